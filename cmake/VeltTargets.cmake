@@ -1,0 +1,51 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# velt_logic_library(name SOURCES ... DEPS ...): a library of plain C++ (no Qt).
+function(velt_logic_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# velt_qt_library(name SOURCES ... DEPS ...): a library of windows or platform code on Qt.
+function(velt_qt_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${A_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets)
+endfunction()
+
+# velt_test(name SOURCES ... DEPS ... [QT]): one GoogleTest program, every test registered with CTest.
+# Tests run offscreen, with their own folders, and find the shared real files and our fixtures
+# through compile definitions.
+function(velt_test name)
+  if(NOT VELT_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "QT" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  if(A_QT)
+    # velt_testsupport_qt brings a main() that creates the QApplication first.
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets velt_testsupport_qt)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_DEPS} velt_testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VELT_TESTDATA_DIR="${VELT_TESTDATA_DIR}"
+    VELT_FIXTURES_DIR="${VELT_FIXTURES_DIR}"
+    VELT_BIN_DIR="${VELT_BIN_DIR}"
+    VELT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      TIMEOUT ${A_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

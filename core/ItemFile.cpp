@@ -1,0 +1,255 @@
+#include "core/ItemFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+
+namespace fs = std::filesystem;
+
+namespace vb {
+
+// ---- Reader -----------------------------------------------------------------------------
+
+ItemReader ItemReader::FromFile(const std::string& path) { return ItemReader(ReadFileBytes(path)); }
+
+bool ItemReader::atEndOfItems() const noexcept {
+    for (std::size_t i = pos_; i < data_.size(); ++i) {
+        char c = data_[i];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\x1a') return false;
+    }
+    return true;
+}
+
+void ItemReader::skipBlanks() {
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
+}
+
+// After an item: blanks, then one comma or one line end (CR LF, CR or LF) is consumed.
+void ItemReader::finishItem() {
+    skipBlanks();
+    if (pos_ >= data_.size()) return;
+    char c = data_[pos_];
+    if (c == ',') {
+        ++pos_;
+    } else if (c == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    } else if (c == '\n') {
+        ++pos_;
+    }
+}
+
+ItemReader::Token ItemReader::next(bool numeric) {
+    // Blank lines and blanks before an item are not items.
+    while (pos_ < data_.size()) {
+        char c = data_[pos_];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') ++pos_;
+        else break;
+    }
+    if (pos_ >= data_.size() || data_[pos_] == '\x1a') Raise(err::InputPastEnd);
+    Token t;
+    if (data_[pos_] == '"') {
+        t.quoted = true;
+        std::size_t close = data_.find('"', pos_ + 1);
+        if (close == std::string::npos) close = data_.size();
+        t.text = data_.substr(pos_ + 1, close - pos_ - 1);
+        pos_ = std::min(close + 1, data_.size());
+        // Anything between the closing quote and the separator is not part of the item.
+        while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+    } else {
+        std::size_t start = pos_;
+        while (pos_ < data_.size()) {
+            char c = data_[pos_];
+            if (c == ',' || c == '\r' || c == '\n') break;
+            // A number ends at its first blank.
+            if (numeric && (c == ' ' || c == '\t')) break;
+            ++pos_;
+        }
+        t.text = RTrim(std::string_view(data_).substr(start, pos_ - start));
+        while (!t.text.empty() && t.text.back() == '\t') t.text.pop_back();
+    }
+    finishItem();
+    return t;
+}
+
+double ItemReader::numberOf(const Token& t) {
+    if (t.quoted) Raise(err::TypeMismatch, "text \"" + t.text + "\" where a number belongs");
+    if (t.text.empty()) return 0.0;
+    std::string u = UCase(t.text);
+    if (u == "#TRUE#") return -1.0;
+    if (u == "#FALSE#") return 0.0;
+    if (!IsNumeric(t.text)) Raise(err::TypeMismatch, "\"" + t.text + "\" where a number belongs");
+    return Val(t.text);
+}
+
+std::string ItemReader::readString() { return next(false).text; }
+
+double ItemReader::readDouble() { return numberOf(next(true)); }
+
+float ItemReader::readSingle() { return CSng(readDouble()); }
+
+int16_t ItemReader::readInteger() { return CInt(readDouble()); }
+
+int32_t ItemReader::readLong() { return CLng(readDouble()); }
+
+bool ItemReader::readBoolean() {
+    Token t = next(true);
+    std::string u = UCase(Trim(t.text));
+    if (u == "#TRUE#" || u == "TRUE") return true;
+    if (u == "#FALSE#" || u == "FALSE") return false;
+    return numberOf(t) != 0.0;
+}
+
+int16_t ItemReader::readFlag() { return readBoolean() ? -1 : 0; }
+
+void ItemReader::skipItem() { next(false); }
+
+std::string ItemReader::lineInput() {
+    if (pos_ >= data_.size()) Raise(err::InputPastEnd);
+    std::size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+    std::string line = data_.substr(start, pos_ - start);
+    if (pos_ < data_.size()) {
+        if (data_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+        } else {
+            ++pos_;
+        }
+    }
+    return line;
+}
+
+// ---- Writer -----------------------------------------------------------------------------
+
+void ItemWriter::separator() {
+    if (lineHasItems_) out_ += ',';
+    lineHasItems_ = true;
+}
+
+ItemWriter& ItemWriter::writeText(std::string_view s) {
+    separator();
+    out_ += '"';
+    out_ += s;
+    out_ += '"';
+    return *this;
+}
+
+ItemWriter& ItemWriter::writeSingle(float x) {
+    separator();
+    out_ += FileNumber(x);
+    return *this;
+}
+
+ItemWriter& ItemWriter::writeDouble(double x) {
+    separator();
+    out_ += FileNumber(x);
+    return *this;
+}
+
+ItemWriter& ItemWriter::writeWhole(long long x) {
+    separator();
+    out_ += FileNumber(x);
+    return *this;
+}
+
+ItemWriter& ItemWriter::writeBool(bool b) {
+    separator();
+    out_ += b ? "#TRUE#" : "#FALSE#";
+    return *this;
+}
+
+ItemWriter& ItemWriter::writeEmpty() {
+    separator();
+    return *this;
+}
+
+ItemWriter& ItemWriter::endLine() {
+    out_ += "\r\n";
+    lineHasItems_ = false;
+    return *this;
+}
+
+ItemWriter& ItemWriter::printLine(std::string_view s) {
+    if (lineHasItems_) endLine();
+    out_ += s;
+    out_ += "\r\n";
+    return *this;
+}
+
+void ItemWriter::save(const std::string& path) const {
+    std::string bytes = out_;
+    if (lineHasItems_) bytes += "\r\n";
+    WriteFileAtomic(path, bytes);
+}
+
+// ---- Whole files ------------------------------------------------------------------------
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string ResolvePath(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || fs::exists(path, ec)) return path;
+    fs::path p(path);
+    fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    std::string want = UCase(p.filename().string());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (UCase(it->path().filename().string()) == want)
+            return p.has_parent_path() ? (p.parent_path() / it->path().filename()).string()
+                                       : it->path().filename().string();
+    }
+    return path;
+}
+
+std::string ReadFileBytes(const std::string& pathIn) {
+    std::string path = ResolvePath(pathIn);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        fs::path parent = fs::path(path).parent_path();
+        if (!parent.empty() && !fs::exists(parent, ec)) Raise(err::PathNotFound, path);
+        Raise(err::FileNotFound, path);
+    }
+    if (fs::is_directory(path, ec)) Raise(err::PathFileAccess, path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Raise(err::PathFileAccess, path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    // An existing file whose name differs only in case is replaced, not doubled.
+    fs::path target(ResolvePath(path));
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) Raise(err::PathNotFound, path);
+    fs::path tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()));
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) Raise(errno == ENOSPC ? err::DiskFull : err::PathFileAccess, path);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    int writeErr = errno;
+    ok = (std::fflush(f) == 0) && ok;
+    if (!ok) writeErr = errno;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) {
+        fs::remove(tmp, ec);
+        Raise(writeErr == ENOSPC ? err::DiskFull : err::PathFileAccess, path);
+    }
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        Raise(err::PathFileAccess, path);
+    }
+}
+
+}  // namespace vb

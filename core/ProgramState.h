@@ -1,0 +1,70 @@
+#pragma once
+// Program-wide words, modes and folders that every part reads. Each group is a plain struct
+// with one instance; one assignment (`Words = {}`) resets a group, so tests start clean.
+// The owners of these groups add their members here as they need them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velt {
+
+// The version code written as line 2 of every settings file and after "VELT" in RAW files.
+inline constexpr std::string_view VersionCode = "6946";
+inline constexpr std::string_view ProgramTitle = "VELT 6.9";
+
+// Outcome words that a routine leaves for its caller, and the message cells.
+struct OutcomeWords {
+    std::string MSG;          // message text or outcome ("QC-ERROR", "Cancel", ...)
+    std::string OtherMSG;     // second word ("MultiSelect", "exporter", "Activate")
+    std::string MsgTitle;     // title a caller sets for a notice
+    std::string MsgStyle;     // message-box style number as text ("48", "16", "36", "49")
+    int MsgAnswer = 0;        // answer of the last box: 1 OK, 2 Cancel, 6 Yes, 7 No
+    std::string StoredError;  // text kept instead of a box in the quiet modes
+    int16_t ErrorFlag = 0;    // -1 once an error was stored quietly
+    std::string ErrorMSG;     // short marker of a data check ("T/Td", "Error")
+    std::string AbortMSG;     // "AbortProcess" when the user stops a multi-sounding run
+    int Answer = 0;           // answer cell of the analysis engine's boxes
+};
+inline OutcomeWords Words;
+
+// Outcome words tested with equals, contains or begins-with: named once.
+namespace word {
+inline constexpr std::string_view QcError = "QC-ERROR";
+inline constexpr std::string_view QcCancel = "QC-CANCEL";
+inline constexpr std::string_view QcProblem = "QC-PROBLEM";
+inline constexpr std::string_view Cancel = "Cancel";
+inline constexpr std::string_view Boss = "BOSS";
+}  // namespace word
+
+// Quiet and unattended modes: flags hold -1 for on, 0 for off.
+struct RunModes {
+    int16_t TimerMode = 0;
+    int16_t DownloadMode = 0;
+    int16_t ScanMode = 0;
+    int16_t RealTimeMode = 0;
+    int16_t QuietMode = 0;
+    int16_t MergeMode = 0;
+    int16_t MultiFileRun = 0;
+    int16_t ForecastMode = 0;
+    // Any mode in which the error reporter stores its text instead of showing a box.
+    bool quiet() const { return TimerMode || DownloadMode || ScanMode || RealTimeMode || QuietMode; }
+};
+inline RunModes Modes;
+
+// The working folders (each ends with "/") and the file being worked on.
+struct Folders {
+    std::string DriveP;         // program folder: the executable's folder
+    std::string DriveUser;      // per-user work files
+    std::string DriveAllUsers;  // shared by every user of the computer
+    std::string DriveConfigs;   // settings files of the chosen configuration
+    std::string DriveD;         // data folder of the current file
+    std::string DriveFileName;  // full path of the current file
+    std::string DataFileName;   // its bare name; empty when no sounding is in memory
+    std::string CFGnum_s = "0"; // configuration suffix "0".."7"
+    int16_t SettingsWritable = -1;  // the configuration folder accepted a test file
+    int16_t ServerPC = -1;          // the program folder accepted a test file
+};
+inline Folders Paths;
+
+}  // namespace velt

@@ -1,0 +1,16 @@
+#pragma once
+// Texts are Windows-1252 bytes inside the program and its files; the windows show UTF-8.
+// These two conversions are the only crossing between the two.
+
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+// Windows-1252 bytes to UTF-8 (the five unassigned bytes map to the C1 control points).
+std::string ToUtf8(std::string_view bytes1252);
+// UTF-8 to Windows-1252; a character the code page lacks becomes "?", and malformed UTF-8
+// bytes are taken as Windows-1252 bytes as they stand.
+std::string FromUtf8(std::string_view utf8);
+
+}  // namespace vb

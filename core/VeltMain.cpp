@@ -1,0 +1,31 @@
+// The main program: the interactive analysis and display program, also its batch and
+// timer runs.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/ProgramState.h"
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+    platform::PrepareDisplay();
+    QApplication app(argc, argv);
+    app.setApplicationName("velt");
+    app.setQuitOnLastWindowClosed(true);
+
+    QMainWindow sounding;
+    sounding.setObjectName("Sounding");
+    sounding.setWindowTitle(QString::fromLatin1(velt::ProgramTitle.data(), static_cast<int>(velt::ProgramTitle.size())));
+    sounding.resize(960, 720);
+    sounding.show();
+
+    if (platform::IsHeadless()) {
+        // Nobody can close a window that nobody sees: end once the window is up.
+        QTimer::singleShot(0, &app, [&] {
+            std::printf("velt: no display; the main window was started offscreen and closed.\n");
+            sounding.close();
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/ItemFile.h"
+#include "core/Vb.h"
+#include "core/tests/support/TestSupport.h"
+
+using namespace vb;
+using velt::test::TempDir;
+
+namespace {
+int ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::string WriteSample(const std::string& path) {
+    ItemWriter w;
+    w.writeText("This is a VELT system file -- Do Not Alter.").endLine();
+    w.writeText("6946").endLine();
+    w.writeText("Norman, OK, USA").writeBool(true).writeSingle(999.9f).writeDouble(0.1234567890123).endLine();
+    w.writeWhole(-1).writeSingle(-21.37f).writeSingle(0.5f).writeText("").endLine();
+    w.save(path);
+    return ReadFileBytes(path);
+}
+}  // namespace
+
+TEST(ItemFile, RoundTripIsExactAndLayoutIsFixed) {
+    TempDir dir;
+    std::string bytes = WriteSample(dir.file("VELT0.PGM"));
+    EXPECT_EQ(bytes,
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n"
+              "\"6946\"\r\n"
+              "\"Norman, OK, USA\",#TRUE#,999.9,0.1234567890123\r\n"
+              "-1,-21.37,0.5,\"\"\r\n");
+    ItemReader r = ItemReader::FromFile(dir.file("VELT0.PGM"));
+    EXPECT_EQ(r.readString(), "This is a VELT system file -- Do Not Alter.");
+    EXPECT_EQ(r.readString(), "6946");
+    EXPECT_EQ(r.readString(), "Norman, OK, USA");
+    EXPECT_TRUE(r.readBoolean());
+    EXPECT_EQ(r.readSingle(), 999.9f);
+    EXPECT_EQ(r.readDouble(), 0.1234567890123);
+    EXPECT_EQ(r.readFlag(), -1);
+    EXPECT_EQ(r.readSingle(), -21.37f);
+    EXPECT_EQ(r.readSingle(), 0.5f);
+    EXPECT_EQ(r.readString(), "");
+    EXPECT_TRUE(r.eof());
+    EXPECT_EQ(ErrorOf([&] { r.readString(); }), 62);
+}
+
+TEST(ItemFile, GermanLocaleStillWritesAndReadsAPoint) {
+    velt::test::ScopedLocale de("de_DE.UTF-8");
+    if (!de.ok()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    TempDir dir;
+    std::string bytes = WriteSample(dir.file("x.sys"));
+    EXPECT_NE(bytes.find("999.9,0.1234567890123"), std::string::npos);
+    EXPECT_EQ(bytes.find("999,9"), std::string::npos);
+    EXPECT_EQ(Format(-21.3749, "0.00"), "-21.37");
+    EXPECT_EQ(Str(0.5), " .5");
+    ItemReader r(bytes);
+    for (int i = 0; i < 4; ++i) r.skipItem();
+    EXPECT_EQ(r.readSingle(), 999.9f);
+}
+
+TEST(ItemFile, ItemsAreReadAcrossLineEndsOfAnyKind) {
+    ItemReader r("1,\"two\"\r3\n4.5\r\n#FALSE#, -7 ,  text with blanks  \r\n\r\n8");
+    EXPECT_EQ(r.readInteger(), 1);
+    EXPECT_EQ(r.readString(), "two");
+    EXPECT_EQ(r.readLong(), 3);
+    EXPECT_EQ(r.readSingle(), 4.5f);
+    EXPECT_EQ(r.readInteger(), 0);  // #FALSE# read into a number
+    EXPECT_EQ(r.readInteger(), -7);
+    EXPECT_EQ(r.readString(), "text with blanks");
+    EXPECT_EQ(r.readInteger(), 8);
+    EXPECT_TRUE(r.atEndOfItems());
+}
+
+TEST(ItemFile, NumbersEndAtABlankAndRoundHalfToEven) {
+    ItemReader r("12 34,2.5,3.5");
+    EXPECT_EQ(r.readInteger(), 12);
+    EXPECT_EQ(r.readInteger(), 34);
+    EXPECT_EQ(r.readInteger(), 2);
+    EXPECT_EQ(r.readInteger(), 4);
+}
+
+TEST(ItemFile, WrongTypeAndShortFilesRaiseTheirErrors) {
+    EXPECT_EQ(ErrorOf([] { ItemReader("\"Meters\"").readSingle(); }), 13);
+    EXPECT_EQ(ErrorOf([] { ItemReader("abc").readDouble(); }), 13);
+    EXPECT_EQ(ErrorOf([] { ItemReader("40000").readInteger(); }), 6);
+    EXPECT_EQ(ErrorOf([] { ItemReader("1\r\n").lineInput(), ItemReader("").lineInput(); }), 62);
+    EXPECT_EQ(ErrorOf([] { ItemReader("1,").readDouble(), ItemReader("").readDouble(); }), 62);
+    ItemReader r("\"a\",");
+    r.readString();
+    EXPECT_EQ(ErrorOf([&] { r.readString(); }), 62);
+    EXPECT_EQ(ErrorOf([] { ItemReader::FromFile("/nonexistent-velt-folder/VELT0.PGM"); }), 76);
+    TempDir dir;
+    EXPECT_EQ(ErrorOf([&] { ItemReader::FromFile(dir.file("missing.sys")); }), 53);
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(dir.file("nofolder/x.sys"), "x"); }), 76);
+}
+
+TEST(ItemFile, LineInputAcceptsEveryLineEnd) {
+    ItemReader r("one\rtwo\nthree\r\n\r\nlast");
+    EXPECT_EQ(r.lineInput(), "one");
+    EXPECT_EQ(r.lineInput(), "two");
+    EXPECT_EQ(r.lineInput(), "three");
+    EXPECT_EQ(r.lineInput(), "");
+    EXPECT_EQ(r.lineInput(), "last");
+    EXPECT_TRUE(r.eof());
+}
+
+TEST(ItemFile, NamesMatchWithoutRegardToCaseAndSavesReplaceWhole) {
+    TempDir dir;
+    dir.write("velt.stn", "x");
+    EXPECT_EQ(ResolvePath(dir.file("VELT.STN")), dir.file("velt.stn"));
+    EXPECT_EQ(ReadFileBytes(dir.file("VELT.STN")), "x");
+    WriteFileAtomic(dir.file("VELT.STN"), "new");
+    EXPECT_EQ(ReadFileBytes(dir.file("velt.stn")), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("VELT.STN")) && std::filesystem::exists(dir.file("velt.stn")) &&
+                 !std::filesystem::equivalent(dir.file("VELT.STN"), dir.file("velt.stn")));
+    // No temporary file is left behind.
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) n += e.is_regular_file();
+    EXPECT_EQ(n, 1);
+}

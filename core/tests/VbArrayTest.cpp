@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "core/VbArray.h"
+
+using vb::Array;
+using vb::Array2;
+using vb::RuntimeError;
+
+namespace {
+int ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+}  // namespace
+
+TEST(VbArray, RedimGivesZeroToUpperBoundCleared) {
+    Array<float> prs;
+    EXPECT_FALSE(prs.allocated());
+    EXPECT_EQ(ErrorOf([&] { prs(0); }), 9);
+    EXPECT_EQ(ErrorOf([&] { prs.ubound(); }), 9);
+    prs.redim(3);
+    EXPECT_EQ(prs.lbound(), 0);
+    EXPECT_EQ(prs.ubound(), 3);
+    prs(1) = 1000.0f;
+    prs(3) = 850.0f;
+    EXPECT_EQ(ErrorOf([&] { prs(4) = 1; }), 9);
+    EXPECT_EQ(ErrorOf([&] { prs(-1); }), 9);
+    prs.redimPreserve(5);
+    EXPECT_EQ(prs(1), 1000.0f);
+    EXPECT_EQ(prs(3), 850.0f);
+    EXPECT_EQ(prs(5), 0.0f);
+    prs.redimPreserve(2);
+    EXPECT_EQ(prs.ubound(), 2);
+    EXPECT_EQ(ErrorOf([&] { prs(3); }), 9);
+    prs.redim(2);
+    EXPECT_EQ(prs(1), 0.0f);
+    prs.erase();
+    EXPECT_EQ(ErrorOf([&] { prs(0); }), 9);
+}
+
+TEST(VbArray, LowerBoundsOtherThanZero) {
+    Array<int> mb(100, 1050);
+    EXPECT_EQ(mb.lbound(), 100);
+    EXPECT_EQ(mb.ubound(), 1050);
+    mb(100) = 1;
+    mb(1050) = 2;
+    EXPECT_EQ(ErrorOf([&] { mb(99); }), 9);
+    EXPECT_EQ(ErrorOf([&] { mb(1051); }), 9);
+}
+
+TEST(VbArray, TwoDimensions) {
+    Array2<double> t(2, 3);
+    t(2, 3) = 5;
+    EXPECT_EQ(t.ubound(1), 2);
+    EXPECT_EQ(t.ubound(2), 3);
+    EXPECT_EQ(ErrorOf([&] { t(3, 0); }), 9);
+    EXPECT_EQ(ErrorOf([&] { t(0, 4); }), 9);
+    t.redimPreserve(4, 3);
+    EXPECT_EQ(t(2, 3), 5);
+    EXPECT_EQ(t(4, 3), 0);
+    t.redimPreserve(4, 5);
+    EXPECT_EQ(t(2, 3), 5);
+}

@@ -1,0 +1,64 @@
+#include "core/tests/support/TestSupport.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace velt::test {
+
+TempDir::TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "velt-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a scratch folder");
+    path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string TempDir::write(const std::string& name, const std::string& bytes) const {
+    std::string p = file(name);
+    fs::create_directories(fs::path(p).parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+}
+
+ScopedLocale::ScopedLocale(const char* name) {
+    const char* cur = std::setlocale(LC_ALL, nullptr);
+    old_ = cur ? cur : "C";
+    ok_ = std::setlocale(LC_ALL, name) != nullptr;
+    if (ok_) {
+        try {
+            std::locale::global(std::locale(name));
+        } catch (...) {
+        }
+    }
+}
+
+ScopedLocale::~ScopedLocale() {
+    std::setlocale(LC_ALL, old_.c_str());
+    std::locale::global(std::locale::classic());
+}
+
+std::string RealSample(const std::string& relative) {
+    fs::path p = fs::path(VELT_TESTDATA_DIR) / relative;
+    return fs::exists(p) ? p.string() : std::string();
+}
+
+std::string Fixture(const std::string& relative) { return (fs::path(VELT_FIXTURES_DIR) / relative).string(); }
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace velt::test
