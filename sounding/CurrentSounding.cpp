@@ -1,0 +1,22 @@
+#include "sounding/CurrentSounding.h"
+
+#include "analysis/AnalysisState.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+void ClearData() {
+    // These survive a reset: the caller decides what the next sounding is called and where it
+    // came from, and the ozone unit belongs to the column's source.
+    CurrentSounding keep;
+    keep.VELTNAME = std::move(Snd.VELTNAME);
+    keep.VELTINFO = std::move(Snd.VELTINFO);
+    keep.DataForm_s = std::move(Snd.DataForm_s);
+    keep.LoadResult = std::move(Snd.LoadResult);
+    keep.OzoneUnitName = std::move(Snd.OzoneUnitName);
+    Snd = std::move(keep);
+    Analysis = AnalysisResults{};
+    EraseDATM();
+}
+
+}  // namespace velt

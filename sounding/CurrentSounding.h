@@ -1,0 +1,127 @@
+#pragma once
+// The one sounding in memory. Every reader fills these fields directly, the analysis engine
+// reads them and adds its computed arrays, every writer and display reads them. Level arrays
+// run from 0 to their count: level n lives at index n, element 0 is not used.
+//
+// Units in memory: hPa, degrees Celsius, knots, wind-level heights in metres above ground,
+// cloud heights in feet. Missing values: -999 in any array; 999.9 for a dew point; a missing
+// station elevation is ElevM = 0 with ElevUnknown = 1 (written to files as -999).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+inline constexpr float kMissing = -999.0f;
+inline constexpr float kMissingDewPoint = 999.9f;
+
+// Mountain description of the mountain-wave analysis.
+struct MountainData {
+    int16_t Height1 = 0;     // feet
+    float HalfWidth1 = 0;    // nautical miles
+    int16_t Axis1 = 0;       // degrees
+    float Distance = 0;      // nautical miles between the two mountains; > 0 only with a second
+    int16_t Height2 = 0;
+    float HalfWidth2 = 0;
+    int16_t Axis2 = 0;
+};
+
+struct CurrentSounding {
+    // Level counts.
+    int16_t PresLvl = 0;   // pressure (temperature) levels
+    int16_t WindLvl = 0;   // wind levels
+    int16_t PresLvlX = 0;  // auxiliary count of the analysis engine; loaders set 0
+
+    // Pressure levels, 1..PresLvl.
+    vb::Array<float> PRS;  // hPa
+    vb::Array<float> TMP;  // deg C
+    vb::Array<float> DPT;  // deg C, 999.9 missing
+    vb::Array<float> OZONE, LIQW, VDEN, OMEGA;  // optional columns
+    int16_t OzoneFlag = 0, LiquidWaterFlag = 0, VaporDensityFlag = 0, OmegaFlag = 0;
+    vb::Array<float> CLOUDFRAC;
+    int16_t CloudFracFlag = 0;
+    std::string OzoneUnitName;  // unit of the ozone column as its source names it
+
+    // Wind levels, 1..WindLvl.
+    vb::Array<double> HGT;   // metres above ground
+    vb::Array<int16_t> DIR;  // degrees; 0 read from a RAW file is held as 360
+    vb::Array<float> SPD;    // knots
+    vb::Array<float> VVEL;   // optional vertical wind
+    int16_t WindWFlag = 0;
+    vb::Array<float> BACKSCAT, SNR;  // optional lidar columns
+    int16_t BackscatterFlag = 0, SNRFlag = 0;
+
+    // Height of each merged level in whole feet above mean sea level, filled by the analysis
+    // engine; before an analysis the coded-message merge uses it per wind level. A reset leaves
+    // the single element 0.
+    vb::Array<double> HT{0L};
+
+    // User data columns 1..3 (element 0 unused): a column exists when its name is not empty.
+    // Set "P" means one value per pressure level, any other text one per wind level.
+    std::array<std::string, 4> ExtraName, ExtraUnit, ExtraSet, ExtraFormat;
+    std::array<vb::Array<float>, 4> ExtraData;
+
+    // Named scalar values 1..6 (element 0 unused).
+    std::array<std::string, 7> ScalarName, ScalarUnit;
+    std::array<float, 7> Scalar{};
+
+    // Cloud layers and precipitation.
+    std::string CloudMode = "AUTO";  // "AUTO" or "MANUAL"
+    int16_t CloudCount = 0;
+    vb::Array<std::string> CloudType;    // "CB", "NS", ...
+    vb::Array<std::string> CloudAmount;  // "FEW", "SCT", "BKN", "OVC"
+    vb::Array<int32_t> CloudBase, CloudTop;  // feet
+    std::string PrecipMode = "AUTO";     // "AUTO", "YES", "NO"
+    std::string PrecipResult = "NO";     // outcome of the precipitation decision
+
+    // Storm motion.
+    std::string StormMode = "AUTO";  // "AUTO" or "MANUAL"
+    std::string StormMotion;         // manual motion as "direction/speed"
+
+    // Mountain block: MtnFlag[1] mountains described (0, 1, 2); MtnFlag[2] 1 once mountain
+    // values were loaded for this sounding.
+    std::array<int16_t, 3> MtnFlag{};
+    MountainData MtnData;
+    int16_t LocalMountainFlag = 0;
+
+    // Station and identification.
+    std::string VELTNAME;  // file name of the sounding, no folder
+    std::string VELTINFO;  // information line
+    std::string WMO_s;     // station number as text; "00000" for none
+    std::string StationID;
+    std::string StationPlace;  // place and region joined by " - "
+    std::string SoundingDTG, SoundingDTG2;
+    int16_t SndYear = -1, SndMonth = -1, SndDay = -1, SndHour = -1, SndMinute = -1;
+    std::string DataForm_s;  // source format word ("RAW" after a RAW load)
+    std::string LoadResult;  // "ERROR" after a failed native load
+    int16_t DropsondeFlag = -1;  // 1 drop sonde, -1 not decided
+    int16_t DTGHour = -1;
+    int16_t VSFLoaded = 0;
+    int16_t ElevZeroFlag = 0;
+
+    // Position: decimal degrees (unsigned, with hemisphere letters) and the packed D.MMSS form
+    // of the RAW file (45.0734 is 45 degrees 07 minutes 34 seconds).
+    double LatDM = 0, LonDM = 0;
+    std::string LatHem, LonHem;
+    float Latitude = 0, Longitude = 0;
+    std::array<std::string, 3> LatText, LonText;  // degrees, minutes, seconds
+    std::string LatDMS, LonDMS;                   // display texts
+    std::string LatLonFormat = "dms";
+
+    // Elevation.
+    float ElevM = 0;           // metres above mean sea level
+    float ElevF = 0;           // feet
+    int16_t ElevUnknown = 0;   // 1 when the elevation was missing
+    int16_t LaunchHeight = 0;  // metres of the first level above the station (tower, launch)
+    int16_t LaunchHeightFlag = 0;
+};
+inline CurrentSounding Snd;
+
+// Empties the current sounding and the analysis state derived from it. The name of the
+// sounding, its information line, its format word, the load result and the ozone unit stay.
+void ClearData();
+
+}  // namespace velt

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "analysis/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+using namespace velt;
+
+TEST(CurrentSounding, ClearDataLeavesTheEmptyState) {
+    Snd.PresLvl = 2;
+    Snd.PRS.redim(2);
+    Snd.PRS(1) = 1000;
+    Snd.WindLvl = 1;
+    Snd.DIR.redim(1);
+    Snd.LatDM = 45.5;
+    Snd.LatHem = "N";
+    Snd.StormMode = "MANUAL";
+    Snd.PrecipResult = "YES";
+    Snd.SndYear = 2011;
+    Snd.ExtraName[2] = "O3";
+    Snd.MtnFlag[1] = 2;
+    Snd.VELTNAME = "OUN.RAW";
+    Snd.OzoneUnitName = "mPa";
+    Analysis.AllLvl = 40;
+    Analysis.WCD = 3;
+    Index.NumVelts = 3;
+    Index.SoundingList.redim(1);
+    Index.SoundingList(1) = "first";
+
+    ClearData();
+
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_FALSE(Snd.PRS.allocated());
+    EXPECT_FALSE(Snd.DIR.allocated());
+    EXPECT_EQ(Snd.HT.ubound(), 0);
+    EXPECT_EQ(Snd.LatDM, 0);
+    EXPECT_EQ(Snd.LatHem, "");
+    EXPECT_EQ(Snd.CloudMode, "AUTO");
+    EXPECT_EQ(Snd.StormMode, "AUTO");
+    EXPECT_EQ(Snd.PrecipMode, "AUTO");
+    EXPECT_EQ(Snd.PrecipResult, "NO");
+    EXPECT_EQ(Snd.LatLonFormat, "dms");
+    EXPECT_EQ(Snd.SndYear, -1);
+    EXPECT_EQ(Snd.DropsondeFlag, -1);
+    EXPECT_EQ(Snd.ExtraName[2], "");
+    EXPECT_EQ(Snd.MtnFlag[1], 0);
+    EXPECT_EQ(Snd.VELTNAME, "OUN.RAW");
+    EXPECT_EQ(Snd.OzoneUnitName, "mPa");
+    EXPECT_EQ(Analysis.AllLvl, 0);
+    EXPECT_EQ(Analysis.WCD, 9999);
+    EXPECT_EQ(Analysis.Hgt1000mb, -9999);
+    EXPECT_EQ(Analysis.Water.ubound(), 0);
+    // The listing follows the sounding count and keeps its entries.
+    EXPECT_EQ(Index.SoundingList.ubound(), 3);
+    EXPECT_EQ(Index.SoundingList(1), "first");
+    Index = {};
+    Snd = {};
+}
