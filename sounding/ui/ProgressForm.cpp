@@ -46,7 +46,9 @@ ProgressForm::ProgressForm(QWidget* host) : QWidget(host) {
     hide();
 }
 
-int ProgressForm::TwipsToPixels(int twips) const { return twips * logicalDpiY() / 1440; }
+// Positions and sizes of the panel are given in twips, 1/1440 inch.
+int ProgressForm::TwipsX(int twips) const { return twips * logicalDpiX() / 1440; }
+int ProgressForm::TwipsY(int twips) const { return twips * logicalDpiY() / 1440; }
 
 void ProgressForm::SetText(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(vb::ToUtf8(text)));
@@ -54,6 +56,8 @@ void ProgressForm::SetText(QLabel* label, const std::string& text) {
 }
 
 void ProgressForm::NormalLayout() {
+    if (!locked_) return;
+    locked_ = false;
     ProcessLabel2->show();
     ProcessLabel3->show();
     ProcessSSPanel3->show();
@@ -63,8 +67,7 @@ void ProgressForm::NormalLayout() {
 }
 
 void ProgressForm::ShowPanel(const std::string& fileName) {
-    NormalLayout();
-    move(x(), TwipsToPixels(400));
+    move(x(), TwipsY(400));
     SetText(ProcessLabel2, fileName);
     ProcessSSPanel1->show();
     ProcessSSPanel3->show();
@@ -75,9 +78,20 @@ void ProgressForm::ShowPanel(const std::string& fileName) {
     repaint();
 }
 
-void ProgressForm::SetInfoText(const std::string& text) { SetText(ProcessLabel3, text); }
-void ProgressForm::SetTypeText(const std::string& text) { SetText(ProcessSSPanel1, text); }
-void ProgressForm::SetProgressText(const std::string& text) { SetText(ProcessSSPanel3, text); }
+void ProgressForm::SetInfoText(const std::string& text) {
+    NormalLayout();
+    SetText(ProcessLabel3, text);
+}
+
+void ProgressForm::SetTypeText(const std::string& text) {
+    NormalLayout();
+    SetText(ProcessSSPanel1, text);
+}
+
+void ProgressForm::SetProgressText(const std::string& text) {
+    NormalLayout();
+    SetText(ProcessSSPanel3, text);
+}
 
 void ProgressForm::RefreshPanel() {
     adjustSize();
@@ -86,13 +100,14 @@ void ProgressForm::RefreshPanel() {
 
 void ProgressForm::ShowLockText(const std::string& text) {
     // The notice covers the window, so it is read even when the load never comes back.
+    locked_ = true;
     ProcessLabel2->hide();
     ProcessLabel3->hide();
     ProcessSSPanel3->hide();
     ProcessSSPanel1->setWordWrap(true);
-    ProcessSSPanel1->setFixedSize(TwipsToPixels(10300), TwipsToPixels(1300));
+    ProcessSSPanel1->setFixedSize(TwipsX(10300), TwipsY(1300));
     SetText(ProcessSSPanel1, text);
-    move(TwipsToPixels(200), TwipsToPixels(200));
+    move(TwipsX(200), TwipsY(200));
     ProcessSSPanel1->show();
     ProcessPanel->show();
     show();

@@ -32,7 +32,10 @@ public:
     void SetForeColor(int colorNumber) override;
 
 private:
-    int TwipsToPixels(int twips) const;
+    int TwipsX(int twips) const;
+    int TwipsY(int twips) const;
+    // Back from the lock-up notice to the ordinary panel, once texts arrive again.
     void NormalLayout();
-    static void SetText(QLabel* label, const std::string& text);
+    void SetText(QLabel* label, const std::string& text);
+    bool locked_ = false;
 };
