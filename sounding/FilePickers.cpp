@@ -30,6 +30,27 @@ std::string JoinFolder(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+platform::FileDialogRequest OpenRequest(const char* filter, int filterIndex, const std::string& folder) {
+    platform::FileDialogRequest request;
+    request.title = "Open";
+    request.filter = filter;
+    request.filterIndex = filterIndex;
+    request.initialFolder = folder;
+    return request;
+}
+
+// One existing file, or "" on cancel and on any failure of the dialog.
+std::string AskOneFile(const char* filter, int filterIndex, const std::string& folder) {
+    try {
+        std::vector<std::string> chosen = platform::CurrentPrompts().OpenFiles(OpenRequest(filter, filterIndex, folder));
+        return chosen.empty() ? std::string() : chosen.front();
+    } catch (const platform::UnexpectedPrompt&) {
+        throw;
+    } catch (...) {
+        return {};
+    }
+}
+
 }  // namespace
 
 void MultiGetter(const std::string& fileName) {
@@ -38,11 +59,8 @@ void MultiGetter(const std::string& fileName) {
     Pickers.SelectCount = 0;
     LogCheck("Multiload:MultiGetter:100");
     try {
-        platform::FileDialogRequest request;
-        request.title = "Open";
-        request.filter = kDataFileFilter;
-        request.filterIndex = Sys.FilterIndexNum;
-        request.initialFolder = Modes.LidarWindowMode ? Sys.LidarDataFolder : Paths.DriveD;
+        platform::FileDialogRequest request = OpenRequest(
+            kDataFileFilter, Sys.FilterIndexNum, Modes.LidarWindowMode ? Sys.LidarDataFolder : Paths.DriveD);
         request.fileName = fileName;
         request.multiSelect = true;
         LogCheck("Multiload:MultiGetter:200");
@@ -84,37 +102,14 @@ void MultiGetter(const std::string& fileName) {
 
 std::string FindDataFile() {
     WHATSUB("FindDataFile");
-    try {
-        platform::FileDialogRequest request;
-        request.title = "Open";
-        request.filter = kDataFileFilter;
-        request.filterIndex = Sys.FilterIndexNum;
-        request.initialFolder = Paths.DriveD;
-        std::vector<std::string> chosen = platform::CurrentPrompts().OpenFiles(request);
-        return chosen.empty() ? std::string() : chosen.front();
-    } catch (const platform::UnexpectedPrompt&) {
-        throw;
-    } catch (...) {
-        return {};
-    }
+    return AskOneFile(kDataFileFilter, Sys.FilterIndexNum, Paths.DriveD);
 }
 
 std::string FindImageFile() {
     WHATSUB("FindImageFile");
-    Pickers.F_s.clear();
-    try {
-        platform::FileDialogRequest request;
-        request.title = "Open";
-        request.filter = kImageFileFilter;
-        request.filterIndex = 2;  // the five picture types
-        request.initialFolder = "/";  // the root of the file system, where a drive root was
-        std::vector<std::string> chosen = platform::CurrentPrompts().OpenFiles(request);
-        if (!chosen.empty()) Pickers.F_s = chosen.front();
-    } catch (const platform::UnexpectedPrompt&) {
-        throw;
-    } catch (...) {
-        Pickers.F_s.clear();
-    }
+    // Filter entry 2 holds the five picture types; the dialog opens at the root of the file
+    // system, where it opened at the root of the current drive.
+    Pickers.F_s = AskOneFile(kImageFileFilter, 2, "/");
     return Pickers.F_s;
 }
 

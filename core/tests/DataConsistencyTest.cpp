@@ -8,23 +8,12 @@
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
+#include "sounding/tests/PanelRecorder.h"
 
 using namespace velt;
 namespace answer = platform::answer;
 
 namespace {
-
-struct ColorProbe : ProgressListener {
-    int foreColor = -1;
-    void ShowPanel(const std::string&) override {}
-    void SetInfoText(const std::string&) override {}
-    void SetTypeText(const std::string&) override {}
-    void SetProgressText(const std::string&) override {}
-    void RefreshPanel() override {}
-    void ShowLockText(const std::string&) override {}
-    void HidePanel() override {}
-    void SetForeColor(int n) override { foreColor = n; }
-};
 
 struct Level {
     float p, t, td;
@@ -77,7 +66,7 @@ protected:
     }
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
-    ColorProbe probe;
+    test::PanelRecorder probe;
 };
 
 }  // namespace
@@ -93,7 +82,7 @@ TEST_F(DataCheckTest, RepeatedPressureIsReportedAtItsLevel) {
     EXPECT_EQ(prompts.asked()[0].title, "RAW Data Error");
     EXPECT_EQ(Words.MSG, "QC-ERROR");
     EXPECT_EQ(Words.MsgStyle, "49");
-    EXPECT_EQ(probe.foreColor, 12);
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"color 12"}));
 
     prompts.answer(answer::Cancel);
     DataConsistencyCheck();

@@ -11,29 +11,12 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/tests/PanelRecorder.h"
 
 using namespace velt;
 namespace answer = platform::answer;
 
 namespace {
-
-// A progress panel that records what it was told; it can be made to fail.
-struct PanelProbe : ProgressListener {
-    int hidden = 0;
-    int foreColor = -1;
-    bool failHide = false;
-    void ShowPanel(const std::string&) override {}
-    void SetInfoText(const std::string&) override {}
-    void SetTypeText(const std::string&) override {}
-    void SetProgressText(const std::string&) override {}
-    void RefreshPanel() override {}
-    void ShowLockText(const std::string&) override {}
-    void HidePanel() override {
-        ++hidden;
-        if (failHide) throw std::runtime_error("no panel on this window");
-    }
-    void SetForeColor(int n) override { foreColor = n; }
-};
 
 class ErrorReporterTest : public ::testing::Test {
 protected:
@@ -68,7 +51,7 @@ protected:
 
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
-    PanelProbe panel;
+    test::PanelRecorder panel;
 };
 
 }  // namespace
@@ -117,7 +100,7 @@ TEST_F(ErrorReporterTest, FixedMessagesTheirStylesAndTheAnswer) {
     // None of the known numbers drops the sounding.
     EXPECT_EQ(Snd.VELTNAME, "OUN.RAW");
     // 53, 75 and 76 hide the progress panel.
-    EXPECT_EQ(panel.hidden, 3);
+    EXPECT_EQ(panel.count("hide"), 3);
 }
 
 TEST_F(ErrorReporterTest, AnUnexpectedErrorNamesTheProcedureAndDropsTheSounding) {
@@ -251,7 +234,7 @@ TEST_F(ErrorReporterTest, APanelThatCannotHideIsPassedOver) {
     panel.failHide = true;
     prompts.answer(answer::OK);
     Trap(vb::err::PathNotFound);
-    EXPECT_EQ(panel.hidden, 1);
+    EXPECT_EQ(panel.count("hide"), 1);
     EXPECT_EQ(prompts.messages().back(), "Drive and/or File Path does not exist.");
 }
 

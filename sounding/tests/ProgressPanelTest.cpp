@@ -1,33 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "core/ProgramState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
+#include "sounding/tests/PanelRecorder.h"
 
 using namespace velt;
 
 namespace {
 
-// Records what the panel was told, one line per call.
-struct PanelLog : ProgressListener {
-    std::vector<std::string> calls;
-    bool failInfo = false;
-    void ShowPanel(const std::string& f) override { calls.push_back("show " + f); }
-    void SetInfoText(const std::string& t) override {
-        if (failInfo) throw std::runtime_error("label gone");
-        calls.push_back("info " + t);
-    }
-    void SetTypeText(const std::string& t) override { calls.push_back("type" + t); }
-    void SetProgressText(const std::string& t) override { calls.push_back("progress" + t); }
-    void RefreshPanel() override { calls.push_back("refresh"); }
-    void ShowLockText(const std::string& t) override { calls.push_back("lock " + t); }
-    void HidePanel() override { calls.push_back("hide"); }
-    void SetForeColor(int n) override { calls.push_back("color " + std::to_string(n)); }
-};
+using PanelLog = test::PanelRecorder;
 
 class ProgressPanelTest : public ::testing::Test {
 protected:
