@@ -4,6 +4,7 @@
 // The owners of these groups add their members here as they need them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ inline constexpr std::string_view ProgramTitle = "VELT 6.9";
 struct OutcomeWords {
     std::string MSG;          // message text or outcome ("QC-ERROR", "Cancel", ...)
     std::string OtherMSG;     // second word ("MultiSelect", "exporter", "Activate")
+    std::string LoadType_s;   // who calls the load: "FORECAST", "ORIGINAL", "VELTCROS", "BOSS", ...
     std::string MsgTitle;     // title a caller sets for a notice
     std::string MsgStyle;     // message-box style number as text ("48", "16", "36", "49")
     int MsgAnswer = 0;        // answer of the last box: 1 OK, 2 Cancel, 6 Yes, 7 No
@@ -47,10 +49,35 @@ struct RunModes {
     int16_t MergeMode = 0;
     int16_t MultiFileRun = 0;
     int16_t ForecastMode = 0;
+    int16_t NoDataChecks = 0;      // a caller builds a dataset from many soundings (no data checks)
+    int16_t FilterRun = 0;         // the level filter is running
+    int16_t TdAutoFix = 0;         // a dew point above the temperature is set to it silently
+    int16_t AcceptLevelOrder = 0;  // the user chose to continue past a level-order error once
+    int16_t ForecastRun = 0;       // the forecast-hodograph command is running
+    int16_t TimerActive = 0;       // the Batch & Timer processing runs
+    int16_t BatchActive = 0;       // a batch run is being processed
+    int16_t OzoneMergeRun = 0;     // the ozone merge window is saving its result
+    int16_t LidarWindowMode = 0;   // the lidar scan window is in use
+    int16_t CustomViewMode = 0;    // a Custom View is being built or drawn
+    int16_t CrossSectionFlag = 0;  // the cross-section window loads or plots soundings
+    int16_t CrossXActive = 0;      // the cross-section builder window is open
+    int16_t XSAutoBuild = 0;       // the cross-section builder adds files by itself
+    int16_t MountainWaveMode = 0;  // the mountain-wave window draws
+    // Empty, -1 while a window steps through the listed soundings with SoundingNum preset, or
+    // the key code of the main window's arrow-key scrolling.
+    std::optional<int> SequenceState;
     // Any mode in which the error reporter stores its text instead of showing a box.
     bool quiet() const { return TimerMode || DownloadMode || ScanMode || RealTimeMode || QuietMode; }
 };
 inline RunModes Modes;
+
+// Properties of the system the program runs on, found at start-up.
+struct SystemTraits {
+    // -1 when the system writes numbers with a decimal comma. This program always writes "."
+    // on Linux, but the coordinate and number-entry code honours the flag.
+    int16_t DecimalComma = 0;
+};
+inline SystemTraits System;
 
 // The working folders (each ends with "/") and the file being worked on.
 struct Folders {

@@ -7,6 +7,8 @@
 
 #include "core/ProgramState.h"
 #include "platform/Application.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/ui/ProgressForm.h"
 
 int main(int argc, char** argv) {
     platform::PrepareDisplay();
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
     sounding.setObjectName("Sounding");
     sounding.setWindowTitle(QString::fromLatin1(velt::ProgramTitle.data(), static_cast<int>(velt::ProgramTitle.size())));
     sounding.resize(960, 720);
+    // The loads report their progress on the main window's panel.
+    ProgressForm progress(&sounding);
+    velt::Progress.ProgressForm = &progress;
     sounding.show();
 
     if (platform::IsHeadless()) {
@@ -27,5 +32,7 @@ int main(int argc, char** argv) {
             sounding.close();
         });
     }
-    return app.exec();
+    int rc = app.exec();
+    velt::Progress.ProgressForm = nullptr;
+    return rc;
 }

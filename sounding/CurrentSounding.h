@@ -54,19 +54,25 @@ struct CurrentSounding {
     vb::Array<float> BACKSCAT, SNR;  // optional lidar columns
     int16_t BackscatterFlag = 0, SNRFlag = 0;
 
+    // Winds reported by pressure, 1..PresLvlX, kept by the coded-message and table readers
+    // until the analysis turns them into wind levels; WindLvlBase is the number of wind levels
+    // the reader delivered by height.
+    vb::Array<float> PWindPRS, PWindDIR, PWindSPD;  // mb, degrees, knots
+    int16_t WindLvlBase = 0;
+
     // Height of each merged level in whole feet above mean sea level, filled by the analysis
     // engine; before an analysis the coded-message merge uses it per wind level. A reset leaves
     // the single element 0.
     vb::Array<double> HT{0L};
 
-    // User data columns 1..3 (element 0 unused): a column exists when its name is not empty.
-    // Set "P" means one value per pressure level, any other text one per wind level.
-    std::array<std::string, 4> ExtraName, ExtraUnit, ExtraSet, ExtraFormat;
-    std::array<vb::Array<float>, 4> ExtraData;
+    // User data columns 1..3: a column exists when its name is not empty. Set "P" means one
+    // value per pressure level, any other text one per wind level.
+    vb::Array<std::string> ExtraName{1, 3}, ExtraUnit{1, 3}, ExtraSet{1, 3}, ExtraFormat{1, 3};
+    vb::Array<vb::Array<float>> ExtraData{1, 3};
 
-    // Named scalar values 1..6 (element 0 unused).
-    std::array<std::string, 7> ScalarName, ScalarUnit;
-    std::array<float, 7> Scalar{};
+    // Named scalar values 1..6; a slot is used when its name is not empty.
+    vb::Array<std::string> ScalarName{1, 6}, ScalarUnit{1, 6};
+    vb::Array<float> Scalar{1, 6};
 
     // Cloud layers and precipitation.
     std::string CloudMode = "AUTO";  // "AUTO" or "MANUAL"
@@ -81,9 +87,9 @@ struct CurrentSounding {
     std::string StormMode = "AUTO";  // "AUTO" or "MANUAL"
     std::string StormMotion;         // manual motion as "direction/speed"
 
-    // Mountain block: MtnFlag[1] mountains described (0, 1, 2); MtnFlag[2] 1 once mountain
+    // Mountain block: MtnFlag(1) mountains described (0, 1, 2); MtnFlag(2) 1 once mountain
     // values were loaded for this sounding.
-    std::array<int16_t, 3> MtnFlag{};
+    vb::Array<int16_t> MtnFlag{1, 2};
     MountainData MtnData;
     int16_t LocalMountainFlag = 0;
 
@@ -101,13 +107,14 @@ struct CurrentSounding {
     int16_t DTGHour = -1;
     int16_t VSFLoaded = 0;
     int16_t ElevZeroFlag = 0;
+    int16_t MapSounding = 0;  // -1 while the sounding comes from the grid-map generator
 
     // Position: decimal degrees (unsigned, with hemisphere letters) and the packed D.MMSS form
     // of the RAW file (45.0734 is 45 degrees 07 minutes 34 seconds).
     double LatDM = 0, LonDM = 0;
     std::string LatHem, LonHem;
     float Latitude = 0, Longitude = 0;
-    std::array<std::string, 3> LatText, LonText;  // degrees, minutes, seconds
+    std::array<std::string, 3> LatText, LonText;  // [0] degrees, [1] minutes, [2] seconds
     std::string LatDMS, LonDMS;                   // display texts
     std::string LatLonFormat = "dms";
 

@@ -57,3 +57,28 @@ TEST(CurrentSounding, ClearDataLeavesTheEmptyState) {
     Index = {};
     Snd = {};
 }
+
+TEST(CurrentSounding, UserColumnsAndScalarsKeepTheirNumbers) {
+    Snd = {};
+    // Columns 1..3, scalars 1..6, mountain flags 1..2: a number read from a file outside them
+    // is a subscript error, never a write beside the array.
+    Snd.ExtraName(3) = "O3";
+    Snd.ScalarName(6) = "CAPE";
+    Snd.MtnFlag(2) = 1;
+    for (long bad : {0L, 4L}) {
+        try {
+            Snd.ExtraName(bad) = "x";
+            ADD_FAILURE() << bad;
+        } catch (const vb::RuntimeError& e) {
+            EXPECT_EQ(e.number(), vb::err::SubscriptOutOfRange);
+        }
+    }
+    EXPECT_THROW(Snd.Scalar(7) = 1, vb::RuntimeError);
+    EXPECT_THROW(Snd.MtnFlag(3) = 1, vb::RuntimeError);
+    ClearData();
+    EXPECT_EQ(Snd.ExtraName(3), "");
+    EXPECT_EQ(Snd.ScalarName(6), "");
+    EXPECT_EQ(Snd.Scalar(6), 0.0f);
+    EXPECT_EQ(Snd.MtnFlag(2), 0);
+    Snd = {};
+}

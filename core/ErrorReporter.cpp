@@ -1,0 +1,272 @@
+#include "core/ErrorReporter.h"
+
+#include <exception>
+#include <new>
+#include <optional>
+
+#include "core/DiagnosticLog.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+namespace st = platform::style;
+
+constexpr int kOutOfMemory = 7;
+constexpr int kInternalError = 51;
+constexpr int kAnalysesBoxHelpTopic = 1780;
+constexpr int kLightRed = 12;
+
+std::string Crlf2() { return std::string(vb::CrLf2); }
+
+// The bad-sounding text (2224) for the caller's situation.
+std::string BadSoundingText() {
+    const std::string shortText = "Non-standard format and/or bad data.";
+    if (Modes.TimerMode) {
+        Words.StoredError = shortText;
+        return shortText;
+    }
+    if (Modes.NoDataChecks == -1)
+        return Paths.DataFileName + "  /  " + Snd.VELTINFO + Crlf2() + "This sounding has bad data or a non-standard format." +
+               "\r" + "This sounding will not be used for this dataset." + Crlf2() +
+               "For more information about this error, load this file into" + "\r" +
+               "VELT's main Sounding (Skew-T) screen for processing.";
+    if (Modes.DownloadMode) return shortText;
+    std::string text = "File: " + Paths.DataFileName + Crlf2() + "Info: " + Snd.VELTINFO + Crlf2();
+    if (Index.NumVelts > 1) text += "Problem profile is  #" + vb::Str(Index.SoundingNum) + Crlf2();
+    return text + "This sounding has bad data or a non-standard format." + "\r" +
+           "Resulting data calculations are not reliable." + Crlf2() +
+           "Correct the data error or send the datafile to NIV for assistance.";
+}
+
+// MSG and MsgStyle for an error number; the unexpected ones also drop the sounding.
+void ComposeMessage(int number, double x) {
+    std::string& msg = Words.MSG;
+    int style = st::Exclamation;
+    switch (number) {
+        case 9:
+            msg = "Source contains bad data";
+            break;
+        case 52:
+            LogCheck("ErrorCode:Errors:100  DriveFileName$ = " + Paths.DriveFileName);
+            msg = "Incorrect Path and/or Filename." + Crlf2() + Paths.DriveFileName;
+            break;
+        case 53:
+            msg = Paths.DriveD + Paths.DataFileName + " does not exist.";
+            HideProcessPanel();
+            break;
+        case 58:
+            msg = Paths.DataFileName + " already exists." + Crlf2() + "Replace existing file?";
+            style = st::Question | st::YesNo;
+            break;
+        case 61:
+            msg = "Disk is probably full.";
+            style = st::Critical;
+            break;
+        case 62:
+            msg = msg == "autoload" ? "Data for " + Snd.VELTINFO + " can not be found."
+                                    : "Data file is corrupt, incomplete, or has incorrect format.";
+            style = st::Critical;
+            break;
+        case 68:
+            msg = "Selected device is not available.";
+            break;
+        case 71:
+            msg = "Destination DRIVE does not exist, or" + Crlf2() + "Insert a disk in the drive and close the door.";
+            style = st::Exclamation | st::OKCancel;
+            break;
+        case 75:
+        case 76:
+            LogCheck("ErrorCode:Errors:100");
+            msg = "Drive and/or File Path does not exist.";
+            HideProcessPanel();
+            break;
+        case 380:
+            msg = "Invalid keyboard entry.";
+            break;
+        case 482:
+            msg = "Printer Problem.";
+            style = st::Critical;
+            break;
+        case progerr::RawFormatProblem:
+            msg = "Warning ...  " + Paths.DriveFileName + "\r" + "has a RAW Data format problem." + Crlf2() +
+                  "Please e-mail this data file to NIV for assistance.";
+            break;
+        case progerr::NonStandardFormat:
+            msg = "Data format is probably non-standard.";
+            break;
+        case progerr::UnusualTemperature:
+            msg = "Data contains unusual temperature values at" + vb::Str(x) + " " + Pgm.PressureUnits_s;
+            break;
+        case progerr::SurfacePressure:
+            msg = "Reported TTAA surface pressure is" + vb::Str(x) + " " + Pgm.PressureUnits_s;
+            style = st::Critical;
+            break;
+        case progerr::TooFewLevels:
+            msg = "Data file must have at least 2 Pressure/Temperature levels.";
+            style = st::Critical;
+            break;
+        case progerr::FirstWindHeight:
+            msg = "The first Wind data level Height must equal 0 meters.";
+            style = st::Critical;
+            break;
+        case progerr::BadSounding:
+            msg = BadSoundingText();
+            break;
+        case progerr::BadUrl:
+            msg = "The URL is bad.";
+            style = st::Critical;
+            break;
+        default:
+            msg = "Unexpected error from " + Proc.WhatSub + " error = " + vb::CStr(number);
+            style = st::Critical;
+            Snd.VELTNAME.clear();
+            if (Modes.MultiFileRun == -1) Words.ErrorFlag = -1;
+            ClearData();
+            break;
+    }
+    Words.MsgStyle = vb::CStr(style);
+}
+
+}  // namespace
+
+int PendingErrorNumber() {
+    std::exception_ptr pending = std::current_exception();
+    if (!pending) return 0;
+    try {
+        std::rethrow_exception(pending);
+    } catch (const platform::UnexpectedPrompt&) {
+        throw;  // a question a test did not script: the test fails, nothing is reported
+    } catch (const vb::RuntimeError& e) {
+        return e.number();
+    } catch (const std::bad_alloc&) {
+        return kOutOfMemory;
+    } catch (...) {
+        return kInternalError;
+    }
+}
+
+void Errors() { Errors(0); }
+
+void Errors(int number, double x) {
+    // (The busy pointer is the window's business; it goes back to normal with the event.)
+    int pending = PendingErrorNumber();
+    if (pending != 0) number = pending;
+    ComposeMessage(number, x);
+    if (Modes.quiet()) {
+        Words.StoredError = Words.MSG;
+        Words.ErrorFlag = -1;
+        return;
+    }
+    Words.MsgAnswer = platform::CurrentPrompts().MsgBox(Words.MSG, static_cast<int>(vb::Val(Words.MsgStyle)),
+                                                        std::string(ProgramTitle));
+}
+
+namespace {
+
+struct DataFault {
+    std::string text;
+    long level = 0;           // the data level at or next to the fault
+    bool levelOrder = false;  // pressures or heights out of order
+};
+
+std::optional<DataFault> FindDataFault() {
+    if (Snd.ElevM > 6000) return DataFault{"Elevation is greater than 6000 meters."};
+    for (long i = 1; i <= Snd.PresLvl - 1; ++i)
+        if (!(Snd.PRS(i) > Snd.PRS(i + 1))) return DataFault{"Pressures are vertically inconsistent.", i, true};
+    for (long i = 1; i <= Snd.PresLvl; ++i) {
+        if (Snd.TMP(i) > 100) return DataFault{"Temperature is greater than 100 degrees C.", i};
+        if (Snd.DPT(i) == kMissingDewPoint) continue;
+        if (Snd.TMP(i) < Snd.DPT(i)) {
+            // Unattended runs and soundings of the map generator take the dew point down to
+            // the temperature: saturated air, the nearest physical state.
+            if (Modes.TimerMode || Modes.TdAutoFix || Snd.MapSounding) {
+                Snd.DPT(i) = Snd.TMP(i);
+            } else {
+                Words.ErrorMSG = "T/Td";
+                return DataFault{"T/Td relationship is inconsistent.", i};
+            }
+        }
+        if (Snd.TMP(i) - Snd.DPT(i) > 130) return DataFault{"Dewpoint depression is greater than 130 degrees C.", i};
+    }
+    if (Snd.DataForm_s == "RAW")
+        for (long i = 1; i <= Snd.WindLvl - 1; ++i)
+            if (Snd.HGT(i) >= Snd.HGT(i + 1)) return DataFault{"Height values are vertically inconsistent.", i, true};
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        if (Snd.DIR(i) > 360) return DataFault{"Wind direction is greater than 360 degrees.", i};
+        if (Snd.SPD(i) < 0) return DataFault{"Wind speed value is less then 0 knots.", i};
+    }
+    for (long i = 1; i <= Snd.PresLvlX; ++i) {
+        if (Snd.PWindDIR(i) > 360) return DataFault{"Wind direction is greater than 360 degrees.", i};
+        if (Snd.PWindSPD(i) < 0) return DataFault{"Wind speed value is less then 0 knots.", i};
+    }
+    if (Snd.PresLvl < 2 || Snd.WindLvl == 0) return std::nullopt;
+    for (long i = 1; i <= Snd.WindLvl; ++i)
+        if (Snd.HGT(i) < 0)
+            return DataFault{"Wind  " + vb::Trim(vb::Str(Snd.DIR(i))) + "/" + vb::Format(Snd.SPD(i), "0.0") +
+                                 "  is below the surface elevation.",
+                             i};
+    return std::nullopt;
+}
+
+}  // namespace
+
+void DataConsistencyCheck() {
+    if (Modes.FilterRun == -1) return;
+    Words.MSG = "OK";
+    Words.ErrorMSG.clear();
+    if (Snd.VSFLoaded || Modes.NoDataChecks == -1 || Modes.ScanMode == -1) return;
+
+    std::optional<DataFault> fault = FindDataFault();
+    if (!fault) return;
+    SetProgressForeColor(kLightRed);
+    Words.MsgStyle = vb::CStr(st::Exclamation | st::OKCancel);
+    if (Modes.TimerMode) {
+        Words.StoredError = fault->text;
+        Words.MSG = std::string(word::QcError);
+        Words.ErrorFlag = -1;
+        return;
+    }
+    if (fault->levelOrder && Modes.AcceptLevelOrder == -1) {
+        Modes.AcceptLevelOrder = 0;
+        return;  // MSG stays "OK"
+    }
+    int answer = platform::answer::Cancel;
+    if (!(Pgm.Skiploop == -1 && (Modes.ForecastRun || Modes.TimerActive || Modes.SequenceState.has_value()))) {
+        std::string text = fault->text + Crlf2();
+        text += Modes.OzoneMergeRun ? "Contact NIV for assistance."
+                                    : "Error is at or adjacent to Data Level: " + vb::CStr(fault->level) + Crlf2() +
+                                          "Click OK to correct the error.";
+        answer = platform::CurrentPrompts().MsgBox(text, st::Exclamation | st::OKCancel, Snd.DataForm_s + " Data Error");
+        if (Modes.OzoneMergeRun) answer = platform::answer::OK;
+    }
+    Words.MSG = std::string(answer == platform::answer::OK ? word::QcError : word::QcCancel);
+}
+
+void AnalysesBoxNotice() {
+    platform::MessageBoxRequest box;
+    box.text = "The 'Analyses Box' option must be turn ON in order to analyse this data." + Crlf2() +
+               "Do this in the Diagram Options, Tab 1 (Format) configuration screen.";
+    box.style = st::OKOnly | st::HelpButton;
+    box.title = Words.MsgTitle;
+    box.helpFile = Paths.DriveP + "VELT." + Pgm.HelpType;
+    box.helpContext = kAnalysesBoxHelpTopic;
+    platform::CurrentPrompts().MsgBox(box);
+    Words.MsgTitle.clear();
+}
+
+void MaxSoundingsNotice() {
+    platform::CurrentPrompts().MsgBox(
+        "VELT can only load a maximum of 32,000 soundings at a time.  Any remaining data will not be processed.",
+        st::Exclamation, "Maximum limit reached");
+}
+
+}  // namespace velt

@@ -1,0 +1,48 @@
+#pragma once
+// The error reporter: one place that turns an error number into the program's fixed message
+// and shows it, or, while the program runs unattended, keeps it for the batch log
+// (Words.StoredError, Words.ErrorFlag). Beside it the data check every loaded sounding passes
+// before its analysis, and two fixed notices.
+//
+// A procedure that traps its errors calls Errors() inside its catch block: the exception being
+// handled is the pending run-time error. Program-detected conditions call Errors(number) with
+// the program's own numbers (1209, 2000, 2010, 2221-2224); a run-time error still pending
+// (Errors called from a catch block) wins over the number. Open files need no closing
+// afterwards: every file of the program is closed by the object that opened it.
+
+#include <string>
+
+namespace velt {
+
+// The program's own error numbers.
+namespace progerr {
+inline constexpr int RawFormatProblem = 1209;
+inline constexpr int NonStandardFormat = 2000;
+inline constexpr int UnusualTemperature = 2010;  // x: the pressure
+inline constexpr int SurfacePressure = 2221;     // x: the reported surface pressure
+inline constexpr int TooFewLevels = 2222;
+inline constexpr int FirstWindHeight = 2223;
+inline constexpr int BadSounding = 2224;
+inline constexpr int BadUrl = 35752;
+}  // namespace progerr
+
+// Reports the run-time error now being handled (0 when called outside a catch block).
+void Errors();
+// Reports `number` unless a run-time error is being handled; `x` is the value the messages
+// of 2010 and 2221 name (a pressure).
+void Errors(int number, double x = 0);
+
+// The error number of the exception being handled: a run-time error's own number, 7 for
+// memory exhausted, 51 for any other failure, 0 outside a catch block.
+int PendingErrorNumber();
+
+// The quality check of a loaded sounding; leaves "OK", "QC-ERROR" or "QC-CANCEL" in MSG
+// (unchanged while the level filter runs).
+void DataConsistencyCheck();
+
+// The notice that an analysis needs the analyses box; titled with MsgTitle, which is emptied.
+void AnalysesBoxNotice();
+// The notice that at most 32,000 soundings are loaded.
+void MaxSoundingsNotice();
+
+}  // namespace velt

@@ -1,0 +1,23 @@
+#pragma once
+// Folder services of the option dialogs: the folder picker, the test that a folder can be
+// written, and the export of the readable settings dump.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velt {
+
+// The maker's address for diagnostic files, a setting of the deployment.
+inline constexpr std::string_view MakerEmail = "support@niv-velt.example";
+
+// The folder picker with `prompt` as its instruction: the chosen folder ending in one "/",
+// or "" when cancelled.
+std::string BrowseDirectory(std::string_view prompt);
+// -1 when a file can be created and deleted in `folder` (ending in "/"); otherwise 0 after a
+// warning titled `title`.
+int16_t FolderWriteTest(const std::string& folder, const std::string& title);
+// Copies the settings dump VELT.SET of the all-users folder to a folder the user picks.
+void ExportSetFile();
+
+}  // namespace velt

@@ -1,0 +1,22 @@
+#pragma once
+// Small text services: the part of an address before "@", the decimal point as a comma, and
+// a path cut into its folder and its name.
+
+#include <string>
+#include <string_view>
+
+namespace velt {
+
+// The text before the first "@"; empty when there is none or it is the first character.
+std::string TextBeforeAt(std::string_view text);
+// The text with its first "." replaced by ",".
+std::string DotToComma(std::string_view text);
+
+struct SplitPathResult {
+    std::string folder;  // up to and including the last separator; empty when there is none
+    std::string name;    // the rest
+};
+// Separators are "/" and, in paths read from files written on Windows, "\".
+SplitPathResult SplitPath(std::string_view path);
+
+}  // namespace velt

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "core/FolderAccess.h"
+#include "core/GoogleEarth.h"
+#include "core/InputChecks.h"
+#include "core/ProgramState.h"
+#include "core/TextSplit.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "platform/Prompts.h"
+
+using namespace velt;
+namespace fs = std::filesystem;
+
+TEST(InputChecks, NumberCheckWithEitherDecimalSign) {
+    struct Case {
+        const char* text;
+        int16_t comma;
+        bool good;
+    } cases[] = {
+        {"", 0, true},        {"12.5", 0, true},   {"-+1.2.3--", 0, true}, {"1e5", 0, false},
+        {"1 000", 0, false},  {"12,5", 0, false},  {"12,5", -1, true},     {"12.5", -1, false},
+    };
+    for (const auto& c : cases) {
+        System.DecimalComma = c.comma;
+        EXPECT_EQ(NumberCheck(c.text), c.good) << c.text << " comma " << c.comma;
+        Words.MSG = c.text;
+        NumberCheck();
+        EXPECT_EQ(Words.MSG, c.good ? "Good" : "Bad") << c.text;
+    }
+    System = {};
+    Words = {};
+}
+
+TEST(InputChecks, FileNames) {
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope(prompts);
+    EXPECT_EQ(FileNameCheck("OUN 2011.05.22 (12Z)~{a}_#1.raw", 0), -1);
+    EXPECT_EQ(FileNameCheck(".hidden", 0), -1);
+    EXPECT_EQ(FileNameCheck("", 0), 0);
+    EXPECT_TRUE(prompts.asked().empty());
+
+    prompts.answer(platform::answer::OK);
+    EXPECT_EQ(FileNameCheck("C:data.raw", 0), 0);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Filename contains one or more non-standard characters.\r\n\r\nRemove this character:  :");
+    EXPECT_EQ(prompts.asked()[0].title, "Please use another name");
+    EXPECT_EQ(prompts.asked()[0].style, 48);
+    // Quietly, and for the characters a folder or another system would misread.
+    for (const char* bad : {"a/b", "a\\b", "a*b", "a?b", "a\"b", "caf\xE9", "a\tb"}) EXPECT_EQ(FileNameCheck(bad, -1), 0) << bad;
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_FALSE(FileCharCheck('.'));
+    EXPECT_TRUE(FileCharCheck('~'));
+    EXPECT_FALSE(FileCharCheck('\x7F'));
+}
+
+TEST(InputChecks, WholeNumbers) {
+    struct Case {
+        const char* text;
+        int16_t test, test1;
+    } cases[] = {
+        {"", 0, 0}, {"123", 0, 0}, {"-12", 0, 1}, {"+7", 0, 1}, {"1-", 1, 0},
+        {"-", 1, 1}, {"+", 1, 1},  {"1.5", 1, 0}, {"--1", 1, 1}, {" 1", 1, 0},
+    };
+    for (const auto& c : cases) {
+        IntegerCheckResult r = IntegerCheck(c.text);
+        EXPECT_EQ(r.test, c.test) << c.text;
+        EXPECT_EQ(r.test1, c.test1) << c.text;
+    }
+}
+
+TEST(TextSplit, AtDotAndPath) {
+    EXPECT_EQ(TextBeforeAt("user@example.com"), "user");
+    EXPECT_EQ(TextBeforeAt("@example.com"), "");
+    EXPECT_EQ(TextBeforeAt("no address"), "");
+    EXPECT_EQ(DotToComma("1.5.2"), "1,5.2");
+    EXPECT_EQ(DotToComma("15"), "15");
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+    } cases[] = {
+        {"file.txt", "", "file.txt"},
+        {"/data/soundings/OUN.RAW", "/data/soundings/", "OUN.RAW"},
+        {"C:\\VELT\\Data\\OUN.RAW", "C:\\VELT\\Data\\", "OUN.RAW"},
+        {"/data/old\\OUN.RAW", "/data/old\\", "OUN.RAW"},
+        {"/data/", "/data/", ""},
+    };
+    for (const auto& c : cases) {
+        SplitPathResult r = SplitPath(c.path);
+        EXPECT_EQ(r.folder, c.folder) << c.path;
+        EXPECT_EQ(r.name, c.name) << c.path;
+    }
+}
+
+TEST(FolderAccess, BrowseDirectoryEndsWithOneSeparator) {
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope(prompts);
+    prompts.answerFolder("/data/logs").answerFolder("/").answerFolder(std::nullopt);
+    EXPECT_EQ(BrowseDirectory("Where?"), "/data/logs/");
+    EXPECT_EQ(BrowseDirectory("Where?"), "/");
+    EXPECT_EQ(BrowseDirectory("Where?"), "");
+    EXPECT_EQ(prompts.asked()[0].text, "Where?");
+}
+
+TEST(FolderAccess, WriteTest) {
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope(prompts);
+    test::TempDir dir;
+    EXPECT_EQ(FolderWriteTest(dir.path() + "/", "Working folder"), -1);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    const std::string missing = dir.path() + "/gone/";
+    prompts.answer(platform::answer::OK);
+    EXPECT_EQ(FolderWriteTest(missing, "Working folder"), 0);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "You do not have full Administrative Authority for the following computer folder:\r\n\r\n" +
+                                           missing + "\r\n\r\nEither give this folder full user access, or use a different folder.");
+    EXPECT_EQ(prompts.asked()[0].title, "Working folder");
+    EXPECT_EQ(prompts.asked()[0].style, 48);
+    EXPECT_EQ(Words.MSG, "");
+
+    // A folder of the Windows profile gets the longer advice and a Help button.
+    prompts.answer(platform::answer::OK);
+    EXPECT_EQ(FolderWriteTest(dir.path() + "/AppData/Roaming/VELT/", "Working folder"), 0);
+    EXPECT_NE(prompts.asked()[1].text.find("It also appears that this problem folder is a Windows default working folder."),
+              std::string::npos);
+    EXPECT_EQ(prompts.asked()[1].style, 48 + platform::style::HelpButton);
+}
+
+TEST(FolderAccess, ExportSetFile) {
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope(prompts);
+    test::TempDir allUsers, target;
+    Paths.DriveAllUsers = allUsers.path() + "/";
+    allUsers.write("VELT.SET", "Pressure Units = mb\r\n");
+    target.write("VELT.SET", "old");
+
+    prompts.answerFolder(std::nullopt);
+    ExportSetFile();
+    EXPECT_EQ(test::ReadAll(target.file("VELT.SET")), "old");
+
+    prompts.answerFolder(target.path()).answer(platform::answer::OK);
+    ExportSetFile();
+    EXPECT_EQ(test::ReadAll(target.file("VELT.SET")), "Pressure Units = mb\r\n");
+    EXPECT_EQ(prompts.asked().back().title, "File exported");
+    EXPECT_EQ(prompts.asked().back().text.rfind("Your file has been copied to  " + target.path() + "/VELT.SET\r\n\r\n", 0), 0u);
+
+    fs::remove(allUsers.file("VELT.SET"));
+    prompts.answerFolder(target.path()).answer(platform::answer::OK);
+    ExportSetFile();
+    EXPECT_EQ(prompts.asked().back().text, allUsers.path() + "/VELT.SET does not exist.");
+    EXPECT_EQ(test::ReadAll(target.file("VELT.SET")), "Pressure Units = mb\r\n");
+    Paths = {};
+}
+
+TEST(GoogleEarth, SearchesThePlacesForTheProgram) {
+    test::TempDir dir;
+    Sys = {};
+    Google = {};
+    // A file of that name that cannot run is not the program.
+    dir.write("first/google-earth-pro", "not a program");
+    const std::string program = dir.write("second/google/earth/pro/google-earth-pro", "#!/bin/sh\n");
+    ::chmod(program.c_str(), 0755);
+
+    GoogleCheck({dir.path() + "/nowhere", dir.path() + "/first", dir.path() + "/second"});
+    EXPECT_EQ(Google.GoogleEarthFound, -1);
+    EXPECT_EQ(Sys.GoogleEarthPath, program);
+
+    // A known path that still exists is kept without searching.
+    GoogleCheck({});
+    EXPECT_EQ(Sys.GoogleEarthPath, program);
+    EXPECT_EQ(Google.GoogleEarthFound, -1);
+
+    fs::remove(program);
+    GoogleCheck({dir.path() + "/first"});
+    EXPECT_EQ(Google.GoogleEarthFound, 0);
+    EXPECT_EQ(Sys.GoogleEarthPath, "");
+    Sys = {};
+    Google = {};
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The progress panel shown over the window that started a load: the file name, the
+// sounding's information line, the detected data type and a stage text such as "Unpacking
+// datafile . . .". Loaders put the stage text into ProgressText and call StatusUpdate;
+// StatusScreen makes the panel visible. Unattended and embedded runs leave it alone.
+//
+// The panel itself is a window's business: a window that carries one implements
+// ProgressListener and is installed in Progress.ProgressForm by the program.
+
+#include <cstdint>
+#include <string>
+
+namespace velt {
+
+// What a window with a progress panel (ProcessPanel and its labels) does when told.
+// Each call repaints at once, so the texts appear while a load runs without yielding.
+class ProgressListener {
+public:
+    virtual ~ProgressListener() = default;
+    // ProcessPanel at its place (top 400 twips) and visible, ProcessLabel2 = the file name,
+    // ProcessSSPanel1 and ProcessSSPanel3 visible.
+    virtual void ShowPanel(const std::string& fileName) = 0;
+    virtual void SetInfoText(const std::string& text) = 0;      // ProcessLabel3
+    virtual void SetTypeText(const std::string& text) = 0;      // ProcessSSPanel1
+    virtual void SetProgressText(const std::string& text) = 0;  // ProcessSSPanel3
+    virtual void RefreshPanel() = 0;                            // ProcessPanel
+    // ProcessSSPanel1 spread over the window (top 200, left 200, 10300 by 1300 twips) with
+    // the lock-up notice as its caption.
+    virtual void ShowLockText(const std::string& text) = 0;
+    virtual void HidePanel() = 0;
+    // Fore colour of the window, a number of the 16-colour palette (12 light red).
+    virtual void SetForeColor(int colorNumber) = 0;
+};
+
+struct ProgressPanelState {
+    std::string ProgressText;  // stage text of the load
+    std::string LockText;      // the lock-up notice, shown while MSG is "lock"
+    // The window whose panel shows progress: the main sounding window unless a caller swaps
+    // another in. Nothing is shown while none is installed.
+    ProgressListener* ProgressForm = nullptr;
+    ProgressListener* SectionBuilderForm = nullptr;  // the cross-section builder window, while open
+    ProgressListener* CustomViewForm = nullptr;      // the Custom View window
+    // Work during which the panel stays as it is; each owner sets its flag (-1) while it runs.
+    int16_t SectionRereading = 0;      // the cross-section builder re-reads its sources
+    int16_t HodoRefreshing = 0;        // the main window refreshes its hodograph
+    int16_t MiniSoundingPlotting = 0;  // the section window plots its mini sounding
+    int16_t ListingIndexLoading = 0;   // the listings window loads the index
+};
+inline ProgressPanelState Progress;
+
+// Shows the panel of ProgressForm with the data file name.
+void StatusScreen();
+// Writes the information line, the data type and the stage text into the panel.
+void StatusUpdate();
+// Hides the panel of ProgressForm (the error reporter on file errors); never fails.
+void HideProcessPanel();
+// Sets the fore colour of ProgressForm (the data check marks a failure with 12); never fails.
+void SetProgressForeColor(int colorNumber);
+
+}  // namespace velt
