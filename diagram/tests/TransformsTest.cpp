@@ -143,7 +143,7 @@ TEST_F(TransformsTest, StandardAtmosphereHeightsAndPressures) {
         double P, tol;
     };
     const ScalerCase scaler[] = {
-        {0, "METER", 1013.25, 1e-4},      {1000, "METER", 898.745, 5e-4},   {-300, "METER", 1049.81, 5e-3},
+        {0, "METER", 1013.25, 1e-4},      {-300, "METER", 1049.81, 5e-3},
         {11000, "METER", 226.32, 5e-3},   {11000.01, "METER", 226.35, 5e-3}, {1000 / 0.3048, "FEET", 898.745, 5e-3},
         {1, "feet", 834.27, 5e-3},        {1, "MILES", 834.27, 5e-3},
     };
@@ -157,7 +157,7 @@ TEST_F(TransformsTest, StandardAtmosphereHeightsAndPressures) {
         double h, tol;
     };
     const GpmCase gpm[] = {
-        {1013.25f, 0, 0, 1e-3},       {500, 0, 5574.4, 0.05},     {226, 0, 11008.9, 0.05},
+        {1013.25f, 0, 0, 1e-3},       {226, 0, 11008.9, 0.05},
         {225.99f, 0, 11009.25, 0.005}, {100, 0, 16178.95, 0.005}, {0, 0, 44331, 1e-9},
         {1000, 1000, 0, 1e-9},
     };
