@@ -7,6 +7,7 @@
 #include "analysis/Moisture.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 
@@ -16,8 +17,13 @@ namespace {
 
 float RoundToTenth(float v) { return static_cast<float>(vb::Val(vb::Format(v, "0.0"))); }
 
-// The humidity error box is for a person at the screen; unattended runs never show it.
-bool HumidityBoxSuppressed() { return Modes.quiet() || Modes.MergeMode; }
+// The humidity error box is for a person at the screen: not while soundings are stepped
+// through with Skiploop on, in a batch run, for the grid-map generator's soundings, nor in any
+// other unattended run.
+bool HumidityBoxSuppressed() {
+    return (Modes.SequenceState.has_value() && Pgm.Skiploop == -1) || Modes.BatchActive || Snd.MapSounding ||
+           Modes.quiet() || Modes.MergeMode;
+}
 
 void ShowHumidityError(float X, double T) {
     const std::string text = Paths.DriveD + Snd.VELTNAME + std::string(vb::CrLf2) +

@@ -42,9 +42,33 @@ TEST_F(DewPointTest, HumidityOutsideTheRangeShowsTheBoxOutsideUnattendedRuns) {
     EXPECT_EQ(prompts.asked()[0].title, "Relative Humidity error");
     EXPECT_EQ(prompts.asked()[0].style, platform::style::Exclamation);
 
-    Modes.TimerMode = -1;
-    EXPECT_EQ(DewPointCalc(1000, 20, 120, 0, "RH"), -999.0f);
-    EXPECT_EQ(prompts.asked().size(), 2u);
+    // No box where nobody is at the screen; -999 all the same.
+    struct Quiet {
+        const char* name;
+        void (*set)();
+    };
+    const Quiet quiet[] = {
+        {"timer", [] { Modes.TimerMode = -1; }},
+        {"batch", [] { Modes.BatchActive = -1; }},
+        {"grid map", [] { Snd.MapSounding = -1; }},
+        {"stepping with Skiploop", [] { Modes.SequenceState = 38; Pgm.Skiploop = -1; }},
+    };
+    for (const Quiet& q : quiet) {
+        Modes = {};
+        Pgm = {};
+        Snd.MapSounding = 0;
+        q.set();
+        EXPECT_EQ(DewPointCalc(1000, 20, 120, 0, "RH"), -999.0f) << q.name;
+        EXPECT_EQ(prompts.asked().size(), 2u) << q.name;
+    }
+    // Stepping without Skiploop still asks.
+    Modes = {};
+    Pgm = {};
+    Snd.MapSounding = 0;
+    Modes.SequenceState = 38;
+    prompts.answer(platform::answer::OK);
+    DewPointCalc(1000, 20, 120, 0, "RH");
+    EXPECT_EQ(prompts.asked().size(), 3u);
 }
 
 TEST_F(DewPointTest, FromSpecificHumidityVapourPressureAndMixingRatio) {
