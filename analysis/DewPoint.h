@@ -22,7 +22,8 @@ float DewpointMR(float P, float T, float w);
 // Frost point (deg C) of air with dew point Td.
 float FrostMaker(float Td);
 
-// Ratio of the ice vapour pressures at the frost point and at T (0..1), left in Engine.x too.
+// Relative humidity over ice as a ratio (1 at frost saturation): the ice vapour pressure at
+// the frost point over that at T. Left in Engine.x too.
 // Above 0 deg C the water formula applies.
 float RHice(float T, float Td);
 

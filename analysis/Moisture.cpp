@@ -15,7 +15,8 @@ namespace {
 double Log10(double v) { return std::log(v > 0 ? v : 1e-11) / static_cast<double>(Ln10); }
 double Pow10(double v) { return std::exp(static_cast<double>(Ln10) * v); }
 
-// exp(y) is capped at this y (the 32-bit value of 709.7827); beyond ln(DBL_MAX) it overflows.
+// The exponent is capped at the 32-bit value of 709.7827, which still lies just past
+// ln(DBL_MAX): a capped exponent overflows (error 6) rather than giving infinity.
 constexpr float kMaxExponent = 709.7827f;
 
 }  // namespace

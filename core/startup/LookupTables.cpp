@@ -37,13 +37,13 @@ std::string TablePath(std::string_view name) { return Paths.DriveAllUsers + std:
 
 }  // namespace
 
-double MixRatioTemperature(double p, double w, double T, int maxSteps) {
+double MixRatioTemperature(double p, double w, double T) {
     double f0 = w - SaturationMixRatio(p, T);
     double s = 1;
     const double tolerance = w / 1000;
     double f1 = 1;
     for (int step = 0; std::fabs(f1) >= tolerance || std::isnan(f1); ++step) {
-        if (step == maxSteps || !std::isfinite(T))
+        if (step == kMaxMixRatioSteps || !std::isfinite(T))
             vb::Raise(vb::err::Overflow, "no temperature with " + vb::CStr(w) + " g/kg at " + vb::CStr(p) + " mb");
         const double T1 = T - f0 * s;
         f1 = w - SaturationMixRatio(p, T1);

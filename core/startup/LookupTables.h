@@ -33,8 +33,9 @@ void MakeWETFile();
 void MakeSATFile();
 
 // Temperature (deg C) at p (mb) whose saturation mixing ratio is w (g/kg), by a secant search
-// from T to within w/1000 g/kg. Raises error 6 when it has not settled after maxSteps steps.
-double MixRatioTemperature(double p, double w, double T, int maxSteps = kMaxMixRatioSteps);
+// from T to within w/1000 g/kg. Raises error 6 when it has not settled after
+// kMaxMixRatioSteps steps.
+double MixRatioTemperature(double p, double w, double T);
 
 // A temperature as the tables keep it: rounded to two decimals, halves away from zero.
 float TableValue(double T);
