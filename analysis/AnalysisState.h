@@ -21,6 +21,9 @@ struct AnalysisResults {
     vb::Array<std::string> BOLTcat_s, CATcat_s, LLWScat_s, WAVEcat_s;
     vb::Array<float> Water{0L};
 
+    // Per pressure level, 1..PresLvl: potential refractivity in K-units.
+    vb::Array<int16_t> RefracK;
+
     // Scalar results; 9999 and -9999 mark results not yet computed.
     float TropoLvl = 0;
     float IWV = 0;
@@ -30,6 +33,10 @@ struct AnalysisResults {
     float WCD = 9999;
     float DownRushT = 9999;
     int16_t Hgt1000mb = -9999;  // whole metres
+
+    // Wet-bulb zero: pressure (mb, 0 for none) and height (feet above mean sea level, -999 for none).
+    float WBZprs = 0;
+    float WBZhgt = -999;
 
     // Frontal-zone mode of the icing analysis.
     std::string FrontalZoneMode = "AUTO";

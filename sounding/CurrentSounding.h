@@ -34,6 +34,7 @@ struct CurrentSounding {
     int16_t PresLvl = 0;   // pressure (temperature) levels
     int16_t WindLvl = 0;   // wind levels
     int16_t PresLvlX = 0;  // auxiliary count of the analysis engine; loaders set 0
+    int16_t LvlCount3 = 0; // levels with a height but no pressure (CSV files); their data sit at 1..LvlCount3
 
     // Pressure levels, 1..PresLvl.
     vb::Array<float> PRS;  // hPa

@@ -1,7 +1,7 @@
 #pragma once
 // Program preferences, the .PGM settings file of a configuration. Only the fields that the
-// error reporter and the data checks read so far; the reader and writer of the file add the
-// rest with their defaults.
+// error reporter, the data checks and the analysis engine read so far; the reader and writer
+// of the file add the rest with their defaults.
 
 #include <cstdint>
 #include <string>
@@ -9,9 +9,11 @@
 namespace velt {
 
 struct ProgramPreferences {
-    std::string PressureUnits_s = "mb";  // pressure unit shown in messages
-    int16_t Skiploop = 0;                // skip soundings with data errors in loops and batch runs
-    std::string HelpType = "CHM";        // help format word; the help file is DriveP + "VELT." + HelpType
+    std::string PressureUnits_s = "mb";   // pressure unit shown in messages
+    std::string QNH_s = "mb";             // QNH unit: "mb" or "in Hg"
+    std::string SatVaporPres_s = "Water"; // saturation vapour pressure over "Water" or "Ice"
+    int16_t Skiploop = 0;                 // skip soundings with data errors in loops and batch runs
+    std::string HelpType = "CHM";         // help format word; the help file is DriveP + "VELT." + HelpType
 };
 inline ProgramPreferences Pgm;
 

@@ -1,0 +1,125 @@
+#include "analysis/Adiabats.h"
+
+#include <cmath>
+
+#include "analysis/Constants.h"
+#include "analysis/EngineState.h"
+#include "analysis/Moisture.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt {
+
+double Condense(double T, double Td) {
+    // Empirical fit of the condensation temperature to the dew-point depression d.
+    const double d = T - Td;
+    const double Tc = T - d * (1.2185 + 0.001278 * T + d * (-0.00219 + 1.173e-5 * d - 5.2e-6 * T));
+    Engine.x = T - Tc;
+    return Tc;
+}
+
+double LiftDry(float theta, float P) {
+    return theta / vb::Pow(vb::Div(1000, P), 0.2856) - KelvinOffset;
+}
+
+namespace {
+
+// First guess of LiftSat: the shared value x, or the dry adiabat from the parcel's level
+// with a moist correction whose damping q grows with the parcel's temperature.
+double LiftSatFirstGuess(float thetaE, float P) {
+    if (Engine.LPLindex == kNoParcelLevel) return Engine.x;
+    const long k = vb::CInt(Engine.LPLindex);
+    const float Tl = Snd.TMP(k);
+    const double q = Tl >= 48 ? 5 : Tl >= 45 ? 4 : Tl >= 40 ? 3.5 : Tl >= 30 ? 3 : 2;
+    return (Tl + 273.16) / vb::Pow(vb::Div(1000, P), 0.2856) - 273.16 + (thetaE - 280) / q * (Snd.PRS(k) - P) / 900;
+}
+
+float LiftSatFailed() {
+    Words.MSG = word::LiftSatError;
+    return 0;
+}
+
+}  // namespace
+
+float LiftSat(double thetaEIn, double PIn) {
+    Words.MSG.clear();
+    const float thetaE = vb::CSng(thetaEIn);
+    const float P = vb::CSng(PIn);
+    const double firstGuess = LiftSatFirstGuess(thetaE, P);
+
+    double f = 1.0;  // damping of the secant step, raised whenever a step makes no progress
+    int n = 0;       // evaluations over every restart
+    try {
+        for (;;) {
+            // Coarse phase: walk toward the target until within 30 K of theta-e.
+            double Tg = firstGuess;
+            int c = 0;
+            double v = 1;
+            double D;
+            for (;;) {
+                D = thetaE - Moisture(P, Tg).thetaE;
+                if (c > 1000 || ++n > 5000) return LiftSatFailed();
+                const double a = std::fabs(D);
+                if (a > 1000) {
+                    ++c;
+                    v = 100;
+                    Tg += D / 1000;
+                } else if (a > 50) {
+                    ++c;
+                    if (c > 8) v = 2;
+                    if (c > 15) v = 5;
+                    if (c > 1000) v = 100;
+                    Tg += D / (10 * v);
+                } else if (a > 30) {
+                    ++c;
+                    Tg += D / 25;
+                } else {
+                    break;
+                }
+            }
+            // Secant phase: at most 26 steps to within 0.01 K.
+            double s = 1.0, d = D, T2 = Tg;
+            bool restart = false;
+            for (int j = 0; std::fabs(d) >= 0.01 && j < 26; ++j) {
+                T2 = vb::Checked(Tg - s * D);
+                const double te = Moisture(P, T2).thetaE;
+                if (te == kMoistureFailed) return LiftSatFailed();
+                d = thetaE - te;
+                if (d == D) {
+                    f += 0.1;
+                    restart = true;
+                    break;
+                }
+                s = vb::Checked((T2 - Tg) * f / (d - D));
+                Tg = T2;
+                D = d;
+                if (d > 1000) f -= 0.01;
+            }
+            if (!restart) return vb::CSng(T2);
+        }
+    } catch (const vb::RuntimeError&) {
+        return LiftSatFailed();
+    }
+}
+
+float LiftMix(double w, double P) {
+    // Walks in temperature, reversing and shortening the step by 0.01 K whenever the error grows.
+    const double target = w / 1000;
+    double T = -1.0, step = 1.0, error = 0, previous = 999;
+    int direction = 1;
+    int evaluations = 0;
+    do {
+        T += direction * step;
+        error = std::fabs(Moisture(P, T).w - target);
+        ++evaluations;
+        if (error > previous) {
+            step -= 0.01;
+            direction = -direction;
+        }
+        previous = error;
+    } while (!(error <= 1e-6 || step == 0 || evaluations >= 4999));
+    return vb::CSng(T);
+}
+
+}  // namespace velt

@@ -1,0 +1,50 @@
+#pragma once
+// State of the analysis engine that outlives a sounding: the parcel-start marker, the shared
+// scratch cells that some routines read as input, and the engine's own option words. A
+// sounding reset (ClearData) leaves all of it alone; tests reset it with `Engine = {}`.
+
+#include <string>
+#include <string_view>
+
+namespace velt {
+
+// LPLindex value that names no level: LiftSat then takes its first guess from `x`.
+inline constexpr float kNoParcelLevel = -99.0f;
+
+struct EngineState {
+    // The lifted-parcel level: 1..PresLvl a pressure level, 0 the synthetic level 0, -1 the
+    // surface mean-mixing-ratio pass of the CCL, kNoParcelLevel none. (Also spelled LiftStart.)
+    float LPLindex = 0;
+    // Shared scratch value: the first guess of LiftSat while LPLindex is kNoParcelLevel, and
+    // the side result of Condense (T - Tc), RHice (its ratio) and WetBulbTheta (the lift).
+    double x = 0;
+    // Standard-atmosphere pressure (mb) of the last Scaler or UnScaler call.
+    float ScratchPres = 0;
+    // Relative humidity over ice: "Standard" or "Frostpoint".
+    std::string RHiceMethod = "Standard";
+    // Potential dew point (deg C) that Refractivity found last: the warm start of the next
+    // level, kept across soundings (level 1 restarts from its dew point).
+    double RefracDewPoint = 0;
+};
+inline EngineState Engine;
+
+// Puts LPLindex back when the scope ends, however it ends: to its value at construction, or
+// to the value given (a routine that saved it as a whole number restores it rounded).
+class KeepParcelLevel {
+public:
+    KeepParcelLevel() : saved_(Engine.LPLindex) {}
+    explicit KeepParcelLevel(float restoreTo) : saved_(restoreTo) {}
+    ~KeepParcelLevel() { Engine.LPLindex = saved_; }
+    KeepParcelLevel(const KeepParcelLevel&) = delete;
+    KeepParcelLevel& operator=(const KeepParcelLevel&) = delete;
+
+private:
+    float saved_;
+};
+
+namespace word {
+// Left in MSG by LiftSat when its search fails.
+inline constexpr std::string_view LiftSatError = "LiftSatError";
+}  // namespace word
+
+}  // namespace velt

@@ -1,0 +1,33 @@
+#pragma once
+// Saturation vapour pressure, mixing ratio, potential and equivalent potential temperature:
+// the formulas every parcel, curve and table of the program is built from. Temperatures in
+// deg C, pressures and vapour pressures in mb, mixing ratios in kg/kg, potential
+// temperatures in K. The kelvin offset here is 273.16, not 273.15.
+
+namespace velt {
+
+// Saturation vapour pressure (mb) at T (deg C), Goff-Gratch form. Over ice at or below 0 deg C
+// when the preference SatVaporPres_s is "Ice", over water otherwise. Raises error 6 only where
+// the exponential would overflow.
+double Vapor(double T);
+// The same with the branch chosen by the caller (ice applies at or below 0 deg C only).
+double VaporOver(double T, bool ice);
+
+// Outputs of Moisture. With T = the dew point, e and w are the actual vapour pressure and
+// mixing ratio; with T = the temperature, the saturation values.
+struct MoistureResult {
+    double theta = 0;   // potential temperature, K
+    double e = 0;       // vapour pressure at T, mb
+    double w = 0;       // mixing ratio, kg/kg
+    double thetaE = 0;  // equivalent potential temperature, K; kMoistureFailed after a failure
+};
+// thetaE after an arithmetic failure inside Moisture; the outputs computed before it stay.
+inline constexpr double kMoistureFailed = 9999;
+
+MoistureResult Moisture(double P, double T);
+
+// Specific humidity (kg/kg) at P of air saturated at T (T the dew point gives the actual
+// value); -999 after a failure.
+float SpecificHumidity(double P, double T);
+
+}  // namespace velt

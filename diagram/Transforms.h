@@ -1,0 +1,64 @@
+#pragma once
+// Placing pressures, temperatures and potential temperatures on the drawing surface of the
+// emagram (DiagramType 0), the skew-T log-p (1) and the tephigram (2), and back. x grows to
+// the right, y downward, in surface units. Pressures in mb, temperatures in deg C, potential
+// temperatures in K.
+//
+// A state (T, P) is placed on the emagram at (temp(T), Skew(P)), on the skew-T at
+// (TempSkew(T, P), Skew(P)), on the tephigram at Transform(temp(T), TephiSkew(ThetaFind(T, P))).
+//
+// Nothing here traps errors: a pressure of 0 or less, MBbase equal to MBLimit, a zero scale or
+// an overflow raises the run-time error (5, 6, 11) to the caller.
+
+#include <string_view>
+
+namespace velt {
+
+// y of pressure P: linear in ln P from MBLimit at DiagTop to MBbase at DiagTop + DiagHeight.
+// An empty mode word asks for placement by height while the height table is off; any other
+// word ("nullStable") always takes the log-pressure mapping.
+float Skew(double P, std::string_view mode);
+// Pressure at y (the log-pressure mapping only); 0 when DiagHeight is 0.
+float UnSkew(double y);
+
+// x of temperature T on the emagram, and on the tephigram before it is turned.
+double temp(double T);
+double UnTemp(double x);
+
+// x of temperature T at pressure P on the skew-T: the isotherms lean right as pressure falls.
+float TempSkew(double T, double P);
+// The inverse; it has no scan-view form.
+float UnTempSkew(double x, double P);
+
+// Potential temperature of (T, P), with 273.16 and kappa 0.2856.
+double ThetaFind(double T, double P);
+// Pressure at which temperature T has potential temperature theta.
+double UnThetaFind(double T, double theta);
+
+// y of potential temperature theta on the unturned tephigram: log theta linear from 390 K at
+// DiagTop - 280 to 230 K at DiagTop + DiagHeight - 280.
+float TephiSkew(double theta);
+double UnTephiSkew(double y);
+
+struct DiagramPoint {
+    double x = 0;
+    double y = 0;
+};
+// Turns an unturned tephigram point 43 degrees about the bottom-left corner (with the
+// scan-view and cross-section offsets while those modes are on). (Also spelled VELT.Transform.)
+DiagramPoint Transform(double x, double y);
+// Undoes the plain turn only (not the scan-view or cross-section offsets).
+DiagramPoint Untransform(double x, double y);
+
+double TempCF(double T);
+double TempFC(double T);
+
+// Leftmost and rightmost x of the current sounding's temperatures and dew points on the
+// diagram type now configured; 10000 and 0 when nothing is measured.
+struct SoundingExtent {
+    float minX = 10000;
+    float maxX = 0;
+};
+SoundingExtent Sizer();
+
+}  // namespace velt
