@@ -77,6 +77,21 @@ void ImageSurface::Resize(int pixelWidth, int pixelHeight) {
     changed();
 }
 
+void ImageSurface::SetImage(const QImage& picture) {
+    flush();
+    image_ = picture.convertToFormat(QImage::Format_RGB32);
+    image_.setDotsPerMeterX(kDotsPerMeter);
+    image_.setDotsPerMeterY(kDotsPerMeter);
+    changed();
+}
+
+QImage CaptureWindow(QWidget* window, int left, int top, int width, int height) {
+    if (!window) return {};
+    QRect part = QRect(left, top, width, height).intersected(window->rect());
+    if (part.isEmpty()) return {};
+    return window->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 long ImageSurface::Point(double x, double y) const {
     int px = ToPixelX(x), py = ToPixelY(y);
     const QImage& img = image();

@@ -22,6 +22,8 @@ public:
 
     // New device size; the drawing stays at the top-left, new area in BackColor.
     void Resize(int pixelWidth, int pixelHeight);
+    // Replaces the picture (a captured window, an image file); the surface takes its size.
+    void SetImage(const QImage& picture);
     // The picture as drawn so far.
     const QImage& image() const;
     const QImage* picture() const override { return &image(); }
@@ -50,6 +52,10 @@ private:
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
 };
+
+// The picture of a part of a window as it shows now (pixels from the window's top-left);
+// a rectangle reaching outside is cut to the window.
+QImage CaptureWindow(QWidget* window, int left, int top, int width, int height);
 
 // A widget that shows an image surface; the surface follows the widget's size.
 class SurfaceView : public QWidget {

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QTimer>
 
 #include "platform/QtPrompts.h"
@@ -141,4 +143,41 @@ TEST(QtPrompts, FileDialogsFollowTheirRequest) {
     auto save = QtPrompts::BuildFileDialog(r, true);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST(QtPrompts, ColourAndFontPickersSpeakTheProgramsTerms) {
+    QtPrompts prompts;
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->currentColor(), QColor(200, 160, 50)) << "R + 256 G + 65536 B";
+        dlg->setCurrentColor(QColor(10, 230, 200));
+        dlg->accept();
+    });
+    EXPECT_EQ(prompts.ChooseColor(200 + 256 * 160 + 65536 * 50), std::optional<long>(10 + 256 * 230 + 65536 * 200));
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->reject();
+    });
+    EXPECT_EQ(prompts.ChooseColor(0), std::nullopt);
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QFont f = dlg->currentFont();
+        EXPECT_TRUE(f.bold());
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), 12);
+        dlg->accept();
+    });
+    auto chosen = prompts.ChooseFont(FontChoice{"Liberation Sans", 12, true, false, false});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_TRUE(chosen->bold);
+    EXPECT_FALSE(chosen->italic);
+    EXPECT_DOUBLE_EQ(chosen->size, 12);
+    EXPECT_EQ(chosen->name, "Liberation Sans");
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(prompts.ChooseFont(FontChoice{}), std::nullopt);
 }

@@ -302,6 +302,46 @@ TEST(ImageSurface, PaintPictureStretchesAnotherSurfaceIntoARectangle) {
     EXPECT_EQ(InkBox(s, kWhite), (std::array<int, 4>{10, 10, 29, 29}));
 }
 
+TEST(ImageSurface, DashStylesLeaveGapsOnlyInAOnePixelPen) {
+    auto inked = [](int width, int style) {
+        PixelSurface s(100, 20);
+        s.SetDrawWidth(width);
+        s.SetDrawStyle(style);
+        s.Line(0, 10, 95, 10, kBlack);
+        int n = 0;
+        for (int x = 0; x <= 95; ++x) n += Pixel(s, x, 10) == kBlack;
+        return n;
+    };
+    EXPECT_EQ(inked(1, drawstyle::Solid), 96);
+    for (int style : {drawstyle::Dash, drawstyle::Dot, drawstyle::DashDot, drawstyle::DashDotDot}) {
+        int n = inked(1, style);
+        EXPECT_GT(n, 20) << style;
+        EXPECT_LT(n, 90) << style;
+    }
+    EXPECT_GT(inked(1, drawstyle::Dash), inked(1, drawstyle::Dot));
+    EXPECT_EQ(inked(1, drawstyle::Transparent), 0);
+    EXPECT_EQ(inked(3, drawstyle::Dash), inked(3, drawstyle::Solid)) << "a wide pen draws solid";
+}
+
+TEST(ImageSurface, AWindowCapturedIntoAPictureKeepsItsPixels) {
+    SurfaceView view;
+    view.resize(120, 80);
+    view.surface().Resize(120, 80);
+    view.surface().SetScaleMode(scale::Pixels);
+    view.surface().Line(10, 10, 29, 19, kBlue, Shape::FilledBox);
+    QImage shot = CaptureWindow(&view, 10, 10, 40, 40);
+    ASSERT_EQ(shot.size(), QSize(40, 40));
+    EXPECT_EQ(shot.pixel(0, 0) & 0xFFFFFF, 0x0000FFu);  // QRgb: blue in the low byte
+    EXPECT_EQ(shot.pixel(25, 5) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_TRUE(CaptureWindow(&view, 200, 200, 10, 10).isNull());
+
+    PixelSurface picture;
+    picture.SetImage(shot);
+    EXPECT_EQ(picture.PixelWidth(), 40);
+    EXPECT_EQ(Pixel(picture, 19, 9), kBlue);
+    EXPECT_EQ(Pixel(picture, 20, 10), kWhite);
+}
+
 TEST(Colors, PaletteRgbAndColourCodes) {
     EXPECT_EQ(QBColor(0), 0);
     EXPECT_EQ(QBColor(4), 128);
