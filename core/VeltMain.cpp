@@ -7,6 +7,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/Application.h"
+#include "platform/ProgramLink.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
 
@@ -25,7 +26,11 @@ int main(int argc, char** argv) {
     velt::Progress.ProgressForm = &progress;
     sounding.show();
 
-    if (platform::IsHeadless()) {
+    // The merge utility finds this window under the program's name and may ask it to close.
+    platform::ProgramLink link("VELT", [&] { return sounding.close(); });
+    if (link.heldByAnother()) std::printf("velt: VELT is already running.\n");
+
+    if (platform::IsHeadless() && !platform::StayOpenWhenHeadless()) {
         // Nobody can close a window that nobody sees: end once the window is up.
         QTimer::singleShot(0, &app, [&] {
             std::printf("velt: no display; the main window was started offscreen and closed.\n");

@@ -21,4 +21,9 @@ bool IsHeadless() {
     return name == "offscreen" || name == "minimal";
 }
 
+bool StayOpenWhenHeadless() {
+    const char* v = std::getenv("VELT_STAY_OPEN");
+    return v && std::strcmp(v, "1") == 0;
+}
+
 }  // namespace platform

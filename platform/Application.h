@@ -9,5 +9,8 @@ namespace platform {
 bool PrepareDisplay();
 // True when the running application draws offscreen (no person can see or close a window).
 bool IsHeadless();
+// True when the environment asks a program without a display to keep running until it is
+// asked to close (VELT_STAY_OPEN=1; tests of the link between the two programs use it).
+bool StayOpenWhenHeadless();
 
 }  // namespace platform

@@ -1,0 +1,228 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <stdexcept>
+
+#include "platform/QtText.h"
+#include "platform/Surface.h"
+
+namespace platform {
+
+namespace {
+// The form that was last activated: Activate runs only when the active form changes, not
+// when the program comes back to the front.
+QPointer<Form> g_lastActive;
+}  // namespace
+
+std::map<std::string, Forms::Factory>& Forms::factories() {
+    static std::map<std::string, Factory> f;
+    return f;
+}
+
+std::map<std::string, QPointer<Form>>& Forms::loaded() {
+    static std::map<std::string, QPointer<Form>> l;
+    return l;
+}
+
+Form::Form(const std::string& name, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QString::fromStdString(name));
+    auto& l = Forms::loaded();
+    if (!name.empty() && !l[name]) l[name] = this;
+    mouse_ = new MouseAdapter(this, *this);
+    qApp->installEventFilter(this);
+}
+
+Form::~Form() {
+    qApp->removeEventFilter(this);
+    auto& l = Forms::loaded();
+    auto it = l.find(name());
+    if (it != l.end() && (it->second == this || !it->second)) l.erase(it);
+}
+
+void Form::Load() {
+    if (loadRan_) return;
+    loadRan_ = true;
+    Form_Load();
+}
+
+int Form::WindowState() const {
+    if (isMinimized()) return windowstate::Minimized;
+    if (isMaximized() || isFullScreen()) return windowstate::Maximized;
+    return windowstate::Normal;
+}
+
+void Form::SetClientArea(QWidget* w, Surface* surface) {
+    setCentralWidget(w);
+    delete mouse_;
+    mouse_ = new MouseAdapter(w, *this);
+    if (surface) mouse_->setConverter([surface](QPointF p) {
+        return QPointF(surface->FromPixelX(p.x()), surface->FromPixelY(p.y()));
+    });
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && g_lastActive != this) {
+        g_lastActive = this;
+        Form_Activate();
+    }
+    return QMainWindow::event(e);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void Form::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Minimising changes no size, yet the old Resize event came with it.
+    if (e->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    emit hiddenOrUnloaded();
+}
+
+bool Form::askToUnload(int mode) {
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    return cancel == 0;
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (closingByCode_) {
+        e->accept();
+        return;
+    }
+    if (unloading_ || !askToUnload(unloadmode::FormControlMenu)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    unloading_ = true;
+    Forms::loaded().erase(name());
+    emit hiddenOrUnloaded();
+    deleteLater();
+}
+
+bool Form::Unload(int mode) {
+    if (unloading_) return true;
+    if (!askToUnload(mode)) return false;
+    unloading_ = true;
+    auto& l = Forms::loaded();
+    auto it = l.find(name());
+    if (it != l.end() && it->second == this) l.erase(it);
+    closingByCode_ = true;
+    close();
+    emit hiddenOrUnloaded();
+    deleteLater();
+    return true;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || redelivering_ || w->window() != this) return false;
+    // A key event that a control ignores travels on to its parents: handle it only where it
+    // first arrived.
+    bool passedOn = e == lastKeyEvent_ && e->type() == lastKeyType_ && lastKeyReceiver_ && w != lastKeyReceiver_ &&
+                    w->isAncestorOf(lastKeyReceiver_);
+    if (passedOn) return false;
+    lastKeyEvent_ = e;
+    lastKeyType_ = e->type();
+    lastKeyReceiver_ = w;
+    if (w != this && !keyPreview_) return false;
+    return handleKey(w, static_cast<QKeyEvent*>(e));
+}
+
+bool Form::handleKey(QWidget* receiver, QKeyEvent* e) {
+    int shift = ShiftOf(e->modifiers());
+    int code = KeyCodeOf(e->key(), e->modifiers());
+    if (e->type() == QEvent::KeyRelease) {
+        if (e->isAutoRepeat()) return receiver == this;  // KeyUp comes once, when the key is let go
+        int changed = code;
+        Form_KeyUp(changed, shift);
+        return receiver == this || changed == 0;
+    }
+    int changedCode = code;
+    if (code) Form_KeyDown(changedCode, shift);
+    int ascii = KeyAsciiOf(*e);
+    int changedAscii = ascii;
+    if (ascii) Form_KeyPress(changedAscii);
+    if (receiver == this) return true;
+    // With key preview the control gets the key unless the form swallowed it, with the
+    // character the form may have changed.
+    if ((ascii && changedAscii == 0) || (!ascii && changedCode == 0)) return true;
+    if (ascii && changedAscii != ascii) {
+        QString text = ToQString(std::string(1, static_cast<char>(changedAscii)));
+        QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
+        redelivering_ = true;
+        QApplication::sendEvent(receiver, &changed);
+        redelivering_ = false;
+        return true;
+    }
+    return false;
+}
+
+void Forms::Register(const std::string& name, Factory make) { factories()[name] = std::move(make); }
+
+Form* Forms::Find(const std::string& name) {
+    auto it = loaded().find(name);
+    return it == loaded().end() ? nullptr : it->second.data();
+}
+
+Form& Forms::Load(const std::string& name) {
+    if (Form* f = Find(name)) {
+        f->Load();
+        return *f;
+    }
+    auto it = factories().find(name);
+    if (it == factories().end()) throw std::out_of_range("no form is registered under the name " + name);
+    Form* f = it->second();
+    loaded()[name] = f;
+    f->Load();
+    return *f;
+}
+
+void Forms::Show(const std::string& name, bool modal) {
+    QPointer<Form> f = &Load(name);
+    if (!modal) {
+        f->show();
+        f->raise();
+        f->activateWindow();
+        return;
+    }
+    f->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(f.data(), &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
+    f->show();
+    f->activateWindow();
+    if (f->isVisible()) loop.exec();
+    if (f) f->setWindowModality(Qt::NonModal);
+}
+
+bool Forms::Unload(const std::string& name, int mode) {
+    Form* f = Find(name);
+    return f ? f->Unload(mode) : true;
+}
+
+bool Forms::UnloadAll(int mode) {
+    bool all = true;
+    for (const auto& n : LoadedNames()) all = Unload(n, mode) && all;
+    return all;
+}
+
+std::vector<std::string> Forms::LoadedNames() {
+    std::vector<std::string> names;
+    for (const auto& [n, f] : loaded())
+        if (f) names.push_back(n);
+    return names;
+}
+
+}  // namespace platform

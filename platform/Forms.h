@@ -1,0 +1,145 @@
+#pragma once
+// Windows as forms: a Form is a top-level window named as the program names it, with the old
+// form events (Load, Activate, Resize, QueryUnload, Unload, the key and mouse events), and a
+// registry that loads a form on demand by name, shows it modal or modeless, unloads it and
+// says whether it is loaded. Unloading destroys the window; state that must outlive it lives
+// in the program's shared state, not in the form.
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/KeyMouse.h"
+
+namespace platform {
+
+class Surface;
+
+// Why a form is being unloaded (the UnloadMode of QueryUnload).
+namespace unloadmode {
+inline constexpr int FormControlMenu = 0;  // the close box, or a close request from another program
+inline constexpr int FormCode = 1;         // Unload from code
+inline constexpr int AppWindows = 2;       // the session is ending
+inline constexpr int AppTaskManager = 3;   // the program is being ended from outside
+inline constexpr int FormMDIForm = 4;
+inline constexpr int FormOwner = 5;        // the owner window is closing
+}  // namespace unloadmode
+
+// Window states as the Resize handlers read them.
+namespace windowstate {
+inline constexpr int Normal = 0, Minimized = 1, Maximized = 2;
+}
+
+class Form : public QMainWindow, public MouseTarget {
+    Q_OBJECT
+public:
+    // name becomes the objectName, by which the registry and tests find the form.
+    explicit Form(const std::string& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    std::string name() const { return objectName().toStdString(); }
+
+    // Runs Form_Load once per window (the registry calls it when it loads the form).
+    void Load();
+    bool loaded() const { return loadRan_; }
+
+    // Keys reach Form_KeyDown/KeyPress/KeyUp before the window's controls while this is on;
+    // otherwise only when the form itself has the focus.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+
+    int WindowState() const;
+
+    // Makes w the client area: it fills the window under the menus, and its mouse events
+    // become the form's mouse events, in the scale of surface when one is given (else twips).
+    void SetClientArea(QWidget* w, Surface* surface = nullptr);
+
+    // Unloads the form for the given reason: QueryUnload and Unload may cancel (false).
+    bool Unload(int mode = unloadmode::FormCode);
+
+    // --- Events: override the ones the window handles ------------------------------------
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {}
+    virtual void Form_Unload(int& /*Cancel*/) {}
+    // KeyCode and KeyAscii may be changed; 0 swallows the key.
+    virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual void Form_KeyPress(int& /*KeyAscii*/) {}
+    virtual void Form_KeyUp(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual void Form_MouseDown(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
+    virtual void Form_MouseMove(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
+    virtual void Form_MouseUp(int /*Button*/, int /*Shift*/, double /*X*/, double /*Y*/) {}
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+
+signals:
+    // The form was hidden or unloaded (ends a modal Show).
+    void hiddenOrUnloaded();
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void MouseDown(int b, int s, double x, double y) override { Form_MouseDown(b, s, x, y); }
+    void MouseMove(int b, int s, double x, double y) override { Form_MouseMove(b, s, x, y); }
+    void MouseUp(int b, int s, double x, double y) override { Form_MouseUp(b, s, x, y); }
+    void Click() override { Form_Click(); }
+    void DblClick() override { Form_DblClick(); }
+    bool handleKey(QWidget* receiver, QKeyEvent* e);
+    bool askToUnload(int mode);
+
+    bool loadRan_ = false;
+    bool keyPreview_ = false;
+    bool unloading_ = false;
+    bool closingByCode_ = false;
+    const QEvent* lastKeyEvent_ = nullptr;
+    QEvent::Type lastKeyType_ = QEvent::None;
+    QPointer<QWidget> lastKeyReceiver_;
+    bool redelivering_ = false;
+    MouseAdapter* mouse_ = nullptr;
+};
+
+// The forms of the program by name.
+class Forms {
+public:
+    using Factory = std::function<Form*()>;
+    // Tells the registry how to create the form called name.
+    static void Register(const std::string& name, Factory make);
+    template <class T>
+    static void Register(const std::string& name) {
+        Register(name, [] { return new T(); });
+    }
+    // The loaded form, created and loaded (Form_Load) when it is not. An unknown name
+    // throws std::out_of_range.
+    static Form& Load(const std::string& name);
+    template <class T>
+    static T& Load(const std::string& name) {
+        return dynamic_cast<T&>(Load(name));
+    }
+    static Form* Find(const std::string& name);
+    static bool IsLoaded(const std::string& name) { return Find(name) != nullptr; }
+    // Loads and shows the form. Modal: returns when the form is hidden or unloaded.
+    static void Show(const std::string& name, bool modal = false);
+    // Unloads the form (false when it refused); true when it was not loaded.
+    static bool Unload(const std::string& name, int mode = unloadmode::FormCode);
+    // Unloads every loaded form; false when one refused.
+    static bool UnloadAll(int mode);
+    static std::vector<std::string> LoadedNames();
+
+private:
+    friend class Form;
+    static std::map<std::string, Factory>& factories();
+    static std::map<std::string, QPointer<Form>>& loaded();
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// A surface on a printer page (or a PDF file, which is how tests print). The page is begun at
+// the first drawing call, so the orientation is chosen before. Pixels cannot be read back
+// from a printer: Point answers -1 and FloodFill draws nothing.
+
+#include <QPrinter>
+#include <memory>
+#include <string>
+
+#include "platform/PainterSurface.h"
+
+namespace platform {
+
+namespace orientation {
+inline constexpr int Portrait = 1;
+inline constexpr int Landscape = 2;
+}  // namespace orientation
+
+class PrinterSurface : public PainterSurface {
+public:
+    // Draws on printer (not owned), which must outlive the surface.
+    explicit PrinterSurface(QPrinter& printer);
+    ~PrinterSurface() override;
+
+    // A printer that writes a PDF file (A4, high resolution).
+    static std::unique_ptr<QPrinter> PdfPrinter(const std::string& path);
+
+    int Orientation() const;
+    // 1 portrait, 2 landscape; ignored (false) once the page has begun.
+    bool SetOrientation(int o);
+    // Ends the page and starts the next one.
+    void NewPage();
+    // Ends the document: the printer prints it (or the PDF file is complete).
+    void EndDoc();
+    // Abandons the document; nothing is printed.
+    void KillDoc();
+    bool started() const { return painter_ != nullptr; }
+
+    int PixelWidth() const override { return printer_.width(); }
+    int PixelHeight() const override { return printer_.height(); }
+    double TwipsPerPixelX() const override { return 1440.0 / printer_.resolution(); }
+    double TwipsPerPixelY() const override { return 1440.0 / printer_.resolution(); }
+
+    void Cls() override;
+    void FloodFill(double x, double y, long fillColor, long boundaryColor, FloodKind kind) override;
+    long Point(double x, double y) const override;
+
+protected:
+    QPainter& painter() override;
+    const QPaintDevice* metricsDevice() const override { return &printer_; }
+    void ClearTo(long rgb) override;
+
+private:
+    QPrinter& printer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+#include "platform/QtPrompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "platform/QtText.h"
+#include "platform/Services.h"
+
+namespace platform {
+
+namespace {
+// Message texts use CR LF between lines.
+QString BoxText(const std::string& bytes) {
+    QString s = ToQString(bytes);
+    s.replace("\r\n", "\n");
+    s.replace('\r', '\n');
+    return s;
+}
+
+QString TitleOr(const std::string& title) {
+    if (!title.empty()) return ToQString(title);
+    QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("VELT") : name;
+}
+
+// The buttons of each button set, left to right.
+std::vector<QMessageBox::StandardButton> ButtonsOf(int style) {
+    switch (style & 7) {
+        case style::OKCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+        case style::AbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+        case style::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        case style::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+        case style::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+        default: return {QMessageBox::Ok};
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+        case style::Critical: return QMessageBox::Critical;
+        case style::Question: return QMessageBox::Question;
+        case style::Exclamation: return QMessageBox::Warning;
+        case style::Information: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+}  // namespace
+
+QWidget* QtPrompts::parent() const { return parent_ ? parent_ : QApplication::activeWindow(); }
+
+std::unique_ptr<QMessageBox> QtPrompts::BuildMessageBox(const MessageBoxRequest& r, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(BoxText(r.text));
+    box->setWindowTitle(TitleOr(r.title));
+    box->setIcon(IconOf(r.style));
+    auto buttons = ButtonsOf(r.style);
+    for (auto b : buttons) box->addButton(b);
+    size_t def = static_cast<size_t>((r.style & 768) / 256);
+    box->setDefaultButton(buttons[std::min(def, buttons.size() - 1)]);
+    if (r.style & style::HelpButton) box->addButton(QMessageBox::Help);
+    // Esc answers Cancel where there is one, else the single OK.
+    if (std::find(buttons.begin(), buttons.end(), QMessageBox::Cancel) != buttons.end())
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (buttons.size() == 1)
+        box->setEscapeButton(buttons.front());
+    return box;
+}
+
+int QtPrompts::AnswerOf(QMessageBox::StandardButton b) {
+    switch (b) {
+        case QMessageBox::Ok: return answer::OK;
+        case QMessageBox::Cancel: return answer::Cancel;
+        case QMessageBox::Abort: return answer::Abort;
+        case QMessageBox::Retry: return answer::Retry;
+        case QMessageBox::Ignore: return answer::Ignore;
+        case QMessageBox::Yes: return answer::Yes;
+        case QMessageBox::No: return answer::No;
+        default: return answer::Cancel;
+    }
+}
+
+int QtPrompts::MsgBox(const MessageBoxRequest& r) {
+    auto box = BuildMessageBox(r, parent());
+    while (true) {
+        box->exec();
+        auto clicked = box->standardButton(box->clickedButton());
+        if (clicked == QMessageBox::Help) {
+            CurrentServices().ShowHelpTopic(r.helpContext);
+            continue;
+        }
+        if (clicked == QMessageBox::NoButton) return ScriptedPrompts::DefaultAnswer(r.style & ~style::HelpButton);
+        return AnswerOf(clicked);
+    }
+}
+
+std::unique_ptr<QInputDialog> QtPrompts::BuildInputBox(const std::string& prompt, const std::string& title,
+                                                       const std::string& defaultText, QWidget* parent) {
+    auto dlg = std::make_unique<QInputDialog>(parent);
+    dlg->setInputMode(QInputDialog::TextInput);
+    dlg->setLabelText(BoxText(prompt));
+    dlg->setWindowTitle(TitleOr(title));
+    dlg->setTextValue(ToQString(defaultText));
+    return dlg;
+}
+
+std::optional<std::string> QtPrompts::InputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText) {
+    auto dlg = BuildInputBox(prompt, title, defaultText, parent());
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    return FromQString(dlg->textValue());
+}
+
+QStringList QtFileFilters(const std::string& oldFilter) {
+    QStringList parts = ToQString(oldFilter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i].trimmed();
+        QString original = parts[i + 1].trimmed();
+        QStringList patterns;
+        for (QString p : original.split(';', Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            patterns << (p == "*.*" ? QStringLiteral("*") : p);
+        }
+        QString group = "(" + patterns.join(' ') + ")";
+        // A label that already ends with its patterns in brackets gets Qt's form of them.
+        int open = label.lastIndexOf('(');
+        if (label.endsWith(')') && open >= 0) label = label.left(open).trimmed();
+        out << (label.isEmpty() ? group : label + " " + group);
+    }
+    return out;
+}
+
+std::unique_ptr<QFileDialog> QtPrompts::BuildFileDialog(const FileDialogRequest& r, bool save, QWidget* parent) {
+    auto dlg = std::make_unique<QFileDialog>(parent, TitleOr(r.title));
+    dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+    if (save) {
+        dlg->setAcceptMode(QFileDialog::AcceptSave);
+        dlg->setFileMode(QFileDialog::AnyFile);
+        dlg->setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+    } else {
+        dlg->setAcceptMode(QFileDialog::AcceptOpen);
+        dlg->setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    QStringList filters = QtFileFilters(r.filter);
+    if (!filters.isEmpty()) {
+        dlg->setNameFilters(filters);
+        int index = std::clamp(r.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+        dlg->selectNameFilter(filters[index]);
+    }
+    if (!r.initialFolder.empty()) dlg->setDirectory(PathToQString(r.initialFolder));
+    if (!r.fileName.empty()) dlg->selectFile(PathToQString(r.fileName));
+    return dlg;
+}
+
+std::vector<std::string> QtPrompts::OpenFiles(const FileDialogRequest& r) {
+    auto dlg = BuildFileDialog(r, false, parent());
+    std::vector<std::string> out;
+    if (dlg->exec() != QDialog::Accepted) return out;
+    for (const QString& f : dlg->selectedFiles()) out.push_back(PathFromQString(f));
+    return out;
+}
+
+std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& r) {
+    auto dlg = BuildFileDialog(r, true, parent());
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    return PathFromQString(dlg->selectedFiles().front());
+}
+
+std::optional<std::string> QtPrompts::BrowseFolder(const std::string& prompt, const std::string& startFolder) {
+    QString dir = QFileDialog::getExistingDirectory(parent(), BoxText(prompt), PathToQString(startFolder),
+                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (dir.isEmpty()) return std::nullopt;
+    return PathFromQString(dir);
+}
+
+std::optional<long> QtPrompts::ChooseColor(long initial) {
+    QColor c = QColorDialog::getColor(ToQColor(initial), parent());
+    if (!c.isValid()) return std::nullopt;
+    return FromQColor(c);
+}
+
+std::optional<FontChoice> QtPrompts::ChooseFont(const FontChoice& initial) {
+    QFont f(ToQString(initial.name));
+    f.setPointSizeF(initial.size > 0 ? initial.size : 10);
+    f.setBold(initial.bold);
+    f.setItalic(initial.italic);
+    f.setUnderline(initial.underline);
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, f, parent());
+    if (!ok) return std::nullopt;
+    return FontChoice{FromQString(chosen.family()), chosen.pointSizeF(), chosen.bold(), chosen.italic(),
+                      chosen.underline()};
+}
+
+std::optional<PrinterChoice> QtPrompts::ChoosePrinter(const PrinterChoice& initial) {
+    QPrinter printer;
+    if (!initial.printerName.empty()) printer.setPrinterName(ToQString(initial.printerName));
+    printer.setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCopyCount(std::max(initial.copies, 1));
+    QPrintDialog dlg(&printer, parent());
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return PrinterChoice{FromQString(printer.printerName()),
+                         printer.pageLayout().orientation() == QPageLayout::Landscape, printer.copyCount()};
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "core/ProgramState.h"
+#include "platform/ProgramLink.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+
+namespace platform {
+
+namespace {
+std::string ProgramFolder() {
+    if (!velt::Paths.DriveP.empty()) return velt::Paths.DriveP;
+    return PathFromQString(QCoreApplication::applicationDirPath()) + "/";
+}
+
+// A WAV file begins "RIFF", four bytes of length, "WAVE".
+bool LooksLikeWav(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QByteArray head = f.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+// Longest a sound may hold the program up when played to its end.
+constexpr int kSoundTimeoutMs = 30000;
+}  // namespace
+
+QtServices::QtServices() : opener([](const QUrl& u) { return QDesktopServices::openUrl(u); }) {}
+
+bool QtServices::OpenWebAddress(const std::string& address) {
+    if (!IsWebAddressAllowed(address)) return false;
+    QUrl url(QString::fromStdString(address).trimmed(), QUrl::StrictMode);
+    QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return false;
+    return opener(url);
+}
+
+bool QtServices::OpenDocument(const std::string& path) {
+    QFileInfo info(PathToQString(path));
+    if (!info.exists()) return false;
+    return opener(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool QtServices::ShowHelpTopic(int topic) {
+    const std::string page = HelpPagePath(ProgramFolder(), topic);
+    QFileInfo info(PathToQString(page));
+    if (!info.isFile()) {
+        CurrentPrompts().MsgBox(MissingHelpPageMessage(page), style::Exclamation, "Help");
+        return false;
+    }
+    return opener(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+ProgramRun QtServices::StartProgram(const ProgramStart& start) {
+    ProgramRun run;
+    QString program = PathToQString(start.program);
+    QStringList args;
+    for (const auto& a : start.arguments) args << PathToQString(a);
+    QString folder = PathToQString(start.workingFolder);
+    if (!start.wait) {
+        qint64 pid = 0;
+        QProcess p;
+        p.setProgram(program);
+        p.setArguments(args);
+        if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        run.started = p.startDetached(&pid);
+        run.pid = pid;
+        if (!run.started) run.error = FromQString(p.errorString());
+        return run;
+    }
+    QProcess p;
+    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForStarted()) {
+        run.error = FromQString(p.errorString());
+        return run;
+    }
+    run.started = true;
+    run.pid = p.processId();
+    // Blocks without running window events, as waiting for the program always did.
+    if (p.waitForFinished(start.timeoutMs < 0 ? -1 : start.timeoutMs)) {
+        run.finished = p.exitStatus() == QProcess::NormalExit;
+        run.exitCode = p.exitCode();
+        return run;
+    }
+    run.timedOut = true;
+    p.kill();
+    p.waitForFinished(5000);
+    return run;
+}
+
+bool QtServices::ProgramWindowExists(const std::string& title) { return ProgramLink::IsRunning(title); }
+
+bool QtServices::CloseProgramWindow(const std::string& title, int timeoutMs) {
+    return ProgramLink::AskToClose(title, timeoutMs);
+}
+
+void QtServices::Beep() { QApplication::beep(); }
+
+bool QtServices::PlaySound(const std::string& wavPath, bool wait) {
+    QString path = PathToQString(wavPath);
+    if (!LooksLikeWav(path)) return false;
+    for (const char* player : {"aplay", "paplay", "pw-play"}) {
+        QString exe = QStandardPaths::findExecutable(player);
+        if (exe.isEmpty()) continue;
+        ProgramStart start{PathFromQString(exe), {}, {}, wait, kSoundTimeoutMs};
+        if (QString(player) == "aplay") start.arguments.push_back("-q");
+        start.arguments.push_back(wavPath);
+        ProgramRun run = StartProgram(start);
+        return run.started && (!wait || (run.finished && run.exitCode == 0));
+    }
+    return false;
+}
+
+void SetClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+
+QImage ClipboardImage() { return QGuiApplication::clipboard()->image(); }
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The Qt implementation of the outside services (Services.h), and the clipboard image.
+// Web pages, documents and help pages open through the desktop (xdg-open); programs start
+// with QProcess from an argument vector; sounds play through a command-line WAV player when
+// the machine has one (aplay, paplay, pw-play), else nothing is heard.
+
+#include <QImage>
+#include <QUrl>
+#include <functional>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+class QtServices : public Services {
+public:
+    // How addresses are handed to the desktop; tests put a recorder here.
+    std::function<bool(const QUrl&)> opener;
+
+    QtServices();
+    bool OpenWebAddress(const std::string& address) override;
+    bool OpenDocument(const std::string& path) override;
+    // The pages live in the program folder (velt::Paths.DriveP, else the executable's
+    // folder); a missing page is reported through the current prompts.
+    bool ShowHelpTopic(int topic) override;
+    ProgramRun StartProgram(const ProgramStart& start) override;
+    bool ProgramWindowExists(const std::string& title) override;
+    bool CloseProgramWindow(const std::string& title, int timeoutMs = 5000) override;
+    void Beep() override;
+    bool PlaySound(const std::string& wavPath, bool wait) override;
+};
+
+// The clipboard's picture.
+void SetClipboardImage(const QImage& image);
+QImage ClipboardImage();
+
+}  // namespace platform

@@ -1,0 +1,342 @@
+// Forms, menus, keys, mouse, pointers and the event loop helpers, in the old event order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "core/tests/support/TestSupport.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+#include "platform/Menus.h"
+
+using namespace platform;
+
+namespace {
+std::vector<std::string> g_events;
+void Note(const std::string& s) { g_events.push_back(s); }
+std::string N(double v) { return std::to_string(static_cast<long>(v)); }
+
+// A form that writes down every event it gets, and answers as the test tells it.
+class TestForm : public Form {
+public:
+    TestForm() : Form("frmTest") {}
+    bool refuseUnload = false;
+    int upperCase = 0;  // a character the form turns into upper case
+    int swallow = 0;    // a character the form swallows
+    void Form_Load() override { Note("Load"); }
+    void Form_Activate() override { Note("Activate"); }
+    void Form_Resize() override { Note("Resize"); }
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+        Note("QueryUnload " + std::to_string(UnloadMode));
+        if (refuseUnload) Cancel = 1;
+    }
+    void Form_Unload(int&) override { Note("Unload"); }
+    void Form_KeyDown(int& KeyCode, int Shift) override { Note("KeyDown " + N(KeyCode) + " " + N(Shift)); }
+    void Form_KeyPress(int& KeyAscii) override {
+        Note("KeyPress " + N(KeyAscii));
+        if (KeyAscii == upperCase) KeyAscii -= 32;
+        if (KeyAscii == swallow) KeyAscii = 0;
+    }
+    void Form_KeyUp(int& KeyCode, int Shift) override { Note("KeyUp " + N(KeyCode) + " " + N(Shift)); }
+    void Form_MouseDown(int b, int s, double x, double y) override {
+        Note("MouseDown " + N(b) + " " + N(s) + " " + N(x) + " " + N(y));
+    }
+    void Form_MouseUp(int b, int s, double x, double y) override {
+        Note("MouseUp " + N(b) + " " + N(s) + " " + N(x) + " " + N(y));
+    }
+    void Form_Click() override { Note("Click"); }
+    void Form_DblClick() override { Note("DblClick"); }
+};
+
+void Key(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
+    QKeyEvent e(type, key, mods, text);
+    QApplication::sendEvent(to, &e);
+}
+void Type(QWidget* to, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    Key(to, QEvent::KeyPress, key, mods, text);
+    Key(to, QEvent::KeyRelease, key, mods, text);
+}
+void Mouse(QWidget* to, QEvent::Type type, QPointF at, Qt::MouseButton b = Qt::LeftButton) {
+    Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
+    QMouseEvent e(type, at, to->mapToGlobal(at), b, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &e);
+}
+void DoubleClick(QWidget* to, QPointF at) {
+    Mouse(to, QEvent::MouseButtonPress, at);
+    Mouse(to, QEvent::MouseButtonRelease, at);
+    Mouse(to, QEvent::MouseButtonDblClick, at);
+    Mouse(to, QEvent::MouseButtonRelease, at);
+}
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events.clear();
+        Forms::Register<TestForm>("frmTest");
+    }
+    void TearDown() override {
+        if (auto* f = dynamic_cast<TestForm*>(Forms::Find("frmTest"))) f->refuseUnload = false;
+        Forms::UnloadAll(unloadmode::FormCode);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+}  // namespace
+
+TEST_F(FormsTest, AFormGetsATypedKeySequenceInTheOldOrder) {
+    auto& f = Forms::Load<TestForm>("frmTest");
+    g_events.clear();
+    Type(&f, Qt::Key_A, "a");
+    // The window system gives a modifier key the state from before it changed.
+    Key(&f, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    Type(&f, Qt::Key_B, "B", Qt::ShiftModifier);
+    Key(&f, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    Type(&f, Qt::Key_Left, "");
+    Type(&f, Qt::Key_Return, "\r");
+    Type(&f, Qt::Key_Escape, "\x1b");
+    std::vector<std::string> expected{
+        "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0",                                   // a
+        "KeyDown 16 1", "KeyDown 66 1", "KeyPress 66", "KeyUp 66 1", "KeyUp 16 0",  // Shift+B
+        "KeyDown 37 0", "KeyUp 37 0",                                                // Left: no character
+        "KeyDown 13 0", "KeyPress 13", "KeyUp 13 0",                                  // Enter
+        "KeyDown 27 0", "KeyPress 27", "KeyUp 27 0",                                  // Esc
+    };
+    EXPECT_EQ(g_events, expected);
+}
+
+TEST_F(FormsTest, KeyPreviewShowsTheFormTheKeysOfItsControlsAndLetsItChangeThem) {
+    auto& f = Forms::Load<TestForm>("frmTest");
+    auto* edit = new QLineEdit(&f);
+    f.setCentralWidget(edit);
+    f.upperCase = 'a';
+    f.swallow = 'x';
+    // Without preview the form does not see what its controls get.
+    g_events.clear();
+    Type(edit, Qt::Key_C, "c");
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_EQ(edit->text(), "c");
+
+    f.SetKeyPreview(true);
+    Type(edit, Qt::Key_A, "a");
+    Type(edit, Qt::Key_X, "x");
+    Type(edit, Qt::Key_B, "b");
+    EXPECT_EQ(edit->text(), "cAb");
+    EXPECT_EQ(g_events.front(), "KeyDown 65 0");
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "KeyPress 98"), 1) << "handled once";
+}
+
+TEST_F(FormsTest, ADoubleClickComesInTheOldOrderWithTwipsOrSurfaceUnits) {
+    auto& f = Forms::Load<TestForm>("frmTest");
+    f.resize(400, 300);
+    g_events.clear();
+    DoubleClick(&f, QPointF(10, 20));
+    std::vector<std::string> expected{"MouseDown 1 0 150 300", "MouseUp 1 0 150 300", "Click", "DblClick",
+                                      "MouseUp 1 0 150 300"};
+    EXPECT_EQ(g_events, expected);
+
+    // On a client surface scaled to the nominal page the positions are page units.
+    auto* view = new SurfaceView;
+    f.SetClientArea(view, &view->surface());
+    view->surface().Resize(644, 480);  // a hidden view gets its resize event only when shown
+    view->surface().Scale(0, 0, kNominalPageWidth, kNominalPageHeight);
+    g_events.clear();
+    Mouse(view, QEvent::MouseButtonPress, QPointF(322, 240), Qt::RightButton);
+    Mouse(view, QEvent::MouseButtonRelease, QPointF(322, 240), Qt::RightButton);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"MouseDown 2 0 3220 2400", "MouseUp 2 0 3220 2400", "Click"}));
+}
+
+TEST_F(FormsTest, TheRegistryLoadsShowsAndUnloadsByName) {
+    EXPECT_FALSE(Forms::IsLoaded("frmTest"));
+    EXPECT_THROW(Forms::Load("frmNoSuchForm"), std::out_of_range);
+    auto& f = Forms::Load<TestForm>("frmTest");
+    Forms::Load("frmTest");
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Load"), 1);
+    EXPECT_TRUE(Forms::IsLoaded("frmTest"));
+    EXPECT_EQ(f.objectName(), "frmTest");
+    EXPECT_FALSE(f.isVisible()) << "loading does not show";
+
+    Forms::Show("frmTest");
+    EXPECT_TRUE(f.isVisible());
+    f.resize(300, 200);
+    EXPECT_NE(std::find(g_events.begin(), g_events.end(), "Resize"), g_events.end());
+
+    // QueryUnload may keep the form; then the close box and Unload from code say why.
+    f.refuseUnload = true;
+    g_events.clear();
+    EXPECT_FALSE(Forms::Unload("frmTest"));
+    f.close();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"QueryUnload 1", "QueryUnload 0"}));
+    EXPECT_TRUE(Forms::IsLoaded("frmTest"));
+    EXPECT_TRUE(f.isVisible());
+
+    f.refuseUnload = false;
+    g_events.clear();
+    EXPECT_TRUE(Forms::Unload("frmTest"));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"QueryUnload 1", "Unload"}));
+    EXPECT_FALSE(Forms::IsLoaded("frmTest"));
+
+    // Loading it again makes a new window and runs Load again.
+    g_events.clear();
+    Forms::Load("frmTest");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"Load"}));
+}
+
+TEST_F(FormsTest, AModalShowReturnsWhenTheFormIsUnloadedAndActivateRunsOnActivation) {
+    QTimer::singleShot(0, [] {
+        Form* f = Forms::Find("frmTest");
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->isModal());
+        Forms::Unload("frmTest");
+    });
+    Forms::Show("frmTest", true);
+    EXPECT_FALSE(Forms::IsLoaded("frmTest"));
+
+    g_events.clear();
+    auto& f = Forms::Load<TestForm>("frmTest");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &activate);
+    QApplication::sendEvent(&f, &activate);  // the same form again: no second Activate
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Activate"), 1);
+}
+
+TEST(Menus, ItemsAreNamedActionsWithTheOldCaptionMarks) {
+    QMainWindow w;
+    QMenu* file = AddMenu(w.menuBar(), "mnuFile", "&File");
+    QAction* save = AddItem(file, "mnuSaveExit", "Save && Exit");
+    QAction* dash = AddItem(file, "mnuDashEncode", "-");
+    QAction* stop = AddBarCommand(w.menuBar(), "mnuTimerOff", "   Stop Timer   ");
+    EXPECT_EQ(save->iconText(), "Save & Exit");  // one "&" shows
+    EXPECT_EQ(ShownCaption("Save && Exit"), "Save & Exit");
+    EXPECT_EQ(ShownCaption("E&ncode Sounding As..."), "Encode Sounding As...");
+    EXPECT_EQ(ShownCaption("Clear && Open Data Editor (for structured entry)"),
+              "Clear & Open Data Editor (for structured entry)");
+    EXPECT_EQ(Caption(save), "Save && Exit");
+    EXPECT_TRUE(dash->isSeparator());
+    dash->setVisible(false);
+    EXPECT_FALSE(FindMenuItem(&w, "mnuDashEncode")->isVisible());
+    EXPECT_EQ(FindMenuItem(&w, "mnuFile"), file->menuAction());
+    EXPECT_EQ(FindMenuItem(&w, "mnuNoSuchItem"), nullptr);
+
+    int stops = 0;
+    QObject::connect(stop, &QAction::triggered, [&] { ++stops; });
+    FindMenuItem(&w, "mnuTimerOff")->trigger();
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(w.menuBar()->actions().contains(stop));
+
+    SetChecked(save, true);
+    EXPECT_TRUE(save->isChecked());
+    SetCaption(save, "Sa&ve \xB0");
+    EXPECT_EQ(Caption(save), "Sa&ve \xB0");
+}
+
+TEST(Menus, IndexedItemsKeepTheirOrder) {
+    QMainWindow w;
+    QMenu* file = AddMenu(w.menuBar(), "mnuFile", "&File");
+    MenuArray recent(file, "mnuRecentFile", "-");
+    AddItem(file, "mnuExit", "E&xit");
+    recent.Load(2, "2 b.raw");
+    recent.Load(1, "1 a.raw");
+    recent.Load(3, "3 c.raw");
+    recent.Unload(2);
+    QStringList names;
+    for (QAction* a : file->actions()) names << a->objectName();
+    EXPECT_EQ(names, (QStringList{"mnuRecentFile(0)", "mnuRecentFile(1)", "mnuRecentFile(3)", "mnuExit"}));
+    EXPECT_EQ(recent.UBound(), 3);
+    EXPECT_EQ(recent.item(2), nullptr);
+    EXPECT_EQ(FindMenuItem(&w, "mnuRecentFile(3)")->text(), "3 c.raw");
+    recent.Unload(3);
+    EXPECT_EQ(recent.UBound(), 1);
+}
+
+TEST(KeyMouse, QtKeysBecomeTheOldKeyCodes) {
+    struct Case {
+        int qt;
+        Qt::KeyboardModifiers mods;
+        int code;
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, 65}, {Qt::Key_Z, Qt::ShiftModifier, 90}, {Qt::Key_5, Qt::NoModifier, 53},
+        {Qt::Key_5, Qt::KeypadModifier, 101}, {Qt::Key_F1, Qt::NoModifier, 112}, {Qt::Key_PageUp, Qt::NoModifier, 33},
+        {Qt::Key_PageDown, Qt::NoModifier, 34}, {Qt::Key_Left, Qt::NoModifier, 37}, {Qt::Key_Down, Qt::NoModifier, 40},
+        {Qt::Key_Escape, Qt::NoModifier, 27}, {Qt::Key_Enter, Qt::KeypadModifier, 13}, {Qt::Key_Delete, Qt::NoModifier, 46},
+        {Qt::Key_QuoteLeft, Qt::NoModifier, 192}, {Qt::Key_Minus, Qt::KeypadModifier, 109},
+    };
+    for (auto c : cases) EXPECT_EQ(KeyCodeOf(c.qt, c.mods), c.code) << c.qt;
+    EXPECT_EQ(ShiftOf(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(ShiftOf(Qt::ControlModifier), 2);
+    EXPECT_EQ(ButtonsOf(Qt::LeftButton | Qt::MiddleButton), 5);
+}
+
+TEST(KeyMouse, PointersByNumberAndFromCursorFiles) {
+    QWidget w;
+    SetMousePointer(&w, pointer::Hourglass);
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    SetMousePointer(&w, pointer::Cross);
+    EXPECT_EQ(w.cursor().shape(), Qt::CrossCursor);
+    SetMousePointer(&w, pointer::Custom, "/no/such/zoom.cur");  // a missing file: default pointer
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+
+    // A cursor file: an icon file of type 2 with the hot spot at (3, 4).
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buf, "ico").write(img)) << "the icon writer is missing";
+    QByteArray bytes = buf.data();
+    bytes[2] = 2;
+    bytes[10] = 3;
+    bytes[11] = 0;
+    bytes[12] = 4;
+    bytes[13] = 0;
+    velt::test::TempDir dir;
+    std::string path = dir.write("harrow.cur", bytes.toStdString());
+    auto c = LoadCursorFile(path);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->hotSpot(), QPoint(3, 4));
+    SetMousePointer(&w, pointer::Custom, path);
+    EXPECT_EQ(w.cursor().shape(), Qt::BitmapCursor);
+
+    SetScreenPointer(pointer::Hourglass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    SetScreenPointer(pointer::Default);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Events, DoEventsDoesNotNestAndWaitsKeepTheLoopRunning) {
+    std::vector<bool> nested;
+    QTimer::singleShot(0, [&] { nested.push_back(DoEvents()); });
+    EXPECT_TRUE(DoEvents());
+    ASSERT_EQ(nested.size(), 1u);
+    EXPECT_FALSE(nested[0]) << "a DoEvents inside DoEvents must not run events again";
+    EXPECT_FALSE(InDoEvents());
+
+    bool fired = false;
+    QTimer::singleShot(5, [&] { fired = true; });
+    Wait(100);
+    EXPECT_TRUE(fired);
+}
+
+TEST(Events, ATimerRunsItsHandlerUntilDisabled) {
+    QObject owner;
+    int ticks = 0;
+    Timer* t = nullptr;
+    t = new Timer(&owner, "Timer5", 5, [&] {
+        if (++ticks == 3) t->SetEnabled(false);
+    });
+    EXPECT_EQ(t->objectName(), "Timer5");
+    t->SetEnabled(true);
+    for (int i = 0; i < 400 && t->Enabled(); ++i) Wait(5);  // a deadline, not a timing check
+    EXPECT_EQ(ticks, 3);
+    Wait(30);
+    EXPECT_EQ(ticks, 3) << "disabled timers stay quiet";
+    t->SetEnabled(true);
+    t->SetInterval(0);  // interval 0 stops it too
+    Wait(30);
+    EXPECT_EQ(ticks, 3);
+}

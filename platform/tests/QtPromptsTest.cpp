@@ -1,0 +1,183 @@
+// The Qt prompts: style numbers become the right buttons, icons and default button; answers
+// come back as the old codes; old filter strings become Qt's. The boxes are inspected through
+// their factories, or shown and answered by a timer, so no test waits for a person.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QTimer>
+
+#include "platform/QtPrompts.h"
+#include "platform/Services.h"
+
+using namespace platform;
+
+namespace {
+// Presses a standard button of the next message box that comes up.
+void PressWhenShown(QMessageBox::StandardButton which) {
+    QTimer::singleShot(0, [which] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no message box came up";
+        box->button(which)->click();
+    });
+}
+}  // namespace
+
+TEST(QtPrompts, StyleNumbersGiveTheirButtonsIconAndDefault) {
+    using B = QMessageBox;
+    struct Case {
+        int style;
+        B::StandardButtons buttons;
+        B::Icon icon;
+        B::StandardButton defaultButton;
+    } cases[] = {
+        {0, B::Ok, B::NoIcon, B::Ok},
+        {style::OKCancel + style::Exclamation, B::Ok | B::Cancel, B::Warning, B::Ok},
+        {style::AbortRetryIgnore + style::Critical + style::DefaultButton2, B::Abort | B::Retry | B::Ignore,
+         B::Critical, B::Retry},
+        {style::YesNoCancel + style::Question + style::DefaultButton3, B::Yes | B::No | B::Cancel, B::Question,
+         B::Cancel},
+        {style::YesNo + style::Information + style::DefaultButton2, B::Yes | B::No, B::Information, B::No},
+        {style::RetryCancel, B::Retry | B::Cancel, B::NoIcon, B::Retry},
+        {style::OKCancel + style::Question + style::HelpButton, B::Ok | B::Cancel | B::Help, B::Question, B::Ok},
+    };
+    for (const auto& c : cases) {
+        auto box = QtPrompts::BuildMessageBox({"Change precipitation mode?", c.style, "Smith-Feddes icing option", {}, 1070});
+        EXPECT_EQ(box->standardButtons(), c.buttons) << "style " << c.style;
+        EXPECT_EQ(box->icon(), c.icon) << "style " << c.style;
+        EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton) << "style " << c.style;
+        EXPECT_EQ(box->windowTitle(), "Smith-Feddes icing option");
+        EXPECT_EQ(box->text(), "Change precipitation mode?");
+    }
+}
+
+TEST(QtPrompts, TextsCrossAsWindows1252AndLineBreaksSurvive) {
+    auto box = QtPrompts::BuildMessageBox({"Temperature \xB0" "C\r\n\r\n<b>not bold</b>", 0, "", {}, 0});
+    EXPECT_EQ(box->text(), QString::fromUtf8("Temperature \u00B0C\n\n<b>not bold</b>"));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(box->windowTitle().isEmpty());
+}
+
+TEST(QtPrompts, ButtonsAnswerWithTheOldCodes) {
+    using B = QMessageBox;
+    struct Case {
+        B::StandardButton b;
+        int code;
+    } cases[] = {{B::Ok, 1}, {B::Cancel, 2}, {B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}, {B::Yes, 6}, {B::No, 7}};
+    for (auto c : cases) EXPECT_EQ(QtPrompts::AnswerOf(c.b), c.code);
+}
+
+TEST(QtPrompts, AShownBoxReturnsThePressedAnswerAndItsHelpButtonOpensTheTopic) {
+    RecordingServices services;
+    ScopedServices installed(services);
+    QtPrompts prompts;
+    PressWhenShown(QMessageBox::No);
+    EXPECT_EQ(prompts.MsgBox("Save changes?", style::YesNoCancel + style::Question, "VELT"), answer::No);
+
+    // Help opens the topic and the box stays until a real answer.
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Help)->click();
+        PressWhenShown(QMessageBox::Ok);
+    });
+    MessageBoxRequest r{"Change RH Threshold value?", style::OKCancel + style::Question + style::HelpButton,
+                        "USAF icing option", {}, 1071};
+    EXPECT_EQ(prompts.MsgBox(r), answer::OK);
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "ShowHelpTopic 1071");
+}
+
+TEST(QtPrompts, AnInputBoxGivesTheTypedTextOrNothing) {
+    QtPrompts prompts;
+    auto answerWith = [](const char* text, bool accept) {
+        QTimer::singleShot(0, [text, accept] {
+            auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->textValue(), "45");
+            dlg->setTextValue(QString::fromLatin1(text));
+            accept ? dlg->accept() : dlg->reject();
+        });
+    };
+    answerWith("46 \xB5", true);
+    EXPECT_EQ(prompts.InputBox("Enter new icing threshold  (1-99%)", "VELT", "45"),
+              std::optional<std::string>("46 \xB5"));
+    answerWith("", false);
+    EXPECT_EQ(prompts.InputBox("Enter new icing threshold  (1-99%)", "VELT", "45"), std::nullopt);
+}
+
+TEST(QtPrompts, OldFilterStringsBecomeQtFilters) {
+    struct Case {
+        const char* old;
+        QStringList qt;
+    } cases[] = {
+        {"Text files (*.txt)|*.txt|All files (*.*)|*.*", {"Text files (*.txt)", "All files (*)"}},
+        {"Sounding files|*.raw;*.csv", {"Sounding files (*.raw *.csv)"}},
+        {"RAW (*.RAW)|*.raw", {"RAW (*.raw)"}},
+        {"", {}},
+        {"odd entry without pattern", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QtFileFilters(c.old), c.qt) << c.old;
+}
+
+TEST(QtPrompts, FileDialogsFollowTheirRequest) {
+    FileDialogRequest r;
+    r.title = "Open Sounding";
+    r.filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*";
+    r.filterIndex = 2;
+    r.initialFolder = "/tmp";
+    r.multiSelect = true;
+    auto open = QtPrompts::BuildFileDialog(r, false);
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open->selectedNameFilter(), "All files (*)");
+    EXPECT_EQ(open->windowTitle(), "Open Sounding");
+    EXPECT_EQ(open->directory().absolutePath(), "/tmp");
+
+    r.multiSelect = false;
+    EXPECT_EQ(QtPrompts::BuildFileDialog(r, false)->fileMode(), QFileDialog::ExistingFile);
+    r.overwritePrompt = false;
+    auto save = QtPrompts::BuildFileDialog(r, true);
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST(QtPrompts, ColourAndFontPickersSpeakTheProgramsTerms) {
+    QtPrompts prompts;
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->currentColor(), QColor(200, 160, 50)) << "R + 256 G + 65536 B";
+        dlg->setCurrentColor(QColor(10, 230, 200));
+        dlg->accept();
+    });
+    EXPECT_EQ(prompts.ChooseColor(200 + 256 * 160 + 65536 * 50), std::optional<long>(10 + 256 * 230 + 65536 * 200));
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->reject();
+    });
+    EXPECT_EQ(prompts.ChooseColor(0), std::nullopt);
+
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QFont f = dlg->currentFont();
+        EXPECT_TRUE(f.bold());
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), 12);
+        dlg->accept();
+    });
+    auto chosen = prompts.ChooseFont(FontChoice{"Liberation Sans", 12, true, false, false});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_TRUE(chosen->bold);
+    EXPECT_FALSE(chosen->italic);
+    EXPECT_DOUBLE_EQ(chosen->size, 12);
+    EXPECT_EQ(chosen->name, "Liberation Sans");
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(prompts.ChooseFont(FontChoice{}), std::nullopt);
+}
