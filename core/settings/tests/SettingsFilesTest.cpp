@@ -1,0 +1,1 @@
+#include "core/settings/tests/SettingsTestSupport.h"
