@@ -200,6 +200,7 @@ void GetTable() {
 
     const std::string path = ConfigFile(".TBL");
     bool fewerParameters = false;
+    bool olderLayout = false;
     ReadOutcome res = TryRead(path, [&](vb::ItemReader& r) {
         r.readString();
         const std::string version = r.readString();
@@ -207,6 +208,7 @@ void GetTable() {
         const std::string digits = vb::Left(version, 4);
         if (digits.size() < 4 || !vb::IsNumeric(digits)) vb::Raise(vb::err::TypeMismatch, "version " + version);
         const bool older = vb::Val(digits) < kHeatBurstVersion;
+        olderLayout = older || version.size() == 4;
         ReadItems(r, SevereHeaderItems(version.size() == 4));
         for (int i = 1; i <= Svr.SvrWxNum; ++i) {
             if (older && i == kHeatBurstRow) {
@@ -223,6 +225,8 @@ void GetTable() {
     });
     if (res.ok && !fewerParameters) {
         RefreshAfterRead();
+        // An older layout is carried over at once, so that it is not converted on every load.
+        if (olderLayout) SaveTable();
         return;
     }
     if (fewerParameters) {

@@ -124,6 +124,12 @@ void ChangeEveryField(const Items& items, const std::set<const void*>& fixed, co
     }
 }
 
+std::string SettingsText(const std::string& version, const std::vector<std::string>& lines) {
+    std::string out = "\"" + std::string(kMarker) + "\"\r\n\"" + version + "\"\r\n";
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
 std::vector<std::string> Lines(const std::string& bytes) {
     std::vector<std::string> out;
     std::size_t from = 0;

@@ -61,6 +61,9 @@ std::vector<settings::Value> Snapshot(const settings::Items& items);
 // flip, numbers grow, texts grow, paths become existing folders below `root`.
 void ChangeEveryField(const settings::Items& items, const std::set<const void*>& fixed, const std::string& root);
 
+// A settings file: the marker line, the version line, then the given lines, each ending CR LF.
+std::string SettingsText(const std::string& version, const std::vector<std::string>& lines);
+
 // The file's lines (without their CR LF).
 std::vector<std::string> Lines(const std::string& bytes);
 // The first n lines of a file, each with its CR LF.
