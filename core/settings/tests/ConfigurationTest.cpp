@@ -9,6 +9,7 @@
 #include "core/settings/SettingsLayouts.h"
 #include "core/settings/SystemConfig.h"
 #include "core/settings/tests/SettingsTestSupport.h"
+#include "sounding/LoadState.h"
 
 namespace fs = std::filesystem;
 using namespace velt;
@@ -254,14 +255,14 @@ TEST_F(SystemConfigFile, FoldersThatNoLongerExistAreReplaced) {
     const std::string data = folder("data");
     Paths.DriveD = data;
     Sys.DriveSave = dir.path() + "/gone/";
-    Paths.LidarDataFolder = dir.path() + "/gone/";
+    Sys.LidarDataFolder = dir.path() + "/gone/";
     Sys.CSVEncodeFolder = dir.path() + "/gone/";
     Sys.GSDEncodeFolder = folder("gsd");
     WriteCut(101);
     GetSystem();
     EXPECT_EQ(Paths.DriveD, data);
     EXPECT_EQ(Sys.DriveSave, Paths.DriveP);
-    EXPECT_EQ(Paths.LidarDataFolder, data);
+    EXPECT_EQ(Sys.LidarDataFolder, data);
     EXPECT_EQ(Sys.CSVEncodeFolder, data);
     EXPECT_EQ(Sys.GSDEncodeFolder, dir.path() + "/gsd/");
     // A data folder that is gone too falls back to the program folder, and the export folders
@@ -288,11 +289,11 @@ TEST_F(SystemConfigFile, TheDataFolderWrittenBackIsTheStartUpOneUnlessAsked) {
     GetSystem();
     EXPECT_EQ(Paths.DriveD, later);
     // A sounding decoded through a work file remembers the folder of its source.
-    Paths.LoadedFolder = start;
-    Paths.LoadedName = "data.bufr";
+    Load.LoadedFolder = start;
+    Load.LoadedName = "data.bufr";
     SaveSystem();
     EXPECT_EQ(Paths.DriveD, start);
-    EXPECT_EQ(Paths.LoadedName, "");
+    EXPECT_EQ(Load.LoadedName, "");
 }
 
 TEST_F(SystemConfigFile, AFailedSaveStopsEverySettingsWriteForTheRun) {

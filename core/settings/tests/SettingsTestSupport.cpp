@@ -19,6 +19,7 @@
 #include "core/settings/SnrValue.h"
 #include "core/settings/SystemConfig.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,7 @@ void ResetAllSettings() {
     MaxTmp = {};
     Snd.StormMode = "AUTO";
     Modes = {};
+    Load = {};
     Words = {};
     Log = {};
     Paths.CFGnum_s = "0";
