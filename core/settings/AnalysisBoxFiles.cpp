@@ -108,10 +108,8 @@ void SaveThermo(const std::string& view) {
     WHATSUB("SaveThermo");
     if (!MayWrite(Folder::Config)) return;
     try {
-        vb::ItemWriter w;
-        WriteHeader(w, std::string(VersionCode) + "X");
         int16_t n = static_cast<int16_t>(ThermoBox.ThermoItems.ubound());
-        WriteItems(w, ThermoHeaderItems(n, false));
+        vb::ItemWriter w = Compose(VersionCodeX(), {ThermoHeaderItems(n, false)});
         for (long i = 1; i <= n; ++i) WriteItems(w, ThermoItemRecord(i));
         Save(ThermoFileName(view), w);
     } catch (const vb::RuntimeError&) {
@@ -130,12 +128,8 @@ void GetVAR(const std::string& view) {
 void SaveVAR(const std::string& view) {
     using namespace settings;
     WHATSUB("SaveVAR");
-    if (!MayWrite(Folder::Config)) return;
-    vb::ItemWriter w;
-    WriteHeader(w, std::string(VersionCode) + "X");
-    WriteItems(w, VarItems());
     try {
-        Save(VarFileName(view), w);
+        Save(VarFileName(view), Compose(VersionCodeX(), {VarItems()}));
     } catch (const vb::RuntimeError&) {
     }
 }

@@ -191,13 +191,8 @@ void GetConfig(const std::string& arg) {
 void SaveConfig(const std::string& arg) {
     WHATSUB("SaveConfig");
     if (!MayWrite(Folder::Config) || Modes.DownloadMode) return;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, ConfigItemsHead());
-    WriteItems(w, ConfigItemsCustomLines());
-    WriteItems(w, ConfigItemsTail());
     try {
-        Save(ConfigFileName(arg), w);
+        Save(ConfigFileName(arg), Compose(VersionCode, {ConfigItemsHead(), ConfigItemsCustomLines(), ConfigItemsTail()}));
     } catch (const vb::RuntimeError&) {
         // Writing the diagram settings never interrupts the caller; the old file stays whole.
     }

@@ -42,11 +42,7 @@ void GetFogs() {
 void SaveFogs() {
     using namespace settings;
     WHATSUB("SaveFogs");
-    if (!MayWrite(Folder::Config)) return;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, FogLayerItems());
-    Save(ConfigFile(".FOG"), w);
+    Save(ConfigFile(".FOG"), Compose(VersionCode, {FogLayerItems()}));
 }
 
 void FogDefaults() {

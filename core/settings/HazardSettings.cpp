@@ -35,10 +35,7 @@ void GetHazards(const std::string& panel) {
 void SaveHazards(const std::string&) {
     using namespace settings;
     WHATSUB("SaveHazards");
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, HazardItems());
-    Save(ConfigFile(".HAZ"), w);
+    Save(ConfigFile(".HAZ"), Compose(VersionCode, {HazardItems()}));
 }
 
 }  // namespace velt

@@ -75,11 +75,7 @@ void GetHodo(const std::string& panel) {
 void SaveHodo(const std::string& panel) {
     using namespace settings;
     WHATSUB("SaveHodo");
-    if (!MayWrite(Folder::Config)) return;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, HodoItems());
-    Save(HodoFileName(panel), w);
+    Save(HodoFileName(panel), Compose(VersionCode, {HodoItems()}));
 }
 
 void GetHodo3D() {
@@ -91,11 +87,7 @@ void GetHodo3D() {
 void SaveHodo3D() {
     using namespace settings;
     WHATSUB("SaveHodo3D");
-    if (!MayWrite(Folder::Config)) return;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, Hodo3DItems());
-    Save(ConfigFile(".H3D"), w);
+    Save(ConfigFile(".H3D"), Compose(VersionCode, {Hodo3DItems()}));
 }
 
 }  // namespace velt

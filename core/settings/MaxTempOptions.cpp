@@ -45,11 +45,7 @@ void GetMaxSfcTmpOpt() {
 void SaveMaxSfcTmpOpt() {
     using namespace settings;
     WHATSUB("SaveMaxSfcTmpOpt");
-    if (!MayWrite(Folder::Config)) return;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, MaxTempItems());
-    Save(ConfigFile(".MTO"), w);
+    Save(ConfigFile(".MTO"), Compose(VersionCode, {MaxTempItems()}));
 }
 
 }  // namespace velt

@@ -92,11 +92,8 @@ void SaveSys() {
     if (!MayWrite(Folder::Program)) return;
     const std::string path = PathFileName();
     LogCheck("VELT:SaveSys:200  DriveP = " + path);
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, PathFileItems());
     try {
-        Save(path, w, Folder::Program);
+        Save(path, Compose(VersionCode, {PathFileItems()}), Folder::Program);
     } catch (const vb::RuntimeError&) {
         const std::string text =
             "VELT is not able to save the following Path \\ File ..." + std::string(vb::CrLf2) + path +

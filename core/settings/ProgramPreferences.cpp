@@ -193,10 +193,7 @@ void SaveProgram() {
 
 void SaveProgramMerge() {
     WHATSUB("SaveProgramMerge");
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, MergePreferencesItems());
-    Save(Paths.DriveConfigs + "Corvel.PGM", w);
+    Save(Paths.DriveConfigs + "Corvel.PGM", Compose(VersionCode, {MergePreferencesItems()}));
 }
 
 }  // namespace velt

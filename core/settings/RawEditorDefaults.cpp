@@ -36,11 +36,7 @@ void GetRawE() {
 void SaveRAWE() {
     using namespace settings;
     WHATSUB("SaveRAWE");
-    if (!MayWrite(Folder::Config)) return;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, RawEditorItems());
-    Save(ConfigFile(".RAW"), w);
+    Save(ConfigFile(".RAW"), Compose(VersionCode, {RawEditorItems()}));
 }
 
 }  // namespace velt

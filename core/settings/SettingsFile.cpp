@@ -142,6 +142,15 @@ void WriteHeader(vb::ItemWriter& w, std::string_view version) {
     w.writeText(version).endLine();
 }
 
+vb::ItemWriter Compose(std::string_view version, std::initializer_list<Items> parts) {
+    vb::ItemWriter w;
+    WriteHeader(w, version);
+    for (const Items& items : parts) WriteItems(w, items);
+    return w;
+}
+
+std::string VersionCodeX() { return std::string(VersionCode) + "X"; }
+
 bool MayWrite(Folder f) {
     return f == Folder::Config ? Paths.SettingsWritable == -1 : Paths.ServerPC == -1;
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -104,6 +105,11 @@ void SetDefaults(const Items& items);
 // The two header lines.
 std::string ReadHeader(vb::ItemReader& r);  // returns the version text of line 2
 void WriteHeader(vb::ItemWriter& w, std::string_view version);
+// The whole file in memory: the two header lines, then every list in turn.
+vb::ItemWriter Compose(std::string_view version, std::initializer_list<Items> parts);
+// The version written by the files whose layout changed with the "X" versions (.TBL, .THM,
+// .VAR): the version code followed by "X".
+std::string VersionCodeX();
 
 // ---- Files ------------------------------------------------------------------------------
 // Which right a file needs: the configuration folder's (SettingsWritable) or the program

@@ -242,9 +242,7 @@ void SaveTable() {
     using namespace settings;
     WHATSUB("SaveTable");
     if (!MayWrite(Folder::Config)) return;
-    vb::ItemWriter w;
-    WriteHeader(w, std::string(VersionCode) + "X");
-    WriteItems(w, SevereHeaderItems(false));
+    vb::ItemWriter w = Compose(VersionCodeX(), {SevereHeaderItems(false)});
     for (int i = 1; i <= Svr.SvrWxNum; ++i) WriteItems(w, SevereRowItems(i));
     WriteItems(w, SevereColorItems());
     Save(ConfigFile(".TBL"), w);

@@ -30,11 +30,7 @@ void GetSNRvalue(const std::string& panel) {
 }
 
 void SaveSNRvalue(const std::string& panel) {
-    using namespace settings;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, SnrItems());
-    Save(SnrFileName(panel), w);
+    settings::Save(SnrFileName(panel), settings::Compose(VersionCode, {settings::SnrItems()}));
 }
 
 }  // namespace velt

@@ -245,12 +245,8 @@ void SaveSystem() {
         Load.LoadedName.clear();
     }
     if (!MayWrite(Folder::Config) || Modes.DownloadMode) return;
-    vb::ItemWriter w;
-    WriteHeader(w, VersionCode);
-    WriteItems(w, SystemItemsOld());
-    WriteItems(w, SystemItemsNew());
     try {
-        Save(ConfigFile(".SYS"), w);
+        Save(ConfigFile(".SYS"), Compose(VersionCode, {SystemItemsOld(), SystemItemsNew()}));
     } catch (const vb::RuntimeError&) {
         Paths.SettingsWritable = 0;
         LogCheck("VELT/SaveSystem:999  Problem saving");

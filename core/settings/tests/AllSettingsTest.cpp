@@ -42,6 +42,27 @@ protected:
         GetSys();
         ReadStartupSettings(false);
     }
+
+    // The file read, every field changed, the file saved; returns the changed values.
+    std::vector<settings::Value> ChangeAndSave(const SettingsFileCase& c) {
+        ResetAllSettings();
+        c.read();
+        c.prepare();
+        const auto before = Snapshot(c.layout());
+        ChangeEveryField(c.layout(), c.fixed(), dir.path() + "/folders");
+        const auto changed = Snapshot(c.layout());
+        // Every field but the fixed ones really changed, or the round trip proves little.
+        std::size_t k = 0;
+        for (const settings::Item& it : c.layout()) {
+            if (!SlotAddress(it)) continue;
+            if (!c.fixed().count(SlotAddress(it))) {
+                EXPECT_NE(before[k], changed[k]) << "item " << k;
+            }
+            ++k;
+        }
+        c.save();
+        return changed;
+    }
 };
 
 TEST_F(AllSettings, StartUpCreatesEveryFileWithItsDefaults) {
@@ -83,23 +104,7 @@ TEST_F(AllSettings, EveryFieldOfEveryFileSurvivesAWriteAndARead) {
     ReadAllFromEmptyFolder();
     for (const SettingsFileCase& c : SettingsFileCases()) {
         SCOPED_TRACE(c.name);
-        ResetAllSettings();
-        c.read();
-        c.prepare();
-        const auto before = Snapshot(c.layout());
-        ChangeEveryField(c.layout(), c.fixed(), dir.path() + "/folders");
-        const auto changed = Snapshot(c.layout());
-        // Every field but the fixed ones really changed, or the round trip proves little.
-        const settings::Items items = c.layout();
-        std::size_t k = 0;
-        for (const settings::Item& it : items) {
-            if (!SlotAddress(it)) continue;
-            if (!c.fixed().count(SlotAddress(it))) {
-                EXPECT_NE(before[k], changed[k]) << "item " << k;
-            }
-            ++k;
-        }
-        c.save();
+        const auto changed = ChangeAndSave(c);
         const std::string written = ReadAll(c.path());
 
         ResetAllSettings();
@@ -115,12 +120,7 @@ TEST_F(AllSettings, ACommaLocaleWritesTheSameFilesAndReadsThemBack) {
     ReadAllFromEmptyFolder();
     for (const SettingsFileCase& c : SettingsFileCases()) {
         SCOPED_TRACE(c.name);
-        ResetAllSettings();
-        c.read();
-        c.prepare();
-        ChangeEveryField(c.layout(), c.fixed(), dir.path() + "/folders");
-        const auto changed = Snapshot(c.layout());
-        c.save();
+        const auto changed = ChangeAndSave(c);
         const std::string inC = ReadAll(c.path());
         {
             ScopedLocale german("de_DE.UTF-8");
