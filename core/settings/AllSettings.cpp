@@ -1,6 +1,5 @@
 #include "core/settings/AllSettings.h"
 
-#include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
@@ -19,7 +18,6 @@
 namespace velt {
 
 void ReadStartupSettings(bool commandLine) {
-    LogCheck("VELTWIN/Load:111");
     GetProgram(0, commandLine);
     if (Paths.ServerPC == -1) SaveMergeSet();
     GetSNRvalue("");
