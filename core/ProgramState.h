@@ -66,6 +66,11 @@ struct RunModes {
     // Empty, -1 while a window steps through the listed soundings with SoundingNum preset, or
     // the key code of the main window's arrow-key scrolling.
     std::optional<int> SequenceState;
+    // Windows whose diagrams keep settings files of their own: the view suffix ("CV0") of the
+    // Custom View being built, and the Soundingram loading its soundings (its data folder is
+    // not remembered).
+    std::string CustomViewSuffix;
+    int16_t GramLoading = 0;
     // Any mode in which the error reporter stores its text instead of showing a box.
     bool quiet() const { return TimerMode || DownloadMode || ScanMode || RealTimeMode || QuietMode; }
 };
@@ -88,6 +93,11 @@ struct Folders {
     std::string DriveD;         // data folder of the current file
     std::string DriveFileName;  // full path of the current file
     std::string DataFileName;   // its bare name; empty when no sounding is in memory
+    std::string SavedDriveD;    // the data folder found at start-up, written back on save
+    std::string DriveX;         // cross-section data
+    std::string DriveDump;      // data-dump exports ("start" until chosen)
+    std::string DrivePix;       // pictures ("start" until chosen)
+    std::string DriveForecast;  // forecast soundings ("startup" until chosen)
     std::string CFGnum_s = "0"; // configuration suffix "0".."7"
     int16_t SettingsWritable = -1;  // the configuration folder accepted a test file
     int16_t ServerPC = -1;          // the program folder accepted a test file
