@@ -29,7 +29,7 @@ constexpr std::size_t kLarge = 1;
 enum class Style { Regular, Bold, Italic };
 enum class Adjust { None, Analysis, Hodo };
 
-struct FontSpec {
+struct FontEntry {
     platform::Font FontPalette::*member;
     const char* face;
     int step;  // 1-11
@@ -42,7 +42,7 @@ constexpr const char* kArial = "Arial";
 constexpr const char* kVerdana = "Verdana";
 
 // In the order the fonts have always been set.
-const std::array<FontSpec, 40> kFonts{{
+const std::array<FontEntry, 40> kFonts{{
     {&FontPalette::FontCourier3, kCourier, 3, Style::Regular},
     {&FontPalette::FontCourier4, kCourier, 4, Style::Regular},
     {&FontPalette::FontCourier5, kCourier, 5, Style::Regular},
@@ -97,16 +97,16 @@ void SetFonts(bool force) {
             if (kClasses[i].name == Pgm.FontSize_s) row = i;
     }
     const SizeClass& sizes = kClasses[row];
-    for (const FontSpec& spec : kFonts) {
+    for (const FontEntry& entry : kFonts) {
         // Single-precision sizes, the adjustment added after the scaling.
-        float size = sizes.step[static_cast<std::size_t>(spec.step - 1)] * Screen.FontRatio;
-        if (spec.adjust == Adjust::Analysis) size += Pgm.FontAdjust;
-        if (spec.adjust == Adjust::Hodo) size += Pgm.FontAdjustHodo;
-        platform::Font& f = Fonts.*spec.member;
-        f.name = spec.face;
+        float size = sizes.step[static_cast<std::size_t>(entry.step - 1)] * Screen.FontRatio;
+        if (entry.adjust == Adjust::Analysis) size += Pgm.FontAdjust;
+        if (entry.adjust == Adjust::Hodo) size += Pgm.FontAdjustHodo;
+        platform::Font& f = Fonts.*entry.member;
+        f.name = entry.face;
         f.size = size;
-        f.bold = spec.style == Style::Bold;
-        f.italic = spec.style == Style::Italic;
+        f.bold = entry.style == Style::Bold;
+        f.italic = entry.style == Style::Italic;
         f.underline = false;
         f.strikethrough = false;
     }
