@@ -63,6 +63,12 @@ struct RunModes {
     int16_t CrossXActive = 0;      // the cross-section builder window is open
     int16_t XSAutoBuild = 0;       // the cross-section builder adds files by itself
     int16_t MountainWaveMode = 0;  // the mountain-wave window draws
+    int16_t SoundingramMode = 0;   // the Soundingram (or a Custom View panel of it) draws
+    int16_t LidarMode = 0;         // the lidar scan window draws
+    int16_t SoaringActive = 0;     // the soaring window is open (also spelled SoaringMode)
+    // The arrow-key code while the main window steps through the soundings of a file with the
+    // arrow keys, empty otherwise: builds then skip clearing and the slow analyses.
+    std::string ScrollKey;
     // Empty, -1 while a window steps through the listed soundings with SoundingNum preset, or
     // the key code of the main window's arrow-key scrolling.
     std::optional<int> SequenceState;

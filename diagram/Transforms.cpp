@@ -8,6 +8,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/DiagramLayout.h"
+#include "diagram/DiagramRange.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -20,18 +21,32 @@ double Log10(double v) { return vb::Log(v) / static_cast<double>(Ln10); }
 constexpr double kTurnCos = 0.7313537, kTurnSin = 0.6819984;
 constexpr double kSectionCos = 0.67, kSectionSin = 0.61;
 
+// GetHeight's answer for a pressure outside the profile.
+constexpr float kNoHeightFeet = -999;
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMetresPerMile = 1609.344;
+
 }  // namespace
 
 float Skew(double P, std::string_view mode) {
     WHATSUB("Skew");
     if (mode.empty() && Layout.HeightTableOff) {
-        // Placement by the height of P through the grid's height table goes here once the
-        // profile height lookup and the height table exist; until then every pressure takes
-        // the log-pressure mapping, as a pressure without a height does.
+        // Placement by the height of P: SkewHeight of the profile lookup GetHeight(P). That
+        // lookup comes with the analysis pipeline; until then no pressure has a height here and
+        // every one takes the log-pressure mapping, as a pressure without a height does.
     }
     const double lnTop = vb::Log(Cfg.MBLimit);
     const float f = static_cast<float>(vb::Div(vb::Log(P) - lnTop, vb::Log(Layout.MBbase) - lnTop));
     return static_cast<float>(Layout.DiagHeight * f + Layout.DiagTop);
+}
+
+std::optional<float> SkewHeight(float h) {
+    WHATSUB("Skew");
+    if (h == kNoHeightFeet) return std::nullopt;
+    float above = static_cast<float>(h * kMetresPerFoot - Snd.ElevM);
+    if (Cfg.YGridUnits_s == "FT") above = static_cast<float>(above / kMetresPerFoot);
+    if (Cfg.YGridUnits_s == "MI") above = static_cast<float>(above / kMetresPerMile);
+    return HeightTableY(above);
 }
 
 float UnSkew(double y) {

@@ -10,6 +10,7 @@
 // Nothing here traps errors: a pressure of 0 or less, MBbase equal to MBLimit, a zero scale or
 // an overflow raises the run-time error (5, 6, 11) to the caller.
 
+#include <optional>
 #include <string_view>
 
 namespace velt {
@@ -18,6 +19,10 @@ namespace velt {
 // An empty mode word asks for placement by height while the height table is off; any other
 // word ("nullStable") always takes the log-pressure mapping.
 float Skew(double P, std::string_view mode);
+// The height branch of Skew: the y of a height h (whole feet above mean sea level) through the
+// grid's height table, converted to metres, feet or miles above ground by YGridUnits_s; no
+// answer for -999, the height of a pressure the profile does not reach.
+std::optional<float> SkewHeight(float h);
 // Pressure at y (the log-pressure mapping only); 0 when DiagHeight is 0.
 float UnSkew(double y);
 

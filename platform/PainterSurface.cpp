@@ -44,6 +44,17 @@ Qt::BrushStyle BrushFor(int fillStyle) {
     }
 }
 
+// The faces the program's fonts and layouts name, drawn with free faces of the same metrics
+// (Liberation) or, for Verdana, the nearest wide sans face, so that text measures as the
+// layouts expect on any Linux machine. Every font of the drawing surfaces passes here.
+QString FamilyFor(const std::string& face) {
+    QString name = ToQString(face);
+    if (name.compare("Arial", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Sans");
+    if (name.compare("Courier New", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
+    if (name.compare("Verdana", Qt::CaseInsensitive) == 0) return QStringLiteral("DejaVu Sans");
+    return name;
+}
+
 QStringList SplitLines(const std::string& text) {
     QString s = ToQString(text);
     s.replace("\r\n", "\n");
@@ -95,7 +106,7 @@ QBrush PainterSurface::fillBrush() const {
 }
 
 QFont PainterSurface::ToQFont(const platform::Font& f) const {
-    QFont q(ToQString(f.name));
+    QFont q(FamilyFor(f.name));
     q.setPointSizeF(f.size > 0 ? f.size : 8.25);
     q.setBold(f.bold);
     q.setItalic(f.italic);
@@ -231,7 +242,7 @@ void PainterSurface::PrintRotated(const std::string& text, double angleDegrees, 
                                   const std::string& face) {
     QPainter& p = painter();
     QFont f = ToQFont(Font());
-    f.setFamily(ToQString(face));
+    f.setFamily(FamilyFor(face));
     f.setBold(false);
     f.setItalic(false);
     f.setUnderline(false);

@@ -1,0 +1,183 @@
+#include "diagram/DrawText.h"
+
+#include <vector>
+
+#include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
+#include "core/Vb.h"
+#include "diagram/DiagramLayout.h"
+#include "diagram/DrawColors.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/DrawState.h"
+#include "diagram/FontPalette.h"
+
+namespace velt {
+
+namespace {
+
+// Upright text further down the printed page than this is left out.
+constexpr double kPrintTextLimitY = 6000;
+
+// Printed text sits a little left (portrait) or right (landscape) of where the screen puts it.
+constexpr double kPortraitTextShift = -10;
+constexpr double kLandscapeTextShift = 5;
+
+// Turned text, on the printer placed by device pixels, which is where the page margin of a
+// wide analyses box shows.
+void PrintTurned(double x, double Y, const std::string& text, long Color, int16_t Angle, double Size) {
+    Draw.RotFont.Escapement = Angle * 10;
+    Draw.RotFont.FaceName = "Arial";
+    if (Size > 0) Draw.RotFont.Height = vb::CLng(Printing() ? Size * 5 : Size);
+    const double degrees = Draw.RotFont.Escapement / 10.0;
+    if (Printing()) {
+        platform::Surface& p = DrawTarget();
+        const double keepX = p.CurrentX(), keepY = p.CurrentY();
+        p.SetCurrentX(p.FromPixelX(vb::CLng(x * Draw.PixPerUnitX + Draw.PageOffsetX)));
+        p.SetCurrentY(p.FromPixelY(vb::CLng(Y * Draw.PixPerUnitY + Draw.PageOffsetY)));
+        // The printer's text colour stays as it is.
+        p.PrintRotated(text, degrees, Draw.RotFont.Height, Draw.RotFont.FaceName);
+        p.SetCurrentX(keepX);
+        p.SetCurrentY(keepY);
+        return;
+    }
+    platform::Surface& s = ScreenSurface();
+    s.SetForeColor(ResolveColor(Color));
+    s.SetCurrentX(x);
+    s.SetCurrentY(Y);
+    s.PrintRotated(text, degrees, Draw.RotFont.Height, Draw.RotFont.FaceName);
+}
+
+// Width of a text as callers measure: nominal units on the screen, page units on the printer.
+double NominalWidth(const std::string& s) {
+    if (Printing()) return DrawTarget().TextWidth(s);
+    return Screen.ws * ScreenSurface().TextWidth(s);
+}
+
+std::vector<std::string> SplitAtBlanks(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t blank = text.find(' ', start);
+        words.emplace_back(text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+void Prints(double X, double Y, std::string_view Text, long Color, int16_t Angle, double Size) {
+    WHATSUB("Prints");
+    const double x = X / Screen.ws;
+    const std::string text(Text);
+    if (Angle > 0) {
+        PrintTurned(x, Y, text, Color, Angle, Size);
+        return;
+    }
+    if (Printing()) {
+        if (Y > kPrintTextLimitY) return;
+        platform::Surface& p = DrawTarget();
+        p.SetForeColor(ResolveColor(Color));
+        const bool portrait = Draw.Printer->Orientation() == kPortrait;
+        p.SetCurrentX(x + (portrait ? kPortraitTextShift : kLandscapeTextShift));
+        p.SetCurrentY(Y);
+        p.Print(text);
+        return;
+    }
+    platform::Surface& s = ScreenSurface();
+    s.SetForeColor(ResolveColor(Color));
+    s.SetCurrentX(x);
+    s.SetCurrentY(Y);
+    s.Print(text);
+}
+
+void Fontz(const platform::Font& font) {
+    WHATSUB("Fontz");
+    platform::Surface& s = ScreenSurface();
+    s.SetFont(font);
+    if (Printing()) {
+        platform::Surface& p = DrawTarget();
+        p.SetFontName(s.Font().name);
+        p.SetFontSize(s.Font().size - Draw.PrintFontReduce);
+        p.SetFontItalic(s.Font().italic);
+        p.SetFontBold(s.Font().bold);
+    }
+}
+
+void TransY() {
+    WHATSUB("TransY");
+    DrawTarget().SetFontTransparent(true);
+}
+
+void TransN() {
+    WHATSUB("TransN");
+    DrawTarget().SetFontTransparent(false);
+}
+
+TextSize PrintSizer(std::string_view Text) {
+    WHATSUB("PrintSizer");
+    const std::string text(Text);
+    platform::Surface& t = DrawTarget();
+    return TextSize{NominalWidth(text), t.TextHeight(text)};
+}
+
+int16_t CenterText(std::string_view Text, int16_t CenterX, int16_t Y, int32_t Color) {
+    WHATSUB("CenterText");
+    const std::string s = vb::Trim(Text);
+    int16_t left = vb::CInt(CenterX - NominalWidth(s) / 2);
+    if (left < 0) left = 1;
+    Prints(left, Y, s, Color, 0);
+    return left;
+}
+
+void CenterTextWrap(std::string_view Text, int16_t CenterX, int16_t TopY, int16_t MaxWidth, int32_t Color) {
+    WHATSUB("CenterTextWrap");
+    platform::Surface& t = DrawTarget();
+    const std::string text(Text);
+    const double h = vb::CInt(t.TextHeight(text));
+    // Greedy filling, measured in the target's own units (without the wide-screen factor).
+    std::vector<std::string> lines;
+    double width = 0;
+    for (const std::string& word : SplitAtBlanks(Text)) {
+        if (lines.empty()) {
+            lines.push_back(word);
+            width = t.TextWidth(word);
+            continue;
+        }
+        const double more = t.TextWidth(" " + word);
+        if (width + more <= MaxWidth) {
+            lines.back() += " " + word;
+            width += more;
+        } else {
+            lines.push_back(word);
+            width = t.TextWidth(word);
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto y = vb::CInt(TopY + h * 0.9 * static_cast<double>(i));
+        CenterText(lines[i], CenterX, y, Color);
+    }
+}
+
+void PrintRightShift(int16_t RightX, int16_t Y, std::string_view Text, int32_t Color) {
+    WHATSUB("PrintRightShift");
+    const std::string s = vb::Trim(Text);
+    const int32_t w = vb::CLng(NominalWidth(s));
+    Prints(RightX - w, Y, s, Color, 0);
+}
+
+void OverlayPrint() {
+    WHATSUB("OverlayPrint");
+    constexpr int kRowStep = 112;
+    TransN();
+    Fontz(FontCourierF);
+    for (int j = 5; j >= Overlays.OverlayFirst; --j) {
+        const double y = Layout.DiagTop + 10 + kRowStep * (5 - j);
+        Prints(Layout.DiagLeft + 50, y, "   " + Overlays.OverlayNames(j), OverlayColor(j), 0);
+        // The colour key sits over the three leading blanks.
+        Lines(Layout.DiagLeft + 75, y + 35, Layout.DiagLeft + 125, y + 75, OverlayColor(j), 2);
+    }
+}
+
+}  // namespace velt

@@ -1,0 +1,46 @@
+#pragma once
+// Text on the current drawing target (the printer while printing, else DrawSurface): printing
+// at a nominal x, centred, wrapped and right-aligned text, measurement, the font and the
+// background mode, and the legend of overlaid soundings. Texts are Windows-1252 bytes.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Surface.h"
+
+namespace velt {
+
+// Text with its top-left corner at (X, Y) in the colour code Color. Angle above 0 turns it
+// counter-clockwise in Arial, Size (above 0) giving its height, else the height of the last
+// turned text. While printing, upright text below y 6000 of the page is left out.
+void Prints(double X, double Y, std::string_view Text, long Color, int16_t Angle = 0, double Size = 0);
+
+// Makes font the font of DrawSurface and, while printing, of the printer too, less
+// PrintFontReduce points.
+void Fontz(const platform::Font& font);
+// Text from now on leaves (TransY) or hides (TransN) what lies under it.
+void TransY();
+void TransN();
+
+struct TextSize {
+    double Width = 0;   // nominal units on the screen
+    double Height = 0;
+};
+// The size of Text in the target's font.
+TextSize PrintSizer(std::string_view Text);
+
+// Prints the trimmed Text centred on CenterX and returns its left edge (1 where it would
+// start left of 0).
+int16_t CenterText(std::string_view Text, int16_t CenterX, int16_t Y, int32_t Color);
+// Breaks Text at its blanks into lines no wider than MaxWidth (a longer word stands alone)
+// and prints them centred on CenterX from TopY down.
+void CenterTextWrap(std::string_view Text, int16_t CenterX, int16_t TopY, int16_t MaxWidth, int32_t Color);
+// Prints the trimmed Text so that it ends at RightX.
+void PrintRightShift(int16_t RightX, int16_t Y, std::string_view Text, int32_t Color);
+
+// The legend of the overlaid soundings at the top left of the diagram: each name in its
+// overlay colour behind a small box of that colour.
+void OverlayPrint();
+
+}  // namespace velt
