@@ -27,6 +27,7 @@ struct MountainData {
     int16_t Height2 = 0;
     float HalfWidth2 = 0;
     int16_t Axis2 = 0;
+    bool operator==(const MountainData&) const = default;
 };
 
 struct CurrentSounding {
@@ -60,6 +61,12 @@ struct CurrentSounding {
     // the reader delivered by height.
     vb::Array<float> PWindPRS, PWindDIR, PWindSPD;  // mb, degrees, knots
     int16_t WindLvlBase = 0;
+    // 1 once the coded-message merge has built wind levels by height (their duplicates are
+    // then removed with the pressure duplicates).
+    int16_t CodedWindHeights = 0;
+    // 1 when the loaded coded message reported its winds in metres per second (held in knots);
+    // the CSV writer then writes m/s again.
+    int16_t WindUnitMS = 0;
 
     // Height of each merged level in whole feet above mean sea level, filled by the analysis
     // engine; before an analysis the coded-message merge uses it per wind level. A reset leaves
