@@ -1,6 +1,5 @@
 #include "sounding/QuickFiles.h"
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -25,8 +24,6 @@ namespace st = platform::style;
 constexpr int16_t kMissingElevation = -999;
 // Information lines longer than this do not fit the window captions that show them.
 constexpr long kQuickInfoLength = 54;
-
-std::array<vb::Array<float>*, 4> OptionalColumns() { return {&Snd.OZONE, &Snd.LIQW, &Snd.VDEN, &Snd.OMEGA}; }
 
 }  // namespace
 
@@ -61,10 +58,7 @@ void SaveRAWquick(std::string& name) {
     }
     for (long i = 1; i <= m; ++i) out.writeDouble(Snd.HGT(i)).writeWhole(Snd.DIR(i)).writeSingle(Snd.SPD(i)).endLine();
     // Cloud heights as exact hundreds of feet: a snapshot gives back what it was given.
-    for (long i = 1; i <= Snd.CloudCount; ++i) {
-        out.writeText(Snd.CloudType(i)).writeDouble(Snd.CloudBase(i) / 100.0);
-        out.writeText(Snd.CloudAmount(i)).writeDouble(Snd.CloudTop(i) / 100.0).endLine();
-    }
+    WriteCloudLines(out, false);
     WriteMountainLines(out, Snd.MtnFlag(1), Snd.MtnData);
     WriteUserBlocks(out, n, m);
     out.save(Paths.DriveUser + name);
@@ -121,16 +115,7 @@ void LoadRAWquick(const std::string& name) {
             Snd.DIR(i) = in.readInteger();
             Snd.SPD(i) = in.readSingle();
         }
-        Snd.CloudType.redim(c);
-        Snd.CloudBase.redim(c);
-        Snd.CloudAmount.redim(c);
-        Snd.CloudTop.redim(c);
-        for (long i = 1; i <= c; ++i) {
-            Snd.CloudType(i) = in.readString();
-            Snd.CloudBase(i) = vb::CLng(in.readDouble() * 100.0);
-            Snd.CloudAmount(i) = in.readString();
-            Snd.CloudTop(i) = vb::CLng(in.readDouble() * 100.0);
-        }
+        ReadCloudLines(in, c, false);
         if (Snd.MtnFlag(1) > 0) {
             Snd.MtnData = ReadMountainLines(in, Snd.MtnFlag(1));
             Snd.MtnFlag(2) = 1;

@@ -70,33 +70,6 @@ std::vector<long> ReadWindLines(vb::ItemReader& in, const RawHeader& h) {
     return dropped;
 }
 
-// Cloud lines: base and top in hundreds of feet, held in feet.
-void ReadCloudLines(vb::ItemReader& in, long c) {
-    Snd.CloudType.redim(c);
-    Snd.CloudBase.redim(c);
-    Snd.CloudAmount.redim(c);
-    Snd.CloudTop.redim(c);
-    for (long i = 1; i <= c; ++i) {
-        Snd.CloudType(i) = in.readString();
-        Snd.CloudBase(i) = vb::CLng(static_cast<double>(in.readLong()) * 100.0);
-        Snd.CloudAmount(i) = in.readString();
-        Snd.CloudTop(i) = vb::CLng(static_cast<double>(in.readLong()) * 100.0);
-    }
-}
-
-vb::Array<float>& OptionalColumn(int which) {
-    switch (which) {
-        case 0:
-            return Snd.OZONE;
-        case 1:
-            return Snd.LIQW;
-        case 2:
-            return Snd.VDEN;
-        default:
-            return Snd.OMEGA;
-    }
-}
-
 void ApplyStation(const RawHeader& h) {
     Snd.VELTINFO = h.Info;
     Snd.PresLvl = h.PresCount;
@@ -147,7 +120,7 @@ void ReadRawBody(vb::ItemReader& in, RawHeader& h, bool& inMountain) {
         Snd.DPT(i) = in.readSingle();
     }
     const std::vector<long> dropped = ReadWindLines(in, h);
-    ReadCloudLines(in, h.CloudCount);
+    ReadCloudLines(in, h.CloudCount, true);
 
     if (h.MountainCount > 0) {
         inMountain = true;
@@ -156,7 +129,7 @@ void ReadRawBody(vb::ItemReader& in, RawHeader& h, bool& inMountain) {
         Snd.MtnFlag(2) = 1;
     }
     for (int which = 0; which < 4; ++which)
-        if (h.ColumnFlags[which]) OptionalColumn(which) = ReadColumnBlock(in, n);
+        if (h.ColumnFlags[which]) *OptionalColumns()[which] = ReadColumnBlock(in, n);
     for (int c = 1; c <= h.UserColumns; ++c) {
         if (Snd.ExtraName(c).empty()) continue;
         Snd.ExtraData(c) = PressureLevelSet(Snd.ExtraSet(c)) ? ReadColumnBlock(in, n)
@@ -207,14 +180,11 @@ void WriteRaw(const std::string& path, const std::array<int16_t, 5>& flags, long
         if (verticalWind) out.writeSingle(Snd.VVEL(i));
         out.endLine();
     }
-    for (long i = 1; i <= Snd.CloudCount; ++i) {
-        out.writeText(Snd.CloudType(i)).writeWhole(vb::CLng(Snd.CloudBase(i) / 100.0));
-        out.writeText(Snd.CloudAmount(i)).writeWhole(vb::CLng(Snd.CloudTop(i) / 100.0)).endLine();
-    }
+    WriteCloudLines(out, true);
     WriteMountainLines(out, Snd.MtnFlag(1), Snd.MtnData);
     for (int which = 0; which < 4; ++which) {
         if (!flags[which]) continue;
-        const vb::Array<float>& column = OptionalColumn(which);
+        const vb::Array<float>& column = *OptionalColumns()[which];
         for (long i = 1; i <= n; ++i) out.writeSingle(column(i)).endLine();
     }
     WriteUserBlocks(out, n, m);
@@ -280,6 +250,39 @@ void SkipRawLevels(vb::ItemReader& in, const RawHeader& h) {
     skip(h.PresCount, 3);
     skip(h.WindCount, h.verticalWind() ? 4 : 3);
     skip(h.CloudCount, 4);
+}
+
+std::array<vb::Array<float>*, 4> OptionalColumns() { return {&Snd.OZONE, &Snd.LIQW, &Snd.VDEN, &Snd.OMEGA}; }
+
+void ReadCloudLines(vb::ItemReader& in, long count, bool wholeHundreds) {
+    Snd.CloudType.redim(count);
+    Snd.CloudBase.redim(count);
+    Snd.CloudAmount.redim(count);
+    Snd.CloudTop.redim(count);
+    auto feet = [&in, wholeHundreds] {
+        const double hundreds = wholeHundreds ? static_cast<double>(in.readLong()) : in.readDouble();
+        return vb::CLng(hundreds * 100.0);
+    };
+    for (long i = 1; i <= count; ++i) {
+        Snd.CloudType(i) = in.readString();
+        Snd.CloudBase(i) = feet();
+        Snd.CloudAmount(i) = in.readString();
+        Snd.CloudTop(i) = feet();
+    }
+}
+
+void WriteCloudLines(vb::ItemWriter& out, bool wholeHundreds) {
+    auto hundreds = [&out, wholeHundreds](int32_t feet) {
+        if (wholeHundreds) out.writeWhole(vb::CLng(feet / 100.0));
+        else out.writeDouble(feet / 100.0);
+    };
+    for (long i = 1; i <= Snd.CloudCount; ++i) {
+        out.writeText(Snd.CloudType(i));
+        hundreds(Snd.CloudBase(i));
+        out.writeText(Snd.CloudAmount(i));
+        hundreds(Snd.CloudTop(i));
+        out.endLine();
+    }
 }
 
 MountainData ReadMountainLines(vb::ItemReader& in, int16_t count) {

@@ -86,6 +86,14 @@ void ReadRawModes(vb::ItemReader& in, RawHeader& h);
 // Passes over the pressure, wind and cloud lines that lie between line 4 and the mountain lines.
 void SkipRawLevels(vb::ItemReader& in, const RawHeader& h);
 
+// OZONE, LIQW, VDEN and OMEGA, in the order of their column flags.
+std::array<vb::Array<float>*, 4> OptionalColumns();
+
+// Cloud lines: type, base, amount, top, with the heights in hundreds of feet (held in feet).
+// The RAW file has whole hundreds; a snapshot keeps the exact value ("12.5").
+void ReadCloudLines(vb::ItemReader& in, long count, bool wholeHundreds);
+void WriteCloudLines(vb::ItemWriter& out, bool wholeHundreds);
+
 // The mountain lines M1 (and M2 for a count of 2). Absent values stay 0.
 MountainData ReadMountainLines(vb::ItemReader& in, int16_t count);
 void WriteMountainLines(vb::ItemWriter& out, int16_t count, const MountainData& m);

@@ -63,14 +63,7 @@ TEST_F(QuickFilesTest, ASnapshotBringsBackTheSoundingWithItsColumnsAndClouds) {
     ParseLatLon();
     Snd.ElevUnknown = 1;
     Snd.LaunchHeight = 12;
-    Snd.CloudCount = 1;
-    for (auto* a : {&Snd.CloudType, &Snd.CloudAmount}) a->redim(1);
-    Snd.CloudBase.redim(1);
-    Snd.CloudTop.redim(1);
-    Snd.CloudType(1) = "SC";
-    Snd.CloudAmount(1) = "BKN";
-    Snd.CloudBase(1) = 1250;
-    Snd.CloudTop(1) = 3475;
+    test::SetClouds({{"SC", "BKN", 1250, 3475}});
     Snd.StormMode = "MANUAL";
     Snd.StormMotion = "230/25";
     Snd.MtnFlag(1) = 2;

@@ -174,15 +174,7 @@ TEST_F(RawFileTest, ASoundingRoundTripsFieldForField) {
     Snd.VVEL(1) = 1.5f;
     Snd.HGT(3) = 234.56;  // one decimal in the file
     Snd.CloudMode = "MANUAL";
-    Snd.CloudCount = 1;
-    Snd.CloudType.redim(1);
-    Snd.CloudAmount.redim(1);
-    Snd.CloudBase.redim(1);
-    Snd.CloudTop.redim(1);
-    Snd.CloudType(1) = "NS";
-    Snd.CloudAmount(1) = "OVC";
-    Snd.CloudBase(1) = 1200;
-    Snd.CloudTop(1) = 8000;
+    test::SetClouds({{"NS", "OVC", 1200, 8000}});
     Snd.PrecipMode = "YES";
     Snd.StormMode = "MANUAL";
     Snd.StormMotion = "250/30";
@@ -257,10 +249,7 @@ TEST_F(RawFileTest, AMissingElevationIsWrittenAsMinus999AndReadBackAsMissing) {
 
 TEST_F(RawFileTest, ADosSaveWrites48LevelsOfEachSetAndTheNextSaveWritesAll) {
     FillLevels(60, 60);
-    Snd.CloudCount = 50;  // cloud lines are not limited
-    for (auto* a : {&Snd.CloudType, &Snd.CloudAmount}) a->redim(50);
-    Snd.CloudBase.redim(50);
-    Snd.CloudTop.redim(50);
+    test::SetClouds(std::vector<test::CloudLayer>(50));  // cloud lines are not limited
     const std::string path = dir.file("dos.raw");
 
     RawSave.SaveFormat = "DOS";
@@ -290,16 +279,7 @@ TEST_F(RawFileTest, ADosSaveWrites48LevelsOfEachSetAndTheNextSaveWritesAll) {
 
 TEST_F(RawFileTest, CloudHeightsAreWholeHundredsOfFeetHalvesToEven) {
     FillLevels(2, 1);
-    Snd.CloudCount = 2;
-    for (auto* a : {&Snd.CloudType, &Snd.CloudAmount}) a->redim(2);
-    Snd.CloudBase.redim(2);
-    Snd.CloudTop.redim(2);
-    Snd.CloudType(1) = "CU";
-    Snd.CloudBase(1) = 1250;
-    Snd.CloudTop(1) = 1350;
-    Snd.CloudType(2) = "AC";
-    Snd.CloudBase(2) = 9949;
-    Snd.CloudTop(2) = 9951;
+    test::SetClouds({{"CU", "", 1250, 1350}, {"AC", "", 9949, 9951}});
     SaveRAW(dir.file("clouds.raw"), 0, 0, 0, 0, 0);
     const std::string text = ReadAll(dir.file("clouds.raw"));
     EXPECT_NE(text.find("\"CU\",12,\"\",14\r\n"), std::string::npos) << text;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "analysis/AnalysisState.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
@@ -59,6 +62,26 @@ protected:
     platform::ScopedPrompts scope{prompts};
     PanelRecorder panel;
 };
+
+// Cloud layers of the current sounding, heights in feet.
+struct CloudLayer {
+    std::string type, amount;
+    int32_t base = 0, top = 0;
+};
+inline void SetClouds(const std::vector<CloudLayer>& layers) {
+    const long c = static_cast<long>(layers.size());
+    Snd.CloudCount = static_cast<int16_t>(c);
+    for (auto* a : {&Snd.CloudType, &Snd.CloudAmount}) a->redim(c);
+    Snd.CloudBase.redim(c);
+    Snd.CloudTop.redim(c);
+    for (long i = 1; i <= c; ++i) {
+        const CloudLayer& l = layers[static_cast<std::size_t>(i - 1)];
+        Snd.CloudType(i) = l.type;
+        Snd.CloudAmount(i) = l.amount;
+        Snd.CloudBase(i) = l.base;
+        Snd.CloudTop(i) = l.top;
+    }
+}
 
 // The values of a level array from index 1 to its upper bound.
 template <typename T>
