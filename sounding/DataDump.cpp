@@ -42,7 +42,8 @@ DumpUnits UnitsOf(const std::string& header) {
     return u;
 }
 
-double Celsius(double fahrenheit) { return vb::Round((fahrenheit - 32.0) * 5.0 / 9.0, 1); }
+// The diagram's Fahrenheit conversion, rounded to tenths.
+double Celsius(double fahrenheit) { return vb::Round((fahrenheit - 32) * (5.0 / 9.0), 1); }
 
 // One data row: a pressure level when it has a temperature, a wind level when it has a
 // direction.
