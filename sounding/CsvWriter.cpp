@@ -12,8 +12,6 @@ namespace velt {
 
 namespace {
 
-constexpr double kFeetToMetres = 0.3048;
-constexpr double kKnotsToMetresPerSecond = 0.514444;
 constexpr long kCsvMissing = -999;
 constexpr const char* kCsvDialogFilter = "*.*|*.*|*.txt|*.txt|*.dat|*.dat|*.doc|*.doc";
 

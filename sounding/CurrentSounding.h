@@ -15,6 +15,11 @@
 
 namespace velt {
 
+// The conversions every sounding file uses.
+inline constexpr double kFeetToMetres = 0.3048;
+inline constexpr double kNauticalMilesToKm = 1.852;
+inline constexpr double kKnotsToMetresPerSecond = 0.514444;
+
 inline constexpr float kMissing = -999.0f;
 inline constexpr float kMissingDewPoint = 999.9f;
 

@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view kColumnHeaderMark = "DATA:  PR(mb)";
 constexpr std::string_view kBlockMark = "SOUNDING =";
 constexpr double kDumpMissing = -999;
-constexpr double kFeetToMetres = 0.3048;
-constexpr double kKnotsToMetresPerSecond = 0.514444;
 // Items of a data row that this reader needs: pressure, height, temperature, dew point,
 // direction, speed and three more. The listing writes further items after them.
 constexpr int kRowItems = 9;

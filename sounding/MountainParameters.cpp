@@ -21,8 +21,6 @@ namespace st = platform::style;
 
 constexpr long kHeaderItems = 18;
 constexpr double kEndOfList = 99999;
-constexpr double kFeetToMetres = 0.3048;
-constexpr double kNauticalMilesToKm = 1.852;
 constexpr int kLocalMountainHelpTopic = 1670;
 constexpr const char* kDegreeSign = "\xB0";
 

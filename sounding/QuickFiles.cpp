@@ -21,8 +21,7 @@ namespace {
 
 namespace st = platform::style;
 
-constexpr int16_t kMissingElevation = -999;
-// Information lines longer than this do not fit the window captions that show them.
+// A snapshot gives back the first 54 characters of the information line.
 constexpr long kQuickInfoLength = 54;
 
 }  // namespace
@@ -43,8 +42,7 @@ void SaveRAWquick(std::string& name) {
     out.writeText(Snd.VELTNAME).endLine();
     out.writeText(VersionCode).writeText(Snd.VELTINFO).writeWhole(1).writeWhole(n).writeWhole(m).endLine();
     out.writeSingle(Snd.Latitude).writeText(Snd.LatHem).writeSingle(Snd.Longitude).writeText(Snd.LonHem);
-    out.writeWhole(Snd.ElevUnknown == 1 ? kMissingElevation : vb::CInt(Snd.ElevM)).writeWhole(Snd.LaunchHeight);
-    out.endLine();
+    out.writeWhole(ElevationItem()).writeWhole(Snd.LaunchHeight).endLine();
     out.writeText(Snd.CloudMode).writeWhole(Snd.CloudCount).writeText(Snd.PrecipMode).writeWhole(Snd.MtnFlag(1));
     out.writeWhole(0).writeText(Snd.StormMode).writeText(Snd.StormMotion).endLine();
     for (const auto* texts : {&Snd.ExtraName, &Snd.ExtraSet, &Snd.ExtraUnit})
@@ -139,7 +137,7 @@ void LoadRAWquick(const std::string& name) {
     // "unknown" of the one it replaces.
     Snd.ElevUnknown = elevation == kMissingElevation ? 1 : 0;
     if (Snd.ElevUnknown) Snd.ElevM = 0;
-    Snd.ElevF = static_cast<float>(Snd.ElevM / 0.3048);
+    Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     Snd.PresLvlX = 0;
     ParseLatLon();
 }

@@ -26,8 +26,6 @@ constexpr std::string_view kUserColumnsTag = "VELT6409";
 constexpr std::string_view kThreeUserColumnsTag = "VELT6723";
 constexpr std::string_view kOzoneUnitCode = "6901";  // compared with the last four characters
 
-constexpr int16_t kMissingElevation = -999;
-
 bool OldestLayout(const std::string& tag) { return vb::InStr(tag, kOldestTagMark) > 0; }
 
 // A column flag is set by 1 or true (#TRUE#, -1); anything else leaves it clear.
@@ -155,7 +153,6 @@ void CopyToRetrieve(const std::string& bytes) {
 // the file is built in memory and only then put in place, so a failure leaves any previous
 // file as it was.
 void WriteRaw(const std::string& path, const std::array<int16_t, 5>& flags, long n, long m) {
-    const long elevation = Snd.ElevUnknown == 1 ? kMissingElevation : vb::CInt(Snd.ElevM);
     MinSec(kLatitude, Snd.LatDM);
     MinSec(kLongitude, Snd.LonDM);
     ParseUnLatLon();
@@ -164,7 +161,7 @@ void WriteRaw(const std::string& path, const std::array<int16_t, 5>& flags, long
     out.writeText("VELT" + std::string(VersionCode)).writeText(Snd.VELTINFO).writeWhole(1).writeWhole(n).writeWhole(m);
     out.endLine();
     out.writeSingle(Snd.Latitude).writeText(Snd.LatHem).writeSingle(Snd.Longitude).writeText(Snd.LonHem);
-    out.writeWhole(elevation).writeWhole(Snd.LaunchHeight).endLine();
+    out.writeWhole(ElevationItem()).writeWhole(Snd.LaunchHeight).endLine();
     out.writeText(Snd.CloudMode).writeWhole(Snd.CloudCount).writeText(Snd.PrecipMode).writeWhole(Snd.MtnFlag(1));
     for (int16_t f : flags) out.writeBool(f != 0);
     out.writeText(Snd.StormMode).writeText(Snd.StormMotion).endLine();
@@ -194,6 +191,8 @@ void WriteRaw(const std::string& path, const std::array<int16_t, 5>& flags, long
 }  // namespace
 
 // ---- Shared parts of the layout ----------------------------------------------------------
+
+int16_t ElevationItem() { return Snd.ElevUnknown == 1 ? kMissingElevation : vb::CInt(Snd.ElevM); }
 
 int16_t ReadLevelCount(vb::ItemReader& in) {
     int16_t n = in.readInteger();
@@ -371,7 +370,7 @@ void LoadRAW(const std::string& option) {
     } else {
         Snd.ElevUnknown = 0;
     }
-    Snd.ElevF = static_cast<float>(Snd.ElevM / 0.3048);
+    Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     ParseLatLon();
     Snd.DataForm_s = "RAW";
 

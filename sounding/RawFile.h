@@ -77,6 +77,10 @@ struct RawHeader {
     bool verticalWind() const { return ColumnFlags[4] != 0; }
 };
 
+// The station elevation as the files hold it: whole metres (halves to even), -999 when missing.
+inline constexpr int16_t kMissingElevation = -999;
+int16_t ElevationItem();
+
 // A level or layer count; a negative count is a damaged file (error 9).
 int16_t ReadLevelCount(vb::ItemReader& in);
 // Lines 1 and 2 (tag, information line, counts; position and elevation).
