@@ -54,13 +54,13 @@ void TakeRow(const std::string& line, const DumpUnits& units) {
 
     if (temperature != kDumpMissing) {
         const long i = ++Snd.PresLvl;
-        Snd.PRS(i) = static_cast<float>(pressure);
+        Snd.PRS(i) = vb::CSng(pressure);
         if (!units.celsius) {
             temperature = Celsius(temperature);
             if (dewPoint != kDumpMissing) dewPoint = Celsius(dewPoint);
         }
-        Snd.TMP(i) = static_cast<float>(temperature);
-        Snd.DPT(i) = dewPoint == kDumpMissing ? kMissingDewPoint : static_cast<float>(dewPoint);
+        Snd.TMP(i) = vb::CSng(temperature);
+        Snd.DPT(i) = dewPoint == kDumpMissing ? kMissingDewPoint : vb::CSng(dewPoint);
     }
     if (direction != kDumpMissing) {
         const long i = ++Snd.WindLvl;
@@ -68,7 +68,7 @@ void TakeRow(const std::string& line, const DumpUnits& units) {
         if (!units.aboveGround) metres -= Snd.ElevM;
         Snd.HGT(i) = metres;
         Snd.DIR(i) = vb::CInt(direction);
-        Snd.SPD(i) = static_cast<float>(units.knots ? speed : vb::Round(speed / kKnotsToMetresPerSecond, 1));
+        Snd.SPD(i) = vb::CSng(units.knots ? speed : vb::Round(speed / kKnotsToMetresPerSecond, 1));
     }
 }
 

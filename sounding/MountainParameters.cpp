@@ -130,7 +130,7 @@ void Mountain() {
                 v[5] /= kNauticalMilesToKm;
                 v[3] /= kNauticalMilesToKm;
             }
-            MountainData& d = Snd.MtnData;
+            MountainData d;
             d.Height1 = vb::CInt(v[0]);
             d.HalfWidth1 = vb::CSng(v[1]);
             d.Axis1 = vb::CInt(v[2]);
@@ -138,6 +138,7 @@ void Mountain() {
             d.Height2 = vb::CInt(v[4]);
             d.HalfWidth2 = vb::CSng(v[5]);
             d.Axis2 = vb::CInt(v[6]);
+            Snd.MtnData = d;
             Snd.MtnFlag(1) = d.Distance > 0 ? 2 : 1;
             Snd.MtnFlag(2) = 1;
             Words.OtherMSG = english ? "English" : "Metric";
