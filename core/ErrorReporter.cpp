@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
+#include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -128,6 +129,9 @@ void ComposeMessage(int number, double x) {
         default:
             msg = "Unexpected error from " + Proc.WhatSub + " error = " + vb::CStr(number);
             style = st::Critical;
+            // The reset below would take unsaved edits with it: the sounding as it stands
+            // goes to recover.raw in the user folder first.
+            SaveRecoveryRAW();
             Snd.VELTNAME.clear();
             if (Modes.MultiFileRun == -1) Words.ErrorFlag = -1;
             ClearData();

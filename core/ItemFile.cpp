@@ -1,6 +1,7 @@
 #include "core/ItemFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -79,9 +80,31 @@ ItemReader::Token ItemReader::next(bool numeric) {
     return t;
 }
 
+namespace {
+
+// A plain decimal ("-12.5", "1000", ".5"), the form nearly every number of the program's files
+// has: read at once, with the value Val gives it. Anything else takes the general road.
+bool PlainDecimal(const std::string& s, double& value) {
+    std::size_t i = s[0] == '-' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= '0' && c <= '9') digits = true;
+        else if (c == '.' && !point) point = true;
+        else return false;
+    }
+    if (!digits) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
 double ItemReader::numberOf(const Token& t) {
     if (t.quoted) Raise(err::TypeMismatch, "text \"" + t.text + "\" where a number belongs");
     if (t.text.empty()) return 0.0;
+    double plain = 0.0;
+    if (PlainDecimal(t.text, plain)) return plain;
     std::string u = UCase(t.text);
     if (u == "#TRUE#") return -1.0;
     if (u == "#FALSE#") return 0.0;

@@ -15,6 +15,11 @@
 
 namespace velt {
 
+// The conversions every sounding file uses.
+inline constexpr double kFeetToMetres = 0.3048;
+inline constexpr double kNauticalMilesToKm = 1.852;
+inline constexpr double kKnotsToMetresPerSecond = 0.514444;
+
 inline constexpr float kMissing = -999.0f;
 inline constexpr float kMissingDewPoint = 999.9f;
 
@@ -27,6 +32,7 @@ struct MountainData {
     int16_t Height2 = 0;
     float HalfWidth2 = 0;
     int16_t Axis2 = 0;
+    bool operator==(const MountainData&) const = default;
 };
 
 struct CurrentSounding {
@@ -60,6 +66,12 @@ struct CurrentSounding {
     // the reader delivered by height.
     vb::Array<float> PWindPRS, PWindDIR, PWindSPD;  // mb, degrees, knots
     int16_t WindLvlBase = 0;
+    // 1 once the coded-message merge has built wind levels by height (their duplicates are
+    // then removed with the pressure duplicates).
+    int16_t CodedWindHeights = 0;
+    // 1 when the loaded coded message reported its winds in metres per second (held in knots);
+    // the CSV writer then writes m/s again.
+    int16_t WindUnitMS = 0;
 
     // Height of each merged level in whole feet above mean sea level, filled by the analysis
     // engine; before an analysis the coded-message merge uses it per wind level. A reset leaves

@@ -82,6 +82,10 @@ void StatusUpdate() {
     WriteTexts(form);
 }
 
+void PlaceProcessPanel() {
+    if (Progress.ProgressForm) Try([] { Progress.ProgressForm->PlaceTypePanel(); });
+}
+
 void HideProcessPanel() {
     if (Progress.ProgressForm) Try([] { Progress.ProgressForm->HidePanel(); });
 }

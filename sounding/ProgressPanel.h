@@ -27,6 +27,9 @@ public:
     // ProcessSSPanel1 spread over the window (top 200, left 200, 10300 by 1300 twips) with
     // the lock-up notice as its caption.
     virtual void ShowLockText(const std::string& text) = 0;
+    // ProcessSSPanel1 back in its place inside the panel (top 1080, left 1320, 1355 by 255
+    // twips), as it stands before a load.
+    virtual void PlaceTypePanel() = 0;
     virtual void HidePanel() = 0;
     // Fore colour of the window, a number of the 16-colour palette (12 light red).
     virtual void SetForeColor(int colorNumber) = 0;
@@ -52,6 +55,8 @@ inline ProgressPanelState Progress;
 void StatusScreen();
 // Writes the information line, the data type and the stage text into the panel.
 void StatusUpdate();
+// Puts the type field of ProgressForm's panel back in its place; never fails.
+void PlaceProcessPanel();
 // Hides the panel of ProgressForm (the error reporter on file errors); never fails.
 void HideProcessPanel();
 // Sets the fore colour of ProgressForm (the data check marks a failure with 12); never fails.

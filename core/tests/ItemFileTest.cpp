@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 
 #include "core/ItemFile.h"
@@ -86,6 +88,19 @@ TEST(ItemFile, NumbersEndAtABlankAndRoundHalfToEven) {
     EXPECT_EQ(r.readInteger(), 34);
     EXPECT_EQ(r.readInteger(), 2);
     EXPECT_EQ(r.readInteger(), 4);
+}
+
+TEST(ItemFile, EveryNumberFormReadsAsValReadsIt) {
+    // Plain decimals take a shorter road than signs, exponents and hex: both give Val's value.
+    for (const char* text : {"-12.5", "1000", ".5", "-.5", "5.", "0.1234567890123", "-0", "007", "999.9", "+3",
+                             "1.5E3", "2d-2", "1e-5", "-7.25e+2"}) {
+        SCOPED_TRACE(text);
+        double want = Val(text);
+        double got = ItemReader(text).readDouble();
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(std::signbit(got), std::signbit(want));
+    }
+    EXPECT_EQ(ErrorOf([] { ItemReader(std::string(400, '9')).readDouble(); }), 6);
 }
 
 TEST(ItemFile, WrongTypeAndShortFilesRaiseTheirErrors) {

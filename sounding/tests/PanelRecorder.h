@@ -24,6 +24,7 @@ struct PanelRecorder : ProgressListener {
     void SetProgressText(const std::string& t) override { calls.push_back("progress" + t); }
     void RefreshPanel() override { calls.push_back("refresh"); }
     void ShowLockText(const std::string& t) override { calls.push_back("lock " + t); }
+    void PlaceTypePanel() override { calls.push_back("place"); }
     void HidePanel() override {
         calls.push_back("hide");
         if (failHide) throw std::runtime_error("no panel on this window");

@@ -74,3 +74,20 @@ TEST(ProgressForm, ShowsTheLoadOnTheMainWindow) {
     Snd = {};
     Words = {};
 }
+
+TEST(ProgressForm, PlacingThePanelEndsTheLockUpNotice) {
+    QMainWindow window;
+    window.resize(800, 600);
+    ProgressForm form(&window);
+    window.show();
+    form.ShowLockText("If you can read this . . .");
+    auto* typePanel = window.findChild<QLabel*>("ProcessSSPanel1");
+    ASSERT_EQ(typePanel->width(), 10300 * form.logicalDpiX() / 1440);
+    Progress = {};
+    Progress.ProgressForm = &form;
+    PlaceProcessPanel();
+    EXPECT_EQ(typePanel->minimumWidth(), 0);
+    EXPECT_FALSE(typePanel->wordWrap());
+    EXPECT_TRUE(window.findChild<QLabel*>("ProcessLabel3")->isVisible());
+    Progress = {};
+}

@@ -56,7 +56,10 @@ void ProgressForm::SetText(QLabel* label, const std::string& text) {
 }
 
 void ProgressForm::NormalLayout() {
-    if (!locked_) return;
+    if (locked_) RestoreLayout();
+}
+
+void ProgressForm::RestoreLayout() {
     locked_ = false;
     ProcessLabel2->show();
     ProcessLabel3->show();
@@ -114,6 +117,11 @@ void ProgressForm::ShowLockText(const std::string& text) {
     raise();
     adjustSize();
     repaint();
+}
+
+void ProgressForm::PlaceTypePanel() {
+    // The panel's layout keeps the type field in its place once the notice is gone.
+    RestoreLayout();
 }
 
 void ProgressForm::HidePanel() {

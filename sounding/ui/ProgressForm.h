@@ -28,6 +28,7 @@ public:
     void SetProgressText(const std::string& text) override;
     void RefreshPanel() override;
     void ShowLockText(const std::string& text) override;
+    void PlaceTypePanel() override;
     void HidePanel() override;
     void SetForeColor(int colorNumber) override;
 
@@ -36,6 +37,7 @@ private:
     int TwipsY(int twips) const;
     // Back from the lock-up notice to the ordinary panel, once texts arrive again.
     void NormalLayout();
+    void RestoreLayout();
     void SetText(QLabel* label, const std::string& text);
     bool locked_ = false;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// The "VELT/CSV" text of an analysed sounding: a short keyed header (position, elevation,
+// station, wind unit, height reference, missing marker) and one line per merged level of the
+// analysis: pressure, temperature, dew point, direction, speed, height above mean sea level.
+// The program's CSV decoder reads it back.
+
+#include <string>
+
+namespace velt {
+
+// Writes DriveFileName (replacing it) with the description text taken from MSG. A write error
+// reaches the caller.
+void SaveCSVTextFile();
+
+// The save dialog for such a file, opening in `folder` with `fileName` proposed. On success
+// DriveFileName is the chosen path, `folder` its folder (ending in "/"), `fileName` its name
+// and MSG empty; on cancel MSG is "error" and nothing else changes.
+void GetDrivePath(std::string& folder, std::string& fileName);
+
+}  // namespace velt
