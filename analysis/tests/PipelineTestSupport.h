@@ -93,6 +93,16 @@ protected:
                      {400, -25, -40}, {300, -40, -55}, {200, -55, -70}},
                     {{0, 180, 10}, {500, 200, 20}, {1500, 220, 30}, {3000, 240, 40}, {6000, 260, 60}}, 300, form);
     }
+
+    // The plain sounding with its surface at P1 mb (the plain levels above it follow) and the
+    // station at elevM metres.
+    static void SetSurfaceSounding(float P1, float elevM, const std::string& form = "RAW") {
+        std::vector<PLevel> p{{P1, 20, 12}};
+        for (PLevel l : std::vector<PLevel>{{950, 18, 10}, {900, 14, 6}, {850, 10, 2}, {700, 0, -10}, {500, -15, -30},
+                                            {400, -25, -40}, {300, -40, -55}, {200, -55, -70}, {150, -58, -75}})
+            if (l.P < P1 - 10) p.push_back(l);
+        SetSounding(p, {{0, 180, 10}, {500, 200, 20}, {1500, 220, 30}}, elevM, form);
+    }
 };
 
 }  // namespace velt::test
