@@ -71,6 +71,14 @@ void CopyWindLevel(long k, long j, float wh) {
         if (!Snd.ExtraName(c).empty() && !PressureColumn(c)) a.AllExtra(c)(k) = Snd.ExtraData(c)(j);
 }
 
+void ClearWindLevel(long k) {
+    auto& a = Analysis;
+    a.LvlSpd(k) = a.LvlDir(k) = a.WindHgtFt(k) = 0;
+    if (Snd.WindWFlag) a.AllVVEL(k) = 0;
+    for (long c = 1; c <= 3; ++c)
+        if (!Snd.ExtraName(c).empty() && !PressureColumn(c)) a.AllExtra(c)(k) = -999;
+}
+
 // Walks both lists upward by height. A wind within the tolerance of a pressure level joins
 // it (the pressure level's height wins); a wind lower than the merged level before it is
 // dropped.
@@ -109,7 +117,11 @@ void Merge() {
             HT(k) = wh;
             CopyWindLevel(k, j, wh);
             ++j;
-            if (HT(k) < HT(k - 1)) --k;
+            if (HT(k) < HT(k - 1)) {
+                // Dropped: the slot is taken again, and the wind must not linger in it.
+                ClearWindLevel(k);
+                --k;
+            }
         } else {
             HT(k) = Analysis.LvlHgt(i);
             CopyPressureLevel(k, i);

@@ -153,7 +153,10 @@ StageEnd PrepareWindLevels() {
         Snd.PresLvlX = 0;
         Snd.Europe = 0;
     }
-    if ((Snd.PresLvlX == 0 && Snd.Europe == 0) || Modes.MiniSoundingMode || Modes.SilentRun) Snd.HT.redim(0);
+    // HT carries a reader's wind pressures only until the first merge of this sounding writes
+    // the merged heights into it; a later run must not read those heights as pressures.
+    if ((Snd.PresLvlX == 0 && Snd.Europe == 0) || Modes.MiniSoundingMode || Modes.SilentRun || Analysis.AllLvl > 0)
+        Snd.HT.redim(0);
     SetProgressStep(12);
     HeightsOfPressureWinds(Snd.HT.ubound());
 
