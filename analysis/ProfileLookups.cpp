@@ -43,7 +43,7 @@ double LevelValue(int code, long k) {
         case quantity::AbsoluteHumidity: return a.AbsHum(k);
         case quantity::ThetaV: return a.ThetaV(k);
         case quantity::ThetaESaturatedWetBulb: return Moisture(Snd.PRS(k), a.WetBulbT(k)).thetaE;
-        default: return kMissingDewPoint;
+        default: return 999.9;
     }
 }
 
@@ -83,7 +83,7 @@ double RoundResult(double v, int code, int16_t precise, bool asFloat) {
 double GetTEMP(double pressure, int code, int16_t precise) {
     const float P = static_cast<float>(pressure);
     const bool known = code >= 1 && code <= 24;
-    double result = code == quantity::Temperature || code == quantity::ParcelTemp ? kMissingTemp : kMissingDewPoint;
+    double result = code == quantity::Temperature || code == quantity::ParcelTemp ? 9999.0 : 999.9;
     bool asFloat = true;  // the stored values and the interpolation are 32-bit
     const long n = Snd.PresLvl;
 
@@ -101,7 +101,7 @@ double GetTEMP(double pressure, int code, int16_t precise) {
             if (Snd.PRS(k) != P) continue;
             if (code != quantity::Temperature && Snd.DPT(k) == kMissingDewPoint) return answer();
             result = LevelValue(code, k);
-            if (code == quantity::ThetaESaturatedWetBulb && result == kMoistureFailed) result = kMissingDewPoint;
+            if (code == quantity::ThetaESaturatedWetBulb && result == kMoistureFailed) result = 999.9;
             asFloat = code != quantity::ThetaESaturatedWetBulb;
             return answer();
         }
