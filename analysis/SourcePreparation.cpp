@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/SnrValue.h"
+#include "diagram/DrawState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -149,7 +150,7 @@ StageEnd PrepareWindLevels() {
         Snd.DIR(1) = 360;  // a calm surface wind is written 360 at 0
         Snd.SPD(1) = 0;
     }
-    if (Modes.DragEdit || (Modes.CompareMode && Modes.PrintFlag)) {
+    if (Modes.DragEdit || (Modes.CompareMode && Draw.PrintFlag)) {
         Snd.PresLvlX = 0;
         Snd.Europe = 0;
     }
@@ -164,7 +165,7 @@ StageEnd PrepareWindLevels() {
     CalcCheck("250");
     const long m = Snd.HT.ubound();
     CalcCheck("251   jj =" + vb::Str(static_cast<int>(m)));
-    if (form == "CODED" && !Modes.SoaringMode && Snd.PresLvl > 1 && m > 0) {
+    if (form == "CODED" && !Modes.SoaringActive && Snd.PresLvl > 1 && m > 0) {
         // Coded heights follow the temperature profile between the pressure levels.
         for (long i = 1; i <= Snd.WindLvl && i <= m; ++i)
             if (Snd.HT(i) > 0) Snd.HGT(i) = IntervalCalc(Snd.HT(i)).height * kFoot - Snd.ElevM;

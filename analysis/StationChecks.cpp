@@ -9,6 +9,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramRange.h"
 #include "diagram/StandardAtmosphere.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
@@ -32,7 +33,7 @@ const std::string kDegree = "\xB0";  // Windows-1252 degree sign
 
 std::string Para() { return std::string(vb::CrLf2); }
 
-bool Scrolling() { return Modes.SequenceState.has_value(); }
+bool Scrolling() { return !Modes.ScrollKey.empty(); }
 
 // The end of a rejected sounding: the run stops and the caller drops the sounding.
 StageEnd Reject() {
@@ -167,8 +168,7 @@ float LocalGravity(double latDeg, bool noPosition, double h) {
 StageEnd StationChecks() {
     if (!Modes.DragEdit) {
         CalcCheck("126");
-        // (The automatic diagram base is chosen from PRS(1) here once GetLBase is in the tree,
-        // unless the diagram is zoomed, compared, overlaid or the time-height display draws.)
+        if (!Modes.Zoomed && !Modes.CompareMode && !Modes.OverlayMode && !Modes.SoundingramMode) GetLBase();
         const std::string& form = Snd.DataForm_s;
         if ((vb::InStr(form, "(CODED)") > 0 || form == "CODED") && Snd.WMO_s != "00000" && vb::Val(Snd.WMO_s) == 0)
             Snd.ElevUnknown = 1;

@@ -39,7 +39,7 @@ StageEnd InsufficientData() {
     if (Modes.TimerMode || Modes.ScanMode || Modes.MergeMode) {
         Words.StoredError = "Sounding must have at least 1 data level.";
         quietTail = true;
-    } else if ((Modes.SequenceState.has_value() && Pgm.Skiploop) || Modes.DownloadMode) {
+    } else if ((!Modes.ScrollKey.empty() && Pgm.Skiploop) || Modes.DownloadMode) {
         quietTail = true;
     }
     if (quietTail) {

@@ -63,7 +63,7 @@ TEST_F(VeltCalcTest, ASoundingWithoutLevels) {
         Modes.ScanMode = c.scan;
         Modes.DownloadMode = c.download;
         Modes.MultiFileRun = c.multiFile;
-        if (c.scrolling) Modes.SequenceState = 38;
+        if (c.scrolling) Modes.ScrollKey = "38";
         Pgm.Skiploop = c.skiploop;
         if (c.box) prompts.answer(ans::OK);
         Words.MSG = "before";
