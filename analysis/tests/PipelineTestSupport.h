@@ -9,6 +9,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
+#include "analysis/tests/ThermoTestSupport.h"
 #include "core/DiagnosticLog.h"
 #include "core/Vb.h"
 #include "core/ProgramState.h"
@@ -30,7 +31,7 @@ struct WLevel {
     float spd;
 };
 
-class PipelineTest : public ::testing::Test {
+class PipelineTest : public ThermoTest {
 protected:
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
@@ -38,13 +39,8 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        Snd = {};
-        Analysis = {};
-        Engine = {};
-        Pgm = {};
+        ThermoTest::Reset();
         Cfg = {};
-        Words = {};
-        Modes = {};
         Paths = {};
         Load = {};
         Snr = {};
