@@ -12,6 +12,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
+#include "sounding/QuickFiles.h"
 
 namespace velt {
 
@@ -288,7 +289,7 @@ StageEnd LevelMerge() {
     SetProgressStep(27);
 
     CalcCheck("450");
-    // (The sounding's own check for repeated wind heights runs first once it is in the tree.)
+    DupeHeightChecker();
     RemoveRepeatedWinds();
     SetProgressStep(28);
     LinkWindsToMergedLevels();

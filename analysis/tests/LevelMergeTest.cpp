@@ -98,9 +98,11 @@ TEST_F(LevelMergeTest, RepeatedWindLevelsLeaveOne) {
                 {{0, 180, 10}, {300, 200, 15}, {300, 200, 15}, {300, 200, 15}, {600, 210, 20}, {600, 215, 20}}, 0,
                 "TEXT");
     VeltCalc(0);
-    EXPECT_EQ(Snd.WindLvl, 4);
-    EXPECT_EQ(WindHeights(), (std::vector<double>{0, 300, 600, 600}));
-    EXPECT_EQ(Snd.DIR(4), 215);
+    // Repeated heights keep the later report, identical ones one of them.
+    EXPECT_EQ(Snd.WindLvl, 3);
+    EXPECT_EQ(WindHeights(), (std::vector<double>{0, 300, 600}));
+    EXPECT_EQ(Snd.DIR(3), 215);
+    EXPECT_EQ(Analysis.AllToWind(Analysis.WindToAll(3)), 3);
 }
 
 TEST_F(LevelMergeTest, AWindBelowTheLevelBeforeItIsDropped) {
