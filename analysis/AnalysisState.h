@@ -1,7 +1,15 @@
 #pragma once
 // Results of the analysis of the current sounding. Everything here is cleared when the
 // sounding is reset (`AnalysisResults{}` is the state before any analysis); state of the engine
-// that a reset must not touch (parcel choice, scratch cells) lives elsewhere.
+// that a reset must not touch (parcel choice, run modes, scratch cells) lives in EngineState.h.
+//
+// Three level sets index the arrays, each from 0 with element 0 unused (or the synthetic
+// parcel level 0 where the parcel routines say so):
+// - pressure levels 1..PresLvl, the index of PRS, TMP, DPT;
+// - merged levels 1..AllLvl, pressure and wind levels joined by height (AllPRS 0 marks a
+//   merged level that carries only a wind; its height is Snd.HT);
+// - wind levels 1..WindLvl, the index of HGT, DIR, SPD.
+// Missing values: 999.9 for a dew point and most lookups, 9999 for a temperature, -999 elsewhere.
 
 #include <cstdint>
 #include <string>
@@ -13,26 +21,83 @@ namespace velt {
 struct AnalysisResults {
     int32_t AllLvl = 0;  // merged pressure and wind levels
 
-    // Per merged level, 1..AllLvl. LvlPrs <= 0 marks a level without temperature data,
-    // LvlDir <= 0 one without wind; LvlDpt 999.9 is a missing dew point.
-    vb::Array<float> LvlPrs, LvlTmp, LvlDpt, LvlDir, LvlSpd;
-    vb::Array<float> LvlHgt, MixRatio, RHpct, VirtTemp, Density, ShearLvl, RiLvl, RefracN, WetBulbT;
-    vb::Array<float> Theta, ThetaE, ThetaV, IceUSAF, IceLvl, LWC, ContrailLvl, PVU;
-    vb::Array<std::string> BOLTcat_s, CATcat_s, LLWScat_s, WAVEcat_s;
-    vb::Array<float> Water{0L};
+    // ---- Per pressure level, 1..PresLvl --------------------------------------------------
+    vb::Array<int32_t> LvlHgt;  // whole feet above mean sea level; level 1 the surface
+    vb::Array<float> SatVapPrs, VapPrs;  // mb: at the temperature; at the dew point over water
+    vb::Array<float> MixRatio, SpecHum;  // kg/kg
+    vb::Array<float> RHpct, RHicePct;    // ratios e / es (1 saturated; not limited to 1)
+    vb::Array<float> AbsHum;             // g/m3
+    vb::Array<float> VirtTemp;           // K
+    vb::Array<float> Theta, ThetaV, ThetaE, ThetaEice, ThetaES;  // K
+    vb::Array<float> Density;            // kg/m3
+    vb::Array<float> DensityAlt;         // feet
+    vb::Array<float> RefracN;            // N units
+    vb::Array<int16_t> RefracK;          // potential refractivity, K-units
+    vb::Array<double> LayerThick;        // feet, from level i - 1 to level i
+    vb::Array<float> ThetaELapse;        // K per km from level i to i + 1; -999 where not computed
+    vb::Array<float> WetBulbT;           // deg C; 999.9 missing
+    vb::Array<float> LWC;                // g/m3
+    vb::Array<float> PVU;                // potential vorticity
+    vb::Array<float> WaterCm;            // precipitable water from the surface, cm
+    vb::Array<float> BruntVaisala;       // 1/s, of the layer below the level
+    vb::Array<int16_t> PTtoAll;          // merged level that carries the pressure level
 
-    // Per pressure level, 1..PresLvl: potential refractivity in K-units.
-    vb::Array<int16_t> RefracK;
+    // ---- Per merged level, 1..AllLvl -------------------------------------------------------
+    // Copies of the pressure-level values of the level carried; AllPRS 0 where none.
+    vb::Array<float> AllPRS, AllTMP, AllDPT, AllSatVapPrs, AllVapPrs, AllRH, AllMixRatio, AllVirtTemp;
+    vb::Array<float> AllDensity, AllDensityAlt, AllTheta, AllThetaE, AllThetaES, AllThetaV, AllRefracN;
+    vb::Array<int16_t> AllRefracK;
+    vb::Array<double> AllLayerThick;
+    // Copies of the optional columns (sized only while their flags are on) and of the user
+    // columns 1..3 (sized only for a column with a name; -999 where the level has no value).
+    vb::Array<float> AllOZONE, AllLIQW, AllVDEN, AllOMEGA, AllVVEL;
+    vb::Array<vb::Array<float>> AllExtra{1, 3};
+    // The wind the level carries: knots, degrees, and the report's height in feet above mean
+    // sea level. Not written at a level without a wind.
+    vb::Array<float> LvlSpd, LvlDir, WindHgtFt;
+    vb::Array<int16_t> AllToPT;    // pressure level carried, 0 for none
+    vb::Array<int16_t> AllToWind;  // wind level carried, 0 for none
+    vb::Array<float> Water{0L};    // precipitable water from the surface, inches
+    vb::Array<float> AllBruntVaisala;
+    vb::Array<float> StabN2, ShearSec, RiLvl, ShearLvl;
+    vb::Array<std::string> CATcat_s, LLWScat_s, WAVEcat_s, HiTurbCat_s, BOLTcat_s;
+    vb::Array<float> ScorerLSp, WaveTurbIdx, WaveX, WaveY, WaveW;
+    vb::Array<float> IceUSAF, IceLvl;
+    vb::Array<float> ContrailLvl;  // 999.9 on every level of a sounding without pressure levels
+    vb::Array2<float> SmithFeddesWork;  // (merged level, 0..3)
 
-    // Scalar results; 9999 and -9999 mark results not yet computed.
-    float TropoLvl = 0;
-    float IWV = 0;
+    // ---- Per wind level, 1..WindLvl --------------------------------------------------------
+    vb::Array<int16_t> WindToAll;   // merged level that carries the wind level
+    vb::Array<int32_t> WindHgtMSL;  // whole feet above mean sea level
+
+    // ---- Per whole millibar, 0..surface pressure + 1 ---------------------------------------
+    vb::Array<float> EnvTmb, ParcelTmb, EnvTvmb;
+
+    // ---- Mandatory levels ------------------------------------------------------------------
+    // Temperatures 9999 and dew points 999.9 when missing.
+    float TdSfc = 999.9f;
+    float T950 = 9999, T850 = 9999, T700 = 9999, T500 = 9999, T400 = 9999, T300 = 9999;
+    float Td850 = 999.9f, Td700 = 999.9f, Td500 = 999.9f;
+    float DPD700 = 999.9f;
+    int32_t Z850 = -999, Z700 = -999, Z500 = -999;  // feet above mean sea level
+    int16_t Dir850 = 999, Dir700 = 999, Dir500 = 999, Dir200 = 999;
+    float Spd850 = 999, Spd700 = 999, Spd500 = 999, Spd200 = 999;
+    float Tw850 = 999.9f;
+
+    // ---- Scalar results; 9999 and -9999 mark results not yet computed ----------------------
+    int16_t HemiSign = 1;      // 1 northern, -1 southern hemisphere, for this sounding
+    float Gravity = 980.616f;  // local gravity at the station, cm/s2
+    float IWV = 0;             // integrated water vapour of the pressure levels, inches
     float LWP = 0;
+    float CAPEplus = 0;        // CAPE of the parcel lifted last, J/kg
+    int32_t Ceiling = -999;    // cloud ceiling, feet above ground; -999 without one
+    float CeilingTmp = -999;   // temperature at the ceiling, deg C
+    float TropoLvl = 0;
     float MeanMixRat = 0;
     float FrzgPrs = 0;
     float WCD = 9999;
     float DownRushT = 9999;
-    int16_t Hgt1000mb = -9999;  // whole metres
+    int16_t Hgt1000mb = -9999;  // whole metres above mean sea level
 
     // Wet-bulb zero: pressure (mb, 0 for none) and height (feet above mean sea level, -999 for none).
     float WBZprs = 0;

@@ -25,6 +25,20 @@ struct EngineState {
     // Potential dew point (deg C) that Refractivity found last: the warm start of the next
     // level, kept across soundings (level 1 restarts from its dew point).
     double RefracDewPoint = 0;
+    // Shared scratch value: the mean lapse rate (deg C per km) of the last Thickness call.
+    double Scratch1 = 0;
+
+    // ---- The analysis run (VeltCalc) --------------------------------------------------------
+    // Shortened run a caller asks for before the call; every orderly end sets it back to 0.
+    int16_t RecalcMode = 0;
+    // -1: a window action asks for a recomputation from the mandatory levels only.
+    int16_t MouseRecalc = 0;
+    // 1 while the effective-inflow search re-runs the pipeline for trial parcels, 2 after it.
+    int16_t ESRHsearch = 0;
+    // How far the run got; after a run-time error it tells where (the shared counter i).
+    int16_t ProgressStep = 0;
+    // The bad-data report of a potential refractivity above 10000 was given in this run.
+    bool RefracReported = false;
 };
 inline EngineState Engine;
 

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
+#include "analysis/ProfileLookups.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "sounding/CurrentSounding.h"
@@ -56,6 +57,10 @@ float WetBulbTheta(float P, float Tw) {
     Engine.x = lifted;
     if (Words.MSG == word::LiftSatError) return -999;
     return static_cast<float>(vb::Val(vb::Format(lifted, "###0.0")));
+}
+
+float WetBulbTheta(float P) {
+    return WetBulbTheta(P, static_cast<float>(GetTEMP(P, quantity::WetBulb, 0)));
 }
 
 }  // namespace velt

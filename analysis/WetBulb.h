@@ -15,5 +15,7 @@ void WetBulb();
 // -999 when Tw is the missing marker 999.9 or the saturated adiabat cannot be followed to
 // 1000 mb. Leaves the lifted temperature in Engine.x.
 float WetBulbTheta(float P, float Tw);
+// The same at pressure P of the loaded sounding, from its wet-bulb temperature there.
+float WetBulbTheta(float P);
 
 }  // namespace velt

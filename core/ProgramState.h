@@ -19,6 +19,7 @@ struct OutcomeWords {
     std::string MSG;          // message text or outcome ("QC-ERROR", "Cancel", ...)
     std::string OtherMSG;     // second word ("MultiSelect", "exporter", "Activate")
     std::string LoadType_s;   // who calls the load: "FORECAST", "ORIGINAL", "VELTCROS", "BOSS", ...
+    std::string DataSet_s;    // the dataset a section or merge run works on (named in the log)
     std::string MsgTitle;     // title a caller sets for a notice
     std::string MsgStyle;     // message-box style number as text ("48", "16", "36", "49")
     int MsgAnswer = 0;        // answer of the last box: 1 OK, 2 Cancel, 6 Yes, 7 No
@@ -77,6 +78,23 @@ struct RunModes {
     // not remembered).
     std::string CustomViewSuffix;
     int16_t GramLoading = 0;
+
+    // Display and run flags the analysis run reads; each window sets its own before it asks
+    // for an analysis or a build.
+    int16_t DragEdit = 0;          // the sounding is being changed interactively
+    int16_t CompareMode = 0;       // two soundings are compared
+    int16_t OverlayMode = 0;       // soundings are overlaid
+    int16_t Zoomed = 0;            // the diagram is zoomed
+    int16_t XSoundingMode = 0;     // the cross-section window's sounding view
+    int16_t MiniSoundingMode = 0;  // the cross-section window's mini sounding
+    int16_t SectionBuild = 0;      // a cross-section is being built
+    int16_t MultiSelectLoad = 0;   // several files picked in the open dialog are loaded
+    int16_t SilentRun = 0;         // a section or time-height batch sounding is analysed
+    int16_t EncoderRun = 0;        // an encoder loads soundings: merged levels are all it needs
+    int16_t SequenceBusy = 0;      // the sequence plot draws: diagram builds do nothing
+    int16_t GroundBlockOff = 0;    // the sounding has no ground level (profiler, tower, aircraft)
+    int16_t LiftedSoundingFlag = 0;  // a lifted copy of the sounding is shown over the original
+    int16_t BlankData = 0;         // the diagram build draws an empty diagram after a failed load
     // Any mode in which the error reporter stores its text instead of showing a box.
     bool quiet() const { return TimerMode || DownloadMode || ScanMode || RealTimeMode || QuietMode; }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/Constants.h"
+#include "analysis/ProfileLookups.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -31,9 +32,9 @@ constexpr double kMetresPerMile = 1609.344;
 float Skew(double P, std::string_view mode) {
     WHATSUB("Skew");
     if (mode.empty() && Layout.HeightTableOff) {
-        // Placement by the height of P: SkewHeight of the profile lookup GetHeight(P). That
-        // lookup comes with the analysis pipeline; until then no pressure has a height here and
-        // every one takes the log-pressure mapping, as a pressure without a height does.
+        // Placement by the height of P on the grid's height table; a pressure the profile gives
+        // no height takes the log-pressure mapping.
+        if (const std::optional<float> y = SkewHeight(static_cast<float>(GetHeight(P)))) return *y;
     }
     const double lnTop = vb::Log(Cfg.MBLimit);
     const float f = static_cast<float>(vb::Div(vb::Log(P) - lnTop, vb::Log(Layout.MBbase) - lnTop));

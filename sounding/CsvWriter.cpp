@@ -36,10 +36,10 @@ void SaveCSVTextFile() {
 
     const AnalysisResults& a = Analysis;
     for (long i = 1; i <= a.AllLvl; ++i) {
-        if (a.LvlPrs(i) > 0) {
-            out.writeDouble(Tenths(a.LvlPrs(i))).writeDouble(Tenths(a.LvlTmp(i)));
-            if (a.LvlDpt(i) == kMissingDewPoint) out.writeWhole(kCsvMissing);
-            else out.writeDouble(Tenths(a.LvlDpt(i)));
+        if (a.AllPRS(i) > 0) {
+            out.writeDouble(Tenths(a.AllPRS(i))).writeDouble(Tenths(a.AllTMP(i)));
+            if (a.AllDPT(i) == kMissingDewPoint) out.writeWhole(kCsvMissing);
+            else out.writeDouble(Tenths(a.AllDPT(i)));
         } else {
             out.writeWhole(kCsvMissing).writeWhole(kCsvMissing).writeWhole(kCsvMissing);
         }

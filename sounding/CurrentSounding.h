@@ -60,6 +60,14 @@ struct CurrentSounding {
     int16_t WindWFlag = 0;
     vb::Array<float> BACKSCAT, SNR;  // optional lidar columns
     int16_t BackscatterFlag = 0, SNRFlag = 0;
+    // Lidar wind profiles as read, 1..LidarLvl, with the quality value of each level; the
+    // analysis keeps the levels whose quality passes the threshold as the wind levels.
+    int16_t LidarLvl = 0;
+    vb::Array<double> LidarHGT;
+    vb::Array<int16_t> LidarDIR;
+    vb::Array<float> LidarSPD, LidarVVEL, LidarSNR;
+    int16_t SNRData = 0;   // -1 when the lidar levels carry a quality value
+    std::string SNRWord;   // "SNR": larger is better; any other word: smaller is better
 
     // Winds reported by pressure, 1..PresLvlX, kept by the coded-message and table readers
     // until the analysis turns them into wind levels; WindLvlBase is the number of wind levels
@@ -72,6 +80,7 @@ struct CurrentSounding {
     // 1 when the loaded coded message reported its winds in metres per second (held in knots);
     // the CSV writer then writes m/s again.
     int16_t WindUnitMS = 0;
+    int16_t Europe = 0;  // 1 when the coded-message merge appended wind levels out of height order
 
     // Height of each merged level in whole feet above mean sea level, filled by the analysis
     // engine; before an analysis the coded-message merge uses it per wind level. A reset leaves
@@ -117,6 +126,8 @@ struct CurrentSounding {
     std::string DataForm_s;  // source format word ("RAW" after a RAW load)
     std::string LoadResult;  // "ERROR" after a failed native load
     int16_t DropsondeFlag = -1;  // 1 drop sonde, -1 not decided
+    int16_t DropMission = 0;     // 1 when the drop message carries its mission group
+    int16_t FirstLayerHgtFlag = 0;  // -1: the decoder's heights of the two lowest levels are trusted
     int16_t DTGHour = -1;
     int16_t VSFLoaded = 0;
     int16_t ElevZeroFlag = 0;

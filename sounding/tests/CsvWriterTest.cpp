@@ -18,14 +18,14 @@ protected:
     static void MergedLevels(const std::vector<Level>& levels) {
         const long n = static_cast<long>(levels.size());
         Analysis.AllLvl = static_cast<int32_t>(n);
-        for (auto* a : {&Analysis.LvlPrs, &Analysis.LvlTmp, &Analysis.LvlDpt, &Analysis.LvlDir, &Analysis.LvlSpd})
+        for (auto* a : {&Analysis.AllPRS, &Analysis.AllTMP, &Analysis.AllDPT, &Analysis.LvlDir, &Analysis.LvlSpd})
             a->redim(n);
         Snd.HT.redim(n);
         for (long i = 1; i <= n; ++i) {
             const Level& l = levels[static_cast<std::size_t>(i - 1)];
-            Analysis.LvlPrs(i) = l.prs;
-            Analysis.LvlTmp(i) = l.tmp;
-            Analysis.LvlDpt(i) = l.dpt;
+            Analysis.AllPRS(i) = l.prs;
+            Analysis.AllTMP(i) = l.tmp;
+            Analysis.AllDPT(i) = l.dpt;
             Analysis.LvlDir(i) = l.dir;
             Analysis.LvlSpd(i) = l.spd;
             Snd.HT(i) = l.ht;

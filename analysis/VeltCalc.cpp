@@ -1,0 +1,205 @@
+#include "analysis/VeltCalc.h"
+
+#include "analysis/AnalysisState.h"
+#include "analysis/EngineState.h"
+#include "analysis/IndexBattery.h"
+#include "analysis/LevelArrays.h"
+#include "analysis/LevelMerge.h"
+#include "analysis/Moisture.h"
+#include "analysis/PressureLevelArrays.h"
+#include "analysis/SourcePreparation.h"
+#include "analysis/StationChecks.h"
+#include "core/DiagnosticLog.h"
+#include "core/ErrorReporter.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/StandardAtmosphere.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/ProgressPanel.h"
+
+namespace velt {
+
+namespace {
+
+namespace st = platform::style;
+
+constexpr double kFoot = 0.3048;          // m
+constexpr float kLowestPressure = 0.001f; // mb: a level at or above this ends the sounding
+
+// Two decimals, as the frame pressures are written and read back.
+float TwoDecimals(double p) { return static_cast<float>(vb::Val(vb::Format(p, "###0.00"))); }
+
+// A sounding with no level at all.
+StageEnd InsufficientData() {
+    bool quietTail = false;
+    if (Modes.TimerMode || Modes.ScanMode || Modes.MergeMode) {
+        Words.StoredError = "Sounding must have at least 1 data level.";
+        quietTail = true;
+    } else if ((!Modes.ScrollKey.empty() && Pgm.Skiploop) || Modes.DownloadMode) {
+        quietTail = true;
+    }
+    if (quietTail) {
+        Engine.RecalcMode = 0;
+        if (Modes.MultiFileRun) Words.ErrorFlag = -1;
+        else Paths.DataFileName.clear();
+        return StageEnd::Return;
+    }
+    if (!Modes.ForecastMode && !Snd.VELTINFO.empty() && !Modes.SectionBuild && !Modes.MultiSelectLoad) {
+        const std::string para(vb::CrLf2);
+        AnalysisBox("Insufficient data found for " + Snd.VELTINFO + para + "VELT thinks this data format is:  " +
+                        Snd.DataForm_s + para +
+                        "Upon clicking Ok, you will be able to view the data in its DeCoded and Source data modes "
+                        "in an effort to better determine and possibly fix the problem." +
+                        para + "If you need assistance, please contact NIV.",
+                    st::Exclamation | st::OKOnly);
+    }
+    Words.MSG = std::string(word::QcError);
+    return StageEnd::CommonExit;
+}
+
+// Trailing levels, the data check and the level counts.
+StageEnd DataChecks() {
+    if (!Snd.VSFLoaded && Snd.LvlCount3 <= 0) {
+        for (long i = 1; i <= Snd.PresLvl; ++i) {
+            if (Snd.PRS(i) < kLowestPressure) {
+                Snd.PresLvl = static_cast<int16_t>(i - 1);
+                break;
+            }
+        }
+    }
+    DataConsistencyCheck();
+    if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) return StageEnd::CommonExit;
+    if (Modes.DragEdit) Words.LoadType_s.clear();
+    SetProgressStep(1);
+    CalcCheck("120  PR:" + vb::CStr(Snd.PresLvl) + " WL:" + vb::CStr(Snd.WindLvl));
+    SetCalcArrays(0);
+    if (Snd.PresLvl < 1 && Snd.WindLvl < 1 && Snd.LvlCount3 < 1) return InsufficientData();
+    return StageEnd::Continue;
+}
+
+// The frame of levels the later stages need; a winds-only sounding gets two standard-atmosphere
+// pressures so that the diagram has a vertical extent (PresLvl stays 0).
+void LevelFrame() {
+    CalcCheck("122");
+    long k = vb::CInt(static_cast<double>(Snd.PresLvl) + Snd.WindLvl + Snd.PresLvlX);
+    if (k == 0 && Snd.LvlCount3 > 0) k = Snd.LvlCount3;
+    SetCalcArrays(k);
+    Analysis.ThetaELapse.redim(Snd.PresLvl);
+    CalcCheck("123");
+    if (Snd.PresLvl == 0 && Snd.LvlCount3 == 0) {
+        auto& a = Analysis;
+        Snd.PRS.redim(2);
+        a.AllPRS.redim(2);
+        a.LvlHgt.redim(2);
+        Snd.PRS(1) = TwoDecimals(Scaler(Snd.ElevM, "METER", "P"));
+        a.AllPRS(1) = Snd.PRS(1);
+        a.LvlHgt(1) = vb::CLng(Snd.ElevF);
+        const double top = Snd.HGT(Snd.WindLvl) + Snd.ElevM;
+        Snd.PRS(2) = TwoDecimals(Scaler(top, "METER", "P"));
+        a.AllPRS(2) = Snd.PRS(2);
+        a.LvlHgt(2) = vb::CLng(top / kFoot);
+    }
+    CalcCheck("124");
+}
+
+// The parcel recomputations need the potential temperatures of the levels as they are now.
+void RefreshParcelInputs() {
+    auto& a = Analysis;
+    a.CAPEplus = 0;
+    const long n = Snd.PresLvl;
+    a.Theta.redim(n);
+    a.SatVapPrs.redim(n);
+    a.ThetaES.redim(n);
+    for (long i = 1; i <= n; ++i) {
+        const MoistureResult m = Moisture(Snd.PRS(i), Snd.TMP(i));
+        a.Theta(i) = static_cast<float>(m.theta);
+        a.SatVapPrs(i) = static_cast<float>(m.e);
+        a.ThetaES(i) = static_cast<float>(m.thetaE);
+    }
+}
+
+StageEnd Stages(int16_t quick) {
+    // The hemisphere of the run: the latitude's letter, else the setting.
+    Analysis.HemiSign = Pgm.Hemisphere;
+    if (Snd.LatHem == "N") Analysis.HemiSign = 1;
+    if (Snd.LatHem == "S") Analysis.HemiSign = -1;
+    LidarQualityFilter();
+
+    const int16_t mode = Engine.RecalcMode;
+    if (Engine.MouseRecalc == -1 || mode == 10) return RunIndexBattery(quick, BatteryStart::MandatoryLevels);
+    if (mode == 11 || mode == 12 || mode == 13) {
+        RefreshParcelInputs();
+        return RunIndexBattery(quick, mode == 11 ? BatteryStart::ParcelPasses : BatteryStart::SingleParcelPass);
+    }
+
+    CalcCheck("110");
+    StageEnd end = DataChecks();
+    if (end != StageEnd::Continue) return end;
+    LevelFrame();
+    if ((end = StationChecks()) != StageEnd::Continue) return end;
+    CalcCheck("150");
+    PressureLevelArrays();
+    if ((end = PrepareWindLevels()) != StageEnd::Continue) return end;
+    if ((end = LevelMerge()) != StageEnd::Continue) return end;
+    return RunIndexBattery(quick, BatteryStart::Full);
+}
+
+}  // namespace
+
+void CalcCheck(std::string_view rest) {
+    if (Log.LogFlag == -1) LogWrite("VELTMATH:VeltCalc:" + std::string(rest));
+}
+
+void SetProgressStep(int16_t step) { Engine.ProgressStep = step; }
+
+int AnalysisBox(const std::string& text, int style) {
+    Words.Answer = platform::CurrentPrompts().MsgBox(text, style, Snd.VELTNAME);
+    return Words.Answer;
+}
+
+void VeltCalcExit() {
+    Engine.RecalcMode = 0;
+    CalcCheck("999");
+}
+
+void VeltCalc(int16_t quick) {
+    WHATSUB("VeltCalc");
+    if (Snd.DataForm_s == "HALO/VAD") return;  // scan files carry no profile to analyse
+    Words.ErrorMSG.clear();
+    Modes.BlankData = 0;
+    SetProgressStep(0);
+    CalcCheck("099 - DataSet$: " + Words.DataSet_s);
+    CalcCheck("100 - File: " + Snd.VELTNAME);
+    CalcCheck("101 - Info: " + Snd.VELTINFO);
+
+    // A trial parcel of the effective-inflow search: no checks, no trap of its own (a failure
+    // reaches the outer run's trap).
+    if (Engine.ESRHsearch == 1) {
+        if (RunIndexBattery(quick, BatteryStart::EffectiveInflowTrial) == StageEnd::CommonExit) VeltCalcExit();
+        return;
+    }
+
+    Progress.ProgressText = std::string(kCalculatingText);
+    StatusUpdate();
+    WHATSUB("VELTcalculations");
+    bool failed = false;
+    try {
+        if (Stages(quick) == StageEnd::CommonExit) VeltCalcExit();
+    } catch (const platform::UnexpectedPrompt&) {
+        throw;  // a question a test did not script
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        // Reported outside the handler, so the report is the bad-sounding one whatever failed;
+        // the partial results stay and ProgressStep tells how far the run got.
+        Errors(progerr::BadSounding);
+        Words.MSG = std::string(word::QcError);
+    }
+}
+
+}  // namespace velt

@@ -1,0 +1,194 @@
+#include "analysis/WindLookups.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "analysis/AnalysisState.h"
+#include "analysis/Constants.h"
+#include "core/DiagnosticLog.h"
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt {
+
+namespace {
+
+constexpr double kFoot = 0.3048;  // m
+
+double Sin(double deg) { return std::sin(deg / DegPerRad); }
+double Cos(double deg) { return std::cos(deg / DegPerRad); }
+
+// Across north the smaller direction is taken one turn on (350 and 10 become 350 and 370).
+void Unwrap(double& a, double& b) {
+    if (std::fabs(a - b) > 180) {
+        if (a < b) a += 360;
+        else b += 360;
+    }
+}
+
+// The wind level a merged level carries; a merged level carries a wind when its direction is
+// above 0.
+long WindOf(long merged) { return Analysis.AllToWind(merged); }
+bool CarriesWind(long merged) { return Snd.DIR(WindOf(merged)) > 0; }
+
+}  // namespace
+
+void GetWIND(double pressure, double height, int16_t& dir, float& spd, double& heightOut, std::string_view mode) {
+    if (Snd.DataForm_s == "SigmaSpace") return;
+    dir = kNoWindDir;
+    spd = kNoWindSpd;
+    heightOut = -999;
+    const long all = Analysis.AllLvl;
+    if (Snd.WindLvl == 0 || all == 0) return;
+    const auto& HT = Snd.HT;
+    const auto& AllPRS = Analysis.AllPRS;
+    try {
+        float Hf = 0;
+        if (pressure > 0) {
+            double P = pressure;
+            const double bottom = Snd.PRS(1), top = Snd.PRS(Snd.PresLvl);
+            // Up to 1 mb beyond either end of the profile counts as that end.
+            if (P > bottom) {
+                if (P - 1 > bottom) return;
+                P = bottom;
+            }
+            if (P < top) {
+                if (P + 1 < top) return;
+                P = top;
+            }
+            long U = 0, L = 0;
+            for (long j = 1; j <= all && U == 0; ++j)
+                if (AllPRS(j) > 0 && AllPRS(j) <= P) U = j;
+            for (long j = all; j >= 1 && L == 0; --j)
+                if (AllPRS(j) > P) L = j;
+            if (U == 1) {
+                L = 1;
+                U = 0;
+                for (long j = 2; j <= all && U == 0; ++j)
+                    if (AllPRS(j) > 0) U = j;
+            }
+            if (U == 0 || L == 0 || AllPRS(U) == 0) return;
+            const double zL = vb::RoundEven(HT(L)), zU = vb::RoundEven(HT(U));
+            double o = 0;
+            if (zL != zU && AllPRS(L) != AllPRS(U)) o = (zL - zU) / (vb::Log(AllPRS(L)) - vb::Log(AllPRS(U)));
+            if (o == 0) o = 0.001;
+            const double h = vb::Round(zL - (vb::Log(AllPRS(L)) - vb::Log(P)) * o, 2);
+            Hf = static_cast<float>(h);
+            heightOut = h - Snd.ElevF;
+        } else {
+            Hf = static_cast<float>(Snd.ElevF + height / kFoot);
+        }
+
+        // The reported winds either side of the height.
+        long U = 0, L = 0;
+        for (long j = 1; j <= all && U == 0; ++j)
+            if (CarriesWind(j) && HT(j) >= Hf) U = j;
+        for (long j = all; j >= 1 && L == 0; --j)
+            if (CarriesWind(j) && HT(j) < Hf) L = j;
+        if (U == 1) {
+            L = 1;
+            U = 0;
+            for (long j = 2; j <= all && U == 0; ++j)
+                if (CarriesWind(j)) U = j;
+        }
+        if (U != 0 && L == 0) L = U;  // below the lowest report: that report
+        if (U == 0 || L == 0) return;
+
+        const float f = std::fabs(HT(U) - HT(L)) < 1 ? 0.0f : static_cast<float>((Hf - HT(L)) / (HT(U) - HT(L)));
+        const double sL = Snd.SPD(WindOf(L)), sU = Snd.SPD(WindOf(U));
+        spd = static_cast<float>(vb::Round(sL + (sU - sL) * f, 1));
+        double a = Snd.DIR(WindOf(U)), b = Snd.DIR(WindOf(L));
+        Unwrap(a, b);
+        double d = b + (a - b) * f;
+        if (d > 360) d -= 360;
+        dir = vb::CInt(d);
+        if (mode != "hodo") return;
+
+        // The speed where the direction meets the straight chord between the two reported
+        // vectors on the hodograph: the sine rule in the triangle origin - lower tip - point.
+        const double s1 = sL == 0 ? 0.1 : sL, s2 = sU == 0 ? 0.1 : sU;
+        const double D = a - b;
+        double k = 0;
+        if (D != 0) k = vb::Div(s2 * Sin(D), vb::Sqr(s1 * s1 + s2 * s2 - 2 * s1 * s2 * Cos(D)));
+        double A = std::atan(vb::Div(k, vb::Sqr(1 - k * k))) * DegPerRad;
+        if (s1 <= s2) {
+            A = std::fabs(A);
+            if (A > 0 && s2 * Cos(std::fabs(D)) >= s1 && A < 90) A = 180 - A;
+            if (A == 0 && std::fabs(D) < 90) A = 180;
+        }
+        A = std::fabs(A);
+        double dr = dir, bl = Snd.DIR(WindOf(L));
+        Unwrap(dr, bl);
+        const double B = std::fabs(dr - bl);
+        const double C = 180 - (A + B);
+        if (k != 0) spd = static_cast<float>(vb::Round(vb::Div(s1 * std::fabs(k), Sin(C)), 1));
+    } catch (const vb::RuntimeError&) {
+        // The lookup delivers what it found so far.
+    }
+}
+
+void GetWINDY(double z1, double d1, double s1, double z2, double d2, double s2, double z, int16_t& dir, float& spd,
+              double w1, double w2, double& wOut) {
+    // Two winds at one height: that height's wind, whatever z asks.
+    const float f = z2 == z1 ? 0.0f : static_cast<float>((z - z1) / (z2 - z1));
+    spd = static_cast<float>(vb::Round(s1 + (s2 - s1) * f, 1));
+    if (w1 != -999) wOut = vb::Round(w1 + (w2 - w1) * f, 1);
+    double a = d2, b = d1;
+    Unwrap(a, b);
+    double d = b + (a - b) * f;
+    if (d > 360) d -= 360;
+    dir = vb::CInt(d);
+}
+
+void SortWinds() {
+    LogCheck("VELTMATH:SortWinds:100   WindLvl =" + vb::Str(Snd.WindLvl));
+    const long n = Snd.WindLvl;
+    std::vector<long> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 1L);
+    std::stable_sort(order.begin(), order.end(), [](long p, long q) { return Snd.HGT(p) < Snd.HGT(q); });
+    auto permute = [&](auto& arr) {
+        auto copy = arr;
+        for (long i = 1; i <= n; ++i) arr(i) = copy(order[static_cast<std::size_t>(i - 1)]);
+    };
+    permute(Snd.HGT);
+    permute(Snd.DIR);
+    permute(Snd.SPD);
+    if (Snd.WindWFlag) permute(Snd.VVEL);
+    LogCheck("VELTMATH:SortWinds:999");
+}
+
+WindVector UV(double u, double v) {
+    double d;
+    if (u != 0) {
+        d = std::atan(v / u) * DegPerRad;
+        d = u > 0 ? 90 - d : 270 - d;
+    } else {
+        d = v >= 0 ? 360 : 180;
+    }
+    WindVector w;
+    w.dir = vb::CInt(d);
+    if (w.dir == 0) w.dir = 360;
+    w.spd = std::sqrt(u * u + v * v);
+    return w;
+}
+
+MotionComponents UVextractor(const std::string& text, int16_t dir, float spd) {
+    double d = dir, s = spd;
+    if (!text.empty()) {
+        const long slash = vb::InStr(text, "/");
+        if (slash == 0) {
+            platform::CurrentPrompts().MsgBox("Wind vector is missing a slash", platform::style::Exclamation,
+                                              "UVextractor error");
+            return {};
+        }
+        d = vb::CInt(vb::Val(vb::Left(text, slash - 1)));
+        s = vb::Val(vb::Mid(text, slash + 1));
+    }
+    return {-s * Sin(d), -s * Cos(d)};
+}
+
+}  // namespace velt
