@@ -111,6 +111,7 @@ void TakePlainFile() {
     const std::size_t slash = full.rfind('/');
     Start.LoadQueue = slash == std::string::npos ? full : full.substr(slash + 1);
     Paths.DriveD = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
+    Start.CommandLineFolder = Paths.DriveD;
     Sys.AutoType = "Sounding";
     Start.CommandLine.clear();
 }

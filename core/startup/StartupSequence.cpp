@@ -257,6 +257,9 @@ StartOutcome RunStartup(StartHost& host) {
             return {FirstWindow::None, exitcode::Done};
         }
         ReadSettingsAndCheckFiles(host, places);
+        // The system configuration brought back the data folder of the last run; a file named
+        // on the command line is loaded from its own.
+        if (!Start.LoadQueue.empty()) Paths.DriveD = Start.CommandLineFolder;
 
         TakeAutoload();
         const bool nothingToLoad = Start.SectionFile.empty() && Start.DopplerFile.empty() && Start.LoadQueue.empty();

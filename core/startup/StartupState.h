@@ -16,6 +16,9 @@ struct StartupState {
     std::string CommandLine;
     // The data file the main window loads first (command-line file or auto-load file).
     std::string LoadQueue;
+    // The folder of a data file named on the command line; it is the data folder of the run
+    // even though the system configuration, read later, holds another.
+    std::string CommandLineFolder;
     int16_t TimerStart = 0;        // -1 after START-TIMER
     int16_t SoundingramStart = 0;  // -1 after SOUNDINGRAM
     std::string BatchRDXscan_s;    // radar scan type of a TIME-SECTION command

@@ -67,6 +67,15 @@ TEST_F(StartupSequenceTest, TheConfigurationOfTheCommandLineIsUsed) {
     EXPECT_FALSE(fs::exists(conf("VELT0.PGM")));
 }
 
+TEST_F(StartupSequenceTest, AFileOnTheCommandLineKeepsItsFolderThroughTheSettings) {
+    const std::string file = write("data/OUN_2011052212.Raw", "x");
+    EXPECT_EQ(Run(file).window, FirstWindow::Sounding);
+    EXPECT_EQ(Start.LoadQueue, "OUN_2011052212.Raw");
+    EXPECT_EQ(Paths.DriveD, root() + "/data/");
+    EXPECT_NE(Paths.SavedDriveD, root() + "/data/");  // the saved data folder is not changed by it
+    EXPECT_FALSE(host.called("StartPause"));
+}
+
 TEST_F(StartupSequenceTest, WithAPasswordAWrongAnswerThenTheRightOneStarts) {
     Paths.ServerPC = -1;
     ASSERT_TRUE(SavePasswordFile("Cumulus17"));
