@@ -1,6 +1,11 @@
 #include "core/startup/ProgramConstants.h"
 
 #include "core/ProgramState.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DrawState.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
+#include "platform/Surface.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
 #include "core/startup/StartupState.h"
@@ -22,6 +27,10 @@ constexpr FontRatioOfScreen kFontRatios[] = {
     {3840, 2160, 1.8f},
 };
 
+// The text whose width decides the font size class, and the width it must stay under.
+constexpr const char* kFontSizeProbe = "TEST1234567890";
+constexpr double kFontSizeProbeWidth = 155;
+
 }  // namespace
 
 void Initialize() {
@@ -33,8 +42,8 @@ void Initialize() {
     System.DecimalComma = vb::InStr(vb::Str(0.5), ",") > 0 ? -1 : 0;
 }
 
-ScreenMeasure MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, float fontAdjustRatio, bool testMode) {
-    ScreenMeasure m;
+ScreenMetrics MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, float fontAdjustRatio, bool testMode) {
+    ScreenMetrics m;
     m.TwipsX = screen.twipsPerPixelX > 0 ? static_cast<float>(screen.twipsPerPixelX) : 1;
     m.TwipsY = screen.twipsPerPixelY > 0 ? static_cast<float>(screen.twipsPerPixelY) : 1;
     const int width = screen.widthPixels, height = screen.heightPixels > 0 ? screen.heightPixels : 768;
@@ -43,6 +52,7 @@ ScreenMeasure MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, f
     m.HeightRatio = static_cast<float>(height) / 768;
     m.ws = m.WidthRatio / m.HeightRatio;
     if (m.ws < 1) m.ws = 1;
+    m.wsSaved = m.ws;
     m.SmallScreen = height <= 720 ? -1 : 0;
     m.FontRatio = m.ws;
     for (const auto& s : kFontRatios)
@@ -50,6 +60,32 @@ ScreenMeasure MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, f
     if (testMode) m.ws = m.FontRatio = 1;
     if (fontAdjustAuto == 0) m.FontRatio = fontAdjustRatio;
     return m;
+}
+
+void ChooseFontSize(platform::Surface* surface) {
+    if (Pgm.FontSizeFixed == -1 || !surface) {
+        SetFonts();
+        return;
+    }
+    platform::Surface* drawing = Draw.DrawSurface;
+    Draw.DrawSurface = surface;
+    const int mode = surface->ScaleMode();
+    surface->SetScaleMode(platform::scale::Pixels);
+    std::string chosen = "Tiny";
+    for (const char* size : {"Large", "Medium", "Small"}) {
+        Pgm.FontSize_s = size;
+        SetFonts();
+        Fontz(Fonts.FontArial8Bold);
+        if (surface->TextWidth(kFontSizeProbe) < kFontSizeProbeWidth) {
+            chosen = size;
+            break;
+        }
+    }
+    Pgm.FontSize_s = chosen;
+    SetFonts();
+    Pgm.FontSizeFixed = -1;
+    surface->SetScaleMode(mode);
+    Draw.DrawSurface = drawing;
 }
 
 }  // namespace velt

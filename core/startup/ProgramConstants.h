@@ -5,6 +5,11 @@
 #include <cstdint>
 
 #include "core/Monitors.h"
+#include "core/ScreenMetrics.h"
+
+namespace platform {
+class Surface;
+}
 
 namespace velt {
 
@@ -13,19 +18,16 @@ namespace velt {
 // decimal sign.
 void Initialize();
 
-// What the screen measure gives.
-struct ScreenMeasure {
-    int16_t Resolution = 1024;  // width in pixels
-    float WidthRatio = 1;       // width / 1024
-    float HeightRatio = 1;      // height / 768
-    float ws = 1;               // WidthRatio / HeightRatio, at least 1
-    int16_t SmallScreen = 0;    // -1 when the screen is at most 720 pixels high
-    float FontRatio = 1;        // text scale of every window
-    float TwipsX = 15, TwipsY = 15;
-};
+// The measure of a screen (the start window's ResolutionFind). `testMode` (MSG "test") makes
+// ws and FontRatio 1; with `fontAdjustAuto` 0 the user's own `fontAdjustRatio` is the
+// FontRatio.
+ScreenMetrics MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, float fontAdjustRatio, bool testMode);
 
-// The measure of a screen. `testMode` (MSG "test") makes ws and FontRatio 1; with
-// `fontAdjustAuto` 0 the user's own `fontAdjustRatio` is the FontRatio.
-ScreenMeasure MeasureScreen(const ScreenFacts& screen, int16_t fontAdjustAuto, float fontAdjustRatio, bool testMode);
+// The font size class of the program's texts, unless the user fixed one: the largest of
+// "Large", "Medium", "Small" and "Tiny" in which "TEST1234567890" is narrower than 155
+// pixels in the bold 8th-step Arial of the font palette on `surface` ("Tiny" when none is);
+// the class is fixed from then on. The palette is sized for the class in use. Without a
+// surface to measure on, the class stays as it is.
+void ChooseFontSize(platform::Surface* surface);
 
 }  // namespace velt

@@ -9,6 +9,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
@@ -33,6 +34,7 @@
 #include "core/startup/StationList.h"
 #include "core/startup/SupportFiles.h"
 #include "core/startup/WorkingFolders.h"
+#include "diagram/DrawColors.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 
@@ -111,16 +113,17 @@ void ReadSettingsAndCheckFiles(StartHost& host, const FolderPlaces& places) {
     GradientFiler();
     FolderForecast();
     LogCheck("VELTWIN/Load:250");
-    const ScreenMeasure screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio,
-                                               Words.MSG == "test");
-    Pgm.FontAdjustRatio = screen.FontRatio;
-    ResolutionWarning(screen.Resolution);
+    Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, Words.MSG == "test");
+    Pgm.FontAdjustRatio = Screen.FontRatio;
+    ResolutionWarning(Screen.Resolution);
     LogCheck("VELTWIN/Load:252");
+    ReverseColors();
     GetTable();
     GetTableFog(-1);
     GetTableFog(2);
     LogCheck("VELTWIN/Load:255");
     ReadEmailReady();
+    ChooseFontSize(host.TextSurface());
     GetRawE();
     GetThermo("");
     ClearData();
@@ -236,6 +239,7 @@ StartOutcome RunStartup(StartHost& host) {
         Start.TimerStart = 0;
         ParseCommandLine();
         host.CommandLineRead();
+        Pgm.ScreenColor = 15;
         if (Start.CommandLine.empty()) host.ShowStartWindow();
         if (Start.Minimised) host.MinimiseStartWindow();
         if (vb::UCase(Start.CommandLine) == "/LOG") StartCommandLineLog(!Start.LogSuffix);

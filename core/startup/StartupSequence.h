@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace platform {
+class Surface;
+}
+
 namespace velt {
 
 // The first working window of the run.
@@ -31,6 +35,8 @@ public:
     // The station-list converter, for a list edited by the older station-list editor.
     virtual void ShowStationConverter() {}
     virtual void ClearStartWindow() {}
+    // A screen surface on which texts can be measured (the start window's), or none.
+    virtual platform::Surface* TextSurface() { return nullptr; }
 };
 
 struct StartOutcome {

@@ -15,6 +15,7 @@
 #include "core/ProgramState.h"
 #include "core/startup/StartupState.h"
 #include "platform/Application.h"
+#include "platform/ImageSurface.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 
@@ -74,6 +75,13 @@ VeltWin::VeltWin() : platform::Form("VELTWIN") {
     cmdStart->setObjectName("cmdStart");
     connect(cmdStart, &QPushButton::clicked, this, [this] { PauseSkip(); });
     SetKeyPreview(true);
+}
+
+VeltWin::~VeltWin() = default;
+
+platform::Surface* VeltWin::TextSurface() {
+    if (!textSurface_) textSurface_ = std::make_unique<platform::ImageSurface>(64, 64);
+    return textSurface_.get();
 }
 
 int VeltWin::Px(double twips) const {

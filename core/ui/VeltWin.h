@@ -4,6 +4,7 @@
 // the first working window unloads it.
 
 #include <functional>
+#include <memory>
 
 #include "core/startup/StartupSequence.h"
 #include "platform/Forms.h"
@@ -13,12 +14,17 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace platform {
+class ImageSurface;
+}
+
 namespace velt {
 
 class VeltWin : public platform::Form, public StartHost {
     Q_OBJECT
 public:
     VeltWin();
+    ~VeltWin() override;
 
     QFrame* pnlVELT = nullptr;    // the start panel, hidden until laid out
     QLabel* imgVELT = nullptr;    // its picture
@@ -42,6 +48,7 @@ public:
     void StartPause() override;
     void ShowStationConverter() override;
     void ClearStartWindow() override;
+    platform::Surface* TextSurface() override;
 
     void Form_Activate() override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
@@ -49,6 +56,7 @@ public:
 private:
     int Px(double twips) const;  // twips to pixels across
     int Py(double twips) const;
+    std::unique_ptr<platform::ImageSurface> textSurface_;
     QEventLoop* pauseLoop_ = nullptr;
     bool pauseSkip_ = false;
 };

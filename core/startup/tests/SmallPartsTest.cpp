@@ -44,7 +44,7 @@ TEST(ScreenMeasure, RatiosOfTheScreen) {
         ScreenFacts f;
         f.widthPixels = c.w;
         f.heightPixels = c.h;
-        const ScreenMeasure m = MeasureScreen(f, c.autoAdjust, 0.9f, c.testMode);
+        const ScreenMetrics m = MeasureScreen(f, c.autoAdjust, 0.9f, c.testMode);
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         EXPECT_EQ(m.Resolution, c.w);
         EXPECT_FLOAT_EQ(m.ws, c.ws);

@@ -8,6 +8,11 @@
 
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/startup/ProgramConstants.h"
+#include "diagram/FontPalette.h"
+#include "platform/ImageSurface.h"
 #include "core/startup/StartupState.h"
 #include "core/tests/support/TestSupport.h"
 #include "core/ui/FirstWindows.h"
@@ -56,6 +61,43 @@ TEST(StartWindow, TheStartPanelIsLaidOutAroundItsPicture) {
     EXPECT_EQ(win.cmdStart->x(), static_cast<int>(0.75 * 440));
     EXPECT_EQ(win.cmdStart->y(), win.lblLaws->y());
     Reset();
+}
+
+TEST(StartWindow, TheFontSizeClassIsTheLargestInWhichTheProbeFits) {
+    platform::ImageSurface surface(64, 64);
+    struct Case {
+        float fontRatio;
+        int16_t fixed;
+        const char* before;
+        const char* chosen;
+    } cases[] = {
+        {1, 0, "Tiny", "Large"},   // a 1024 x 768 screen takes the large texts
+        {4, 0, "Large", "Tiny"},   // none fits: the smallest
+        {4, -1, "Medium", "Medium"},  // the user's own class stays
+    };
+    for (const Case& c : cases) {
+        Pgm = {};
+        Screen = {};
+        Screen.FontRatio = c.fontRatio;
+        Pgm.FontSizeFixed = c.fixed;
+        Pgm.FontSize_s = c.before;
+        ChooseFontSize(&surface);
+        EXPECT_EQ(Pgm.FontSize_s, c.chosen) << c.fontRatio;
+        EXPECT_EQ(Pgm.FontSizeFixed, -1);
+        EXPECT_EQ(surface.ScaleMode(), platform::scale::Twips);  // the surface's scale comes back
+        // The palette is sized for the class in use (step 8 of Large is 12 points).
+        if (std::string(c.chosen) == "Large") {
+            EXPECT_FLOAT_EQ(Fonts.FontArial8Bold.size, 12 * c.fontRatio);
+        }
+    }
+    // With nothing to measure on the class stays as it is.
+    Pgm = {};
+    Pgm.FontSize_s = "Small";
+    ChooseFontSize(nullptr);
+    EXPECT_EQ(Pgm.FontSize_s, "Small");
+    EXPECT_EQ(Pgm.FontSizeFixed, 0);
+    Pgm = {};
+    Screen = {};
 }
 
 class Recorder : public platform::Form {
