@@ -91,12 +91,12 @@ int main(int argc, char** argv) {
         } host(start, console);
         outcome = velt::RunStartup(host);
     }
-    if (outcome.window == velt::FirstWindow::None) {
+    if (outcome.window == velt::FirstWindow::None || start.closeRequested()) {
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         platform::SetPrompts(nullptr);
         platform::SetServices(nullptr);
         velt::SetScreenProvider(nullptr);
-        return outcome.exitCode;
+        return outcome.window == velt::FirstWindow::None ? outcome.exitCode : velt::exitcode::Done;
     }
     const char* name = velt::FirstWindowName(outcome.window);
     QPointer<platform::Form> first = &platform::Forms::Load(name);

@@ -13,6 +13,7 @@
 #include "core/Vb.h"
 #include "core/startup/StartupState.h"
 #include "platform/Prompts.h"
+#include "sounding/MountainParameters.h"
 #include "sounding/TextHelpers.h"
 
 namespace fs = std::filesystem;
@@ -183,7 +184,7 @@ void BufrTableCheck() {
 }
 
 void MountainFileCheck() {
-    const std::string path = vb::ResolvePath(Paths.DriveP + "VELT.MTN");
+    const std::string path = vb::ResolvePath(Paths.DriveP + std::string(kMountainFileName));
     std::string first;
     const bool present = vb::FileExists(path);
     if (present) {

@@ -169,6 +169,15 @@ void VeltWin::Form_Activate() {
     if (!name.isEmpty()) Start.PrinterName = platform::FromQString(name);
 }
 
+void VeltWin::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    // The first window unloads the start window by code; the close box only asks the
+    // start-up to end, which goes on until it can stop.
+    if (UnloadMode == platform::unloadmode::FormCode) return;
+    Cancel = 1;
+    closeRequested_ = true;
+    PauseSkip();
+}
+
 void VeltWin::Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) { PauseSkip(); }
 
 }  // namespace velt

@@ -38,6 +38,9 @@ public:
     // Asks the start pause to end (a key in the window, a click on cmdStart).
     void PauseSkip();
     bool pauseRunning() const { return pauseLoop_ != nullptr; }
+    // The user closed the window while the start-up ran: the program is to end there. The
+    // window itself stays until the start-up is over.
+    bool closeRequested() const { return closeRequested_; }
 
     // StartHost
     void ShowStartWindow() override;
@@ -51,6 +54,7 @@ public:
     platform::Surface* TextSurface() override;
 
     void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<platform::ImageSurface> textSurface_;
     QEventLoop* pauseLoop_ = nullptr;
     bool pauseSkip_ = false;
+    bool closeRequested_ = false;
 };
 
 }  // namespace velt

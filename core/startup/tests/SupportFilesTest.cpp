@@ -7,6 +7,8 @@
 #include "core/startup/StartupState.h"
 #include "core/startup/SupportFiles.h"
 #include "core/startup/tests/StartupTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/MountainParameters.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +37,13 @@ TEST_F(SupportFilesTest, TheShippedProgramFolderPassesEveryCheckQuietly) {
     EXPECT_GT(Support.BufrTableSize[0], 0);
     EXPECT_GT(Support.BufrTableSize[1], 0);
     EXPECT_EQ(test::ReadAll(Preset(" Default")).rfind("VELT GRD File V-6946: Default\r\n", 0), 0u);
+
+    // The mountain list is read to its end without a problem; it names no station yet.
+    Snd.WMO_s = "72357";
+    Mountain();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Snd.MtnFlag(2), 0);
+    Snd = {};
 }
 
 TEST_F(SupportFilesTest, OnlyTheFirstMissingSupportFileIsNamed) {

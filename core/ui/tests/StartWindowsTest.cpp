@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <filesystem>
 #include <string>
@@ -61,6 +63,22 @@ TEST(StartWindow, TheStartPanelIsLaidOutAroundItsPicture) {
     EXPECT_EQ(win.cmdStart->x(), static_cast<int>(0.75 * 440));
     EXPECT_EQ(win.cmdStart->y(), win.lblLaws->y());
     Reset();
+}
+
+TEST(StartWindow, ItsCloseBoxAsksTheStartToEndInsteadOfClosingIt) {
+    platform::Forms::Register<VeltWin>("VELTWIN");
+    QPointer<platform::Form> form = &platform::Forms::Load("VELTWIN");
+    auto* win = static_cast<VeltWin*>(form.data());
+    win->show();
+    EXPECT_FALSE(win->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(win->closeRequested());
+    EXPECT_TRUE(platform::Forms::IsLoaded("VELTWIN"));
+    // The first window unloads it by code.
+    EXPECT_TRUE(platform::Forms::Unload("VELTWIN"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
 }
 
 TEST(StartWindow, TheFontSizeClassIsTheLargestInWhichTheProbeFits) {
