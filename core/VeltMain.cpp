@@ -69,28 +69,12 @@ int main(int argc, char** argv) {
     velt::RegisterFirstWindows();
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
-    velt::StartOutcome outcome;
-    {
-        // Once the command line is read the kind of run is known: a run nobody attends asks
-        // through the console from then on.
-        struct Host : velt::StartHost {
-            velt::VeltWin& win;
-            platform::Prompts& console;
-            Host(velt::VeltWin& w, platform::Prompts& c) : win(w), console(c) {}
-            void CommandLineRead() override {
-                if (Unattended()) platform::SetPrompts(&console);
-            }
-            void ShowStartWindow() override { win.ShowStartWindow(); }
-            void MinimiseStartWindow() override { win.MinimiseStartWindow(); }
-            void Banner() override { win.Banner(); }
-            void HideStartPanel() override { win.HideStartPanel(); }
-            void ArrowPointer() override { win.ArrowPointer(); }
-            void StartPause() override { win.StartPause(); }
-            void ShowStationConverter() override { win.ShowStationConverter(); }
-            void ClearStartWindow() override { win.ClearStartWindow(); }
-        } host(start, console);
-        outcome = velt::RunStartup(host);
-    }
+    // Once the command line is read the kind of run is known: a run nobody attends asks
+    // through the console from then on.
+    start.onCommandLineRead = [&console] {
+        if (Unattended()) platform::SetPrompts(&console);
+    };
+    const velt::StartOutcome outcome = velt::RunStartup(start);
     if (outcome.window == velt::FirstWindow::None || start.closeRequested()) {
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         platform::SetPrompts(nullptr);

@@ -42,7 +42,13 @@ public:
     // window itself stays until the start-up is over.
     bool closeRequested() const { return closeRequested_; }
 
+    // What the program does once the command line has been read.
+    std::function<void()> onCommandLineRead;
+
     // StartHost
+    void CommandLineRead() override {
+        if (onCommandLineRead) onCommandLineRead();
+    }
     void ShowStartWindow() override;
     void MinimiseStartWindow() override;
     void Banner() override;
