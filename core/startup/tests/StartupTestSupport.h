@@ -1,7 +1,7 @@
 #pragma once
 // What the start-up tests share: a scratch machine with a program folder holding the shipped
 // files, per-user, all-users, configuration and home folders named by the environment as the
-// program reads them, every piece of start-up state reset, and strict scripted prompts.
+// program reads them, every group of start-up state reset, and strict scripted prompts.
 
 #include <gtest/gtest.h>
 
