@@ -4,6 +4,7 @@
 
 #include "analysis/AnalysisState.h"
 #include "core/DiagnosticLog.h"
+#include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Monitors.h"
 #include "core/Procedure.h"
@@ -286,6 +287,11 @@ StartOutcome RunStartup(StartHost& host) {
     } catch (const ProgramHalt& halt) {
         host.ClearStartWindow();
         return {FirstWindow::None, halt.exitCode};
+    } catch (const vb::RuntimeError&) {
+        // An error nothing on the way caught: told like every other, and the start ends.
+        Errors();
+        host.ClearStartWindow();
+        return {FirstWindow::None, exitcode::Halted};
     }
 }
 
