@@ -19,7 +19,9 @@ std::string WithSeparator(std::string folder) {
     return folder;
 }
 
-bool CreateAndDelete(const std::string& path) {
+}  // namespace
+
+bool CreateAndDeleteTestFile(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     static constexpr char kItem[] = "\"test\"\r\n";
@@ -28,8 +30,6 @@ bool CreateAndDelete(const std::string& path) {
     return std::remove(path.c_str()) == 0 && ok;
 }
 
-}  // namespace
-
 std::string BrowseDirectory(std::string_view prompt) {
     auto chosen = platform::CurrentPrompts().BrowseFolder(std::string(prompt), {});
     if (!chosen || chosen->empty()) return {};
@@ -37,7 +37,7 @@ std::string BrowseDirectory(std::string_view prompt) {
 }
 
 int16_t FolderWriteTest(const std::string& folder, const std::string& title) {
-    if (CreateAndDelete(folder + "test.sys")) return -1;
+    if (CreateAndDeleteTestFile(folder + "test.sys")) return -1;
     const std::string crlf2(vb::CrLf2);
     Words.MSG = "You do not have full Administrative Authority for the following computer folder:" + crlf2 + folder +
                 crlf2 + "Either give this folder full user access, or use a different folder.";

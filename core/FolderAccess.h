@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
-namespace velt {
+#include "core/MakerAddresses.h"
 
-// The maker's address for diagnostic files, a setting of the deployment.
-inline constexpr std::string_view MakerEmail = "support@niv-velt.example";
+namespace velt {
 
 // The folder picker with `prompt` as its instruction: the chosen folder ending in one "/",
 // or "" when cancelled.
 std::string BrowseDirectory(std::string_view prompt);
+// True when the file at `path` can be created (holding the item "test") and deleted again.
+bool CreateAndDeleteTestFile(const std::string& path);
 // -1 when a file can be created and deleted in `folder` (ending in "/"); otherwise 0 after a
 // warning titled `title`.
 int16_t FolderWriteTest(const std::string& folder, const std::string& title);

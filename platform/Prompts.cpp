@@ -91,6 +91,11 @@ std::optional<std::string> ScriptedPrompts::InputBox(const std::string& prompt, 
     return a ? a->text : std::nullopt;
 }
 
+std::optional<std::string> ScriptedPrompts::PasswordBox(const std::string& prompt, const std::string& title) {
+    auto a = take(AskedQuestion{"PasswordBox", prompt, title, 0}, "InputBox");
+    return a ? a->text : std::nullopt;
+}
+
 std::vector<std::string> ScriptedPrompts::OpenFiles(const FileDialogRequest& r) {
     auto a = take(AskedQuestion{"OpenFiles", r.title, r.filter, 0}, "Files");
     return a ? a->files : std::vector<std::string>{};

@@ -85,6 +85,12 @@ public:
     // Input box: the typed text, or nothing when cancelled.
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
+    // An input box for a password: its text box shows "*" for each typed character. The typed
+    // text, or nothing when cancelled. An implementation that cannot hide the text asks with
+    // its ordinary input box.
+    virtual std::optional<std::string> PasswordBox(const std::string& prompt, const std::string& title) {
+        return InputBox(prompt, title, {});
+    }
     // Open dialog: the chosen paths (several when multi-select), empty when cancelled.
     virtual std::vector<std::string> OpenFiles(const FileDialogRequest& r) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& r) = 0;
@@ -144,6 +150,8 @@ public:
     using Prompts::MsgBox;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    // Asked as "PasswordBox"; answered from the queued texts (answerText).
+    std::optional<std::string> PasswordBox(const std::string& prompt, const std::string& title) override;
     std::vector<std::string> OpenFiles(const FileDialogRequest& r) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& r) override;
     std::optional<std::string> BrowseFolder(const std::string& prompt, const std::string& startFolder) override;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -111,6 +112,19 @@ std::unique_ptr<QInputDialog> QtPrompts::BuildInputBox(const std::string& prompt
 std::optional<std::string> QtPrompts::InputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
     auto dlg = BuildInputBox(prompt, title, defaultText, parent());
+    if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+    return FromQString(dlg->textValue());
+}
+
+std::unique_ptr<QInputDialog> QtPrompts::BuildPasswordBox(const std::string& prompt, const std::string& title,
+                                                          QWidget* parent) {
+    auto dlg = BuildInputBox(prompt, title, {}, parent);
+    dlg->setTextEchoMode(QLineEdit::Password);
+    return dlg;
+}
+
+std::optional<std::string> QtPrompts::PasswordBox(const std::string& prompt, const std::string& title) {
+    auto dlg = BuildPasswordBox(prompt, title, parent());
     if (dlg->exec() != QDialog::Accepted) return std::nullopt;
     return FromQString(dlg->textValue());
 }

@@ -25,6 +25,7 @@ public:
     using Prompts::MsgBox;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+    std::optional<std::string> PasswordBox(const std::string& prompt, const std::string& title) override;
     std::vector<std::string> OpenFiles(const FileDialogRequest& r) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& r) override;
     std::optional<std::string> BrowseFolder(const std::string& prompt, const std::string& startFolder) override;
@@ -39,6 +40,9 @@ public:
     static int AnswerOf(QMessageBox::StandardButton b);
     static std::unique_ptr<QInputDialog> BuildInputBox(const std::string& prompt, const std::string& title,
                                                        const std::string& defaultText, QWidget* parent = nullptr);
+    // The input box of PasswordBox: "*" for each typed character.
+    static std::unique_ptr<QInputDialog> BuildPasswordBox(const std::string& prompt, const std::string& title,
+                                                          QWidget* parent = nullptr);
     // An open (single or multi-select) or save dialog for a request.
     static std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& r, bool save,
                                                         QWidget* parent = nullptr);

@@ -5,12 +5,17 @@
 
 #include "core/FolderAccess.h"
 #include "core/GoogleEarth.h"
+#include "core/HelpAccess.h"
+#include "core/MakerAddresses.h"
+#include "core/Monitors.h"
 #include "core/InputChecks.h"
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "core/settings/ProgramPreferences.h"
 
 using namespace velt;
 namespace fs = std::filesystem;
@@ -181,4 +186,101 @@ TEST(GoogleEarth, SearchesThePlacesForTheProgram) {
     EXPECT_EQ(Sys.GoogleEarthPath, "");
     Sys = {};
     Google = {};
+}
+
+namespace {
+// Services whose desktop opens every page it is given.
+struct OpeningServices : platform::RecordingServices {
+    bool OpenWebAddress(const std::string& address) override {
+        RecordingServices::OpenWebAddress(address);
+        return true;
+    }
+    bool ShowHelpTopic(int topic) override {
+        RecordingServices::ShowHelpTopic(topic);
+        return true;
+    }
+};
+}  // namespace
+
+TEST(HelpAccess, TopicPagesAndTheNoticeWhenAPageCannotBeShown) {
+    test::TempDir dir;
+    Paths.DriveP = dir.path() + "/";
+    Pgm = {};
+    Words = {};
+    dir.write("help/index.html", "<html></html>");
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope(prompts);
+    OpeningServices desktop;
+    {
+        platform::ScopedServices services(desktop);
+        ShowHelp(0);  // the contents
+        EXPECT_EQ(desktop.requests, (std::vector<std::string>{"ShowHelpTopic 0"}));
+        EXPECT_TRUE(prompts.asked().empty());
+
+        // A topic without its page: the notice names it, and nothing is opened.
+        prompts.answer(platform::answer::OK);
+        ShowHelp(1780);
+        EXPECT_EQ(Words.MSG, "Help Files");
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, " Help file problem");
+        EXPECT_NE(prompts.asked()[0].text.find(dir.path() + "/help/1780.html"), std::string::npos);
+        EXPECT_EQ(desktop.requests.back(), "Beep");
+    }
+    // A desktop that cannot open the page gives the same notice.
+    platform::RecordingServices refusing;
+    platform::ScopedServices services(refusing);
+    prompts.answer(platform::answer::OK);
+    ShowHelp(0);
+    EXPECT_EQ(refusing.requests, (std::vector<std::string>{"ShowHelpTopic 0", "Beep"}));
+    EXPECT_EQ(prompts.asked().size(), 2u);
+
+    // Another help type: no help at all.
+    Pgm.HelpType = "HLP";
+    ShowHelp(0);
+    EXPECT_EQ(refusing.requests.size(), 2u);
+    Pgm = {};
+    Words = {};
+    Paths = {};
+}
+
+TEST(HelpAccess, TheMakersPages) {
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope(prompts);
+    OpeningServices desktop;
+    {
+        platform::ScopedServices services(desktop);
+        for (const char* word : {"Main", "Videos", "Update"}) {
+            Words.MSG = word;
+            WebLogon();
+            EXPECT_EQ(Words.MSG, "");
+        }
+        EXPECT_EQ(desktop.requests, (std::vector<std::string>{"OpenWebAddress " + std::string(MakerHomePage),
+                                                             "OpenWebAddress " + std::string(MakerVideoPage),
+                                                             "OpenWebAddress " + std::string(MakerUpdatePage) + "6946"}));
+        EXPECT_TRUE(prompts.asked().empty());
+    }
+    platform::RecordingServices noBrowser;
+    platform::ScopedServices services(noBrowser);
+    prompts.answer(platform::answer::OK);
+    Words.MSG = "Main";
+    WebLogon();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Your Internet/Web brower could not be accessed.");
+    EXPECT_EQ(prompts.asked()[0].title, "Web access problem");
+    EXPECT_EQ(prompts.asked()[0].style, platform::style::Information);
+    Words = {};
+}
+
+TEST(Monitors, CountedByTheInstalledScreens) {
+    EXPECT_EQ(MonitorCount(), 0);  // no windowing system: no monitors
+    struct TwoScreens : ScreenProvider {
+        ScreenFacts Facts() const override {
+            ScreenFacts f;
+            f.monitors = 2;
+            return f;
+        }
+    } two;
+    ScreenProvider* previous = SetScreenProvider(&two);
+    EXPECT_EQ(MonitorCount(), 2);
+    SetScreenProvider(previous);
 }

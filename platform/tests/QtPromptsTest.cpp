@@ -109,6 +109,23 @@ TEST(QtPrompts, AnInputBoxGivesTheTypedTextOrNothing) {
     EXPECT_EQ(prompts.InputBox("Enter new icing threshold  (1-99%)", "VELT", "45"), std::nullopt);
 }
 
+TEST(QtPrompts, APasswordBoxHidesWhatIsTyped) {
+    auto box = QtPrompts::BuildPasswordBox("", "Please enter the Password");
+    EXPECT_EQ(box->textEchoMode(), QLineEdit::Password);
+    EXPECT_EQ(box->windowTitle(), "Please enter the Password");
+    EXPECT_EQ(box->textValue(), "");
+
+    QtPrompts prompts;
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->textEchoMode(), QLineEdit::Password);
+        dlg->setTextValue("Cumulus17");
+        dlg->accept();
+    });
+    EXPECT_EQ(prompts.PasswordBox("", "Please enter the Password"), std::optional<std::string>("Cumulus17"));
+}
+
 TEST(QtPrompts, OldFilterStringsBecomeQtFilters) {
     struct Case {
         const char* old;

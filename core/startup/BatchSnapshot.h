@@ -1,0 +1,24 @@
+#pragma once
+// Batch.txt in the per-user folder: a snapshot of the batch and timer settings, written when
+// a batch run starts from the command line, so that the batch processor can put back what the
+// batch keywords change once the run ends. Seven records of items (the settings files' item
+// rules, without their two heading lines):
+//   1  Autoload, AutoDrive, AutoType, AutoloadHeader
+//   2  file location, start mode, timer active, print decoded data
+//   3  print source data, display option, display
+//   4  encode WMO, encode CSV, one consolidated file (not SeparateFiles)
+//   5  data export, export file-name mode, e-mail on alerts
+//   6  FTP of the saved image, of the saved data files, of the merge files, of the export file
+//   7  encode GSD
+
+#include <string_view>
+
+namespace velt {
+
+inline constexpr std::string_view kBatchSnapshotFile = "Batch.txt";
+
+// Writes the snapshot. When it cannot be written the user is told that the Batch & Timer
+// properties must be set again, and the result is false.
+bool WriteBatchSnapshot();
+
+}  // namespace velt

@@ -1,0 +1,170 @@
+// Whole runs of the real program on a machine without a display: a program folder of its own
+// (the executable and the shipped files), and per-user, all-users, configuration and home
+// folders named by the environment.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <string>
+
+#include "core/tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct VeltRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+class VeltProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* sub : {"user", "all", "conf", "home", "run", "data"}) fs::create_directories(path(sub));
+        fs::copy(std::string(VELT_SOURCE_DIR) + "/share", prog(), fs::copy_options::recursive);
+        std::error_code ec;
+        fs::create_hard_link(std::string(VELT_BIN_DIR) + "/velt", prog("velt"), ec);
+        if (ec) fs::copy_file(std::string(VELT_BIN_DIR) + "/velt", prog("velt"));
+    }
+
+    std::string path(const std::string& sub) const { return dir.path() + "/" + sub + "/"; }
+    std::string prog(const std::string& name = {}) const { return path("prog") + name; }
+    std::string user(const std::string& name = {}) const { return path("user") + name; }
+    std::string all(const std::string& name = {}) const { return path("all") + name; }
+    std::string conf(const std::string& name = {}) const { return path("conf") + name; }
+    std::string data(const std::string& name = {}) const { return path("data") + name; }
+
+    VeltRun Velt(const QStringList& arguments) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
+            env.remove(name);
+        env.insert("HOME", QString::fromStdString(path("home")));
+        env.insert("VELT_USER_DIR", QString::fromStdString(user()));
+        env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(all()));
+        env.insert("VELT_CONFIG_DIR", QString::fromStdString(conf()));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(dir.path()));
+        p.start(QString::fromStdString(prog("velt")), arguments);
+        VeltRun r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "velt did not end by itself";
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        return r;
+    }
+
+    velt::test::TempDir dir;
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(VeltProgramTest, AFirstStartSetsUpTheFoldersTheSettingsAndTheTables) {
+    const VeltRun r = Velt({});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "velt: no display; the Sounding window was started offscreen and closed."));
+    EXPECT_TRUE(Has(r.out, "velt: settings in " + conf())) << r.out;
+    EXPECT_TRUE(Has(r.out, "velt: work files in " + user()));
+    for (const char* f : {"VELT0.PGM", "VELT0.SNX", "VELT0.HAZ", "VELT0.CFG", "VELT0.HOD", "VELT0.H3D", "VELT0.MTO",
+                          "VELT0.SYS", "VELT0.TBL", "VELT0fog1.FBL", "VELT0fog2.FBL", "VELT0.RAW", "VELT0.THM",
+                          "VELT0.VAR", "VELT0.FOG", "Gradients/P_ Default.grd"})
+        EXPECT_TRUE(fs::exists(conf(f))) << f;
+    for (const char* f : {"VELT.WET", "VELT.SAT", "AllUsers.txt", "VELT.SET"}) EXPECT_TRUE(fs::exists(all(f))) << f;
+    for (const char* f : {"VELT.SYS", "CorvelSet.sys"}) EXPECT_TRUE(fs::exists(prog(f))) << f;
+    for (const std::string& d : {user("ForecastData"), path("home") + "Pictures", path("home") + "VELT Exports"})
+        EXPECT_TRUE(fs::is_directory(d)) << d;
+    EXPECT_EQ(velt::test::ReadAll(all("VELT.WET")).rfind("40\r\n", 0), 0u);
+    EXPECT_EQ(velt::test::ReadAll(all("VELT.SAT")).rfind("32\r\n", 0), 0u);
+}
+
+TEST_F(VeltProgramTest, Config3UsesTheConfigurationSuffix2) {
+    const VeltRun r = Velt({"config3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(conf("VELT2.PGM")));
+    EXPECT_TRUE(fs::exists(conf("VELT2.SYS")));
+    EXPECT_FALSE(fs::exists(conf("VELT0.PGM")));
+}
+
+TEST_F(VeltProgramTest, Config9ShowsTheCommandLineErrorAndEnds) {
+    const VeltRun r = Velt({"config9"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(Has(r.err, "velt: VELT Command line error\nThe 'config#' entry contains an error.\n\nconfig9\n\n"
+                           "The '#' value can only be 1 - 8."))
+        << r.err;
+    EXPECT_FALSE(Has(r.out, "window was started"));
+    EXPECT_TRUE(fs::is_empty(conf()));
+}
+
+TEST_F(VeltProgramTest, TheLogRecordsTheStartUp) {
+    const VeltRun r = Velt({"/LOG"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Has(r.err, "velt: The VELT Log file has been initiated."));
+    const std::string log = velt::test::ReadAll(prog("veltlog.txt"));
+    EXPECT_EQ(log.rfind("VELT Ver: 6946Cycle: 1 xx999\r\n", 0), 0u);
+    for (const char* mark : {" VELTWIN:FolderUserName:100\r\n", "VELTWIN/Load:111", "VELTWIN/Load:250",
+                             "VELT Version: 6946", "VELTWIN/Load:555", "VELT:SecurityChecker:100  from Sounding",
+                             "VELT:SecurityChecker:999"})
+        EXPECT_TRUE(Has(log, mark)) << mark;
+}
+
+TEST_F(VeltProgramTest, AnFtpListWithoutItsStartWordEndsWithoutAWindow) {
+    const std::string list = data("ftp_list.txt");
+    std::FILE* f = std::fopen(list.c_str(), "wb");
+    std::fputs("ftp://data.example.com/x.txt|user|secret|TEXT|/tmp\r\nendftp\r\n", f);
+    std::fclose(f);
+    const VeltRun r = Velt({QString::fromStdString("FTP," + list)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(Has(r.out, "window was started"));
+    EXPECT_FALSE(Has(r.out + r.err, "secret"));
+    EXPECT_TRUE(fs::exists(all("AllUsers.txt")));   // the folders are set up
+    EXPECT_FALSE(fs::exists(conf("VELT0.PGM")));    // but no settings are read
+}
+
+TEST_F(VeltProgramTest, AtExitExactlyTheWorkFilesGo) {
+    const char* userWork[] = {"DATM.LST",     "DATMreturn.LST",  "retrieve.dat", "Forecasted.dat", "HodoData.dat",
+                              "HodoText.dat", "Interactive.dat", "VELTFILE.dat", "VELTFILEX.dat"};
+    auto touch = [](const std::string& p) {
+        fs::create_directories(fs::path(p).parent_path());
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        std::fputs("x", f);
+        std::fclose(f);
+        return p;
+    };
+    std::vector<std::string> gone, kept;
+    for (const char* f : userWork) gone.push_back(touch(user(f)));
+    for (const char* f : {"MainListing.txt", "InRangE.txt", "InRangX.txt"})
+        gone.push_back(touch(user("ForecastHodoFilesVELT/") + f));
+    gone.push_back(touch(data("MiniVELT")));
+    for (const std::string& f : {user("Header.Dat"), user("HeaderX.Dat"), user("ForecastHodoFilesVELT/other.txt"),
+                                 data("OUN_2011052212.raw"), data("MiniVELT.txt"), prog("MiniVELT")})
+        kept.push_back(touch(f));
+    // The data folder of the run is the folder of the file named on the command line.
+    const VeltRun r = Velt({QString::fromStdString(data("OUN_2011052212.raw"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& f : gone) EXPECT_FALSE(fs::exists(f)) << f;
+    for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
+TEST_F(VeltProgramTest, APasswordNobodyCanTypeEndsTheStart) {
+    // A first run writes the path file, which asks for the password at every start.
+    ASSERT_EQ(Velt({}).exitCode, 0);
+    std::FILE* f = std::fopen(prog("VELT.ABC").c_str(), "wb");
+    std::fputs("PBKDF2-HMAC-SHA256\r\n1000\r\n00112233445566778899aabbccddeeff\r\n"
+               "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n",
+               f);
+    std::fclose(f);
+    const VeltRun r = Velt({});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Has(r.err, "velt: Please enter the Password")) << r.err;
+    EXPECT_FALSE(Has(r.out, "window was started"));
+}
+
+}  // namespace

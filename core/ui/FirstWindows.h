@@ -1,0 +1,34 @@
+#pragma once
+// The first working windows the start can open: the main sounding window, the Soundingram,
+// the cross-section, the Custom View and the lidar-scan windows. Until each window is built
+// it is a named top-level window that says so: it opens, takes over from the start window,
+// and cleans up the work files when it closes, as the real one will.
+
+#include <string>
+
+#include "platform/Forms.h"
+
+namespace velt {
+
+class FirstWindowPlaceholder : public platform::Form {
+    Q_OBJECT
+public:
+    // name: the window's name; what: what the window is, for its caption and text.
+    FirstWindowPlaceholder(const std::string& name, const std::string& what);
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+
+private:
+    std::string what_;
+};
+
+// Registers the first windows with the form registry (a window registered already under a
+// name keeps its registration only if registered later; call this first).
+void RegisterFirstWindows();
+
+// Closes every open window but the two named (either may be empty) and the Batch & Timer
+// window; OtherMSG says "unloader" while each closes.
+void UnloadAllForms(const std::string& keep1, const std::string& keep2);
+
+}  // namespace velt
