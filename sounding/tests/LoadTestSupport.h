@@ -2,6 +2,9 @@
 // Support for the tests of the load: a selector that answers from a queue and records what it
 // was offered, and a clean load state around each test.
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -15,6 +18,20 @@
 #include "sounding/tests/SoundingFileTest.h"
 
 namespace velt::test {
+
+// Runs an outside tool with an argument vector and waits for it: its exit status, or
+// kToolMissing when it could not be started.
+inline constexpr int kToolMissing = 127;
+inline int RunTool(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return kToolMissing;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 struct QueuedSelector : SoundingSelector {
     std::deque<SelectorAnswer> soundings;
