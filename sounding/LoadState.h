@@ -36,7 +36,8 @@ struct LoadState {
     std::string MultiLoadWord_s;  // "multi" while several soundings are loaded in one run
     int16_t SoundingsListed = 0;  // -1 once the soundings of the file are listed; a new load clears it
 
-    // File names waiting to be loaded (command line, auto-load, batch), joined by "/".
+    // Names of files in the data folder DriveD waiting to be loaded (command line, auto-load,
+    // batch), joined by "/". A name carries no folder: "/" only ever separates names here.
     std::string LoadQueue;
     std::string DataFormX;     // second format word of the file
     std::string RawForm_s;     // copy of the format word kept for the displays
