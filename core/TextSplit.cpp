@@ -21,10 +21,10 @@ SplitPathResult SplitPath(std::string_view path) {
     return {std::string(path.substr(0, cut + 1)), std::string(path.substr(cut + 1))};
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string> SplitLines(std::string_view text, long maxLines) {
     std::vector<std::string> lines;
     std::size_t pos = 0;
-    while (pos < text.size()) {
+    while (pos < text.size() && (maxLines < 0 || static_cast<long>(lines.size()) < maxLines)) {
         std::size_t end = pos;
         while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
         lines.emplace_back(text.substr(pos, end - pos));

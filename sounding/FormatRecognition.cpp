@@ -282,9 +282,7 @@ Recognition RecogniseFormat(std::string_view bytes, const std::vector<std::strin
 
 Recognition RecogniseFile(const std::string& path) {
     const std::string bytes = vb::ReadFileBytes(vb::ResolvePath(path));
-    std::vector<std::string> lines = SplitLines(std::string_view(bytes).substr(0, 1 << 20));
-    if (static_cast<long>(lines.size()) > kHeaderLines) lines.resize(static_cast<std::size_t>(kHeaderLines));
-    return RecogniseFormat(bytes, lines);
+    return RecogniseFormat(bytes, SplitLines(bytes, kHeaderLines));
 }
 
 std::string IdentifyRawFormat(const std::vector<std::string>& lines) {

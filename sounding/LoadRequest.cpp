@@ -250,8 +250,7 @@ LoadStep ExamineFile(LoadContext& ctx) {
     if (Modes.LidarWindowMode) return LoadStep::Return;  // the lidar window reads the file itself
 
     // The first lines, at most kHeaderLines; the rest of TextArray stays empty.
-    ctx.head = SplitLines(ctx.text.substr(0, std::min<std::size_t>(ctx.text.size(), 1u << 20)));
-    if (static_cast<long>(ctx.head.size()) > kHeaderLines) ctx.head.resize(static_cast<std::size_t>(kHeaderLines));
+    ctx.head = SplitLines(ctx.text, kHeaderLines);
     Load.TextArray.redim(1, kHeaderLines);
     for (std::size_t i = 0; i < ctx.head.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = ctx.head[i];
     ctx.firstLineLength = ctx.head.empty() ? 0 : vb::Len(ctx.head.front());

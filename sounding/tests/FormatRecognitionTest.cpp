@@ -11,9 +11,7 @@ using namespace velt::test;
 namespace {
 
 Recognition Recognise(const std::string& bytes) {
-    std::vector<std::string> head = SplitLines(bytes);
-    if (head.size() > 500) head.resize(500);
-    return RecogniseFormat(bytes, head);
+    return RecogniseFormat(bytes, SplitLines(bytes, 500));
 }
 
 // A binary message: the start word at `start` (from 1), "7777" at `end` (from 1), zeros around.
