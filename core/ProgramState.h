@@ -68,7 +68,6 @@ struct RunModes {
     int16_t LidarMode = 0;         // the lidar scan window draws
     int16_t SoaringActive = 0;     // the soaring window is open (also spelled SoaringMode)
     int16_t TimeHeightMode = 0;    // the main window shows the time-height quick plot
-    int16_t SoundingShown = -1;    // the main window shows its sounding diagram
     // The arrow-key code while the main window steps through the soundings of a file with the
     // arrow keys, empty otherwise: builds then skip clearing and the slow analyses.
     std::string ScrollKey;

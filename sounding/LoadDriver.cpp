@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
+#include "core/startup/StartupState.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
@@ -34,12 +35,13 @@ bool Is(std::string_view word, std::initializer_list<std::string_view> words) {
     return false;
 }
 
-// The next file of the queue: the part before the first "/" (all of it when there is none);
-// the rest stays queued. The name keeps its case: it is the name the file is opened under.
+// The next file of the queue (names in the data folder joined by "/"): the part before the
+// first "/", all of it when there is none; the rest stays queued. The name keeps its case: it
+// is the name the file is opened under.
 std::string TakeQueuedFile() {
-    const std::size_t slash = Load.LoadQueue.find('/');
-    std::string next = Load.LoadQueue.substr(0, slash);
-    Load.LoadQueue = slash == std::string::npos ? std::string() : Load.LoadQueue.substr(slash + 1);
+    const std::size_t slash = Start.LoadQueue.find('/');
+    std::string next = Start.LoadQueue.substr(0, slash);
+    Start.LoadQueue = slash == std::string::npos ? std::string() : Start.LoadQueue.substr(slash + 1);
     return next;
 }
 
@@ -148,7 +150,7 @@ void VeltLoad() {
                 // A failed reload has nothing to finish.
                 finish = !Paths.DataFileName.empty();
             } else {
-                if (!Load.LoadQueue.empty() && incoming != "VELTCROS") {
+                if (!Start.LoadQueue.empty() && incoming != "VELTCROS") {
                     Words.LoadType_s = "BOSS";
                     Snd.VELTNAME = TakeQueuedFile();
                 }

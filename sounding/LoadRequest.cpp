@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analysis/EngineState.h"
 #include "core/DiagnosticLog.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
@@ -10,6 +11,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
+#include "core/startup/StartupState.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/DataDump.h"
@@ -167,7 +169,7 @@ LoadStep CancelChoice(LoadContext& ctx) {
 
 LoadStep ChooseFile(LoadContext& ctx) {
     SetHandOverAside(ctx);
-    if (Snd.VELTNAME.empty() || Load.BatchSectionFile) Snd.VELTNAME = SplitPath(Paths.DriveFileName).name;
+    if (Snd.VELTNAME.empty() || Start.BatchSectionFile) Snd.VELTNAME = SplitPath(Paths.DriveFileName).name;
     Paths.DataFileName = Snd.VELTNAME;
     std::string chosen;
     if (Words.LoadType_s == "BOSS") {
@@ -465,12 +467,14 @@ void EndOfLoad(LoadContext&) {
     }
     Load.RawForm_s = Snd.DataForm_s;
     StatusUpdate();
+    // A shortened analysis a window asked for does not outlive the load.
+    if (Engine.RecalcMode < 50) Engine.RecalcMode = 0;
     LogCheck("LoadSave:LoadData:900   VELTNAME = " + Snd.VELTNAME);
     // The name keeps its case: it is also the name the file is opened and saved under.
     Snd.VELTNAME = vb::RTrim(Paths.DataFileName);
     LogCheck("LoadSave:LoadData:910   VELTNAME = " + Snd.VELTNAME);
     Load.RecalcNeeded = Snd.VELTNAME.empty() ? 0 : -1;
-    if (Snd.VELTNAME.empty() && !Modes.MountainWaveMode && Modes.SoundingShown == -1 && LoadHooks.EmptyDiagram) {
+    if (Snd.VELTNAME.empty() && !Modes.MountainWaveMode && Start.SoundingShown == -1 && LoadHooks.EmptyDiagram) {
         LogCheck("LoadSave:LoadData:920");
         LoadHooks.EmptyDiagram();
     }

@@ -36,9 +36,6 @@ struct LoadState {
     std::string MultiLoadWord_s;  // "multi" while several soundings are loaded in one run
     int16_t SoundingsListed = 0;  // -1 once the soundings of the file are listed; a new load clears it
 
-    // Names of files in the data folder DriveD waiting to be loaded (command line, auto-load,
-    // batch), joined by "/". A name carries no folder: "/" only ever separates names here.
-    std::string LoadQueue;
     std::string DataFormX;     // second format word of the file
     std::string RawForm_s;     // copy of the format word kept for the displays
     std::string DecodedDTG_s;  // date-time text of the sounding as decoded ("06Z ...")
@@ -52,7 +49,6 @@ struct LoadState {
     int16_t SrefMergePending = 0;  // -1: the selector's ensemble merge asks for a second pass
     int16_t SrefMergeOutput = 0;   // raised with SrefMergePending; cleared after the second pass
     int16_t RecalcNeeded = 0;      // -1 when the displays must recompute the loaded sounding
-    int16_t BatchSectionFile = 0;  // -1: the file named by DriveFileName goes to a batch section
 
     // The first lines of the file (1..at most kHeaderLines) while it is recognised.
     vb::Array<std::string> TextArray;

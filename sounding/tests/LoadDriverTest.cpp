@@ -4,6 +4,7 @@
 
 #include "core/ItemFile.h"
 #include "core/TextSplit.h"
+#include "core/startup/StartupState.h"
 #include "core/Vb.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/tests/LoadTestSupport.h"
@@ -138,23 +139,23 @@ TEST_F(LoadDriverTest, AQueuedPairLoadsTheFirstAndLeavesTheSecondQueued) {
     const std::string raw = ReadAll(Fixture("raw/current.raw"));
     dir.write("A.RAW", raw);
     dir.write("b.raw", raw);
-    Load.LoadQueue = "A.RAW/b.raw";
+    Start.LoadQueue = "A.RAW/b.raw";
     VeltLoad();
     EXPECT_EQ(Paths.DataFileName, "A.RAW");
-    EXPECT_EQ(Load.LoadQueue, "b.raw");
+    EXPECT_EQ(Start.LoadQueue, "b.raw");
     EXPECT_EQ(Words.LoadType_s, "BOSS");
     // The next call takes the second; its name keeps its case for the file system.
     Words.LoadType_s.clear();
     VeltLoad();
     EXPECT_EQ(Snd.VELTNAME, "b.raw");
-    EXPECT_EQ(Load.LoadQueue, "");
+    EXPECT_EQ(Start.LoadQueue, "");
     EXPECT_GT(Snd.PresLvl, 0);
     EXPECT_TRUE(prompts.asked().empty());  // no dialog for queued files
 }
 
 TEST_F(LoadDriverTest, ANameInAnotherCaseFindsTheFileCopiedFromWindows) {
     dir.write("oun.raw", ReadAll(Fixture("raw/current.raw")));
-    Load.LoadQueue = "OUN.RAW";
+    Start.LoadQueue = "OUN.RAW";
     VeltLoad();
     EXPECT_EQ(Paths.DataFileName, "oun.raw");
     EXPECT_GT(Snd.PresLvl, 0);
@@ -196,7 +197,7 @@ TEST_F(LoadDriverTest, InTheQuietModesARefusalIsStoredForTheRunsLog) {
     VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
     Modes.TimerMode = -1;
     Paths.DriveD = SplitPath(path).folder;
-    Load.LoadQueue = SplitPath(path).name;
+    Start.LoadQueue = SplitPath(path).name;
     VeltLoad();
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_EQ(Words.ErrorFlag, -1);
@@ -266,7 +267,7 @@ TEST_F(LoadDriverTest, ABadNativeFileOffersTheDialogOnceMore) {
     // A queued file has no dialog to go back to.
     prompts.clear();
     prompts.answer(1);
-    Load.LoadQueue = "bad.raw";
+    Start.LoadQueue = "bad.raw";
     VeltLoad();
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Bad Data File"}));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/settings/SystemConfig.h"
+#include "core/startup/StartupState.h"
 #include "sounding/FilePickers.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadDriver.h"
@@ -72,6 +73,7 @@ protected:
     }
     static void ResetLoad() {
         Sys = {};
+        Start = {};
         Pickers = {};
         LoadHooks = {};
         CodedHooks = {};
