@@ -12,6 +12,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 
 namespace velt {
 
@@ -30,8 +31,6 @@ long MinimumLength(std::string_view letters) {
     return 15;
 }
 
-bool BeginsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-bool Contains(std::string_view s, std::string_view key) { return s.find(key) != std::string_view::npos; }
 
 // Model words that open the heading line of a GSD-style sounding, with the word they leave.
 // "RAOB" opens the radiosonde soundings of the GSD database.

@@ -18,6 +18,7 @@
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 #include "sounding/SoundingListing.h"
 #include "sounding/VsfFile.h"
 
@@ -34,11 +35,7 @@ constexpr std::string_view kHdf5Signature = "\x89HDF";
 constexpr long kEndMarkerReach = 200;
 constexpr long kLongBinary = 1000;
 constexpr long kStartMarkerReach = 90;
-// A first line longer than this is a run-on line.
-constexpr long kRunOnLength = 1000;
 
-bool BeginsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-bool Contains(std::string_view s, std::string_view key) { return s.find(key) != std::string_view::npos; }
 
 // Line n (from 1) of the head; "" for a line the file does not have.
 class Head {

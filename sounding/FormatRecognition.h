@@ -18,6 +18,9 @@ namespace velt {
 struct LoadContext;
 enum class LoadStep;
 
+// A first line longer than this makes a text file a run-on file.
+inline constexpr long kRunOnLength = 1000;
+
 // Where the cascade sends a file.
 enum class FormatKind {
     Vsf,                  // the program's binary sounding file

@@ -21,6 +21,7 @@
 #include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 #include "sounding/SoundingListing.h"
 #include "sounding/VsfFile.h"
 
@@ -31,11 +32,9 @@ namespace {
 namespace st = platform::style;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr long kRunOnLength = 1000;
 constexpr int kUnknownFormatHelpTopic = 1080;
 constexpr std::string_view kOgimetFileName = "OgimetCoded.txt";
 
-bool BeginsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 bool IsLoadWord(std::initializer_list<std::string_view> words) {
     for (auto w : words)

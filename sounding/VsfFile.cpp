@@ -101,6 +101,13 @@ private:
 double Scaled(long stored, double scale) { return static_cast<double>(stored) / scale; }
 float Single(long stored, double scale) { return static_cast<float>(Scaled(stored, scale)); }
 
+// One column of a block: `levels` values, level 1 first, each as `value` reads it.
+template <typename T, typename Read>
+void ReadColumn(vb::Array<T>& column, long levels, Read value) {
+    column.redim(levels);
+    for (long i = 1; i <= levels; ++i) column(i) = static_cast<T>(value());
+}
+
 // Decimal scalar: two bits of exponent, a sign bit (1 = zero or more), 21 bits of magnitude.
 float DecimalScalar(uint32_t v) {
     const int exponent = static_cast<int>(v >> 22);
@@ -148,9 +155,7 @@ Columns ReadColumnDescription(Cursor& in) {
 
 void ReadUserColumn(Cursor& in, int k, long levels) {
     const double scale = std::pow(10.0, static_cast<double>(in.u8()));
-    vb::Array<float>& column = Snd.ExtraData(k + 1);
-    column.redim(levels);
-    for (long i = 1; i <= levels; ++i) column(i) = Single(in.s16(), scale);
+    ReadColumn(Snd.ExtraData(k + 1), levels, [&] { return Single(in.s16(), scale); });
 }
 
 void ReadUserColumns(Cursor& in, const Columns& c, bool pressureSet, long levels) {
@@ -185,34 +190,18 @@ void CompareBlockCheck(Cursor& in, ReaderState& r, uint16_t levels, std::size_t 
 void ReadPressureBlock(Cursor& in, ReaderState& r, const Columns& c) {
     const long n = Snd.PresLvl;
     const std::size_t start = in.position();
-    Snd.PRS.redim(n);
-    Snd.TMP.redim(n);
-    Snd.DPT.redim(n);
-    for (long i = 1; i <= n; ++i) Snd.PRS(i) = Single(static_cast<long>(in.u24()), 100);
-    for (long i = 1; i <= n; ++i) Snd.TMP(i) = Single(in.s16(), 10);
-    for (long i = 1; i <= n; ++i) Snd.DPT(i) = Single(in.s16(), 10);
+    ReadColumn(Snd.PRS, n, [&] { return Single(static_cast<long>(in.u24()), 100); });
+    ReadColumn(Snd.TMP, n, [&] { return Single(in.s16(), 10); });
+    ReadColumn(Snd.DPT, n, [&] { return Single(in.s16(), 10); });
     if (Snd.OzoneFlag) {
         Snd.OzoneUnitName = vb::Trim(in.text(4));
-        Snd.OZONE.redim(n);
-        for (long i = 1; i <= n; ++i) Snd.OZONE(i) = Single(static_cast<long>(in.u16()), 100);
+        ReadColumn(Snd.OZONE, n, [&] { return Single(static_cast<long>(in.u16()), 100); });
     }
-    if (Snd.OmegaFlag) {
-        Snd.OMEGA.redim(n);
-        for (long i = 1; i <= n; ++i) Snd.OMEGA(i) = Single(in.s16(), 100);
-    }
-    if (Snd.CloudFracFlag) {
-        Snd.CLOUDFRAC.redim(n);
-        for (long i = 1; i <= n; ++i) Snd.CLOUDFRAC(i) = static_cast<float>(in.u8());
-    }
+    if (Snd.OmegaFlag) ReadColumn(Snd.OMEGA, n, [&] { return Single(in.s16(), 100); });
+    if (Snd.CloudFracFlag) ReadColumn(Snd.CLOUDFRAC, n, [&] { return in.u8(); });
     // Vapour density comes before liquid water here, though its presence bit comes after.
-    if (Snd.VaporDensityFlag) {
-        Snd.VDEN.redim(n);
-        for (long i = 1; i <= n; ++i) Snd.VDEN(i) = Single(static_cast<long>(in.u16()), 1000);
-    }
-    if (Snd.LiquidWaterFlag) {
-        Snd.LIQW.redim(n);
-        for (long i = 1; i <= n; ++i) Snd.LIQW(i) = Single(static_cast<long>(in.u16()), 1000);
-    }
+    if (Snd.VaporDensityFlag) ReadColumn(Snd.VDEN, n, [&] { return Single(static_cast<long>(in.u16()), 1000); });
+    if (Snd.LiquidWaterFlag) ReadColumn(Snd.LIQW, n, [&] { return Single(static_cast<long>(in.u16()), 1000); });
     ReadUserColumns(in, c, true, n);
     CompareBlockCheck(in, r, static_cast<uint16_t>(n), start, r.presCheck);
 }
@@ -220,24 +209,12 @@ void ReadPressureBlock(Cursor& in, ReaderState& r, const Columns& c) {
 void ReadWindBlock(Cursor& in, ReaderState& r, const Columns& c) {
     const long m = Snd.WindLvl;
     const std::size_t start = in.position();
-    Snd.HGT.redim(m);
-    Snd.DIR.redim(m);
-    Snd.SPD.redim(m);
-    for (long i = 1; i <= m; ++i) Snd.HGT(i) = static_cast<double>(in.u16());
-    for (long i = 1; i <= m; ++i) Snd.DIR(i) = static_cast<int16_t>(in.count16());
-    for (long i = 1; i <= m; ++i) Snd.SPD(i) = Single(static_cast<long>(in.u16()), 10);
-    if (Snd.WindWFlag) {
-        Snd.VVEL.redim(m);
-        for (long i = 1; i <= m; ++i) Snd.VVEL(i) = Single(in.s16(), 10);
-    }
-    if (Snd.BackscatterFlag) {
-        Snd.BACKSCAT.redim(m);
-        for (long i = 1; i <= m; ++i) Snd.BACKSCAT(i) = Single(static_cast<long>(in.u24()), 100000);
-    }
-    if (Snd.SNRFlag) {
-        Snd.SNR.redim(m);
-        for (long i = 1; i <= m; ++i) Snd.SNR(i) = Single(in.s16(), 100);
-    }
+    ReadColumn(Snd.HGT, m, [&] { return in.u16(); });
+    ReadColumn(Snd.DIR, m, [&] { return in.count16(); });
+    ReadColumn(Snd.SPD, m, [&] { return Single(static_cast<long>(in.u16()), 10); });
+    if (Snd.WindWFlag) ReadColumn(Snd.VVEL, m, [&] { return Single(in.s16(), 10); });
+    if (Snd.BackscatterFlag) ReadColumn(Snd.BACKSCAT, m, [&] { return Single(static_cast<long>(in.u24()), 100000); });
+    if (Snd.SNRFlag) ReadColumn(Snd.SNR, m, [&] { return Single(in.s16(), 100); });
     ReadUserColumns(in, c, false, m);
     CompareBlockCheck(in, r, static_cast<uint16_t>(m), start, r.windCheck);
 }
