@@ -186,7 +186,6 @@ LoadStep ChooseFile(LoadContext& ctx) {
         }
         Pickers.FileSelections.redim(kMaxFileSelections);
         MultiGetter(Snd.VELTNAME);
-        ctx.dialogShown = true;
         if (Pickers.e_s == "error" || Pickers.SelectCount < 1) return CancelChoice(ctx);
         if (Pickers.SelectCount > 1) {
             if (Words.LoadType_s == "VELTCROS" && !Modes.MergeMode && Modes.XSAutoBuild) Pickers.SelectCount = 1;

@@ -42,7 +42,6 @@ struct LoadContext {
     bool retryDone = false;     // a refused file has sent the user back to the dialog once
     long capacity = 0;          // first size of the listing array
     long firstLineLength = 0;
-    bool dialogShown = false;   // the file was chosen in the open dialog
     // The binary source names, set aside while the dialog is open.
     bool handOverSaved = false;
     std::string savedName, savedFolder, savedForm;
