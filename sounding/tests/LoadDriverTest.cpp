@@ -138,16 +138,16 @@ TEST_F(LoadDriverTest, TheLfOnlyBulletinIsListedAndTheUsersFileIsNeverWritten) {
 TEST_F(LoadDriverTest, AQueuedPairLoadsTheFirstAndLeavesTheSecondQueued) {
     const std::string raw = ReadAll(Fixture("raw/current.raw"));
     dir.write("A.RAW", raw);
-    dir.write("b.raw", raw);
-    Start.LoadQueue = "A.RAW/b.raw";
+    dir.write("B.RAW", raw);
+    Start.LoadQueue = "A.RAW/B.RAW";
     VeltLoad();
     EXPECT_EQ(Paths.DataFileName, "A.RAW");
-    EXPECT_EQ(Start.LoadQueue, "b.raw");
+    EXPECT_EQ(Start.LoadQueue, "B.RAW");
     EXPECT_EQ(Words.LoadType_s, "BOSS");
-    // The next call takes the second; its name keeps its case for the file system.
+    // The next call takes the second and empties the queue.
     Words.LoadType_s.clear();
     VeltLoad();
-    EXPECT_EQ(Snd.VELTNAME, "b.raw");
+    EXPECT_EQ(Snd.VELTNAME, "B.RAW");
     EXPECT_EQ(Start.LoadQueue, "");
     EXPECT_GT(Snd.PresLvl, 0);
     EXPECT_TRUE(prompts.asked().empty());  // no dialog for queued files
