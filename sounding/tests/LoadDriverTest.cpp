@@ -226,15 +226,15 @@ TEST_F(LoadDriverTest, ARegisteredReaderReadsItsFormatAndTheDecodedTimeEndsTheIn
 }
 
 TEST_F(LoadDriverTest, AVsfFileIsListedAndTheChosenSoundingRead) {
-    VsfSpec spec;
+    VsfContent content;
     for (int k = 1; k <= 3; ++k) {
         VsfRecord r;
         r.info = "RECORD " + std::to_string(k);
         r.listing = "listing " + std::to_string(k);
         r.levels = {{90000 + k, 100, 50}, {80000, 0, -10}};
-        spec.records.push_back(r);
+        content.records.push_back(r);
     }
-    const std::string path = dir.write("three.vsf", WriteVsf(spec));
+    const std::string path = dir.write("three.vsf", WriteVsf(content));
     Choose(path);
     selector.soundings.push_back({3, false});
     VeltLoad();

@@ -20,16 +20,16 @@ VsfRecord NumberedRecord(long k) {
     return r;
 }
 
-VsfSpec ModesSpec(long modes, long perMode) {
-    VsfSpec spec;
-    for (long m = 1; m <= modes && modes >= 2; ++m) spec.modes.push_back("Scan mode " + std::to_string(m));
-    for (long k = 1; k <= modes * perMode; ++k) spec.records.push_back(NumberedRecord(k));
-    return spec;
+VsfContent ModesContent(long modes, long perMode) {
+    VsfContent content;
+    for (long m = 1; m <= modes && modes >= 2; ++m) content.modes.push_back("Scan mode " + std::to_string(m));
+    for (long k = 1; k <= modes * perMode; ++k) content.records.push_back(NumberedRecord(k));
+    return content;
 }
 
 class VsfFileTest : public LoadTest {
 protected:
-    void Use(const VsfSpec& spec) { Use(WriteVsf(spec)); }
+    void Use(const VsfContent& content) { Use(WriteVsf(content)); }
     void Use(const std::string& bytes) {
         Paths.DriveFileName = dir.write("sounding.vsf", bytes);
         Paths.DataFileName = "sounding.vsf";
@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(VsfFileTest, TheSecondOfThreeScanModesListsItsFourRecordsAndSoundingTwoReadsRecordSix) {
-    Use(ModesSpec(3, 4));
+    Use(ModesContent(3, 4));
     selector.scanModes.push_back("Scan mode 2");
     LoadVSF(0, "");
     ASSERT_EQ(Words.MSG, "");
@@ -68,12 +68,12 @@ TEST_F(VsfFileTest, TheSecondOfThreeScanModesListsItsFourRecordsAndSoundingTwoRe
 }
 
 TEST_F(VsfFileTest, FieldsDecodeTheirSignsScalesAndStationNumbers) {
-    VsfSpec spec;
-    spec.scalar1 = true;
-    spec.ozone = true;
-    spec.verticalWind = true;
-    spec.user1 = true;
-    spec.user2 = true;
+    VsfContent content;
+    content.scalar1 = true;
+    content.ozone = true;
+    content.verticalWind = true;
+    content.user1 = true;
+    content.user2 = true;
     VsfRecord r = NumberedRecord(1);
     r.latitude = 45500;
     r.north = false;
@@ -89,8 +89,8 @@ TEST_F(VsfFileTest, FieldsDecodeTheirSignsScalesAndStationNumbers) {
     r.user1 = {123, -45};
     r.verticalWind = {-5, 12};
     r.user2 = {250, -1};
-    spec.records = {r};
-    Use(spec);
+    content.records = {r};
+    Use(content);
     LoadVSF(1, "");
     ASSERT_EQ(Words.MSG, "");
     EXPECT_DOUBLE_EQ(Snd.LatDM, 45.5);
@@ -118,26 +118,26 @@ TEST_F(VsfFileTest, FieldsDecodeTheirSignsScalesAndStationNumbers) {
     EXPECT_EQ(Levels(Snd.ExtraData(2), 2), (std::vector<float>{2.5f, -0.01f}));
 
     // Station numbers 0 and 1 mean none.
-    spec.records[0].wmo = 1;
-    Use(spec);
+    content.records[0].wmo = 1;
+    Use(content);
     LoadVSF(1, "");
     EXPECT_EQ(Snd.WMO_s, "");
 }
 
 TEST_F(VsfFileTest, AScalarWithoutANameIsNotReadFromTheRecords) {
-    VsfSpec spec;
-    spec.scalar1 = true;
-    spec.scalar1Name = "";
-    spec.records = {NumberedRecord(1)};
-    Use(spec);
+    VsfContent content;
+    content.scalar1 = true;
+    content.scalar1Name = "";
+    content.records = {NumberedRecord(1)};
+    Use(content);
     LoadVSF(1, "");
     ASSERT_EQ(Words.MSG, "");
     EXPECT_EQ(Levels(Snd.PRS, 2), (std::vector<float>{851.0f, 700.0f}));
 }
 
 TEST_F(VsfFileTest, OneSoundingIsReadWholeByTheListingReadAndItsFileCheckIsTested) {
-    VsfSpec spec = ModesSpec(1, 1);
-    Use(spec);
+    VsfContent content = ModesContent(1, 1);
+    Use(content);
     LoadVSF(0, "");
     EXPECT_EQ(Words.MSG, "");
     EXPECT_EQ(Index.NumVelts, 1);
@@ -145,8 +145,8 @@ TEST_F(VsfFileTest, OneSoundingIsReadWholeByTheListingReadAndItsFileCheckIsTeste
     EXPECT_EQ(Snd.PresLvl, 2);
     EXPECT_EQ(Index.SoundingList(1), "listing 1");
 
-    spec.badFileCheck = true;
-    Use(spec);
+    content.badFileCheck = true;
+    Use(content);
     prompts.answer(1);
     LoadVSF(0, "");
     EXPECT_EQ(Words.MSG, "error");
@@ -154,9 +154,9 @@ TEST_F(VsfFileTest, OneSoundingIsReadWholeByTheListingReadAndItsFileCheckIsTeste
 }
 
 TEST_F(VsfFileTest, WithOneSoundingPerScanModeOnlyTheSoundingReadTestsTheFileCheck) {
-    VsfSpec spec = ModesSpec(3, 1);
-    spec.badFileCheck = true;
-    Use(spec);
+    VsfContent content = ModesContent(3, 1);
+    content.badFileCheck = true;
+    Use(content);
     selector.scanModes.push_back("Scan mode 3");
     LoadVSF(0, "");
     EXPECT_EQ(Words.MSG, "");
@@ -171,7 +171,7 @@ TEST_F(VsfFileTest, WithOneSoundingPerScanModeOnlyTheSoundingReadTestsTheFileChe
 }
 
 TEST_F(VsfFileTest, AScanModeReplyOutsideTheNamesTakesTheFirstAndAnEmptyOneSaysSo) {
-    Use(ModesSpec(2, 2));
+    Use(ModesContent(2, 2));
     selector.scanModes.push_back("no such mode");
     LoadVSF(0, "");
     EXPECT_EQ(Levels(Index.SoundingList, 2), (std::vector<std::string>{"listing 1", "listing 2"}));
@@ -185,9 +185,9 @@ TEST_F(VsfFileTest, AScanModeReplyOutsideTheNamesTakesTheFirstAndAnEmptyOneSaysS
 }
 
 TEST_F(VsfFileTest, SoundingsOfOneTimeAreASameTimeSetWithTheirPositionsListed) {
-    VsfSpec spec = ModesSpec(1, 2);
-    for (auto& r : spec.records) r.dtg = "2020-02-18 22:00:00";
-    Use(spec);
+    VsfContent content = ModesContent(1, 2);
+    for (auto& r : content.records) r.dtg = "2020-02-18 22:00:00";
+    Use(content);
     LoadVSF(0, "");
     EXPECT_EQ(Load.SameTimeSet, -1);
     EXPECT_EQ(ReadAll(dir.file("ForecastHodoFilesVELT/MainListing.txt")),
@@ -195,9 +195,9 @@ TEST_F(VsfFileTest, SoundingsOfOneTimeAreASameTimeSetWithTheirPositionsListed) {
 }
 
 TEST_F(VsfFileTest, DamagedCheckValuesAreReportedAsDataFileErrors) {
-    VsfSpec spec = ModesSpec(1, 2);
-    spec.badHeaderCheck = true;
-    Use(spec);
+    VsfContent content = ModesContent(1, 2);
+    content.badHeaderCheck = true;
+    Use(content);
     prompts.answer(1);
     LoadVSF(0, "");
     EXPECT_EQ(Words.MSG, "error");
@@ -207,9 +207,9 @@ TEST_F(VsfFileTest, DamagedCheckValuesAreReportedAsDataFileErrors) {
     EXPECT_EQ(prompts.asked()[0].text, "The following file contains internal errors.\r\n\r\n" + Paths.DriveFileName +
                                            "\r\n\r\nContact NIV for assistance.");
 
-    spec.badHeaderCheck = false;
-    spec.badPressureCheck = true;
-    Use(spec);
+    content.badHeaderCheck = false;
+    content.badPressureCheck = true;
+    Use(content);
     prompts.clear();
     prompts.answer(1);
     LoadVSF(2, "");
@@ -223,11 +223,11 @@ TEST_F(VsfFileTest, DamagedCheckValuesAreReportedAsDataFileErrors) {
 TEST_F(VsfFileTest, ATruncatedOrInconsistentFileIsRefusedAsDamaged) {
     platform::ScriptedPrompts lenient(false);
     platform::ScopedPrompts scope(lenient);
-    VsfSpec spec = ModesSpec(2, 2);
-    spec.scalar1 = true;
-    spec.user1 = true;
-    for (auto& r : spec.records) r.user1 = {1, 2};
-    const std::string good = WriteVsf(spec);
+    VsfContent content = ModesContent(2, 2);
+    content.scalar1 = true;
+    content.user1 = true;
+    for (auto& r : content.records) r.user1 = {1, 2};
+    const std::string good = WriteVsf(content);
 
     struct Case {
         std::string bytes;
@@ -236,7 +236,7 @@ TEST_F(VsfFileTest, ATruncatedOrInconsistentFileIsRefusedAsDamaged) {
     std::vector<Case> cases;
     // The second sounding of the second scan mode is the last record: every piece cuts it.
     for (std::size_t cut = kVsfMagic.size(); cut < good.size(); ++cut) cases.push_back({good.substr(0, cut), 2});
-    VsfSpec liar = spec;
+    VsfContent liar = content;
     liar.soundingsPerModeOverride = 40000;  // more records than the format holds
     cases.push_back({WriteVsf(liar), 0});
     cases.push_back({WriteVsf(liar), 2});

@@ -42,7 +42,7 @@ struct VsfRecord {
     std::vector<long> user2;      // of user column 2 (wind levels)
 };
 
-struct VsfSpec {
+struct VsfContent {
     uint16_t version = 3;
     uint16_t headerValue = 4711;
     std::string dataType = "Radiometric";
@@ -82,45 +82,45 @@ public:
     }
 };
 
-inline std::string WriteVsf(const VsfSpec& spec) {
+inline std::string WriteVsf(const VsfContent& content) {
     VsfBytes out;
     out.bytes = std::string(kVsfMagic);
-    out.u(spec.version, 2);
+    out.u(content.version, 2);
     out.u(0, 1);
-    out.u(spec.headerValue, 2);
-    const uint16_t headerCheck = vsfcheck::Header(spec.version, spec.headerValue);
-    out.u(spec.badHeaderCheck ? headerCheck ^ 0x5555u : headerCheck, 2);
+    out.u(content.headerValue, 2);
+    const uint16_t headerCheck = vsfcheck::Header(content.version, content.headerValue);
+    out.u(content.badHeaderCheck ? headerCheck ^ 0x5555u : headerCheck, 2);
     out.zeros(6);
-    out.ptext(spec.dataType);
+    out.ptext(content.dataType);
     out.zeros(6);
-    out.u(spec.scalar1 ? 0x80u : 0u, 1);
-    out.u((spec.user1 ? 0xC0u : 0u) | (spec.user2 ? 0x20u : 0u), 1);
-    out.u((spec.ozone ? 0x80u : 0u) | (spec.verticalWind ? 0x04u : 0u), 1);
-    if (spec.scalar1) {
-        out.text(spec.scalar1Name, 10);
-        out.text(spec.scalar1Unit, 7);
+    out.u(content.scalar1 ? 0x80u : 0u, 1);
+    out.u((content.user1 ? 0xC0u : 0u) | (content.user2 ? 0x20u : 0u), 1);
+    out.u((content.ozone ? 0x80u : 0u) | (content.verticalWind ? 0x04u : 0u), 1);
+    if (content.scalar1) {
+        out.text(content.scalar1Name, 10);
+        out.text(content.scalar1Unit, 7);
     }
-    if (spec.user1) {
+    if (content.user1) {
         out.text("Refractivity", 15);
         out.text("N", 7);
     }
-    if (spec.user2) {
+    if (content.user2) {
         out.text("Turbulence", 15);
         out.text("m2/s3", 7);
     }
-    const std::size_t modes = spec.modes.size() >= 2 ? spec.modes.size() : 1;
+    const std::size_t modes = content.modes.size() >= 2 ? content.modes.size() : 1;
     out.u(static_cast<uint32_t>(modes), 1);
     if (modes >= 2)
-        for (const auto& m : spec.modes) out.ptext(m);
-    const long total = spec.soundingsPerModeOverride >= 0 ? spec.soundingsPerModeOverride
-                                                          : static_cast<long>(spec.records.size());
+        for (const auto& m : content.modes) out.ptext(m);
+    const long total = content.soundingsPerModeOverride >= 0 ? content.soundingsPerModeOverride
+                                                          : static_cast<long>(content.records.size());
     out.u(static_cast<uint32_t>(total), 2);
     const std::size_t directory = out.bytes.size();
-    out.bytes.append(3 * spec.records.size(), '\0');
-    const bool fileCheck = spec.records.size() <= modes;
+    out.bytes.append(3 * content.records.size(), '\0');
+    const bool fileCheck = content.records.size() <= modes;
 
-    for (std::size_t j = 0; j < spec.records.size(); ++j) {
-        const VsfRecord& r = spec.records[j];
+    for (std::size_t j = 0; j < content.records.size(); ++j) {
+        const VsfRecord& r = content.records[j];
         const uint32_t position = static_cast<uint32_t>(out.bytes.size() + 1);
         for (int i = 0; i < 3; ++i)
             out.bytes[directory + 3 * j + static_cast<std::size_t>(i)] = static_cast<char>((position >> (8 * (2 - i))) & 0xFF);
@@ -134,7 +134,7 @@ inline std::string WriteVsf(const VsfSpec& spec) {
         out.text(r.stationId, 8);
         out.ptext(r.listing);
         out.u(r.elevationZero ? 0x80u : 0u, 1);
-        if (spec.scalar1 && !spec.scalar1Name.empty()) out.u(r.scalar1, 3);
+        if (content.scalar1 && !content.scalar1Name.empty()) out.u(r.scalar1, 3);
         out.u(static_cast<uint32_t>(r.levels.size()), 2);
         out.u(static_cast<uint32_t>(r.winds.size()), 2);
         uint16_t presCheck = 0, windCheck = 0;
@@ -143,27 +143,27 @@ inline std::string WriteVsf(const VsfSpec& spec) {
             for (const auto& l : r.levels) out.u(static_cast<uint32_t>(l.pressure), 3);
             for (const auto& l : r.levels) out.s16(l.temperature);
             for (const auto& l : r.levels) out.s16(l.dewPoint);
-            if (spec.ozone) {
-                out.text(spec.ozoneUnit, 4);
+            if (content.ozone) {
+                out.text(content.ozoneUnit, 4);
                 for (long v : r.ozone) out.u(static_cast<uint32_t>(v), 2);
             }
-            if (spec.user1) {
-                out.u(spec.user1Exponent, 1);
+            if (content.user1) {
+                out.u(content.user1Exponent, 1);
                 for (long v : r.user1) out.s16(v);
             }
             presCheck = vsfcheck::Block(static_cast<uint16_t>(r.levels.size()),
                                         std::string_view(out.bytes).substr(start));
-            out.u(spec.badPressureCheck ? presCheck ^ 0x0F0Fu : presCheck, 2);
+            out.u(content.badPressureCheck ? presCheck ^ 0x0F0Fu : presCheck, 2);
         }
         if (!r.winds.empty()) {
             const std::size_t start = out.bytes.size();
             for (const auto& w : r.winds) out.u(static_cast<uint32_t>(w.height), 2);
             for (const auto& w : r.winds) out.u(static_cast<uint32_t>(w.direction), 2);
             for (const auto& w : r.winds) out.u(static_cast<uint32_t>(w.speed), 2);
-            if (spec.verticalWind)
+            if (content.verticalWind)
                 for (long v : r.verticalWind) out.s16(v);
-            if (spec.user2) {
-                out.u(spec.user2Exponent, 1);
+            if (content.user2) {
+                out.u(content.user2Exponent, 1);
                 for (long v : r.user2) out.s16(v);
             }
             windCheck = vsfcheck::Block(static_cast<uint16_t>(r.winds.size()), std::string_view(out.bytes).substr(start));
@@ -171,7 +171,7 @@ inline std::string WriteVsf(const VsfSpec& spec) {
         }
         if (fileCheck) {
             const uint16_t check = vsfcheck::File(headerCheck, presCheck, windCheck);
-            out.u(spec.badFileCheck ? check ^ 0x1234u : check, 2);
+            out.u(content.badFileCheck ? check ^ 0x1234u : check, 2);
         }
     }
     return out.bytes;
