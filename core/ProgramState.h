@@ -67,6 +67,7 @@ struct RunModes {
     int16_t SoundingramMode = 0;   // the Soundingram (or a Custom View panel of it) draws
     int16_t LidarMode = 0;         // the lidar scan window draws
     int16_t SoaringActive = 0;     // the soaring window is open (also spelled SoaringMode)
+    int16_t TimeHeightMode = 0;    // the main window shows the time-height quick plot
     // The arrow-key code while the main window steps through the soundings of a file with the
     // arrow keys, empty otherwise: builds then skip clearing and the slow analyses.
     std::string ScrollKey;

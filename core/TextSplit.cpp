@@ -21,4 +21,17 @@ SplitPathResult SplitPath(std::string_view path) {
     return {std::string(path.substr(0, cut + 1)), std::string(path.substr(cut + 1))};
 }
 
+std::vector<std::string> SplitLines(std::string_view text, long maxLines) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < text.size() && (maxLines < 0 || static_cast<long>(lines.size()) < maxLines)) {
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        lines.emplace_back(text.substr(pos, end - pos));
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        pos = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace velt

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velt {
 
@@ -18,5 +19,9 @@ struct SplitPathResult {
 };
 // Separators are "/" and, in paths read from files written on Windows, "\".
 SplitPathResult SplitPath(std::string_view path);
+
+// The lines of a text as the program's line reader gives them: each ends at CR LF, CR or LF;
+// a line end at the very end gives no further empty line. With maxLines >= 0 at most that many.
+std::vector<std::string> SplitLines(std::string_view text, long maxLines = -1);
 
 }  // namespace velt

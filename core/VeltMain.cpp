@@ -18,6 +18,7 @@
 #include "core/ui/VeltWin.h"
 #include "platform/Application.h"
 #include "platform/ProgramLink.h"
+#include "platform/QtImageFiles.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     platform::QtServices services;
     platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &dialogs);
     if (!headless) platform::SetServices(&services);
+    // Pictures are written with Qt's image writers (GIF through giflib).
+    platform::QtImageFiles images;
+    platform::SetImageFiles(&images);
 
     velt::RegisterFirstWindows();
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         platform::SetPrompts(nullptr);
         platform::SetServices(nullptr);
+        platform::SetImageFiles(nullptr);
         velt::SetScreenProvider(nullptr);
         return outcome.window == velt::FirstWindow::None ? outcome.exitCode : velt::exitcode::Done;
     }
@@ -106,6 +111,7 @@ int main(int argc, char** argv) {
     velt::Progress.ProgressForm = nullptr;
     platform::SetPrompts(nullptr);
     platform::SetServices(nullptr);
+    platform::SetImageFiles(nullptr);
     velt::SetScreenProvider(nullptr);
     return rc;
 }

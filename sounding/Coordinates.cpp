@@ -1,5 +1,7 @@
 #include "sounding/Coordinates.h"
 
+#include <cmath>
+
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "sounding/CurrentSounding.h"
@@ -99,6 +101,22 @@ std::string MinSec(int16_t which, double value) {
 void ParseUnLatLon() {
     Snd.Latitude = PackedOf(Snd.LatText);
     Snd.Longitude = PackedOf(Snd.LonText);
+}
+
+namespace {
+
+float ConvertCoord(double decimalDegrees) {
+    const double a = std::abs(decimalDegrees);
+    const double degrees = vb::Fix(a);
+    const double minutes = vb::RoundEven((a - degrees) * 60);
+    return static_cast<float>(degrees + minutes / 100);
+}
+
+}  // namespace
+
+void ConvertCoord2() {
+    Snd.Latitude = ConvertCoord(Snd.LatDM);
+    Snd.Longitude = ConvertCoord(Snd.LonDM);
 }
 
 std::string Spacer(int16_t number, int16_t width) {

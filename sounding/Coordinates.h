@@ -25,6 +25,10 @@ void DegDec(int16_t which);
 std::string MinSec(int16_t which, double value);
 // Latitude and Longitude (packed form) from the text parts.
 void ParseUnLatLon();
+// Latitude and Longitude from LatDM and LonDM in the degrees-and-minutes form D.MM: whole
+// degrees plus the minutes (60 times the fraction, to the nearest whole minute) divided by
+// 100, so 40.5 becomes 40.30. Readers that deliver decimal degrees call it.
+void ConvertCoord2();
 
 // The number padded on the left with "0" to `width` characters; a longer text stays whole.
 std::string Spacer(int16_t number, int16_t width);

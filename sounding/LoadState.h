@@ -1,18 +1,83 @@
 #pragma once
-// Words of the load that outlive a single reader: the format class of the file, the binary
-// source handed over to a later step, and the multi-load word. The load driver owns them.
+// Words of the load that outlive a single reader: the format class and words of the file, the
+// binary source handed over to a later step, the queue of files to load, the first lines of
+// the file, the selector's mode and the words the bulletin scan and the readers leave for the
+// load driver. The load driver owns them.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/VbArray.h"
 
 namespace velt {
 
+// Format words that several parts compare.
+namespace form {
+inline constexpr std::string_view Raw = "RAW";
+inline constexpr std::string_view Coded = "CODED";
+inline constexpr std::string_view Plain = "PLAIN";
+inline constexpr std::string_view Csv = "CSV";
+inline constexpr std::string_view NetCdf = "netCDF";
+inline constexpr std::string_view Grib = "GRIB";
+inline constexpr std::string_view Bufr = "BUFR";
+inline constexpr std::string_view SigmaSpace = "SigmaSpace";
+inline constexpr std::string_view Unknown = "Unknown";
+inline constexpr std::string_view DataDump = "VELT Data Dump File";
+}  // namespace form
+
+// Most first lines of a file the load keeps for the recognition (TextArray 1..500).
+inline constexpr long kHeaderLines = 500;
+
 struct LoadState {
-    std::string FileFormat;       // format class of the file ("CODED", "netCDF", ...)
+    std::string FileFormat;       // format class of the file ("RAW", "CODED", "PLAIN", "CSV", ...)
     // The binary file a sounding came from (VSF, BUFR), handed over to the end of the load.
     std::string LoadedName, LoadedFolder, LoadedForm_s;
     std::string MultiLoadWord_s;  // "multi" while several soundings are loaded in one run
     int16_t SoundingsListed = 0;  // -1 once the soundings of the file are listed; a new load clears it
+
+    std::string DataFormX;     // second format word of the file
+    std::string RawForm_s;     // copy of the format word kept for the displays
+    std::string DecodedDTG_s;  // date-time text of the sounding as decoded ("06Z ...")
+    // Scratch text of the load: the first data line handed to the coded retriever, or "NODATA"
+    // from a reader whose chosen sounding holds no data.
+    std::string c_s;
+    std::string FirstLine_s;   // first line of a one-sounding coded file
+    int16_t MergeFailed = 0;   // -1 when the coded merge failed
+    int16_t CodedDTGOnly = 0;  // -1: the information line of a coded sounding is its date-time alone
+    int16_t QuickPlotRun = 0;      // -1 while the time-height quick plot owns the file
+    int16_t SrefMergePending = 0;  // -1: the selector's ensemble merge asks for a second pass
+    int16_t SrefMergeOutput = 0;   // raised with SrefMergePending; cleared after the second pass
+    int16_t RecalcNeeded = 0;      // -1 when the displays must recompute the loaded sounding
+
+    // The first lines of the file (1..at most kHeaderLines) while it is recognised.
+    vb::Array<std::string> TextArray;
+    // The sounding selector's mode: "Known" (one sounding already chosen), "VELTPLOT" (every
+    // sounding will be plotted, no choice) or empty.
+    std::string ListMode;
+    int16_t SameTimeSet = 0;  // -1 when every sounding of the file carries the same time
+
+    // Left by the bulletin scan for the header builders and readers.
+    int16_t FSLKind = 0;       // 4 FSL layout, 5 the program's own listing, 6 GSD-style soundings
+    int16_t FSLShortLine = 0;  // -1 when the FSL heading line is 34 characters long
+    std::string ModelName_s;   // model or platform word of a GSD-style sounding
+    std::string GSDKind_s;     // "RADIO", "RETRO", "PROF" or "ACARS" for the GSD header
+    int16_t OgimetPage = 0;    // -1 when the page was turned into OgimetCoded.txt
+    int16_t ShipFlag = 0, MobileFlag = 0;  // 1 for ship and mobile coded reports
+
+    // Radiometer files.
+    std::string RadioScanDataType_s;  // the chosen scan mode
+    int16_t RDX91Seen = 0;            // -1 when the file carries record 91 lines
+    long RDXFirst31 = 0;              // line of the first record of type 31
+
+    std::string DeTectKind;         // profiler file kind: "asd/temp", "asd/wind" or "other"
+    int16_t BufkitNoCloudFrac = 0;  // -1 when the BUFKIT parameter line lacks "CFRL"
+
+    // The live-section updater: LiveUpdate while it re-reads a source file, SectionReread
+    // while it re-reads every source of a section, SectionAppend while it appends a new file;
+    // SectionTypes(1) is the data type word of the section's first source.
+    int16_t LiveUpdate = 0, SectionReread = 0, SectionAppend = 0;
+    vb::Array<std::string> SectionTypes;
 };
 inline LoadState Load;
 

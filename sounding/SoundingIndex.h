@@ -14,6 +14,8 @@ struct SoundingIndexState {
     long NumVelts = 0;     // soundings in the listed file, at most kMaxSoundings
     long SoundingNum = 0;  // the current one, 1..NumVelts
     vb::Array<std::string> SoundingList;  // listing line of each sounding, 1..NumVelts
+    // Every listing line of a VSF file, whatever its scan mode (the file-list window's copy).
+    vb::Array<std::string> SoundingListAll;
 };
 inline SoundingIndexState Index;
 

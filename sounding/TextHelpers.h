@@ -21,6 +21,10 @@ int16_t FindCharacters(std::string_view text, std::string_view wanted);
 long FindCharacterN(std::string_view text, std::string_view wanted, long n, long start);
 // Positions whose single character equals `ch`; a `ch` of other than one character counts none.
 int16_t NumberOfCharacters(std::string_view text, std::string_view ch);
+// Whether `text` begins with `prefix`, and whether it holds `key` anywhere; exact, as the
+// format tests compare.
+inline bool BeginsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+inline bool Contains(std::string_view text, std::string_view key) { return text.find(key) != std::string_view::npos; }
 // Runs of blanks become one blank.
 std::string RemoveBlankExtras_s(std::string_view text);
 // `insert` placed before `position` (1 in front, length + 1 at the end); error 5 outside.

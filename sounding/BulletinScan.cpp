@@ -1,0 +1,233 @@
+#include "sounding/BulletinScan.h"
+
+#include <array>
+#include <optional>
+#include <unordered_set>
+
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+// The letter pairs of the coded parts, in the order that decides between several on a line.
+constexpr std::array<std::string_view, 7> kPartPairs = {"TT", "PP", "QQ", "EE", "UU", "II", "XX"};
+// A kept segment is known again by its first characters.
+constexpr long kSegmentKeyLength = 25;
+// Items of a plain page gathered at most for the problem message.
+constexpr long kMaxGatheredItems = 1000;
+
+long MinimumLength(std::string_view letters) {
+    if (letters == "UU") return 20;
+    if (letters == "II") return 25;
+    return 15;
+}
+
+
+// Model words that open the heading line of a GSD-style sounding, with the word they leave.
+// "RAOB" opens the radiosonde soundings of the GSD database.
+struct ModelWord {
+    std::string_view prefix, name;
+};
+constexpr std::array<ModelWord, 18> kModelWords = {{
+    {"NAM ", "NAM"},     {"GFS ", "GFS"},         {"Bak13 ", "Bak13"}, {"Bak20 ", "Bak20"}, {"Bak40 ", "Bak40"},
+    {"Op20 ", "Op20"},   {"Op40 ", "Op40"},       {"dev ", "dev"},     {"dev2 ", "dev2"},   {"RETRO ", "RETRO"},
+    {"RADIO", "RADIO"},  {"Dev1320", "Dev1320"},  {"FIM", "FIM"},      {"RR1h", "RR1h"},    {"RRnc", "RRnc"},
+    {"RAP_221", "RAP_221"}, {"CAP Profiler", "PROF"}, {"RAOB ", "RAOB"},
+}};
+
+bool GsdHeading(const std::string& line) {
+    if (BeginsWith(line, "A: ") && Contains(line, "U/D ")) {
+        Load.ModelName_s = "ACARS";
+        Load.GSDKind_s = "ACARS";
+        return true;
+    }
+    const bool valid = Contains(line, "forecast valid for") || Contains(line, "analysis valid for") ||
+                       Contains(line, "output valid for") || Contains(line, "sounding valid at");
+    if (!valid) return false;
+    for (const auto& w : kModelWords) {
+        if (BeginsWith(line, w.prefix)) {
+            Load.ModelName_s = std::string(w.name);
+            return true;
+        }
+    }
+    return BeginsWith(line, "PROF sounding") && Load.ModelName_s == "PROF";
+}
+
+// The header lines of a GSD-style sounding for its header builder.
+void KeepGsdHeader(const std::string& line, vb::ItemReader& in) {
+    if (Load.GSDKind_s == "ACARS") return;
+    if (!Load.TextArray.allocated() || Load.TextArray.ubound() < 3) Load.TextArray.redimPreserve(3);
+    Load.TextArray(1) = line;
+    Load.TextArray(2) = in.eof() ? std::string() : in.lineInput();
+    if (BeginsWith(line, "RETRO") || BeginsWith(Load.TextArray(2), "   PROF"))
+        Load.TextArray(3) = in.eof() ? std::string() : in.lineInput();
+    if (BeginsWith(line, "RADIO"))
+        Load.GSDKind_s = "RADIO";
+    else if (BeginsWith(line, "RETRO"))
+        Load.GSDKind_s = "RETRO";
+    else if (BeginsWith(Load.TextArray(2), "   PROF"))
+        Load.GSDKind_s = "PROF";
+}
+
+// The kind a line of the classification scan marks, None when it marks nothing.
+PageKind Classify(const std::string& line, vb::ItemReader& in) {
+    const std::string trimmed = vb::Trim(line);
+    if (BeginsWith(trimmed, "254    ")) {
+        Load.FSLKind = 4;
+        Load.FSLShortLine = vb::Len(trimmed) == 34 ? -1 : 0;
+        return PageKind::Fsl;
+    }
+    if (BeginsWith(line, "VELT so")) {
+        Load.FSLKind = 5;
+        return PageKind::Fsl;
+    }
+    Load.GSDKind_s.clear();
+    if (GsdHeading(line)) {
+        Load.FSLKind = 6;
+        KeepGsdHeader(line, in);
+        return PageKind::Gsd;
+    }
+    if (Contains(line, "valid for grid point")) {
+        if (BeginsWith(line, "MAPS ")) return PageKind::Maps;
+        if (BeginsWith(line, "RUC")) return PageKind::Ruc;
+    }
+    return PageKind::None;
+}
+
+// The items of a plain page: gathered for the message (true: the page stays unrecognised), or
+// a coded part header or the end of the file is met first (false).
+bool GatherItems(std::string_view text, long lineCount) {
+    static constexpr std::array<std::string_view, 8> kHeaders = {"TTAA", "TTBB", "PPBB", "PPAA",
+                                                                 "TTCC", "TTDD", "PPCC", "PPDD"};
+    vb::ItemReader in{std::string(text)};
+    std::string gathered;
+    for (long n = 1;; ++n) {
+        if (in.atEndOfItems()) break;
+        const std::string item = in.readString();
+        bool header = false;
+        for (auto h : kHeaders) header = header || Contains(item, h);
+        if (header) break;
+        if (n == kMaxGatheredItems || n == lineCount) {
+            Snd.VELTINFO = gathered;
+            return true;
+        }
+        if (!item.empty() && !Contains(item, "NIL")) gathered += item + "  ";
+    }
+    Snd.VELTINFO.clear();
+    return false;
+}
+
+}  // namespace
+
+std::string PartLetters(std::string_view line) {
+    std::string letters;
+    for (auto pair : kPartPairs) {
+        const std::string aa = std::string(pair) + "AA ";
+        const std::string bb = std::string(pair) + "BB ";
+        if (Contains(line, aa) || Contains(line, bb)) letters = std::string(pair);
+    }
+    return letters;
+}
+
+std::vector<std::string> CodedSegments(const std::vector<std::string>& lines, long capacity) {
+    std::vector<std::string> kept;
+    std::unordered_set<std::string> keys;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (line.size() == 4) line += ' ';
+        std::string letters = PartLetters(line);
+        if (letters.empty()) continue;
+        // A part whose letters stand far into the line, or a short report of "NIL", holds no
+        // sounding.
+        if (vb::InStr(line, letters) > 15 || (Contains(line, "NIL") && vb::Len(line) <= 39)) line = "NIL";
+        if (vb::Len(line) <= MinimumLength(letters)) continue;
+        if (vb::Len(line) < 30) {
+            // A short part line: the message may go on in the next line.
+            std::string next = i + 1 < lines.size() ? lines[++i] : std::string();
+            if (next.empty() && i + 1 < lines.size()) next = lines[++i];
+            if (!PartLetters(next).empty()) line = next;
+            if (vb::Len(next) <= 30) continue;
+        }
+        // (A line here never holds a line feed: the line reader ends lines at one.)
+        const std::string key = vb::Left(line, kSegmentKeyLength);
+        if (!keys.insert(key).second) continue;
+        kept.push_back(line);
+        // A report of NIL is not listed, but its key keeps a repeat of it out too.
+        if (Contains(line, "NIL")) kept.pop_back();
+        if (static_cast<long>(kept.size()) == capacity) {
+            platform::CurrentPrompts().MsgBox("Contact NIV to increase this file limit.", platform::style::Information,
+                                              "Limit of" + vb::Str(capacity) + " sounding segments has been reached");
+            break;
+        }
+    }
+    return kept;
+}
+
+BulletinScan ScanBulletin(std::string_view text, long capacity) {
+    BulletinScan out;
+    const std::vector<std::string> lines = SplitLines(text);
+    const long lineCount = static_cast<long>(lines.size());
+    vb::ItemReader in{std::string(text)};
+    std::vector<std::string> listing;
+    long soundings = 0;
+    std::optional<std::string> pending;
+    bool first = true;
+    while (pending || !in.eof()) {
+        std::string line = pending ? *pending : in.lineInput();
+        pending.reset();
+        if (line.empty() && !in.eof()) line = in.lineInput();
+        PageKind kind = PageKind::None;
+        if (vb::UCase(vb::Left(line, 4)) == "DATA") {
+            kind = PageKind::DataLines;
+            const std::string item = in.atEndOfItems() ? std::string() : in.readString();
+            if (Contains(item, "TTAA")) {
+                listing.push_back(line);
+                pending = item;
+            } else {
+                listing.push_back(line + ", " + item);
+            }
+        } else {
+            kind = Classify(line, in);
+        }
+        if (kind != PageKind::None) {
+            out.kind = kind;
+            ++soundings;
+        } else if (first) {
+            out.kind = PageKind::Plain;
+            break;
+        }
+        first = false;
+    }
+
+    if (out.kind == PageKind::Plain) {
+        Load.FileFormat = std::string(form::Plain);
+        listing = CodedSegments(lines, capacity);
+        soundings = static_cast<long>(listing.size());
+        if (soundings > 0) {
+            out.kind = PageKind::Segments;
+        } else {
+            out.codedItems = !GatherItems(text, lineCount);
+            if (out.codedItems) Load.FileFormat = std::string(form::Coded);
+        }
+    }
+    Index.NumVelts = soundings;
+    if (out.kind == PageKind::Segments || out.kind == PageKind::DataLines) {
+        Load.FileFormat = std::string(form::Coded);
+        Load.SameTimeSet = soundings > 1 ? -1 : 0;
+        // The listing lines, then one empty entry.
+        Index.SoundingList.redim(soundings + 1);
+        for (long i = 1; i <= soundings; ++i) Index.SoundingList(i) = listing[static_cast<std::size_t>(i - 1)];
+    }
+    return out;
+}
+
+}  // namespace velt

@@ -1,0 +1,78 @@
+#include "sounding/ImageSave.h"
+
+#include <optional>
+
+#include "core/DiagnosticLog.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "core/settings/SystemConfig.h"
+#include "platform/ImageFiles.h"
+#include "platform/Prompts.h"
+
+namespace velt {
+
+namespace {
+
+// The left edge of the capture, twips: the window's edge, or with "hide" a margin left of the
+// diagram (wider on a wide screen).
+double CaptureLeft(const PictureWindow& window) {
+    if (Words.MSG != "hide") return 0;
+    Words.MSG.clear();
+    const double margin = Screen.ws == 1 ? 425 : 650;
+    const double left = vb::RoundEven(window.DiagramLeft() - margin);
+    return left < 1 ? 1 : left;
+}
+
+std::string WithSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string SaveImageBMPorJPG(PictureWindow& window, const std::string& proposedName) {
+    WHATSUB("SaveImageBMPorJPG");
+    LogCheck("LoadSave:SaveImageBMPorJPG:100");
+    const double left = CaptureLeft(window);
+    const std::unique_ptr<platform::Surface> picture = window.CaptureClient(left, 0);
+    std::string name = proposedName;
+    LogCheck("LoadSave:SaveImageBMPorJPG:200  F$= " + name);
+    if (!picture) return {};
+
+    if (Modes.DownloadMode) {
+        name = WithSeparator(Sys.DownloadPixDrive_s) + proposedName + "." + Sys.DownloadFileType_s;
+        LogCheck("LoadSave:SaveImageBMPorJPG:201  F$= " + name);
+        const bool saved = platform::CurrentImageFiles().PictureBoxToFile(*picture, name, kJpegQuality);
+        LogCheck(saved ? "LoadSave:SaveImageBMPorJPG:210" : "LoadSave:SaveImageBMPorJPG:220");
+        return saved ? name : std::string();
+    }
+
+    LogCheck("LoadSave:SaveImageBMPorJPG:300");
+    platform::FileDialogRequest request;
+    request.title = "Save As";
+    request.filter = kImageSaveFilter;
+    request.filterIndex = 1;
+    request.initialFolder = Paths.DrivePix == "start" ? std::string() : Paths.DrivePix;
+    request.fileName = name;
+    request.overwritePrompt = true;
+    const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
+    if (!chosen || chosen->empty()) return {};
+    name = *chosen;
+    // A name without a picture type is saved as JPEG, the dialog's default.
+    if (platform::ImageTypeOf(name).empty() && SplitPath(name).name.find('.') == std::string::npos) name += ".JPG";
+    LogCheck("LoadSave:SaveImageBMPorJPG:400");
+    if (platform::CurrentImageFiles().PictureBoxToFile(*picture, name, kJpegQuality)) {
+        Paths.DrivePix = SplitPath(name).folder;
+    } else {
+        platform::CurrentPrompts().MsgBox("Failed to save the picture to the file: '" + name + "'",
+                                          platform::style::Exclamation);
+        name.clear();
+    }
+    LogCheck("LoadSave:SaveImageBMPorJPG:999");
+    return name;
+}
+
+}  // namespace velt

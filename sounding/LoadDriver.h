@@ -1,0 +1,29 @@
+#pragma once
+// The one entry by which the rest of the program brings a sounding into memory. The caller
+// states its intent in Words.LoadType_s and the name globals; VeltLoad runs the load
+// (LoadData), finishes a sounding of coded messages, and leaves the outcome for the caller:
+// DataFileName is empty when no sounding was loaded (the caller's own names, information line
+// and format class are then back in place), DataForm_s names the format, OtherMSG is
+// "MultiSelect" when only a listing was wanted. The analysis is never run here.
+
+#include <functional>
+
+namespace velt {
+
+// The services of the coded-message decoding that finish a coded sounding, installed by it.
+// GetWMO answers whether it found a station number; Station leaves MSG "error" for a station
+// it cannot use.
+struct CodedMessageServices {
+    std::function<void()> KnotsCheck, Station, ShipData, MobilData, DropSondeData, CheckBlanks, CheckBlanksX, MergeCode,
+        Retriever;
+    std::function<bool()> GetWMO;
+    bool installed() const {
+        return KnotsCheck && Station && ShipData && MobilData && DropSondeData && CheckBlanks && CheckBlanksX &&
+               MergeCode && Retriever && GetWMO;
+    }
+};
+inline CodedMessageServices CodedHooks;
+
+void VeltLoad();
+
+}  // namespace velt

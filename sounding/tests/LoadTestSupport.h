@@ -1,0 +1,95 @@
+#pragma once
+// Support for the tests of the load: a selector that answers from a queue and records what it
+// was offered, and a clean load state around each test.
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/settings/SystemConfig.h"
+#include "core/startup/StartupState.h"
+#include "sounding/FilePickers.h"
+#include "sounding/FormatRecognition.h"
+#include "sounding/LoadDriver.h"
+#include "sounding/LoadRequest.h"
+#include "sounding/SoundingListing.h"
+#include "sounding/tests/SoundingFileTest.h"
+
+namespace velt::test {
+
+// Runs an outside tool with an argument vector and waits for it: its exit status, or
+// kToolMissing when it could not be started.
+inline constexpr int kToolMissing = 127;
+inline int RunTool(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return kToolMissing;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+struct QueuedSelector : SoundingSelector {
+    std::deque<SelectorAnswer> soundings;
+    std::deque<std::string> scanModes;
+    std::vector<std::vector<std::string>> offered;  // the listing lines shown, per question
+    std::vector<std::vector<std::string>> offeredModes;
+
+    SelectorAnswer ChooseSounding(const std::string&) override {
+        std::vector<std::string> lines;
+        for (long i = 1; i <= Index.NumVelts; ++i) lines.push_back(Index.SoundingList(i));
+        offered.push_back(lines);
+        if (soundings.empty()) throw std::logic_error("the sounding selector was not expected");
+        SelectorAnswer a = soundings.front();
+        soundings.pop_front();
+        return a;
+    }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>& names) override {
+        offeredModes.push_back(names);
+        if (scanModes.empty()) throw std::logic_error("the scan-mode choice was not expected");
+        std::string m = scanModes.front();
+        scanModes.pop_front();
+        return m;
+    }
+};
+
+class LoadTest : public SoundingFileTest {
+protected:
+    void SetUp() override {
+        SoundingFileTest::SetUp();
+        ResetLoad();
+        Paths.DriveConfigs = dir.path() + "/";
+        Paths.DriveP = dir.path() + "/";
+    }
+    void TearDown() override {
+        EXPECT_TRUE(selector.soundings.empty()) << "a queued sounding choice was not asked for";
+        ResetLoad();
+        SoundingFileTest::TearDown();
+    }
+    static void ResetLoad() {
+        Sys = {};
+        Start = {};
+        Pickers = {};
+        LoadHooks = {};
+        CodedHooks = {};
+        RawFinders = {};
+        UnregisterReaders();
+    }
+    // Titles of the message boxes asked, in order.
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> t;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") t.push_back(q.title);
+        return t;
+    }
+
+    QueuedSelector selector;
+    ScopedSelector selectorScope{selector};
+};
+
+}  // namespace velt::test
