@@ -11,6 +11,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SnrValue.h"
 #include "diagram/DiagramDisplay.h"
 #include "diagram/DiagramLayout.h"
 #include "diagram/DiagramRange.h"
@@ -402,6 +403,16 @@ int HeightGridColour() {
     return agrees ? kGridGrey : 26;
 }
 
+// The quality threshold of the lidar wind levels, on an opaque background above the winds.
+void SnrThresholdText(const BuildState& b) {
+    const std::string text = "SNR Threshold: " + vb::Format(Snr.SNRvalue, "0.0000");
+    platform::Surface& t = DrawTarget();
+    t.SetFontTransparent(false);
+    t.SetFillColor(platform::QBColor(Draw.BackColorNum));
+    const double centre = On(Layout.WindOnlyDiagram) ? b.profileLabelX : Layout.WindPlotX - 100;
+    Prints(centre - PrintSizer(text).Width / 2, Layout.DiagTop + 10, text, Draw.ForeColorNum);
+}
+
 // Layers drawn only for a loaded sounding outside the comparison display.
 void SoundingLayers(BuildState& b) {
     const bool windOnly = On(Layout.WindOnlyDiagram);
@@ -422,6 +433,7 @@ void SoundingLayers(BuildState& b) {
         } else {
             PlotSounding(12, 0, Cfg.WindPlotsBox == -1 ? "YES" : "NO", 0, 0);
         }
+        if (On(Snd.SNRData)) SnrThresholdText(b);
         if (!Modes.ScanMode && !On(Display.SequencerOn) && Cfg.StabilityBars == -1 && !windOnly)
             Call(DiagramLayers.StabilityBar4);
     }

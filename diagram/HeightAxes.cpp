@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/AnalysisState.h"
+#include "analysis/ProfileLookups.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -183,6 +184,10 @@ void HeightLine() {
     // The top height of the scale; below 1 mb the sounding's own height of the top, when it
     // reaches that far, replaces the standard atmosphere's.
     Layout.TopHeightM = GPM(Cfg.MBLimit, 0);
+    if (Cfg.MBLimit < 1 && Snd.PresLvl > 2) {
+        const int32_t top = GetHeight(Cfg.MBLimit);
+        if (top != kNoHeight) Layout.TopHeightM = top * kFoot;
+    }
     Layout.TopHeightFt = vb::RoundEven(Layout.TopHeightM / kFoot);
 
     const bool printing = Printing();

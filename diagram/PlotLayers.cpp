@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/Adiabats.h"
+#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "analysis/Qnh.h"
@@ -879,6 +880,11 @@ void SurfaceLinePlot(bool lineOnly) {
     Prints(d + 50, labelY - 125, "Stn Elev:" + vb::Str(vb::CLng(elevation)) + (metric ? " m" : " ft"), textColour);
     Prints(d + 50, labelY, QNHcalc().text, textColour);
     TransN();
+    if (Snd.DPT(1) != kMissingDewPoint && Analysis.DensityAlt.allocated() && Analysis.DensityAlt.ubound() >= 1) {
+        double da = Analysis.DensityAlt(1);
+        if (metric) da *= 0.3048;
+        Prints(d + 50, labelY + 100, "DA: " + vb::Format(da, "#####0") + (metric ? " m" : " ft") + ", ISA", textColour);
+    }
     if (Snd.ElevUnknown) {
         Lines(d - 140, labelY - 80, d + 20, labelY + 80, kBrown, 1);
         Prints(portrait ? d - 130 : d - 120, labelY - 60, "Est", 4);
