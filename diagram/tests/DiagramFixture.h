@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,49 @@ inline const std::string& TableFolder() {
     return folder;
 }
 
+// The calls of a recording surface, read back.
+struct PrintCall {
+    std::string text;
+    double x = 0, y = 0;
+    long colour = 0;
+};
+struct LineCall {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    long colour = 0;
+    std::string shape;  // "", "Box" or "FilledBox"
+};
+
+inline std::vector<PrintCall> PrintCalls(const platform::RecordingSurface& s) {
+    std::vector<PrintCall> out;
+    for (const std::string& c : CallsOf(s, "Print")) {
+        const std::size_t open = c.find('"'), close = c.rfind('"');
+        PrintCall p;
+        p.text = c.substr(open + 1, close - open - 1);
+        std::sscanf(c.c_str() + close + 1, " at %lf %lf c=%ld", &p.x, &p.y, &p.colour);
+        out.push_back(p);
+    }
+    return out;
+}
+
+inline std::vector<LineCall> LineCalls(const platform::RecordingSurface& s) {
+    std::vector<LineCall> out;
+    for (const std::string& c : CallsOf(s, "Line")) {
+        LineCall l;
+        char shape[16] = {0};
+        const int n = std::sscanf(c.c_str(), "Line %lf %lf %lf %lf c=%ld %15s", &l.x1, &l.y1, &l.x2, &l.y2, &l.colour, shape);
+        if (n == 6 && shape[0] != 'w') l.shape = shape;
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The texts printed, in order.
+inline std::vector<std::string> Texts(const platform::RecordingSurface& s) {
+    std::vector<std::string> out;
+    for (const PrintCall& p : PrintCalls(s)) out.push_back(p.text);
+    return out;
+}
+
 inline void ResetDiagramState() {
     ResetDrawing();
     Analysis = {};
@@ -85,6 +129,40 @@ protected:
     void TearDown() override {
         ResetDiagramState();
         DrawTest::TearDown();
+    }
+
+    // The layout of an empty screen build: 1050 to 100 mb, -30 to 30 deg C.
+    static void StandardLayout() {
+        Layout.DiagLeft = 1300;
+        Layout.DiagWidth = Layout.DiagFrameWidth = 3970;
+        Layout.DiagTop = 120;
+        Layout.DiagHeight = 4380;
+        Layout.DiagBottom = 4500;
+        Layout.MBbase = 1050;
+        Layout.BottomMB = 1050;
+        Layout.HeightScaleX = 5730;
+        Cfg.MBLimit = 100;
+        Cfg.TempMin = -30;
+        Cfg.TempMax = 30;
+        Layout.TempScaleX = 3970.0f / 60;
+    }
+
+    // A made-up sounding of the pressures and heights (whole feet above mean sea level)
+    // given, 10 deg C at every level.
+    static void SmallSounding(const std::vector<float>& prs, const std::vector<int32_t>& feet) {
+        const long n = static_cast<long>(prs.size());
+        Snd.VELTNAME = "SMALL.RAW";
+        Snd.PresLvl = static_cast<int16_t>(n);
+        Snd.PRS.redim(n);
+        Snd.TMP.redim(n);
+        Snd.DPT.redim(n);
+        Analysis.LvlHgt.redim(n);
+        for (long i = 1; i <= n; ++i) {
+            Snd.PRS(i) = prs[static_cast<std::size_t>(i - 1)];
+            Snd.TMP(i) = 10;
+            Snd.DPT(i) = 5;
+            Analysis.LvlHgt(i) = feet[static_cast<std::size_t>(i - 1)];
+        }
     }
 
     // The bundled sample, loaded and analysed.
