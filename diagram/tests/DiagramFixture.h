@@ -49,6 +49,7 @@ inline const std::string& TableFolder() {
 }
 
 // The calls of a recording surface, read back.
+// Colours come back with the recording's six digits.
 struct PrintCall {
     std::string text;
     double x = 0, y = 0;
@@ -66,7 +67,9 @@ inline std::vector<PrintCall> PrintCalls(const platform::RecordingSurface& s) {
         const std::size_t open = c.find('"'), close = c.rfind('"');
         PrintCall p;
         p.text = c.substr(open + 1, close - open - 1);
-        std::sscanf(c.c_str() + close + 1, " at %lf %lf c=%ld", &p.x, &p.y, &p.colour);
+        double colour = 0;
+        std::sscanf(c.c_str() + close + 1, " at %lf %lf c=%lf", &p.x, &p.y, &colour);
+        p.colour = static_cast<long>(colour);
         out.push_back(p);
     }
     return out;
@@ -77,7 +80,9 @@ inline std::vector<LineCall> LineCalls(const platform::RecordingSurface& s) {
     for (const std::string& c : CallsOf(s, "Line")) {
         LineCall l;
         char shape[16] = {0};
-        const int n = std::sscanf(c.c_str(), "Line %lf %lf %lf %lf c=%ld %15s", &l.x1, &l.y1, &l.x2, &l.y2, &l.colour, shape);
+        double colour = 0;
+        const int n = std::sscanf(c.c_str(), "Line %lf %lf %lf %lf c=%lf %15s", &l.x1, &l.y1, &l.x2, &l.y2, &colour, shape);
+        l.colour = static_cast<long>(colour);
         if (n == 6 && shape[0] != 'w') l.shape = shape;
         out.push_back(l);
     }
