@@ -315,6 +315,19 @@ void ScaleLabel(double x, double v, double o, bool secondary) {
 
 double ScaleRight() { return Layout.DiagLeft + Layout.DiagWidth; }
 
+// An emagram isotherm at x: the vertical line (a long tick below the edge on the second
+// scale) when lines are wanted, then the scale's tick.
+void EmagramIsotherm(double x, bool secondary, bool line) {
+    if (line) {
+        if (secondary) {
+            Lines(x, Layout.DiagBottom, x, Layout.DiagBottom + 150, kLightGreyPalette, 0);
+        } else {
+            Lines(x, Layout.DiagBottom, x, Layout.DiagTop, kGridGrey, 0);
+        }
+    }
+    Lines(x, Layout.DiagBottom, x, Layout.DiagBottom + 30, kGridGrey, 0);
+}
+
 void CelsiusScale(double o, bool secondary) {
     const float top = Cfg.MBLimit;
     double a = top < 100 ? 140 : 70;
@@ -345,16 +358,7 @@ void CelsiusScale(double o, bool secondary) {
             x = xb;
         } else {
             x = temp(t);
-            if (!sequence) {
-                if (On(Cfg.EmagramTempLines)) {
-                    if (secondary) {
-                        Lines(x, Layout.DiagBottom, x, Layout.DiagBottom + 150, kLightGreyPalette, 0);
-                    } else {
-                        Lines(x, Layout.DiagBottom, x, Layout.DiagTop, kGridGrey, 0);
-                    }
-                }
-                Lines(x, Layout.DiagBottom, x, Layout.DiagBottom + 30, kGridGrey, 0);
-            }
+            if (!sequence) EmagramIsotherm(x, secondary, On(Cfg.EmagramTempLines));
         }
         if (Layout.DiagLeft - 10 < x && x <= ScaleRight()) {
             ScaleLabel(x, t, o, secondary);
@@ -386,14 +390,7 @@ void FahrenheitScale(double o, bool secondary) {
             x = xb;
         } else {
             x = temp(t);
-            if (On(Cfg.EmagramTempLines) && x >= Layout.DiagLeft) {
-                if (secondary) {
-                    Lines(x, Layout.DiagBottom, x, Layout.DiagBottom + 150, kLightGreyPalette, 0);
-                } else {
-                    Lines(x, Layout.DiagBottom, x, Layout.DiagTop, kGridGrey, 0);
-                }
-            }
-            Lines(x, Layout.DiagBottom, x, Layout.DiagBottom + 30, kGridGrey, 0);
+            EmagramIsotherm(x, secondary, On(Cfg.EmagramTempLines) && x >= Layout.DiagLeft);
         }
         if (Layout.DiagLeft - 10 < x && x <= ScaleRight()) {
             ScaleLabel(x, f, o, secondary);
@@ -839,9 +836,11 @@ void PlotScaleLines(int16_t wideStrip, float left) {
 void SurfaceLinePlot(bool lineOnly) {
     WHATSUB("SurfaceLinePlot");
     Words.MSG.clear();
+    // Winds whose first level is above the ground give no ground; a sounding of winds only
+    // stands on the pressure the build gave its station.
     const bool elevatedWinds = Snd.WindLvl > 0 && Snd.HGT(1) != 0;
     if (elevatedWinds) return;
-    if (Snd.PresLvl <= 0) return;
+    if (Snd.PresLvl <= 0 && Snd.WindLvl <= 0) return;
     if (Modes.ScanMode || Modes.OverlayMode || Modes.MiniSoundingMode || Layout.LayerAnalyzerOn) return;
 
     const float P = Snd.PRS(1);
