@@ -62,7 +62,6 @@ void EnsureLookupTables() {
 
 // Loads and analyses the sample; false when the analysis rejected it.
 bool LoadSample() {
-    Paths.DriveD = Paths.DriveP;
     Paths.DriveFileName = Paths.DriveP + kSampleSoundingName;
     LoadRAW("");
     Snd.VELTNAME = kSampleSoundingName;
