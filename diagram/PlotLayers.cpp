@@ -91,8 +91,7 @@ float PlottingTop(float v) {
     return r;
 }
 
-// The automatic fit of the temperature range to the loaded sounding; false when the range
-// comes out of the fixed cases instead.
+// The automatic fit of the temperature range to the loaded sounding, in steps of 10 degrees.
 void AutomaticFit() {
     while (true) {
         Cfg.TempMax = static_cast<float>(10 * vb::RoundEven(Snd.TMP(1) / 10 + 0.5));
