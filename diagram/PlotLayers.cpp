@@ -8,6 +8,7 @@
 #include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
+#include "analysis/ProfileLookups.h"
 #include "analysis/Qnh.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -692,7 +693,7 @@ void SetMBLevel() {
         return;
     }
     float v;
-    if (Snd.PresLvl < 2 || (On(Layout.WindOnlyDiagram) && Snd.WindLvl > 0)) {
+    if (Snd.PresLvl < 2) {
         if (Snd.WindLvl <= 0) {
             v = 100;
         } else {
@@ -700,6 +701,10 @@ void SetMBLevel() {
             v = static_cast<float>(vb::RoundEven(vb::Val(vb::Format(Engine.ScratchPres, "###0.0"))));
             if (v < 0.1f) v = 0.1f;
         }
+    } else if (On(Layout.WindOnlyDiagram) && Snd.WindLvl > 0) {
+        // The top merged level, or the profile's pressure at the highest wind.
+        v = Analysis.AllLvl > 0 ? Analysis.AllPRS(Analysis.AllLvl) : 0;
+        if (v == 0) v = static_cast<float>(GetPRESS(Snd.HGT(Snd.WindLvl) + Snd.ElevM));
     } else {
         v = Snd.PRS(Snd.PresLvl);
     }

@@ -32,6 +32,18 @@ TEST_F(PlotLayersTest, TheTopPressureIsTheSoundingsTopRoundedToAPlottingValue) {
         EXPECT_EQ(Cfg.MBLimit, c.expected) << c.top;
         EXPECT_EQ(PlotState.SavedMBlimit, c.expected);
     }
+    // The wind-only display reaches the top merged level, which may carry only a wind.
+    SmallSounding({1000, 900}, {0, 3200});
+    Layout.WindOnlyDiagram = -1;
+    Snd.WindLvl = 1;
+    Snd.HGT.redim(1);
+    Analysis.AllLvl = 3;
+    Analysis.AllPRS.redim(3);
+    Analysis.AllPRS(3) = 287;
+    SetMBLevel();
+    EXPECT_EQ(Cfg.MBLimit, 250);
+    Layout.WindOnlyDiagram = 0;
+
     // The tephigram always reaches 100 mb; a zoomed diagram keeps its top.
     Cfg.DiagramType = 2;
     SetMBLevel();
