@@ -16,6 +16,7 @@
 #include "core/ui/FirstWindows.h"
 #include "core/ui/QtScreens.h"
 #include "core/ui/VeltWin.h"
+#include "diagram/ui/SampleDiagram.h"
 #include "platform/Application.h"
 #include "platform/ProgramLink.h"
 #include "platform/QtImageFiles.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     velt::Progress.ProgressForm = progress;
     QObject::connect(progress, &QObject::destroyed, [] { velt::Progress.ProgressForm = nullptr; });
     platform::Forms::Show(name);
+    // Until the main sounding window is built, it shows the sample sounding's diagram.
+    if (outcome.window == velt::FirstWindow::Sounding) velt::ShowSampleDiagram(*first);
 
     // The merge utility finds this window under the program's name and may ask it to close.
     platform::ProgramLink link("VELT", [&] { return first ? first->Unload(platform::unloadmode::FormControlMenu) : true; });

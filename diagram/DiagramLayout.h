@@ -4,6 +4,7 @@
 // every transform reads it. Whoever changes it for another surface restores it.
 
 #include <cstdint>
+#include <string>
 
 namespace velt {
 
@@ -27,6 +28,40 @@ struct DiagramLayout {
     int16_t ToolLeft = 0;
     int16_t ToolRight = 0;
     int16_t ColumnWidth = 0;
+
+    // The rest of the build's layout (the diagram build recomputes all of it on every build).
+    float DiagFrameWidth = 0;   // width of the drawn frame from DiagLeft
+    int16_t BottomY = 0;        // DiagTop + DiagHeight after every layout rule
+    int16_t ScreenBottom = 0;   // DiagBottom of the last build that went to the screen
+    int16_t BottomMB = 1050;    // pressure at the bottom edge, whole mb
+    int16_t HeightScaleX = 0;   // x of the height-scale column, left edge of the wind-plot box
+    int16_t WindPlotX = 0;      // x of the wind-barb column
+    float FrameRight = 0;       // right edge of the outer frame of the whole display
+    int16_t ToolBoxX = 0;       // x of the graphic-analysis box column of the layer analyzer
+    float SurfaceYOffset = 0;   // y of the standard sea-level pressure minus y of the surface pressure
+    float SurfaceY = 0;         // y of the ground line, set by the surface line
+    // Standard-atmosphere height of the top pressure MBLimit: metres, feet and miles.
+    double TopHeightM = 0, TopHeightFt = 0, TopHeightMi = 0;
+    int16_t WindOnlyDiagram = 0;   // -1: the build draws the wind-only display
+    int16_t ScrollerBarShown = 0;  // -1: the scroller bar is in effect for this build
+    int16_t WideBoxActive = 0;     // copy of AnalysesBoxWide taken at the start of the build
+    int16_t TephiDrawn = 0;        // 1 once the tephigram background is drawn in this build
+    int16_t DiagramDrawn = 0;      // -1 after every build start
+    std::string LastDrawnName;     // VELTNAME of the last sounding drawn
+
+    // Scale of the temperature axis besides TempScaleX: the range, the isotherm count and
+    // the units per 10 degrees.
+    float TempRange = 0;
+    float TempTicks = 0;
+    float TempScaleX10 = 0;
+
+    // Where the temperature scale put its last label, for the unit label of the build: the
+    // primary scale's x, y and value, the second scale's x and value.
+    int16_t UnitLabelX = 0;
+    int16_t UnitLabelY = 0;
+    int16_t UnitLabelValue = 0;
+    int16_t DualLabelX = 0;
+    int16_t DualLabelValue = 0;
 
     // -1 while the height table of the grid was not rebuilt for the sounding now drawn
     // (soundings scrolled by key, the second sounding of a comparison).

@@ -48,6 +48,9 @@ struct RotatedFont {
 
 struct DrawState {
     platform::Surface* DrawSurface = nullptr;  // the current screen surface (not owned)
+    // The main sounding window's picture: a build for the main window draws there. Nothing
+    // set: the build keeps the DrawSurface its caller chose.
+    platform::Surface* MainWindowSurface = nullptr;
     int16_t PrintFlag = 0;                     // -1 while a display is drawn on the printer
     PrinterTarget* Printer = nullptr;          // the printer of the print command (not owned)
 
@@ -56,6 +59,9 @@ struct DrawState {
     int16_t BackColorNum = 15;  // background
     int16_t ShadeColor = 7;     // two greys
     int16_t ShadeColor2 = 8;
+    // Colour code of the drawing now in progress, handed from one layer to the next (the
+    // height grid and scale, the tephigram isobars).
+    int32_t ColorNumber = 0;
 
     // The custom colour of every colour code 16 and above, set by ColorSet or LongColorToRGB.
     int16_t CustomRed = 0;

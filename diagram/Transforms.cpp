@@ -141,6 +141,17 @@ DiagramPoint Untransform(double x, double y) {
     return {q + Layout.DiagLeft, Layout.DiagBottom - r};
 }
 
+DiagramPoint PlaceState(double T, double P, std::string_view skewMode) {
+    switch (Cfg.DiagramType) {
+        case 1:
+            return {TempSkew(T, P), Skew(P, skewMode)};
+        case 2:
+            return Transform(temp(T), TephiSkew(ThetaFind(T, P)));
+        default:
+            return {temp(T), Skew(P, skewMode)};
+    }
+}
+
 double TempCF(double T) { return T * (9.0 / 5.0) + 32; }
 double TempFC(double T) { return (T - 32) * (5.0 / 9.0); }
 

@@ -55,6 +55,11 @@ DiagramPoint Transform(double x, double y);
 // Undoes the plain turn only (not the scan-view or cross-section offsets).
 DiagramPoint Untransform(double x, double y);
 
+// The drawn point of the state (T, P) on the diagram type now configured: (temp(T), y) on the
+// emagram, (TempSkew(T, P), y) on the skew-T with y = Skew(P, skewMode), and on the tephigram
+// Transform(temp(T), TephiSkew(ThetaFind(T, P))).
+DiagramPoint PlaceState(double T, double P, std::string_view skewMode = "");
+
 double TempCF(double T);
 double TempFC(double T);
 

@@ -1,0 +1,55 @@
+#pragma once
+// The plot layers the diagram build draws itself: the ranges fitted to the sounding (top
+// pressure and temperature range), the background curves with the temperature scale and
+// isotherms, the isobar grid with its pressure labels, the surface line and the temperature
+// and dew-point traces of the sounding. Winds, derived lines, bands and the hazard column
+// are layers of their own (DiagramLayers).
+
+#include <cstdint>
+#include <string>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+struct PlotLayerState {
+    // y of each level's temperature point from the last PlotSounding (1..LevelYCount), read by
+    // the cursor readouts.
+    vb::Array<int32_t> LevelY{0L};
+    int16_t LevelYCount = 0;
+    int16_t LastPlotLevel = 0;
+    int16_t NoLevelInView = 0;  // -1 once a sounding had no level inside the diagram
+    int16_t PlotCount = 0;      // traces drawn since the loaders reset it
+    int16_t PlottingBusy = 0;   // -1 while the traces draw
+    float SavedMBlimit = 100;   // the top of the last complete SetMBLevel
+    // The isobar grid: element 0 its colour, 1..n the y of each line drawn.
+    vb::Array<int16_t> IsobarY{0L};
+    int16_t IsobarStep = 100;
+    int16_t IsobarFloor = 100;
+    int16_t TephiPass = 0;  // 1 while the tephigram's second background pass draws
+};
+inline PlotLayerState PlotState;
+
+// Chooses the top pressure MBLimit from the loaded sounding.
+void SetMBLevel();
+// Chooses the temperature range TempMin..TempMax and the x scale from the loaded sounding
+// (automatic scaling), or keeps the user's range; the tephigram always shows -40..70.
+void AutoTetmp();
+// The background of the diagram type: saturation adiabats, mixing-ratio lines and dry
+// adiabats (each with its highlighted line), their labels, the temperature scale with its
+// isotherms, the ISA line, the margins.
+void PlotTemps();
+// The isobars with their pressure labels left of the frame. wideStrip: the isobars run on
+// across the wide analyses strip; left: the diagram's left edge to restore.
+void PlotScaleLines(int16_t wideStrip, float left);
+// The ground line at the surface pressure (and the ground block below it unless lineOnly),
+// with the station elevation and QNH at the left margin; sets Layout.SurfaceY.
+void SurfaceLinePlot(bool lineOnly);
+// The temperature and dew-point traces of the current sounding. TraceColour is used for both
+// when UseTraceColour is not 0 (else the configured colours); WindFlag "NO" leaves out the
+// winds. While the sequence plot draws (SequenceBusy), the traces take the red and green of
+// TraceColour's intensity and every point moves toward the vanishing point Focus twips above
+// the bottom centre by Scale.
+void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& WindFlag, float Scale, int16_t Focus);
+
+}  // namespace velt
