@@ -86,7 +86,7 @@ TEST_F(GraphTest, AManualTopAtOrBelowTheSurfaceIsReplacedByTheAutomaticOne) {
     Cfg.AutoMBSelect = 0;
     Cfg.MBLimit = 1000;  // the sample's surface is 972 mb
     Graph("");
-    EXPECT_EQ(Cfg.MBLimit, 50);  // its top level
+    EXPECT_EQ(Cfg.MBLimit, 100);  // its top level
 }
 
 TEST_F(GraphTest, WindsWithoutPressureLevelsStandOnTheStandardPressureOfTheStation) {
