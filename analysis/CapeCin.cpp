@@ -249,6 +249,11 @@ void CAPE() {
     if (a.CINval < -99999) a.CINval = 0;
 }
 
+void ClearLoneCin() {
+    auto& a = Analysis;
+    if (a.CAPEplus <= 1 && a.CINval < -1000) a.CAPEplus = a.CINval = 0;
+}
+
 void CapeShoot() {
     auto& a = Analysis;
     const long top = Snd.PresLvl;

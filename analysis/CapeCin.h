@@ -18,6 +18,9 @@ void PreCAPE(long lower, long upper);
 // pressures. CAPE below 1 J/kg reports CAPE and CIN 0 and clears CAPEmb.
 void CAPE();
 
+// A parcel with at most 1 J/kg of CAPE under more than 1000 J/kg of CIN reports neither.
+void ClearLoneCin();
+
 // The maximum parcel level: where the parcel's negative area above CAPEtopPrs uses up its
 // CAPE + CIN; MPLhgt (feet above ground) and CAPEtopPrs. MPLhgt 0 when CAPE + CIN is not
 // positive. Above the top level the height is carried on from the top two levels.

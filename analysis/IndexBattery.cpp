@@ -422,7 +422,7 @@ PassEnd RunPass(int16_t quick) {
         Engine.RecalcMode = 0;
         return PassEnd::Return;
     }
-    if (a.CAPEplus <= 1 && a.CINval < -1000) a.CAPEplus = a.CINval = 0;
+    ClearLoneCin();
     if (Virtual()) {
         Call("LFCvirt", LFCvirt);
         Call("ELvirt", ELvirt);
@@ -434,7 +434,9 @@ PassEnd RunPass(int16_t quick) {
     if (Pgm.EffectiveSRHflag && !Modes.SilentRun && SearchProgress.ProcessPanel)
         SearchProgress.ProcessPanel->SetLine(2, "");
     Status("Calculating thermodynamic indexes and parameters . . .");
+    // The overshoot describes this pass's parcel, none without CAPE.
     if (a.CAPEplus > 0) CapeIndices(mode);
+    else a.MPLhgt = 0;
     if (quick == 0) Call("DCAPEcalc", DCAPEcalc);
     a.EHI = a.SRHehi * a.CAPEplus / kEhiScale;
     BRNnbr();
