@@ -48,7 +48,7 @@ public:
         if (panel_) {
             panel_->SetPercent(static_cast<double>(k) / layerTop_ * 100);
             panel_->Refresh();
-        } else if (mainWindow_) {
+        } else if (mainWindow_ && DiagramProgressShown()) {
             if (++SearchProgress.DCAPEdots > kMaxDots) SearchProgress.DCAPEdots = 0;
             DrawProgressBox("Calculating DCAPE " + std::string(static_cast<std::size_t>(SearchProgress.DCAPEdots), '.'),
                             "");
@@ -172,19 +172,20 @@ void DCAPEcalc() {
     Descend({*coldest}, *coldest, progress, true);
     if (scrolling || mode != "best") return;
 
-    // "best": the warmest source too. One that gives less than a quarter of the coldest one's
-    // DCAPE is not believed, and 90 % of the coldest stands; otherwise the two are averaged.
+    // "best": the warmest source too.
     const std::optional<long> warmest = SearchSource(2, c);
     if (!warmest) return;
     const int32_t u = vb::CLng(a.DCAPE), v = vb::CLng(a.DCIN);
     Descend({*warmest}, *warmest, progress, false);
-    if (vb::CSng(0.25 * u) > a.DCAPE) {
-        a.DCAPE = static_cast<float>(0.9 * u);
-        a.DCIN = static_cast<float>(0.9 * v);
-    } else {
-        a.DCAPE = static_cast<float>((a.DCAPE + u) / 2.0);
-        a.DCIN = static_cast<float>((a.DCIN + v) / 2.0);
-    }
+    const DowndraftEnergy best = BestOfTwoSources(u, v, {a.DCAPE, a.DCIN});
+    a.DCAPE = best.DCAPE;
+    a.DCIN = best.DCIN;
+}
+
+DowndraftEnergy BestOfTwoSources(int32_t cape, int32_t cin, DowndraftEnergy warmest) {
+    if (vb::CSng(0.25 * cape) > warmest.DCAPE)
+        return {static_cast<float>(0.9 * cape), static_cast<float>(0.9 * cin)};
+    return {static_cast<float>((warmest.DCAPE + cape) / 2.0), static_cast<float>((warmest.DCIN + cin) / 2.0)};
 }
 
 }  // namespace velt

@@ -6,11 +6,21 @@
 // "fast" the coldest wet-bulb level, "best" the coldest and the warmest combined, "slow" every
 // level of the layer descending from its top.
 
+#include <cstdint>
+
 namespace velt {
 
 // Computes DCAPE, DCIN and DCAPEtrace in the first parcel pass of an analysis, unless the
 // listings' index comparison holds the full analysis's values (DCAPEhold). Needs the
 // per-millibar environment of the pass (PreCAPE).
 void DCAPEcalc();
+
+// The "best" combination of the coldest source's result, rounded to whole J/kg (cape, cin), with
+// the warmest source's: a warm result below a quarter of the cold one is not believed and 90 % of
+// the cold one stands; otherwise the two are averaged.
+struct DowndraftEnergy {
+    float DCAPE = 0, DCIN = 0;
+};
+DowndraftEnergy BestOfTwoSources(int32_t cape, int32_t cin, DowndraftEnergy warmest);
 
 }  // namespace velt
