@@ -25,7 +25,9 @@ TEST_F(CapeCinTest, TheEnvironmentPerMillibarPassesThroughTheLevels) {
         for (long i : {2L, 4L, 9L, 13L}) {
             const long p = static_cast<long>(Snd.PRS(i));
             EXPECT_FLOAT_EQ(a.EnvTmb(p), Snd.TMP(i)) << p;
-            if (base == 2) EXPECT_NEAR(a.EnvTvmb(p), a.VirtTemp(i) - 273.16, 0.0006) << p;
+            if (base == 2) {
+                EXPECT_NEAR(a.EnvTvmb(p), a.VirtTemp(i) - 273.16, 0.0006) << p;
+            }
         }
     }
 }
@@ -65,9 +67,15 @@ TEST_F(CapeCinTest, WhereEachStepsEnergyCounts) {
             const bool parcelWarmer = a.ParcelTmb(p) + a.ParcelTmb(p + c.interval) >
                                       (c.tempBase == 2 ? a.EnvTvmb(p) + a.EnvTvmb(p + c.interval)
                                                        : a.EnvTmb(p) + a.EnvTmb(p + c.interval));
-            if (c.tempBase == 2) EXPECT_NE(e, 0) << p;  // every step counts
-            if (std::string(c.base) == "LFC" && c.tempBase == 1 && p >= a.LCLprs) EXPECT_LE(e, 0) << p;
-            if (std::string(c.base) == "CCL" && p > a.CCLprs && parcelWarmer) EXPECT_LT(e, 0) << p;
+            if (c.tempBase == 2) {
+                EXPECT_NE(e, 0) << p;  // every step counts
+            }
+            if (std::string(c.base) == "LFC" && c.tempBase == 1 && p >= a.LCLprs) {
+                EXPECT_LE(e, 0) << p;
+            }
+            if (std::string(c.base) == "CCL" && p > a.CCLprs && parcelWarmer) {
+                EXPECT_LT(e, 0) << p;
+            }
         }
         EXPECT_NEAR(positive, a.CAPEplus, a.CAPEplus * 1e-4 + 1);
         // The hail zone lies inside the positive area, its temperatures clipped.

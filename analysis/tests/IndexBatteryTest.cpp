@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,10 @@ protected:
     // The checkpoint numbers of the analysis run written since the log was switched on.
     std::vector<std::string> Checkpoints() const {
         const std::string text = test::ReadAll(dir.file("veltlog.txt"));
+        const std::string mark = "VELTMATH:VeltCalc:";
         std::vector<std::string> found;
-        const std::regex checkpoint("VELTMATH:VeltCalc:([0-9]{3})");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), checkpoint); it != std::sregex_iterator(); ++it)
-            found.push_back((*it)[1]);
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+            found.push_back(text.substr(at + mark.size(), 3));
         return found;
     }
     bool Checkpoint(const std::string& n) const {
@@ -101,9 +100,15 @@ TEST_F(IndexBatteryTest, TheUsersParcelIsLiftedLast) {
         // The level results are those of the user's parcel.
         const float copy[] = {a.MLCAPE, a.SBCAPE, a.MUCAPE};
         EXPECT_EQ(a.CAPEplus, copy[c.mode]);
-        if (c.mode == 0) EXPECT_EQ(a.LCLhgt, a.MLLCLhgt);
-        if (c.mode == 1) EXPECT_NEAR(a.LCLprs, 949, 1);
-        if (c.mode == 2) EXPECT_EQ(a.ELhgt, a.MUELhgt);
+        if (c.mode == 0) {
+            EXPECT_EQ(a.LCLhgt, a.MLLCLhgt);
+        }
+        if (c.mode == 1) {
+            EXPECT_NEAR(a.LCLprs, 949, 1);
+        }
+        if (c.mode == 2) {
+            EXPECT_EQ(a.ELhgt, a.MUELhgt);
+        }
         EXPECT_EQ(Words.MSG, "");
     }
 }
@@ -144,8 +149,12 @@ TEST_F(IndexBatteryTest, ShortenedRunsStopWhereTheyShould) {
         } else {
             EXPECT_TRUE(calls.empty());
         }
-        if (c.mode == 11) EXPECT_EQ(Passes(), (std::vector<std::string>{"pass 0", "pass 2", "pass 1"}));
-        if (c.mode == 12 || c.mode == 13) EXPECT_EQ(Passes().size(), 1u);
+        if (c.mode == 11) {
+            EXPECT_EQ(Passes(), (std::vector<std::string>{"pass 0", "pass 2", "pass 1"}));
+        }
+        if (c.mode == 12 || c.mode == 13) {
+            EXPECT_EQ(Passes().size(), 1u);
+        }
         if (c.mode == 15) {
             EXPECT_TRUE(Checkpoint("200"));
             EXPECT_FALSE(Checkpoint("300"));

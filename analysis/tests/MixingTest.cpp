@@ -189,12 +189,16 @@ TEST_F(MixingTest, AClickAsksAndMixesTheDewPointOnlyWhenEdited) {
         double dew = keptDew;
         MixOutcome out;
         MixDALR(1, dew, out);
-        if (c.installWindow) EXPECT_EQ(shown, static_cast<float>(keptDew));
+        if (c.installWindow) {
+            EXPECT_EQ(shown, static_cast<float>(keptDew));
+        }
         EXPECT_EQ(Snd.TMP(2) != T2, c.mixed);
         EXPECT_EQ(Snd.DPT(2) != Td2, c.dewMixed);
         EXPECT_EQ(out.reanalysed, c.mixed);
         EXPECT_EQ(redraws, 1);
-        if (!c.installWindow && c.dewEdit == 0) EXPECT_EQ(Sys.DALRMixOption, 1);
+        if (!c.installWindow && c.dewEdit == 0) {
+            EXPECT_EQ(Sys.DALRMixOption, 1);
+        }
         Engine.MixRedraw = 0;
     }
 }
