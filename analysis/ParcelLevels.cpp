@@ -60,6 +60,27 @@ long LevelBelow(long from, double P) {
     return 0;
 }
 
+// The levels around the LCL, j the first from level 2 up whose pressure is below it (the top
+// level when none is), i the one under it, and the LCL's place between them in ln p.
+struct LclBracket {
+    long i, j;
+    double f;
+};
+LclBracket AroundLcl() {
+    const long top = Snd.PresLvl;
+    const float P = Analysis.LCLprs;
+    long j = top;
+    for (long l = 2; l <= top; ++l) {
+        if (Snd.PRS(l) < P) {
+            j = l;
+            break;
+        }
+    }
+    const long i = j - 1;
+    const double lnI = vb::Log(Snd.PRS(i));
+    return {i, j, vb::Div(vb::Log(P) - lnI, vb::Log(Snd.PRS(j)) - lnI)};
+}
+
 // A temperature line through levels i and j, linear in ln p (K).
 struct LnPLine {
     double Ti, lnPi, slope;
@@ -146,17 +167,9 @@ void LCL() {
         a.LCLhgt = 0;
         return;
     }
-    long j = top;
-    for (long l = 2; l <= top; ++l) {
-        if (Snd.PRS(l) < a.LCLprs) {
-            j = l;
-            break;
-        }
-    }
-    const long i = j - 1;
-    const double lnI = vb::Log(Snd.PRS(i));
-    const double f = vb::Div(vb::Log(a.LCLprs) - lnI, vb::Log(Snd.PRS(j)) - lnI);
-    a.LCLhgt = static_cast<int32_t>(vb::Fix(a.LvlHgt(i) + f * (static_cast<double>(a.LvlHgt(j)) - a.LvlHgt(i))));
+    const LclBracket b = AroundLcl();
+    a.LCLhgt =
+        static_cast<int32_t>(vb::Fix(a.LvlHgt(b.i) + b.f * (static_cast<double>(a.LvlHgt(b.j)) - a.LvlHgt(b.i))));
 }
 
 void LI() {
@@ -293,17 +306,8 @@ void Cap() {
 
     double cap = 0;
     if (Snd.TMP(k) != Snd.DPT(k)) {
-        long j = top;
-        for (long l = 2; l <= top; ++l) {
-            if (Snd.PRS(l) < a.LCLprs) {
-                j = l;
-                break;
-            }
-        }
-        const long i = j - 1;
-        const double lnI = vb::Log(Snd.PRS(i));
-        const double f = vb::Div(vb::Log(a.LCLprs) - lnI, vb::Log(Snd.PRS(j)) - lnI);
-        cap = Te(i) + f * (Te(j) - Te(i)) - a.LCLtemp;
+        const LclBracket b = AroundLcl();
+        cap = Te(b.i) + b.f * (Te(b.j) - Te(b.i)) - a.LCLtemp;
     }
     for (long l = k + 1; l <= top && Snd.PRS(l) > a.LFCprs; ++l) {
         const float P = Snd.PRS(l);
