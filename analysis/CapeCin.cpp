@@ -12,6 +12,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/HeightAxes.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -20,8 +21,6 @@ namespace {
 
 constexpr double kEpsilon = 0.62198;
 constexpr double kGasConstant = 287.04;  // J/(kg K), dry air
-constexpr double kNoPressure = 99999;
-constexpr double kFoot = 0.3048;
 
 bool Virtual() { return Pgm.CAPETempBase != 1; }
 
@@ -29,26 +28,6 @@ bool Virtual() { return Pgm.CAPETempBase != 1; }
 // mean of their differences at the two ends.
 double LayerEnergy(double q, double p, double Tp, double TpPrev, double Te, double TePrev) {
     return kGasConstant * vb::Log(q / p) * ((Tp + TpPrev) - (Te + TePrev)) / 2;
-}
-
-// The pressure at a height (metres above the station's ground in the diagram's height mode:
-// above mean sea level in "MSL" the caller adds the elevation) on the loaded sounding, linear in
-// ln p between the levels around it and carried on from the end pairs beyond them; 99999 with
-// fewer than two levels. The same placement the diagram gives a height.
-double PressureAtHeight(double heightM) {
-    const long top = Snd.PresLvl;
-    if (top < 2) return kNoPressure;
-    const auto& Z = Analysis.LvlHgt;
-    const double target = heightM / kFoot + (Cfg.HeightMode_s == "AGL" ? Snd.ElevF : 0);
-    long i = 0;
-    for (long l = top; l >= 1 && i == 0; --l)
-        if (Z(l) <= target) i = l;
-    if (i == top) i = top - 1;
-    if (i == 0) i = 1;
-    const long j = i + 1;
-    const double f = Z(j) == Z(i) ? 0 : (target - Z(i)) / (static_cast<double>(Z(j)) - Z(i));
-    const double lnI = vb::Log(Snd.PRS(i));
-    return std::exp(lnI + (vb::Log(Snd.PRS(j)) - lnI) * f);
 }
 
 // The running state of one integration.
@@ -75,7 +54,8 @@ void HailZone(Integration& s, long p, double E, double envC) {
     a.HailParcelT(p) = static_cast<float>(Tph);
     Tph += KelvinOffset;
     Teh += KelvinOffset;
-    if (s.hailStarted) a.HailCAPE = static_cast<float>(a.HailCAPE + LayerEnergy(s.q, p, Tph, s.TphPrev, Teh, s.TehPrev));
+    if (s.hailStarted)
+        a.HailCAPE = static_cast<float>(a.HailCAPE + LayerEnergy(s.q, p, Tph, s.TphPrev, Teh, s.TehPrev));
     s.hailStarted = true;
     s.TphPrev = Tph;
     s.TehPrev = Teh;
@@ -231,9 +211,9 @@ void CAPE() {
     s.lfcBase = Pgm.CAPEBaseLevel_s == "LFC";
     s.virt = Virtual();
     // The low-level layer: CAPEdepth km above the ground.
-    const double layerTop =
-        PressureAtHeight(Pgm.CAPEdepth * 1000.0 + (Cfg.HeightMode_s == "MSL" ? Snd.ElevM : 0));
-    if (layerTop != kNoPressure) {
+    const double depthM = Pgm.CAPEdepth * 1000.0 + (Cfg.HeightMode_s == "MSL" ? Snd.ElevM : 0);
+    const double layerTop = HeightPressure(depthM, "METER");
+    if (layerTop != kNoHeightPlace) {
         a.CAPExkmPrs = vb::CInt(layerTop);
         Integrate(s);
     }

@@ -21,6 +21,8 @@ namespace velt {
 
 namespace {
 
+namespace st = platform::style;
+
 constexpr std::string_view kMixWord = "MixDALR";
 constexpr std::string_view kNoMix = "NoMix";
 constexpr std::string_view kGoMix = "GoMix";
@@ -207,7 +209,7 @@ void MixDALR(int16_t mode, double& value, MixOutcome& out) {
                 }
                 const std::string text = "Sounding depth is insufficient.";
                 if (Modes.quiet()) Words.StoredError = text;
-                else Words.Answer = platform::CurrentPrompts().MsgBox(text, platform::style::Information, "Insufficient data");
+                else Words.Answer = platform::CurrentPrompts().MsgBox(text, st::Information, "Insufficient data");
                 closing();
                 return finish();
             }
