@@ -47,8 +47,6 @@ struct EngineState {
     // -1 while the listings' index comparison re-runs the parcels: the downdraft results of
     // the full analysis stay.
     int16_t DCAPEhold = 0;
-    // -1 around the re-analysis after an interactive change that must get the full battery.
-    int16_t EditDone = 0;
     // -1 while a click on the diagram or the maximum-temperature forecast mixes the sounding:
     // the mixing redraws the diagram itself at its end.
     int16_t MixRedraw = 0;

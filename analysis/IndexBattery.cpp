@@ -23,6 +23,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramDisplay.h"
 #include "diagram/DiagramLayout.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawState.h"
@@ -163,7 +164,7 @@ void FrontalZoneStep() {
 bool EffectiveInflowSkipped(int16_t quick) {
     bool skip = Modes.DragEdit || Engine.MouseRecalc == -1 || Modes.SilentRun || Engine.MUSearch == -1 ||
                 quick != 0 || Modes.OverlayMode || Modes.MergeOneRun;
-    if (Engine.EditDone == -1) skip = false;
+    if (Display.EditDone == -1) skip = false;
     return skip;
 }
 
@@ -205,7 +206,7 @@ void DrawInflowStep() {
     const std::string hint = esrh ? "Reconfigure using Program Options (F9), Tab 2" : std::string(kEffBaseHint);
     if (++sp.ESRHtick > kMaxInflowDots) sp.ESRHtick = 0;
     const std::string line = text + std::string(static_cast<std::size_t>(sp.ESRHtick), '.');
-    if (!(Modes.CompareMode || Modes.MultiLifting)) return DrawProgressBox(line, hint);
+    if (!(Modes.CompareMode || Display.MultiLifting)) return DrawProgressBox(line, hint);
 
     Draw.DrawSurface->SetFillStyle(platform::fillstyle::Transparent);
     const double x = Layout.DiagLeft + 100, y = Layout.DiagBottom + 50, d = 50;

@@ -13,6 +13,8 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DiagramDisplay.h"
+#include "diagram/Graph.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
@@ -127,6 +129,14 @@ long ForecastLayerTop(float& Pt) {
     return 0;
 }
 
+// The diagram of the mixed sounding and the side profile panels over it.
+void RebuildDiagram() {
+    Graph("");
+    Display.DrawingBusy = -1;
+    if (DiagramLayers.BossPlot) DiagramLayers.BossPlot();
+    Display.DrawingBusy = 0;
+}
+
 }  // namespace
 
 ThermalTop Thrml(double surfaceTemp) {
@@ -159,6 +169,7 @@ void MixDALR(int16_t mode, double& value, MixOutcome& out) {
         if (Engine.MixRedraw == -1) {
             out.surfaceEdited = false;
             if (Mixing.Redraw) Mixing.Redraw();
+            else RebuildDiagram();
         }
     };
     auto finish = [&] {
@@ -243,9 +254,9 @@ void MixDALR(int16_t mode, double& value, MixOutcome& out) {
         // thermal search needed.
         Pgm.CAPETempBase = keepBase.saved();
         Modes.DragEdit = -1;
-        Engine.EditDone = -1;
+        Display.EditDone = -1;
         VeltCalc(0);
-        Engine.EditDone = 0;
+        Display.EditDone = 0;
         out.reanalysed = true;
         Modes.DragEdit = 0;
     } catch (const vb::RuntimeError&) {

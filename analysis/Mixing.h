@@ -26,8 +26,9 @@ struct MixingHost {
     // edit: leaves "GoMix" or "NoMix" in MSG and the choice in Sys.DALRMixOption. With no window
     // installed the stored choice is mixed (temperature only when the dew point was not edited).
     std::function<void(float keptDewPoint)> DALRmixer;
-    // Rebuilds the diagram and redraws the sounding layer over it, at the end of a mixing run
-    // started by a click on the diagram or by the maximum-temperature forecast.
+    // The redraw at the end of a mixing run started by a click on the diagram or by the
+    // maximum-temperature forecast. Empty: the diagram build (Graph) and the side profile
+    // panels over it (BossPlot); a window may put its own redraw here.
     std::function<void()> Redraw;
     // The forecast window's mixing depth, metres above ground (0..5000).
     int16_t ForecastMixDepth = 0;

@@ -10,6 +10,7 @@
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/ParcelTestSupport.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/DiagramDisplay.h"
 #include "diagram/DrawState.h"
 #include "platform/RecordingSurface.h"
 
@@ -24,6 +25,7 @@ protected:
 
     void TearDown() override {
         Draw = {};
+        Display = {};
         test::ParcelTest::TearDown();
     }
     // The log on, in a fresh file.
@@ -263,7 +265,7 @@ TEST_F(IndexBatteryTest, TheEffectiveInflowSearchAndItsGate) {
         Pgm.StormMethod = c.method;
         Pgm.BunkersUniversalWind = c.universal;
         Modes.DragEdit = c.dragEdit;
-        Engine.EditDone = c.editDone;
+        Display.EditDone = c.editDone;
         VeltCalc(0);
         EXPECT_EQ(Called("EffectiveSRH"), c.runs);
         if (c.runs) {

@@ -11,6 +11,7 @@
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/ParcelTestSupport.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DiagramDisplay.h"
 
 namespace velt {
 namespace {
@@ -201,6 +202,21 @@ TEST_F(MixingTest, AClickAsksAndMixesTheDewPointOnlyWhenEdited) {
         }
         Engine.MixRedraw = 0;
     }
+}
+
+TEST_F(MixingTest, WithoutAWindowRedrawTheDiagramIsRebuilt) {
+    SetAfternoon();
+    AnalysedAndWarmed(4);
+    Modes.SequenceBusy = -1;  // the build itself does nothing now
+    int16_t busy = 0;
+    DiagramLayers.BossPlot = [&] { busy = Display.DrawingBusy; };
+    Engine.MixRedraw = -1;
+    double dew = Snd.DPT(1);
+    MixDALR(3, dew);
+    EXPECT_EQ(busy, -1);
+    EXPECT_EQ(Display.DrawingBusy, 0);
+    DiagramLayers = {};
+    Display = {};
 }
 
 TEST_F(MixingTest, AClickOnTooShallowASounding) {
