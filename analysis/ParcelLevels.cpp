@@ -96,14 +96,17 @@ LnPLine MakeLine(long i, long j, double Ti, double Tj) {
 // Walks from p0 in whole millibars toward higher pressure until the difference gets worse,
 // turns back, and stops at the second worse step: the answer is the point before it, where the
 // difference is smallest. For the EL only a strictly larger difference is worse, and the walk
-// gives up (no answer) below the surface or at 0 mb.
+// gives up (no answer) below the surface or at 0 mb. The level pair around p0 brackets the
+// answer, so the walk ends within a few steps; the step limit only guards against a damaged
+// profile keeping it going (no answer then either).
 template <class Difference>
 std::optional<double> WalkToSmallest(double p0, Difference diff, bool equilibriumLevel) {
+    constexpr int kMaxSteps = 10000;
     double p = p0;
     double D = diff(p0);
     double step = 1;
     int worse = 0;
-    for (;;) {
+    for (int n = 0; n < kMaxSteps; ++n) {
         const double previous = p;
         p += step;
         if (equilibriumLevel && (p > Snd.PRS(1) || p <= 0)) return std::nullopt;
@@ -114,6 +117,7 @@ std::optional<double> WalkToSmallest(double p0, Difference diff, bool equilibriu
         }
         D = d;
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -287,8 +291,10 @@ void LFC() {
     const double P1 = std::exp(lnI - (lnI - lnJ) * (thi - pe) / (thi - thj));
     const LnPLine T = dry ? MakeLine(i, j, Snd.TMP(i) + 273.16, Snd.TMP(j) + 273.16)
                           : MakeLine(i, j, a.VirtTemp(i), a.VirtTemp(j));
-    const double best = *WalkToSmallest(
+    const std::optional<double> walk = WalkToSmallest(
         P1, [&](double p) { return std::fabs(pe - Moisture(p, T(p) - 273.16).thetaE); }, false);
+    if (!walk) return;
+    const double best = *walk;
 
     a.LFCprs = static_cast<float>(best);
     a.LFCtemp = static_cast<float>(T(best) - 273.16);
