@@ -92,9 +92,8 @@ struct AnalysisResults {
     float CAPEplus = 0;        // CAPE of the parcel lifted last, J/kg
     int32_t Ceiling = -999;    // cloud ceiling, feet above ground; -999 without one
     float CeilingTmp = -999;   // temperature at the ceiling, deg C
-    float TropoLvl = 0;
-    float MeanMixRat = 0;
-    float FrzgPrs = 0;
+    // Tropopauses: indexes into PRS, 0 for none.
+    int16_t TropoLvl = 0, TropoLvl2 = 0, TropoLvl3 = 0;
     float WCD = 9999;
     float DownRushT = 9999;
     int16_t Hgt1000mb = -9999;  // whole metres above mean sea level
@@ -103,8 +102,85 @@ struct AnalysisResults {
     float WBZprs = 0;
     float WBZhgt = -999;
 
-    // Frontal-zone mode of the icing analysis.
+    // Frontal-zone mode of the icing analysis, and the frontal zone itself ("YES"/"NO"): found
+    // from the inversions in "AUTO", the user's choice in "MANUAL".
     std::string FrontalZoneMode = "AUTO";
+    std::string FrontalZone = "NO";
+
+    // ---- Parcel levels of the parcel lifted last ----------------------------------------------
+    // Pressures mb (0: no level), temperatures deg C, heights whole feet: the LCL above mean sea
+    // level, the others above ground. No-level markers: CCLhgt 99999, ELhgt and cclELhgt -999,
+    // LIval 99999, LFCxLCL 9999.
+    float LCLprs = 0, LCLtemp = 0;
+    int32_t LCLhgt = 0;
+    int32_t LIval = 0;          // lifted index at 500 mb, deg C
+    float ParcelThetaE = 0;     // K, at the parcel's LCL
+    float CCLprs = 0, CCLtemp = 0;
+    int32_t CCLhgt = 0;
+    float LFCprs = 0, LFCtemp = 0;
+    int32_t LFChgt = 0;
+    float CAPval = 0;           // cap strength, deg C
+    float cclELprs = 0, cclELtemp = 0;  // equilibrium level of the CCL parcel
+    int32_t cclELhgt = 0;
+    float ELprs = 0, ELtemp = 0;        // equilibrium level of the LFC parcel
+    int32_t ELhgt = 0;
+    float ELtop = 0;            // top pressure when the parcel is still buoyant there
+    int16_t LFCxLCL = 0;        // metres between LFC and LCL
+    float LPLccl = 0;           // the parcel's own CCL, kept before the surface CCL replaces CCLprs
+    float ConvTemp = 0;         // convective temperature, deg C
+    float MeanMixDewPt = 0;     // surface dew point with the mean lower-layer mixing ratio, deg C
+    float MeanMixRat = 0;       // mean mixing ratio of the lower layer, kg/kg
+
+    // ---- CAPE and CIN of the parcel lifted last (J/kg) -----------------------------------------
+    float CINval = 0, CAPExkm = 0, HailCAPE = 0;
+    float MPLhgt = 0;           // maximum parcel level, feet above ground
+    // Whole-millibar pressures of the integration: the top of the low-level layer, the start,
+    // one below the EL, the top (the MPL once found) and the highest positive step.
+    int16_t CAPExkmPrs = 0, CAPEstartPrs = 0, CAPEendPrs = 0, CAPEtopPrs = 0, PosTopPrs = 0;
+    float NCAPE = 0;            // CAPE per metre of the LFC-EL layer
+    float EHI = 0, BRN = 0;     // energy-helicity index, bulk Richardson number
+    // Per-parcel copies the indices read: surface, most unstable, mean lower layer.
+    float SBCAPE = 0, SBCAPExkm = 0, MUCAPE = 0, MLCAPE = 0, MLCIN = 0, MLCAPExkm = 0;
+    int32_t MUELhgt = 0, MLLCLhgt = 0;
+    // Per whole millibar, 0..surface: the energy of the step ending there, and the hail-zone
+    // environment and parcel temperatures (deg C, clipped at -30 and -10).
+    vb::Array<float> CAPEmb, HailEnvT, HailParcelT;
+
+    // ---- Downdraft ------------------------------------------------------------------------------
+    float DCAPE = 0, DCIN = 0;  // J/kg, first parcel pass
+    // Element 0 the start pressure of the descent; element p its temperature (deg C) at p mb.
+    vb::Array<float> DCAPEtrace;
+
+    // ---- Freezing levels ------------------------------------------------------------------------
+    // FrzgList(0) the count (0..10), then the crossings from the surface up (mb); FrzgPrs the one
+    // reported (0 none) and FrzgHgt its height, whole feet above ground.
+    vb::Array<float> FrzgList;
+    float FrzgPrs = 0;
+    int32_t FrzgHgt = 0;
+
+    // ---- Mixing and the boundary layer ----------------------------------------------------------
+    int32_t MixHgt = 0;         // whole feet above mean sea level; -999 none
+    float MixPrs = 0, MixTmp = 0;
+    // Index 1..4 each method's level (Holzworth, Heffter, Stull, Q), 0 their mean.
+    vb::Array<float> MixPrsPBL;
+    vb::Array<int32_t> MixHgtPBL;
+
+    // ---- Storm motion and the effective inflow layer ---------------------------------------------
+    std::string StormText;      // computed storm motion "direction/speed"
+    int16_t StormDir = 0;       // degrees
+    float StormSpd = 0;         // knots
+    int16_t StormMotionNA = 0;  // -1: the winds are too shallow for an automatic storm motion
+    float EffSRHbase = 0, EffSRHtop = 0;  // effective inflow layer, mb (0: none)
+    float EffSRH = 0;
+    float EffShear = 0;         // m/s, -999 none
+    float Shear06 = 0;          // 0-6 km bulk shear, knots
+    // Left by the wind analyses for the indices computed here.
+    float SRHehi = 0;           // helicity of the energy-helicity index
+    float BRNshear = 0;         // shear term of the bulk Richardson number
+
+    // The inversions found by the inversion analysis: (0, 0) the count, (i, 3) the kind of
+    // inversion i (2: the dew point rises through it).
+    vb::Array2<float> InversionTable;
 };
 inline AnalysisResults Analysis;
 

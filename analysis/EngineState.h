@@ -39,6 +39,17 @@ struct EngineState {
     int16_t ProgressStep = 0;
     // The bad-data report of a potential refractivity above 10000 was given in this run.
     bool RefracReported = false;
+
+    // ---- Parcel passes -------------------------------------------------------------------------
+    int16_t ParcelPass = 0;   // 1.. the pass of the three-parcel list now running
+    int16_t MUSearch = 0;     // -1 while the most-unstable parcel is searched CAPE by CAPE
+    float LiftPrs = 0;        // mb: the start of a parcel lifted from any pressure (LPLmode 3)
+    // -1 while the listings' index comparison re-runs the parcels: the downdraft results of
+    // the full analysis stay.
+    int16_t DCAPEhold = 0;
+    // -1 while a click on the diagram or the maximum-temperature forecast mixes the sounding:
+    // the mixing redraws the diagram itself at its end.
+    int16_t MixRedraw = 0;
 };
 inline EngineState Engine;
 

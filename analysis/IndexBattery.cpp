@@ -1,12 +1,34 @@
 #include "analysis/IndexBattery.h"
 
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "analysis/AnalysisState.h"
+#include "analysis/BatteryNeighbours.h"
+#include "analysis/BoundaryLayer.h"
+#include "analysis/CapeCin.h"
+#include "analysis/DowndraftCape.h"
 #include "analysis/EngineState.h"
+#include "analysis/FreezingLevels.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/LevelArrays.h"
+#include "analysis/Mixing.h"
+#include "analysis/ParcelLevels.h"
+#include "analysis/ParcelSelection.h"
 #include "analysis/ProfileLookups.h"
+#include "analysis/SearchProgress.h"
 #include "analysis/WetBulb.h"
+#include "analysis/WindLookups.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramDisplay.h"
+#include "diagram/DiagramLayout.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/DrawState.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 
@@ -14,29 +36,72 @@ namespace velt {
 
 namespace {
 
-constexpr double kFoot = 0.3048;  // m
+constexpr double kFoot = 0.3048;                 // m
+constexpr double kKnotsToMs = 0.514444;
 constexpr long kCloudLayers = 100;
+constexpr int16_t kMaxInflowCount = 500;         // the bar's steps, 5 per cent each
+constexpr int16_t kMaxInflowDots = 30;
+constexpr float kEhiScale = 160000;              // m2/s2 x J/kg
+
+constexpr std::string_view kEsrhText = "Calculating Effective Storm-Relative Helicity (ESRH)";
+constexpr std::string_view kEffBaseText = "Calculating Effective Inflow-Layer Base (EffB)";
+constexpr std::string_view kEsrhHint = "Reconfigure using Program Options (F9), Tab 2.";
+constexpr std::string_view kEffBaseHint =
+    "Reconfigure using Program Options (F9), Bunkers Method (Tab 2), MUCAPE Layer (Tab 3).";
 
 void Status(const char* text) {
     Progress.ProgressText = text;
     StatusUpdate();
 }
 
-// Profile analyses before the mandatory levels: the 1000-mb height, room for the cloud
-// layers, and the temperature at the cloud ceiling.
+// A routine of this engine in the run order.
+void Call(const char* name, void (*routine)()) {
+    TraceCall(name);
+    routine();
+}
+
+bool Virtual() { return Pgm.CAPETempBase != 1; }
+bool LfcBase() { return Pgm.CAPEBaseLevel_s == "LFC"; }
+bool CloudScheme() { return Pgm.VICAPSmode == -1; }
+
+// The effective-inflow search runs for the effective helicity, or to find the base of the
+// Bunkers storm motion's universal wind.
+bool EffectiveInflowWanted() {
+    return Pgm.EffectiveSRHflag != 0 || (Pgm.StormMethod == 1 && Pgm.BunkersUniversalWind != 0);
+}
+
+// ---- Profile analyses before the mandatory levels --------------------------------------------
+
 void ProfileAnalyses() {
-    Height100mb();
+    auto& a = Analysis;
+    Call("Height100mb", Height100mb);
     SetProgressStep(33);
+    const float start = LevelSearchCalc();
+    if (start != -999) {
+        Tropo(vb::CInt(start));
+        const long t = a.TropoLvl;
+        if (t >= 1 && t <= Snd.PresLvl && Snd.PRS(t) > 500) {
+            const long t2 = a.TropoLvl2;
+            const float second = t2 >= 1 && t2 <= Snd.PresLvl ? Snd.PRS(t2) : 0;
+            if (Snd.PRS(Snd.PresLvl) <= 200) TropoLevels(second);
+        }
+    }
     Snd.CloudType.redimPreserve(kCloudLayers);
     Snd.CloudBase.redimPreserve(kCloudLayers);
     Snd.CloudAmount.redimPreserve(kCloudLayers);
     Snd.CloudTop.redimPreserve(kCloudLayers);
-    auto& a = Analysis;
+    if (!CloudScheme()) {
+        if (Snd.CloudMode == "AUTO") CloudFind();
+        if (Snd.CloudMode == "MANUAL") CloudFinding();
+    } else {
+        CloudPrecipAnalysis();
+    }
     a.CeilingTmp = -999;
     if (a.Ceiling != -999) {
         const double t = GetTEMP(GetPRESS(a.Ceiling * kFoot + Snd.ElevM), quantity::Temperature, 0);
         a.CeilingTmp = t == kMissingTemp ? -999.0f : static_cast<float>(t);
     }
+    LWCScalc();
 }
 
 void MandatoryLevelStep() {
@@ -46,36 +111,537 @@ void MandatoryLevelStep() {
     SetProgressStep(36);
 }
 
-// From checkpoint 650: the values every parcel pass needs.
-void BeforeParcels() {
-    CalcCheck("650");
-    Analysis.CAPEplus = 0;
-    if (Snd.PresLvl == 0) return;
-    WetBulb();
-    Analysis.Tw850 = static_cast<float>(GetTEMP(850, quantity::WetBulb, 0));
-    SetProgressStep(50);
+// ---- The first index list and the frontal zone -------------------------------------------------
+
+void FirstIndexList() {
+    auto& a = Analysis;
+    CalcCheck("550");
+    ClearAnalyses();
+    HainesCalc();
+    Totals();
+    TQcalc();
+    MeanSFC750();
+    DeltaTeCalc();
+    Precip();
+    TraceCall("MixDALR");
+    double mixHeight = a.MixHgt;
+    MixDALR(0, mixHeight);
+    a.MixHgt = vb::CLng(mixHeight);
+    Inversion();
+    Call("PBLcalc", PBLcalc);
+    TransportWind();
+    VentIndexCalc();
+    Turbulence();
+    HiTurb();
+    HeightConvertCalc();
+    FroudeCalc();
+    SetProgressStep(40);
+    ShearLayer();
+    KO();
+    Boydens();
+    Fogs();
+    WindChiller();
+    HeatIndex();
+    SetProgressStep(45);
+    Contrails();
+    DCIcalc();
 }
 
-// The closing list; a sounding without pressure levels gets the contrail marker instead.
+// In "AUTO" a frontal zone exists when an inversion is one through which the dew point rises.
+void FrontalZoneStep() {
+    auto& a = Analysis;
+    if (a.FrontalZoneMode != "AUTO") return;
+    a.FrontalZone = "NO";
+    const auto& t = a.InversionTable;
+    if (!t.allocated() || t.ubound(2) < 3) return;
+    const long n = vb::CInt(t(0, 0));
+    for (long i = 1; i <= n && i <= t.ubound(1); ++i)
+        if (t(i, 3) == 2) a.FrontalZone = "YES";
+}
+
+// ---- The effective-inflow search ---------------------------------------------------------------
+
+bool EffectiveInflowSkipped(int16_t quick) {
+    bool skip = Modes.DragEdit || Engine.MouseRecalc == -1 || Modes.SilentRun || Engine.MUSearch == -1 ||
+                quick != 0 || Modes.OverlayMode || Modes.MergeOneRun;
+    if (Display.EditDone == -1) skip = false;
+    return skip;
+}
+
+void EffectiveInflow(int16_t quick) {
+    auto& sp = SearchProgress;
+    if (EffectiveInflowSkipped(quick) || Engine.ESRHsearch != 0 || !EffectiveInflowWanted()) {
+        Status("Calculating thermodynamic data . . .");
+        return;
+    }
+    const bool esrh = Pgm.EffectiveSRHflag != 0;
+    if (Modes.NoDataChecks) {
+        if (sp.SectionPanel) {
+            sp.SectionPanel->SetVisible(true);
+            sp.SectionPanel->SetLine(1, std::string(kEsrhText));
+        }
+        sp.ESRHcount = sp.ESRHtick = 0;
+        EffectiveSRH();
+        if (sp.SectionPanel) sp.SectionPanel->SetVisible(false);
+        return;
+    }
+    if (sp.ProcessPanel) {
+        sp.ProcessPanel->SetFloodType(1);
+        sp.ProcessPanel->SetLine(1, std::string(esrh ? kEsrhText : kEffBaseText));
+        sp.ProcessPanel->SetLine(2, std::string(esrh ? kEsrhHint : kEffBaseHint));
+    }
+    StatusUpdate();
+    sp.ESRHcount = sp.ESRHtick = 0;
+    EffectiveSRH();
+    if (Layout.XSectionMode && sp.CustomViewPanel) sp.CustomViewPanel->SetVisible(false);
+}
+
+// One step of the search drawn on the diagram: a boxed line, or in the compare and lifter
+// layouts a line below the diagram that first erases the previous one.
+void DrawInflowStep() {
+    if (!DiagramProgressShown()) return;
+    auto& sp = SearchProgress;
+    const bool esrh = Pgm.EffectiveSRHflag != 0;
+    const std::string text = std::string(esrh ? kEsrhText : kEffBaseText) + " ";
+    const std::string hint = esrh ? "Reconfigure using Program Options (F9), Tab 2" : std::string(kEffBaseHint);
+    if (++sp.ESRHtick > kMaxInflowDots) sp.ESRHtick = 0;
+    const std::string line = text + std::string(static_cast<std::size_t>(sp.ESRHtick), '.');
+    if (!(Modes.CompareMode || Display.MultiLifting)) return DrawProgressBox(line, hint);
+
+    Draw.DrawSurface->SetFillStyle(platform::fillstyle::Transparent);
+    const double x = Layout.DiagLeft + 100, y = Layout.DiagBottom + 50, d = 50;
+    Fontz(FontArialF);
+    Prints(x + 100, y + 100, text + std::string(kMaxInflowDots, '.'), Draw.BackColorNum);
+    Prints(x + 100, y + d + 50, line, Draw.ForeColorNum);
+    Fontz(FontDual);
+    Prints(x + 120, y + d + 190, hint, Draw.ShadeColor2);
+}
+
+// The progress of one trial parcel of the search.
+void EffectiveInflowTick() {
+    if (!EffectiveInflowWanted()) return;
+    auto& sp = SearchProgress;
+    auto count = [&sp] {
+        if (++sp.ESRHcount > kMaxInflowCount) sp.ESRHcount = 0;
+        return sp.ESRHcount / 5.0;
+    };
+    if (sp.ProcessPanel && sp.ProcessPanel->Visible()) {
+        sp.ProcessPanel->SetPercent(count());
+        StatusUpdate();
+    } else if (Layout.XSectionMode) {
+        if (sp.CustomViewPanel) {
+            sp.CustomViewPanel->SetTop(1000);
+            sp.CustomViewPanel->SetVisible(true);
+            sp.CustomViewPanel->Refresh();
+        }
+    } else if (Modes.NoDataChecks) {
+        if (sp.SectionPanel) {
+            sp.SectionPanel->SetPercent(count());
+            sp.SectionPanel->Refresh();
+        }
+    } else {
+        DrawInflowStep();
+    }
+}
+
+// ---- Before the parcels ------------------------------------------------------------------------
+
+// The values every parcel pass needs; false for a sounding without pressure levels.
+bool BeforeParcels() {
+    auto& a = Analysis;
+    CalcCheck("650");
+    LR700500calc();
+    a.CAPEplus = 0;
+    a.SRHehi = 0;
+    HelicityCalc(0, 0);
+    int16_t dir = 0;
+    float shear = 999;
+    ShearCalc(0, 6000, dir, shear, 2);
+    a.Shear06 = shear;
+    if (Snd.PresLvl == 0) return false;
+    if (!CloudScheme()) Call("WetBulb", WetBulb);
+    a.Tw850 = static_cast<float>(GetTEMP(850, quantity::WetBulb, 0));
+    Call("LowerCalc", LowerCalc);
+    WindEX();
+    Call("Lower100", Lower100);
+    SetProgressStep(50);
+    return true;
+}
+
+// ---- The parcel passes -------------------------------------------------------------------------
+
+// The user's parcel comes last, so that the level results describe it.
+std::vector<int16_t> PassList(int16_t chosen) {
+    switch (chosen) {
+        case 3: return {3};
+        case 0: return {1, 2, 0};
+        case 1: return {0, 2, 1};
+        default: return {0, 1, 2};
+    }
+}
+
+// Puts the user's parcel choice back when a pass fails part way (a pass sets LPLmode to its own
+// parcel, and the setting is saved with the Program Options).
+class ChosenParcelOnFailure {
+public:
+    explicit ChosenParcelOnFailure(int16_t chosen) : chosen_(chosen) {}
+    ~ChosenParcelOnFailure() {
+        if (std::uncaught_exceptions() > pending_) Pgm.LPLmode = chosen_;
+    }
+    ChosenParcelOnFailure(const ChosenParcelOnFailure&) = delete;
+    ChosenParcelOnFailure& operator=(const ChosenParcelOnFailure&) = delete;
+
+private:
+    int16_t chosen_;
+    int pending_ = std::uncaught_exceptions();
+};
+
+void ParcelStart(int16_t mode) {
+    switch (mode) {
+        case 0: Engine.LPLindex = 0; break;
+        case 1: Engine.LPLindex = 1; break;
+        case 2: Call("Best", Best); break;
+        case 3:
+            Engine.LPLindex = 0;
+            Call("MultiLiftCalc", MultiLiftCalc);
+            break;
+        default: break;
+    }
+}
+
+void ConvectiveTemperature() {
+    auto& a = Analysis;
+    const double surface = Pgm.CAPETempBase == 1 ? Snd.TMP(1) : a.VirtTemp(1) - 273.16;
+    if (a.CCLprs == 0) {
+        a.ConvTemp = static_cast<float>(surface);
+        return;
+    }
+    const double t = (273.15 + a.CCLtemp) * vb::Pow(vb::Div(Snd.PRS(1), a.CCLprs), 0.2856) - 273.15;
+    a.ConvTemp = static_cast<float>(surface >= t ? surface : t);
+}
+
+void KeepParcelCopies(int16_t mode) {
+    auto& a = Analysis;
+    if (mode == 0) {
+        a.MLCAPE = a.CAPEplus;
+        a.MLLCLhgt = a.LCLhgt;
+        a.MLCIN = a.CINval;
+        a.MLCAPExkm = a.CAPExkm;
+    } else if (mode == 1) {
+        a.SBCAPE = a.CAPEplus;
+        a.SBCAPExkm = a.CAPExkm;
+    } else if (mode == 2) {
+        a.MUCAPE = a.CAPEplus;
+    }
+}
+
+// The indices of a pass with CAPE: the maximum parcel level and the normalised CAPE.
+void CapeIndices(int16_t mode) {
+    auto& a = Analysis;
+    WMSIcalc();
+    if (mode == 0) CravenCalc();
+    Call("CapeShoot", CapeShoot);
+    const int32_t x = LfcBase() ? a.ELhgt : a.cclELhgt;
+    const float p = LfcBase() ? a.ELprs : a.cclELprs;
+    if (a.MPLhgt == 0) {
+        a.MPLhgt = static_cast<float>(x);
+        a.CAPEtopPrs = vb::CInt(p);
+    }
+    a.NCAPE = x == a.LFChgt ? 0.0f : static_cast<float>(a.CAPEplus / ((x - static_cast<double>(a.LFChgt)) * kFoot));
+}
+
+enum class PassEnd { Next, Return };
+
+// One parcel pass for Pgm.LPLmode: its start, levels, CAPE and CIN, and the indices that
+// follow from them.
+PassEnd RunPass(int16_t quick) {
+    auto& a = Analysis;
+    const int16_t mode = Pgm.LPLmode;
+    TraceCall("pass " + std::to_string(mode));
+    a.CAPEplus = 0;
+    Engine.LPLindex = 0;
+    ParcelStart(mode);
+
+    if (Snd.DPT(vb::CInt(Engine.LPLindex)) == kMissingDewPoint) {
+        a.CCLprs = 0;
+        a.LCLprs = 0;
+        a.LIval = 99999;
+        Engine.RecalcMode = 0;
+    } else {
+        Call("LCL", LCL);
+        Call("LI", LI);
+        Call("CCL", CCL);
+    }
+    Call("LFC", LFC);
+    if (a.CCLprs > a.LCLprs) {
+        // A CCL below the LCL: the parcel is free from its LCL.
+        a.LFCprs = a.LCLprs;
+        a.LFChgt = vb::CLng(a.LCLhgt - static_cast<double>(Snd.ElevF));
+        a.LFCtemp = a.LCLtemp;
+    }
+    if (Engine.ESRHsearch == 0) {
+        if (a.LFCprs > 0) Call("Cap", Cap);
+        else a.CAPval = 0;
+        Call("LFCxLCLcalc", LFCxLCLcalc);
+    }
+    SetProgressStep(55);
+
+    // The CCL of the lower layer's mean mixing ratio, for the convective temperature.
+    a.LPLccl = a.CCLprs;
+    {
+        const KeepParcelLevel keep(static_cast<float>(vb::CInt(Engine.LPLindex)));
+        Engine.LPLindex = -1;
+        Call("CCL", CCL);
+    }
+    ConvectiveTemperature();
+    SetProgressStep(60);
+
+    a.ELtop = 0;
+    TraceCall("EL");
+    EL(1);
+    if (a.LCLprs != a.CCLprs) {
+        TraceCall("EL");
+        EL(2);
+    } else {
+        a.ELprs = a.cclELprs;
+        a.ELtemp = a.cclELtemp;
+        a.ELhgt = a.cclELhgt;
+    }
+
+    const long mb = vb::CInt(Snd.PRS(1)) + 1;
+    a.EnvTmb.redim(mb);
+    a.ParcelTmb.redim(mb);
+    a.EnvTvmb.redim(mb);
+    TraceCall("PreCAPE");
+    PreCAPE(1, Snd.PresLvl);
+    if (mode == 2) a.MUELhgt = LfcBase() ? a.ELhgt : a.cclELhgt;
+    Words.MSG.clear();
+    Call("CAPE", CAPE);
+    KeepParcelCopies(mode);
+
+    if (Engine.RecalcMode == 12) {
+        Engine.RecalcMode = 0;
+        return PassEnd::Return;
+    }
+    ClearLoneCin();
+    if (Virtual()) {
+        Call("LFCvirt", LFCvirt);
+        Call("ELvirt", ELvirt);
+        Call("CAPE", CAPE);
+    }
+    if (Engine.ESRHsearch == 1) return PassEnd::Return;
+
+    Engine.ESRHsearch = 0;
+    if (Pgm.EffectiveSRHflag && !Modes.SilentRun && SearchProgress.ProcessPanel)
+        SearchProgress.ProcessPanel->SetLine(2, "");
+    Status("Calculating thermodynamic indexes and parameters . . .");
+    // The overshoot describes this pass's parcel, none without CAPE.
+    if (a.CAPEplus > 0) CapeIndices(mode);
+    else a.MPLhgt = 0;
+    if (quick == 0) Call("DCAPEcalc", DCAPEcalc);
+    a.EHI = a.SRHehi * a.CAPEplus / kEhiScale;
+    BRNnbr();
+    a.BRN = a.BRNshear > 0 ? a.CAPEplus / a.BRNshear : 0;
+    SetProgressStep(65);
+    VGPcalc();
+    CriticalAngleWinds();
+    return PassEnd::Next;
+}
+
+// The passes: all three parcels (or the one of LPLmode 3), or a single pass for the current
+// choice; Return when the run ends here.
+StageEnd ParcelPasses(int16_t quick, bool single) {
+    auto& a = Analysis;
+    std::vector<int16_t> passes{Pgm.LPLmode};
+    if (!single) {
+        CalcCheck("700");
+        a.SBCAPE = a.SBCAPExkm = a.MUCAPE = a.MLCAPE = 0;
+        passes = PassList(Pgm.LPLmode);
+        Engine.ParcelPass = 0;
+    }
+    const ChosenParcelOnFailure keepChoice(passes.back());
+    for (int16_t mode : passes) {
+        if (!single) ++Engine.ParcelPass;
+        Pgm.LPLmode = mode;
+        if (RunPass(quick) == PassEnd::Return) return StageEnd::Return;
+        if (Engine.RecalcMode == 13) {
+            Engine.RecalcMode = 0;
+            return StageEnd::Continue;
+        }
+    }
+    if (Engine.RecalcMode == 11) {
+        Engine.RecalcMode = 0;
+        return StageEnd::Return;
+    }
+    return StageEnd::Continue;
+}
+
+// ---- After the parcels ---------------------------------------------------------------------------
+
+void CompositeIndices() {
+    auto& a = Analysis;
+    CalcCheck("800");
+    ULII();
+    CalcCheck("801");
+    DMPIcalc();
+    CloudCoverCalc();
+    CalcCheck("805");
+    SHIPcalc();
+    CalcCheck("806");
+    MDPIcalc();
+    CalcCheck("807");
+    Hail();
+    CalcCheck("808");
+    RatioCalc();
+    CalcCheck("809");
+    SetProgressStep(66);
+    FogCalc();
+    MRiCalc();
+    FogIndexes();
+    CalcCheck("815");
+    MesoBetaCalc();
+    CalcCheck("816");
+    GOEShmi();
+    SetProgressStep(67);
+    CalcCheck("817");
+
+    a.EHI = a.SRHehi * a.CAPEplus / kEhiScale;
+    // The bulk shear of the effective inflow layer, whole metres above ground.
+    float base = 0, shear = -999;
+    if (Pgm.EffectiveSRHflag) {
+        const double elevF = Snd.ElevF;
+        base = static_cast<float>(vb::Int((GetHeight(a.EffSRHbase) - elevF) * kFoot));
+        const double top = vb::Int((GetHeight(a.EffSRHtop) - elevF) * kFoot);
+        int16_t dir = 0;
+        ShearCalc(base, top, dir, shear, 1);
+    }
+    a.EffShear = shear > -999 ? static_cast<float>(shear * kKnotsToMs) : -999.0f;
+    SCPcalc(shear);
+    STPcalc(base, shear);
+}
+
+// The storm motion: Bunkers, the mean wind of the storm-relative layer, or the one wind there is.
+void StormMotionStep() {
+    auto& a = Analysis;
+    float u = -999, v = -999;  // left so by an analysis that cannot compute them
+    if (Snd.WindLvl >= 2 && Pgm.StormMethod == 1) Bunkers(u, v);
+    const bool shallow = Snd.WindLvl == 0 || Snd.HGT(Snd.WindLvl) < Pgm.ShearSRLayerTop * 1000.0;
+    if (shallow && Snd.StormMode == "AUTO") {
+        a.StormMotionNA = -1;
+        Snd.StormMotion.clear();
+    } else {
+        a.StormMotionNA = 0;
+    }
+    CalcCheck("830");
+
+    a.StormText.clear();
+    if (Snd.WindLvl == 0) return;
+    if (Snd.WindLvl == 1) {
+        a.StormDir = Snd.DIR(1);
+        a.StormSpd = Snd.SPD(1);
+    } else {
+        if (Pgm.StormMethod != 1) MeanWind(Pgm.ShearSRLayerTop, Pgm.ShearSRLayerBot, u, v);
+        if (u == -999 || v == -999) {
+            a.StormDir = kNoWindDir;
+            a.StormSpd = kNoWindSpd;
+            return;
+        }
+        const WindVector w = UV(u, v);
+        a.StormDir = w.dir;
+        a.StormSpd = static_cast<float>(w.spd);
+    }
+    a.StormText = vb::CStr(a.StormDir) + "/" + vb::CStr(vb::CInt(a.StormSpd));
+}
+
 void ClosingList() {
+    auto& a = Analysis;
     CalcCheck("825");
+    TSTMindex();
     CalcCheck("826");
     SetProgressStep(68);
-    CalcCheck("830");
+    StormMotionStep();
     CalcCheck("835");
+    if (Snd.WindLvl >= 1) ManualStormMotion();
+
     if (Snd.PresLvl == 0) {
-        for (long k = 1; k <= Analysis.AllLvl; ++k) Analysis.ContrailLvl(k) = kMissingDewPoint;
+        for (long k = 1; k <= a.AllLvl; ++k) a.ContrailLvl(k) = kMissingDewPoint;
+        BRNnbr();
+        return;
     }
+    SetProgressStep(69);
+    CalcCheck("840");
+    WarmCloudDepth();
+    CalcCheck("841");
+    GustTcalcs();
+    CalcCheck("842");
+    SetProgressStep(70);
+    CalcCheck("843");
+    KIndex();
+    CalcCheck("844");
+    HumidityIndex();
+    CalcCheck("845");
+    Thompson();
+    CalcCheck("846");
+    Sweat();
+    CalcCheck("847");
+    Showalter();
+    CalcCheck("848");
+    Jefferson();
+    CalcCheck("849");
+    Chandler();
+    CalcCheck("850");
+    FireDangerIndex();
+    FireWeatherIndex();
+    CalcCheck("851");
+    OzoneMeanCalc();
+    CalcCheck("852");
+    LLJet(0, 2.0f);
+    CloudCoverScan();
+    MeanLayerCalc();
+    CalcCheck("853");
+    LLstability();
+    CalcCheck("854");
+    WaterSpoutCalc();
+    WaterSpoutSWIcalc();
+    WaterSpoutKeyWestCalc();
+    CalcCheck("855");
+    FogGone();
+    CalcCheck("856");
+    RPMcalc();
+    CalcCheck("858");
+    PotVortCalc();
+    CalcCheck("859");
+    if (CloudScheme()) StartMetar();
+    CalcCheck("860");
+}
+
+void Icing() {
+    CalcCheck("900");
+    if (Pgm.IceType == 1) IcingUSAF();
+    if (Pgm.IceType == 2) IcingVELT();
+    SmithFeddesCalc();
+    CalcCheck("920");
+}
+
+// Steps 10 to 12 and the end of the run; a sounding without pressure levels skips the
+// composite indices.
+StageEnd Tail(bool withLevels) {
+    if (withLevels) CompositeIndices();
+    ClosingList();
+    Icing();
+    return StageEnd::CommonExit;
 }
 
 }  // namespace
 
 StageEnd RunIndexBattery(int16_t quick, BatteryStart start) {
-    (void)quick;  // read by the effective-inflow search and the downdraft CAPE
     switch (start) {
         case BatteryStart::Full:
             CalcCheck("500");
-            if (Modes.MiniSoundingMode || Modes.MergeMode) return StageEnd::CommonExit;
+            if (Modes.MiniSoundingMode || Modes.MergeMode) {
+                MaxWindX();
+                return StageEnd::CommonExit;
+            }
             if (Engine.RecalcMode == 22) {
                 Engine.RecalcMode = 0;
                 return StageEnd::Return;
@@ -84,36 +650,30 @@ StageEnd RunIndexBattery(int16_t quick, BatteryStart start) {
             Analysis.SmithFeddesWork.redim(Analysis.AllLvl, 3);
             ProfileAnalyses();
             [[fallthrough]];
-        case BatteryStart::MandatoryLevels:
+        case BatteryStart::MandatoryLevels: {
             MandatoryLevelStep();
-            CalcCheck("550");
-            SetProgressStep(40);
-            SetProgressStep(45);
+            FirstIndexList();
+            FrontalZoneStep();
             CalcCheck("599");
+            MaxWindX();
             CalcCheck("600");
-            Status("Calculating thermodynamic data . . .");
-            BeforeParcels();
-            break;
+            EffectiveInflow(quick);
+            if (!BeforeParcels()) return Tail(false);
+            if (ParcelPasses(quick, false) == StageEnd::Return) return StageEnd::Return;
+            return Tail(true);
+        }
         case BatteryStart::ParcelPasses:
-            Engine.RecalcMode = 0;
-            return StageEnd::Return;
+            if (ParcelPasses(quick, false) == StageEnd::Return) return StageEnd::Return;
+            return Tail(true);
         case BatteryStart::SingleParcelPass:
-            if (Engine.RecalcMode == 12) {
-                Engine.RecalcMode = 0;
-                return StageEnd::Return;
-            }
-            Engine.RecalcMode = 0;
-            break;
+            if (ParcelPasses(quick, true) == StageEnd::Return) return StageEnd::Return;
+            return Tail(true);
         case BatteryStart::EffectiveInflowTrial:
+            EffectiveInflowTick();
+            if (!BeforeParcels()) return StageEnd::Return;
+            ParcelPasses(quick, false);
             return StageEnd::Return;
     }
-    CalcCheck("700");
-    if (Snd.PresLvl != 0) {
-        for (const char* c : {"800", "801", "805", "806", "807", "808", "809", "815", "816", "817"}) CalcCheck(c);
-    }
-    ClosingList();
-    CalcCheck("900");
-    CalcCheck("920");
     return StageEnd::CommonExit;
 }
 

@@ -96,6 +96,8 @@ struct RunModes {
     int16_t GroundBlockOff = 0;    // the sounding has no ground level (profiler, tower, aircraft)
     int16_t LiftedSoundingFlag = 0;  // a lifted copy of the sounding is shown over the original
     int16_t BlankData = 0;         // the diagram build draws an empty diagram after a failed load
+    int16_t MergeOneRun = 0;       // the merge utility runs one merge from its command line
+    int16_t ExportRun = 0;         // the advanced export writes its file
     // Any mode in which the error reporter stores its text instead of showing a box.
     bool quiet() const { return TimerMode || DownloadMode || ScanMode || RealTimeMode || QuietMode; }
 };

@@ -70,11 +70,9 @@ bool MainWindowPath() {
 
 }  // namespace
 
-HeightPlace HeightScaler(double height, std::string_view unit, std::string_view mode) {
-    WHATSUB("HeightScaler");
-    HeightPlace r;
+double HeightPressure(double height, std::string_view unit) {
     const long n = Snd.PresLvl;
-    if (n < 2) return r;
+    if (n < 2) return kNoHeightPlace;
 
     double H = height;
     if (unit == "METER") {
@@ -94,7 +92,14 @@ HeightPlace HeightScaler(double height, std::string_view unit, std::string_view 
     const double hi = LevelHeight(i), hj = LevelHeight(j);
     const double f = hj == hi ? 0 : (target - hi) / (hj - hi);
     const double lnI = vb::Log(Snd.PRS(i));
-    double P = vb::Exp(lnI + (vb::Log(Snd.PRS(j)) - lnI) * f);
+    return vb::Exp(lnI + (vb::Log(Snd.PRS(j)) - lnI) * f);
+}
+
+HeightPlace HeightScaler(double height, std::string_view unit, std::string_view mode) {
+    WHATSUB("HeightScaler");
+    HeightPlace r;
+    if (Snd.PresLvl < 2) return r;
+    double P = HeightPressure(height, unit);
 
     double y;
     if (!MainWindowPath()) {

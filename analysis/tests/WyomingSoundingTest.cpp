@@ -19,7 +19,7 @@ namespace {
 
 // One row of the archive's listing; NaN where the column is blank.
 struct Row {
-    double pres, hght, temp, dwpt, mixr, drct, sknt, thta;
+    double pres, hght, temp, dwpt, mixr, drct, sknt, thta, thte;
 };
 
 double Field(const std::string& line, std::size_t col) {
@@ -43,7 +43,7 @@ std::vector<Row> ReadListing(const std::string& path) {
         }
         if (dashes < 2 || line.empty()) continue;
         rows.push_back({Field(line, 0), Field(line, 1), Field(line, 2), Field(line, 3), Field(line, 5), Field(line, 6),
-                        Field(line, 7), Field(line, 8)});
+                        Field(line, 7), Field(line, 8), Field(line, 9)});
     }
     return rows;
 }
@@ -99,6 +99,52 @@ TEST_F(WyomingSoundingTest, ThetaMixingRatioAndHeightsMatchTheArchive) {
     EXPECT_EQ(Analysis.T500, -11.1f);
     EXPECT_EQ(Analysis.Dir500, 260);
     EXPECT_EQ(Analysis.Spd500, 48.0f);
+}
+
+// The parcels of the same sounding against values found by other methods from the same levels,
+// as a plausibility check: the LCL by Bolton's formula, the most unstable level by the archive's
+// own equivalent potential temperatures, the freezing level's height by the archive's heights,
+// and CAPE and lifted index by a pseudo-adiabatic integration in 1-mb steps (Bolton LCL, dry air
+// kappa 0.2854, latent heat 2.501e6 J/kg): surface parcel 3156 J/kg and -7.0, 886-mb parcel
+// 4422 J/kg and -9.5. CAPE differs by the moist adiabat and by where positive area counts.
+TEST_F(WyomingSoundingTest, ParcelsAgreeWithOtherMethods) {
+    VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
+    LoadListing(ReadListing(path));
+    Pgm.LPLmode = 2;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    const auto& a = Analysis;
+
+    // The most unstable parcel: the archive's highest theta-e of the lowest 300 mb.
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < levels.size() && levels[0].pres - levels[i].pres <= 300; ++i)
+        if (levels[i].thte > levels[best].thte) best = i;
+    EXPECT_EQ(levels[best].pres, 886);
+    EXPECT_EQ(Snd.PRS(vb::CInt(Engine.LPLindex)), 886);
+    EXPECT_NEAR(a.MUCAPE, 4422, 4422 * 0.10);
+    EXPECT_NEAR(a.LIval, -9.5, 1);
+
+    Pgm.LPLmode = 1;
+    VeltCalc(0);
+    const double Tk = 22.2 + 273.15, Tdk = 21.0 + 273.15;
+    const double Tl = 1 / (1 / (Tdk - 56) + std::log(Tk / Tdk) / 800) + 56;
+    EXPECT_NEAR(a.LCLprs, 966 * std::pow(Tl / Tk, 1 / 0.2854), 1);
+    EXPECT_NEAR(a.LCLtemp, Tl - 273.15, 0.2);
+    EXPECT_NEAR(a.SBCAPE, 3156, 3156 * 0.10);
+    EXPECT_EQ(a.CAPEplus, a.SBCAPE);
+    EXPECT_NEAR(a.LIval, -7.0, 1);
+    EXPECT_LT(a.CINval, 0);
+
+    // The freezing level, where the archive's temperatures cross 0 deg C, at the archive's height.
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        if (!(levels[i - 1].temp > 0 && levels[i].temp <= 0)) continue;
+        const double f = std::log(levels[i - 1].pres / a.FrzgPrs) / std::log(levels[i - 1].pres / levels[i].pres);
+        const double z = levels[i - 1].hght + f * (levels[i].hght - levels[i - 1].hght);
+        EXPECT_GT(a.FrzgPrs, levels[i].pres);
+        EXPECT_LT(a.FrzgPrs, levels[i - 1].pres);
+        EXPECT_NEAR(a.FrzgHgt, (z - levels[0].hght) / 0.3048, 100);
+        break;
+    }
 }
 
 }  // namespace

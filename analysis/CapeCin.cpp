@@ -1,0 +1,287 @@
+#include "analysis/CapeCin.h"
+
+#include <cmath>
+
+#include "analysis/Adiabats.h"
+#include "analysis/AnalysisState.h"
+#include "analysis/Constants.h"
+#include "analysis/EngineState.h"
+#include "analysis/Moisture.h"
+#include "analysis/ProfileLookups.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/HeightAxes.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt {
+
+namespace {
+
+constexpr double kEpsilon = 0.62198;
+constexpr double kGasConstant = 287.04;  // J/(kg K), dry air
+
+bool Virtual() { return Pgm.CAPETempBase != 1; }
+
+// Energy (J/kg) of the layer from q up to p between a parcel and its environment (K), from the
+// mean of their differences at the two ends.
+double LayerEnergy(double q, double p, double Tp, double TpPrev, double Te, double TePrev) {
+    return kGasConstant * vb::Log(q / p) * ((Tp + TpPrev) - (Te + TePrev)) / 2;
+}
+
+// The running state of one integration.
+struct Integration {
+    bool lfcBase = true;
+    bool virt = false;
+    long start = 0;
+    bool first = true;
+    double q = 0, TpPrev = 0, TePrev = 0;
+    bool hailStarted = false;
+    double TphPrev = 0, TehPrev = 0;
+};
+
+// Energy inside the hail-growth zone: environment at or below -10 deg C, parcel at or above
+// -30 deg C, the parcel clipped at -10 and the environment at -30.
+void HailZone(Integration& s, long p, double E, double envC) {
+    auto& a = Analysis;
+    const double parcelC = a.ParcelTmb(p);
+    if (!(E > 0 && envC <= -10 && parcelC >= -30)) return;
+    double Tph = parcelC, Teh = envC;
+    if (parcelC >= -10) Tph = -10;
+    if (envC <= -30) Teh = -30;
+    a.HailEnvT(p) = static_cast<float>(Teh);
+    a.HailParcelT(p) = static_cast<float>(Tph);
+    Tph += KelvinOffset;
+    Teh += KelvinOffset;
+    if (s.hailStarted)
+        a.HailCAPE = static_cast<float>(a.HailCAPE + LayerEnergy(s.q, p, Tph, s.TphPrev, Teh, s.TehPrev));
+    s.hailStarted = true;
+    s.TphPrev = Tph;
+    s.TehPrev = Teh;
+}
+
+// Where the step's energy counts; returns it as counted (below the CCL the CCL base turns it).
+double CountStep(const Integration& s, long p, double E) {
+    auto& a = Analysis;
+    auto add = [](float& total, double e) { total = static_cast<float>(total + e); };
+    if (s.virt) {
+        a.CAPEmb(p) = static_cast<float>(E);
+        if (E > 0) {
+            add(a.CAPEplus, E);
+            if (p >= a.CAPExkmPrs) add(a.CAPExkm, E);
+        } else {
+            add(a.CINval, E);
+        }
+    } else if (s.lfcBase) {
+        // No positive area below the LCL; negative area there only when the parcel's own CCL
+        // lies above its LCL.
+        if (E > 0) {
+            if (p < a.LCLprs) {
+                a.CAPEmb(p) = static_cast<float>(E);
+                add(a.CAPEplus, E);
+                if (p >= a.CAPExkmPrs) add(a.CAPExkm, E);
+            }
+        } else if (p < a.LCLprs || a.LPLccl < a.LCLprs) {
+            a.CAPEmb(p) = static_cast<float>(E);
+            add(a.CINval, E);
+        }
+    } else {
+        // Below the CCL a parcel warmer than its environment is heated from the ground, not
+        // buoyant: its energy counts against it.
+        if (p > a.CCLprs) E = -E;
+        a.CAPEmb(p) = static_cast<float>(E);
+        if (E > 0) {
+            if (p < a.CCLprs) add(a.CAPEplus, E);
+        } else {
+            add(a.CINval, E);
+        }
+    }
+    return E;
+}
+
+// The integration from the parcel's start to the top of the sounding; nothing when no usable
+// moist start exists.
+void Integrate(Integration& s) {
+    auto& a = Analysis;
+    const long top = Snd.PresLvl;
+    const long k = vb::CInt(Engine.LPLindex);
+    const double P0 = Snd.PRS(k), T0 = Snd.TMP(k);
+    double Pm, Tm, Pe;
+    if (s.lfcBase) {
+        Pm = a.LFCprs;
+        Tm = a.LFCtemp;
+        Pe = a.ELprs;
+        if (a.LFCprs == 0 || s.virt) {
+            Pm = a.LCLprs;
+            Tm = a.LCLtemp;
+        }
+    } else {
+        Pm = a.CCLprs;
+        Tm = a.CCLtemp;
+        Pe = a.cclELprs;
+    }
+    if (Pe == 0) Pe = Snd.PRS(top);
+    if (Pm == 0) return;
+
+    a.CAPEstartPrs = static_cast<int16_t>(vb::Int(P0));
+    a.CAPEendPrs = static_cast<int16_t>(vb::Int(Pe) + 1);
+    const double theta = Moisture(P0, s.lfcBase ? T0 : a.ConvTemp).theta;
+    const double Pd = s.lfcBase ? a.LCLprs : a.CCLprs;  // top of the dry ascent
+    const double thetaE = Moisture(Pm, Tm).thetaE;
+    s.start = Modes.SoaringActive ? vb::CInt(Snd.PRS(1)) : static_cast<long>(vb::Int(P0));
+    a.PosTopPrs = static_cast<int16_t>(s.start);
+    const long interval = Pgm.CAPEInterval < 1 ? 1 : Pgm.CAPEInterval;  // a 0 step would never end
+
+    for (long p = s.start; p >= Snd.PRS(top); p -= interval) {
+        double Tp = p > Pd ? theta * vb::Pow(p / 1000.0, 0.2856) : LiftSat(thetaE, p) + KelvinOffset;
+        a.ParcelTmb(p) = static_cast<float>(Tp - KelvinOffset);
+        if (s.virt) {
+            double r = a.MixRatio(k);
+            if (!(p > a.LCLprs)) {
+                const double e = Vapor(a.ParcelTmb(p));
+                r = kEpsilon * vb::Div(e, p - e);
+            }
+            a.ParcelTmb(p) = static_cast<float>(
+                vb::Round((KelvinOffset + a.ParcelTmb(p)) * (1 + r / kEpsilon) / (1 + r) - KelvinOffset, 3));
+            Tp = KelvinOffset + a.ParcelTmb(p);
+        }
+        if (p < a.CAPEendPrs) continue;  // above the EL nothing counts
+        const double envC = s.virt ? a.EnvTvmb(p) : a.EnvTmb(p);
+        const double Te = KelvinOffset + envC;
+        double E = s.first ? 0 : LayerEnergy(s.q, p, Tp, s.TpPrev, Te, s.TePrev);
+        HailZone(s, p, E, envC);
+        if (!s.first) E = CountStep(s, p, E);
+        s.q = p;
+        s.TpPrev = Tp;
+        s.TePrev = Te;
+        s.first = false;
+        if (E > 0) a.PosTopPrs = static_cast<int16_t>(p);
+    }
+    a.CAPEtopPrs = a.CAPEendPrs;
+}
+
+}  // namespace
+
+void PreCAPE(long lower, long upper) {
+    auto& a = Analysis;
+    const long top = Snd.PresLvl;
+    const bool virt = Virtual();
+    long L = lower, U = lower + 1;
+    bool recompute = true;
+    double T1 = 0, lnP1 = 0, slope = 0, Tv1 = 0, slopeV = 0;
+    auto slopeOf = [](double a1, double a2, double ln1, double ln2) {
+        const double m = ln1 == ln2 ? 0 : (a1 - a2) / (ln1 - ln2);
+        return m == 0 ? 0.001 : m;
+    };
+    for (long p = vb::CInt(Snd.PRS(lower)); p >= static_cast<long>(vb::Int(Snd.PRS(upper))); --p) {
+        if (p == 0 || U > top) break;
+        while (p < Snd.PRS(U) && U < top) {
+            ++L;
+            ++U;
+            recompute = true;
+        }
+        if (recompute) {
+            T1 = Snd.TMP(L) + 273.16;
+            lnP1 = vb::Log(Snd.PRS(L));
+            const double lnP2 = vb::Log(Snd.PRS(U));
+            slope = slopeOf(T1, Snd.TMP(U) + 273.16, lnP1, lnP2);
+            if (virt) {
+                Tv1 = a.VirtTemp(L);
+                slopeV = slopeOf(Tv1, a.VirtTemp(U), lnP1, lnP2);
+            }
+            recompute = false;
+        }
+        const double lnp = std::log(static_cast<double>(p));
+        a.EnvTmb(p) = static_cast<float>(vb::Round(T1 - (lnP1 - lnp) * slope - 273.16, 3));
+        if (virt) a.EnvTvmb(p) = static_cast<float>(vb::Round(Tv1 - (lnP1 - lnp) * slopeV - 273.16, 3));
+    }
+}
+
+void CAPE() {
+    auto& a = Analysis;
+    const long size = static_cast<long>(vb::Int(Snd.PRS(1) + 0.5));
+    a.CAPEmb.redim(size);
+    a.HailEnvT.redim(size);
+    a.HailParcelT.redim(size);
+    a.CAPEplus = a.CINval = a.CAPExkm = a.HailCAPE = 0;
+    a.CAPExkmPrs = a.CAPEstartPrs = a.CAPEendPrs = 0;
+
+    Integration s;
+    s.lfcBase = Pgm.CAPEBaseLevel_s == "LFC";
+    s.virt = Virtual();
+    // The low-level layer: CAPEdepth km above the ground.
+    const double depthM = Pgm.CAPEdepth * 1000.0 + (Cfg.HeightMode_s == "MSL" ? Snd.ElevM : 0);
+    const double layerTop = HeightPressure(depthM, "METER");
+    if (layerTop != kNoHeightPlace) {
+        a.CAPExkmPrs = vb::CInt(layerTop);
+        Integrate(s);
+    }
+
+    // No EL and no buoyancy at the top: nothing to report.
+    const int32_t elHeight = s.lfcBase ? a.ELhgt : a.cclELhgt;
+    if ((elHeight == -999 || elHeight == 0) && a.ELtop == 0) a.CAPEplus = a.CINval = a.CAPExkm = 0;
+    if (a.CAPEplus < 1) {
+        a.CAPEplus = 0;
+        a.CINval = 0;
+        a.CAPEmb.redim(vb::CLng(Snd.PRS(1)));
+    }
+    if (a.CINval < -99999) a.CINval = 0;
+}
+
+void ClearLoneCin() {
+    auto& a = Analysis;
+    if (a.CAPEplus <= 1 && a.CINval < -1000) a.CAPEplus = a.CINval = 0;
+}
+
+void CapeShoot() {
+    auto& a = Analysis;
+    const long top = Snd.PresLvl;
+    a.MPLhgt = 0;
+    const double N = static_cast<double>(a.CAPEplus) + a.CINval;
+    if (N <= 0) return;
+    const bool virt = Virtual();
+    double S = 0, q = 0, TpPrev = 0, TePrev = 0;
+    bool first = true;
+    for (long p = a.CAPEtopPrs; p >= Snd.PRS(top); --p) {
+        const double Tp = KelvinOffset + a.ParcelTmb(p);
+        const double Te = KelvinOffset + (virt ? a.EnvTvmb(p) : a.EnvTmb(p));
+        if (!first) {
+            S += LayerEnergy(q, p, Tp, TpPrev, Te, TePrev);
+            a.CAPEtopPrs = static_cast<int16_t>(p);
+            if (S <= -N) break;
+        }
+        q = p;
+        TpPrev = Tp;
+        TePrev = Te;
+        first = false;
+    }
+    // The level pair around the MPL; at or above the top level, the top two levels.
+    long k = 0;
+    for (long l = top; l >= 1 && k == 0; --l)
+        if (Snd.PRS(l) > a.CAPEtopPrs) k = l;
+    if (k >= top) k = top - 1;
+    if (k < 1) k = 1;
+    const double f = vb::Div(a.CAPEtopPrs - Snd.PRS(k), static_cast<double>(Snd.PRS(k + 1)) - Snd.PRS(k));
+    a.MPLhgt = static_cast<float>(a.LvlHgt(k) + f * (static_cast<double>(a.LvlHgt(k + 1)) - a.LvlHgt(k)) - Snd.ElevF);
+}
+
+void MultiLiftCalc() {
+    auto& a = Analysis;
+    const double P = Engine.LiftPrs;
+    Snd.PRS(0) = Engine.LiftPrs;
+    Snd.TMP(0) = static_cast<float>(GetTEMP(P, quantity::Temperature, 0));
+    Snd.DPT(0) = static_cast<float>(GetTEMP(P, quantity::DewPoint, 0));
+    a.WetBulbT(0) = static_cast<float>(GetTEMP(P, quantity::WetBulb, 0));
+    a.ThetaE(0) = static_cast<float>(GetTEMP(P, quantity::ThetaE, 0));
+    a.Theta(0) = static_cast<float>(GetTEMP(P, quantity::Theta, 0));
+    a.RHpct(0) = static_cast<float>(GetTEMP(P, quantity::RelHumidity, 0));
+    a.VirtTemp(0) = static_cast<float>(GetTEMP(P, quantity::VirtualTemp, 0));
+    a.MixRatio(0) = static_cast<float>(GetTEMP(P, quantity::MixingRatio, 0) / 1000);
+    a.SatVapPrs(0) = static_cast<float>(Vapor(Snd.TMP(0)));
+    a.VapPrs(0) = static_cast<float>(Vapor(Snd.DPT(0)));
+    // The level's own height, so that a saturated parcel's LCL lies there.
+    a.LvlHgt(0) = vb::CLng(GetTEMP(P, quantity::Height, 0));
+}
+
+}  // namespace velt

@@ -1,0 +1,48 @@
+#pragma once
+// How far the long parcel computations have come: the effective-inflow search, the most
+// unstable parcel searched CAPE by CAPE, and the downdraft CAPE. A window that hosts the
+// analysis shows it in its own panel once it has installed itself here (the main window's
+// process panel, the cross-section window's update panel, the Custom View's fourth panel);
+// otherwise the text is drawn on the diagram through the drawing primitives, on the screen
+// surface Draw.DrawSurface, and not at all while no surface is set or a printout is drawn.
+
+#include <cstdint>
+#include <string>
+
+namespace velt {
+
+// A window's progress panel: a bar (flood type 1 shows progress, 0 none; its colour an RGB
+// value) and two text lines.
+class ProgressHost {
+public:
+    virtual ~ProgressHost() = default;
+    virtual bool Visible() const = 0;
+    virtual void SetVisible(bool on) = 0;
+    virtual void SetTop(double top) = 0;  // twips
+    virtual void SetFloodType(int type) = 0;
+    virtual void SetFloodColor(long rgb) = 0;
+    virtual void SetPercent(double percent) = 0;
+    virtual void SetLine(int line, const std::string& text) = 0;  // line 1 or 2
+    virtual void Refresh() = 0;
+};
+
+struct SearchProgressState {
+    ProgressHost* ProcessPanel = nullptr;     // ProcessPanel, ProcessSSPanel3, ProcessLabel6 and 7
+    ProgressHost* SectionPanel = nullptr;     // the cross-section window's UpdatePanel, SSPanel1, Label1(0)
+    ProgressHost* CustomViewPanel = nullptr;  // the Custom View's fourth panel
+    // Steps of the effective-inflow search shown so far: the bar (wraps after 500) and the
+    // dots drawn on the diagram (wrap after 30); dots of the downdraft CAPE (wrap after 50).
+    int16_t ESRHcount = 0;
+    int16_t ESRHtick = 0;
+    int16_t DCAPEdots = 0;
+};
+inline SearchProgressState SearchProgress;
+
+// Whether progress can be drawn on the diagram now.
+bool DiagramProgressShown();
+
+// A progress box on the diagram: the line in bold on the background colour, outlined, and the
+// hint in small grey text below it.
+void DrawProgressBox(const std::string& line, const std::string& hint);
+
+}  // namespace velt
