@@ -11,15 +11,8 @@
 using namespace vb;
 using velt::test::TempDir;
 
+using velt::test::ErrorOf;
 namespace {
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 std::string WriteSample(const std::string& path) {
     ItemWriter w;

@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/tests/support/TestSupport.h"
+
 #include "core/VbArray.h"
 
 using vb::Array;
 using vb::Array2;
 using vb::RuntimeError;
 
-namespace {
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using velt::test::ErrorOf;
 
 TEST(VbArray, RedimGivesZeroToUpperBoundCleared) {
     Array<float> prs;

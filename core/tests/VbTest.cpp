@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/tests/support/TestSupport.h"
+
 #include <cmath>
 
 #include "core/Vb.h"
 
 using namespace vb;
 
-namespace {
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using velt::test::ErrorOf;
 
 TEST(VbRounding, WholeNumbersRoundHalvesToEven) {
     struct Case { double in; int out; } cases[] = {

@@ -14,18 +14,12 @@
 #include "diagram/tests/DrawFixture.h"
 #include "platform/ImageSurface.h"
 #include "platform/PrinterSurface.h"
+#include "platform/tests/support/QtTestSupport.h"
 
 namespace velt {
 namespace {
 
-// Runs a tool with an argument vector; its standard output.
-std::string RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(30000)) return "<" + program.toStdString() + " did not start>";
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
+using velt::test::RunTool;
 
 class DrawPrintTest : public ::testing::Test {
 protected:

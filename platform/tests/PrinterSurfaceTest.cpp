@@ -8,18 +8,12 @@
 #include "core/tests/support/TestSupport.h"
 #include "platform/Colors.h"
 #include "platform/PrinterSurface.h"
+#include "platform/tests/support/QtTestSupport.h"
 
 using namespace platform;
 
 namespace {
-// Runs a tool with an argument vector; its standard output, or a failure naming it.
-std::string RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(30000)) return "<" + program.toStdString() + " did not start>";
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput().toStdString();
-}
+using velt::test::RunTool;
 }  // namespace
 
 TEST(PrinterSurface, APagePrintedToPdfRendersAndHoldsItsText) {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/RuntimeError.h"
+
 namespace fs = std::filesystem;
 
 namespace velt::test {
@@ -59,6 +61,15 @@ std::string ReadAll(const std::string& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+int ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
 }
 
 }  // namespace velt::test

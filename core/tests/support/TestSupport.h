@@ -2,6 +2,7 @@
 // Helpers shared by the tests: a scratch folder per test, the locations of the real sample
 // files and our fixtures, and a scoped locale.
 
+#include <functional>
 #include <string>
 
 namespace velt::test {
@@ -42,6 +43,9 @@ std::string RealSample(const std::string& relative);
 // One of our own fixtures under testdata/.
 std::string Fixture(const std::string& relative);
 std::string ReadAll(const std::string& path);
+
+// The run-time error number that f raises; 0 when it raises none.
+int ErrorOf(const std::function<void()>& f);
 
 }  // namespace velt::test
 
