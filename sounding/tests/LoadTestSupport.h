@@ -34,6 +34,17 @@ inline int RunTool(const std::vector<std::string>& command) {
     return WEXITSTATUS(status);
 }
 
+// A small station list VELT.STN in the folder `dir` (the program folder of the tests).
+inline void WriteStationList(const TempDir& dir) {
+    std::string text;
+    for (int k = 1; k <= 10; ++k) text += "\"heading line " + std::to_string(k) + "\"\r\n";
+    text += "\"WMO    Ident  Name\"\r\n\"=====\"\r\n";
+    text += "72293,\"NKX\",\"SAN DIEGO/MIRAMAR\",\"CA\",128,32.85,N,117.11,W\r\n";
+    text += "72357,\"OUN\",\"NORMAN/WESTHEIMER\",\"OK\",357,35.21,N,97.45,W\r\n";
+    text += "99999,\"\",\"\",\"\",0,0.00,N,0.00,E\r\n";
+    dir.write("VELT.STN", text);
+}
+
 struct QueuedSelector : SoundingSelector {
     std::deque<SelectorAnswer> soundings;
     std::deque<std::string> scanModes;

@@ -58,6 +58,7 @@ TEST_F(SoundingListingTest, TypeNumbersFollowTheFormatWords) {
 
 TEST_F(SoundingListingTest, UnattendedRunsTakeTheFirstOrLastSoundingAndTheUserChoosesOtherwise) {
     Modes.DownloadMode = -1;
+    Snd.DataForm_s = "Composite";
     List({"one", "two", "three"});
     Sys.MultipleSoundingsOption_s = "Last";
     EXPECT_EQ(ListDATA(), 0);
@@ -147,7 +148,8 @@ TEST_F(SoundingListingTest, RadiometerRecordsAreListedByTheirKind) {
     EXPECT_EQ(ReadAll(dir.file("RDXscans.txt")), "0\r\n");
 
     Load.TextArray(2) = "Date/Time  Tamb Tir Pres P(mb)";
-    const std::string txt = "head\r\nDate/Time  Tamb Tir Pres P(mb)\r\nT01/01/24 data\r\nx\r\nT02/01/24 more\r\n";
+    const std::string txt = "head\r\nDate/Time  Tamb Tir Pres P(mb)\r\nT01/01/24,01/01/24 00:00:00,data\r\nx\r\n"
+                            "T02/01/24,01/02/24 00:00:00,more\r\n";
     EXPECT_EQ(ListRadiometerFile(txt, 2, false, false, ""), RadiometerListing::Records);
     EXPECT_EQ(Load.FileFormat, "RadioTXT");
     EXPECT_EQ(Index.NumVelts, 2);
