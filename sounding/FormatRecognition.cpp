@@ -370,11 +370,12 @@ std::string ReaderWord(const std::string& word) {
     return word;
 }
 
-// Runs the reader registered for `word`, or refuses the file by that word. False when refused.
-bool RunReader(const std::string& word) {
+// Runs the reader registered for `word`, or refuses the file by that word (or by the name the
+// user knows the format by). False when refused.
+bool RunReader(const std::string& word, const std::string& shown = {}) {
     const Reader* reader = FindReader(word);
     if (!reader) {
-        RefuseFormat(word);
+        RefuseFormat(shown.empty() ? word : shown);
         return false;
     }
     (*reader)();
@@ -653,7 +654,7 @@ LoadStep ReadTextFormat(LoadContext& ctx, const Recognition& r) {
     }
     if (BeginsWith(word, "BUFKIT") && Snd.VELTINFO.empty()) Snd.VELTINFO = lastLine;
     Load.c_s.clear();
-    if (!RunReader(ReaderWord(word))) return LoadStep::CommonEnd;
+    if (!RunReader(ReaderWord(word), word)) return LoadStep::CommonEnd;
     // A chosen sounding without data: the file is offered again, or, for profilers, left.
     if (Load.c_s == "NODATA" && word != "Wxcaster" && word != "WXBRIEF") {
         EraseDATM();
