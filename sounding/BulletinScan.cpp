@@ -222,7 +222,10 @@ BulletinScan ScanBulletin(std::string_view text, long capacity, bool segmentsOnl
             out.kind = kind;
             ++soundings;
             StoreStartLine(soundings, Load.StoredLineCount);
+            // GSD lines come from their header lines now; FSL, MAPS and RUC lines when their
+            // soundings are listed. The listing keeps one entry per sounding counted.
             if (kind == PageKind::Gsd) listing.push_back(GsdListingLine(line, readLine));
+            else if (kind != PageKind::DataLines) listing.emplace_back();
         } else if (first) {
             out.kind = PageKind::Plain;
             break;
@@ -252,10 +255,8 @@ BulletinScan ScanBulletin(std::string_view text, long capacity, bool segmentsOnl
         Index.SoundingList.redim(soundings + 1);
         for (long i = 1; i <= soundings; ++i) Index.SoundingList(i) = listing[static_cast<std::size_t>(i - 1)];
     } else if (soundings > 0) {
-        // GSD listing lines now; FSL, MAPS and RUC lines when their soundings are listed.
         Index.SoundingList.redim(soundings);
-        for (long i = 1; i <= soundings && i <= static_cast<long>(listing.size()); ++i)
-            Index.SoundingList(i) = listing[static_cast<std::size_t>(i - 1)];
+        for (long i = 1; i <= soundings; ++i) Index.SoundingList(i) = listing[static_cast<std::size_t>(i - 1)];
         Load.SoundingStartLines.redimPreserve(soundings);
     }
     return out;
