@@ -13,16 +13,6 @@ using namespace velt::test;
 
 namespace {
 
-// A line with the given texts at their 1-based columns, blanks between.
-std::string Columns(std::vector<std::pair<long, std::string>> pieces) {
-    std::string line;
-    for (const auto& [column, text] : pieces) {
-        if (static_cast<long>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    }
-    return line;
-}
-
 class HeaderBuildersTest : public LoadTest {
 protected:
     void SetUp() override {

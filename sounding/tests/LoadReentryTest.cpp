@@ -13,12 +13,6 @@ using namespace velt::test;
 
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    return text;
-}
-
 // A radiometer scan file: profiles of two scan modes.
 const std::string kScanFile = Join({
     "Record,Date/Time,50,Radiometer level 2",

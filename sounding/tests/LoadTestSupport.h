@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings/SystemConfig.h"
@@ -32,6 +33,23 @@ inline int RunTool(const std::vector<std::string>& command) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+// The lines as a file writes them, each ended by CR LF.
+inline std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return text;
+}
+
+// A line with the given texts at their 1-based columns, blanks between.
+inline std::string Columns(std::vector<std::pair<long, std::string>> pieces) {
+    std::string line;
+    for (const auto& [column, text] : pieces) {
+        if (static_cast<long>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
+        line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    }
+    return line;
 }
 
 // A small station list VELT.STN in the folder `dir` (the program folder of the tests).

@@ -14,22 +14,6 @@ using namespace velt::test;
 
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    return text;
-}
-
-// A line with the given texts at their 1-based columns, blanks between.
-std::string Columns(std::vector<std::pair<long, std::string>> pieces) {
-    std::string line;
-    for (const auto& [column, text] : pieces) {
-        if (static_cast<long>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    }
-    return line;
-}
-
 std::vector<std::string> Filler(int n, const std::string& line = "  850.0  1500   10.2") {
     return std::vector<std::string>(static_cast<std::size_t>(n), line);
 }
