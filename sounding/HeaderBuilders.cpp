@@ -229,10 +229,18 @@ std::string CardsLine(const std::string& wmo, const CardsPosition& p) {
            " m." + "    " + p.dtg;
 }
 
-// A position out of range (a damaged record) is shown as 0.
-void CheckRange(CardsPosition& p) {
+// The position of a header record: latitude and longitude of `latWidth` and `lonWidth` digits
+// in units of 1/`scale` degree, each followed by its hemisphere letter. A position out of range
+// (a damaged record) is shown as 0.
+CardsPosition PositionOf(const std::string& a, long lat, long latWidth, long lon, long lonWidth, double scale) {
+    CardsPosition p;
+    p.lat = vb::Round(vb::Val(vb::Mid(a, lat, latWidth)) / scale, 4);
+    p.latHem = vb::Mid(a, lat + latWidth, 1);
+    p.lon = vb::Round(vb::Val(vb::Mid(a, lon, lonWidth)) / scale, 4);
+    p.lonHem = vb::Mid(a, lon + lonWidth, 1);
     if (p.lat > 90) p.lat = 0;
     if (p.lon > 180) p.lon = 0;
+    return p;
 }
 
 std::string CardsDTG(const std::string& a, long year, long month, long day, long hour) {
@@ -243,24 +251,14 @@ std::string CardsDTG(const std::string& a, long year, long month, long day, long
 }  // namespace
 
 std::string CARDSinfo6300(const std::string& a) {
-    CardsPosition p;
-    p.lat = vb::Round(vb::Val(vb::Mid(a, 17, 7)) / 100000, 4);
-    p.latHem = vb::Mid(a, 24, 1);
-    p.lon = vb::Round(vb::Val(vb::Mid(a, 25, 8)) / 100000, 4);
-    p.lonHem = vb::Mid(a, 33, 1);
-    CheckRange(p);
+    CardsPosition p = PositionOf(a, 17, 7, 25, 8, 100000);
     p.elevM = static_cast<float>(vb::Val(vb::Mid(a, 34, 5)) / 10);
     p.dtg = CardsDTG(a, 39, 43, 45, 47);
     return CardsLine(vb::Mid(a, 2, 6), p);
 }
 
 std::string CARDSinfo6200(const std::string& a) {
-    CardsPosition p;
-    p.lat = vb::Round(vb::Val(vb::Mid(a, 9, 4)) / 100, 4);
-    p.latHem = vb::Mid(a, 13, 1);
-    p.lon = vb::Round(vb::Val(vb::Mid(a, 14, 5)) / 100, 4);
-    p.lonHem = vb::Mid(a, 19, 1);
-    CheckRange(p);
+    CardsPosition p = PositionOf(a, 9, 4, 14, 5, 100);
     const double elev = vb::Val(vb::Mid(a, 43, 6));
     p.elevM = elev == -99999 ? 0.0f : static_cast<float>(elev);
     p.dtg = CardsDTG(a, 20, 24, 26, 28);
