@@ -278,14 +278,10 @@ void UnattendedChoice() {
         for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
             if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == key) found = i;
         if (found == 0) {
-            // The run goes on with the first sounding; the notice is kept for its log.
-            const std::string title = key + " could not be found...";
-            const std::string text = "The first sounding found will be processed.";
-            LogCheck("LoadSave:ListDATA:506  " + title);
-            if (Modes.quiet())
-                Words.StoredError = title + "  " + text;
-            else
-                platform::CurrentPrompts().MsgBox(text, st::OKOnly, title);
+            // An unattended run asks nobody: it goes on with the first sounding and keeps the
+            // notice for its log.
+            Words.StoredError = key + " could not be found...  The first sounding found will be processed.";
+            LogCheck("LoadSave:ListDATA:506  " + Words.StoredError);
             found = 1;
         }
         w = found;
