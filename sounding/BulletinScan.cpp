@@ -10,8 +10,11 @@
 #include "core/Vb.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/HeaderBuilders.h"
 #include "sounding/LoadState.h"
+#include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 #include "sounding/TextHelpers.h"
 
 namespace velt {
@@ -24,6 +27,8 @@ constexpr std::array<std::string_view, 7> kPartPairs = {"TT", "PP", "QQ", "EE", 
 constexpr long kSegmentKeyLength = 25;
 // Items of a plain page gathered at most for the problem message.
 constexpr long kMaxGatheredItems = 1000;
+// The line buffer of a page grows by this many lines at a time.
+constexpr long kPageLineStep = 1000;
 
 long MinimumLength(std::string_view letters) {
     if (letters == "UU") return 20;
@@ -62,24 +67,28 @@ bool GsdHeading(const std::string& line) {
     return BeginsWith(line, "PROF sounding") && Load.ModelName_s == "PROF";
 }
 
-// The header lines of a GSD-style sounding for its header builder.
-void KeepGsdHeader(const std::string& line, vb::ItemReader& in) {
-    if (Load.GSDKind_s == "ACARS") return;
+// The header lines of a GSD-style sounding (the heading line and the ones after it, read by
+// `next`) for its header builder, and the sounding's listing line.
+template <typename NextLine>
+std::string GsdListingLine(const std::string& line, NextLine next) {
+    if (Load.GSDKind_s == "ACARS") return GSDheader(line, {}, "ACARS", line);
     if (!Load.TextArray.allocated() || Load.TextArray.ubound() < 3) Load.TextArray.redimPreserve(3);
     Load.TextArray(1) = line;
-    Load.TextArray(2) = in.eof() ? std::string() : in.lineInput();
-    if (BeginsWith(line, "RETRO") || BeginsWith(Load.TextArray(2), "   PROF"))
-        Load.TextArray(3) = in.eof() ? std::string() : in.lineInput();
+    Load.TextArray(2) = next();
+    if (BeginsWith(line, "RETRO") || BeginsWith(Load.TextArray(2), "   PROF")) Load.TextArray(3) = next();
     if (BeginsWith(line, "RADIO"))
         Load.GSDKind_s = "RADIO";
     else if (BeginsWith(line, "RETRO"))
         Load.GSDKind_s = "RETRO";
     else if (BeginsWith(Load.TextArray(2), "   PROF"))
         Load.GSDKind_s = "PROF";
+    else if (Load.ModelName_s == "RAOB")
+        Load.GSDKind_s = "RAOB";
+    return GSDheader(line, Load.TextArray(2), Load.GSDKind_s);
 }
 
 // The kind a line of the classification scan marks, None when it marks nothing.
-PageKind Classify(const std::string& line, vb::ItemReader& in) {
+PageKind Classify(const std::string& line) {
     const std::string trimmed = vb::Trim(line);
     if (BeginsWith(trimmed, "254    ")) {
         Load.FSLKind = 4;
@@ -93,7 +102,6 @@ PageKind Classify(const std::string& line, vb::ItemReader& in) {
     Load.GSDKind_s.clear();
     if (GsdHeading(line)) {
         Load.FSLKind = 6;
-        KeepGsdHeader(line, in);
         return PageKind::Gsd;
     }
     if (Contains(line, "valid for grid point")) {
@@ -172,19 +180,27 @@ std::vector<std::string> CodedSegments(const std::vector<std::string>& lines, lo
     return kept;
 }
 
-BulletinScan ScanBulletin(std::string_view text, long capacity) {
+BulletinScan ScanBulletin(std::string_view text, long capacity, bool segmentsOnly) {
     BulletinScan out;
     const std::vector<std::string> lines = SplitLines(text);
     const long lineCount = static_cast<long>(lines.size());
+    ClearLineBuffer();
     vb::ItemReader in{std::string(text)};
+    // From the first sounding on, every line read goes to the line buffer.
+    bool buffering = false;
+    auto readLine = [&]() {
+        std::string l = in.eof() ? std::string() : in.lineInput();
+        if (buffering) StoreLine(l, kPageLineStep);
+        return l;
+    };
     std::vector<std::string> listing;
     long soundings = 0;
     std::optional<std::string> pending;
     bool first = true;
-    while (pending || !in.eof()) {
-        std::string line = pending ? *pending : in.lineInput();
+    while (!segmentsOnly && (pending || !in.eof())) {
+        std::string line = pending ? *pending : readLine();
         pending.reset();
-        if (line.empty() && !in.eof()) line = in.lineInput();
+        if (line.empty() && !in.eof()) line = readLine();
         PageKind kind = PageKind::None;
         if (vb::UCase(vb::Left(line, 4)) == "DATA") {
             kind = PageKind::DataLines;
@@ -196,19 +212,30 @@ BulletinScan ScanBulletin(std::string_view text, long capacity) {
                 listing.push_back(line + ", " + item);
             }
         } else {
-            kind = Classify(line, in);
+            kind = Classify(line);
         }
         if (kind != PageKind::None) {
+            if (!buffering) {
+                buffering = true;
+                StoreLine(line, kPageLineStep);
+            }
             out.kind = kind;
             ++soundings;
+            StoreStartLine(soundings, Load.StoredLineCount);
+            // GSD lines come from their header lines now; FSL, MAPS and RUC lines when their
+            // soundings are listed. The listing keeps one entry per sounding counted.
+            if (kind == PageKind::Gsd) listing.push_back(GsdListingLine(line, readLine));
+            else if (kind != PageKind::DataLines) listing.emplace_back();
         } else if (first) {
             out.kind = PageKind::Plain;
             break;
         }
         first = false;
     }
+    if (segmentsOnly) out.kind = PageKind::Plain;
 
     if (out.kind == PageKind::Plain) {
+        ClearLineBuffer();
         Load.FileFormat = std::string(form::Plain);
         listing = CodedSegments(lines, capacity);
         soundings = static_cast<long>(listing.size());
@@ -220,14 +247,39 @@ BulletinScan ScanBulletin(std::string_view text, long capacity) {
         }
     }
     Index.NumVelts = soundings;
+    Load.StoredLines.redimPreserve(Load.StoredLineCount);
     if (out.kind == PageKind::Segments || out.kind == PageKind::DataLines) {
         Load.FileFormat = std::string(form::Coded);
         Load.SameTimeSet = soundings > 1 ? -1 : 0;
         // The listing lines, then one empty entry.
         Index.SoundingList.redim(soundings + 1);
         for (long i = 1; i <= soundings; ++i) Index.SoundingList(i) = listing[static_cast<std::size_t>(i - 1)];
+    } else if (soundings > 0) {
+        Index.SoundingList.redim(soundings);
+        for (long i = 1; i <= soundings; ++i) Index.SoundingList(i) = listing[static_cast<std::size_t>(i - 1)];
+        Load.SoundingStartLines.redimPreserve(soundings);
     }
     return out;
+}
+
+void ListModelSoundings(PageKind kind) {
+    if (kind != PageKind::Fsl && kind != PageKind::Maps && kind != PageKind::Ruc) return;
+    Progress.ProgressText = "Loading data files ...";
+    StatusUpdate();
+    std::vector<std::string> lines;
+    for (long i = 1; i <= Load.StoredLineCount; ++i) lines.push_back(Load.StoredLines(i));
+    for (long n = 1; n <= Index.NumVelts; ++n) {
+        const std::size_t first = static_cast<std::size_t>(Load.SoundingStartLines(n) - 1);
+        const std::string& heading = lines[first];
+        if (kind == PageKind::Fsl) {
+            const std::string fslKind = BeginsWith(heading, "VELT so") ? "VELT" : "FSL";
+            const bool newFormat = vb::Len(vb::Trim(heading)) == 34;
+            Index.SoundingList(n) = FSLinfo(fslKind, FSLheaderText(lines, first, fslKind, newFormat), newFormat);
+        } else {
+            auto line = [&](std::size_t k) { return first + k < lines.size() ? vb::Trim(lines[first + k]) : std::string(); };
+            Index.SoundingList(n) = kind == PageKind::Maps ? MAPSinfo(line(0), line(1)) : RUCinfo(line(0), line(1));
+        }
+    }
 }
 
 }  // namespace velt

@@ -33,9 +33,16 @@ struct BulletinScan {
 
 // Classifies the page `text` and counts its soundings into Index.NumVelts; coded segments and
 // "DATA" lines become the listing lines Index.SoundingList(1..NumVelts), followed by one empty
-// entry. Leaves FileFormat ("PLAIN", "CODED"), SameTimeSet and the words of the GSD and FSL
-// header builders. At `capacity` segments the scan stops with a notice.
-BulletinScan ScanBulletin(std::string_view text, long capacity);
+// entry; GSD-style soundings get theirs from their header lines. From the first FSL, GSD, MAPS
+// or RUC sounding on, the lines go to the line buffer (Load.StoredLines) with the line at which
+// each sounding starts. Leaves FileFormat ("PLAIN", "CODED"), SameTimeSet and the words of the
+// GSD and FSL header builders. At `capacity` segments the scan stops with a notice. With
+// `segmentsOnly` the page is taken as coded text without looking for model soundings.
+BulletinScan ScanBulletin(std::string_view text, long capacity, bool segmentsOnly = false);
+
+// The listing lines of the FSL, MAPS and RUC soundings the scan counted, from their header
+// lines in the line buffer (FSL stations from the station list).
+void ListModelSoundings(PageKind kind);
 
 // The segment scan alone over the lines of a page: the listing line of every coded message
 // segment kept, in order (duplicates by their first 25 characters, NIL reports and fragments

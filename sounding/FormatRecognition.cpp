@@ -18,8 +18,9 @@
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
-#include "sounding/TextHelpers.h"
 #include "sounding/SoundingListing.h"
+#include "sounding/TextHelpers.h"
+#include "sounding/TextListings.h"
 #include "sounding/VsfFile.h"
 
 namespace velt {
@@ -360,18 +361,21 @@ bool InReaderTable(const std::string& word) {
     return BeginsWith(word, "BUFKIT");
 }
 
-// The reader's word: the BUFKIT kinds share one reader, and so do MAPS and RUC.
+// The reader's word: the BUFKIT kinds share one reader, and so do MAPS and RUC, and the two
+// composite kinds.
 std::string ReaderWord(const std::string& word) {
     if (BeginsWith(word, "BUFKIT")) return "BUFKIT";
     if (word == "RUC") return "MAPS";
+    if (word == "Radiometric/Composite") return "Composite";
     return word;
 }
 
-// Runs the reader registered for `word`, or refuses the file by that word. False when refused.
-bool RunReader(const std::string& word) {
+// Runs the reader registered for `word`, or refuses the file by that word (or by the name the
+// user knows the format by). False when refused.
+bool RunReader(const std::string& word, const std::string& shown = {}) {
     const Reader* reader = FindReader(word);
     if (!reader) {
-        RefuseFormat(word);
+        RefuseFormat(shown.empty() ? word : shown);
         return false;
     }
     (*reader)();
@@ -547,8 +551,38 @@ LoadStep ReadRadiometerFile(LoadContext& ctx, const Recognition& r) {
         case RadiometerListing::Records:
             break;
     }
-    RunReader("Radiometric");
-    return LoadStep::CommonEnd;
+    // The section window only wanted the listing.
+    if (ctx.loadMSG == "for x-Section") return LoadStep::Return;
+    if (ctx.loadMSG == "DaRidido") Index.NumVelts = 1;
+    if (Index.NumVelts == 1) {
+        Index.SoundingNum = 1;
+        WriteIndexFile();
+    } else {
+        const long x = ListDATA(false, 3);
+        if (x == kChoiceCancelled) {
+            EraseDATM();
+            Paths.DataFileName.clear();
+            return LoadStep::CommonEnd;
+        }
+        if (Words.OtherMSG == "MultiSelect") return LoadStep::CommonEnd;
+    }
+    const bool scans = Load.FileFormat == "RadioCSVscans";
+    Words.ErrorMSG.clear();
+    if (!RunReader("Radiometric")) return LoadStep::CommonEnd;
+    // A scan mode that gave no profile is kept, so that another can be chosen from it.
+    const std::string keptScanMode = scans && Words.ErrorMSG == "error" ? Load.RadioScanDataType_s : std::string();
+    if (ctx.loadMSG == "DaRidido" && scans) return LoadStep::Return;
+    if (ctx.loadMSG == "for Compares") return LoadStep::Return;
+    if (Words.ErrorMSG != "error") return LoadStep::CommonEnd;
+    Words.ErrorMSG.clear();
+    Paths.DataFileName.clear();
+    if (keptScanMode.empty()) {
+        Load.RadioScanDataType_s.clear();
+        Snd.VELTNAME.clear();
+    } else {
+        Load.RadioScanDataType_s = keptScanMode;
+    }
+    return LoadStep::Return;
 }
 
 // The raw recognisers and their words; the stand-in refuses what it recognised.
@@ -584,6 +618,50 @@ LoadStep RunRawRecognisers(LoadContext& ctx, const Recognition& r) {
 }
 
 }  // namespace
+
+LoadStep ReadTextFormat(LoadContext& ctx, const Recognition& r) {
+    Snd.DataForm_s = r.dataForm;
+    Load.FileFormat = r.fileFormat;
+    Load.DeTectKind = r.deTectKind;
+    Load.BufkitNoCloudFrac = r.bufkitNoCloudFrac;
+    const bool wholeComposite = r.dataForm == "Radiometric/Composite";
+    if (wholeComposite) {
+        // One sounding in the whole file.
+        Index.NumVelts = 1;
+        Index.SoundingNum = 1;
+        Snd.VELTNAME = Paths.DataFileName;
+    } else if (ListTextFormat(r.dataForm, ctx.text, ctx.head) == ListingResult::Stopped) {
+        EraseDATM();
+        Paths.DataFileName.clear();
+        return LoadStep::CommonEnd;
+    }
+    const std::string word = Snd.DataForm_s;  // a BUFKIT file of ensemble members has its own word
+    if (word == "DeTect" && Index.NumVelts == 0) {
+        // No profiler block: nothing to read.
+        Paths.DataFileName.clear();
+        return LoadStep::CommonEnd;
+    }
+    const std::string lastLine = Snd.VELTINFO;
+    if (!wholeComposite) {
+        switch (SelectSounding(word == "Wxcaster")) {
+            case Selection::Cancelled:
+                return word == "WXBRIEF" ? OpenDialogAgain() : LoadStep::CommonEnd;
+            case Selection::ListingOnly:
+                return Load.LiveUpdate == -1 ? LoadStep::Return : LoadStep::CommonEnd;
+            case Selection::Read:
+                break;
+        }
+    }
+    if (BeginsWith(word, "BUFKIT") && Snd.VELTINFO.empty()) Snd.VELTINFO = lastLine;
+    Load.c_s.clear();
+    if (!RunReader(ReaderWord(word), word)) return LoadStep::CommonEnd;
+    // A chosen sounding without data: the file is offered again, or, for profilers, left.
+    if (Load.c_s == "NODATA" && word != "Wxcaster" && word != "WXBRIEF") {
+        EraseDATM();
+        return word == "DeTect" ? LoadStep::Return : OpenDialogAgain();
+    }
+    return LoadStep::CommonEnd;
+}
 
 LoadStep DispatchFormat(LoadContext& ctx) {
     if (ctx.csvHandOver) {
@@ -635,13 +713,8 @@ LoadStep DispatchFormat(LoadContext& ctx) {
             Snd.DataForm_s = r.dataForm;
             return ReadRadiometerFile(ctx, r);
         case FormatKind::TextFormat:
-            Snd.DataForm_s = r.dataForm;
-            Load.FileFormat = r.fileFormat;
-            Load.DeTectKind = r.deTectKind;
-            Load.BufkitNoCloudFrac = r.bufkitNoCloudFrac;
             if (r.dataForm == form::Csv) return ReadCsvFile();
-            RunReader(ReaderWord(r.dataForm));
-            return LoadStep::CommonEnd;
+            return ReadTextFormat(ctx, r);
         case FormatKind::RawFormat: {
             const LoadStep next = RunRawRecognisers(ctx, r);
             if (next == LoadStep::Recognise) ctx.nativeOnly = true;

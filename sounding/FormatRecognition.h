@@ -87,4 +87,9 @@ bool ReadChosenSounding();
 // over or refuses it, and says where the load goes on.
 LoadStep DispatchFormat(LoadContext& ctx);
 
+// A file of one of the text formats the text tests claim: its soundings listed, one chosen,
+// the reader of its format run for it, or the format refused by name while that reader is not
+// there.
+LoadStep ReadTextFormat(LoadContext& ctx, const Recognition& r);
+
 }  // namespace velt

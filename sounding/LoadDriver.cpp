@@ -19,6 +19,7 @@
 #include "sounding/MountainParameters.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/StationLookup.h"
 
 namespace velt {
 
@@ -79,7 +80,7 @@ bool CodedFinish() {
     if (Snd.LatHem.empty() && Snd.ElevM == 0) {
         const bool moving = Load.ShipFlag == 1 || Load.MobileFlag == 1 || Snd.DropsondeFlag == 1;
         if (!moving && CodedHooks.GetWMO()) {
-            CodedHooks.Station();
+            Station();
             if (Words.MSG == "error") {
                 Paths.DataFileName.clear();
                 return false;

@@ -11,15 +11,19 @@
 namespace velt {
 
 // The services of the coded-message decoding that finish a coded sounding, installed by it.
-// GetWMO answers whether it found a station number; Station leaves MSG "error" for a station
-// it cannot use.
+// GetWMO answers whether it found a station number (the station itself is then looked up in
+// the station list). Locator and LocatorEdit serve the listing of a coded bulletin: they match
+// its segments with their stations and consolidate the parts of each report into the
+// soundings offered (NumVelts, SoundingList); the listing keeps its normalised segment lines
+// while they are not installed.
 struct CodedMessageServices {
-    std::function<void()> KnotsCheck, Station, ShipData, MobilData, DropSondeData, CheckBlanks, CheckBlanksX, MergeCode,
+    std::function<void()> KnotsCheck, ShipData, MobilData, DropSondeData, CheckBlanks, CheckBlanksX, MergeCode,
         Retriever;
     std::function<bool()> GetWMO;
+    std::function<void()> Locator, LocatorEdit;
     bool installed() const {
-        return KnotsCheck && Station && ShipData && MobilData && DropSondeData && CheckBlanks && CheckBlanksX &&
-               MergeCode && Retriever && GetWMO;
+        return KnotsCheck && ShipData && MobilData && DropSondeData && CheckBlanks && CheckBlanksX && MergeCode &&
+               Retriever && GetWMO;
     }
 };
 inline CodedMessageServices CodedHooks;

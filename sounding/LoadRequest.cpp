@@ -57,6 +57,16 @@ bool ReadText(LoadContext& ctx) {
     }
 }
 
+// The first lines of the file, as the recognition reads them (TextArray 1..500).
+void ReadHead(LoadContext& ctx) {
+    ctx.head = SplitLines(ctx.text, kHeaderLines);
+    Load.TextArray.redim(1, kHeaderLines);
+    for (std::size_t i = 0; i < ctx.head.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = ctx.head[i];
+    ctx.firstLineLength = ctx.head.empty() ? 0 : vb::Len(ctx.head.front());
+}
+
+// The live-section updater re-reads a source file of a section for its listing: by the data
+// type of the section's sources, the file is listed without a dialog and without a choice.
 LoadStep LiveUpdateEntry(LoadContext& ctx) {
     if (Load.SectionAppend == -1) {
         Load.LiveUpdate = 0;
@@ -64,17 +74,29 @@ LoadStep LiveUpdateEntry(LoadContext& ctx) {
     }
     Index.SoundingList.redim(ctx.capacity);
     const std::string type = Load.SectionTypes.allocated() && Load.SectionTypes.ubound() >= 1 ? Load.SectionTypes(1) : "";
-    if (BeginsWith(type, "BUFKIT") || type == "FCST" || type == "DeTect") {
-        // Their listings come with their readers.
-        RefuseFormat(BeginsWith(type, "BUFKIT") ? "BUFKIT" : type);
-        return LoadStep::Return;
-    }
-    if (type != "MAPS" && type != "RUC" && type != "GSD" && Words.OtherMSG == "differentfiles") return LoadStep::Reselect;
+    const bool bufkit = BeginsWith(type, "BUFKIT");
+    const bool ownTest = bufkit || type == "FCST" || type == "DeTect";
+    const bool modelPage = type == "MAPS" || type == "RUC" || type == "GSD";
+    if (!ownTest && !modelPage && Words.OtherMSG == "differentfiles") return LoadStep::Reselect;
     if (type == "GSD") Index.NumVelts = 0;
     if (!ReadText(ctx)) {
         Paths.DataFileName.clear();
         return LoadStep::Return;
     }
+    ReadHead(ctx);
+    if (ownTest) {
+        Recognition r = RecogniseFormat(ctx.text, ctx.head);
+        if (bufkit && !BeginsWith(r.dataForm, "BUFKIT")) {
+            // A BUFKIT source is listed as one whatever its first lines say.
+            r = Recognition{};
+            r.dataForm = "BUFKIT";
+            r.fileFormat = std::string(form::Raw);
+        }
+        if (bufkit || r.dataForm == type) return ReadTextFormat(ctx, r);
+        return LoadStep::Recognise;  // not the section's type after all: the cascade decides
+    }
+    // Model pages are classified; any other source is a bulletin of coded messages.
+    ctx.segmentsOnly = !modelPage;
     return LoadStep::ScanPage;
 }
 
@@ -250,10 +272,7 @@ LoadStep ExamineFile(LoadContext& ctx) {
     if (Modes.LidarWindowMode) return LoadStep::Return;  // the lidar window reads the file itself
 
     // The first lines, at most kHeaderLines; the rest of TextArray stays empty.
-    ctx.head = SplitLines(ctx.text, kHeaderLines);
-    Load.TextArray.redim(1, kHeaderLines);
-    for (std::size_t i = 0; i < ctx.head.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = ctx.head[i];
-    ctx.firstLineLength = ctx.head.empty() ? 0 : vb::Len(ctx.head.front());
+    ReadHead(ctx);
     if (!Modes.TimerActive) {
         Words.MSG = "unlock";
         LockUp();
@@ -276,26 +295,29 @@ LoadStep ByteOrderMark() {
     return LoadStep::CommonEnd;
 }
 
-// Formats that the scan lists and whose readers come with the model and archive decoders.
-LoadStep ReadListedPage(const std::string& word) {
+// The FSL, MAPS, RUC and GSD soundings of a page: listed, one chosen, its reader run (or the
+// format refused by name while its reader is not there).
+LoadStep ReadListedPage(const std::string& word, PageKind kind) {
     Snd.DataForm_s = word;
+    ListModelSoundings(kind);
+    switch (SelectSounding()) {
+        case Selection::Cancelled:
+            return kind == PageKind::Fsl ? OpenDialogAgain() : LoadStep::CommonEnd;
+        case Selection::ListingOnly:
+            return Load.LiveUpdate == -1 ? LoadStep::Return : LoadStep::CommonEnd;
+        case Selection::Read:
+            break;
+    }
     const Reader* reader = FindReader(word == "RUC" ? "MAPS" : word);
     if (!reader) {
         RefuseFormat(word);
         return LoadStep::CommonEnd;
     }
-    switch (SelectSounding()) {
-        case Selection::Cancelled:
-            return LoadStep::ChooseFile;
-        case Selection::ListingOnly:
-            return LoadStep::CommonEnd;
-        case Selection::Read:
-            break;
-    }
+    Load.c_s.clear();
     (*reader)();
     if (Load.c_s == "NODATA") {
         EraseDATM();
-        return LoadStep::ChooseFile;
+        return OpenDialogAgain();
     }
     return LoadStep::CommonEnd;
 }
@@ -303,7 +325,7 @@ LoadStep ReadListedPage(const std::string& word) {
 LoadStep ScanPage(LoadContext& ctx) {
     if (!ctx.head.empty() && BeginsWith(ctx.head.front(), kByteOrderMark)) return ByteOrderMark();
     const bool namedByRecogniser = !Snd.DataForm_s.empty();
-    ctx.page = ScanBulletin(ctx.text, ctx.capacity);
+    ctx.page = ScanBulletin(ctx.text, ctx.capacity, std::exchange(ctx.segmentsOnly, false));
     LogCheck("LoadSave:LoadData:500   soundings = " + vb::CStr(Index.NumVelts));
     switch (ctx.page.kind) {
         case PageKind::Fsl:
@@ -315,10 +337,10 @@ LoadStep ScanPage(LoadContext& ctx) {
                 Words.LoadType_s.clear();
                 return LoadStep::ExamineFile;
             }
-            if (ctx.page.kind == PageKind::Fsl) return ReadListedPage("FSL");
-            if (ctx.page.kind == PageKind::Maps) return ReadListedPage("MAPS");
-            if (ctx.page.kind == PageKind::Ruc) return ReadListedPage("RUC");
-            return ReadListedPage("GSD");
+            if (ctx.page.kind == PageKind::Fsl) return ReadListedPage("FSL", ctx.page.kind);
+            if (ctx.page.kind == PageKind::Maps) return ReadListedPage("MAPS", ctx.page.kind);
+            if (ctx.page.kind == PageKind::Ruc) return ReadListedPage("RUC", ctx.page.kind);
+            return ReadListedPage("GSD", ctx.page.kind);
         case PageKind::Segments:
         case PageKind::DataLines:
             return ReadNativeOrCoded(ctx);
@@ -346,11 +368,10 @@ void FirstCodedLines(const LoadContext& ctx) {
     }
 }
 
-LoadStep ReadCodedSounding() {
-    Load.c_s = Index.SoundingNum >= 1 && Index.SoundingNum <= Index.NumVelts && Index.SoundingList.allocated() &&
-                       Index.SoundingList.ubound() >= Index.SoundingNum
-                   ? Index.SoundingList(Index.SoundingNum)
-                   : Load.FirstLine_s;
+// Reads the coded sounding that begins with `first` (its listing line, or the first line of a
+// file read as one set of messages).
+LoadStep ReadCodedSounding(const std::string& first) {
+    Load.c_s = first;
     const Reader* reader = FindReader(std::string(form::Coded));
     if (!reader) {
         RefuseFormat(std::string(form::Coded));
@@ -442,18 +463,31 @@ LoadStep ReadNativeOrCoded(LoadContext& ctx) {
     if (Index.NumVelts <= 1) {
         Index.SoundingNum = 1;
         FirstCodedLines(ctx);
-        return ReadCodedSounding();
+        return ReadCodedSounding(Load.FirstLine_s);
     }
-    switch (SelectSounding()) {
-        case Selection::Cancelled:
-            return LoadStep::CommonEnd;
-        case Selection::ListingOnly:
-            return Words.OtherMSG == "MultiSelect" || Load.LiveUpdate == -1 ? LoadStep::Return : LoadStep::CommonEnd;
-        case Selection::Read:
-            break;
+    // The live updater takes the listing alone.
+    if (Load.LiveUpdate == -1 && !Load.SectionReread) return LoadStep::Return;
+    Load.SoundingsListed = -1;
+    const long x = ListDATA();
+    if (Words.OtherMSG == "MultiSelect") return LoadStep::Return;
+    if (Load.ListMode == "VELTPLOT" && Index.NumVelts > 1) return LoadStep::CommonEnd;
+    if (x == kChoiceCancelled) {
+        EraseDATM();
+        Paths.DataFileName.clear();
+        return LoadStep::CommonEnd;
     }
-    return ReadCodedSounding();
+    if (x == kCodedWhole) {
+        // The segments make one report: the file is read as one set of messages.
+        EraseDATM();
+        Paths.DataFileName = Snd.VELTNAME;
+        FirstCodedLines(ctx);
+        vb::ItemReader in{ctx.text};
+        return ReadCodedSounding(in.atEndOfItems() ? std::string() : in.readString());
+    }
+    return ReadCodedSounding(Index.SoundingList(Index.SoundingNum));
 }
+
+LoadStep OpenDialogAgain() { return UsesDialog() ? LoadStep::ChooseFile : LoadStep::CommonEnd; }
 
 void EndOfLoad(LoadContext&) {
     if (Modes.LidarWindowMode) return;

@@ -16,11 +16,14 @@
 namespace velt {
 
 // What the load needs of the windows, installed by them: the empty diagram drawn after a load
-// left no sounding (when the main window shows its diagram and has plotted nothing yet), and
-// the data editor offered for a run-on file (true when the user saved the file again).
+// left no sounding (when the main window shows its diagram and has plotted nothing yet), the
+// data editor offered for a run-on file (true when the user saved the file again), and the
+// turn a long listing gives the windows now and then (a key press there may leave MSG
+// "EscapeKey").
 struct LoadServices {
     std::function<void()> EmptyDiagram;
     std::function<bool(const std::string& path)> EditRunOnFile;
+    std::function<void()> DoEvents;
 };
 inline LoadServices LoadHooks;
 
@@ -54,6 +57,8 @@ struct LoadContext {
     bool csvHandOver = false;
     bool radiometerReentry = false;
     bool nativeOnly = false;
+    // The live updater's coded source: the page is scanned for message segments alone.
+    bool segmentsOnly = false;
 };
 
 void LoadData();
@@ -71,5 +76,9 @@ LoadStep RefuseBadFile(LoadContext& ctx);
 // A page that nothing recognised: the user is told why it may be (or offered the editor for a
 // run-on file).
 LoadStep Unrecognised(LoadContext& ctx);
+// Where a load goes whose chosen sounding could not be had (a cancelled choice of some formats,
+// a sounding without data): back to the open dialog when the load chose its file there,
+// otherwise to its end.
+LoadStep OpenDialogAgain();
 
 }  // namespace velt

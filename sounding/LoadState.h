@@ -65,8 +65,19 @@ struct LoadState {
     int16_t OgimetPage = 0;    // -1 when the page was turned into OgimetCoded.txt
     int16_t ShipFlag = 0, MobileFlag = 0;  // 1 for ship and mobile coded reports
 
+    // The line buffer of the formats whose readers take a sounding from the file's lines:
+    // StoredLines(1..StoredLineCount), and SoundingStartLines(n) the line of StoredLines at
+    // which sounding n starts.
+    vb::Array<std::string> StoredLines;
+    long StoredLineCount = 0;
+    vb::Array<long> SoundingStartLines;
+    int16_t ListingInProgress = 0;  // -1 while a long listing runs (CARDS files); windows read it
+
     // Radiometer files.
     std::string RadioScanDataType_s;  // the chosen scan mode
+    std::string AutoScanMode_s;       // a mode the scan-mode selector keeps for the rest of the run
+    std::string KeptScanMode_s;       // a mode the main window keeps while it reloads the same file
+    std::string RadioDTG_s;           // "Date/Time: ..." of the file's first record
     int16_t RDX91Seen = 0;            // -1 when the file carries record 91 lines
     long RDXFirst31 = 0;              // line of the first record of type 31
 

@@ -9,6 +9,9 @@
 namespace velt {
 
 inline constexpr long kMaxSoundings = 32000;
+// Leading characters of a coded listing line that identify its message segment (the
+// sounding key width; CodedHeaderLen of the listing).
+inline constexpr long KeyWidth = 28;
 
 struct SoundingIndexState {
     long NumVelts = 0;     // soundings in the listed file, at most kMaxSoundings
@@ -16,6 +19,24 @@ struct SoundingIndexState {
     vb::Array<std::string> SoundingList;  // listing line of each sounding, 1..NumVelts
     // Every listing line of a VSF file, whatever its scan mode (the file-list window's copy).
     vb::Array<std::string> SoundingListAll;
+    // The coded listing lines cut to 65 characters, handed to the station matching of coded
+    // bulletins with SoundingList and discarded after it.
+    vb::Array<std::string> CodedHeaders;
+    std::string SelectedHeader;  // the listing line of the sounding chosen last
+
+    // The automatic reload of a sounding of a multi-sounding file. AutoloadDone is 1 once the
+    // reload was made (a new automatic request clears it); ReuseHeader (-1) reloads by the
+    // auto-load header instead of the auto-load name; MultiFetch_s "multi" takes the listing
+    // line of HeaderX.Dat, once; HeaderLine is the listing line read from the header files.
+    int16_t AutoloadDone = 0;
+    int16_t ReuseHeader = 0;
+    std::string MultiFetch_s;
+    std::string HeaderLine;
+    // The file whose first listing took its first or last sounding by the time-series rule;
+    // a second listing of it shows the selector.
+    std::string LastListedFile;
+    // A WMO number a batch command names (0 none): the batch choice takes that station.
+    int32_t BatchWMO = 0;
 };
 inline SoundingIndexState Index;
 

@@ -1,5 +1,6 @@
 #include "sounding/SoundingListing.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,12 +11,17 @@
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "core/startup/StartupState.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/HeaderBuilders.h"
+#include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 #include "sounding/VsfFile.h"
 
 namespace velt {
@@ -120,40 +126,227 @@ bool ReadIndexFile() {
     }
 }
 
+// ---- The listing as it fills -------------------------------------------------------------
+
 namespace {
 
-// The sounding of an unattended run: first, last or (for "All") the one the run is at.
-void UnattendedChoice() {
-    const std::string& option = Sys.MultipleSoundingsOption_s;
-    if (option == "All") {
-        if (Index.SoundingNum < 1 || Index.SoundingNum > Index.NumVelts) Index.SoundingNum = 1;
-    } else {
-        Index.SoundingNum = option == "Last" ? Index.NumVelts : 1;
+// How far the listing array and the start lines grow at a time.
+constexpr long kListingStep = 100;
+
+}  // namespace
+
+bool AddListingLine(const std::string& line) {
+    if (Index.NumVelts >= kMaxSoundings) {
+        MaxSoundingsNotice();
+        return false;
+    }
+    const long n = ++Index.NumVelts;
+    if (!Index.SoundingList.allocated() || n > Index.SoundingList.ubound())
+        Index.SoundingList.redimPreserve(n + kListingStep);
+    Index.SoundingList(n) = line;
+    return true;
+}
+
+void ClearLineBuffer() {
+    Load.StoredLines.erase();
+    Load.StoredLineCount = 0;
+    Load.SoundingStartLines.erase();
+}
+
+void StoreLine(const std::string& line, long step) {
+    const long n = ++Load.StoredLineCount;
+    if (!Load.StoredLines.allocated() || n > Load.StoredLines.ubound()) {
+        Load.StoredLines.redimPreserve(n + std::max(step, 1L));
+        LogCheck("LoadSave:LoadData:124   lines = " + vb::CStr(Load.StoredLines.ubound()));
+    }
+    Load.StoredLines(n) = line;
+}
+
+void StoreStartLine(long n, long line) {
+    if (!Load.SoundingStartLines.allocated() || n > Load.SoundingStartLines.ubound())
+        Load.SoundingStartLines.redimPreserve(n + kListingStep);
+    Load.SoundingStartLines(n) = line;
+}
+
+void TrimListing() {
+    EraseDATM();
+    Load.StoredLines.redimPreserve(Load.StoredLineCount);
+    Load.SoundingStartLines.redimPreserve(std::max(Index.NumVelts, 0L));
+}
+
+std::string NormaliseCodedLine(const std::string& line, const std::string& previous) {
+    if (line.empty()) return previous;
+    std::string s = static_cast<unsigned char>(line[0]) < '0' ? line.substr(1) : line;
+    if (vb::Len(s) < KeyWidth) s += vb::Space(KeyWidth - vb::Len(s));
+    return s;
+}
+
+// ---- ListDATA ---------------------------------------------------------------------------------
+
+namespace {
+
+// Types whose first listing may take the first or last sounding by the time-series rule.
+bool TimeSeriesType(int type) {
+    switch (type) {
+        case 4: case 7: case 8: case 10: case 11: case 12: case 14: case 15: case 18: case 22: case 24:
+            return true;
+        default:
+            return (type >= 26 && type <= 32) || (type >= 36 && type <= 41);
     }
 }
 
-void WriteChosenHeader() {
+// Line 1 of a header file of the user folder; "" when there is none.
+std::string FirstLineOf(std::string_view name) {
+    try {
+        vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(Paths.DriveUser + std::string(name)));
+        return in.eof() ? std::string() : in.lineInput();
+    } catch (const vb::RuntimeError&) {
+        return {};
+    }
+}
+
+// Writes one line as the only line of a work file of the user folder; a failure is logged.
+void WriteHeaderFile(std::string_view name, const std::string& line) {
     try {
         vb::ItemWriter out;
-        out.printLine(Index.SoundingList(Index.SoundingNum));
-        out.save(Paths.DriveUser + std::string(kHeaderFileName));
+        out.printLine(line);
+        out.save(Paths.DriveUser + std::string(name));
     } catch (const vb::RuntimeError&) {
-        LogCheck("LoadSave:ListDATA:610  Header.Dat not written");
+        LogCheck("LoadSave:ListDATA:610  " + std::string(name) + " not written");
     }
+}
+
+// Whether listing line `entry` is the sounding named by `wanted`.
+bool SameSounding(const std::string& entry, const std::string& wanted, bool coded) {
+    if (coded) return vb::Right(NormaliseCodedLine(entry), KeyWidth) == vb::Right(NormaliseCodedLine(wanted), KeyWidth);
+    std::string e = vb::LTrim(entry);
+    const std::string w = vb::LTrim(wanted);
+    // A listing line may carry a display suffix the kept line lacks.
+    const long suffix = vb::InStr(e, " || (");
+    if (suffix > 0 && vb::Len(w) < vb::Len(e)) e = vb::RTrim(vb::Left(e, suffix - 1));
+    return e == w;
+}
+
+// The automatic reload: the sounding the auto-load settings or a window's hand-over name. 0
+// when the file does not hold it.
+long AutomaticChoice(const std::string& reloadText) {
+    const std::string& form = Snd.DataForm_s;
+    if (Words.LoadType_s != "VELTmultiCROS" && Index.ReuseHeader == -1) Index.MultiFetch_s.clear();
+    std::string c;
+    if (Index.MultiFetch_s == "multi") {
+        Index.HeaderLine = FirstLineOf(kNextHeaderFileName);
+        Index.MultiFetch_s.clear();
+        c = Index.HeaderLine;
+    } else if (form == form::Coded) {
+        if (Index.SoundingNum == 0 || Index.SoundingNum > Index.NumVelts) {
+            Index.HeaderLine = FirstLineOf(kHeaderFileName);
+            c = Index.HeaderLine;
+        } else {
+            c = vb::LTrim(Index.SoundingList(Index.SoundingNum));
+        }
+    } else {
+        c = Index.HeaderLine;
+        if (form == form::Csv) {
+            Index.HeaderLine = FirstLineOf(kHeaderFileName);
+            c = Index.HeaderLine;
+        }
+    }
+    // An auto-load name carries its sounding's listing line after ".multiple.".
+    const long multiple = vb::InStr(reloadText, ".multiple.");
+    if (c.empty() && multiple > 0) c = vb::Mid(reloadText, multiple + 10);
+    Index.AutoloadDone = 1;
+    if (BeginsWith(form, "Ombrix")) return 1;
+    if (c.empty()) return 0;
+    for (long i = 1; i <= Index.NumVelts; ++i)
+        if (SameSounding(Index.SoundingList(i), c, form == form::Coded)) return i;
+    return 0;
+}
+
+// The batch choice: the first or last sounding, or the station the batch names.
+void UnattendedChoice() {
+    const std::string& option = Sys.MultipleSoundingsOption_s;
+    if (option == "All") {
+        // The run steps through the soundings itself.
+        if (Index.SoundingNum < 1 || Index.SoundingNum > Index.NumVelts) Index.SoundingNum = 1;
+        return;
+    }
+    long w = option == "First" ? 1 : Index.NumVelts;
+    if ((Snd.DataForm_s == form::Coded && Sys.WMOnumOption == -1) || Index.BatchWMO > 0) {
+        if (Index.BatchWMO > 0) Sys.DownloadWMO = Index.BatchWMO;
+        const std::string key = vb::Format(static_cast<long>(Sys.DownloadWMO), "00000");
+        long found = 0;
+        for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
+            if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == key) found = i;
+        if (found == 0) {
+            // An unattended run asks nobody: it goes on with the first sounding and keeps the
+            // notice for its log.
+            Words.StoredError = key + " could not be found...  The first sounding found will be processed.";
+            LogCheck("LoadSave:ListDATA:506  " + Words.StoredError);
+            found = 1;
+        }
+        w = found;
+    }
+    Index.SoundingNum = w;
+}
+
+// The coded listing: each line normalised, cut to the key width and matched with its station;
+// -2 when the file is then read as one set of messages, 1 when its lines are parts of one
+// report (chosen as they are), 0 to go on. Network pages are only checked.
+long CodedListing(bool network) {
+    // Lines that agree in their first 50 characters are parts of one report.
+    bool alike = true;
+    for (long i = 2; i <= Index.NumVelts && alike; ++i)
+        alike = vb::Left(Index.SoundingList(i), 50) == vb::Left(Index.SoundingList(1), 50);
+    if (Index.NumVelts == 1 || alike) return 1;
+    if (network) return 0;
+
+    std::string previous;
+    Index.CodedHeaders.redim(Index.NumVelts);
+    for (long i = 1; i <= Index.NumVelts; ++i) {
+        previous = NormaliseCodedLine(Index.SoundingList(i), previous);
+        Index.SoundingList(i) = vb::Left(previous, KeyWidth);
+        Index.CodedHeaders(i) = vb::Left(previous, 65);
+    }
+    if (Index.NumVelts > 1) {
+        Progress.ProgressText = "Matching WMO #s with Station Information . . .";
+        Snd.VELTINFO = "Determining number of soundings in datafile . . .";
+        StatusUpdate();
+        Snd.VELTINFO.clear();
+    }
+    if (CodedHooks.Locator) CodedHooks.Locator();
+    Index.CodedHeaders.erase();
+    if (CodedHooks.LocatorEdit) CodedHooks.LocatorEdit();
+    if (Index.NumVelts == 1 || Load.ListMode == "VELTPLOT") return kCodedWhole;
+    return 0;
 }
 
 }  // namespace
 
-long ListDATA(bool reuseIndex) {
+long ListDATA(bool reuseIndex, long x) {
     WHATSUB("ListDATA");
     LogCheck("LoadSave:ListDATA:100");
+    if (x == 1) Snd.DataForm_s = "Weather Network";
+    if (x == 2) Snd.DataForm_s = std::string(form::Coded);
+    const int type = DataTypeNumber(Snd.DataForm_s);
+    bool writeIndex = true;
     if (reuseIndex) {
         if (!ReadIndexFile()) return kChoiceCancelled;
+        writeIndex = false;
     } else {
         LogCheck("LoadSave:ListDATA:105  DataForm = " + Snd.DataForm_s);
+        if (type <= 2) {
+            const long coded = CodedListing(type == 1);
+            if (coded == kCodedWhole) {
+                LogCheck("LoadSave:ListDATA:999");
+                EraseDATM();
+                return kCodedWhole;
+            }
+            // One report, or parts of one: chosen without a new index.
+            if (coded == 1) writeIndex = false;
+        }
         const bool appendingToSection =
             Modes.RealTimeMode == -1 && Modes.MultiFileRun == -1 && Load.SectionAppend == -1 && Index.SoundingNum > 1;
-        if (!appendingToSection) WriteIndexFile();
+        if (writeIndex && !appendingToSection) WriteIndexFile();
     }
 
     LogCheck("LoadSave:ListDATA:400");
@@ -162,40 +355,64 @@ long ListDATA(bool reuseIndex) {
     StatusUpdate();
     Snd.VELTINFO.clear();
     StatusUpdate();
-    Index.SoundingList.redimPreserve(Index.NumVelts);
 
-    LogCheck("LoadSave:ListDATA:500");
-    if (Modes.MultiFileRun) {
-        // The run steps through the soundings itself: SoundingNum is its current one.
-    } else if (Modes.DownloadMode) {
-        UnattendedChoice();
+    const std::string reloadText = Index.ReuseHeader ? Sys.AutoloadHeader : Sys.Autoload;
+    long chosen = 0;
+    if (!reloadText.empty() && Index.AutoloadDone == 0) chosen = AutomaticChoice(reloadText);
+    if (chosen > 0) {
+        Index.SoundingNum = chosen;
     } else {
-        LogCheck("LoadSave:ListDATA:505");
-        SelectorAnswer answer = CurrentSelector().ChooseSounding(Snd.VELTNAME);
-        LogCheck("LoadSave:ListDATA:507");
-        if (answer.multiSelect) {
-            Words.OtherMSG = "MultiSelect";
-            return 0;
+        LogCheck("LoadSave:ListDATA:500");
+        EraseDATM();
+        if (Modes.MultiFileRun) {
+            // The run steps through the soundings itself: SoundingNum is its current one.
+        } else if (Modes.DownloadMode) {
+            UnattendedChoice();
+        } else {
+            LogCheck("LoadSave:ListDATA:505");
+            const std::string& rule = Pgm.TimeSeriesRule_s;
+            if (Snd.VELTNAME != Index.LastListedFile && rule != "all" && TimeSeriesType(type)) {
+                Index.SoundingNum = rule == "first" ? 1 : Index.NumVelts;
+            } else {
+                SelectorAnswer answer = CurrentSelector().ChooseSounding(Snd.VELTNAME);
+                LogCheck("LoadSave:ListDATA:507");
+                if (answer.multiSelect) {
+                    Index.LastListedFile = Snd.VELTNAME;
+                    Words.OtherMSG = "MultiSelect";
+                    return 0;
+                }
+                if (answer.soundingNum < 1 || answer.soundingNum > Index.NumVelts) {
+                    Index.LastListedFile = Snd.VELTNAME;
+                    Words.LoadType_s.clear();
+                    return kChoiceCancelled;
+                }
+                Index.SoundingNum = answer.soundingNum;
+            }
+            Index.LastListedFile = Snd.VELTNAME;
         }
-        if (answer.soundingNum < 1 || answer.soundingNum > Index.NumVelts) {
-            Words.LoadType_s.clear();
-            return kChoiceCancelled;
-        }
-        Index.SoundingNum = answer.soundingNum;
     }
     if (Index.SoundingNum < 1 || Index.SoundingNum > Index.NumVelts) return kChoiceCancelled;
-    WriteChosenHeader();
-    Snd.VELTINFO = Index.SoundingList(Index.SoundingNum);
+
+    // The chosen sounding's line: in Header.Dat, and in HeaderX.Dat as the one the load takes.
+    // While a second sounding is loaded for a comparison, the first one's files stay.
+    Index.SelectedHeader = vb::LTrim(Index.SoundingList(Index.SoundingNum));
+    if (Modes.CompareMode || Modes.OverlayMode) {
+        WriteHeaderFile("Temp1", Index.SelectedHeader);
+    } else {
+        WriteHeaderFile(kHeaderFileName, Index.SelectedHeader);
+        WriteHeaderFile(kNextHeaderFileName, Index.SelectedHeader);
+    }
+    Snd.VELTINFO = type == 2 ? vb::Left(Index.SelectedHeader, 40) : Index.SelectedHeader;
     Progress.ProgressText = "Now retrieving selected sounding data . . .";
     LogCheck("LoadSave:ListDATA:999");
     EraseDATM();
     return 0;
 }
 
-Selection SelectSounding() {
+Selection SelectSounding(bool alwaysChoose) {
     if (Load.LiveUpdate == -1) return Selection::ListingOnly;
     Snd.VELTNAME = Paths.DataFileName;
-    if (Index.NumVelts < 2) {
+    if (Index.NumVelts < 2 && !alwaysChoose) {
         Index.SoundingNum = 1;
         return Selection::Read;
     }
@@ -258,19 +475,132 @@ void LogRadiometerHead(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// ---- Radiometers ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kMaxScanModes = 256;
+// The line buffer of a radiometer file grows by this many lines at a time.
+constexpr long kRadiometerLineStep = 1000;
+
+// The fields between the commas of a record: field 3 its type, field 4 its scan mode.
+std::string CommaField(const std::string& line, int n) {
+    long from = 1;
+    for (int k = 1; k < n; ++k) {
+        const long comma = vb::InStr(from, line, ",");
+        if (comma == 0) return {};
+        from = comma + 1;
+    }
+    const long to = vb::InStr(from, line, ",");
+    return to == 0 ? std::string() : vb::Mid(line, from, to - from);
+}
+
+std::string ChooseScanMode(const std::vector<std::string>& modes) {
+    if (!Load.AutoScanMode_s.empty())
+        for (const auto& m : modes)
+            if (m == Load.AutoScanMode_s) return m;
+    if (!Load.KeptScanMode_s.empty()) return Load.KeptScanMode_s;
+    if (!Modes.quiet() && !Modes.CrossSectionFlag) {
+        // The user picks; nothing picked is no scan mode.
+        std::string chosen = CurrentSelector().ChooseScanMode(Paths.DataFileName, modes);
+        if (chosen.empty()) Words.OtherMSG = "NoScan";
+        return chosen;
+    }
+    // Unattended: the mode the batch names, else the first.
+    const std::string wanted = vb::UCase(Start.BatchRDXscan_s);
+    std::string chosen = modes.front();
+    if (!wanted.empty())
+        for (const auto& m : modes)
+            if (vb::UCase(m) == wanted) chosen = m;
+    return chosen;
+}
+
+// The first lines of the file as the load keeps them.
+std::vector<std::string> HeaderLines() {
+    std::vector<std::string> head;
+    if (!Load.TextArray.allocated()) return head;
+    for (long i = std::max(Load.TextArray.lbound(), 1L); i <= Load.TextArray.ubound(); ++i) head.push_back(Load.TextArray(i));
+    return head;
+}
+
+// The date-time of the file's first record; a text that is no date is reported once.
+void FirstRecordTime(const std::string& line) {
+    const RadioDTG t = DTG_RadioScans(line);
+    Load.RadioDTG_s = t.text;
+    if (t.valid) return;
+    const std::string text = "Data file may not have been saved in a TEXT or ASCII format." + std::string(vb::CrLf2) +
+                             "Problem DTG found:  " + vb::Mid(t.text, 12) + "\r" + std::string(50, '-') +
+                             std::string(vb::CrLf2) + "View data in a text editor for visual confirmation.";
+    if (Modes.quiet())
+        Words.StoredError = text;
+    else
+        platform::CurrentPrompts().MsgBox(text, st::Exclamation, "Probable Date/Time (DTG) error ...");
+}
+
+}  // namespace
+
+void RadioScanTypes(const std::vector<std::string>& head) {
+    WHATSUB("RadioScanTypes");
+    Words.OtherMSG.clear();
+    std::vector<std::string> modes;
+    bool emptyLineMet = false;
+    for (std::size_t i = 0; i < head.size() && i < static_cast<std::size_t>(kHeaderLines); ++i) {
+        const std::string& line = head[i];
+        if (line.empty()) {
+            emptyLineMet = true;
+            break;
+        }
+        if (CommaField(line, 3) != "401") continue;
+        const std::string mode = CommaField(line, 4);
+        if (std::find(modes.begin(), modes.end(), mode) == modes.end() && modes.size() < kMaxScanModes)
+            modes.push_back(mode);
+    }
+    if (!emptyLineMet) {
+        for (const auto& m : modes) {
+            if (m.find('\t') == std::string::npos) continue;
+            platform::CurrentPrompts().MsgBox(
+                "The following Scan Mode has embedded spaces..." + std::string(vb::CrLf2) + m + std::string(vb::CrLf2) +
+                    "You must use a TEXT editor (such as the Window's NOTEPAD.EXE program) to detect/see this problem.",
+                st::Exclamation, "Scan Mode Error");
+            return;
+        }
+    }
+    WriteScanModes(modes);
+    Load.RadioScanDataType_s.clear();
+    if (modes.size() < 2) {
+        if (!modes.empty()) Load.RadioScanDataType_s = modes.front();
+        return;
+    }
+    if (Pgm.RDXPreselectScanFlag == -1) {
+        for (const auto& m : modes)
+            if (vb::UCase(m) == vb::UCase(Pgm.RDXPreselectScanmode_s)) {
+                Load.RadioScanDataType_s = m;
+                return;
+            }
+        platform::CurrentPrompts().MsgBox("Press Ok to see list of available scan modes." + std::string(vb::CrLf2) +
+                                              "Use the next screen's Configuration Button to alter Scan Mode selection.",
+                                          st::Exclamation,
+                                          "RDX Scan Mode  " + Pgm.RDXPreselectScanmode_s + "  was not found");
+    }
+    Load.RadioScanDataType_s = ChooseScanMode(modes);
+}
+
 RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, bool scanFile, bool holdScanType,
                                      const std::string& request) {
     Index.NumVelts = 0;
     if (!holdScanType) Load.RadioScanDataType_s.clear();
+    ClearLineBuffer();
     Index.SoundingList.redim(1000);
     Load.FileFormat = vb::InStr(Load.TextArray(headerLine), "P(mb)") > 0 ? "RadioTXT" : "RadioCSV";
 
     const std::vector<std::string> lines = SplitLines(text);
     bool scoredHeader = false;
     bool scanCountWritten = false;
+    bool scanTypesAsked = false;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
-        const long lineNumber = static_cast<long>(n) + 1;
+        StoreLine(line, kRadiometerLineStep);
+        const long lineNumber = Load.StoredLineCount;
         bool record = false;
         if (Load.FileFormat == "RadioTXT") {
             record = vb::Left(line, 1) == "T" && vb::Mid(line, 4, 1) == "/";
@@ -284,36 +614,44 @@ RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, boo
                 record = vb::InStr(line, ",") > 0 && second > 0 && vb::Mid(line, second + 1, 2) == "11";
                 if (record && !scanCountWritten) {
                     scanCountWritten = true;
-                    try {
-                        vb::ItemWriter out;
-                        out.writeWhole(0).endLine();
-                        out.save(Paths.DriveUser + std::string(kScanModesFileName));
-                    } catch (const vb::RuntimeError&) {
-                    }
+                    WriteScanModes({});
                 }
             } else {
+                if (Load.RadioScanDataType_s.empty() && !scanTypesAsked && n == 0) {
+                    Progress.ProgressText = "Determining data file contents . . .";
+                    StatusUpdate();
+                }
                 if (Load.RDXFirst31 == 0 && (vb::InStr(line, ",31,") > 0 || vb::InStr(line, ", 31,") > 0))
                     Load.RDXFirst31 = lineNumber;
+                const bool scanRecord = vb::InStr(line, ",401,") > 0;
+                if (scanRecord && !scanTypesAsked) {
+                    scanTypesAsked = true;
+                    if (Load.RadioScanDataType_s.empty()) {
+                        RadioScanTypes(HeaderLines());
+                        if (Load.RadioScanDataType_s.empty()) {
+                            // No scan mode, nothing to list.
+                            Snd.VELTNAME.clear();
+                            Paths.DataFileName.clear();
+                            TrimListing();
+                            return RadiometerListing::NothingEnd;
+                        }
+                    }
+                }
                 if (vb::Left(line, 1) == "0" && vb::InStr(line, ",91,") > 0) {
                     Load.RDX91Seen = -1;
                     record = true;
-                } else if (!Load.RDX91Seen && vb::InStr(line, ",401,") > 0) {
-                    // Scan records: the scan mode is chosen when the file is read.
-                    record = Load.RadioScanDataType_s.empty() || vb::InStr(line, Load.RadioScanDataType_s) > 0;
+                } else if (!Load.RDX91Seen && scanRecord) {
+                    record = vb::InStr(line, Load.RadioScanDataType_s) > 0;
                 }
             }
         }
         if (!record) continue;
-        if (Index.NumVelts >= kMaxSoundings) {
-            MaxSoundingsNotice();
-            break;
-        }
-        const long i = ++Index.NumVelts;
-        if (i > Index.SoundingList.ubound()) Index.SoundingList.redimPreserve(Index.SoundingList.ubound() + 100);
-        Index.SoundingList(i) = Load.RDX91Seen ? Record91Line(line) : vb::Left(line, 46);
+        if (!AddListingLine(Load.RDX91Seen ? Record91Line(line) : vb::Left(line, 46))) break;
+        if (Index.NumVelts == 1) FirstRecordTime(line);
+        StoreStartLine(Index.NumVelts, lineNumber);
     }
     Snd.DataForm_s = "Radiometric";
-    EraseDATM();
+    TrimListing();
     if (Index.NumVelts > 0) {
         Snd.VELTNAME = Paths.DataFileName;
         return RadiometerListing::Records;

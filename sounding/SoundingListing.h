@@ -67,13 +67,40 @@ void WriteIndexFile();
 // Restores the index and the names of line 1 from DATM.LST; false when it cannot be read.
 bool ReadIndexFile();
 
-// The selector's answer to the load.
+// The listing lines and the line buffer as a listing fills them. Each grows in steps.
+// Appends a listing line (NumVelts + 1); false, with the notice of the limit, when 32,000
+// soundings are listed already.
+bool AddListingLine(const std::string& line);
+// Starts an empty line buffer and no start lines.
+void ClearLineBuffer();
+// Appends a line to the buffer (StoredLineCount + 1), growing it by `step` lines when full.
+void StoreLine(const std::string& line, long step);
+// The line of the buffer at which sounding `n` starts.
+void StoreStartLine(long n, long line);
+// Cuts the buffer, the start lines and the listing to their counts.
+void TrimListing();
+
+// A coded listing line as the listing keeps it: without a first character below "0" (a
+// control character or blank), padded with blanks to KeyWidth characters when shorter. An
+// empty line leaves `previous`.
+std::string NormaliseCodedLine(const std::string& line, const std::string& previous = {});
+
+// The selector's answers to the load.
 inline constexpr long kChoiceCancelled = -1;
-// Writes the index (or, with `reuseIndex`, reads it back from DATM.LST) and has one sounding
-// chosen: by the multi-file run's current number, by the batch rule of unattended runs, or by
-// the user. Returns -1 when nothing is to be loaded, 0 otherwise: SoundingNum is the chosen
-// sounding (its line goes to Header.Dat), or OtherMSG is "MultiSelect".
-long ListDATA(bool reuseIndex = false);
+inline constexpr long kCodedWhole = -2;  // a coded bulletin is read as one set of messages
+
+// Makes sure the index describes the listed file, writes DATM.LST and has one sounding chosen.
+// `x` on entry: 1 makes the file "Weather Network" data, 2 coded data, 3 asks for a
+// radiometer listing (any other value leaves DataForm_s to decide); with `reuseIndex` the
+// index is read back from DATM.LST instead. Coded listing lines are normalised and matched
+// with their stations (by the coded-message decoding's Locator and LocatorEdit when it is
+// installed); when a coded file then holds one sounding, or every sounding will be plotted,
+// the result is -2. The sounding is chosen by the automatic reload of the auto-load settings,
+// the multi-file run, the batch rule of unattended runs, the time-series rule of a file's
+// first listing, or the user in the selector. Returns -1 when nothing is to be loaded (LoadType
+// is cleared), -2 as above, 0 otherwise: SoundingNum is the chosen sounding, its line is in
+// Header.Dat and HeaderX.Dat, or OtherMSG is "MultiSelect" (only the listing was wanted).
+long ListDATA(bool reuseIndex = false, long x = 0);
 
 // The common protocol of a listed file, before its reader runs.
 enum class Selection {
@@ -81,15 +108,24 @@ enum class Selection {
     ListingOnly,  // the caller wanted the listing alone (live update, "VELTPLOT", "MultiSelect")
     Cancelled,    // the user chose nothing: the index is trimmed, DataFileName is empty
 };
-Selection SelectSounding();
+// With `alwaysChoose` the selector is offered even for a file of one sounding.
+Selection SelectSounding(bool alwaysChoose = false);
+
+// The scan modes of a radiometer scan file (its first lines `head`): the fourth field of every
+// record of type 401, in order, each once, written to RDXscans.txt. The chosen mode goes to
+// RadioScanDataType_s: the only one; the preselected one of the program options; the one the
+// selector keeps or the main window keeps; the user's choice (not in unattended runs); else
+// the batch run's mode or the first. Empty when none was chosen (OtherMSG "NoScan" when the
+// user closed the choice), or when a mode holds a TAB (the user is told).
+void RadioScanTypes(const std::vector<std::string>& head);
 
 // The listing of a radiometer file (its text, lines ended by CR, LF or CR LF) whose column
 // header is TextArray(headerLine); `scanFile` when a line marks scan records; `holdScanType`
 // keeps the chosen scan mode; `request` is why a window asked for the listing ("for
-// x-Section", "DaRidido", "for Compares" or empty).
+// x-Section", "DaRidido", "for Compares" or empty). Every line goes to the line buffer.
 enum class RadiometerListing {
-    Records,      // records were listed: the reader follows
-    NothingEnd,   // no record: the problem was reported, the load ends with no file
+    Records,      // records were listed: the choice and the reader follow
+    NothingEnd,   // no record, or no scan mode chosen: the load ends with no file
     NothingQuiet  // no record, asked for by the section window or a timer run: the load returns
 };
 RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, bool scanFile, bool holdScanType,

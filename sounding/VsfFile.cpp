@@ -266,19 +266,6 @@ RecordHead ReadRecord(Cursor& in, ReaderState& r, const Columns& c, long place, 
     return head;
 }
 
-// The scan modes written for the file-list window: the count, then each name quoted.
-void WriteScanModes(const std::vector<std::string>& names) {
-    vb::ItemWriter out;
-    out.writeWhole(static_cast<long long>(names.size())).endLine();
-    for (const auto& name : names) out.writeText(name).endLine();
-    try {
-        out.save(Paths.DriveUser + std::string(kScanModesFileName));
-    } catch (const vb::RuntimeError&) {
-        // A work file for another window; the file being read is not at fault.
-        LogCheck("LoadSave:LoadVSF:310  RDXscans.txt not written");
-    }
-}
-
 void WriteMainListing(const std::vector<RecordHead>& heads) {
     vb::ItemWriter out;
     long i = 0;
@@ -414,6 +401,18 @@ void LoadVSF(int16_t soundingNumber, const std::string& scanMode) {
         Words.MSG = "error";
     }
     Load.LoadedName = Snd.VELTNAME;
+}
+
+void WriteScanModes(const std::vector<std::string>& names) {
+    vb::ItemWriter out;
+    out.writeWhole(static_cast<long long>(names.size())).endLine();
+    for (const auto& name : names) out.writeText(name).endLine();
+    try {
+        out.save(Paths.DriveUser + std::string(kScanModesFileName));
+    } catch (const vb::RuntimeError&) {
+        // A work file for other windows; the file being read is not at fault.
+        LogCheck("LoadSave:LoadData:310  RDXscans.txt not written");
+    }
 }
 
 }  // namespace velt

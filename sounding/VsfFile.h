@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velt {
 
@@ -38,5 +39,9 @@ uint16_t File(uint16_t header, uint16_t presBlock, uint16_t windBlock);
 // of the chosen scan mode whole into the current sounding. MSG is "error" when the file was
 // refused or damaged, otherwise empty.
 void LoadVSF(int16_t soundingNumber, const std::string& scanMode);
+
+// RDXscans.txt in the user folder, the scan modes of the file listed last for the scan-mode
+// selector: their count, then each name quoted. A failed write is only logged.
+void WriteScanModes(const std::vector<std::string>& names);
 
 }  // namespace velt

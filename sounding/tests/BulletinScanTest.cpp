@@ -128,6 +128,16 @@ TEST_F(PageScanTest, MarkerLinesClassifyModelListings) {
     }
 }
 
+TEST_F(PageScanTest, APageMixingKindsListsEverySoundingItCounts) {
+    // A "DATA" line inside a model listing: the page stays a listing of its last kind.
+    const BulletinScan page = ScanBulletin(
+        "RUC 20km valid for grid point 3.2 nm / 10 deg from DEN:\r\ndata 1\r\nTTAA 55001 72357 99972 24421\r\n", 100);
+    EXPECT_EQ(page.kind, PageKind::DataLines);
+    ASSERT_EQ(Index.NumVelts, 2);
+    EXPECT_EQ(Index.SoundingList(1), "");
+    EXPECT_EQ(Index.SoundingList(2), "data 1");
+}
+
 TEST_F(PageScanTest, DataKeywordLinesListTheirCodedParts) {
     const BulletinScan page =
         ScanBulletin("DATA 72357 OUN\r\nTTAA 55001 72357 99972 24421\r\nDATA 72456 TOP\r\nPPBB 55000 72456 90012\r\n", 100);
@@ -169,4 +179,91 @@ TEST_F(PageScanTest, TheRealGtsBulletinsListEveryDistinctMessageOnce) {
         repeated += s.rfind("TTAA 56001 72210", 0) == 0;
     }
     EXPECT_EQ(repeated, 1);  // the file carries this message twice
+}
+
+TEST_F(PageScanTest, ModelSoundingsKeepTheirLinesFromTheFirstSoundingOn) {
+    const std::string page =
+        "Soundings for Denver\r\n"  // before the first sounding: not kept
+        "NAM analysis valid for grid point 12 nm / 45 deg from KDEN:\r\n"
+        "NAM          12     22      May    2011\r\n"
+        "      1  23062  72469  39.77-104.87   1611  99999\r\n"
+        "\r\n"
+        "NAM 6 hr forecast valid for grid point 12 nm / 45 deg from KDEN:\r\n"
+        "NAM          18     22      May    2011\r\n"
+        "      1  23062  72469  39.77-104.87   1611  99999\r\n";
+    // The first line marks nothing: the page is text; from the second on it is a model listing.
+    BulletinScan scan = ScanBulletin(page.substr(page.find("NAM")), 100);
+    EXPECT_EQ(scan.kind, PageKind::Gsd);
+    ASSERT_EQ(Index.NumVelts, 2);
+    EXPECT_EQ(Index.SoundingList(1), "NAM analysis valid for grid point 12 nm / 45 deg from KDEN: 12Z, 22 May 2011");
+    EXPECT_EQ(Index.SoundingList(2), "NAM 6 hr forecast valid for grid point 12 nm / 45 deg from KDEN: 18Z, 22 May 2011");
+    EXPECT_EQ(Load.StoredLineCount, 7);
+    EXPECT_EQ(Load.StoredLines(1), "NAM analysis valid for grid point 12 nm / 45 deg from KDEN:");
+    EXPECT_EQ(Load.SoundingStartLines(1), 1);
+    EXPECT_EQ(Load.SoundingStartLines(2), 5);
+    EXPECT_EQ(Load.StoredLines(5), "NAM 6 hr forecast valid for grid point 12 nm / 45 deg from KDEN:");
+}
+
+TEST_F(PageScanTest, TheRealGsdRadiosondeListsAsOneSoundingWithItsLine) {
+    VELT_REQUIRE_SAMPLE(path, "gsd/NKX_obs_2023063012.txt");
+    const std::string text = ReadAll(path);
+    const BulletinScan scan = ScanBulletin(text, 10000);
+    EXPECT_EQ(scan.kind, PageKind::Gsd);
+    ASSERT_EQ(Index.NumVelts, 1);
+    EXPECT_EQ(Index.SoundingList(1), "RAOB sounding valid at: 12Z, 30 JUN 2023");
+    // Every line of the file is kept for its reader.
+    EXPECT_EQ(Load.StoredLineCount, static_cast<long>(SplitLines(text).size()));
+    EXPECT_EQ(Load.SoundingStartLines(1), 1);
+    EXPECT_EQ(Load.StoredLines(3), "      1  99999  72293 32.85N117.12W    137      0");
+}
+
+TEST_F(PageScanTest, FslAndRucPagesAreListedFromTheirHeaderLines) {
+    WriteStationList(dir);
+    const std::string fsl =
+        "    254     12     30      JUN    2023\r\n"
+        "      1  23062  72357  35.21N 97.45W    357  99999\r\n"
+        "      2   2500   3300    300    300  99999      3\r\n"
+        "      3        OUN                99999     kt\r\n"
+        "      9  10090    134    176    126    300     10\r\n"
+        "    254      0      1      JUL    2023\r\n"
+        "      1  23062  72293  32.85N117.11W    128  99999\r\n"
+        "      2   2500   3300    300    300  99999      3\r\n"
+        "      3        NKX                99999     kt\r\n";
+    prompts.answerFiles({dir.write("fsl.txt", fsl)}).answer(1);
+    selector.soundings.push_back({2, false});
+    VeltLoad();
+    EXPECT_EQ(Snd.DataForm_s, "FSL");
+    EXPECT_EQ(selector.offered.at(0),
+              (std::vector<std::string>{"72357 - OUN - NORMAN/WESTHEIMER, OK - 12Z  30 JUN 2023",
+                                        "72293 - NKX - SAN DIEGO/MIRAMAR, CA - 00Z   1 JUL 2023"}));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Data format not available"}));
+
+    prompts.clear();
+    const std::string ruc =
+        "RUC  analysis valid for grid point 3.2 nm / 10 deg from DEN:\r\n"
+        "RUC         12     30      JUN    2023\r\n"
+        "  1000  120\r\n"
+        "RUC 3 h forecast valid for grid point 3.2 nm / 10 deg from DEN:\r\n"
+        "RUC         15     30      JUN    2023\r\n";
+    Index = {};
+    prompts.answerFiles({dir.write("ruc.txt", ruc)}).answer(1);
+    selector.soundings.push_back({0, false});  // cancelled: nothing read, nothing refused
+    VeltLoad();
+    EXPECT_EQ(selector.offered.at(1),
+              (std::vector<std::string>{"RUC  00 h analysis valid for grid point 3.2 nm / 10 deg from DEN: 12Z,  30 JUN 2023",
+                                        "RUC 3 h forecast valid for grid point 3.2 nm / 10 deg from DEN: 15Z,  30 JUN 2023"}));
+    EXPECT_TRUE(Titles().empty());
+    prompts.clear();  // the answer queued for a refusal was not needed
+}
+
+TEST_F(PageScanTest, ABulletinConsolidatedIntoOneReportIsReadAsOneSetOfMessages) {
+    std::vector<std::string> read;
+    RegisterReader("CODED", [&] { read.push_back(Load.c_s); });
+    CodedHooks.LocatorEdit = [] { Index.NumVelts = 1; };
+    prompts.answerFiles({dir.write("bulletin.txt", kTempBulletin)});
+    LoadData();
+    // The first item of the file, not a listing line.
+    EXPECT_EQ(read, (std::vector<std::string>{"UMUS72 KAWN 060000"}));
+    EXPECT_TRUE(selector.offered.empty());
+    EXPECT_EQ(Load.FileFormat, "CODED");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "core/ItemFile.h"
@@ -131,7 +132,8 @@ TEST_F(LoadDriverTest, TheLfOnlyBulletinIsListedAndTheUsersFileIsNeverWritten) {
     const std::string index = ReadAll(dir.file("DATM.LST"));
     EXPECT_EQ(index.substr(0, index.find("\r\n")),
               "\"" + dir.path() + "/\",\"bulletin.txt\",3,\"CODED\",2,\"CODED\",\"\"");
-    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), std::string(kBulletinLf.substr(19, 65)) + "\r\n");
+    // The chosen segment's line, cut to the key that identifies it.
+    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), "TTAA 55001 72357 99972 24421\r\n");
     EXPECT_NE(prompts.messages().at(0).find("coded TEMP/PILOT message"), std::string::npos);
 }
 
@@ -161,28 +163,37 @@ TEST_F(LoadDriverTest, ANameInAnotherCaseFindsTheFileCopiedFromWindows) {
     EXPECT_GT(Snd.PresLvl, 0);
 }
 
-TEST_F(LoadDriverTest, RealSamplesOfFormatsWithoutTheirReaderAreRefusedByName) {
+TEST_F(LoadDriverTest, RealSamplesOfFormatsWithoutTheirReaderAreListedAndRefusedByName) {
     struct Case {
         std::string sample, dataForm;
+        long soundings;          // listed into the index before the reader is needed
+        std::string first, last;  // their first and last listing lines
     };
     const std::vector<Case> cases = {
-        {"wyoming/OUN_2011052212.txt", "University of Wyoming"},
-        {"bufkit/rap_oun.buf", "BUFKIT"},
-        {"igra2/AUM00011035_first3.txt", "IGRA"},
-        {"sharp/14061619.OAX", "NSHARP"},
-        {"vaisala/vaisala_mw41_edt_20200218_2219.txt", "Vaisala MW"},
-        {"gsd/NKX_obs_2023063012.txt", "GSD"},
-        {"bufr/temp_small.bufr", "BUFR"},
-        {"grib/eta_2004120812_f24.grb", "GRIB"},
-        {"netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf", "netCDF"},
+        {"wyoming/OUN_2011052212.txt", "University of Wyoming", 1, "72357 OUN Norman Observations at 12Z 22 May 2011",
+         "72357 OUN Norman Observations at 12Z 22 May 2011"},
+        {"bufkit/rap_oun.buf", "BUFKIT", 22, "723570 - OUN  -  00       DTG: 2018-12-19 04:00:00",
+         "723570 - OUN  -  21       DTG: 2018-12-20 01:00:00"},
+        {"gsd/NKX_obs_2023063012.txt", "GSD", 1, "RAOB sounding valid at: 12Z, 30 JUN 2023",
+         "RAOB sounding valid at: 12Z, 30 JUN 2023"},
+        // Recognised by their first lines or bytes; their own decoders list them.
+        {"igra2/AUM00011035_first3.txt", "IGRA", 0, "", ""},
+        {"sharp/14061619.OAX", "NSHARP", 0, "", ""},
+        {"vaisala/vaisala_mw41_edt_20200218_2219.txt", "Vaisala MW", 0, "", ""},
+        {"bufr/temp_small.bufr", "BUFR", 0, "", ""},
+        {"grib/eta_2004120812_f24.grb", "GRIB", 0, "", ""},
+        {"netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf", "netCDF", 0, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         const std::string path = RealSample(c.sample);
         if (path.empty()) GTEST_SKIP() << "real samples are not available here";
         prompts.clear();
+        selector.offered.clear();
+        Index = {};
         Choose(path);
         prompts.answer(1);
+        if (c.soundings > 1) selector.soundings.push_back({5, false});
         VeltLoad();
         EXPECT_EQ(Paths.DataFileName, "");
         EXPECT_EQ(Snd.DataForm_s, c.dataForm);
@@ -190,6 +201,15 @@ TEST_F(LoadDriverTest, RealSamplesOfFormatsWithoutTheirReaderAreRefusedByName) {
         ASSERT_EQ(prompts.messages().size(), 1u);
         EXPECT_NE(prompts.messages()[0].find(c.dataForm + " data"), std::string::npos) << prompts.messages()[0];
         EXPECT_EQ(Snd.VELTNAME, "PREVIOUS.RAW");
+        ASSERT_EQ(Index.NumVelts, c.soundings);
+        if (c.soundings == 0) continue;
+        EXPECT_EQ(Index.SoundingList(1), c.first);
+        EXPECT_EQ(Index.SoundingList(c.soundings), c.last);
+        // A file of several soundings offered them before the reader was wanted.
+        EXPECT_EQ(selector.offered.size(), c.soundings > 1 ? 1u : 0u);
+        if (c.soundings > 1) {
+            EXPECT_EQ(Index.SoundingNum, 5);
+        }
     }
 }
 
@@ -315,7 +335,6 @@ TEST_F(LoadDriverTest, AForecastReRunsTheCodedFinishOnTheSoundingInMemory) {
     std::vector<std::string> calls;
     auto record = [&](const char* name) { return [&calls, name] { calls.push_back(name); }; };
     CodedHooks.KnotsCheck = record("KnotsCheck");
-    CodedHooks.Station = record("Station");
     CodedHooks.ShipData = record("ShipData");
     CodedHooks.MobilData = record("MobilData");
     CodedHooks.DropSondeData = record("DropSondeData");
@@ -325,15 +344,30 @@ TEST_F(LoadDriverTest, AForecastReRunsTheCodedFinishOnTheSoundingInMemory) {
     CodedHooks.Retriever = record("Retriever");
     CodedHooks.GetWMO = [&] {
         calls.push_back("GetWMO");
+        Snd.WMO_s = "72357";
         return true;
     };
+    WriteStationList(dir);
     Words.LoadType_s = "FORECAST";
     Load.FileFormat = "CODED";
+    Snd.DataForm_s = "CODED";
     Paths.DataFileName = "bulletin.txt";
     Index.NumVelts = 3;
     VeltLoad();
-    EXPECT_EQ(calls, (std::vector<std::string>{"KnotsCheck", "GetWMO", "Station", "CheckBlanks", "CheckBlanksX",
-                                               "MergeCode"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"KnotsCheck", "GetWMO", "CheckBlanks", "CheckBlanksX", "MergeCode"}));
     EXPECT_TRUE(prompts.asked().empty());  // no file was opened
     EXPECT_EQ(Paths.DataFileName, "bulletin.txt");
+    // The station number the coded parts gave was looked up in the station list.
+    EXPECT_EQ(Snd.StationID, "OUN");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 357.0f);
+    EXPECT_EQ(Snd.StationPlace, "NORMAN/WESTHEIMER - OK");
+
+    // A station list that cannot be read ends the coded finish without a sounding.
+    std::filesystem::remove(dir.file("VELT.STN"));
+    calls.clear();
+    Snd.LatHem.clear();
+    Snd.ElevM = 0;
+    VeltLoad();
+    EXPECT_EQ(calls, (std::vector<std::string>{"KnotsCheck", "GetWMO"}));
+    EXPECT_EQ(Paths.DataFileName, "");
 }

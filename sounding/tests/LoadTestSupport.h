@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings/SystemConfig.h"
@@ -32,6 +33,34 @@ inline int RunTool(const std::vector<std::string>& command) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+// The lines as a file writes them, each ended by CR LF.
+inline std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return text;
+}
+
+// A line with the given texts at their 1-based columns, blanks between.
+inline std::string Columns(std::vector<std::pair<long, std::string>> pieces) {
+    std::string line;
+    for (const auto& [column, text] : pieces) {
+        if (static_cast<long>(line.size()) < column - 1) line.resize(static_cast<std::size_t>(column - 1), ' ');
+        line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+    }
+    return line;
+}
+
+// A small station list VELT.STN in the folder `dir` (the program folder of the tests).
+inline void WriteStationList(const TempDir& dir) {
+    std::string text;
+    for (int k = 1; k <= 10; ++k) text += "\"heading line " + std::to_string(k) + "\"\r\n";
+    text += "\"WMO    Ident  Name\"\r\n\"=====\"\r\n";
+    text += "72293,\"NKX\",\"SAN DIEGO/MIRAMAR\",\"CA\",128,32.85,N,117.11,W\r\n";
+    text += "72357,\"OUN\",\"NORMAN/WESTHEIMER\",\"OK\",357,35.21,N,97.45,W\r\n";
+    text += "99999,\"\",\"\",\"\",0,0.00,N,0.00,E\r\n";
+    dir.write("VELT.STN", text);
 }
 
 struct QueuedSelector : SoundingSelector {

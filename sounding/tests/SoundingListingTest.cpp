@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/Vb.h"
 #include "sounding/SoundingListing.h"
@@ -58,6 +59,7 @@ TEST_F(SoundingListingTest, TypeNumbersFollowTheFormatWords) {
 
 TEST_F(SoundingListingTest, UnattendedRunsTakeTheFirstOrLastSoundingAndTheUserChoosesOtherwise) {
     Modes.DownloadMode = -1;
+    Snd.DataForm_s = "Composite";
     List({"one", "two", "three"});
     Sys.MultipleSoundingsOption_s = "Last";
     EXPECT_EQ(ListDATA(), 0);
@@ -147,9 +149,197 @@ TEST_F(SoundingListingTest, RadiometerRecordsAreListedByTheirKind) {
     EXPECT_EQ(ReadAll(dir.file("RDXscans.txt")), "0\r\n");
 
     Load.TextArray(2) = "Date/Time  Tamb Tir Pres P(mb)";
-    const std::string txt = "head\r\nDate/Time  Tamb Tir Pres P(mb)\r\nT01/01/24 data\r\nx\r\nT02/01/24 more\r\n";
+    const std::string txt = "head\r\nDate/Time  Tamb Tir Pres P(mb)\r\nT01/01/24,01/01/24 00:00:00,data\r\nx\r\n"
+                            "T02/01/24,01/02/24 00:00:00,more\r\n";
     EXPECT_EQ(ListRadiometerFile(txt, 2, false, false, ""), RadiometerListing::Records);
     EXPECT_EQ(Load.FileFormat, "RadioTXT");
     EXPECT_EQ(Index.NumVelts, 2);
     EXPECT_EQ(Snd.DataForm_s, "Radiometric");
+}
+
+TEST_F(SoundingListingTest, TheChosenLineGoesToBothHeaderFilesExceptDuringAComparison) {
+    Paths.DriveD = "/data/";
+    Snd.VELTNAME = "uwyo.txt";
+    Snd.DataForm_s = "University of Wyoming";
+    Load.FileFormat = "RAW";
+    List({"72357 OUN 12Z", "72456 TOP 12Z", "72451 DDC 12Z"});
+    selector.soundings.push_back({2, false});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(ReadAll(dir.file("DATM.LST")), "\"/data/\",\"uwyo.txt\",3,\"RAW\",14,\"University of Wyoming\",\"\"\r\n"
+                                              "\"72357 OUN 12Z\"\r\n\"72456 TOP 12Z\"\r\n\"72451 DDC 12Z\"\r\n");
+    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), "72456 TOP 12Z\r\n");
+    EXPECT_EQ(ReadAll(dir.file("HeaderX.Dat")), "72456 TOP 12Z\r\n");
+    EXPECT_EQ(Snd.VELTINFO, "72456 TOP 12Z");
+
+    // A second sounding loaded for a comparison leaves the first one's files as they are.
+    Modes.CompareMode = -1;
+    selector.soundings.push_back({3, false});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), "72456 TOP 12Z\r\n");
+    EXPECT_EQ(ReadAll(dir.file("HeaderX.Dat")), "72456 TOP 12Z\r\n");
+    EXPECT_EQ(ReadAll(dir.file("Temp1")), "72451 DDC 12Z\r\n");
+}
+
+TEST_F(SoundingListingTest, TheAutomaticReloadTakesItsSoundingOnce) {
+    struct Case {
+        std::string name;
+        std::function<void()> set;
+        long chosen;  // 0: the selector is shown
+    };
+    const std::vector<Case> cases = {
+        {"auto-load name with its sounding's line", [] { Sys.Autoload = "uwyo.txt.multiple.72451 DDC 12Z"; }, 3},
+        {"hand-over of a section run",
+         [&] {
+             Sys.Autoload = "uwyo.txt.multiple.72357 OUN 12Z";
+             Index.MultiFetch_s = "multi";
+             Words.LoadType_s = "VELTmultiCROS";
+             dir.write("HeaderX.Dat", "72456 TOP 12Z\r\n");
+         },
+         2},
+        {"a sounding the file does not hold", [] { Sys.Autoload = "uwyo.txt.multiple.99999 XXX 00Z"; }, 0},
+        {"no automatic reload", [] {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sys = {};
+        Index = {};
+        Words = {};
+        Snd.VELTNAME = "uwyo.txt";
+        Snd.DataForm_s = "University of Wyoming";
+        List({"72357 OUN 12Z", "72456 TOP 12Z", "72451 DDC 12Z"});
+        c.set();
+        selector.offered.clear();
+        if (c.chosen == 0) selector.soundings.push_back({1, false});
+        EXPECT_EQ(ListDATA(), 0);
+        EXPECT_EQ(Index.SoundingNum, c.chosen == 0 ? 1 : c.chosen);
+        EXPECT_EQ(selector.offered.size(), c.chosen == 0 ? 1u : 0u);
+        EXPECT_EQ(Index.MultiFetch_s, "");
+        // Once made, the reload is not made again: the next listing asks.
+        if (c.chosen > 0) {
+            selector.soundings.push_back({1, false});
+            EXPECT_EQ(ListDATA(), 0);
+            EXPECT_EQ(selector.offered.size(), 1u);
+        }
+    }
+
+    // Coded data reload by the auto-load header, the segment's key in Header.Dat.
+    Sys = {};
+    Index = {};
+    Snd.DataForm_s = "CODED";
+    Sys.AutoloadHeader = "bulletin.txt";
+    Index.ReuseHeader = -1;
+    dir.write("Header.Dat", "TTBB 55008 72357 00972 24421\r\n");
+    List({"TTAA 55001 72357 99972 24421 17010 00117", "TTBB 55008 72357 00972 24421 11955 22219"});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 2);
+}
+
+TEST_F(SoundingListingTest, TheTimeSeriesRuleTakesTheFirstOrLastSoundingOfAFilesFirstListing) {
+    Snd.VELTNAME = "bufkit.buf";
+    Snd.DataForm_s = "BUFKIT";
+    Pgm.TimeSeriesRule_s = "last";
+    List({"one", "two", "three"});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    // The same file listed again: the user chooses.
+    selector.soundings.push_back({1, false});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
+    // A format outside the rule is always offered.
+    Snd.VELTNAME = "multi.csv";
+    Snd.DataForm_s = "CSV";
+    selector.soundings.push_back({2, false});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    Snd.VELTNAME = "other.buf";
+    Snd.DataForm_s = "BUFKIT";
+    Pgm.TimeSeriesRule_s = "first";
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
+}
+
+TEST_F(SoundingListingTest, TheBatchTakesTheStationItIsToldOf) {
+    struct Case {
+        std::string name, option, form;
+        int16_t wmoOption;
+        int32_t downloadWMO, batchWMO;
+        long chosen;
+        bool notice;
+    };
+    const std::vector<Case> cases = {
+        {"the WMO rule wins over Last", "Last", "CODED", -1, 72357, 0, 2, false},
+        {"without the WMO option, Last", "Last", "CODED", 0, 72357, 0, 3, false},
+        {"a batch command's station, any format", "First", "University of Wyoming", 0, 72357, 72456, 3, false},
+        {"a station the file lacks", "Last", "CODED", -1, 70273, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sys = {};
+        Index = {};
+        Words = {};
+        Modes.DownloadMode = -1;
+        Sys.MultipleSoundingsOption_s = c.option;
+        Sys.WMOnumOption = c.wmoOption;
+        Sys.DownloadWMO = c.downloadWMO;
+        Index.BatchWMO = c.batchWMO;
+        Snd.DataForm_s = c.form;
+        List({"72201 - KEY - KEY WEST", "72357 - OUN - NORMAN", "72456 - TOP - TOPEKA"});
+        EXPECT_EQ(ListDATA(), 0);
+        EXPECT_EQ(Index.SoundingNum, c.chosen);
+        // The run goes on; what it could not find is kept for its log.
+        EXPECT_EQ(Words.StoredError, c.notice ? "70273 could not be found...  The first sounding found will be processed."
+                                              : "");
+        if (c.batchWMO > 0) {
+            EXPECT_EQ(Sys.DownloadWMO, c.batchWMO);
+        }
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(SoundingListingTest, CodedListingLinesAreNormalisedAndMatchedWithTheirStations) {
+    EXPECT_EQ(NormaliseCodedLine("\x01TTAA 55001 72357"), "TTAA 55001 72357            ");
+    EXPECT_EQ(NormaliseCodedLine(" TTAA 55001 72357 99972 24421 17010"), "TTAA 55001 72357 99972 24421 17010");
+    EXPECT_EQ(NormaliseCodedLine("", "kept"), "kept");
+
+    Snd.VELTNAME = "bulletin.txt";
+    Snd.DataForm_s = "CODED";
+    std::vector<std::string> calls;
+    CodedHooks.Locator = [&] {
+        calls.push_back("Locator " + Index.CodedHeaders(1));
+    };
+    CodedHooks.LocatorEdit = [&] {
+        calls.push_back("LocatorEdit");
+        EXPECT_FALSE(Index.CodedHeaders.allocated());  // handed to the matching only
+    };
+    const std::string ttaa = "\x01TTAA 55001 72357 99972 24421 17010 00117 ///// ///// 92784 21601=";
+    const std::string ttbb = " TTBB 55008 72357 00972 24421 11955 22219 22920 21000 33850 17618=";
+    List({ttaa, ttbb});
+    selector.soundings.push_back({2, false});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Locator " + ttaa.substr(1, 65), "LocatorEdit"}));
+    EXPECT_EQ(selector.offered.back(), (std::vector<std::string>{"TTAA 55001 72357 99972 24421", "TTBB 55008 72357 00972 24421"}));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("DATM.LST")));
+    // The information line of a coded sounding is the beginning of its line.
+    EXPECT_EQ(Snd.VELTINFO, "TTBB 55008 72357 00972 24421");
+
+    // Consolidated into one report: the file is read as one set of messages, nothing is asked.
+    CodedHooks.LocatorEdit = [] { Index.NumVelts = 1; };
+    List({ttaa, ttbb});
+    EXPECT_EQ(ListDATA(), kCodedWhole);
+    // Every report will be plotted: the same.
+    CodedHooks.LocatorEdit = {};
+    Load.ListMode = "VELTPLOT";
+    List({ttaa, ttbb});
+    EXPECT_EQ(ListDATA(), kCodedWhole);
+
+    // Parts of one report agree in their first 50 characters: offered as they are, no new index.
+    Load.ListMode.clear();
+    calls.clear();
+    std::filesystem::remove(dir.file("DATM.LST"));
+    List({"DATA 72357 OUN NORMAN/WESTHEIMER OK 22 MAY 2011 12Z  TTAA 55001 72357",
+          "DATA 72357 OUN NORMAN/WESTHEIMER OK 22 MAY 2011 12Z  TTBB 55008 72357"});
+    selector.soundings.push_back({1, false});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DATM.LST")));
 }

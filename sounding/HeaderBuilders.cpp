@@ -1,0 +1,498 @@
+#include "sounding/HeaderBuilders.h"
+
+#include <cctype>
+#include <optional>
+
+#include "core/ItemFile.h"
+#include "core/Vb.h"
+#include "core/VbDate.h"
+#include "sounding/StationLookup.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+// The text cut or padded with blanks to `width`; a longer text stays whole.
+std::string PadTo(std::string_view text, long width) {
+    std::string s(text);
+    if (vb::Len(s) < width) s += vb::Space(width - vb::Len(s));
+    return s;
+}
+
+std::string TwoDigits(long n) { return vb::Format(n, "00"); }
+
+// The information line of station `wmo` from the station list; "" when the list does not
+// hold it or the text is no number.
+std::string StationText(const std::string& wmo) {
+    const std::string t = vb::Trim(wmo);
+    if (t.empty() || !vb::IsNumeric(t)) return {};
+    const std::optional<StationRecord> s = FindStation(static_cast<long>(vb::Val(t)));
+    return s ? StationInfoLine(*s) : std::string();
+}
+
+// The blank-separated items of a line.
+std::vector<std::string> Items(std::string_view line) {
+    std::vector<std::string> items;
+    std::string current;
+    for (char c : line) {
+        if (c == ' ' || c == '\t') {
+            if (!current.empty()) items.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) items.push_back(std::move(current));
+    return items;
+}
+
+}  // namespace
+
+// ---- FSL layout ---------------------------------------------------------------------------
+
+std::string FSLheaderText(const std::vector<std::string>& lines, std::size_t first, std::string_view kind,
+                          bool newFormat) {
+    const bool velt = kind == "VELT";
+    // The records lie on the lines from the sounding's first one; the item reader passes over
+    // empty lines as the listing's field reads do.
+    std::string block;
+    for (std::size_t i = first; i < lines.size() && i < first + 12; ++i) block += lines[i] + "\r\n";
+    vb::ItemReader in{block};
+    auto field = [&]() { return in.atEndOfItems() ? std::string() : in.readString(); };
+    const std::string head = field();
+    std::string text = velt ? head : vb::Left(head, 34);
+    for (int k = 0; k < (velt ? 4 : 3); ++k) text += field();
+    if (!velt && !newFormat) text = InsertCharacters(text, 33, "  ");
+    return text;
+}
+
+std::string FSLinfo(std::string_view kind, const std::string& header, bool newFormat) {
+    const bool velt = kind == "VELT";
+    const long k = FindCharacterN(header, ".", 2, 25);
+    const std::string number = vb::Mid(header, k - 16, 5);
+    const std::string station = number == "99999" ? std::string() : StationText(number);
+
+    std::string hour = vb::Mid(header, velt ? 33 : 9, 2);
+    if (vb::Left(hour, 1) == " ") hour = "0" + vb::Mid(hour, 2);
+    std::string date;
+    if (velt) {
+        date = hour + "Z  " + vb::Mid(header, 40, 2) + vb::Mid(header, 47, 4) + vb::Mid(header, 54, 5);
+    } else if (newFormat) {
+        date = hour + "Z  " + vb::Mid(header, 16, 2) + vb::Mid(header, 23, 4) + vb::Mid(header, 30, 5);
+    } else {
+        int16_t month = static_cast<int16_t>(vb::Val(vb::Trim(vb::Mid(header, 23, 4))));
+        date = hour + "Z  " + vb::Mid(header, 16, 2) + " " + MonthTable_s(month, "") + vb::Mid(header, 28, 5);
+    }
+    // Without the station in the list, the identifier the header carries.
+    const std::string place = station.empty() ? vb::Mid(header, k + 70, 5) + " / " : vb::Left(station, 48);
+    return vb::Trim(place) + " - " + date;
+}
+
+// ---- GSD-style soundings --------------------------------------------------------------------
+
+std::string GSDheader(const std::string& l1, const std::string& l2in, std::string_view kind,
+                      const std::string& acars) {
+    const std::string l2 = vb::Trim(l2in);
+    std::string d;
+    if (kind == "ACARS") {
+        if (BeginsWith(acars, "A: ")) {
+            // The time is given in seconds since 1970.
+            const long p = vb::InStr(acars, "Secs ");
+            const long q = FindNextCharacter(acars, static_cast<double>(p + 9), " ");
+            const double seconds = vb::Val(q > 0 ? vb::Mid(acars, p + 5, q - p - 5) : vb::Mid(acars, p + 5));
+            const vb::Date t = vb::DateSerial(1970, 1, 1) + vb::Int(seconds) / 86400.0;
+            d = " DTG: " + vb::FormatDate(t, "yyyy-mm-dd hh:nn:ss");
+        } else {
+            const long month = MonthConverter(vb::Mid(l2, 26, 3));
+            d = "  DTG: " + vb::Mid(l2, 33, 4) + "/" + TwoDigits(month) + "/" +
+                TwoDigits(static_cast<long>(vb::Val(vb::Mid(l2, 18, 2)))) + " " +
+                TwoDigits(static_cast<long>(vb::Val(vb::Mid(l2, 11, 2)))) + ":00:00";
+        }
+        const long secs = vb::InStr(acars, "Secs");
+        return vb::Mid(acars, 5, std::max(secs - 6, 0L)) + d;
+    }
+    if (kind == "RADIO") {
+        d = vb::Trim(vb::Mid(l2, 11, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 18, 4)) + " " + vb::Trim(vb::Mid(l2, 26, 6)) +
+            " " + vb::Trim(vb::Mid(l2, 33, 6)) + " " + vb::Right(l2, 4) + " Minutes";
+    } else if (kind == "PROF") {
+        auto field = [&](long p, long n) { return vb::Replace(vb::Mid(l2, p, n), " ", "0"); };
+        const std::string time = field(10, 2) + ":" + field(53, 2) + ":" + field(63, 2);
+        const std::string date =
+            field(32, 4) + "-" + TwoDigits(MonthConverter(vb::Mid(l2, 25, 3))) + "-" + field(17, 2);
+        d = " DTG: " + date + " " + time;
+    } else if (kind == "RAOB") {
+        // Radiosondes write the word, hour, day, month and year as blank-separated items, not
+        // in the columns of the model soundings.
+        const std::vector<std::string> items = Items(l2);
+        auto item = [&](std::size_t n) { return n < items.size() ? items[n] : std::string(); };
+        d = item(1) + "Z, " + item(2) + " " + item(3) + " " + item(4);
+    } else {
+        const long s = vb::Left(l2, 7) == "RAP_221" ? 3 : 0;
+        d = vb::Trim(vb::Mid(l2, 13 + s, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 20 + s, 5)) + " " +
+            vb::Trim(vb::Mid(l2, 27 + s, 7)) + " " + vb::Right(l2, 4);
+    }
+    return l1 + " " + d;
+}
+
+// ---- MAPS and RUC model soundings ------------------------------------------------------------
+
+namespace {
+
+std::string ModelInfo(std::string title, const std::string& l2, bool analysis) {
+    // An analysis is shown as the forecast of hour 0.
+    if (analysis) title = vb::Left(title, 5) + "00 h " + vb::Mid(title, 6);
+    const std::string d =
+        vb::Mid(l2, 13, 2) + "Z,  " + vb::Mid(l2, 20, 3) + vb::Mid(l2, 28, 4) + vb::Mid(l2, 35, 4);
+    return title + " " + d;
+}
+
+}  // namespace
+
+std::string MAPSinfo(const std::string& l1, const std::string& l2) {
+    return ModelInfo(l1, l2, vb::Left(l1, 9) == "MAPS anal");
+}
+
+std::string RUCinfo(const std::string& l1, const std::string& l2) {
+    return ModelInfo(l1, l2, vb::Mid(l1, 6, 8) == "analysis");
+}
+
+// ---- BUFKIT ---------------------------------------------------------------------------------
+
+BufkitHeader BUFKITinfo(const std::string& member, const std::string& l1, const std::string&,
+                        const std::string& l3) {
+    BufkitHeader h;
+    // "STID = KOUN STNM = 723570 TIME = 181219/0400": the identifier stands in fixed columns;
+    // the station number is read after its label, which a three-letter identifier moves one
+    // column to the left.
+    const std::string id = vb::Mid(l1, 8, 4);
+    const long stnm = vb::InStr(l1, "STNM");
+    std::string number;
+    if (id == "STNM") {
+        number = vb::Mid(l1, 15, 6);
+        h.StationID = "    ";
+    } else {
+        number = stnm > 0 ? vb::Mid(l1, stnm + 7, 6) : vb::Mid(l1, 20, 6);
+        h.StationID = PadTo(id, 4);
+    }
+    number = PadTo(number, 6);
+    h.WMO_s = vb::Trim(vb::Left(number, 5));
+    if (!vb::IsNumeric(h.WMO_s)) h.WMO_s.clear();
+
+    // The forecast hour of the profile.
+    const long eq = vb::InStr(l3, "=");
+    std::string hour = vb::Trim(eq > 0 ? vb::Mid(l3, eq + 1) : l3);
+    if (vb::Len(hour) < 2) hour = std::string(static_cast<std::size_t>(2 - vb::Len(hour)), '0') + hour;
+    std::string f = PadTo(" " + hour, 10);
+
+    // The time after the third "=".
+    long third = 0;
+    for (int n = 0; n < 3; ++n) {
+        third = vb::InStr(third + 1, l1, "=");
+        if (third == 0) break;
+    }
+    std::string date = third > 0 ? PadTo("     " + vb::Mid(l1, third + 2, 11), 18) : std::string();
+    h.SoundingDTG = vb::Trim(date);
+    const long slash = vb::InStr(h.SoundingDTG, "/");
+    if (slash > 6) {
+        const std::string& t = h.SoundingDTG;
+        const std::string yy = vb::Mid(t, slash - 6, 2), mm = vb::Mid(t, slash - 4, 2), dd = vb::Mid(t, slash - 2, 2),
+                          hh = vb::Mid(t, slash + 1, 2);
+        date = "DTG: " + std::string(yy > "40" ? "19" : "20") + yy + "-" + mm + "-" + dd + " " + hh + ":00:00";
+        const int y = static_cast<int>(vb::Val(yy));
+        h.year = static_cast<int16_t>(y > 40 ? 1900 + y : 2000 + y);
+        h.month = static_cast<int16_t>(vb::Val(mm));
+        h.day = static_cast<int16_t>(vb::Val(dd));
+        h.hour = static_cast<int16_t>(vb::Val(hh));
+    }
+    if (!member.empty()) {
+        const bool signedLabel = BeginsWith(member, "+") || BeginsWith(member, "-");
+        f = PadTo(vb::Left(f, 4) + "    " + (signedLabel ? member : " " + member), 28);
+    }
+    h.line = number + " - " + h.StationID + " - " + f + date;
+    return h;
+}
+
+// ---- CARDS ----------------------------------------------------------------------------------
+
+namespace {
+
+struct CardsPosition {
+    double lat = 0, lon = 0;
+    std::string latHem, lonHem;
+    float elevM = 0;
+    std::string dtg;
+};
+
+std::string CardsLine(const std::string& wmo, const CardsPosition& p) {
+    return wmo + "    " + vb::Str(p.lat) + p.latHem + " " + vb::Str(p.lon) + p.lonHem + "  Alt:" + vb::Str(p.elevM) +
+           " m." + "    " + p.dtg;
+}
+
+// The position of a header record: latitude and longitude of `latWidth` and `lonWidth` digits
+// in units of 1/`scale` degree, each followed by its hemisphere letter. A position out of range
+// (a damaged record) is shown as 0.
+CardsPosition PositionOf(const std::string& a, long lat, long latWidth, long lon, long lonWidth, double scale) {
+    CardsPosition p;
+    p.lat = vb::Round(vb::Val(vb::Mid(a, lat, latWidth)) / scale, 4);
+    p.latHem = vb::Mid(a, lat + latWidth, 1);
+    p.lon = vb::Round(vb::Val(vb::Mid(a, lon, lonWidth)) / scale, 4);
+    p.lonHem = vb::Mid(a, lon + lonWidth, 1);
+    if (p.lat > 90) p.lat = 0;
+    if (p.lon > 180) p.lon = 0;
+    return p;
+}
+
+std::string CardsDTG(const std::string& a, long year, long month, long day, long hour) {
+    return vb::Mid(a, year, 4) + "/" + vb::Mid(a, month, 2) + "/" + vb::Mid(a, day, 2) + "  " + vb::Mid(a, hour, 2) +
+           "h";
+}
+
+}  // namespace
+
+std::string CARDSinfo6300(const std::string& a) {
+    CardsPosition p = PositionOf(a, 17, 7, 25, 8, 100000);
+    p.elevM = static_cast<float>(vb::Val(vb::Mid(a, 34, 5)) / 10);
+    p.dtg = CardsDTG(a, 39, 43, 45, 47);
+    return CardsLine(vb::Mid(a, 2, 6), p);
+}
+
+std::string CARDSinfo6200(const std::string& a) {
+    CardsPosition p = PositionOf(a, 9, 4, 14, 5, 100);
+    const double elev = vb::Val(vb::Mid(a, 43, 6));
+    p.elevM = elev == -99999 ? 0.0f : static_cast<float>(elev);
+    p.dtg = CardsDTG(a, 20, 24, 26, 28);
+    return CardsLine(vb::Mid(a, 3, 6), p);
+}
+
+// ---- NCDC UA Standard -----------------------------------------------------------------------
+
+std::string INFO_NCDCstandard(const std::string& a) {
+    std::string info = StationText(vb::Left(a, 5));
+    if (info.empty()) info = vb::Left(a, 45);
+    return info + "    " + vb::Mid(a, 32, 14);
+}
+
+// ---- BOM-II ---------------------------------------------------------------------------------
+
+namespace {
+
+// The text of a mapped field of a row; "" for a field that was not found.
+std::string BomField(const std::string& row, const BomColumn& c) {
+    return c.start > 0 ? vb::Mid(row, c.start, c.width) : std::string();
+}
+
+}  // namespace
+
+BomColumns GetBOM2Format(const std::vector<std::string>& lines) {
+    BomColumns m;
+    std::size_t h = 0;
+    while (h < lines.size() && !BeginsWith(lines[h], "ua,St")) ++h;
+    if (h + 1 >= lines.size()) return m;
+    const std::string& header = lines[h];
+    const std::string& row = lines[h + 1];
+
+    struct Key {
+        std::string_view text;
+        BomColumn BomColumns::*field;
+    };
+    static constexpr Key kKeys[] = {
+        {"Station Nu", &BomColumns::station},      {"Day/Mon", &BomColumns::dateTime},
+        {"Pressur", &BomColumns::pressure},        {"Air tem", &BomColumns::temperature},
+        {"Dew poi", &BomColumns::dewPoint},        {"Wind di", &BomColumns::windDir},
+        {"Wind sp", &BomColumns::windSpeed},       {"Geopote", &BomColumns::height},
+        {"Station Na", &BomColumns::stationName},
+    };
+    // The column (the number of commas before it) of each field named in the header.
+    std::vector<std::pair<BomColumn BomColumns::*, long>> column;
+    long commas = 0;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] != ',') continue;
+        ++commas;
+        const std::string_view after = std::string_view(header).substr(i + 1);
+        for (const Key& k : kKeys)
+            if (after.substr(0, k.text.size()) == k.text) column.emplace_back(k.field, commas);
+    }
+    auto columnOf = [&](BomColumn BomColumns::*f) -> long {
+        for (const auto& [field, n] : column)
+            if (field == f) return n;
+        return 0;
+    };
+    // Rows may carry the station's name after its number although the header does not name it.
+    const long firstComma = vb::InStr(5, row, ",");
+    const std::string after = firstComma > 0 ? vb::Mid(row, firstComma + 1, 1) : std::string();
+    const bool unnamedName = !after.empty() && !std::isdigit(static_cast<unsigned char>(after[0])) &&
+                             columnOf(&BomColumns::stationName) == 0;
+    if (unnamedName) {
+        const long station = columnOf(&BomColumns::station);
+        for (auto& [field, n] : column)
+            if (field != &BomColumns::station) ++n;
+        column.emplace_back(&BomColumns::stationName, station + 1);
+    }
+    commas = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] != ',') continue;
+        ++commas;
+        const long start = static_cast<long>(i) + 2;
+        const long next = vb::InStr(start, row, ",");
+        // A field that stands last runs to the end of the row.
+        const long width = (next > 0 ? next : vb::Len(row) + 1) - start;
+        for (const auto& [field, n] : column)
+            if (n == commas) m.*field = BomColumn{start, width};
+    }
+    return m;
+}
+
+std::string Bom2Station(const std::string& row, const BomColumns& columns) {
+    return vb::Trim(BomField(row, columns.station));
+}
+
+std::string GetBOM2Title_s(const std::string& row, const BomColumns& columns) {
+    const std::string station = BomField(row, columns.station);
+    const std::string when = vb::Trim(BomField(row, columns.dateTime));
+    if (columns.stationName.start == 0) return station + " - " + when;
+    return station + " - " + vb::Trim(BomField(row, columns.stationName)) + " - " + when;
+}
+
+// ---- DeTect profilers -----------------------------------------------------------------------
+
+std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
+                       std::string_view kind) {
+    std::string dtg;
+    if (kind == "other") {
+        const std::vector<std::string> n = Items(vb::Trim(dateLine));
+        auto item = [&](std::size_t k) { return k < n.size() ? n[k] : std::string(); };
+        dtg = "20" + item(0) + "-" + item(1) + "-" + item(2) + " " + item(3) + ":" + item(4) + ":" + item(5);
+    } else {
+        const long colon = vb::InStr(dateLine, ":");
+        dtg = vb::Left(dateLine, 11) + (colon > 2 ? vb::Mid(dateLine, colon - 2, 8) : std::string());
+    }
+    return site + " " + header + "  DTG: " + dtg;
+}
+
+// ---- Forecast soundings ---------------------------------------------------------------------
+
+namespace {
+
+// A labelled number of the coordinate line ("YR: 19"); `skip` is the label's length plus one.
+long LabelledNumber(const std::string& line, std::string_view label, long skip) {
+    const long p = vb::InStr(line, label);
+    const long e = FindNextSpace(line, static_cast<int16_t>(p + skip), 0);
+    const std::string text = e > 0 ? vb::Mid(line, p + skip, e - p + 1) : vb::Mid(line, p + skip);
+    // The number ends at its first character that is no digit.
+    long value = 0;
+    for (char c : text) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The title of the sounding whose header starts at line `a` (0-based), or nothing; the place
+// line sets `location` instead.
+std::optional<std::string> FCSTinfo(const std::vector<std::string>& lines, std::size_t a, std::string& location) {
+    const std::string* coordinates = nullptr;
+    for (std::size_t i = a; i < lines.size() && i <= a + 25; ++i) {
+        const std::string& line = lines[i];
+        if (location.empty() && Contains(line, "Sounding for location:")) {
+            location = vb::Trim(vb::Mid(line, vb::InStr(line, ":") + 1)) + ",   ";
+            return std::nullopt;
+        }
+        if (Contains(line, "\n")) return std::nullopt;
+        if (Contains(line, "LAT.:")) {
+            coordinates = &line;
+            break;
+        }
+    }
+    if (!coordinates) return std::nullopt;
+    const std::string& line = *coordinates;
+    if (!Contains(line, "YR:")) return location + vb::Left(vb::LTrim(line), 20);
+    long year = LabelledNumber(line, "YR:", 4);
+    if (year < 2000) year += 2000;
+    return location + "DTG: " + vb::CStr(year) + "-" + TwoDigits(LabelledNumber(line, "MON:", 5)) + "-" +
+           TwoDigits(LabelledNumber(line, "DAY:", 5)) + " " + TwoDigits(LabelledNumber(line, "HOUR:", 5)) + ":00:00";
+}
+
+}  // namespace
+
+std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines) {
+    std::vector<std::string> titles;
+    std::string location;
+    const std::size_t last = lines.size() > 30 ? lines.size() - 30 : 0;
+    for (std::size_t i = 0; i < last; ++i) {
+        const std::string& line = lines[i];
+        std::optional<std::string> title;
+        if (location.empty() && Contains(line, "Sounding for location:")) title = FCSTinfo(lines, i, location);
+        if (Contains(line, "DAY:") && Contains(line, "HOUR:")) title = FCSTinfo(lines, i, location);
+        if (title && !title->empty()) titles.push_back(*title);
+    }
+    return titles;
+}
+
+// ---- Radiometers ----------------------------------------------------------------------------
+
+namespace {
+
+// The numbers of a date-time text "mm/dd/yy[yy] hh:nn[:ss]" or "yyyy-mm-dd hh:nn[:ss]" (a "T"
+// may join the two parts); none for any other text.
+std::optional<vb::Date> ParseDateTime(const std::string& text) {
+    std::vector<long> n;
+    std::vector<char> separators;
+    long value = -1;
+    for (char c : vb::Trim(text)) {
+        if (c >= '0' && c <= '9') {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+            if (value > 99999) return std::nullopt;
+            continue;
+        }
+        if (value < 0) return std::nullopt;
+        n.push_back(value);
+        separators.push_back(c);
+        value = -1;
+    }
+    if (value >= 0) n.push_back(value);
+    if (n.size() < 3 || n.size() > 6 || separators.size() < 2) return std::nullopt;
+    long year = 0, month = 0, day = 0;
+    if (separators[0] == '/' && separators[1] == '/') {
+        month = n[0];
+        day = n[1];
+        year = n[2] < 100 ? 2000 + n[2] : n[2];
+    } else if (separators[0] == '-' && separators[1] == '-' && n[0] >= 1000) {
+        year = n[0];
+        month = n[1];
+        day = n[2];
+    } else {
+        return std::nullopt;
+    }
+    const long hour = n.size() > 3 ? n[3] : 0, minute = n.size() > 4 ? n[4] : 0, second = n.size() > 5 ? n[5] : 0;
+    if (month < 1 || month > 12 || day < 1 || day > vb::DaysInMonth(static_cast<int>(year), static_cast<int>(month)) ||
+        hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return vb::DateSerial(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)) +
+           vb::TimeSerial(static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
+}
+
+}  // namespace
+
+RadioDTG DTG_RadioScans(const std::string& record) {
+    RadioDTG r;
+    const long first = vb::InStr(record, ",");
+    const long second = first > 0 ? vb::InStr(first + 1, record, ",") : 0;
+    const std::string field = first == 0 ? std::string() : second > 0 ? vb::Mid(record, first + 1, second - first - 1)
+                                                                      : vb::Mid(record, first + 1);
+    const std::optional<vb::Date> when = ParseDateTime(field);
+    const std::string formatted = when ? vb::FormatDate(*when, "mm/dd/yy hh:nn:ss") : field;
+    r.text = "Date/Time: " + formatted;
+    r.valid = when.has_value();
+    if (r.valid) {
+        r.month = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 1, 2)));
+        r.day = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 4, 2)));
+        r.year = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 7, 2)));
+        r.hour = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 10, 2)));
+        r.minute = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 13, 2)));
+    }
+    return r;
+}
+
+}  // namespace velt

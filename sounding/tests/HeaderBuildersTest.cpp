@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "core/Vb.h"
+#include "sounding/HeaderBuilders.h"
+#include "sounding/StationLookup.h"
+#include "sounding/tests/LoadTestSupport.h"
+
+using namespace velt;
+using namespace velt::test;
+
+namespace {
+
+class HeaderBuildersTest : public LoadTest {
+protected:
+    void SetUp() override {
+        LoadTest::SetUp();
+        WriteStationList(dir);
+    }
+};
+
+}  // namespace
+
+TEST_F(HeaderBuildersTest, TheStationListFillsTheStationHeader) {
+    struct Case {
+        std::string name, wmo, form, infoBefore, codedHeader;
+        std::string info;
+        bool built;
+        std::string id;
+        float elevM;
+        int16_t elevUnknown;
+    };
+    const std::vector<Case> cases = {
+        {"known station", "72357", "University of Wyoming", "old line", "", "72357 - OUN - NORMAN/WESTHEIMER, OK", true,
+         "OUN", 357, 0},
+        // A coded decoder's own information line stays; the position comes from the list.
+        {"coded, decoder's line", "72357", "CODED", "TTAA 72357 from the decoder", "", "TTAA 72357 from the decoder",
+         false, "OUN", 357, 0},
+        {"coded, decoder's header", "72357", "CODED", "old", "decoder header", "72357 - OUN - NORMAN/WESTHEIMER, OK",
+         true, "OUN", 357, 0},
+        {"unknown", "12345", "University of Wyoming", "old line", "", "", false, "", 0, 0},
+        {"unknown coded", "12345", "CODED", "old line", "decoder header", "decoder header", false, "", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd = {};
+        Snd.WMO_s = c.wmo;
+        Snd.DataForm_s = c.form;
+        Snd.VELTINFO = c.infoBefore;
+        EXPECT_EQ(Station(c.codedHeader), c.built);
+        EXPECT_EQ(Snd.VELTINFO, c.info);
+        EXPECT_EQ(Snd.StationID, c.id);
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevM);
+        EXPECT_EQ(Snd.ElevUnknown, c.elevUnknown);
+        EXPECT_EQ(Words.MSG, "");
+    }
+    Snd = {};
+    Snd.WMO_s = "72357";
+    Station();
+    EXPECT_FLOAT_EQ(Snd.ElevF, 1171.0f);  // 357 m in whole feet
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 35.21);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_FLOAT_EQ(Snd.Latitude, 35.13f);  // degrees and minutes
+    EXPECT_EQ(Snd.StationPlace, "NORMAN/WESTHEIMER - OK");
+
+    // Without a readable list nothing is changed and the caller is told.
+    std::filesystem::remove(dir.file("VELT.STN"));
+    Snd = {};
+    Snd.WMO_s = "72357";
+    Snd.VELTINFO = "kept";
+    EXPECT_FALSE(Station());
+    EXPECT_EQ(Words.MSG, "error");
+    EXPECT_EQ(Snd.VELTINFO, "kept");
+}
+
+TEST_F(HeaderBuildersTest, FslHeadersGiveStationAndDate) {
+    // Four records of one sounding; the station number stands 16 characters before the second
+    // "." after character 25, the identifier 70 characters after it.
+    const std::string l2known = "      1  23062  72357  35.21N 97.45W    357  99999";
+    const std::string l2unknown = "      1  23062  72999  35.21N 97.45W    357  99999";
+    const std::string l2none = "      1  23062  99999  35.21N 97.45W    357  99999";
+    const std::string l3 = "      2   2500   3300    300    300  99999      3";
+    const std::string l4 = "      3        OUN                99999     kt";
+    struct Case {
+        std::string name;
+        std::vector<std::string> lines;
+        std::string kind;
+        bool newFormat;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"new layout, station in the list", {"    254     12     30      JUN    2023", l2known, l3, l4}, "FSL", true,
+         "72357 - OUN - NORMAN/WESTHEIMER, OK - 12Z  30 JUN 2023"},
+        {"station not in the list", {"    254     12     30      JUN    2023", l2unknown, l3, l4}, "FSL", true,
+         "OUN   / - 12Z  30 JUN 2023"},
+        {"no station number", {"    254     12     30      JUN    2023", l2none, "", l3, l4}, "FSL", true,
+         "OUN   / - 12Z  30 JUN 2023"},
+        // The old layout: a month number, two blanks put before character 33.
+        {"old layout", {"    " + Columns({{1, "254"}, {9, " 6"}, {16, "30"}, {23, "   6"}, {28, " 2023"}}), l2known, l3, l4},
+         "FSL", false, "72357 - OUN - NORMAN/WESTHEIMER, OK - 06Z  30 Jun 2023"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string header = FSLheaderText(c.lines, 0, c.kind, c.newFormat);
+        EXPECT_EQ(FSLinfo(c.kind, header, c.newFormat), c.line);
+    }
+}
+
+TEST_F(HeaderBuildersTest, GsdHeadersByKind) {
+    struct Case {
+        std::string kind, l1, l2, acars, line;
+    };
+    const std::string title = "Op40 analysis valid for grid point 6.7 nm / 27 deg from DNR:";
+    const std::vector<Case> cases = {
+        {"model", title, Columns({{1, "Op40"}, {13, "18"}, {20, "21"}, {27, "Jun"}, {37, "2023"}}), "",
+         title + " 18Z, 21 Jun 2023"},
+        // RAP_221 writes its date three columns further right.
+        {"model", title, Columns({{1, "RAP_221"}, {16, "18"}, {23, "21"}, {30, "Jun"}, {40, "2023"}}), "",
+         title + " 18Z, 21 Jun 2023"},
+        {"RADIO", "RADIO output valid for", Columns({{1, "RADIO"}, {11, "1200"}, {18, "21"}, {26, "Jun"}, {33, "15"},
+                                                     {40, "2023"}}),
+         "", "RADIO output valid for 1200Z, 21 Jun 15 2023 Minutes"},
+        {"PROF", "PROF sounding valid at:",
+         Columns({{1, "PROF"}, {10, " 6"}, {17, " 3"}, {25, "Jun"}, {32, "2023"}, {53, "30"}, {63, " 0"}}), "",
+         "PROF sounding valid at:  DTG: 2023-06-03 06:30:00"},
+        {"RAOB", "RAOB sounding valid at:", "   RAOB     12     30    JUN   2023", "",
+         "RAOB sounding valid at: 12Z, 30 JUN 2023"},
+        {"ACARS", "", "", "A:  DEN 1234 U/D Secs 3600 more", "DEN 1234 U/D DTG: 1970-01-01 01:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GSDheader(c.l1, c.l2, c.kind, c.acars), c.line) << c.kind << ": " << c.l2;
+}
+
+TEST_F(HeaderBuildersTest, ModelSoundingsOfMapsAndRucShowAnAnalysisAsHourZero) {
+    const std::string l2 = Columns({{13, "12"}, {20, " 30"}, {28, " JUN"}, {35, "2023"}});
+    EXPECT_EQ(MAPSinfo("MAPS analysis valid for grid point 3 nm", l2),
+              "MAPS 00 h analysis valid for grid point 3 nm 12Z,   30 JUN2023");
+    EXPECT_EQ(RUCinfo("RUC  analysis valid for grid point 3 nm", l2),
+              "RUC  00 h analysis valid for grid point 3 nm 12Z,   30 JUN2023");
+    EXPECT_EQ(RUCinfo("RUC 6 h forecast valid for grid point", l2), "RUC 6 h forecast valid for grid point 12Z,   30 JUN2023");
+}
+
+TEST_F(HeaderBuildersTest, BufkitStationLinesGiveNumberIdentifierHourAndTime) {
+    struct Case {
+        std::string member, l1, l3, line, wmo;
+        int16_t year;
+    };
+    // The member's label follows the hour after four blanks (a blank before an unsigned label),
+    // the two filling 28 characters.
+    const std::vector<Case> cases = {
+        {"", "STID = KOUN STNM = 723570 TIME = 390612/1200", "STIM = 6",
+         "723570 - KOUN -  06       DTG: 2039-06-12 12:00:00", "72357", 2039},
+        // A three-letter identifier moves the number one column left; it is read after its label.
+        {"", "STID = OUN STNM = 723570 TIME = 410612/1200", "STIM = 21",
+         "723570 - OUN  -  21       DTG: 1941-06-12 12:00:00", "72357", 1941},
+        {"", "STID = STNM = 723570 TIME = 181219/0400", "STIM = 0", "723570 -      -  00       DTG: 2018-12-19 04:00:00",
+         "72357", 2018},
+        {"n1", "STID = KOUN STNM = 723570 TIME = 181219/0400", "STIM = 3",
+         "723570 - KOUN -  03      n1                 DTG: 2018-12-19 04:00:00", "72357", 2018},
+        {"+p1", "STID = KOUN STNM = 723570 TIME = 181219/0400", "STIM = 3",
+         "723570 - KOUN -  03     +p1                 DTG: 2018-12-19 04:00:00", "72357", 2018},
+        {"", "STID = KOUN STNM = ABCDEF TIME = 181219/0400", "STIM = 3", "ABCDEF - KOUN -  03       DTG: 2018-12-19 04:00:00",
+         "", 2018},
+    };
+    for (const Case& c : cases) {
+        const BufkitHeader h = BUFKITinfo(c.member, c.l1, "SLAT = 35.23 SLON = -97.47 SELV = 350", c.l3);
+        EXPECT_EQ(h.line, c.line) << c.l1;
+        EXPECT_EQ(h.WMO_s, c.wmo) << c.l1;
+        EXPECT_EQ(h.year, c.year) << c.l1;
+    }
+}
+
+TEST_F(HeaderBuildersTest, CardsNcdcAndDetectLines) {
+    const std::string cards6300 = Columns({{1, "#723570"}, {17, "3523000N09747000W035002018121904"}});
+    EXPECT_EQ(CARDSinfo6300(cards6300), "723570     35.23N  97.47W  Alt: 350 m.    2018/12/19  04h");
+    // A latitude beyond 90 degrees is a damaged record: shown as 0.
+    const std::string corrupt = Columns({{1, "#723570"}, {17, "9500000N09747000W035002018121904"}});
+    EXPECT_EQ(CARDSinfo6300(corrupt), "723570     0N  97.47W  Alt: 350 m.    2018/12/19  04h");
+    const std::string cards6200 = Columns({{1, "12723570"}, {9, "3523N09747W2018121904045"}, {43, "-99999"}});
+    EXPECT_EQ(CARDSinfo6200(cards6200), "723570     35.23N  97.47W  Alt: 0 m.    2018/12/19  04h");
+
+    const std::string ncdc = Columns({{1, "72357"}, {8, "35.21N 97.45W"}, {32, "20180519120000"}});
+    EXPECT_EQ(INFO_NCDCstandard(ncdc), "72357 - OUN - NORMAN/WESTHEIMER, OK    20180519120000");
+    const std::string unknown = Columns({{1, "12345 SOMEWHERE"}, {32, "20180519120000"}});
+    EXPECT_EQ(INFO_NCDCstandard(unknown), vb::Left(unknown, 45) + "    20180519120000");
+
+    EXPECT_EQ(MakeDeTect("Site A", "temperature rev 2", "19 06 12 13 45 00", "other"),
+              "Site A temperature rev 2  DTG: 2019-06-12 13:45:00");
+    EXPECT_EQ(MakeDeTect("Site B", "wind 60 min", "2019-06-12 (163) 13:45:00 UTC", "asd/wind"),
+              "Site B wind 60 min  DTG: 2019-06-12 13:45:00");
+}
+
+TEST_F(HeaderBuildersTest, Bom2ColumnsAreFoundByTheirHeaderTexts) {
+    const std::string header =
+        "ua,Station Number,Wind speed in m/s,Day/Month/Year Hour24:Minutes in DD/MM/YYYY HH24:MI format,Pressure in "
+        "hPa,Air temperature in Degrees C,Dew point temperature,Wind direction,Geopotential height,#";
+    const std::vector<std::string> lines = {"Bureau of Meteorology", header,
+                                            "ua,   94610,5.0,01/06/2023 00:00,1000.0, 12.3, 10.1,180,  100,#"};
+    const BomColumns c = GetBOM2Format(lines);
+    EXPECT_EQ(c.station.start, 4);
+    EXPECT_EQ(c.station.width, 8);
+    EXPECT_EQ(c.windSpeed.start, 13);
+    EXPECT_EQ(GetBOM2Title_s(lines[2], c), "   94610 - 01/06/2023 00:00");
+
+    // Rows naming their station after the number although the header does not.
+    const std::vector<std::string> named = {
+        "ua,Station Number,Day/Month/Year Hour24:Minutes,Pressure in hPa,#",
+        "ua,94610,PERTH AIRPORT,01/06/2023 00:00,1000.0,#"};
+    const BomColumns n = GetBOM2Format(named);
+    EXPECT_EQ(GetBOM2Title_s(named[1], n), "94610 - PERTH AIRPORT - 01/06/2023 00:00");
+    EXPECT_EQ(vb::Mid(named[1], n.pressure.start, n.pressure.width), "1000.0");
+}
+
+TEST_F(HeaderBuildersTest, ForecastTitlesCarryThePlaceAndTheDate) {
+    std::vector<std::string> lines = {
+        "Sounding for location: KDEN Denver",
+        "  LAT.: 39.87 LON.: -104.67 YR: 19 MON: 6 DAY: 12 HOUR: 18",
+        "  PRESS  HGT",
+        "  LAT.: 39.87 LON.: -104.67 DAY: 13 HOUR: 0 no year",
+        // A sounding header cut by a line feed gives no title.
+        "DAY: 14 HOUR: 6",
+        "partial\nline",
+        "  LAT.: 39.87 LON.: -104.67 YR: 2019 MON: 6 DAY: 14 HOUR: 6",
+    };
+    for (int k = 0; k < 30; ++k) lines.push_back("  850  1500");
+    EXPECT_EQ(FCSTmaker(lines), (std::vector<std::string>{
+                                    "KDEN Denver,   DTG: 2019-06-12 18:00:00",
+                                    "KDEN Denver,   LAT.: 39.87 LON.: -1",
+                                    "KDEN Denver,   DTG: 2019-06-14 06:00:00",
+                                }));
+}
+
+TEST_F(HeaderBuildersTest, RadiometerRecordTimes) {
+    struct Case {
+        std::string record, text;
+        bool valid;
+        int16_t month, year, minute;
+    };
+    const std::vector<Case> cases = {
+        {"1,01/15/19 12:00:05,11,x", "Date/Time: 01/15/19 12:00:05", true, 1, 19, 0},
+        {"2,2019-01-15 12:07,401,Zenith", "Date/Time: 01/15/19 12:07:00", true, 1, 19, 7},
+        {"3,12/31/2020 23:59:59,11", "Date/Time: 12/31/20 23:59:59", true, 12, 20, 59},
+        {"4,13/40/19 12:00:00,11", "Date/Time: 13/40/19 12:00:00", false, -1, -1, -1},
+        {"5,garbage,11", "Date/Time: garbage", false, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        const RadioDTG t = DTG_RadioScans(c.record);
+        EXPECT_EQ(t.text, c.text) << c.record;
+        EXPECT_EQ(t.valid, c.valid) << c.record;
+        EXPECT_EQ(t.month, c.month) << c.record;
+        EXPECT_EQ(t.year, c.year) << c.record;
+        EXPECT_EQ(t.minute, c.minute) << c.record;
+    }
+}
