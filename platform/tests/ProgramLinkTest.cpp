@@ -16,6 +16,12 @@ QProcessEnvironment Environment(const std::string& runtime) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
+    // The programs run their whole start-up: keep every folder they make inside the scratch folder.
+    const QString root = QString::fromStdString(runtime);
+    env.insert("HOME", root);
+    env.insert("VELT_USER_DIR", root + "/user");
+    env.insert("VELT_ALLUSERS_DIR", root + "/all");
+    env.insert("VELT_CONFIG_DIR", root + "/conf");
     env.remove("VELT_STAY_OPEN");
     env.remove("VELT_ASK_CLOSE");
     return env;
