@@ -74,42 +74,33 @@ Date TimeSerial(int hour, int minute, int second) {
     return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
-int Year(Date d) {
-    long day, s;
-    Split(d, day, s);
-    int y, m, dd;
-    CivilFromDays(day - kEpochOffset, y, m, dd);
-    return y;
+namespace {
+struct Civil {
+    int y, m, d;
+};
+Civil CivilOf(Date d) {
+    long day, secs;
+    Split(d, day, secs);
+    Civil c{};
+    CivilFromDays(day - kEpochOffset, c.y, c.m, c.d);
+    return c;
 }
-int Month(Date d) {
-    long day, s;
-    Split(d, day, s);
-    int y, m, dd;
-    CivilFromDays(day - kEpochOffset, y, m, dd);
-    return m;
+}  // namespace
+
+int Year(Date d) { return CivilOf(d).y; }
+int Month(Date d) { return CivilOf(d).m; }
+int Day(Date d) { return CivilOf(d).d; }
+namespace {
+long SecondsOfDay(Date d) {
+    long day, secs;
+    Split(d, day, secs);
+    return secs;
 }
-int Day(Date d) {
-    long day, s;
-    Split(d, day, s);
-    int y, m, dd;
-    CivilFromDays(day - kEpochOffset, y, m, dd);
-    return dd;
-}
-int Hour(Date d) {
-    long day, s;
-    Split(d, day, s);
-    return static_cast<int>(s / 3600);
-}
-int Minute(Date d) {
-    long day, s;
-    Split(d, day, s);
-    return static_cast<int>(s / 60 % 60);
-}
-int Second(Date d) {
-    long day, s;
-    Split(d, day, s);
-    return static_cast<int>(s % 60);
-}
+}  // namespace
+
+int Hour(Date d) { return static_cast<int>(SecondsOfDay(d) / 3600); }
+int Minute(Date d) { return static_cast<int>(SecondsOfDay(d) / 60 % 60); }
+int Second(Date d) { return static_cast<int>(SecondsOfDay(d) % 60); }
 int Weekday(Date d) {
     long day, s;
     Split(d, day, s);
