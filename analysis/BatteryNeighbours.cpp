@@ -1,8 +1,8 @@
 #include "analysis/BatteryNeighbours.h"
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/WetBulb.h"
+#include "sounding/AnalysisState.h"
 
 namespace velt {
 

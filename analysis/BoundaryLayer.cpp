@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "analysis/Mixing.h"
 #include "analysis/ProfileLookups.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analysis/Adiabats.h"
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
@@ -13,6 +12,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/HeightAxes.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

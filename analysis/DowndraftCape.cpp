@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "analysis/Adiabats.h"
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/SearchProgress.h"
+#include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DiagramLayout.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"

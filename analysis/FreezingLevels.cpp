@@ -1,9 +1,9 @@
 #include "analysis/FreezingLevels.h"
 
-#include "analysis/AnalysisState.h"
 #include "analysis/ProfileLookups.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/BoundaryLayer.h"
 #include "analysis/CapeCin.h"
@@ -20,15 +19,16 @@
 #include "analysis/SearchProgress.h"
 #include "analysis/WetBulb.h"
 #include "analysis/WindLookups.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DiagramDisplay.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DrawPrimitives.h"
-#include "diagram/DrawState.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 

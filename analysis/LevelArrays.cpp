@@ -1,8 +1,8 @@
 #include "analysis/LevelArrays.h"
 
-#include "analysis/AnalysisState.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/LevelArrays.h"
 #include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"

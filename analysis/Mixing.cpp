@@ -3,19 +3,19 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
+#include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
-#include "diagram/DiagramDisplay.h"
 #include "diagram/Graph.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 

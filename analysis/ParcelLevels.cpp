@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "analysis/Adiabats.h"
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
@@ -12,6 +11,7 @@
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "analysis/DewPoint.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "analysis/Refractivity.h"
+#include "analysis/StandardAtmosphere.h"
 #include "analysis/VeltCalc.h"
 #include "core/ErrorReporter.h"
 #include "core/Vb.h"
-#include "diagram/StandardAtmosphere.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/Moisture.h"
+#include "analysis/StandardAtmosphere.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
-#include "diagram/StandardAtmosphere.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

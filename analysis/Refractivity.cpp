@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "core/Vb.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

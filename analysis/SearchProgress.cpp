@@ -1,8 +1,8 @@
 #include "analysis/SearchProgress.h"
 
-#include "diagram/DiagramLayout.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "diagram/DrawPrimitives.h"
-#include "diagram/DrawState.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "platform/Surface.h"

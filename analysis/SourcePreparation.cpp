@@ -1,14 +1,14 @@
 #include "analysis/SourcePreparation.h"
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/SnrValue.h"
-#include "diagram/DrawState.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
+#include "analysis/StandardAtmosphere.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DiagramRange.h"
-#include "diagram/StandardAtmosphere.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 

@@ -1,6 +1,5 @@
 #include "analysis/VeltCalc.h"
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/IndexBattery.h"
 #include "analysis/LevelArrays.h"
@@ -8,6 +7,7 @@
 #include "analysis/Moisture.h"
 #include "analysis/PressureLevelArrays.h"
 #include "analysis/SourcePreparation.h"
+#include "analysis/StandardAtmosphere.h"
 #include "analysis/StationChecks.h"
 #include "core/DiagnosticLog.h"
 #include "core/ErrorReporter.h"
@@ -16,8 +16,8 @@
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/StandardAtmosphere.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "analysis/Adiabats.h"
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "analysis/ProfileLookups.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -5,12 +5,12 @@
 #include <numeric>
 #include <vector>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/Constants.h"
 #include "core/DiagnosticLog.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

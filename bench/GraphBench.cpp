@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
-#include "core/startup/LookupTables.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DrawColors.h"
-#include "diagram/DrawState.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/NormanProfile.h"
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
-#include "diagram/DiagramLayout.h"
 
 namespace velt {
 

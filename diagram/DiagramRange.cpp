@@ -1,10 +1,10 @@
 #include "diagram/DiagramRange.h"
 
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
-#include "diagram/DiagramLayout.h"
-#include "diagram/DrawState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DrawState.h"
 
 namespace velt {
 

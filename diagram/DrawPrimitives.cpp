@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "core/ProgramState.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/Procedure.h"
+#include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DrawColors.h"
-#include "diagram/DrawState.h"
 
 namespace velt {
 

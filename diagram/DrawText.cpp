@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
-#include "diagram/DrawState.h"
 #include "diagram/FontPalette.h"
 
 namespace velt {

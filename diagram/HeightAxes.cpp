@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/ProfileLookups.h"
+#include "analysis/StandardAtmosphere.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -12,17 +15,14 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DiagramDisplay.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DiagramRange.h"
 #include "diagram/DrawPrimitives.h"
-#include "diagram/DrawState.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Grids.h"
-#include "diagram/StandardAtmosphere.h"
 #include "diagram/Tephigram.h"
 #include "diagram/Transforms.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analysis/LookupTables.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -13,10 +16,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
-#include "core/startup/LookupTables.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DrawPrimitives.h"
-#include "diagram/DrawState.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Transforms.h"

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "analysis/AnalysisState.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DiagramDisplay.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
-#include "diagram/DrawState.h"
 #include "diagram/DrawText.h"
 #include "diagram/HeightAxes.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Tephigram.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DiagramDisplay.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
-#include "diagram/DrawState.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Transforms.h"

@@ -1,9 +1,9 @@
 #include "diagram/ToolPanels.h"
 
+#include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
-#include "diagram/DiagramLayout.h"
 
 namespace velt {
 

@@ -4,11 +4,11 @@
 
 #include "analysis/Constants.h"
 #include "analysis/ProfileLookups.h"
+#include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DiagramRange.h"
 #include "sounding/CurrentSounding.h"
 

@@ -1,10 +1,10 @@
 #include "diagram/WindowCapture.h"
 
 #include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
-#include "diagram/DrawState.h"
 
 namespace velt {
 

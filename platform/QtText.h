@@ -7,8 +7,8 @@
 #include <QString>
 #include <string>
 
-#include "core/Text1252.h"
 #include "platform/Colors.h"
+#include "platform/Text1252.h"
 
 namespace platform {
 

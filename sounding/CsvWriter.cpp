@@ -1,11 +1,11 @@
 #include "sounding/CsvWriter.h"
 
-#include "analysis/AnalysisState.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {

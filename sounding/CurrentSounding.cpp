@@ -1,6 +1,6 @@
 #include "sounding/CurrentSounding.h"
 
-#include "analysis/AnalysisState.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {

@@ -8,10 +8,10 @@
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
-#include "core/startup/StartupState.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/DataDump.h"
@@ -21,8 +21,8 @@
 #include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
-#include "sounding/TextHelpers.h"
 #include "sounding/SoundingListing.h"
+#include "sounding/TextHelpers.h"
 #include "sounding/VsfFile.h"
 
 namespace velt {

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "core/Procedure.h"
-#include "core/Text1252.h"
 #include "core/Vb.h"
+#include "platform/Text1252.h"
 
 namespace velt {
 

@@ -7,7 +7,7 @@
 #include "analysis/DowndraftCape.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/ParcelTestSupport.h"
-#include "diagram/DrawState.h"
+#include "core/DrawState.h"
 #include "platform/RecordingSurface.h"
 
 namespace velt {

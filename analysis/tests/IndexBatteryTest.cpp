@@ -9,9 +9,9 @@
 
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/ParcelTestSupport.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
 #include "core/tests/support/TestSupport.h"
-#include "diagram/DiagramDisplay.h"
-#include "diagram/DrawState.h"
 #include "platform/RecordingSurface.h"
 
 namespace velt {

@@ -10,8 +10,8 @@
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/ParcelTestSupport.h"
+#include "core/DiagramDisplay.h"
 #include "core/settings/SystemConfig.h"
-#include "diagram/DiagramDisplay.h"
 
 namespace velt {
 namespace {

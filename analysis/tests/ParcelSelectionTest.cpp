@@ -9,7 +9,7 @@
 #include "analysis/ParcelSelection.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/ParcelTestSupport.h"
-#include "diagram/DrawState.h"
+#include "core/DrawState.h"
 #include "platform/RecordingSurface.h"
 #include "sounding/SoundingIndex.h"
 

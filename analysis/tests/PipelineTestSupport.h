@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "analysis/tests/ThermoTestSupport.h"
 #include "core/DiagnosticLog.h"
-#include "core/Vb.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SnrValue.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 

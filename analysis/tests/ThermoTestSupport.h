@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt::test {

@@ -11,15 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/AnalysisState.h"
 #include "analysis/EngineState.h"
+#include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
+#include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
-#include "core/startup/LookupTables.h"
 #include "core/tests/support/TestSupport.h"
-#include "diagram/DiagramDisplay.h"
 #include "diagram/DrawColors.h"
 #include "diagram/Grids.h"
 #include "diagram/HeightAxes.h"
@@ -27,6 +26,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/tests/DrawFixture.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"

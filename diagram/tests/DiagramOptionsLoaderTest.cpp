@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
-#include "diagram/DiagramLayout.h"
 #include "diagram/DiagramOptionsLoader.h"
 
 namespace velt {

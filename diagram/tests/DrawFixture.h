@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DiagramLayout.h"
-#include "diagram/DrawState.h"
 #include "diagram/FontPalette.h"
 #include "platform/RecordingSurface.h"
 #include "sounding/CurrentSounding.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/StandardAtmosphere.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "diagram/Graph.h"
-#include "diagram/StandardAtmosphere.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "platform/Prompts.h"
 

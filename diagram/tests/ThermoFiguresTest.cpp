@@ -8,9 +8,9 @@
 #include "analysis/Adiabats.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
+#include "analysis/StandardAtmosphere.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/StandardAtmosphere.h"
 
 namespace velt {
 namespace {

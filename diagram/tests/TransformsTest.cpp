@@ -5,12 +5,12 @@
 #include <string>
 
 #include "analysis/EngineState.h"
+#include "analysis/StandardAtmosphere.h"
+#include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/settings/DiagramConfig.h"
-#include "diagram/DiagramLayout.h"
-#include "diagram/StandardAtmosphere.h"
 #include "diagram/Transforms.h"
 #include "sounding/CurrentSounding.h"
 

@@ -5,14 +5,14 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
+#include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
-#include "core/startup/LookupTables.h"
 #include "diagram/DrawColors.h"
-#include "diagram/DrawState.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analysis/AnalysisState.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 

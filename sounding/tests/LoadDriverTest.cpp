@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/ItemFile.h"
+#include "core/StartupState.h"
 #include "core/TextSplit.h"
-#include "core/startup/StartupState.h"
 #include "core/Vb.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/tests/LoadTestSupport.h"

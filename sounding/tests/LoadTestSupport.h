@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/StartupState.h"
 #include "core/settings/SystemConfig.h"
-#include "core/startup/StartupState.h"
 #include "sounding/FilePickers.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadDriver.h"

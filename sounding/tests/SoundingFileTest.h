@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/AnalysisState.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include "core/Text1252.h"
+#include "platform/Text1252.h"
 
 namespace {
 

@@ -1,0 +1,120 @@
+// The main program: the interactive analysis and display program, also its batch and
+// timer runs.
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/startup/CommandLine.h"
+#include "app/startup/ConsolePrompts.h"
+#include "app/startup/StartupSequence.h"
+#include "app/startup/WorkingFolders.h"
+#include "app/ui/FirstWindows.h"
+#include "app/ui/QtScreens.h"
+#include "app/ui/VeltWin.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "diagram/ui/SampleDiagram.h"
+#include "platform/Application.h"
+#include "platform/ProgramLink.h"
+#include "platform/QtImageFiles.h"
+#include "platform/QtPrompts.h"
+#include "platform/QtServices.h"
+#include "platform/QtText.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/ui/ProgressForm.h"
+
+namespace {
+
+// A run that nobody attends: a batch command, the timer, a Soundingram batch, an FTP list.
+bool Unattended() {
+    using velt::Start;
+    return Start.FtpRun || Start.TimerStart == -1 || Start.SoundingramStart == -1 || Start.Minimised;
+}
+
+void SayWhereResultsWent(const char* window) {
+    using velt::Paths;
+    std::printf("velt: no display; the %s window was started offscreen and closed.\n", window);
+    std::printf("velt: program folder %s\n", Paths.DriveP.c_str());
+    std::printf("velt: settings in %s\n", Paths.DriveConfigs.c_str());
+    std::printf("velt: work files in %s\n", Paths.DriveUser.c_str());
+    std::printf("velt: shared tables (VELT.WET, VELT.SAT) in %s\n", Paths.DriveAllUsers.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool noDisplay = platform::PrepareDisplay();
+    QApplication app(argc, argv);
+    app.setApplicationName("velt");
+    // The start window closes before the first window opens: the run ends when that one does.
+    app.setQuitOnLastWindowClosed(false);
+    const bool headless = noDisplay || platform::IsHeadless();
+
+    velt::Paths.DriveP = velt::FolderName(platform::PathFromQString(QCoreApplication::applicationDirPath()));
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    velt::Start.CommandLine = velt::CommandLineText(arguments);
+
+    velt::QtScreens screens;
+    velt::SetScreenProvider(&screens);
+    // Questions go to a person only where one can see the windows; otherwise they are answered
+    // as nobody pressed a button, and their texts are printed.
+    velt::ConsolePrompts console;
+    platform::QtPrompts dialogs;
+    platform::QtServices services;
+    platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &dialogs);
+    if (!headless) platform::SetServices(&services);
+    // Pictures are written with Qt's image writers (GIF through giflib).
+    platform::QtImageFiles images;
+    platform::SetImageFiles(&images);
+
+    velt::RegisterFirstWindows();
+    platform::Forms::Register<velt::VeltWin>("VELTWIN");
+    auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
+    // Once the command line is read the kind of run is known: a run nobody attends asks
+    // through the console from then on.
+    start.onCommandLineRead = [&console] {
+        if (Unattended()) platform::SetPrompts(&console);
+    };
+    const velt::StartOutcome outcome = velt::RunStartup(start);
+    if (outcome.window == velt::FirstWindow::None || start.closeRequested()) {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        platform::SetPrompts(nullptr);
+        platform::SetServices(nullptr);
+        platform::SetImageFiles(nullptr);
+        velt::SetScreenProvider(nullptr);
+        return outcome.window == velt::FirstWindow::None ? outcome.exitCode : velt::exitcode::Done;
+    }
+    const char* name = velt::FirstWindowName(outcome.window);
+    QPointer<platform::Form> first = &platform::Forms::Load(name);
+    QObject::connect(first.data(), &QObject::destroyed, &app, &QCoreApplication::quit);
+    // The loads report their progress on the first window's panel.
+    auto* progress = new ProgressForm(first.data());
+    velt::Progress.ProgressForm = progress;
+    QObject::connect(progress, &QObject::destroyed, [] { velt::Progress.ProgressForm = nullptr; });
+    platform::Forms::Show(name);
+    // Until the main sounding window is built, it shows the sample sounding's diagram.
+    if (outcome.window == velt::FirstWindow::Sounding) velt::ShowSampleDiagram(*first);
+
+    // The merge utility finds this window under the program's name and may ask it to close.
+    platform::ProgramLink link("VELT", [&] { return first ? first->Unload(platform::unloadmode::FormControlMenu) : true; });
+    if (link.heldByAnother()) std::printf("velt: VELT is already running.\n");
+
+    if (headless && !platform::StayOpenWhenHeadless()) {
+        // Nobody can close a window that nobody sees: end once the window is up.
+        QTimer::singleShot(0, &app, [&] {
+            SayWhereResultsWent(name);
+            if (first) first->Unload(platform::unloadmode::FormCode);
+        });
+    }
+    const int rc = app.exec();
+    velt::Progress.ProgressForm = nullptr;
+    platform::SetPrompts(nullptr);
+    platform::SetServices(nullptr);
+    platform::SetImageFiles(nullptr);
+    velt::SetScreenProvider(nullptr);
+    return rc;
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/startup/WorkingFolders.h"
+#include "app/startup/tests/StartupTestSupport.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/settings/PathFile.h"
+#include "core/settings/SystemConfig.h"
+
+namespace fs = std::filesystem;
+
+namespace velt {
+namespace {
+
+using test::StartupTest;
+
+class WorkingFoldersTest : public StartupTest {
+protected:
+    std::string Recorded() { return test::ReadAll(all(kAllUsersFile)); }
+    // A program folder that refuses every file: its name is taken by a plain file.
+    void ReadOnlyProgramFolder() {
+        write("prog-file", "x");
+        Paths.DriveP = root() + "/prog-file/";
+    }
+    std::string Folder(const std::string& name) {
+        fs::create_directories(root() + "/" + name);
+        return root() + "/" + name + "/";
+    }
+};
+
+TEST_F(WorkingFoldersTest, AFirstStartThatMayWriteTheProgramFolderSetsEverythingUp) {
+    FolderUserName(places());
+    EXPECT_EQ(Paths.DriveUser, user());
+    EXPECT_EQ(Paths.DriveAllUsers, all());
+    EXPECT_EQ(Paths.DriveConfigs, conf());
+    EXPECT_EQ(Paths.ServerPC, -1);
+    EXPECT_EQ(Paths.SettingsWritable, -1);
+    EXPECT_TRUE(fs::exists(prog("VELT.SYS")));   // the path file is written at once
+    EXPECT_FALSE(fs::exists(prog("test.sys")));  // the write test leaves nothing
+    EXPECT_TRUE(fs::exists(all("test.txt")));    // the configuration write test leaves its empty file
+    EXPECT_EQ(Recorded(), all() + "\r\n");
+}
+
+TEST_F(WorkingFoldersTest, TheAllUsersChoiceDecidesTheConfigurationFolder) {
+    FolderPlaces p = places();
+    p.config.clear();
+    struct Case {
+        const char* auf;  // nullptr: no velt.auf
+        bool shared;
+    } cases[] = {{nullptr, false}, {"\"Same\"", true}, {"\"Separate\"", false}, {"\"same\"", false}};
+    for (const Case& c : cases) {
+        fs::remove(prog("velt.auf"));
+        if (c.auf) write("prog/velt.auf", std::string(c.auf) + "\r\n");
+        FolderUserName(p);
+        EXPECT_EQ(Paths.DriveConfigs, c.shared ? all() : user()) << (c.auf ? c.auf : "none");
+    }
+}
+
+TEST_F(WorkingFoldersTest, WithoutMachineFoldersTheProgramFolderServes) {
+    FolderUserName(FolderPlaces{});
+    EXPECT_EQ(Paths.DriveUser, prog("System/"));
+    EXPECT_TRUE(fs::is_directory(prog("System")));
+    EXPECT_EQ(Paths.DriveAllUsers, prog());
+    EXPECT_EQ(Paths.DriveConfigs, prog("System/"));
+}
+
+TEST_F(WorkingFoldersTest, FoldersChosenByHandWinWhileTheyExist) {
+    const std::string manualUser = Folder("manual user"), manualAll = Folder("manual all");
+    PathSys.WorkingFlag = -1;
+    PathSys.DriveUserManual = manualUser;
+    PathSys.DriveAllUsersManual = manualAll;
+    FolderUserName(places());
+    EXPECT_EQ(Paths.DriveUser, manualUser);
+    EXPECT_EQ(Paths.DriveAllUsers, manualAll);
+
+    // A hand-chosen user folder that is gone leaves the machine's.
+    test::ResetStartup();
+    Paths.DriveP = prog();
+    PathSys.WorkingFlag = -1;
+    PathSys.DriveUserManual = root() + "/gone/";
+    FolderUserName(places());
+    EXPECT_EQ(Paths.DriveUser, user());
+}
+
+TEST_F(WorkingFoldersTest, TheAllUsersFolderOfTheFirstRunIsKept) {
+    // A run that may write the program folder takes the folder an earlier run recorded...
+    const std::string earlier = Folder("earlier shared");
+    write("all/AllUsers.txt", earlier + "\r\n");
+    FolderUserName(places());
+    EXPECT_EQ(Paths.DriveAllUsers, earlier);
+
+    // ...unless the administrator's marker asks for a fresh choice.
+    test::ResetStartup();
+    Paths.DriveP = prog();
+    write("prog/InitializeVELT.txt", "");
+    FolderUserName(places());
+    EXPECT_EQ(Paths.DriveAllUsers, all());
+    EXPECT_FALSE(fs::exists(prog("InitializeVELT.txt")));
+    EXPECT_EQ(Recorded(), all() + "\r\n");
+}
+
+TEST_F(WorkingFoldersTest, ARunThatMayNotWriteTheProgramFolderNeedsTheRecordedFolder) {
+    ReadOnlyProgramFolder();
+    prompts.answer(platform::answer::OK);
+    try {
+        FolderUserName(places());
+        ADD_FAILURE() << "the start went on without AllUsers.txt";
+    } catch (const ProgramHalt& h) {
+        EXPECT_EQ(h.exitCode, exitcode::Halted);
+    }
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Aministrative Authority Problem");
+    EXPECT_EQ(prompts.asked()[0].text.rfind("The VELT Program is not being allowed to create a working file", 0), 0u);
+    EXPECT_EQ(Paths.ServerPC, 0);
+
+    // With the folder an administrator's run recorded (a Windows-style path is read too).
+    test::ResetStartup();
+    prompts.clear();
+    ReadOnlyProgramFolder();
+    const std::string shared = Folder("shared");
+    std::string windowsStyle = shared;
+    for (char& c : windowsStyle)
+        if (c == '/') c = '\\';
+    write("all/AllUsers.txt", windowsStyle + "\r\n");
+    FolderUserName(places());
+    EXPECT_EQ(Paths.ServerPC, 0);
+    EXPECT_EQ(Paths.DriveAllUsers, shared);
+    EXPECT_EQ(Paths.SettingsWritable, -1);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(WorkingFoldersTest, FoldersOfFirstUse) {
+    FolderUserName(places());
+    Paths.DrivePix = "start";
+    Paths.DriveDump = "start";
+    Paths.DriveForecast = "startup";
+    FOlderPix(places());
+    FOlderDump(places());
+    FolderForecast();
+    EXPECT_EQ(Paths.DrivePix, home("Pictures/"));
+    EXPECT_EQ(Sys.DownloadPixDrive_s, home("Pictures/"));
+    EXPECT_EQ(Paths.DriveDump, home("VELT Exports/"));
+    EXPECT_EQ(Paths.DriveForecast, user("ForecastData/"));
+    for (const std::string& f : {home("Pictures"), home("VELT Exports"), user("ForecastData")})
+        EXPECT_TRUE(fs::is_directory(f)) << f;
+    EXPECT_FALSE(fs::exists(user("ForecastData/dumptestfile123.xyz")));
+    EXPECT_TRUE(fs::exists(conf("VELT0.SYS")));  // the forecast folder is saved at once
+
+    // Folders already chosen stay; without a home folder the program folder holds them.
+    FolderPlaces homeless = places();
+    homeless.home.clear();
+    Paths.DrivePix = "start";
+    Paths.DriveDump = "/chosen/exports/";
+    FOlderPix(homeless);
+    FOlderDump(homeless);
+    EXPECT_EQ(Paths.DrivePix, prog("Pictures/"));
+    EXPECT_EQ(Paths.DriveDump, "/chosen/exports/");
+}
+
+TEST_F(WorkingFoldersTest, TheEnvironmentNamesTheFolders) {
+    FolderPlaces p = EnvironmentFolderPlaces();
+    EXPECT_EQ(p.user, user());
+    EXPECT_EQ(p.allUsers, all());
+    EXPECT_EQ(p.config, conf());
+    EXPECT_EQ(p.home, home());
+
+    unsetenv("VELT_USER_DIR");
+    unsetenv("VELT_CONFIG_DIR");
+    EXPECT_EQ(EnvironmentFolderPlaces().user, home(".local/share/VELT/"));
+    EXPECT_EQ(EnvironmentFolderPlaces().config, "");
+    setenv("XDG_DATA_HOME", (root() + "/xdg").c_str(), 1);
+    EXPECT_EQ(EnvironmentFolderPlaces().user, root() + "/xdg/VELT/");
+}
+
+}  // namespace
+}  // namespace velt
