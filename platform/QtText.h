@@ -12,8 +12,8 @@
 
 namespace platform {
 
-inline QString ToQString(const std::string& bytes1252) { return QString::fromStdString(vb::ToUtf8(bytes1252)); }
-inline std::string FromQString(const QString& s) { return vb::FromUtf8(s.toStdString()); }
+inline QString ToQString(const std::string& bytes1252) { return QString::fromStdString(ToUtf8(bytes1252)); }
+inline std::string FromQString(const QString& s) { return FromUtf8(s.toStdString()); }
 
 // Paths stay the bytes the file system uses; only their display is a QString.
 inline QString PathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }

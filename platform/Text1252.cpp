@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vb {
+namespace platform {
 
 namespace {
 // Code points of bytes 0x80..0x9F; the others equal their byte value.
@@ -72,4 +72,4 @@ std::string FromUtf8(std::string_view s) {
     return out;
 }
 
-}  // namespace vb
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vb {
+namespace platform {
 
 // Windows-1252 bytes to UTF-8 (the five unassigned bytes map to the C1 control points).
 std::string ToUtf8(std::string_view bytes1252);
@@ -13,4 +13,4 @@ std::string ToUtf8(std::string_view bytes1252);
 // bytes are taken as Windows-1252 bytes as they stand.
 std::string FromUtf8(std::string_view utf8);
 
-}  // namespace vb
+}  // namespace platform

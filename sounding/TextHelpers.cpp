@@ -116,7 +116,7 @@ int16_t MonthConverter(std::string_view monthText) {
     for (int i = 0; i < 12; ++i) {
         const char* name = nl_langinfo(kAbbreviated[i]);
         if (!name) continue;
-        std::string local = utf8 ? vb::FromUtf8(name) : std::string(name);
+        std::string local = utf8 ? platform::FromUtf8(name) : std::string(name);
         if (upper == vb::UCase(local)) return static_cast<int16_t>(i + 1);
     }
     return 0;
