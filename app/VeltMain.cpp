@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     // as nobody pressed a button, and their texts are printed.
     velt::ConsolePrompts console;
     platform::QtPrompts dialogs;
-    platform::QtServices services;
+    platform::QtServices services(velt::Paths.DriveP);
     platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &dialogs);
     if (!headless) platform::SetServices(&services);
     // Pictures are written with Qt's image writers (GIF through giflib).

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <utility>
 
-#include "core/ProgramState.h"
 #include "platform/ProgramLink.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -17,11 +17,6 @@
 namespace platform {
 
 namespace {
-std::string ProgramFolder() {
-    if (!velt::Paths.DriveP.empty()) return velt::Paths.DriveP;
-    return PathFromQString(QCoreApplication::applicationDirPath()) + "/";
-}
-
 // A WAV file begins "RIFF", four bytes of length, "WAVE".
 bool LooksLikeWav(const QString& path) {
     QFile f(path);
@@ -34,7 +29,10 @@ bool LooksLikeWav(const QString& path) {
 constexpr int kSoundTimeoutMs = 30000;
 }  // namespace
 
-QtServices::QtServices() : opener([](const QUrl& u) { return QDesktopServices::openUrl(u); }) {}
+QtServices::QtServices(std::string programFolder)
+    : opener([](const QUrl& u) { return QDesktopServices::openUrl(u); }), programFolder_(std::move(programFolder)) {
+    if (programFolder_.empty()) programFolder_ = PathFromQString(QCoreApplication::applicationDirPath()) + "/";
+}
 
 bool QtServices::OpenWebAddress(const std::string& address) {
     if (!IsWebAddressAllowed(address)) return false;
@@ -51,7 +49,7 @@ bool QtServices::OpenDocument(const std::string& path) {
 }
 
 bool QtServices::ShowHelpTopic(int topic) {
-    const std::string page = HelpPagePath(ProgramFolder(), topic);
+    const std::string page = HelpPagePath(programFolder_, topic);
     QFileInfo info(PathToQString(page));
     if (!info.isFile()) {
         CurrentPrompts().MsgBox(MissingHelpPageMessage(page), style::Exclamation, "Help");

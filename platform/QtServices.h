@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QUrl>
 #include <functional>
+#include <string>
 
 #include "platform/Services.h"
 
@@ -17,17 +18,22 @@ public:
     // How addresses are handed to the desktop; tests put a recorder here.
     std::function<bool(const QUrl&)> opener;
 
-    QtServices();
+    // The help pages are looked up in programFolder (ending in "/"); empty: the executable's
+    // folder.
+    explicit QtServices(std::string programFolder = {});
     bool OpenWebAddress(const std::string& address) override;
     bool OpenDocument(const std::string& path) override;
-    // The pages live in the program folder (velt::Paths.DriveP, else the executable's
-    // folder); a missing page is reported through the current prompts.
+    // The pages live in the program folder; a missing page is reported through the current
+    // prompts.
     bool ShowHelpTopic(int topic) override;
     ProgramRun StartProgram(const ProgramStart& start) override;
     bool ProgramWindowExists(const std::string& title) override;
     bool CloseProgramWindow(const std::string& title, int timeoutMs = 5000) override;
     void Beep() override;
     bool PlaySound(const std::string& wavPath, bool wait) override;
+
+private:
+    std::string programFolder_;
 };
 
 // The clipboard's picture.

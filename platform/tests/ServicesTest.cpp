@@ -9,7 +9,6 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/ProgramState.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/ProgramLink.h"
 #include "platform/Prompts.h"
@@ -43,7 +42,7 @@ private:
 // Qt services whose desktop opener only records.
 struct RecordingOpener : QtServices {
     std::vector<QUrl> opened;
-    RecordingOpener() {
+    explicit RecordingOpener(std::string programFolder = {}) : QtServices(std::move(programFolder)) {
         opener = [this](const QUrl& u) {
             opened.push_back(u);
             return true;
@@ -77,10 +76,9 @@ TEST(Services, DocumentsAndHelpPagesOpenFromTheProgramFolder) {
     dir.write("help/1080.html", "<html>Technical Support</html>");
     dir.write("help/index.html", "<html>Contents</html>");
     std::string doc = dir.write("report.txt", "x");
-    velt::Paths.DriveP = dir.path() + "/";
     ScriptedPrompts prompts;
     ScopedPrompts installed(prompts);
-    RecordingOpener s;
+    RecordingOpener s(dir.path() + "/");
 
     EXPECT_TRUE(s.ShowHelpTopic(1080));
     EXPECT_TRUE(s.ShowHelpTopic(0));
@@ -96,7 +94,6 @@ TEST(Services, DocumentsAndHelpPagesOpenFromTheProgramFolder) {
     ASSERT_EQ(prompts.messages().size(), 1u);
     EXPECT_NE(prompts.messages()[0].find(dir.file("help/1071.html")), std::string::npos) << prompts.messages()[0];
     EXPECT_EQ(s.opened.size(), 3u);
-    velt::Paths = {};
 }
 
 TEST(Services, ProgramsStartFromAnArgumentVectorWithOrWithoutWaiting) {
