@@ -11,6 +11,7 @@
 #include "analysis/StationChecks.h"
 #include "core/DiagnosticLog.h"
 #include "core/ErrorReporter.h"
+#include "core/Hooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -191,6 +192,8 @@ void VeltCalc(int16_t quick) {
         if (Stages(quick) == StageEnd::CommonExit) VeltCalcExit();
     } catch (const platform::UnexpectedPrompt&) {
         throw;  // a question a test did not script
+    } catch (const HookMissing&) {
+        throw;  // wiring app/ forgot
     } catch (...) {
         failed = true;
     }

@@ -17,15 +17,20 @@ function(velt_qt_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets)
 endfunction()
 
-# velt_test(name SOURCES ... DEPS ... [QT]): one GoogleTest program, every test registered with CTest.
-# Tests run offscreen, with their own folders, and find the shared real files and our fixtures
-# through compile definitions.
+# velt_test(name SOURCES ... DEPS ... [QT] [WIRED]): one GoogleTest program, every test registered
+# with CTest. Tests run offscreen, with their own folders, and find the shared real files and our
+# fixtures through compile definitions. WIRED: the hooks of the lower layers are installed as the
+# program installs them at start-up (the program links velt_app, which links every layer).
 function(velt_test name)
   if(NOT VELT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "QT" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT;WIRED" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  if(A_WIRED)
+    target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/app/tests/support/WiredTests.cpp")
+    target_link_libraries(${name} PRIVATE velt_app)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(A_QT)
     # velt_testsupport_qt brings a main() that creates the QApplication first.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/DiagnosticLog.h"
+#include "core/Hooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -149,6 +150,8 @@ int PendingErrorNumber() {
         std::rethrow_exception(pending);
     } catch (const platform::UnexpectedPrompt&) {
         throw;  // a question a test did not script: the test fails, nothing is reported
+    } catch (const HookMissing&) {
+        throw;  // wiring app/ forgot: the start or the test fails, nothing is reported
     } catch (const vb::RuntimeError& e) {
         return e.number();
     } catch (const std::bad_alloc&) {

@@ -33,7 +33,9 @@ void Errors();
 void Errors(int number, double x = 0);
 
 // The error number of the exception being handled: a run-time error's own number, 7 for
-// memory exhausted, 51 for any other failure, 0 outside a catch block.
+// memory exhausted, 51 for any other failure, 0 outside a catch block. A question no test
+// scripted (UnexpectedPrompt) and a hook nobody installed (HookMissing) are not errors of the
+// program: they are thrown on.
 int PendingErrorNumber();
 
 // The quality check of a loaded sounding; leaves "OK", "QC-ERROR" or "QC-CANCEL" in MSG

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "analysis/LookupTables.h"
+#include "app/HookWiring.h"
 #include "app/startup/BatchSnapshot.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramConstants.h"
@@ -234,6 +235,8 @@ FirstWindow ChooseFirstWindow() {
 }
 
 StartOutcome RunStartup(StartHost& host) {
+    // The lower layers call upward through their hooks from the first settings file on.
+    InstallHooks();
     WHATFORM("VELTWIN");
     WHATSUB("VELTWIN");
     try {

@@ -45,7 +45,7 @@ struct StartOutcome {
 };
 
 // Runs the whole start-up for the command line already in Start.CommandLine, with the program
-// folder in Paths.DriveP. The start-up ends the program itself (command-line error, FTP run,
+// folder in Paths.DriveP. It begins by installing every hook of the lower layers. The start-up ends the program itself (command-line error, FTP run,
 // folder or station-list problem, password cancelled, unknown first-window word); the
 // outcome then names no window and gives the exit code.
 StartOutcome RunStartup(StartHost& host);

@@ -1,0 +1,7 @@
+#include "app/HookWiring.h"
+
+namespace velt {
+
+void InstallHooks() {}
+
+}  // namespace velt
