@@ -20,6 +20,7 @@
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/DataConsistency.h"
 #include "sounding/ProgressPanel.h"
 
 namespace velt {

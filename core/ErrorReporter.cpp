@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <new>
-#include <optional>
 
+#include "core/CoreHooks.h"
 #include "core/DiagnosticLog.h"
 #include "core/Hooks.h"
 #include "core/Procedure.h"
@@ -11,10 +11,6 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
-#include "sounding/CurrentSounding.h"
-#include "sounding/ProgressPanel.h"
-#include "sounding/RawFile.h"
-#include "sounding/SoundingIndex.h"
 
 namespace velt {
 
@@ -25,7 +21,6 @@ namespace st = platform::style;
 constexpr int kOutOfMemory = 7;
 constexpr int kInternalError = 51;
 constexpr int kAnalysesBoxHelpTopic = 1780;
-constexpr int kLightRed = 12;
 
 std::string Crlf2() { return std::string(vb::CrLf2); }
 
@@ -37,13 +32,14 @@ std::string BadSoundingText() {
         return shortText;
     }
     if (Modes.NoDataChecks == -1)
-        return Paths.DataFileName + "  /  " + Snd.VELTINFO + Crlf2() + "This sounding has bad data or a non-standard format." +
-               "\r" + "This sounding will not be used for this dataset." + Crlf2() +
+        return Paths.DataFileName + "  /  " + CoreHooks.SoundingInfo() + Crlf2() +
+               "This sounding has bad data or a non-standard format." + "\r" +
+               "This sounding will not be used for this dataset." + Crlf2() +
                "For more information about this error, load this file into" + "\r" +
                "VELT's main Sounding (Skew-T) screen for processing.";
     if (Modes.DownloadMode) return shortText;
-    std::string text = "File: " + Paths.DataFileName + Crlf2() + "Info: " + Snd.VELTINFO + Crlf2();
-    if (Index.NumVelts > 1) text += "Problem profile is  #" + vb::Str(Index.SoundingNum) + Crlf2();
+    std::string text = "File: " + Paths.DataFileName + Crlf2() + "Info: " + CoreHooks.SoundingInfo() + Crlf2();
+    if (CoreHooks.SoundingCount() > 1) text += "Problem profile is  #" + vb::Str(CoreHooks.SoundingNumber()) + Crlf2();
     return text + "This sounding has bad data or a non-standard format." + "\r" +
            "Resulting data calculations are not reliable." + Crlf2() +
            "Correct the data error or send the datafile to NIV for assistance.";
@@ -63,7 +59,7 @@ void ComposeMessage(int number, double x) {
             break;
         case 53:
             msg = Paths.DriveD + Paths.DataFileName + " does not exist.";
-            HideProcessPanel();
+            CoreHooks.HideProcessPanel();
             break;
         case 58:
             msg = Paths.DataFileName + " already exists." + Crlf2() + "Replace existing file?";
@@ -74,7 +70,7 @@ void ComposeMessage(int number, double x) {
             style = st::Critical;
             break;
         case 62:
-            msg = msg == "autoload" ? "Data for " + Snd.VELTINFO + " can not be found."
+            msg = msg == "autoload" ? "Data for " + CoreHooks.SoundingInfo() + " can not be found."
                                     : "Data file is corrupt, incomplete, or has incorrect format.";
             style = st::Critical;
             break;
@@ -89,7 +85,7 @@ void ComposeMessage(int number, double x) {
         case 76:
             LogCheck("ErrorCode:Errors:100");
             msg = "Drive and/or File Path does not exist.";
-            HideProcessPanel();
+            CoreHooks.HideProcessPanel();
             break;
         case 380:
             msg = "Invalid keyboard entry.";
@@ -132,10 +128,9 @@ void ComposeMessage(int number, double x) {
             style = st::Critical;
             // The reset below would take unsaved edits with it: the sounding as it stands
             // goes to recover.raw in the user folder first.
-            SaveRecoveryRAW();
-            Snd.VELTNAME.clear();
+            CoreHooks.SaveRecovery();
+            CoreHooks.DropSounding();
             if (Modes.MultiFileRun == -1) Words.ErrorFlag = -1;
-            ClearData();
             break;
     }
     Words.MsgStyle = vb::CStr(style);
@@ -175,87 +170,6 @@ void Errors(int number, double x) {
     }
     Words.MsgAnswer = platform::CurrentPrompts().MsgBox(Words.MSG, static_cast<int>(vb::Val(Words.MsgStyle)),
                                                         std::string(ProgramTitle));
-}
-
-namespace {
-
-struct DataFault {
-    std::string text;
-    long level = 0;           // the data level at or next to the fault
-    bool levelOrder = false;  // pressures or heights out of order
-};
-
-std::optional<DataFault> FindDataFault() {
-    if (Snd.ElevM > 6000) return DataFault{"Elevation is greater than 6000 meters."};
-    for (long i = 1; i <= Snd.PresLvl - 1; ++i)
-        if (!(Snd.PRS(i) > Snd.PRS(i + 1))) return DataFault{"Pressures are vertically inconsistent.", i, true};
-    for (long i = 1; i <= Snd.PresLvl; ++i) {
-        if (Snd.TMP(i) > 100) return DataFault{"Temperature is greater than 100 degrees C.", i};
-        if (Snd.DPT(i) == kMissingDewPoint) continue;
-        if (Snd.TMP(i) < Snd.DPT(i)) {
-            // Unattended runs and soundings of the map generator take the dew point down to
-            // the temperature: saturated air, the nearest physical state.
-            if (Modes.TimerMode || Modes.TdAutoFix || Snd.MapSounding) {
-                Snd.DPT(i) = Snd.TMP(i);
-            } else {
-                Words.ErrorMSG = "T/Td";
-                return DataFault{"T/Td relationship is inconsistent.", i};
-            }
-        }
-        if (Snd.TMP(i) - Snd.DPT(i) > 130) return DataFault{"Dewpoint depression is greater than 130 degrees C.", i};
-    }
-    if (Snd.DataForm_s == "RAW")
-        for (long i = 1; i <= Snd.WindLvl - 1; ++i)
-            if (Snd.HGT(i) >= Snd.HGT(i + 1)) return DataFault{"Height values are vertically inconsistent.", i, true};
-    for (long i = 1; i <= Snd.WindLvl; ++i) {
-        if (Snd.DIR(i) > 360) return DataFault{"Wind direction is greater than 360 degrees.", i};
-        if (Snd.SPD(i) < 0) return DataFault{"Wind speed value is less then 0 knots.", i};
-    }
-    for (long i = 1; i <= Snd.PresLvlX; ++i) {
-        if (Snd.PWindDIR(i) > 360) return DataFault{"Wind direction is greater than 360 degrees.", i};
-        if (Snd.PWindSPD(i) < 0) return DataFault{"Wind speed value is less then 0 knots.", i};
-    }
-    if (Snd.PresLvl < 2 || Snd.WindLvl == 0) return std::nullopt;
-    for (long i = 1; i <= Snd.WindLvl; ++i)
-        if (Snd.HGT(i) < 0)
-            return DataFault{"Wind  " + vb::Trim(vb::Str(Snd.DIR(i))) + "/" + vb::Format(Snd.SPD(i), "0.0") +
-                                 "  is below the surface elevation.",
-                             i};
-    return std::nullopt;
-}
-
-}  // namespace
-
-void DataConsistencyCheck() {
-    if (Modes.FilterRun == -1) return;
-    Words.MSG = "OK";
-    Words.ErrorMSG.clear();
-    if (Snd.VSFLoaded || Modes.NoDataChecks == -1 || Modes.ScanMode == -1) return;
-
-    std::optional<DataFault> fault = FindDataFault();
-    if (!fault) return;
-    SetProgressForeColor(kLightRed);
-    Words.MsgStyle = vb::CStr(st::Exclamation | st::OKCancel);
-    if (Modes.TimerMode) {
-        Words.StoredError = fault->text;
-        Words.MSG = std::string(word::QcError);
-        Words.ErrorFlag = -1;
-        return;
-    }
-    if (fault->levelOrder && Modes.AcceptLevelOrder == -1) {
-        Modes.AcceptLevelOrder = 0;
-        return;  // MSG stays "OK"
-    }
-    int answer = platform::answer::Cancel;
-    if (!(Pgm.Skiploop == -1 && (Modes.ForecastRun || Modes.TimerActive || Modes.SequenceState.has_value()))) {
-        std::string text = fault->text + Crlf2();
-        text += Modes.OzoneMergeRun ? "Contact NIV for assistance."
-                                    : "Error is at or adjacent to Data Level: " + vb::CStr(fault->level) + Crlf2() +
-                                          "Click OK to correct the error.";
-        answer = platform::CurrentPrompts().MsgBox(text, st::Exclamation | st::OKCancel, Snd.DataForm_s + " Data Error");
-        if (Modes.OzoneMergeRun) answer = platform::answer::OK;
-    }
-    Words.MSG = std::string(answer == platform::answer::OK ? word::QcError : word::QcCancel);
 }
 
 void AnalysesBoxNotice() {

@@ -1,8 +1,8 @@
 #pragma once
 // The error reporter: one place that turns an error number into the program's fixed message
 // and shows it, or, while the program runs unattended, keeps it for the batch log
-// (Words.StoredError, Words.ErrorFlag). Beside it the data check every loaded sounding passes
-// before its analysis, and two fixed notices.
+// (Words.StoredError, Words.ErrorFlag). Beside it two fixed notices. What the messages say of
+// the sounding, and the sounding dropped after an unexpected error, come through CoreHooks.
 //
 // A procedure that traps its errors calls Errors() inside its catch block: the exception being
 // handled is the pending run-time error. Program-detected conditions call Errors(number) with
@@ -37,10 +37,6 @@ void Errors(int number, double x = 0);
 // scripted (UnexpectedPrompt) and a hook nobody installed (HookMissing) are not errors of the
 // program: they are thrown on.
 int PendingErrorNumber();
-
-// The quality check of a loaded sounding; leaves "OK", "QC-ERROR" or "QC-CANCEL" in MSG
-// (unchanged while the level filter runs).
-void DataConsistencyCheck();
 
 // The notice that an analysis needs the analyses box; titled with MsgTitle, which is emptied.
 void AnalysesBoxNotice();

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/ErrorReporter.h"
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/DataConsistency.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/tests/PanelRecorder.h"
 
