@@ -1,7 +1,10 @@
 #include "app/HookWiring.h"
 
+#include <string>
+
 #include "core/CoreHooks.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
@@ -24,8 +27,22 @@ void InstallReporterHooks() {
     CoreHooks.HideProcessPanel = HideProcessPanel;
 }
 
+// The hodograph settings file keeps the sounding's storm-motion mode; the system configuration
+// takes over the folder of a binary source handed to the load.
+void InstallSettingsHooks() {
+    CoreHooks.StormMode = []() -> std::string& { return Snd.StormMode; };
+    CoreHooks.TakeHandOverFolder = [] {
+        if (Load.LoadedFolder.empty() || Load.LoadedName.empty()) return std::string();
+        Load.LoadedName.clear();
+        return Load.LoadedFolder;
+    };
+}
+
 }  // namespace
 
-void InstallHooks() { InstallReporterHooks(); }
+void InstallHooks() {
+    InstallReporterHooks();
+    InstallSettingsHooks();
+}
 
 }  // namespace velt

@@ -1,6 +1,7 @@
 #pragma once
-// What the error reporter needs of the layers above core/, installed by app/ at start-up (see
-// Hooks.h): the sounding it names and drops, and the load's progress panel.
+// What the error reporter and the settings files need of the layers above core/, installed by
+// app/ at start-up (see Hooks.h): the sounding the reporter names and drops, the load's
+// progress panel, and the two settings items that belong to the sounding and the load.
 
 #include <string>
 
@@ -23,6 +24,15 @@ struct CoreHookSet {
     Hook<void()> DropSounding{"CoreHooks.DropSounding"};
     // A file error hides the load's progress panel (HideProcessPanel); never fails.
     Hook<void()> HideProcessPanel{"CoreHooks.HideProcessPanel"};
+
+    // ---- The settings files -----------------------------------------------------------------
+    // The storm-motion mode of the current sounding (Snd.StormMode), an item of the
+    // hodograph settings file.
+    Hook<std::string&()> StormMode{"CoreHooks.StormMode"};
+    // The folder of a binary source handed over to the load (Load.LoadedFolder) while the
+    // hand-over is pending, else empty. Taking it ends the hand-over (Load.LoadedName is
+    // emptied); the system configuration then saves that folder as the data folder.
+    Hook<std::string()> TakeHandOverFolder{"CoreHooks.TakeHandOverFolder"};
 };
 inline CoreHookSet CoreHooks;
 

@@ -1,11 +1,11 @@
 #include "core/settings/HodographSettings.h"
 
+#include "core/CoreHooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsLayouts.h"
-#include "sounding/CurrentSounding.h"
 
 namespace velt {
 
@@ -23,7 +23,7 @@ Items HodoItems() {
         Bind(B, Cfg.HodoManualScale, 0), Bind(I, Cfg.HodoMaxWind, 50), Bind(T, Cfg.WindUnits_s, "KNOTS"),
         Bind(T, Cfg.ThermoUnits_s, "M"), NL(),
         Bind(B, Cfg.PlotStormMotion, 0), Bind(I, Pgm.StormMethod, 2), NL(),
-        Bind(T, Snd.StormMode, "AUTO"), f(I, &H::HodoDataLabels), f(T, &H::HodoType_s), NL(),
+        Bind(T, CoreHooks.StormMode(), "AUTO"), f(I, &H::HodoDataLabels), f(T, &H::HodoType_s), NL(),
         f(B, &H::PlotGroundRelVectors), f(B, &H::PlotStormRelVectors), f(B, &H::PlotCorfidiUpshear),
         f(B, &H::PlotCorfidiDownshear), NL(),
         f(I, &H::HelicityInterval), f(I, &H::HelicityDepth), NL(),
@@ -65,7 +65,7 @@ void GetHodo(const std::string& panel) {
         if (!Pgm.EffectiveSRHflag && Hodo.HelicityDepth == 9) Hodo.HelicityDepth = 0;
         Cfg.PrevDiagramType = Cfg.DiagramType;
         Hodo.HodoOptionsTab = 0;
-        Snd.StormMode = "AUTO";
+        CoreHooks.StormMode() = "AUTO";
         if (Hodo.HodoLineWidth < 1 || Hodo.HodoLineWidth > 9) Hodo.HodoLineWidth = 2;
         if (Cfg.HeightMode_s != "AGL" && Cfg.HeightMode_s != "MSL") Cfg.HeightMode_s = "MSL";
     }

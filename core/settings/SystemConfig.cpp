@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "core/CoreHooks.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsDump.h"
 #include "core/settings/SettingsLayouts.h"
-#include "sounding/LoadState.h"
 
 namespace velt {
 
@@ -240,10 +240,7 @@ void SaveSystem() {
     if (!Modes.MountainWaveMode && !Modes.NoDataChecks && !Modes.GramLoading && !Pgm.AutoDirUpdate &&
         !Paths.SavedDriveD.empty())
         Paths.DriveD = Paths.SavedDriveD;
-    if (!Load.LoadedFolder.empty() && !Load.LoadedName.empty()) {
-        Paths.DriveD = Load.LoadedFolder;
-        Load.LoadedName.clear();
-    }
+    if (const std::string handedOver = CoreHooks.TakeHandOverFolder(); !handedOver.empty()) Paths.DriveD = handedOver;
     if (!MayWrite(Folder::Config) || Modes.DownloadMode) return;
     try {
         Save(ConfigFile(".SYS"), Compose(VersionCode, {SystemItemsOld(), SystemItemsNew()}));
