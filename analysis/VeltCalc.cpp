@@ -206,4 +206,8 @@ void VeltCalc(int16_t quick) {
     }
 }
 
+void ForgetShortenedRun() {
+    if (Engine.RecalcMode < 50) Engine.RecalcMode = 0;
+}
+
 }  // namespace velt

@@ -37,6 +37,9 @@ void VeltCalc(int16_t quick);
 // RecalcMode 0, the closing log line), or straight back to the caller.
 enum class StageEnd { Continue, CommonExit, Return };
 
+// A load has ended: a shortened run a window asked for (RecalcMode below 50) is forgotten.
+void ForgetShortenedRun();
+
 // The common exit of the run.
 void VeltCalcExit();
 

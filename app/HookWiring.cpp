@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "analysis/VeltCalc.h"
 #include "core/CoreHooks.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
+#include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -38,11 +40,15 @@ void InstallSettingsHooks() {
     };
 }
 
+// The load's common end tells the analysis that the load is over.
+void InstallLoadHooks() { SoundingHooks.ForgetShortenedRun = ForgetShortenedRun; }
+
 }  // namespace
 
 void InstallHooks() {
     InstallReporterHooks();
     InstallSettingsHooks();
+    InstallLoadHooks();
 }
 
 }  // namespace velt

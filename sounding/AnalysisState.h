@@ -1,7 +1,9 @@
 #pragma once
 // Results of the analysis of the current sounding. Everything here is cleared when the
-// sounding is reset (`AnalysisResults{}` is the state before any analysis); state of the engine
-// that a reset must not touch (parcel choice, run modes, scratch cells) lives in EngineState.h.
+// sounding is reset (`AnalysisResults{}` is the state before any analysis), which is why they
+// live with the sounding (ClearData resets them, the CSV writer writes the merged levels) while
+// the analysis fills them; state of the engine that a reset must not touch (parcel choice, run
+// modes, scratch cells) lives in analysis/EngineState.h.
 //
 // Three level sets index the arrays, each from 0 with element 0 unused (or the synthetic
 // parcel level 0 where the parcel routines say so):

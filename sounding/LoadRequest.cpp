@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "analysis/EngineState.h"
 #include "core/DiagnosticLog.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
@@ -20,6 +19,7 @@
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
+#include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 #include "sounding/TextHelpers.h"
@@ -500,7 +500,7 @@ void EndOfLoad(LoadContext&) {
     Load.RawForm_s = Snd.DataForm_s;
     StatusUpdate();
     // A shortened analysis a window asked for does not outlive the load.
-    if (Engine.RecalcMode < 50) Engine.RecalcMode = 0;
+    SoundingHooks.ForgetShortenedRun();
     LogCheck("LoadSave:LoadData:900   VELTNAME = " + Snd.VELTNAME);
     // The name keeps its case: it is also the name the file is opened and saved under.
     Snd.VELTNAME = vb::RTrim(Paths.DataFileName);
