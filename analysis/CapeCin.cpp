@@ -11,7 +11,6 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/HeightAxes.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 

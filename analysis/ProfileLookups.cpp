@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -15,6 +16,7 @@ namespace velt {
 namespace {
 
 constexpr double kFoot = 0.3048;  // m
+constexpr double kFeetPerMile = 5280;
 
 // The quantity's value at pressure level k (before the dew-point test).
 double LevelValue(int code, long k) {
@@ -132,7 +134,7 @@ double GetTEMP(double pressure, int code, int16_t precise) {
 
 double GetPRESS(double heightM) {
     const long n = Snd.PresLvl;
-    if (n < 2) return Scaler(heightM, "METER", "P");
+    if (n < 2) return static_cast<float>(StandardPressure(heightM, "METER"));
     const double Hf = vb::RoundEven(heightM / kFoot);
     const auto& Z = Analysis.LvlHgt;
     long U = 0, L = 0;
@@ -167,6 +169,33 @@ int32_t GetHeight(double pressure) {
         Words.MSG = std::string(word::QcCancel);
         return kNoHeight;
     }
+}
+
+double HeightPressure(double height, std::string_view unit) {
+    const long n = Snd.PresLvl;
+    if (n < 2) return kNoHeightPlace;
+
+    double H = height;
+    if (unit == "METER") {
+        H = height / kFoot;
+    } else if (unit != "FEET") {
+        H = height * kFeetPerMile;
+    }
+    const double base = Cfg.HeightMode_s == "AGL" ? Snd.ElevF : 0;
+    const double target = H + base;
+
+    // Heights of the pressure levels, whole feet above mean sea level.
+    auto levelHeight = [](long i) { return static_cast<double>(Analysis.LvlHgt(i)); };
+    long i = n;
+    while (i >= 1 && levelHeight(i) > target) --i;
+    if (i == n) i = n - 1;
+    if (i == 0) i = 1;
+    const long j = i + 1;
+
+    const double hi = levelHeight(i), hj = levelHeight(j);
+    const double f = hj == hi ? 0 : (target - hi) / (hj - hi);
+    const double lnI = vb::Log(Snd.PRS(i));
+    return vb::Exp(lnI + (vb::Log(Snd.PRS(j)) - lnI) * f);
 }
 
 double GetPRESStmp(double T, double limit) {

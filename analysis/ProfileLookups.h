@@ -6,6 +6,7 @@
 // arithmetic failure (two levels with one pressure) reaches the caller's error trap.
 
 #include <cstdint>
+#include <string_view>
 
 namespace velt {
 
@@ -57,6 +58,15 @@ double GetPRESS(double heightM);
 // Height in whole feet above mean sea level at pressure P (mb); kNoHeight above the top level or
 // without merged levels. Empties MSG; leaves "QC-CANCEL" there after an arithmetic failure.
 int32_t GetHeight(double P);
+
+// What HeightPressure (and the diagram's HeightScaler) answer for a height they cannot place.
+inline constexpr double kNoHeightPlace = 99999;
+
+// Pressure (mb) of a height (unit "FEET", "METER", anything else statute miles; above ground
+// when HeightMode_s is "AGL") on the loaded sounding by its level heights, extrapolating with
+// the two top or the two bottom levels beyond the sounding; kNoHeightPlace with fewer than two
+// pressure levels. Needs no diagram: the diagram's HeightScaler places its answer.
+double HeightPressure(double height, std::string_view unit);
 
 // Pressure (mb) at which the temperature profile first reaches T (deg C), searching upward the
 // level pairs whose lower level's pressure is at or below `limit` (PRS(1) searches the whole

@@ -4,10 +4,8 @@
 
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
-#include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/Vb.h"
-#include "diagram/Transforms.h"
 
 namespace velt {
 
@@ -20,8 +18,8 @@ constexpr double kScale = 44331;       // m: T0 / L
 
 }  // namespace
 
-float Scaler(double height, std::string_view unit, std::string_view mode) {
-    WHATSUB("Scaler");
+double StandardPressure(double height, std::string_view unit) {
+    WHATSUB("Scaler");  // the pressure mode of Scaler: the error reporter names it so
     float h = vb::CSng(height);
     if (unit == "FEET") {
         h = vb::CSng(h * kFoot);
@@ -37,19 +35,7 @@ float Scaler(double height, std::string_view unit, std::string_view mode) {
         P = 1013.25 * vb::Exp(vb::Log(1 - h / kScale) / Ln10 / kExponent * Ln10);
     }
     Engine.ScratchPres = vb::CSng(P);
-    if (mode == "P") return static_cast<float>(P);
-    if (Layout.MBbase > 0) return Skew(P, "nullStable");
-    return 0;
-}
-
-float UnScaler(double y, std::string_view unit) {
-    WHATSUB("UnScaler");
-    const float P = UnSkew(vb::CSng(y));
-    Engine.ScratchPres = P;
-    const float h = vb::CSng(GPM(P, 0));
-    if (unit == "FEET") return vb::CSng(h / kFoot);
-    if (unit == "METER") return h;
-    return vb::CSng(h / kMile);
+    return P;
 }
 
 double GPM(float P, float P0) {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "analysis/Constants.h"
+#include "analysis/DiagramBase.h"
 #include "analysis/EngineState.h"
 #include "analysis/StandardAtmosphere.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DiagramRange.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"

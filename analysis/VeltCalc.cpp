@@ -97,11 +97,11 @@ void LevelFrame() {
         Snd.PRS.redim(2);
         a.AllPRS.redim(2);
         a.LvlHgt.redim(2);
-        Snd.PRS(1) = TwoDecimals(Scaler(Snd.ElevM, "METER", "P"));
+        Snd.PRS(1) = TwoDecimals(static_cast<float>(StandardPressure(Snd.ElevM, "METER")));
         a.AllPRS(1) = Snd.PRS(1);
         a.LvlHgt(1) = vb::CLng(Snd.ElevF);
         const double top = Snd.HGT(Snd.WindLvl) + Snd.ElevM;
-        Snd.PRS(2) = TwoDecimals(Scaler(top, "METER", "P"));
+        Snd.PRS(2) = TwoDecimals(static_cast<float>(StandardPressure(top, "METER")));
         a.AllPRS(2) = Snd.PRS(2);
         a.LvlHgt(2) = vb::CLng(top / kFoot);
     }

@@ -5,7 +5,6 @@
 #include "core/Procedure.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
-#include "sounding/CurrentSounding.h"
 
 namespace velt {
 
@@ -28,12 +27,6 @@ void Ladjust() {
         counter -= 50;
         if (counter < 500) break;
     }
-}
-
-void GetLBase() {
-    WHATSUB("GetLBase");
-    if (Cfg.AutoMBSelect2 == 0 || Snd.PresLvl <= 0) return;
-    Layout.MBbase = Snd.PRS(1) > 1050 ? 1100.0f : 1050.0f;
 }
 
 }  // namespace velt

@@ -1,6 +1,7 @@
 #pragma once
 // The pressure range of the diagram (its top MBLimit and base MBbase) and the lookup of the
-// grid's height table.
+// grid's height table. The base that follows the surface pressure (GetLBase) is set by the
+// analysis run too: analysis/DiagramBase.h.
 
 namespace velt {
 
@@ -13,9 +14,5 @@ float HeightTableY(double H);
 // Lowers the diagram top MBLimit in 50 mb steps while it lies below the base (greater than
 // MBbase), by at most 400 mb.
 void Ladjust();
-
-// With an automatic base (AutoMBSelect2) and a sounding in memory: MBbase 1100 mb when the
-// surface pressure is above 1050 mb, else 1050 mb.
-void GetLBase();
 
 }  // namespace velt

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/DiagramBase.h"
 #include "analysis/EngineState.h"
 #include "analysis/StandardAtmosphere.h"
 #include "core/DiagnosticLog.h"

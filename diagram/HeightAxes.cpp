@@ -30,7 +30,6 @@ namespace velt {
 namespace {
 
 constexpr double kFoot = 0.3048;
-constexpr double kFeetPerMile = 5280;
 constexpr int kMaxGridLines = 500;
 
 bool On(int16_t flag) { return flag != 0; }
@@ -69,31 +68,6 @@ bool MainWindowPath() {
 }
 
 }  // namespace
-
-double HeightPressure(double height, std::string_view unit) {
-    const long n = Snd.PresLvl;
-    if (n < 2) return kNoHeightPlace;
-
-    double H = height;
-    if (unit == "METER") {
-        H = height / kFoot;
-    } else if (unit != "FEET") {
-        H = height * kFeetPerMile;
-    }
-    const double base = Cfg.HeightMode_s == "AGL" ? Snd.ElevF : 0;
-    const double target = H + base;
-
-    long i = n;
-    while (i >= 1 && LevelHeight(i) > target) --i;
-    if (i == n) i = n - 1;
-    if (i == 0) i = 1;
-    const long j = i + 1;
-
-    const double hi = LevelHeight(i), hj = LevelHeight(j);
-    const double f = hj == hi ? 0 : (target - hi) / (hj - hi);
-    const double lnI = vb::Log(Snd.PRS(i));
-    return vb::Exp(lnI + (vb::Log(Snd.PRS(j)) - lnI) * f);
-}
 
 HeightPlace HeightScaler(double height, std::string_view unit, std::string_view mode) {
     WHATSUB("HeightScaler");

@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "analysis/ProfileLookups.h"
 #include "core/VbArray.h"
 
 namespace velt {
-
-// What HeightScaler answers for a height it cannot place.
-inline constexpr double kNoHeightPlace = 99999;
 
 struct HeightPlace {
     double pressure = kNoHeightPlace;  // mb at the height on the loaded sounding
@@ -25,8 +23,6 @@ struct HeightPlace {
 // two top or the two bottom levels beyond the sounding. Fewer than two pressure levels: no
 // place. With an empty mode a y at or above DiagTop is no place either; "skip" keeps it.
 HeightPlace HeightScaler(double height, std::string_view unit, std::string_view mode);
-// The pressure part of HeightScaler alone: no diagram needed (the analysis asks it too).
-double HeightPressure(double height, std::string_view unit);
 
 // The cloud-layer overlay of the tephigram squeezes pressures above 500: V - (V - 500) / 5.
 float HeightCompress(double V);

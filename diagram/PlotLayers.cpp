@@ -10,7 +10,6 @@
 #include "analysis/Moisture.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/Qnh.h"
-#include "analysis/StandardAtmosphere.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"

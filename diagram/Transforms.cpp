@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "analysis/Constants.h"
+#include "analysis/EngineState.h"
 #include "analysis/ProfileLookups.h"
+#include "analysis/StandardAtmosphere.h"
 #include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -56,6 +58,24 @@ float UnSkew(double y) {
     const float f = static_cast<float>((y - Layout.DiagTop) / Layout.DiagHeight);
     const float lnTop = static_cast<float>(vb::Log(Cfg.MBLimit));
     return vb::CSng(vb::Exp(lnTop + (vb::Log(Layout.MBbase) - lnTop) * f));
+}
+
+float Scaler(double height, std::string_view unit, std::string_view mode) {
+    WHATSUB("Scaler");
+    const double P = StandardPressure(height, unit);
+    if (mode == "P") return static_cast<float>(P);
+    if (Layout.MBbase > 0) return Skew(P, "nullStable");
+    return 0;
+}
+
+float UnScaler(double y, std::string_view unit) {
+    WHATSUB("UnScaler");
+    const float P = UnSkew(vb::CSng(y));
+    Engine.ScratchPres = P;
+    const float h = vb::CSng(GPM(P, 0));
+    if (unit == "FEET") return vb::CSng(h / kMetresPerFoot);
+    if (unit == "METER") return h;
+    return vb::CSng(h / kMetresPerMile);
 }
 
 double temp(double T) {

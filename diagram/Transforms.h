@@ -26,6 +26,16 @@ std::optional<float> SkewHeight(float h);
 // Pressure at y (the log-pressure mapping only); 0 when DiagHeight is 0.
 float UnSkew(double y);
 
+// The standard atmosphere on the diagram (analysis/StandardAtmosphere.h). Scaler: the pressure
+// of a height (unit word "FEET", "METER", anything else statute miles, compared exactly) and
+// its y. Mode word "P" returns the pressure (mb); any other returns its y through the
+// log-pressure mapping, or 0 while MBbase is 0 or less. The pressure is left in
+// Engine.ScratchPres either way.
+float Scaler(double height, std::string_view unit, std::string_view mode);
+// Standard-atmosphere height, in the unit, of the pressure at y; the pressure is left in
+// Engine.ScratchPres.
+float UnScaler(double y, std::string_view unit);
+
 // x of temperature T on the emagram, and on the tephigram before it is turned.
 double temp(double T);
 double UnTemp(double x);

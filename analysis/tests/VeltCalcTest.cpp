@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/StandardAtmosphere.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/PipelineTestSupport.h"
+#include "diagram/Transforms.h"
 
 namespace velt {
 namespace {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/DiagramBase.h"
 #include "core/RuntimeError.h"
 #include "diagram/DiagramRange.h"
 #include "diagram/ToolPanels.h"

@@ -9,6 +9,7 @@
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "diagram/Graph.h"
+#include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "platform/Prompts.h"
 

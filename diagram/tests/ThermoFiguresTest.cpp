@@ -11,6 +11,7 @@
 #include "analysis/StandardAtmosphere.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/Transforms.h"
 
 namespace velt {
 namespace {
