@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/Adiabats.h"
+#include "analysis/AnalysisHooks.h"
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
@@ -48,10 +49,10 @@ public:
         if (panel_) {
             panel_->SetPercent(static_cast<double>(k) / layerTop_ * 100);
             panel_->Refresh();
-        } else if (mainWindow_ && DiagramProgressShown()) {
+        } else if (mainWindow_ && AnalysisHooks.ProgressShown()) {
             if (++SearchProgress.DCAPEdots > kMaxDots) SearchProgress.DCAPEdots = 0;
-            DrawProgressBox("Calculating DCAPE " + std::string(static_cast<std::size_t>(SearchProgress.DCAPEdots), '.'),
-                            "");
+            const auto dots = static_cast<std::size_t>(SearchProgress.DCAPEdots);
+            AnalysisHooks.ProgressBox("Calculating DCAPE " + std::string(dots, '.'), "");
         }
     }
     ~DescentProgress() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisHooks.h"
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/BoundaryLayer.h"
 #include "analysis/CapeCin.h"
@@ -21,13 +22,9 @@
 #include "analysis/WindLookups.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
-#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/DrawPrimitives.h"
-#include "diagram/DrawText.h"
-#include "diagram/FontPalette.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
@@ -40,7 +37,6 @@ constexpr double kFoot = 0.3048;                 // m
 constexpr double kKnotsToMs = 0.514444;
 constexpr long kCloudLayers = 100;
 constexpr int16_t kMaxInflowCount = 500;         // the bar's steps, 5 per cent each
-constexpr int16_t kMaxInflowDots = 30;
 constexpr float kEhiScale = 160000;              // m2/s2 x J/kg
 
 constexpr std::string_view kEsrhText = "Calculating Effective Storm-Relative Helicity (ESRH)";
@@ -196,25 +192,16 @@ void EffectiveInflow(int16_t quick) {
     if (Layout.XSectionMode && sp.CustomViewPanel) sp.CustomViewPanel->SetVisible(false);
 }
 
-// One step of the search drawn on the diagram: a boxed line, or in the compare and lifter
-// layouts a line below the diagram that first erases the previous one.
+// One step of the search shown on the diagram (its line gets one more dot each step).
 void DrawInflowStep() {
-    if (!DiagramProgressShown()) return;
+    if (!AnalysisHooks.ProgressShown()) return;
     auto& sp = SearchProgress;
     const bool esrh = Pgm.EffectiveSRHflag != 0;
     const std::string text = std::string(esrh ? kEsrhText : kEffBaseText) + " ";
     const std::string hint = esrh ? "Reconfigure using Program Options (F9), Tab 2" : std::string(kEffBaseHint);
     if (++sp.ESRHtick > kMaxInflowDots) sp.ESRHtick = 0;
     const std::string line = text + std::string(static_cast<std::size_t>(sp.ESRHtick), '.');
-    if (!(Modes.CompareMode || Display.MultiLifting)) return DrawProgressBox(line, hint);
-
-    Draw.DrawSurface->SetFillStyle(platform::fillstyle::Transparent);
-    const double x = Layout.DiagLeft + 100, y = Layout.DiagBottom + 50, d = 50;
-    Fontz(FontArialF);
-    Prints(x + 100, y + 100, text + std::string(kMaxInflowDots, '.'), Draw.BackColorNum);
-    Prints(x + 100, y + d + 50, line, Draw.ForeColorNum);
-    Fontz(FontDual);
-    Prints(x + 120, y + d + 190, hint, Draw.ShadeColor2);
+    AnalysisHooks.InflowProgress(text, line, hint);
 }
 
 // The progress of one trial parcel of the search.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/AnalysisHooks.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "analysis/SearchProgress.h"
@@ -153,7 +154,8 @@ public:
             host_->SetPercent(percent);
             host_->Refresh();
         } else {
-            DrawProgressBox(text_ + "  #" + vb::CStr(steps_), "Reconfigure using Program Options (F9), Tab 3");
+            AnalysisHooks.ProgressBox(text_ + "  #" + vb::CStr(steps_),
+                                      "Reconfigure using Program Options (F9), Tab 3");
         }
     }
     ~BestProgress() {

@@ -3,8 +3,8 @@
 // unstable parcel searched CAPE by CAPE, and the downdraft CAPE. A window that hosts the
 // analysis shows it in its own panel once it has installed itself here (the main window's
 // process panel, the cross-section window's update panel, the Custom View's fourth panel);
-// otherwise the text is drawn on the diagram through the drawing primitives, on the screen
-// surface Draw.DrawSurface, and not at all while no surface is set or a printout is drawn.
+// otherwise the searches report to the progress hooks (AnalysisHooks), which draw it on the
+// diagram.
 
 #include <cstdint>
 #include <string>
@@ -38,11 +38,7 @@ struct SearchProgressState {
 };
 inline SearchProgressState SearchProgress;
 
-// Whether progress can be drawn on the diagram now.
-bool DiagramProgressShown();
-
-// A progress box on the diagram: the line in bold on the background colour, outlined, and the
-// hint in small grey text below it.
-void DrawProgressBox(const std::string& line, const std::string& hint);
+// Dots of the effective-inflow line on the diagram before they start again.
+inline constexpr int16_t kMaxInflowDots = 30;
 
 }  // namespace velt

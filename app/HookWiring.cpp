@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
 #include "core/CoreHooks.h"
+#include "diagram/ProgressText.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
@@ -43,12 +45,20 @@ void InstallSettingsHooks() {
 // The load's common end tells the analysis that the load is over.
 void InstallLoadHooks() { SoundingHooks.ForgetShortenedRun = ForgetShortenedRun; }
 
+// The long analysis searches show their progress on the diagram.
+void InstallAnalysisHooks() {
+    AnalysisHooks.ProgressShown = DiagramProgressShown;
+    AnalysisHooks.ProgressBox = DrawProgressBox;
+    AnalysisHooks.InflowProgress = DrawInflowProgress;
+}
+
 }  // namespace
 
 void InstallHooks() {
     InstallReporterHooks();
     InstallSettingsHooks();
     InstallLoadHooks();
+    InstallAnalysisHooks();
 }
 
 }  // namespace velt

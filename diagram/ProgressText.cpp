@@ -1,7 +1,10 @@
-#include "analysis/SearchProgress.h"
+#include "diagram/ProgressText.h"
 
+#include "analysis/SearchProgress.h"
+#include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/ProgramState.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
@@ -30,6 +33,18 @@ void DrawProgressBox(const std::string& line, const std::string& hint) {
     Prints(x + 100, y + 50, line, Draw.ForeColorNum);
     Fontz(FontDual);
     Prints(x + 120, y + 190, hint, Draw.ShadeColor2);
+}
+
+void DrawInflowProgress(const std::string& text, const std::string& line, const std::string& hint) {
+    if (!(Modes.CompareMode || Display.MultiLifting)) return DrawProgressBox(line, hint);
+
+    Draw.DrawSurface->SetFillStyle(platform::fillstyle::Transparent);
+    const double x = Layout.DiagLeft + 100, y = Layout.DiagBottom + 50, d = 50;
+    Fontz(FontArialF);
+    Prints(x + 100, y + 100, text + std::string(kMaxInflowDots, '.'), Draw.BackColorNum);
+    Prints(x + 100, y + d + 50, line, Draw.ForeColorNum);
+    Fontz(FontDual);
+    Prints(x + 120, y + d + 190, hint, Draw.ShadeColor2);
 }
 
 }  // namespace velt
