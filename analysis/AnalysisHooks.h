@@ -1,7 +1,8 @@
 #pragma once
 // What the analysis needs of the layers above it, installed by app/ at start-up (see
 // core/Hooks.h): where the long searches report what they are doing when no window panel
-// shows it (diagram/ProgressText.h draws it on the diagram).
+// shows it (diagram/ProgressText.h draws it on the diagram), and the redraw after the
+// interactive mixing changed the sounding (diagram/Graph.h).
 
 #include <string>
 
@@ -18,6 +19,9 @@ struct AnalysisHookSet {
     // dots, the hint.
     Hook<void(const std::string& text, const std::string& line, const std::string& hint)> InflowProgress{
         "AnalysisHooks.InflowProgress"};
+    // The diagram of the sounding the mixing changed, rebuilt with the side profile panels over
+    // it, when no window put its own redraw in Mixing.Redraw.
+    Hook<void()> RebuildDiagram{"AnalysisHooks.RebuildDiagram"};
 };
 inline AnalysisHookSet AnalysisHooks;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/AnalysisHooks.h"
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
 #include "analysis/ProfileLookups.h"
@@ -13,7 +14,6 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
-#include "diagram/Graph.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -129,14 +129,6 @@ long ForecastLayerTop(float& Pt) {
     return 0;
 }
 
-// The diagram of the mixed sounding and the side profile panels over it.
-void RebuildDiagram() {
-    Graph("");
-    Display.DrawingBusy = -1;
-    if (DiagramLayers.BossPlot) DiagramLayers.BossPlot();
-    Display.DrawingBusy = 0;
-}
-
 }  // namespace
 
 ThermalTop Thrml(double surfaceTemp) {
@@ -169,7 +161,7 @@ void MixDALR(int16_t mode, double& value, MixOutcome& out) {
         if (Engine.MixRedraw == -1) {
             out.surfaceEdited = false;
             if (Mixing.Redraw) Mixing.Redraw();
-            else RebuildDiagram();
+            else AnalysisHooks.RebuildDiagram();
         }
     };
     auto finish = [&] {

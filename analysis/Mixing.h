@@ -27,8 +27,8 @@ struct MixingHost {
     // installed the stored choice is mixed (temperature only when the dew point was not edited).
     std::function<void(float keptDewPoint)> DALRmixer;
     // The redraw at the end of a mixing run started by a click on the diagram or by the
-    // maximum-temperature forecast. Empty: the diagram build (Graph) and the side profile
-    // panels over it (BossPlot); a window may put its own redraw here.
+    // maximum-temperature forecast. Empty: AnalysisHooks.RebuildDiagram (the diagram build and
+    // the side profile panels over it); a window may put its own redraw here.
     std::function<void()> Redraw;
     // The forecast window's mixing depth, metres above ground (0..5000).
     int16_t ForecastMixDepth = 0;

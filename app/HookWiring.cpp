@@ -5,6 +5,7 @@
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
 #include "core/CoreHooks.h"
+#include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -45,11 +46,13 @@ void InstallSettingsHooks() {
 // The load's common end tells the analysis that the load is over.
 void InstallLoadHooks() { SoundingHooks.ForgetShortenedRun = ForgetShortenedRun; }
 
-// The long analysis searches show their progress on the diagram.
+// The long analysis searches show their progress on the diagram; the interactive mixing has
+// the diagram rebuilt.
 void InstallAnalysisHooks() {
     AnalysisHooks.ProgressShown = DiagramProgressShown;
     AnalysisHooks.ProgressBox = DrawProgressBox;
     AnalysisHooks.InflowProgress = DrawInflowProgress;
+    AnalysisHooks.RebuildDiagram = RebuildDiagram;
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 #pragma once
 // What the windows tell the diagram build before they ask for one: the display words and
 // switches of the view (DisplayMode_s, the sequencer, the forecast and editing states, the
-// graphic analyses shown, the main window's menu ticks), and the layers that other parts of
-// the program draw into the build (winds, the analyses box, the hodograph inset, the weather
-// displays, ...). A layer that nobody has installed is simply not drawn.
+// graphic analyses shown, the main window's menu ticks). Display state, kept here below the
+// analysis, which reads the editing states; the layers that other parts draw into the build are
+// in diagram/DiagramLayers.h.
 //
 // Flags hold -1/0 (the analyses toolbar's switches 1/0, as it sets them). Tests reset the
-// groups with `Display = {}` and `DiagramLayers = {}`.
+// group with `Display = {}`.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace velt {
@@ -66,44 +65,5 @@ struct DiagramDisplay {
     double HodoBoxLeft = 0, HodoBoxRight = 0, HodoBoxTop = 0, HodoBoxBottom = 0;
 };
 inline DiagramDisplay Display;
-
-// The layers and window services other parts of the program provide to the build. Each takes
-// what the build passes; all read the layout the build leaves in Layout.
-struct DiagramLayerHooks {
-    // Main window.
-    std::function<void()> ShowOptionsFirstTab;       // the options window's tab strip back to its first tab
-    std::function<void(bool shown, double left, double top)> PlaceLogo;  // the logo image (left and top in form units)
-    std::function<double()> LogoWidth, LogoHeight;   // its size in form units
-    std::function<void(long color)> PlotOldSounding; // the sounding before the interactive edit
-    std::function<void()> SvrWx, Winter, FireAQ, TropicalWx;
-    std::function<void()> SoundingTitle;             // caption and menus for the current mode
-    std::function<void()> SequenceSounding;          // the sequencer's step after a sequence plot
-    std::function<bool()> WindowMaximised;
-    // Lets pending window events run (builds for the printer or a capture do between stages).
-    std::function<void()> YieldToEvents;
-    // Plot layers.
-    std::function<void()> WallToolCalc;
-    std::function<void(long color)> PlotWinds;
-    std::function<void(double columnWidth)> VwindPlot;
-    std::function<double(double left, double right)> VwindProfiles;  // returns the x of the label above them
-    std::function<void(double y, double right)> WindLegendPix;
-    std::function<void(const std::string& kind)> PlotCustomLines;    // "height" or "temp"
-    std::function<void()> Overlap;
-    std::function<void(int pass)> PlotInversions, PlotFrontLayer, PlotFogs;
-    std::function<void(long color)> PlotTropoLines;    // the three tropopause lines
-    std::function<void(long color)> PlotFreezingLine;
-    std::function<void(int which)> PlotMixingLevel;
-    std::function<void()> PlotHeightCorrLine, PlotContrailLine;
-    std::function<void()> PlotReferenceWinds;
-    std::function<void()> PlotHazards;
-    std::function<void()> BossPlot;
-    // Analyses box and hodograph.
-    std::function<void()> StabilityBar4;
-    std::function<void(const std::string&)> ThermoData;
-    std::function<void(const std::string& mode)> HodoPlot;
-    std::function<void()> RestoreHodoWinds;
-    std::function<void()> HodoSideBoxes;
-};
-inline DiagramLayerHooks DiagramLayers;
 
 }  // namespace velt

@@ -17,6 +17,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SnrValue.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DiagramRange.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
@@ -659,6 +660,13 @@ void Graph(const std::string& Mode_s) {
     ApplyHeldScale();
     Layout.SurfaceYOffset = Scaler(0, "METER", "") - Skew(surface, "nullStable");
     Layers(Mode_s, b);
+}
+
+void RebuildDiagram() {
+    Graph("");
+    Display.DrawingBusy = -1;
+    if (DiagramLayers.BossPlot) DiagramLayers.BossPlot();
+    Display.DrawingBusy = 0;
 }
 
 }  // namespace velt

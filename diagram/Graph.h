@@ -24,4 +24,8 @@ inline constexpr int kDiagWidthBase = 3970;
 // the wind-only display (ShadeGroundBlock, AutoMBSelect2) are put back however it ends.
 void Graph(const std::string& Mode_s);
 
+// The diagram rebuilt after the sounding changed under it (the interactive mixing): Graph and
+// the side profile panels over it (BossPlot), DrawingBusy on while they draw.
+void RebuildDiagram();
+
 }  // namespace velt

@@ -21,6 +21,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"

@@ -11,6 +11,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"

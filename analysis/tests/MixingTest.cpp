@@ -12,6 +12,7 @@
 #include "analysis/tests/ParcelTestSupport.h"
 #include "core/DiagramDisplay.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DiagramLayers.h"
 
 namespace velt {
 namespace {

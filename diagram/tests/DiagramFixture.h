@@ -19,6 +19,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DrawColors.h"
 #include "diagram/Grids.h"
 #include "diagram/HeightAxes.h"
