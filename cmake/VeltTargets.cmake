@@ -29,7 +29,8 @@ function(velt_test name)
   add_executable(${name} ${A_SOURCES})
   if(A_WIRED)
     target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/app/tests/support/WiredTests.cpp")
-    target_link_libraries(${name} PRIVATE velt_app)
+    list(APPEND A_DEPS velt_app)
+    list(REMOVE_DUPLICATES A_DEPS)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(A_QT)
@@ -39,7 +40,7 @@ function(velt_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  target_link_libraries(${name} PRIVATE ${A_DEPS} velt_testsupport GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE velt_testsupport ${A_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VELT_TESTDATA_DIR="${VELT_TESTDATA_DIR}"
     VELT_FIXTURES_DIR="${VELT_FIXTURES_DIR}"
