@@ -1,7 +1,8 @@
 #pragma once
 // Layout and scale of the diagram now drawn, set by the diagram build (and by the sequence
 // plot, the scanner and the soundingram for their own drawings) before anything is placed;
-// every transform reads it. Whoever changes it for another surface restores it.
+// every transform reads it. Whoever changes it for another surface restores it. Display state:
+// it lives in core/ because the analysis reads the display modes and sets the automatic base.
 
 #include <cstdint>
 #include <string>

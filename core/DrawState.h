@@ -3,7 +3,8 @@
 // or picture area the display set, or the printer while PrintFlag is on), the colours of the
 // diagram, the pixel ratios of the page, the custom colour and the polygon of FillPolygon.
 // A display sets what it needs immediately before the primitive that uses it; tests reset
-// the whole group with `Draw = {}`.
+// the whole group with `Draw = {}`. Display state: it lives in core/ because the analysis reads
+// it too (a comparison drawn on the printer prepares its sounding differently).
 
 #include <cstdint>
 #include <functional>

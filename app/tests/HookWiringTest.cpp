@@ -32,6 +32,13 @@ TEST_F(HookWiringTest, EveryHookIsInstalledAfterTheStartUp) {
     const StartOutcome out = RunStartup(host);
     EXPECT_EQ(out.window, FirstWindow::Sounding);
     EXPECT_EQ(Uninstalled(), std::vector<std::string>{});
+
+    // The hooks of every layer that calls upward are among them.
+    for (const std::string layer : {"CoreHooks.", "SoundingHooks.", "AnalysisHooks."}) {
+        bool found = false;
+        for (const HookBase* hook : Hooks()) found = found || std::string(hook->name()).rfind(layer, 0) == 0;
+        EXPECT_TRUE(found) << "no hook of " << layer;
+    }
 }
 
 }  // namespace
