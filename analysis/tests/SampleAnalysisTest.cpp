@@ -39,7 +39,7 @@ TEST(SampleAnalysis, TheSampleGivesItsCapeLclAndLfcWithoutTheLayersAbove) {
 
     EXPECT_EQ(Words.MSG, "");
     EXPECT_EQ(Words.ErrorFlag, 0);
-    EXPECT_FALSE(asked.empty());  // the downdraft CAPE asked where to show its progress
+    EXPECT_FALSE(asked.empty());  // the long searches asked where to show their progress
     const AnalysisResults& a = Analysis;
     EXPECT_EQ(a.CAPEplus, 1772.9917f);
     EXPECT_EQ(a.SBCAPE, 1772.9917f);
