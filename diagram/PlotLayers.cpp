@@ -1,5 +1,6 @@
 #include "diagram/PlotLayers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "analysis/ProfileLookups.h"
 #include "analysis/Qnh.h"
 #include "core/DiagramDisplay.h"
+#include "core/DiagnosticLog.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
@@ -315,6 +317,9 @@ void ScaleLabel(double x, double v, double o, bool secondary) {
 
 double ScaleRight() { return Layout.DiagLeft + Layout.DiagWidth; }
 
+// The first of two compared soundings with the height scale shown leaves the last label out.
+double EndTrim() { return PlotState.CompareFirst == -1 && Cfg.HeightScale == -1 ? 1 : 0; }
+
 // An emagram isotherm at x: the vertical line (a long tick below the edge on the second
 // scale) when lines are wanted, then the scale's tick.
 void EmagramIsotherm(double x, bool secondary, bool line) {
@@ -333,7 +338,7 @@ void CelsiusScale(double o, bool secondary) {
     double a = top < 100 ? 140 : 70;
     if (top < 10) a = 180;
     if (top < 0.1f) a = 0;
-    double e = 0;
+    double e = EndTrim();
     if (On(Display.SequencerOn) && Cfg.DiagramType == 0) e += 10;
     double s = 10;
     if (Cfg.TempMax - Cfg.TempMin > 200) {
@@ -376,7 +381,8 @@ void FahrenheitScale(double o, bool secondary) {
     if (top < 10) a = 200;
     double s = f1 - f0 > 100 ? 20 : 10;
     if (Modes.MiniSoundingMode) s = 10;
-    for (double f = f0 - a; f <= f1; f += s) {
+    const double e = EndTrim();
+    for (double f = f0 - a; f <= f1 - e; f += s) {
         const double t = (f - 32) * 0.555556;
         double x;
         if (SkewT()) {
@@ -493,7 +499,9 @@ void HighAltitudeDecades(IsobarRun& run) {
         }
         const double start = d < 3 ? dec.first : PlotState.IsobarFloor;
         bool firstLine = true;
-        for (double p = start; p <= dec.end + dec.step / 2; p += dec.step) {
+        // The first three decades end half a step past their last line; the others at it.
+        const double last = d < 3 ? dec.end : dec.end + dec.step / 2;
+        for (double p = start; p <= last; p += dec.step) {
             const double y = Skew(p, "");
             if (!(y < Layout.DiagBottom)) {
                 firstLine = false;
@@ -549,11 +557,14 @@ void StandardIsobars(IsobarRun& run) {
     }
     const double start = Modes.Zoomed ? Layout.BottomMB : 1000;
     int floor = PlotState.IsobarFloor;
+    // A floor ending in 50 gets its line after the pass, which runs in whole steps of 100
+    // down to the next higher hundred. A top of 700 mb or more keeps its floor, and the line
+    // 50 mb above it would lie above the diagram's top: it is not drawn.
     std::optional<int> extra;
     if (floor % 100 == 50 && top > 50 && top < 700) {
-        extra = floor;
         floor += 50;
         PlotState.IsobarFloor = static_cast<int16_t>(floor);
+        if (floor - 50 >= top) extra = floor - 50;
     }
     int step = PlotState.IsobarStep;
     if (floor > 800 || floor > Layout.BottomMB - 100) step = 10;
@@ -718,6 +729,13 @@ void SetMBLevel() {
             }
         }
     }
+    if (Snd.WindLvl > 0) {
+        // A top far from the highest wind goes one step higher: the top is compared with the
+        // diagram y of the standard-atmosphere pressure at the highest wind, and lowered by one
+        // mb, which makes the rounding below take the next higher plotting value.
+        const double windY = Scaler(Snd.HGT(Snd.WindLvl) - Snd.ElevM, "METER", "");
+        if (v - windY > (v >= 100 ? 25 : 10)) v -= 1;
+    }
     Cfg.MBLimit = PlottingTop(v);
     PlotState.SavedMBlimit = Cfg.MBLimit;
 }
@@ -725,6 +743,7 @@ void SetMBLevel() {
 void AutoTetmp() {
     WHATSUB("AutoTetmp");
     if (Words.MSG == "Compare" || Words.MSG == "Overlay" || Modes.OverlayMode) return;
+    if (Display.ForecastOverlay == -1) return;
     if (Modes.Zoomed || (Pgm.LoopNoReScaling == -1 && !Modes.ScrollKey.empty())) {
         ScaleFactors();
         return;
@@ -771,23 +790,28 @@ void AutoTetmp() {
 
 void PlotTemps() {
     WHATSUB("PlotTemps");
-    if (On(Display.DiagramView) && !Modes.MiniSoundingMode) {
+    if (On(Display.DiagramView) && !Modes.MiniSoundingMode && !Modes.CustomViewMode) {
         if (On(Display.mnuICAO)) PlotICAO(false);
         if (On(Display.mnuReference)) PlotReference();
     }
     Fontz(ScaleFont());
     const bool secondTephiPass = Tephigram() && Layout.TephiDrawn == 1;
+    // The box below the bottom edge wipes what the curves drew there; it is not needed where
+    // no curves were drawn (a sequence, a top above 0.1 mb).
+    bool wipeBelow = true;
     if (!secondTephiPass) {
         NormalPen();
         if (On(Modes.SequenceBusy)) {
             Lines(Layout.DiagLeft, Layout.DiagBottom, Layout.DiagLeft + Layout.DiagFrameWidth, Layout.DiagBottom + 500,
                   Draw.BackColorNum, 2);
+            wipeBelow = false;
         } else if (Cfg.MBLimit >= 0.1f) {
             ReferenceCurveFamilies();
+        } else {
+            wipeBelow = false;
         }
     }
-    if (!On(Modes.SequenceBusy) || secondTephiPass)
-        Lines(-500, Layout.DiagBottom, 10000, Layout.DiagBottom + 2000, Draw.BackColorNum, 2);
+    if (wipeBelow) Lines(-500, Layout.DiagBottom, 10000, Layout.DiagBottom + 2000, Draw.BackColorNum, 2);
     if (Loaded() && (On(Cfg.SurfaceLine) || On(Cfg.ShadeGroundBlock))) SurfaceLinePlot(false);
     TransY();
     const double o = Printing() ? vb::CInt(5 * Pgm.FontAdjust) : 0;
@@ -839,23 +863,43 @@ void PlotScaleLines(int16_t wideStrip, float left) {
 
 void SurfaceLinePlot(bool lineOnly) {
     WHATSUB("SurfaceLinePlot");
+    if (Words.MSG == "line only") lineOnly = true;
     Words.MSG.clear();
     // Winds whose first level is above the ground give no ground; a sounding of winds only
     // stands on the pressure the build gave its station.
     const bool elevatedWinds = Snd.WindLvl > 0 && Snd.HGT(1) != 0;
     if (elevatedWinds) return;
     if (Snd.PresLvl <= 0 && Snd.WindLvl <= 0) return;
-    if (Modes.ScanMode || Modes.OverlayMode || Modes.MiniSoundingMode || Layout.LayerAnalyzerOn) return;
+    if (On(PlotState.CompareFirst) || Modes.ScanMode || On(PlotState.OverlayDrawing) || Modes.OverlayMode ||
+        Modes.MiniSoundingMode || On(Layout.LayerAnalyzerOn))
+        return;
 
-    const float P = Snd.PRS(1);
+    // A lifted layer is shown: the ground stays at the surface pressure as loaded.
+    const float loadedSurface = Snd.PRS(1);
+    struct PutBack {
+        float value;
+        ~PutBack() { Snd.PRS(1) = value; }
+    } putBack{loadedSurface};
+    if (Modes.LiftedSoundingFlag && PlotState.OrigPRS.allocated() && PlotState.OrigPRS.ubound() >= 1)
+        Snd.PRS(1) = PlotState.OrigPRS(1);
+
     double labelY;
     if (Tephigram()) {
+        const float P = Snd.PRS(1);
         Draw.ColorNumber = 8;
         TephiPresPlot(P);
         const TephiIsobar first = TephiPresPlot(P, IsobarRequest::FirstSegmentOnly);
         labelY = first.firstY.value_or(Layout.DiagBottom);
         Layout.SurfaceY = static_cast<float>(Cfg.YGridUnits_s != "MB" ? Layout.DiagBottom : HeightScaler(0, "METER", "").y);
     } else {
+        float P = Snd.PRS(1);
+        if (On(Snd.LaunchHeightFlag)) {
+            // The launch height is metres above the station; the profile's pressure is looked
+            // up at its height above sea level.
+            const auto launch = static_cast<float>(GetPRESS(Snd.LaunchHeight + Snd.ElevM));
+            P = std::min(launch, Snd.PRS(1));
+            Snd.PRS(0) = P;
+        }
         labelY = Skew(P, "");
         Layout.SurfaceY = static_cast<float>(labelY);
         if (labelY > Layout.DiagBottom) return;
@@ -869,8 +913,9 @@ void SurfaceLinePlot(bool lineOnly) {
     const bool portrait = Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait;
     const double d = portrait ? 75 : 150;
     const double rightEnd = Tephigram() ? Layout.DiagLeft : Layout.DiagLeft + Layout.DiagWidth;
+    if (Modes.CustomViewMode) return;
     const double lineStart = Layout.DiagLeft - (On(Display.WxDisplay) ? 5 : 350);
-    if (On(Cfg.ShadeGroundBlock)) Lines(lineStart, labelY, rightEnd, labelY, kBrown, 0);
+    if (!On(PlotState.MixingRun) && On(Cfg.ShadeGroundBlock)) Lines(lineStart, labelY, rightEnd, labelY, kBrown, 0);
     if (On(Display.WxDisplay) || Modes.LiftedSoundingFlag) return;
 
     const double tickY = Modes.SoaringActive ? Layout.DiagBottom : labelY;
@@ -896,6 +941,7 @@ void SurfaceLinePlot(bool lineOnly) {
 
 void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& WindFlag, float Scale, int16_t Focus) {
     WHATSUB("PlotSounding");
+    LogCheck("VELT/PlotSounding:100");
     const bool windsWanted = WindFlag != "NO";
     long tColour, dColour;
     if (UseTraceColour != 0) {
@@ -927,6 +973,19 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
     if (n > 0) {
         PlotState.PlottingBusy = -1;
         PenWidth(draw.t + Pgm.ThickLines, 4 * draw.t);
+        // One file of one sounding drawn on the main window: window events run every
+        // hundredth of the levels (at every level where no interval was set).
+        const bool oneSounding = Index.NumVelts == 1;
+        long yieldEvery = 0;
+        if (oneSounding && !Modes.MountainWaveMode && !Modes.SoundingramMode && !Printing() &&
+            !On(Display.MultiLifting) && !Modes.NoDataChecks && !Modes.CustomViewMode) {
+            HideProcessPanel();
+            yieldEvery = std::max<long>(1, vb::CLng(n / 100.0));
+        }
+        const bool yields = oneSounding && !Modes.MountainWaveMode && !Printing() && !On(Display.MultiLifting) &&
+                            !Modes.NoDataChecks && !Modes.CustomViewMode && PlotState.DragState_s != "Isounding";
+        long sinceYield = 0;
+        LogCheck("VELT/PlotSounding:200");
         const bool dashed = Cfg.TdLines == 1;
         const double D = 20.0 * (draw.t + 1), G = 10.0 * (draw.t + 1);
         bool freshPhase = true, gapMarked = false, previousDrawn = false;
@@ -977,12 +1036,12 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
                         }
                     }
                     if (On(Cfg.TTdDots)) {
-                        if (Inside(prev.D->x, prev.T.y) && Inside(ds.x1, ds.y1)) draw.dot(ds.x1, ds.y1, dColour);
-                        if (Inside(cur.D->x, cur.T.y) && Inside(ds.x2, ds.y2)) draw.dot(ds.x2, ds.y2, dColour);
+                        if (Inside(prev.D->x, prev.T.y)) draw.dot(ds.x1, ds.y1, dColour);
+                        if (Inside(cur.D->x, cur.T.y)) draw.dot(ds.x2, ds.y2, dColour);
                     }
                     PenStyle(platform::drawstyle::Solid);
                     gapMarked = false;
-                } else if (!cur.D && !gapMarked && !draw.sequence && !Modes.ScanMode) {
+                } else if (!cur.D && !gapMarked && !draw.sequence && !Modes.LiftedSoundingFlag && !Modes.ScanMode) {
                     if (i == 2 && prev.D) draw.dot(prev.D->x, prev.D->y, dColour);
                     const DiagramPoint from = prev.D ? *prev.D : prev.T;
                     const double mx = (from.x + cur.T.x) / 2 - 200, my = (from.y + cur.T.y) / 2 - 100;
@@ -1000,7 +1059,15 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
                 if (Inside(cur.T.x, cur.T.y)) draw.dot(cur.T.x, cur.T.y, tColour);
             }
             prev = cur;
+            if (++sinceYield >= yieldEvery) {
+                sinceYield = 0;
+                if (yields && DiagramLayers.YieldToEvents) {
+                    DiagramLayers.YieldToEvents();
+                    if (!Printing()) ScreenSurface().SetDrawWidth(draw.t + Pgm.ThickLines);
+                }
+            }
         }
+        LogCheck("VELT/PlotSounding:800");
         if (draw.t > 1) PenWidth(Pgm.ThickLines + 1, 1);
         PlotState.LastPlotLevel = static_cast<int16_t>(last);
     }
@@ -1014,14 +1081,19 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
             Progress.ProgressText = "Plotting wind data . . .";
             StatusUpdate();
         }
-        long windColour = Draw.ForeColorNum;
+        long windColour = On(PlotState.CompareFirst) || Overlays.OverlayFirst != 5 ? TraceColour : Draw.ForeColorNum;
         if (Modes.CompareMode) windColour = TraceColour;
-        if (Modes.ScanMode) windColour = kLightGreyPalette;
-        if (windsWanted) {
+        if (Modes.ScanMode) windColour = On(PlotState.ScanHighlight) ? Draw.ForeColorNum : kLightGreyPalette;
+        if (!On(Display.MultiLifting) && windsWanted) {
+            // The compared winds on a tephigram keep clear of the bottom labels.
+            const int16_t height = Layout.DiagHeight;
+            if (Modes.CompareMode == -1 && Tephigram()) Layout.DiagHeight = static_cast<int16_t>(height - 300);
             if (On(Display.ReferenceWinds) && DiagramLayers.PlotReferenceWinds) DiagramLayers.PlotReferenceWinds();
             if (DiagramLayers.PlotWinds) DiagramLayers.PlotWinds(windColour);
+            Layout.DiagHeight = height;
         }
     }
+    LogCheck("VELT/PlotSounding:900");
     if (Printing()) DrawTarget().SetDrawWidth(1);
     long sum = 0;
     for (long i = 1; i <= n; ++i) sum += PlotState.LevelY(i);

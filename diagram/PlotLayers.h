@@ -27,6 +27,18 @@ struct PlotLayerState {
     int16_t IsobarStep = 100;
     int16_t IsobarFloor = 100;
     int16_t TephiPass = 0;  // 1 while the tephigram's second background pass draws
+
+    // Words the windows that draw into the diagram set around their drawing; the layers only
+    // read them.
+    int16_t CompareFirst = 0;      // the first of two compared soundings is drawn
+    int16_t OverlayDrawing = 0;    // an overlaid sounding is drawn
+    int16_t ScanHighlight = 0;     // the scanner draws the sounding it highlights
+    int16_t MixingRun = 0;         // the interactive mixing redraws the diagram
+    int16_t LiftShowOriginal = 0;  // the lifting window shows the sounding as loaded under a lifted layer
+    std::string DragState_s;       // "Isounding" while the user drags a point of a trace
+    // The level pressures the layer lifter keeps from before the lift; element 1 is the
+    // surface pressure as loaded. Unallocated while nothing is lifted.
+    vb::Array<float> OrigPRS;
 };
 inline PlotLayerState PlotState;
 
@@ -42,9 +54,10 @@ void PlotTemps();
 // The isobars with their pressure labels left of the frame. wideStrip: the isobars run on
 // across the wide analyses strip; left: the diagram's left edge to restore.
 void PlotScaleLines(int16_t wideStrip, float left);
-// The ground line at the surface pressure (and the ground block below it unless lineOnly),
-// with the station elevation and QNH at the left margin; sets Layout.SurfaceY.
-void SurfaceLinePlot(bool lineOnly);
+// The ground line at the surface pressure (and the ground block below it unless lineOnly, or
+// unless the caller left "line only" in MSG), with the station elevation, QNH and density
+// altitude at the left margin; sets Layout.SurfaceY. MSG is empty afterwards.
+void SurfaceLinePlot(bool lineOnly = false);
 // The temperature and dew-point traces of the current sounding. TraceColour is used for both
 // when UseTraceColour is not 0 (else the configured colours); WindFlag "NO" leaves out the
 // winds. While the sequence plot draws (SequenceBusy), the traces take the red and green of

@@ -7,14 +7,18 @@
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "diagram/Graph.h"
 #include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "core/Vb.h"
 #include "platform/ImageSurface.h"
 #include "platform/QtText.h"
+#include "sounding/RawFile.h"
 
 namespace velt {
 namespace {
@@ -159,6 +163,106 @@ TEST_F(DiagramImageTest, TheSampleSoundingsSkewTShowsItsTemperatureTrace) {
     EXPECT_TRUE(ColourNear(TempSkew(Snd.TMP(k), 500), Skew(500, ""), kTraceRed, 2));
     // And stays away from the 0 deg C isotherm at that height.
     EXPECT_FALSE(ColourNear(TempSkew(0, 500), Skew(500, ""), kTraceRed, 2));
+}
+
+// A column of the archive's text listing (eleven columns of seven characters); NaN when blank.
+double ListingField(const std::string& line, std::size_t col) {
+    if (line.size() < (col + 1) * 7) return std::nan("");
+    const std::string f = line.substr(col * 7, 7);
+    if (f.find_first_not_of(' ') == std::string::npos) return std::nan("");
+    return std::stod(f);
+}
+
+// The archive's listing put into the current sounding: the rows with a temperature become the
+// pressure levels, those with a wind the wind levels at their height above the station.
+void SoundingFromListing(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    int dashes = 0;
+    std::vector<std::vector<double>> rows;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("-----", 0) == 0) {
+            ++dashes;
+        } else if (dashes >= 2 && !line.empty()) {
+            std::vector<double> r;
+            for (std::size_t c = 0; c < 8; ++c) r.push_back(ListingField(line, c));
+            if (!std::isnan(r[2])) rows.push_back(r);
+        }
+    }
+    const long n = static_cast<long>(rows.size());
+    Snd.PresLvl = static_cast<int16_t>(n);
+    Snd.PRS.redim(n);
+    Snd.TMP.redim(n);
+    Snd.DPT.redim(n);
+    long m = 0;
+    for (const auto& r : rows) m += std::isnan(r[6]) ? 0 : 1;
+    Snd.WindLvl = Snd.WindLvlBase = static_cast<int16_t>(m);
+    Snd.HGT.redim(m);
+    Snd.DIR.redim(m);
+    Snd.SPD.redim(m);
+    const double station = rows.front()[1];
+    long w = 0;
+    for (long i = 1; i <= n; ++i) {
+        const auto& r = rows[static_cast<std::size_t>(i - 1)];
+        Snd.PRS(i) = static_cast<float>(r[0]);
+        Snd.TMP(i) = static_cast<float>(r[2]);
+        Snd.DPT(i) = std::isnan(r[3]) ? 999.9f : static_cast<float>(r[3]);
+        if (std::isnan(r[6])) continue;
+        ++w;
+        Snd.HGT(w) = r[1] - station;
+        Snd.DIR(w) = static_cast<int16_t>(r[6] == 0 ? 360 : r[6]);
+        Snd.SPD(w) = static_cast<float>(r[7]);
+    }
+    Snd.ElevM = static_cast<float>(station);
+    Snd.ElevF = static_cast<float>(vb::RoundEven(station / 0.3048));
+    Snd.LatDM = 35.18f;
+    Snd.LonDM = 97.44f;
+    Snd.LatHem = "N";
+    Snd.LonHem = "W";
+    Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
+    Snd.VELTNAME = "OUN_2011052212.RAW";
+}
+
+TEST_F(DiagramImageTest, ARealSoundingsTemperatureTraceLiesAtIts500MbPointOnEveryDiagramType) {
+    VELT_REQUIRE_SAMPLE(listing, "wyoming/OUN_2011052212.txt");
+    // The listing becomes the program's own RAW file, which is loaded and analysed as a user's.
+    SoundingFromListing(listing);
+    ASSERT_GT(Snd.PresLvl, 60);
+    const std::string raw = scratch.file("OUN_2011052212.RAW");
+    SaveRAW(raw, 0, 0, 0, 0, 0);
+    Snd = {};
+    Paths.DriveFileName = raw;
+    LoadRAW("");
+    Snd.VELTNAME = Paths.DataFileName = "OUN_2011052212.RAW";
+    Index.NumVelts = 1;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    long k = 1;
+    while (k < Snd.PresLvl && Snd.PRS(k) != 500) ++k;
+    ASSERT_EQ(Snd.TMP(k), -11.1f);
+
+    struct Case {
+        int16_t type;
+        const char* file;
+    };
+    for (const Case c : {Case{1, "oun-skewt.png"}, Case{0, "oun-emagram.png"}, Case{2, "oun-tephigram.png"}}) {
+        SCOPED_TRACE(c.file);
+        Cfg.DiagramType = c.type;
+        Cfg.AutoMBSelect = -1;
+        Cfg.TempGridScaling_s = "AUTO";
+        Graph("");
+        WritePng(c.file);
+        ASSERT_EQ(Cfg.DiagramType, c.type);
+        EXPECT_EQ(Cfg.MBLimit, 100);
+        const DiagramPoint at = PlaceState(-11.1, 500);
+        ASSERT_TRUE(Layout.DiagLeft < at.x && at.x < Layout.DiagLeft + Layout.DiagWidth);
+        ASSERT_TRUE(Layout.DiagTop < at.y && at.y < Layout.DiagBottom);
+        EXPECT_TRUE(ColourNear(at.x, at.y, kTraceRed, 2));
+        // Ten degrees warmer at the same pressure the trace is not.
+        const DiagramPoint warmer = PlaceState(-1.1, 500);
+        EXPECT_FALSE(ColourNear(warmer.x, warmer.y, kTraceRed, 2));
+    }
 }
 
 }  // namespace

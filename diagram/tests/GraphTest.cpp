@@ -87,7 +87,16 @@ TEST_F(GraphTest, AManualTopAtOrBelowTheSurfaceIsReplacedByTheAutomaticOne) {
     Cfg.AutoMBSelect = 0;
     Cfg.MBLimit = 1000;  // the sample's surface is 972 mb
     Graph("");
-    EXPECT_EQ(Cfg.MBLimit, 100);  // its top level
+    // Its top level is 100 mb, but its highest wind, placed on the scale of the 1000 mb
+    // diagram drawn before, lies far above that diagram's top: the top goes one plotting step
+    // higher.
+    EXPECT_EQ(Cfg.MBLimit, 50);
+    // Drawn again on that scale the wind lies inside, and the top is the top level.
+    Cfg.MBLimit = 1000;
+    Cfg.AutoMBSelect = -1;
+    Graph("");
+    Graph("");
+    EXPECT_EQ(Cfg.MBLimit, 100);
 }
 
 TEST_F(GraphTest, WindsWithoutPressureLevelsStandOnTheStandardPressureOfTheStation) {

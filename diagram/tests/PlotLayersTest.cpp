@@ -2,10 +2,16 @@
 // traces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "analysis/Adiabats.h"
+#include "analysis/ProfileLookups.h"
 #include "core/Vb.h"
+#include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -44,6 +50,23 @@ TEST_F(PlotLayersTest, TheTopPressureIsTheSoundingsTopRoundedToAPlottingValue) {
     EXPECT_EQ(Cfg.MBLimit, 250);
     Layout.WindOnlyDiagram = 0;
 
+    // A top far below the highest wind goes one plotting step higher; a wind near the ground
+    // leaves it.
+    Layout.WindOnlyDiagram = 0;
+    struct WindCase {
+        double windM;
+        float expected;
+    };
+    for (const WindCase c : {WindCase{0, 900}, WindCase{15000, 890}}) {
+        SmallSounding({1000, 900}, {0, 3200});
+        Snd.WindLvl = 1;
+        Snd.HGT.redim(1);
+        Snd.HGT(1) = c.windM;
+        SetMBLevel();
+        EXPECT_EQ(Cfg.MBLimit, c.expected) << c.windM;
+    }
+    Snd.WindLvl = 0;
+
     // The tephigram always reaches 100 mb; a zoomed diagram keeps its top.
     Cfg.DiagramType = 2;
     SetMBLevel();
@@ -73,11 +96,18 @@ TEST_F(PlotLayersTest, TheAutomaticTemperatureRangeStartsFromTheSurfaceTemperatu
         EXPECT_EQ(Cfg.TempMax, c.max) << c.surface;
         EXPECT_FLOAT_EQ(Layout.TempScaleX, Layout.DiagWidth / (Cfg.TempMax - Cfg.TempMin));
     }
-    // The tephigram's range is fixed.
+    // The tephigram's range is fixed, and so is its top.
     Cfg.DiagramType = 2;
     AutoTetmp();
+    SetMBLevel();
     EXPECT_EQ(Cfg.TempMin, -40);
     EXPECT_EQ(Cfg.TempMax, 70);
+    EXPECT_EQ(Cfg.MBLimit, 100);
+    // A forecast sounding drawn over the diagram keeps the ranges of the first.
+    Cfg.DiagramType = 0;
+    Display.ForecastOverlay = -1;
+    AutoTetmp();
+    EXPECT_EQ(Cfg.TempMin, -40);
 }
 
 TEST_F(PlotLayersTest, TracesLeaveGapsAtMissingDewPointsAndMarkThem) {
@@ -103,6 +133,215 @@ TEST_F(PlotLayersTest, TracesLeaveGapsAtMissingDewPointsAndMarkThem) {
     ASSERT_EQ(PlotState.LevelYCount, 4);
     EXPECT_EQ(PlotState.LevelY(2), vb::CLng(Skew(900, "")));
     EXPECT_EQ(PlotState.PlottingBusy, 0);
+}
+
+// The pressure labels printed left of the frame, in order.
+std::vector<std::string> IsobarLabels(const platform::RecordingSurface& s) {
+    std::vector<std::string> out;
+    for (const std::string& t : test::Texts(s))
+        if (!t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '.')) out.push_back(t);
+    return out;
+}
+
+bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+TEST_F(PlotLayersTest, TheIsobarGridLabelsTheStandardPressuresAndTheDecadesOfAHighDiagram) {
+    SetFonts();
+    PlotScaleLines(0, Layout.DiagLeft);
+    EXPECT_EQ(IsobarLabels(screen),
+              (std::vector<std::string>{"1050", "1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"}));
+    EXPECT_EQ(Layout.DiagLeft, 1300);
+    EXPECT_EQ(PlotState.IsobarY.ubound(), 10);  // the bottom has a tick only, no line
+
+    // With every mandatory level the lines of 925, 850, 250 and 150 mb come in before the
+    // next standard pressure above them.
+    screen.clearCalls();
+    Cfg.AllTTAALines = -1;
+    PlotScaleLines(0, Layout.DiagLeft);
+    const std::vector<std::string> ttaa = IsobarLabels(screen);
+    for (const char* p : {"1000", "925", "850", "500", "250", "150", "100"}) EXPECT_TRUE(Has(ttaa, p)) << p;
+    EXPECT_LT(std::find(ttaa.begin(), ttaa.end(), "925") - ttaa.begin(),
+              std::find(ttaa.begin(), ttaa.end(), "800") - ttaa.begin());
+    EXPECT_EQ(PlotState.IsobarY.ubound(), 14);
+    Cfg.AllTTAALines = 0;
+
+    // A top of 0.1 mb: every line of the three decades carries its label but 7 and 9 of each.
+    screen.clearCalls();
+    Cfg.MBLimit = 0.1f;
+    PlotScaleLines(0, Layout.DiagLeft);
+    std::vector<std::string> decades;
+    for (const std::string& t : IsobarLabels(screen))
+        if (t == "1050") break;  // the standard pass begins at the bottom
+        else decades.push_back(t);
+    EXPECT_EQ(decades, (std::vector<std::string>{".1", ".2", ".3", ".4", ".5", ".6", ".8", "1", "2", "3", "4", "5",
+                                                 "6", "8", "10", "20", "30", "40", "50", "60", "80"}));
+}
+
+TEST_F(PlotLayersTest, TheIsobarAfterAFloorEndingIn50IsDrawnOnlyInsideTheDiagram) {
+    SetFonts();
+    auto drawnAt = [&](double P) {
+        const int16_t y = vb::CInt(Skew(P, ""));
+        for (long i = 1; i <= PlotState.IsobarY.ubound(); ++i)
+            if (PlotState.IsobarY(i) == y) return true;
+        return false;
+    };
+    // 250 mb: the pass runs down to 300 mb and the 250 line follows it.
+    Cfg.MBLimit = 250;
+    PlotScaleLines(0, Layout.DiagLeft);
+    EXPECT_EQ(PlotState.IsobarFloor, 300);
+    EXPECT_TRUE(drawnAt(250));
+    EXPECT_TRUE(Has(IsobarLabels(screen), "250"));
+    // 750 mb: the pass steps by 50 down to 750; the line of 700 mb would lie above the top.
+    screen.clearCalls();
+    Cfg.MBLimit = 750;
+    PlotScaleLines(0, Layout.DiagLeft);
+    EXPECT_TRUE(drawnAt(750));
+    EXPECT_FALSE(drawnAt(700));
+}
+
+TEST_F(PlotLayersTest, MixingRatioLinesBelow6GramsAreAllDrawnAndEverySecondAboveIt) {
+    SetFonts();
+    Cfg.DiagramType = 1;
+    Cfg.SatAdiabats = 0;
+    Cfg.DryAdiabats = 0;
+    Cfg.SatLabel = Cfg.DryLabel = 0;
+    Cfg.MixRatioLines = 1;
+    Cfg.WetLabel = -1;
+    Cfg.WetColor = 123456;
+    const std::vector<float> ratios{1, 2, 3, 5, 8, 10, 12, 16};
+    const long n = static_cast<long>(ratios.size());
+    Refs.MixTable.redim(40, 40);
+    Refs.MixTable(0, 0) = static_cast<float>(n);
+    for (long j = 1; j <= n; ++j) {
+        const float w = ratios[static_cast<std::size_t>(j - 1)];
+        Refs.MixTable(0, j) = w;
+        Refs.MixTable(j, 0) = 10;
+        for (long i = 1; i <= 10; ++i) {
+            const float P = i == 1 ? 1050.0f : static_cast<float>(1000 - 100 * (i - 2));
+            Refs.MixTable(j, i) = LiftMix(w, P);
+        }
+    }
+    PlotTemps();
+    // The lines drawn, known by where they start at 1050 mb.
+    std::set<float> drawn;
+    const double y1050 = Skew(1050, "nullStable");
+    for (const test::LineCall& l : test::LineCalls(screen)) {
+        if (l.colour != 123456 || std::abs(l.y1 - y1050) > 0.5) continue;
+        for (float w : ratios)
+            if (std::abs(l.x1 - TempSkew(LiftMix(w, 1050), 1050)) < 0.5) drawn.insert(w);
+    }
+    EXPECT_EQ(drawn, (std::set<float>{1, 2, 3, 5, 10, 16}));
+    std::vector<std::string> labels;
+    for (const test::PrintCall& p : test::PrintCalls(screen))
+        if (p.colour == 123456) labels.push_back(p.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "5", "10", "16"}));
+}
+
+TEST_F(PlotLayersTest, TheSurfaceLineLabelsTheStationAndStandsOnTheLoadedGround) {
+    SetFonts();
+    SmallSounding({950, 900, 800}, {1770, 3200, 6500});  // 1770 ft: 539.5 m
+    Snd.ElevM = 0;
+    Snd.ElevF = 0;
+    Cfg.ThermoUnits_s = "M";
+    Cfg.ShadeGroundBlock = -1;
+    Pgm.ScreenColor = 15;
+    SurfaceLinePlot();
+    const std::vector<std::string> texts = test::Texts(screen);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Stn Elev: 0 m");
+    EXPECT_FLOAT_EQ(Layout.SurfaceY, static_cast<float>(Skew(950, "")));
+    auto groundBlocks = [&] {
+        long n = 0;
+        for (const test::LineCall& l : test::LineCalls(screen)) n += l.shape == "FilledBox" ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(groundBlocks(), 1);
+
+    // "line only" from the caller: no ground block, and the word is used up.
+    screen.clearCalls();
+    Words.MSG = "line only";
+    SurfaceLinePlot();
+    EXPECT_EQ(groundBlocks(), 0);
+    EXPECT_TRUE(Words.MSG.empty());
+
+    // A layer-lifted copy: the line at the surface as loaded, no labels, the levels unchanged.
+    screen.clearCalls();
+    Modes.LiftedSoundingFlag = -1;
+    PlotState.OrigPRS.redim(3);
+    PlotState.OrigPRS(1) = 1000;
+    SurfaceLinePlot(true);
+    EXPECT_FLOAT_EQ(Layout.SurfaceY, static_cast<float>(Skew(1000, "")));
+    EXPECT_TRUE(test::Texts(screen).empty());
+    EXPECT_EQ(Snd.PRS(1), 950);
+    Modes.LiftedSoundingFlag = 0;
+
+    // A launch height of 200 m above the station: the ground is the profile's pressure at
+    // the station's elevation plus the launch height above sea level, kept in element 0.
+    Snd.ElevM = 539.5f;
+    Snd.LaunchHeightFlag = -1;
+    Snd.LaunchHeight = 200;
+    SurfaceLinePlot(true);
+    const float launch = static_cast<float>(GetPRESS(739.5));
+    ASSERT_LT(launch, 949);
+    ASSERT_GT(GetPRESS(200), 950);  // the launch height alone lies below the ground
+    EXPECT_EQ(Snd.PRS(0), launch);
+    EXPECT_FLOAT_EQ(Layout.SurfaceY, static_cast<float>(Skew(launch, "")));
+    EXPECT_EQ(Snd.PRS(1), 950);
+}
+
+TEST_F(PlotLayersTest, TheTracesLetWindowEventsRunWhileInputIsHeldOff) {
+    const long n = 300;
+    std::vector<float> prs;
+    std::vector<int32_t> feet;
+    for (long i = 0; i < n; ++i) {
+        prs.push_back(1000.0f - 2.5f * static_cast<float>(i));
+        feet.push_back(static_cast<int32_t>(300 + 80 * i));
+    }
+    SmallSounding(prs, feet);
+    Index.NumVelts = 1;
+    std::vector<int16_t> busy;
+    DiagramLayers.YieldToEvents = [&] { busy.push_back(PlotState.PlottingBusy); };
+    PlotSounding(12, 0, "NO", 0, 0);
+    // Every third level (a hundredth of 300), always while input is held off.
+    EXPECT_EQ(busy.size(), 99u);
+    EXPECT_TRUE(std::all_of(busy.begin(), busy.end(), [](int16_t b) { return b == -1; }));
+    EXPECT_EQ(PlotState.PlottingBusy, 0);
+    // Not while a point of the trace is dragged, nor on the printer-less other windows.
+    busy.clear();
+    PlotState.DragState_s = "Isounding";
+    PlotSounding(12, 0, "NO", 0, 0);
+    EXPECT_TRUE(busy.empty());
+}
+
+TEST_F(PlotLayersTest, TheWindsTakeTheColourOfTheDisplayThatDrawsThem) {
+    SmallSounding({1000, 900}, {0, 3200});
+    Snd.WindLvl = 1;
+    Snd.HGT.redim(1);
+    Draw.ForeColorNum = 0;
+    struct Case {
+        const char* what;
+        int16_t compareFirst, scan, highlight, lifting;
+        std::string windFlag;
+        std::vector<long> colours;
+    };
+    const std::vector<Case> cases = {
+        {"plain", 0, 0, 0, 0, "", {0}},
+        {"first of two compared", -1, 0, 0, 0, "YES", {12}},
+        {"scan", 0, -1, 0, 0, "YES", {7}},
+        {"scan, highlighted", 0, -1, -1, 0, "YES", {0}},
+        {"lifting window", 0, 0, 0, -1, "YES", {}},
+        {"no winds wanted", 0, 0, 0, 0, "NO", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<long> colours;
+        DiagramLayers.PlotWinds = [&](long colour) { colours.push_back(colour); };
+        PlotState.CompareFirst = c.compareFirst;
+        Modes.ScanMode = c.scan;
+        PlotState.ScanHighlight = c.highlight;
+        Display.MultiLifting = c.lifting;
+        PlotSounding(12, 0, c.windFlag, 0, 0);
+        EXPECT_EQ(colours, c.colours) << c.what;
+    }
 }
 
 }  // namespace
