@@ -1,6 +1,7 @@
 #include "sounding/CurrentSounding.h"
 
 #include "sounding/AnalysisState.h"
+#include "sounding/CodedParts.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -17,6 +18,7 @@ void ClearData() {
     Snd = std::move(keep);
     Analysis = AnalysisResults{};
     EraseDATM();
+    ClearCodedParts();
 }
 
 }  // namespace velt
