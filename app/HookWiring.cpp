@@ -5,6 +5,7 @@
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
 #include "core/CoreHooks.h"
+#include "decoders/CodedInstall.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
 #include "sounding/CurrentSounding.h"
@@ -62,6 +63,7 @@ void InstallHooks() {
     InstallSettingsHooks();
     InstallLoadHooks();
     InstallAnalysisHooks();
+    InstallCodedDecoding();
 }
 
 }  // namespace velt

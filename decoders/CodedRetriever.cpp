@@ -1,0 +1,316 @@
+#include "decoders/CodedRetriever.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "decoders/CodedHeaders.h"
+#include "decoders/CodedValues.h"
+#include "sounding/CodedParts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+constexpr const char* kOgimetName = "OgimetCoded.txt";
+
+struct FamilyWords {
+    std::string letters;                  // "TT", "UU", "II", "XX"
+    std::array<std::string, 4> pilot;     // PILOT identifiers of the family, empty for dropsondes
+};
+
+FamilyWords FamilyOf(int16_t ship, int16_t mobile, int16_t drop) {
+    if (ship == 1) return {"UU", {"QQAA", "QQBB", "QQCC", "QQDD"}};
+    if (mobile == 1) return {"II", {"EEAA", "EEBB", "EECC", "EEDD"}};
+    if (drop == 1) return {"XX", {}};
+    return {"TT", {"PPAA", "PPBB", "PPCC", "PPDD"}};
+}
+
+// Copies the further lines of a part: up to the next part of the family (then one empty
+// line), a line with "=" (written), or the end of the file.
+void PartCopy(const std::vector<std::string>& lines, std::size_t& next, const FamilyWords& f, vb::ItemWriter& out) {
+    while (next < lines.size()) {
+        const std::string& line = lines[next++];
+        bool stop = false;
+        for (const char* s : {"AA", "BB", "CC", "DD"}) stop = stop || Contains(line, f.letters + s);
+        for (const auto& p : f.pilot) stop = stop || (!p.empty() && Contains(line, p));
+        if (stop) {
+            out.printLine("");
+            return;
+        }
+        if (Contains(line, "=")) {
+            out.printLine(line);
+            return;
+        }
+        if (!line.empty()) out.printLine(line);
+    }
+}
+
+}  // namespace
+
+std::string CodedDataPath() {
+    if (Load.OgimetPage) return vb::ResolvePath(Paths.DriveUser + kOgimetName);
+    return vb::ResolvePath(Paths.DriveD + Snd.VELTNAME);
+}
+
+std::string Retriever(CodedDataFile* chosen) {
+    const std::string& work = Load.c_s;
+    // 1. File names. During an overlay or a comparison both work files lie in the user folder
+    // too, so that no file of the data folder can be overwritten.
+    const bool second = Modes.OverlayMode || Modes.CompareMode;
+    const std::string headerName = Paths.DriveUser + (second ? "Temp1" : "Header.Dat");
+    const std::string textName = Paths.DriveUser + (second ? "Temp2" : "retrieve.dat");
+    {
+        vb::ItemWriter header;
+        header.printLine(Index.SelectedHeader);
+        header.save(headerName);
+    }
+
+    // 2. Family, flags and the starting part.
+    Load.ShipFlag = 0;
+    Load.MobileFlag = 0;
+    Snd.DropsondeFlag = 0;
+    std::string start;
+    auto has = [&](const char* s) { return Contains(work, s); };
+    if (has("UUAA") || has("UUBB") || has("QQAA") || has("QQBB")) {
+        Load.ShipFlag = 1;
+        if (has("UUAA ")) start = "TTAA";
+        if (has("UUBB ")) start = "TTBB";
+        if (has("QQAA ")) start = "PPAA";
+        if (has("QQBB ")) start = "PPBB";
+    } else if (has("IIAA") || has("IIBB") || has("EEAA") || has("EEBB")) {
+        Load.MobileFlag = 1;
+        if (has("IIAA ")) start = "TTAA";
+        if (has("IIBB ")) start = "TTBB";
+        if (has("EEAA ")) start = "PPAA";
+        if (has("EEBB ")) start = "PPBB";
+    } else if (has("XXAA") || has("XXBB")) {
+        Snd.DropsondeFlag = 1;
+        if (has("XXAA ")) start = "TTAA";
+        if (has("XXBB ")) start = "TTBB";
+    } else {
+        if (has("TTAA ")) start = "TTAA";
+        if (has("TTBB ")) start = "TTBB";
+        if (has("PPAA ")) start = "PPAA";
+        if (has("PPBB ")) start = "PPBB";
+    }
+    const FamilyWords f = FamilyOf(Load.ShipFlag, Load.MobileFlag, Snd.DropsondeFlag);
+    const bool drop = Snd.DropsondeFlag == 1;
+    const bool moving = Load.ShipFlag == 1 || Load.MobileFlag == 1;
+
+    vb::ItemWriter out;
+    std::string key = vb::Left(vb::LTrim(work), KeyWidth);
+    if (!work.empty() && static_cast<unsigned char>(work[0]) < '0') key = vb::Mid(work, 2, KeyWidth);
+    out.printLine(work);
+
+    // 3. The rest of the chosen part.
+    if (Index.NumVelts != 1 && chosen) PartCopy(chosen->lines, chosen->next, f, out);
+
+    // 4. The group grid: an identifier followed by one blank shifts the groups by one place.
+    long off = 0;
+    for (long g = 1; g <= 3; ++g) {
+        const std::string five = vb::Mid(key, 6 * g - 5 - off, 5);
+        const std::string six = vb::Mid(key, 6 * g - 5, 6);
+        if ((five == "TTAA " && six != f.letters + "AA  ") || (five == "TTBB " && six != f.letters + "BB  ") ||
+            (five == "PPBB " && six != "PPBB  ") || (five == "PPAA " && six != "PPAA  "))
+            off = 1;
+    }
+    // 5. The identifier group.
+    long c = 0;
+    for (long k = 1; k <= 18 && k <= vb::Len(key); ++k)
+        if (key[static_cast<std::size_t>(k - 1)] == f.letters[0]) c = k;
+    if (c == 0)
+        for (long k = 1; k <= 18 && k <= vb::Len(key); ++k)
+            if (key[static_cast<std::size_t>(k - 1)] == 'P') c = k;
+    const long idg = (c + 5) / 6;
+    const long dateGroup = idg + 1, stationGroup = idg + 2;
+
+    // 6. What the slots search for.
+    std::string dayHour, dayKey;
+    int savedDay = -1;
+    if (!moving && !drop) {
+        Coded.e_s = vb::Mid(key, 6 * stationGroup - 5 - off, 5);
+        dayHour = vb::Mid(key, 6 * dateGroup - 5 - off, 4);
+        dayKey = " " + dayHour;
+        const CodedDate d = DaterMaker(dayHour);
+        Load.DecodedDTG_s = d.text;
+        savedDay = d.day;
+    } else {
+        long blank = vb::InStr(7, key, " ");
+        long n = (blank > 0 ? blank : vb::Len(key) + 1) - 6;
+        n = std::clamp(n, 5L, 8L);
+        Coded.e_s = vb::Mid(key, 6, n);
+        if (drop) dayKey = vb::Right(key, 17);
+        if (moving) {
+            long p = vb::InStr(7, work, " ");
+            if (p > 0 && vb::Mid(work, p + 1, 1) == " ") ++p;
+            dayHour = p > 0 ? vb::Mid(key, p + 1, 4) : std::string();
+            const CodedDate d = DaterMaker(dayHour);
+            Load.DecodedDTG_s = d.text;
+            savedDay = d.day;
+            dayKey = " " + dayHour;
+        }
+    }
+
+    // 7. The eight part slots, each from the start of the data file.
+    static constexpr std::array<const char*, 8> kParts = {"TTAA", "TTBB", "PPAA", "PPBB", "TTCC", "TTDD", "PPCC", "PPDD"};
+    std::vector<std::string> lines;
+    bool haveLines = false;
+    for (std::size_t slot = 0; slot < kParts.size(); ++slot) {
+        if (start == kParts[slot]) continue;
+        const bool pilot = slot == 2 || slot == 3 || slot == 6 || slot == 7;
+        if (pilot && drop) continue;
+        static constexpr std::array<const char*, 8> kEnds = {"AA", "BB", "", "", "CC", "DD", "", ""};
+        static constexpr std::array<std::size_t, 8> kPilot = {0, 0, 0, 1, 0, 0, 2, 3};
+        const std::string search = (pilot ? f.pilot[kPilot[slot]] : f.letters + kEnds[slot]) + " ";
+        if (!haveLines) {
+            haveLines = true;
+            try {
+                lines = SplitLines(vb::ReadFileBytes(CodedDataPath()));
+            } catch (const vb::RuntimeError&) {
+                lines.clear();  // a missing file adds no part
+            }
+        }
+        const long width = drop ? 29 : 24;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string head = vb::Left(lines[k], width);
+            const long p1 = vb::InStr(head, search);
+            if (p1 == 0 || vb::InStr(head, dayKey) == 0 || dayKey.empty()) continue;
+            const long from = drop ? 1 : moving ? p1 + 4 : p1 + 10;
+            if (Coded.e_s.empty() || from > vb::Len(head) || vb::InStr(from, head, Coded.e_s) == 0) continue;
+            if (Contains(lines[k], "NIL")) continue;
+            out.printLine(lines[k]);
+            std::size_t next = k + 1;
+            PartCopy(lines, next, f, out);
+            break;
+        }
+    }
+
+    // 8. The observation time.
+    Coded.ObsDay = static_cast<int16_t>(savedDay < 0 ? 0 : savedDay);
+    Coded.ObsHour = static_cast<int16_t>(dayHour.empty() ? 0 : coded::Value(vb::Right(dayHour, 2)));
+    out.save(textName);
+    return out.bytes();
+}
+
+namespace {
+
+// The list of a part identifier: the land, ship, land-mobile and dropsonde forms share one.
+struct PartList {
+    vb::Array<std::string>* groups;
+    long* count;
+    long capacity;
+};
+
+std::optional<PartList> ListOf(const std::string& token) {
+    if (vb::Len(token) != 4) return std::nullopt;
+    const std::string family = vb::Left(token, 2), part = vb::Right(token, 2);
+    const bool temp = family == "TT" || family == "UU" || family == "II" || family == "XX";
+    const bool pilot = family == "PP" || family == "QQ" || family == "EE";
+    if (!temp && !pilot) return std::nullopt;
+    auto& c = Coded;
+    if (part == "AA") return temp ? PartList{&c.TTAAgroups, &c.TTAAcount, c.TTAAmax} : PartList{&c.PPAAgroups, &c.PPAAcount, c.PPAAmax};
+    if (part == "BB") return temp ? PartList{&c.TTBBgroups, &c.TTBBcount, c.TTBBmax} : PartList{&c.PPBBgroups, &c.PPBBcount, c.PPBBmax};
+    if (part == "CC") return temp ? PartList{&c.TTCCgroups, &c.TTCCcount, c.TTCCmax} : PartList{&c.PPCCgroups, &c.PPCCcount, c.PPCCmax};
+    if (part == "DD") return temp ? PartList{&c.TTDDgroups, &c.TTDDcount, c.TTDDmax} : PartList{&c.PPDDgroups, &c.PPDDcount, c.PPDDmax};
+    return std::nullopt;
+}
+
+std::vector<std::string> Blanks(const std::string& line) {
+    std::vector<std::string> t;
+    std::string cur;
+    for (char ch : line) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u <= ' ') {  // blanks, tabs and the bulletins' control characters
+            if (!cur.empty()) t.push_back(std::move(cur));
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty()) t.push_back(std::move(cur));
+    return t;
+}
+
+void Append(const PartList& list, const std::string& group) {
+    if (*list.count >= list.capacity) return;
+    ++*list.count;
+    list.groups->redimPreserve(*list.count);
+    (*list.groups)(*list.count) = group;
+}
+
+}  // namespace
+
+bool LoadCODED(const std::string& text) {
+    ClearPartLists();
+    std::optional<PartList> current;
+    for (const std::string& line : SplitLines(text)) {
+        const auto tokens = Blanks(line);
+        // A line holding a part identifier among its first groups starts that part; the
+        // groups in front of the identifier belong to it (a station number given first).
+        std::optional<PartList> starts;
+        for (std::size_t k = 0; k < tokens.size() && k < 3 && !starts; ++k) starts = ListOf(tokens[k]);
+        if (starts) {
+            // A part met again (a repeat in a later bulletin) is read once.
+            current = *starts->count == 0 ? starts : std::nullopt;
+        }
+        if (!current) continue;
+        for (const std::string& t : tokens) {
+            const long eq = vb::InStr(t, "=");
+            const std::string group = eq > 0 ? vb::Left(t, eq - 1) : t;
+            if (!group.empty()) Append(*current, group);
+            if (eq > 0) {
+                current.reset();
+                break;
+            }
+        }
+    }
+    return Coded.TTAAcount + Coded.TTBBcount + Coded.PPAAcount + Coded.PPBBcount + Coded.TTCCcount +
+               Coded.TTDDcount + Coded.PPCCcount + Coded.PPDDcount > 0;
+}
+
+void ReadCodedFile() {
+    std::string text;
+    if (Index.NumVelts > 1) {
+        // The chosen listing line names its part line by the key at its end.
+        const std::string listingLine = Load.c_s;
+        const std::string key = vb::Right(listingLine, KeyWidth);
+        CodedDataFile file;
+        file.lines = SplitLines(vb::ReadFileBytes(CodedDataPath()));
+        bool found = false;
+        for (std::size_t k = 0; k < file.lines.size() && !found; ++k) {
+            if (file.lines[k].empty()) continue;
+            const std::string line = NormaliseCodedLine(file.lines[k]);
+            if (vb::Left(line, KeyWidth) != key) continue;
+            Load.c_s = line;
+            Index.SelectedHeader = listingLine;
+            file.next = k + 1;
+            found = true;
+        }
+        if (!found) {
+            Words.MSG = "NoTAorTB";
+            return;
+        }
+        // The listing read the positions of its moving entries into the current sounding;
+        // the chosen sounding starts without them, so that a land station is still looked up.
+        Snd.LatDM = Snd.LonDM = 0;
+        Snd.Latitude = Snd.Longitude = 0;
+        Snd.LatHem.clear();
+        Snd.LonHem.clear();
+        text = Retriever(&file);
+    } else {
+        text = vb::ReadFileBytes(CodedDataPath());
+    }
+    if (!LoadCODED(text)) Words.MSG = "NoTAorTB";
+}
+
+}  // namespace velt

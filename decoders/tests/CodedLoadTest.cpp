@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TextSplit.h"
+#include "decoders/CodedInstall.h"
+#include "sounding/CodedParts.h"
+#include "sounding/tests/LoadTestSupport.h"
+
+namespace velt::test {
+namespace {
+
+// Chooses the listing entry whose line holds `wanted`, and keeps what was offered.
+struct StationChooser : SoundingSelector {
+    std::string wanted;
+    std::vector<std::string> offered;
+    SelectorAnswer ChooseSounding(const std::string&) override {
+        long chosen = 0;
+        for (long i = 1; i <= Index.NumVelts; ++i) {
+            offered.push_back(Index.SoundingList(i));
+            if (chosen == 0 && Index.SoundingList(i).find(wanted) != std::string::npos) chosen = i;
+        }
+        return {chosen, false};
+    }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+class CodedLoadTest : public LoadTest {
+protected:
+    void SetUp() override {
+        LoadTest::SetUp();
+        Coded = {};
+        ClearCodedParts();
+        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+        InstallCodedDecoding();
+    }
+    void TearDown() override {
+        LoadTest::TearDown();
+        Coded = {};
+    }
+    long LevelAt(float p) const {
+        for (long i = 1; i <= Snd.PresLvl; ++i)
+            if (std::abs(Snd.PRS(i) - p) < 0.01f) return i;
+        return 0;
+    }
+    long StandardWindAt(float p) const {
+        for (long i = 1; i <= Snd.PresLvlX; ++i)
+            if (Snd.PWindPRS(i) == p) return i;
+        return 0;
+    }
+    StationChooser chooser;
+};
+
+TEST_F(CodedLoadTest, TheRealBulletinsListStation74004OnceAndDecodeItsSounding) {
+    VELT_REQUIRE_SAMPLE(path, "temp/gts_TEMP_PILOT_part1.txt");
+    ScopedSelector scope{chooser};
+    chooser.wanted = "74004";
+    prompts.answerFiles({path});  // the open dialog, as File > Open asks it
+    VeltLoad();
+
+    // One entry for the station although its parts arrive in three bulletins.
+    long entries = 0;
+    std::string line;
+    for (const auto& l : chooser.offered)
+        if (l.find("74004") != std::string::npos) ++entries, line = l;
+    EXPECT_EQ(entries, 1);
+    const std::string field = "74004 - 1Y7 - YUMA PRV GRND &, AZ";
+    EXPECT_EQ(line, field + std::string(48 - field.size(), ' ') + "TTAA 55221 74004 99002 25679");
+    EXPECT_GT(chooser.offered.size(), 20u);
+
+    // The chosen part first, then the others of the same station, day and hour.
+    const std::vector<std::string> retrieved = SplitLines(ReadAll(dir.file("retrieve.dat")));
+    std::vector<std::string> starts;
+    for (const auto& l : retrieved)
+        if (l.size() >= 4 && l[0] != ' ') starts.push_back(l.substr(0, 16));
+    EXPECT_EQ(starts, (std::vector<std::string>{"TTAA 55221 74004", "TTBB 55228 74004", "TTCC 55227 74004",
+                                                "TTDD 5522/ 74004"}));
+
+    // Against a hand decoding of the message.
+    ASSERT_EQ(Paths.DataFileName, SplitPath(path).name);
+    EXPECT_EQ(Coded.MpsFlag, 0);  // date group 55221: knots
+    EXPECT_EQ(Words.MSG.find("corrupted"), std::string::npos);
+    struct Level {
+        float p, t, td;
+        int dir, spd;  // the standard-level wind, 0 0 when none
+    } levels[] = {
+        {1002, 25.6f, -3.4f, 115, 7}, {1000, 24.8f, -4.2f, 120, 6},  {850, 13.4f, -7.6f, 175, 8},
+        {500, -17.5f, -19.2f, 150, 18}, {100, -64.5f, -86.5f, 160, 15}, {995, 24.0f, -4.0f, 0, 0},
+        {613, -6.5f, -14.5f, 0, 0},     {226, -56.3f, -70.3f, 0, 0},
+    };
+    for (const Level& l : levels) {
+        SCOPED_TRACE(l.p);
+        const long i = LevelAt(l.p);
+        ASSERT_GT(i, 0);
+        EXPECT_NEAR(Snd.TMP(i), l.t, 1e-4);
+        EXPECT_NEAR(Snd.DPT(i), l.td, 1e-4);
+        if (l.dir == 0) continue;
+        const long w = StandardWindAt(l.p);
+        ASSERT_GT(w, 0);
+        EXPECT_EQ(Snd.PWindDIR(w), l.dir);
+        EXPECT_EQ(Snd.PWindSPD(w), l.spd);
+    }
+    // The tropopause after 100 mb ends part A: its maximum wind at 248 mb is never read.
+    for (long i = 1; i <= Snd.WindLvl; ++i) EXPECT_NE(Snd.HT(i), 248.0) << i;
+    for (long i = 2; i <= Snd.PresLvl; ++i) EXPECT_GT(Snd.PRS(i - 1), Snd.PRS(i));
+    EXPECT_EQ(Coded.ObsDay, 5);
+    EXPECT_EQ(Coded.ObsHour, 22);
+}
+
+}  // namespace
+}  // namespace velt::test

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decoders/CodedBlanks.h"
+#include "decoders/CodedHeaders.h"
+#include "decoders/CodedMerge.h"
+#include "decoders/CodedRetriever.h"
+#include "decoders/tests/CodedTestSupport.h"
+#include "sounding/LevelSort.h"
+
+namespace velt::test {
+namespace {
+
+using CodedMergeTest = CodedTest;
+
+// The pressure level of pressure p, or 0 when there is none.
+long LevelAt(float p) {
+    for (long i = 1; i <= Snd.PresLvl; ++i)
+        if (std::abs(Snd.PRS(i) - p) < 0.01f) return i;
+    return 0;
+}
+
+TEST_F(CodedMergeTest, PartAHeaderGroupsAndTheSurfaceCheck) {
+    struct Case {
+        std::string name, message;
+        float elevM;
+        int16_t failed;
+        float wantElevM;
+        int16_t month, year, dateFlag;
+    } cases[] = {
+        {"surface far below the station", "TTAA 55121 72000 99550 10000 27010 00100 10000 27010=", 100, -1, 100, 0, 0, 0},
+        {"81818 gives the elevation", "TTAA 55121 72000 81818 90050 99012 10000 27010 00100 10000 27010=", 100, 0, -50,
+         0, 0, 0},
+        {"91919 of this century", "TTAA 55121 72000 91919 07/19 99012 10000 27010=", 0, 0, 0, 7, 2019, -1},
+        {"91919 of the last", "TTAA 55121 72000 91919 07/85 99012 10000 27010=", 0, 0, 0, 7, 1985, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        Modes.TimerMode = -1;  // the rejection is stored, not shown
+        ASSERT_TRUE(LoadCODED(c.message));
+        Snd.ElevM = c.elevM;
+        MergeCode();
+        EXPECT_EQ(Load.MergeFailed, c.failed);
+        EXPECT_EQ(Snd.ElevM, c.wantElevM);
+        EXPECT_EQ(Coded.ObsMonth, c.month);
+        EXPECT_EQ(Coded.ObsYear, c.year);
+        EXPECT_EQ(Coded.ObsDateFlag, c.dateFlag);
+        if (c.failed == -1) {
+            EXPECT_EQ(Words.StoredError, "Reported TTAA surface pressure is 550 mb");
+        } else {
+            EXPECT_GT(LevelAt(1012), 0);  // 99012 is 1012 mb, taken without the check
+        }
+    }
+}
+
+TEST_F(CodedMergeTest, UpperPartsAddTheirLevels) {
+    // TEMP part D: 97.5 mb, -52.5 deg C, depression code 63 (13 degrees).
+    ASSERT_TRUE(LoadCODED("TTDD 5512/ 72000 11975 52563=\r\nPPDD 5512/ 72000 95567 27015 26520 25530="));
+    Snd.ElevF = 500;
+    MergeCode();
+    const long d = LevelAt(97.5f);
+    ASSERT_GT(d, 0);
+    EXPECT_FLOAT_EQ(Snd.TMP(d), -52.5f);
+    EXPECT_FLOAT_EQ(Snd.DPT(d), -65.5f);
+    // PILOT part D: 55000, 56000 and 57000 ft less the 500 ft of the station, in metres.
+    ASSERT_EQ(Snd.WindLvl, 3);
+    const double want[] = {16611.6, 16916.4, 17221.2};
+    for (long i = 1; i <= 3; ++i) EXPECT_NEAR(Snd.HGT(i), want[i - 1], 1e-6);
+    EXPECT_EQ(Snd.DIR(1), 270);
+    EXPECT_EQ(Snd.SPD(1), 15);
+    EXPECT_EQ(Snd.HT(1), 0);  // a wind by altitude carries no pressure
+}
+
+TEST_F(CodedMergeTest, BlankWindGroupsAreFilledFromTheLastWindLevel) {
+    // Date group 55127: winds reported up to 700 mb only.
+    ASSERT_TRUE(LoadCODED(
+        "TTAA 55127 72000 99012 10000 27010 00100 10000 27010 92750 08000 27015 85480 04000 27020\r\n"
+        " 70010 00000 27025 50570 15000 40700 24000 30920 35000 25040 42000 20190 51000 15360 56000\r\n"
+        " 10600 62000 88200 60000 77999="));
+    const long before = Coded.TTAAcount;
+    CheckBlanks();
+    EXPECT_EQ(Coded.LastWindA, 70);
+    EXPECT_EQ(Coded.TTAAcount, before + 7);  // 500 to 100 mb
+    for (long i = 4; i + 2 <= Coded.TTAAcount; i += 3) {
+        const std::string level = Coded.TTAAgroups(i);
+        if (vb::Left(level, 2) == "88") break;
+        const std::string code = vb::Left(level, 2);
+        const bool aloft = code == "50" || code == "40" || code == "30" || code == "25" || code == "20" ||
+                           code == "15" || code == "10";
+        EXPECT_EQ(Coded.TTAAgroups(i + 2) == "/////", aloft) << level;
+    }
+    MergeCode();
+    EXPECT_EQ(Snd.PresLvl, 12);  // the surface and eleven standard levels; the tropopause ends part A
+    EXPECT_EQ(Snd.PresLvlX, 5);  // winds at the surface and 1000 to 700 mb
+    EXPECT_GT(LevelAt(200), 0);
+}
+
+TEST_F(CodedMergeTest, SortDataDropsEmptyLevelsAndOrdersThem) {
+    Snd.PresLvl = 4;
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(4);
+    const float p[] = {850, 0, 1000, 925}, t[] = {10, 99, 20, 15};
+    for (long i = 1; i <= 4; ++i) {
+        Snd.PRS(i) = p[i - 1];
+        Snd.TMP(i) = t[i - 1];
+        Snd.DPT(i) = t[i - 1] - 1;
+    }
+    Snd.WindLvl = 3;
+    Snd.HGT.redim(3);
+    Snd.DIR.redim(3);
+    Snd.SPD.redim(3);
+    Snd.HT.redim(3);
+    const double h[] = {3000, 0, 1500};
+    const int16_t d[] = {250, 360, 0};
+    for (long i = 1; i <= 3; ++i) {
+        Snd.HGT(i) = h[i - 1];
+        Snd.DIR(i) = d[i - 1];
+        Snd.HT(i) = 100 * i;
+    }
+    SortData("yes");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.PRS(1), 1000);
+    EXPECT_EQ(Snd.PRS(2), 925);
+    EXPECT_EQ(Snd.PRS(3), 850);
+    EXPECT_EQ(Snd.TMP(1), 20);
+    EXPECT_EQ(Snd.TMP(3), 10);
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.HGT(1), 0);
+    EXPECT_EQ(Snd.HGT(2), 3000);
+    EXPECT_EQ(Snd.HT(1), 200);  // the pressure moved with its wind level
+    EXPECT_EQ(Words.MSG, "");
+}
+
+TEST_F(CodedMergeTest, CorruptedGroupsWarnOnceOrOnlyStoreInTimerMode) {
+    Paths.DataFileName = "BULLETIN.TXT";
+    ASSERT_TRUE(LoadCODED("TTAA 55121 72000 99012 10000 27010 1234A 10000 27010=\r\nTTBB 55128 72000 00012 1000B="));
+    Contaminate();
+    EXPECT_EQ(Words.MSG,
+              "BULLETIN.TXT may contain corrupted TTAA data.\r\n\r\nResulting informatin may not be "
+              "accurate.\r\n\r\nSuspect data item is ... 1234A");
+    Words = {};
+    Modes.TimerMode = -1;
+    Words.MSG = "kept";
+    Contaminate();
+    EXPECT_EQ(Words.StoredError, "Corrupted data file.");
+    EXPECT_EQ(Words.MSG, "kept");
+    // Lower-case letters and the identifier and date groups are no corruption.
+    Words = {};
+    Modes.TimerMode = 0;
+    ASSERT_TRUE(LoadCODED("TTAA 5512a 72000 99012 10000 27010="));
+    Contaminate();
+    EXPECT_EQ(Words.MSG, "");
+}
+
+}  // namespace
+}  // namespace velt::test
