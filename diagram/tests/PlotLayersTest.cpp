@@ -289,6 +289,146 @@ TEST_F(PlotLayersTest, TheSurfaceLineLabelsTheStationAndStandsOnTheLoadedGround)
     EXPECT_EQ(Snd.PRS(1), 950);
 }
 
+// The labels of the temperature scale: those on the line 30 below the bottom edge (the first
+// scale) or 150 below it (the second), in order.
+std::vector<std::string> ScaleLabels(const platform::RecordingSurface& s, double below) {
+    std::vector<std::string> out;
+    for (const test::PrintCall& p : test::PrintCalls(s))
+        if (std::abs(p.y - (Layout.DiagBottom + below)) < 1) out.push_back(p.text);
+    return out;
+}
+
+TEST_F(PlotLayersTest, TheTemperatureScaleLabelsItsUnitsAndTheSecondScaleBelowIt) {
+    SetFonts();
+    Cfg.DiagramType = 1;
+    Cfg.TempMin = -40;
+    Cfg.TempMax = 40;
+    Layout.TempScaleX = 3970.0f / 80;
+    Cfg.ICAOLine = 0;
+    struct Case {
+        const char* what;
+        std::string units;
+        int16_t dual, compareFirst, metar;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<std::string> celsius{"-40", "-30", "-20", "-10", "0", "10", "20", "30", "40"};
+    const std::vector<std::string> fahrenheit{"-40", "-20", "0", "20", "40", "60", "80", "100"};
+    const std::vector<Case> cases = {
+        {"Celsius", "C", 0, 0, 0, celsius, {}},
+        {"the first of two compared with the height scale", "C", 0, -1, 0,
+         std::vector<std::string>(celsius.begin(), celsius.end() - 1), {}},
+        {"Celsius over Fahrenheit", "C", -1, 0, 0, celsius, fahrenheit},
+        {"no second scale under the METAR line", "C", -1, 0, -1, celsius, {}},
+        {"Fahrenheit over Celsius", "F", -1, 0, 0, fahrenheit, celsius},
+        {"kelvin, unskewed", "K", 0, 0, 0, {"240", "250", "260", "270", "280", "290", "300", "310"}, {}},
+    };
+    for (const Case& c : cases) {
+        screen.clearCalls();
+        Cfg.TempUnits_s = c.units;
+        Cfg.TempDualScale = c.dual;
+        Cfg.ShowMETAR = c.metar;
+        PlotState.CompareFirst = c.compareFirst;
+        Cfg.HeightScale = -1;
+        PlotTemps();
+        EXPECT_EQ(ScaleLabels(screen, 30), c.first) << c.what;
+        EXPECT_EQ(ScaleLabels(screen, 150), c.second) << c.what;
+        EXPECT_EQ(Cfg.TempUnits_s, c.units);
+        EXPECT_EQ(Layout.UnitLabelValue, std::stoi(c.first.back())) << c.what;
+    }
+}
+
+TEST_F(PlotLayersTest, AboveATenthOfAMillibarNoCurvesAreDrawnButTheMarginsArePainted) {
+    SetFonts();
+    Cfg.DiagramType = 1;
+    Cfg.ICAOLine = 0;
+    Cfg.SatAdiabats = 1;
+    auto curveLines = [&] {
+        long n = 0;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            n += l.colour == Cfg.SatColor || l.colour == Cfg.WetColor || l.colour == Cfg.DryColor ? 1 : 0;
+        return n;
+    };
+    auto filledBoxes = [&] {
+        long n = 0;
+        for (const test::LineCall& l : test::LineCalls(screen)) n += l.shape == "FilledBox" ? 1 : 0;
+        return n;
+    };
+    Cfg.SatColor = 111111;
+    Cfg.WetColor = 222222;
+    Cfg.DryColor = 333333;
+    PlotTemps();
+    EXPECT_GT(curveLines(), 100);
+    EXPECT_EQ(filledBoxes(), 6);  // below the bottom edge, then the five margins
+    screen.clearCalls();
+    Cfg.MBLimit = 0.05f;
+    PlotTemps();
+    EXPECT_EQ(curveLines(), 0);
+    EXPECT_EQ(filledBoxes(), 5);
+}
+
+TEST_F(PlotLayersTest, TracesAreCutAtTheEdgesAndOneLevelIsAPoint) {
+    Cfg.TdLines = 2;
+    Cfg.TTdDots = 0;
+    Cfg.TempTraceColor = 255;
+    Cfg.DewTraceColor = 65280;
+    auto ofColour = [&](long colour) {
+        std::vector<test::LineCall> out;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            if (l.colour == colour) out.push_back(l);
+        return out;
+    };
+    // Emagram: the 800 mb temperature lies left of the diagram; both segments touching it are
+    // cut at the left edge, the y where the line crosses it.
+    Cfg.DiagramType = 0;
+    SmallSounding({1000, 900, 800, 700}, {0, 3200, 6500, 10000});
+    Snd.TMP(3) = -60;
+    PlotSounding(12, 0, "NO", 0, 0);
+    const std::vector<test::LineCall> t = ofColour(255);
+    ASSERT_EQ(t.size(), 3u);
+    const double L = Layout.DiagLeft;
+    EXPECT_NEAR(t[1].x2, L, 0.01);
+    EXPECT_NEAR(t[2].x1, L, 0.01);
+    const double x2 = temp(10), x3 = temp(-60), y2 = Skew(900, ""), y3 = Skew(800, "");
+    EXPECT_NEAR(t[1].y2, y2 + (y3 - y2) * (x2 - L) / (x2 - x3), 0.05);
+    EXPECT_EQ(ofColour(65280).size(), 3u);  // the dew points stay inside
+
+    // Tephigram: the dew-point segment of the first two levels is never drawn.
+    screen.clearCalls();
+    Cfg.DiagramType = 2;
+    AutoTetmp();
+    SmallSounding({1000, 900, 800}, {0, 3200, 6500});
+    for (long i = 1; i <= 3; ++i) {
+        const DiagramPoint p = PlaceState(Snd.TMP(i), Snd.PRS(i)), d = PlaceState(Snd.DPT(i), Snd.PRS(i));
+        ASSERT_TRUE(L < d.x && p.x < L + Layout.DiagWidth && Layout.DiagTop < p.y && p.y < Layout.DiagBottom &&
+                    Layout.DiagTop < d.y && d.y < Layout.DiagBottom)
+            << p.x << " " << p.y << " " << d.x << " " << d.y;
+    }
+    PlotSounding(12, 0, "NO", 0, 0);
+    EXPECT_EQ(ofColour(255).size(), 2u);
+    EXPECT_EQ(ofColour(65280).size(), 1u);
+
+    // One level: a segment of no length for each trace; the sounding keeps its one level.
+    screen.clearCalls();
+    Cfg.DiagramType = 1;
+    SmallSounding({1000}, {0});
+    PlotSounding(12, 0, "NO", 0, 0);
+    ASSERT_EQ(ofColour(255).size(), 1u);
+    EXPECT_EQ(ofColour(255)[0].x1, ofColour(255)[0].x2);
+    EXPECT_EQ(ofColour(65280).size(), 1u);
+    EXPECT_EQ(Snd.PresLvl, 1);
+    EXPECT_EQ(Snd.TMP.ubound(), 1);
+    EXPECT_EQ(PlotState.LevelYCount, 1);
+    EXPECT_EQ(PlotState.LastPlotLevel, 2);
+
+    // Colour 15 draws both traces in it, whatever the caller asked.
+    screen.clearCalls();
+    SmallSounding({1000, 900}, {0, 3200});
+    PlotSounding(15, 0, "NO", 0, 0);
+    const long white = static_cast<long>(std::stod(test::Rec(0xFFFFFF)));  // as recorded
+    EXPECT_EQ(ofColour(white).size(), 2u);
+    EXPECT_EQ(test::LineCalls(screen).size(), 2u);
+}
+
 TEST_F(PlotLayersTest, TheTracesLetWindowEventsRunWhileInputIsHeldOff) {
     const long n = 300;
     std::vector<float> prs;
