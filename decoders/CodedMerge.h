@@ -26,6 +26,11 @@ void RemoveLastWindLevel();
 // Header groups in front of the first data group: 4 land, 7 ship, 8 land mobile, 6 dropsonde.
 long FirstDataIndex(bool withDropsonde);
 float SpeedFactor();
+// The standard-atmosphere height of pressure p in whole metres (halves to even); `reference`
+// is the sea-level pressure, 0 for 1013.25 mb.
+double HeightOfPressure(float p, float reference = 0);
+// The level arrays cut to their counts.
+void TrimLevelArrays();
 }  // namespace coded
 
 }  // namespace velt

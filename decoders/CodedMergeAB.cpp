@@ -74,6 +74,8 @@ long FirstDataIndex(bool withDropsonde) {
 
 float SpeedFactor() { return Coded.MpsFlag != 0 ? kMpsToKnots : 1.0f; }
 
+double HeightOfPressure(float p, float reference) { return vb::CInt(GPM(p, reference)); }
+
 }  // namespace coded
 
 namespace {
@@ -82,6 +84,7 @@ using coded::AddPressureLevel;
 using coded::AddStandardWind;
 using coded::AddWindLevel;
 using coded::At;
+using coded::DigitAt;
 using coded::DecodeTemperature;
 using coded::DecodeWind;
 using coded::MarkerPattern;
@@ -92,10 +95,6 @@ std::string G(const vb::Array<std::string>& list, long count, long i) {
     return i >= 1 && i <= count ? list(i) : std::string();
 }
 
-bool DigitAt(const std::string& g, long pos) {
-    const std::string c = At(g, pos);
-    return !c.empty() && c[0] >= '0' && c[0] <= '9';
-}
 
 // The pressure of a level group nnPPP, in whole millibars, 1000 added below 100.
 float LevelPressure(const std::string& g) {
@@ -104,7 +103,6 @@ float LevelPressure(const std::string& g) {
     return static_cast<float>(p);
 }
 
-double HeightOf(float p, float reference = 0) { return vb::CInt(GPM(p, reference)); }
 
 // A new wind level equal in speed and direction to one of the levels s..k0 is a repeat.
 bool RepeatsEarlierWind(long s, long k0) {
@@ -208,7 +206,7 @@ struct Merge {
             }
             const float p = LevelPressure(level);
             if (s == 1 && reference == 0) reference = p;
-            Snd.HGT(Snd.WindLvl) = HeightOf(p, reference);
+            Snd.HGT(Snd.WindLvl) = coded::HeightOfPressure(p, reference);
         }
     }
 
@@ -283,7 +281,7 @@ struct Merge {
                 } else {
                     const float p = LevelPressure(level);
                     Snd.HT(Snd.WindLvl) = p;
-                    Snd.HGT(Snd.WindLvl) = std::max(0.0, HeightOf(p));
+                    Snd.HGT(Snd.WindLvl) = std::max(0.0, coded::HeightOfPressure(p));
                     Snd.CodedWindHeights = 1;
                 }
             }
@@ -336,7 +334,7 @@ struct Merge {
                 const std::string wg = G(L, count, i + 1);
                 auto wind = DecodeWind(wg, factor);
                 if (wg == "00000") wind.dir = 360;
-                AddWindLevel(HeightOf(p), wind.dir, wind.spd, p);
+                AddWindLevel(coded::HeightOfPressure(p), wind.dir, wind.spd, p);
                 maxWind = true;
                 i += 2;
                 continue;
@@ -415,7 +413,7 @@ struct Merge {
                     const std::string wg = L(v + w);
                     auto wind = DecodeWind(wg, factor);
                     if (wg == "00000") wind.dir = 360;
-                    AddWindLevel(HeightOf(p), wind.dir, wind.spd, p);
+                    AddWindLevel(coded::HeightOfPressure(p), wind.dir, wind.spd, p);
                     Snd.CodedWindHeights = 1;
                     ++it;
                 }
@@ -429,7 +427,7 @@ struct Merge {
                 const std::string wg = L(v + 1);
                 auto wind = DecodeWind(wg, factor);
                 if (wg == "00000") wind.dir = 360;
-                AddWindLevel(HeightOf(p), wind.dir, wind.spd, p);
+                AddWindLevel(coded::HeightOfPressure(p), wind.dir, wind.spd, p);
                 Snd.CodedWindHeights = 1;
                 return;
             }

@@ -16,27 +16,19 @@
 
 namespace velt {
 
-namespace coded {
-void TrimLevelArrays();
-}
-
 namespace {
 
 using coded::AddPressureLevel;
 using coded::AddStandardWind;
 using coded::AddWindLevel;
 using coded::At;
+using coded::DigitAt;
 using coded::DecodeTemperature;
 using coded::DecodeWind;
 using coded::StrictMarker;
 using coded::ValueAt;
 
-bool DigitAt(const std::string& g, long pos) {
-    const std::string c = At(g, pos);
-    return !c.empty() && c[0] >= '0' && c[0] <= '9';
-}
 
-double HeightOf(float p) { return vb::CInt(GPM(p, 0)); }
 
 struct UpperMerge {
     long S = 4;
@@ -45,7 +37,7 @@ struct UpperMerge {
     void AddPressureWind(float p, const std::string& wg) {
         auto w = DecodeWind(wg, factor);
         if (wg == "00000") w.dir = 360;
-        AddWindLevel(HeightOf(p), w.dir, w.spd, p);
+        AddWindLevel(coded::HeightOfPressure(p), w.dir, w.spd, p);
     }
 
     void PilotPartC() {
@@ -169,7 +161,7 @@ struct UpperMerge {
                     ++d;
                 } else {
                     Snd.HT(Snd.WindLvl) = p;
-                    Snd.HGT(Snd.WindLvl) = std::max(0.0, HeightOf(p));
+                    Snd.HGT(Snd.WindLvl) = std::max(0.0, coded::HeightOfPressure(p));
                 }
             }
             i += 2;

@@ -24,6 +24,11 @@ std::string At(std::string_view group, long pos) {
     return std::string(1, group[static_cast<std::size_t>(pos - 1)]);
 }
 
+bool DigitAt(std::string_view group, long pos) {
+    return pos >= 1 && pos <= static_cast<long>(group.size()) && group[static_cast<std::size_t>(pos - 1)] >= '0' &&
+           group[static_cast<std::size_t>(pos - 1)] <= '9';
+}
+
 bool MarkerPattern(std::string_view g) { return At(g, 1) == At(g, 3) && At(g, 3) == At(g, 5); }
 
 bool StrictMarker(std::string_view g) { return MarkerPattern(g) && At(g, 2) == At(g, 4); }

@@ -17,6 +17,8 @@ long Value(std::string_view text);
 long ValueAt(std::string_view group, long start, long len);
 // The character at `pos` ("" beyond the group).
 std::string At(std::string_view group, long pos);
+// Whether the character at `pos` is a digit.
+bool DigitAt(std::string_view group, long pos);
 
 // Characters 1, 3 and 5 equal (21212, 51515, 00000, 99999); strict: also 2 and 4 equal.
 bool MarkerPattern(std::string_view group);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "decoders/CodedBlanks.h"
 #include "decoders/CodedHeaders.h"
@@ -151,6 +152,61 @@ TEST_F(CodedMergeTest, CorruptedGroupsWarnOnceOrOnlyStoreInTimerMode) {
     ASSERT_TRUE(LoadCODED("TTAA 5512a 72000 99012 10000 27010="));
     Contaminate();
     EXPECT_EQ(Words.MSG, "");
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+TEST_F(CodedMergeTest, PilotPartsAndTheWindSectionOfTempPartB) {
+    struct Wind {
+        double hgt;  // metres above the station, for winds by altitude
+        double ht;   // the pressure of a wind by pressure, 0 for one by altitude
+        int dir, spd;
+    };
+    struct Case {
+        std::string name, message;
+        std::vector<Wind> winds;
+    } cases[] = {
+        {"PILOT part B by altitude, 90/12 first",
+         "PPBB 55120 72000 90/12 27010 27015 27020 90346 22018 23020 24025=",
+         {{304.8, 0, 270, 15}, {609.6, 0, 270, 20}, {914.4, 0, 220, 18}, {1219.2, 0, 230, 20}, {1828.8, 0, 240, 25}}},
+        {"PILOT part A by pressure",
+         "PPAA 55120 72000 44385 27010 28015 29020 77250 27620 30030=",
+         {{0, 850, 270, 10}, {0, 700, 280, 15}, {0, 500, 290, 20}, {0, 250, 275, 120}}},
+        {"PILOT part C", "PPCC 5512/ 72000 44370 27015 26520 25030=",
+         {{0, 70, 270, 15}, {0, 50, 265, 20}, {0, 30, 250, 30}}},
+        {"TEMP part B winds after 21212",
+         "TTBB 55128 72000 00012 24421 11987 22219 21212 00012 27010 11850 28020=",
+         {{0, 1012, 270, 10}, {0, 850, 280, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        ASSERT_TRUE(LoadCODED(c.message));
+        MergeCode();
+        ASSERT_EQ(Snd.WindLvl, static_cast<long>(c.winds.size()));
+        for (long i = 1; i <= Snd.WindLvl; ++i) {
+            const Wind& w = c.winds[static_cast<std::size_t>(i - 1)];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Snd.HT(i), w.ht);
+            if (w.ht == 0) {
+                EXPECT_NEAR(Snd.HGT(i), w.hgt, 1e-6);
+            }
+            EXPECT_EQ(Snd.DIR(i), w.dir);
+            EXPECT_EQ(Snd.SPD(i), w.spd);
+        }
+    }
+    // Part B of the TEMP: 00012 is 1012 mb; once 987 mb was stored, no later level gets 1000.
+    Reset();
+    ASSERT_TRUE(LoadCODED("TTBB 55128 72000 00012 24421 11987 22219 22850 10010 33095 56363="));
+    MergeCode();
+    ASSERT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Snd.PRS(1), 1012);
+    EXPECT_EQ(Snd.PRS(2), 987);
+    EXPECT_EQ(Snd.PRS(4), 95);
 }
 
 }  // namespace

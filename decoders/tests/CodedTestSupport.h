@@ -1,51 +1,39 @@
 #pragma once
-// A clean program state for the tests of the coded-message decoding: the sounding, the part
-// lists, the load's words and the folders reset around each test; questions are scripted.
-
-#include <gtest/gtest.h>
+// A clean program state for the tests of the coded-message decoding: the state of the sounding
+// files' tests, the coded message emptied too, and the shipped station list in the program
+// folder.
 
 #include <string>
 
-#include "core/ProgramState.h"
 #include "core/Vb.h"
-#include "core/settings/ProgramPreferences.h"
-#include "core/tests/support/TestSupport.h"
-#include "platform/Prompts.h"
-#include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
-#include "sounding/CurrentSounding.h"
-#include "sounding/LoadState.h"
-#include "sounding/SoundingIndex.h"
+#include "sounding/tests/SoundingFileTest.h"
 
 namespace velt::test {
 
-class CodedTest : public ::testing::Test {
+class CodedTest : public SoundingFileTest {
 protected:
     void SetUp() override {
-        Reset();
+        SoundingFileTest::SetUp();
+        ResetCoded();
+        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+    }
+    void TearDown() override {
+        SoundingFileTest::TearDown();
+        ResetCoded();
+    }
+    // What a case of a table starts from.
+    void Reset() {
+        SoundingFileTest::Reset();
+        ResetCoded();
         Paths.DriveUser = dir.path() + "/";
         Paths.DriveD = dir.path() + "/";
         Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
     }
-    void TearDown() override {
-        EXPECT_FALSE(prompts.pending()) << "a scripted answer was not asked for";
-        Reset();
-    }
-    static void Reset() {
-        Snd = {};
-        Analysis = {};
-        Words = {};
-        Modes = {};
-        Paths = {};
-        Index = {};
-        Load = {};
-        Pgm = {};
+    static void ResetCoded() {
         Coded = {};
         ClearCodedParts();
     }
-    TempDir dir;
-    platform::ScriptedPrompts prompts;
-    platform::ScopedPrompts scope{prompts};
 };
 
 }  // namespace velt::test
