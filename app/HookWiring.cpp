@@ -4,10 +4,12 @@
 
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
+#include "app/startup/WorkFiles.h"
 #include "core/CoreHooks.h"
 #include "decoders/CodedInstall.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
+#include "mainwindow/MainWindowView.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
@@ -56,6 +58,9 @@ void InstallAnalysisHooks() {
     AnalysisHooks.RebuildDiagram = RebuildDiagram;
 }
 
+// The main window removes the work files when the program ends; the start-up owns their list.
+void InstallMainWindowHooks() { MainView.SecurityChecker = SecurityChecker; }
+
 }  // namespace
 
 void InstallHooks() {
@@ -64,6 +69,7 @@ void InstallHooks() {
     InstallLoadHooks();
     InstallAnalysisHooks();
     InstallCodedDecoding();
+    InstallMainWindowHooks();
 }
 
 }  // namespace velt

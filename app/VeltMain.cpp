@@ -16,7 +16,7 @@
 #include "app/ui/VeltWin.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
-#include "diagram/ui/SampleDiagram.h"
+#include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Application.h"
 #include "platform/ProgramLink.h"
 #include "platform/QtImageFiles.h"
@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     platform::SetImageFiles(&images);
 
     velt::RegisterFirstWindows();
+    velt::RegisterSoundingWindow();
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks
@@ -96,8 +97,6 @@ int main(int argc, char** argv) {
     velt::Progress.ProgressForm = progress;
     QObject::connect(progress, &QObject::destroyed, [] { velt::Progress.ProgressForm = nullptr; });
     platform::Forms::Show(name);
-    // Until the main sounding window is built, it shows the sample sounding's diagram.
-    if (outcome.window == velt::FirstWindow::Sounding) velt::ShowSampleDiagram(*first);
 
     // The merge utility finds this window under the program's name and may ask it to close.
     platform::ProgramLink link("VELT", [&] { return first ? first->Unload(platform::unloadmode::FormControlMenu) : true; });

@@ -1,0 +1,191 @@
+#include "mainwindow/DisplayCommands.h"
+
+#include "analysis/VeltCalc.h"
+#include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/settings/DiagramConfig.h"
+#include "diagram/DiagramLayers.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadDriver.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+MenuModel& Menus() { return MainView.Menus; }
+
+void Run(const char* item) {
+    if (MainView.RunCommand) MainView.RunCommand(item);
+}
+
+void ReplayAnalyses() {
+    if (!DiagramLayers.BossPlot) return;
+    MainWin.BoxRedraw = -1;
+    DiagramLayers.BossPlot();
+    MainWin.BoxRedraw = 0;
+}
+
+// The original sounding back after a comparison or an overlay.
+void ReloadOriginal() {
+    const long keptCount = Index.NumVelts;
+    const std::string keptInfo = Snd.VELTINFO;
+    Words.LoadType_s = "ORIGINAL";
+    Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+    VeltLoad();
+    VeltCalc(0);
+    Words.LoadType_s.clear();
+    Index.NumVelts = keptCount;
+    Snd.VELTINFO = keptInfo;
+    HideProcessPanel();
+    LoadOld();
+}
+
+}  // namespace
+
+void RefreshCommand() {
+    MainWindowState& w = MainWin;
+    WHATSUB("mnuRefreshed");
+    if (w.PrintMode || Draw.PrintFlag) return;
+    if (!Snd.VELTNAME.empty() && w.AutoAnalysisLoad && !w.Resizing && !Modes.CompareMode && !w.SoundingAltered) {
+        platform::CurrentPrompts().MsgBox(kAutoLoadWarning, platform::style::Information, kAutoLoadWarningTitle);
+        AnalyzeCommand();
+        return;
+    }
+    if (!w.FusionMode && Menus().Checked("mnuHodogram")) {
+        Words.MSG = "HODOentry";
+        Run("mnuHodogram");
+        return;
+    }
+    if (w.LayerAnalyzerOn) {
+        w.LayerAnalyzerOn = 0;
+        Run("mnuScale");
+        Menus().Disable("mnuRefreshed");
+        Menus().Enable("mnuAnalyze");
+        if (MainView.Apply) MainView.Apply();
+        return;
+    }
+    if (Words.MSG != "from RedrawAnalyses") {
+        Display.FogOn = Display.InversionOn = Display.FrontOn = Display.TropoOn = Display.FreezeOn = Display.MixingOn = 0;
+    }
+    if (Modes.OverlayMode || Modes.CompareMode) ReloadOriginal();
+    Modes.CompareMode = 0;
+    Modes.OverlayMode = 0;
+    w.MouseEditActive = 0;
+    if (!w.FusionMode && Menus().Checked("mnuHodograph")) {
+        Menus().Hide("mnuRefreshed");
+        Menus().Enable("mnuOptions");
+        Run("mnuHodograph");
+        SoundingTitle();
+        return;
+    }
+    const bool redraw = w.FusionMode || !(MainView.Minimised && MainView.Minimised());
+    w.OverlaysLeft = 5;
+    SoundingTitle();
+    w.CursorLocked = 0;
+    if (!w.FusionMode) w.ReadoutsOn = -1;
+    bool drawn = false;
+    if (!w.Resizing && w.AutoAnalysisLoad && Display.BosX > 0) {
+        Grapher(false);
+        ReplayAnalyses();
+        drawn = true;
+    } else if (!w.Resizing && !w.AutoAnalysisLoad) {
+        Display.BosX = 0;
+    }
+    if (redraw && !drawn) {
+        Grapher(false);
+        Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+    }
+    if (!w.FusionMode) {
+        Menus().Disable("mnuRefreshed");
+        SoundingTitle();
+    }
+}
+
+void RestoreCommand() {
+    MainWindowState& w = MainWin;
+    WHATSUB("mnuRestore");
+    w.DragEdited = 0;
+    if (!w.NewSoundingUnsaved) w.SoundingAltered = 0;
+    w.WindsEdited = 0;
+    w.MouseEditActive = 0;
+    w.FilteredFlag = 0;
+    w.LayerLifted = 0;
+    w.MixShown = 0;
+    LoadRAWquick(kInteractiveFile);
+    VeltCalc(0);
+    Grapher(false);
+    ReplayAnalyses();
+    Menus().Hide("mnuRestore");
+    SoundingTitle();
+}
+
+void ScreenResetCommand() {
+    if (MainView.ResolutionFind) MainView.ResolutionFind();
+    RefreshCommand();
+}
+
+void AnalyzeCommand() {
+    LogCheck("Sounding:mnuAnalyze:101");
+    LogCheck("Sounding:mnuAnalyze:200");
+    MainWin.HasFocus = 0;
+    NotInThisVersion("The Analyze toolbar");
+}
+
+void DisplaysCheck(const std::string& argument) {
+    MenuModel& m = Menus();
+    for (const char* n : {"mnuSounding", "mnuScanner", "mnuSequencer", "mnuHodograph", "mnuGram", "mnuHodoFront",
+                          "mnuHodogram", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical", "mnuWave",
+                          "mnuSoaring", "mnuGE"})
+        m.Check(n, false);
+    MainWindowState& w = MainWin;
+    w.SequencerView = w.SequencerHodo = 0;
+    w.HodoFrontMode = 0;
+    w.HodoExpanded = 0;
+    Display.SoundingView = 0;
+    Display.HodoView = 0;
+    Display.SequencerOn = 0;
+    Modes.ScanMode = 0;
+    Display.WxDisplay = 0;
+    w.WindEditMode = w.WindDrag = 0;
+    w.UVWdisplay = 0;
+    w.HodoView_s = "Hodograph";
+    for (const char* n : {"mnuOverlay", "mnuDashCompare", "mnuICAO", "mnuReference", "mnuCorrection", "mnuPrsHgt",
+                          "mnuHeightCorr", "mnuContrail"})
+        m.Show(n);
+    if (Words.MSG != "WAVEentry" && Words.MSG != "GRAMentry") {
+        if (Words.MSG != "LayerAnalyzer" && Words.MSG != "HODOentry") Cfg.MBLimit = Cfg.MBLimitSaved;
+        if (argument != "NoConfig") GetConfig("");
+    }
+    Words.MSG.clear();
+}
+
+void OtherDisplays() {
+    MainWin.HodoFrontMode = 0;
+    if (Snd.VELTNAME.empty()) return;
+    for (const char* n : {"mnuHodograph", "mnuHodoFront", "mnuHodogram"})
+        if (Menus().Checked(n)) Run(n);
+}
+
+void MenusOff() {
+    for (const char* n : {"mnuFile", "mnuEdit", "mnuAddTemp", "mnuAddWind", "mnuEditMountain", "mnuDisplay",
+                          "mnuCompares", "mnuOptions", "mnuListings", "mnuAnalyze", "mnuRefreshed", "mnuZoom", "mnuHelp"})
+        Menus().Disable(n);
+    if (MainView.Apply) MainView.Apply();
+}
+
+void HodoAnalOFF() {
+    if (!MainWin.HodoFrontMode) return;
+    MainWin.HodoFrontMode = 0;
+}
+
+}  // namespace velt

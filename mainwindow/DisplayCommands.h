@@ -1,0 +1,28 @@
+#pragma once
+// The commands that bring the main window's display back to a clean state (Refresh, Restore,
+// Screen Reset, Analyze) and the small procedures that keep its display state consistent
+// (DisplaysCheck, OtherDisplays, MenusOff, HodoAnalOFF).
+
+#include <string>
+
+namespace velt {
+
+inline constexpr const char* kAutoLoadWarning =
+    "You must turn OFF the Toolbar's analyses 'Auto-Load' function before using the REFRESH option.";
+inline constexpr const char* kAutoLoadWarningTitle = "Toolbar 'Auto-Load' analyses is ON";
+
+void RefreshCommand();       // the Click of mnuRefreshed
+void RestoreCommand();       // the Click of mnuRestore
+void ScreenResetCommand();   // the Click of mnuReset
+void AnalyzeCommand();       // the Click of mnuAnalyze
+// Resets every display mode before a command switches to another one ("NoConfig" keeps the
+// diagram configuration as it is).
+void DisplaysCheck(const std::string& argument);
+// Redraws the hodograph-type view that is on after a load.
+void OtherDisplays();
+// Greys the main menus while a long file scan runs.
+void MenusOff();
+// Leaves the hodograph frontal analysis.
+void HodoAnalOFF();
+
+}  // namespace velt

@@ -1,0 +1,585 @@
+#include "mainwindow/FileOpen.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "analysis/VeltCalc.h"
+#include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/Graph.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadDriver.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+#include "sounding/TextHelpers.h"
+#include "core/DiagramLayout.h"
+#include "core/settings/DiagramConfig.h"
+
+namespace velt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Checkpoint(const char* number) { LogCheck(std::string("Sounding:DataAccess:") + number); }
+void OpenCheckpoint(const char* number) { LogCheck(std::string("Sounding:mnuOpen:") + number); }
+
+bool CopyFileBytes(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+bool Checked(const char* item) { return MainView.Menus.Checked(item); }
+
+// The data-error dialog: the answer code of the button chosen (0 when it was closed by its
+// close box). Asked through the prompts so that nothing waits for a person who is not there.
+int DataErrorDialog() {
+    std::string text = "The sounding data have an error.  Choose an option:\r\n\r\n"
+                       "1   Source Data Editor - same as the F4 shortcut    \r\n"
+                       "2   DeCoded Data Editor - same as the F3 shortcut\r\n"
+                       "3   Cancel\r\n"
+                       "4   Restart Data Processing with T/Td Fix";
+    if (!Modes.ScrollKey.empty() || !MainWin.LoopKey.empty()) text += "\r\n9   Stop Loop";
+    const auto answer = platform::CurrentPrompts().InputBox(text, kDataErrorTitle, "3");
+    if (!answer) return 0;
+    const int n = static_cast<int>(vb::Val(*answer));
+    return (n >= 1 && n <= 4) || n == 9 ? n : 0;
+}
+
+// The redraw decision after a good load: only a sounding display is redrawn.
+bool SoundingDisplayShown() {
+    const bool display = Checked("mnuSounding") || Checked("mnuSevereWx") || Checked("mnuWinter") ||
+                         Checked("mnuFire") || Checked("mnuTropical");
+    if (!display || Checked("mnuScanner") || Checked("mnuSequencer")) return false;
+    return !Modes.TimeHeightMode && !Modes.SequenceBusy;
+}
+
+}  // namespace
+
+void Grapher(bool SkipGraph) {
+    if (SkipGraph) return;
+    // A build draws on the main window's picture; without one there is nothing to draw on.
+    if (!Draw.MainWindowSurface && !Draw.DrawSurface) return;
+    Graph("");
+    MainWin.DiagramDrawn = -1;
+    ++MainWin.GrapherRuns;
+}
+
+void LoadOld() {
+    MainWindowState& w = MainWin;
+    const int p = Snd.PresLvl, n = Snd.WindLvl;
+    w.InterPRS.assign(p + 1, 0), w.InterTMP.assign(p + 1, 0), w.InterDPT.assign(p + 1, 0);
+    w.InterSPD.assign(n + 1, 0), w.InterDIR.assign(n + 1, 0);
+    w.OldPRS.assign(p + 1, 0), w.OldTMP.assign(p + 1, 0), w.OldDPT.assign(p + 1, 0);
+    w.OldSPD.assign(n + 1, 0), w.OldDIR.assign(n + 1, 0);
+    for (int i = 1; i <= p; ++i) {
+        w.InterPRS[i] = w.OldPRS[i] = Snd.PRS(i);
+        w.InterTMP[i] = w.OldTMP[i] = Snd.TMP(i);
+        w.InterDPT[i] = w.OldDPT[i] = Snd.DPT(i);
+    }
+    for (int i = 1; i <= n; ++i) {
+        w.InterSPD[i] = w.OldSPD[i] = Snd.SPD(i);
+        w.InterDIR[i] = static_cast<float>(Snd.DIR(i));
+        w.OldDIR[i] = static_cast<int>(Snd.DIR(i));
+    }
+    if (p > 0) w.OldSfcDPT = Snd.DPT(1);
+    w.OldPresLvl = static_cast<int16_t>(p);
+    w.OldWindLvl = static_cast<int16_t>(n);
+}
+
+void FileFinder() {
+    MainWindowState& w = MainWin;
+    std::vector<std::pair<std::string, std::string>> files;  // upper case, real name
+    try {
+        for (const fs::directory_entry& e : fs::directory_iterator(Paths.DriveD)) {
+            std::error_code ec;
+            if (e.is_directory(ec)) continue;
+            const std::string name = e.path().filename().string();
+            if (name == "." || name == "..") continue;
+            files.emplace_back(vb::UCase(name), name);
+        }
+    } catch (...) {
+        // An unreadable folder ends the list as far as it got.
+    }
+    std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    w.FolderFiles.assign(1, std::string());
+    w.FolderNames.assign(1, std::string());
+    for (auto& [upper, real] : files) {
+        w.FolderFiles.push_back(upper);
+        w.FolderNames.push_back(real);
+    }
+    w.FolderCount = static_cast<int>(files.size());
+    w.FolderListDrive = Paths.DriveD;
+    const std::string current = vb::UCase(Snd.VELTNAME);
+    for (int i = 1; i <= w.FolderCount; ++i)
+        if (w.FolderFiles[static_cast<std::size_t>(i)] == current) {
+            w.FolderPos = i;
+            break;
+        }
+}
+
+void FileGetter() {
+    MainWindowState& w = MainWin;
+    if (w.FolderPos < 1 || w.FolderPos > w.FolderCount) return;
+    const std::string name = w.FolderNames[static_cast<std::size_t>(w.FolderPos)];
+    const std::string previous = Snd.VELTNAME;
+    Paths.DataFileName = Paths.DriveD + name;
+    std::ifstream test(Paths.DataFileName, std::ios::binary);
+    if (!test) {
+        Snd.VELTNAME = previous;
+        Paths.DataFileName = Paths.DriveD + previous;
+        return;
+    }
+    test.close();
+    Start.LoadQueue = name;
+    Index.NumVelts = 0;
+    Display.SoundingView = -1;
+    w.PresetFile = -1;
+    OpenSounding();
+    if (MainView.ShowAndFocus) MainView.ShowAndFocus();
+}
+
+void SaveAlteredSounding() {
+    MainWindowState& w = MainWin;
+    const std::string keptFolder = Paths.DriveD;
+    if (Words.MSG != "FromSoundingSaveAs") {
+        std::string text = Words.OtherMSG == "Soundingram" || Words.OtherMSG == "Wave"
+                               ? "Sounding data has been altered and must be\nsave before continuing to the " +
+                                     Words.OtherMSG + " screen."
+                               : std::string("Sounding data has been altered.");
+        text += "\r\n\r\nDo you want to save changes ?";
+        Words.OtherMSG.clear();
+        const int answer = platform::CurrentPrompts().MsgBox(
+            text, platform::style::YesNoCancel + platform::style::Question, "DataFile:  " + Paths.DataFileName);
+        if (answer == platform::answer::Cancel) {
+            Words.MSG = "Cancel";
+            return;
+        }
+        if (answer == platform::answer::No) {
+            Words.MSG = "No";
+            w.SoundingAltered = 0;
+            w.WindsEdited = 0;
+            return;
+        }
+    }
+    if (Load.FileFormat != "RAW") {
+        const std::string text = Snd.VELTNAME + " is currently in the " + Load.FileFormat +
+                                 " sounding data format.\r\n\r\nThis procedure will save the sounding data in "
+                                 "VELT's indigenous RAW format.\r\n\r\nSelect 'Yes' to continue, or choose the "
+                                 "'Encode' File menu for other format options.";
+        if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Exclamation,
+                                              "Impending Format Change . . .") != platform::answer::Yes) {
+            Words.MSG = "Cancel";
+            Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+            return;
+        }
+    }
+    Words.MSG.clear();
+    platform::FileDialogRequest request;
+    request.title = "Save Sounding As";
+    request.filter = "*.*|*.*|*.dat|*.dat|*.txt|*.txt|*.csv|*.csv";
+    request.initialFolder = w.BinFile.empty() ? Paths.DriveD : w.BinDrive;
+    request.fileName = w.BinFile.empty() ? Snd.VELTNAME : w.BinFile;
+    const auto chosen = platform::CurrentPrompts().SaveFile(request);
+    if (!chosen || chosen->empty()) {
+        Words.MSG = "Cancel";
+        Paths.DriveD = keptFolder;
+        Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+        return;
+    }
+    Paths.DriveFileName = *chosen;
+    const std::size_t slash = chosen->find_last_of('/');
+    Paths.DriveD = slash == std::string::npos ? std::string() : chosen->substr(0, slash + 1);
+    Snd.VELTNAME = slash == std::string::npos ? *chosen : chosen->substr(slash + 1);
+    w.BinFile.clear();
+    if (Index.NumVelts > 1) {
+        const std::string text = Snd.VELTNAME + " contains " + std::to_string(Index.NumVelts) +
+                                 " soundings.\r\n\r\nSaving this sounding with the current FileName will result in "
+                                 "the loss of all other soundings.\r\n\r\nDo you still want to continue?";
+        if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Exclamation,
+                                              "Warning . . .") != platform::answer::Yes) {
+            Words.MSG = "Cancel";
+            Paths.DriveD = keptFolder;
+            return;
+        }
+        MainView.Menus.Check("mnuAutoLoad", false);
+        Index.NumVelts = 1;
+    }
+    SaveRAW("", Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag, Snd.WindWFlag);
+    w.SoundingAltered = 0;
+    Load.FileFormat = "RAW";
+    Snd.DataForm_s = "RAW";
+    Words.OtherMSG = "saved";
+}
+
+void DataAccess() {
+    MainWindowState& w = MainWin;
+    WHATSUB("DataAccess");
+    Checkpoint("100");
+    const std::string keptName = Snd.VELTNAME, keptInfo = Snd.VELTINFO;
+    const long keptCount = Index.NumVelts;
+    bool preset = false;
+    std::string keptFolder;
+    if (w.PresetFile) {
+        w.PresetFile = 0;
+        preset = true;
+    } else {
+        keptFolder = Paths.DriveD;
+    }
+    // A return to the binary source: the grid map or the netCDF reader of that file. Neither is
+    // part of this version, so the request goes on as after a map closed without a choice: the
+    // open dialog in that file's folder.
+    if (!w.BinFile.empty() && (w.BinKind == "netCDF" || w.BinKind == "GRIB")) {
+        Words.MSG.clear();
+        Display.SoundingView = -1;
+        Paths.DriveD = w.BinDrive;
+        Snd.VELTNAME.clear();
+    }
+
+    Checkpoint("199");
+    VeltLoad();
+    Checkpoint("200");
+    if (Load.QuickPlotRun) {
+        w.QuickPlotRequest = -1;
+        return;
+    }
+    if (Snd.DataForm_s == "SigmaSpace") {
+        HideProcessPanel();
+        return;
+    }
+    if (Snd.DataForm_s == "GRIB" && !Paths.DataFileName.empty()) {
+        LogCheck("Sounding:DataAccess:201");
+        NotInThisVersion("The grid-data map of GRIB files");
+        Paths.DataFileName.clear();
+    }
+
+    std::string pending;  // "QC-ERROR" while the data-error dialog is due
+    std::string pendingName, pendingInfo, pendingFolder;
+    enum class Next { Analyse, Clear, Show, Dialog, End } next;
+
+    if (Paths.DataFileName.empty()) {
+        if (keptInfo.empty()) {
+            Snd.VELTNAME.clear();
+            Snd.VELTINFO.clear();
+            Index.NumVelts = 0;
+        } else {
+            Snd.VELTNAME = keptName;
+            Snd.VELTINFO = keptInfo;
+            Index.NumVelts = keptCount;
+        }
+        Paths.DriveD = keptFolder;
+        if (Words.MSG == "NoTAorTB") Snd.VELTNAME.clear();
+        next = Next::Show;
+    } else {
+        if (!(Snd.VELTNAME == keptName && preset)) w.SkipAlertsLoop = 0;
+        if (Snd.LoadResult == "ERROR") {
+            Checkpoint("210");
+            next = Next::Clear;
+        } else {
+            w.LastDrawnName.clear();
+            Layout.LastDrawnName.clear();
+            next = Next::Analyse;
+        }
+    }
+
+    for (;;) {
+        if (next == Next::Analyse) {
+            Checkpoint("300");
+            VeltCalc(0);
+            Checkpoint("301");
+            if (Words.ErrorFlag) {
+                next = Next::Show;
+                continue;
+            }
+            Checkpoint("302");
+            if (Modes.MountainWaveMode) return;
+            Checkpoint("303");
+            const std::string msg = Words.MSG;
+            if (msg == word::QcError) {
+                pending = std::string(word::QcError);
+                pendingName = Snd.VELTNAME, pendingInfo = Snd.VELTINFO, pendingFolder = Paths.DriveD;
+                if (Modes.TimerMode) {
+                    Words.MSG = "BadSounding";
+                    return;
+                }
+                next = Next::Clear;
+            } else if (msg == word::QcCancel) {
+                pending.clear();
+                next = Next::Clear;
+            } else if (msg == word::QcProblem) {
+                pending = std::string(word::QcError);
+                pendingName = Snd.VELTNAME, pendingInfo = Snd.VELTINFO, pendingFolder = Paths.DriveD;
+                HideProcessPanel();
+                next = Next::Dialog;
+            } else {
+                if (Paths.DataFileName.empty()) Paths.DataFileName = Snd.VELTNAME;
+                if (Paths.DataFileName.empty()) {
+                    next = Next::Clear;
+                    continue;
+                }
+                if (Modes.SoundingramMode || Modes.MountainWaveMode) return;
+                Checkpoint("400");
+                Modes.CompareMode = 0;
+                if (SoundingDisplayShown() && !Modes.TimerMode && !Display.DownloadProcessing) Grapher(false);
+                Checkpoint("500");
+                HideProcessPanel();
+                w.LoadPending = 0;
+                next = Next::Show;
+            }
+            continue;
+        }
+        if (next == Next::Clear) {
+            Words.MSG.clear();
+            Snd.LoadResult.clear();
+            HideProcessPanel();
+            if (pending != word::QcError) {
+                ClearData();
+                Snd.VELTNAME.clear();
+                Snd.VELTINFO.clear();
+                Grapher(false);
+            }
+            w.LoadPending = 0;
+            MainView.Caption = " VELT";
+            if (MainView.Apply) MainView.Apply();
+            next = Next::Show;
+            continue;
+        }
+        if (next == Next::Show) {
+            if (Modes.SoundingramMode || Modes.MountainWaveMode) return;
+            if (Paths.DataFileName.empty() && Modes.TimerMode) return;
+            Checkpoint("600");
+            if (!Modes.TimerMode && !Modes.ScanMode && !Checked("mnuSequencer") && !w.SoaringMode && MainView.ShowAndFocus) {
+                try {
+                    MainView.ShowAndFocus();
+                } catch (...) {
+                }
+            }
+            next = Next::Dialog;
+            continue;
+        }
+        if (next == Next::Dialog) {
+            if (pending != word::QcError) return;
+            Snd.VELTNAME.clear();
+            Grapher(false);
+            Snd.VELTNAME = pendingName, Snd.VELTINFO = pendingInfo, Paths.DriveD = pendingFolder;
+            const int test = DataErrorDialog();
+            if (!w.BinFile.empty()) Paths.DriveD = w.BinDrive;
+            switch (test) {
+                case 1:
+                    NotInThisVersion("The Source Data Editor");
+                    break;
+                case 2:
+                    NotInThisVersion("The DeCoded Data Editor");
+                    break;
+                case 4:
+                    Modes.TdAutoFix = -1;
+                    break;
+                case 9:
+                    Modes.ScrollKey.clear();
+                    w.LoopKey.clear();
+                    return;
+                default:
+                    // "Cancel", and the dialog closed by its close box.
+                    Snd.VELTNAME.clear();
+                    Modes.BlankData = -1;
+                    w.DataErrorGiveUp = -1;
+                    MainView.Menus.Check("mnuSounding");
+                    return;
+            }
+            pending.clear();
+            Words.MSG.clear();
+            next = Next::Analyse;
+            continue;
+        }
+        return;
+    }
+}
+
+void OpenSounding() {
+    MainWindowState& w = MainWin;
+    OpenCheckpoint("100 New File");
+    WHATSUB("mnuOpen");
+    // 1-2.
+    if (!Modes.LidarMode && !w.WaveWindow && Words.LoadType_s != "Soundingram" && Draw.MainWindowSurface)
+        Draw.DrawSurface = Draw.MainWindowSurface;
+    auto finish = [&] {
+        if (w.QuickPlotRequest) {
+            w.QuickPlotRequest = 0;
+            NotInThisVersion("The Time-Height Quick Plot");
+        } else {
+            OpenCheckpoint("299");
+        }
+    };
+    if (w.SoundingAltered) {
+        SaveAlteredSounding();
+        if (Words.MSG == "Cancel") {
+            finish();
+            return;
+        }
+    }
+    // 3. The pressure range before the first zoom step comes back after the open.
+    float keptTop = 0, keptBottom = 0;
+    const bool zoomed = !Paths.DataFileName.empty() && w.ZoomSteps > 0;
+    if (zoomed) keptTop = w.ZoomTop[0], keptBottom = w.ZoomBottom[0];
+    w.ZoomTop.assign(1, 0), w.ZoomBottom.assign(1, 0), w.ZoomTempMin.assign(1, 0), w.ZoomTempMax.assign(1, 0);
+    // 4-6.
+    w.OpenOrigin = Words.MSG;
+    Words.MSG.clear();
+    Words.LoadType_s.clear();
+    w.HodoFrontMode = 0;
+    // 7. Set the previous index aside.
+    bool indexAside = false;
+    const std::string index = Paths.DriveUser + std::string(kIndexFileName);
+    const std::string aside = Paths.DriveUser + kIndexAsideFile;
+    if (Index.NumVelts < 2 || Modes.MultiFileRun) {
+        if (!w.FromRecentFile && !w.SourceBinaryName.empty()) {
+            Paths.DriveD = w.SourceBinaryFolder;
+            Snd.VELTNAME = w.SourceBinaryName;
+        }
+    } else if (vb::FileExists(index) && CopyFileBytes(index, aside)) {
+        EraseDATM();
+        indexAside = true;
+    }
+    // 8.
+    w.HodoView_s = "Hodograph";
+    DataAccess();
+    // 9-12.
+    if (w.GridMapMode || w.WaveWindow) return;
+    if (w.QuickPlotRequest) {
+        finish();
+        return;
+    }
+    if (!Modes.SoundingramMode) w.RefWindsOn = Checked("mnuReference") ? -1 : 0;
+    OpenCheckpoint("200");
+    if (Modes.SoundingramMode) {
+        finish();
+        return;
+    }
+    // 13-14.
+    if (Words.ErrorMSG == "Error") {
+        Words.ErrorMSG.clear();
+        indexAside = false;
+    }
+    if (Modes.TimerMode) {
+        Words.MSG.clear();
+        if (Words.ErrorFlag) Words.MSG = "BadSounding";
+        if (Paths.DataFileName.empty()) Words.MSG = "NoSounding";
+        if (!Words.MSG.empty()) {
+            finish();
+            return;
+        }
+        SoundingTitle();
+    }
+    // 15.
+    const bool newSounding = !Snd.VELTNAME.empty() && !Paths.DataFileName.empty();
+    if (newSounding) {
+        Modes.CompareMode = 0;
+        w.NewSoundingUnsaved = 0;
+    }
+    OpenCheckpoint("210");
+    // 16. A cancelled open puts the previous index back; a new file un-zooms the diagram.
+    if (Paths.DataFileName.empty() && indexAside) {
+        CopyFileBytes(aside, index);
+        ReadIndexFile();
+        EraseDATM();
+    } else if (!Paths.DataFileName.empty() && !w.WaveWindow && MainView.Menus.at("mnuUnZoom").visible) {
+        MainView.Menus.Hide("mnuUnZoom");
+        w.ZoomArmed = 0;
+        Modes.Zoomed = 0;
+        w.ZoomSteps = 0;
+        if (zoomed) {
+            Cfg.MBLimit = keptTop;
+            Layout.BottomMB = static_cast<int16_t>(keptBottom);
+        }
+        Grapher(false);
+    }
+    OpenCheckpoint("220");
+    // 17. The surface dialog of aircraft soundings.
+    bool recomputed = false;
+    if (Snd.DataForm_s == "ACARS" && !w.AcarsSurfaceAdded) {
+        NotInThisVersion("The aircraft-sounding surface dialog");
+    }
+    OpenCheckpoint("230");
+    // 18-19.
+    w.CursorLocked = 0;
+    const std::string& f = w.SourceBinaryName.empty() ? Snd.VELTNAME : w.SourceBinaryName;
+    w.OverlayTitle = f + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
+    w.FilteredFlag = 0;
+    if (!Modes.ScanMode) SoundingTitle();
+    OpenCheckpoint("240");
+    if (!Snd.VELTNAME.empty()) {
+        w.ReadoutReady = -1;
+        MainView.Menus.Check("mnuAutoLoad", false);
+    }
+    // 20. The Analyze-toolbar analyses replayed on the new sounding.
+    if (!Paths.DataFileName.empty() && (Checked("mnuSounding") || w.WxModeOn) && !Modes.TimerMode &&
+        !Snd.VELTNAME.empty() && !w.DataErrorGiveUp && DiagramLayers.BossPlot) {
+        w.BoxRedraw = -1;
+        DiagramLayers.BossPlot();
+        w.BoxRedraw = 0;
+    }
+    OpenCheckpoint("250");
+    // 21-22.
+    if (Index.NumVelts <= 1) Words.ErrorFlag = 0;
+    if (w.OpenOrigin != "Starter" && !Modes.MultiFileRun && !Paths.DataFileName.empty()) {
+        const std::string full = w.SourceBinaryName.empty() ? Paths.DriveD + Snd.VELTNAME
+                                                             : w.SourceBinaryFolder + w.SourceBinaryName;
+        MakeRecentFiles(full);
+        Paths.DataFileName = Snd.VELTNAME;
+    }
+    OpenCheckpoint("260");
+    // 23-24.
+    if (!recomputed) w.SoundingAltered = 0;
+    if (w.LoopKey.empty() && !Snd.VELTNAME.empty() && !Modes.ScanMode) {
+        std::string name = kInteractiveFile;
+        SaveRAWquick(name);
+        LoadOld();
+    }
+    OpenCheckpoint("270");
+    OpenCheckpoint("280");
+    w.AskForFile = 0;
+    // 27. The files of the folder for the arrow keys.
+    // A single-sounding file is listed with a count of 0 or 1.
+    if (!Modes.TimerMode && w.LoopKey.empty() && Index.NumVelts <= 1 && !Snd.VELTNAME.empty() &&
+        (w.FolderListDrive != Paths.DriveD || w.FolderCount == 0)) {
+        FileFinder();
+        OpenCheckpoint("290");
+    }
+    // 28. The weather alerts.
+    if (Alerts.NumAlerts > 0 && Alerts.AlertAudioVisual && !Modes.TimerMode && !w.SkipAlertsSession &&
+        !w.SkipAlertsLoop && newSounding && !Modes.ScanMode && Alerts.AlertCheck) {
+        const int met = Alerts.AlertCheck();
+        if ((Alerts.AlertMode_s == "Any" && met > 0) ||
+            (Alerts.AlertMode_s == "All" && met == Alerts.NumAlerts && met > 0)) {
+            Words.OtherMSG = Snd.VELTINFO;
+            NotInThisVersion("The weather alert window");
+        }
+        OpenCheckpoint("295");
+    }
+    // 29.
+    if (Modes.ScanMode && !Modes.MultiFileRun) {
+        Modes.ScanMode = 0;
+        if (MainView.RunCommand) MainView.RunCommand("mnuSounding");
+    }
+    finish();
+}
+
+}  // namespace velt

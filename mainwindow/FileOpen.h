@@ -1,0 +1,31 @@
+#pragma once
+// File > Open and the data access behind it: the one road by which a data file becomes the
+// current sounding of the main window, for the user, the start-up and the batch processor.
+// OpenSounding prepares the window and the multi-sounding index, DataAccess has the file
+// loaded, checked and analysed and reacts to the analysis' outcome word, and OpenSounding then
+// brings the window into line with the new sounding.
+
+#include <string>
+
+namespace velt {
+
+inline constexpr const char* kInteractiveFile = "Interactive.dat";
+inline constexpr const char* kIndexAsideFile = "DATN.LST";
+inline constexpr const char* kDataErrorTitle = " Data Error Options . . .";
+
+// The Click of mnuOpen.
+void OpenSounding();
+// Loads what the user asked for, analyses it and shows it or leaves the window empty.
+void DataAccess();
+// Redraws the main window's diagram.
+void Grapher(bool SkipGraph = false);
+// Keeps the sounding as loaded and as the interactive editing works on it.
+void LoadOld();
+// Lists the files of the data folder for stepping with the arrow keys.
+void FileFinder();
+// Opens the file at MainWin.FolderPos of that list.
+void FileGetter();
+// Offers a changed sounding for saving; leaves MSG "Cancel", "No" or "" (saved).
+void SaveAlteredSounding();
+
+}  // namespace velt

@@ -1,0 +1,142 @@
+#pragma once
+// The main sounding window's state words: what its commands set and its caption and menu
+// refresh reads. Flags hold -1/0. The window itself is a Qt widget (mainwindow/ui); this state
+// outlives it, since the window is unloaded and loaded again when another top-level window
+// takes over. Tests reset the group with `MainWin = {}`.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velt {
+
+struct MainWindowState {
+    // Edits and their sources.
+    int16_t SoundingAltered = 0;     // the sounding in memory was changed and not saved
+    int16_t NewSoundingUnsaved = 0;  // the sounding was made in the window and not saved
+    int16_t NoRestoreSource = 0;     // the sounding was made in memory: nothing to restore from
+    int16_t FilteredFlag = 0;        // the level filter thinned the sounding (SoundingFiltered)
+    int16_t LayerLifted = 0;         // a layer lift is shown (LayerLift)
+    int16_t WindsEdited = 0;
+    int16_t MouseEditActive = 0;
+    int16_t DragEdited = 0;          // the traces were dragged with the mouse
+
+    // Views and modes of the window.
+    int16_t OverlaysLeft = 5;        // 5 without overlays, one less per overlaid sounding (OverlaySlots)
+    std::string LoopKey;             // not empty while a loop steps through soundings
+    int16_t LayerAnalyzerOn = 0;     // the Layer Analyzer occupies the window (LayerAnalyzerMode)
+    int16_t IntervalSetOpen = 0;
+    int16_t TitleHold = 0;
+    int16_t SoaringMode = 0;
+    int16_t EmbeddedDiagram = 0;     // the diagram is drawn for another window
+    int16_t SNRdata = 0;
+    std::string BinaryFileName;      // the binary file the sounding was decoded from
+    int16_t ScrollDragging = 0;
+    int16_t MixShown = 0;            // the Mix DALR caption is on screen
+    int16_t MixHot = 0;              // the pointer is over it
+    int16_t WindEditMode = 0;
+    int16_t WindDrag = 0;
+    int16_t CursorLocked = 0;        // the readouts are locked (ReadoutLocked)
+    int16_t HodoExpanded = 0;
+    int16_t HodoFrontMode = 0;
+    int16_t Timer = 0;               // the Batch & Timer timer runs
+    int16_t SequencerView = 0;
+    int16_t SequencerHodo = 0;
+    int16_t UVWdisplay = 0;
+    std::string HodoView_s = "Hodograph";  // the hodograph display chosen last
+    int16_t WxModeOn = 0;
+    int16_t ReadoutsOn = 0;
+    int16_t ReadoutReady = 0;
+    int16_t HasFocus = 0;
+    int16_t PlottingBusy = 0;
+    int16_t DiagramDrawn = 0;
+    long GrapherRuns = 0;            // diagram rebuilds by Grapher since the state was reset
+    int16_t WindowSwitched = 0;
+    int16_t FreshStart = -1;
+    int16_t StartTimerOnActivate = 0;
+    std::string HandOver;
+    int16_t FusionMode = 0;
+    int16_t WaveWindow = 0;
+    int16_t ReturnToMain = 0;
+    int16_t GridMapMode = 0;
+    int16_t QuickPlotRequest = 0;
+    int16_t SequenceLoaded = 0;
+    int16_t AskForFile = 0;
+    int16_t RefWindsOn = 0;
+    int16_t DataErrorGiveUp = 0;
+    int16_t AcarsSurfaceAdded = 0;
+    int16_t FromRecentFile = 0;
+    int16_t PresetFile = 0;
+    int16_t LoadPending = 0;
+    int16_t BlankSounding = 0;
+    int16_t TTdFix = 0;
+    int16_t SkipAlertsLoop = 0;
+    int16_t SkipAlertsSession = 0;
+    int16_t AutoAnalysisLoad = 0;
+    int16_t PrintMode = 0;
+    int16_t Resizing = 0;
+    int16_t BoxRedraw = 0;
+    std::string SourceBinaryName, SourceBinaryFolder;
+    std::string BinKind, BinFile, BinDrive;
+    std::string OverlayTitle;        // name " / " information line (TitleText)
+    std::string OpenOrigin;
+    std::string LastDrawnName;
+
+    // Zoom: the window's history; element 0 is the unzoomed diagram.
+    int16_t ZoomArmed = 0;
+    int16_t ZoomSteps = 0;
+    std::vector<float> ZoomTop{0}, ZoomBottom{0}, ZoomTempMin{0}, ZoomTempMax{0};
+
+    // The files of the data folder for stepping with the arrow keys.
+    std::vector<std::string> FolderFiles;  // upper case, sorted
+    std::vector<std::string> FolderNames;  // the same files under their real names
+    int FolderCount = 0;
+    int FolderPos = 0;
+    std::string FolderListDrive;
+
+    // Copies made by LoadOld: as loaded, and for interactive editing (1-based, 0 unused).
+    int16_t OldPresLvl = 0, OldWindLvl = 0;
+    std::vector<float> OldPRS, OldTMP, OldDPT, OldSPD;
+    std::vector<int> OldDIR;
+    float OldSfcDPT = 0;
+    std::vector<float> InterPRS, InterTMP, InterDPT, InterSPD, InterDIR;
+
+    // Resizing.
+    float NormalWidth = 0, NormalHeight = 0, NormalFontRatio = 0, NormalXStretch = 1;
+    int16_t NormalSized = 0;
+    int LastWindowState = 0;
+    float XStretch = 1;
+    float XRatio = 0, YRatio = 0, XRatio2 = 0, YRatio2 = 0;
+    int16_t FrontResizePending = 0;
+    int16_t MinimizedInTimer = 0;
+    int16_t Hodogram3DOn = 0;
+    int AnalysisColumns = 1;
+    std::string HodoLocation;
+
+    // The title area (drawn controls of a multi-sounding file).
+    int MovieBoxLeft = 0, MovieBoxRight = 0, MovieBoxTop = 0, MovieBoxHeight = 0;
+    int SequencerLabelBox[4] = {0, 0, 0, 0};
+    int GreenIconColor = 0, RedIconColor = 0;
+    int MarkColor = 0;
+    int TitleX = 0, TitleY = 0;
+    int16_t TitleHot = 0;
+    int16_t DiagramEdited = 0;
+};
+inline MainWindowState MainWin;
+
+}  // namespace velt
+
+namespace velt {
+
+// The weather-alert settings the open command reads (the alert editor keeps them), and the
+// rule check that counts the rules a sounding meets, installed by the stability analysis.
+struct AlertSettings {
+    int NumAlerts = 0;
+    int16_t AlertAudioVisual = 0;  // alerts on
+    std::string AlertMode_s = "Any";
+    std::function<int()> AlertCheck;  // rules met by the current sounding; empty: no check
+};
+inline AlertSettings Alerts;
+
+}  // namespace velt

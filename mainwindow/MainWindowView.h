@@ -1,0 +1,36 @@
+#pragma once
+// The main window as its commands see it: the live menu state and caption, and the few things
+// only the window itself can do (apply them, show itself, tell whether it is minimised, run one
+// of its menu commands). The window installs the functions when it loads and empties them when
+// it unloads; an empty one means there is no main window in this run.
+
+#include <functional>
+#include <string>
+
+#include "mainwindow/MenuTree.h"
+
+namespace velt {
+
+struct MainWindowView {
+    MenuModel Menus;
+    std::string Caption = " VELT";
+    std::function<void()> Apply;                     // copies Menus and Caption onto the window
+    std::function<void()> ShowAndFocus;              // shows the window, gives it the focus, refreshes it
+    std::function<bool()> Minimised;
+    std::function<void(const std::string&)> RunCommand;  // the Click of a menu item by name
+    std::function<void()> ResolutionFind;            // the start window's screen measurement
+    // Removes the work files of the per-user folder at the end of the program (installed by the
+    // program's start-up, which owns the list of work files).
+    std::function<void()> SecurityChecker;
+};
+inline MainWindowView MainView;
+
+// The caption and menu refresh (SoundingTitle.h) applied: menus and caption, the screen
+// title, the Mix DALR caption and the title-area controls drawn, the window updated.
+void SoundingTitle();
+
+// The answer of a command whose window or feature this version does not have yet: it says so
+// through the prompts, naming the menu item as the user saw it.
+void NotInThisVersion(const std::string& what);
+
+}  // namespace velt

@@ -1,0 +1,171 @@
+#include "mainwindow/TitleArea.h"
+
+#include <cmath>
+
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DrawColors.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
+#include "mainwindow/MainWindowState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+bool WhiteScreen() { return Pgm.ScreenColor == 15; }
+int FaintColor() { return WhiteScreen() ? 7 : 8; }
+
+// The sounding number and the count, written into the movie box.
+void NumbersInBox() {
+    if (Sequencer.NumbersBox) {
+        Sequencer.NumbersBox();
+        return;
+    }
+    const MainWindowState& w = MainWin;
+    Fontz(Fonts.FontArial9Bold);
+    Prints(w.MovieBoxLeft + 60, w.MovieBoxTop + 10,
+           vb::Str(static_cast<double>(Index.SoundingNum)) + "  of " + vb::Str(static_cast<double>(Index.NumVelts)),
+           w.MarkColor);
+}
+
+void ScannerIcon() {
+    MainWindowState& w = MainWin;
+    Lines(825, 220, 1025, 300, Draw.ForeColorNum, 1);
+    w.GreenIconColor = WhiteScreen() ? 2 : 10;
+    w.RedIconColor = WhiteScreen() ? 4 : 12;
+    double x0 = 840;
+    for (int n = 0; n <= 30; n += 10) {
+        Lines(x0 + n - 10, 300, x0 + n + 10, 270, w.GreenIconColor, 0);
+        Linex(x0 + n - 10, 220, w.GreenIconColor);
+        const int m = n + 110;
+        Lines(x0 + m, 300, x0 + m - 20, 260, w.RedIconColor, 0);
+        Linex(x0 + m + 10, 220, w.RedIconColor);
+        x0 += 10;
+    }
+}
+
+void SequencerIcon() {
+    MainWindowState& w = MainWin;
+    int* box = w.SequencerLabelBox;
+    box[0] = 825, box[1] = 1025, box[2] = 315, box[3] = 395;
+    if (w.SequencerHodo) box[0] -= 400, box[1] -= 400, box[2] += 250, box[3] += 250;
+    const double left = box[0], right = box[1], top = box[2], bottom = box[3];
+    platform::Surface& s = DrawTarget();
+    Lines(left, top, right, bottom, Draw.ForeColorNum, 1);
+    w.GreenIconColor = WhiteScreen() ? 2 : 10;
+    w.RedIconColor = WhiteScreen() ? 4 : 12;
+    double x0 = left + 15;
+    int width = 4;
+    for (int n = 0; n <= 20; n += 10) {
+        --width;
+        s.SetDrawWidth(width);
+        Lines(x0 + 2 * n, bottom, x0 + 20 + 2 * n, bottom - 40, w.GreenIconColor, 0);
+        Linex(x0 + 2 * n, top, w.GreenIconColor);
+        const double m = n + 65;
+        s.SetDrawWidth(4 - width);
+        Lines(x0 + 1.7 * m, bottom, x0 - 20 + 1.7 * m, bottom - 50, w.RedIconColor, 0);
+        Linex(x0 + 1.7 * m, top, w.RedIconColor);
+        x0 += 10;
+    }
+    s.SetDrawWidth(static_cast<int>(Pgm.ThickLines) + 1);
+    Lines(left, top - 5, right, top - 5, Draw.BackColorNum, 0);
+    Lines(left, bottom + 5, right, bottom + 5, Draw.BackColorNum, 0);
+}
+
+}  // namespace
+
+void DrawTitleArea() {
+    MainWindowState& w = MainWin;
+    const long back = Draw.BackColorNum;
+    if (!(w.LoopKey.empty() && Index.NumVelts > 1 && w.HodoView_s != "Hodogram")) {
+        if (w.HodoView_s != "Hodogram") {
+            ScreenSurface().SetDrawMode(13);
+            Lines(15, 15, 4, 400, back, 2);
+        }
+        return;
+    }
+    w.MovieBoxLeft = 50;
+    w.MovieBoxRight = 775;
+    w.MovieBoxTop = 75;
+    w.MovieBoxHeight = 125;
+    Lines(15, 15, 4, 400, back, 2);
+    w.MarkColor = WhiteScreen() ? 1 : 14;
+    if (w.SoundingAltered) w.MarkColor = FaintColor();
+    Fontz(Fonts.FontArial11Bold);
+    TransY();
+    ColorSet(27);
+    platform::Surface& s = DrawTarget();
+    s.SetFillStyle(1);
+    Lines(50, 75, 775, 200, w.MarkColor, 1);
+    s.SetFillStyle(0);
+    Lines(50, 215, 775, 340, w.MarkColor, 2);
+    s.SetFillStyle(1);
+    Prints(85, 220, "<", back);
+    Prints(65, 215, "|", back);
+    Prints(695, 220, ">", back);
+    Prints(740, 215, "|", back);
+    for (int x : {170, 655, 290, 535}) Lines(x, 215, x, 340, back, 0);
+    Prints(210, 215, std::string(1, static_cast<char>(171)), back);
+    Prints(575, 215, std::string(1, static_cast<char>(187)), back);
+    Lines(414, 215, 414, 340, back, 0);
+    Prints(330, 215, "<", back);
+    Prints(460, 215, ">", back);
+    NumbersInBox();
+    Words.MSG.clear();
+    if (FaintColor() == w.MarkColor) Words.MSG = "restoremode";
+    const bool restore = Words.MSG == "restoremode";
+    if (restore) {
+        TransN();
+        Fontz(Fonts.FontArial9Bold);
+        Prints(55, 225, kRestoreNotice, WhiteScreen() ? 4 : 14);
+    }
+    if (!restore && !Modes.ScanMode && !w.SequencerView && !w.SequencerHodo && Snd.PresLvl > 2) ScannerIcon();
+    if (!restore && !Modes.ScanMode && Snd.PresLvl > 2 && (!w.SequencerView || w.SequencerHodo)) SequencerIcon();
+    w.DiagramEdited = 0;
+}
+
+void HotMix() {
+    MainWindowState& w = MainWin;
+    Fontz(Fonts.FontArial8Bold);
+    w.MixShown = -1;
+    const long text = w.MixHot ? 12 : 4;
+    const long underline = w.MixHot ? 12 : Draw.BackColorNum;
+    Prints(Layout.DiagLeft + 2550, Layout.DiagBottom + 130, kMixCaption, text);
+    Lines(Layout.DiagLeft + 2550 + 150, Layout.DiagBottom + 240, Layout.DiagLeft + 2550 + 850,
+          Layout.DiagBottom + 240, underline, 0);
+}
+
+void ScreenTitler(long color) {
+    const MainWindowState& w = MainWin;
+    Fontz(Fonts.FontArial8Bold);
+    const double shift = Display.WxDisplay ? 100 : 0;
+    const std::string title = "VELT:  " + w.OverlayTitle;
+    const double width = PrintSizer(title).Width;
+    Lines(Layout.DiagLeft, 0, Layout.DiagLeft + width + 100, Layout.DiagTop - 10, Draw.BackColorNum, 2);
+    Prints(w.TitleX + shift, w.TitleY, title, color);
+    ScreenSurface().SetDrawWidth(static_cast<int>(Pgm.ThickLines) + 1);
+    if (!Layout.WindOnlyDiagram)
+        Lines(Layout.DiagLeft, Layout.DiagTop, Layout.DiagLeft + Layout.DiagFrameWidth, Layout.DiagTop, Draw.ForeColorNum, 0);
+}
+
+void HotScreenTitles() {
+    const MainWindowState& w = MainWin;
+    const bool hot = w.TitleHot == 1;
+    const long hotColor = WhiteScreen() ? 9 : 11;
+    const long title = hot ? hotColor : Draw.ForeColorNum;
+    const long underline = hot ? hotColor : Draw.BackColorNum;
+    ScreenTitler(title);
+    const double x0 = w.TitleX + (Display.WxDisplay ? 100 : 0);
+    Lines(x0, w.TitleY + 90, w.TitleX + 3000, w.TitleY + 90, underline, 0);
+    if (underline == Draw.BackColorNum) ScreenTitler(title);
+}
+
+}  // namespace velt

@@ -1,0 +1,24 @@
+#pragma once
+// What the main window draws over its diagram besides the diagram itself: the controls of a
+// multi-sounding file in the top left corner (movie box, the six-cell bar, the scanner and
+// sequencer icons, the restore notice), the sounding's title line and its highlight, and the
+// "   Mix DALR Layer   " caption. All of it goes through the drawing primitives onto the
+// current drawing surface.
+
+#include <string>
+
+namespace velt {
+
+// The controls of a multi-sounding file (the last stage of the caption and menu refresh).
+void DrawTitleArea();
+// The Mix DALR caption, highlighted while MainWin.MixHot is set.
+void HotMix();
+// The title line "VELT:  " + OverlayTitle at MainWin.TitleX, TitleY in colour `color`.
+void ScreenTitler(long color);
+// The title highlighted (MainWin.TitleHot 1) or plain again.
+void HotScreenTitles();
+
+inline constexpr const char* kMixCaption = "   Mix DALR Layer   ";
+inline constexpr const char* kRestoreNotice = "RESTORE to activate";
+
+}  // namespace velt

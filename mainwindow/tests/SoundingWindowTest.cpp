@@ -1,0 +1,416 @@
+// The main window as a real widget (offscreen): its start-up placement, File > Open on real
+// files, the set-aside multi-sounding index, the data-error road, the title-area controls and
+// its closing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/LookupTables.h"
+#include "analysis/tests/PipelineTestSupport.h"
+#include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/SoundingTitle.h"
+#include "mainwindow/WindowGeometry.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadAll;
+
+// The Wyoming listing's levels with a temperature (pressure, temperature, dew point), and the
+// winds at their heights above the station.
+void LoadWyomingListing(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<test::PLevel> p;
+    std::vector<test::WLevel> w;
+    double station = std::nan("");
+    int dashes = 0;
+    auto field = [](const std::string& line, std::size_t col) {
+        if (line.size() < (col + 1) * 7) return std::nan("");
+        const std::string f = line.substr(col * 7, 7);
+        return f.find_first_not_of(' ') == std::string::npos ? std::nan("") : std::stod(f);
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("-----", 0) == 0) {
+            ++dashes;
+            continue;
+        }
+        if (dashes < 2 || line.empty()) continue;
+        const double pres = field(line, 0), hght = field(line, 1), temp = field(line, 2), dwpt = field(line, 3);
+        const double drct = field(line, 6), sknt = field(line, 7);
+        if (std::isnan(temp)) continue;
+        if (std::isnan(station)) station = hght;
+        p.push_back({static_cast<float>(pres), static_cast<float>(temp), std::isnan(dwpt) ? 999.9f : static_cast<float>(dwpt)});
+        if (!std::isnan(drct))
+            w.push_back({hght - station, static_cast<int16_t>(drct == 0 ? 360 : drct), static_cast<float>(sknt)});
+    }
+    struct Builder : test::PipelineTest {
+        using test::PipelineTest::SetSounding;
+    };
+    Builder::SetSounding(p, w, static_cast<float>(station), "RAW");
+}
+
+class SoundingWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tables_ = new test::TempDir;
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.ServerPC = -1;
+        MakeWETFile();
+        MakeSATFile();
+    }
+    static void TearDownTestSuite() {
+        delete tables_;
+        tables_ = nullptr;
+    }
+
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = user() + "/";
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveD = data() + "/";
+        fs::create_directories(user());
+        fs::create_directories(data());
+        Pgm.ScreenColor = 15;
+        Start.PrinterName = "Printer";
+        platform::Forms::Register<SoundingWindow>("Sounding");
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded("Sounding")) {
+            Words.OtherMSG.clear();
+            Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
+            platform::Forms::Unload("Sounding");
+        }
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Display = {};
+        MainWin = {};
+        Log = {};
+        Proc = {};
+        Screen = {};
+        Refs = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+
+    std::string user() const { return dir.path() + "/user"; }
+    std::string data() const { return dir.path() + "/data"; }
+
+    SoundingWindow& Open() {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        return w;
+    }
+    QAction* Item(SoundingWindow& w, const char* name) {
+        QAction* a = platform::FindMenuItem(&w, name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // Every item of the live menus equals the state its refresh computed.
+    void ExpectMenusApplied(SoundingWindow& w) {
+        for (const auto& [name, state] : MainView.Menus.items()) {
+            QAction* a = platform::FindMenuItem(&w, name);
+            ASSERT_NE(a, nullptr) << name;
+            EXPECT_EQ(platform::Caption(a), state.caption) << name;
+            EXPECT_EQ(a->isVisible(), state.visible) << name;
+            // A hidden action reports itself disabled whatever it was set to.
+            if (state.visible) EXPECT_EQ(a->isEnabled(), state.enabled) << name;
+            EXPECT_EQ(a->isChecked(), state.checked) << name;
+        }
+        EXPECT_EQ(w.windowTitle().toStdString(), MainView.Caption);
+    }
+    // A RAW file of the Wyoming sounding in the data folder.
+    std::string WyomingRaw(const std::string& sample) {
+        LoadWyomingListing(sample);
+        Snd.VELTINFO = "72357 OUN Norman 2011052212";
+        const std::string path = data() + "/OUN_2011052212.RAW";
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = data() + "/";
+        return path;
+    }
+    std::string SmallRaw(const std::string& name, const std::vector<test::PLevel>& p) {
+        struct Builder : test::PipelineTest {
+            using test::PipelineTest::SetSounding;
+        };
+        Builder::SetSounding(p, {{0, 180, 10}, {1000, 200, 20}}, 300, "RAW");
+        Snd.VELTINFO = "Small test sounding";
+        const std::string path = data() + "/" + name;
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = data() + "/";
+        return path;
+    }
+
+    static test::TempDir* tables_;
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+test::TempDir* SoundingWindowTest::tables_ = nullptr;
+
+TEST_F(SoundingWindowTest, AFirstStartTakesTheDefaultPlacementWithoutARedrawAndCloseWritesIt) {
+    SoundingWindow& w = Open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NEAR(w.TopTwips(), kDefaultTop, 15);
+    EXPECT_NEAR(w.LeftTwips(), kDefaultLeft, 15);
+    EXPECT_NEAR(w.WidthTwips(), kDefaultWidth, 15);
+    EXPECT_NEAR(w.HeightTwips(), kDefaultHeight, 15);
+    // The empty diagram is drawn once; the placement itself redraws nothing.
+    EXPECT_EQ(MainWin.GrapherRuns, 1);
+    EXPECT_EQ(MainView.Caption, " VELT");
+    EXPECT_FALSE(Item(w, "mnuUnZoom")->isVisible());
+    EXPECT_FALSE(Item(w, "mnuSpecialOption")->isVisible());
+    EXPECT_TRUE(Item(w, "mnuSounding")->isChecked());
+    ExpectMenusApplied(w);
+
+    // Closing in the normal state writes the placement; the next start applies and deletes it.
+    w.setGeometry(90, 80, 700, 500);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Unload(platform::unloadmode::FormControlMenu));
+    const std::string file = user() + "/" + kWindowStateFile;
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(ReadAll(file).rfind("0,1200,1350,10500,7500,", 0), 0u) << ReadAll(file);
+    MainWin = {};
+    SoundingWindow& again = Open();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_NEAR(again.TopTwips(), 1200, 15);
+    EXPECT_NEAR(again.WidthTwips(), 10500, 15);
+
+    // Closing maximised writes nothing.
+    again.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(again.Unload(platform::unloadmode::FormControlMenu));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(SoundingWindowTest, ATooShortStateFileKeepsWhatItAppliedAndTheLoadGoesOn) {
+    std::ofstream(user() + "/" + kWindowStateFile) << "0,2100,1500\r\n";
+    SoundingWindow& w = Open();
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));
+    EXPECT_NEAR(w.TopTwips(), 2100, 15);
+    EXPECT_NEAR(w.LeftTwips(), 1500, 15);
+    EXPECT_NEAR(w.WidthTwips(), kDefaultWidth, 15);
+    EXPECT_EQ(MainWin.GrapherRuns, 1);
+}
+
+TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& w = Open();
+    Log.LogFlag = -1;
+    Log.DriveLog = user() + "/";
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    EXPECT_FALSE(Snd.VELTINFO.empty());
+    EXPECT_EQ(MainView.Caption, " VELT  -  OUN_2011052212.RAW   ...   " + Snd.VELTINFO);
+    EXPECT_EQ(w.windowTitle().toStdString(), MainView.Caption);
+    EXPECT_TRUE(fs::exists(user() + "/Interactive.dat"));
+    EXPECT_TRUE(Item(w, "mnuFilter")->isEnabled());
+    ExpectMenusApplied(w);
+    // The open dialog was the only question.
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "OpenFiles");
+
+    const std::string log = ReadAll(user() + "/veltlog.txt");
+    std::size_t at = log.find("Sounding:mnuOpen:100 New File");
+    ASSERT_NE(at, std::string::npos) << log;
+    for (const char* n : {"100", "199", "200", "300", "301", "302", "303", "400", "500", "600"}) {
+        const std::size_t next = log.find(std::string("Sounding:DataAccess:") + n, at);
+        ASSERT_NE(next, std::string::npos) << "checkpoint " << n << " missing or out of order";
+        at = next;
+    }
+    // The arrow keys step through the files of the folder, found whatever their case.
+    EXPECT_EQ(MainWin.FolderListDrive, data() + "/");
+    ASSERT_GE(MainWin.FolderPos, 1);
+    EXPECT_EQ(MainWin.FolderNames[static_cast<std::size_t>(MainWin.FolderPos)], "OUN_2011052212.RAW");
+}
+
+TEST_F(SoundingWindowTest, ACancelledOpenPutsTheMultiSoundingIndexBack) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    // A file of twelve soundings is shown.
+    Snd.VELTNAME = "TWELVE.TXT";
+    Snd.VELTINFO = "Sounding 3 of twelve";
+    Paths.DataFileName = "TWELVE.TXT";
+    Index.NumVelts = 12;
+    Index.SoundingList.redim(12);
+    for (long i = 1; i <= 12; ++i) Index.SoundingList(i) = "listing line " + std::to_string(i);
+    WriteIndexFile();
+    const std::string index = user() + "/DATM.LST";
+    const std::string before = ReadAll(index);
+    ASSERT_FALSE(before.empty());
+
+    // The load offers the soundings of the listed file first, then the open dialog: both cancelled.
+    prompts.answerText(std::nullopt).answerFiles({});
+    Item(w, "mnuOpen")->trigger();
+    EXPECT_FALSE(prompts.pending());
+    EXPECT_EQ(ReadAll(index), before);
+    EXPECT_EQ(ReadAll(user() + "/DATN.LST"), before);
+    EXPECT_EQ(Index.NumVelts, 12);
+    EXPECT_EQ(Index.SoundingList(12), "listing line 12");
+    EXPECT_EQ(Snd.VELTNAME, "TWELVE.TXT");
+    EXPECT_EQ(Snd.VELTINFO, "Sounding 3 of twelve");
+    (void)raw;
+}
+
+TEST_F(SoundingWindowTest, InconsistentPressuresLeadToTheDataErrorOptions) {
+    const std::string raw = SmallRaw("BAD.RAW", {{1000, 20, 10}, {925, 15, 5}, {925, 14, 4}, {700, 0, -10}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw}).answer(platform::answer::OK).answerText(std::nullopt);
+    Item(w, "mnuOpen")->trigger();
+    const auto& asked = prompts.asked();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_NE(asked[1].text.find("Pressures are vertically inconsistent."), std::string::npos) << asked[1].text;
+    EXPECT_EQ(asked[2].title, kDataErrorTitle);
+    // Closed by its close box, the dialog counts as "Cancel": no sounding is shown.
+    EXPECT_EQ(Snd.VELTNAME, "");
+    EXPECT_EQ(MainWin.DataErrorGiveUp, -1);
+    EXPECT_EQ(MainView.Caption, " VELT");
+}
+
+TEST_F(SoundingWindowTest, InTimerModeABadSoundingAsksNothing) {
+    const std::string raw = SmallRaw("BAD.RAW", {{1000, 20, 10}, {925, 15, 5}, {925, 14, 4}, {700, 0, -10}});
+    Open();
+    Modes.TimerMode = -1;
+    Start.LoadQueue = "BAD.RAW";
+    OpenSounding();
+    EXPECT_EQ(Words.MSG, "BadSounding");
+    EXPECT_TRUE(prompts.asked().empty());
+    (void)raw;
+}
+
+TEST_F(SoundingWindowTest, TheTitleAreaOfAMultiSoundingFile) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "ONE.RAW");
+    platform::Surface& s = w.diagram()->surface();
+    const long blue = 0x800000;  // palette 1 as the surface reports it (B in the high byte)
+    auto barColour = [&] { return s.Point(400 / Screen.ws, 330); };
+
+    // One sounding: neither box nor bar.
+    EXPECT_NE(barColour(), blue);
+    EXPECT_FALSE(Item(w, "mnuScanner")->isEnabled());
+
+    Index.NumVelts = 12;
+    Index.SoundingNum = 3;
+    SoundingTitle();
+    EXPECT_EQ(barColour(), blue);
+    EXPECT_TRUE(Item(w, "mnuScanner")->isEnabled());
+    EXPECT_EQ(MainWin.MovieBoxRight, 775);
+
+    // An altered sounding: the notice over the bar, the bar in the faint colour.
+    MainWin.SoundingAltered = -1;
+    SoundingTitle();
+    EXPECT_EQ(Words.MSG, "restoremode");
+    EXPECT_NE(barColour(), blue);
+    EXPECT_TRUE(Item(w, "mnuRestore")->isVisible());
+    ExpectMenusApplied(w);
+}
+
+TEST_F(SoundingWindowTest, TheLiveMenusFollowEveryRefresh) {
+    SoundingWindow& w = Open();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    };
+    const std::vector<Case> cases = {
+        {"no sounding", [] {}},
+        {"overlays", [] { Snd.VELTNAME = "A.RAW", MainWin.OverlaysLeft = 1, Modes.OverlayMode = -1; }},
+        {"comparison", [] { Snd.VELTNAME = "A.RAW", Modes.CompareMode = -1; }},
+        {"timer", [] { Snd.VELTNAME = "A.RAW", MainWin.Timer = -1; }},
+        {"no printer", [] { Snd.VELTNAME = "A.RAW", Start.PrinterName = "none"; }},
+        {"altered", [] { Snd.VELTNAME = "A.RAW", MainWin.SoundingAltered = MainWin.NoRestoreSource = -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd.VELTNAME.clear();
+        MainWin.OverlaysLeft = 5;
+        MainWin.Timer = MainWin.SoundingAltered = MainWin.NoRestoreSource = 0;
+        Modes.OverlayMode = Modes.CompareMode = 0;
+        Start.PrinterName = "Printer";
+        c.set();
+        SoundingTitle();
+        ExpectMenusApplied(w);
+    }
+}
+
+TEST_F(SoundingWindowTest, ClosingWithAChangedSoundingAndCancelKeepsTheWindow) {
+    SoundingWindow& w = Open();
+    MainWin.SoundingAltered = -1;
+    prompts.answer(platform::answer::Cancel);
+    EXPECT_FALSE(w.Unload(platform::unloadmode::FormControlMenu));
+    EXPECT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Sounding data has been altered.\r\n\r\nDo you want to save changes ?");
+
+    Words.OtherMSG = "Don't Unload";
+    EXPECT_FALSE(w.Unload(platform::unloadmode::FormControlMenu));
+    EXPECT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    Words.OtherMSG.clear();
+    MainWin.SoundingAltered = 0;
+}
+
+TEST_F(SoundingWindowTest, AResizeRecomputesTheDrawingRatios) {
+    SoundingWindow& w = Open();
+    MainWin.FreshStart = 0;
+    w.resize(900, 700);
+    QApplication::processEvents();
+    const platform::Surface& s = w.diagram()->surface();
+    EXPECT_FLOAT_EQ(MainWin.XRatio, static_cast<float>(s.PixelWidth() / 6440.0));
+    EXPECT_FLOAT_EQ(MainWin.YRatio, static_cast<float>(s.PixelHeight() / 4800.0));
+    EXPECT_NE(MainWin.NormalWidth, 0);
+}
+
+}  // namespace
+}  // namespace velt

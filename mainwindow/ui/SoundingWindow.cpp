@@ -1,0 +1,629 @@
+#include "mainwindow/ui/SoundingWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/ErrorReporter.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/AllSettings.h"
+#include "core/settings/RawEditorDefaults.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/DrawColors.h"
+#include "diagram/FontPalette.h"
+#include "diagram/Graph.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/DisplayCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
+#include "mainwindow/WindowGeometry.h"
+#include "platform/QtText.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+constexpr const char* kWindowName = "Sounding";
+
+const char* UnloadReason(int mode) {
+    switch (mode) {
+        case 0: return "Close command from Control menu or X button.";
+        case 1: return "Unload statement from code.";
+        case 2: return "Windows session ending.";
+        case 3: return "Task Manager close.";
+        case 4: return "MDI parent is closing.";
+        case 5: return "Owner is closing.";
+        default: return "";
+    }
+}
+
+// A handler's run-time error goes to the error reporter, as the procedures it calls report theirs.
+void Guarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::RuntimeError&) {
+        Errors();
+    }
+}
+
+double Twips(int pixels, float perPixel) { return pixels * static_cast<double>(perPixel); }
+int Pixels(double twips, float perPixel) { return static_cast<int>(twips / perPixel + 0.5); }
+
+}  // namespace
+
+SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
+    MainView.Menus = MenuModel();
+    BuildMenus();
+    BuildControls();
+    MainView.Apply = [this] { ApplyMenus(); };
+    MainView.ShowAndFocus = [this] {
+        show();
+        raise();
+        activateWindow();
+        if (view_) view_->update();
+    };
+    MainView.Minimised = [this] { return isMinimized(); };
+    MainView.RunCommand = [this](const std::string& n) { RunCommand(n); };
+    DiagramLayers.SoundingTitle = [] { SoundingTitle(); };
+}
+
+SoundingWindow::~SoundingWindow() {
+    if (Draw.MainWindowSurface == &view_->surface()) {
+        if (Draw.DrawSurface == Draw.MainWindowSurface) Draw.DrawSurface = nullptr;
+        Draw.MainWindowSurface = nullptr;
+    }
+    MainView.Apply = nullptr;
+    MainView.ShowAndFocus = nullptr;
+    MainView.Minimised = nullptr;
+    MainView.RunCommand = nullptr;
+    DiagramLayers.SoundingTitle = nullptr;
+}
+
+void SoundingWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    const auto& tree = MainMenuTree();
+    std::vector<QMenu*> parents(4, nullptr);
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const MenuEntry& e = tree[i];
+        QAction* a = nullptr;
+        if (e.depth == 0) {
+            if (HasChildren(i)) {
+                parents[1] = platform::AddMenu(bar, e.name, e.caption);
+                a = parents[1]->menuAction();
+            } else {
+                a = platform::AddBarCommand(bar, e.name, e.caption);
+            }
+        } else if (HasChildren(i)) {
+            parents[static_cast<std::size_t>(e.depth) + 1] =
+                platform::AddSubMenu(parents[static_cast<std::size_t>(e.depth)], e.name, e.caption);
+            a = parents[static_cast<std::size_t>(e.depth) + 1]->menuAction();
+        } else {
+            a = platform::AddItem(parents[static_cast<std::size_t>(e.depth)], e.name, e.caption);
+        }
+        a->setObjectName(e.name);
+        actions_[e.name] = a;
+        if (!HasChildren(i) && std::string(e.caption) != "-") {
+            const std::string name = e.name;
+            connect(a, &QAction::triggered, this, [this, name] { RunCommand(name); });
+        }
+    }
+    // The recent files at the foot of the File menu.
+    QMenu* file = platform::FindMenuItem(this, "mnuFile")->menu();
+    recent_ = new platform::MenuArray(file, "mnuRecentFile", "-");
+    for (int n = 1; n <= kRecentFileCount; ++n) {
+        QAction* a = recent_->Load(n, "RecentFile" + std::to_string(n));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, n] { OpenRecentFile(n); });
+    }
+    recent_->item(0)->setVisible(false);
+
+    commands_ = {
+        {"mnuOpen", [] { OpenSounding(); }},
+        {"mnuRefreshed", [] { RefreshCommand(); }},
+        {"mnuRestore", [] { RestoreCommand(); }},
+        {"mnuReset", [] { ScreenResetCommand(); }},
+        {"mnuAnalyze", [] { AnalyzeCommand(); }},
+        {"mnuExit", [this] { Unload(platform::unloadmode::FormCode); }},
+        {"mnuSounding",
+         [] {
+             DisplaysCheck("");
+             MainView.Menus.Check("mnuSounding");
+             Display.DisplayMode_s = "Sounding";
+             Display.SoundingView = -1;
+             MainWin.WxModeOn = 0;
+             Grapher(false);
+             SoundingTitle();
+         }},
+    };
+}
+
+void SoundingWindow::BuildControls() {
+    view_ = new platform::SurfaceView(this);
+    view_->setObjectName("SoundingDiagram");
+    SetClientArea(view_, &view_->surface());
+    connect(view_, &platform::SurfaceView::resized, this, [this] { ResizeHandler(); });
+    auto label = [this](const char* name, const char* caption) {
+        auto* l = new QLabel(QString::fromLatin1(caption), view_);
+        l->setObjectName(name);
+        l->hide();
+        return l;
+    };
+    label("InfoBox", "InfoBox");
+    label("infoINTER", "InfoINTER");
+    label("Image1", "");
+    label("Image2", "");
+    label("Picture1", "");
+    label("Label1", "Label1");
+    auto* scroll = new QScrollBar(Qt::Vertical, view_);
+    scroll->setObjectName("VScrollMain");
+    scroll->hide();
+    for (int i = 0; i < 2; ++i) {
+        auto* s = new QScrollBar(Qt::Vertical, view_);
+        s->setObjectName(QString("VScroll1(%1)").arg(i));
+        s->hide();
+    }
+    auto button = [this](const QString& name) {
+        auto* b = new QPushButton(view_);
+        b->setObjectName(name);
+        b->hide();
+    };
+    for (int i = 1; i <= 21; ++i)
+        if (i != 14) button(QString("SSCommand%1").arg(i));
+    for (int i = 0; i < 4; ++i) button(QString("SSCommand14(%1)").arg(i));
+    auto* sounds = new QPushButton("Sounds", view_);
+    sounds->setObjectName("Command1");
+    sounds->hide();
+    for (const char* name : {"Timer2", "Timer3", "Timer4"}) {
+        auto* t = new QTimer(this);
+        t->setObjectName(name);
+        t->setInterval(500);
+    }
+    auto* t5 = new QTimer(this);
+    t5->setObjectName("Timer5");
+    t5->setInterval(1500);
+    connect(t5, &QTimer::timeout, this, [this, t5] {
+        if (auto* l = findChild<QLabel*>("infoINTER")) l->clear();
+        t5->stop();
+    });
+}
+
+void SoundingWindow::ApplyMenus() {
+    for (const auto& [name, state] : MainView.Menus.items()) {
+        auto it = actions_.find(name);
+        if (it == actions_.end()) continue;
+        QAction* a = it->second;
+        platform::SetCaption(a, state.caption);
+        a->setVisible(state.visible);
+        a->setEnabled(state.enabled);
+        if (state.checked != a->isChecked()) platform::SetChecked(a, state.checked);
+    }
+    const std::vector<std::string> files = GetRecentFiles();
+    recent_->item(0)->setVisible(!files.empty());
+    for (int n = 1; n <= kRecentFileCount; ++n) {
+        QAction* a = recent_->item(n);
+        const bool shown = n <= static_cast<int>(files.size());
+        platform::SetCaption(a, shown ? RecentFileCaption(n, files[static_cast<std::size_t>(n) - 1]) : std::string());
+        a->setVisible(shown);
+    }
+    setWindowTitle(platform::ToQString(MainView.Caption));
+}
+
+void SoundingWindow::RunCommand(const std::string& name) {
+    auto it = commands_.find(name);
+    Guarded([&] {
+        if (it != commands_.end()) {
+            it->second();
+        } else if (MainView.Menus.has(name)) {
+            NotInThisVersion(MainView.Menus.at(name).caption);
+        }
+    });
+}
+
+void SoundingWindow::OpenRecentFile(int index) {
+    const std::vector<std::string> files = GetRecentFiles();
+    if (index < 1 || index > static_cast<int>(files.size())) return;
+    const std::string path = files[static_cast<std::size_t>(index) - 1];
+    const std::size_t slash = path.find_last_of('/');
+    Guarded([&] {
+        if (!vb::FileExists(vb::ResolvePath(path))) {
+            MakeRecentFiles(path, true);
+            Paths.DriveD = Paths.DriveP;
+            Start.LoadQueue.clear();
+            Errors(53);
+            return;
+        }
+        Paths.DriveD = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        Start.LoadQueue = slash == std::string::npos ? path : path.substr(slash + 1);
+        MainWin.FromRecentFile = -1;
+        MainWin.PresetFile = -1;
+        OpenSounding();
+        MainWin.FromRecentFile = 0;
+    });
+}
+
+double SoundingWindow::TopTwips() const { return Twips(geometry().top(), Screen.TwipsY); }
+double SoundingWindow::LeftTwips() const { return Twips(geometry().left(), Screen.TwipsX); }
+double SoundingWindow::WidthTwips() const { return Twips(width(), Screen.TwipsX); }
+double SoundingWindow::HeightTwips() const { return Twips(height(), Screen.TwipsY); }
+
+void SoundingWindow::SetGeometryTwips(double top, double left, double width, double height) {
+    Words.MSG = "sizing";
+    setGeometry(Pixels(left, Screen.TwipsX), Pixels(top, Screen.TwipsY), Pixels(width, Screen.TwipsX),
+                Pixels(height, Screen.TwipsY));
+}
+
+void SoundingWindow::ApplyDisplayModeMarks() {
+    MenuModel& m = MainView.Menus;
+    std::string& mode = Display.DisplayMode_s;
+    if (mode != "Sounding") {
+        m.Check("mnuSounding", false);
+        MainWin.WxModeOn = -1;
+        if (mode == "Severe") m.Check("mnuSevereWx");
+        if (mode == "Winter") m.Check("mnuWinter");
+        if (mode == "Fire") m.Check("mnuFire");
+        if (mode == "Tropical") m.Check("mnuTropical");
+    } else {
+        m.Check("mnuSounding");
+        MainWin.WxModeOn = 0;
+    }
+    if (mode.empty()) {
+        mode = "Sounding";
+        m.Check("mnuSounding");
+        MainWin.WxModeOn = 0;
+    }
+}
+
+void SoundingWindow::ApplyWindowStateFile() {
+    double values[WsFieldCount] = {0, TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(), Screen.FontRatio};
+    LogCheck("Sounding/Load:154");
+    const int applied = ReadWindowStateFile(Paths.DriveUser, [&](int field, double v) {
+        values[field] = v;
+        switch (field) {
+            case WsState:
+                if (v == 2) showMaximized();
+                break;
+            case WsTop:
+            case WsLeft:
+            case WsWidth:
+            case WsHeight:
+                SetGeometryTwips(values[WsTop], values[WsLeft], values[WsWidth], values[WsHeight]);
+                break;
+            case WsFontRatio:
+                Screen.FontRatio = static_cast<float>(v);
+                LogCheck("Sounding/Load:156");
+                SetFonts();
+                break;
+        }
+    });
+    if (applied >= 0) LogCheck("Sounding/Load:157");
+}
+
+void SoundingWindow::Form_Load() {
+    LogCheck("Sounding/Load-F:100  from " + Proc.WhatForm);
+    LogCheck("Sounding/Load-S:100  from " + Proc.WhatSub);
+    WHATFORM(kWindowName);
+    WHATSUB("Sounding:Load");
+    MainWindowState& w = MainWin;
+    MenuModel& m = MainView.Menus;
+    // 1-2.
+    m.Hide("mnuSpecialOption");
+    w.NormalWidth = 0;
+    w.DiagramDrawn = 0;
+    bool drawAtEnd = false, fromTimer = false;
+    if (Words.MSG == "Auto Timer") {
+        w.StartTimerOnActivate = -1;
+        Words.MSG.clear();
+    }
+    if (Words.MSG == "from Timer") fromTimer = true;
+    // 3-4.
+    const std::string icon = vb::ResolvePath(Paths.DriveP + "velt.ico");
+    if (vb::FileExists(icon)) setWindowIcon(QIcon(platform::PathToQString(icon)));
+    LogCheck("Sounding/Load:105");
+    w.WindowSwitched = 0;
+    LogCheck("Sounding/Load:110");
+    // 5-8.
+    LogCheck("Sounding/Load:120");
+    LogCheck("Sounding/Load:130");
+    if (w.ReturnToMain) ApplyDisplayModeMarks();
+    w.WaveWindow = 0;
+    w.FusionMode = 0;
+    // 9. The diagram is drawn on this window's picture.
+    Draw.MainWindowSurface = &view_->surface();
+    Draw.DrawSurface = Draw.MainWindowSurface;
+    Display.SurfaceName_s = "sounding";
+    // 11. The default placement of a normal window.
+    if (WindowState() == platform::windowstate::Normal)
+        SetGeometryTwips(kDefaultTop, kDefaultLeft, kDefaultWidth, kDefaultHeight);
+    LogCheck("Sounding/Load:150");
+    // 12. The placement the last run left.
+    if (w.FreshStart) {
+        LogCheck("Sounding/Load:152");
+        ApplyWindowStateFile();
+    }
+    // The picture takes the client area's size at once, so the first drawing fills it.
+    view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));
+    // 13.
+    LogCheck("Sounding/Load:160");
+    if (auto* info = findChild<QLabel*>("InfoBox")) info->hide();
+    Modes.CompareMode = 0;
+    // 14.
+    LogCheck("Sounding/Load:170");
+    // 15. The display mode.
+    LogCheck("Sounding/Load:180");
+    std::string& def = Pgm.DefaultDiagram_s;
+    if (def != "Main" && def != "XSection" && def != "Soundingram" && def != "Fusion" && def != "VADRHI") {
+        if (!Display.DisplayMode_s.empty()) def = Display.DisplayMode_s;
+        if (!def.empty() && def != "Sounding") {
+            m.Check("mnuSounding", false);
+            w.WxModeOn = -1;
+            const std::pair<const char*, const char*> modes[] = {
+                {"Severe", "mnuSevereWx"}, {"Winter", "mnuWinter"}, {"Fire", "mnuFire"}, {"Tropical", "mnuTropical"}};
+            for (const auto& [word, item] : modes)
+                if (def == word) {
+                    Display.DisplayMode_s = word;
+                    m.Check(item);
+                }
+        }
+        if (def.empty()) {
+            def = "Main";
+            w.WxModeOn = 0;
+            m.Check("mnuSounding");
+        }
+    }
+    if (!w.WxModeOn) m.Check("mnuSounding");
+    // 16.
+    LogCheck("Sounding/Load:190");
+    if (Start.LoadQueue.empty()) {
+        LogCheck("Sounding/Load:200");
+        drawAtEnd = true;
+    }
+    // 17-18.
+    m.Enable("mnuPrintData");
+    m.Show("mnuZoom");
+    m.Hide("mnuUnZoom");
+    m.Disable("mnuUnZoom");
+    LogCheck("Sounding/Load:210");
+    LogCheck("Sounding/Load:220");
+    platform::Forms::Unload("VELTWIN");
+    // 19-20.
+    LogCheck("Sounding/Load:230");
+    Words.MSG = "Starter";
+    ApplyMenus();
+    LogCheck("Sounding/Load:240");
+    // 21.
+    if (Start.CommandLine.empty() && !w.AutoAnalysisLoad) Display.BosX = 0;
+    LogCheck("Sounding/Load:250");
+    // 22. A batch command line.
+    if (!Start.CommandLine.empty()) NotInThisVersion("The batch command \"" + Start.CommandLine + "\"");
+    // 23. The first drawing, or the queued file through File > Open.
+    LogCheck("Sounding/Load:260");
+    Guarded([&] {
+        SetFonts();
+        ReverseColors();
+        if (!Refs.ISATable.allocated()) Curves();
+        if (fromTimer) {
+            LogCheck("Sounding/Load:261");
+            Grapher(false);
+        } else if (!Start.LoadQueue.empty()) {
+            LogCheck("Sounding/Load:262");
+            if (Snd.VELTNAME.empty()) Grapher(false);
+            Paths.DriveD = Start.CommandLineFolder.empty() ? Paths.DriveD : Start.CommandLineFolder;
+            OpenSounding();
+        } else if (drawAtEnd) {
+            LogCheck("Sounding/Load:263");
+            if (!w.DiagramDrawn) Grapher(false);
+            if (!Snd.VELTNAME.empty() && Display.BosX > 0 && DiagramLayers.BossPlot) {
+                w.BoxRedraw = -1;
+                DiagramLayers.BossPlot();
+                w.BoxRedraw = 0;
+            }
+            LogCheck("Sounding/Load:266");
+        }
+    });
+    // 25.
+    LogCheck("Sounding/Load:280");
+    LogCheck("Sounding/Load:999");
+    SoundingTitle();
+}
+
+void SoundingWindow::Form_Activate() {
+    WHATSUB("Sounding:Activate");
+    MainWindowState& w = MainWin;
+    MainView.Menus.Show("mnuZoom");
+    Guarded([&] {
+        SoundingTitle();
+        w.FreshStart = 0;
+    });
+    SetKeyPreview(true);
+    if (w.StartTimerOnActivate) {
+        w.StartTimerOnActivate = 0;
+        NotInThisVersion("The Batch && Timer Processing");
+    }
+}
+
+bool SoundingWindow::event(QEvent* e) {
+    const bool handled = platform::Form::event(e);
+    if (e->type() == QEvent::WindowActivate) Form_GotFocus();
+    if (e->type() == QEvent::WindowDeactivate) Form_LostFocus();
+    return handled;
+}
+
+void SoundingWindow::Form_GotFocus() {
+    LogCheck("Sounding:GotFocus:100  from-F " + Proc.WhatForm);
+    LogCheck("Sounding:GotFocus:100  from-S " + Proc.WhatSub);
+    WHATSUB("Sounding:GotFocus");
+    MainWindowState& w = MainWin;
+    if (w.PlottingBusy || Display.DrawingBusy) return;
+    if (Words.MSG == "gribing") {
+        Words.MSG.clear();
+        return;
+    }
+    if (!Snd.VELTNAME.empty()) w.ReadoutReady = -1;
+    MenuItemState& overlay = MainView.Menus["mnuOverlay"];
+    overlay.caption = "Overlay &Multiple Soundings  ";
+    if (w.OverlaysLeft < 2)
+        overlay.enabled = false;
+    else
+        overlay.caption += "(" + vb::Str(w.OverlaysLeft - 1) + " more )";
+    if (w.OverlaysLeft < 5) MainView.Menus.Disable("mnuAnalyze");
+    ApplyMenus();
+    w.HasFocus = -1;
+    LogCheck("Sounding:GotFocus:900");
+}
+
+void SoundingWindow::Form_LostFocus() {
+    LogCheck("Sounding:LostFocus:100  from-F " + Proc.WhatForm);
+    LogCheck("Sounding:LostFocus:100  from-S " + Proc.WhatSub);
+    MainWin.HasFocus = 0;
+    LogCheck("Sounding:LostFocus:999");
+}
+
+void SoundingWindow::Form_Resize() {
+    // A change of the client area follows every change of the window's size and redraws
+    // there; minimising changes no size and comes here alone.
+    if (isMinimized()) ResizeHandler();
+}
+
+void SoundingWindow::ResizeHandler() {
+    WHATSUB("Sounding:Resize");
+    MainWindowState& w = MainWin;
+    // 1-2.
+    if (w.FusionMode || w.PlottingBusy || Words.MSG == "lock") return;
+    if (MainView.Menus.Checked("mnuHodoFront")) {
+        w.FrontResizePending = -1;
+        return;
+    }
+    // 3-4.
+    const int state = WindowState();
+    w.LastWindowState = state;
+    if (w.NormalWidth == 0) {
+        w.NormalWidth = static_cast<float>(WidthTwips());
+        w.NormalHeight = static_cast<float>(HeightTwips());
+        w.NormalFontRatio = Screen.FontRatio;
+        w.NormalXStretch = w.XStretch;
+        w.NormalSized = -1;
+    }
+    if (Words.MSG == "sizing") {
+        Words.MSG.clear();
+        return;
+    }
+    // 6.
+    if (w.Timer && state == platform::windowstate::Minimized) {
+        w.MinimizedInTimer = -1;
+        return;
+    }
+    if (w.MinimizedInTimer && state != platform::windowstate::Minimized) {
+        w.MinimizedInTimer = 0;
+        Guarded(RefreshCommand);
+        return;
+    }
+    // 7.
+    const int16_t keptBosX = Display.BosX;
+    if (w.FreshStart) {
+        if (state == platform::windowstate::Normal && w.AnalysisColumns == 1 && w.HodoLocation != "Wide") w.XStretch = 1;
+        return;
+    }
+    // 8-9.
+    if (state == platform::windowstate::Minimized) return;
+    if (state == platform::windowstate::Maximized) {
+        if (!w.NormalSized) {
+            SoundingTitle();
+            return;
+        }
+        Screen.FontRatio = w.NormalFontRatio;
+        w.XStretch = w.Hodogram3DOn ? 1 : w.NormalXStretch;
+    } else {
+        Screen.FontRatio = NormalResizeFontRatio(WidthTwips(), HeightTwips(), w.NormalWidth, w.NormalHeight,
+                                                 w.HodoLocation, w.AnalysisColumns, w.XStretch);
+    }
+    // 10.
+    Guarded([&] {
+        SetFonts();
+        platform::Surface& s = view_->surface();
+        s.ScaleReset();
+        const DrawRatios r = DrawingRatios(s.ScaleWidth(), s.ScaleHeight(), s.TwipsPerPixelX(), s.TwipsPerPixelY());
+        w.XRatio = w.XRatio2 = r.x;
+        w.YRatio = w.YRatio2 = r.y;
+        w.Resizing = -1;
+        RefreshCommand();
+        w.Resizing = 0;
+        if (Display.SoundingView && DiagramLayers.BossPlot) {
+            Display.BosX = keptBosX;
+            w.BoxRedraw = -1;
+            DiagramLayers.BossPlot();
+            w.BoxRedraw = 0;
+        }
+        // 11.
+        SoundingTitle();
+    });
+    w.NormalSized = state == platform::windowstate::Normal ? -1 : 0;
+}
+
+void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    LogCheck("Sounding:Form_QueryUnload:100  WhatSub = " + Proc.WhatSub);
+    MainWindowState& w = MainWin;
+    if (w.GridMapMode) return;
+    LogCheck(std::string("Sounding:Form_QueryUnload:200  Mode = ") + UnloadReason(UnloadMode));
+    if (Words.OtherMSG == "Don't Unload") {
+        Cancel = 1;
+        return;
+    }
+    w.HandOver = Words.MSG;
+    const std::string& hand = w.HandOver;
+    const bool toWindow =
+        hand == "Soundingram" || hand == "Mountain-Wave" || hand == "Cross-Section" || hand == "Fusion" || hand == "VADRHI";
+    if (!toWindow) {
+        if (w.SoundingAltered) {
+            Words.MSG.clear();
+            SaveAlteredSounding();
+            if (Words.MSG == "Cancel") {
+                Cancel = 1;
+                return;
+            }
+        }
+        // The banner while the settings are saved.
+        view_->surface().SetBackColor(0xC0C0C0);
+        const std::string banner = vb::ResolvePath(Paths.DriveP + Start.BannerFile);
+        if (auto* image = findChild<QLabel*>("Image1"); image && vb::FileExists(banner)) {
+            image->setPixmap(QPixmap(platform::PathToQString(banner)));
+            image->move(Pixels(1700, Screen.TwipsX), Pixels(1100, Screen.TwipsY));
+            image->adjustSize();
+            image->show();
+        }
+    }
+    Guarded([&] {
+        SaveMainSettings();
+        SaveRAWE();
+    });
+    if (hand == "Soundingram" || hand == "Mountain-Wave" || hand == "Fusion" || hand == "VADRHI") return;
+    ClearData();
+    if (!hand.empty() && (hand == "Timer" || hand == "Cross-Section" || hand == "TransferToSounding")) return;
+    // Shutdown: the placement for the next start, the work files removed.
+    WriteWindowStateFile(Paths.DriveUser, WindowState(), TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(),
+                         Screen.FontRatio);
+    if (MainView.SecurityChecker) MainView.SecurityChecker();
+}
+
+void RegisterSoundingWindow() { platform::Forms::Register<SoundingWindow>(kWindowName); }
+
+}  // namespace velt

@@ -1,0 +1,67 @@
+#pragma once
+// The main sounding window "Sounding": the diagram drawn on its own picture, its controls and
+// its whole menu tree as named actions, and its life: loading, activation and focus, resizing
+// and closing. The menu state and caption live in MainView (mainwindow/MainWindowView.h); the
+// window copies them onto its actions after every change.
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+#include "platform/Menus.h"
+
+class QAction;
+
+namespace velt {
+
+class SoundingWindow : public platform::Form {
+    Q_OBJECT
+public:
+    SoundingWindow();
+    ~SoundingWindow() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    // The focus events: the window becoming the active window and ceasing to be it.
+    void Form_GotFocus();
+    void Form_LostFocus();
+
+    // Copies the menu state and the caption of MainView onto the window.
+    void ApplyMenus();
+    // Runs the Click of a menu item by name (as the user's choice of it would).
+    void RunCommand(const std::string& name);
+
+    platform::SurfaceView* diagram() const { return view_; }
+    // Geometry in twips, as the window-state file holds it.
+    double TopTwips() const;
+    double LeftTwips() const;
+    double WidthTwips() const;
+    double HeightTwips() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void ResizeHandler();
+    void ApplyDisplayModeMarks();
+    void ApplyWindowStateFile();
+    void SetGeometryTwips(double top, double left, double width, double height);
+    void OpenRecentFile(int index);
+
+    platform::SurfaceView* view_ = nullptr;
+    platform::MenuArray* recent_ = nullptr;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, std::function<void()>> commands_;
+};
+
+// Registers the window under its name with the form registry.
+void RegisterSoundingWindow();
+
+}  // namespace velt
