@@ -129,7 +129,7 @@ void SoundingWindow::BuildMenus() {
     }
     // The recent files at the foot of the File menu.
     QMenu* file = platform::FindMenuItem(this, "mnuFile")->menu();
-    recent_ = new platform::MenuArray(file, "mnuRecentFile", "-");
+    recent_ = std::make_unique<platform::MenuArray>(file, "mnuRecentFile", "-");
     for (int n = 1; n <= kRecentFileCount; ++n) {
         QAction* a = recent_->Load(n, "RecentFile" + std::to_string(n));
         a->setVisible(false);
@@ -611,6 +611,9 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
             image->show();
         }
     }
+    // Saving the system settings writes back the data folder found at start-up; the work files
+    // of this run are still those of its own data folder.
+    const std::string runFolder = Paths.DriveD;
     Guarded([&] {
         SaveMainSettings();
         SaveRAWE();
@@ -621,6 +624,7 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     // Shutdown: the placement for the next start, the work files removed.
     WriteWindowStateFile(Paths.DriveUser, WindowState(), TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(),
                          Screen.FontRatio);
+    Paths.DriveD = runFolder;
     if (MainView.SecurityChecker) MainView.SecurityChecker();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Forms.h"
@@ -56,7 +57,7 @@ private:
     void OpenRecentFile(int index);
 
     platform::SurfaceView* view_ = nullptr;
-    platform::MenuArray* recent_ = nullptr;
+    std::unique_ptr<platform::MenuArray> recent_;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, std::function<void()>> commands_;
 };
