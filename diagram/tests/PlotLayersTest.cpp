@@ -96,6 +96,20 @@ TEST_F(PlotLayersTest, TheAutomaticTemperatureRangeStartsFromTheSurfaceTemperatu
         EXPECT_EQ(Cfg.TempMax, c.max) << c.surface;
         EXPECT_FLOAT_EQ(Layout.TempScaleX, Layout.DiagWidth / (Cfg.TempMax - Cfg.TempMin));
     }
+    // The first range itself: 10 times (surface / 10 + 0.5) rounded, halves to even, and 10
+    // below it. Seen on a skew-T whose top lies below every level, where nothing is measured
+    // and the fit keeps it; the skew-T's margin then moves it 10 to the right.
+    Cfg.MBLimit = 1050;
+    Cfg.ThermoFog = 0;  // no room for the analysis boxes
+    for (const Case c : {Case{23, 20, 30}, Case{20, 10, 20}, Case{10, 10, 20}, Case{30, 30, 40}, Case{0, -10, 0}}) {
+        SmallSounding({1000, 950}, {0, 1500});
+        Snd.TMP(1) = c.surface;
+        Cfg.DiagramType = 1;
+        AutoTetmp();
+        EXPECT_EQ(Cfg.TempMin, c.min + 10) << c.surface;
+        EXPECT_EQ(Cfg.TempMax, c.max + 10) << c.surface;
+    }
+
     // The tephigram's range is fixed, and so is its top.
     Cfg.DiagramType = 2;
     AutoTetmp();
@@ -427,6 +441,50 @@ TEST_F(PlotLayersTest, TracesAreCutAtTheEdgesAndOneLevelIsAPoint) {
     const long white = static_cast<long>(std::stod(test::Rec(0xFFFFFF)));  // as recorded
     EXPECT_EQ(ofColour(white).size(), 2u);
     EXPECT_EQ(test::LineCalls(screen).size(), 2u);
+}
+
+TEST_F(PlotLayersTest, TheDashedDewPointLineStartsItsPatternOnEveryLongSegment) {
+    Cfg.DiagramType = 0;
+    Cfg.TdLines = 1;
+    Cfg.TTdDots = 0;
+    Cfg.TTdThickLines = 1;  // dashes of 40, gaps of 20
+    Cfg.TempTraceColor = 255;
+    Cfg.DewTraceColor = 65280;
+    auto dashes = [&] {
+        std::vector<test::LineCall> out;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            if (l.colour == 65280) out.push_back(l);
+        return out;
+    };
+    // A vertical dew-point line of two long segments.
+    SmallSounding({1000, 850, 700}, {0, 4800, 9900});
+    PlotSounding(12, 0, "NO", 0, 0);
+    const double y1 = Skew(1000, ""), y2 = Skew(850, ""), y3 = Skew(700, "");
+    auto expected = [](double S) {
+        const long k = static_cast<long>(S / 60);
+        return k + (S - 60.0 * static_cast<double>(k) >= 20 ? 1 : 0);
+    };
+    const std::vector<test::LineCall> d = dashes();
+    ASSERT_EQ(static_cast<long>(d.size()), expected(y1 - y2) + expected(y2 - y3));
+    EXPECT_NEAR(d.front().y1, y1, 0.01);
+    EXPECT_NEAR(d.front().y2, y1 - 40, 0.01);
+    const auto second = std::find_if(d.begin(), d.end(), [&](const test::LineCall& l) { return l.y1 <= y2 + 0.01; });
+    ASSERT_NE(second, d.end());
+    EXPECT_NEAR(second->y1, y2, 0.01);  // the second segment's pattern starts at its own start
+
+    // A dense sounding whose segments are all shorter than a gap draws no dash at all.
+    screen.clearCalls();
+    std::vector<float> prs;
+    std::vector<int32_t> feet;
+    for (int i = 0; i < 50; ++i) {
+        prs.push_back(1000.0f - static_cast<float>(i));
+        feet.push_back(30 * i);
+    }
+    SmallSounding(prs, feet);
+    ASSERT_LT(Skew(999, "") - Skew(998, ""), 20);
+    PlotSounding(12, 0, "NO", 0, 0);
+    EXPECT_TRUE(dashes().empty());
+    EXPECT_EQ(test::LineCalls(screen).size(), 49u);  // the temperature trace
 }
 
 TEST_F(PlotLayersTest, TheTracesLetWindowEventsRunWhileInputIsHeldOff) {
