@@ -44,6 +44,15 @@ void SayWhereResultsWent(const char* window) {
     std::fflush(stdout);
 }
 
+// The main window's caption and its diagram as a picture in the per-user folder.
+void SayWhatTheMainWindowShowed(velt::SoundingWindow& window) {
+    std::printf("velt: the main window's caption: \"%s\"\n", window.windowTitle().toLocal8Bit().constData());
+    const std::string picture = velt::Paths.DriveUser + "Sounding.png";
+    if (window.diagram() && window.diagram()->surface().image().save(platform::PathToQString(picture), "PNG"))
+        std::printf("velt: its diagram was written to %s\n", picture.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +115,7 @@ int main(int argc, char** argv) {
         // Nobody can close a window that nobody sees: end once the window is up.
         QTimer::singleShot(0, &app, [&] {
             SayWhereResultsWent(name);
+            if (auto* main = qobject_cast<velt::SoundingWindow*>(first.data())) SayWhatTheMainWindowShowed(*main);
             if (first) first->Unload(platform::unloadmode::FormCode);
         });
     }

@@ -1,0 +1,138 @@
+// The program as a new user starts it with a file: `velt <file>` opens that file in the main
+// window through File > Open; a file it cannot show leaves the window usable with no sounding.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "analysis/tests/PipelineTestSupport.h"
+#include "core/tests/support/TestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
+
+namespace fs = std::filesystem;
+
+namespace velt {
+namespace {
+
+class MainWindowRunTest : public test::PipelineTest {
+protected:
+    void SetUp() override {
+        test::PipelineTest::SetUp();
+        for (const char* sub : {"user", "all", "conf", "home", "run", "data"}) fs::create_directories(path(sub));
+        fs::permissions(path("run"), fs::perms::owner_all, fs::perm_options::replace);
+        fs::copy(std::string(VELT_SOURCE_DIR) + "/share", prog(), fs::copy_options::recursive);
+        std::error_code ec;
+        fs::create_hard_link(std::string(VELT_BIN_DIR) + "/velt", prog("velt"), ec);
+        if (ec) fs::copy_file(std::string(VELT_BIN_DIR) + "/velt", prog("velt"));
+    }
+    std::string path(const std::string& sub) const { return dir.path() + "/" + sub + "/"; }
+    std::string prog(const std::string& name = {}) const { return path("prog") + name; }
+    std::string data(const std::string& name = {}) const { return path("data") + name; }
+
+    struct Run {
+        int exitCode = -1;
+        std::string out, err;
+    };
+    Run Velt(const std::string& file) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
+            env.remove(name);
+        env.insert("HOME", QString::fromStdString(path("home")));
+        env.insert("VELT_USER_DIR", QString::fromStdString(path("user")));
+        env.insert("VELT_ALLUSERS_DIR", QString::fromStdString(path("all")));
+        env.insert("VELT_CONFIG_DIR", QString::fromStdString(path("conf")));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(path("run")));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QString::fromStdString(dir.path()));
+        p.start(QString::fromStdString(prog("velt")), {QString::fromStdString(file)});
+        Run r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "velt did not end by itself";
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        return r;
+    }
+    static std::string Caption(const std::string& out) {
+        const std::string mark = "velt: the main window's caption: \"";
+        const std::size_t at = out.find(mark);
+        if (at == std::string::npos) return "(none)";
+        const std::size_t end = out.find("\"\n", at + mark.size());
+        return out.substr(at + mark.size(), end - at - mark.size());
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(MainWindowRunTest, AFileOnTheCommandLineOpensInTheMainWindow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    // The Wyoming listing written as a RAW file.
+    std::ifstream in(sample);
+    std::vector<test::PLevel> p;
+    std::vector<test::WLevel> w;
+    double station = std::nan("");
+    int dashes = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("-----", 0) == 0) {
+            ++dashes;
+            continue;
+        }
+        if (dashes < 2 || line.size() < 56) continue;
+        auto f = [&](std::size_t c) {
+            const std::string t = line.substr(c * 7, 7);
+            return t.find_first_not_of(' ') == std::string::npos ? std::nan("") : std::stod(t);
+        };
+        if (std::isnan(f(2))) continue;
+        if (std::isnan(station)) station = f(1);
+        p.push_back({static_cast<float>(f(0)), static_cast<float>(f(2)), std::isnan(f(3)) ? 999.9f : static_cast<float>(f(3))});
+        if (!std::isnan(f(6))) w.push_back({f(1) - station, static_cast<int16_t>(f(6) == 0 ? 360 : f(6)), static_cast<float>(f(7))});
+    }
+    SetSounding(p, w, static_cast<float>(station), "RAW");
+    Snd.VELTINFO = "72357 OUN Norman 2011052212";
+    SaveRAW(data("OUN_2011052212.RAW"), 0, 0, 0, 0, 0);
+
+    const Run r = Velt(data("OUN_2011052212.RAW"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  OUN_2011052212.RAW   ...   72357 OUN Norman", 0), 0u) << r.out << r.err;
+    EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
+}
+
+TEST_F(MainWindowRunTest, TheBundledSampleOpensAsAnyFile) {
+    const Run r = Velt(prog("SAMPLE.RAW"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  SAMPLE.RAW", 0), 0u) << r.out << r.err;
+}
+
+TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmpty) {
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    std::ofstream(data("EMPTY.TXT")).close();
+    std::ofstream(data("JUNK.TXT")) << "nothing a sounding is made of\r\n";
+    const std::string bufr = test::RealSample("bufr/temp_small.bufr");
+    std::vector<Case> cases = {{"empty", data("EMPTY.TXT")}, {"unrecognised", data("JUNK.TXT")}};
+    if (!bufr.empty()) cases.push_back({"recognised but not read", bufr});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run r = Velt(c.file);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(Caption(r.out), " VELT") << r.out;
+        EXPECT_NE(r.err.find("velt: "), std::string::npos) << "the message goes to stderr: " << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace velt
