@@ -199,7 +199,7 @@ void Locator() {
                 }
             }
             field = UnknownStation();
-            if (!group.empty()) Coded.StationGroups(i) = group;
+            if (station == 0 || vb::Len(group) == 5) Coded.StationGroups(i) = group;
             if (vb::Len(group) == 5) {
                 const long number = coded::Value(group);
                 const auto it = number > 0 ? table.find(number) : table.end();

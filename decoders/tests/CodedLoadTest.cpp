@@ -110,3 +110,30 @@ TEST_F(CodedLoadTest, TheRealBulletinsListStation74004OnceAndDecodeItsSounding) 
 
 }  // namespace
 }  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+TEST_F(CodedLoadTest, ALandStationChosenAfterAShipIsStillLookedUp) {
+    // The listing reads the ship's position; the land sounding chosen after it gets its own.
+    const std::string path = dir.write("bulletin.txt",
+                                       "UUAA ABCD 55121 99352 71405 99012 10000 27010 00100 10000 27010=\r\n"
+                                       "TTAA 55121 72357 99972 24421 17010 00117 24421 17010=\r\n"
+                                       "TTBB 55128 72357 00972 24421 11955 22219=\r\n");
+    ScopedSelector scope{chooser};
+    chooser.wanted = "72357";
+    prompts.answerFiles({path});
+    VeltLoad();
+    ASSERT_EQ(chooser.offered.size(), 2u);
+    EXPECT_EQ(chooser.offered[0].substr(0, 36), "00000 - ABCD - SHIP at 35.2N, 140.5W");
+    EXPECT_EQ(Snd.VELTINFO.rfind("72357 - OUN - NORMAN/WESTHEIMER, OK ", 0), 0u) << Snd.VELTINFO;
+    EXPECT_TRUE(Snd.VELTINFO.ends_with(" at 05/1200Z")) << Snd.VELTINFO;
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_NEAR(Snd.LatDM, 35.21, 1e-4);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_EQ(Load.ShipFlag, 0);
+    EXPECT_GT(Snd.PresLvl, 2);
+}
+
+}  // namespace
+}  // namespace velt::test
