@@ -15,6 +15,7 @@
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "platform/Colors.h"
 
 namespace velt {
 namespace {
@@ -351,7 +352,7 @@ TEST_F(PlotLayersTest, TheTemperatureScaleLabelsItsUnitsAndTheSecondScaleBelowIt
     }
 }
 
-TEST_F(PlotLayersTest, AboveATenthOfAMillibarNoCurvesAreDrawnButTheMarginsArePainted) {
+TEST_F(PlotLayersTest, NoCurvesAboveATenthOfAMillibarOrInASequenceButTheMarginsArePainted) {
     SetFonts();
     Cfg.DiagramType = 1;
     Cfg.ICAOLine = 0;
@@ -378,6 +379,31 @@ TEST_F(PlotLayersTest, AboveATenthOfAMillibarNoCurvesAreDrawnButTheMarginsArePai
     PlotTemps();
     EXPECT_EQ(curveLines(), 0);
     EXPECT_EQ(filledBoxes(), 5);
+    // A sequence of soundings: no curves either, the strip below the bottom cleared instead.
+    screen.clearCalls();
+    Cfg.MBLimit = 100;
+    Modes.SequenceBusy = -1;
+    PlotTemps();
+    EXPECT_EQ(curveLines(), 0);
+    EXPECT_EQ(filledBoxes(), 6);
+}
+
+TEST_F(PlotLayersTest, PrintedWithDarkLinesTheCurvesTakeTheDarkerCustomColours) {
+    SetFonts();
+    Cfg.DiagramType = 1;
+    Cfg.ICAOLine = 0;
+    Cfg.SatAdiabats = Cfg.MixRatioLines = Cfg.DryAdiabats = 1;
+    Sys.Darklines = -1;
+    test::RecordingPrinter printer(kLandscape);
+    StartPrinting(printer);
+    PlotTemps();
+    std::set<long> colours;
+    for (const test::LineCall& l : test::LineCalls(printer.page)) colours.insert(l.colour);
+    auto rec = [](int r, int g, int b) { return static_cast<long>(std::stod(test::Rec(platform::RGB(r, g, b)))); };
+    EXPECT_TRUE(colours.count(rec(50, 170, 20))) << "saturation adiabats";
+    EXPECT_TRUE(colours.count(rec(0, 130, 100))) << "mixing-ratio lines";
+    EXPECT_TRUE(colours.count(rec(120, 90, 20))) << "dry adiabats";
+    EXPECT_FALSE(colours.count(rec(174, 244, 11))) << "the screen colour of the saturation adiabats";
 }
 
 TEST_F(PlotLayersTest, TracesAreCutAtTheEdgesAndOneLevelIsAPoint) {
