@@ -173,10 +173,8 @@ TEST_F(PlotLayersTest, TheIsobarGridLabelsTheStandardPressuresAndTheDecadesOfAHi
     screen.clearCalls();
     Cfg.AllTTAALines = -1;
     PlotScaleLines(0, Layout.DiagLeft);
-    const std::vector<std::string> ttaa = IsobarLabels(screen);
-    for (const char* p : {"1000", "925", "850", "500", "250", "150", "100"}) EXPECT_TRUE(Has(ttaa, p)) << p;
-    EXPECT_LT(std::find(ttaa.begin(), ttaa.end(), "925") - ttaa.begin(),
-              std::find(ttaa.begin(), ttaa.end(), "800") - ttaa.begin());
+    EXPECT_EQ(IsobarLabels(screen), (std::vector<std::string>{"1050", "1000", "925", "900", "850", "800", "700",
+                                                              "600", "500", "400", "300", "250", "200", "150", "100"}));
     EXPECT_EQ(PlotState.IsobarY.ubound(), 14);
     Cfg.AllTTAALines = 0;
 
