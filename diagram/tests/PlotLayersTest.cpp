@@ -212,6 +212,43 @@ TEST_F(PlotLayersTest, TheIsobarAfterAFloorEndingIn50IsDrawnOnlyInsideTheDiagram
     EXPECT_FALSE(drawnAt(700));
 }
 
+TEST_F(PlotLayersTest, TheWindProfileGetsOnlyTheLabelsAndTheTephigramItsStripOfIsobars) {
+    SetFonts();
+    auto across = [&](double from, double to) {
+        long n = 0;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            n += l.y1 == l.y2 && std::abs(l.x1 - from) < 0.5 && std::abs(l.x2 - to) < 0.5 ? 1 : 0;
+        return n;
+    };
+    const std::vector<std::string> standard{"1050", "1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"};
+    const double L = Layout.DiagLeft, R = Layout.DiagLeft + Layout.DiagWidth;
+    // The wind profile: the labels, no line.
+    Layout.WindOnlyDiagram = -1;
+    PlotScaleLines(0, Layout.DiagLeft);
+    EXPECT_EQ(IsobarLabels(screen), standard);
+    EXPECT_EQ(across(L, R), 0);
+    EXPECT_EQ(PlotState.IsobarY.ubound(), 10);
+    Layout.WindOnlyDiagram = 0;
+    screen.clearCalls();
+    PlotScaleLines(0, Layout.DiagLeft);
+    EXPECT_EQ(across(L, R), 10);
+
+    // The tephigram draws its own isobars: the standard pass only runs across the tool strip,
+    // without labels, when asked for.
+    Cfg.DiagramType = 2;
+    Layout.ToolLeft = 5600;
+    Layout.ToolRight = 6000;
+    screen.clearCalls();
+    PlotScaleLines(0, Layout.DiagLeft);
+    EXPECT_TRUE(IsobarLabels(screen).empty());
+    EXPECT_EQ(PlotState.IsobarY.ubound(), 0);
+    screen.clearCalls();
+    PlotScaleLines(-1, Layout.DiagLeft);
+    EXPECT_TRUE(IsobarLabels(screen).empty());
+    EXPECT_EQ(across(5600, 6000), 10);
+    EXPECT_EQ(across(L, R), 0);
+}
+
 TEST_F(PlotLayersTest, MixingRatioLinesBelow6GramsAreAllDrawnAndEverySecondAboveIt) {
     SetFonts();
     Cfg.DiagramType = 1;
