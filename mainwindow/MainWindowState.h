@@ -49,11 +49,20 @@ struct MainWindowState {
     int16_t ReadoutsOn = 0;
     int16_t ReadoutReady = 0;
     int16_t HasFocus = 0;
+    // Marks that each swallow one focus event: set by the Analyze toolbar (and the placeholder
+    // encoder item), and by the multi-sounding lister. WorldLoadOpen: the station map is open.
+    int16_t SkipFocusToolbar = 0;
+    int16_t SkipFocusLister = 0;
+    int16_t WorldLoadOpen = 0;
+    std::string DragState_s;
+    std::string ReturnedFrom;        // "Config" or "Diagram" while an option dialog of the Layer Analyzer is up
+    std::string MultipleTail;
     int16_t PlottingBusy = 0;
     int16_t DiagramDrawn = 0;
     long GrapherRuns = 0;            // diagram rebuilds by Grapher since the state was reset
     int16_t WindowSwitched = 0;
     int16_t FreshStart = -1;
+    int16_t LoadedBefore = 0;        // the window was loaded before in this run
     int16_t StartTimerOnActivate = 0;
     std::string HandOver;
     int16_t FusionMode = 0;

@@ -28,6 +28,8 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/SoundingTitle.h"
+#include "mainwindow/TitleArea.h"
+#include "core/DiagramLayout.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -160,6 +162,7 @@ protected:
         }
         EXPECT_EQ(w.windowTitle().toStdString(), MainView.Caption);
     }
+    void RunCommandOf(SoundingWindow& w, const char* name) { w.RunCommand(name); }
     // A RAW file of the Wyoming sounding in the data folder.
     std::string WyomingRaw(const std::string& sample) {
         LoadWyomingListing(sample);
@@ -410,6 +413,148 @@ TEST_F(SoundingWindowTest, AResizeRecomputesTheDrawingRatios) {
     EXPECT_FLOAT_EQ(MainWin.XRatio, static_cast<float>(s.PixelWidth() / 6440.0));
     EXPECT_FLOAT_EQ(MainWin.YRatio, static_cast<float>(s.PixelHeight() / 4800.0));
     EXPECT_NE(MainWin.NormalWidth, 0);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(SoundingWindowTest, RestoreReturnsToTheSoundingAsLoaded) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "ONE.RAW");
+    // An edit on the diagram.
+    Snd.TMP(2) = 25;
+    MainWin.SoundingAltered = -1;
+    SoundingTitle();
+    ASSERT_TRUE(Item(w, "mnuRestore")->isVisible());
+    Item(w, "mnuRestore")->trigger();
+    EXPECT_FLOAT_EQ(Snd.TMP(2), 10);
+    EXPECT_EQ(MainWin.SoundingAltered, 0);
+    EXPECT_FALSE(Item(w, "mnuRestore")->isVisible());
+    EXPECT_EQ(MainView.Menus.at("mnuEditFile").caption, "Edit &DeCoded Data");
+    EXPECT_TRUE(prompts.asked().size() == 1u);
+}
+
+TEST_F(SoundingWindowTest, RefreshRedrawsUnlessPrintingAndWarnsOfTheAutoLoadedAnalyses) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "ONE.RAW");
+    MainWin.OverlaysLeft = 3;
+
+    const long runs = MainWin.GrapherRuns;
+    MainWin.PrintMode = -1;
+    RunCommandOf(w, "mnuRefreshed");
+    EXPECT_EQ(MainWin.GrapherRuns, runs);
+    EXPECT_EQ(MainWin.OverlaysLeft, 3);
+
+    MainWin.PrintMode = 0;
+    RunCommandOf(w, "mnuRefreshed");
+    EXPECT_EQ(MainWin.GrapherRuns, runs + 1);
+    EXPECT_EQ(MainWin.OverlaysLeft, 5);
+    EXPECT_FALSE(Item(w, "mnuRefreshed")->isEnabled());
+
+    // With the toolbar's analyses loaded on every load, Refresh asks to turn that off first;
+    // after an edit it refreshes.
+    MainWin.AutoAnalysisLoad = -1;
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+    RunCommandOf(w, "mnuRefreshed");
+    ASSERT_GE(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].title, "Toolbar 'Auto-Load' analyses is ON");
+    EXPECT_EQ(MainWin.GrapherRuns, runs + 1);
+    MainWin.SoundingAltered = -1;
+    const std::size_t asked = prompts.asked().size();
+    RunCommandOf(w, "mnuRefreshed");
+    EXPECT_EQ(prompts.asked().size(), asked);
+    EXPECT_EQ(MainWin.GrapherRuns, runs + 2);
+    MainWin.SoundingAltered = 0;
+}
+
+TEST_F(SoundingWindowTest, InTimerModeANameThatGivesNothingIsNoSounding) {
+    Open();
+    Modes.TimerMode = -1;
+    Start.LoadQueue = "MISSING.RAW";
+    OpenSounding();
+    EXPECT_EQ(Words.MSG, "NoSounding");
+}
+
+TEST_F(SoundingWindowTest, TheArrowKeyListKeepsTheRealNamesAndOpensThem) {
+    const std::string raw = SmallRaw("b_second.raw", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SmallRaw("A_FIRST.RAW", {{1000, 21, 11}, {850, 11, 1}, {700, 1, -9}, {500, -14, -29}});
+    fs::create_directories(data() + "/folder");
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "b_second.raw");
+    // Sorted by the upper-case names; folders left out; the current file found whatever its case.
+    ASSERT_EQ(MainWin.FolderCount, 2);
+    EXPECT_EQ(MainWin.FolderFiles[1], "A_FIRST.RAW");
+    EXPECT_EQ(MainWin.FolderFiles[2], "B_SECOND.RAW");
+    EXPECT_EQ(MainWin.FolderPos, 2);
+    // The previous file is opened under its real name.
+    MainWin.FolderPos = 1;
+    FileGetter();
+    EXPECT_EQ(Snd.VELTNAME, "A_FIRST.RAW");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 21);
+}
+
+TEST_F(SoundingWindowTest, TheMixCaptionHighlightsAndErasesItsUnderline) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    platform::Surface& s = w.diagram()->surface();
+    const double x = (Layout.DiagLeft + 2550 + 500) / Screen.ws, y = Layout.DiagBottom + 240;
+    const long lightRed = 0x0000FF;  // palette 12 (R in the low byte)
+    MainWin.MixHot = 1;
+    HotMix();
+    EXPECT_EQ(MainWin.MixShown, -1);
+    EXPECT_EQ(s.Point(x, y), lightRed);
+    MainWin.MixHot = 0;
+    HotMix();
+    EXPECT_NE(s.Point(x, y), lightRed);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(SoundingWindowTest, TheConfiguredFirstDisplayMarksItsMode) {
+    Pgm.DefaultDiagram_s = "Winter";
+    SoundingWindow& w = Open();
+    EXPECT_EQ(Display.DisplayMode_s, "Winter");
+    EXPECT_TRUE(Item(w, "mnuWinter")->isChecked());
+    EXPECT_FALSE(Item(w, "mnuSounding")->isChecked());
+    EXPECT_EQ(MainWin.WxModeOn, -1);
+}
+
+TEST_F(SoundingWindowTest, GettingTheFocusRewritesTheOverlayItem) {
+    SoundingWindow& w = Open();
+    Snd.VELTNAME = "A.RAW";
+    MainWin.OverlaysLeft = 2;
+    w.Form_GotFocus();
+    EXPECT_EQ(platform::Caption(Item(w, "mnuOverlay")), "Overlay &Multiple Soundings  ( 1 more )");
+    EXPECT_FALSE(MainView.Menus.at("mnuAnalyze").enabled);
+    EXPECT_EQ(MainWin.HasFocus, -1);
+    EXPECT_EQ(MainWin.ReadoutReady, -1);
+    MainWin.OverlaysLeft = 1;
+    w.Form_GotFocus();
+    EXPECT_EQ(platform::Caption(Item(w, "mnuOverlay")), "Overlay &Multiple Soundings  ");
+    EXPECT_FALSE(Item(w, "mnuOverlay")->isEnabled());
+    // A one-shot mark swallows one focus event.
+    w.Form_LostFocus();
+    MainWin.SkipFocusToolbar = -1;
+    w.Form_GotFocus();
+    EXPECT_EQ(MainWin.HasFocus, 0);
+    EXPECT_EQ(MainWin.SkipFocusToolbar, 0);
 }
 
 }  // namespace

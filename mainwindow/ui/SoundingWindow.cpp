@@ -25,6 +25,7 @@
 #include "core/settings/RawEditorDefaults.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
@@ -341,7 +342,15 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:105");
     w.WindowSwitched = 0;
     LogCheck("Sounding/Load:110");
-    // 5-8.
+    // 5. A sounding handed over by the cross-section window.
+    if (Modes.NoDataChecks) {
+        Modes.NoDataChecks = 0;
+        w.ReadoutsOn = -1;
+        Words.MSG = "TransferToSounding";
+        w.WindowSwitched = -1;
+        platform::Forms::Unload("CrossSection");
+    }
+    // 6-8.
     LogCheck("Sounding/Load:120");
     LogCheck("Sounding/Load:130");
     if (w.ReturnToMain) ApplyDisplayModeMarks();
@@ -351,6 +360,7 @@ void SoundingWindow::Form_Load() {
     Draw.MainWindowSurface = &view_->surface();
     Draw.DrawSurface = Draw.MainWindowSurface;
     Display.SurfaceName_s = "sounding";
+    w.ReadoutsOn = -1;
     // 11. The default placement of a normal window.
     if (WindowState() == platform::windowstate::Normal)
         SetGeometryTwips(kDefaultTop, kDefaultLeft, kDefaultWidth, kDefaultHeight);
@@ -366,13 +376,17 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:160");
     if (auto* info = findChild<QLabel*>("InfoBox")) info->hide();
     Modes.CompareMode = 0;
-    // 14.
+    // 14. The sounding of a multi-sounding file queued for the automatic load.
     LogCheck("Sounding/Load:170");
+    w.MultipleTail = Start.LoadQueue.empty() ? std::string() : Start.AutoloadSounding;
     // 15. The display mode.
     LogCheck("Sounding/Load:180");
     std::string& def = Pgm.DefaultDiagram_s;
     if (def != "Main" && def != "XSection" && def != "Soundingram" && def != "Fusion" && def != "VADRHI") {
-        if (!Display.DisplayMode_s.empty()) def = Display.DisplayMode_s;
+        // The display mode the run starts in is the configured first display; a mode left by a
+        // window of this run wins over it.
+        if (!Display.DisplayMode_s.empty() && (w.LoadedBefore || Display.DisplayMode_s != "Sounding"))
+            def = Display.DisplayMode_s;
         if (!def.empty() && def != "Sounding") {
             m.Check("mnuSounding", false);
             w.WxModeOn = -1;
@@ -444,21 +458,31 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:280");
     LogCheck("Sounding/Load:999");
     SoundingTitle();
+    w.LoadedBefore = -1;
 }
 
 void SoundingWindow::Form_Activate() {
     WHATSUB("Sounding:Activate");
     MainWindowState& w = MainWin;
     MainView.Menus.Show("mnuZoom");
+    if (Words.MSG == "ToolBar") Words.MSG.clear();
     Guarded([&] {
-        SoundingTitle();
-        w.FreshStart = 0;
+        if (w.LayerAnalyzerOn && (w.ReturnedFrom == "Config" || w.ReturnedFrom == "Diagram")) {
+            w.ReturnedFrom.clear();
+            w.LayerAnalyzerOn = 0;
+            RunCommand("mnuScale");
+        } else {
+            SoundingTitle();
+            if (w.FreshStart) LoadDiagram();
+            w.FreshStart = 0;
+        }
     });
     SetKeyPreview(true);
     if (w.StartTimerOnActivate) {
         w.StartTimerOnActivate = 0;
         NotInThisVersion("The Batch && Timer Processing");
     }
+    w.LastWindowState = WindowState();
 }
 
 bool SoundingWindow::event(QEvent* e) {
@@ -473,11 +497,20 @@ void SoundingWindow::Form_GotFocus() {
     LogCheck("Sounding:GotFocus:100  from-S " + Proc.WhatSub);
     WHATSUB("Sounding:GotFocus");
     MainWindowState& w = MainWin;
-    if (w.PlottingBusy || Display.DrawingBusy) return;
+    if (w.WorldLoadOpen || w.PlottingBusy || Display.DrawingBusy) return;
+    if (w.SkipFocusToolbar) {
+        w.SkipFocusToolbar = 0;
+        return;
+    }
+    if (w.SkipFocusLister) {
+        w.SkipFocusLister = 0;
+        return;
+    }
     if (Words.MSG == "gribing") {
         Words.MSG.clear();
         return;
     }
+    if (w.DragState_s == "Asounding") Guarded(SoundingTitle);
     if (!Snd.VELTNAME.empty()) w.ReadoutReady = -1;
     MenuItemState& overlay = MainView.Menus["mnuOverlay"];
     overlay.caption = "Overlay &Multiple Soundings  ";
