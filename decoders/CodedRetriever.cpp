@@ -113,7 +113,9 @@ std::string Retriever(CodedDataFile* chosen) {
     out.printLine(work);
 
     // 3. The rest of the chosen part.
-    if (Index.NumVelts != 1 && chosen) PartCopy(chosen->lines, chosen->next, f, out);
+    // A part whose first line already ends it with "=" has no further lines: what follows is
+    // another report, which must not be taken for a part of this one.
+    if (Index.NumVelts != 1 && chosen && !Contains(work, "=")) PartCopy(chosen->lines, chosen->next, f, out);
 
     // 4. The group grid: an identifier followed by one blank shifts the groups by one place.
     long off = 0;
@@ -190,7 +192,7 @@ std::string Retriever(CodedDataFile* chosen) {
             if (Contains(lines[k], "NIL")) continue;
             out.printLine(lines[k]);
             std::size_t next = k + 1;
-            PartCopy(lines, next, f, out);
+            if (!Contains(lines[k], "=")) PartCopy(lines, next, f, out);
             break;
         }
     }

@@ -137,3 +137,53 @@ TEST_F(CodedLoadTest, ALandStationChosenAfterAShipIsStillLookedUp) {
 
 }  // namespace
 }  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+TEST_F(CodedLoadTest, ShipAndDropsondeReportsAreListedAndRetrievedWithTheirParts) {
+    const std::string path = dir.write(
+        "moving.txt",
+        "UUAA ABCD 55121 99352 71405 11111 99012 10000 27010 00100 10000 27010=\r\n"
+        "XXAA 55121 99352 71405 11111 99012 10000 27010 00100 10000 27010\r\n"
+        "61616 AF302 0415A TEST OB 05\r\n62626 REL=\r\n"
+        "UUBB ABCD 55128 99352 71405 11111 00012 10000 11950 08000=\r\n"
+        "TTAA 55121 72357 99972 24421 17010 00117 24421 17010=\r\n");
+    struct Case {
+        std::string wanted, field, first, info;
+        long parts;
+    } cases[] = {
+        {"SHIP", "00000 - ABCD - SHIP at 35.2N, 140.5W", "UUAA ABCD", "SHIP - ABCD - 35.2N 140.5W", 2},
+        {"Dropsonde", "00000 - **** - Dropsonde AF302 0415A TEST OB 05 at 35.2N, 140.5W - ", "XXAA 55121",
+         "AF302 0415A TEST OB 05 at 35.2N, 140.5W ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        ClearData();
+        Snd = {};
+        Index = {};
+        Load = {};
+        chooser.offered.clear();
+        ScopedSelector scope{chooser};
+        chooser.wanted = c.wanted;
+        prompts.answerFiles({path});
+        VeltLoad();
+        ASSERT_EQ(chooser.offered.size(), 3u);
+        std::string line;
+        for (const auto& l : chooser.offered)
+            if (l.find(c.wanted) != std::string::npos) line = l;
+        EXPECT_EQ(line.rfind(c.field, 0), 0u) << line;
+        const std::vector<std::string> retrieved = SplitLines(ReadAll(dir.file("retrieve.dat")));
+        long parts = 0;
+        for (const auto& l : retrieved) parts += l.rfind("UU", 0) == 0 || l.rfind("XX", 0) == 0;
+        EXPECT_EQ(parts, c.parts);
+        ASSERT_FALSE(retrieved.empty());
+        EXPECT_EQ(retrieved[0].rfind(c.first, 0), 0u) << retrieved[0];
+        EXPECT_EQ(Snd.VELTINFO.rfind(c.info, 0), 0u) << Snd.VELTINFO;
+        EXPECT_EQ(Snd.PRS(1), 1012);
+        EXPECT_EQ(Snd.PWindDIR(1), 270);
+    }
+}
+
+}  // namespace
+}  // namespace velt::test
