@@ -15,6 +15,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/ErrorReporter.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -861,10 +862,24 @@ void PlotScaleLines(int16_t wideStrip, float left) {
     Layout.DiagLeft = left;
 }
 
+namespace {
+void SurfaceLine(bool lineOnly);
+}
+
 void SurfaceLinePlot(bool lineOnly) {
     WHATSUB("SurfaceLinePlot");
     if (Words.MSG == "line only") lineOnly = true;
     Words.MSG.clear();
+    try {
+        SurfaceLine(lineOnly);
+    } catch (const vb::RuntimeError&) {
+        WHATSUB("SurfaceLinePlot");
+        Errors();
+    }
+}
+
+namespace {
+void SurfaceLine(bool lineOnly) {
     // Winds whose first level is above the ground give no ground; a sounding of winds only
     // stands on the pressure the build gave its station.
     const bool elevatedWinds = Snd.WindLvl > 0 && Snd.HGT(1) != 0;
@@ -938,6 +953,7 @@ void SurfaceLinePlot(bool lineOnly) {
         Prints(portrait ? d - 130 : d - 120, labelY - 60, "Est", 4);
     }
 }
+}  // namespace
 
 void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& WindFlag, float Scale, int16_t Focus) {
     WHATSUB("PlotSounding");

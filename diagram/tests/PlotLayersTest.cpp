@@ -10,6 +10,7 @@
 
 #include "analysis/Adiabats.h"
 #include "analysis/ProfileLookups.h"
+#include "core/Procedure.h"
 #include "core/Vb.h"
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
@@ -546,6 +547,17 @@ TEST_F(PlotLayersTest, TheDashedDewPointLineStartsItsPatternOnEveryLongSegment) 
     PlotSounding(12, 0, "NO", 0, 0);
     EXPECT_TRUE(dashes().empty());
     EXPECT_EQ(test::LineCalls(screen).size(), 49u);  // the temperature trace
+}
+
+TEST_F(PlotLayersTest, AnErrorInTheSurfaceLineIsReportedAsItsOwn) {
+    SmallSounding({950, 900}, {1770, 3200});
+    Snd.PRS.erase();  // levels counted but not there
+    Modes.TimerMode = -1;  // unattended: the report is kept for the run's log
+    Words.MSG = "line only";
+    SurfaceLinePlot();
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_EQ(Words.StoredError, "Source contains bad data");  // error 9
+    EXPECT_EQ(Proc.WhatSub, "SurfaceLinePlot");
 }
 
 TEST_F(PlotLayersTest, TheTracesLetWindowEventsRunWhileInputIsHeldOff) {
