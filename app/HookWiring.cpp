@@ -4,7 +4,12 @@
 
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
+#include "app/startup/ProgramConstants.h"
 #include "app/startup/WorkFiles.h"
+#include "core/Monitors.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/FontPalette.h"
 #include "core/CoreHooks.h"
 #include "decoders/CodedInstall.h"
 #include "diagram/Graph.h"
@@ -59,7 +64,14 @@ void InstallAnalysisHooks() {
 }
 
 // The main window removes the work files when the program ends; the start-up owns their list.
-void InstallMainWindowHooks() { MainView.SecurityChecker = SecurityChecker; }
+void InstallMainWindowHooks() {
+    MainView.SecurityChecker = SecurityChecker;
+    // Screen Reset measures the screen again, as the start window did.
+    MainView.ResolutionFind = [] {
+        Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, false);
+        SetFonts();
+    };
+}
 
 }  // namespace
 

@@ -31,6 +31,7 @@
 #include "sounding/TextHelpers.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
 
 namespace velt {
 
@@ -155,6 +156,55 @@ void FileGetter() {
     w.PresetFile = -1;
     OpenSounding();
     if (MainView.ShowAndFocus) MainView.ShowAndFocus();
+}
+
+void AutoLoadCode(const std::string& Mode) {
+    MainWindowState& w = MainWin;
+    std::string name = Snd.VELTNAME, folder = Paths.DriveD;
+    if (!w.BinFile.empty()) name = w.BinFile, folder = w.BinDrive;
+    const bool handOver = w.SectionHandOver || w.GramHandOver;
+    if (handOver) {
+        w.HandOverName = name;
+        w.HandOverDrive = folder;
+    } else {
+        Sys.Autoload = name;
+        Sys.AutoDrive = folder;
+        Sys.AutoType = Modes.CustomViewMode ? "Fusion" : "Sounding";
+    }
+    const std::string& form = Snd.DataForm_s;
+    if (Index.NumVelts > 1) {
+        if (handOver) {
+            w.HandOverName = name + ".multiple." + Snd.VELTINFO;
+        } else if (form.rfind("Ombrix", 0) == 0 || form == "CSV") {
+            Sys.Autoload = name + ".multiple." + vb::Format(static_cast<double>(Index.SoundingNum), "00000");
+        } else {
+            Sys.Autoload = name + ".multiple." + Snd.VELTINFO;
+        }
+    }
+    std::string infoFile = "Header.Dat";
+    if (!handOver) {
+        // The command toggles: a second choice switches the automatic load off again.
+        const bool checked = MainView.Menus.Checked("mnuAutoLoad");
+        MainView.Menus.Check("mnuAutoLoad", !checked);
+        if (checked) Sys.Autoload.clear();
+    } else {
+        if (form == "CODED" && Index.NumVelts > 1)
+            std::ofstream(Paths.DriveUser + "DATMreturn.Dat", std::ios::binary)
+                << Index.SoundingNum << "\r\n";
+        std::ofstream(Paths.DriveUser + (Mode == "soundingram" ? "SoundingramHeader.Dat" : "Header.Dat"),
+                      std::ios::binary)
+            << '"' << w.HandOverName << "\"\r\n\"" << w.HandOverDrive << "\"\r\n";
+        infoFile = "CrossHeader.DAT";
+    }
+    const std::string& designation = handOver ? w.HandOverName : Sys.Autoload;
+    if (designation.empty()) {
+        Load.c_s = "VELT";
+        Words.MSG = "No sounding will be automicatlly displayed next time VELT is activated.";
+    } else {
+        Load.c_s = name + " / " + Snd.VELTINFO;
+        Words.MSG = "This sounding will be automicatlly displayed next time VELT is activated.";
+        std::ofstream(Paths.DriveUser + infoFile, std::ios::binary) << Snd.VELTINFO << "\r\n";
+    }
 }
 
 void SaveAlteredSounding() {

@@ -25,6 +25,10 @@ void LoadOld();
 void FileFinder();
 // Opens the file at MainWin.FolderPos of that list.
 void FileGetter();
+// Records the current sounding as the one to show at the next start (`Mode` "") or as the
+// sounding the cross-section or Soundingram window hands back to ("soundingram" from the
+// Soundingram). Leaves the notice in MSG.
+void AutoLoadCode(const std::string& Mode);
 // Offers a changed sounding for saving; leaves MSG "Cancel", "No" or "" (saved).
 void SaveAlteredSounding();
 

@@ -57,6 +57,9 @@ struct MainWindowState {
     std::string DragState_s;
     std::string ReturnedFrom;        // "Config" or "Diagram" while an option dialog of the Layer Analyzer is up
     std::string MultipleTail;
+    // The sounding another window hands back to, and the commands that ask for it.
+    std::string HandOverName, HandOverDrive;
+    int16_t SectionHandOver = 0, GramHandOver = 0;
     int16_t PlottingBusy = 0;
     int16_t DiagramDrawn = 0;
     long GrapherRuns = 0;            // diagram rebuilds by Grapher since the state was reset

@@ -24,6 +24,7 @@
 #include "core/settings/AllSettings.h"
 #include "core/settings/RawEditorDefaults.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/DiagramConfig.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
@@ -145,6 +146,16 @@ void SoundingWindow::BuildMenus() {
         {"mnuReset", [] { ScreenResetCommand(); }},
         {"mnuAnalyze", [] { AnalyzeCommand(); }},
         {"mnuExit", [this] { Unload(platform::unloadmode::FormCode); }},
+        {"mnuAutoLoad",
+         [this] {
+             AutoLoadCode("");
+             ApplyMenus();
+             if (auto* info = findChild<QLabel*>("InfoBox")) {
+                 info->setText(platform::ToQString(Words.MSG));
+                 info->adjustSize();
+                 info->show();
+             }
+         }},
         {"mnuSounding",
          [] {
              DisplaysCheck("");
@@ -177,7 +188,13 @@ void SoundingWindow::BuildControls() {
     label("Label1", "Label1");
     auto* scroll = new QScrollBar(Qt::Vertical, view_);
     scroll->setObjectName("VScrollMain");
+    scroll->setRange(0, 2000);
     scroll->hide();
+    // ScrollForm: the window moves up by the growth of the bar's value.
+    connect(scroll, &QScrollBar::valueChanged, this, [this](int value) {
+        move(x(), y() + scrollValue_ - value);
+        scrollValue_ = value;
+    });
     for (int i = 0; i < 2; ++i) {
         auto* s = new QScrollBar(Qt::Vertical, view_);
         s->setObjectName(QString("VScroll1(%1)").arg(i));
@@ -361,6 +378,17 @@ void SoundingWindow::Form_Load() {
     Draw.DrawSurface = Draw.MainWindowSurface;
     Display.SurfaceName_s = "sounding";
     w.ReadoutsOn = -1;
+    // 10. The user's logo picture.
+    if (Cfg.LogoImage && !Cfg.LogoFile_s.empty()) {
+        if (auto* logo = findChild<QLabel*>("Image2"); logo && vb::FileExists(vb::ResolvePath(Cfg.LogoFile_s))) {
+            logo->setPixmap(QPixmap(platform::PathToQString(vb::ResolvePath(Cfg.LogoFile_s))));
+            logo->adjustSize();
+        } else {
+            Cfg.LogoImage = 0;
+            Cfg.LogoFile_s.clear();
+        }
+        LogCheck("Sounding/Load:140");
+    }
     // 11. The default placement of a normal window.
     if (WindowState() == platform::windowstate::Normal)
         SetGeometryTwips(kDefaultTop, kDefaultLeft, kDefaultWidth, kDefaultHeight);

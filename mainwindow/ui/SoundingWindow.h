@@ -58,6 +58,7 @@ private:
 
     platform::SurfaceView* view_ = nullptr;
     std::unique_ptr<platform::MenuArray> recent_;
+    int scrollValue_ = 0;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, std::function<void()>> commands_;
 };
