@@ -112,6 +112,34 @@ TEST_F(PlotLayersTest, TheAutomaticTemperatureRangeStartsFromTheSurfaceTemperatu
         EXPECT_EQ(Cfg.TempMax, c.max + 10) << c.surface;
     }
 
+    // A cold upper profile widens the range to the left, never below -130; a warm one moves it
+    // right until its right end reaches 100.
+    Cfg.MBLimit = 100;
+    Cfg.DiagramType = 0;
+    SmallSounding({1000, 500}, {0, 18000});
+    Snd.TMP(1) = 0;
+    Snd.DPT(2) = -200;
+    AutoTetmp();
+    EXPECT_EQ(Cfg.TempMin, -130);
+    SmallSounding({1000, 950}, {0, 1500});
+    Snd.TMP(1) = Snd.DPT(1) = 40;
+    Snd.TMP(2) = Snd.DPT(2) = 150;
+    AutoTetmp();
+    EXPECT_EQ(Cfg.TempMax, 100);
+    EXPECT_EQ(Cfg.TempMin, 40);  // held by the coolest value, 40 at the surface
+    // A high skew-T whose warm end would crowd the right edge becomes an emagram.
+    Cfg.AutoHighAltEmagram = -1;
+    Cfg.MBLimit = 50;
+    Cfg.DiagramType = 1;
+    SmallSounding({1000, 30}, {0, 80000});
+    Snd.TMP(1) = Snd.DPT(1) = 29;  // nine tenths across the first range, 20..30
+    AutoTetmp();
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    Cfg.DiagramType = 1;
+    Snd.TMP(1) = Snd.DPT(1) = 22;
+    AutoTetmp();
+    EXPECT_EQ(Cfg.DiagramType, 1);
+
     // The tephigram's range is fixed, and so is its top.
     Cfg.DiagramType = 2;
     AutoTetmp();
