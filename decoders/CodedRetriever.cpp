@@ -260,13 +260,20 @@ bool LoadCODED(const std::string& text) {
         // A line holding a part identifier among its first groups starts that part; the
         // groups in front of the identifier belong to it (a station number given first).
         std::optional<PartList> starts;
-        for (std::size_t k = 0; k < tokens.size() && k < 3 && !starts; ++k) starts = ListOf(tokens[k]);
+        std::size_t first = 0;
+        for (std::size_t k = 0; k < tokens.size() && k < 3 && !starts; ++k) {
+            starts = ListOf(tokens[k]);
+            // Some bulletins repeat the station number in front of the whole message
+            // ("72293 TTAA 56001 72293 ..."): the message starts at its identifier.
+            if (starts && k > 0 && k + 2 < tokens.size() && tokens[k + 2] == tokens[k - 1]) first = k;
+        }
         if (starts) {
             // A part met again (a repeat in a later bulletin) is read once.
             current = *starts->count == 0 ? starts : std::nullopt;
         }
         if (!current) continue;
-        for (const std::string& t : tokens) {
+        for (std::size_t k = first; k < tokens.size(); ++k) {
+            const std::string& t = tokens[k];
             const long eq = vb::InStr(t, "=");
             const std::string group = eq > 0 ? vb::Left(t, eq - 1) : t;
             if (!group.empty()) Append(*current, group);

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "core/TextSplit.h"
+#include "decoders/CodedBlanks.h"
+#include "decoders/CodedHeaders.h"
 #include "decoders/CodedInstall.h"
+#include "decoders/CodedMerge.h"
+#include "decoders/CodedRetriever.h"
 #include "sounding/CodedParts.h"
 #include "sounding/tests/LoadTestSupport.h"
 
@@ -183,6 +187,44 @@ TEST_F(CodedLoadTest, ShipAndDropsondeReportsAreListedAndRetrievedWithTheirParts
         EXPECT_EQ(Snd.PRS(1), 1012);
         EXPECT_EQ(Snd.PWindDIR(1), 270);
     }
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+TEST_F(CodedLoadTest, EverySoundingOfTheRealBulletinsDecodes) {
+    VELT_REQUIRE_SAMPLE(path, "temp/gts_TEMP_PILOT_part1.txt");
+    ScopedSelector scope{chooser};
+    chooser.wanted = "74004";
+    prompts.answerFiles({path});
+    VeltLoad();
+    ASSERT_GT(chooser.offered.size(), 20u);
+    // Each listed sounding retrieved, split, checked and merged as the load does it.
+    Modes.QuietMode = -1;
+    long withLevels = 0;
+    std::vector<std::string> empty;
+    for (const std::string& line : chooser.offered) {
+        SCOPED_TRACE(line);
+        ClearData();
+        Load.c_s = line;
+        ReadCodedFile();
+        ASSERT_NE(Words.MSG, "NoTAorTB");
+        KnotsCheck();
+        CheckBlanks();
+        CheckBlanksX();
+        MergeCode();
+        withLevels += Snd.PresLvl > 0 || Snd.WindLvl > 0;
+        if (Snd.PresLvl == 0 && Snd.WindLvl == 0) empty.push_back(line.substr(0, 5));
+        for (long i = 2; i <= Snd.PresLvl; ++i) EXPECT_GE(Snd.PRS(i - 1), Snd.PRS(i));
+        for (long i = 2; i <= Snd.WindLvl; ++i) EXPECT_LE(Snd.HGT(i - 1), Snd.HGT(i));
+    }
+    // Only the message of 72233 holds no level (its parts carry a regional group alone); the
+    // message that repeats its station number in front of TTAA (72293) decodes like the others.
+    EXPECT_EQ(empty, std::vector<std::string>{"72233"});
+    EXPECT_EQ(withLevels, static_cast<long>(chooser.offered.size()) - 1);
 }
 
 }  // namespace
