@@ -118,13 +118,13 @@ struct MainWindowState {
     float NormalWidth = 0, NormalHeight = 0, NormalFontRatio = 0, NormalXStretch = 1;
     int16_t NormalSized = 0;
     int LastWindowState = 0;
-    float XStretch = 1;
+    // The horizontal stretch of the diagram is Screen.ws (core/ScreenMetrics.h).
     float XRatio = 0, YRatio = 0, XRatio2 = 0, YRatio2 = 0;
     int16_t FrontResizePending = 0;
     int16_t MinimizedInTimer = 0;
     int16_t Hodogram3DOn = 0;
-    int AnalysisColumns = 1;
-    std::string HodoLocation;
+    // The analysis box's columns and the hodograph inset's place are Cfg.ThermoColumns and
+    // Cfg.HodoLocation_s.
 
     // The title area (drawn controls of a multi-sounding file).
     int MovieBoxLeft = 0, MovieBoxRight = 0, MovieBoxTop = 0, MovieBoxHeight = 0;

@@ -559,3 +559,33 @@ TEST_F(SoundingWindowTest, GettingTheFocusRewritesTheOverlayItem) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(SoundingWindowTest, TheAlertWindowOpensWhenTheRulesCombineAsAsked) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    Alerts.NumAlerts = 2;
+    Alerts.AlertAudioVisual = -1;
+    Alerts.AlertCheck = [] { return 1; };  // one of the two rules met
+    struct Case {
+        const char* mode;
+        bool shown;
+    };
+    for (const Case& c : {Case{"All", false}, Case{"Any", true}}) {
+        SCOPED_TRACE(c.mode);
+        Alerts.AlertMode_s = c.mode;
+        prompts.clear();
+        prompts.answerFiles({raw});
+        if (c.shown) prompts.answer(platform::answer::OK);
+        Item(w, "mnuOpen")->trigger();
+        EXPECT_FALSE(prompts.pending());
+        EXPECT_EQ(prompts.asked().size(), c.shown ? 2u : 1u);
+        if (c.shown) EXPECT_EQ(Words.OtherMSG, Snd.VELTINFO);
+    }
+    Alerts = {};
+}
+
+}  // namespace
+}  // namespace velt

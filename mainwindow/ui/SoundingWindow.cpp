@@ -581,7 +581,7 @@ void SoundingWindow::ResizeHandler() {
         w.NormalWidth = static_cast<float>(WidthTwips());
         w.NormalHeight = static_cast<float>(HeightTwips());
         w.NormalFontRatio = Screen.FontRatio;
-        w.NormalXStretch = w.XStretch;
+        w.NormalXStretch = Screen.ws;
         w.NormalSized = -1;
     }
     if (Words.MSG == "sizing") {
@@ -601,7 +601,7 @@ void SoundingWindow::ResizeHandler() {
     // 7.
     const int16_t keptBosX = Display.BosX;
     if (w.FreshStart) {
-        if (state == platform::windowstate::Normal && w.AnalysisColumns == 1 && w.HodoLocation != "Wide") w.XStretch = 1;
+        if (state == platform::windowstate::Normal && Cfg.ThermoColumns == 1 && Cfg.HodoLocation_s != "Wide") Screen.ws = 1;
         return;
     }
     // 8-9.
@@ -612,10 +612,10 @@ void SoundingWindow::ResizeHandler() {
             return;
         }
         Screen.FontRatio = w.NormalFontRatio;
-        w.XStretch = w.Hodogram3DOn ? 1 : w.NormalXStretch;
+        Screen.ws = w.Hodogram3DOn ? 1 : w.NormalXStretch;
     } else {
         Screen.FontRatio = NormalResizeFontRatio(WidthTwips(), HeightTwips(), w.NormalWidth, w.NormalHeight,
-                                                 w.HodoLocation, w.AnalysisColumns, w.XStretch);
+                                                 Cfg.HodoLocation_s, Cfg.ThermoColumns, Screen.ws);
     }
     // 10.
     Guarded([&] {
