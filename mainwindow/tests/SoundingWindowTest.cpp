@@ -589,3 +589,25 @@ TEST_F(SoundingWindowTest, TheAlertWindowOpensWhenTheRulesCombineAsAsked) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(SoundingWindowTest, AHandOverSavesTheSettingsButKeepsTheSoundingAndTheRun) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "ONE.RAW");
+    std::ofstream(user() + "/retrieve.dat") << "x";
+    Words.MSG = "Soundingram";
+    ASSERT_TRUE(w.Unload(platform::unloadmode::FormCode));
+    EXPECT_EQ(MainWin.HandOver, "Soundingram");
+    EXPECT_EQ(Snd.VELTNAME, "ONE.RAW");                          // the sounding goes on
+    EXPECT_TRUE(fs::exists(user() + "/retrieve.dat"));          // the work files stay
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));  // no shutdown
+    EXPECT_TRUE(fs::exists(user() + "/VELT0.PGM"));             // the settings were saved
+}
+
+}  // namespace
+}  // namespace velt
