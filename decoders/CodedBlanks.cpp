@@ -88,8 +88,12 @@ void CheckBlanks() {
             found = i;
             break;
         }
-        if (found == 0 || found + 3 > count) {
-            t = 0;
+        // A level not found (or at the end) sends the search for the next one back only to
+        // the last level found: the groups below it are temperature and wind groups, which
+        // may begin with a level code ("10000" is 10.0 deg C) and must not receive a blank.
+        if (found == 0) continue;
+        if (found + 3 > count) {
+            t = found + 1;
             continue;
         }
         const long i = found;
@@ -126,8 +130,12 @@ void CheckBlanksX() {
             found = i;
             break;
         }
-        if (found == 0 || found + 3 > count) {
-            t = 0;
+        // A level not found (or at the end) sends the search for the next one back only to
+        // the last level found: the groups below it are temperature and wind groups, which
+        // may begin with a level code ("10000" is 10.0 deg C) and must not receive a blank.
+        if (found == 0) continue;
+        if (found + 3 > count) {
+            t = found + 1;
             continue;
         }
         const long i = found;

@@ -8,6 +8,7 @@
 #include "decoders/CodedLocator.h"
 #include "decoders/CodedRetriever.h"
 #include "decoders/tests/CodedTestSupport.h"
+#include "platform/SystemInfo.h"
 
 namespace velt::test {
 namespace {
@@ -182,6 +183,19 @@ TEST_F(CodedListingTest, DuringAComparisonTheSecondSoundingStaysInTheUserFolder)
     EXPECT_EQ(ReadAll(dir.file("Temp1")), "the listing line\r\n");
     EXPECT_EQ(Coded.ObsDay, 5);
     EXPECT_EQ(Coded.ObsHour, 0);
+    EXPECT_EQ(Coded.ObsMonth, 0);
+
+    // With the month-year option the file's date gives month and year, unless the message
+    // named them in a "91919" group.
+    Pgm.MonthYearOption = -1;
+    ASSERT_TRUE(platform::SetFileModifiedTime(dir.file("bulletin.txt"), 1300000000));  // March 2011
+    Retriever();
+    EXPECT_EQ(Coded.ObsMonth, 3);
+    EXPECT_EQ(Coded.ObsYear, 2011);
+    Coded.ObsDateFlag = -1;
+    Coded.ObsMonth = 7;
+    Retriever();
+    EXPECT_EQ(Coded.ObsMonth, 7);
 }
 
 }  // namespace

@@ -211,3 +211,33 @@ TEST_F(CodedMergeTest, PilotPartsAndTheWindSectionOfTempPartB) {
 
 }  // namespace
 }  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+TEST_F(CodedMergeTest, FullListsAndLongSoundings) {
+    // Part A at its capacity: an insertion keeps 300 groups and drops the last one.
+    std::string message = "TTAA 55127 72000 99012 10000 27010 00100 10000 27010 92750 08000 27015 85480 04000 27020"
+                          " 70010 00000 27025 50570 15000 40700 24000";
+    long groups = 22;
+    for (; groups < 300; ++groups) message += " 31313";
+    ASSERT_TRUE(LoadCODED(message + "="));
+    ASSERT_EQ(Coded.TTAAcount, 300);
+    CheckBlanks();
+    EXPECT_EQ(Coded.TTAAcount, 300);
+    EXPECT_EQ(Coded.TTAAgroups(21), "/////");  // the 500 mb level lacked its wind
+    EXPECT_EQ(Coded.TTAAgroups(22), "40700");
+    // The levels above the last one given are not searched again among the groups below it:
+    // the surface temperature 10000 keeps its place and the 1000 mb level its groups.
+    EXPECT_EQ(Coded.TTAAgroups(5), "10000");
+    EXPECT_EQ(Coded.TTAAgroups(7), "00100");
+    EXPECT_EQ(Coded.TTAAgroups(9), "27010");
+    // The level arrays grow past the size of the lists when the parts give more levels.
+    MergeCoded();
+    for (long i = 1; i <= 350; ++i) coded::AddWindLevel(i, 270, 10, 0);
+    EXPECT_EQ(Snd.WindLvl, 350);
+    EXPECT_EQ(Snd.HGT(350), 350);
+}
+
+}  // namespace
+}  // namespace velt::test
