@@ -88,6 +88,11 @@ struct AnalysisResults {
 
     // ---- Scalar results; 9999 and -9999 mark results not yet computed ----------------------
     int16_t HemiSign = 1;      // 1 northern, -1 southern hemisphere, for this sounding
+    // The strongest wind of the merged levels: its level (0 without winds) and its speed in
+    // knots, which a comparison or an overlay leaves as it was. The "Shafts" wind style scales
+    // its shafts and legend by them.
+    int16_t MaxWindLvl = 0;
+    float MaxWindSpd = 0;
     float Gravity = 980.616f;  // local gravity at the station, cm/s2
     float IWV = 0;             // integrated water vapour of the pressure levels, inches
     float LWP = 0;
