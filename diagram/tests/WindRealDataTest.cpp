@@ -1,0 +1,138 @@
+// A real high-resolution radiosonde ascent (one record a second) through the diagram build:
+// its wind column is thinned by spacing and says so below the diagram.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/VeltCalc.h"
+#include "core/Vb.h"
+#include "core/tests/support/TestSupport.h"
+#include "platform/Prompts.h"
+#include "diagram/Graph.h"
+#include "diagram/WindProfile.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "sounding/RawFile.h"
+
+namespace velt {
+namespace {
+
+constexpr double kKnotsPerMs = 1 / 0.514444;
+
+struct Record {
+    double height, pres, temp, dewp, speed, dir;
+};
+
+// The data rows of a Vaisala MW41 EDT text export: elapsed time, height above sea level,
+// pressure, temperature, dew point, humidity, speed (m/s), direction, ...
+std::vector<Record> ReadEdt(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::vector<Record> rows;
+    bool data = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("Elapsed time", 0) == 0) {
+            std::getline(in, line);  // the units
+            data = true;
+            continue;
+        }
+        if (!data) continue;
+        std::istringstream f(line);
+        double t;
+        Record r{};
+        if (f >> t >> r.height >> r.pres >> r.temp >> r.dewp >> t >> r.speed >> r.dir) rows.push_back(r);
+    }
+    return rows;
+}
+
+class WindRealDataTest : public test::DiagramTest {
+protected:
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+
+    // The ascent as a RAW file: pressure levels where the pressure falls, wind levels where the
+    // height rises, heights above the release point.
+    void LoadAscent(const std::vector<Record>& rows) {
+        std::vector<Record> p, w;
+        for (const Record& r : rows) {
+            if (p.empty() || r.pres < p.back().pres) p.push_back(r);
+            if (w.empty() || r.height > w.back().height) w.push_back(r);
+        }
+        const long n = static_cast<long>(p.size()), m = static_cast<long>(w.size());
+        Snd.PresLvl = static_cast<int16_t>(n);
+        for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(n);
+        for (long i = 1; i <= n; ++i) {
+            const Record& r = p[static_cast<std::size_t>(i - 1)];
+            Snd.PRS(i) = static_cast<float>(r.pres);
+            Snd.TMP(i) = static_cast<float>(r.temp);
+            Snd.DPT(i) = static_cast<float>(r.dewp);
+        }
+        Snd.WindLvl = static_cast<int16_t>(m);
+        Snd.HGT.redim(m);
+        Snd.DIR.redim(m);
+        Snd.SPD.redim(m);
+        for (long i = 1; i <= m; ++i) {
+            const Record& r = w[static_cast<std::size_t>(i - 1)];
+            Snd.HGT(i) = std::round((r.height - rows[0].height) * 10) / 10;
+            const int16_t dir = static_cast<int16_t>(std::lround(r.dir));
+            Snd.DIR(i) = dir == 0 ? 360 : dir;
+            Snd.SPD(i) = static_cast<float>(r.speed * kKnotsPerMs);
+        }
+        Snd.ElevM = static_cast<float>(rows[0].height);
+        Snd.ElevF = static_cast<float>(vb::RoundEven(rows[0].height / 0.3048));
+        Snd.LatDM = 40.5878;
+        Snd.LonDM = 105.1477;
+        Snd.LatHem = "N";
+        Snd.LonHem = "W";
+        Snd.WMO_s = "00000";
+        Snd.VELTNAME = "MW41.RAW";
+        Snd.VELTINFO = "MW41 RS41-SGP 2020-02-18 22:19";
+        const std::string file = scratch.path() + "/MW41.RAW";
+        SaveRAW(file, 0, 0, 0, 0, 0);
+        Snd = {};
+        Paths.DriveFileName = file;
+        LoadRAW("");
+        Snd.VELTNAME = "MW41.RAW";
+        Paths.DataFileName = "MW41.RAW";
+    }
+};
+
+TEST_F(WindRealDataTest, ASecondBySecondAscentIsThinnedWithItsNoteAndKeepsItsEnds) {
+    VELT_REQUIRE_SAMPLE(path, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    const std::vector<Record> rows = ReadEdt(path);
+    ASSERT_GT(rows.size(), 3000u);
+    LoadAscent(rows);
+    const long N = Snd.WindLvl;
+    ASSERT_GT(N, 3000);
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR") << Words.StoredError;
+
+    Graph("");
+
+    const std::string head = " Plotted ", tail = " of " + std::to_string(N) + " winds";
+    long n = -1;
+    double y = 0;
+    for (const test::PrintCall& p : test::PrintCalls(screen)) {
+        if (p.text.rfind(head, 0) == 0 && p.text.size() > tail.size() &&
+            p.text.compare(p.text.size() - tail.size(), tail.size(), tail) == 0) {
+            n = std::stol(p.text.substr(head.size()));
+            y = p.y;
+        }
+    }
+    ASSERT_GT(n, 1) << "no thinning note";
+    EXPECT_LT(n, N);
+    EXPECT_EQ(y, Layout.DiagBottom + 150);
+    // The first and the last wind level are drawn, inside the frame.
+    EXPECT_EQ(WindProfile.FirstWindPlotted, 1);
+    EXPECT_EQ(WindProfile.LastWindPlotted, N);
+    EXPECT_GT(WindProfile.WindPlotY(1), Layout.DiagTop);
+    EXPECT_GE(WindProfile.WindPlotY(N), Layout.DiagTop);
+    EXPECT_LT(WindProfile.WindPlotY(N), WindProfile.WindPlotY(1));
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+}  // namespace
+}  // namespace velt
