@@ -24,18 +24,15 @@ struct DiagramLayerHooks {
     std::function<void()> YieldToEvents;
     // Plot layers.
     std::function<void()> WallToolCalc;
-    std::function<void(long color)> PlotWinds;
     std::function<void(double columnWidth)> VwindPlot;
     std::function<double(double left, double right)> VwindProfiles;  // returns the x of the label above them
     std::function<void(double y, double right)> WindLegendPix;
-    std::function<void(const std::string& kind)> PlotCustomLines;    // "height" or "temp"
     std::function<void()> Overlap;
     std::function<void(int pass)> PlotInversions, PlotFrontLayer, PlotFogs;
     std::function<void(long color)> PlotTropoLines;    // the three tropopause lines
     std::function<void(long color)> PlotFreezingLine;
     std::function<void(int which)> PlotMixingLevel;
     std::function<void()> PlotHeightCorrLine, PlotContrailLine;
-    std::function<void()> PlotReferenceWinds;
     std::function<void()> PlotHazards;
     std::function<void()> BossPlot;
     // Analyses box and hodograph.

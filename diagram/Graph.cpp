@@ -17,6 +17,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SnrValue.h"
+#include "diagram/CustomLines.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DiagramRange.h"
 #include "diagram/DrawColors.h"
@@ -31,6 +32,8 @@
 #include "diagram/Tephigram.h"
 #include "diagram/ToolPanels.h"
 #include "diagram/Transforms.h"
+#include "diagram/WindProfile.h"
+#include "diagram/WindSymbol.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
@@ -429,7 +432,7 @@ void SoundingLayers(BuildState& b) {
         if (On(Snd.WindWFlag) && On(Cfg.WindPlotsBox) && Snd.WindLvl > 1)
             Call(DiagramLayers.VwindPlot, VerticalWindColumn(b));
         if (windOnly) {
-            Call(DiagramLayers.PlotWinds, static_cast<long>(Draw.ForeColorNum));
+            PlotWinds(Draw.ForeColorNum, 0);
             if (DiagramLayers.VwindProfiles)
                 b.profileLabelX = DiagramLayers.VwindProfiles(Layout.AnalysesStripRight, Layout.AnalysesStripRight + 1700);
         } else {
@@ -508,6 +511,7 @@ void Layers(const std::string& Mode_s, BuildState& b) {
     } else {
         SideColumns(b);
     }
+    WindColumn.WindX = Layout.WindPlotX;
     const double vwind = VerticalWindColumn(b);
     if (windOnly) {
         DrawTarget().SetFillColor(platform::QBColor(Draw.BackColorNum));
@@ -525,7 +529,7 @@ void Layers(const std::string& Mode_s, BuildState& b) {
     Draw.Shade_s.clear();
     if (mini) {
         if (windOnly) {
-            Call(DiagramLayers.PlotWinds, static_cast<long>(Draw.ForeColorNum));
+            PlotWinds(Draw.ForeColorNum, 0);
         } else {
             PlotSounding(12, 0, "", 0, 0);
         }
@@ -550,10 +554,8 @@ void Layers(const std::string& Mode_s, BuildState& b) {
             Lines(Layout.DiagLeft, Layout.DiagBottom, Layout.DiagLeft + Layout.DiagWidth, Layout.DiagBottom,
                   Draw.ForeColorNum, 0);
     }
-    if (DiagramLayers.PlotCustomLines) {
-        DiagramLayers.PlotCustomLines("height");
-        DiagramLayers.PlotCustomLines("temp");
-    }
+    PlotCustomLines("height", "");
+    PlotCustomLines("temp", "yes");
     if (On(Cfg.AnalysesBox) && On(Cfg.AnalysesBoxBoth) && !On(Layout.LayerAnalyzerOn) && !windOnly) {
         Lines(Layout.StabilityBarRight, Layout.DiagTop, Layout.ToolLeft, Layout.DiagBottom, Draw.BackColorNum, 2);
         Lines(Layout.StabilityBarRight, Layout.DiagTop, Layout.StabilityBarRight, Layout.DiagBottom, Draw.ForeColorNum, 0);
@@ -563,7 +565,7 @@ void Layers(const std::string& Mode_s, BuildState& b) {
     if (Modes.CompareMode) return;
 
     SoundingLayers(b);
-    if (!Loaded() && On(Display.ReferenceWinds)) Call(DiagramLayers.PlotReferenceWinds);
+    if (!Loaded() && On(Display.ReferenceWinds)) PlotReferenceWinds();
     LogCheck("VELT/Graph:900");
     if (!Modes.ScrollKey.empty()) MovieText();
     Layout.LastDrawnName = Snd.VELTNAME;

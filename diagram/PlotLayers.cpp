@@ -24,6 +24,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/CustomLines.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
@@ -34,6 +35,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Tephigram.h"
 #include "diagram/Transforms.h"
+#include "diagram/WindProfile.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
@@ -823,7 +825,7 @@ void PlotTemps() {
     if (Cfg.ICAOLine == -1) PlotICAO(false);
     if (Cfg.MBLimit >= 0.1f) {
         Draw.Shade_s.clear();
-        if (DiagramLayers.PlotCustomLines) DiagramLayers.PlotCustomLines("temp");
+        PlotCustomLines("temp", "no");
     }
     const double L = Layout.DiagLeft, B = Layout.DiagBottom;
     const long back = Draw.BackColorNum;
@@ -1089,7 +1091,7 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
     }
 
     if (draw.sequence) {
-        if (windsWanted && Modes.ScrollKey.empty() && DiagramLayers.PlotWinds) DiagramLayers.PlotWinds(Draw.ForeColorNum);
+        if (windsWanted && Modes.ScrollKey.empty()) PlotWinds(Draw.ForeColorNum, 0);
         return;
     }
     if (Words.MSG != "CAPE" && Snd.WindLvl > 0) {
@@ -1104,8 +1106,8 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
             // The compared winds on a tephigram keep clear of the bottom labels.
             const int16_t height = Layout.DiagHeight;
             if (Modes.CompareMode == -1 && Tephigram()) Layout.DiagHeight = static_cast<int16_t>(height - 300);
-            if (On(Display.ReferenceWinds) && DiagramLayers.PlotReferenceWinds) DiagramLayers.PlotReferenceWinds();
-            if (DiagramLayers.PlotWinds) DiagramLayers.PlotWinds(windColour);
+            if (On(Display.ReferenceWinds)) PlotReferenceWinds();
+            PlotWinds(windColour, 0);
             Layout.DiagHeight = height;
         }
     }
