@@ -33,10 +33,6 @@ struct DiagramDisplay {
     int16_t EditedSounding = 0;    // the sounding was changed interactively
     int16_t EditDone = 0;          // the interactive change is finished
     int16_t ReferenceWinds = 0;    // draw the reference winds while no sounding is loaded
-    // A comparison draws its first or its second sounding now (the pinned winds, the compare
-    // offsets of the wind column).
-    int16_t CompareFirst = 0;
-    int16_t CompareSecond = 0;
     int16_t FilteredFlag = 0;      // -1: the loaded sounding was thinned by the level filter
     std::string SectionWindUnits_s = "KNOTS";
     // The cross-section window holds the diagram's ranges for its sounding views.

@@ -11,6 +11,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/HeightAxes.h"
@@ -50,7 +51,7 @@ void LeftLabel(int16_t n, double y) {
     Prints(Layout.DiagLeft - kLabelGap - size.Width, y - size.Height / 2, text, LineColour(n));
 }
 
-bool SoundingLoaded() { return !Snd.VELTNAME.empty() && Display.CompareFirst != -1 && Snd.PresLvl != 0; }
+bool SoundingLoaded() { return !Snd.VELTNAME.empty() && PlotState.CompareFirst != -1 && Snd.PresLvl != 0; }
 
 // The y of a custom height h (metres above ground): on the loaded profile, else by the
 // standard atmosphere.

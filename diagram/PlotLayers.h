@@ -31,6 +31,7 @@ struct PlotLayerState {
     // Words the windows that draw into the diagram set around their drawing; the layers only
     // read them.
     int16_t CompareFirst = 0;      // the first of two compared soundings is drawn
+    int16_t CompareSecond = 0;     // the second of them is drawn
     int16_t OverlayDrawing = 0;    // an overlaid sounding is drawn
     int16_t ScanHighlight = 0;     // the scanner draws the sounding it highlights
     int16_t MixingRun = 0;         // the interactive mixing redraws the diagram

@@ -12,6 +12,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/HeightAxes.h"
@@ -49,7 +50,7 @@ double SurfacePressure() {
 // Winds placed by the standard atmosphere, pinned to the surface pressure, instead of by the
 // sounding's own heights.
 bool PinnedPlacement() {
-    return On(Display.CompareFirst) || On(Modes.OverlayMode) || (InSection() && !On(Modes.MiniSoundingMode)) ||
+    return On(PlotState.CompareFirst) || On(Modes.OverlayMode) || (InSection() && !On(Modes.MiniSoundingMode)) ||
            InWaveWindow() || On(WindColumn.HodoFrontOptions) || On(Modes.SoundingramMode) || On(Modes.ScanMode);
 }
 
@@ -152,7 +153,7 @@ void ShaftsLegend() {
     const long v = vb::CLng(s / 2) / u * u;
     const double length = v * 300 / s;
     const double g = On(Modes.ScanMode) ? 200 : 30;
-    const double x = WindColumn.WindX - 200 + (On(Display.CompareFirst) ? 100 : 0);
+    const double x = WindColumn.WindX - 200 + (On(PlotState.CompareFirst) ? 100 : 0);
     Lines(x, Layout.DiagBottom + 45 + g, x + length, Layout.DiagBottom + 45 + g, Draw.ForeColorNum, 0);
     Prints(x + length + 20, Layout.DiagBottom + g, " = " + std::to_string(v) + " " + LowerUnit(Cfg.WindUnits_s),
            Draw.ForeColorNum);
@@ -225,7 +226,7 @@ void Column(long C, int16_t L) {
         return;
     }
     if (thinned) ThinningNote(drawn);
-    if (!whole || On(Display.CompareSecond)) return;
+    if (!whole || On(PlotState.CompareSecond)) return;
     Fontz(Fonts.FontArial5);
     if (Cfg.WindDisplay_s == "Flags" && On(Cfg.WindShafts) && Words.MSG != "CAPE" && Overlays.OverlayFirst > 3) UnitLabel();
     if (Cfg.WindDisplay_s == "Shafts" && On(Cfg.WindShafts) && Overlays.OverlayFirst >= 4) ShaftsLegend();

@@ -11,6 +11,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/PlotLayers.h"
 #include "sounding/AnalysisState.h"
 
 namespace velt {
@@ -117,8 +118,8 @@ void WindBarbs(double Direction, float Speed, double Y, long Color) {
     KeepColumn keep(widened);
     // 4. Side by side in a comparison.
     const bool tephi = Cfg.DiagramType == 2;
-    if (Display.CompareFirst) WindColumn.WindX -= tephi ? 250 : 100;
-    if (Display.CompareSecond) WindColumn.WindX += tephi ? 350 : 450;
+    if (PlotState.CompareFirst) WindColumn.WindX -= tephi ? 250 : 100;
+    if (PlotState.CompareSecond) WindColumn.WindX += tephi ? 350 : 450;
 
     // 5. Dimensions; D runs from the outer end of the shaft toward the station point.
     SymbolSize z = SizeOf(WindColumn.BarbSize_s);

@@ -15,6 +15,7 @@
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
+#include "diagram/WindSymbol.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "platform/Colors.h"
 
@@ -616,7 +617,20 @@ TEST_F(PlotLayersTest, TheWindsTakeTheColourOfTheDisplayThatDrawsThem) {
     SmallSounding({1000, 900}, {0, 3200});
     Snd.WindLvl = 1;
     Snd.HGT.redim(1);
+    Snd.DIR.redim(1);
+    Snd.SPD.redim(1);
+    Snd.DIR(1) = 270;
+    Snd.SPD(1) = 20;
     Draw.ForeColorNum = 0;
+    WindColumn.WindX = 6000;  // clear of the traces
+    // The colours of the lines drawn in the wind column, as the recording writes them.
+    auto windColours = [&] {
+        std::vector<long> out;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            if (l.x1 >= 5800 && std::find(out.begin(), out.end(), l.colour) == out.end()) out.push_back(l.colour);
+        return out;
+    };
+    auto rec = [](int qb) { return static_cast<long>(std::stod(test::Rec(static_cast<double>(platform::QBColor(qb))))); };
     struct Case {
         const char* what;
         int16_t compareFirst, scan, highlight, lifting;
@@ -624,23 +638,23 @@ TEST_F(PlotLayersTest, TheWindsTakeTheColourOfTheDisplayThatDrawsThem) {
         std::vector<long> colours;
     };
     const std::vector<Case> cases = {
-        {"plain", 0, 0, 0, 0, "", {0}},
-        {"first of two compared", -1, 0, 0, 0, "YES", {12}},
-        {"scan", 0, -1, 0, 0, "YES", {7}},
-        {"scan, highlighted", 0, -1, -1, 0, "YES", {0}},
+        {"plain", 0, 0, 0, 0, "", {rec(0)}},
+        {"first of two compared", -1, 0, 0, 0, "YES", {rec(12)}},
+        {"scan", 0, -1, 0, 0, "YES", {rec(7)}},
+        {"scan, highlighted", 0, -1, -1, 0, "YES", {rec(0)}},
         {"lifting window", 0, 0, 0, -1, "YES", {}},
         {"no winds wanted", 0, 0, 0, 0, "NO", {}},
     };
     for (const Case& c : cases) {
-        std::vector<long> colours;
-        DiagramLayers.PlotWinds = [&](long colour) { colours.push_back(colour); };
+        screen.clearCalls();
         PlotState.CompareFirst = c.compareFirst;
         Modes.ScanMode = c.scan;
         PlotState.ScanHighlight = c.highlight;
         Display.MultiLifting = c.lifting;
         PlotSounding(12, 0, c.windFlag, 0, 0);
-        EXPECT_EQ(colours, c.colours) << c.what;
+        EXPECT_EQ(windColours(), c.colours) << c.what;
     }
+    WindColumn = {};
 }
 
 }  // namespace

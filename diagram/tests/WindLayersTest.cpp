@@ -208,7 +208,7 @@ TEST_F(WindLayersTest, StylesSizesDotsAndTheCompareOffsets) {
     EXPECT_LT(s.barbs[0].length, 15);
     // The first compared sounding stands 100 left, the second 450 right; WindX comes back.
     WindColumn.BarbSize_s = "big";
-    Display.CompareSecond = -1;
+    PlotState.CompareSecond = -1;
     screen.clearCalls();
     WindBarbs(360, 10, kY, 0);
     EXPECT_EQ(test::LineCalls(screen).at(0).x1, kX + 450);
