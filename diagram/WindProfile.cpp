@@ -37,8 +37,11 @@ bool InSection() { return On(Modes.NoDataChecks); }
 bool InWaveWindow() { return On(Modes.MountainWaveMode); }
 bool MainDiagram() { return !InSection() && !InWaveWindow() && !On(Modes.SoundingramMode); }
 
-// The right edge of the diagram frame, where labels below it end.
-double LabelRightX() { return Layout.DiagLeft + Layout.DiagFrameWidth; }
+// The right edge of the frame around the diagram and its columns, where labels below it end.
+double LabelRightX() {
+    const double diagram = Layout.DiagLeft + Layout.DiagFrameWidth;
+    return Layout.FrameRight > diagram ? Layout.FrameRight : diagram;
+}
 
 // The pressure of the first level; a sounding of winds only stands on the standard atmosphere
 // at its station.
