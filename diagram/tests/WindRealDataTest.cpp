@@ -1,6 +1,10 @@
 // A real high-resolution radiosonde ascent (one record a second) through the diagram build:
-// its wind column is thinned by spacing and says so below the diagram.
+// its wind column is thinned by spacing and says so below the diagram, on the recording surface
+// and offscreen into a PNG image.
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
 
 #include <cmath>
 #include <fstream>
@@ -11,7 +15,11 @@
 #include "analysis/VeltCalc.h"
 #include "core/Vb.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/FontPalette.h"
+#include "diagram/WindSymbol.h"
+#include "platform/ImageSurface.h"
 #include "platform/Prompts.h"
+#include "platform/QtText.h"
 #include "diagram/Graph.h"
 #include "diagram/WindProfile.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -98,17 +106,24 @@ protected:
         Snd.VELTNAME = "MW41.RAW";
         Paths.DataFileName = "MW41.RAW";
     }
+
+    // The ascent loaded and analysed; false (the test skipped) without the sample.
+    bool Ascent() {
+        const std::string path = test::RealSample("vaisala/vaisala_mw41_edt_20200218_2219.txt");
+        if (path.empty()) return false;
+        const std::vector<Record> rows = ReadEdt(path);
+        EXPECT_GT(rows.size(), 3000u);
+        LoadAscent(rows);
+        VeltCalc(0);
+        EXPECT_NE(Words.MSG, "QC-ERROR") << Words.StoredError;
+        return true;
+    }
 };
 
 TEST_F(WindRealDataTest, ASecondBySecondAscentIsThinnedWithItsNoteAndKeepsItsEnds) {
-    VELT_REQUIRE_SAMPLE(path, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
-    const std::vector<Record> rows = ReadEdt(path);
-    ASSERT_GT(rows.size(), 3000u);
-    LoadAscent(rows);
+    if (!Ascent()) GTEST_SKIP() << "real sample vaisala/vaisala_mw41_edt_20200218_2219.txt is not available here";
     const long N = Snd.WindLvl;
     ASSERT_GT(N, 3000);
-    VeltCalc(0);
-    ASSERT_NE(Words.MSG, "QC-ERROR") << Words.StoredError;
 
     Graph("");
 
@@ -132,6 +147,37 @@ TEST_F(WindRealDataTest, ASecondBySecondAscentIsThinnedWithItsNoteAndKeepsItsEnd
     EXPECT_GE(WindProfile.WindPlotY(N), Layout.DiagTop);
     EXPECT_LT(WindProfile.WindPlotY(N), WindProfile.WindPlotY(1));
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(WindRealDataTest, OffscreenTheFirstAndTheLastWindStandInTheColumn) {
+    SetFonts();
+    platform::ImageSurface image(966, 720);
+    Draw.DrawSurface = Draw.MainWindowSurface = &image;
+    if (!Ascent()) {
+        Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
+        GTEST_SKIP() << "real sample vaisala/vaisala_mw41_edt_20200218_2219.txt is not available here";
+    }
+    const long N = Snd.WindLvl;
+    Graph("");
+    const std::string png = scratch.file("mw41.png");
+    ASSERT_TRUE(image.image().save(platform::PathToQString(png), "PNG"));
+    const QImage back(platform::PathToQString(png));
+    ASSERT_EQ(back.size(), image.image().size());
+    // The dot of each drawn symbol sits on its station point in the foreground colour.
+    auto dotAt = [&](double y) {
+        const int px = image.ToPixelX(WindColumn.WindX / Screen.ws), py = image.ToPixelY(y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (back.pixel(px + dx, py + dy) == 0xFF000000) return true;
+        return false;
+    };
+    ASSERT_EQ(WindProfile.FirstWindPlotted, 1);
+    ASSERT_EQ(WindProfile.LastWindPlotted, N);
+    EXPECT_TRUE(dotAt(WindProfile.WindPlotY(1)));
+    EXPECT_TRUE(dotAt(WindProfile.WindPlotY(N)));
+    // The column runs from the ground far up the diagram.
+    EXPECT_LT(WindProfile.WindPlotY(N), WindProfile.WindPlotY(1) - 1000);
+    Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
 }
 
 }  // namespace
