@@ -192,7 +192,11 @@ std::string Retriever(CodedDataFile* chosen) {
             const long p1 = vb::InStr(head, search);
             if (p1 == 0 || vb::InStr(head, dayKey) == 0 || dayKey.empty()) continue;
             const long from = drop ? 1 : moving ? p1 + 4 : p1 + 10;
-            if (Coded.e_s.empty() || from > vb::Len(head) || vb::InStr(from, head, Coded.e_s) == 0) continue;
+            // A dropsonde is known by its date group, whose last figure differs between its
+            // parts (the last wind level in part A, the equipment in part B): day and hour are
+            // compared, the position groups of the day key do the rest.
+            const std::string searched = drop ? vb::Left(Coded.e_s, 4) : Coded.e_s;
+            if (searched.empty() || from > vb::Len(head) || vb::InStr(from, head, searched) == 0) continue;
             if (Contains(lines[k], "NIL")) continue;
             out.printLine(lines[k]);
             std::size_t next = k + 1;

@@ -152,6 +152,7 @@ TEST_F(CodedLoadTest, ShipAndDropsondeReportsAreListedAndRetrievedWithTheirParts
         "XXAA 55121 99352 71405 11111 99012 10000 27010 00100 10000 27010\r\n"
         "61616 AF302 0415A TEST OB 05\r\n62626 REL=\r\n"
         "UUBB ABCD 55128 99352 71405 11111 00012 10000 11950 08000=\r\n"
+        "XXBB 55128 99352 71405 11111 00012 10000 11950 08000=\r\n"
         "TTAA 55121 72357 99972 24421 17010 00117 24421 17010=\r\n");
     struct Case {
         std::string wanted, field, first, info;
@@ -159,7 +160,7 @@ TEST_F(CodedLoadTest, ShipAndDropsondeReportsAreListedAndRetrievedWithTheirParts
     } cases[] = {
         {"SHIP", "00000 - ABCD - SHIP at 35.2N, 140.5W", "UUAA ABCD", "SHIP - ABCD - 35.2N 140.5W", 2},
         {"Dropsonde", "00000 - **** - Dropsonde AF302 0415A TEST OB 05 at 35.2N, 140.5W - ", "XXAA 55121",
-         "AF302 0415A TEST OB 05 at 35.2N, 140.5W ", 1},
+         "AF302 0415A TEST OB 05 at 35.2N, 140.5W ", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wanted);
@@ -172,10 +173,11 @@ TEST_F(CodedLoadTest, ShipAndDropsondeReportsAreListedAndRetrievedWithTheirParts
         chooser.wanted = c.wanted;
         prompts.answerFiles({path});
         VeltLoad();
-        ASSERT_EQ(chooser.offered.size(), 3u);
+        // UUBB gives way to UUAA; XXBB, with no 61616 line after it, lists as an unknown dropsonde.
+        ASSERT_EQ(chooser.offered.size(), 4u);
         std::string line;
         for (const auto& l : chooser.offered)
-            if (l.find(c.wanted) != std::string::npos) line = l;
+            if (line.empty() && l.find(c.wanted) != std::string::npos) line = l;
         EXPECT_EQ(line.rfind(c.field, 0), 0u) << line;
         const std::vector<std::string> retrieved = SplitLines(ReadAll(dir.file("retrieve.dat")));
         long parts = 0;
