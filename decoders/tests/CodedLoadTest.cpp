@@ -73,6 +73,7 @@ TEST_F(CodedLoadTest, TheRealBulletinsListStation74004OnceAndDecodeItsSounding) 
     EXPECT_EQ(line, field + std::string(48 - field.size(), ' ') + "TTAA 55221 74004 99002 25679");
     EXPECT_GT(chooser.offered.size(), 20u);
 
+    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), line + "\r\n");  // the chosen listing line
     // The chosen part first, then the others of the same station, day and hour.
     const std::vector<std::string> retrieved = SplitLines(ReadAll(dir.file("retrieve.dat")));
     std::vector<std::string> starts;
