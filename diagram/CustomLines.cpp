@@ -29,14 +29,6 @@ constexpr double kStub = 200;      // the stub left of the plot that leads to a 
 
 bool On(int16_t flag) { return flag != 0; }
 
-// Screen pen width w; the printer's p.
-void PenWidth(int screen, int printer) {
-    if (Printing()) {
-        DrawTarget().SetDrawWidth(printer);
-    } else {
-        ScreenSurface().SetDrawWidth(screen);
-    }
-}
 void PenStyle(int style) { DrawTarget().SetDrawStyle(style); }
 
 double PlotRight() { return Layout.DiagLeft + Layout.DiagWidth; }

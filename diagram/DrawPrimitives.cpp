@@ -72,6 +72,14 @@ private:
 
 bool Printing() { return Draw.PrintFlag != 0; }
 
+void PenWidth(int screen, int printer) {
+    if (Printing()) {
+        DrawTarget().SetDrawWidth(printer);
+    } else {
+        ScreenSurface().SetDrawWidth(screen);
+    }
+}
+
 platform::Surface& ScreenSurface() {
     if (!Draw.DrawSurface) vb::Raise(kObjectNotSet, "no drawing surface is set");
     return *Draw.DrawSurface;

@@ -19,6 +19,8 @@ bool Printing();
 platform::Surface& DrawTarget();
 // DrawSurface itself, whatever PrintFlag says.
 platform::Surface& ScreenSurface();
+// The pen width of the target now drawn on: `screen` on the screen, `printer` on the printer.
+void PenWidth(int screen, int printer);
 
 // Box 0: a line from (X1, Y1) to (X2, Y2); 1: the rectangle's outline; any other value: the
 // rectangle filled with the colour. While printing, a palette or custom colour below y 7000 of

@@ -57,14 +57,6 @@ bool SkewT() { return Cfg.DiagramType == 1; }
 bool Tephigram() { return Cfg.DiagramType == 2; }
 bool Loaded() { return !Snd.VELTNAME.empty(); }
 
-// Screen pen width w; the printer's p.
-void PenWidth(int screen, int printer) {
-    if (Printing()) {
-        DrawTarget().SetDrawWidth(printer);
-    } else {
-        ScreenSurface().SetDrawWidth(screen);
-    }
-}
 void PenStyle(int style) { DrawTarget().SetDrawStyle(style); }
 void NormalPen() { PenWidth(Pgm.ThickLines + 1, 1); }
 
