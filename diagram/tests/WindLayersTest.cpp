@@ -321,6 +321,37 @@ TEST_F(WindLayersTest, ALevelJustAboveTheFrameIsDrawnAtItsTopAndEndsTheColumn) {
     EXPECT_EQ(SymbolYs().size(), 1u);
 }
 
+TEST_F(WindLayersTest, PinnedColumnsStandOnTheSurfaceOrTheFrameBottom) {
+    // The station points of the west winds drawn at x.
+    auto ysAt = [&](double x) {
+        std::vector<double> ys;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            if (l.x1 == x && std::abs(l.y1 - l.y2) < 1 && l.x2 < x) ys.push_back(l.y1);
+        return ys;
+    };
+    // The first of two compared soundings: the standard atmosphere, level 1 on the surface
+    // pressure, the column 100 units left.
+    WindSounding(3, 1000);
+    PlotState.CompareFirst = -1;
+    PlotWinds(0, 0);
+    auto ys = ysAt(kX - 100);
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_NEAR(ys[0], Skew(1000, ""), 0.02);
+    const double o = Scaler(111, "METER", "") - Skew(1000, "");
+    EXPECT_NEAR(ys[2], Scaler(2111, "METER", "") - o, 0.02);
+    // The Soundingram above ground: the station elevation on the frame bottom, and no
+    // positions kept afterwards.
+    PlotState.CompareFirst = 0;
+    Modes.SoundingramMode = -1;
+    WindColumn.GramHeightMode_s = "AGL";
+    screen.clearCalls();
+    PlotWinds(0, 0);
+    ys = ysAt(kX);
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_NEAR(ys[0], Layout.DiagBottom, 0.02);
+    EXPECT_FALSE(WindProfile.WindPlotY.allocated());
+}
+
 TEST_F(WindLayersTest, NothingWithoutWindsOrForHaloStareData) {
     WindSounding(5, 100);
     Snd.DataForm_s = "HALO/Stare";
