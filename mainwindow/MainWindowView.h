@@ -5,6 +5,7 @@
 // it unloads; an empty one means there is no main window in this run.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "mainwindow/MenuTree.h"
@@ -24,6 +25,12 @@ struct MainWindowView {
     std::function<void()> SecurityChecker;
 };
 inline MainWindowView MainView;
+
+// Menu commands that other parts of the program provide, by item name ("mnuListings"): a
+// feature installs its command here and the main window runs it when the item is chosen, in
+// place of its notice that the feature is not part of this version. The window's own commands
+// (File > Open, Refresh, Restore, ...) come first.
+inline std::map<std::string, std::function<void()>> MainMenuCommands;
 
 // The caption and menu refresh (SoundingTitle.h) applied: menus and caption, the screen
 // title, the Mix DALR caption and the title-area controls drawn, the window updated.

@@ -611,3 +611,24 @@ TEST_F(SoundingWindowTest, AHandOverSavesTheSettingsButKeepsTheSoundingAndTheRun
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(SoundingWindowTest, AMenuItemRunsTheCommandAFeatureInstalledOrSaysItIsNotThereYet) {
+    SoundingWindow& w = Open();
+    prompts.answer(platform::answer::OK);
+    Item(w, "mnuListings")->setEnabled(true);
+    w.RunCommand("mnuListings");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Listings is not part of this version of VELT yet.");
+    int runs = 0;
+    MainMenuCommands["mnuListings"] = [&] { ++runs; };
+    w.RunCommand("mnuListings");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    MainMenuCommands.erase("mnuListings");
+}
+
+}  // namespace
+}  // namespace velt

@@ -251,6 +251,8 @@ void SoundingWindow::RunCommand(const std::string& name) {
     Guarded([&] {
         if (it != commands_.end()) {
             it->second();
+        } else if (auto installed = MainMenuCommands.find(name); installed != MainMenuCommands.end() && installed->second) {
+            installed->second();
         } else if (MainView.Menus.has(name)) {
             NotInThisVersion(MainView.Menus.at(name).caption);
         }
