@@ -14,6 +14,7 @@
 #include "app/ui/FirstWindows.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/VeltWin.h"
+#include "automation/internet/ui/DownloadForm.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();
+    // The entries of a start-up FTP list run through the download window.
+    velt::RegisterInternetWindows();
+    velt::DownloadCode = velt::RunListedDownload;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks

@@ -1,0 +1,32 @@
+#pragma once
+// Real servers on 127.0.0.1 for the transfer tests: python3 -m http.server over a folder, a
+// small HTTP handler with canned answers, and pyftpdlib. Each runs while its object lives.
+
+#include <QProcess>
+#include <QStringList>
+#include <string>
+
+namespace velt::test {
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    // python3 -m http.server serving folder.
+    bool StartHttpServer(const std::string& folder);
+    // servers/raw_http.py
+    bool StartRawHttp(const std::string& scratch);
+    // servers/ftp_server.py over root (user and password of the one account; bytesPerSecond 0:
+    // no throttle).
+    bool StartFtp(const std::string& root, const std::string& user, const std::string& password, int bytesPerSecond = 0);
+    int port() const { return port_; }
+    std::string base(const char* scheme) const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    bool StartScript(const QStringList& args, const std::string& portFile);
+    bool WaitConnectable();
+    QProcess process_;
+    int port_ = 0;
+};
+
+}  // namespace velt::test
