@@ -143,7 +143,9 @@ TEST_F(FtpTransfer, UploadCutAtTheSecondTick) {
     StartServer(50000);
     Logon("BTimage", Host(), kUser, kPass);
     NetLimits.UploadTickMs = 400;
-    Net.F_s = dir.write("local/big.bin", std::string(32 << 20, 'b'));
+    // A sparse file: 32 MB to send, next to nothing on the disk.
+    Net.F_s = dir.write("local/big.bin", "");
+    fs::resize_file(Net.F_s, 32 << 20);
     Net.FTPkind = "BTimage";
     Net.ModeMSG = "Upload";
     ASSERT_TRUE(RunFtping());
