@@ -19,11 +19,13 @@
 #include "core/StartupState.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Application.h"
+#include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
 #include "platform/QtImageFiles.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
+#include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
 
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
     auto* progress = new ProgressForm(first.data());
     velt::Progress.ProgressForm = progress;
     QObject::connect(progress, &QObject::destroyed, [] { velt::Progress.ProgressForm = nullptr; });
+    // Long list operations show the hourglass over every window.
+    velt::Flood.ScreenPointer = platform::SetScreenPointer;
     platform::Forms::Show(name);
 
     // The merge utility finds this window under the program's name and may ask it to close.
@@ -125,6 +129,7 @@ int main(int argc, char** argv) {
     }
     const int rc = app.exec();
     velt::Progress.ProgressForm = nullptr;
+    velt::Flood.ScreenPointer = nullptr;
     platform::SetPrompts(nullptr);
     platform::SetServices(nullptr);
     platform::SetImageFiles(nullptr);

@@ -14,6 +14,7 @@
 #include "sounding/CodedParts.h"
 #include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
@@ -132,6 +133,7 @@ void Locator() {
     Coded.PartHeaders.redim(n);
     Coded.StationGroups.redim(n);
     Coded.DayHourKeys.redim(n);
+    Coded.MultiCodedFlag = n > 1 ? -1 : 0;
     const auto table = ReadStationTable();
     std::vector<std::string> dataLines;
     bool dataLoaded = false;
@@ -273,7 +275,7 @@ void Locator() {
 
 void LocatorEdit() {
     const bool progress = !Modes.NoDataChecks || Modes.CrossXActive;
-    (void)progress;
+    if (progress) FrontFloodBar().FloodType = 1;
     Snd.VELTINFO = "Searching for data groups . . .";
     StatusUpdate();
 
@@ -291,45 +293,87 @@ void LocatorEdit() {
             if (pick(e.part)) keys.insert(e.key);
         return keys;
     };
-    auto removeWhere = [&](auto drop) {
+
+    // Each phase searches the list from its first entry again after every removal. The
+    // removals of one phase do not depend on each other, so the entries a phase removes are
+    // known at once and its passes are only counted: one per removal and the last one that
+    // finds nothing. The counter counts passes, so the percentage can pass 100; the bar then
+    // stays as it is.
+    long passes = 0;
+    bool hourglass = false;
+    bool ended = false;
+    auto runPhase = [&](int phase, auto drop, int firstStep, int secondStep) {
         std::vector<Entry> kept;
         kept.reserve(entries.size());
-        for (auto& e : entries)
-            if (!drop(e)) kept.push_back(std::move(e));
+        long removed = 0;
+        for (auto& e : entries) {
+            if (drop(e))
+                ++removed;
+            else
+                kept.push_back(std::move(e));
+        }
+        const long before = static_cast<long>(entries.size());
         entries = std::move(kept);
+        const bool endsAtOne = phase == 1 || phase == 2 || phase == 5;
+        if (endsAtOne) passes = 0;
+        for (long pass = 0; pass <= removed; ++pass) {
+            const long count = before - pass;  // the list's length at this pass
+            if (endsAtOne && count == 1) {
+                ended = true;
+                return;
+            }
+            ++passes;
+            if (progress && count > 0) {
+                const double percent = static_cast<double>(passes) / static_cast<double>(count) * 100.0;
+                if (percent <= 100.0) {
+                    FrontFloodBar().FloodPercent = percent;
+                    if (phase == 1 && Flood.ScreenPointer) {
+                        Flood.ScreenPointer(11);
+                        hourglass = true;
+                    }
+                }
+            }
+            if (Flood.CrossSectionLoad && passes == count / 4) Flood.CrossSectionStep = firstStep;
+        }
+        if (Flood.CrossSectionLoad && secondStep > 0) Flood.CrossSectionStep = secondStep;
     };
 
     // Phase 1: an A part beats its B part in every family.
-    if (entries.size() > 1) {
-        std::unordered_map<std::string, std::unordered_set<std::string>> aKeys;
-        for (const char* a : {"TTAA", "UUAA", "IIAA", "XXAA"}) aKeys[a] = keysOf([a](const std::string& p) { return p == a; });
-        static const std::unordered_map<std::string, std::string> kAOf = {
-            {"TTBB", "TTAA"}, {"UUBB", "UUAA"}, {"IIBB", "IIAA"}, {"EEBB", "IIAA"}, {"XXBB", "XXAA"}};
-        removeWhere([&](const Entry& e) {
+    std::unordered_map<std::string, std::unordered_set<std::string>> aKeys;
+    for (const char* a : {"TTAA", "UUAA", "IIAA", "XXAA"}) aKeys[a] = keysOf([a](const std::string& p) { return p == a; });
+    static const std::unordered_map<std::string, std::string> kAOf = {
+        {"TTBB", "TTAA"}, {"UUBB", "UUAA"}, {"IIBB", "IIAA"}, {"EEBB", "IIAA"}, {"XXBB", "XXAA"}};
+    runPhase(
+        1,
+        [&](const Entry& e) {
             const auto it = kAOf.find(e.part);
             return it != kAOf.end() && aKeys[it->second].count(e.key) > 0;
-        });
-    }
+        },
+        30, 35);
     // Phase 2: TTAA beats the PILOT parts; phase 3: PPBB beats PPAA; phase 4: PPAA beats TTBB.
-    if (entries.size() > 1) {
+    if (!ended) {
         Snd.VELTINFO = "Consolidating data groups . . .";
         StatusUpdate();
         const auto ttaa = keysOf([](const std::string& p) { return p == "TTAA"; });
-        removeWhere([&](const Entry& e) { return (e.part == "PPAA" || e.part == "PPBB") && ttaa.count(e.key) > 0; });
+        runPhase(
+            2, [&](const Entry& e) { return (e.part == "PPAA" || e.part == "PPBB") && ttaa.count(e.key) > 0; }, 40,
+            0);
+    }
+    if (!ended) {
         const auto ppbb = keysOf([](const std::string& p) { return p == "PPBB"; });
-        removeWhere([&](const Entry& e) { return e.part == "PPAA" && ppbb.count(e.key) > 0; });
+        runPhase(3, [&](const Entry& e) { return e.part == "PPAA" && ppbb.count(e.key) > 0; }, 40, 0);
         const auto ppaa = keysOf([](const std::string& p) { return p == "PPAA"; });
-        removeWhere([&](const Entry& e) { return e.part == "TTBB" && ppaa.count(e.key) > 0; });
+        runPhase(4, [&](const Entry& e) { return e.part == "TTBB" && ppaa.count(e.key) > 0; }, 40, 45);
     }
     // Phase 5: of what remains with one key, the last entry.
-    if (entries.size() > 1) {
+    if (!ended) {
         Snd.VELTINFO = "Creating data display index . . .";
         StatusUpdate();
         std::unordered_set<std::string> later;
         std::vector<bool> keep(entries.size());
         for (std::size_t k = entries.size(); k-- > 0;) keep[k] = later.insert(entries[k].key).second;
         std::size_t k = 0;
-        removeWhere([&](const Entry&) { return !keep[k++]; });
+        runPhase(5, [&](const Entry&) { return !keep[k++]; }, 50, 55);
     }
 
     Index.NumVelts = static_cast<long>(entries.size());
@@ -338,6 +382,10 @@ void LocatorEdit() {
         Coded.StationGroups(i) = entries[static_cast<std::size_t>(i - 1)].station;
     }
     Snd.VELTINFO.clear();
+    if (Index.NumVelts == 1) Coded.MultiCodedFlag = 0;
+    if (progress) FrontFloodBar().FloodType = 0;
+    // Each window gets its own pointer back once the listing is consolidated.
+    if (hourglass) Flood.ScreenPointer(0);
     Coded.DayHourKeys.erase();
     Coded.PartHeaders.erase();
 }

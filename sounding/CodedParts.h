@@ -40,6 +40,9 @@ struct CodedMessageState {
     // station group or call sign, day-hour key of each entry.
     vb::Array<std::string> PartHeaders, StationGroups, DayHourKeys;
     std::string e_s;  // the station or call sign the retrieval searched for
+    // -1 when the listing of a coded file holds more than one entry, 0 once it is reduced to
+    // one sounding.
+    int16_t MultiCodedFlag = 0;
 
     // -1 while a loop, sequencer or batch pass runs (the corruption warning is then shown).
     int16_t LoopRun = 0;

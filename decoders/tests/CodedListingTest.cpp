@@ -8,7 +8,9 @@
 #include "decoders/CodedLocator.h"
 #include "decoders/CodedRetriever.h"
 #include "decoders/tests/CodedTestSupport.h"
+#include "platform/RecordingSurface.h"
 #include "platform/SystemInfo.h"
+#include "sounding/FloodBars.h"
 
 namespace velt::test {
 namespace {
@@ -107,6 +109,7 @@ TEST_F(CodedListingTest, EntriesAreNamedByTheirStationsAndKeys) {
           "QQAA WXYZ 56001 99125 70456 99012 10000",
           "QQAA WXYZ 57001 99125 70456 99012 10000"});
     Locator();
+    EXPECT_EQ(Coded.MultiCodedFlag, -1);
     EXPECT_EQ(Index.SoundingList(1), "72357 - OUN - NORMAN/WESTHEIMER, OK" + std::string(13, ' ') +
                                          "TTAA 56001 72357 99972 24421");
     EXPECT_EQ(Index.SoundingList(2),
@@ -141,6 +144,7 @@ TEST_F(CodedListingTest, ConsolidationKeepsThePreferredPartOfEachSounding) {
         {"the same TTAA twice", {"TTAA", "TTAA"}, {"1", "1"}, {2}},
         {"IIBB and EEBB give way to IIAA", {"IIBB", "IIAA", "EEBB"}, {"1", "1", "1"}, {2}},
         {"other stations stay", {"TTAA", "TTBB", "TTBB"}, {"1", "2", "1"}, {1, 2}},
+        {"one entry at the start", {"TTBB"}, {"1"}, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,12 +160,87 @@ TEST_F(CodedListingTest, ConsolidationKeepsThePreferredPartOfEachSounding) {
             Coded.StationGroups(i) = c.stations[static_cast<std::size_t>(i - 1)];
             Coded.DayHourKeys(i) = "5600";
         }
+        Coded.MultiCodedFlag = -1;
         LocatorEdit();
         ASSERT_EQ(Index.NumVelts, static_cast<long>(c.survivors.size()));
+        EXPECT_EQ(Coded.MultiCodedFlag, c.survivors.size() == 1 ? 0 : -1);
         for (long i = 1; i <= Index.NumVelts; ++i)
             EXPECT_EQ(Index.SoundingList(i), "entry " + std::to_string(c.survivors[static_cast<std::size_t>(i - 1)]));
         EXPECT_EQ(Snd.VELTINFO, "");
     }
+}
+
+// A listing of entries given by part identifier and station, all of one day-hour key.
+void ListParts(const std::vector<std::pair<std::string, std::string>>& entries) {
+    const long n = static_cast<long>(entries.size());
+    Index.NumVelts = n;
+    Index.SoundingList.redim(n);
+    Coded.PartHeaders.redim(n);
+    Coded.StationGroups.redim(n);
+    Coded.DayHourKeys.redim(n);
+    for (long i = 1; i <= n; ++i) {
+        const auto& [part, station] = entries[static_cast<std::size_t>(i - 1)];
+        Index.SoundingList(i) = part + " " + station;
+        Coded.PartHeaders(i) = part;
+        Coded.StationGroups(i) = station;
+        Coded.DayHourKeys(i) = "5600";
+    }
+}
+
+TEST_F(CodedListingTest, ConsolidationShowsItsPassesOnTheBarOfTheWindowInFront) {
+    platform::RecordingSurface front, other;
+    Draw.DrawSurface = &front;
+    Flood = {};
+    Flood.Bars[&other].FloodPercent = 7;
+    std::vector<std::pair<int, int16_t>> pointers;  // pointer and the bar's state when shown
+    Flood.ScreenPointer = [&](int p) { pointers.emplace_back(p, FrontFloodBar().FloodType); };
+    Flood.CrossSectionLoad = -1;
+
+    // Two B parts give way to their A parts (3 passes of 8, 7, 6 entries), phases 2 to 4 find
+    // nothing (1, 2, 3 passes of 6), the repeated PILOT part goes in phase 5: its passes are 1
+    // of 6 and 2 of 5, so the bar ends at 40 %.
+    ListParts({{"TTBB", "1"}, {"TTAA", "1"}, {"TTBB", "2"}, {"TTAA", "2"},
+               {"PPBB", "3"}, {"PPBB", "3"}, {"PPBB", "4"}, {"TTAA", "5"}});
+    LocatorEdit();
+    EXPECT_EQ(Index.NumVelts, 5);
+    EXPECT_DOUBLE_EQ(Flood.Bars[&front].FloodPercent, 40.0);
+    EXPECT_EQ(Flood.Bars[&front].FloodType, 0);
+    EXPECT_DOUBLE_EQ(Flood.Bars[&other].FloodPercent, 7.0);
+    EXPECT_EQ(Flood.CrossSectionStep, 55);  // phase 5 ended by itself
+    // Every pass of phase 1 shows the hourglass while the bar is busy; the end gives the
+    // windows their own pointers back.
+    const std::vector<std::pair<int, int16_t>> phaseOne = {{11, 1}, {11, 1}, {11, 1}, {0, 0}};
+    EXPECT_EQ(pointers, phaseOne);
+
+    // The same message four times: phase 5 removes three, counting 1 of 4, 2 of 3 and 3 of 2
+    // (150 %, not shown), and ends the whole run at the last entry, before its second step.
+    pointers.clear();
+    Flood.CrossSectionStep = 0;
+    ListParts({{"TTAA", "1"}, {"TTAA", "1"}, {"TTAA", "1"}, {"TTAA", "1"}});
+    LocatorEdit();
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_NEAR(Flood.Bars[&front].FloodPercent, 200.0 / 3.0, 1e-9);
+    EXPECT_EQ(Flood.CrossSectionStep, 50);
+
+    // Without data checks (and no section builder open) the bar stays as it was; the section
+    // window's panel is still set while it loads.
+    Modes.NoDataChecks = -1;
+    Flood.Bars[&front] = {1, 12.0};
+    pointers.clear();
+    ListParts({{"TTBB", "1"}, {"TTAA", "1"}, {"PPBB", "2"}});
+    LocatorEdit();
+    EXPECT_EQ(Index.NumVelts, 2);
+    EXPECT_EQ(Flood.Bars[&front].FloodType, 1);
+    EXPECT_DOUBLE_EQ(Flood.Bars[&front].FloodPercent, 12.0);
+    EXPECT_TRUE(pointers.empty());
+    EXPECT_EQ(Flood.CrossSectionStep, 55);
+    Modes.CrossXActive = -1;  // the section builder shows the bar all the same
+    ListParts({{"TTBB", "1"}, {"TTAA", "1"}, {"PPBB", "2"}});
+    LocatorEdit();
+    EXPECT_EQ(Flood.Bars[&front].FloodType, 0);
+    EXPECT_DOUBLE_EQ(Flood.Bars[&front].FloodPercent, 50.0);  // phase 5: 1 pass of 2
+    Flood = {};
+    Draw.DrawSurface = nullptr;
 }
 
 TEST_F(CodedListingTest, DuringAComparisonTheSecondSoundingStaysInTheUserFolder) {

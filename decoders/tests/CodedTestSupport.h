@@ -7,6 +7,7 @@
 
 #include "core/Vb.h"
 #include "sounding/CodedParts.h"
+#include "sounding/FloodBars.h"
 #include "sounding/tests/SoundingFileTest.h"
 
 namespace velt::test {
@@ -33,6 +34,7 @@ protected:
     static void ResetCoded() {
         Coded = {};
         ClearCodedParts();
+        Flood = {};
     }
 };
 
