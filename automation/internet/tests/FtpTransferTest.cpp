@@ -137,6 +137,29 @@ TEST_F(FtpTransfer, RefusedLogonAndBlankHost) {
     EXPECT_EQ(Received(), "");
 }
 
+TEST_F(FtpTransfer, ALogonGoesOverTlsWhenOfferedAndNeverFallsBackToClear) {
+    // A server that offers TLS with a certificate nobody vouches for: the logon must not be
+    // sent in clear instead, so the upload fails and nothing arrives.
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                              "-keyout", QString::fromStdString(dir.file("key.pem")), "-out",
+                              QString::fromStdString(dir.file("cert.pem"))});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0);
+    ASSERT_TRUE(ftp.StartFtpWithTls(dir.file("ftp"), kUser, kPass, dir.file("cert.pem"), dir.file("key.pem")));
+    Logon("BTimage", Host(), kUser, kPass);
+    Net.F_s = dir.write("local/x.txt", "x");
+    Net.FTPkind = "BTimage";
+    Net.ModeMSG = "Upload";
+    prompts.answer(platform::answer::OK);
+    ASSERT_TRUE(RunFtping());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "FTP Logon Problem");
+    EXPECT_EQ(Received(), "");
+    EXPECT_FALSE(vb::FileExists(dir.file("ftp/x.txt")));
+    EXPECT_NE(Net.FTPkind, "complete");
+}
+
 TEST_F(FtpTransfer, UploadCutAtTheSecondTick) {
     // 50 KB a second: a 32 MB file, more than the system's socket buffers hold, keeps bytes
     // moving for minutes.

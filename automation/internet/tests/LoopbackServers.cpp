@@ -85,4 +85,13 @@ bool LoopbackServer::StartFtp(const std::string& root, const std::string& user, 
     return StartScript(args, portFile);
 }
 
+bool LoopbackServer::StartFtpWithTls(const std::string& root, const std::string& user, const std::string& password,
+                                     const std::string& certFile, const std::string& keyFile) {
+    const std::string portFile = root + "/../ftp.port";
+    return StartScript({Script("ftp_server.py"), QString::fromStdString(portFile), QString::fromStdString(root),
+                        QString::fromStdString(user), QString::fromStdString(password), "0",
+                        QString::fromStdString(certFile), QString::fromStdString(keyFile)},
+                       portFile);
+}
+
 }  // namespace velt::test

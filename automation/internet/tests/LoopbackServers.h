@@ -19,6 +19,9 @@ public:
     // servers/ftp_server.py over root (user and password of the one account; bytesPerSecond 0:
     // no throttle).
     bool StartFtp(const std::string& root, const std::string& user, const std::string& password, int bytesPerSecond = 0);
+    // The same server offering TLS with a certificate and key (PEM files).
+    bool StartFtpWithTls(const std::string& root, const std::string& user, const std::string& password,
+                         const std::string& certFile, const std::string& keyFile);
     int port() const { return port_; }
     std::string base(const char* scheme) const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_); }
 
