@@ -62,16 +62,19 @@ std::string CharAt(std::string_view line, long position) { return vb::Mid(line, 
 // ---- Binary tests ----------------------------------------------------------------------
 
 // "BUFR" or "GRIB" when the file carries a start marker near its head and the end marker
-// "7777" near its end; "" otherwise. Positions count from 1.
-std::string BinaryMessageWord(std::string_view bytes) {
-    const long length = static_cast<long>(bytes.size());
-    auto at = [&](long p) { return bytes.substr(static_cast<std::size_t>(p - 1), 4); };
+// "7777" near its end; "" otherwise. Positions count from 1 in the whole file.
+std::string BinaryMessageWord(const FileSample& sample) {
+    const long length = static_cast<long>(sample.size);
+    // Byte p of the file from the tail (the last kEndMarkerReach bytes) or from the head.
+    const long tailStart = length - static_cast<long>(sample.tail.size()) + 1;
+    auto tailAt = [&](long p) { return std::string_view(sample.tail).substr(static_cast<std::size_t>(p - tailStart), 4); };
+    auto headAt = [&](long p) { return std::string_view(sample.head).substr(static_cast<std::size_t>(p - 1), 4); };
     bool end = false;
-    for (long p = length - 3; p >= std::max(length - kEndMarkerReach, 10L) && !end; --p) end = at(p) == "7777";
+    for (long p = length - 3; p >= std::max(length - kEndMarkerReach, 10L) && !end; --p) end = p >= tailStart && tailAt(p) == "7777";
     if (!end) return {};
     const long last = length > kLongBinary ? kStartMarkerReach : length - 10;
-    for (long p = 1; p <= last; ++p) {
-        std::string_view w = at(p);
+    for (long p = 1; p <= last && p <= static_cast<long>(sample.head.size()); ++p) {
+        std::string_view w = headAt(p);
         if (w == "BUFR" || w == "GRIB") return std::string(w);
     }
     return {};
@@ -220,6 +223,11 @@ std::string FormatName(const std::string& dataForm) {
 }  // namespace
 
 Recognition RecogniseFormat(std::string_view bytes, const std::vector<std::string>& lines) {
+    return RecogniseFormat(SampleOf(std::string(bytes)), lines);
+}
+
+Recognition RecogniseFormat(const FileSample& sample, const std::vector<std::string>& lines) {
+    const std::string_view bytes = sample.head;
     Recognition r;
     if (BeginsWith(bytes, kVsfMagic)) {
         r.kind = FormatKind::Vsf;
@@ -235,7 +243,7 @@ Recognition RecogniseFormat(std::string_view bytes, const std::vector<std::strin
         r.dataForm = form::NetCdf;
         return r;
     }
-    if (std::string word = BinaryMessageWord(bytes); !word.empty()) {
+    if (std::string word = BinaryMessageWord(sample); !word.empty()) {
         r.kind = word == form::Bufr ? FormatKind::Bufr : FormatKind::Grib;
         r.dataForm = word;
         r.fileFormat = form::Raw;
@@ -279,8 +287,8 @@ Recognition RecogniseFormat(std::string_view bytes, const std::vector<std::strin
 }
 
 Recognition RecogniseFile(const std::string& path) {
-    const std::string bytes = vb::ReadFileBytes(vb::ResolvePath(path));
-    return RecogniseFormat(bytes, SplitLines(bytes, kHeaderLines));
+    const FileSample sample = ReadFileSample(path, kHeaderLines);
+    return RecogniseFormat(sample, SplitLines(sample.head, kHeaderLines));
 }
 
 std::string IdentifyRawFormat(const std::vector<std::string>& lines) {
@@ -543,7 +551,7 @@ LoadStep RefuseCrossSectionDataset() {
 
 LoadStep ReadRadiometerFile(LoadContext& ctx, const Recognition& r) {
     if (r.runOn) return Unrecognised(ctx);  // a run-on first line: refused as an unrecognised page
-    switch (ListRadiometerFile(ctx.text, r.headerLine, r.scanFile, ctx.scanTypeHold, ctx.loadMSG)) {
+    switch (ListRadiometerFile(FileText(ctx), r.headerLine, r.scanFile, ctx.scanTypeHold, ctx.loadMSG)) {
         case RadiometerListing::NothingEnd:
             return LoadStep::CommonEnd;
         case RadiometerListing::NothingQuiet:
@@ -630,7 +638,7 @@ LoadStep ReadTextFormat(LoadContext& ctx, const Recognition& r) {
         Index.NumVelts = 1;
         Index.SoundingNum = 1;
         Snd.VELTNAME = Paths.DataFileName;
-    } else if (ListTextFormat(r.dataForm, ctx.text, ctx.head) == ListingResult::Stopped) {
+    } else if (ListTextFormat(r.dataForm, FileText(ctx), ctx.head) == ListingResult::Stopped) {
         EraseDATM();
         Paths.DataFileName.clear();
         return LoadStep::CommonEnd;
@@ -668,11 +676,11 @@ LoadStep DispatchFormat(LoadContext& ctx) {
         ctx.csvHandOver = false;
         return ReadCsvFile();
     }
-    Recognition r = RecogniseFormat(ctx.text, ctx.head);
+    Recognition r = RecogniseFormat(ctx.sample, ctx.head);
     if (ctx.nativeOnly) {
         // The raw recognisers passed the file on: only the program's own tests remain.
         r = Recognition{};
-        r.kind = NativeKind(ctx.text);
+        r.kind = NativeKind(ctx.sample.head);
         ctx.nativeOnly = false;
     }
     if (ctx.radiometerReentry) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sounding/FileSample.h"
+
 namespace velt {
 
 struct LoadContext;
@@ -51,9 +53,13 @@ struct Recognition {
     bool runOn = false;      // radiometer files: the first line is longer than 1000 characters
 };
 
-// The cascade over a file's bytes and its first lines (head[0] is line 1). No side effect.
+// The cascade over a sample of a file (its length, first and last bytes) and its first lines
+// (head[0] is line 1). No side effect.
+Recognition RecogniseFormat(const FileSample& sample, const std::vector<std::string>& head);
+// The same over a whole file's bytes.
 Recognition RecogniseFormat(std::string_view bytes, const std::vector<std::string>& head);
-// The cascade over a file on disk (its first 500 lines as the load reads them).
+// The cascade over a file on disk (its first 500 lines as the load reads them); the file is
+// not read whole.
 Recognition RecogniseFile(const std::string& path);
 
 // The raw-data recognisers: DataFinders, then VaisalaFinder, each leaving its word in MSG

@@ -47,10 +47,14 @@ bool UsesDialog() { return !IsLoadWord({"ORIGINAL", "MAKE", "BOSS"}) && !Load.Se
 
 // ---- A. Entry ---------------------------------------------------------------------------
 
-// Reads the file named by DriveFileName as the later stages see it; false when it cannot be.
+// Reads what the recognition tests of the file named by DriveFileName (its length, first lines
+// and last bytes); false when it cannot be read. The whole text is read only when a reader
+// needs it (FileText).
 bool ReadText(LoadContext& ctx) {
     try {
-        ctx.text = vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName));
+        ctx.sample = ReadFileSample(Paths.DriveFileName, kHeaderLines);
+        ctx.text.clear();
+        ctx.textRead = false;
         return true;
     } catch (const vb::RuntimeError&) {
         return false;
@@ -59,7 +63,7 @@ bool ReadText(LoadContext& ctx) {
 
 // The first lines of the file, as the recognition reads them (TextArray 1..500).
 void ReadHead(LoadContext& ctx) {
-    ctx.head = SplitLines(ctx.text, kHeaderLines);
+    ctx.head = SplitLines(ctx.sample.head, kHeaderLines);
     Load.TextArray.redim(1, kHeaderLines);
     for (std::size_t i = 0; i < ctx.head.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = ctx.head[i];
     ctx.firstLineLength = ctx.head.empty() ? 0 : vb::Len(ctx.head.front());
@@ -85,7 +89,7 @@ LoadStep LiveUpdateEntry(LoadContext& ctx) {
     }
     ReadHead(ctx);
     if (ownTest) {
-        Recognition r = RecogniseFormat(ctx.text, ctx.head);
+        Recognition r = RecogniseFormat(ctx.sample, ctx.head);
         if (bufkit && !BeginsWith(r.dataForm, "BUFKIT")) {
             // A BUFKIT source is listed as one whatever its first lines say.
             r = Recognition{};
@@ -239,6 +243,7 @@ LoadStep ChooseFile(LoadContext& ctx) {
 // memory, so the user's file stays exactly as it is.
 void RepairLineEnds(LoadContext& ctx) {
     if (BeginsWith(ctx.text, kVsfMagic)) return;
+    if (ctx.text.empty()) return;
     const std::size_t cut = ctx.text.find_first_of(",\r");
     const std::size_t firstItem = cut == std::string::npos ? ctx.text.size() : cut;
     const bool noCarriageReturns = static_cast<long>(firstItem) > static_cast<long>(ctx.text.size()) - 10;
@@ -252,12 +257,11 @@ LoadStep ExamineFile(LoadContext& ctx) {
     Paths.DataFileName = SplitPath(Paths.DriveFileName).name;
     if (!vb::FileExists(Paths.DriveFileName)) vb::Raise(53);
     if (!ReadText(ctx)) vb::Raise(75);
-    if (ctx.text.empty()) {
+    if (ctx.sample.size == 0) {
         Errors(progerr::BadSounding);
         Paths.DataFileName.clear();
         return LoadStep::Return;
     }
-    RepairLineEnds(ctx);
     if (!Modes.TimerActive) {
         Words.MSG = "lock";
         LockUp();
@@ -324,8 +328,10 @@ LoadStep ReadListedPage(const std::string& word, PageKind kind) {
 
 LoadStep ScanPage(LoadContext& ctx) {
     if (!ctx.head.empty() && BeginsWith(ctx.head.front(), kByteOrderMark)) return ByteOrderMark();
+    // A file whose head holds NUL characters is no text page: it is not read whole to find out.
+    if (ctx.sample.head.find('\0') != std::string::npos) return Unrecognised(ctx);
     const bool namedByRecogniser = !Snd.DataForm_s.empty();
-    ctx.page = ScanBulletin(ctx.text, ctx.capacity, std::exchange(ctx.segmentsOnly, false));
+    ctx.page = ScanBulletin(FileText(ctx), ctx.capacity, std::exchange(ctx.segmentsOnly, false));
     LogCheck("LoadSave:LoadData:500   soundings = " + vb::CStr(Index.NumVelts));
     switch (ctx.page.kind) {
         case PageKind::Fsl:
@@ -353,8 +359,8 @@ LoadStep ScanPage(LoadContext& ctx) {
 
 // The first lines of a one-sounding coded file up to its first part header; the kind of report
 // follows from the header's letters.
-void FirstCodedLines(const LoadContext& ctx) {
-    const std::vector<std::string> lines = SplitLines(ctx.text);
+void FirstCodedLines(LoadContext& ctx) {
+    const std::vector<std::string> lines = SplitLines(FileText(ctx));
     Load.FirstLine_s = lines.empty() ? std::string() : lines.front();
     if (Load.FileFormat != form::Coded) return;
     for (const auto& line : lines) {
@@ -481,10 +487,19 @@ LoadStep ReadNativeOrCoded(LoadContext& ctx) {
         EraseDATM();
         Paths.DataFileName = Snd.VELTNAME;
         FirstCodedLines(ctx);
-        vb::ItemReader in{ctx.text};
+        vb::ItemReader in{FileText(ctx)};
         return ReadCodedSounding(in.atEndOfItems() ? std::string() : in.readString());
     }
     return ReadCodedSounding(Index.SoundingList(Index.SoundingNum));
+}
+
+const std::string& FileText(LoadContext& ctx) {
+    if (!ctx.textRead) {
+        ctx.text = vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName));
+        ctx.textRead = true;
+        RepairLineEnds(ctx);
+    }
+    return ctx.text;
 }
 
 LoadStep OpenDialogAgain() { return UsesDialog() ? LoadStep::ChooseFile : LoadStep::CommonEnd; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sounding/BulletinScan.h"
+#include "sounding/FileSample.h"
 
 namespace velt {
 
@@ -48,9 +49,12 @@ struct LoadContext {
     // The binary source names, set aside while the dialog is open.
     bool handOverSaved = false;
     std::string savedName, savedFolder, savedForm;
-    // The file as the program reads it (line ends repaired in memory), and its first lines.
-    std::string text;
+    // What the recognition reads of the file (its length, first and last bytes) and its first
+    // lines; the whole text (line ends repaired in memory) once a reader asks for it (FileText).
+    FileSample sample;
     std::vector<std::string> head;
+    std::string text;
+    bool textRead = false;
     BulletinScan page;
     // Detours of the recognition: a decoded grid or netCDF file handed back as VELT/CSV text,
     // a radiometer file listed again for a window, a file the raw recognisers passed on.
@@ -62,6 +66,10 @@ struct LoadContext {
 };
 
 void LoadData();
+
+// The whole text of the file being loaded, read on the first call (line ends repaired in
+// memory); the recognition reads only ctx.sample.
+const std::string& FileText(LoadContext& ctx);
 
 // The common end: the name of the loaded sounding, RecalcNeeded, the empty diagram after a
 // load that left nothing.
