@@ -12,6 +12,7 @@
 #include "diagram/FontPalette.h"
 #include "core/CoreHooks.h"
 #include "decoders/CodedInstall.h"
+#include "decoders/DecoderFind.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
 #include "mainwindow/MainWindowView.h"
@@ -51,8 +52,12 @@ void InstallSettingsHooks() {
     };
 }
 
-// The load's common end tells the analysis that the load is over.
-void InstallLoadHooks() { SoundingHooks.ForgetShortenedRun = ForgetShortenedRun; }
+// The load's common end tells the analysis that the load is over; the raw data files the load
+// does not know go to the recognition cascade of the decoders.
+void InstallLoadHooks() {
+    SoundingHooks.ForgetShortenedRun = ForgetShortenedRun;
+    InstallRawFinders();
+}
 
 // The long analysis searches show their progress on the diagram; the interactive mixing has
 // the diagram rebuilt.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/TextSplit.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/VsfFile.h"
@@ -28,9 +30,17 @@ std::string Lines(const std::vector<std::string>& lines) {
     return s;
 }
 
+// These tests look at the load's own tests and at its identification of the raw formats by
+// their first lines, which stands in while no raw recogniser is installed.
+struct WithoutRawFinders {
+    RawRecognisers kept = std::exchange(RawFinders, RawRecognisers{});
+    ~WithoutRawFinders() { RawFinders = kept; }
+};
+
 }  // namespace
 
 TEST(FormatRecognition, RealSamplesAreRecognisedAsTheirFormats) {
+    const WithoutRawFinders standIn;
     struct Case {
         std::string sample;
         FormatKind kind;
@@ -59,6 +69,7 @@ TEST(FormatRecognition, RealSamplesAreRecognisedAsTheirFormats) {
 }
 
 TEST(FormatRecognition, FilesMadeByTheBinaryFormatToolsAreRecognised) {
+    const WithoutRawFinders standIn;
     TempDir dir;
     const std::string cdl = dir.write("t.cdl", "netcdf t {\ndimensions:\n level = 3 ;\nvariables:\n float pres(level) ;\n"
                                                "data:\n pres = 1000, 850, 700 ;\n}\n");
@@ -84,6 +95,7 @@ TEST(FormatRecognition, FilesMadeByTheBinaryFormatToolsAreRecognised) {
 }
 
 TEST(FormatRecognition, BufrAndGribMarkersAreSoughtWithinTheirReach) {
+    const WithoutRawFinders standIn;
     struct Case {
         std::string bytes;
         FormatKind kind;
@@ -103,6 +115,7 @@ TEST(FormatRecognition, BufrAndGribMarkersAreSoughtWithinTheirReach) {
 }
 
 TEST(FormatRecognition, TheCascadeTakesEachFileByItsFirstMatchingTest) {
+    const WithoutRawFinders standIn;
     struct Case {
         std::string text;
         FormatKind kind;

@@ -1,0 +1,849 @@
+#include "decoders/DecoderListings.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/DiagnosticLog.h"
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "decoders/DecoderState.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadRequest.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+#include "sounding/StationLookup.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+namespace st = platform::style;
+
+// First sizes and growth steps of the listing structures.
+constexpr long kLineRoom = 10000;
+constexpr long kLineStep = 1000;
+constexpr long kListRoom = 500;
+constexpr long kListStep = 100;
+constexpr long kSodarRoom = 10000;
+constexpr long kYieldEvery = 100;
+
+using Lines = std::vector<std::string>;
+
+// The lines of the data file, read once for the listing.
+Lines FileLines() { return SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName))); }
+
+const std::string& LineAt(const Lines& lines, long n) {
+    static const std::string none;
+    return n >= 1 && n <= static_cast<long>(lines.size()) ? lines[static_cast<std::size_t>(n - 1)] : none;
+}
+
+// The live section update only wants the list.
+bool SectionListOnly() { return Load.LiveUpdate == -1; }
+bool MultiSelect() { return Words.OtherMSG == "MultiSelect"; }
+
+// A notice that waits for the user; the unattended runs keep its text for their log.
+void Notice(const std::string& text, const std::string& title) {
+    if (Modes.quiet()) {
+        Words.StoredError = text;
+        Words.ErrorFlag = -1;
+        return;
+    }
+    platform::CurrentPrompts().MsgBox(text, st::Exclamation, title);
+}
+
+void StartLineBuffer() {
+    ClearLineBuffer();
+    Load.StoredLines.redim(kLineRoom);
+}
+
+void Store(const std::string& line) { StoreLine(line, kLineStep); }
+
+void StartList(long room) {
+    Index.NumVelts = 0;
+    Index.SoundingList.redim(room);
+    Load.SoundingStartLines.redim(room);
+}
+
+// Adds sounding NumVelts + 1 with its title and the buffer line where it starts (0: none).
+// False, with the limit's notice, when the listing is full.
+bool List(const std::string& title, long start = 0) {
+    if (Index.NumVelts >= kListingLimit) {
+        Notice(kLimitText, kLimitTitle);
+        return false;
+    }
+    const long n = ++Index.NumVelts;
+    if (!Index.SoundingList.allocated() || n > Index.SoundingList.ubound()) Index.SoundingList.redimPreserve(n + kListStep);
+    Index.SoundingList(n) = title;
+    if (start > 0) StoreStartLine(n, start);
+    return true;
+}
+
+// The sounding selector: -1 when the user chose nothing (MSG "NOFILE"), 0 otherwise.
+long Choose(long x) {
+    const long chosen = ListDATA(false, x);
+    Recogniser.x = chosen == kChoiceCancelled ? -1 : 0;
+    if (chosen == kChoiceCancelled) Words.MSG = "NOFILE";
+    return Recogniser.x;
+}
+
+void Decode(const DecoderCall& call) {
+    Load.c_s.clear();
+    CallDecoder(call);
+}
+
+// ---- The tails ------------------------------------------------------------------------------
+
+ListingEnd BufferedTail(const DecoderCall& call) {
+    EraseDATM();
+    if (Index.NumVelts == 0) {
+        Snd.VELTNAME.clear();
+        Words.MSG = "exitsub";
+        return ListingEnd::Return;
+    }
+    if (SectionListOnly()) return ListingEnd::Return;
+    Snd.VELTNAME = Paths.DataFileName;
+    if (Index.NumVelts == 1) {
+        Index.SoundingNum = 1;
+    } else {
+        if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
+        if (Choose(0) == -1) {
+            EraseDATM();
+            Paths.DataFileName.clear();
+            return ListingEnd::EndRule;
+        }
+    }
+    if (MultiSelect()) return ListingEnd::EndRule;
+    Decode(call);
+    if (Load.c_s == "NODATA") {
+        EraseDATM();
+        Words.MSG = "exitsub";
+        return ListingEnd::Return;
+    }
+    return ListingEnd::EndRule;
+}
+
+ListingEnd SimpleTail(const DecoderCall& call) {
+    Snd.VELTNAME = Paths.DataFileName;
+    if (Index.NumVelts < 2) {
+        Index.SoundingNum = 1;
+        Decode(call);
+    } else if (Choose(3) == -1) {
+        EraseDATM();
+        Paths.DataFileName.clear();
+    } else if (!MultiSelect()) {
+        Decode(call);
+    }
+    return ListingEnd::EndRule;
+}
+
+ListingEnd SodarTail(const DecoderCall& call, bool lap) {
+    Snd.VELTNAME = Paths.DataFileName;
+    if (Index.NumVelts <= 1) {
+        if (lap && Index.NumVelts == 0) {
+            Paths.DataFileName.clear();
+            return ListingEnd::EndRule;
+        }
+        Index.SoundingNum = 1;
+        if (!MultiSelect()) Decode(call);
+    } else if (Choose(0) == -1) {
+        EraseDATM();
+        Paths.DataFileName.clear();
+    } else if (!MultiSelect()) {
+        Decode(call);
+    }
+    return ListingEnd::EndRule;
+}
+
+// `escaped`: the user stopped the listing; `headerLine`: the file line of the first sounding.
+ListingEnd ArchiveTail(DecoderCall call, bool escaped, long headerLine) {
+    Load.ListingInProgress = 0;
+    Words.OtherMSG.clear();
+    Snd.VELTNAME = Paths.DataFileName;
+    Snd.VELTINFO = Load.c_s;
+    long x = escaped ? -1 : 0;
+    if (Index.NumVelts < 2) {
+        // The decoder reads on after the first sounding's header.
+        Index.SoundingNum = 1;
+        call.readFromLine = headerLine > 0 ? headerLine + 1 : 0;
+    } else {
+        if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
+        x = Choose(3);
+    }
+    EraseDATM();
+    if (x == -1) {
+        EraseDATM();
+        Paths.DataFileName.clear();
+    } else if (!MultiSelect()) {
+        Decode(call);
+    }
+    return ListingEnd::EndRule;
+}
+
+// The hand-over of the NASA wind profiler and Scintec passes.
+ListingEnd ProfilerTail(const DecoderCall& call, bool cutBuffer) {
+    EraseDATM();
+    if (Index.NumVelts == 0) {
+        Snd.VELTNAME.clear();
+        Words.MSG = "exitsub";
+        return ListingEnd::Return;
+    }
+    if (SectionListOnly()) return ListingEnd::Return;
+    Snd.VELTNAME = Paths.DataFileName;
+    if (Index.NumVelts == 1) {
+        Index.SoundingNum = 1;
+    } else {
+        if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
+        if (cutBuffer) Load.StoredLines.redimPreserve(Load.StoredLineCount);
+        if (Choose(0) == -1) {
+            EraseDATM();
+            Paths.DataFileName.clear();
+            return ListingEnd::EndRule;
+        }
+    }
+    if (MultiSelect()) return ListingEnd::EndRule;
+    Decode(call);
+    if (Load.c_s == "NODATA") {
+        EraseDATM();
+        Words.MSG = "exitsub";
+        return ListingEnd::Return;
+    }
+    return ListingEnd::EndRule;
+}
+
+// ACTA, Lidar, Leosphere and German: listed with x = 3 (Lidar and Leosphere decode a single
+// sounding without the selector), then the decoder and its rule.
+ListingEnd ChooseThenDecode(const DecoderCall& call, char rule, bool singleWithoutChoice) {
+    Recogniser.x = 3;
+    Snd.VELTNAME = Paths.DataFileName;
+    if (singleWithoutChoice && Index.NumVelts < 2) {
+        Index.SoundingNum = 1;
+    } else {
+        if (Choose(3) == -1) {
+            EraseDATM();
+            Paths.DataFileName.clear();
+            return ListingEnd::EndRule;
+        }
+        if (MultiSelect()) return ListingEnd::EndRule;
+    }
+    Decode(call);
+    if (rule == 'P' && Snd.PresLvl == 0) Paths.DataFileName.clear();
+    if (rule == 'W' && Snd.WindLvl == 0) Paths.DataFileName.clear();
+    return ListingEnd::EndRule;
+}
+
+// ---- First group ----------------------------------------------------------------------------
+
+ListingEnd Tephis(const DecoderCall& call) {
+    StartList(17);
+    for (int hour = 0; hour <= 48; hour += 3) List("GEM regional forecast:" + std::to_string(hour) + " hours");
+    Snd.VELTNAME = Paths.DataFileName;
+    Choose(0);
+    // The forecast hour is decoded even when nothing was chosen.
+    if (!MultiSelect()) Decode(call);
+    return ListingEnd::EndRule;
+}
+
+ListingEnd Mitsubishi(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    const std::string& first = LineAt(lines, 1);
+    const long blank = vb::InStr(first, " ");
+    if (blank == 0) vb::Raise(5);  // a first line without its station word
+    const std::string word = vb::Left(first, blank - 1);
+    StartLineBuffer();
+    StartList(kListRoom);
+    for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
+        Store(lines[static_cast<std::size_t>(n - 1)]);
+        if (!Contains(lines[static_cast<std::size_t>(n - 1)], word)) continue;
+        Snd.SoundingDTG = DateTextNormalize(vb::Left(LineAt(lines, n + 3), 19));
+        if (!List(word + " / DTG: " + Snd.SoundingDTG, n)) break;
+    }
+    return BufferedTail(call);
+}
+
+ListingEnd RemTech(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
+        const std::string& line = LineAt(lines, n);
+        Store(line);
+        if (!Contains(line, "BL#")) continue;
+        const long start = Load.StoredLineCount;
+        const std::string& next = LineAt(lines, ++n);
+        Store(next);
+        auto copy = [&](long a, long len) { return vb::Replace(vb::Mid(next, a, len), " ", "0"); };
+        const std::string dtg = copy(21, 4) + "-" + copy(11, 2) + "-" + copy(17, 2) + " " + copy(29, 2) + ":" + copy(35, 2) + ":00";
+        if (!List("BL#:" + vb::Trim(vb::Left(next, 6)) + " / DTG: " + dtg, start)) break;
+    }
+    return BufferedTail(call);
+}
+
+ListingEnd TLP(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartList(kListRoom);
+    for (const auto& line : lines)
+        if (Contains(line, "UTC") && !List(InfoTLP(line))) break;
+    return SimpleTail(call);
+}
+
+ListingEnd Iowa(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    long count = -1;
+    std::string key;
+    bool firstKey = true;
+    Index.SoundingList.redim(0);
+    for (const auto& line : lines) {
+        const std::string here = vb::Left(line, 24);
+        if (!firstKey && here == key) continue;
+        firstKey = false;
+        key = here;
+        if (count + 1 > kListingLimit) {
+            Notice(kLimitText, kLimitTitle);
+            break;
+        }
+        ++count;
+        if (count > Index.SoundingList.ubound()) Index.SoundingList.redimPreserve(count + kListStep);
+        Index.SoundingList(count) = here;
+    }
+    Index.NumVelts = std::max(count, 0L);
+    return SimpleTail(call);
+}
+
+ListingEnd SodarCsv(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    Index.NumVelts = 0;
+    Index.SoundingList.redim(kSodarRoom);
+    // The first line is the column header; a file of the header alone lists nothing.
+    for (long n = 2; n <= static_cast<long>(lines.size()); ++n) {
+        const long k = ++Index.NumVelts;
+        Index.SoundingList(k) = vb::Left(LineAt(lines, n), 50);
+    }
+    return SodarTail(call, false);
+}
+
+ListingEnd SodarTbl(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    const std::string& first = LineAt(lines, 1);
+    const long blank = vb::InStr(first, " ");
+    const std::string marker = blank > 0 ? vb::Left(first, blank - 1) : first;
+    const long width = vb::InStr(first, "VR") - 2;
+    Index.NumVelts = 0;
+    Index.SoundingList.redim(kSodarRoom);
+    for (const auto& line : lines) {
+        if (!BeginsWith(line, marker)) continue;
+        const std::string title = vb::Left(line, width);
+        if (Index.NumVelts == 0 && title.empty()) break;
+        const long k = ++Index.NumVelts;
+        Index.SoundingList(k) = title;
+    }
+    return SodarTail(call, false);
+}
+
+ListingEnd LAP(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    std::string project, date;
+    long n = 1;
+    const long last = static_cast<long>(lines.size());
+    bool blocks = false;
+    for (; n <= last && !blocks; ++n) {
+        const std::string& line = LineAt(lines, n);
+        Store(line);
+        if (BeginsWith(line, "Project:")) project = vb::Mid(line, 24);
+        if (BeginsWith(line, "Date:")) {
+            // Characters 24-31 as a date (month/day/year with a two-digit year), written year/month/day.
+            const std::string d = vb::Trim(vb::Mid(line, 24, 8));
+            const std::vector<std::string> parts = [&] {
+                std::vector<std::string> p;
+                std::string cur;
+                for (char c : d) {
+                    if (c == '/' || c == '-') {
+                        p.push_back(cur);
+                        cur.clear();
+                    } else {
+                        cur += c;
+                    }
+                }
+                p.push_back(cur);
+                return p;
+            }();
+            if (parts.size() == 3) {
+                long year = static_cast<long>(vb::Val(parts[2]));
+                if (year < 100) year += year < 50 ? 2000 : 1900;
+                date = "DTG: " + std::to_string(year) + "/" + vb::Format(vb::Val(parts[0]), "00") + "/" + vb::Format(vb::Val(parts[1]), "00");
+            }
+        }
+        if (BeginsWith(line, "Code")) blocks = true;
+    }
+    while (blocks && n <= last) {
+        const std::string& head = LineAt(lines, n);
+        Store(head);
+        const long start = Load.StoredLineCount;
+        const std::string time = vb::Left(head, 4);
+        const long count = static_cast<long>(vb::Val(vb::Trim(vb::Mid(head, 5, 10))));
+        if (!List(project + "  -  " + date + " " + vb::Left(time, 2) + ":" + vb::Mid(time, 3, 2) + ":00", start)) break;
+        ++n;
+        for (long k = 0; k < count && n <= last; ++k, ++n) Store(LineAt(lines, n));
+    }
+    return SodarTail(call, true);
+}
+
+ListingEnd IGRA(const DecoderCall& call) {
+    Load.ListingInProgress = -1;
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    bool escaped = false;
+    long firstHeader = 0;
+    for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
+        const std::string& line = LineAt(lines, n);
+        Store(line);
+        if (!BeginsWith(line, "#")) continue;
+        if (Index.NumVelts >= kListingLimit) {
+            Words.MSG = kLimitTitle;
+            Words.OtherMSG = kLimitText;
+            Notice(kLimitText, kLimitTitle);
+            break;
+        }
+        if (firstHeader == 0) firstHeader = n;
+        Load.c_s = IGRAinfo(line, Recogniser.IGRAVersion);
+        List(Load.c_s, Load.StoredLineCount);
+        if (Index.NumVelts % kYieldEvery != 0) continue;
+        // The windows get their turn; Esc there may stop the listing.
+        Words.OtherMSG = "Don't Unload";
+        Words.MSG.clear();
+        if (LoadHooks.DoEvents) LoadHooks.DoEvents();
+        if (Words.MSG == "EscapeKey") {
+            Words.MSG.clear();
+            if (platform::CurrentPrompts().MsgBox("Cancel data loading process ?", st::YesNo | st::Question, Paths.DataFileName) ==
+                platform::answer::Yes) {
+                Index.NumVelts = 0;
+                escaped = true;
+                break;
+            }
+        }
+        Snd.VELTINFO = "Press ESC to stop loading process.";
+        Progress.ProgressText = "Creating a listing of soundings ..." + vb::CStr(Index.NumVelts) + " and counting . . .";
+        StatusUpdate();
+    }
+    if (escaped) Paths.DataFileName.clear();
+    return ArchiveTail(call, escaped, firstHeader);
+}
+
+ListingEnd KMA(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartList(kListRoom);
+    std::set<std::string> seen;
+    long firstHeader = 0;
+    for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
+        const std::string& line = LineAt(lines, n);
+        if (firstHeader == 0 && vb::Mid(line, 6, 1) == "#") firstHeader = n;
+        if (vb::Len(line) < 21) continue;
+        const std::string station = vb::Left(line, 5);
+        if (!seen.insert(station).second) continue;
+        Snd.WMO_s = station;
+        Load.c_s = KMAinfo(line);
+        if (!List(Load.c_s)) break;
+    }
+    return ArchiveTail(call, false, firstHeader);
+}
+
+// ---- Second group ---------------------------------------------------------------------------
+
+ListingEnd Ecmwf(DecoderCall call) {
+    vb::ItemReader in{vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName))};
+    Index.NumVelts = 0;
+    Index.SoundingList.redim(kSodarRoom);
+    while (!in.atEndOfItems()) {
+        const std::string field = in.readString();
+        if (vb::Mid(field, 7, 2) != "Z ") continue;
+        if (!List(vb::Left(field, 14))) break;
+    }
+    Snd.VELTNAME = Paths.DataFileName;
+    if (Index.NumVelts < 2) {
+        Index.SoundingNum = 1;
+        Load.c_s = Index.NumVelts == 1 ? Index.SoundingList(1) : std::string();
+        CallDecoder(call);
+        return ListingEnd::EndRule;
+    }
+    if (Choose(0) == -1) {
+        EraseDATM();
+        Paths.DataFileName.clear();
+        return ListingEnd::EndRule;
+    }
+    if (MultiSelect()) return ListingEnd::EndRule;
+    Load.c_s = Index.SoundingList(Index.SoundingNum);
+    CallDecoder(call);
+    return ListingEnd::EndRule;
+}
+
+ListingEnd Acta(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    Snd.WMO_s.clear();
+    Words.MSG.clear();
+    for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
+        Store(LineAt(lines, n));
+        if (!BeginsWith(LineAt(lines, n), "-----")) continue;
+        const std::string& header = LineAt(lines, ++n);
+        Store(header);
+        const bool station = BeginsWith(header, "Station=");
+        if (station && Snd.WMO_s.empty()) {
+            Snd.WMO_s = vb::Mid(header, 9, 5);
+            Station();
+        }
+        Store(LineAt(lines, ++n));
+        Store(LineAt(lines, ++n));
+        if (!station) continue;
+        const std::string dtg = "DTG: 20" + vb::Mid(header, 21, 2) + "-" + vb::Mid(header, 23, 2) + "-" + vb::Mid(header, 25, 2) + " " +
+                                vb::Mid(header, 28, 2) + ":" + vb::Mid(header, 30, 2) + ":00";
+        Snd.SoundingDTG = dtg;
+        if (!List(dtg, Load.StoredLineCount)) break;
+    }
+    return ChooseThenDecode(call, 'P', false);
+}
+
+ListingEnd Lidar(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    std::string profile;
+    Words.MSG.clear();
+    for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
+        std::string line = LineAt(lines, n);
+        Store(line);
+        bool mark = false;
+        if (BeginsWith(line, "wd(deg")) {
+            Store(LineAt(lines, ++n));
+            line = LineAt(lines, ++n);
+            Store(line);
+            profile = vb::Right(line, std::min(3L, vb::Len(line)));
+            mark = true;
+        } else if (!profile.empty()) {
+            const std::string trimmed = vb::RTrim(line);
+            const std::size_t blank = trimmed.rfind(' ');
+            const std::string word = blank == std::string::npos ? trimmed : trimmed.substr(blank + 1);
+            if (word != profile) {
+                profile = word;
+                mark = true;
+            }
+        }
+        if (!mark) continue;
+        Snd.SoundingDTG = "DTG: " + vb::Trim(vb::Mid(line, 29, 20));
+        if (!List("Profile: " + profile + " / " + Snd.SoundingDTG, Load.StoredLineCount)) break;
+    }
+    return ChooseThenDecode(call, 'W', true);
+}
+
+ListingEnd Tower(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    Index.NumVelts = 0;
+    Index.SoundingList.redim(1000);
+    for (long n = 4; n <= static_cast<long>(lines.size()); ++n) {
+        const std::string& line = LineAt(lines, n);
+        const long second = FindCharacterN(line, ",", 2, 0);
+        // A line with fewer than two commas is listed whole.
+        if (!List(second > 0 ? vb::Left(line, second - 1) : line)) break;
+    }
+    Recogniser.x = 0;
+    Snd.VELTNAME = Paths.DataFileName;
+    if (Index.NumVelts >= 2) {
+        if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
+        if (Choose(0) == -1) {
+            EraseDATM();
+            Paths.DataFileName.clear();
+            return ListingEnd::EndRule;
+        }
+        if (MultiSelect()) return ListingEnd::EndRule;
+    }
+    Decode(call);
+    if (Index.NumVelts == 0) Paths.DataFileName.clear();
+    return ListingEnd::EndRule;
+}
+
+bool LeapYear(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// A date and time text read month first (m/d/y) or, with a four-digit first field, year first,
+// written yyyy-mm-dd hh:nn:ss; "" when it is no valid date.
+std::string ReadDateTime(const std::string& text) {
+    std::vector<long> f;
+    std::vector<long> widths;
+    std::string cur;
+    auto push = [&] {
+        if (cur.empty()) return;
+        f.push_back(vb::IsNumeric(cur) ? static_cast<long>(vb::Val(cur)) : -1);
+        widths.push_back(vb::Len(cur));
+        cur.clear();
+    };
+    for (char c : text) {
+        if (c == '/' || c == ':' || c == ' ' || c == '-') push();
+        else cur += c;
+    }
+    push();
+    if (f.size() < 5 || f.size() > 6) return {};
+    long y = 0, m = 0, d = 0;
+    if (widths[0] == 4) {
+        y = f[0], m = f[1], d = f[2];
+    } else {
+        m = f[0], d = f[1], y = f[2];
+        if (widths[2] <= 2) y += y < 50 ? 2000 : 1900;
+    }
+    const long hh = f[3], nn = f[4], ss = f.size() == 6 ? f[5] : 0;
+    static const long days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 100 || m < 1 || m > 12 || d < 1) return {};
+    if (d > days[m - 1] + (m == 2 && LeapYear(y) ? 1 : 0)) return {};
+    if (hh < 0 || hh > 23 || nn < 0 || nn > 59 || ss < 0 || ss > 59) return {};
+    return vb::Format(static_cast<double>(y), "0000") + "-" + vb::Format(static_cast<double>(m), "00") + "-" +
+           vb::Format(static_cast<double>(d), "00") + " " + vb::Format(static_cast<double>(hh), "00") + ":" +
+           vb::Format(static_cast<double>(nn), "00") + ":" + vb::Format(static_cast<double>(ss), "00");
+}
+
+ListingEnd Leosphere(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    Words.MSG.clear();
+    for (const auto& line : lines) {
+        Store(line);
+        if (vb::InStr(vb::Left(line, 5), "/") == 0) continue;
+        std::string text;
+        const int colons = FindCharacters(line, ":");
+        bool dayFirst = true;
+        if (colons == 1) {
+            text = vb::Left(line, 16) + ":00";
+        } else if (colons == 2) {
+            if (vb::InStr(line, "/") == 3) {
+                text = vb::Left(line, 19);
+            } else {
+                text = vb::Left(line, 20);
+                dayFirst = false;
+                while (Contains(text, "  ")) text = vb::Replace(text, "  ", " ");
+            }
+        }
+        if (!text.empty() && dayFirst) text = vb::Mid(text, 4, 2) + "/" + vb::Mid(text, 1, 2) + vb::Mid(text, 6);
+        const std::string dtg = text.empty() ? std::string() : ReadDateTime(text);
+        if (dtg.empty()) {
+            // A date line the listing cannot read.
+            Words.MSG = "loaderror";
+            return ListingEnd::Return;
+        }
+        Snd.SoundingDTG = "Profile DTG: " + dtg;
+        if (!List(Snd.SoundingDTG, Load.StoredLineCount)) break;
+    }
+    return ChooseThenDecode(call, 'W', true);
+}
+
+ListingEnd German(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    const long total = static_cast<long>(lines.size());
+    ClearLineBuffer();
+    Load.StoredLines.redim(std::max(total, 1L));
+    StartList(kListRoom);
+    bool surface = false;
+    Snd.ElevM = -999.0f;
+    Words.MSG.clear();
+    const bool layout2 = call.layout == 2;
+    for (long n = 1; n <= total; ++n) {
+        std::string line = LineAt(lines, n);
+        Store(line);
+        const bool known = Snd.ElevM > -999.0f;
+        if (line.empty() && known && Load.StoredLineCount + 1 < total) {
+            line = LineAt(lines, ++n);
+            Store(line);
+        }
+        if ((BeginsWith(line, "START") || BeginsWith(line, "ZEIT ")) && known) {
+            Store(LineAt(lines, ++n));
+            line = LineAt(lines, ++n);
+            Store(line);
+        }
+        if (Snd.ElevM == -999.0f && BeginsWith(line, "-----")) {
+            line = LineAt(lines, ++n);
+            Store(line);
+            surface = true;
+        }
+        bool mark = false;
+        if (vb::Len(line) > 70) {
+            const long h = static_cast<long>(vb::Val(vb::Trim(layout2 ? vb::Mid(line, 34, 8) : vb::Mid(line, 35, 18))));
+            if (surface) {
+                Snd.ElevM = static_cast<float>(h);
+                mark = true;
+                surface = false;
+            } else if (Snd.ElevM > -999.0f && static_cast<float>(h) == Snd.ElevM) {
+                mark = true;
+            }
+        }
+        if (!mark) continue;
+        line = vb::Left(line, 46);
+        if (!List(layout2 ? vb::Mid(line, 18, 16) : vb::Left(line, 16), Load.StoredLineCount)) break;
+    }
+    return ChooseThenDecode(call, 'P', false);
+}
+
+ListingEnd Ncar(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    Index.NumVelts = 0;
+    Index.SoundingList.redim(kSodarRoom);
+    for (const auto& line : lines)
+        if (Contains(line, "lat,long=") && !List(line)) break;
+    if (SectionListOnly()) {
+        Words.MSG = "exitsub";
+        return ListingEnd::Return;
+    }
+    Snd.VELTNAME = Paths.DataFileName;
+    if (Index.NumVelts >= 2) {
+        if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
+        if (Choose(0) == -1) {
+            EraseDATM();
+            Paths.DataFileName.clear();
+            return ListingEnd::EndRule;
+        }
+    } else {
+        Index.SoundingNum = 1;
+    }
+    if (MultiSelect()) return ListingEnd::EndRule;
+    Decode(call);
+    return ListingEnd::EndRule;
+}
+
+ListingEnd Nasa(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    std::string previous;
+    bool header = true;
+    for (const auto& line : lines) {
+        if (line.empty()) break;
+        Store(line);
+        if (header && !Contains(line, "UTC")) header = false;
+        if (header) continue;
+        const long p1 = vb::InStr(line, ",");
+        const long p2 = p1 > 0 ? vb::InStr(p1 + 1, line, ",") : 0;
+        if (p1 == 0 || p2 == 0) continue;
+        std::string time = vb::Mid(line, p1 + 1, p2 - p1 - 1);
+        if (time == previous) continue;
+        previous = time;
+        const long s = vb::InStr(line, "/");
+        if (s == 0 || s > p1) continue;
+        const std::string month = vb::Format(vb::Val(vb::Left(line, s - 1)), "00");
+        const std::string day = vb::Mid(line, s + 1, std::max(p1 - 6 - s, 0L));
+        const std::string year = vb::Mid(line, std::max(p1 - 4, 1L), 4);
+        if (vb::Len(time) == 7) time = "0" + time;
+        Snd.SoundingDTG = year + "-" + month + "-" + day + " " + time;
+        if (!List("DTG: " + Snd.SoundingDTG, Load.StoredLineCount)) break;
+    }
+    return ProfilerTail(call, true);
+}
+
+ListingEnd Scintec(const DecoderCall& call) {
+    const Lines lines = FileLines();
+    StartLineBuffer();
+    StartList(kListRoom);
+    Snd.VELTINFO = LineAt(lines, 3);
+    for (const auto& line : lines) {
+        Store(line);
+        if (!BeginsWith(line, "#   z ")) continue;
+        std::string date;
+        for (long k = Load.StoredLineCount - 1; k >= 1 && date.empty(); --k) {
+            const std::string& above = Load.StoredLines(k);
+            const long first = vb::InStr(above, "-");
+            if (first == 5 && FindCharacterN(above, "-", 2, 0) == 8) date = vb::Left(above, 19);
+        }
+        if (date.empty()) {
+            Index.NumVelts = 0;
+            Words.MSG = "exitsub";
+            return ListingEnd::Return;
+        }
+        Snd.SoundingDTG = date;
+        if (!List(Snd.VELTINFO + " / DTG: " + date, Load.StoredLineCount)) break;
+    }
+    return ProfilerTail(call, false);
+}
+
+}  // namespace
+
+std::string DateTextNormalize(const std::string& text) {
+    std::string s = text;
+    int blanks = 0;
+    for (char& c : s) {
+        if (c != ' ') continue;
+        ++blanks;
+        if (blanks <= 2) c = '-';
+        else if (blanks <= 5) c = ':';
+        else break;
+    }
+    const std::size_t colon = s.find(':');
+    if (colon != std::string::npos) s[colon] = ' ';
+    return s;
+}
+
+std::string IGRAinfo(const std::string& header, int version) {
+    Snd.WMO_s = vb::Mid(header, version == 2 ? 8 : 2, 5);
+    if (version == 2) {
+        Snd.SoundingDTG = "DTG: " + vb::Mid(header, 14, 4) + "-" + vb::Mid(header, 19, 2) + "-" + vb::Mid(header, 22, 2) + " " +
+                          vb::Mid(header, 25, 2) + ":00:00";
+        Snd.SoundingDTG2 = Snd.SoundingDTG;
+    } else {
+        Snd.SoundingDTG = vb::Mid(header, 7, 10);
+    }
+    Snd.ElevM = -999.0f;
+    const std::string number = vb::Trim(Snd.WMO_s);
+    std::optional<StationRecord> s;
+    if (vb::IsNumeric(number)) s = FindStation(static_cast<long>(vb::Val(number)));
+    Snd.VELTINFO = s ? StationInfoLine(*s) : Snd.WMO_s + " - ---- - Unknown station  ";
+    if (s) Snd.ElevM = s->elevM;
+    Snd.ElevUnknown = s ? 0 : 1;
+    return Snd.VELTINFO + "    " + Snd.SoundingDTG;
+}
+
+std::string KMAinfo(const std::string& line) {
+    Snd.WMO_s = vb::Left(line, 5);
+    Snd.SoundingDTG = vb::Mid(line, 7, 12);
+    Snd.ElevM = -999.0f;
+    const std::string number = vb::Trim(Snd.WMO_s);
+    std::optional<StationRecord> s;
+    if (vb::IsNumeric(number)) s = FindStation(static_cast<long>(vb::Val(number)));
+    std::string info = s ? StationInfoLine(*s) : Snd.WMO_s + " - ---- - Unknown station";
+    if (s) Snd.ElevM = s->elevM;
+    Snd.ElevUnknown = s ? 0 : 1;
+    if (vb::Len(info) < 48) info += vb::Space(48 - vb::Len(info));
+    Snd.VELTINFO = info + Snd.SoundingDTG;
+    return Snd.VELTINFO;
+}
+
+std::string InfoTLP(const std::string& line) { return vb::Trim(line); }
+
+ListingEnd RunListing(const FinderTest& t, DecoderCall call) {
+    switch (t.listing) {
+        case Listing::Tephis: return Tephis(call);
+        case Listing::Mitsubishi: return Mitsubishi(call);
+        case Listing::RemTech: return RemTech(call);
+        case Listing::TLP: return TLP(call);
+        case Listing::Iowa: return Iowa(call);
+        case Listing::SodarCsv: return SodarCsv(call);
+        case Listing::SodarTbl: return SodarTbl(call);
+        case Listing::LAP: return LAP(call);
+        case Listing::IGRA: return IGRA(call);
+        case Listing::KMA: return KMA(call);
+        case Listing::Ecmwf: return Ecmwf(call);
+        case Listing::Acta: return Acta(call);
+        case Listing::Lidar: return Lidar(call);
+        case Listing::Tower: return Tower(call);
+        case Listing::Leosphere: return Leosphere(call);
+        case Listing::German: return German(call);
+        case Listing::Ncar: return Ncar(call);
+        case Listing::Nasa: return Nasa(call);
+        case Listing::Scintec: return Scintec(call);
+        case Listing::None: break;
+    }
+    return ListingEnd::EndRule;
+}
+
+}  // namespace velt

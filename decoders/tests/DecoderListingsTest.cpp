@@ -1,0 +1,231 @@
+// The listings of the multi-sounding formats: the titles each pass builds, the tails that let
+// the user choose and call the decoder, and the limits.
+#include <gtest/gtest.h>
+
+#include "core/Vb.h"
+#include "decoders/DecoderListings.h"
+#include "decoders/tests/DecoderTestSupport.h"
+
+using namespace velt;
+using namespace velt::test;
+
+namespace {
+
+class ListingTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        WriteStationList(dir);
+    }
+};
+
+std::string Lines(const std::vector<std::string>& lines) { return Join(lines); }
+
+// Three Mitsubishi soundings of 13 lines, each with its date on its fourth line.
+std::string Mitsubishi() {
+    std::vector<std::string> l;
+    for (int k = 1; k <= 3; ++k) {
+        l.push_back("STN1 sounding " + std::to_string(k));
+        l.push_back("a");
+        l.push_back("b");
+        l.push_back("2016 05 1" + std::to_string(k) + " 10 20 30 rest");
+        for (int d = 0; d < 5; ++d) l.push_back("data");
+        l.push_back("Time");
+        l.push_back("HHMM");
+        l.push_back("QC  ok");
+        l.push_back("data");
+    }
+    return Lines(l);
+}
+
+std::string Acta() {
+    std::vector<std::string> l;
+    for (int k = 1; k <= 3; ++k) {
+        l.push_back(std::string(42, '-'));
+        l.push_back(Columns({{1, "Station=10393"}, {21, "16051" + std::to_string(k)}, {28, "1020"}}));
+        l.push_back("head");
+        l.push_back("head");
+        l.push_back("data");
+    }
+    return Lines(l);
+}
+
+}  // namespace
+
+TEST_F(ListingTest, EachPassTitlesItsSoundings) {
+    std::vector<std::string> tower = {"Level #1,x,y", "Date,Time,Speed", "units"};
+    for (int h = 0; h < 23; ++h) tower.push_back("2020-01-01," + vb::Format(static_cast<double>(h), "00") + ":00,5,6");
+    tower.push_back("lonely line");
+    std::vector<std::string> towerTitles;
+    for (int h = 0; h < 23; ++h) towerTitles.push_back("2020-01-01," + vb::Format(static_cast<double>(h), "00") + ":00");
+    towerTitles.push_back("lonely line");
+
+    struct Case {
+        std::string what, name, text, decoder;
+        std::vector<std::string> titles;  // the first ones when `count` is larger
+        long count;
+        long choose;                      // the selector's answer, 0 when it must not be asked
+    };
+    const std::vector<Case> cases = {
+        {"Mitsubishi", "m.txt", Mitsubishi(), "LoadMitsubishi",
+         {"STN1 / DTG: 2016-05-11 10:20:30", "STN1 / DTG: 2016-05-12 10:20:30", "STN1 / DTG: 2016-05-13 10:20:30"}, 3, 2},
+        {"RemTech with a blank in the day", "r.txt",
+         Lines({"BL# 1", Columns({{1, " ST01 "}, {11, "05"}, {17, " 7"}, {21, "2016"}, {29, "10"}, {35, "20"}}), "x", "SPU1", "x", "x", "FE11"}),
+         "LoadRemTech", {"BL#:ST01 / DTG: 2016-05-07 10:20:00"}, 1, 0},
+        {"Iowa State University", "i.csv",
+         Lines({"station,validUTC,levelcode,pressure_mb,height_m,tmpc,dwpc,drct,speed_kts,bearing,range",
+                "OUN,2020-01-01 12:00:00,1,2,3,4,5,6,7,8,9", "OUN,2020-01-01 12:00:00,1,2,3,4,5,6,7,8,9",
+                "FWD,2020-01-01 12:00:00,1,2,3,4,5,6,7,8,9", "OUN,2020-01-02 00:00:00,1,2,3,4,5,6,7,8,9"}),
+         "LoadIOWA", {"OUN,2020-01-01 12:00:00,", "FWD,2020-01-01 12:00:00,", "OUN,2020-01-02 00:00:00,"}, 3, 3},
+        {"GEM forecast", "g.txt", Lines({"GEM,regional,model,whatever"}), "LoadTephis", {"GEM regional forecast:0 hours", "GEM regional forecast:3 hours"}, 17,
+         17},
+        {"TLP", "t.txt", Lines({"Temp 12 UTC 01 JAN", "1111", "9999", "  Temp 00 UTC 02 JAN  "}), "LoadTLP",
+         {"Temp 12 UTC 01 JAN", "Temp 00 UTC 02 JAN"}, 2, 1},
+        {"KMA: one sounding per station", "k.txt",
+         Lines({"47090#201601011200#abc=", "47122#201601011200#abc=", "47090#201601011800#abc="}), "LoadKMA",
+         {"47090 - ---- - Unknown station" + std::string(18, ' ') + "201601011200",
+          "47122 - ---- - Unknown station" + std::string(18, ' ') + "201601011200"},
+         2, 2},
+        {"Sodar CSV", "s.csv", Lines({"date,time,ws10,wd10", "2020-01-01,10:00,5,200", "2020-01-01,10:10,6,210"}), "LoadSodarASC_CSV",
+         {"2020-01-01,10:00,5,200", "2020-01-01,10:10,6,210"}, 2, 1},
+        {"Sodar CSV of its header alone", "h.csv", Lines({"date,time,ws10,wd10"}), "LoadSodarASC_CSV", {}, 0, 0},
+        {"ACTA", "a.txt", Acta(), "LoadACTA", {"DTG: 2016-05-11 10:20:00", "DTG: 2016-05-12 10:20:00", "DTG: 2016-05-13 10:20:00"}, 3, 1},
+        {"Tower", "tower.csv", Lines(tower), "LoadTower", towerTitles, 24, 3},
+        {"Leosphere", "l.csv",
+         Lines({"HeaderSize=2", "ID System=1", "ID Client=2", "12/05/2016 10:20;5;6", "13/05/2016 11:30;5;6"}), "LoadLeosphere",
+         {"Profile DTG: 2016-05-12 10:20:00", "Profile DTG: 2016-05-13 11:30:00"}, 2, 1},
+        {"NASA wind profiler", "n.csv",
+         Lines({"UTC Date,UTC Time,Altitude", "5/12/2016,1:20:30,100", "5/12/2016,1:20:30,200", "5/12/2016,11:50:30,100"}), "LoadNASAwinds",
+         {"DTG: 2016-05-12 01:20:30", "DTG: 2016-05-12 11:50:30"}, 2, 2},
+        {"NCAR/4DWX", "v.txt", Lines({"i,j= 1 lat,long= 40,-105", "SFALT 1", "data", "data", "data", "data", "i,j= 2 lat,long= 41,-105"}), "LoadNCAR4DWX",
+         {"i,j= 1 lat,long= 40,-105", "i,j= 2 lat,long= 41,-105"}, 2, 1},
+        {"Scintec", "sc.txt", Lines({"#", "# file info", "# site A", "2016-05-12 10:20:00 start", "#   z  speed", "10 5"}), "LoadScintec",
+         {"# site A / DTG: 2016-05-12 10:20:00"}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        chosen.clear();
+        selector.offered.clear();
+        Index = {};
+        Words = {};
+        UnregisterDecoders();
+        Record(c.decoder);
+        Hand(c.name, c.text);
+        if (c.choose > 0) selector.soundings.push_back({c.choose, false});
+        DataFinders();
+        EXPECT_EQ(Index.NumVelts, c.count);
+        const std::vector<std::string> titles = ListedTitles();
+        for (std::size_t k = 0; k < c.titles.size() && k < titles.size(); ++k) EXPECT_EQ(titles[k], c.titles[k]);
+        if (c.count > 0) {
+            EXPECT_EQ(Snd.VELTNAME, c.name);
+        }
+        EXPECT_EQ(selector.offered.size(), c.choose > 0 ? 1u : 0u);
+        ASSERT_EQ(calls.size(), 1u) << "the decoder runs once";
+        EXPECT_EQ(chosen[0], c.count == 0 ? Index.SoundingNum : (c.choose > 0 ? c.choose : 1));
+        EXPECT_NE(Words.MSG, "continue");
+        if (c.what == "GEM forecast") {
+            EXPECT_EQ(titles.back(), "GEM regional forecast:48 hours");
+        }
+    }
+}
+
+TEST_F(ListingTest, TheTailsEndingsAndWords) {
+    // The user chooses nothing: "NOFILE" survives the end rule and the file is dropped.
+    Record("LoadMitsubishi");
+    Hand("m.txt", Mitsubishi());
+    selector.soundings.push_back({0, false});
+    DataFinders();
+    EXPECT_EQ(Words.MSG, "NOFILE");
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_TRUE(calls.empty());
+
+    // "MultiSelect" lists a Mitsubishi file without decoding.
+    Words = {};
+    Words.OtherMSG = "MultiSelect";
+    Hand("m.txt", Mitsubishi());
+    selector.soundings.push_back({0, true});
+    DataFinders();
+    EXPECT_EQ(Index.NumVelts, 3);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Words.MSG, "");
+
+    // A decoder that finds no data: the listing ends with "exitsub".
+    Words = {};
+    Record("LoadMitsubishi", [] { Load.c_s = "NODATA"; });
+    Hand("m.txt", Mitsubishi());
+    selector.soundings.push_back({1, false});
+    DataFinders();
+    EXPECT_EQ(Words.MSG, "exitsub");
+
+    // A Scintec profile without a date line above it.
+    Words = {};
+    calls.clear();
+    Record("LoadScintec");
+    Hand("sc.txt", Lines({"#", "# file info", "# site", "#   z  speed", "10 5"}));
+    DataFinders();
+    EXPECT_EQ(Words.MSG, "exitsub");
+    EXPECT_EQ(Index.NumVelts, 0);
+    EXPECT_TRUE(calls.empty());
+
+    // A LAP file without its "Code" line: no sounding, no decoder, no message.
+    Words = {};
+    Record("LoadLAP");
+    Hand("lap.txt", Lines({"CDF Type: 1 Program: x Version: 2", "Project:               TEST", "Date:                  05/12/16"}));
+    DataFinders();
+    EXPECT_EQ(Index.NumVelts, 0);
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(prompts.asked().empty());
+
+    // A Leosphere date that is no date ends the pass with "loaderror".
+    Words = {};
+    Record("LoadLeosphere");
+    Hand("l.csv", Lines({"HeaderSize=2", "ID System=1", "ID Client=2", "31/02/2016 10:20;5;6"}));
+    DataFinders();
+    EXPECT_EQ(Words.MSG, "loaderror");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ListingTest, IgraListingStopsAtTheLimitAndOnEscape) {
+    const std::string header = "#AUM00011035 2015 01 23 12 1134  123 ncdc-gts           482333   163500";
+    const std::string data = "21 -9999  99200B-9999    38B-9999    22   300    50 ";
+    std::string text;
+    for (long k = 0; k <= kListingLimit; ++k) text += header + "\n" + data + "\n";
+    Record("LoadIGRA");
+    Hand("big.txt", text);
+    prompts.answer(1);
+    selector.soundings.push_back({1, false});
+    DataFinders();
+    EXPECT_EQ(Index.NumVelts, kListingLimit);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Maximum sounding limit reached.");
+    EXPECT_EQ(prompts.asked()[0].text, "Divide the data file into smaller sizes.");
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(Words.MSG, "");
+
+    // Escape after 300 soundings, answered Yes: nothing listed, nothing decoded.
+    prompts.clear();
+    calls.clear();
+    Words = {};
+    int turns = 0;
+    LoadHooks.DoEvents = [&] {
+        if (++turns == 3) Words.MSG = "EscapeKey";
+    };
+    std::string small;
+    for (int k = 0; k < 500; ++k) small += header + "\n" + data + "\n";
+    Hand("esc.txt", small);
+    prompts.answer(6);
+    DataFinders();
+    EXPECT_EQ(Index.NumVelts, 0);
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Cancel data loading process ?");
+    EXPECT_EQ(Load.ListingInProgress, 0);
+}
+
+TEST(DecoderListingTexts, DateTextNormalize) {
+    EXPECT_EQ(DateTextNormalize("2016 05 12 10 20 30"), "2016-05-12 10:20:30");
+    EXPECT_EQ(InfoTLP("  Temp 12 UTC  "), "Temp 12 UTC");
+}

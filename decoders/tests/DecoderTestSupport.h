@@ -1,0 +1,71 @@
+#pragma once
+// A clean load around each test of the recogniser: the sounding tests' load state, decoders that
+// record their calls, and the recogniser's own state reset.
+
+#include <string>
+#include <vector>
+
+#include "core/TextSplit.h"
+#include "decoders/DecoderContract.h"
+#include "decoders/DecoderFind.h"
+#include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderState.h"
+#include "sounding/TextHelpers.h"
+#include "sounding/tests/LoadTestSupport.h"
+
+namespace velt::test {
+
+class DecoderTest : public LoadTest {
+protected:
+    void SetUp() override {
+        LoadTest::SetUp();
+        ResetDecoders();
+        Paths.DriveUser = dir.path() + "/";
+    }
+    void TearDown() override {
+        ResetDecoders();
+        LoadTest::TearDown();
+    }
+    static void ResetDecoders() {
+        UnregisterDecoders();
+        Recogniser = {};
+        Helpers = {};
+        ProgramOptionsAt = {};
+    }
+    // The file `name` with `text` as the load hands it to the recogniser.
+    void Hand(const std::string& name, const std::string& text) {
+        Paths.DriveFileName = dir.write(name, text);
+        Paths.DataFileName = name;
+        HandHead(text);
+    }
+    // A real file read in place.
+    void HandFile(const std::string& path) {
+        Paths.DriveFileName = path;
+        Paths.DataFileName = SplitPath(path).name;
+        HandHead(ReadAll(path));
+    }
+    static void HandHead(const std::string& text) {
+        const std::vector<std::string> lines = SplitLines(text, kHeaderLines);
+        Load.TextArray.redim(1, kHeaderLines);
+        for (std::size_t i = 0; i < lines.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = lines[i];
+    }
+    // A decoder that records its calls (and the sounding chosen when it ran); `then` may act as
+    // the decoder would.
+    void Record(const std::string& name, std::function<void()> then = {}) {
+        RegisterDecoder(name, [this, then](const DecoderCall& c) {
+            calls.push_back(c);
+            chosen.push_back(Index.SoundingNum);
+            if (then) then();
+        });
+    }
+    std::vector<std::string> ListedTitles() const {
+        std::vector<std::string> t;
+        for (long i = 1; i <= Index.NumVelts; ++i) t.push_back(Index.SoundingList(i));
+        return t;
+    }
+
+    std::vector<DecoderCall> calls;
+    std::vector<long> chosen;
+};
+
+}  // namespace velt::test
