@@ -468,7 +468,8 @@ bool Hit(const FinderTest& t, const FinderMatch& m, const FileHeadView& h) {
     }
     if (!t.fileFormat.empty()) Load.FileFormat = t.fileFormat;
     Snd.DataForm_s = t.dataType;
-    Index.NumVelts = t.numVelts;
+    // The rule-X tests leave the count to their rule.
+    if (t.rule != 'X') Index.NumVelts = t.numVelts;
     if (t.setsName) Snd.VELTNAME = Paths.DataFileName;
     switch (t.number) {
         case 10:

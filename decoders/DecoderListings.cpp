@@ -625,7 +625,7 @@ ListingEnd Leosphere(const DecoderCall& call) {
             } else {
                 text = vb::Left(line, 20);
                 dayFirst = false;
-                while (Contains(text, "  ")) text = vb::Replace(text, "  ", " ");
+                text = vb::Replace(text, "  ", " ");
             }
         }
         if (!text.empty() && dayFirst) text = vb::Mid(text, 4, 2) + "/" + vb::Mid(text, 1, 2) + vb::Mid(text, 6);

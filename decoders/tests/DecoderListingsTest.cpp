@@ -60,6 +60,15 @@ TEST_F(ListingTest, EachPassTitlesItsSoundings) {
     for (int h = 0; h < 23; ++h) towerTitles.push_back("2020-01-01," + vb::Format(static_cast<double>(h), "00") + ":00");
     towerTitles.push_back("lonely line");
 
+    // German layout 1: an ascent starts where the height field is the station height found
+    // after the first rule line.
+    auto german = [](const std::string& time, const std::string& height) {
+        return Columns({{1, time}, {35, height}, {60, "5.0"}, {71, "end"}});
+    };
+    const std::string germanText = Join({"ZEIT   DRUCK   HOEHE", "-----------", german("2016-05-12 10:00", "150"),
+                                         german("2016-05-12 10:05", "300"), "", "ZEIT   DRUCK   HOEHE", "units",
+                                         german("2016-05-13 10:00", "150"), german("2016-05-13 10:05", "300")});
+
     struct Case {
         std::string what, name, text, decoder;
         std::vector<std::string> titles;  // the first ones when `count` is larger
@@ -99,6 +108,7 @@ TEST_F(ListingTest, EachPassTitlesItsSoundings) {
          {"DTG: 2016-05-12 01:20:30", "DTG: 2016-05-12 11:50:30"}, 2, 2},
         {"NCAR/4DWX", "v.txt", Lines({"i,j= 1 lat,long= 40,-105", "SFALT 1", "data", "data", "data", "data", "i,j= 2 lat,long= 41,-105"}), "LoadNCAR4DWX",
          {"i,j= 1 lat,long= 40,-105", "i,j= 2 lat,long= 41,-105"}, 2, 1},
+        {"German", "de.txt", germanText, "LoadGerman", {"2016-05-12 10:00", "2016-05-13 10:00"}, 2, 2},
         {"Scintec", "sc.txt", Lines({"#", "# file info", "# site A", "2016-05-12 10:20:00 start", "#   z  speed", "10 5"}), "LoadScintec",
          {"# site A / DTG: 2016-05-12 10:20:00"}, 1, 0},
     };
