@@ -151,4 +151,20 @@ struct AlertSettings {
 };
 inline AlertSettings Alerts;
 
+// Options of the title line that the diagram options' Displays tab switches. UTCoffsetText:
+// the local day and time of the sounding (its time plus Pgm.UTCoffset hours) follows the
+// title; off by default, and not kept in a settings file.
+struct TitleOptions {
+    int16_t UTCoffsetText = 0;
+};
+inline TitleOptions TitleOpt;
+
+// The output folder and image type of the Soundingram's batch settings, which a batch save on
+// load uses; installed by the Soundingram batch. Without it the save keeps the current ones.
+struct SoundingramBatchSettings {
+    std::string OutputFolder;
+    std::string ImageType;
+};
+inline std::function<SoundingramBatchSettings()> GetSoundingramBatch;
+
 }  // namespace velt

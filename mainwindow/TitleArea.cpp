@@ -1,12 +1,14 @@
 #include "mainwindow/TitleArea.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
@@ -143,11 +145,26 @@ void HotMix() {
           Layout.DiagBottom + 240, underline, 0);
 }
 
+std::string LocalTimeText(const std::string& dtg2, int hours) {
+    if (dtg2.size() < 19) return {};
+    const std::string t = dtg2.substr(dtg2.size() - 19);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    char tail = 0;
+    if (std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6) return {};
+    if (mo < 1 || mo > 12 || d < 1 || d > vb::DaysInMonth(y, mo) || h > 23 || mi > 59 || se > 59) return {};
+    const vb::Date at = vb::DateSerial(y, mo, d) + vb::TimeSerial(h + hours, mi, se);
+    const int hour = vb::Hour(at);
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    return " (" + vb::FormatDate(at, "ddd") + ") " + vb::FormatDate(at, "d mmm") + " " + std::to_string(hour12) + ":" +
+           vb::FormatDate(at, "nn") + (hour < 12 ? " AM" : " PM");
+}
+
 void ScreenTitler(long color) {
     const MainWindowState& w = MainWin;
     Fontz(Fonts.FontArial8Bold);
     const double shift = Display.WxDisplay ? 100 : 0;
-    const std::string title = "VELT:  " + w.OverlayTitle;
+    const std::string timeText = TitleOpt.UTCoffsetText != 0 ? LocalTimeText(Snd.SoundingDTG2, Pgm.UTCoffset) : "";
+    const std::string title = "VELT:  " + w.OverlayTitle + timeText;
     const double width = PrintSizer(title).Width;
     Lines(Layout.DiagLeft, 0, Layout.DiagLeft + width + 100, Layout.DiagTop - 10, Draw.BackColorNum, 2);
     Prints(w.TitleX + shift, w.TitleY, title, color);

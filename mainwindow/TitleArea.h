@@ -13,7 +13,12 @@ namespace velt {
 void DrawTitleArea();
 // The Mix DALR caption, highlighted while MainWin.MixHot is set.
 void HotMix();
-// The title line "VELT:  " + OverlayTitle at MainWin.TitleX, TitleY in colour `color`.
+// The local day and time text of the title: the date and time in the last 19 characters of
+// `dtg2` ("yyyy-mm-dd hh:nn:ss") plus `hours`, as " (Sun) 22 May 7:00 AM". Empty when `dtg2`
+// is empty or holds no such date.
+std::string LocalTimeText(const std::string& dtg2, int hours);
+// The title line "VELT:  " + OverlayTitle (+ the local time text while TitleOpt.UTCoffsetText is
+// on) at MainWin.TitleX, TitleY in colour `color`.
 void ScreenTitler(long color);
 // The title highlighted (MainWin.TitleHot 1) or plain again.
 void HotScreenTitles();

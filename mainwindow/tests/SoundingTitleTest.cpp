@@ -8,6 +8,7 @@
 
 #include "mainwindow/MenuTree.h"
 #include "mainwindow/SoundingTitle.h"
+#include "mainwindow/TitleArea.h"
 
 namespace velt {
 namespace {
@@ -190,6 +191,30 @@ TEST(MenuTree, CaptionsKeepTheirMarksAndBlanks) {
     EXPECT_EQ(m.at("mnuDashEncode").caption, "-");
     // Every name stands once.
     EXPECT_EQ(m.items().size(), MainMenuTree().size());
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST(ScreenTitle, LocalTimeTextAddsTheOffsetToTheSoundingsTime) {
+    const struct {
+        const char* dtg;
+        int hours;
+        const char* text;
+    } cases[] = {
+        {"DTG: 2011-05-22 12:00:00", 0, " (Sun) 22 May 12:00 PM"},
+        {"DTG: 2011-05-22 12:00:00", -5, " (Sun) 22 May 7:00 AM"},
+        {"DTG: 2011-05-22 12:00:00", -13, " (Sat) 21 May 11:00 PM"},  // the day before
+        {"DTG: 2011-12-31 22:30:00", 3, " (Sun) 1 Jan 1:30 AM"},      // into the next year
+        {"2011-05-22 00:05:00", 0, " (Sun) 22 May 12:05 AM"},          // midnight reads 12 AM
+        {"", 0, ""},
+        {"DTG: ", 0, ""},
+        {"DTG: 2011-13-40 99:00:00", 0, ""},  // no such date: no text rather than a wrong one
+    };
+    for (const auto& c : cases) EXPECT_EQ(LocalTimeText(c.dtg, c.hours), c.text) << c.dtg << " " << c.hours;
 }
 
 }  // namespace
