@@ -134,6 +134,16 @@ struct MainWindowState {
     int TitleX = 0, TitleY = 0;
     int16_t TitleHot = 0;
     int16_t DiagramEdited = 0;
+
+    // Words other windows leave for this window's next load.
+    int16_t SoundingramVisited = 0;   // the Soundingram window was opened from this window's menu
+    int16_t CrossSectionVisited = 0;  // the cross-section window was opened from this window's menu
+    int16_t StepAtEnd = 0;            // key code of a sounding step the load ends with (39 next, 37 previous)
+    int16_t StepKey = 0;              // the step key the sequencer's step reads
+    int16_t BatchSaveOnLoad = 0;      // the timer run asks for the image saved once the window is loaded
+    std::string BatchSaveWhich;       // "last": save the sounding; "compare": compare, then save
+    int16_t CompareFirst = 0;
+    int SSCommand19Left = 0, SSCommand19Top = 0;  // where the load placed the custom-data button (pixels)
 };
 inline MainWindowState MainWin;
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,9 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/DiagramLayers.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileOpen.h"
@@ -628,6 +632,78 @@ TEST_F(SoundingWindowTest, AMenuItemRunsTheCommandAFeatureInstalledOrSaysItIsNot
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(prompts.asked().size(), 1u);
     MainMenuCommands.erase("mnuListings");
+}
+
+TEST_F(SoundingWindowTest, AFreshStartSetsTheWideBoxFromBothAnalysesBoxSettings) {
+    const int16_t box = Cfg.AnalysesBox, wide = Cfg.AnalysesBoxWide, both = Cfg.AnalysesBoxBoth;
+    const struct {
+        int16_t box, wide, both;
+    } cases[] = {{-1, -1, -1}, {-1, 0, 0}, {0, -1, 0}};
+    for (const auto& c : cases) {
+        Cfg.AnalysesBox = c.box;
+        Cfg.AnalysesBoxWide = c.wide;
+        Cfg.AnalysesBoxBoth = static_cast<int16_t>(-1 - c.both);  // the opposite of the answer
+        MainWin.FreshStart = -1;
+        MainWin.StepAtEnd = 39;  // the later setting of the load is skipped: this is the start's own
+        // Read at the load's end, before the activation applies the diagram options again.
+        int16_t atLoadEnd = 1;
+        DiagramLayers.SequenceSounding = [&] { atLoadEnd = Cfg.AnalysesBoxBoth; };
+        Open();
+        EXPECT_EQ(atLoadEnd, c.both) << c.box << " " << c.wide;
+        Words.MSG = "Fusion";
+        platform::Forms::Unload("Sounding");
+    }
+    DiagramLayers.SequenceSounding = nullptr;
+    Cfg.AnalysesBox = box, Cfg.AnalysesBoxWide = wide, Cfg.AnalysesBoxBoth = both;
+}
+
+TEST_F(SoundingWindowTest, TheLoadEndsWithWhatReturningWindowsAndTheTimerAskedFor) {
+    const SystemConfig keptSys = Sys;
+    Sys.DownloadPixDrive_s = "/kept/";
+    Sys.DownloadFileType_s = "JPG";
+    MainWin.SoundingramVisited = -1;
+    MainWin.StepAtEnd = 39;
+    MainWin.BatchSaveOnLoad = -1;
+    MainWin.BatchSaveWhich = "compare";
+    Layout.HodoShown = -1;
+    std::vector<std::string> calls;
+    DiagramLayers.SequenceSounding = [&] { calls.push_back("step " + std::to_string(MainWin.StepKey)); };
+    GetSoundingramBatch = [] { return SoundingramBatchSettings{"/batch/out/", "PNG"}; };
+    MainMenuCommands["mnuHodograph"] = [&] { calls.push_back("hodograph"); };
+    MainMenuCommands["mnuCompare"] = [&] { calls.push_back("compare " + Sys.DownloadPixDrive_s); };
+    MainMenuCommands["mnuSave"] = [&] {
+        calls.push_back("save " + Sys.DownloadPixDrive_s + " " + Sys.DownloadFileType_s + " " +
+                        std::to_string(Modes.DownloadMode));
+    };
+    SoundingWindow& w = Open();
+    EXPECT_EQ(calls, (std::vector<std::string>{"step 39", "hodograph", "compare /kept/", "save /batch/out/ PNG -1"}));
+    EXPECT_EQ(MainWin.SoundingramVisited, 0);
+    EXPECT_EQ(MainWin.StepAtEnd, 0);
+    EXPECT_EQ(MainWin.BatchSaveOnLoad, 0);
+    EXPECT_EQ(Sys.DownloadPixDrive_s, "/kept/");
+    EXPECT_EQ(Sys.DownloadFileType_s, "JPG");
+    EXPECT_EQ(Modes.DownloadMode, 0);
+    // The custom-data button sits just above the diagram's top.
+    auto* b = w.findChild<QPushButton*>("SSCommand19");
+    ASSERT_NE(b, nullptr);
+    const platform::Surface& s = w.diagram()->surface();
+    EXPECT_EQ(b->y(), s.ToPixelY(Layout.DiagTop - 80));
+    EXPECT_EQ(b->x(), s.ToPixelX(4000 / Screen.ws));
+    EXPECT_GT(b->x(), 0);
+
+    // Without the sequencer a requested step says so rather than nothing.
+    for (const char* n : {"mnuHodograph", "mnuCompare", "mnuSave"}) MainMenuCommands.erase(n);
+    DiagramLayers.SequenceSounding = nullptr;
+    GetSoundingramBatch = nullptr;
+    Layout.HodoShown = 0;
+    Words.MSG = "Fusion";
+    platform::Forms::Unload("Sounding");
+    MainWin.StepAtEnd = 37;
+    prompts.answer(platform::answer::OK);
+    Open();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Sounding Sequencer is not part of this version of VELT yet.");
+    Sys = keptSys;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
@@ -25,6 +26,7 @@
 #include "core/settings/RawEditorDefaults.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
@@ -37,6 +39,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/WindowGeometry.h"
+#include "platform/Events.h"
 #include "platform/QtText.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
@@ -396,9 +399,11 @@ void SoundingWindow::Form_Load() {
         SetGeometryTwips(kDefaultTop, kDefaultLeft, kDefaultWidth, kDefaultHeight);
     LogCheck("Sounding/Load:150");
     // 12. The placement the last run left.
+    auto setWideBox = [] { Cfg.AnalysesBoxBoth = Cfg.AnalysesBox && Cfg.AnalysesBoxWide ? -1 : 0; };
     if (w.FreshStart) {
         LogCheck("Sounding/Load:152");
         ApplyWindowStateFile();
+        setWideBox();
     }
     // The picture takes the client area's size at once, so the first drawing fills it.
     view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));
@@ -437,9 +442,10 @@ void SoundingWindow::Form_Load() {
     if (!w.WxModeOn) m.Check("mnuSounding");
     // 16.
     LogCheck("Sounding/Load:190");
-    if (Start.LoadQueue.empty()) {
+    if (Start.LoadQueue.empty() && !w.StepAtEnd) {
         LogCheck("Sounding/Load:200");
-        drawAtEnd = true;
+        setWideBox();
+        if (!Layout.HodoShown) drawAtEnd = true;
     }
     // 17-18.
     m.Enable("mnuPrintData");
@@ -484,11 +490,68 @@ void SoundingWindow::Form_Load() {
             LogCheck("Sounding/Load:266");
         }
     });
-    // 25.
+    // 24. Back from the Soundingram: the readouts follow the diagram drawn again.
+    if (w.SoundingramVisited) {
+        w.SoundingramVisited = 0;
+        if (!Snd.VELTNAME.empty()) w.ReadoutReady = -1;
+        LogCheck("Sounding/Load:270");
+    }
+    // 25. The custom-data button sits just above the diagram.
+    PlaceCustomDataButton();
     LogCheck("Sounding/Load:280");
+    // 26. The sounding step a returning window asked for.
+    if (w.StepAtEnd) {
+        w.StepKey = w.StepAtEnd;
+        w.StepAtEnd = 0;
+        Guarded([] {
+            if (DiagramLayers.SequenceSounding)
+                DiagramLayers.SequenceSounding();
+            else
+                NotInThisVersion(MainView.Menus.at("mnuSequencer").caption);
+        });
+    }
+    // 27. The hodograph view comes back.
+    if (Layout.HodoShown) RunCommand("mnuHodograph");
     LogCheck("Sounding/Load:999");
     SoundingTitle();
+    // 28. The image save a timer run asked for.
+    if (w.BatchSaveOnLoad) BatchSaveAfterLoad();
     w.LoadedBefore = -1;
+}
+
+void SoundingWindow::PlaceCustomDataButton() {
+    auto* b = findChild<QPushButton*>("SSCommand19");
+    if (!b) return;
+    const platform::Surface& s = view_->surface();
+    MainWin.SSCommand19Left = s.ToPixelX(4000 / Screen.ws);
+    MainWin.SSCommand19Top = s.ToPixelY(Layout.DiagTop - 80);
+    b->move(MainWin.SSCommand19Left, MainWin.SSCommand19Top);
+}
+
+void SoundingWindow::BatchSaveAfterLoad() {
+    MainWindowState& w = MainWin;
+    const std::string keptFolder = Sys.DownloadPixDrive_s, keptType = Sys.DownloadFileType_s;
+    Modes.DownloadMode = -1;
+    auto batchSettings = [] {
+        if (!GetSoundingramBatch) return;
+        const SoundingramBatchSettings b = GetSoundingramBatch();
+        Sys.DownloadPixDrive_s = b.OutputFolder;
+        Sys.DownloadFileType_s = b.ImageType;
+    };
+    if (w.BatchSaveWhich == "last") {
+        batchSettings();
+        RunCommand("mnuSave");
+    } else if (w.BatchSaveWhich == "compare") {
+        RunCommand("mnuCompare");
+        platform::DoEvents();
+        batchSettings();
+        RunCommand("mnuSave");
+    }
+    Sys.DownloadPixDrive_s = keptFolder;
+    Sys.DownloadFileType_s = keptType;
+    Modes.DownloadMode = 0;
+    w.BatchSaveOnLoad = 0;
+    w.CompareFirst = 0;
 }
 
 void SoundingWindow::Form_Activate() {

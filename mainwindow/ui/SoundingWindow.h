@@ -53,6 +53,9 @@ private:
     void ResizeHandler();
     void ApplyDisplayModeMarks();
     void ApplyWindowStateFile();
+    // Form_Load's last steps: the custom-data button above the diagram, the batch image save.
+    void PlaceCustomDataButton();
+    void BatchSaveAfterLoad();
     void SetGeometryTwips(double top, double left, double width, double height);
     void OpenRecentFile(int index);
 
