@@ -122,6 +122,7 @@ void RestoreCommand() {
     w.LayerLifted = 0;
     w.MixShown = 0;
     LoadRAWquick(kInteractiveFile);
+    if (ReFitData) ReFitData();
     VeltCalc(0);
     Grapher(false);
     ReplayAnalyses();

@@ -3,6 +3,7 @@
 // Screen Reset, Analyze) and the small procedures that keep its display state consistent
 // (DisplaysCheck, OtherDisplays, MenusOff, HodoAnalOFF).
 
+#include <functional>
 #include <string>
 
 namespace velt {
@@ -12,6 +13,10 @@ inline constexpr const char* kAutoLoadWarning =
 inline constexpr const char* kAutoLoadWarningTitle = "Toolbar 'Auto-Load' analyses is ON";
 
 void RefreshCommand();       // the Click of mnuRefreshed
+// The refit of the current sounding from the format-specific extras of its source file (coded,
+// FSL, GSD, Wyoming and decoder formats), installed by the readers of those formats; a sounding
+// without such extras (RAW) has nothing to refit. Restore runs it after the reload.
+inline std::function<void()> ReFitData;
 void RestoreCommand();       // the Click of mnuRestore
 void ScreenResetCommand();   // the Click of mnuReset
 void AnalyzeCommand();       // the Click of mnuAnalyze

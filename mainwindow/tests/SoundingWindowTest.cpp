@@ -28,6 +28,7 @@
 #include "diagram/DiagramLayers.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -436,7 +437,11 @@ TEST_F(SoundingWindowTest, RestoreReturnsToTheSoundingAsLoaded) {
     MainWin.SoundingAltered = -1;
     SoundingTitle();
     ASSERT_TRUE(Item(w, "mnuRestore")->isVisible());
+    std::vector<float> refitSaw;  // the source's refit runs on the reloaded levels
+    ReFitData = [&] { refitSaw.push_back(Snd.TMP(2)); };
     Item(w, "mnuRestore")->trigger();
+    ReFitData = nullptr;
+    EXPECT_EQ(refitSaw, std::vector<float>{10});
     EXPECT_FLOAT_EQ(Snd.TMP(2), 10);
     EXPECT_EQ(MainWin.SoundingAltered, 0);
     EXPECT_FALSE(Item(w, "mnuRestore")->isVisible());
