@@ -397,6 +397,8 @@ ListingEnd LAP(const DecoderCall& call) {
 
 ListingEnd IGRA(const DecoderCall& call) {
     Load.ListingInProgress = -1;
+    // A load that checks no data (a dataset built from many soundings) leaves the menus alone.
+    if (!Modes.NoDataChecks && LoadHooks.MenusOff) LoadHooks.MenusOff();
     const Lines lines = FileLines();
     StartLineBuffer();
     StartList(kListRoom);

@@ -203,6 +203,8 @@ TEST_F(ListingTest, IgraListingStopsAtTheLimitAndOnEscape) {
     std::string text;
     for (long k = 0; k <= kListingLimit; ++k) text += header + "\n" + data + "\n";
     Record("LoadIGRA");
+    int menusOff = 0;
+    LoadHooks.MenusOff = [&] { ++menusOff; };
     Hand("big.txt", text);
     prompts.answer(1);
     selector.soundings.push_back({1, false});
@@ -213,6 +215,7 @@ TEST_F(ListingTest, IgraListingStopsAtTheLimitAndOnEscape) {
     EXPECT_EQ(prompts.asked()[0].text, "Divide the data file into smaller sizes.");
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(menusOff, 1);
 
     // Escape after 300 soundings, answered Yes: nothing listed, nothing decoded.
     prompts.clear();
@@ -226,7 +229,9 @@ TEST_F(ListingTest, IgraListingStopsAtTheLimitAndOnEscape) {
     for (int k = 0; k < 500; ++k) small += header + "\n" + data + "\n";
     Hand("esc.txt", small);
     prompts.answer(6);
+    Modes.NoDataChecks = -1;
     DataFinders();
+    EXPECT_EQ(menusOff, 1) << "a load without data checks keeps the menus";
     EXPECT_EQ(Index.NumVelts, 0);
     EXPECT_EQ(Paths.DataFileName, "");
     EXPECT_TRUE(calls.empty());
