@@ -3,6 +3,7 @@
 
 #include "core/ItemFile.h"
 #include "core/Vb.h"
+#include "core/VbRoundText.h"
 
 static void BM_FormatMask(benchmark::State& state) {
     float v = -21.3749f;
@@ -26,3 +27,17 @@ static void BM_ItemFileRoundTrip(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 3000);
 }
 BENCHMARK(BM_ItemFileRoundTrip);
+
+// Rounding to decimals as the parcel passes do it for every millibar (temperatures in deg C to
+// 3 places): the binary path against the decimal text it stands for.
+static void RoundSweep(benchmark::State& state, double (*round)(double, int)) {
+    double T = -80.123456789;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(round(T, 3));
+        T = T > 40 ? -80.123456789 : T + 0.0137;
+    }
+}
+static void BM_Round3(benchmark::State& state) { RoundSweep(state, vb::Round); }
+BENCHMARK(BM_Round3);
+static void BM_RoundByText3(benchmark::State& state) { RoundSweep(state, vb::RoundByText); }
+BENCHMARK(BM_RoundByText3);

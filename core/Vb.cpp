@@ -1,4 +1,5 @@
 #include "core/Vb.h"
+#include "core/VbRoundText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -159,12 +160,34 @@ std::string RuntimeText(double x, int significant) {
 
 }  // namespace
 
-double Round(double x, int digits) {
+double RoundByText(double x, int digits) {
     if (!std::isfinite(x)) return x;
     if (digits == 0) return RoundEven(x);
     Decimal d = ToDecimal(x, 15);
     RoundDecimal(d, digits, true);
     return FromDecimal(d);
+}
+
+// The text path rounds the 15-digit decimal of |x| (within 5e-15 of |x| relative) at `digits`
+// places and reads the digits back, which gives the correctly rounded N / 10^digits. Scaled,
+// s = |x| 10^digits is within a further 1.2e-16 relative, so wherever s lies more than 2e-14 s
+// from a half the text path's N is s rounded to nearest, and N / 10^digits (both exact) is the
+// same correctly rounded quotient. Only values close to a half, or too large for 15 digits to
+// hold their decimals, take the text path.
+double Round(double x, int digits) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits < 1 || digits > 22 || !std::isfinite(x)) return RoundByText(x, digits);
+    const double scale = kPow10[digits];
+    const double s = std::fabs(x) * scale;
+    if (!(s < 1e14)) return RoundByText(x, digits);
+    const double whole = std::floor(s);
+    const double frac = s - whole;
+    if (std::fabs(frac - 0.5) <= s * 2e-14) return RoundByText(x, digits);
+    const double n = frac > 0.5 ? whole + 1 : whole;
+    if (n == 0) return 0.0;  // the text path has no digits left: a positive zero
+    const double r = n / scale;
+    return x < 0 ? -r : r;
 }
 
 // ---- Checked arithmetic -----------------------------------------------------------------
