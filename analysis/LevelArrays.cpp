@@ -1,5 +1,8 @@
 #include "analysis/LevelArrays.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
 #include "sounding/AnalysisState.h"
@@ -32,14 +35,17 @@ void IndexTables() {
     auto& a = Analysis;
     a.PTtoAll.redim(Snd.PresLvl);
     a.AllToPT.redim(a.AllLvl);
+    // Each pressure level goes with the first merged level from the bottom of equal pressure
+    // (a map of each pressure to its first merged level: compared with ==, so 0 and -0 are one
+    // key and a NaN finds nothing); a merged level keeps the last pressure level sent to it.
+    std::unordered_map<float, long> first;
+    first.reserve(static_cast<std::size_t>(std::max<long>(a.AllLvl, 0)));
+    for (long j = 1; j <= a.AllLvl; ++j) first.try_emplace(a.AllPRS(j), j);
     for (long i = 1; i <= Snd.PresLvl; ++i) {
-        for (long j = 1; j <= a.AllLvl; ++j) {
-            if (a.AllPRS(j) == Snd.PRS(i)) {
-                a.PTtoAll(i) = static_cast<int16_t>(j);
-                a.AllToPT(j) = static_cast<int16_t>(i);
-                break;
-            }
-        }
+        const auto at = first.find(Snd.PRS(i));
+        if (at == first.end()) continue;
+        a.PTtoAll(i) = static_cast<int16_t>(at->second);
+        a.AllToPT(at->second) = static_cast<int16_t>(i);
     }
 }
 
