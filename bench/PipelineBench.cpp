@@ -57,10 +57,11 @@ void LoadResampled(long n) {
 
 // One run per iteration; the sounding is loaded afresh outside the timing. A run that stops or
 // leaves no surface CAPE (the profile has plenty) is reported as an error.
-void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod) {
+void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* downdraft = "fast") {
     const long n = state.range(0);
     velt::Pgm = {};
     velt::Pgm.BestParcelMethod = bestParcelMethod;
+    velt::Pgm.DCAPEmode_s = downdraft;
     for (auto _ : state) {
         state.PauseTiming();
         LoadResampled(n);
@@ -79,5 +80,9 @@ BENCHMARK(BM_VeltCalc)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_VeltCalcMostUnstableByCape(benchmark::State& state) { RunAnalysis(state, 1); }
 BENCHMARK(BM_VeltCalcMostUnstableByCape)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The downdraft source searched over every level of the lowest DCAPEdepth km ("slow").
+void BM_VeltCalcSlowDowndraft(benchmark::State& state) { RunAnalysis(state, 0, "slow"); }
+BENCHMARK(BM_VeltCalcSlowDowndraft)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
