@@ -1,6 +1,7 @@
 #include "mainwindow/FileOpen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -15,7 +17,12 @@
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "diagram/DiagramLayers.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
+#include "mainwindow/TitleArea.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
@@ -76,12 +83,56 @@ bool SoundingDisplayShown() {
 }  // namespace
 
 void Grapher(bool SkipGraph) {
-    if (SkipGraph) return;
     // A build draws on the main window's picture; without one there is nothing to draw on.
     if (!Draw.MainWindowSurface && !Draw.DrawSurface) return;
-    Graph("");
-    MainWin.DiagramDrawn = -1;
-    ++MainWin.GrapherRuns;
+    if (!SkipGraph) {
+        Graph("");
+        MainWin.DiagramDrawn = -1;
+        ++MainWin.GrapherRuns;
+    }
+    // The scroll box of a multi-sounding file, with the sounding's number and information line.
+    if (Layout.ScrollerBarShown && !Modes.ScanMode && Index.NumVelts > 1) {
+        MainWindowState& w = MainWin;
+        ScanBoxSetup();
+        Fontz(Fonts.FontArial8Bold);
+        if (Index.SoundingNum == 0) Index.SoundingNum = 1;
+        Prints(static_cast<long>(Layout.DiagLeft + Layout.DiagFrameWidth) + 40, w.ScrollTop,
+               std::to_string(Index.SoundingNum), Draw.ForeColorNum);
+        std::string info = Snd.VELTINFO;
+        if (TitleOpt.UTCoffsetText && !Snd.SoundingDTG2.empty()) {
+            const std::string day = LocalTimeText(Snd.SoundingDTG2, 0);
+            if (!day.empty()) info += day.substr(0, day.find(')') + 1);  // " (Sun)"
+        }
+        Prints(Layout.DiagLeft, w.ScrollBottom + 20, info, Draw.ForeColorNum);
+        if (!w.ScrollDragging) ScanScrollBox();
+    }
+}
+
+void ScanBoxSetup() {
+    MainWindowState& w = MainWin;
+    ScreenSurface().SetDrawWidth(static_cast<int>(Pgm.ThickLines) + 1);
+    w.ScrollLeft = static_cast<int>(std::lround(Layout.DiagLeft));
+    w.ScrollRight = static_cast<int>(std::lround(Layout.DiagLeft + Layout.DiagFrameWidth));
+    w.ScrollTop = Layout.DiagBottom + (Modes.ScanMode ? 320 : 170);
+    w.ScrollBottom = w.ScrollTop + 100;
+    Lines(w.ScrollLeft - 25, w.ScrollTop, w.ScrollRight + 24, w.ScrollBottom, Draw.ForeColorNum, 1);
+    const long ticks = std::min<long>(Index.NumVelts, 100);
+    if (ticks < 2) return;
+    const double spacing = Layout.DiagFrameWidth / static_cast<double>(ticks - 1);
+    for (long i = 1; i <= ticks; ++i) {
+        const double x = w.ScrollLeft + spacing * static_cast<double>(i - 1);
+        Lines(x, w.ScrollTop - 2, x, w.ScrollTop - 18, Draw.ForeColorNum, 0);
+    }
+}
+
+void ScanScrollBox() {
+    MainWindowState& w = MainWin;
+    if (Index.NumVelts < 2) return;
+    if (Index.SoundingNum == 0) Index.SoundingNum = 1;
+    const double step = Layout.DiagFrameWidth / static_cast<double>(Index.NumVelts - 1);
+    const double x = w.ScrollLeft + static_cast<double>(Index.SoundingNum - 1) * step;
+    Lines(x - 20, w.ScrollTop + 5, x + 20, w.ScrollBottom - 5, kScrollThumbColor, 2);
+    w.ScrollThumbX = static_cast<int>(std::lround(x));
 }
 
 void LoadOld() {

@@ -19,6 +19,12 @@ void OpenSounding();
 void DataAccess();
 // Redraws the main window's diagram.
 void Grapher(bool SkipGraph = false);
+// The scroll box below the diagram of a multi-sounding file: its place (MainWin.ScrollLeft ..
+// ScrollBottom), frame and ticks (one per sounding, at most 100), and the thumb on the current
+// sounding in grey. Dragging the thumb belongs to the scanner and sequencer.
+void ScanBoxSetup();
+void ScanScrollBox();
+inline constexpr long kScrollThumbColor = 8;
 // Keeps the sounding as loaded and as the interactive editing works on it.
 void LoadOld();
 // Lists the files of the data folder for stepping with the arrow keys.

@@ -134,6 +134,8 @@ struct MainWindowState {
     int TitleX = 0, TitleY = 0;
     int16_t TitleHot = 0;
     int16_t DiagramEdited = 0;
+    // The scroll box of a multi-sounding file below the diagram, and the thumb's centre.
+    int ScrollLeft = 0, ScrollRight = 0, ScrollTop = 0, ScrollBottom = 0, ScrollThumbX = 0;
 
     // Words other windows leave for this window's next load.
     int16_t SoundingramVisited = 0;   // the Soundingram window was opened from this window's menu

@@ -711,5 +711,36 @@ TEST_F(SoundingWindowTest, TheLoadEndsWithWhatReturningWindowsAndTheTimerAskedFo
     Sys = keptSys;
 }
 
+TEST_F(SoundingWindowTest, AMultiSoundingFileGetsItsScrollBoxBelowTheDiagram) {
+    const int16_t scroller = Cfg.ScrollerBar;
+    Cfg.ScrollerBar = -1;
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "ONE.RAW");
+    platform::Surface& s = w.diagram()->surface();
+    const long grey = 0x808080;
+    Index.NumVelts = 12;
+    Index.SoundingNum = 3;
+    Grapher(false);
+    EXPECT_EQ(MainWin.ScrollTop, Layout.DiagBottom + 170);
+    const double step = Layout.DiagFrameWidth / 11, y = MainWin.ScrollTop + 50;
+    auto thumbAt = [&](int n) { return s.Point((MainWin.ScrollLeft + (n - 1) * step) / Screen.ws, y) == grey; };
+    EXPECT_TRUE(thumbAt(3));
+    EXPECT_FALSE(thumbAt(6));
+    Index.SoundingNum = 6;
+    Grapher(false);
+    EXPECT_TRUE(thumbAt(6));
+    EXPECT_FALSE(thumbAt(3));  // the build drew the box afresh
+
+    // One sounding: no box.
+    MainWin.ScrollTop = 0;
+    Index.NumVelts = 1;
+    Grapher(false);
+    EXPECT_EQ(MainWin.ScrollTop, 0);
+    Cfg.ScrollerBar = scroller;
+}
+
 }  // namespace
 }  // namespace velt
