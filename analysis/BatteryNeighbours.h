@@ -1,7 +1,7 @@
 #pragma once
-// The routines of the other analyses that the index battery calls at fixed places: the
-// stability and wind indices, the cloud, icing, turbulence, fog and fire analyses, the cloud and
-// precipitation-type scheme, the analysis box's reset and the storm-motion helpers. Until each
+// The routines of the other analyses that the index battery calls at fixed places: the cloud,
+// icing, turbulence, fog and fire analyses, the cloud and precipitation-type scheme and the
+// hodograph's storm-motion helpers. Until each
 // analysis is built, its entry here only records that it was called (in RunTrace) and leaves
 // every value it would compute as it was; the analysis that takes over an entry replaces its
 // body and keeps its name and its place in the battery.
@@ -65,62 +65,9 @@ void SmithFeddesCalc();
 void CloudPrecipAnalysis();
 void StartMetar();
 
-// ---- Analysis box -------------------------------------------------------------------------------
-// Resets the parcel and index values the battery refills and lets the next analysis compute the
-// downdraft CAPE again.
-void ClearAnalyses();
-
-// ---- Stability indices and wind analyses ---------------------------------------------------------
-void Totals();
-void TQcalc();
-void MeanSFC750();
-void DeltaTeCalc();
-void TransportWind();
-void FroudeCalc();
-void ShearLayer();
-void KO();
-void Boydens();
-void DCIcalc();
-void MaxWindX();
-void EffectiveSRH();
-void LR700500calc();
-// The helicity of the layer from base to top (mb); 0 and 0 reset and compute the standard layers.
-void HelicityCalc(float basePrs, float topPrs);
-// Bulk shear between two heights (metres above ground): direction and magnitude (knots) out.
-void ShearCalc(double baseM, double topM, int16_t& dir, float& magnitude, int16_t mode);
-void WindEX();
-void WMSIcalc();
-void CravenCalc();
-void BRNnbr();
-void VGPcalc();
-void ULII();
-void DMPIcalc();
-void SHIPcalc();
-void MDPIcalc();
-void Hail();
-void RatioCalc();
-void MesoBetaCalc();
-void SCPcalc(float& effectiveShear);
-void STPcalc(float& effectiveBaseM, float& effectiveShear);
-void TSTMindex();
-// Storm-motion components (knots, towards east and north).
-void Bunkers(float& u, float& v);
-// Mean-wind components over the layer from base to top (km above ground).
-void MeanWind(float topKm, float baseKm, float& u, float& v);
-void GustTcalcs();
-void KIndex();
-void HumidityIndex();
-void Thompson();
-void Sweat();
-void Showalter();
-void Jefferson();
-void LLJet(float bottomKm, float topKm);
-void LLstability();
-void WaterSpoutCalc();
-void WaterSpoutSWIcalc();
-void WaterSpoutKeyWestCalc();
-void RPMcalc();
-void PotVortCalc();
+// ---- The indices and wind analyses (ClassicIndices.h, GustIndices.h, HailEstimate.h,
+// Waterspouts.h, StormMotion.h, ShearIndices.h, LowLevelWinds.h, LayerMeans.h) and the reset
+// before them (ClearAnalyses.h) are built; the battery includes them directly.
 
 // ---- Hodograph and storm motion ----------------------------------------------------------------
 void ManualStormMotion();

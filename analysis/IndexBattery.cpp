@@ -8,16 +8,25 @@
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/BoundaryLayer.h"
 #include "analysis/CapeCin.h"
+#include "analysis/ClassicIndices.h"
+#include "analysis/ClearAnalyses.h"
 #include "analysis/DowndraftCape.h"
 #include "analysis/EngineState.h"
 #include "analysis/FreezingLevels.h"
+#include "analysis/GustIndices.h"
+#include "analysis/HailEstimate.h"
 #include "analysis/LayerHelpers.h"
+#include "analysis/LayerMeans.h"
 #include "analysis/LevelArrays.h"
+#include "analysis/LowLevelWinds.h"
 #include "analysis/Mixing.h"
 #include "analysis/ParcelLevels.h"
 #include "analysis/ParcelSelection.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/SearchProgress.h"
+#include "analysis/ShearIndices.h"
+#include "analysis/StormMotion.h"
+#include "analysis/Waterspouts.h"
 #include "analysis/WetBulb.h"
 #include "analysis/WindLookups.h"
 #include "core/DiagramDisplay.h"
@@ -130,6 +139,7 @@ void FirstIndexList() {
     Turbulence();
     HiTurb();
     HeightConvertCalc();
+    BruntVaisalaCalc();
     FroudeCalc();
     SetProgressStep(40);
     ShearLayer();
@@ -527,7 +537,8 @@ void StormMotionStep() {
         a.StormDir = Snd.DIR(1);
         a.StormSpd = Snd.SPD(1);
     } else {
-        if (Pgm.StormMethod != 1) MeanWind(Pgm.ShearSRLayerTop, Pgm.ShearSRLayerBot, u, v);
+        int16_t used = 0;
+        if (Pgm.StormMethod != 1) MeanWind(Pgm.ShearSRLayerTop, Pgm.ShearSRLayerBot, used, u, v, "");
         if (u == -999 || v == -999) {
             a.StormDir = kNoWindDir;
             a.StormSpd = kNoWindSpd;
@@ -582,7 +593,7 @@ void ClosingList() {
     CalcCheck("851");
     OzoneMeanCalc();
     CalcCheck("852");
-    LLJet(0, 2.0f);
+    LLJet(0, 2.0);
     CloudCoverScan();
     MeanLayerCalc();
     CalcCheck("853");
@@ -594,7 +605,7 @@ void ClosingList() {
     CalcCheck("855");
     FogGone();
     CalcCheck("856");
-    RPMcalc();
+    VPMcalc();
     CalcCheck("858");
     PotVortCalc();
     CalcCheck("859");

@@ -53,7 +53,7 @@ void MandatoryLevels() {
     auto& a = Analysis;
     if (Snd.PresLvl < 1) {
         a.T950 = a.T700 = a.T850 = a.T500 = a.T400 = a.T300 = kMissingTemp;
-        a.Td700 = a.Td850 = a.TdSfc = kMissingDewPoint;
+        a.Td700 = a.Td850 = a.Td500 = a.TdSfc = kMissingDewPoint;
     } else {
         const auto T = [](double p) { return static_cast<float>(GetTEMP(p, quantity::Temperature, 0)); };
         const auto Td = [](double p) { return static_cast<float>(GetTEMP(p, quantity::DewPoint, 0)); };

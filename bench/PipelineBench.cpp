@@ -1,7 +1,8 @@
 // One whole analysis run (checks, level arrays, merge, the three parcel passes with CAPE, CIN
 // and downdraft CAPE, the index battery) on a radiosonde profile resampled to 100 levels, as a
 // coarse sounding arrives, and to 5,000, as a one-second sonde file does; and the same with the
-// most unstable parcel searched CAPE by CAPE over the lowest 300 mb.
+// most unstable parcel searched CAPE by CAPE over the lowest 300 mb, and with the effective
+// inflow layer searched by a trial parcel every millibar.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -57,11 +58,13 @@ void LoadResampled(long n) {
 
 // One run per iteration; the sounding is loaded afresh outside the timing. A run that stops or
 // leaves no surface CAPE (the profile has plenty) is reported as an error.
-void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* downdraft = "fast") {
+void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* downdraft = "fast",
+                 int16_t effectiveInflow = 0) {
     const long n = state.range(0);
     velt::Pgm = {};
     velt::Pgm.BestParcelMethod = bestParcelMethod;
     velt::Pgm.DCAPEmode_s = downdraft;
+    velt::Pgm.EffectiveSRHflag = effectiveInflow;
     for (auto _ : state) {
         state.PauseTiming();
         LoadResampled(n);
@@ -84,5 +87,12 @@ BENCHMARK(BM_VeltCalcMostUnstableByCape)->Arg(100)->Arg(5000)->Unit(benchmark::k
 // The downdraft source searched over every level of the lowest DCAPEdepth km ("slow").
 void BM_VeltCalcSlowDowndraft(benchmark::State& state) { RunAnalysis(state, 0, "slow"); }
 BENCHMARK(BM_VeltCalcSlowDowndraft)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The effective inflow layer: its base and top found by one analysis per millibar.
+void BM_VeltCalcEffectiveInflow(benchmark::State& state) {
+    RunAnalysis(state, 0, "fast", -1);
+    if (!(velt::Analysis.EffSRHbase > 0)) state.SkipWithError("no effective inflow layer");
+}
+BENCHMARK(BM_VeltCalcEffectiveInflow)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

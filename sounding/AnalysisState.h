@@ -178,12 +178,86 @@ struct AnalysisResults {
     float StormSpd = 0;         // knots
     int16_t StormMotionNA = 0;  // -1: the winds are too shallow for an automatic storm motion
     float EffSRHbase = 0, EffSRHtop = 0;  // effective inflow layer, mb (0: none)
-    float EffSRH = 0;
-    float EffShear = 0;         // m/s, -999 none
-    float Shear06 = 0;          // 0-6 km bulk shear, knots
-    // Left by the wind analyses for the indices computed here.
-    float SRHehi = 0;           // helicity of the energy-helicity index
-    float BRNshear = 0;         // shear term of the bulk Richardson number
+    float EffSRH = -999;        // effective storm-relative helicity, m2/s2; -999 none
+    float EffShear = 0;         // effective bulk shear, m/s, -999 none (also EffBulkShear)
+    float Shear06 = 0;          // 0-6 km bulk shear, m/s; 999 no wind at 6 km (also BulkShear6)
+    float SRHehi = 0;           // positive helicity up to EHIdepth km, m2/s2 (also EHIhelicity)
+    float BRNshear = 0;         // shear term of the bulk Richardson number, m2/s2
+    // Storm-relative helicity (m2/s2) from the ground to 500, 1000, 2000 and 3000 m; in layer
+    // mode SRH3km holds the whole layer. 99999: not computed.
+    float SRH05km = 99999, SRH1km = 99999, SRH2km = 99999, SRH3km = 99999;
+    // The Bunkers layer used (km above ground), the mean winds of its top and bottom 0.5 km,
+    // the right mover (whole degrees and knots) and the left mover as "direction/speed".
+    float BunkersTopKm = 0, BunkersBotKm = 0;
+    float BunkersTopDir = 0, BunkersTopSpd = 0, BunkersBotDir = 0, BunkersBotSpd = 0;
+    float BunkersRMdir = 0, BunkersRMspd = 0;
+    std::string BunkersLM_s;
+
+    // ---- Stability indices; the markers are those ClearAnalyses stores ---------------------------
+    float VT = 9999, CT = 9999, TT = -999, SumTT = -999;  // totals and the S index
+    float KI = 9999;             // K index
+    float SWEATval = -999;
+    float BoydenIdx = -999;
+    float KOval = 9999;
+    float SI = 9999;             // Showalter index
+    int16_t JI = 9999;           // Jefferson index
+    float TI = -999;             // Thompson index
+    float LR700500 = 9999;       // deg C per km from 700 to 500 mb (negative when cooling upward)
+    float TQ = 9999;
+    float DCI = 9999;            // deep convective index
+    float DeltaEPT = 9999;       // theta-e deficit, K
+    float TSTMseverity = 9999;   // thunderstorm severity
+    float HumIdx = -999;         // humidity index
+    float ULIIidx = -999;        // upper-level instability index
+    int16_t DryBurstGust = 0;    // knots, for the alert check
+    int16_t DMPgust = -999;      // dry-microburst gust, knots
+    int16_t VPM = -999;          // severe-weather parameter metric, percent
+    float CloudDepthRatio = 0;
+
+    // ---- Gusts and downbursts ------------------------------------------------------------------
+    int16_t T1Gust = 0, T1GustDir = -999, T2Gust = 0;  // knots, whole degrees
+    float MDPI = -999, DMPI = -999;
+    float ThetaESdiff = 0;       // K: saturated theta-e 5000 ft above ground minus 13000 ft
+    int32_t WMSI = -999;         // wet-microburst severity index
+    int16_t WindEXval = 0;       // knots
+    int16_t MaxWindIdx = 0;      // wind level of the strongest wind (MaxWindLvl and MaxWindSpd above)
+
+    // ---- Hail (inches, two decimals; 0 no hail) -------------------------------------------------
+    float HailVal = 0, HailBeforeMelt = 0;
+
+    // ---- Waterspouts ---------------------------------------------------------------------------
+    int16_t WSpout1 = -999, WSpout1Pct = 0;
+    float ThetaWsfc900 = -999;   // K, mean wet-bulb potential temperature surface to 900 mb
+    float WSpout2 = -999;        // 0..10, one decimal
+    int16_t WSpout3 = -999;      // percent
+
+    // ---- Shear and composite parameters ----------------------------------------------------------
+    int16_t ShearVDir = 0;
+    float ShearVSpd = 0;         // knots, ground to the wind-shear layer top
+    float ShearLyr1 = 0, ShearLyr2 = 0, ShearLyr3 = 0;  // knots; 999 no wind at the top
+    std::string MeanWind05_s, MeanWind6_s;
+    float VGP = 0, CravenIdx = 0, SCP = 0, STP = -999, VTP = -999, SHIP = -999;
+    float CorfidiUpDir = 0, CorfidiUpSpd = 0, CorfidiDnDir = 0, CorfidiDnSpd = 0;
+    std::string CorfidiUp_s, CorfidiDn_s, CloudLayerWind_s, CorfidiLLJ_s;
+    float CorfidiLLJspd = -1, CorfidiMinSpd = -1, CorfidiLLJhgt = -1;
+
+    // ---- Low-level winds and the Froude number ------------------------------------------------------
+    float LLJ = -999;            // knots
+    float LLstab = -999;         // K
+    float LLtempDiff = 0;        // deg C, surface minus 3000 m above ground
+    float TransportDirM = -999, TransportSpdM = -999, TransportDirP = -999, TransportSpdP = -999;
+    float FroudeNo = -999;
+    float MeanBVfreq = 0;        // 1/s
+    float CrossRidgeWind = 0;    // knots
+    float MtnLayerRH = -999;     // whole percent
+    // Set by the fog, microburst and heat-burst analyses; -999 until they compute them.
+    float FogAdvect = -999, FogRadiat = -999;  // whole percent
+    int16_t HMIval = -999, HeatBurst = -999;
+    float RidgeNormalDir = 0;    // wind direction square to mountain 1's axis, degrees; 0 none
+
+    // ---- Layer means -----------------------------------------------------------------------------
+    float MeanDPD = -999, MeanRH = -999;  // surface to 750 mb; deg C, whole percent
+    float Tdiff3000ft = -999, RH3000ft = -999, ThetaE4000ft = -999;
 
     // The inversions found by the inversion analysis: (0, 0) the count, (i, 3) the kind of
     // inversion i (2: the dew point rises through it).

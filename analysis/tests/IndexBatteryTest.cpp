@@ -233,13 +233,20 @@ TEST_F(IndexBatteryTest, TheQuickFlagSkipsTheSearchAndTheDowndraft) {
         VeltCalc(quick);
         EXPECT_EQ(Called("EffectiveSRH"), quick == 0);
         EXPECT_EQ(Called("DCAPEcalc"), quick == 0);
-        // The effective layer's shear is looked for only with the flag on.
-        EXPECT_EQ(std::count(RunTrace.Calls.begin(), RunTrace.Calls.end(), "ShearCalc"), 2);
+        // The effective layer's shear is looked for (right before the supercell parameter) with
+        // the flag on.
+        const auto scp = std::find(RunTrace.Calls.rbegin(), RunTrace.Calls.rend(), "SCPcalc");
+        ASSERT_NE(scp, RunTrace.Calls.rend());
+        EXPECT_EQ(*std::next(scp), "ShearCalc");
     }
     Reset();
+    RunTrace.Calls.clear();
     SetNormanSounding();
     VeltCalc(0);
     EXPECT_EQ(Analysis.EffShear, -999);
+    const auto scp = std::find(RunTrace.Calls.rbegin(), RunTrace.Calls.rend(), "SCPcalc");
+    ASSERT_NE(scp, RunTrace.Calls.rend());
+    EXPECT_NE(*std::next(scp), "ShearCalc");
 }
 
 TEST_F(IndexBatteryTest, TheEffectiveInflowSearchAndItsGate) {

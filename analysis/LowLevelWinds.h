@@ -1,0 +1,29 @@
+#pragma once
+// Analyses of the low atmosphere: the strongest wind of a low layer, the low-level stability,
+// the transport wind of the mixed layer and the Froude number of the flow over the sounding's
+// mountain (or a 1000 m obstacle).
+
+#include <cstdint>
+#include <string>
+
+namespace velt {
+
+// LLJ: the strongest wind (knots) between bottomKm and topKm above ground.
+void LLJet(double bottomKm, double topKm);
+void LLstability();
+void TransportWind();
+// The mixed-layer mean wind ("Mean") or the wind at the mixing height as text, one decimal,
+// unit code and unit text as WindGroup_s.
+std::string TransportVector_s(int16_t unit, int16_t showUnit, const std::string& which);
+
+// Analysis.BruntVaisala of every pressure level: the Brunt-Vaisala frequency (1/s) of the layer
+// below it from the virtual potential temperature, 0 where that does not increase upward and at
+// the first level.
+void BruntVaisalaCalc();
+void FroudeCalc();
+
+// The message of a negative mean stability under the mountain top.
+inline constexpr const char* kFroudeProblemText = "N calculation problem.";
+inline constexpr const char* kFroudeProblemTitle = "Froude error";
+
+}  // namespace velt
