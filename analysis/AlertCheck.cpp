@@ -186,7 +186,7 @@ Rule Read(const std::string& T, const std::string& L) {
 
 void AlertCheck() {
     WHATSUB("AlertCheck");
-    auto& al = Alerts;
+    auto& al = AlertResults;
     al.TextList_s.redim(0);
     al.AlertsMet = 0;
     const auto& table = Table();

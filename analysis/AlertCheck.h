@@ -15,7 +15,7 @@
 
 namespace velt {
 
-struct AlertState {
+struct AlertCheckState {
     // Rules met by the last check, and one line per rule met in entries 1..AlertsMet (entry 0
     // empty). The list is shared scratch that other procedures also use between checks.
     long AlertsMet = 0;
@@ -23,7 +23,7 @@ struct AlertState {
     // -1 while the batch processor runs: the lines take the batch form.
     int16_t BatchRun = 0;
 };
-inline AlertState Alerts;
+inline AlertCheckState AlertResults;
 
 // The rule names the check knows, in the editor's order.
 inline constexpr const char* kAlertRuleNames[] = {
@@ -33,7 +33,7 @@ inline constexpr const char* kAlertRuleNames[] = {
     "Showalter",  "Supercell",  "STP",        "SWEAT",      "Thompson",   "TT Index",  "VGP",
     "Water",      "WindEx",     "WindShear6", "WMSI",       "Heat Burst"};
 
-// Rebuilds Alerts from the rules. A rule whose name is unknown, or whose threshold or layer
+// Rebuilds AlertResults from the rules. A rule whose name is unknown, or whose threshold or layer
 // cannot be read, ends the check; the rules met before it stay listed.
 void AlertCheck();
 

@@ -30,11 +30,11 @@ class IndicesTest : public test::WyomingListingTest {
 protected:
     void SetUp() override {
         WyomingListingTest::SetUp();
-        Alerts = {};
+        AlertResults = {};
         System = {};
     }
     void TearDown() override {
-        Alerts = {};
+        AlertResults = {};
         System = {};
         WyomingListingTest::TearDown();
     }
@@ -504,41 +504,41 @@ TEST_F(IndicesTest, AlertRulesAndTheirLines) {
         SetRules({RuleLine("Lifted", "Lifted Index", "<= -5")});
         a.LIval = li;
         AlertCheck();
-        EXPECT_EQ(Alerts.AlertsMet, li <= -5 ? 1 : 0);
+        EXPECT_EQ(AlertResults.AlertsMet, li <= -5 ? 1 : 0);
     }
     // The line itself outside the batch.
     a.LIval = -6;
     AlertCheck();
-    EXPECT_EQ(Alerts.TextList_s(1), Pgm.AlertRules(1));
+    EXPECT_EQ(AlertResults.TextList_s(1), Pgm.AlertRules(1));
 
     // Max Wind: the layer 0 to 3000 m above ground sees 40 kt, the whole sounding 60 kt.
     SetRules({RuleLine("Max Wind", "Maximum wind", ">= 50 kts", "     0 to 3000 m,AGL"),
               RuleLine("Max Wind", "Maximum wind", ">= 40 kts", "     0 to 3000 m,AGL"),
               RuleLine("Max Wind", "Maximum wind", ">= 50 kts")});
-    Alerts.BatchRun = -1;
+    AlertResults.BatchRun = -1;
     AlertCheck();
-    ASSERT_EQ(Alerts.AlertsMet, 2);
-    EXPECT_EQ(Alerts.TextList_s(1), "Max Wind  (Maximum wind)  = 40 kts  (0 to 3000 m,AGL)");
-    EXPECT_EQ(Alerts.TextList_s(2), "Max Wind  (Maximum wind)  = 60 kts");
+    ASSERT_EQ(AlertResults.AlertsMet, 2);
+    EXPECT_EQ(AlertResults.TextList_s(1), "Max Wind  (Maximum wind)  = 40 kts  (0 to 3000 m,AGL)");
+    EXPECT_EQ(AlertResults.TextList_s(2), "Max Wind  (Maximum wind)  = 60 kts");
 
     // The batch line of CAPE with the layer "Any".
     a.CAPEplus = 2345.4f;
     SetRules({RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg")});
     AlertCheck();
-    ASSERT_EQ(Alerts.AlertsMet, 1);
-    EXPECT_EQ(Alerts.TextList_s(1), "CAPE total  (Total CAPE)  = 2345 J/kg");
+    ASSERT_EQ(AlertResults.AlertsMet, 1);
+    EXPECT_EQ(AlertResults.TextList_s(1), "CAPE total  (Total CAPE)  = 2345 J/kg");
 
     // An unknown rule in second place: at most the first is reported.
     SetRules({RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg"), RuleLine("Nonsense", "?", ">= 1"),
               RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg")});
     AlertCheck();
-    EXPECT_EQ(Alerts.AlertsMet, 1);
+    EXPECT_EQ(AlertResults.AlertsMet, 1);
     // A threshold that is not a number ends the check.
     SetRules({RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg"), RuleLine("CAPE total", "Total CAPE", ">= lots"),
               RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg")});
     AlertCheck();
-    EXPECT_EQ(Alerts.AlertsMet, 1);
-    EXPECT_EQ(Alerts.TextList_s.ubound(), 1);
+    EXPECT_EQ(AlertResults.AlertsMet, 1);
+    EXPECT_EQ(AlertResults.TextList_s.ubound(), 1);
 
     // KO ignores its threshold; water in centimetres; a decimal comma.
     a.KOval = 2;
@@ -548,15 +548,15 @@ TEST_F(IndicesTest, AlertRulesAndTheirLines) {
               RuleLine("Water", "PW", "2 inches"), RuleLine("EHI", "EHI", ">= 2.5")});
     a.EHI = 2.5f;
     AlertCheck();
-    ASSERT_EQ(Alerts.AlertsMet, 3);
-    EXPECT_EQ(Alerts.TextList_s(2), "Water  (PW)  = 2.5 centimeters");
-    EXPECT_EQ(Alerts.TextList_s(3), "EHI  (EHI)  = 2.5");
+    ASSERT_EQ(AlertResults.AlertsMet, 3);
+    EXPECT_EQ(AlertResults.TextList_s(2), "Water  (PW)  = 2.5 centimeters");
+    EXPECT_EQ(AlertResults.TextList_s(3), "EHI  (EHI)  = 2.5");
 
     // No rules: nothing met, the list holds its empty entry.
     SetRules({});
     AlertCheck();
-    EXPECT_EQ(Alerts.AlertsMet, 0);
-    EXPECT_EQ(Alerts.TextList_s.ubound(), 0);
+    EXPECT_EQ(AlertResults.AlertsMet, 0);
+    EXPECT_EQ(AlertResults.TextList_s.ubound(), 0);
 }
 
 }  // namespace
