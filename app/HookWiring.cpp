@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/AlertCheck.h"
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
 #include "app/startup/ProgramConstants.h"
@@ -13,8 +14,11 @@
 #include "core/CoreHooks.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/DecoderFind.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
+#include "diagram/StabilityBar.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -76,7 +80,15 @@ void InstallMainWindowHooks() {
         Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, false);
         SetFonts();
     };
+    // The open command counts the alert rules the new sounding meets.
+    Alerts.AlertCheck = [] {
+        AlertCheck();
+        return static_cast<int>(AlertResults.AlertsMet);
+    };
 }
+
+// The layers the diagram draws of its own beside the frame.
+void InstallDiagramLayers() { DiagramLayers.StabilityBar4 = StabilityBar4; }
 
 }  // namespace
 
@@ -87,6 +99,7 @@ void InstallHooks() {
     InstallAnalysisHooks();
     InstallCodedDecoding();
     InstallMainWindowHooks();
+    InstallDiagramLayers();
 }
 
 }  // namespace velt

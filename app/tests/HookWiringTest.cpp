@@ -5,10 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AlertCheck.h"
+#include "app/HookWiring.h"
 #include "app/startup/StartupSequence.h"
 #include "app/startup/tests/StartupTestSupport.h"
 #include "core/Hooks.h"
 #include "core/StartupState.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramLayers.h"
+#include "mainwindow/MainWindowState.h"
+#include "sounding/AnalysisState.h"
 
 namespace velt {
 namespace {
@@ -39,6 +45,27 @@ TEST_F(HookWiringTest, EveryHookIsInstalledAfterTheStartUp) {
         for (const HookBase* hook : Hooks()) found = found || std::string(hook->name()).rfind(layer, 0) == 0;
         EXPECT_TRUE(found) << "no hook of " << layer;
     }
+}
+
+// The open command's alert count is the alert check of the analysis.
+TEST_F(HookWiringTest, TheOpenCommandCountsTheAlertRulesMet) {
+    Alerts = {};
+    InstallHooks();
+    ASSERT_TRUE(Alerts.AlertCheck);
+    EXPECT_TRUE(DiagramLayers.StabilityBar4);
+    const std::string rule = "Lifted     - Lifted Index                                        <= -5                 Any";
+    ASSERT_EQ(rule.size(), 90u);
+    Pgm.AlertCount = 2;
+    Pgm.AlertRules.redim(2);
+    Pgm.AlertRules(1) = Pgm.AlertRules(2) = rule;
+    Analysis.LIval = -6;
+    EXPECT_EQ(Alerts.AlertCheck(), 2);
+    Analysis.LIval = 0;
+    EXPECT_EQ(Alerts.AlertCheck(), 0);
+    Alerts = {};
+    AlertResults = {};
+    Pgm = {};
+    Analysis = {};
 }
 
 }  // namespace
