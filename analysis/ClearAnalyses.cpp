@@ -11,9 +11,10 @@ void ClearAnalyses() {
     WHATSUB("ClearAnalyses");
     TraceCall("ClearAnalyses");
     auto& a = Analysis;
-    // 0: no value, no level.
+    // 0: no value, no level. The wet-bulb zero is left alone: the cloud scheme finds it before
+    // the battery starts, and the wet-bulb pass sets both its values whenever it runs.
     a.BRN = a.CAPEplus = a.CINval = a.CAPExkm = a.DCAPE = a.CCLprs = a.LCLprs = a.LFCprs = 0;
-    a.FrzgPrs = a.WBZprs = a.CravenIdx = a.EHI = a.HailVal = a.NCAPE = a.SCP = a.ShearVSpd = a.VGP = 0;
+    a.FrzgPrs = a.CravenIdx = a.EHI = a.HailVal = a.NCAPE = a.SCP = a.ShearVSpd = a.VGP = 0;
     a.T2Gust = a.WindEXval = a.ShearVDir = 0;
     if (!a.Water.allocated()) a.Water.redim(0);
     a.Water(0) = 0;
@@ -22,7 +23,7 @@ void ClearAnalyses() {
     a.DryBurstGust = 0;
     // -999: not computed.
     a.BoydenIdx = a.CAPval = a.MeanDPD = a.MeanRH = a.MixPrs = a.SumTT = a.SWEATval = a.TI = a.TT = -999;
-    a.WBZhgt = a.HumIdx = a.SHIP = a.STP = a.VTP = a.ULIIidx = a.ThetaWsfc900 = a.WSpout2 = a.LLstab = -999;
+    a.HumIdx = a.SHIP = a.STP = a.VTP = a.ULIIidx = a.ThetaWsfc900 = a.WSpout2 = a.LLstab = -999;
     a.DMPI = a.FroudeNo = -999;
     a.cclELhgt = a.ELhgt = a.MixHgt = a.WMSI = -999;
     a.HMIval = a.WSpout1 = a.WSpout3 = a.DMPgust = a.HeatBurst = -999;
