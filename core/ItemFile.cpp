@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/RuntimeError.h"
@@ -58,9 +60,17 @@ ItemReader::Token ItemReader::next(bool numeric) {
     Token t;
     if (data_[pos_] == '"') {
         t.quoted = true;
-        std::size_t close = data_.find('"', pos_ + 1);
+        // A quote inside a text is written doubled ("a ""b"" c"); an item of two quotes alone is
+        // the empty text.
+        std::size_t from = pos_ + 1;
+        std::size_t close = data_.find('"', from);
+        while (close != std::string::npos && close + 1 < data_.size() && data_[close + 1] == '"') {
+            t.text.append(data_, from, close + 1 - from);
+            from = close + 2;
+            close = data_.find('"', from);
+        }
         if (close == std::string::npos) close = data_.size();
-        t.text = data_.substr(pos_ + 1, close - pos_ - 1);
+        t.text.append(data_, from, close - from);
         pos_ = std::min(close + 1, data_.size());
         // Anything between the closing quote and the separator is not part of the item.
         while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
@@ -160,7 +170,10 @@ void ItemWriter::separator() {
 ItemWriter& ItemWriter::writeText(std::string_view s) {
     separator();
     out_ += '"';
-    out_ += s;
+    for (char c : s) {
+        if (c == '"') out_ += '"';
+        out_ += c;
+    }
     out_ += '"';
     return *this;
 }
@@ -250,20 +263,57 @@ std::string ReadFileBytes(const std::string& pathIn) {
     return ss.str();
 }
 
+namespace {
+
+// The file a path names, through any symbolic links: saving through a link replaces the file
+// it points to and leaves the link in place. A dangling link names the file to create.
+fs::path FollowLinks(fs::path target, const std::string& path) {
+    std::error_code ec;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        if (hops == 40) Raise(err::PathFileAccess, path);  // a loop of links
+        fs::path to = fs::read_symlink(target, ec);
+        if (ec) Raise(err::PathFileAccess, path);
+        target = to.is_absolute() ? to : target.parent_path() / to;
+    }
+    return target;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     // An existing file whose name differs only in case is replaced, not doubled.
-    fs::path target(ResolvePath(path));
+    fs::path target = FollowLinks(fs::path(ResolvePath(path)), path);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) Raise(err::PathNotFound, path);
+    // The new file keeps the permission bits of the one it replaces.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     fs::path tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()));
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) Raise(errno == ENOSPC ? err::DiskFull : err::PathFileAccess, path);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) Raise(errno == ENOSPC ? err::DiskFull : err::PathFileAccess, path);
+    bool ok = WriteAll(fd, bytes);
+    if (ok && replacing) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    // On disk before the rename, so that a crash leaves the old file or the new one whole.
+    if (ok) ok = ::fsync(fd) == 0;
     int writeErr = errno;
-    ok = (std::fflush(f) == 0) && ok;
-    if (!ok) writeErr = errno;
-    ok = (std::fclose(f) == 0) && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        writeErr = errno;
+    }
     if (!ok) {
         fs::remove(tmp, ec);
         Raise(writeErr == ENOSPC ? err::DiskFull : err::PathFileAccess, path);
@@ -272,6 +322,12 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (ec) {
         fs::remove(tmp, ec);
         Raise(err::PathFileAccess, path);
+    }
+    // The rename itself is on disk once the folder is.
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
 }
 

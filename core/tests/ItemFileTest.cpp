@@ -100,8 +100,14 @@ TEST(ItemFile, WrongTypeAndShortFilesRaiseTheirErrors) {
     EXPECT_EQ(ErrorOf([] { ItemReader("\"Meters\"").readSingle(); }), 13);
     EXPECT_EQ(ErrorOf([] { ItemReader("abc").readDouble(); }), 13);
     EXPECT_EQ(ErrorOf([] { ItemReader("40000").readInteger(); }), 6);
-    EXPECT_EQ(ErrorOf([] { ItemReader("1\r\n").lineInput(), ItemReader("").lineInput(); }), 62);
-    EXPECT_EQ(ErrorOf([] { ItemReader("1,").readDouble(), ItemReader("").readDouble(); }), 62);
+    EXPECT_EQ(ErrorOf([] { ItemReader("").lineInput(); }), 62);
+    EXPECT_EQ(ErrorOf([] { ItemReader("").readDouble(); }), 62);
+    ItemReader line("1\r\n");
+    EXPECT_EQ(line.lineInput(), "1");
+    EXPECT_EQ(ErrorOf([&] { line.lineInput(); }), 62);
+    ItemReader number("1,");
+    EXPECT_EQ(number.readDouble(), 1.0);
+    EXPECT_EQ(ErrorOf([&] { number.readDouble(); }), 62);
     ItemReader r("\"a\",");
     r.readString();
     EXPECT_EQ(ErrorOf([&] { r.readString(); }), 62);
@@ -134,4 +140,58 @@ TEST(ItemFile, NamesMatchWithoutRegardToCaseAndSavesReplaceWhole) {
     int n = 0;
     for (auto& e : std::filesystem::directory_iterator(dir.path())) n += e.is_regular_file();
     EXPECT_EQ(n, 1);
+}
+
+TEST(ItemFile, QuotesInsideATextAreWrittenDoubledAndReadBackAsOne) {
+    struct Case {
+        std::string text, written;
+    };
+    const Case cases[] = {
+        {"", "\"\""},
+        {"\"", "\"\"\"\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"\"\"", "\"\"\"\"\"\""},
+        {"12\" N, 3\"", "\"12\"\" N, 3\"\"\""},
+        {"no quote, one comma", "\"no quote, one comma\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ItemWriter w;
+        w.writeText(c.text).writeWhole(7).writeText(c.text).endLine();
+        EXPECT_EQ(w.bytes(), c.written + ",7," + c.written + "\r\n");
+        ItemReader r(w.bytes());
+        EXPECT_EQ(r.readString(), c.text);
+        EXPECT_EQ(r.readInteger(), 7);  // the item after the text is where it belongs
+        EXPECT_EQ(r.readString(), c.text);
+        EXPECT_TRUE(r.atEndOfItems());
+    }
+}
+
+TEST(ItemFile, ASaveKeepsThePermissionBitsAndWritesThroughASymbolicLink) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    // A private file stays private, a shared one shared, whatever the process's mask.
+    for (auto perms : {fs::perms::owner_read | fs::perms::owner_write,
+                       fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        dir.write("kept.sys", "old");
+        fs::permissions(dir.file("kept.sys"), perms);
+        WriteFileAtomic(dir.file("kept.sys"), "new");
+        EXPECT_EQ(ReadFileBytes(dir.file("kept.sys")), "new");
+        EXPECT_EQ(fs::status(dir.file("kept.sys")).permissions(), perms);
+    }
+    // A settings file linked from elsewhere: the file behind the link changes, the link stays.
+    fs::create_directory(dir.file("real"));
+    dir.write("real/VELT0.PGM", "old");
+    fs::create_symlink("real/VELT0.PGM", dir.file("VELT0.PGM"));
+    WriteFileAtomic(dir.file("VELT0.PGM"), "new");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.file("VELT0.PGM"))));
+    EXPECT_EQ(ReadFileBytes(dir.file("real/VELT0.PGM")), "new");
+    // A dangling link names the file to create.
+    fs::create_symlink("real/new.sys", dir.file("new.sys"));
+    WriteFileAtomic(dir.file("new.sys"), "made");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.file("new.sys"))));
+    EXPECT_EQ(ReadFileBytes(dir.file("real/new.sys")), "made");
+    int leftovers = 0;
+    for (auto& e : fs::directory_iterator(dir.file("real"))) leftovers += e.path().filename().string()[0] == '.';
+    EXPECT_EQ(leftovers, 0);
 }

@@ -233,6 +233,29 @@ TEST_F(RawFileTest, ASoundingRoundTripsFieldForField) {
     EXPECT_EQ(Levels(Snd.ExtraData(2), 4), Levels(before.ExtraData(2), 4));
 }
 
+TEST_F(RawFileTest, TextsHoldingQuotesRoundTrip) {
+    // The information line, the storm motion and the user-column texts are free texts: a
+    // quote in one must not end it early and make the file unreadable.
+    FillLevels(3, 3);
+    Snd.VELTINFO = "RIDGE \"A\" 12\"";
+    Snd.StormMode = "MANUAL";
+    Snd.StormMotion = "250/30 \"est\"";
+    Snd.ExtraName(1) = "O3 \"raw\"";
+    Snd.ExtraUnit(2) = "\"";
+    const CurrentSounding before = Snd;
+    SaveWithOwnFlags(dir.file("quotes.raw"));
+    Snd = {};
+    Load(dir.file("quotes.raw"));
+    ASSERT_EQ(Snd.LoadResult, "");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Snd.VELTINFO, before.VELTINFO);
+    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.StormMotion, before.StormMotion);
+    EXPECT_EQ(Snd.ExtraName(1), before.ExtraName(1));
+    EXPECT_EQ(Snd.ExtraUnit(2), before.ExtraUnit(2));
+    EXPECT_EQ(Levels(Snd.ExtraData(2), 3), Levels(before.ExtraData(2), 3));
+}
+
 TEST_F(RawFileTest, AMissingElevationIsWrittenAsMinus999AndReadBackAsMissing) {
     FillLevels(2, 1);
     Snd.ElevUnknown = 1;

@@ -112,6 +112,21 @@ TEST_F(SettingsReader, ADamagedFileIsKeptAsBadAndLoggedBeforeTheDefaults) {
     EXPECT_NE(ReadAll(Paths.DriveUser + "veltlog.txt").find("VELT0.XYZ.bad"), std::string::npos);
 }
 
+TEST_F(SettingsReader, TextsHoldingQuotesReadBackWhole) {
+    // A quote inside a text must not end it early: the next item would then be read from
+    // the rest of the text and the whole file taken for damaged.
+    Sample w;
+    w.text = "say \"hi\", twice\"";
+    w.path = "\"";
+    Compose("6946", {SampleItems(w)}).save(cfg("VELT0.XYZ"));
+    EXPECT_TRUE(read(cfg("VELT0.XYZ")));
+    EXPECT_EQ(s.text, w.text);
+    EXPECT_EQ(s.path, w.path);
+    EXPECT_EQ(s.value, w.value);
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(vb::FileExists(cfg("VELT0.XYZ.bad")));
+}
+
 TEST_F(SettingsReader, WithoutTheRightToWriteNoBadCopyIsMade) {
     Paths.SettingsWritable = 0;
     dir.write("cfg/VELT0.XYZ", "\"m\"\r\n\"6946\"\r\n7\r\n");
