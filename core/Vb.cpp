@@ -437,7 +437,7 @@ std::string Format(float x, std::string_view mask) { return FormatNumber(static_
 double Val(std::string_view s) {
     std::string t;
     for (char c : s)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') t += c;
+        if (c != ' ' && c != '\t' && c != '\n') t += c;  // a carriage return ends the number
     if (t.size() >= 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) {
         bool hex = t[1] == 'H' || t[1] == 'h';
         std::size_t i = 2;

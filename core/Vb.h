@@ -75,7 +75,7 @@ inline std::string Format(int16_t x, std::string_view mask) { return Format(stat
 
 // Val: the number at the start of a text; blanks, tabs and line feeds anywhere are skipped,
 // "&H" and "&O" prefixes are read, reading stops at the first character that cannot belong
-// to the number; no number gives 0.
+// to the number (a carriage return among them); no number gives 0.
 double Val(std::string_view s);
 // IsNumeric: the whole text (blanks around allowed) is one decimal number.
 bool IsNumeric(std::string_view s);

@@ -96,6 +96,7 @@ TEST(VbText, ValReadsTheLeadingNumber) {
         {"  -5.5abc", -5.5}, {"", 0}, {"abc", 0}, {".5", 0.5}, {"1 2 3", 123}, {"1,234", 1},
         {"1e3", 1000}, {"2D2", 200}, {"&HFF", 255}, {"&HFFFF", -1}, {"&O17", 15}, {"+7", 7},
         {"12.5.6", 12.5}, {"1e", 1}, {"\t42\n", 42},
+        {"1\r2", 1}, {"1\n2", 12}, {"\r5", 0}, {" 7\r\n", 7},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
     EXPECT_TRUE(IsNumeric(" 12.5 "));
