@@ -46,7 +46,7 @@ std::string BadSoundingText() {
 }
 
 // MSG and MsgStyle for an error number; the unexpected ones also drop the sounding.
-void ComposeMessage(int number, double x) {
+void ComposeMessage(int number, float x) {
     std::string& msg = Words.MSG;
     int style = st::Exclamation;
     switch (number) {
@@ -158,7 +158,7 @@ int PendingErrorNumber() {
 
 void Errors() { Errors(0); }
 
-void Errors(int number, double x) {
+void Errors(int number, float x) {
     // (The busy pointer is the window's business; it goes back to normal with the event.)
     int pending = PendingErrorNumber();
     if (pending != 0) number = pending;

@@ -29,8 +29,9 @@ inline constexpr int BadUrl = 35752;
 // Reports the run-time error now being handled (0 when called outside a catch block).
 void Errors();
 // Reports `number` unless a run-time error is being handled; `x` is the value the messages
-// of 2010 and 2221 name (a pressure).
-void Errors(int number, double x = 0);
+// of 2010 and 2221 name: a pressure, 32 bits like every pressure of a sounding, and written as
+// such (" 1013.2", never the digits its widening to 64 bits would show).
+void Errors(int number, float x = 0);
 
 // The error number of the exception being handled: a run-time error's own number, 7 for
 // memory exhausted, 51 for any other failure, 0 outside a catch block. A question no test

@@ -156,6 +156,7 @@ void ParseCommandLine() {
             platform::CurrentPrompts().MsgBox("The FTP list file could not be read:" + std::string(vb::CrLf2) + list +
                                                   std::string(vb::CrLf2) + "Nothing has been transferred.",
                                               platform::style::Exclamation, "FTP list problem");
+            throw ProgramHalt(exitcode::Halted, "unreadable FTP list");
         }
         return;
     }

@@ -84,14 +84,24 @@ void WriteHashed(const PasswordState& s) {
     w.save(Paths.DriveP + std::string(kPasswordFile));
 }
 
+// The iteration count of the hashed form: the count this program writes, or a stronger one up
+// to four times it (a later version may raise it). Anything else is 0, a damaged file: a count
+// of 1 would make the hash cheap to attack, and a huge one would hang the start.
+long IterationCount(const std::string& text) {
+    constexpr long kMostIterations = 4 * kPasswordIterations;
+    if (text.empty() || text.size() > 8 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    const long count = std::stol(text);
+    return count >= kPasswordIterations && count <= kMostIterations ? count : 0;
+}
+
 // The hashed form; a file that does not hold it whole is damaged (error 62 or 13).
 PasswordState ReadHashed(vb::ItemReader& r) {
     PasswordState s;
     r.lineInput();  // the marker
-    s.Iterations = static_cast<long>(vb::CDbl(r.lineInput()));
+    s.Iterations = IterationCount(vb::Trim(r.lineInput()));
     auto salt = FromHex(vb::Trim(r.lineInput()));
     auto hash = FromHex(vb::Trim(r.lineInput()));
-    if (s.Iterations < 1 || !salt || salt->empty() || !hash || hash->size() != kKeyBytes)
+    if (s.Iterations == 0 || !salt || salt->empty() || !hash || hash->size() != kKeyBytes)
         vb::Raise(vb::err::TypeMismatch, "damaged password file");
     s.Salt = *salt;
     s.Hash = *hash;

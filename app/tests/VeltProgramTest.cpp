@@ -128,6 +128,12 @@ TEST_F(VeltProgramTest, AnFtpListWithoutItsStartWordEndsWithoutAWindow) {
     EXPECT_FALSE(fs::exists(conf("VELT0.PGM")));    // but no settings are read
 }
 
+TEST_F(VeltProgramTest, AnFtpListThatCannotBeReadEndsWithTheHaltedCode) {
+    const VeltRun r = Velt({QString::fromStdString("FTP," + data("no_such_list.txt"))});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_TRUE(Has(r.err, "The FTP list file could not be read")) << r.err;
+}
+
 TEST_F(VeltProgramTest, AtExitExactlyTheWorkFilesGo) {
     const char* userWork[] = {"DATM.LST",     "DATMreturn.LST",  "retrieve.dat", "Forecasted.dat", "HodoData.dat",
                               "HodoText.dat", "Interactive.dat", "VELTFILE.dat", "VELTFILEX.dat"};
@@ -157,7 +163,7 @@ TEST_F(VeltProgramTest, APasswordNobodyCanTypeEndsTheStart) {
     // A first run writes the path file, which asks for the password at every start.
     ASSERT_EQ(Velt({}).exitCode, 0);
     std::FILE* f = std::fopen(prog("VELT.ABC").c_str(), "wb");
-    std::fputs("PBKDF2-HMAC-SHA256\r\n1000\r\n00112233445566778899aabbccddeeff\r\n"
+    std::fputs("PBKDF2-HMAC-SHA256\r\n600000\r\n00112233445566778899aabbccddeeff\r\n"
                "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n",
                f);
     std::fclose(f);

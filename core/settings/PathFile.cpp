@@ -3,6 +3,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/SettingsLayouts.h"
 #include "platform/Prompts.h"
@@ -60,6 +61,11 @@ void GetSys() {
             PathSys.ConfigDescription.redim(2);
         }
         ReadItems(r, PathFileItems());
+        // Every settings file name is built from it: a digit outside the configurations is
+        // damage like any other.
+        const std::string& n = PathSys.DefaultCFGnum_s;
+        if (n.size() != 1 || n[0] < '0' || n[0] > '0' + kConfigurations)
+            vb::Raise(vb::err::TypeMismatch, "default configuration \"" + n + "\"");
     });
     const bool usable = res.ok && (version >= kOldestReadable || version.empty()) && version != kForeignVersion;
     if (!usable) {

@@ -60,7 +60,7 @@ TEST_F(ErrorReporterTest, FixedMessagesTheirStylesAndTheAnswer) {
     const std::string crlf2 = "\r\n\r\n";
     struct Case {
         int number;
-        double x;
+        float x;  // a pressure of a sounding
         std::string text;
         int style;
     } cases[] = {
@@ -80,6 +80,8 @@ TEST_F(ErrorReporterTest, FixedMessagesTheirStylesAndTheAnswer) {
         {2000, 0, "Data format is probably non-standard.", 48},
         {2010, 850, "Data contains unusual temperature values at 850 mb", 48},
         {2221, 1013.5, "Reported TTAA surface pressure is 1013.5 mb", 16},
+        {2221, 1013.2f, "Reported TTAA surface pressure is 1013.2 mb", 16},
+        {2010, 996.3f, "Data contains unusual temperature values at 996.3 mb", 48},
         {2222, 0, "Data file must have at least 2 Pressure/Temperature levels.", 16},
         {2223, 0, "The first Wind data level Height must equal 0 meters.", 16},
         {35752, 0, "The URL is bad.", 16},

@@ -138,7 +138,13 @@ TEST_F(CommandLineTest, FtpListQueuesTheEntriesBetweenItsMarkers) {
 
 TEST_F(CommandLineTest, AnFtpListThatCannotBeReadTransfersNothing) {
     prompts.answer(platform::answer::OK);
-    Parse("FTP," + root() + "/no/such_list.txt");
+    // The run ends as a failure, not as a transfer that went well.
+    try {
+        Parse("FTP," + root() + "/no/such_list.txt");
+        ADD_FAILURE() << "the start went on";
+    } catch (const ProgramHalt& halt) {
+        EXPECT_EQ(halt.exitCode, exitcode::Halted);
+    }
     EXPECT_TRUE(Start.FtpRun);
     EXPECT_TRUE(Start.FtpQueue.empty());
     ASSERT_EQ(prompts.messages().size(), 1u);

@@ -113,5 +113,29 @@ TEST_F(StartPasswordTest, ADamagedFileEndsTheProgram) {
     }
 }
 
+TEST_F(StartPasswordTest, OnlyTheIterationCountThisProgramWritesIsAccepted) {
+    ASSERT_TRUE(SavePasswordFile("Cumulus17"));
+    const std::string good = File();
+    const std::string marker = "PBKDF2-HMAC-SHA256\r\n600000\r\n";
+    ASSERT_EQ(good.rfind(marker, 0), 0u);
+    const std::string rest = good.substr(marker.size());
+    // A count this program would never write is a damaged entry, reported; never a cheap hash,
+    // a cut-off number or an undefined conversion.
+    for (const char* count : {"1", "599999", "2400001", "2147483648", "4294967297", "1e30", "-600000", "600000.5",
+                              "&H927C0", ""}) {
+        write("prog/VELT.ABC", "PBKDF2-HMAC-SHA256\r\n" + std::string(count) + "\r\n" + rest);
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        EXPECT_THROW(Password(), ProgramHalt) << count;
+        ASSERT_EQ(prompts.asked().size(), 1u) << count;
+        EXPECT_EQ(prompts.asked()[0].title, "VELT System Error #555-PW");
+    }
+    // A stronger count of a later version is read.
+    write("prog/VELT.ABC", "PBKDF2-HMAC-SHA256\r\n 1200000 \r\n" + rest);
+    ReadPasswordFile();
+    EXPECT_TRUE(StartPassword.PasswordSet);
+    EXPECT_EQ(StartPassword.Iterations, 1200000);
+}
+
 }  // namespace
 }  // namespace velt

@@ -79,6 +79,27 @@ TEST_F(PathFileTest, TheVersionDecidesWhatIsKept) {
     }
 }
 
+TEST_F(PathFileTest, ADefaultConfigurationOutsideTheEightIsDamage) {
+    // Every settings file name is built from it, and the title lookup indexes by it.
+    for (const char* number : {"8", "9", "-1", "", "10", "a", " 3"}) {
+        SCOPED_TRACE(number);
+        fs::remove(prog("VELT.SYS.bad"));
+        std::string text = PathFileText("6946", 8, "#FALSE#,#TRUE#");
+        text.replace(text.find("\"3\""), 3, "\"" + std::string(number) + "\"");
+        dir.write("prog/VELT.SYS", text);
+        GetSys();
+        EXPECT_EQ(Paths.CFGnum_s, "0");
+        EXPECT_EQ(PathSys.ConfigTitle(2), "");  // the whole file is replaced by the defaults
+        EXPECT_EQ(ReadAll(prog("VELT.SYS.bad")), text);
+        EXPECT_EQ(Lines(ReadAll(prog("VELT.SYS")))[2], "\"0\",#TRUE#,#TRUE#");
+        PathSys.ShowConfigTitle = -1;
+        EXPECT_EQ(ConfigTitleText(""), "VELT Config #1: ");
+    }
+    dir.write("prog/VELT.SYS", PathFileText("6946", 8, "#FALSE#,#TRUE#"));
+    GetSys();
+    EXPECT_EQ(Paths.CFGnum_s, "3");
+}
+
 TEST_F(PathFileTest, ThePasswordChoicesAreNeverBothOffOrBothOn) {
     for (const char* pair : {"#FALSE#,#FALSE#", "#TRUE#,#TRUE#"}) {
         dir.write("prog/VELT.SYS", PathFileText("6946", 8, pair));
