@@ -1,5 +1,7 @@
 #include "core/tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +53,18 @@ ScopedLocale::~ScopedLocale() {
 
 std::string RealSample(const std::string& relative) {
     fs::path p = fs::path(VELT_TESTDATA_DIR) / relative;
-    return fs::exists(p) ? p.string() : std::string();
+    if (fs::exists(p)) return p.string();
+    // The real-data checks must not vanish unnoticed: a missing sample fails the test unless
+    // the developer asked to go without them.
+    if (!SkippingRealData())
+        ADD_FAILURE() << "real sample " << p.string() << " is missing; set " << kSkipRealDataVariable
+                      << "=1 to skip the tests that read real data";
+    return {};
+}
+
+bool SkippingRealData() {
+    const char* v = std::getenv(kSkipRealDataVariable);
+    return v && *v && std::string(v) != "0";
 }
 
 std::string Fixture(const std::string& relative) { return (fs::path(VELT_FIXTURES_DIR) / relative).string(); }

@@ -37,9 +37,12 @@ private:
     bool ok_ = false;
 };
 
-// A real sample file under the shared test data ("wyoming/OUN_2011052212.txt"); empty when
-// that folder is absent, so the caller can skip.
+// A real sample file under the shared test data ("wyoming/OUN_2011052212.txt"). A missing
+// sample fails the test (and gives an empty path, so the caller skips the rest), unless
+// VELT_SKIP_REAL_DATA is set: a developer without the shared data skips those tests on purpose.
+inline constexpr const char* kSkipRealDataVariable = "VELT_SKIP_REAL_DATA";
 std::string RealSample(const std::string& relative);
+bool SkippingRealData();
 // One of our own fixtures under testdata/.
 std::string Fixture(const std::string& relative);
 std::string ReadAll(const std::string& path);
@@ -49,7 +52,7 @@ int ErrorOf(const std::function<void()>& f);
 
 }  // namespace velt::test
 
-// Skip the current test with a clear message when a real sample file is missing.
+// Skip the current test when a real sample file is missing (a failure unless skipping on purpose).
 #define VELT_REQUIRE_SAMPLE(var, rel)                                                     \
     const std::string var = ::velt::test::RealSample(rel);                                \
     if (var.empty()) GTEST_SKIP() << "real sample " << (rel) << " is not available here"

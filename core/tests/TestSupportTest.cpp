@@ -1,0 +1,45 @@
+// The test support's own rules that protect other tests.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/tests/support/TestSupport.h"
+
+using namespace velt::test;
+
+namespace {
+
+// Sets or clears an environment variable for its lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(RealData, AMissingSampleFailsTheTestUnlessSkippedOnPurpose) {
+    {
+        ScopedEnv unset(kSkipRealDataVariable, nullptr);
+        EXPECT_NONFATAL_FAILURE(RealSample("no-such-folder/OUN.txt"), "VELT_SKIP_REAL_DATA=1");
+        ScopedEnv zero(kSkipRealDataVariable, "0");
+        EXPECT_NONFATAL_FAILURE(RealSample("no-such-folder/OUN.txt"), "is missing");
+    }
+    ScopedEnv skip(kSkipRealDataVariable, "1");
+    EXPECT_EQ(RealSample("no-such-folder/OUN.txt"), "");
+}
