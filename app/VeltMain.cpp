@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     const bool headless = noDisplay || platform::IsHeadless();
 
-    velt::Paths.DriveP = velt::FolderName(platform::PathFromQString(QCoreApplication::applicationDirPath()));
+    velt::Paths.DriveP = velt::ProgramFolderOf(platform::PathFromQString(QCoreApplication::applicationDirPath()));
     std::vector<std::string> arguments(argv + 1, argv + argc);
     velt::Start.CommandLine = velt::CommandLineText(arguments);
 

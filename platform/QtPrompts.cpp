@@ -16,14 +16,14 @@ namespace platform {
 namespace {
 // Message texts use CR LF between lines.
 QString BoxText(const std::string& bytes) {
-    QString s = ToQString(bytes);
+    QString s = QString::fromStdString(ShownUtf8(bytes));
     s.replace("\r\n", "\n");
     s.replace('\r', '\n');
     return s;
 }
 
 QString TitleOr(const std::string& title) {
-    if (!title.empty()) return ToQString(title);
+    if (!title.empty()) return QString::fromStdString(ShownUtf8(title));
     QString name = QGuiApplication::applicationDisplayName();
     return name.isEmpty() ? QStringLiteral("VELT") : name;
 }

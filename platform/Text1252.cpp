@@ -42,6 +42,40 @@ std::string ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+// The length of the well-formed UTF-8 sequence of two to four bytes at s[i] (no overlong forms,
+// no surrogates, nothing beyond U+10FFFF), or 0.
+std::size_t Utf8SequenceAt(std::string_view s, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) len = 2;
+    else if (c >= 0xE0 && c <= 0xEF) len = 3, lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+    else if (c >= 0xF0 && c <= 0xF4) len = 4, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+    if (len == 0 || i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if (cc < (k == 1 ? lo : 0x80) || cc > (k == 1 ? hi : 0xBF)) return 0;
+    }
+    return len;
+}
+}  // namespace
+
+std::string ShownUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t len = Utf8SequenceAt(s, i)) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out += ToUtf8(s.substr(i, 1));
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string FromUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());

@@ -13,4 +13,11 @@ std::string ToUtf8(std::string_view bytes1252);
 // bytes are taken as Windows-1252 bytes as they stand.
 std::string FromUtf8(std::string_view utf8);
 
+// A message, title or label for the screen: Windows-1252 text that may name files, whose names
+// are the file system's bytes (UTF-8). A well-formed UTF-8 sequence of two to four bytes stays
+// as it is, so a name shows as the file system has it ("Zürich – été.raw", also characters
+// Windows-1252 lacks); every other byte converts as Windows-1252. Only for what is shown and
+// never read back.
+std::string ShownUtf8(std::string_view text);
+
 }  // namespace platform

@@ -192,7 +192,7 @@ void VeltLoad() {
     } catch (const platform::UnexpectedPrompt&) {
         throw;
     } catch (...) {
-        if (multiCross && Paths.DriveD.empty()) Paths.DriveD = keptDriveD;
+        if (multiCross) Paths.DriveD = keptDriveD;
         FailurePath(PendingErrorNumber(), true);
     }
 

@@ -91,6 +91,25 @@ TEST_F(CapeCinTest, WhereEachStepsEnergyCounts) {
     }
 }
 
+TEST_F(CapeCinTest, AStepBelowOneMillibarIsTakenAsOne) {
+    // A settings file may hold 0 or a negative step: the walk would never end or run away.
+    float cape = 0, cin = 0;
+    for (int16_t interval : {1, 0, -5}) {
+        SCOPED_TRACE(interval);
+        Reset();
+        SetNormanSounding();
+        Pgm.CAPEInterval = interval;
+        VeltCalc(0);
+        ASSERT_GT(Analysis.CAPEplus, 1000);
+        if (interval == 1) {
+            cape = Analysis.CAPEplus;
+            cin = Analysis.CINval;
+        }
+        EXPECT_EQ(Analysis.CAPEplus, cape);
+        EXPECT_EQ(Analysis.CINval, cin);
+    }
+}
+
 TEST_F(CapeCinTest, AStableParcelReportsNeitherCapeNorCin) {
     // Norman with the air from 850 mb up 15 deg C warmer: the surface parcel (lifted last) is
     // never buoyant, while the most unstable one, lifted before it, still has a little CAPE.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "analysis/DowndraftCape.h"
 #include "analysis/VeltCalc.h"
@@ -87,6 +88,31 @@ TEST_F(DowndraftCapeTest, TiesOfTheColdestSourceGoToTheLowestLevel) {
     Tw(7) = Tw(8) = -40;  // 606 and 571 mb
     DCAPEcalc();
     EXPECT_EQ(Analysis.DCAPEtrace(0), 606);
+}
+
+TEST_F(DowndraftCapeTest, TheBestMethodPassesOverMissingWetBulbValues) {
+    // A cold layer up to 500 mb whose top is a little warmer than the rest: the warmest source
+    // is the top, whose strong descent makes the mean of the two stand. A level without a
+    // wet-bulb value (999.9) is no source, not the warmest one.
+    auto result = [&](float middle) {
+        Reset();
+        Analysed();
+        auto& Tw = Analysis.WetBulbT;
+        long top = 0;
+        for (long i = 2; i <= Snd.PresLvl && top == 0; ++i)
+            if (Snd.PRS(i) == 500) top = i;
+        EXPECT_GT(top, 4);
+        for (long i = 2; i < top; ++i) Tw(i) = -60;
+        Tw(top) = -59;
+        Tw(3) = middle;
+        Pgm.DCAPEmode_s = "best";
+        DCAPEcalc();
+        return std::pair{Analysis.DCAPE, Analysis.DCIN};
+    };
+    const auto known = result(-60);
+    const auto missing = result(kMissingDewPoint);
+    EXPECT_GT(known.first, 100);
+    EXPECT_EQ(missing, known);
 }
 
 TEST_F(DowndraftCapeTest, WhenThereIsNoDowndraft) {

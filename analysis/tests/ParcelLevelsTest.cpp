@@ -137,6 +137,24 @@ TEST_F(ParcelLevelsTest, AParcelStillBuoyantAtTheTopHasNoEquilibriumLevel) {
     EXPECT_GT(a.CAPEplus, 1000);
 }
 
+TEST_F(ParcelLevelsTest, TheLfcWalkGivesUpOnADamagedProfile) {
+    // Saturated theta-e values that bracket a parcel of 100 K between levels 3 and 4, while the
+    // temperatures there (20 deg C) reach that theta-e only near 42000 mb: the walk in 1-mb
+    // steps from the bracket gives up instead of reporting a level far below the ground.
+    SetNormanSounding();
+    Pgm.CAPETempBase = 1;
+    VeltCalc(0);
+    auto& a = Analysis;
+    a.LCLprs = Snd.PRS(2);
+    a.ParcelThetaE = 100;
+    a.ThetaES(3) = 101;
+    a.ThetaES(4) = 99;
+    Snd.TMP(3) = Snd.TMP(4) = 20;
+    a.LFCprs = 123;
+    LFC();
+    EXPECT_EQ(a.LFCprs, 0);
+}
+
 TEST_F(ParcelLevelsTest, DistanceBetweenLfcAndLcl) {
     struct Case {
         float lfcPrs, lclPrs;

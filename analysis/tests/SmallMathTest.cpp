@@ -4,6 +4,7 @@
 
 #include "analysis/GreatCircle.h"
 #include "analysis/SmallMath.h"
+#include "core/tests/support/TestSupport.h"
 
 namespace velt {
 namespace {
@@ -43,6 +44,19 @@ TEST(SmallMath, GreatCircleDistance) {
         const GreatCircle g = GreatCircleDistance(c.lat1, c.lon1, c.lat2, c.lon2);
         EXPECT_EQ(g.km, c.km) << c.lat1 << "," << c.lon1 << " to " << c.lat2 << "," << c.lon2;
         EXPECT_EQ(g.ij, c.course) << c.lat1 << "," << c.lon1 << " to " << c.lat2 << "," << c.lon2;
+    }
+    // Antipodes: the central angle is a half circle, where asin and acos reach the ends of
+    // their range; the course is any, but a number.
+    const double antipodes[][4] = {{0, 0, 0, 180}, {45, 0, -45, 180}, {30, 10, -30, -170}, {-12.5, 97.5, 12.5, -82.5},
+                                   {89.5, 45, -89.5, -135}, {60.25, -120.25, -60.25, 59.75}};
+    for (const auto& a : antipodes) {
+        SCOPED_TRACE(testing::Message() << a[0] << "," << a[1] << " to " << a[2] << "," << a[3]);
+        GreatCircle g;
+        EXPECT_EQ(velt::test::ErrorOf([&] { g = GreatCircleDistance(a[0], a[1], a[2], a[3]); }), 0);
+        EXPECT_EQ(g.km, 20002);
+        EXPECT_GE(g.ij, 0);
+        EXPECT_LE(g.ij, 360);
+        EXPECT_FALSE(std::isnan(g.out));
     }
     // Closer than 0.1 km: the distance in nautical miles stays in out.
     const GreatCircle near = GreatCircleDistance(45, 7, 45.0001, 7);

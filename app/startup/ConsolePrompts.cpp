@@ -23,8 +23,8 @@ std::string Lines(const std::string& text) {
 }  // namespace
 
 void ConsolePrompts::Print(const std::string& title, const std::string& text) {
-    const std::string head = title.empty() ? std::string("velt") : "velt: " + platform::ToUtf8(title);
-    std::fprintf(out_, "%s\n%s\n", head.c_str(), Lines(platform::ToUtf8(text)).c_str());
+    const std::string head = title.empty() ? std::string("velt") : "velt: " + platform::ShownUtf8(title);
+    std::fprintf(out_, "%s\n%s\n", head.c_str(), Lines(platform::ShownUtf8(text)).c_str());
     std::fflush(out_);
 }
 

@@ -114,9 +114,11 @@ void UseRecordedAllUsers(const std::string& allUsersFile) {
         return;
     }
     auto recorded = RecordedAllUsers(allUsersFile);
+    // The folder that refused is the program folder: a first run there, or the installation,
+    // records the all-users folder that every later run takes.
     if (!recorded)
         Stop("The VELT Program is not being allowed to create a working file at this location..." + crlf2 +
-                 Paths.DriveAllUsers + crlf2 + "To fix the problem, do this..." + crlf2 +
+                 Paths.DriveP + crlf2 + "To fix the problem, do this..." + crlf2 +
                  "1.  Exit VELT and then re-start VELT as an Administrator." + crlf2 +
                  "2.  Enter Program Options (F9) and the System Configuration Tab, and then 'Manually identify...' "
                  "user accessible working file paths." +
@@ -145,6 +147,16 @@ std::string FolderName(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (!folder.empty()) folder += '/';
     return folder;
+}
+
+std::string ProgramFolderOf(const std::string& exeFolder) {
+    const std::string here = FolderName(exeFolder);
+    constexpr const char* kShippedFile = "REFERENCE.DAT";
+    if (vb::FileExists(here + kShippedFile)) return here;
+    std::error_code ec;
+    const fs::path installed = fs::weakly_canonical(fs::path(here) / ".." / "share" / "velt", ec);
+    if (!ec && vb::FileExists((installed / kShippedFile).string())) return FolderName(installed.string());
+    return here;
 }
 
 FolderPlaces EnvironmentFolderPlaces() {

@@ -48,4 +48,9 @@ void FolderForecast();
 // A folder name with exactly one trailing "/" (and "\" of an old settings file turned into "/").
 std::string FolderName(std::string folder);
 
+// The program folder of an executable in `exeFolder`: that folder itself in a build, where the
+// shipped files lie beside the executables, or "../share/velt/" of an installed copy (the
+// executables in <prefix>/bin, the shipped files and help pages in <prefix>/share/velt).
+std::string ProgramFolderOf(const std::string& exeFolder);
+
 }  // namespace velt

@@ -134,6 +134,21 @@ TEST_F(VeltProgramTest, AnFtpListThatCannotBeReadEndsWithTheHaltedCode) {
     EXPECT_TRUE(Has(r.err, "The FTP list file could not be read")) << r.err;
 }
 
+TEST_F(VeltProgramTest, MessagesShowFileNamesAsTheFileSystemHasThem) {
+    // A name the file system holds in UTF-8, also with characters Windows-1252 lacks.
+    const std::string folder = data("Zürich – été");
+    fs::create_directories(folder);
+    const std::string list = folder + "/Z\u00FCrich_\u6771\u4EAC.txt";
+    const VeltRun r = Velt({QString::fromStdString("FTP," + list)});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Has(r.err, "The FTP list file could not be read:\n\n" + list + "\n")) << r.err;
+    EXPECT_FALSE(Has(r.err, "Ã")) << r.err;
+    // The file part of a command line may hold no blank: the message repeats it as given.
+    const VeltRun blanks = Velt({QString::fromStdString(folder + "/Zürich – été.raw")});
+    EXPECT_EQ(blanks.exitCode, 2);
+    EXPECT_TRUE(Has(blanks.err, folder + "/Zürich – été.raw")) << blanks.err;
+}
+
 TEST_F(VeltProgramTest, AtExitExactlyTheWorkFilesGo) {
     const char* userWork[] = {"DATM.LST",     "DATMreturn.LST",  "retrieve.dat", "Forecasted.dat", "HodoData.dat",
                               "HodoText.dat", "Interactive.dat", "VELTFILE.dat", "VELTFILEX.dat"};

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/ItemFile.h"
+#include "core/RuntimeError.h"
 #include "core/StartupState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
@@ -153,6 +154,65 @@ TEST_F(LoadDriverTest, AQueuedPairLoadsTheFirstAndLeavesTheSecondQueued) {
     EXPECT_EQ(Start.LoadQueue, "");
     EXPECT_GT(Snd.PresLvl, 0);
     EXPECT_TRUE(prompts.asked().empty());  // no dialog for queued files
+}
+
+TEST_F(LoadDriverTest, QueuedNamesKeepTheirCase) {
+    // Names differing only in case are different files here: the queued name is the one opened.
+    dir.write("Oun.raw", ReadAll(Fixture("raw/current.raw")));
+    dir.write("OUN.RAW", "not a sounding\r\n");
+    dir.write("second.Raw", ReadAll(Fixture("raw/current.raw")));
+    Start.LoadQueue = "Oun.raw/second.Raw";
+    VeltLoad();
+    EXPECT_EQ(Paths.DataFileName, "Oun.raw");
+    EXPECT_EQ(Snd.VELTNAME, "Oun.raw");
+    EXPECT_GT(Snd.PresLvl, 0);
+    EXPECT_EQ(Start.LoadQueue, "second.Raw");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(LoadDriverTest, AMultiSectionLoadGivesTheDataFolderBackOnEveryPath) {
+    // Each file of a section is named with its folder; the data folder of the window stays.
+    const std::string kept = dir.path() + "/kept/";
+    std::filesystem::create_directories(kept);
+    std::filesystem::create_directories(dir.file("other"));
+    struct Case {
+        std::string name;
+        std::function<void()> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"a sounding", [&] { Choose(dir.write("other/a.raw", ReadAll(Fixture("raw/current.raw")))); }},
+        {"a file that is gone",
+         [&] {
+             Choose(dir.file("other/gone.raw"));
+             prompts.answer(1);
+         }},
+        {"an error while the coded parts are merged",
+         [&] {
+             Choose(dir.write("other/bulletin.txt", kBulletinLf));
+             selector.soundings.push_back({1, false});
+             auto nothing = [] {};
+             CodedHooks = {nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
+                           [] { return false; }, {}, {}};
+             // The merge fails after something moved the data folder.
+             CodedHooks.MergeCode = [&] {
+                 Paths.DriveD = dir.file("other/");
+                 vb::Raise(5);
+             };
+             prompts.answer(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        CodedHooks = {};
+        c.arrange();
+        Paths.DriveD = kept;
+        Words.LoadType_s = "VELTmultiCROS";
+        VeltLoad();
+        EXPECT_EQ(Paths.DriveD, kept);
+        EXPECT_EQ(Words.LoadType_s, "VELTCROS");
+        EXPECT_FALSE(prompts.pending());
+    }
 }
 
 TEST_F(LoadDriverTest, ANameInAnotherCaseFindsTheFileCopiedFromWindows) {

@@ -51,7 +51,7 @@ int ProgressForm::TwipsX(int twips) const { return twips * logicalDpiX() / 1440;
 int ProgressForm::TwipsY(int twips) const { return twips * logicalDpiY() / 1440; }
 
 void ProgressForm::SetText(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(platform::ToUtf8(text)));
+    label->setText(QString::fromStdString(platform::ShownUtf8(text)));  // may name a file
     label->repaint();
 }
 

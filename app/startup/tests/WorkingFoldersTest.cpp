@@ -115,6 +115,10 @@ TEST_F(WorkingFoldersTest, ARunThatMayNotWriteTheProgramFolderNeedsTheRecordedFo
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Aministrative Authority Problem");
     EXPECT_EQ(prompts.asked()[0].text.rfind("The VELT Program is not being allowed to create a working file", 0), 0u);
+    // It names the folder that refused the test file, not the all-users folder it could write.
+    EXPECT_NE(prompts.asked()[0].text.find("\r\n\r\n" + Paths.DriveP + "\r\n\r\n"), std::string::npos)
+        << prompts.asked()[0].text;
+    EXPECT_EQ(prompts.asked()[0].text.find(all()), std::string::npos);
     EXPECT_EQ(Paths.ServerPC, 0);
 
     // With the folder an administrator's run recorded (a Windows-style path is read too).

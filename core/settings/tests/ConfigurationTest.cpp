@@ -296,6 +296,17 @@ TEST_F(SystemConfigFile, TheDataFolderWrittenBackIsTheStartUpOneUnlessAsked) {
     EXPECT_EQ(Load.LoadedName, "");
 }
 
+TEST_F(SystemConfigFile, ASaveBeforeTheFileIsReadKeepsTheDataFolder) {
+    // Nothing was found at start-up yet: the data folder in use is the one written, not "".
+    const std::string data = folder("data");
+    Paths.SavedDriveD.clear();
+    Paths.DriveD = data;
+    SaveSystem();
+    EXPECT_EQ(Paths.DriveD, data);
+    GetSystem();
+    EXPECT_EQ(Paths.DriveD, data);
+}
+
 TEST_F(SystemConfigFile, AFailedSaveStopsEverySettingsWriteForTheRun) {
     Log.LogFlag = -1;
     Log.DriveLog = Paths.DriveUser;

@@ -207,8 +207,11 @@ std::vector<SettingsFileCase> BuildCases() {
                      SaveSystem();
                  },
                  [] { return std::set<const void*>{&Sys.SysSpareValue}; }, v, 101});
+    // The default configuration is one digit of the eight: it gets one other than "0" before
+    // the change, which leaves it as it is.
     c.push_back({"path file", [] { return Paths.DriveP + "VELT.SYS"; }, [] { return PathFileItems(); },
-                 [] { GetSys(); }, [] { SaveSys(); }, [] { return std::set<const void*>{}; }, v, 16});
+                 [] { GetSys(); }, [] { SaveSys(); }, [] { return std::set<const void*>{&PathSys.DefaultCFGnum_s}; },
+                 v, 16, [] { PathSys.DefaultCFGnum_s = "5"; }});
     c.push_back({"hodograph", [] { return ConfigFile(".HOD"); }, [] { return HodoItems(); }, [] { GetHodo(""); },
                  [] { SaveHodo(""); },
                  [] {
