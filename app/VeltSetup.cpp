@@ -19,7 +19,6 @@
 #include <string>
 
 #include "analysis/LookupTables.h"
-#include "app/HookWiring.h"
 #include "app/startup/WorkingFolders.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
@@ -47,7 +46,6 @@ int main(int argc, char** argv) {
     const std::string allUsers = FolderName(argv[2]);
     const std::string recorded = FolderName(argc == 4 ? argv[3] : argv[2]);
     try {
-        InstallHooks();
         Paths.DriveP = program;
         Paths.ServerPC = -1;  // the installation may write the program folder
         Paths.SettingsWritable = -1;
