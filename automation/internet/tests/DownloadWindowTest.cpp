@@ -10,6 +10,7 @@
 #include "automation/internet/tests/LoopbackServers.h"
 #include "automation/internet/ui/DownloadEditor.h"
 #include "automation/internet/ui/DownloadForm.h"
+#include "automation/internet/ui/DownloadFormVideos.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/settings/SystemConfig.h"
@@ -313,6 +314,64 @@ TEST_F(DownloadWindow, SiteEditorChecksAndHandsBack) {
     e2.Unload(platform::unloadmode::FormControlMenu);
     EXPECT_EQ(Words.MSG, "cancel");
     EXPECT_EQ(Net.A_s, "New");
+}
+
+TEST_F(DownloadWindow, ListAndLowerFrameFollowTheWindowHeight) {
+    // Stored layout: window 7500 twips (500 pixels), list 1800 (120), frame top 1980 (132).
+    Dwn = {};
+    Dwn.sites = {{"Albany", "http://h/x", "", "", "File", "Text"}};
+    Dwn.FormHeight = 7500;
+    Dwn.ListHeight = 1800;
+    Dwn.FrameTop = 1980;
+    SaveDownload();
+    DownloadForm& f = platform::Forms::Load<DownloadForm>("DownloadForm");
+    f.show();
+    QCoreApplication::processEvents();
+    struct Case {
+        int askW, askH;         // pixels asked of the window
+        int height, list, top;  // pixels the window shows
+    };
+    const Case cases[] = {
+        {560, 500, 500, 120, 132},  // the stored height: the stored places
+        {900, 600, 600, 220, 232},  // 100 pixels taller: list and frame follow, width held
+        {400, 300, 445, 65, 77},    // below 6675 twips: set back to it
+        {560, 520, 520, 140, 152},
+    };
+    for (const Case& c : cases) {
+        f.resize(c.askW, c.askH);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(c.askH);
+        EXPECT_EQ(f.width(), 560);
+        EXPECT_EQ(f.height(), c.height);
+        EXPECT_EQ(f.List1->height(), c.list);
+        EXPECT_EQ(f.Frame2->y(), c.top);
+        EXPECT_EQ(f.Frame2->y() + f.Frame2->height(), c.height);
+    }
+    // Closing stores the last layout; the next opening shows it again.
+    ASSERT_TRUE(platform::Forms::Unload("DownloadForm"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Dwn = {};
+    GetDownload();
+    EXPECT_EQ(Dwn.FormHeight, 520 * 15);
+    EXPECT_EQ(Dwn.ListHeight, 140 * 15);
+    EXPECT_EQ(Dwn.FrameTop, 152 * 15);
+    DownloadForm& g = platform::Forms::Load<DownloadForm>("DownloadForm");
+    g.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.height(), 520);
+    EXPECT_EQ(g.List1->height(), 140);
+    EXPECT_EQ(g.Frame2->y(), 152);
+}
+
+TEST_F(DownloadWindow, AWindowTopAboveTheScreenComesBackOnIt) {
+    auto& v = platform::Forms::Load<DownloadFormVideos>("DownloadFormVideos");
+    v.move(30, -200);
+    v.Form_Load();
+    EXPECT_EQ(v.frameGeometry().top(), 1);  // 10 twips
+    EXPECT_EQ(v.x(), 30);
+    v.move(30, 200);
+    v.Form_Load();
+    EXPECT_EQ(v.y(), 200);
 }
 
 }  // namespace

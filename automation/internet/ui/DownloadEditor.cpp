@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "automation/internet/InternetState.h"
+#include "automation/internet/ui/WindowTop.h"
 #include "core/HelpAccess.h"
 #include "core/ProgramState.h"
 #include "core/Procedure.h"
@@ -137,6 +138,7 @@ void DownloadEditor::Form_Load() {
     }
     ShowModeOptions();
     saved_ = false;
+    KeepTopOnScreen(*this);
 }
 
 void DownloadEditor::ShowModeOptions() {

@@ -19,6 +19,7 @@
 #include "automation/internet/ui/FTPing.h"
 #include "automation/internet/ui/Messages.h"
 #include "automation/internet/ui/Pointer.h"
+#include "automation/internet/ui/WindowTop.h"
 #include "core/ErrorReporter.h"
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
@@ -36,6 +37,10 @@
 namespace velt {
 
 namespace {
+
+// The window's width and the list's left edge and top, in twips.
+constexpr int kDownloadFormWidth = 8400;
+constexpr int kDownloadListLeft = 120;
 
 const std::string kCrLf(vb::CrLf);
 const std::string kCrLf2(vb::CrLf2);
@@ -85,27 +90,32 @@ std::string Kb(long long bytes) { return vb::Str(static_cast<long>(vb::CLng(stat
 
 DownloadForm::DownloadForm() : platform::Form("DownloadForm") {
     setWindowTitle(" Download Rawinsonde Data via Internet");
+    // The list and the lower frame are placed by the Resize event: the list's height and the
+    // frame's top follow the window's height; everything else lies inside the frame.
     auto* area = new QWidget(this);
-    auto* v = new QVBoxLayout(area);
     List1 = new QListWidget(area);
     List1->setObjectName("List1");
-    v->addWidget(List1);
-
-    auto* siteButtons = new QHBoxLayout();
-    cmdAdd = Button(area, "cmdAdd", "Add Site");
-    cmdEdit = Button(area, "cmdEdit", "Edit Site");
-    cmdDelete = Button(area, "cmdDelete", "Delete Site");
-    cmdRestore = Button(area, "cmdRestore", "Restore original data links");
-    SSCommand1 = Button(area, "SSCommand1", "Move item Up");
-    SSCommand2 = Button(area, "SSCommand2", "Move item Down");
-    SSCommand4 = Button(area, "SSCommand4", "Sort items");
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete, cmdRestore, SSCommand1, SSCommand2, SSCommand4})
-        siteButtons->addWidget(b);
-    v->addLayout(siteButtons);
 
     Frame2 = new QFrame(area);
     Frame2->setObjectName("Frame2");
     auto* lower = new QVBoxLayout(Frame2);
+    lower->setContentsMargins(8, 0, 8, 4);
+    auto* siteButtons = new QGridLayout();
+    cmdAdd = Button(Frame2, "cmdAdd", "Add Site");
+    cmdEdit = Button(Frame2, "cmdEdit", "Edit Site");
+    cmdDelete = Button(Frame2, "cmdDelete", "Delete Site");
+    cmdRestore = Button(Frame2, "cmdRestore", "Restore original data links");
+    SSCommand1 = Button(Frame2, "SSCommand1", "Move item Up");
+    SSCommand2 = Button(Frame2, "SSCommand2", "Move item Down");
+    SSCommand4 = Button(Frame2, "SSCommand4", "Sort items");
+    siteButtons->addWidget(cmdAdd, 0, 0);
+    siteButtons->addWidget(cmdEdit, 0, 1);
+    siteButtons->addWidget(cmdDelete, 0, 2);
+    siteButtons->addWidget(cmdRestore, 0, 3);
+    siteButtons->addWidget(SSCommand1, 1, 0);
+    siteButtons->addWidget(SSCommand2, 1, 1);
+    siteButtons->addWidget(SSCommand4, 1, 2);
+    lower->addLayout(siteButtons);
     SSFrame1 = new QGroupBox("Required Time Tokens", Frame2);
     SSFrame1->setObjectName("SSFrame1");
     auto* tokens = new QGridLayout(SSFrame1);
@@ -162,8 +172,10 @@ DownloadForm::DownloadForm() : platform::Form("DownloadForm") {
     SSCommand3 = Button(Frame2, "SSCommand3", "Videos");
     for (QPushButton* b : {cmdDownload, cmdCancel, cmdHelp, cmdLoad, SSCommand3}) mainButtons->addWidget(b);
     lower->addLayout(mainButtons);
-    v->addWidget(Frame2);
     setCentralWidget(area);
+    setFixedWidth(TwipsToPixels(kDownloadFormWidth));
+    setMinimumHeight(TwipsToPixels(kDownloadFormHeight));
+    resize(TwipsToPixels(kDownloadFormWidth), TwipsToPixels(kDownloadFormHeight));
     cmdCancel->setEnabled(false);
     cmdLoad->setEnabled(false);
 
@@ -206,10 +218,31 @@ void DownloadForm::Form_Load() {
         Label15->hide();
     }
     GetDownload();
-    // Window height in twips (15 twips to the pixel at the usual 96 dots per inch).
-    resize(width(), std::max(Dwn.FormHeight / 15, minimumSizeHint().height()));
-    List1->setMinimumHeight(Dwn.ListHeight / 15);
+    const int heightPx = std::max(TwipsToPixels(Dwn.FormHeight), TwipsToPixels(kDownloadFormHeight));
+    resize(TwipsToPixels(kDownloadFormWidth), heightPx);
+    LayOut(heightPx);
     FillSiteList();
+    KeepTopOnScreen(*this);
+}
+
+void DownloadForm::Form_Resize() {
+    if (WindowState() == platform::windowstate::Minimized) return;
+    // The width is held; a height below the least one is set back to it.
+    const int widthPx = TwipsToPixels(kDownloadFormWidth);
+    const int heightPx = std::max(height(), TwipsToPixels(kDownloadFormHeight));
+    if (width() != widthPx || height() != heightPx) resize(widthPx, heightPx);
+    LayOut(heightPx);
+}
+
+void DownloadForm::LayOut(int heightPx) {
+    // The stored list height and frame top belong to the stored window height; both move by
+    // the difference between the window's height and that one.
+    const int change = heightPx * kTwipsPerPixel - Dwn.FormHeight;
+    const int widthPx = TwipsToPixels(kDownloadFormWidth);
+    const int margin = TwipsToPixels(kDownloadListLeft);
+    List1->setGeometry(margin, margin, widthPx - 2 * margin, std::max(0, TwipsToPixels(Dwn.ListHeight + change)));
+    const int frameTop = TwipsToPixels(Dwn.FrameTop + change);
+    Frame2->setGeometry(0, frameTop, widthPx, std::max(0, heightPx - frameTop));
 }
 
 void DownloadForm::showEvent(QShowEvent* e) {
@@ -248,9 +281,9 @@ void DownloadForm::Form_Unload(int& /*Cancel*/) {
     if (Inet1) Inet1->Cancel();
     Net.BatchRun = 0;
     selectMode_ = false;
-    Dwn.FormHeight = height() * 15;
-    Dwn.ListHeight = List1->height() * 15;
-    Dwn.FrameTop = Frame2->y() * 15;
+    Dwn.FormHeight = height() * kTwipsPerPixel;
+    Dwn.ListHeight = List1->height() * kTwipsPerPixel;
+    Dwn.FrameTop = Frame2->y() * kTwipsPerPixel;
     SaveDownload();
     NormalPointer();
 }

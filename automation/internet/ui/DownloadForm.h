@@ -35,6 +35,7 @@ public:
     ~DownloadForm() override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
 
@@ -116,6 +117,8 @@ private:
     void ErrorTrap();
     void Ding();
     void ActivateOnce();
+    // Places the list and the lower frame for a window height (pixels).
+    void LayOut(int heightPx);
 
     std::string address_;  // the working address
     TokenFlags flags_;

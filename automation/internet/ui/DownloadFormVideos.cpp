@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "automation/internet/InternetState.h"
+#include "automation/internet/ui/WindowTop.h"
 #include "platform/Services.h"
 
 namespace velt {
@@ -23,5 +24,7 @@ DownloadFormVideos::DownloadFormVideos() : platform::Form("DownloadFormVideos") 
     connect(Command2, &QPushButton::clicked, this,
             [] { platform::CurrentServices().OpenWebAddress(NetAddresses.VideoProblems); });
 }
+
+void DownloadFormVideos::Form_Load() { KeepTopOnScreen(*this); }
 
 }  // namespace velt

@@ -12,6 +12,7 @@ class DownloadFormVideos : public platform::Form {
     Q_OBJECT
 public:
     DownloadFormVideos();
+    void Form_Load() override;
     QPushButton* Command1 = nullptr;  // General Information
     QPushButton* Command2 = nullptr;  // Problem Solving
 };

@@ -7,6 +7,7 @@
 #include "automation/internet/FtpLogon.h"
 #include "automation/internet/InternetState.h"
 #include "automation/internet/ui/Pointer.h"
+#include "automation/internet/ui/WindowTop.h"
 #include "core/Procedure.h"
 #include "platform/QtText.h"
 
@@ -45,6 +46,7 @@ void FTPform::Form_Load() {
     Text1->setText(platform::ToQString(Net.FTPhost));
     Text2->setText(platform::ToQString(Net.FTPuser));
     Text3->setText(platform::ToQString(Net.FTPpassword));
+    KeepTopOnScreen(*this);
 }
 
 void FTPform::Form_Activate() { NormalPointer(); }

@@ -8,6 +8,7 @@
 #include "automation/internet/InternetState.h"
 #include "automation/internet/ui/FTPform.h"
 #include "automation/internet/ui/Pointer.h"
+#include "automation/internet/ui/WindowTop.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -83,6 +84,7 @@ void FTPing::Form_Load() {
             files_ = {Net.F_s};
         }
     }
+    KeepTopOnScreen(*this);
 }
 
 void FTPing::showEvent(QShowEvent* e) {
