@@ -35,7 +35,8 @@ struct EngineState {
     int16_t MouseRecalc = 0;
     // 1 while the effective-inflow search re-runs the pipeline for trial parcels, 2 after it.
     int16_t ESRHsearch = 0;
-    // How far the run got; after a run-time error it tells where (the shared counter i).
+    // The shared counter i: the progress step at which a run's error trap caught a run-time
+    // error (set by the trap only; the steps themselves are local to each run).
     int16_t ProgressStep = 0;
     // The bad-data report of a potential refractivity above 10000 was given in this run.
     bool RefracReported = false;

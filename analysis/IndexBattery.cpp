@@ -295,7 +295,10 @@ private:
 
 void ParcelStart(int16_t mode) {
     switch (mode) {
-        case 0: Engine.LPLindex = 0; break;
+        case 0:
+            Engine.LPLindex = 0;
+            LowerLayerParcelToLevelZero();
+            break;
         case 1: Engine.LPLindex = 1; break;
         case 2: Call("Best", Best); break;
         case 3:

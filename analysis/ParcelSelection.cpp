@@ -224,9 +224,8 @@ void BestByCape() {
     LiftTrial(chosen);  // leaves the chosen parcel in level 0
 }
 
-}  // namespace
-
-void Lower100() {
+// Lower100 without the copy of its result.
+void BuildLowerLayer() {
     auto& a = Analysis;
     auto& P = Snd.PRS;
     auto& T = Snd.TMP;
@@ -305,6 +304,60 @@ void Lower100() {
     a.VirtTemp(0) = static_cast<float>((1 + a.MixRatio(0) / kEpsilon) / (1 + a.MixRatio(0)) * (T(0) + 273.16));
     a.Theta(0) = static_cast<float>(vb::Pow(vb::Div(1000, P(0)), 0.2856) * (T(0) + 273.16));
     a.MeanMixDewPt = MeanMixDewPoint();
+}
+
+template <class T>
+T AtZero(const vb::Array<T>& a) {
+    return a.allocated() ? a(0) : T{};
+}
+
+template <class T>
+void SetZero(vb::Array<T>& a, T v) {
+    if (a.allocated()) a(0) = v;
+}
+
+// Level 0 as the mean lower-layer parcel left it.
+void KeepLowerLayerParcel() {
+    const auto& a = Analysis;
+    auto& k = Analysis.LowerLayerParcel;
+    k.kept = true;
+    k.P = AtZero(Snd.PRS);
+    k.T = AtZero(Snd.TMP);
+    k.Td = AtZero(Snd.DPT);
+    k.WetBulbT = AtZero(a.WetBulbT);
+    k.ThetaE = AtZero(a.ThetaE);
+    k.Theta = AtZero(a.Theta);
+    k.RHpct = AtZero(a.RHpct);
+    k.VirtTemp = AtZero(a.VirtTemp);
+    k.MixRatio = AtZero(a.MixRatio);
+    k.SatVapPrs = AtZero(a.SatVapPrs);
+    k.VapPrs = AtZero(a.VapPrs);
+    k.LvlHgt = AtZero(a.LvlHgt);
+}
+
+}  // namespace
+
+void Lower100() {
+    BuildLowerLayer();
+    KeepLowerLayerParcel();
+}
+
+void LowerLayerParcelToLevelZero() {
+    auto& a = Analysis;
+    const auto& k = a.LowerLayerParcel;
+    if (!k.kept) return;
+    SetZero(Snd.PRS, k.P);
+    SetZero(Snd.TMP, k.T);
+    SetZero(Snd.DPT, k.Td);
+    SetZero(a.WetBulbT, k.WetBulbT);
+    SetZero(a.ThetaE, k.ThetaE);
+    SetZero(a.Theta, k.Theta);
+    SetZero(a.RHpct, k.RHpct);
+    SetZero(a.VirtTemp, k.VirtTemp);
+    SetZero(a.MixRatio, k.MixRatio);
+    SetZero(a.SatVapPrs, k.SatVapPrs);
+    SetZero(a.VapPrs, k.VapPrs);
+    SetZero(a.LvlHgt, k.LvlHgt);
 }
 
 void Best() {

@@ -11,6 +11,9 @@ namespace velt {
 // parcel can be formed (no surface dew point, a single level, no dew point below the top).
 void Lower100();
 
+// Level 0 back to the mean lower-layer parcel of the last Lower100 (nothing before the first).
+void LowerLayerParcelToLevelZero();
+
 // The most unstable parcel: the level of highest wet-bulb potential temperature (sets
 // Engine.LPLindex), or, with BestParcelMethod 1, the whole millibar of largest CAPE found by
 // lifting a parcel from each (the analysis run re-entered once per millibar); that parcel is

@@ -10,6 +10,7 @@
 #include "analysis/StandardAtmosphere.h"
 #include "analysis/StationChecks.h"
 #include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/Hooks.h"
 #include "core/Procedure.h"
@@ -18,6 +19,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/DataConsistency.h"
@@ -31,6 +33,29 @@ namespace st = platform::style;
 
 constexpr double kFoot = 0.3048;          // m
 constexpr float kLowestPressure = 0.001f; // mb: a level at or above this ends the sounding
+
+// The progress step of the run now going on. Each run keeps its own, so a run entered from
+// inside another (a trial parcel) never changes the step the outer run's trap reports.
+int16_t* g_runStep = nullptr;
+
+class RunStep {
+public:
+    RunStep() : previous_(g_runStep) { g_runStep = &step_; }
+    ~RunStep() { g_runStep = previous_; }
+    RunStep(const RunStep&) = delete;
+    RunStep& operator=(const RunStep&) = delete;
+    int16_t value() const { return step_; }
+
+private:
+    int16_t step_ = 0;
+    int16_t* previous_;
+};
+
+// The hourglass, unless the run serves the printer, a drag or the arrow-key scroll.
+void BusyPointer() {
+    if (Draw.PrintFlag == 0 && Modes.DragEdit == 0 && Modes.ScrollKey.empty())
+        platform::SetProgramPointer(platform::kBusyPointer);
+}
 
 // Two decimals, as the frame pressures are written and read back.
 float TwoDecimals(double p) { return static_cast<float>(vb::Val(vb::Format(p, "###0.00"))); }
@@ -51,6 +76,7 @@ StageEnd InsufficientData() {
         return StageEnd::Return;
     }
     if (!Modes.ForecastMode && !Snd.VELTINFO.empty() && !Modes.SectionBuild && !Modes.MultiSelectLoad) {
+        platform::SetProgramPointer(platform::kDefaultPointer);
         const std::string para(vb::CrLf2);
         AnalysisBox("Insufficient data found for " + Snd.VELTINFO + para + "VELT thinks this data format is:  " +
                         Snd.DataForm_s + para +
@@ -156,7 +182,9 @@ void CalcCheck(std::string_view rest) {
     if (Log.LogFlag == -1) LogWrite("VELTMATH:VeltCalc:" + std::string(rest));
 }
 
-void SetProgressStep(int16_t step) { Engine.ProgressStep = step; }
+void SetProgressStep(int16_t step) {
+    if (g_runStep) *g_runStep = step;
+}
 
 int AnalysisBox(const std::string& text, int style) {
     Words.Answer = platform::CurrentPrompts().MsgBox(text, style, Snd.VELTNAME);
@@ -164,6 +192,7 @@ int AnalysisBox(const std::string& text, int style) {
 }
 
 void VeltCalcExit() {
+    platform::SetProgramPointer(platform::kDefaultPointer);
     Engine.RecalcMode = 0;
     CalcCheck("999");
 }
@@ -173,7 +202,7 @@ void VeltCalc(int16_t quick) {
     if (Snd.DataForm_s == "HALO/VAD") return;  // scan files carry no profile to analyse
     Words.ErrorMSG.clear();
     Modes.BlankData = 0;
-    SetProgressStep(0);
+    const RunStep step;
     CalcCheck("099 - DataSet$: " + Words.DataSet_s);
     CalcCheck("100 - File: " + Snd.VELTNAME);
     CalcCheck("101 - Info: " + Snd.VELTINFO);
@@ -185,6 +214,7 @@ void VeltCalc(int16_t quick) {
         return;
     }
 
+    BusyPointer();
     Progress.ProgressText = std::string(kCalculatingText);
     StatusUpdate();
     WHATSUB("VELTcalculations");
@@ -201,6 +231,7 @@ void VeltCalc(int16_t quick) {
     if (failed) {
         // Reported outside the handler, so the report is the bad-sounding one whatever failed;
         // the partial results stay and ProgressStep tells how far the run got.
+        Engine.ProgressStep = step.value();
         Errors(progerr::BadSounding);
         Words.MSG = std::string(word::QcError);
     }

@@ -43,7 +43,8 @@ void ForgetShortenedRun();
 // The common exit of the run.
 void VeltCalcExit();
 
-// The run's progress step (reported by its error trap).
+// The progress step of the run going on (each run, an inner trial run too, has its own; the
+// error trap hands it on in Engine.ProgressStep).
 void SetProgressStep(int16_t step);
 
 // A message box of the analysis: titled with the sounding's name; the answer is kept in

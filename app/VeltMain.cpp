@@ -25,6 +25,7 @@
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     // Pictures are written with Qt's image writers (GIF through giflib).
     platform::QtImageFiles images;
     platform::SetImageFiles(&images);
+    // The busy pointer the logic asks for is shown over every window.
+    const platform::ScopedPointerDisplay pointer(platform::SetScreenPointer);
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();

@@ -11,6 +11,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 
 namespace velt {
 
@@ -159,7 +160,7 @@ int PendingErrorNumber() {
 void Errors() { Errors(0); }
 
 void Errors(int number, float x) {
-    // (The busy pointer is the window's business; it goes back to normal with the event.)
+    platform::SetProgramPointer(platform::kDefaultPointer);
     int pending = PendingErrorNumber();
     if (pending != 0) number = pending;
     ComposeMessage(number, x);

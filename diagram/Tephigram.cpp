@@ -115,7 +115,7 @@ void TephiPlot() {
         for (double T = Cfg.TempMin - 50; T <= Cfg.TempMax; T += 2) Isotherm(T, kLightGrey);
     if (Printing()) DrawTarget().SetDrawWidth(3);
 
-    if (!Snd.VELTNAME.empty() && On(Cfg.ShadeGroundBlock) && !Modes.CompareMode && Snd.PresLvl > 0) {
+    if (!Snd.VELTNAME.empty() && On(Cfg.ShadeGroundBlock) && !Modes.CompareMode) {
         Draw.ColorNumber = kGroundColor;
         ColorSet(kGroundColor);
         Lines(Layout.DiagLeft, Layout.DiagBottom - 20, Layout.DiagLeft + Layout.DiagFrameWidth, Layout.DiagBottom,

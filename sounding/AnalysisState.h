@@ -137,6 +137,15 @@ struct AnalysisResults {
     float ConvTemp = 0;         // convective temperature, deg C
     float MeanMixDewPt = 0;     // surface dew point with the mean lower-layer mixing ratio, deg C
     float MeanMixRat = 0;       // mean mixing ratio of the lower layer, kg/kg
+    // Level 0 as the mean lower-layer parcel left it. The most unstable search and the parcel
+    // lifted from a chosen pressure build their own parcels in level 0, and the shortened runs
+    // resize some level arrays, so the lower-layer pass puts this copy back before it lifts.
+    struct LevelZero {
+        bool kept = false;
+        float P = 0, T = 0, Td = 0, WetBulbT = 0, ThetaE = 0, Theta = 0, RHpct = 0, VirtTemp = 0;
+        float MixRatio = 0, SatVapPrs = 0, VapPrs = 0;
+        int32_t LvlHgt = 0;
+    } LowerLayerParcel;
 
     // ---- CAPE and CIN of the parcel lifted last (J/kg) -----------------------------------------
     float CINval = 0, CAPExkm = 0, HailCAPE = 0;

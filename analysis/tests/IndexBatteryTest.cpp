@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/ParcelTestSupport.h"
 #include "core/DiagramDisplay.h"
@@ -167,6 +168,52 @@ TEST_F(IndexBatteryTest, ShortenedRunsStopWhereTheyShould) {
         }
         Log = {};
     }
+}
+
+// The soaring window's and the indices listing's shortened runs recompute the levels' potential
+// temperatures but not the lower layer: they lift the same lower-layer parcel as the full run.
+TEST_F(IndexBatteryTest, ShortenedRunsLiftTheSameLowerLayerParcel) {
+    SetNormanSounding();
+    Pgm.LPLmode = 0;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    const AnalysisResults full = Analysis;
+    ASSERT_GT(full.LFCprs, 0);
+    for (int16_t mode : {11, 13}) {
+        SCOPED_TRACE(mode);
+        Engine.RecalcMode = mode;
+        VeltCalc(0);
+        const auto& a = Analysis;
+        EXPECT_EQ(Pgm.LPLmode, 0);
+        EXPECT_EQ(a.CAPval, full.CAPval);
+        EXPECT_EQ(a.LCLprs, full.LCLprs);
+        EXPECT_EQ(a.LFCprs, full.LFCprs);
+        EXPECT_EQ(a.ELprs, full.ELprs);
+        EXPECT_EQ(a.CAPEplus, full.CAPEplus);
+        EXPECT_EQ(a.CINval, full.CINval);
+        EXPECT_EQ(a.LIval, full.LIval);
+        EXPECT_EQ(a.Theta(0), full.Theta(0));
+    }
+}
+
+// The trial runs of the most unstable search keep their own progress steps: a failure of the
+// outer run right after a trial reports the outer run's step (65, the first pass done), not the
+// trial's last (60).
+TEST_F(IndexBatteryTest, ATrialRunLeavesTheOuterRunsProgressStep) {
+    SetNormanSounding();
+    Pgm.BestParcelMethod = 1;
+    int steps = 0;
+    AnalysisHooks.ProgressBox = [&steps](const std::string&, const std::string&) {
+        ++steps;
+        vb::Raise(6);
+    };
+    prompts.answer(ans::OK);
+    VeltCalc(1);  // quick: no downdraft search, whose progress goes the same way
+    AnalysisHooks.ProgressBox.uninstall();
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(Called("pass 3"));
+    EXPECT_EQ(Words.MSG, "QC-ERROR");
+    EXPECT_EQ(Engine.ProgressStep, 65);
 }
 
 TEST_F(IndexBatteryTest, AParcelWithoutADewPointHasNoLevelsButThePassGoesOn) {

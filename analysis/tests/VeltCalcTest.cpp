@@ -4,7 +4,9 @@
 
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/PipelineTestSupport.h"
+#include "core/DrawState.h"
 #include "diagram/Transforms.h"
+#include "platform/ScreenPointer.h"
 
 namespace velt {
 namespace {
@@ -139,6 +141,47 @@ TEST_F(VeltCalcTest, ARunTimeErrorIsReportedAsBadData) {
     EXPECT_NE(prompts.asked()[0].text.find("This sounding has bad data or a non-standard format."), std::string::npos);
     EXPECT_EQ(Words.MSG, "QC-ERROR");
     EXPECT_EQ(Engine.ProgressStep, 6);
+}
+
+// The hourglass over the run and the default pointer at its end; no hourglass while the run
+// serves the printer, a drag or the arrow-key scroll; the report of a run-time error gives the
+// default pointer back.
+TEST_F(VeltCalcTest, TheBusyPointerOverTheRun) {
+    struct Case {
+        const char* name;
+        int16_t print, drag;
+        const char* scroll;
+        bool fail;
+        std::vector<int> shown;
+    } cases[] = {
+        {"plain", 0, 0, "", false, {11, 0}},
+        {"printer", -1, 0, "", false, {0}},
+        {"drag", 0, -1, "", false, {0}},
+        {"scroll", 0, 0, "Down", false, {0}},
+        {"run-time error", 0, 0, "", true, {11, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        prompts.clear();
+        std::vector<int> shown;
+        const platform::ScopedPointerDisplay display([&shown](int p) { shown.push_back(p); });
+        SetPlainSounding();
+        Draw.PrintFlag = c.print;
+        Modes.DragEdit = c.drag;
+        Modes.ScrollKey = c.scroll;
+        if (c.fail) {
+            Snd.TMP(3) = 3e38f;
+            Modes.NoDataChecks = -1;
+            Modes.XSoundingMode = -1;
+            prompts.answer(ans::OK);
+        }
+        VeltCalc(0);
+        EXPECT_EQ(Words.MSG == "QC-ERROR", c.fail);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
+        Draw = {};
+    }
 }
 
 TEST_F(VeltCalcTest, HemisphereOfTheRun) {

@@ -99,5 +99,46 @@ TEST_F(WyomingSoundingTest, ParcelsAgreeWithOtherMethods) {
     }
 }
 
+// The lower-layer parcel is lifted from its own level 0 whichever way the most unstable parcel
+// is found, though the search CAPE by CAPE builds its trial parcels in level 0 too.
+TEST_F(WyomingSoundingTest, TheLowerLayerAndTheMostUnstableParcelsDifferUnderBothSearches) {
+    VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
+    const std::vector<Row> rows = ReadListing(path);
+    struct Parcel {
+        float LCLprs, LFCprs, ELprs, CAPE, CIN, LI;
+    };
+    auto lift = [&](int16_t method, int16_t parcel) {
+        levels.clear();
+        LoadListing(rows);
+        Pgm.BestParcelMethod = method;
+        Pgm.LPLmode = parcel;
+        VeltCalc(0);
+        EXPECT_NE(Words.MSG, "QC-ERROR");
+        const auto& a = Analysis;
+        return Parcel{a.LCLprs, a.LFCprs, a.ELprs, a.CAPEplus, a.CINval, a.LIval};
+    };
+    Parcel lowerLayer[2], mostUnstable[2];
+    for (int16_t method : {0, 1}) {
+        SCOPED_TRACE(method);
+        const Parcel ml = lowerLayer[method] = lift(method, 0);
+        EXPECT_EQ(ml.CAPE, Analysis.MLCAPE);
+        const Parcel mu = mostUnstable[method] = lift(method, 2);
+        EXPECT_EQ(mu.CAPE, Analysis.MUCAPE);
+        // The 886-mb parcel is moister than the mean of the lowest 100 mb.
+        EXPECT_LT(ml.CAPE, mu.CAPE);
+        EXPECT_NE(ml.LCLprs, mu.LCLprs);
+        EXPECT_NE(ml.LFCprs, mu.LFCprs);
+        EXPECT_NE(ml.CIN, mu.CIN);
+        EXPECT_GT(ml.LI, mu.LI);
+    }
+    // The search does not change the lower-layer parcel.
+    EXPECT_EQ(lowerLayer[0].LCLprs, lowerLayer[1].LCLprs);
+    EXPECT_EQ(lowerLayer[0].LFCprs, lowerLayer[1].LFCprs);
+    EXPECT_EQ(lowerLayer[0].ELprs, lowerLayer[1].ELprs);
+    EXPECT_EQ(lowerLayer[0].CAPE, lowerLayer[1].CAPE);
+    EXPECT_EQ(lowerLayer[0].CIN, lowerLayer[1].CIN);
+    EXPECT_EQ(lowerLayer[0].LI, lowerLayer[1].LI);
+}
+
 }  // namespace
 }  // namespace velt

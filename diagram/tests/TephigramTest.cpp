@@ -92,14 +92,29 @@ TEST_F(TephigramTest, TheGroundBelowALoadedSoundingIsHatchedWithIsobars) {
     ColorSet(39);
     // As the recording writes it (six digits).
     const long ground = static_cast<long>(std::stod(test::Rec(ResolveColor(39))));
-    for (const bool shaded : {true, false}) {
+    struct Case {
+        const char* what;
+        bool shaded, windsOnly, compare;
+        bool hatched;
+    } cases[] = {
+        {"shaded", true, false, false, true},
+        {"not shaded", false, false, false, false},
+        // A sounding of winds only stands on the standard-atmosphere frame the analysis gives it.
+        {"winds only", true, true, false, true},
+        {"compared", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         screen.clearCalls();
         SmallSounding({960, 500}, {0, 18000});
-        Cfg.ShadeGroundBlock = shaded ? -1 : 0;
+        if (c.windsOnly) Snd.PresLvl = 0;
+        Cfg.ShadeGroundBlock = c.shaded ? -1 : 0;
+        Modes.CompareMode = c.compare ? -1 : 0;
         TephiPlot();
+        Modes.CompareMode = 0;
         long hatch = 0;
         for (const test::LineCall& l : test::LineCalls(screen)) hatch += l.colour == ground ? 1 : 0;
-        if (shaded) {
+        if (c.hatched) {
             EXPECT_GT(hatch, 20);
         } else {
             EXPECT_EQ(hatch, 0);
