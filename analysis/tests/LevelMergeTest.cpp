@@ -93,6 +93,40 @@ TEST_F(LevelMergeTest, PressureReportedWindsAreAddedOnce) {
     }
 }
 
+// The winds sort by height keeping reports of one height in their order, so the repeated height
+// keeps the later report: a pressure-reported wind at the height of a reported one replaces it,
+// also when a lower pressure-reported wind follows it.
+TEST_F(LevelMergeTest, WindsOfOneHeightKeepTheirOrder) {
+    const std::vector<test::PLevel> levels{{980, 20, 12}, {950, 18, 10}, {900, 14, 6}, {850, 10, 2},
+                                           {700, 0, -10}, {500, -15, -30}, {300, -40, -55}};
+    SetSounding(levels, {{0, 180, 10}}, 300, "FSL");
+    VeltCalc(0);
+    long at850 = 0;
+    for (long m = 1; m <= Analysis.AllLvl; ++m)
+        if (Analysis.AllPRS(m) == 850) at850 = m;
+    ASSERT_GT(at850, 0);
+    const double h850 = vb::RoundEven((Snd.HT(at850) - Snd.ElevF) * 0.3048);
+
+    Reset();
+    SetSounding(levels, {{0, 180, 10}, {h850, 250, 25}}, 300, "FSL");
+    Snd.PresLvlX = 2;
+    Snd.PWindPRS.redim(2);
+    Snd.PWindDIR.redim(2);
+    Snd.PWindSPD.redim(2);
+    Snd.PWindPRS(1) = 850;
+    Snd.PWindDIR(1) = 300;
+    Snd.PWindSPD(1) = 35;
+    Snd.PWindPRS(2) = 900;  // lower, and after it
+    Snd.PWindDIR(2) = 310;
+    Snd.PWindSPD(2) = 30;
+    VeltCalc(0);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_EQ(Snd.DIR(2), 310);
+    EXPECT_EQ(Snd.HGT(3), h850);
+    EXPECT_EQ(Snd.DIR(3), 300);
+    EXPECT_EQ(Snd.SPD(3), 35);
+}
+
 TEST_F(LevelMergeTest, RepeatedWindLevelsLeaveOne) {
     SetSounding({{1000, 20, 10}, {900, 12, 2}, {800, 5, -5}},
                 {{0, 180, 10}, {300, 200, 15}, {300, 200, 15}, {300, 200, 15}, {600, 210, 20}, {600, 215, 20}}, 0,

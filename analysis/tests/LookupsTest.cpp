@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/LayerHelpers.h"
 #include "analysis/ProfileLookups.h"
@@ -230,6 +231,24 @@ TEST_F(LookupsTest, SortWindsKeepsEqualHeightsInOrder) {
     EXPECT_EQ(Snd.DIR(2), 200);
     EXPECT_EQ(Snd.DIR(3), 190);
     EXPECT_EQ(Snd.DIR(4), 210);
+
+    // Two reports at one height above a lower one that comes later: an exchange of the lower
+    // one with the first of them would turn the pair round.
+    SetSounding({}, {{300, 190, 2}, {300, 210, 4}, {100, 200, 3}, {300, 220, 6}}, 0);
+    Snd.WindWFlag = -1;
+    Snd.VVEL.redim(4);
+    for (long i = 1; i <= 4; ++i) Snd.VVEL(i) = static_cast<float>(i);
+    SortWinds();
+    std::vector<int> dirs;
+    std::vector<float> vvel;
+    for (long i = 1; i <= 4; ++i) {
+        dirs.push_back(Snd.DIR(i));
+        vvel.push_back(Snd.VVEL(i));
+    }
+    EXPECT_EQ(dirs, (std::vector<int>{200, 190, 210, 220}));
+    EXPECT_EQ(vvel, (std::vector<float>{3, 1, 2, 4}));
+    EXPECT_EQ(Snd.SPD(1), 3);
+    EXPECT_EQ(Snd.HGT(4), 300);
 }
 
 TEST_F(LookupsTest, ThicknessAndLayerHeights) {

@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <string>
 
+#include "core/settings/PathFile.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/ConfigTitle.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -14,6 +16,7 @@
 #include "diagram/tests/DrawFixture.h"
 #include "platform/ImageSurface.h"
 #include "platform/PrinterSurface.h"
+#include "platform/RecordingSurface.h"
 #include "platform/tests/support/QtTestSupport.h"
 
 namespace velt {
@@ -87,6 +90,68 @@ TEST_F(DrawPrintTest, ThePrintedPageLeavesOutLowTextAndDrawsLowLinesInTheBackgro
         current = kind;
     }
     EXPECT_EQ(bands, "RKKB");
+}
+
+// The configuration's title: on the printed page only when it is printed as well as shown; in
+// a Custom View panel with the fonts of a font ratio of 1, the caller's ratio kept afterwards.
+TEST_F(DrawPrintTest, TheConfigurationTitleOnThePageAndTheScreen) {
+    PathSys = {};
+    PathSys.ConfigTitle(3) = "Field trials";
+    Paths.CFGnum_s = "3";
+    const std::string title = "VELT Config #4: Field trials (loop)";
+    struct Case {
+        const char* what;
+        int16_t shown, printed;
+        bool onPage;
+    } cases[] = {
+        {"shown and printed", -1, -1, true},
+        {"shown, not printed", -1, 0, false},
+        {"not shown", 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        velt::test::TempDir dir;
+        const std::string pdf = dir.file("config.pdf");
+        auto qprinter = platform::PrinterSurface::PdfPrinter(pdf);
+        {
+            platform::PrinterSurface page(*qprinter);
+            SurfacePrinter<platform::PrinterSurface> printer(page);
+            platform::ImageSurface screen(644, 480);
+            Draw.DrawSurface = &screen;
+            Draw.Printer = &printer;
+            Draw.PrintFlag = -1;
+            PathSys.ShowConfigTitle = c.shown;
+            PathSys.PrintConfigTitle = c.printed;
+            PrintConfig("loop");
+            Draw.PrintFlag = 0;
+            Draw.Printer = nullptr;
+            page.EndDoc();
+        }
+        const std::string text = RunTool("pdftotext", {QString::fromStdString(pdf), "-"});
+        EXPECT_EQ(text.find(title) != std::string::npos, c.onPage) << text;
+    }
+
+    // On the screen of a Custom View panel.
+    platform::RecordingSurface screen(644, 480, 15);
+    Draw.DrawSurface = &screen;
+    PathSys.ShowConfigTitle = -1;
+    PathSys.PrintConfigTitle = 0;
+    Modes.CustomViewMode = -1;
+    Screen.FontRatio = 1;
+    SetFonts();
+    const double atOne = Fonts.FontArial4.size;
+    Screen.FontRatio = 1.5f;
+    SetFonts();
+    ASSERT_NE(Fonts.FontArial4.size, atOne);
+    PrintConfig("");
+    EXPECT_EQ(Screen.FontRatio, 1.5f);
+    EXPECT_EQ(Fonts.FontArial4.size, atOne);
+    bool printed = false;
+    for (const std::string& call : screen.calls())
+        if (call.find("\"VELT Config #4: Field trials\"") != std::string::npos) printed = true;
+    EXPECT_TRUE(printed);
+    PathSys = {};
+    Paths = {};
 }
 
 }  // namespace
