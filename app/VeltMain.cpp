@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     velt::Progress.ProgressForm = progress;
     QObject::connect(progress, &QObject::destroyed, [] { velt::Progress.ProgressForm = nullptr; });
     // Long list operations show the hourglass over every window.
-    velt::Flood.ScreenPointer = platform::SetScreenPointer;
+    velt::Flood.ScreenPointer = platform::SetProgramPointer;
     platform::Forms::Show(name);
 
     // The merge utility finds this window under the program's name and may ask it to close.
