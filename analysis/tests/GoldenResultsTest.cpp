@@ -28,6 +28,7 @@
 #include "analysis/AnalysisHooks.h"
 #include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/tests/VaisalaEdt.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
@@ -163,31 +164,8 @@ void PutResults(Snapshot& s) {
     s.put("Words.ErrorFlag", static_cast<int32_t>(Words.ErrorFlag));
 }
 
-// The data rows of a Vaisala MW41 EDT text export: elapsed time, height above sea level,
-// pressure, temperature, dew point, humidity, speed (m/s), direction, ...
-struct EdtRow {
-    double height, pres, temp, dewp, speed, dir;
-};
-
-std::vector<EdtRow> ReadEdt(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    std::vector<EdtRow> rows;
-    bool data = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("Elapsed time", 0) == 0) {
-            std::getline(in, line);  // the units
-            data = true;
-            continue;
-        }
-        if (!data) continue;
-        std::istringstream f(line);
-        double t;
-        EdtRow r{};
-        if (f >> t >> r.height >> r.pres >> r.temp >> r.dewp >> t >> r.speed >> r.dir) rows.push_back(r);
-    }
-    return rows;
-}
+using test::EdtRow;
+using test::ReadEdt;
 
 // The ascent as a RAW file of our own: every tenth record where the pressure falls as a
 // pressure level, every tenth where the height rises as a wind level, heights above the release.

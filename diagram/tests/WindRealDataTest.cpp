@@ -22,6 +22,7 @@
 #include "platform/QtText.h"
 #include "diagram/Graph.h"
 #include "diagram/WindProfile.h"
+#include "analysis/tests/VaisalaEdt.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "sounding/RawFile.h"
 
@@ -30,31 +31,8 @@ namespace {
 
 constexpr double kKnotsPerMs = 1 / 0.514444;
 
-struct Record {
-    double height, pres, temp, dewp, speed, dir;
-};
-
-// The data rows of a Vaisala MW41 EDT text export: elapsed time, height above sea level,
-// pressure, temperature, dew point, humidity, speed (m/s), direction, ...
-std::vector<Record> ReadEdt(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    std::vector<Record> rows;
-    bool data = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("Elapsed time", 0) == 0) {
-            std::getline(in, line);  // the units
-            data = true;
-            continue;
-        }
-        if (!data) continue;
-        std::istringstream f(line);
-        double t;
-        Record r{};
-        if (f >> t >> r.height >> r.pres >> r.temp >> r.dewp >> t >> r.speed >> r.dir) rows.push_back(r);
-    }
-    return rows;
-}
+using Record = test::EdtRow;
+using test::ReadEdt;
 
 class WindRealDataTest : public test::DiagramTest {
 protected:
