@@ -172,45 +172,8 @@ using test::ReadEdt;
 void ConvertAscent(const std::string& edt, const std::string& raw) {
     const std::vector<EdtRow> rows = ReadEdt(edt);
     ASSERT_GT(rows.size(), 3000u);
-    std::vector<EdtRow> p, w;
-    long np = 0, nw = 0;
-    for (const EdtRow& r : rows) {
-        if (p.empty() || r.pres < p.back().pres) {
-            if (np++ % 10 == 0) p.push_back(r);
-        }
-        if (w.empty() || r.height > w.back().height) {
-            if (nw++ % 10 == 0) w.push_back(r);
-        }
-    }
     Snd = {};
-    const long n = static_cast<long>(p.size()), m = static_cast<long>(w.size());
-    Snd.PresLvl = static_cast<int16_t>(n);
-    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(n);
-    for (long i = 1; i <= n; ++i) {
-        const EdtRow& r = p[static_cast<std::size_t>(i - 1)];
-        Snd.PRS(i) = static_cast<float>(r.pres);
-        Snd.TMP(i) = static_cast<float>(r.temp);
-        Snd.DPT(i) = static_cast<float>(r.dewp);
-    }
-    Snd.WindLvl = static_cast<int16_t>(m);
-    Snd.HGT.redim(m);
-    Snd.DIR.redim(m);
-    Snd.SPD.redim(m);
-    for (long i = 1; i <= m; ++i) {
-        const EdtRow& r = w[static_cast<std::size_t>(i - 1)];
-        Snd.HGT(i) = std::round((r.height - rows[0].height) * 10) / 10;
-        const int16_t dir = static_cast<int16_t>(std::lround(r.dir));
-        Snd.DIR(i) = dir == 0 ? 360 : dir;
-        Snd.SPD(i) = static_cast<float>(r.speed / 0.514444);
-    }
-    Snd.ElevM = static_cast<float>(rows[0].height);
-    Snd.ElevF = static_cast<float>(vb::RoundEven(rows[0].height / 0.3048));
-    Snd.LatDM = 40.5878;
-    Snd.LonDM = 105.1477;
-    Snd.LatHem = "N";
-    Snd.LonHem = "W";
-    Snd.WMO_s = "00000";
-    Snd.VELTNAME = "MW41.RAW";
+    test::FillAscent(rows, 10);
     Snd.VELTINFO = "MW41 RS41-SGP 2020-02-18 22:19, every tenth record";
     SaveRAW(raw, 0, 0, 0, 0, 0);
     Snd = {};

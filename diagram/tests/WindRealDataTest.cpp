@@ -29,7 +29,6 @@
 namespace velt {
 namespace {
 
-constexpr double kKnotsPerMs = 1 / 0.514444;
 
 using Record = test::EdtRow;
 using test::ReadEdt;
@@ -42,39 +41,7 @@ protected:
     // The ascent as a RAW file: pressure levels where the pressure falls, wind levels where the
     // height rises, heights above the release point.
     void LoadAscent(const std::vector<Record>& rows) {
-        std::vector<Record> p, w;
-        for (const Record& r : rows) {
-            if (p.empty() || r.pres < p.back().pres) p.push_back(r);
-            if (w.empty() || r.height > w.back().height) w.push_back(r);
-        }
-        const long n = static_cast<long>(p.size()), m = static_cast<long>(w.size());
-        Snd.PresLvl = static_cast<int16_t>(n);
-        for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(n);
-        for (long i = 1; i <= n; ++i) {
-            const Record& r = p[static_cast<std::size_t>(i - 1)];
-            Snd.PRS(i) = static_cast<float>(r.pres);
-            Snd.TMP(i) = static_cast<float>(r.temp);
-            Snd.DPT(i) = static_cast<float>(r.dewp);
-        }
-        Snd.WindLvl = static_cast<int16_t>(m);
-        Snd.HGT.redim(m);
-        Snd.DIR.redim(m);
-        Snd.SPD.redim(m);
-        for (long i = 1; i <= m; ++i) {
-            const Record& r = w[static_cast<std::size_t>(i - 1)];
-            Snd.HGT(i) = std::round((r.height - rows[0].height) * 10) / 10;
-            const int16_t dir = static_cast<int16_t>(std::lround(r.dir));
-            Snd.DIR(i) = dir == 0 ? 360 : dir;
-            Snd.SPD(i) = static_cast<float>(r.speed * kKnotsPerMs);
-        }
-        Snd.ElevM = static_cast<float>(rows[0].height);
-        Snd.ElevF = static_cast<float>(vb::RoundEven(rows[0].height / 0.3048));
-        Snd.LatDM = 40.5878;
-        Snd.LonDM = 105.1477;
-        Snd.LatHem = "N";
-        Snd.LonHem = "W";
-        Snd.WMO_s = "00000";
-        Snd.VELTNAME = "MW41.RAW";
+        test::FillAscent(rows, 1);
         Snd.VELTINFO = "MW41 RS41-SGP 2020-02-18 22:19";
         const std::string file = scratch.path() + "/MW41.RAW";
         SaveRAW(file, 0, 0, 0, 0, 0);
