@@ -1,6 +1,7 @@
 // Whole diagrams drawn offscreen into images and written as PNG files; pixel probes check that
 // the 500 mb isobar, the 0 deg C isotherm and the sounding's traces lie where the transforms
-// put them. Set VELT_DIAGRAM_IMAGES to a folder to keep the images for a look.
+// put them, and whole displays are compared with reviewed control images (README.md here).
+// Set VELT_DIAGRAM_IMAGES to a folder to keep the images for a look.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/HookWiring.h"
 #include "diagram/Graph.h"
 #include "diagram/Transforms.h"
+#include "diagram/tests/ControlImage.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "core/Vb.h"
 #include "platform/ImageSurface.h"
@@ -164,6 +167,69 @@ TEST_F(DiagramImageTest, TheSampleSoundingsSkewTShowsItsTemperatureTrace) {
     // And stays away from the 0 deg C isotherm at that height.
     EXPECT_FALSE(ColourNear(TempSkew(0, 500), Skew(500, ""), kTraceRed, 2));
 }
+
+// Differing pixels a whole display may show against its control image: room for a few pixels
+// of a text drawn by another build of the font library, below what one changed digit of a label
+// leaves.
+constexpr long kControlBudget = 20;
+
+struct ControlCase {
+    int16_t type;
+    bool sample;
+    const char* name;
+};
+
+class ControlImageTest : public DiagramImageTest, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlImageTest, TheWholeDisplayMatchesItsReviewedControlImage) {
+    const ControlCase c = GetParam();
+    // The layers the program draws of its own beside the frame, as at start-up.
+    InstallHooks();
+    if (c.sample) LoadSample();
+    Cfg.DiagramType = c.type;
+    Graph("");
+    ASSERT_EQ(Cfg.DiagramType, c.type);
+    EXPECT_TRUE(test::MatchesControlImage(image->image(), c.name, kControlBudget));
+}
+
+// What the control images are for: a lost curve family, trace, wind symbol or a changed label
+// is more than the budget allows.
+TEST_F(DiagramImageTest, ALostPartOfTheDisplayIsMoreThanTheControlBudget) {
+    InstallHooks();
+    const QImage control = QImage(QString::fromStdString(test::ControlImagePath("sample-skewt"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(control.isNull());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    for (const Case& c : {Case{"the dry adiabats", [] { Cfg.DryAdiabats = 0; }},
+                          Case{"the mixing-ratio lines", [] { Cfg.MixRatioLines = 0; }},
+                          Case{"the dew-point trace", [] { for (long i = 1; i <= Snd.PresLvl; ++i) Snd.DPT(i) = 999.9f; }},
+                          Case{"the top wind symbol", [] { --Snd.WindLvl; }},
+                          Case{"the station elevation one metre higher", [] { Snd.ElevM += 1; }}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        InstallHooks();
+        LoadSample();
+        Cfg.DiagramType = 1;
+        c.change();
+        Graph("");
+        EXPECT_GT(test::DifferingPixels(control, image->image().convertToFormat(QImage::Format_RGB32)), kControlBudget);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ControlImageTest,
+                         ::testing::Values(ControlCase{1, false, "empty-skewt"}, ControlCase{0, false, "empty-emagram"},
+                                           ControlCase{2, false, "empty-tephigram"}, ControlCase{1, true, "sample-skewt"},
+                                           ControlCase{0, true, "sample-emagram"}, ControlCase{2, true, "sample-tephigram"}),
+                         [](const ::testing::TestParamInfo<ControlCase>& i) {
+                             std::string n = i.param.name;
+                             for (char& ch : n)
+                                 if (ch == '-') ch = '_';
+                             return n;
+                         });
+
 
 // A column of the archive's text listing (eleven columns of seven characters); NaN when blank.
 double ListingField(const std::string& line, std::size_t col) {
