@@ -5,6 +5,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "diagram/ConfigTitle.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/SoundingTitle.h"
 #include "mainwindow/TitleArea.h"
@@ -23,7 +24,8 @@ void SoundingTitle() {
     Words.MSG = out.MSG;
     if (out.caption) MainView.Caption = *out.caption;
     // The drawn parts go on the main window's picture, when there is one.
-    if (Draw.MainWindowSurface && Draw.DrawSurface == Draw.MainWindowSurface && !Draw.PrintFlag) {
+    const bool onPicture = Draw.MainWindowSurface && Draw.DrawSurface == Draw.MainWindowSurface;
+    if (onPicture && !Draw.PrintFlag) {
         MainWindowState& w = MainWin;
         if (out.drawScreenTitle) {
             w.TitleX = vb::CInt(Layout.DiagLeft + 50);
@@ -34,6 +36,9 @@ void SoundingTitle() {
         if (out.redrawMix) HotMix();
         if (out.drawTitleArea) DrawTitleArea();
     }
+    // The configuration's title on the picture, and on a printed page when the path file asks
+    // for it there too.
+    if (out.printConfig && (onPicture || Draw.PrintFlag)) PrintConfig("");
     if (MainView.Apply) MainView.Apply();
 }
 

@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/settings/PathFile.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/MenuTree.h"
 #include "mainwindow/SoundingTitle.h"
 #include "mainwindow/TitleArea.h"
+#include "platform/RecordingSurface.h"
+#include "sounding/CurrentSounding.h"
 
 namespace velt {
 namespace {
@@ -215,6 +222,43 @@ TEST(ScreenTitle, LocalTimeTextAddsTheOffsetToTheSoundingsTime) {
         {"DTG: 2011-13-40 99:00:00", 0, ""},  // no such date: no text rather than a wrong one
     };
     for (const auto& c : cases) EXPECT_EQ(LocalTimeText(c.dtg, c.hours), c.text) << c.dtg << " " << c.hours;
+}
+
+// The refresh writes the configuration's title on the window's picture (when the path file
+// shows it), except in the comparison and overlay modes.
+TEST(SoundingTitle, TheConfigurationTitleGoesOnThePictureUnlessComparingOrOverlaying) {
+    const std::string title = "VELT Config #4: Field trials";
+    struct Case {
+        const char* what;
+        int16_t shown, compare, overlaysLeft;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"normal", -1, 0, 5, true}, Case{"title not shown", 0, 0, 5, false},
+                          Case{"comparison", -1, -1, 5, false}, Case{"overlays", -1, 0, 4, false}}) {
+        SCOPED_TRACE(c.what);
+        platform::RecordingSurface picture(644, 480, 15);
+        Draw = {};
+        Draw.DrawSurface = Draw.MainWindowSurface = &picture;
+        PathSys = {};
+        PathSys.ShowConfigTitle = c.shown;
+        PathSys.ConfigTitle(3) = "Field trials";
+        Paths.CFGnum_s = "3";
+        Snd = {};
+        MainWin = {};
+        MainWin.OverlaysLeft = c.overlaysLeft;
+        Modes = {};
+        Modes.CompareMode = c.compare;
+        SoundingTitle();
+        bool drawn = false;
+        for (const std::string& call : picture.calls()) drawn = drawn || call.find(title) != std::string::npos;
+        EXPECT_EQ(drawn, c.drawn);
+    }
+    Draw = {};
+    PathSys = {};
+    Paths = {};
+    MainWin = {};
+    Modes = {};
+    MainView.Menus = MenuModel();
 }
 
 }  // namespace
