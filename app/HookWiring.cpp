@@ -18,9 +18,11 @@
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
@@ -57,10 +59,13 @@ void InstallSettingsHooks() {
 }
 
 // The load's common end tells the analysis that the load is over; the raw data files the load
-// does not know go to the recognition cascade of the decoders.
+// does not know go to the recognition cascade of the decoders; a long listing greys the main
+// window's top menus while it runs.
 void InstallLoadHooks() {
     SoundingHooks.ForgetShortenedRun = ForgetShortenedRun;
     InstallRawFinders();
+    LoadHooks.MenusOff = MenusOff;
+    LoadHooks.MenusOn = MenusOn;
 }
 
 // The long analysis searches show their progress on the diagram; the interactive mixing has

@@ -10,6 +10,7 @@
 #include "core/Vb.h"
 #include "decoders/DecoderState.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
@@ -395,15 +396,40 @@ ListingEnd LAP(const DecoderCall& call) {
     return SodarTail(call, true);
 }
 
-ListingEnd IGRA(const DecoderCall& call) {
-    Load.ListingInProgress = -1;
-    // A load that checks no data (a dataset built from many soundings) leaves the menus alone.
-    if (!Modes.NoDataChecks && LoadHooks.MenusOff) LoadHooks.MenusOff();
+// The main window's top menus greyed while the lines are listed (unless the load checks no data:
+// a dataset built from many soundings leaves them alone), given back however the listing ends.
+class MenusOffWhileListing {
+public:
+    MenusOffWhileListing() : off_(!Modes.NoDataChecks && LoadHooks.MenusOff) {
+        if (off_) LoadHooks.MenusOff();
+    }
+    ~MenusOffWhileListing() {
+        if (off_ && LoadHooks.MenusOn) LoadHooks.MenusOn();
+    }
+    MenusOffWhileListing(const MenusOffWhileListing&) = delete;
+    MenusOffWhileListing& operator=(const MenusOffWhileListing&) = delete;
+
+private:
+    bool off_;
+};
+
+// The hourglass while the file's lines are read; the default pointer again however the reading
+// ends.
+class HourglassWhileReading {
+public:
+    HourglassWhileReading() { platform::SetProgramPointer(platform::kBusyPointer); }
+    ~HourglassWhileReading() { platform::SetProgramPointer(platform::kDefaultPointer); }
+    HourglassWhileReading(const HourglassWhileReading&) = delete;
+    HourglassWhileReading& operator=(const HourglassWhileReading&) = delete;
+};
+
+// The IGRA lines read into the buffer and listed; false when the user stopped the listing.
+bool ListIgraSoundings(long& firstHeader) {
+    const MenusOffWhileListing menusOff;
+    const HourglassWhileReading hourglass;
     const Lines lines = FileLines();
     StartLineBuffer();
     StartList(kListRoom);
-    bool escaped = false;
-    long firstHeader = 0;
     for (long n = 1; n <= static_cast<long>(lines.size()); ++n) {
         const std::string& line = LineAt(lines, n);
         Store(line);
@@ -427,14 +453,20 @@ ListingEnd IGRA(const DecoderCall& call) {
             if (platform::CurrentPrompts().MsgBox("Cancel data loading process ?", st::YesNo | st::Question, Paths.DataFileName) ==
                 platform::answer::Yes) {
                 Index.NumVelts = 0;
-                escaped = true;
-                break;
+                return false;
             }
         }
         Snd.VELTINFO = "Press ESC to stop loading process.";
         Progress.ProgressText = "Creating a listing of soundings ..." + vb::CStr(Index.NumVelts) + " and counting . . .";
         StatusUpdate();
     }
+    return true;
+}
+
+ListingEnd IGRA(const DecoderCall& call) {
+    Load.ListingInProgress = -1;
+    long firstHeader = 0;
+    const bool escaped = !ListIgraSoundings(firstHeader);
     if (escaped) Paths.DataFileName.clear();
     return ArchiveTail(call, escaped, firstHeader);
 }

@@ -178,9 +178,18 @@ void OtherDisplays() {
 }
 
 void MenusOff() {
+    std::vector<std::string>& greyed = MainWin.MenusGreyed;
     for (const char* n : {"mnuFile", "mnuEdit", "mnuAddTemp", "mnuAddWind", "mnuEditMountain", "mnuDisplay",
-                          "mnuCompares", "mnuOptions", "mnuListings", "mnuAnalyze", "mnuRefreshed", "mnuZoom", "mnuHelp"})
+                          "mnuCompares", "mnuOptions", "mnuListings", "mnuAnalyze", "mnuRefreshed", "mnuZoom", "mnuHelp"}) {
+        if (Menus().at(n).enabled) greyed.emplace_back(n);
         Menus().Disable(n);
+    }
+    if (MainView.Apply) MainView.Apply();
+}
+
+void MenusOn() {
+    for (const std::string& n : MainWin.MenusGreyed) Menus().Enable(n);
+    MainWin.MenusGreyed.clear();
     if (MainView.Apply) MainView.Apply();
 }
 

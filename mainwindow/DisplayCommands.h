@@ -25,8 +25,10 @@ void AnalyzeCommand();       // the Click of mnuAnalyze
 void DisplaysCheck(const std::string& argument);
 // Redraws the hodograph-type view that is on after a load.
 void OtherDisplays();
-// Greys the main menus while a long file scan runs.
+// Greys the main menus while a long file scan runs; MenusOn gives back those it greyed (the
+// window's next title refresh then sets them by its own rules).
 void MenusOff();
+void MenusOn();
 // Leaves the hodograph frontal analysis.
 void HodoAnalOFF();
 

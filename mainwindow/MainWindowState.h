@@ -146,6 +146,8 @@ struct MainWindowState {
     std::string BatchSaveWhich;       // "last": save the sounding; "compare": compare, then save
     int16_t CompareFirst = 0;
     int SSCommand19Left = 0, SSCommand19Top = 0;  // where the load placed the custom-data button (pixels)
+    // The top menus MenusOff greyed that MenusOn gives back.
+    std::vector<std::string> MenusGreyed;
 };
 inline MainWindowState MainWin;
 

@@ -25,9 +25,9 @@ struct LoadServices {
     std::function<void()> EmptyDiagram;
     std::function<bool(const std::string& path)> EditRunOnFile;
     std::function<void()> DoEvents;
-    // The main window's top menus switched off while a long listing runs (they come back with
-    // the window's own end of the load).
-    std::function<void()> MenusOff;
+    // The main window's top menus switched off while a long listing runs, and given back at
+    // the listing's end.
+    std::function<void()> MenusOff, MenusOn;
 };
 inline LoadServices LoadHooks;
 

@@ -2,9 +2,13 @@
 // the user choose and call the decoder, and the limits.
 #include <gtest/gtest.h>
 
+#include "app/HookWiring.h"
 #include "core/Vb.h"
 #include "decoders/DecoderListings.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/ScreenPointer.h"
 
 using namespace velt;
 using namespace velt::test;
@@ -238,6 +242,62 @@ TEST_F(ListingTest, IgraListingStopsAtTheLimitAndOnEscape) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "Cancel data loading process ?");
     EXPECT_EQ(Load.ListingInProgress, 0);
+}
+
+TEST_F(ListingTest, TheIgraListingShowsTheHourglassAndGreysTheMenusOnlyWhileItReads) {
+    // The main window's menus as the program wires them; Zoom was already greyed before.
+    InstallHooks();
+    MainView.Menus = MenuModel();
+    MainWin = {};
+    MainView.Menus.Disable("mnuZoom");
+    const std::string header = "#AUM00011035 2015 01 23 12 1134  123 ncdc-gts           482333   163500";
+    const std::string data = "21 -9999  99200B-9999    38B-9999    22   300    50 ";
+    std::string text;
+    for (int k = 0; k < 250; ++k) text += header + "\n" + data + "\n";
+
+    struct Case {
+        const char* how;       // how the listing ends
+        int escapeAtTurn;      // 0: never
+        bool failAtTurn;       // the windows' turn raises an error
+        long listed;           // an error leaves the count where it stopped the listing
+    };
+    for (const Case& c : {Case{"listed to the end", 0, false, 250}, Case{"stopped with Esc", 1, false, 0},
+                          Case{"an error on the way", 0, true, 100}}) {
+        SCOPED_TRACE(c.how);
+        Record("LoadIGRA");
+        Words = {};
+        Index = {};
+        prompts.clear();
+        calls.clear();
+        std::vector<int> pointers;
+        std::vector<bool> fileMenu;
+        int turns = 0;
+        LoadHooks.DoEvents = [&] {
+            pointers.push_back(platform::ProgramPointer());
+            fileMenu.push_back(MainView.Menus.at("mnuFile").enabled);
+            ++turns;
+            if (c.failAtTurn) vb::Raise(5);
+            if (turns == c.escapeAtTurn) Words.MSG = "EscapeKey";
+        };
+        Hand("igra.txt", text);
+        if (c.escapeAtTurn) prompts.answer(6);
+        if (c.listed > 1 && !c.failAtTurn) selector.soundings.push_back({1, false});
+        if (c.failAtTurn) {
+            EXPECT_EQ(test::ErrorOf([] { DataFinders(); }), 5);
+        } else {
+            DataFinders();
+        }
+        EXPECT_EQ(Index.NumVelts, c.listed);
+        ASSERT_FALSE(pointers.empty());
+        EXPECT_EQ(pointers.front(), platform::kBusyPointer) << "the hourglass while the lines are read";
+        EXPECT_FALSE(fileMenu.front()) << "the menus greyed while the lines are read";
+        EXPECT_EQ(platform::ProgramPointer(), platform::kDefaultPointer);
+        EXPECT_TRUE(MainView.Menus.at("mnuFile").enabled);
+        EXPECT_TRUE(MainView.Menus.at("mnuHelp").enabled);
+        EXPECT_FALSE(MainView.Menus.at("mnuZoom").enabled) << "a menu greyed before the listing stays greyed";
+    }
+    MainView.Menus = MenuModel();
+    MainWin = {};
 }
 
 TEST(DecoderListingTexts, DateTextNormalize) {
