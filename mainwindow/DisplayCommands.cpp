@@ -11,6 +11,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadDriver.h"
@@ -108,6 +109,7 @@ void RefreshCommand() {
     if (!w.FusionMode) {
         Menus().Disable("mnuRefreshed");
         SoundingTitle();
+        CursorSetup();
     }
 }
 
@@ -128,6 +130,7 @@ void RestoreCommand() {
     ReplayAnalyses();
     Menus().Hide("mnuRestore");
     SoundingTitle();
+    CursorSetup();
 }
 
 void ScreenResetCommand() {

@@ -25,6 +25,7 @@
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
@@ -629,6 +630,7 @@ void OpenSounding() {
     if (!Snd.VELTNAME.empty()) {
         w.ReadoutReady = -1;
         MainView.Menus.Check("mnuAutoLoad", false);
+        CursorSetup();
     }
     // 20. The Analyze-toolbar analyses replayed on the new sounding.
     if (!Paths.DataFileName.empty() && (Checked("mnuSounding") || w.WxModeOn) && !Modes.TimerMode &&

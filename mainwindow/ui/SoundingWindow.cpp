@@ -37,6 +37,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/WindowGeometry.h"
 #include "platform/Events.h"
@@ -80,6 +81,7 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     MainView.Menus = MenuModel();
     BuildMenus();
     BuildControls();
+    InstallReadouts();
     MainView.Apply = [this] { ApplyMenus(); };
     MainView.ShowAndFocus = [this] {
         show();
@@ -102,6 +104,7 @@ SoundingWindow::~SoundingWindow() {
     MainView.Minimised = nullptr;
     MainView.RunCommand = nullptr;
     DiagramLayers.SoundingTitle = nullptr;
+    RemoveReadouts();
 }
 
 void SoundingWindow::BuildMenus() {
@@ -514,6 +517,7 @@ void SoundingWindow::Form_Load() {
     if (Layout.HodoShown) RunCommand("mnuHodograph");
     LogCheck("Sounding/Load:999");
     SoundingTitle();
+    Guarded(CursorSetup);
     // 28. The image save a timer run asked for.
     if (w.BatchSaveOnLoad) BatchSaveAfterLoad();
     w.LoadedBefore = -1;
@@ -568,6 +572,7 @@ void SoundingWindow::Form_Activate() {
             SoundingTitle();
             if (w.FreshStart) LoadDiagram();
             w.FreshStart = 0;
+            CursorSetup();
         }
     });
     SetKeyPreview(true);
@@ -605,6 +610,7 @@ void SoundingWindow::Form_GotFocus() {
     }
     if (w.DragState_s == "Asounding") Guarded(SoundingTitle);
     if (!Snd.VELTNAME.empty()) w.ReadoutReady = -1;
+    Guarded(CursorSetup);
     MenuItemState& overlay = MainView.Menus["mnuOverlay"];
     overlay.caption = "Overlay &Multiple Soundings  ";
     if (w.OverlaysLeft < 2)
@@ -621,6 +627,7 @@ void SoundingWindow::Form_LostFocus() {
     LogCheck("Sounding:LostFocus:100  from-F " + Proc.WhatForm);
     LogCheck("Sounding:LostFocus:100  from-S " + Proc.WhatSub);
     MainWin.HasFocus = 0;
+    Readout.CursorActive = 0;
     LogCheck("Sounding:LostFocus:999");
 }
 

@@ -28,6 +28,10 @@ public:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    // Pointer tracking and release, and Shift for the floating label (SoundingPointer.cpp).
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    void Form_MouseUp(int Button, int Shift, double X, double Y) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     // The focus events: the window becoming the active window and ceasing to be it.
     void Form_GotFocus();
     void Form_LostFocus();
@@ -58,10 +62,15 @@ private:
     void BatchSaveAfterLoad();
     void SetGeometryTwips(double top, double left, double width, double height);
     void OpenRecentFile(int index);
+    void InstallReadouts();
+    void RemoveReadouts();
+    void TakeReadoutLabels();
+    void ApplyReadoutLabels();
 
     platform::SurfaceView* view_ = nullptr;
     std::unique_ptr<platform::MenuArray> recent_;
     int scrollValue_ = 0;
+    long lineRun_ = -1;  // the diagram drawing the cursor line was drawn on
     std::map<std::string, QAction*> actions_;
     std::map<std::string, std::function<void()>> commands_;
 };

@@ -1,0 +1,274 @@
+// The readout boxes on a recording surface: the Diagram Data box read back at points placed by
+// the forward transforms, its formats and dashes, the standard atmosphere without a sounding,
+// the boxes' frames in both colour schemes and with vertical-wind data, the re-arming, and the
+// floating height label.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Vb.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/Transforms.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "platform/Colors.h"
+
+namespace velt {
+namespace {
+
+using test::PrintCall;
+
+class ReadoutsTest : public test::DiagramTest {
+protected:
+    void SetUp() override {
+        DiagramTest::SetUp();
+        MainWin = {};
+        MainWin.ReadoutsOn = -1;
+        MainView.Menus = MenuModel();
+        Readout = {};
+        Cursor = {};
+        StandardLayout();
+    }
+    void TearDown() override {
+        MainWin = {};
+        Readout = {};
+        Cursor = {};
+        DiagramTest::TearDown();
+    }
+    // The text printed last at (x, y) of the screen.
+    std::string At(double x, double y) const {
+        std::string text = "(nothing)";
+        for (const PrintCall& p : test::PrintCalls(screen))
+            if (std::fabs(p.x - x) < 0.5 && std::fabs(p.y - y) < 0.5) text = p.text;
+        return text;
+    }
+    // A colour as the recording writes it (six significant digits).
+    static long Recorded(long rgb) { return std::lround(std::stod(test::Rec(static_cast<double>(rgb)))); }
+    long ColourAt(double x, double y) const {
+        long c = -1;
+        for (const PrintCall& p : test::PrintCalls(screen))
+            if (std::fabs(p.x - x) < 0.5 && std::fabs(p.y - y) < 0.5) c = p.colour;
+        return c;
+    }
+};
+
+constexpr double kGridValueX = 350;
+constexpr double kGridRow0 = GridBoxTop;
+
+TEST_F(ReadoutsTest, TheDiagramDataBoxReadsBackThePointsTheDiagramPlaced) {
+    const std::vector<double> pressures = {1000, 850, 700, 500, 300, 200};
+    const std::vector<double> temps = {-60, -35, -10, 0, 15, 28};
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE("diagram type " + std::to_string(type));
+        Cfg.DiagramType = static_cast<int16_t>(type);
+        if (type == 2) {
+            Cfg.TempMin = -40, Cfg.TempMax = 70;
+            Layout.TempScaleX = Layout.DiagWidth / 110;
+        }
+        for (double p : pressures)
+            for (double T : temps) {
+                const DiagramPoint at = PlaceState(T, p, "nullStable");
+                screen.clearCalls();
+                CursorGridData(at.x, at.y);
+                const std::string where = std::to_string(p) + " mb " + std::to_string(T) + " C";
+                EXPECT_EQ(At(kGridValueX, kGridRow0 + 175), vb::Format(p, "0") + " mb  ") << where;
+                EXPECT_EQ(At(kGridValueX, kGridRow0 + 675), vb::Format(T, "###0.0") + " \xB0" "C ") << where;
+                EXPECT_EQ(Readout.CursorPres, static_cast<float>(p)) << where;
+                EXPECT_FLOAT_EQ(Readout.CursorTemp, static_cast<float>(T)) << where;
+            }
+    }
+}
+
+TEST_F(ReadoutsTest, PressuresAreWrittenWithTheDigitsTheirSizeAllows) {
+    const struct {
+        double p;
+        const char* text;
+    } cases[] = {{0.005, "0.0050"}, {0.05, "0.050"}, {0.5, "0.50"}, {12.5, "12.5"},
+                 {49.96, "50.0"},   {850.5, "850"},   {851.5, "852"}, {1013.2, "1013"}};
+    for (const auto& c : cases) EXPECT_EQ(ReadoutPressureText(c.p), c.text) << c.p;
+}
+
+TEST_F(ReadoutsTest, AboveTenMillibarsTheAdiabatsAndTheMixingRatioShowTheDash) {
+    Cfg.MBLimit = 1;
+    const struct {
+        double p;
+        bool dashes;
+    } cases[] = {{5, true}, {10, true}, {30, false}};
+    for (const auto& c : cases) {
+        const DiagramPoint at = PlaceState(-100, c.p, "nullStable");
+        screen.clearCalls();
+        CursorGridData(at.x, at.y);
+        for (double row : {975.0, 1075.0, 1175.0}) {
+            const std::string text = At(kGridValueX, kGridRow0 + row);
+            EXPECT_EQ(text == "-        ", c.dashes) << c.p << " mb, row " << row << ": " << text;
+        }
+        if (c.dashes) {
+            EXPECT_EQ(ColourAt(kGridValueX, kGridRow0 + 975), Recorded(platform::QBColor(7)));
+        }
+    }
+}
+
+TEST_F(ReadoutsTest, WithoutASoundingTheHeightsComeFromTheStandardAtmosphere) {
+    Snd.ElevM = 300;
+    const float y = Skew(500, "nullStable");
+    CursorGridData(2000, y);
+    // 500 mb lies at 5574.4 m (18,288.7 ft) in the standard atmosphere.
+    EXPECT_EQ(At(kGridValueX, kGridRow0 + 275), "5,574 m  ");
+    EXPECT_EQ(At(kGridValueX, kGridRow0 + 375), "18,289 ft  ");
+    EXPECT_EQ(At(kGridValueX, kGridRow0 + 475), "5,274 m  ");
+    EXPECT_EQ(Readout.CursorHgtAGL, 5274);
+}
+
+TEST_F(ReadoutsTest, HeightsFollowTheLevelsOnTheScreen) {
+    SmallSounding({1000, 850, 700}, {0, 5000, 10000});
+    Snd.ElevM = 0;
+    PlotState.LevelYCount = 0;  // rebuilt from the levels' pressures
+    // The levels' y as the rebuilt list holds them, to the whole unit.
+    const double y1000 = vb::CLng(Skew(1000, "")), y850 = vb::CLng(Skew(850, "")), y700 = vb::CLng(Skew(700, ""));
+    const struct {
+        double y;
+        double feet;
+    } cases[] = {{y850, 5000}, {(y850 + y700) / 2, 7500}, {y1000 + (y1000 - y850), -5000}};
+    for (const auto& c : cases) {
+        screen.clearCalls();
+        CursorGridData(2000, c.y);
+        EXPECT_NEAR(Readout.CursorHgtMSL, c.feet * 0.3048, 0.01) << c.y;
+    }
+}
+
+TEST_F(ReadoutsTest, TheBoxesMoveAndGrowForVerticalWindData) {
+    Snd.VELTNAME = "W.RAW";
+    for (int16_t w : {0, -1}) {
+        Snd.WindWFlag = w;
+        screen.clearCalls();
+        CursorGridLabels();
+        CursorDataLabels();
+        const auto lines = test::LineCalls(screen);
+        ASSERT_FALSE(lines.empty());
+        // The first outline of each box.
+        EXPECT_EQ(lines.front().y1, w ? 2450 : 2350);
+        bool tall = false;
+        for (const auto& l : lines)
+            if (l.y1 == DataBoxTop && l.shape == "Box") tall = l.y2 == DataBoxTop + (w ? 1900 : 1800);
+        EXPECT_TRUE(tall);
+        const auto texts = test::Texts(screen);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("Vwnd:")), w ? 1 : 0);
+    }
+    // With an overlay drawn the Parcel Data area is only blanked, 1825 high.
+    MainWin.OverlaysLeft = 4;
+    screen.clearCalls();
+    CursorDataLabels();
+    const auto lines = test::LineCalls(screen);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].shape, "FilledBox");
+    EXPECT_EQ(lines[0].y2, DataBoxTop + 1825);
+}
+
+TEST_F(ReadoutsTest, TitleBarsFollowTheColourScheme) {
+    const struct {
+        double screenColour;
+        long grid, data;
+    } cases[] = {{15, platform::RGB(236, 245, 249), platform::RGB(236, 245, 249)},
+                 {0, platform::QBColor(2), platform::QBColor(1)}};
+    for (const auto& c : cases) {
+        Pgm.ScreenColor = c.screenColour;
+        ReverseColors();
+        screen.clearCalls();
+        CursorGridLabels();
+        CursorDataLabels();
+        std::vector<long> bars;
+        for (const auto& l : test::LineCalls(screen))
+            if (l.shape == "FilledBox" && l.y2 - l.y1 == 150) bars.push_back(l.colour);
+        EXPECT_EQ(bars, (std::vector<long>{Recorded(c.grid), Recorded(c.data)})) << c.screenColour;
+    }
+}
+
+TEST_F(ReadoutsTest, SetupRearmsAndRedrawsOnlyWhatItShould) {
+    // Locked: the readouts are re-armed and nothing is drawn.
+    Snd.VELTNAME = "A.RAW";
+    MainWin.CursorLocked = -1;
+    CursorSetup();
+    EXPECT_EQ(Readout.CursorActive, -1);
+    EXPECT_TRUE(screen.calls().empty());
+    // No sounding: the Diagram Data box alone.
+    MainWin.CursorLocked = 0;
+    Snd.VELTNAME.clear();
+    CursorSetup();
+    auto texts = test::Texts(screen);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Diagram Data"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Parcel Data"), texts.end());
+    // Compare mode: not even re-armed.
+    Readout.CursorActive = 0;
+    Modes.CompareMode = -1;
+    CursorSetup();
+    EXPECT_EQ(Readout.CursorActive, 0);
+}
+
+TEST_F(ReadoutsTest, TheWindComponentTephigramAndTheDraggedValueStayReadable) {
+    // The tephigram of the wind-component display gives no pressure: the row says so.
+    Cfg.DiagramType = 2;
+    MainWin.UVWdisplay = -1;
+    CursorGridData(2000, 2000);
+    EXPECT_EQ(At(kGridValueX, kGridRow0 + 175), "-- mb  ");
+    // A dragged temperature is highlighted in a colour other than the box's fill.
+    Cfg.DiagramType = 1;
+    MainWin.UVWdisplay = 0;
+    SmallSounding({1000, 850, 700}, {0, 5000, 10000});
+    PlotState.LevelY.redim(3);
+    PlotState.LevelYCount = 3;
+    PlotState.PlotCount = 1;
+    for (long i = 1; i <= 3; ++i) PlotState.LevelY(i) = vb::CLng(Skew(Snd.PRS(i), ""));
+    Readout.InteractiveEdit = -1;
+    Readout.CursorCurve_s = "TT";
+    for (double paper : {15.0, 0.0}) {
+        Pgm.ScreenColor = paper;
+        ReverseColors();
+        screen.clearCalls();
+        CursorDataVelt(2000, PlotState.LevelY(2));
+        const long dragged = ColourAt(GridBoxLeft + 10 + 350, DataBoxTop + 575);
+        EXPECT_EQ(dragged, Recorded(paper == 15 ? platform::QBColor(4) : platform::QBColor(12))) << paper;
+        EXPECT_NE(dragged, Recorded(platform::QBColor(Draw.BackColorNum))) << paper;
+        EXPECT_NE(ColourAt(GridBoxLeft + 10 + 350, DataBoxTop + 175), dragged) << paper;
+    }
+}
+
+TEST_F(ReadoutsTest, TheFloatingLabelShowsWhatLiesUnderThePointer) {
+    Snd.ElevM = 200;
+    Readout.MouseX = 2000;
+    Cfg.MBLimit = 10;
+    Readout.MouseY = Skew(49.96f, "nullStable");
+    FloatingBoxer();
+    const WindowLabel& l = Readout.InfoInter;
+    ASSERT_TRUE(l.Visible);
+    EXPECT_EQ(l.Caption.substr(0, l.Caption.find('\r')), "50.0 mb");
+    EXPECT_EQ(std::count(l.Caption.begin(), l.Caption.end(), '\r'), 3) << l.Caption;
+    EXPECT_NE(l.Caption.find(" m AGL"), std::string::npos);
+    EXPECT_EQ(Readout.FloatBoxShown, -1);
+    EXPECT_EQ(l.BackColor, platform::RGB(240, 255, 255));
+    // A comparison shown: no AGL line; over the wind column: no temperature.
+    Modes.CompareMode = -1;
+    Readout.MouseX = Layout.DiagLeft + Layout.DiagWidth + 100;
+    FloatingBoxer();
+    EXPECT_EQ(l.Caption.find("AGL"), std::string::npos) << l.Caption;
+    EXPECT_EQ(std::count(l.Caption.begin(), l.Caption.end(), '\r'), 1) << l.Caption;
+    // Exactly on the bottom the label still shows, above the pointer; below it hides.
+    Modes.CompareMode = 0;
+    Readout.MouseX = 2000;
+    Readout.MouseY = Layout.DiagBottom;
+    FloatingBoxer();
+    EXPECT_TRUE(l.Visible);
+    EXPECT_EQ(l.Top, Layout.DiagBottom - 200);
+    EXPECT_EQ(l.Left, 2200);
+    Readout.MouseY = Layout.DiagBottom + 1;
+    FloatingBoxer();
+    EXPECT_FALSE(l.Visible);
+}
+
+}  // namespace
+}  // namespace velt
