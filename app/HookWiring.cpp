@@ -14,6 +14,7 @@
 #include "core/CoreHooks.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/DecoderFind.h"
+#include "diagram/AnalysisBox.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
@@ -93,7 +94,10 @@ void InstallMainWindowHooks() {
 }
 
 // The layers the diagram draws of its own beside the frame.
-void InstallDiagramLayers() { DiagramLayers.StabilityBar4 = StabilityBar4; }
+void InstallDiagramLayers() {
+    DiagramLayers.StabilityBar4 = StabilityBar4;
+    DiagramLayers.ThermoData = ThermoData;
+}
 
 }  // namespace
 

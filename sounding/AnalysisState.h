@@ -268,6 +268,19 @@ struct AnalysisResults {
     float MeanDPD = -999, MeanRH = -999;  // surface to 750 mb; deg C, whole percent
     float Tdiff3000ft = -999, RH3000ft = -999, ThetaE4000ft = -999;
 
+    // ---- Results of the storm-motion box and of the cloud, fog, fire and precipitation-type
+    // analyses; they keep these missing values until those analyses write them ----------------
+    int16_t CritAngle = -999;    // critical angle, whole degrees
+    // Storm-relative mean winds of 0-2, 4-6 and 9-11 km as "direction/speed"; empty: none.
+    std::string SRWind02_s, SRWind46_s, SRWind911_s;
+    float FogFSI = -999, FogThreat = -999, FogPoint = -999;  // FogPoint deg C
+    float FogDisTmp = -999, InvDisTmp = -999;                // deg C
+    float ChandlerIdx = -999, FireDangerIdx = -999, FireWeatherIdx = -999;
+    float WindChill = -999, THI = -999;                      // deg C
+    int16_t VentValue = -999;    // ventilation, m2/s
+    std::string VentIndex_s = "n/a", Haines_s = "--", PrecipText_s;
+    int16_t TCTP = 0, FloodIdx = 0, TornadoTC = 0;           // tropical hazards; percent for the last two
+
     // The inversions found by the inversion analysis: (0, 0) the count, (i, 3) the kind of
     // inversion i (2: the dew point rises through it).
     vb::Array2<float> InversionTable;

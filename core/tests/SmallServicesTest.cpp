@@ -10,6 +10,7 @@
 #include "core/Monitors.h"
 #include "core/InputChecks.h"
 #include "core/ProgramState.h"
+#include "core/PadText.h"
 #include "core/TextSplit.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
@@ -283,4 +284,16 @@ TEST(Monitors, CountedByTheInstalledScreens) {
     ScreenProvider* previous = SetScreenProvider(&two);
     EXPECT_EQ(MonitorCount(), 2);
     SetScreenProvider(previous);
+}
+
+TEST(PadText, RightAlignsLeftAlignsAndKeepsLongerTexts) {
+    struct Case {
+        const char* s;
+        long n;
+        const char* out;
+    } cases[] = {
+        {"22.1", 6, "  22.1"}, {"Good", -9, "Good     "}, {"270/23.1", 8, "270/23.1"},
+        {" 270/23.1", 8, " 270/23.1"}, {"Excellent!", -9, "Excellent!"}, {"", 3, "   "}, {"x", 0, "x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(velt::PadText(c.s, c.n), c.out) << c.s << " " << c.n;
 }
