@@ -59,13 +59,16 @@ long TitleColor(long darkColor) {
     return 54;
 }
 
-// Large readout font while the window is maximised, else the medium one; on the printer the
-// small one in portrait and the large one otherwise.
+// Large readout font while the window is maximised, else the medium one.
+const platform::Font& ValueFont() {
+    return Readout.Maximized && Readout.Maximized() ? Fonts.FontCourier6 : Fonts.FontCourier5;
+}
+// The boxes' labels: as the values on the screen; on the printer the small font in portrait
+// and the large one otherwise.
 const platform::Font& LabelFont() {
     if (Printing()) return Draw.Printer && Draw.Printer->Orientation() == kPortrait ? Fonts.FontCourier4 : Fonts.FontCourier6;
-    return Readout.Maximized ? Fonts.FontCourier6 : Fonts.FontCourier5;
+    return ValueFont();
 }
-const platform::Font& ValueFont() { return Readout.Maximized ? Fonts.FontCourier6 : Fonts.FontCourier5; }
 
 void ScreenPen() {
     if (!Printing()) DrawTarget().SetDrawWidth(static_cast<int>(Pgm.ThickLines) + 1);

@@ -64,7 +64,6 @@ struct ReadoutState {
     int16_t ParcelBoxHold = 0;
     int16_t InteractiveEdit = 0;  // a point of the sounding is being dragged
     std::optional<int16_t> ParcelDataSaved;  // Parcel Data switch kept by the last plain press
-    int16_t Maximized = 0;        // the window is maximised: the readouts use the large font
 
     // The cursor line across the diagram.
     int16_t CursorLineShown = 0;
@@ -93,6 +92,9 @@ struct ReadoutState {
     // the front after a right release (installed by those views; empty: nothing happens).
     std::function<void(double, double)> HodoCursorText;
     std::function<void()> ShowToolbar;
+    // Whether the window is maximised (the readouts then use the large font); installed by the
+    // window, empty: not maximised.
+    std::function<bool()> Maximized;
     // Copies the labels of this state onto the window (installed by the window).
     std::function<void()> ApplyLabels;
     // Last height of the Diagram Data box, kept when the pointer gives none.

@@ -114,6 +114,11 @@ TEST_F(HotSpotsTest, EachRegionSetsItsFlagAndPointer) {
          3500, 800, "none", 0, "", ""},
         {"open diagram", [] { Loaded(3, 2); }, 3000, 2000, "none", 0, "", ""},
         {"frontal label never placed", [] { Loaded(3, 2), Hot.Words.FrontLayerNo = 1; }, 0.5, 0.5, "none", 0, "", ""},
+        {"wide diagram: the box stretched", [] { Loaded(3, 2), Hot.Words.WideSkewTMode = -1; }, 5500, 50,
+         "HotAnalysisBox", 14, "", ""},
+        {"wide diagram: no scanner", [] { Loaded(3, 2), Index.NumVelts = 2, Hot.Words.WideSkewTMode = -1; }, 900, 250,
+         "none", 0, "", ""},
+        {"classic box unstretched", [] { Loaded(3, 2); }, 5500, 50, "none", 0, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,6 +198,21 @@ TEST_F(HotSpotsTest, TheMixCaptionLightsOnEveryMoveOverItAndGoesOutOnce) {
     HotSpots(3000, 2100, "");
     EXPECT_EQ(captions(), (std::vector<long>{normal}));
     EXPECT_EQ(MainWin.MixHot, 0);
+}
+
+TEST_F(HotSpotsTest, TheIcingLegendIsRedrawnOnEveryMoveNearTheDiagramBottom) {
+    Loaded(3, 2);
+    std::vector<std::string> drawn;
+    Hot.Words.HotIce = [&] { drawn.push_back(Hot.Words.A_s + ":" + std::to_string(Hot.Words.IceHot)); };
+    Hot.Words.IceLegendOn = 1;
+    Hot.Words.IceType = 1;
+    const double bottom = Layout.DiagBottom, left = Layout.DiagLeft;
+    const struct {
+        double x, y;
+    } moves[] = {{3000, bottom - 400}, {left + 100, bottom + 100}, {left + 1600, bottom + 240}, {left + 100, bottom + 241},
+                 {3000, 2000}};
+    for (const auto& m : moves) HotSpots(m.x, m.y, "");
+    EXPECT_EQ(drawn, (std::vector<std::string>{"set:0", ":1", ":2", "set:0"}));
 }
 
 TEST_F(HotSpotsTest, TheThreeDHodogramViewClearsTheHelpOutsideItsControls) {

@@ -17,7 +17,9 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "diagram/WindProfile.h"
 #include "platform/Colors.h"
+#include "platform/Prompts.h"
 
 namespace velt {
 namespace {
@@ -236,6 +238,82 @@ TEST_F(ReadoutsTest, TheWindComponentTephigramAndTheDraggedValueStayReadable) {
         EXPECT_NE(dragged, Recorded(platform::QBColor(Draw.BackColorNum))) << paper;
         EXPECT_NE(ColourAt(GridBoxLeft + 10 + 350, DataBoxTop + 175), dragged) << paper;
     }
+}
+
+TEST_F(ReadoutsTest, TheParcelRowsAtTheEndsInBothHeightModesAndWithoutLevels) {
+    LoadSample();
+    const long n = Snd.PresLvl;
+    PlotState.LevelY.redim(n);
+    PlotState.LevelYCount = static_cast<int16_t>(n);
+    PlotState.PlotCount = 1;
+    for (long i = 1; i <= n; ++i) PlotState.LevelY(i) = vb::CLng(Skew(Snd.PRS(i), ""));
+    const double X = GridBoxLeft + 10 + 350;
+    // Above the top level: the top level, its layer, and no lapse rate or Tmax beyond it.
+    CursorDataVelt(2000, PlotState.LevelY(n) - 200);
+    EXPECT_EQ(Readout.CursorLevel, n);
+    EXPECT_EQ(At(X, DataBoxTop + 1225), std::string(10, ' '));
+    EXPECT_EQ(At(X, DataBoxTop + 1325), std::string(9, ' '));
+    // At a level inside: both rows filled.
+    const long k = n / 2;
+    screen.clearCalls();
+    CursorDataVelt(2000, PlotState.LevelY(k));
+    EXPECT_NE(At(X, DataBoxTop + 1225).find(" \xB0" "C/km"), std::string::npos) << At(X, DataBoxTop + 1225);
+    // Heights above ground take off the station elevation; the departure row stays.
+    const std::string msl = At(X, DataBoxTop + 275), departure = At(X, DataBoxTop + 475);
+    Cfg.HeightMode_s = "AGL";
+    screen.clearCalls();
+    CursorDataVelt(2000, PlotState.LevelY(k));
+    EXPECT_EQ(At(X, DataBoxTop + 275),
+              vb::Format(vb::CLng((Analysis.LvlHgt(k) - Snd.ElevF) * 0.3048), "###,##0") + " m  ");
+    EXPECT_NE(At(X, DataBoxTop + 275), msl);
+    EXPECT_EQ(At(X, DataBoxTop + 475), departure);
+    // Winds without pressure levels: only the wind rows.
+    WindProfile.WindPlotY.redim(Snd.WindLvl);
+    for (long i = 1; i <= Snd.WindLvl; ++i) WindProfile.WindPlotY(i) = 4000 - 100 * static_cast<int32_t>(i);
+    Snd.PresLvl = 0;
+    screen.clearCalls();
+    CursorDataVelt(2000, 3900);
+    EXPECT_EQ(At(X, DataBoxTop + 175), "(nothing)");
+    EXPECT_NE(At(X, DataBoxTop + 1475), "(nothing)");
+    EXPECT_EQ(Readout.TrackedWindLevel, 1);
+}
+
+TEST_F(ReadoutsTest, ThePointerPicksTheTemperatureOrTheDewPoint) {
+    SmallSounding({1000, 850, 700}, {0, 5000, 10000});
+    Snd.TMP(2) = 20;
+    Snd.DPT(2) = 0;
+    Readout.TrackedLevel = 2;
+    const double xT = PlaceState(20, 850).x, xTd = PlaceState(0, 850).x;
+    const struct {
+        const char* what;
+        double x;
+        int16_t tdLines;
+        const char* curve;
+    } cases[] = {{"on the temperature", xT + 30, 1, "TT"}, {"on the dew point", xTd - 40, 1, "TD"},
+                 {"far from both", (xT + xTd) / 2 + 10, 1, ""}, {"just between", (xT + xTd) / 2, 1, "TT"},
+                 {"no dew-point line", xTd, 0, "TT"}};
+    for (const auto& c : cases) {
+        Cfg.TdLines = c.tdLines;
+        CursorTTorTD(c.x);
+        EXPECT_EQ(Readout.CursorCurve_s, c.curve) << c.what;
+    }
+}
+
+TEST_F(ReadoutsTest, TheShortMessageHasTheOkButtonAloneAndKeepsItsWords) {
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    prompts.answer(1);
+    Words.MSG = "Image has been saved to your ClipBoard";
+    Words.MsgTitle = "VELT";
+    InfoBoxx();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "MsgBox");
+    EXPECT_EQ(prompts.asked()[0].text, "Image has been saved to your ClipBoard");
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+    EXPECT_EQ(prompts.asked()[0].style, 0);
+    EXPECT_EQ(Words.MsgAnswer, 1);
+    EXPECT_EQ(Words.MSG, "Image has been saved to your ClipBoard");
+    EXPECT_EQ(Words.MsgTitle, "VELT");
 }
 
 TEST_F(ReadoutsTest, TheFloatingLabelShowsWhatLiesUnderThePointer) {

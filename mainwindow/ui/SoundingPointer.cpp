@@ -46,6 +46,7 @@ QString LabelText(const std::string& caption) {
 
 void SoundingWindow::InstallReadouts() {
     Readout.ApplyLabels = [this] { ApplyReadoutLabels(); };
+    Readout.Maximized = [this] { return WindowState() == platform::windowstate::Maximized; };
     Hot.SetPointer = [this](int pointer, const std::string& file) { platform::SetMousePointer(view_, pointer, file); };
     for (const char* name : {"InfoBox", "infoINTER"}) {
         if (auto* l = findChild<QLabel*>(name)) {
@@ -59,6 +60,7 @@ void SoundingWindow::InstallReadouts() {
 
 void SoundingWindow::RemoveReadouts() {
     Readout.ApplyLabels = nullptr;
+    Readout.Maximized = nullptr;
     Hot.SetPointer = nullptr;
 }
 
