@@ -12,6 +12,7 @@
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisBox.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/TitleArea.h"
@@ -76,10 +77,10 @@ bool AnalysisBoxHit(double x, double y) {
             hit = (Cfg.ThermoEurope || Cfg.ThermoCAPE || Cfg.ThermoFog) && Open(x, k + 4100, k + 5200 * stretch) &&
                   Open(y, 10, Layout.DiagTop + e);
         } else {
-            int score = Open(y, Layout.DiagTop, L.ThermoBottom1) ? 1 : 0;
+            int score = Open(y, Layout.DiagTop, BoxResults.BoxBottom1) ? 1 : 0;
             if (Open(x, k + 4100, k + 5200 * stretch)) score += 2;
-            if (score < 3 && Hot.Words.ThermoCol2 && Cfg.ThermoColumns == 2 && !w.UVWdisplay) {
-                if (Open(y, Layout.DiagTop, L.ThermoBottom2)) score = 1;
+            if (score < 3 && BoxResults.Column2Used && Cfg.ThermoColumns == 2 && !w.UVWdisplay) {
+                if (Open(y, Layout.DiagTop, BoxResults.BoxBottom2)) score = 1;
                 if (Open(x, 6500, 8000 * stretch)) score += 2;
             }
             hit = score == 3;
@@ -91,7 +92,8 @@ bool AnalysisBoxHit(double x, double y) {
         }
     }
     if ((Cfg.HodoLocation_s == "Right" || !Cfg.PlotHodo) && Cfg.ThermoDisplayType == 2 &&
-        Open(y, L.HodoPlotBottom + 100, L.HodoPlotBottom + L.ThermoBottom1) && Open(x, k + 4100, k + 5200)) {
+        Open(y, BoxDisplay.HodoFrameBottom + 100, BoxDisplay.HodoFrameBottom + BoxResults.BoxBottom1) &&
+        Open(x, k + 4100, k + 5200)) {
         f.HotAnalysisBox = 1;
         return true;
     }

@@ -45,8 +45,9 @@ struct HotBox {
 // and the weather displays set when they draw; 0 until they do.
 struct HotLayoutValues {
     float FrontLabelLeft = 0, FrontLabelRight = 0, FrontLabelTop = 0, FrontLabelBottom = 0;
-    int ThermoBottom1 = 0, ThermoBottom2 = 0;
-    int HodoPlotBottom = 0;
+    // The analysis box's column bottoms and second column, and the bottom of a hodograph inset at
+    // the right, are what the box and the inset leave (BoxResults, BoxDisplay of
+    // diagram/AnalysisBox.h).
     int HodoBoxLeft = 0, HodoBoxRight = 0, HodoBoxBottom = 0;
     int HodoExpandLeft = 0, HodoExpandRight = 0, HodoSwitchLeft = 0, HodoSwitchRight = 0, HodoSideTop = 0,
         HodoSideBottom = 0;
@@ -74,7 +75,6 @@ struct HotModeWords {
     int16_t SequenceBoxOn = 0;       // the sequence strip is drawn
     int16_t Hodo3DAutoRotating = 0;
     int16_t FrontLayerNo = 0;        // selected frontal layer, 0 none
-    int16_t ThermoCol2 = 0;          // the custom analysis box has a second column
     int16_t ToolStripOpt = 0, ToolPanelOn = 0;
     int16_t IceLegendOn = 0;         // 1 while the icing legend is drawn under the diagram
     int16_t IceHot = 0;              // the icing-legend item under the pointer (0, 1, 2)

@@ -11,6 +11,7 @@
 #include "core/settings/PathFile.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "diagram/AnalysisBox.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -41,6 +42,7 @@ protected:
         };
     }
     void TearDown() override {
+        BoxResults = {};
         Hot = {};
         MainWin = {};
         Readout = {};
@@ -119,6 +121,22 @@ TEST_F(HotSpotsTest, EachRegionSetsItsFlagAndPointer) {
         {"wide diagram: no scanner", [] { Loaded(3, 2), Index.NumVelts = 2, Hot.Words.WideSkewTMode = -1; }, 900, 250,
          "none", 0, "", ""},
         {"classic box unstretched", [] { Loaded(3, 2); }, 5500, 50, "none", 0, "", ""},
+        {"custom box, first column", [] { Loaded(3, 2), Cfg.ThermoDisplayType = 2, BoxResults.BoxBottom1 = 1500; },
+         4500, 1000, "HotAnalysisBox", 14, "", ""},
+        {"custom box, below its column", [] { Loaded(3, 2), Cfg.ThermoDisplayType = 2, BoxResults.BoxBottom1 = 1500; },
+         4500, 1600, "none", 0, "", ""},
+        {"custom box, second column",
+         [] {
+             Loaded(3, 2), Cfg.ThermoDisplayType = 2, Cfg.ThermoColumns = 2;
+             BoxResults.BoxBottom1 = 1500, BoxResults.BoxBottom2 = 1200, BoxResults.Column2Used = -1;
+         },
+         7000, 1000, "HotAnalysisBox", 14, "", ""},
+        {"custom box, second column not in the list",
+         [] {
+             Loaded(3, 2), Cfg.ThermoDisplayType = 2, Cfg.ThermoColumns = 2;
+             BoxResults.BoxBottom1 = 1500, BoxResults.BoxBottom2 = 1200;
+         },
+         7000, 1000, "none", 0, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,6 +147,9 @@ TEST_F(HotSpotsTest, EachRegionSetsItsFlagAndPointer) {
         MainView.Menus = MenuModel();
         Cursor = {};
         Cfg.ThermoEurope = -1;
+        Cfg.ThermoDisplayType = 1;
+        Cfg.ThermoColumns = 1;
+        BoxResults = {};
         Display.HodoBoxLeft = Display.HodoBoxTop = 0;
         Hot.Flags = {};
         Hot.InfoBox = {};
