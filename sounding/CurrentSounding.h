@@ -148,6 +148,19 @@ struct CurrentSounding {
     int16_t ElevUnknown = 0;   // 1 when the elevation was missing
     int16_t LaunchHeight = 0;  // metres of the first level above the station (tower, launch)
     int16_t LaunchHeightFlag = 0;
+    int16_t ElevatedFlag = 0;  // -1: an elevated sounding (its file gave "ELEVATED" for the elevation)
+
+    // What the CSV reader leaves besides the levels: -1 when the sounding is a profile of user
+    // column 1 alone (its wind levels hold only heights), the wind-level count as loaded, the
+    // level mode (2: common levels), and the display format of each user column.
+    int16_t ProfileOnly = 0;
+    int16_t WindLvlSave = 0;
+    int16_t LevelMode = 0;
+    vb::Array<std::string> ExtraScale{1, 3};
+
+    // The levels the CSV writer writes: 1 the merged levels of the analysis, 2 the sounding's
+    // own levels (only when PresLvl equals WindLvl), 3 a winds-only profile.
+    int16_t CSVLevelSource = 1;
 };
 inline CurrentSounding Snd;
 

@@ -1,0 +1,165 @@
+#include "output/encoders/EncodeCsvRun.h"
+
+#include "analysis/VeltCalc.h"
+#include "core/InputChecks.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/SystemConfig.h"
+#include "output/encoders/CsvExport.h"
+#include "output/encoders/EncodeCSV.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/EncoderFlags.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+namespace st = platform::style;
+
+// A whole number typed in a box; nothing for a text that is no number.
+bool WholeNumber(const std::string& text, long& value) {
+    if (!vb::IsNumeric(text)) return false;
+    value = static_cast<long>(vb::RoundEven(vb::Val(text)));
+    return true;
+}
+
+}  // namespace
+
+bool AcceptCsvRange(const std::string& fromText, const std::string& toText) {
+    long from = 0, to = 0;
+    const bool numbers = WholeNumber(fromText, from) && WholeNumber(toText, to);
+    if (!numbers || from > to || from < 1 || to > Index.NumVelts || from == to) {
+        Words.MSG = "Selected sounding range is not valid.";
+        if (CsvEncoderHooks.InfoBox) CsvEncoderHooks.InfoBox(Words.MSG, Snd.VELTNAME);
+        else platform::CurrentPrompts().MsgBox(Words.MSG, st::Information, Snd.VELTNAME);
+        return false;
+    }
+    CsvRun.From = from;
+    CsvRun.To = to;
+    return true;
+}
+
+std::string CsvDateBoxProblem(int box, const std::string& text) {
+    struct Limit {
+        long low, high;
+        const char* name;
+    };
+    static constexpr Limit kLimits[] = {{1111, 3333, "Year"}, {1, 12, "Month"},   {1, 31, "Day"},
+                                        {0, 23, "Hour"},      {0, 59, "Minutes"}, {0, 59, "Seconds"}};
+    const Limit& l = kLimits[box];
+    long value = 0;
+    if (!WholeNumber(text, value) || value < l.low || value > l.high)
+        return std::string("Correct the ") + l.name + " value.";
+    return {};
+}
+
+bool AcceptCsvDateBox(int box, const std::string& text) {
+    const std::string problem = CsvDateBoxProblem(box, text);
+    if (problem.empty()) return true;
+    platform::CurrentPrompts().MsgBox(problem, st::Information, "Date/Time error");
+    return false;
+}
+
+bool AcceptCsvMask(const std::string& mask) {
+    for (char c : mask) {
+        if (c == '.' || FileCharCheck(c)) continue;
+        platform::CurrentPrompts().MsgBox("The  " + std::string(1, c) + "  character can not be used in the filename.",
+                                          st::Exclamation, "Bad character found");
+        return false;
+    }
+    Sys.CSVFileMask_s = mask;
+    return true;
+}
+
+void EncodeRange() {
+    WHATSUB("EncodeRange");
+    Words.MSG.clear();
+    CsvRun.Running = true;
+    CsvRun.Text.clear();
+    const long saved = Index.NumVelts;
+    const bool plottedOnly = Sys.SoundingRangeOption == 1;
+    long counter = CsvRun.From - 1;
+    std::string text;
+    for (long n = CsvRun.From; n <= CsvRun.To; ++n) {
+        Encoders.BadSoundingFlag = 0;
+        if (!plottedOnly) {
+            Words.ErrorFlag = 0;
+            ++counter;
+            if (counter <= saved) {
+                Modes.TimerMode = counter <= Index.NumVelts ? -1 : 0;
+                Modes.MultiFileRun = -1;
+                Encoders.CsvEncodeRun = -1;
+                Index.SoundingNum = counter;
+                Words.MSG.clear();
+                Words.StoredError.clear();
+                if (CsvEncoderHooks.OpenSounding) CsvEncoderHooks.OpenSounding();
+                if (CsvEncoderHooks.DoEvents) CsvEncoderHooks.DoEvents();
+                if (n == CsvRun.To && !Paths.DataFileName.empty()) VeltCalc(0);
+                Encoders.CsvEncodeRun = 0;
+            }
+            Modes.MultiFileRun = 0;
+            Modes.TimerMode = 0;
+        }
+        if (Words.MSG == "cancel") {
+            Index.NumVelts = saved;
+            CsvRun.Text.clear();
+            return;
+        }
+        if (Words.MSG == "BadSounding" || Encoders.BadSoundingFlag || Paths.DataFileName.empty()) continue;
+        if (Snd.DataForm_s == "CODED") {
+            Sys.CSVInfoLine1_s = Snd.StationPlace;
+            Snd.SoundingDTG2 = CsvRun.CodedDtg;
+        }
+        std::string block;
+        EncodeCSV writer;
+        writer.EncodeCSVheader(block, Sys.CSVInfoLine1_s, Sys.CSVInfoLine2_s, "", "");
+        writer.EncodeCSVdata(block, "", "");
+        const long number = plottedOnly ? Index.SoundingNum : counter;
+        if (number < saved) block += "\r";
+        text += block;
+    }
+    Index.NumVelts = saved;
+    CsvRun.Text = text;
+}
+
+bool SaveCsvText(const std::string& text) {
+    platform::FileDialogRequest request;
+    request.filter = "*.csv|*.csv|*.*|*.*";
+    request.filterIndex = 1;
+    request.initialFolder = Paths.DriveD;
+    std::string name = Paths.DataFileName.empty() ? Snd.VELTNAME : Paths.DataFileName;
+    const long dot = vb::InStrRev(name, ".");
+    request.fileName = (dot > 0 ? vb::Left(name, dot - 1) : name) + ".csv";
+    request.overwritePrompt = true;
+    const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
+    if (!chosen || chosen->empty()) return false;
+    vb::WriteFileAtomic(*chosen, text);
+    return true;
+}
+
+bool StartCsvEncoding(const std::string& fromText, const std::string& toText) {
+    if (Sys.SoundingRangeOption == -1) {
+        if (!AcceptCsvRange(fromText, toText)) return false;
+    } else if (Sys.SoundingRangeOption == 1) {
+        CsvRun.From = CsvRun.To = Index.SoundingNum < 1 ? 1 : Index.SoundingNum;
+    } else {
+        CsvRun.From = 1;
+        CsvRun.To = Index.NumVelts;
+    }
+    Encoders.CSVPending = -1;
+    EncodeRange();
+    if (Words.MSG != "cancel") {
+        Export.A_s = CsvRun.Text;
+        if (CsvEncoderHooks.DataEditor) CsvEncoderHooks.DataEditor(Sys.PreviewBeforeSave != 0);
+        else SaveCsvText(Export.A_s);
+    }
+    Encoders.CSVPending = 0;
+    return true;
+}
+
+}  // namespace velt
