@@ -13,6 +13,7 @@
 #include "diagram/FontPalette.h"
 #include "core/CoreHooks.h"
 #include "decoders/CodedInstall.h"
+#include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
 #include "diagram/AnalysisBox.h"
 #include "diagram/DiagramLayers.h"
@@ -67,6 +68,7 @@ void InstallLoadHooks() {
     InstallRawFinders();
     LoadHooks.MenusOff = MenusOff;
     LoadHooks.MenusOn = MenusOn;
+    InstallCsvReader();
 }
 
 // The long analysis searches show their progress on the diagram; the interactive mixing has

@@ -1,0 +1,47 @@
+#pragma once
+// The reader of the program's own VELT/CSV sounding text: one sounding of a file (the whole
+// file, or the chosen sounding of a listed multi-sounding file), its header keywords, the
+// optional column-description line and the data lines, the unit conversions, the checks with
+// their messages, and the duplicate-level report CSVerrors.txt in the user folder. The cleaned
+// text of the sounding is written to retrieve.dat in the user folder.
+
+#include <cstdint>
+#include <string>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+struct CsvReaderState {
+    // Set by the load for a file converted from BUFR ("BUFR") and by the BUFR reader for a
+    // message whose winds belong to its temperature levels: the winds then become winds
+    // reported on the temperature levels.
+    std::string SourceForm_s;
+    int16_t BufrLevelWinds = 0;
+    // While the merge utility reads: the height above ground of each pressure level (metres).
+    vb::Array<int32_t> LvlHgt;
+    // The duplicate counts of the last report: pressure levels and height levels.
+    long test1 = 0;
+    long DupeHeightCount = 0;
+};
+inline CsvReaderState CsvRead;
+
+// The maximum of lines a text may hold for one sounding's levels.
+inline constexpr long kCsvLevelCapacity = 32000;
+
+// Reads sounding Index.SoundingNum of the listed file (Load.StoredLines), or the whole file
+// DriveFileName when Index.NumVelts is 1, into the current sounding.
+void LoadCSV();
+
+// The load road's reader of "CSV" files: lists the soundings of the file (every line that
+// contains "VELT/CSV" starts one), lets one be chosen when there are several, then LoadCSV.
+void ReadCsvSounding();
+
+// Registers ReadCsvSounding as the reader of the data type "CSV".
+void InstallCsvReader();
+
+// With as many wind levels as pressure levels (both above 0): the winds are the winds of the
+// temperature levels (PresLvlX, PWindPRS/DIR/SPD and HT copied level by level).
+void CommonLevelsWinds();
+
+}  // namespace velt

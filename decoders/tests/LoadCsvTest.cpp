@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/DewPoint.h"
+#include "core/Vb.h"
+#include "decoders/LoadCsv.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CsvWriter.h"
+#include "sounding/EncoderFlags.h"
+
+namespace velt::test {
+namespace {
+
+// A sounding text: the header lines, "VELT/DATA", then the data lines.
+std::vector<std::string> Text(std::vector<std::string> header, const std::vector<std::string>& data) {
+    header.push_back("VELT/DATA");
+    header.insert(header.end(), data.begin(), data.end());
+    return header;
+}
+
+const std::vector<std::string> kHeader = {"VELT/CSV,  Test sounding", "LAT,  35.18, N", "LON,  97.44, W",
+                                          "ELEV,  357, m", "MISSING, -999"};
+
+class LoadCsvTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        Encoders = {};
+        CsvRead = {};
+        Helpers.SurfaceWindFlag = 0;
+        Index.NumVelts = 1;
+    }
+    void TearDown() override {
+        Encoders = {};
+        CsvRead = {};
+        DecoderTest::TearDown();
+    }
+    // Reads `bytes` as the whole file.
+    void ReadBytes(const std::string& bytes) {
+        Paths.DriveFileName = dir.write("sounding.csv", bytes);
+        Paths.DataFileName = Snd.VELTNAME = "sounding.csv";
+        Index.NumVelts = 1;
+        LoadCSV();
+    }
+    void Read(const std::vector<std::string>& lines) { ReadBytes(Join(lines)); }
+    bool Loaded() const { return !Paths.DataFileName.empty(); }
+};
+
+TEST_F(LoadCsvTest, LineFeedsAloneReadLikeCrLfButLoseTheTextAfterTheLast) {
+    const std::vector<std::string> lines =
+        Text(kHeader, {"1000, 20.0, 10.0, 180, 10.0, 357", "850, 10.0, 5.0, 200, 20.0, 1857",
+                       "700, 0.0, -5.0, 220, 30.0, 3357"});
+    std::string lf;
+    for (const std::string& l : lines) lf += l + "\n";
+    struct Case {
+        std::string bytes;
+        long levels;
+    };
+    for (const Case& c : {Case{Join(lines), 3}, Case{lf, 3}, Case{lf + "500, -20.0, -30.0, 240, 40.0, 5900", 3}}) {
+        Snd = {};
+        ReadBytes(c.bytes);
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(Snd.PresLvl, c.levels);
+        EXPECT_EQ(Snd.WindLvl, c.levels);
+        EXPECT_EQ(Snd.PRS(3), 700);
+        EXPECT_EQ(Snd.HGT(2), 1500);
+        EXPECT_EQ(Snd.VELTINFO, "Test sounding");
+    }
+}
+
+TEST_F(LoadCsvTest, BlankLinesStopTheLoadFromSeventeenInTwentyTextLines) {
+    std::vector<std::string> data;
+    for (int i = 0; i < 14; ++i) data.push_back(vb::CStr(1000 - 10 * i) + ", 10.0, 5.0, 180, 10.0, " + vb::CStr(400 + 100 * i));
+    const std::vector<std::string> text = Text(kHeader, data);  // 20 lines
+    ASSERT_EQ(text.size(), 20u);
+    for (long blanks : {16L, 17L}) {
+        SCOPED_TRACE(blanks);
+        std::vector<std::string> lines = text;
+        lines.insert(lines.end(), static_cast<std::size_t>(blanks), "");
+        prompts.clear();
+        if (blanks == 17) prompts.answer(1);
+        Read(lines);
+        EXPECT_EQ(Loaded(), blanks == 16);
+        if (blanks == 17) {
+            ASSERT_EQ(Titles(), std::vector<std::string>{"CSV Format Problem"});
+            EXPECT_EQ(prompts.asked()[0].text.rfind("Data file contains blank data lines.", 0), 0u);
+        }
+    }
+}
+
+TEST_F(LoadCsvTest, TheMissingMarkerMayNotExceed32000) {
+    for (const char* marker : {"-9999", "-99999"}) {
+        SCOPED_TRACE(marker);
+        prompts.clear();
+        const bool bad = std::string(marker) == "-99999";
+        if (bad) prompts.answer(1);
+        Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", std::string("MISSING, ") + marker},
+                  {"1000, 20, 10, " + std::string(marker) + ", 10, 357", "850, 10, 5, 200, 20, 1857"}));
+        EXPECT_EQ(Loaded(), !bad);
+        if (bad) {
+            EXPECT_EQ(Titles(), std::vector<std::string>{"Missing value problem"});
+        } else {
+            EXPECT_EQ(Snd.PresLvl, 2);
+            EXPECT_EQ(Snd.WindLvl, 1);  // the first line's wind is missing
+        }
+    }
+}
+
+TEST_F(LoadCsvTest, WindUnitsAndComponents) {
+    struct Case {
+        std::vector<std::string> header;  // after VELT/CSV
+        std::string column;               // the column line ("" for none)
+        std::string wind;                 // the two wind fields
+        int16_t dir;
+        float spd;
+    };
+    const std::vector<Case> cases = {
+        {{"WIND, m/s"}, "", "250, 10", 250, 19.4f},
+        {{}, "", "0, 12", 360, 0},
+        {{}, "", "0, 0", 360, 0},
+        {{}, "PRES, TEMP, TD, UU, VV, GPM", "10, 0", 270, 10},
+        // Components without a column line point the same way.
+        {{"WIND, U/V"}, "", "10, 0", 270, 10},
+        {{"WIND, U/V"}, "", "0, -10", 360, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wind + " " + c.column);
+        std::vector<std::string> header = {"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W"};
+        header.insert(header.end(), c.header.begin(), c.header.end());
+        std::vector<std::string> data;
+        if (!c.column.empty()) data.push_back(c.column);
+        data.push_back("1000, 20, 10, " + c.wind + ", 0");
+        data.push_back("850, 10, 5, 200, 20, 1500");
+        Read(Text(header, data));
+        ASSERT_TRUE(Loaded());
+        ASSERT_GE(Snd.WindLvl, 1);
+        EXPECT_EQ(Snd.DIR(1), c.dir);
+        EXPECT_FLOAT_EQ(Snd.SPD(1), c.spd);
+    }
+}
+
+TEST_F(LoadCsvTest, KelvinWithHumidityGivesTheDewPointAtTheCelsiusTemperature) {
+    Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "TEMPERATURE, K", "MOISTURE, RH"},
+              {"1000, 300, 50, 180, 10, 0", "850, 290, 50, 200, 20, 1500"}));
+    ASSERT_TRUE(Loaded());
+    EXPECT_FLOAT_EQ(Snd.TMP(1), static_cast<float>(300 - 273.15));
+    const float expected = DewPointCalc(1000, 300 - 273.15, 50, 0, "RH");
+    EXPECT_NEAR(Snd.DPT(1), expected, 1e-3);
+    EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_GT(Snd.DPT(1), 10);
+}
+
+TEST_F(LoadCsvTest, HeightsAloneGetStandardPressures) {
+    Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "GPM, AGL"},
+              {"-999, 15.0, 10.0, -999, -999, 0", "-999, 5.0, 0.0, -999, -999, 1000", "-999, -5.0, -10.0, -999, -999, 2000"}));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Snd.LvlCount3, 3);
+    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_NEAR(Snd.PRS(1), 1013.25, 1e-3);
+    EXPECT_NEAR(Snd.PRS(2), 898.7, 0.1);
+    EXPECT_FLOAT_EQ(Snd.TMP(3), -5);
+}
+
+TEST_F(LoadCsvTest, TooFewLevelsGiveTheMinimumDataMessageOrFlagAnEncoderRun) {
+    const std::vector<std::string> text = Text(kHeader, {"1000, 20, 10, -999, -999, -999", "-999, -999, -999, 200, 20, 1500"});
+    prompts.answer(1);
+    Read(text);
+    EXPECT_FALSE(Loaded());
+    ASSERT_EQ(Titles(), std::vector<std::string>{"Minimum data problem"});
+    const std::string& message = prompts.asked()[0].text;
+    EXPECT_EQ(message.rfind("VELT found 1 levels of Pressure/Temperature data, and\rand found 1 levels of Height/Wind data.", 0), 0u);
+    // While a CSV run loads, the sounding is flagged and nothing is said.
+    prompts.clear();
+    Encoders.CsvEncodeRun = -1;
+    Read(text);
+    EXPECT_EQ(Encoders.BadSoundingFlag, -1);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(LoadCsvTest, AQuoteStopsTheLoadAfterItsLineReachedTheRetrieveFile) {
+    std::vector<std::string> lines = Text(kHeader, {"1000, 20, 10, 180, 10, 357", "950, 15, 8, 190, 12, 800",
+                                                    "900, 12, 7, 195, 14, 1200", "850, 10, 5, 200, 20, 1857",
+                                                    "800, 5, 0, 210, 25, 2300"});
+    lines[9] = "850, 10, 5, 2\"00, 20, 1857";  // the tenth line
+    prompts.answer(1);
+    Read(lines);
+    EXPECT_FALSE(Loaded());
+    EXPECT_EQ(Titles(), std::vector<std::string>{"CSV Format Problem"});
+    const std::string retrieve = ReadAll(dir.file("retrieve.dat"));
+    EXPECT_EQ(std::count(retrieve.begin(), retrieve.end(), '\n'), 10);
+    EXPECT_NE(retrieve.find("2\"00"), std::string::npos);
+}
+
+TEST_F(LoadCsvTest, KeywordErrorsAndHeaderChecks) {
+    struct Case {
+        std::string line;  // an extra header line
+        std::string title;
+        std::string begins;
+    };
+    const std::vector<Case> cases = {
+        {"TEMPERATURE, F", "CSV data format error", "Temperature units be must be 'C' or 'K'"},
+        {"DTG, 2011-05-22 12:00", "CSV data format error", "The DTG value must be in this format:"},
+        {"SORT, maybe", "CSV data format error", "Problem is with your CSV file header information."},
+        {"MISSING, abc", "Missing data indicator problem", "Your Missing data indicator is: abc"},
+        {"SCALAR#1, FlightLVL, 5000, Feet, AGL", "SCALAR data format error", "The following header line should"},
+        {"LAT, 35.18, X", "Lat/Lon coordinates error", "Missing or incorrect hemisphere designator."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        prompts.clear();
+        prompts.answer(1);
+        Read(Text({"VELT/CSV, x", "LON, 97.44, W", c.line, "LAT, 35.18, N"},
+                  {"1000, 20, 10, 180, 10, 357", "850, 10, 5, 200, 20, 1857"}));
+        EXPECT_FALSE(Loaded());
+        ASSERT_EQ(Titles(), std::vector<std::string>{c.title});
+        EXPECT_EQ(prompts.asked()[0].text.rfind(c.begins, 0), 0u) << prompts.asked()[0].text;
+    }
+    // In a batch run a bad hemisphere stops the load without a word.
+    prompts.clear();
+    Modes.BatchActive = -1;
+    Read(Text({"VELT/CSV, x", "LAT, 35.18, X"}, {"1000, 20, 10, 180, 10, 357", "850, 10, 5, 200, 20, 1857"}));
+    EXPECT_FALSE(Loaded());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(LoadCsvTest, TheColumnLineMustAgreeWithTheMoistureKeyword) {
+    struct Case {
+        std::string moisture, column;
+        bool loads;
+    };
+    for (const Case& c : {Case{"", "PRES, TEMP, TD, WIND, SPEED, GPM", true},
+                          Case{"", "PRES, TEMP, RH, WIND, SPEED, GPM", false},
+                          Case{"MOISTURE, RH", "PRES, TEMP, rh, WIND, SPEED, GPM", false},
+                          Case{"MOISTURE, RH", "PRES, TEMP, RH, WIND, SPEED, GPM", true}}) {
+        SCOPED_TRACE(c.column);
+        prompts.clear();
+        if (!c.loads) prompts.answer(1);
+        std::vector<std::string> header = kHeader;
+        if (!c.moisture.empty()) header.push_back(c.moisture);
+        Read(Text(header, {c.column, "1000, 20, 10, 180, 10, 357", "850, 10, 5, 200, 20, 1857"}));
+        EXPECT_EQ(Loaded(), c.loads);
+        if (!c.loads) {
+            EXPECT_EQ(Titles(), std::vector<std::string>{"CSV Data Header Inconsistency"});
+        }
+    }
+}
+
+TEST_F(LoadCsvTest, EqualPressuresAreReportedAndTheAnswerDecides) {
+    struct Case {
+        int16_t answer;
+        long levels;
+    };
+    for (const Case c : {Case{1, 2}, Case{2, 3}}) {
+        SCOPED_TRACE(c.answer);
+        Helpers.DupeAnswer = c.answer;
+        Read(Text(kHeader, {"1000, 20, 10, -999, -999, -999", "850, 10, 5, -999, -999, -999",
+                            "850, 11, 6, -999, -999, -999"}));
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(Snd.PresLvl, c.levels);
+        // The later of the two levels remains when they are removed.
+        EXPECT_FLOAT_EQ(Snd.TMP(2), c.answer == 1 ? 11 : 10);
+        const std::string report = ReadAll(dir.file("CSVerrors.txt"));
+        const std::string zone = std::string(8, ' ');
+        EXPECT_EQ(report,
+                  "FILE: sounding.csv\r\n \r\nPressure/Temp data ...\r\n \r\n"
+                  "Level#        Pressure      Temperature   Dewpoint\r\n"
+                  "------        ------        ------        ------\r\n \r\n"
+                  " 2             850           10            5\r\n"
+                  " 3             850           11            6\r\n \r\n"
+                  "Height/Wind data ...\r\n \r\n"
+                  "Level#        Height        Wind          Speed\r\n"
+                  "------        ------        ------        ------\r\n \r\n");
+        EXPECT_EQ(CsvRead.test1, 1);
+        EXPECT_EQ(CsvRead.DupeHeightCount, 0);
+    }
+}
+
+TEST_F(LoadCsvTest, AHeightTemperatureWithImpossibleHumidityKeepsAMissingDewPoint) {
+    // The second line gives a temperature by height; its humidity has no dew point.
+    prompts.answer(1);  // the humidity's own warning
+    Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "MOISTURE, RH", "GPM, AGL"},
+              {"1000, 20, 50, 180, 10, 0", "-999, 15, 150, 190, 12, 500", "850, 10, 50, 200, 20, 1500"}));
+    ASSERT_TRUE(Loaded());
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_FLOAT_EQ(Snd.TMP(2), 15);
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Relative Humidity error"});
+}
+
+TEST_F(LoadCsvTest, UnsortedFilesDropARepeatedPressureLineAndKeepTheWindsBefore) {
+    Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "SORT, NO", "GPM, AGL"},
+              {"1000, 20, 10, 180, 10, 0", "900, 15, 8, 190, 15, 900", "850, 12, 7, -999, -999, -999",
+               "850, 11, 6, -999, -999, -999", "700, 0, -5, 220, 30, 3000"}));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Snd.PresLvl, 4);
+    EXPECT_FLOAT_EQ(Snd.TMP(3), 12);
+    EXPECT_EQ(Snd.WindLvl, 3);
+    EXPECT_EQ(Snd.DIR(2), 190);
+    EXPECT_FALSE(vb::FileExists(dir.file("CSVerrors.txt")));
+}
+
+TEST_F(LoadCsvTest, AForecastFileOfTheShortWriterReopens) {
+    // The merged levels of an analysis, written in the short form with quoted texts.
+    Analysis.AllLvl = 3;
+    for (auto* a : {&Analysis.AllPRS, &Analysis.AllTMP, &Analysis.AllDPT, &Analysis.LvlDir, &Analysis.LvlSpd})
+        a->redim(3);
+    Snd.HT.redim(3);
+    const float p[] = {1000, 850, 700}, t[] = {20, 10, 0}, d[] = {10, 999.9f, -10}, dirs[] = {180, 200, 220},
+                s[] = {10, 20, 30};
+    const double ht[] = {1171, 4921, 9843};
+    for (long i = 1; i <= 3; ++i) {
+        Analysis.AllPRS(i) = p[i - 1];
+        Analysis.AllTMP(i) = t[i - 1];
+        Analysis.AllDPT(i) = d[i - 1];
+        Analysis.LvlDir(i) = dirs[i - 1];
+        Analysis.LvlSpd(i) = s[i - 1];
+        Snd.HT(i) = ht[i - 1];
+    }
+    Snd.LatDM = 35.18;
+    Snd.LatHem = "N";
+    Snd.LonDM = 97.44;
+    Snd.LonHem = "W";
+    Snd.ElevM = 357;
+    Words.MSG = "Forecast, Norman";
+    Paths.DriveFileName = dir.file("forecast.csv");
+    SaveCSVTextFile();
+    Snd = {};
+    Analysis = {};
+    Words = {};
+    Paths.DataFileName = Snd.VELTNAME = "forecast.csv";
+    LoadCSV();
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Snd.VELTINFO, "Forecast");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_FLOAT_EQ(Snd.PRS(2), 850);
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);  // written -999
+    EXPECT_EQ(Snd.DIR(3), 220);
+    EXPECT_DOUBLE_EQ(Snd.HGT(1), vb::RoundEven(1171 * 0.3048) - 357);
+}
+
+}  // namespace
+}  // namespace velt::test
