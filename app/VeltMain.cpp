@@ -18,6 +18,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "output/ui/EncodeCSVForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     velt::RegisterSoundingWindow();
     // The entries of a start-up FTP list run through the download window.
     velt::RegisterInternetWindows();
+    velt::RegisterEncoderWindows();
     velt::DownloadCode = velt::RunListedDownload;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");

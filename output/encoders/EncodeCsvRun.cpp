@@ -91,6 +91,8 @@ void EncodeRange() {
             Words.ErrorFlag = 0;
             ++counter;
             if (counter <= saved) {
+                if (CsvEncoderHooks.Progress)
+                    CsvEncoderHooks.Progress("Processing: " + vb::Str(counter) + " of" + vb::Str(saved));
                 Modes.TimerMode = counter <= Index.NumVelts ? -1 : 0;
                 Modes.MultiFileRun = -1;
                 Encoders.CsvEncodeRun = -1;

@@ -27,6 +27,8 @@ struct CsvEncoderServices {
     std::function<void(bool preview)> DataEditor;
     // Handles the window's pending events during a run (Cancel and Esc act through MSG).
     std::function<void()> DoEvents;
+    // Shows the run's progress ("Processing:  2 of 5").
+    std::function<void(const std::string&)> Progress;
 };
 inline CsvEncoderServices CsvEncoderHooks;
 

@@ -1,0 +1,54 @@
+#pragma once
+// EncodeCSV, " CSV Encoder": writes the plotted sounding, all soundings or a range of soundings
+// of the open file as VELT/CSV text and hands it to the data editor. Opened from the Batch &
+// Timer window (MSG "from DownloadTimerForm") it is the options dialog of the batch CSV export
+// instead: folder, file-name mask and information lines, each stored as it is edited.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/Forms.h"
+
+namespace velt {
+
+class EncodeCSVForm : public platform::Form {
+    Q_OBJECT
+public:
+    EncodeCSVForm();
+    void Form_Load() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_Unload(int& Cancel) override;
+
+    bool setupMode() const { return setup_; }
+
+    QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame4 = nullptr,
+              *SSFrame5 = nullptr, *SSFrame7 = nullptr;
+    QRadioButton *SSOption1 = nullptr, *SSOption2 = nullptr, *SSOption5 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *Text8 = nullptr;
+    QLineEdit *Text6 = nullptr, *Text7 = nullptr, *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr,
+              *Text12 = nullptr;
+    QCheckBox *Check1 = nullptr, *SSCheck1 = nullptr, *SSCheck2 = nullptr, *SSCheck3 = nullptr, *SSCheck4 = nullptr,
+              *SSCheck5 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *SSCommand6 = nullptr;
+
+    void Command1_Click();
+    void Command2_Click();
+    void SSCommand6_Click();
+    void SSOption_Click(int option);
+    // The check of a box that loses the focus; false (the focus goes back) when refused.
+    bool ValidateBox(QLineEdit* box);
+
+private:
+    bool setup_ = false;
+};
+
+// Registers the window and installs its menu command ("mnuCSV") and the run's services.
+void RegisterEncoderWindows();
+
+}  // namespace velt
