@@ -80,7 +80,8 @@ TEST_F(EncodeCsvWindowTest, ARefusedRangeKeepsTheWindowOpen) {
     f.Text4->setText("3");
     prompts.answer(1);
     f.Command1_Click();
-    EXPECT_EQ(Words.MSG, "Selected sounding range is not valid.");
+    EXPECT_EQ(prompts.asked().at(0).text, "Selected sounding range is not valid.");
+    EXPECT_EQ(prompts.asked().at(0).title, "five.csv");
     EXPECT_TRUE(platform::Forms::IsLoaded("EncodeCSV"));
     EXPECT_TRUE(f.Command1->isEnabled());
 }

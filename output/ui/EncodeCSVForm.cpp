@@ -14,6 +14,7 @@
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeCsvRun.h"
 #include "platform/Events.h"
@@ -333,6 +334,11 @@ void RegisterEncoderWindows() {
     CsvEncoderHooks.OpenSounding = [] {
         Words.MSG.clear();
         OpenSounding();
+    };
+    CsvEncoderHooks.InfoBox = [](const std::string& text, const std::string& name) {
+        Words.MSG = text;
+        Words.MsgTitle = name;
+        InfoBoxx();
     };
     CsvEncoderHooks.DoEvents = [] { platform::DoEvents(); };
     CsvEncoderHooks.Progress = [](const std::string& text) {
