@@ -92,9 +92,10 @@ TEST_F(CapeCinTest, WhereEachStepsEnergyCounts) {
 }
 
 TEST_F(CapeCinTest, AStepBelowOneMillibarIsTakenAsOne) {
-    // A settings file may hold 0 or a negative step: the walk would never end or run away.
+    // A settings file may hold 0 or a negative step: the walk would never end or run away. The
+    // negative step comes first: a walk that runs away fails at once, before a 0 step could hang.
     float cape = 0, cin = 0;
-    for (int16_t interval : {1, 0, -5}) {
+    for (int16_t interval : {1, -5, 0}) {
         SCOPED_TRACE(interval);
         Reset();
         SetNormanSounding();

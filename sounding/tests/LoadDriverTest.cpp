@@ -190,6 +190,8 @@ TEST_F(LoadDriverTest, AMultiSectionLoadGivesTheDataFolderBackOnEveryPath) {
          [&] {
              Choose(dir.write("other/bulletin.txt", kBulletinLf));
              selector.soundings.push_back({1, false});
+             // The coded reader reads the chosen report; the merge after it fails.
+             RegisterReader("CODED", [] {});
              auto nothing = [] {};
              CodedHooks = {nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
                            [] { return false; }, {}, {}};
