@@ -55,6 +55,14 @@ double MixRatioTemperature(double p, double w, double T) {
     return T;
 }
 
+float SaturatedAdiabatAt(float thetaW, float p, double guess) {
+    Engine.x = guess;
+    const float T = LiftSat(Moisture(1000, thetaW).thetaE, p);
+    if (Words.MSG == word::LiftSatError)
+        vb::Raise(vb::err::Overflow, "no saturated adiabat of " + vb::CStr(thetaW) + " deg C at " + vb::CStr(p) + " mb");
+    return T;
+}
+
 float TableValue(double T) { return static_cast<float>(vb::Val(vb::Format(T, "0.00"))); }
 
 void MakeWETFile() {
@@ -84,15 +92,10 @@ void MakeSATFile() {
     for (std::size_t k = 0; k < kSatFirstGuesses.size(); ++k) {
         const float thetaW = -22.5f + 2.5f * static_cast<float>(k);
         out.writeSingle(thetaW).writeWhole(static_cast<long long>(kSatTablePressures.size())).endLine();
-        const double thetaES = Moisture(1000, thetaW).thetaE;
         double guess = kSatFirstGuesses[k];
         for (float p : kSatTablePressures) {
-            Engine.x = guess;
-            const float T = LiftSat(thetaES, p);
-            if (Words.MSG == word::LiftSatError)
-                vb::Raise(vb::err::Overflow, "no saturated adiabat of " + vb::CStr(thetaW) + " deg C at " + vb::CStr(p) + " mb");
-            guess = T;
-            out.writeSingle(TableValue(T));
+            guess = SaturatedAdiabatAt(thetaW, p, guess);
+            out.writeSingle(TableValue(guess));
         }
         out.endLine();
     }

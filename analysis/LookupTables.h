@@ -37,6 +37,11 @@ void MakeSATFile();
 // kMaxMixRatioSteps steps.
 double MixRatioTemperature(double p, double w, double T);
 
+// Temperature (deg C) at p (mb) on the saturated adiabat of wet-bulb potential temperature
+// thetaW (deg C), searched from the first guess (the caller keeps LPLindex at no parcel level).
+// Raises error 6 naming the adiabat and the pressure when the search fails.
+float SaturatedAdiabatAt(float thetaW, float p, double guess);
+
 // A temperature as the tables keep it: rounded to two decimals, halves away from zero.
 float TableValue(double T);
 

@@ -148,6 +148,29 @@ TEST_F(LookupTablesTest, AMissingFolderIsReportedAndWritesNothing) {
     EXPECT_FALSE(vb::FileExists(dir.path() + "/missing/VELT.WET"));
 }
 
+TEST_F(LookupTablesTest, AnAdiabatThatCannotBeFollowedIsReportedNotWrittenAsZero) {
+    // The table's own adiabats are followed from first guesses that always work; a search that
+    // fails (here from guesses far off) must stop the table instead of writing 0 deg C.
+    Engine.LPLindex = kNoParcelLevel;
+    struct Case {
+        float thetaW, p;
+        double guess;
+        const char* detail;  // empty: the adiabat is followed
+    };
+    for (const Case& c : {Case{20, 500, 0, ""}, Case{20, 500, 1e4, "no saturated adiabat of 20 deg C at 500 mb"},
+                          Case{60, 500, 0, "no saturated adiabat of 60 deg C at 500 mb"}}) {
+        SCOPED_TRACE(testing::Message() << c.thetaW << " at " << c.p << " from " << c.guess);
+        try {
+            const float T = SaturatedAdiabatAt(c.thetaW, c.p, c.guess);
+            EXPECT_STREQ(c.detail, "");
+            EXPECT_NEAR(Moisture(c.p, T).thetaE, Moisture(1000, c.thetaW).thetaE, 0.02);
+        } catch (const vb::RuntimeError& e) {
+            EXPECT_EQ(e.number(), vb::err::Overflow);
+            EXPECT_EQ(e.detail(), c.detail);
+        }
+    }
+}
+
 TEST_F(LookupTablesTest, ASearchThatNeverSettlesIsReportedInsteadOfHanging) {
     // A zero mixing ratio leaves a zero tolerance, which no secant step meets.
     try {
