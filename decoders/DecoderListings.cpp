@@ -98,9 +98,18 @@ void Decode(const DecoderCall& call) {
     CallDecoder(call);
 }
 
+// The user chose no sounding: the listing is erased and the file dropped.
+ListingEnd NothingChosen() {
+    EraseDATM();
+    Paths.DataFileName.clear();
+    return ListingEnd::EndRule;
+}
+
 // ---- The tails ------------------------------------------------------------------------------
 
-ListingEnd BufferedTail(const DecoderCall& call) {
+// The buffered tail of Mitsubishi and RemTech, also the hand-over of the NASA wind profiler
+// (`cutBuffer`: the line buffer is cut to its lines before the choice) and Scintec passes.
+ListingEnd BufferedTail(const DecoderCall& call, bool cutBuffer = false) {
     EraseDATM();
     if (Index.NumVelts == 0) {
         Snd.VELTNAME.clear();
@@ -113,11 +122,8 @@ ListingEnd BufferedTail(const DecoderCall& call) {
         Index.SoundingNum = 1;
     } else {
         if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
-        if (Choose(0) == -1) {
-            EraseDATM();
-            Paths.DataFileName.clear();
-            return ListingEnd::EndRule;
-        }
+        if (cutBuffer) Load.StoredLines.redimPreserve(Load.StoredLineCount);
+        if (Choose(0) == -1) return NothingChosen();
     }
     if (MultiSelect()) return ListingEnd::EndRule;
     Decode(call);
@@ -135,8 +141,7 @@ ListingEnd SimpleTail(const DecoderCall& call) {
         Index.SoundingNum = 1;
         Decode(call);
     } else if (Choose(3) == -1) {
-        EraseDATM();
-        Paths.DataFileName.clear();
+        return NothingChosen();
     } else if (!MultiSelect()) {
         Decode(call);
     }
@@ -153,8 +158,7 @@ ListingEnd SodarTail(const DecoderCall& call, bool lap) {
         Index.SoundingNum = 1;
         if (!MultiSelect()) Decode(call);
     } else if (Choose(0) == -1) {
-        EraseDATM();
-        Paths.DataFileName.clear();
+        return NothingChosen();
     } else if (!MultiSelect()) {
         Decode(call);
     }
@@ -177,43 +181,8 @@ ListingEnd ArchiveTail(DecoderCall call, bool escaped, long headerLine) {
         x = Choose(3);
     }
     EraseDATM();
-    if (x == -1) {
-        EraseDATM();
-        Paths.DataFileName.clear();
-    } else if (!MultiSelect()) {
-        Decode(call);
-    }
-    return ListingEnd::EndRule;
-}
-
-// The hand-over of the NASA wind profiler and Scintec passes.
-ListingEnd ProfilerTail(const DecoderCall& call, bool cutBuffer) {
-    EraseDATM();
-    if (Index.NumVelts == 0) {
-        Snd.VELTNAME.clear();
-        Words.MSG = "exitsub";
-        return ListingEnd::Return;
-    }
-    if (SectionListOnly()) return ListingEnd::Return;
-    Snd.VELTNAME = Paths.DataFileName;
-    if (Index.NumVelts == 1) {
-        Index.SoundingNum = 1;
-    } else {
-        if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
-        if (cutBuffer) Load.StoredLines.redimPreserve(Load.StoredLineCount);
-        if (Choose(0) == -1) {
-            EraseDATM();
-            Paths.DataFileName.clear();
-            return ListingEnd::EndRule;
-        }
-    }
-    if (MultiSelect()) return ListingEnd::EndRule;
-    Decode(call);
-    if (Load.c_s == "NODATA") {
-        EraseDATM();
-        Words.MSG = "exitsub";
-        return ListingEnd::Return;
-    }
+    if (x == -1) return NothingChosen();
+    if (!MultiSelect()) Decode(call);
     return ListingEnd::EndRule;
 }
 
@@ -225,11 +194,7 @@ ListingEnd ChooseThenDecode(const DecoderCall& call, char rule, bool singleWitho
     if (singleWithoutChoice && Index.NumVelts < 2) {
         Index.SoundingNum = 1;
     } else {
-        if (Choose(3) == -1) {
-            EraseDATM();
-            Paths.DataFileName.clear();
-            return ListingEnd::EndRule;
-        }
+        if (Choose(3) == -1) return NothingChosen();
         if (MultiSelect()) return ListingEnd::EndRule;
     }
     Decode(call);
@@ -507,11 +472,7 @@ ListingEnd Ecmwf(DecoderCall call) {
         CallDecoder(call);
         return ListingEnd::EndRule;
     }
-    if (Choose(0) == -1) {
-        EraseDATM();
-        Paths.DataFileName.clear();
-        return ListingEnd::EndRule;
-    }
+    if (Choose(0) == -1) return NothingChosen();
     if (MultiSelect()) return ListingEnd::EndRule;
     Load.c_s = Index.SoundingList(Index.SoundingNum);
     CallDecoder(call);
@@ -591,11 +552,7 @@ ListingEnd Tower(const DecoderCall& call) {
     Snd.VELTNAME = Paths.DataFileName;
     if (Index.NumVelts >= 2) {
         if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
-        if (Choose(0) == -1) {
-            EraseDATM();
-            Paths.DataFileName.clear();
-            return ListingEnd::EndRule;
-        }
+        if (Choose(0) == -1) return NothingChosen();
         if (MultiSelect()) return ListingEnd::EndRule;
     }
     Decode(call);
@@ -734,11 +691,7 @@ ListingEnd Ncar(const DecoderCall& call) {
     Snd.VELTNAME = Paths.DataFileName;
     if (Index.NumVelts >= 2) {
         if (Load.ListMode == "VELTPLOT") return ListingEnd::EndRule;
-        if (Choose(0) == -1) {
-            EraseDATM();
-            Paths.DataFileName.clear();
-            return ListingEnd::EndRule;
-        }
+        if (Choose(0) == -1) return NothingChosen();
     } else {
         Index.SoundingNum = 1;
     }
@@ -773,7 +726,7 @@ ListingEnd Nasa(const DecoderCall& call) {
         Snd.SoundingDTG = year + "-" + month + "-" + day + " " + time;
         if (!List("DTG: " + Snd.SoundingDTG, Load.StoredLineCount)) break;
     }
-    return ProfilerTail(call, true);
+    return BufferedTail(call, true);
 }
 
 ListingEnd Scintec(const DecoderCall& call) {
@@ -798,7 +751,7 @@ ListingEnd Scintec(const DecoderCall& call) {
         Snd.SoundingDTG = date;
         if (!List(Snd.VELTINFO + " / DTG: " + date, Load.StoredLineCount)) break;
     }
-    return ProfilerTail(call, false);
+    return BufferedTail(call);
 }
 
 }  // namespace
