@@ -164,6 +164,49 @@ TEST_F(HotSpotsTest, EachRegionSetsItsFlagAndPointer) {
     }
 }
 
+TEST_F(HotSpotsTest, TheHodographViewsHaveTheirOwnRegions) {
+    Loaded(3, 2);
+    Layout.HodoShown = -1;
+    MainView.Menus.Check("mnuHodograph");
+    HotLayoutValues& L = Hot.Layout;
+    L.TableButtonX[0] = 3000, L.TableButtonY[0] = 3000;  // "Scroll UP"
+    L.HodoExpandLeft = 5000, L.HodoExpandRight = 5400, L.HodoSwitchLeft = 5500, L.HodoSwitchRight = 5900;
+    L.HodoSideTop = 100, L.HodoSideBottom = 300;
+    L.GRSRLeft = 4000, L.GRSRRight = 4400, L.GRSRTop = 4000, L.GRSRBottom = 4200;
+    Screen.ws = 2;
+    const struct {
+        const char* what;
+        double x, y;
+        int16_t HotRegionFlags::*flag;
+        const char* file;
+        const char* help;
+        double left, top;
+    } cases[] = {
+        {"table button", 3200, 3100, &HotRegionFlags::HotTableScrollUp, kHandArrowCursor, "", 0, 0},
+        {"expand box", 5200, 200, &HotRegionFlags::HotExpand, kExpandCursor, " Expand to full size sounding ", 2500, 0},
+        {"switch box", 5700, 200, &HotRegionFlags::HotSwitch, kExpandCursor, " Switch to Frontal analyses/hodo display ",
+         2750, 0},
+        {"ground/storm-relative toggle", 4200, 4100, &HotRegionFlags::HotGRSR, kHandArrowCursor,
+         " Toggle Ground-Relative && Storm-Relative Winds ", 2000, 3850},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hot.InfoBox = {};
+        HotSpots(c.x, c.y, "");
+        EXPECT_EQ(Hot.Flags.*c.flag, 1);
+        EXPECT_EQ(cursorFile, test::kShareDir + c.file);
+        EXPECT_EQ(Hot.InfoBox.Caption, c.help);
+        if (*c.help) {
+            EXPECT_EQ(Hot.InfoBox.Left, c.left);
+            EXPECT_EQ(Hot.InfoBox.Top, c.top);  // 100 - 220 is raised to 0
+        }
+    }
+    // Nothing hit in the hodograph view: the help goes and the diagram's regions are not tested.
+    HotSpots(100, DataBoxTop + 50, "");
+    EXPECT_FALSE(Hot.InfoBox.Visible);
+    EXPECT_EQ(Hot.Flags.HotDataBox, 0);
+}
+
 TEST_F(HotSpotsTest, FrozenModesChangeNeitherFlagsNorPointer) {
     Loaded(3, 2);
     Index.NumVelts = 2;

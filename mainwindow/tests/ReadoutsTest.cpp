@@ -116,6 +116,30 @@ TEST_F(ReadoutsTest, AboveTenMillibarsTheAdiabatsAndTheMixingRatioShowTheDash) {
     }
 }
 
+TEST_F(ReadoutsTest, TheCursorPointIsKeptWithTheBoxOffButNotInACompare) {
+    const DiagramPoint at = PlaceState(12.3, 620, "nullStable");
+    Cursor.CursorGridOn = 0;
+    CursorGridData(at.x, at.y);
+    EXPECT_EQ(Readout.CursorPres, 620);
+    EXPECT_FLOAT_EQ(Readout.CursorTemp, 12.3f);
+    EXPECT_EQ(At(kGridValueX, kGridRow0 + 675), "(nothing)");
+    // The pressure goes out in the fill colour: nothing shows.
+    EXPECT_EQ(ColourAt(kGridValueX, kGridRow0 + 175), Recorded(platform::QBColor(15)));
+    Readout = {};
+    Modes.CompareMode = -1;
+    screen.clearCalls();
+    CursorGridData(at.x, at.y);
+    EXPECT_EQ(Readout.CursorPres, 0);
+    EXPECT_TRUE(screen.calls().empty());
+    // With the height scale the adiabat rows are left alone.
+    Modes.CompareMode = 0;
+    Cursor.CursorGridOn = -1;
+    Cfg.VerticalMode_s = "KM";
+    CursorGridData(at.x, at.y);
+    EXPECT_NE(At(kGridValueX, kGridRow0 + 675), "(nothing)");
+    EXPECT_EQ(At(kGridValueX, kGridRow0 + 975), "(nothing)");
+}
+
 TEST_F(ReadoutsTest, WithoutASoundingTheHeightsComeFromTheStandardAtmosphere) {
     Snd.ElevM = 300;
     const float y = Skew(500, "nullStable");
