@@ -171,6 +171,7 @@ void SoundingWindow::BuildMenus() {
              MainWin.WxModeOn = 0;
              Grapher(false);
              SoundingTitle();
+             CursorSetup();
          }},
     };
 }
