@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/DewPoint.h"
+#include "analysis/StandardAtmosphere.h"
 #include "core/Vb.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/tests/DecoderTestSupport.h"
@@ -299,6 +300,84 @@ TEST_F(LoadCsvTest, UnsortedFilesDropARepeatedPressureLineAndKeepTheWindsBefore)
     EXPECT_EQ(Snd.WindLvl, 3);
     EXPECT_EQ(Snd.DIR(2), 190);
     EXPECT_FALSE(vb::FileExists(dir.file("CSVerrors.txt")));
+}
+
+TEST_F(LoadCsvTest, KeywordsAreReadAsAStreamOfFields) {
+    const std::vector<std::string> data = {"1000, 20, 10, 180, 10, 357", "850, 10, 5, 200, 20, 1857"};
+    // The tag is compared as written, the end of the header in any case.
+    Read({"velt/csv, lower", "LAT, 35.18, N", "LON, 97.44, W", "velt/data", data[0], data[1]});
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Snd.VELTINFO, "CSV datafile");
+    EXPECT_EQ(Snd.PresLvl, 2);
+    // A reference alone hands the next field back: the DTG keyword still counts, heights stay metres.
+    Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "ELEV, 357, m", "GPM, MSL", "DTG, 2011-05-22 12:00:00"},
+              data));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-22 12:00:00");
+    EXPECT_DOUBLE_EQ(Snd.HGT(2), 1500);
+    // Trailing commas go, down to the first four characters of a line.
+    Read(Text({"VELT/CSV, x,,", "LAT, 35.18, N,,,,", "LON, 97.44, W", ",,,,,,"},
+              {"1000, 20, 10, 180, 10, 357,,,,", "850, 10, 5, 200, 20, 1857,,,,"}));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Snd.WindLvl, 2);
+    const std::string retrieve = ReadAll(dir.file("retrieve.dat"));
+    EXPECT_NE(retrieve.find("\r\n,,,,\r\n"), std::string::npos);
+    EXPECT_NE(retrieve.find("\r\n1000, 20, 10, 180, 10, 357\r\n"), std::string::npos);
+    // A latitude alone takes the next line's first field as its hemisphere.
+    prompts.answer(1);
+    Read(Text({"VELT/CSV, x", "LAT, 35.18", "LON, 97.44, W"}, data));
+    EXPECT_FALSE(Loaded());
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Lat/Lon coordinates error"});
+}
+
+TEST_F(LoadCsvTest, AnOzoneUnitOutsideTheThreeIsToldAndTheColumnReadInNbar) {
+    prompts.answer(1);
+    Read(Text({"VELT/CSV, x", "LAT, 35.18, N", "LON, 97.44, W", "OZONE, DU"},
+              {"PRES, TEMP, TD, WIND, SPEED, GPM, OZONE", "1000, 20, 10, 180, 10, 357, 1.234",
+               "850, 10, 5, 200, 20, 1857, -999"}));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Ozone data problem..."});
+    EXPECT_EQ(Snd.OzoneFlag, -1);
+    EXPECT_EQ(Snd.OzoneUnitName, "nbar");
+    EXPECT_FLOAT_EQ(Snd.OZONE(1), 1.23f);
+    EXPECT_FLOAT_EQ(Snd.OZONE(2), 0);
+}
+
+TEST_F(LoadCsvTest, WindsByPressureStartAtTheGround) {
+    Read(Text(kHeader, {"1000, 20, 10, 180, 10, -999", "850, 10, 5, 200, 20, -999", "700, 0, -5, 220, 30, -999"}));
+    ASSERT_TRUE(Loaded());
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_DOUBLE_EQ(Snd.HGT(1), 0);
+    EXPECT_DOUBLE_EQ(Snd.HGT(2), vb::RoundEven(GPM(850, 0)) - vb::RoundEven(GPM(1000, 0)));
+    EXPECT_DOUBLE_EQ(Snd.HGT(3), vb::RoundEven(GPM(700, 0)) - vb::RoundEven(GPM(1000, 0)));
+    // As many winds as temperature levels: the winds belong to the temperature levels.
+    EXPECT_EQ(Snd.PresLvlX, 3);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(2), 850);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(3), 220);
+}
+
+TEST_F(LoadCsvTest, ASoundingOfAListedFileIsTakenFromTheStoredLines) {
+    // Two soundings in the line buffer; the second is read up to the last stored line.
+    const std::vector<std::string> lines = {
+        "VELT/CSV,  first", "INFO:1,    VELT:DTG: 2011-05-22 00:00:00 more", "VELT/DATA", "1000, 20, 10, 180, 10, 357",
+        "850, 10, 5, 200, 20, 1857", "VELT/CSV,  second", "INFO:1,    VELT:DTG: 2011-05-22 12:00:00 more",
+        "VELT/DATA", "1000, 25, 12, 180, 10, 357", "850, 12, 6, 200, 20, 1857"};
+    ClearLineBuffer();
+    for (const std::string& l : lines) StoreLine(l, 100);
+    StoreStartLine(1, 1);
+    StoreStartLine(2, 6);
+    for (const char* load : {"", "VELTmultiCROS"}) {
+        SCOPED_TRACE(load);
+        Snd = {};
+        Index.NumVelts = 2;
+        Index.SoundingNum = 2;
+        Words.LoadType_s = load;
+        Paths.DataFileName = Snd.VELTNAME = "two.csv";
+        LoadCSV();
+        ASSERT_TRUE(Loaded());
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 25);
+        EXPECT_EQ(Snd.VELTINFO, std::string(load).empty() ? "second" : "DTG: 2011-05-22 12:00:00");
+    }
 }
 
 TEST_F(LoadCsvTest, AForecastFileOfTheShortWriterReopens) {
