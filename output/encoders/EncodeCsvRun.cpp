@@ -28,6 +28,17 @@ bool WholeNumber(const std::string& text, long& value) {
     return true;
 }
 
+// A radiometer's date and time "mm/dd/yy hh:nn:ss" as "yyyy-mm-dd hh:nn:ss" (two-digit years
+// below 30 are this century's); any other text is given back as it is.
+std::string IsoMoment(const std::string& t) {
+    if (vb::Len(t) != 17 || t[2] != '/' || t[5] != '/' || t[8] != ' ' || t[11] != ':' || t[14] != ':') return t;
+    for (int i : {0, 1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16})
+        if (t[static_cast<std::size_t>(i)] < '0' || t[static_cast<std::size_t>(i)] > '9') return t;
+    const int yy = static_cast<int>(vb::Val(t.substr(6, 2)));
+    const std::string year = vb::CStr(yy < 30 ? 2000 + yy : 1900 + yy);
+    return year + "-" + t.substr(0, 2) + "-" + t.substr(3, 2) + " " + t.substr(9);
+}
+
 }  // namespace
 
 bool AcceptCsvRange(const std::string& fromText, const std::string& toText) {
@@ -113,6 +124,11 @@ void EncodeRange() {
             return;
         }
         if (Words.MSG == "BadSounding" || Encoders.BadSoundingFlag || Paths.DataFileName.empty()) continue;
+        if (Snd.DataForm_s == "Radiometric" && Load.FileFormat == "RadioCSVscans" && vb::Len(Snd.VELTINFO) >= 17) {
+            const std::string when = vb::Right(Snd.VELTINFO, 17);
+            const long at = vb::InStr(Snd.VELTINFO, when);
+            Snd.VELTINFO = vb::Left(Snd.VELTINFO, at - 1) + IsoMoment(when) + vb::Mid(Snd.VELTINFO, at + 17);
+        }
         if (Snd.DataForm_s == "CODED") {
             Sys.CSVInfoLine1_s = Snd.StationPlace;
             Snd.SoundingDTG2 = CsvRun.CodedDtg;

@@ -96,6 +96,45 @@ TEST_F(CsvEncoderRunTest, AllSoundingsGiveBlocksSeparatedByOneEmptyLineThatReope
     }
 }
 
+TEST_F(CsvEncoderRunTest, ThePlottedSoundingAloneIsEncodedAsItStands) {
+    // A radiometer scan: the date and time at the end of its information line in ISO form.
+    Snd.PresLvl = Snd.WindLvl = 0;
+    Analysis.AllLvl = 2;
+    for (auto* a : {&Analysis.AllPRS, &Analysis.AllTMP, &Analysis.AllDPT, &Analysis.LvlDir, &Analysis.LvlSpd})
+        a->redim(2);
+    Snd.HT.redim(2);
+    for (long i = 1; i <= 2; ++i) {
+        Analysis.AllPRS(i) = i == 1 ? 1000.0f : 900.0f;
+        Analysis.AllTMP(i) = 10;
+        Analysis.AllDPT(i) = 5;
+        Analysis.LvlDir(i) = 180;
+        Analysis.LvlSpd(i) = 10;
+        Snd.HT(i) = i * 1000.0;
+    }
+    Snd.DataForm_s = "Radiometric";
+    Load.FileFormat = "RadioCSVscans";
+    Paths.DataFileName = Snd.VELTNAME = "scans.csv";
+    struct Case {
+        const char* info;
+        const char* written;
+        long current, soundings;
+        bool extraCr;
+    };
+    for (const Case c : {Case{"Scan 05/22/11 12:00:00", "Scan 2011-05-22 12:00:00", 2, 5, true},
+                         Case{"Scan 22.05.2011 12:00", "Scan 22.05.2011 12:00", 5, 5, false}}) {
+        SCOPED_TRACE(c.info);
+        Snd.VELTINFO = c.info;
+        Index.NumVelts = c.soundings;
+        Index.SoundingNum = c.current;
+        Sys.SoundingRangeOption = 1;
+        CsvRun.From = CsvRun.To = c.current;
+        EncodeRange();
+        EXPECT_EQ(CsvRun.Text.rfind("VELT/CSV,  " + std::string(c.written) + "\r\n", 0), 0u);
+        // Only the last sounding of its file ends without the empty line.
+        EXPECT_EQ(CsvRun.Text.substr(CsvRun.Text.size() - 2) == "\r\r", c.extraCr);
+    }
+}
+
 TEST_F(CsvEncoderRunTest, AnAskedForRangeMustHoldTwoSoundingsOfTheFile) {
     Index.NumVelts = 5;
     Snd.VELTNAME = "five.csv";
