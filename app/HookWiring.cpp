@@ -12,6 +12,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/FontPalette.h"
 #include "core/CoreHooks.h"
+#include "decoders/ArchiveDecoders.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
@@ -66,6 +67,7 @@ void InstallSettingsHooks() {
 void InstallLoadHooks() {
     SoundingHooks.ForgetShortenedRun = ForgetShortenedRun;
     InstallRawFinders();
+    InstallArchiveDecoders();
     LoadHooks.MenusOff = MenusOff;
     LoadHooks.MenusOn = MenusOn;
     InstallCsvReader();

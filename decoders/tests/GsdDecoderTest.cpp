@@ -1,0 +1,258 @@
+// The GSD decoder: the real radiosonde file through the open road, and small soundings written
+// from the line-type layout for the kinds and rules the real file does not reach.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt::test {
+namespace {
+
+constexpr int M = 99999;  // the format's missing value
+
+// A data line: line type, pressure (tenths of mb), height (m), temperature and dew point
+// (tenths of deg C), direction, speed.
+std::string Data(int type, int p, int h, int t, int td, int dir, int spd) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%7d%7d%7d%7d%7d%7d%7d   1102    359      0", type, p, h, t, td, dir, spd);
+    return line;
+}
+
+struct Header {
+    std::string title = "RAOB sounding valid at:";
+    std::string date = "   RAOB     12     30    JUN   2023";
+    std::vector<std::string> extra;  // lines between the date line and the station line
+    int elevation = 137;
+    long count = M;  // lines of the sounding with its four identification lines
+    std::string unit = "kt";
+};
+
+std::vector<std::string> Sounding(const Header& h, const std::vector<std::string>& data) {
+    char station[96], check[96], id[96];
+    std::snprintf(station, sizeof station, "      1  99999  72293 32.85N117.12W%7d      0", h.elevation);
+    std::snprintf(check, sizeof check, "      2  99999  99999  99999%7ld  99999  99999", h.count);
+    std::snprintf(id, sizeof id, "      3           NKX                99999     %s", h.unit.c_str());
+    std::vector<std::string> lines = {h.title, h.date};
+    lines.insert(lines.end(), h.extra.begin(), h.extra.end());
+    lines.insert(lines.end(), {station, check, id});
+    lines.insert(lines.end(), data.begin(), data.end());
+    return lines;
+}
+
+class GsdDecoderTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        saved = Pgm;
+        Pgm.GSDDataAdjust = 0;
+    }
+    void TearDown() override {
+        Pgm = saved;
+        DecoderTest::TearDown();
+    }
+    // The lines as the page scan leaves them in the line buffer; soundings start at `starts`.
+    void Buffer(const std::vector<std::string>& lines, std::vector<long> starts = {1}) {
+        Load.StoredLines.redim(static_cast<long>(lines.size()));
+        Load.StoredLineCount = static_cast<long>(lines.size());
+        for (long i = 1; i <= Load.StoredLineCount; ++i) Load.StoredLines(i) = lines[static_cast<std::size_t>(i - 1)];
+        Load.SoundingStartLines.redim(static_cast<long>(starts.size()));
+        for (std::size_t n = 0; n < starts.size(); ++n) Load.SoundingStartLines(static_cast<long>(n) + 1) = starts[n];
+        Index.NumVelts = static_cast<long>(starts.size());
+        Index.SoundingNum = 1;
+    }
+    long LevelOf(float p) const {
+        for (long k = 1; k <= Snd.PresLvl; ++k)
+            if (Snd.PRS(k) == p) return k;
+        return 0;
+    }
+    ProgramPreferences saved;
+};
+
+TEST_F(GsdDecoderTest, TheRealRadiosondeFileLoadsWithItsStationLevelsAndWinds) {
+    VELT_REQUIRE_SAMPLE(gsd, "gsd/NKX_obs_2023063012.txt");
+    InstallArchiveDecoders();
+    for (int adjust : {0, -1}) {
+        SCOPED_TRACE(adjust);
+        Pgm.GSDDataAdjust = static_cast<int16_t>(adjust);
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({gsd});
+        VeltLoad();
+        EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+        EXPECT_EQ(Paths.DataFileName, "NKX_obs_2023063012.txt");
+        EXPECT_EQ(Snd.StationID, "NKX");
+        EXPECT_EQ(Snd.WMO_s, "72293");
+        EXPECT_FLOAT_EQ(Snd.ElevM, 137);
+        EXPECT_EQ(Snd.WindUnitMS, 0);
+        EXPECT_DOUBLE_EQ(Snd.LatDM, 32.85);
+        EXPECT_EQ(Snd.LatHem, "N");
+        EXPECT_DOUBLE_EQ(Snd.LonDM, 117.12);
+        EXPECT_EQ(Snd.LonHem, "W");
+        EXPECT_EQ(Snd.VELTINFO, "RAOB sounding valid at: 12Z, 30 JUN 2023");
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
+        // Nothing lies below the station: the adjustment only reworks the surface level.
+        ASSERT_EQ(Snd.PresLvl, 89);
+        ASSERT_EQ(Snd.PresLvlX, 21);
+        ASSERT_EQ(Snd.WindLvl, 70);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), 997.0f);
+        EXPECT_NEAR(Snd.TMP(1), adjust ? 15.68f : 16.0f, 1e-4);
+        EXPECT_FLOAT_EQ(Snd.DPT(1), 13.8f);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(1), adjust ? 15.0f : 355.0f);
+        EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 3.0f);
+        struct Level {
+            float p, t, td;
+        };
+        for (const Level& l : {Level{995.0f, 15.6f, 14.5f}, Level{850, 24.0f, -1.0f}, Level{700, 10.4f, -8.6f},
+                               Level{500, -4.1f, -45.1f}, Level{7.3f, -38.9f, -79.9f}}) {
+            const long k = LevelOf(l.p);
+            ASSERT_GT(k, 0) << l.p;
+            EXPECT_NEAR(Snd.TMP(k), l.t, 1e-4) << l.p;
+            EXPECT_NEAR(Snd.DPT(k), l.td, 1e-4) << l.p;
+        }
+        EXPECT_EQ(LevelOf(7.3f), 89);
+        // Combined levels 925 and 850 mb.
+        EXPECT_FLOAT_EQ(Snd.PWindPRS(2), 925);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(2), 15);
+        EXPECT_FLOAT_EQ(Snd.PWindSPD(2), 3);
+        EXPECT_FLOAT_EQ(Snd.PWindPRS(3), 850);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(3), 350);
+        EXPECT_FLOAT_EQ(Snd.PWindSPD(3), 14);
+        // Wind-only levels: 977.5 mb at 305 m first, 9.1 mb at 32004 m last; the 71 lines
+        // whose height is missing give none.
+        EXPECT_EQ(Snd.HGT(1), 168);
+        EXPECT_EQ(Snd.DIR(1), 295);
+        EXPECT_FLOAT_EQ(Snd.SPD(1), 1);
+        EXPECT_EQ(Snd.HGT(70), 31867);
+        EXPECT_EQ(Snd.DIR(70), 100);
+        EXPECT_FLOAT_EQ(Snd.SPD(70), 24);
+        for (long k = 1; k <= Snd.WindLvl; ++k) EXPECT_LT(Snd.HGT(k), 40000) << k;
+        // The header lines and the 231 data lines as one record.
+        const std::string kept = ReadAll(dir.path() + "/retrieve.dat");
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), '\r'), 5 + 231 + 1);
+        EXPECT_TRUE(BeginsWith(kept, "RAOB sounding valid at:\r   RAOB     12")) << kept.substr(0, 40);
+    }
+}
+
+TEST_F(GsdDecoderTest, TheLineRulesOfTheFormat) {
+    struct Case {
+        const char* what;
+        Header header;
+        std::vector<std::string> data;
+        int presLvl, windLvl, presLvlX;
+        float elevation;
+        float firstSpeed;  // of the first wind level, or of the first combined level without one
+        double firstHeight;
+        float firstDew;
+    };
+    Header acars;
+    acars.title = "A: 12345 Secs 1688126400 U/D 1";
+    Header notAcars = acars;
+    notAcars.title = "A: 12345 Secs 1688126400";
+    Header ms;
+    ms.unit = "ms";
+    Header model;
+    model.title = "Op40 analysis valid for grid point 3.2 nm / 98 deg from NKX:";
+    model.date = "Op40         12     30      JUN    2023";
+    model.extra = {"   CAPE      0    CIN      0  Helic  99999     PW     20"};
+    Header unknownElevation;
+    unknownElevation.elevation = M;
+    const Case cases[] = {
+        {"same pressure twice: the first line only, wind too", {},
+         {Data(9, 9970, 137, 160, 138, 355, 3), Data(5, 9970, 140, 150, 100, 10, 20), Data(6, 9500, 600, M, M, 270, 10)},
+         1, 1, 1, 137, 10, 463, 13.8f},
+        {"aircraft level with temperature but no wind adds nothing", acars,
+         {Data(7, 2500, 10000, -400, -500, M, M), Data(7, 2400, 10200, -410, -510, 270, 40)}, 1, 0, 1, 137, 40, 0, -51},
+        {"\"A: \" without \"U/D \" keeps a temperature without wind", notAcars,
+         {Data(7, 2500, 10000, -400, -500, M, M), Data(7, 2400, 10200, -410, -510, 270, 40)}, 2, 0, 1, 137, 40, 0, -50},
+        {"surface wind line sets the elevation", {}, {Data(9, 9970, 150, M, M, 200, 5), Data(6, 9500, 600, M, M, 210, 8)},
+         0, 2, 0, 150, 5, 0, 0},
+        {"tenths of m/s", ms, {Data(6, 9500, 600, M, M, 210, 100)}, 0, 1, 0, 137, 19, 463, 0},
+        {"model layout: station line 4, check line 5", model,
+         {Data(9, 9970, 137, 160, 138, 355, 3), Data(4, 9500, 600, 140, 120, 0, 8)}, 2, 0, 2, 137, 3, 0, 13.8f},
+        {"elevation 99999 taken from the first data line", unknownElevation,
+         {Data(6, 9500, 600, M, M, 210, 8), Data(6, 9400, 700, M, M, 220, 9)}, 0, 2, 0, 600, 8, 0, 0},
+        {"dew point above the temperature is the temperature", {}, {Data(5, 9950, 154, 156, 170, M, M)}, 1, 0, 0, 137,
+         0, 0, 15.6f},
+        {"a missing dew point stays missing", {}, {Data(5, 9950, 154, 156, M, M, M)}, 1, 0, 0, 137, 0, 0,
+         kMissingDewPoint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Header h = c.header;
+        h.count = static_cast<long>(c.data.size()) + 4;
+        Buffer(Sounding(h, c.data));
+        ClearData();
+        LoadGSD();
+        EXPECT_EQ(Snd.PresLvl, c.presLvl);
+        EXPECT_EQ(Snd.WindLvl, c.windLvl);
+        EXPECT_EQ(Snd.PresLvlX, c.presLvlX);
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevation);
+        if (Snd.WindLvl > 0) {
+            EXPECT_FLOAT_EQ(Snd.SPD(1), c.firstSpeed);
+            EXPECT_EQ(Snd.HGT(1), c.firstHeight);
+        } else if (Snd.PresLvlX > 0) {
+            EXPECT_FLOAT_EQ(Snd.PWindSPD(1), c.firstSpeed);
+        }
+        if (Snd.PresLvl > 0) {
+            EXPECT_FLOAT_EQ(Snd.DPT(1), c.firstDew);
+        }
+        const bool noStation = h.title == acars.title;
+        EXPECT_EQ(Snd.WMO_s, noStation ? "" : "72293");
+        EXPECT_EQ(Snd.StationID, "NKX");
+    }
+}
+
+TEST_F(GsdDecoderTest, AMissingCountReadsToTheNextTitleAndTheChosenSoundingIsDecoded) {
+    const std::vector<std::string> one = Sounding({}, {Data(9, 9970, 137, 160, 138, 355, 3), Data(5, 9950, 154, 156, 145, M, M)});
+    Header second;
+    second.date = "   RAOB      0      1    JUL   2023";
+    const std::vector<std::string> two = Sounding(second, {Data(9, 9980, 137, 170, 120, 10, 4)});
+    std::vector<std::string> file = one;
+    file.insert(file.end(), two.begin(), two.end());
+    file.insert(file.end(), {"", ""});
+    Buffer(file, {1, static_cast<long>(one.size()) + 1});
+    LoadGSD();
+    EXPECT_EQ(Snd.PresLvl, 2);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
+    Index.SoundingNum = 2;  // ends at the empty line
+    ClearData();
+    LoadGSD();
+    EXPECT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 998);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-07-01 00:00:00");
+}
+
+TEST_F(GsdDecoderTest, BadInputReachesTheLoadDriverAsAFault) {
+    Header h;
+    h.count = 10;  // promises six data lines, the file holds one
+    Buffer(Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)}));
+    EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::InputPastEnd);
+
+    std::string bad = Data(5, 9950, 154, 156, 145, M, M);
+    bad.replace(25, 2, "x6");  // the temperature field
+    h.count = 5;
+    Buffer(Sounding(h, {bad}));
+    EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::TypeMismatch);
+
+    // No identifier line among lines 3 to 8.
+    Buffer({"RAOB sounding valid at:", "x", "1", "2", "4", "5", "6", "7", "8"});
+    EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::SubscriptOutOfRange);
+
+    // A sounding the listing does not hold.
+    Index.SoundingNum = 3;
+    EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::SubscriptOutOfRange);
+}
+
+}  // namespace
+}  // namespace velt::test

@@ -1,0 +1,230 @@
+// The IGRA decoder: the real version-2 station file through the open road, and small files in
+// both record versions for the rules the real file does not reach.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "analysis/StandardAtmosphere.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt::test {
+namespace {
+
+const std::string kShare = std::string(VELT_SOURCE_DIR) + "/share/";
+
+// A version-2 data line: level types, pressure (Pa), height, temperature and depression
+// (tenths of deg C), direction and speed (tenths of m/s); -9999 for a missing value.
+std::string V2(const char* types, int p, int h, int t, int dpd, int dir, int spd) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%.2s -9999 %6d %5d %5d -9999 %5d %5d %5d ", types, p, h, t, dpd, dir, spd);
+    return line;
+}
+
+// A version-1 data line (36 characters).
+std::string V1(const char* types, int p, int h, int t, int dpd, int dir, int spd) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%.2s%6d %5d %5d %5d%5d%5d", types, p, h, t, dpd, dir, spd);
+    return line;
+}
+
+class IgraDecoderTest : public DecoderTest {
+protected:
+    // The lines as the IGRA listing leaves them in the line buffer, one sounding per "#" line.
+    void Buffer(int version, const std::vector<std::string>& lines) {
+        Recogniser.IGRAVersion = static_cast<int16_t>(version);
+        Load.StoredLines.redim(static_cast<long>(lines.size()));
+        Load.StoredLineCount = static_cast<long>(lines.size());
+        Load.SoundingStartLines.redim(static_cast<long>(lines.size()));
+        Index.NumVelts = 0;
+        for (long i = 1; i <= Load.StoredLineCount; ++i) {
+            Load.StoredLines(i) = lines[static_cast<std::size_t>(i - 1)];
+            if (BeginsWith(Load.StoredLines(i), "#")) Load.SoundingStartLines(++Index.NumVelts) = i;
+        }
+        Index.SoundingNum = 1;
+    }
+    std::vector<std::string> Retrieved() const { return SplitLines(ReadAll(dir.path() + "/retrieve.dat")); }
+};
+
+// Header lines of stations that are in the test's station list (72293, 128 m) and not (99001).
+const std::string kKnown = "#USM00072293 2023 06 30 12 1102  123 ncdc-gts ncdc-gts  328500 -1171200";
+const std::string kUnknown = "#XXM00099001 2023 06 30 12 1102  123 ncdc-gts ncdc-gts  328500 -1171200";
+
+TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.DriveP = kShare;  // the shipped station list: 11035 at 200 m
+    struct Level {
+        float p, t, td;
+    };
+    struct Case {
+        long chosen;  // 0: the first
+        int presLvl, windLvl;
+        Level first, last;
+        std::string dtg;
+        std::size_t retrieved;
+    };
+    const Case cases[] = {
+        {0, 39, 104, {992.0f, 3.8f, 1.6f}, {7.6f, -51.1f, -77.1f}, "DTG: 2015-01-23 12:00:00", 124},
+        {2, 44, 80, {994.0f, 3.0f, -0.5f}, {0, 0, 0}, "DTG: 2015-01-24 00:00:00", 0},
+        {3, 39, 84, {0, 0, 0}, {0, 0, 0}, "DTG: 2015-01-24 12:00:00", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({igra});
+        selector.soundings.push_back({c.chosen == 0 ? 1 : c.chosen, false});
+        VeltLoad();
+        if (c.chosen == 0) {
+            // Decoded again with no sounding chosen: the first.
+            Index.SoundingNum = 0;
+            LoadIGRA();
+            EXPECT_EQ(Index.SoundingNum, 1);
+        }
+        EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+        EXPECT_EQ(Snd.WMO_s, "11035");
+        EXPECT_EQ(Snd.SoundingDTG2, c.dtg);
+        EXPECT_FLOAT_EQ(Snd.ElevM, 200);
+        ASSERT_EQ(Snd.PresLvl, c.presLvl);
+        ASSERT_EQ(Snd.WindLvl, c.windLvl);
+        if (c.first.p != 0) {
+            EXPECT_FLOAT_EQ(Snd.PRS(1), c.first.p);
+            EXPECT_NEAR(Snd.TMP(1), c.first.t, 1e-4);
+            EXPECT_NEAR(Snd.DPT(1), c.first.td, 1e-4);
+        }
+        if (c.last.p != 0) {
+            EXPECT_FLOAT_EQ(Snd.PRS(c.presLvl), c.last.p);
+            EXPECT_NEAR(Snd.TMP(c.presLvl), c.last.t, 1e-4);
+            EXPECT_NEAR(Snd.DPT(c.presLvl), c.last.td, 1e-4);
+        }
+        for (long k = 2; k <= Snd.PresLvl; ++k) EXPECT_GT(Snd.PRS(k - 1), Snd.PRS(k)) << k;
+        for (long k = 2; k <= Snd.WindLvl; ++k) EXPECT_LE(Snd.HGT(k - 1), Snd.HGT(k)) << k;
+        if (c.retrieved) {
+            EXPECT_EQ(Retrieved().size(), c.retrieved);
+        }
+        if (c.chosen != 0) continue;
+        EXPECT_FLOAT_EQ(Snd.ElevF, 656);
+        // The surface line "21 -9999  99200B-9999    38B-9999    22   300    50": 5.0 m/s.
+        EXPECT_EQ(Snd.HGT(1), 0);
+        EXPECT_EQ(Snd.DIR(1), 300);
+        EXPECT_FLOAT_EQ(Snd.SPD(1), 9.7f);
+        auto level = [&](float p) {
+            for (long k = 1; k <= Snd.PresLvl; ++k)
+                if (Snd.PRS(k) == p) return k;
+            return 0L;
+        };
+        const Level middle[] = {{925, 0.6f, 0.4f}, {850, -1.5f, -1.7f}, {500, -26.5f, -34.5f}};
+        for (const Level& m : middle) {
+            const long k = level(m.p);
+            ASSERT_GT(k, 0) << m.p;
+            EXPECT_NEAR(Snd.TMP(k), m.t, 1e-4) << m.p;
+            EXPECT_NEAR(Snd.DPT(k), m.td, 1e-4) << m.p;
+        }
+        // The header and the 123 data lines of the sounding, as read.
+        const std::vector<std::string> kept = Retrieved();
+        EXPECT_EQ(kept.front(), "#AUM00011035 2015 01 23 12 1134  123 ncdc-gts           482333   163500");
+        EXPECT_EQ(vb::RTrim(kept.back()), "20 -9999    760 -9999  -511B-9999   260   245   140");
+    }
+}
+
+TEST_F(IgraDecoderTest, WindsGetTheirHeightsByTheRulesOfTheirLevel) {
+    WriteStationList(dir);
+    const double g850 = vb::RoundEven(GPM(850, 0)), g700 = vb::RoundEven(GPM(700, 0)), g1000 = vb::RoundEven(GPM(1000, 0));
+    Buffer(2, {kKnown,
+               V2("21", 100000, 128, 150, 20, 180, 100),    // surface: the first wind, at 0
+               V2("10", 85000, 1500, 50, -9999, 0, 200),    // direction 0 is 360; no dew point
+               V2("20", 70000, -9999, -9999, -9999, 270, 155),  // no temperature: combined at 850
+               V2("30", -9999, 5128, -9999, -9999, 90, 50),  // no pressure: its height field
+               V2("20", 60000, -9999, -9999, -9999, 45, -9999),  // no speed: no wind
+               V2("20", 50000, -9999, -8888, 10, -8888, 30)});   // removed values: nothing
+    LoadIGRA();
+    ASSERT_EQ(Snd.PresLvl, 2);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 13.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);
+    ASSERT_EQ(Snd.WindLvl, 4);
+    EXPECT_EQ(Snd.HGT(1), 0);
+    EXPECT_EQ(Snd.HGT(2), g850 - g1000);
+    EXPECT_EQ(Snd.DIR(2), 360);
+    EXPECT_FLOAT_EQ(Snd.SPD(2), 38.9f);  // 20.0 m/s
+    EXPECT_EQ(Snd.HGT(3), g700 - g1000);
+    EXPECT_EQ(Snd.HGT(4), 5000);
+    ASSERT_EQ(Snd.PresLvlX, 3);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(3), 850);  // the latest temperature level
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(3), 30.1f);
+    EXPECT_EQ(Snd.HT(3), 700);
+    EXPECT_EQ(Snd.WindLvlBase, 4);
+    EXPECT_FLOAT_EQ(Snd.ElevF, 420);
+    EXPECT_EQ(Retrieved().size(), 7u);
+}
+
+TEST_F(IgraDecoderTest, AnUnknownStationTakesItsElevationFromTheSurfacePressureOrLeavesHeightsAsRead) {
+    WriteStationList(dir);
+    // The surface line's pressure gives the elevation: its wind is at 0, the next one above it.
+    Buffer(2, {kUnknown, V2("21", 95000, -9999, 100, 10, 200, 50), V2("30", -9999, 1540, -9999, -9999, 220, 60)});
+    LoadIGRA();
+    EXPECT_EQ(Snd.ElevM, vb::RoundEven(GPM(950, 0)));
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.HGT(1), 0);
+    EXPECT_EQ(Snd.HGT(2), 1540 - Snd.ElevM);
+    EXPECT_TRUE(Contains(Snd.VELTINFO, "Unknown station"));
+
+    // No surface pressure: the elevation stays unknown and is not taken as -999 m.
+    Buffer(2, {kUnknown, V2("30", -9999, 300, -9999, -9999, 200, 50), V2("20", 85000, -9999, -9999, -9999, 220, 60)});
+    LoadIGRA();
+    EXPECT_EQ(Snd.ElevUnknown, 1);
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.HGT(1), 300);
+    EXPECT_EQ(Snd.HGT(2), vb::RoundEven(GPM(850, 0)));
+}
+
+TEST_F(IgraDecoderTest, VersionOneSoundingsAndTheChosenOneOfSeveral) {
+    WriteStationList(dir);
+    const std::string h1 = "#722932023063012 1102 ", h2 = "#722932023070100 1102 ";
+    Buffer(1, {h1, V1("21", 100000, 128, 150, 20, 180, 100), V1("10", 85000, 1500, 50, 30, 200, 200), h2,
+               V1("21", 99000, 128, 250, 40, 90, 20)});
+    ASSERT_EQ(V1("10", 1, 1, 1, 1, 1, 1).size(), 36u);
+    LoadIGRA();
+    EXPECT_EQ(Snd.WMO_s, "72293");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
+    EXPECT_EQ(Snd.PresLvl, 2);
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 2.0f);
+    EXPECT_EQ(Retrieved().size(), 3u);  // the sounding's own lines only
+
+    Index.SoundingNum = 2;  // the last sounding runs to the file's last line
+    LoadIGRA();
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-07-01 00:00:00");
+    ASSERT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 990);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 3.9f);
+}
+
+TEST_F(IgraDecoderTest, AnUnreadableNumberEndsTheDecodingWithTheLevelsRead) {
+    WriteStationList(dir);
+    std::string bad = V2("20", 70000, -9999, 20, 10, 200, 100);
+    bad.replace(24, 3, "x2y");  // the temperature field
+    Buffer(2, {kKnown, V2("21", 100000, 128, 150, 20, 180, 100), V2("10", 85000, 1500, 50, 30, 200, 200), bad,
+               V2("10", 50000, 5500, -200, 30, 250, 300)});
+    LoadIGRA();
+    EXPECT_EQ(Snd.PresLvl, 2);
+    EXPECT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
+    EXPECT_EQ(Retrieved().size(), 4u);  // up to the line that failed
+
+    // A sounding number beyond the listing decodes nothing and does not read outside it.
+    Index.SoundingNum = 5;
+    LoadIGRA();
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.WindLvl, 0);
+}
+
+}  // namespace
+}  // namespace velt::test
