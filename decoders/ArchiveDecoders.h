@@ -21,6 +21,25 @@ void LoadIGRA();
 // become one interpolated surface level. Leaves retrieve.dat and GSDtemp.dat.
 void LoadGSD();
 
+// One sounding of an FSL rawinsonde listing (or the program's own "VELT sounding" listing) from
+// the line buffer the page scan filled. Pressures in whole hPa ("old": surface below 2000) or
+// tenths ("new"); levels out of sequence dropped; winds on temperature levels kept apart.
+// Faults (a header without its position, an unreadable number) reach the load driver. Leaves
+// retrieve.dat and FSLtemp.dat.
+void LoadFSL();
+// The sounding LoadFSL decoded last, back from FSLtemp.dat without decoding the file again.
+void QuikLoadFSL();
+
+// One sounding of a CARDS 6200 archive: its header record (station, position, time, record
+// count) and 36-character level records, from the file's lines after the chosen header (one
+// sounding in the file) or joined to it (several). Dew points from relative humidity. A fault
+// while decoding ends it quietly with the levels read so far. Leaves retrieve.dat.
+void LoadCards6200();
+// One sounding of a CARDS 6300 archive: 56-character level records on lines of their own or
+// carried by a header record of 109 characters or more; pressures in Pa, dew point from the
+// depression, winds lifted to the station when the first lies below it. Leaves retrieve.dat.
+void LoadCards6300();
+
 // Registers the decoders above with the load road under their format words.
 void InstallArchiveDecoders();
 

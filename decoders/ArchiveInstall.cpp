@@ -6,6 +6,9 @@ namespace velt {
 void InstallArchiveDecoders() {
     RegisterReader("IGRA", LoadIGRA);
     RegisterReader("GSD", LoadGSD);
+    RegisterReader("FSL", LoadFSL);
+    RegisterReader("CARDS 6200", LoadCards6200);
+    RegisterReader("CARDS 6300", LoadCards6300);
 }
 
 }  // namespace velt

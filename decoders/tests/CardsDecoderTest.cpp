@@ -1,0 +1,153 @@
+// The CARDS 6200 and 6300 decoders on small archives written from their record layouts,
+// through File > Open (listing, choice, decoding) and on their own.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt::test {
+namespace {
+
+// CARDS 6200: a 32-character header (station, position, time, record count) and 36-character
+// records: pressure (tenths of mb), height, temperature (tenths), humidity, direction, speed (m/s).
+std::string Header6200(int day, int records) {
+    char h[64];
+    std::snprintf(h, sizeof h, "01 722933285N11712W202306%02d12%03d", day, records);
+    return h;
+}
+std::string Record6200(const char* p, const char* h, const char* t, const char* rh, const char* dir, const char* spd) {
+    char r[64];
+    std::snprintf(r, sizeof r, "00001%5s%6s%4s%3s%3s%3s0000000", p, h, t, rh, dir, spd);
+    return r;
+}
+
+// CARDS 6300: a header of 108 characters (level count at 106-108), more when it carries its
+// levels; 56-character level records: pressure (Pa), height, temperature (tenths), depression,
+// direction, speed (tenths of m/s).
+std::string Header6300(int levels) {
+    char h[128];
+    std::snprintf(h, sizeof h, "#722930ABCDEFGHI3285000N11712000W0137020230630%02d%57s%03d", 12, "", levels);
+    return h;
+}
+std::string Record6300(const char* p, const char* h, const char* t, const char* dep, const char* dir, const char* spd) {
+    char r[80];
+    std::snprintf(r, sizeof r, "000001%6s%7s%5s0000%3s%3s%4s%18s", p, h, t, dep, dir, spd, "");
+    return r;
+}
+
+class CardsDecoderTest : public DecoderTest {
+protected:
+    void Open(const std::string& name, const std::vector<std::string>& lines, long chosen = 0) {
+        InstallArchiveDecoders();
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({dir.write(name, Join(lines))});
+        if (chosen) selector.soundings.push_back({chosen, false});
+        VeltLoad();
+        EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    }
+    std::vector<std::string> Retrieved() const { return SplitLines(ReadAll(dir.path() + "/retrieve.dat")); }
+};
+
+TEST_F(CardsDecoderTest, Cards6200RecordsFromTheFileOrJoinedToTheHeader) {
+    const std::vector<std::string> one = {
+        Header6200(30, 6),
+        Record6200("10130", "000137", "0150", "050", "000", "010"),  // surface: 0 deg, 10 m/s
+        Record6200("09500", "000600", "0120", "060", "200", "005"),
+        Record6200("09500", "000610", "0110", "090", "210", "006"),  // same pressure: its humidity
+        Record6200("09000", "001000", "-999", "050", "220", "007"),  // no temperature: dropped, wind too
+        Record6200("99999", "002137", "-999", "999", "230", "008"),  // wind only, 2000 m above
+        Record6200("08500", "001500", "0050", "999", "999", "999"),  // missing humidity and wind
+    };
+    Open("one.c62", one);
+    EXPECT_EQ(Snd.DataForm_s, "CARDS 6200");
+    EXPECT_EQ(Snd.WMO_s, "72293");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1013.0f);
+    EXPECT_FLOAT_EQ(Snd.PRS(2), 950.0f);
+    EXPECT_FLOAT_EQ(Snd.TMP(2), 12.0f);  // the first record's temperature stays
+    const float withSecondHumidity = Snd.DPT(2);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), kMissingDewPoint);
+    ASSERT_EQ(Snd.PresLvlX, 2);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 360);
+    EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 19.4f);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(2), 200);  // the first wind of 950 mb is kept
+    ASSERT_EQ(Snd.WindLvl, 1);
+    EXPECT_EQ(Snd.HGT(1), 2137);  // one sounding: the header alone gives no elevation
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
+    EXPECT_EQ(Retrieved().size(), 7u);
+
+    // 90 % at 12 deg C gives a higher dew point than 60 %.
+    std::vector<std::string> lower = one;
+    lower[3] = Record6200("09500", "000610", "0110", "060", "210", "006");
+    Open("lower.c62", lower);
+    EXPECT_GT(withSecondHumidity, Snd.DPT(2));
+
+    // Two soundings: the chosen one comes joined to its header; the elevation is the first
+    // record's height, and retrieve.dat holds the one long text.
+    std::vector<std::string> two = one;
+    two.push_back(Header6200(1, 2));
+    two.push_back(Record6200("10100", "000137", "0200", "050", "090", "004"));
+    two.push_back(Record6200("99999", "000637", "-999", "999", "100", "005"));
+    Open("two.c62", two, 2);
+    ASSERT_EQ(selector.offered.size(), 1u);
+    EXPECT_EQ(selector.offered[0].size(), 2u);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 137);
+    ASSERT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1010.0f);
+    ASSERT_EQ(Snd.WindLvl, 1);
+    EXPECT_EQ(Snd.HGT(1), 500);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-01 12:00:00");
+    const std::vector<std::string> kept = Retrieved();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(vb::Len(kept[0]), 32 + 2 * 36);
+}
+
+TEST_F(CardsDecoderTest, Cards6300LevelsOnLinesOrInTheHeader) {
+    const std::vector<std::string> records = {
+        Record6300("101325", "0000137", "+0150", "020", "000", "0103"),  // surface
+        Record6300("999999", "0000107", "+9999", "999", "180", "0050"),  // wind only, 30 m below the station
+        Record6300("999999", "0000637", "+9999", "999", "190", "0060"),
+        Record6300("085000", "0001500", "-0125", "035", "250", "0100"),
+        Record6300("085000", "0001510", "-0130", "040", "260", "0110"),  // same pressure
+        Record6300("070000", "0003000", "-9999", "999", "270", "0120"),  // no temperature: dropped
+        Record6300("050000", "0005600", "-0300", "999", "999", "9999"),
+    };
+    std::vector<std::string> lines = {Header6300(7)};
+    ASSERT_EQ(lines[0].size(), 108u);
+    lines.insert(lines.end(), records.begin(), records.end());
+    std::string carried = Header6300(7);
+    for (const auto& r : records) carried += r;
+    for (const auto& file : {lines, std::vector<std::string>{carried}}) {
+        SCOPED_TRACE(file.size());
+        Open("arch.c63", file);
+        EXPECT_EQ(Snd.DataForm_s, "CARDS 6300");
+        EXPECT_EQ(Snd.WMO_s, "72293");
+        EXPECT_FLOAT_EQ(Snd.ElevM, 137);
+        ASSERT_EQ(Snd.PresLvl, 3);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), 1013.25f);
+        EXPECT_FLOAT_EQ(Snd.TMP(2), -12.5f);
+        EXPECT_FLOAT_EQ(Snd.DPT(2), -16.0f);
+        EXPECT_FLOAT_EQ(Snd.DPT(3), kMissingDewPoint);
+        ASSERT_EQ(Snd.PresLvlX, 2);
+        EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 360);
+        EXPECT_FLOAT_EQ(Snd.PWindSPD(1), 20.0f);
+        ASSERT_EQ(Snd.WindLvl, 2);
+        EXPECT_EQ(Snd.HGT(1), 0);
+        EXPECT_EQ(Snd.HGT(2), 530);
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
+        EXPECT_EQ(Retrieved().size(), file.size());
+    }
+}
+
+}  // namespace
+}  // namespace velt::test
