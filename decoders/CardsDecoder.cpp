@@ -273,6 +273,7 @@ void LoadCards6200() {
     }
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "CARDS 6200";
+    Snd.CSVLevelSource = 2;
     TrimLists();
     DateFromInfo();
     RetrieverX(raw);
@@ -307,6 +308,7 @@ void LoadCards6300() {
     }
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "CARDS 6300";
+    Snd.LevelMode = 2;
     TrimLists();
     DateFromInfo();
     Snd.WMO_s = vb::Left(Snd.VELTINFO, 5);

@@ -226,6 +226,7 @@ void LoadFSL() {
     PositionFrom(header, h);
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "FSL";
+    Snd.LevelMode = 2;
     TrimLists();
     DupeHeightChecker();
     vb::WriteFileAtomic(Paths.DriveUser + std::string(kRetrieveFileName), retrieve + "\r\n");

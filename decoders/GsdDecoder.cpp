@@ -348,6 +348,7 @@ void LoadGSD() {
     Mountain();
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "GSD";
+    Snd.CSVLevelSource = 2;
     TrimLists();
     FirstPairOrder(combined);
     vb::WriteFileAtomic(Paths.DriveUser + std::string(kRetrieveFileName), retrieve + "\r\n");

@@ -217,6 +217,7 @@ void LoadIGRA() {
         Snd.SoundingDTG2 = "DTG: " + vb::Mid(v, s, 4) + "-" + vb::Mid(v, s + 4, 2) + "-" + vb::Mid(v, s + 6, 2) + " " +
                            vb::Mid(v, s + 8, 2) + ":00:00";
     }
+    Snd.CSVLevelSource = 2;
 }
 
 }  // namespace velt

@@ -94,6 +94,7 @@ TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {
         EXPECT_EQ(Snd.WMO_s, "11035");
         EXPECT_EQ(Snd.SoundingDTG2, c.dtg);
         EXPECT_FLOAT_EQ(Snd.ElevM, 200);
+        EXPECT_EQ(Snd.CSVLevelSource, 2);
         ASSERT_EQ(Snd.PresLvl, c.presLvl);
         ASSERT_EQ(Snd.WindLvl, c.windLvl);
         if (c.first.p != 0) {
