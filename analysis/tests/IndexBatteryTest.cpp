@@ -9,6 +9,7 @@
 
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/WindLookups.h"
 #include "analysis/tests/ParcelTestSupport.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
@@ -267,6 +268,22 @@ TEST_F(IndexBatteryTest, StormMotionFromASingleWind) {
         EXPECT_EQ(Analysis.StormText, c.text);
         EXPECT_EQ(Analysis.StormMotionNA, c.unavailable);
         EXPECT_EQ(Snd.StormMotion, c.motionAfter);
+    }
+}
+
+TEST_F(IndexBatteryTest, AStormMotionThatCannotBeFoundIsMissingWithoutAText) {
+    // Both winds lie above the storm-relative layer: the mean wind over it (or the Bunkers
+    // motion) has nothing to weigh, so the storm motion is 999/999 and no text is written.
+    for (int16_t method : {1, 2}) {
+        SCOPED_TRACE(method);
+        Reset();
+        SetSounding({{980, 20, 12}, {850, 10, 2}, {700, 0, -10}, {500, -15, -30}, {300, -40, -55}, {200, -55, -70}},
+                    {{7000, 250, 40}, {8000, 260, 50}}, 300);
+        Pgm.StormMethod = method;
+        VeltCalc(0);
+        EXPECT_EQ(Analysis.StormText, "");
+        EXPECT_EQ(Analysis.StormDir, kNoWindDir);
+        EXPECT_EQ(Analysis.StormSpd, kNoWindSpd);
     }
 }
 
