@@ -21,6 +21,7 @@
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
+#include "diagram/WindSpeedBar.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -101,6 +102,7 @@ void InstallMainWindowHooks() {
 void InstallDiagramLayers() {
     DiagramLayers.StabilityBar4 = StabilityBar4;
     DiagramLayers.ThermoData = ThermoData;
+    StabilityBarSettings.WindSpeedBar = WindSpeedBar;
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The wind-speed colour bar: in place of the stability bar right of the diagram frame, every
+// drawing row between the plotted wind levels takes the colour a gradient gives the wind speed
+// at that height (interpolated between the levels), scaled to the sounding's strongest wind.
+
+#include <cstdint>
+#include <string>
+
+namespace velt {
+
+// Colour index of the strongest wind.
+inline constexpr int32_t GradientCount = 1000;
+
+// Loads the colours of a gradient into WindColumn.GradientColors 0..GradientCount. Until the
+// gradient library exists every parameter gets the built-in default: blue through cyan, green
+// and yellow to red.
+void ColorBarSet(const std::string& parameter, int16_t file);
+
+// The gradient index of speed w for a scale maximum m: GradientCount x w / m to the nearest
+// whole number, kept within 0..GradientCount; 0 for a maximum of 0 (a calm profile).
+int32_t WindBarIndex(double w, int32_t m);
+
+void WindSpeedBar();
+
+}  // namespace velt
