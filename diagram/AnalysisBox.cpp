@@ -202,16 +202,4 @@ void ThermoDatam(const std::string& Label) {
     }
 }
 
-void ThermoData(const std::string& Panel) {
-    WHATSUB("ThermoData");
-    if (On(Modes.SoaringActive) || On(Layout.LayerAnalyzerOn) || On(Modes.ScanMode) || On(Modes.OverlayMode) ||
-        Cfg.ThermoDisplayType == 0)
-        return;
-    if (Snd.VELTNAME.empty() || (Snd.PresLvl < 2 && Snd.WindLvl < 2)) {
-        if (!Panel.empty()) Prints(50, 50, "No data", Draw.ForeColorNum);
-        return;
-    }
-    if (Cfg.ThermoDisplayType == 2 || On(Layout.WindOnlyDiagram)) ThermoDatam(Panel);
-}
-
 }  // namespace velt

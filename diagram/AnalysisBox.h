@@ -32,6 +32,9 @@ struct AnalysisBoxDisplay {
     // the wide inset (also WideHodoBottom).
     int16_t HodoFrameBottom = 0;
     int16_t HodoLegendBottom = 0;
+    // -1 while the inset stands at the right of the frame (also HodoAtRight); the classic box
+    // then starts below it at HodoFrameBottom.
+    int16_t HodoRightInset = 0;
 };
 inline AnalysisBoxDisplay BoxDisplay;
 
@@ -43,8 +46,8 @@ const platform::Font& BoxFontLarge();
 // parameters panel.
 void ThermoDatam(const std::string& Label);
 
-// The compact box's entry: draws nothing in the modes without a box and hands the custom
-// style and the wind-only diagram to ThermoDatam. Panel: as Label above.
+// The classic compact box (heights, moisture and indices; storm motion, helicity and CAPE;
+// fog), or, for the custom style and the wind-only diagram, the full box. Panel: as Label above.
 void ThermoData(const std::string& Panel);
 
 }  // namespace velt

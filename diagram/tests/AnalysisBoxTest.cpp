@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ClearAnalyses.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/WyomingListing.h"
@@ -20,6 +21,7 @@
 #include "core/settings/SevereTable.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/AnalysisBox.h"
+#include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/tests/DrawFixture.h"
@@ -463,6 +465,82 @@ TEST_F(AnalysisBoxTest, PrinterPlacesTheBoxFurtherLeft) {
     EXPECT_NE(calls[0].find("\"       TT:  50.2\" at " + test::Rec(x) + " "), std::string::npos) << calls[0];
 }
 
+
+// The classic box on the Norman sounding, and after the results were cleared.
+TEST_F(AnalysisBoxTest, ClassicBoxOfTheNormanSounding) {
+    LoadNorman();
+    Cfg.ThermoDisplayType = 1;
+    Snd.VELTNAME = "OUN_2011052212.RAW";
+    screen.clearCalls();
+    ThermoData("");
+    EXPECT_EQ(RowOf("       TT:").text, "       TT:  50.2");
+    EXPECT_EQ(RowOf("       KI:").text, "       KI:  22.1");
+    EXPECT_EQ(RowOf("    SWEAT:").text, "    SWEAT:" + PadText(vb::Format(Analysis.SWEATval, "##0.0"), 6));
+    EXPECT_EQ(RowOf("    SWEAT:").text, "    SWEAT: 338.8");
+    // The reset keeps the tropopause's level (set here: the tropopause search is not part of
+    // this program yet).
+    Analysis.TropoLvl = 60;
+    ClearAnalyses();
+    screen.clearCalls();
+    ThermoData("");
+    const auto rows = Prints();
+    ASSERT_GT(rows.size(), 30u);
+    for (const Printed& p : rows) {
+        SCOPED_TRACE(p.text);
+        if (p.text.rfind("LFC Lift", 0) == 0) continue;  // the lifted parcel's level, not a result
+        if (p.text.rfind(" TROP Lvl:", 0) == 0) {
+            EXPECT_EQ(p.text.find("--"), std::string::npos);
+        } else if (p.text.rfind("    Water:", 0) == 0) {
+            EXPECT_EQ(p.text, "    Water:  0.00 cm ");
+        } else if (p.text.rfind("DCAPE", 0) == 0) {
+            EXPECT_EQ(p.text, "DCAPE6.0km:     0 J/kg");
+        } else {
+            EXPECT_NE(p.text.find("--"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(AnalysisBoxTest, ClassicBoxCases) {
+    auto sounding = [] {
+        Snd.VELTNAME = "TEST.RAW";
+        Snd.PresLvl = 2;
+        Snd.PRS.redim(2);
+        Snd.PRS(1) = 1000, Snd.PRS(2) = 500;
+        Snd.WindLvl = 2;
+        Cfg.ThermoDisplayType = 1;
+    };
+    // One pressure level and one wind level: nothing, or "No data" on a panel.
+    sounding();
+    Snd.PresLvl = 1, Snd.WindLvl = 1;
+    screen.clearCalls();
+    ThermoData("");
+    EXPECT_TRUE(Prints().empty());
+    ThermoData("3");
+    ASSERT_EQ(Prints().size(), 1u);
+    EXPECT_EQ(Prints()[0].text, "No data");
+    // A manual storm motion.
+    sounding();
+    Snd.StormMode = "MANUAL", Snd.StormMotion = "240/35", Analysis.SRH3km = 150;
+    screen.clearCalls();
+    ThermoData("");
+    const Printed storm = RowOf("Storm: ");
+    EXPECT_EQ(storm.text, "Storm: 240/35 Manual");
+    EXPECT_EQ(storm.color, static_cast<long>(std::stod(test::Rec(ResolveColor(12)))));
+    // Virtual temperature: ">" after the two parcel-level rows of the main group.
+    sounding();
+    Pgm.CAPETempBase = 2;
+    screen.clearCalls();
+    ThermoData("");
+    const auto rows = Prints();
+    for (const char* label : {"lfcEL Hgt:", "  LFC Hgt:"}) {
+        const Printed row = RowOf(label);
+        bool marked = false;
+        for (const Printed& p : rows)
+            if (p.text == std::string(9, ' ') + ">" && p.y == row.y + 2) marked = true;
+        EXPECT_TRUE(marked) << label;
+    }
+    EXPECT_EQ(RowOf("  CCL Hgt:").text.find('>'), std::string::npos);
+}
 
 }  // namespace
 }  // namespace velt
