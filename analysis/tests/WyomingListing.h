@@ -42,26 +42,40 @@ inline std::vector<Row> ReadListing(const std::string& path) {
     return rows;
 }
 
+// The listing put into the current sounding: rows below ground (no temperature) are left out;
+// every row with a wind is a wind level at its height above the station. Gives the rows that
+// became pressure levels, in order.
+inline std::vector<Row> LoadListingRows(const std::vector<Row>& rows) {
+    struct Builder : PipelineTest {
+        using PipelineTest::SetSounding;
+    };
+    std::vector<Row> levels;
+    std::vector<PLevel> p;
+    std::vector<WLevel> w;
+    double station = std::nan("");
+    for (const Row& r : rows) {
+        if (std::isnan(r.temp)) continue;
+        if (std::isnan(station)) station = r.hght;
+        levels.push_back(r);
+        p.push_back({static_cast<float>(r.pres), static_cast<float>(r.temp),
+                     std::isnan(r.dwpt) ? 999.9f : static_cast<float>(r.dwpt)});
+        if (!std::isnan(r.drct))
+            w.push_back({r.hght - station, static_cast<int16_t>(r.drct == 0 ? 360 : r.drct), static_cast<float>(r.sknt)});
+    }
+    Builder::SetSounding(p, w, static_cast<float>(station), "RAW");
+    return levels;
+}
+
+// The listing file read and put into the current sounding.
+inline std::vector<Row> LoadWyomingListing(const std::string& path) { return LoadListingRows(ReadListing(path)); }
+
 class WyomingListingTest : public PipelineTest {
 protected:
     std::vector<Row> levels;  // the rows that became pressure levels, in order
 
-    // Rows below ground (no temperature) are left out; every row with a wind is a wind level at
-    // its height above the station.
     void LoadListing(const std::vector<Row>& rows) {
-        std::vector<PLevel> p;
-        std::vector<WLevel> w;
-        double station = std::nan("");
-        for (const Row& r : rows) {
-            if (std::isnan(r.temp)) continue;
-            if (std::isnan(station)) station = r.hght;
-            levels.push_back(r);
-            p.push_back({static_cast<float>(r.pres), static_cast<float>(r.temp),
-                         std::isnan(r.dwpt) ? 999.9f : static_cast<float>(r.dwpt)});
-            if (!std::isnan(r.drct))
-                w.push_back({r.hght - station, static_cast<int16_t>(r.drct == 0 ? 360 : r.drct), static_cast<float>(r.sknt)});
-        }
-        SetSounding(p, w, static_cast<float>(station), "RAW");
+        const std::vector<Row> loaded = LoadListingRows(rows);
+        levels.insert(levels.end(), loaded.begin(), loaded.end());
     }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/tests/PipelineTestSupport.h"
+#include "analysis/tests/WyomingListing.h"
 #include "core/tests/support/TestSupport.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
@@ -78,28 +79,7 @@ protected:
 TEST_F(MainWindowRunTest, AFileOnTheCommandLineOpensInTheMainWindow) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     // The Wyoming listing written as a RAW file.
-    std::ifstream in(sample);
-    std::vector<test::PLevel> p;
-    std::vector<test::WLevel> w;
-    double station = std::nan("");
-    int dashes = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("-----", 0) == 0) {
-            ++dashes;
-            continue;
-        }
-        if (dashes < 2 || line.size() < 56) continue;
-        auto f = [&](std::size_t c) {
-            const std::string t = line.substr(c * 7, 7);
-            return t.find_first_not_of(' ') == std::string::npos ? std::nan("") : std::stod(t);
-        };
-        if (std::isnan(f(2))) continue;
-        if (std::isnan(station)) station = f(1);
-        p.push_back({static_cast<float>(f(0)), static_cast<float>(f(2)), std::isnan(f(3)) ? 999.9f : static_cast<float>(f(3))});
-        if (!std::isnan(f(6))) w.push_back({f(1) - station, static_cast<int16_t>(f(6) == 0 ? 360 : f(6)), static_cast<float>(f(7))});
-    }
-    SetSounding(p, w, static_cast<float>(station), "RAW");
+    test::LoadWyomingListing(sample);
     Snd.VELTINFO = "72357 OUN Norman 2011052212";
     SaveRAW(data("OUN_2011052212.RAW"), 0, 0, 0, 0, 0);
 

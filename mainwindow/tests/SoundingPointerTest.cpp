@@ -21,6 +21,7 @@
 
 #include "analysis/LookupTables.h"
 #include "analysis/tests/PipelineTestSupport.h"
+#include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -62,31 +63,6 @@ struct Builder : test::PipelineTest {
     using test::PipelineTest::SetSounding;
 };
 
-// The Wyoming listing's levels with a temperature, and its winds by height above the station.
-void ReadWyoming(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<test::PLevel> p;
-    std::vector<test::WLevel> w;
-    double station = std::nan("");
-    int dashes = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("-----", 0) == 0) {
-            ++dashes;
-            continue;
-        }
-        if (dashes < 2 || line.size() < 56) continue;
-        auto f = [&](std::size_t c) {
-            const std::string t = line.substr(c * 7, 7);
-            return t.find_first_not_of(' ') == std::string::npos ? std::nan("") : std::stod(t);
-        };
-        if (std::isnan(f(2))) continue;
-        if (std::isnan(station)) station = f(1);
-        p.push_back({static_cast<float>(f(0)), static_cast<float>(f(2)), std::isnan(f(3)) ? 999.9f : static_cast<float>(f(3))});
-        if (!std::isnan(f(6))) w.push_back({f(1) - station, static_cast<int16_t>(f(6) == 0 ? 360 : f(6)), static_cast<float>(f(7))});
-    }
-    Builder::SetSounding(p, w, static_cast<float>(station), "RAW");
-}
 
 // The number at the start of a printed value ("3,091 m  " gives 3091).
 double Number(std::string text) {
@@ -238,7 +214,7 @@ constexpr double kRow = DataBoxTop;
 
 TEST_F(SoundingPointerTest, ThePointerOverTheNormanSoundingReadsItsLevels) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
-    ReadWyoming(sample);
+    test::LoadWyomingListing(sample);
     SoundingWindow& w = OpenFile(SaveSounding("OUN_2011052212.RAW"));
     ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
     ASSERT_EQ(Readout.CursorActive, -1) << "the load re-arms the readouts";

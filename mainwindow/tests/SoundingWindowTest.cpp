@@ -16,6 +16,7 @@
 
 #include "analysis/LookupTables.h"
 #include "analysis/tests/PipelineTestSupport.h"
+#include "analysis/tests/WyomingListing.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
@@ -52,39 +53,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ReadAll;
 
-// The Wyoming listing's levels with a temperature (pressure, temperature, dew point), and the
-// winds at their heights above the station.
-void LoadWyomingListing(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<test::PLevel> p;
-    std::vector<test::WLevel> w;
-    double station = std::nan("");
-    int dashes = 0;
-    auto field = [](const std::string& line, std::size_t col) {
-        if (line.size() < (col + 1) * 7) return std::nan("");
-        const std::string f = line.substr(col * 7, 7);
-        return f.find_first_not_of(' ') == std::string::npos ? std::nan("") : std::stod(f);
-    };
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("-----", 0) == 0) {
-            ++dashes;
-            continue;
-        }
-        if (dashes < 2 || line.empty()) continue;
-        const double pres = field(line, 0), hght = field(line, 1), temp = field(line, 2), dwpt = field(line, 3);
-        const double drct = field(line, 6), sknt = field(line, 7);
-        if (std::isnan(temp)) continue;
-        if (std::isnan(station)) station = hght;
-        p.push_back({static_cast<float>(pres), static_cast<float>(temp), std::isnan(dwpt) ? 999.9f : static_cast<float>(dwpt)});
-        if (!std::isnan(drct))
-            w.push_back({hght - station, static_cast<int16_t>(drct == 0 ? 360 : drct), static_cast<float>(sknt)});
-    }
-    struct Builder : test::PipelineTest {
-        using test::PipelineTest::SetSounding;
-    };
-    Builder::SetSounding(p, w, static_cast<float>(station), "RAW");
-}
+using test::LoadWyomingListing;
 
 class SoundingWindowTest : public ::testing::Test {
 protected:
