@@ -15,7 +15,7 @@ namespace velt {
 
 namespace {
 
-float RoundToTenth(float v) { return static_cast<float>(vb::Val(vb::Format(v, "0.0"))); }
+float RoundToTenth(float v) { return static_cast<float>(vb::RoundAsFormatted(v, 1)); }
 
 // The humidity error box is for a person at the screen: not while soundings are stepped
 // through with Skiploop on, in a batch run, for the grid-map generator's soundings, nor in any

@@ -37,7 +37,7 @@ void GustT2calc() {
             Engine.x = (Snd.TMP(1) - Snd.DPT(1)) / 2.0;
             t = LiftSat(thetaES, Snd.PRS(1));
         }
-        a.DownRushT = static_cast<float>(vb::Val(vb::Format(t, "##0.0")));
+        a.DownRushT = static_cast<float>(vb::RoundAsFormatted(t, 1));
         const double dT = Snd.TMP(1) - a.DownRushT;
         a.T2Gust = dT < 0 ? int16_t{0} : vb::CInt(9.055012 + 3.262959 * dT - 0.02879766 * dT * dT);
     } catch (const vb::RuntimeError&) {

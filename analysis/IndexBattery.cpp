@@ -357,7 +357,7 @@ enum class PassEnd { Next, Return };
 PassEnd RunPass(int16_t quick) {
     auto& a = Analysis;
     const int16_t mode = Pgm.LPLmode;
-    TraceCall("pass " + std::to_string(mode));
+    if (RunTrace.On) TraceCall("pass " + std::to_string(mode));
     a.CAPEplus = 0;
     Engine.LPLindex = 0;
     ParcelStart(mode);

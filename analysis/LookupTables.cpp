@@ -63,7 +63,7 @@ float SaturatedAdiabatAt(float thetaW, float p, double guess) {
     return T;
 }
 
-float TableValue(double T) { return static_cast<float>(vb::Val(vb::Format(T, "0.00"))); }
+float TableValue(double T) { return static_cast<float>(vb::RoundAsFormatted(T, 2)); }
 
 void MakeWETFile() {
     WHATSUB("MakeWETFile");

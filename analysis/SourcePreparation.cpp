@@ -164,14 +164,14 @@ StageEnd PrepareWindLevels() {
     SetProgressStep(15);
     CalcCheck("250");
     const long m = Snd.HT.ubound();
-    CalcCheck("251   jj =" + vb::Str(static_cast<int>(m)));
+    CalcCheck([&] { return "251   jj =" + vb::Str(static_cast<int>(m)); });
     if (form == "CODED" && !Modes.SoaringActive && Snd.PresLvl > 1 && m > 0) {
         // Coded heights follow the temperature profile between the pressure levels.
         for (long i = 1; i <= Snd.WindLvl && i <= m; ++i)
             if (Snd.HT(i) > 0) Snd.HGT(i) = IntervalCalc(Snd.HT(i)).height * kFoot - Snd.ElevM;
     }
-    CalcCheck("252   PresLvlX =" + vb::Str(Snd.PresLvlX));
-    CalcCheck("253   DataForm$ = " + form);
+    CalcCheck([] { return "252   PresLvlX =" + vb::Str(Snd.PresLvlX); });
+    CalcCheck([&] { return "253   DataForm$ = " + form; });
     if (form == "IGRA" || form == "CODED") RemovePressureWindDuplicates();
     if (Snd.WindLvl > 0) {
         Snd.HGT.redimPreserve(Snd.WindLvl);
@@ -184,7 +184,7 @@ StageEnd PrepareWindLevels() {
     SizeMergedColumns(k);
     CalcCheck("260");
     if (form == "CSV" && Snd.PresLvlX > 0 && Snd.PresLvl != Snd.WindLvl) CsvWindsByPressure();
-    CalcCheck("270   Europe =" + vb::Str(Snd.Europe));
+    CalcCheck([] { return "270   Europe =" + vb::Str(Snd.Europe); });
     if (Snd.Europe == 1) SortWinds();
     SetProgressStep(20);
     return StageEnd::Continue;

@@ -58,7 +58,7 @@ void BusyPointer() {
 }
 
 // Two decimals, as the frame pressures are written and read back.
-float TwoDecimals(double p) { return static_cast<float>(vb::Val(vb::Format(p, "###0.00"))); }
+float TwoDecimals(double p) { return static_cast<float>(vb::RoundAsFormatted(p, 2)); }
 
 // A sounding with no level at all.
 StageEnd InsufficientData() {
@@ -103,7 +103,7 @@ StageEnd DataChecks() {
     if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) return StageEnd::CommonExit;
     if (Modes.DragEdit) Words.LoadType_s.clear();
     SetProgressStep(1);
-    CalcCheck("120  PR:" + vb::CStr(Snd.PresLvl) + " WL:" + vb::CStr(Snd.WindLvl));
+    CalcCheck([] { return "120  PR:" + vb::CStr(Snd.PresLvl) + " WL:" + vb::CStr(Snd.WindLvl); });
     SetCalcArrays(0);
     if (Snd.PresLvl < 1 && Snd.WindLvl < 1 && Snd.LvlCount3 < 1) return InsufficientData();
     return StageEnd::Continue;
@@ -178,8 +178,10 @@ StageEnd Stages(int16_t quick) {
 
 }  // namespace
 
+bool CalcChecked() { return Log.LogFlag == -1; }
+
 void CalcCheck(std::string_view rest) {
-    if (Log.LogFlag == -1) LogWrite("VELTMATH:VeltCalc:" + std::string(rest));
+    if (CalcChecked()) LogWrite("VELTMATH:VeltCalc:" + std::string(rest));
 }
 
 void SetProgressStep(int16_t step) {
@@ -203,9 +205,9 @@ void VeltCalc(int16_t quick) {
     Words.ErrorMSG.clear();
     Modes.BlankData = 0;
     const RunStep step;
-    CalcCheck("099 - DataSet$: " + Words.DataSet_s);
-    CalcCheck("100 - File: " + Snd.VELTNAME);
-    CalcCheck("101 - Info: " + Snd.VELTINFO);
+    CalcCheck([] { return "099 - DataSet$: " + Words.DataSet_s; });
+    CalcCheck([] { return "100 - File: " + Snd.VELTNAME; });
+    CalcCheck([] { return "101 - Info: " + Snd.VELTINFO; });
 
     // A trial parcel of the effective-inflow search: no checks, no trap of its own (a failure
     // reaches the outer run's trap).

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace velt {
 
@@ -53,5 +54,12 @@ int AnalysisBox(const std::string& text, int style);
 
 // The checkpoint "VELTMATH:VeltCalc:" + the rest, while the diagnostic log is on.
 void CalcCheck(std::string_view rest);
+// The same with a rest that has to be put together: made only while the log is on.
+bool CalcChecked();
+template <class MakeRest>
+    requires std::is_invocable_v<MakeRest>
+void CalcCheck(MakeRest&& rest) {
+    if (CalcChecked()) CalcCheck(std::string_view(rest()));
+}
 
 }  // namespace velt

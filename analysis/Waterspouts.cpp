@@ -147,7 +147,7 @@ void WaterSpoutSWIcalc() {
     const double s1 = rowIndex(k), s2 = rowIndex(std::min<long>(k + 1, 40));
     double s = s1 + (s2 - s1) * (dT - k);
     s = std::clamp(s, 0.0, 10.0);
-    a.WSpout2 = static_cast<float>(vb::Val(vb::Format(s, "0.0")));
+    a.WSpout2 = static_cast<float>(vb::RoundAsFormatted(s, 1));
 }
 
 void WaterSpoutKeyWestCalc() {

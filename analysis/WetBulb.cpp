@@ -56,7 +56,7 @@ float WetBulbTheta(float P, float Tw) {
     const float lifted = LiftSat(thetaE, 1000);
     Engine.x = lifted;
     if (Words.MSG == word::LiftSatError) return -999;
-    return static_cast<float>(vb::Val(vb::Format(lifted, "###0.0")));
+    return static_cast<float>(vb::RoundAsFormatted(lifted, 1));
 }
 
 float WetBulbTheta(float P) {

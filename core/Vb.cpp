@@ -160,6 +160,14 @@ std::string RuntimeText(double x, int significant) {
 
 }  // namespace
 
+namespace {
+
+// The powers of ten that are exact doubles.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 double RoundByText(double x, int digits) {
     if (!std::isfinite(x)) return x;
     if (digits == 0) return RoundEven(x);
@@ -175,8 +183,6 @@ double RoundByText(double x, int digits) {
 // same correctly rounded quotient. Only values close to a half, or too large for 15 digits to
 // hold their decimals, take the text path.
 double Round(double x, int digits) {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (digits < 1 || digits > 22 || !std::isfinite(x)) return RoundByText(x, digits);
     const double scale = kPow10[digits];
     const double s = std::fabs(x) * scale;
@@ -433,6 +439,34 @@ std::string FormatNumber(double x, std::string_view maskIn, int significant) {
 
 std::string Format(double x, std::string_view mask) { return FormatNumber(x, mask, 15); }
 std::string Format(float x, std::string_view mask) { return FormatNumber(static_cast<double>(x), mask, 7); }
+
+namespace {
+
+// The text writes |x| to `significant` digits, a change of at most half a unit in its last digit:
+// below |x| 10^(1 - significant) / 2, or `slack` s / 2 scaled by 10^decimals to s. Wherever the
+// computed s (within 1.2e-16 s) lies more than slack s from a half, the written value rounds to
+// the same whole N as s does, and the text's N / 10^decimals, read back correctly rounded, is the
+// quotient of two exact doubles. Large values (slack s past a half), zero (its sign) and values
+// near a half take the text.
+double RoundAsWritten(double x, int decimals, int significant, double slack) {
+    if (decimals >= 0 && decimals <= 22 && std::isfinite(x)) {
+        const double scale = kPow10[decimals];
+        const double s = std::fabs(x) * scale;
+        const double whole = std::floor(s);
+        const double frac = s - whole;
+        if (std::fabs(frac - 0.5) > s * slack) {
+            const double n = frac > 0.5 ? whole + 1 : whole;
+            if (n != 0) return x < 0 ? -(n / scale) : n / scale;
+        }
+    }
+    const std::string mask = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    return Val(FormatNumber(x, mask, significant));
+}
+
+}  // namespace
+
+double RoundAsFormatted(double x, int decimals) { return RoundAsWritten(x, decimals, 15, 2e-14); }
+double RoundAsFormatted(float x, int decimals) { return RoundAsWritten(static_cast<double>(x), decimals, 7, 1e-6); }
 
 double Val(std::string_view s) {
     std::string t;

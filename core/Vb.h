@@ -72,6 +72,12 @@ std::string Format(float x, std::string_view mask);
 inline std::string Format(int x, std::string_view mask) { return Format(static_cast<double>(x), mask); }
 inline std::string Format(long x, std::string_view mask) { return Format(static_cast<double>(x), mask); }
 inline std::string Format(int16_t x, std::string_view mask) { return Format(static_cast<double>(x), mask); }
+// The number Val(Format(x, mask)) reads back for a plain mask of `decimals` places ("0", "0.0",
+// "###0.00" ...): x written to 15 significant digits (7 for a 32-bit x), rounded there half away
+// from zero. Computed on the binary value where no decimal half lies near; through the text only
+// there.
+double RoundAsFormatted(double x, int decimals);
+double RoundAsFormatted(float x, int decimals);
 
 // Val: the number at the start of a text; blanks, tabs and line feeds anywhere are skipped,
 // "&H" and "&O" prefixes are read, reading stops at the first character that cannot belong
