@@ -22,11 +22,11 @@ struct Sums {
     long nt = 0, nh = 0;
 
     // A value looked up at pressure p.
-    void addAt(double p) {
-        const double T = GetTEMP(p, quantity::Temperature, 0);
-        const double Td = GetTEMP(p, quantity::DewPoint, 0);
-        const double Tv = GetTEMP(p, quantity::VirtualTemp, 0);
-        const double rhoP = GetTEMP(p, quantity::Density, 0);
+    void addAt(const ProfileLookup& at, double p) {
+        const double T = at(p, quantity::Temperature);
+        const double Td = at(p, quantity::DewPoint);
+        const double Tv = at(p, quantity::VirtualTemp);
+        const double rhoP = at(p, quantity::Density);
         if (MissingTemp(T)) return;
         t += T;
         ++nt;
@@ -47,6 +47,7 @@ LayerMean MeanDPDRH(double bottom, double top) {
     top = std::min(bottom, top);
     Sums s;
     const auto& a = Analysis;
+    const ProfileLookup at;
     if (!Modes.ScrollKey.empty()) {
         long last = 0;
         for (long i = 1; i <= Snd.PresLvl; ++i) {
@@ -63,9 +64,9 @@ LayerMean MeanDPDRH(double bottom, double top) {
             ++s.nh;
         }
         if (last == 0) return m;
-        if (Snd.PRS(Snd.PresLvl) < top && Snd.PRS(last) != top) s.addAt(top);
+        if (Snd.PRS(Snd.PresLvl) < top && Snd.PRS(last) != top) s.addAt(at, top);
     } else {
-        for (long p = vb::CLng(bot); p >= vb::CLng(top); --p) s.addAt(static_cast<double>(p));
+        for (long p = vb::CLng(bot); p >= vb::CLng(top); --p) s.addAt(at, static_cast<double>(p));
     }
     if (s.nt > 0) m.T = static_cast<float>(s.t / s.nt);
     if (s.nh > 0) {

@@ -1,5 +1,6 @@
 #include "analysis/ProfileLookups.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/Moisture.h"
@@ -58,8 +59,7 @@ bool DewPointTestBetween(int code) {
 
 // Decimal rounding of the printed value, halves away from zero; the markers pass unchanged.
 double Decimals(double v, int n, bool asFloat) {
-    static constexpr const char* kMasks[] = {"0", "0.0", "0.00", "0.000"};
-    return asFloat ? vb::Val(vb::Format(static_cast<float>(v), kMasks[n])) : vb::Val(vb::Format(v, kMasks[n]));
+    return asFloat ? vb::RoundAsFormatted(static_cast<float>(v), n) : vb::RoundAsFormatted(v, n);
 }
 
 double RoundResult(double v, int code, int16_t precise, bool asFloat) {
@@ -80,9 +80,8 @@ double RoundResult(double v, int code, int16_t precise, bool asFloat) {
     }
 }
 
-}  // namespace
-
-double GetTEMP(double pressure, int code, int16_t precise) {
+// GetTEMP, with the levels found by bisection when the pressures are known to fall strictly.
+double TempAt(double pressure, int code, int16_t precise, bool falling) {
     const float P = static_cast<float>(pressure);
     const bool known = code >= 1 && code <= 24;
     double result = code == quantity::Temperature || code == quantity::ParcelTemp ? 9999.0 : 999.9;
@@ -98,8 +97,21 @@ double GetTEMP(double pressure, int code, int16_t precise) {
         (P < Snd.PRS(n) || vb::RoundEven(P * 100.0) > vb::RoundEven(Snd.PRS(1) * 100.0)))
         return answer();
 
+    // Strictly falling pressures (P a number): the first level below P, and any level at P just
+    // under it, are the only candidates the scans below can find.
+    const bool bisect = falling && P == P;
+    long below = n + 1;
+    if (bisect) {
+        long lo = 1;
+        while (lo < below) {
+            const long mid = lo + (below - lo) / 2;
+            if (Snd.PRS(mid) < P) below = mid;
+            else lo = mid + 1;
+        }
+    }
+
     if (code != quantity::ParcelTemp) {
-        for (long k = 1; k <= n; ++k) {
+        for (long k = bisect ? std::max(below - 1, 1L) : 1; k <= (bisect ? std::min(below - 1, n) : n); ++k) {
             if (Snd.PRS(k) != P) continue;
             if (code != quantity::Temperature && Snd.DPT(k) == kMissingDewPoint) return answer();
             result = LevelValue(code, k);
@@ -115,10 +127,15 @@ double GetTEMP(double pressure, int code, int16_t precise) {
     // Interpolation between the bracketing levels, or extrapolation from the end pair.
     if (n < 2) return answer();
     long U = 0, L = 0;
-    for (long k = 1; k <= n && U == 0; ++k)
-        if (Snd.PRS(k) < P) U = k;
-    for (long k = n; k >= 1 && L == 0; --k)
-        if (Snd.PRS(k) >= P) L = k;
+    if (bisect) {
+        U = below <= n ? below : 0;
+        L = below - 1;
+    } else {
+        for (long k = 1; k <= n && U == 0; ++k)
+            if (Snd.PRS(k) < P) U = k;
+        for (long k = n; k >= 1 && L == 0; --k)
+            if (Snd.PRS(k) >= P) L = k;
+    }
     if (U == 1) L = 1, U = 2;
     if (L == n) L = n - 1, U = n;
     if (U == 0 || L == 0) return answer();
@@ -130,6 +147,20 @@ double GetTEMP(double pressure, int code, int16_t precise) {
     if (s == 0) s = 0.001;
     result = static_cast<float>(vL - (lnL - vb::Log(P)) * s);
     return answer();
+}
+
+}  // namespace
+
+double GetTEMP(double pressure, int code, int16_t precise) { return TempAt(pressure, code, precise, false); }
+
+ProfileLookup::ProfileLookup() {
+    const long n = Snd.PresLvl;
+    falling_ = n >= 1;
+    for (long k = 1; k < n && falling_; ++k) falling_ = Snd.PRS(k) > Snd.PRS(k + 1);
+}
+
+double ProfileLookup::operator()(double P, int code, int16_t precise) const {
+    return TempAt(P, code, precise, falling_);
 }
 
 double GetPRESS(double heightM) {

@@ -50,6 +50,18 @@ inline constexpr int ThetaESaturatedWetBulb = 24;  // K: saturated theta-e at th
 // and 11, 999.9 for the others (999900 for code 7).
 double GetTEMP(double P, int code, int16_t precise);
 
+// GetTEMP for many pressures while the profile stays as it is: where the pressures fall strictly
+// from level 1 up (checked once, when made) the levels are found by bisection, otherwise by
+// GetTEMP's own scans; the answers are GetTEMP's.
+class ProfileLookup {
+public:
+    ProfileLookup();
+    double operator()(double P, int code, int16_t precise = 0) const;
+
+private:
+    bool falling_ = false;
+};
+
 // Pressure (mb) at a height in metres above mean sea level; extrapolates beyond the profile,
 // and with fewer than two pressure levels gives the standard atmosphere. Never fails for lack
 // of data.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "analysis/LayerHelpers.h"
@@ -82,6 +85,39 @@ TEST_F(LookupsTest, GetTEMPAtLevelsAndBetweenThem) {
     // A lifted copy is extrapolated instead of refused.
     Modes.LiftedSoundingFlag = -1;
     EXPECT_NE(GetTEMP(150, quantity::Temperature, 0), 9999);
+}
+
+// The repeated lookup gives GetTEMP's answer bit for bit, by bisection on falling pressures
+// and by the scans on a profile whose pressures do not fall (two levels swapped, one repeated).
+TEST_F(LookupsTest, ProfileLookupAnswersAsGetTEMP) {
+    SetPlainSounding();
+    Snd.DPT(6) = 999.9f;
+    VeltCalc(0);
+    ASSERT_GT(Analysis.AllLvl, 0);
+    struct Case {
+        const char* name;
+        long k;      // level whose pressure is changed (0: none)
+        float newP;
+    } cases[] = {{"falling", 0, 0}, {"850 and 900 swapped", 3, 850}, {"a level repeated", 5, 850}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.k == 3) std::swap(Snd.PRS(3), Snd.PRS(4));
+        if (c.k == 5) Snd.PRS(5) = c.newP;
+        const ProfileLookup at;
+        std::vector<double> pressures{std::nan(""), 980.004, 980.006, 150, 1000};
+        for (long k = 1; k <= Snd.PresLvl; ++k) pressures.push_back(Snd.PRS(k));
+        for (double p = 985; p >= 190; p -= 0.75) pressures.push_back(p);
+        for (double p : pressures)
+            for (int code = 1; code <= 24; ++code)
+                for (int16_t precise : {int16_t{0}, int16_t{1}}) {
+                    const double want = GetTEMP(p, code, precise), got = at(p, code, precise);
+                    ASSERT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want))
+                        << p << " mb, quantity " << code << ": " << got << " against " << want;
+                }
+        SetPlainSounding();
+        Snd.DPT(6) = 999.9f;
+        VeltCalc(0);
+    }
 }
 
 TEST_F(LookupsTest, GetTEMPRoundsAwayFromZero) {
