@@ -47,6 +47,7 @@ float LiftSat(double thetaEIn, double PIn) {
     const float thetaE = vb::CSng(thetaEIn);
     const float P = vb::CSng(PIn);
     const double firstGuess = LiftSatFirstGuess(thetaE, P);
+    const ThetaEAtPressure thetaEAt(P);
 
     double f = 1.0;  // damping of the secant step, raised whenever a step makes no progress
     int n = 0;       // evaluations over every restart
@@ -58,7 +59,7 @@ float LiftSat(double thetaEIn, double PIn) {
             double v = 1;
             double D;
             for (;;) {
-                D = thetaE - Moisture(P, Tg).thetaE;
+                D = thetaE - thetaEAt(Tg);
                 if (c > 1000 || ++n > 5000) return LiftSatFailed();
                 const double a = std::fabs(D);
                 if (a > 1000) {
@@ -83,7 +84,7 @@ float LiftSat(double thetaEIn, double PIn) {
             bool restart = false;
             for (int j = 0; std::fabs(d) >= 0.01 && j < 26; ++j) {
                 T2 = vb::Checked(Tg - s * D);
-                const double te = Moisture(P, T2).thetaE;
+                const double te = thetaEAt(T2);
                 if (te == kMoistureFailed) return LiftSatFailed();
                 d = thetaE - te;
                 if (d == D) {

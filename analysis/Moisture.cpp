@@ -19,6 +19,8 @@ double Pow10(double v) { return std::exp(static_cast<double>(Ln10) * v); }
 // ln(DBL_MAX): a capped exponent overflows (error 6) rather than giving infinity.
 constexpr float kMaxExponent = 709.7827f;
 
+bool OverIce() { return Pgm.SatVaporPres_s == "Ice"; }
+
 }  // namespace
 
 double VaporOver(double T, bool ice) {
@@ -46,23 +48,51 @@ double VaporOver(double T, bool ice) {
     return vb::Exp(y);
 }
 
-double Vapor(double T) { return VaporOver(T, Pgm.SatVaporPres_s == "Ice"); }
+double Vapor(double T) { return VaporOver(T, OverIce()); }
 
-MoistureResult Moisture(double P, double T) {
+namespace {
+
+// The dry-adiabat factor of theta at P (P not 0); raises as the power or the quotient does.
+double DryFactor(double P) { return vb::Pow(vb::Div(1000, P), 0.2856); }
+
+// Moisture with the vapour-pressure branch given and the dry-adiabat factor asked of `factor`
+// only where Moisture computes it.
+template <class Factor>
+MoistureResult MoistureWith(double P, double T, bool ice, const Factor& factor) {
     MoistureResult r;
     try {
         float Tk = vb::CSng(T + 273.16);
-        r.e = Vapor(T);
+        r.e = VaporOver(T, ice);
         r.w = P - r.e == 0 ? 0.0 : vb::Checked(0.62198 * r.e / (P - r.e));
         // Equivalent potential temperature: theta exp(L w / (cp T)), L/cp = 2651.899 K.
         double z = vb::Div(-2651.899 * r.w, Tk);
         double E = std::fabs(z) > 80 ? 0.0 : std::exp(z);
-        r.theta = P == 0 ? Tk : Tk * vb::Pow(vb::Div(1000, P), 0.2856);
+        r.theta = P == 0 ? Tk : Tk * factor();
         r.thetaE = E == 0 ? 0.0 : vb::Checked(r.theta / E);
     } catch (const vb::RuntimeError&) {
         r.thetaE = kMoistureFailed;
     }
     return r;
+}
+
+}  // namespace
+
+MoistureResult Moisture(double P, double T) {
+    return MoistureWith(P, T, OverIce(), [P] { return DryFactor(P); });
+}
+
+ThetaEAtPressure::ThetaEAtPressure(double P) : P_(P), ice_(OverIce()) {
+    if (P == 0) return;
+    try {
+        factor_ = DryFactor(P);
+    } catch (const vb::RuntimeError&) {
+        factorFailed_ = true;  // every Moisture at this pressure fails
+    }
+}
+
+double ThetaEAtPressure::operator()(double T) const {
+    if (factorFailed_) return kMoistureFailed;
+    return MoistureWith(P_, T, ice_, [this] { return factor_; }).thetaE;
 }
 
 float SpecificHumidity(double P, double T) {

@@ -26,6 +26,20 @@ inline constexpr double kMoistureFailed = 9999;
 
 MoistureResult Moisture(double P, double T);
 
+// Moisture(P, T).thetaE for many T at one pressure P, bit for bit: the dry-adiabat factor
+// (1000/P)^0.2856 and the vapour-pressure branch are taken once, when made.
+class ThetaEAtPressure {
+public:
+    explicit ThetaEAtPressure(double P);
+    double operator()(double T) const;
+
+private:
+    double P_;
+    double factor_ = 0;
+    bool factorFailed_ = false;
+    bool ice_;
+};
+
 // Specific humidity (kg/kg) at P of air saturated at T (T the dew point gives the actual
 // value); -999 after a failure.
 float SpecificHumidity(double P, double T);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/Constants.h"
 #include "analysis/Moisture.h"
@@ -76,6 +78,25 @@ TEST_F(MoistureTest, FailureLeavesThetaE9999AndTheOutputsAlreadyMade) {
     EXPECT_EQ(negative.thetaE, kMoistureFailed);
     EXPECT_NEAR(negative.e, 23.385, 5e-4);
     EXPECT_EQ(Moisture(1000, -273.16).thetaE, kMoistureFailed);
+}
+
+// The saturated-adiabat solve asks theta-e at one pressure for many temperatures: the same bits
+// as Moisture, over water and over ice, at a zero, a negative (failing) and ordinary pressures,
+// and for temperatures where Moisture itself fails.
+TEST_F(MoistureTest, ThetaEAtOnePressureIsMoisturesBitForBit) {
+    for (const char* setting : {"Water", "Ice"}) {
+        Pgm.SatVaporPres_s = setting;
+        for (double P : {1050.0, 1000.0, 850.25, 500.0, 100.0, 7.5, 0.0, -100.0}) {
+            const ThetaEAtPressure at(P);
+            for (double T = -280; T <= 60; T += 0.37) {
+                const double want = Moisture(P, T).thetaE;
+                ASSERT_EQ(std::bit_cast<uint64_t>(at(T)), std::bit_cast<uint64_t>(want))
+                    << setting << " " << P << " mb " << T << " C: " << at(T) << " against " << want;
+            }
+            EXPECT_EQ(at(-273.16), Moisture(P, -273.16).thetaE) << P;
+            EXPECT_EQ(at(1e39), kMoistureFailed) << P;
+        }
+    }
 }
 
 TEST_F(MoistureTest, SpecificHumidity) {
