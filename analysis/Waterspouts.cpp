@@ -48,8 +48,10 @@ void WaterSpoutCalc() {
     const long top = std::max<long>(900, static_cast<long>(vb::Int(Snd.PRS(n))));
     double sum = 0;
     long count = 0;
+    const ProfileLookup at;
     for (long p = static_cast<long>(vb::Int(Snd.PRS(1))); p >= top; --p) {
-        const float tw = WetBulbTheta(static_cast<float>(p));
+        const float P = static_cast<float>(p);
+        const float tw = WetBulbTheta(P, static_cast<float>(at(P, quantity::WetBulb)));
         if (tw == -999) continue;
         sum += tw;
         ++count;
