@@ -1,12 +1,16 @@
 #include "analysis/Adiabats.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "analysis/Constants.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -42,11 +46,72 @@ float LiftSatFailed() {
 
 }  // namespace
 
+namespace {
+
+// The solve's answer is a function of its 32-bit theta-e and pressure, its first guess and the
+// vapour-pressure branch. A run asks many of them more than once (a most unstable parcel that
+// starts at the surface, the level searches and the energy integration of one parcel, a re-run
+// of an unchanged sounding): such a call gets the answer, and the failure mark, of the last
+// solve of those same inputs kept in a small table (one place per input hash, the newer solve
+// taking the place).
+struct SolveKey {
+    uint32_t thetaE = 0, P = 0;
+    uint64_t firstGuess = 0;
+    bool ice = false;
+    bool operator==(const SolveKey&) const = default;
+};
+
+struct KeptSolve {
+    SolveKey key;
+    float T = 0;
+    bool failed = false;
+    bool used = false;
+};
+
+constexpr std::size_t kKeptSolves = 1 << 15;  // a power of two
+
+std::vector<KeptSolve>& KeptSolves() {
+    thread_local std::vector<KeptSolve> kept(kKeptSolves);
+    return kept;
+}
+
+KeptSolve& PlaceOf(const SolveKey& k) {
+    uint64_t h = k.firstGuess * 0x9E3779B97F4A7C15ull;
+    h ^= (static_cast<uint64_t>(k.thetaE) << 32 | k.P) * 0xC2B2AE3D27D4EB4Full + k.ice;
+    h ^= h >> 31;
+    return KeptSolves()[static_cast<std::size_t>(h) & (kKeptSolves - 1)];
+}
+
+float SolveSaturated(float thetaE, float P, double firstGuess);
+
+}  // namespace
+
+void ForgetSaturatedSolves() {
+    for (KeptSolve& k : KeptSolves()) k.used = false;
+}
+
 float LiftSat(double thetaEIn, double PIn) {
     Words.MSG.clear();
     const float thetaE = vb::CSng(thetaEIn);
     const float P = vb::CSng(PIn);
     const double firstGuess = LiftSatFirstGuess(thetaE, P);
+
+    const SolveKey key{std::bit_cast<uint32_t>(thetaE), std::bit_cast<uint32_t>(P), std::bit_cast<uint64_t>(firstGuess),
+                       Pgm.SatVaporPres_s == "Ice"};
+    KeptSolve& place = PlaceOf(key);
+    if (place.used && place.key == key) {
+        if (place.failed) Words.MSG = word::LiftSatError;
+        return place.T;
+    }
+    const float T = SolveSaturated(thetaE, P, firstGuess);
+    place = {key, T, Words.MSG == word::LiftSatError, true};
+    return T;
+}
+
+namespace {
+
+// The search itself: a coarse walk to within 30 K of theta-e, then secant steps to within 0.01 K.
+float SolveSaturated(float thetaE, float P, double firstGuess) {
     const ThetaEAtPressure thetaEAt(P);
 
     double f = 1.0;  // damping of the secant step, raised whenever a step makes no progress
@@ -103,6 +168,8 @@ float LiftSat(double thetaEIn, double PIn) {
         return LiftSatFailed();
     }
 }
+
+}  // namespace
 
 float LiftMix(double w, double P) {
     // Walks in temperature, reversing and shortening the step by 0.01 K whenever the error grows.

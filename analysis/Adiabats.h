@@ -17,6 +17,10 @@ double LiftDry(float theta, float P);
 // entry; when the search fails it leaves "LiftSatError" in MSG and returns 0. A failure while
 // forming the first guess (a bad level, a pressure of 0) is raised to the caller.
 float LiftSat(double thetaE, double P);
+// LiftSat answers a repeated solve (the same 32-bit theta-e and pressure, first guess and
+// vapour-pressure setting) from a small table of the solves it made last; this empties it
+// (the benchmarks time a first run of a sounding).
+void ForgetSaturatedSolves();
 
 // Temperature (deg C, 32-bit) whose saturation mixing ratio at P is w (g/kg).
 float LiftMix(double w, double P);

@@ -2,9 +2,12 @@
 // and downdraft CAPE, the index battery) on a radiosonde profile resampled to 100 levels, as a
 // coarse sounding arrives, and to 5,000, as a one-second sonde file does; and the same with the
 // most unstable parcel searched CAPE by CAPE over the lowest 300 mb, and with the effective
-// inflow layer searched by a trial parcel every millibar.
+// inflow layer searched by a trial parcel every millibar. Each run is a first run of its
+// sounding (no saturated-adiabat solve kept from the run before), except the re-run after an
+// edit.
 #include <benchmark/benchmark.h>
 
+#include "analysis/Adiabats.h"
 #include "analysis/VeltCalc.h"
 #include "bench/ResampledProfile.h"
 #include "core/ProgramState.h"
@@ -28,6 +31,7 @@ void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* 
     for (auto _ : state) {
         state.PauseTiming();
         LoadResampled(n);
+        velt::ForgetSaturatedSolves();  // a first run of the sounding, not a re-run
         state.ResumeTiming();
         velt::VeltCalc(0);
         benchmark::DoNotOptimize(velt::Analysis.CAPEplus);
@@ -47,6 +51,30 @@ BENCHMARK(BM_VeltCalcMostUnstableByCape)->Arg(100)->Arg(5000)->Unit(benchmark::k
 // The downdraft source searched over every level of the lowest DCAPEdepth km ("slow").
 void BM_VeltCalcSlowDowndraft(benchmark::State& state) { RunAnalysis(state, 0, "slow"); }
 BENCHMARK(BM_VeltCalcSlowDowndraft)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A re-run after a trace is dragged at one upper level (a tenth of a degree back and forth):
+// the parcels are those of the run before.
+void BM_VeltCalcAfterAnUpperEdit(benchmark::State& state) {
+    const long n = state.range(0);
+    velt::Pgm = {};
+    LoadResampled(n);
+    velt::ForgetSaturatedSolves();
+    velt::VeltCalc(0);
+    const long k = n * 7 / 10;
+    float step = 0.1f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadResampled(n);
+        velt::Snd.TMP(k) += step;
+        step = -step;
+        state.ResumeTiming();
+        velt::VeltCalc(0);
+        benchmark::DoNotOptimize(velt::Analysis.CAPEplus);
+    }
+    if (velt::Words.MSG == "QC-ERROR" || !(velt::Analysis.SBCAPE > 0)) state.SkipWithError("the run did not finish");
+    velt::Pgm = {};
+}
+BENCHMARK(BM_VeltCalcAfterAnUpperEdit)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The effective inflow layer: its base and top found by one analysis per millibar.
 void BM_VeltCalcEffectiveInflow(benchmark::State& state) {

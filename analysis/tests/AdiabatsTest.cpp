@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "analysis/Adiabats.h"
 #include "analysis/Moisture.h"
 #include "analysis/tests/ThermoTestSupport.h"
@@ -60,6 +66,40 @@ TEST_F(AdiabatsTest, LiftSatFailureLeavesLiftSatError) {
         EXPECT_EQ(LiftSat(c.thetaE, c.P), 0.0f) << c.thetaE;
         EXPECT_EQ(Words.MSG, "LiftSatError") << c.thetaE;
     }
+}
+
+// A repeated solve is answered from the kept solves: the same bits and the same mark in MSG as
+// a fresh solve of those inputs, a failure included; another first guess or vapour-pressure
+// setting is a solve of its own.
+TEST_F(AdiabatsTest, ARepeatedLiftSatAnswersAsAFreshSolve) {
+    struct Case {
+        double thetaE, P, guess;
+        const char* setting;
+    } cases[] = {
+        {335.44, 1000, 20, "Water"}, {335.44, 1000, -40, "Water"}, {300, 400, 0, "Water"}, {300, 400, 0, "Ice"},
+        {335, -100, 10, "Water"},  // fails at every step
+        {1e6, 500, 10, "Water"},   // never reached
+    };
+    Engine.LPLindex = kNoParcelLevel;
+    auto solve = [](const Case& c) {
+        Pgm.SatVaporPres_s = c.setting;
+        Engine.x = c.guess;
+        Words.MSG = "stale";
+        const float T = LiftSat(c.thetaE, c.P);
+        return std::pair{std::bit_cast<uint32_t>(T), Words.MSG};
+    };
+    std::vector<std::pair<uint32_t, std::string>> fresh;
+    for (const Case& c : cases) {
+        ForgetSaturatedSolves();
+        fresh.push_back(solve(c));
+    }
+    ForgetSaturatedSolves();
+    for (int round = 0; round < 2; ++round)  // the first round solves, the second repeats
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(solve(cases[i]), fresh[i]) << "case " << i << " round " << round;
+    EXPECT_NE(fresh[0].first, fresh[1].first);  // the first guess shows in the last bits
+    EXPECT_NE(fresh[2].first, fresh[3].first);
+    EXPECT_EQ(fresh[4].second, "LiftSatError");
 }
 
 TEST_F(AdiabatsTest, LiftSatFirstGuessFailureReachesTheCaller) {
