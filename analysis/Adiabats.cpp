@@ -49,11 +49,10 @@ float LiftSatFailed() {
 namespace {
 
 // The solve's answer is a function of its 32-bit theta-e and pressure, its first guess and the
-// vapour-pressure branch. A run asks many of them more than once (a most unstable parcel that
-// starts at the surface, the level searches and the energy integration of one parcel, a re-run
-// of an unchanged sounding): such a call gets the answer, and the failure mark, of the last
-// solve of those same inputs kept in a small table (one place per input hash, the newer solve
-// taking the place).
+// vapour-pressure branch. A re-run whose parcels did not change (an edit above them, a shortened
+// re-run after a full one) asks the same solves again: such a call gets the answer, and the
+// failure mark, of the last solve of those same inputs kept in a small table (one place per
+// input hash, the newer solve taking the place).
 struct SolveKey {
     uint32_t thetaE = 0, P = 0;
     uint64_t firstGuess = 0;
