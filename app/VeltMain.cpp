@@ -17,6 +17,7 @@
 #include "automation/internet/ui/DownloadForm.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "platform/Application.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
     velt::DownloadCode = velt::RunListedDownload;
+    velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks

@@ -19,27 +19,33 @@ Prompts* SetPrompts(Prompts* p) {
 }
 
 ScriptedPrompts& ScriptedPrompts::answer(int code) {
-    queue_.push_back(Queued{"MsgBox", code, {}, {}, {}});
+    queue_.push_back(Queued{"MsgBox", code, {}, {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::answerText(std::optional<std::string> text) {
-    queue_.push_back(Queued{"InputBox", 0, std::move(text), {}, {}});
+    queue_.push_back(Queued{"InputBox", 0, std::move(text), {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::answerFiles(std::vector<std::string> paths) {
-    queue_.push_back(Queued{"Files", 0, {}, std::move(paths), {}});
+    queue_.push_back(Queued{"Files", 0, {}, std::move(paths), {}, {}});
     return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::answerFolder(std::optional<std::string> folder) {
-    queue_.push_back(Queued{"BrowseFolder", 0, std::move(folder), {}, {}});
+    queue_.push_back(Queued{"BrowseFolder", 0, std::move(folder), {}, {}, {}});
     return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::answerColor(std::optional<long> rgb) {
-    queue_.push_back(Queued{"ChooseColor", 0, {}, {}, rgb});
+    queue_.push_back(Queued{"ChooseColor", 0, {}, {}, rgb, {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::answerPrinter(std::optional<PrinterChoice> choice) {
+    Queued q{"ChoosePrinter", 0, {}, {}, std::nullopt, std::move(choice)};
+    queue_.push_back(std::move(q));
     return *this;
 }
 
@@ -123,8 +129,8 @@ std::optional<FontChoice> ScriptedPrompts::ChooseFont(const FontChoice&) {
 }
 
 std::optional<PrinterChoice> ScriptedPrompts::ChoosePrinter(const PrinterChoice&) {
-    take(AskedQuestion{"ChoosePrinter", {}, {}, 0}, "ChoosePrinter");
-    return std::nullopt;
+    auto a = take(AskedQuestion{"ChoosePrinter", {}, {}, 0}, "ChoosePrinter");
+    return a ? a->printer : std::nullopt;
 }
 
 }  // namespace platform

@@ -136,6 +136,8 @@ public:
     ScriptedPrompts& answerFiles(std::vector<std::string> paths);
     ScriptedPrompts& answerFolder(std::optional<std::string> folder);
     ScriptedPrompts& answerColor(std::optional<long> rgb);
+    // The printer dialog's choice (nothing: cancelled).
+    ScriptedPrompts& answerPrinter(std::optional<PrinterChoice> choice);
 
     const std::vector<AskedQuestion>& asked() const { return asked_; }
     // The texts of the message boxes asked, in order.
@@ -169,6 +171,7 @@ private:
         std::optional<std::string> text;
         std::vector<std::string> files;
         std::optional<long> rgb;
+        std::optional<PrinterChoice> printer;
     };
     std::optional<Queued> take(const AskedQuestion& q, const char* kind);
 

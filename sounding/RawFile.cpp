@@ -380,7 +380,7 @@ void LoadRAW(const std::string& option) {
     LogCheck("LoadSave:LoadRAW:900");
 }
 
-void SaveRAW(const std::string& path, int16_t ozone, int16_t liquidWater, int16_t vaporDensity, int16_t omega,
+bool SaveRAW(const std::string& path, int16_t ozone, int16_t liquidWater, int16_t vaporDensity, int16_t omega,
              int16_t verticalWind) {
     WHATSUB("SaveRAW");
     long n = Snd.PresLvl;
@@ -401,7 +401,9 @@ void SaveRAW(const std::string& path, int16_t ozone, int16_t liquidWater, int16_
         WriteRaw(target, {ozone, liquidWater, vaporDensity, omega, verticalWind}, n, m);
     } catch (const vb::RuntimeError&) {
         platform::CurrentPrompts().MsgBox("Error saving raw data", st::Exclamation, "Data save problem");
+        return false;
     }
+    return true;
 }
 
 void SaveRecoveryRAW() {

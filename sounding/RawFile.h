@@ -40,9 +40,9 @@ void LoadRAW(const std::string& option);
 
 // Writes the current sounding in the newest layout. The five flags (ozone, liquid water,
 // vapour density, omega, vertical wind; -1 set) choose the optional blocks. An empty path is
-// VELTNAME in the data folder DriveD. A failure shows "Data save problem" and leaves any
-// previous file as it was.
-void SaveRAW(const std::string& path, int16_t ozone, int16_t liquidWater, int16_t vaporDensity, int16_t omega,
+// VELTNAME in the data folder DriveD. A failure shows "Data save problem", leaves any
+// previous file as it was and answers false.
+bool SaveRAW(const std::string& path, int16_t ozone, int16_t liquidWater, int16_t vaporDensity, int16_t omega,
              int16_t verticalWind);
 
 // The current sounding as it is, with its own column flags, to recover.raw in the user folder;

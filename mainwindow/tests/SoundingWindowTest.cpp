@@ -596,16 +596,16 @@ namespace {
 TEST_F(SoundingWindowTest, AMenuItemRunsTheCommandAFeatureInstalledOrSaysItIsNotThereYet) {
     SoundingWindow& w = Open();
     prompts.answer(platform::answer::OK);
-    Item(w, "mnuListings")->setEnabled(true);
-    w.RunCommand("mnuListings");
+    Item(w, "mnuQuick")->setEnabled(true);
+    w.RunCommand("mnuQuick");
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Listings is not part of this version of VELT yet.");
+    EXPECT_EQ(prompts.asked()[0].text, "Time-Height Quick Plot is not part of this version of VELT yet.");
     int runs = 0;
-    MainMenuCommands["mnuListings"] = [&] { ++runs; };
-    w.RunCommand("mnuListings");
+    MainMenuCommands["mnuQuick"] = [&] { ++runs; };
+    w.RunCommand("mnuQuick");
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(prompts.asked().size(), 1u);
-    MainMenuCommands.erase("mnuListings");
+    MainMenuCommands.erase("mnuQuick");
 }
 
 TEST_F(SoundingWindowTest, AFreshStartSetsTheWideBoxFromBothAnalysesBoxSettings) {

@@ -34,12 +34,14 @@
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/WindowGeometry.h"
+#include "mainwindow/ui/WindowOutput.h"
 #include "platform/Events.h"
 #include "platform/QtText.h"
 #include "sounding/CurrentSounding.h"
@@ -92,6 +94,7 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     MainView.Minimised = [this] { return isMinimized(); };
     MainView.RunCommand = [this](const std::string& n) { RunCommand(n); };
     DiagramLayers.SoundingTitle = [] { SoundingTitle(); };
+    InstallWindowOutput(*this);
 }
 
 SoundingWindow::~SoundingWindow() {
@@ -105,6 +108,7 @@ SoundingWindow::~SoundingWindow() {
     MainView.RunCommand = nullptr;
     DiagramLayers.SoundingTitle = nullptr;
     RemoveReadouts();
+    RemoveWindowOutput();
 }
 
 void SoundingWindow::BuildMenus() {
@@ -152,16 +156,7 @@ void SoundingWindow::BuildMenus() {
         {"mnuReset", [] { ScreenResetCommand(); }},
         {"mnuAnalyze", [] { AnalyzeCommand(); }},
         {"mnuExit", [this] { Unload(platform::unloadmode::FormCode); }},
-        {"mnuAutoLoad",
-         [this] {
-             AutoLoadCode("");
-             ApplyMenus();
-             if (auto* info = findChild<QLabel*>("InfoBox")) {
-                 info->setText(platform::ToQString(Words.MSG));
-                 info->adjustSize();
-                 info->show();
-             }
-         }},
+        {"mnuAutoLoad", [] { AutoLoadThisSounding(); }},
         {"mnuSounding",
          [] {
              DisplaysCheck("");
@@ -247,7 +242,11 @@ void SoundingWindow::ApplyMenus() {
     for (int n = 1; n <= kRecentFileCount; ++n) {
         QAction* a = recent_->item(n);
         const bool shown = n <= static_cast<int>(files.size());
-        platform::SetCaption(a, shown ? RecentFileCaption(n, files[static_cast<std::size_t>(n) - 1]) : std::string());
+        // A path's "&" is shown as itself, not as the mark of an access key.
+        std::string caption = shown ? RecentFileCaption(n, files[static_cast<std::size_t>(n) - 1]) : std::string();
+        for (std::size_t at = caption.find('&'); at != std::string::npos; at = caption.find('&', at + 2))
+            caption.insert(at, 1, '&');
+        platform::SetCaption(a, caption);
         a->setVisible(shown);
     }
     setWindowTitle(platform::ToQString(MainView.Caption));
@@ -273,10 +272,14 @@ void SoundingWindow::OpenRecentFile(int index) {
     const std::size_t slash = path.find_last_of('/');
     Guarded([&] {
         if (!vb::FileExists(vb::ResolvePath(path))) {
+            // The message names the missing file; then the entry goes.
+            Paths.DriveD = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+            Paths.DataFileName = slash == std::string::npos ? path : path.substr(slash + 1);
+            Errors(53);
+            Paths.DataFileName = path;
             MakeRecentFiles(path, true);
             Paths.DriveD = Paths.DriveP;
             Start.LoadQueue.clear();
-            Errors(53);
             return;
         }
         Paths.DriveD = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

@@ -1,0 +1,1001 @@
+#include "mainwindow/FileCommands.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/AlertCheck.h"
+#include "analysis/VeltCalc.h"
+#include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/ErrorReporter.h"
+#include "core/FolderAccess.h"
+#include "core/HelpAccess.h"
+#include "core/InputChecks.h"
+#include "core/ItemFile.h"
+#include "core/MakerAddresses.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/PathFile.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/DisplayCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/ImageSave.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace st = platform::style;
+
+namespace {
+
+MenuModel& Menus() { return MainView.Menus; }
+bool Checked(const char* item) { return MainView.Menus.has(item) && MainView.Menus.Checked(item); }
+std::string Caption(const char* item) {
+    return MainView.Menus.has(item) ? MainView.Menus.at(item).caption : std::string(item);
+}
+bool SoundingLoaded() { return !Snd.VELTNAME.empty(); }
+std::string Crlf2() { return std::string(vb::CrLf2); }
+
+void Run(const char* item) {
+    if (MainView.RunCommand) MainView.RunCommand(item);
+}
+
+// A window of another part: the installed one, or the notice that it is not there yet.
+bool Window(const std::function<void()>& window, const std::string& caption) {
+    if (window) {
+        window();
+        return true;
+    }
+    NotInThisVersion(caption);
+    return false;
+}
+
+void ReplayAnalyses() {
+    if (!DiagramLayers.BossPlot) return;
+    MainWin.BoxRedraw = -1;
+    DiagramLayers.BossPlot();
+    MainWin.BoxRedraw = 0;
+}
+
+void InfoBoxx(const std::string& text, const std::string& title) {
+    if (CommandWindows.InfoBoxx) CommandWindows.InfoBoxx(text, title);
+    else platform::CurrentPrompts().MsgBox(text, st::Information, title);
+}
+
+bool HodoViewChecked() { return Checked("mnuHodograph") || Checked("mnuHodogram") || Checked("mnuHodoFront"); }
+
+void HodoRedraw() {
+    if (CommandWindows.HodoRedraw) {
+        CommandWindows.HodoRedraw();
+        return;
+    }
+    if (Checked("mnuHodograph")) Run("mnuHodograph");
+    else if (Checked("mnuHodogram")) Run("mnuHodogram");
+    else if (Checked("mnuHodoFront")) Run("mnuHodoFront");
+}
+
+// The sounding the editors saved for plotting, loaded and analysed.
+void EditorReload(bool windLevelsCount) {
+    FileCmd.ReplotNeeded = 0;
+    Display.BosX = 0;
+    Words.LoadType_s = "EDITORS";
+    // The editor saved the file under VELTNAME in DriveD: it is loaded without the open dialog.
+    if (!Snd.VELTNAME.empty()) Start.LoadQueue = Snd.VELTNAME;
+    MainWin.PresetFile = -1;
+    DataAccess();
+    FileCmd.ToolboxRebuild = -1;
+    if (SoundingLoaded() && (Snd.PresLvl > 0 || (windLevelsCount && Snd.WindLvl > 0))) {
+        std::string name = kInteractiveFile;
+        SaveRAWquick(name);
+        LoadOld();
+    }
+    if (Checked("mnuHodograph") || Checked("mnuHodogram")) HodoRedraw();
+}
+
+// After an editor: the side panels again over the sounding.
+void AfterEditor() {
+    if (FileCmd.ReplotNeeded) EditorReload(true);
+    else FileCmd.ToolboxRebuild = 0;
+    if ((Checked("mnuSounding") || MainWin.WxModeOn) && !Modes.TimerMode && !MainWin.DataErrorGiveUp &&
+        SoundingLoaded())
+        ReplayAnalyses();
+}
+
+// The re-analysis and redraw after an option dialog changed what the analysis uses.
+void Reanalyse() {
+    FileCmd.ReplotNeeded = 0;
+    if (SoundingLoaded()) PlaceProcessPanel();
+    if (ReFitData) ReFitData();
+    VeltCalc(0);
+    Grapher(false);
+    HideProcessPanel();
+    SoundingTitle();
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The editor's Save As without an editor: the text of the selected sounding, as it was read,
+// under a name the user chooses.
+void SaveSourceText() {
+    platform::FileDialogRequest request;
+    request.title = "Save As";
+    request.filter = "*.*|*.*|*.txt|*.txt|*.dat|*.dat|*.csv|*.csv";
+    request.initialFolder = Paths.DriveD;
+    request.fileName = Snd.VELTNAME;
+    const auto chosen = platform::CurrentPrompts().SaveFile(request);
+    if (!chosen || chosen->empty()) {
+        Words.MSG = "Cancel";
+        return;
+    }
+    const std::string source = Paths.DriveUser + std::string(kRetrieveFileName);
+    std::error_code ec;
+    std::filesystem::copy_file(source, *chosen, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        platform::CurrentPrompts().MsgBox("The sounding could not be saved to the file: '" + *chosen + "'",
+                                          st::Exclamation, "Data save problem");
+        Words.MSG = "Cancel";
+        return;
+    }
+    Paths.DriveD = FolderOf(*chosen);
+    Snd.VELTNAME = NameOf(*chosen);
+    Paths.DataFileName = *chosen;
+    Words.MSG.clear();
+    MakeRecentFiles(*chosen);
+}
+
+// The sounding's date and time: the last 19 characters of SoundingDTG2 ("yyyy-mm-dd hh:nn:ss"
+// or "mm/dd/yyyy hh:nn:ss"), else the clock's UTC time.
+std::tm SoundingTime() {
+    std::tm t{};
+    const std::string& dtg = Snd.SoundingDTG2;
+    if (dtg.size() >= 19) {
+        const std::string s = dtg.substr(dtg.size() - 19);
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+        if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &se) == 6 ||
+            std::sscanf(s.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &mo, &d, &y, &h, &mi, &se) == 6) {
+            t.tm_year = y - 1900, t.tm_mon = mo - 1, t.tm_mday = d, t.tm_hour = h, t.tm_min = mi, t.tm_sec = se;
+            return t;
+        }
+    }
+    const std::time_t now = std::time(nullptr);
+    gmtime_r(&now, &t);
+    return t;
+}
+
+std::string Two(int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+void ReplaceAll(std::string& s, const std::string& token, const std::string& value) {
+    for (std::size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
+        s.replace(at, token.size(), value);
+}
+
+}  // namespace
+
+// ---- Edit menu ------------------------------------------------------------------------------------
+
+void EditSourceData() {
+    MainWindowState& w = MainWin;
+    WHATSUB("mnuEditData");
+    const std::string keptFolder = Paths.DriveD, keptName = Snd.VELTNAME, keptPath = Paths.DriveD + Snd.VELTNAME;
+    const bool binary = !w.SourceBinaryName.empty();
+    if (binary) Paths.DriveD = Paths.DriveUser;
+    if (!Window(CommandWindows.NotePad, Caption("mnuEditData"))) Words.MSG = "CancelNotePad";
+    if (binary) {
+        Snd.VELTNAME = "DecodedBINARYfile.txt";
+        Paths.DriveD = Paths.DriveUser;
+    }
+    Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+    Words.MSG.clear();
+    if (Paths.DriveFileName != keptPath) {
+        w.NewSoundingUnsaved = 0;
+        w.SoundingAltered = 0;
+    }
+    if (!w.FusionMode) {
+        AfterEditor();
+        MainView.Caption = (binary ? w.SourceBinaryName : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
+        SoundingTitle();
+    }
+    (void)keptFolder;
+    (void)keptName;
+}
+
+void EditEntireSourceFile() {
+    Words.MSG = "EntireFile";
+    EditSourceData();
+}
+
+void EditDecodedData() {
+    MainWindowState& w = MainWin;
+    WHATSUB("mnuEditFile");
+    const std::string keptFolder = Paths.DriveD;
+    if (!SoundingLoaded()) {
+        w.SourceBinaryName.clear();
+        w.SourceBinaryFolder.clear();
+        ClearData();
+        w.ZoomSteps = 0;
+        w.ZoomTop.assign(1, 0), w.ZoomBottom.assign(1, 0), w.ZoomTempMin.assign(1, 0), w.ZoomTempMax.assign(1, 0);
+    }
+    const bool binary = !w.SourceBinaryName.empty();
+    const std::string keptName = Snd.VELTNAME, keptDrive = Paths.DriveD;
+    if (binary) {
+        Snd.VELTNAME = w.SourceBinaryName;
+        Paths.DriveD = w.SourceBinaryFolder;
+    }
+    Window(CommandWindows.NoteRaw, Caption("mnuEditFile"));
+    if (binary) {
+        Snd.VELTNAME = keptName;
+        Paths.DriveD = keptDrive;
+    }
+    if (FileCmd.ReplotNeeded) {
+        EditorReload(true);
+        if ((Checked("mnuSounding") || w.WxModeOn) && !Modes.TimerMode && !w.DataErrorGiveUp && SoundingLoaded())
+            ReplayAnalyses();
+    } else {
+        FileCmd.ToolboxRebuild = 0;
+    }
+    SoundingTitle();
+    (void)keptFolder;
+}
+
+void EditStationFile() {
+    Words.MSG = "VELT.STN";
+    Window(CommandWindows.NotePad, Caption("mnuEditStation"));
+    Words.MSG.clear();
+}
+
+void EditMountainFile() {
+    WHATSUB("mnuEditMountain");
+    if (!vb::FileExists(vb::ResolvePath(Paths.DriveP + "VELT.MTN"))) {
+        platform::CurrentPrompts().MsgBox("The VELT.MTN data file could not be found." + Crlf2() +
+                                              "Be sure it is located in program directory ...  " +
+                                              Paths.DriveAllUsers + Crlf2() + "Or contact NIV for assistance.",
+                                          st::Exclamation, "Mountain file error");
+        return;
+    }
+    if (!Paths.ServerPC)
+        platform::CurrentPrompts().MsgBox(
+            "You do not have Administrative authority necessary to edit the Mountain parameter file.  You will be "
+            "able to view it, but not change it." +
+                Crlf2() +
+                "To get this authority, close VELT, and then right-click on the VELT desktop icon, and then select "
+                "'Run as administrator'." +
+                Crlf2() + "Or ... you can edit the VELT.MTN file with any Text editor, such as NotePad.",
+            st::Information, "Authority limitation");
+    Words.MSG = "VELT.MTN";
+    Window(CommandWindows.NotePad, Caption("mnuEditMountain"));
+    Words.MSG.clear();
+    SoundingTitle();
+    SaveSys();
+}
+
+void ClearScreen() {
+    MainWindowState& w = MainWin;
+    WHATSUB("mnuClearScreen");
+    HodoAnalOFF();
+    if (w.SoundingAltered) {
+        Words.MSG.clear();
+        SaveAlteredSounding();
+        if (Words.MSG == "Cancel") return;
+    }
+    Words.MSG = "Erasing";
+    if (CommandWindows.UnloadNoteRaw) CommandWindows.UnloadNoteRaw();
+    Words.ErrorFlag = 0;
+    Menus().Hide("mnuBeep");
+    ClearData();
+    w.ReadoutsOn = -1;
+    Snd.VELTNAME.clear();
+    Snd.VELTINFO.clear();
+    Paths.DataFileName.clear();
+    if (!w.SourceBinaryFolder.empty()) Paths.DriveD = w.SourceBinaryFolder;
+    w.SourceBinaryName.clear();
+    w.SourceBinaryFolder.clear();
+    w.BinaryFileName.clear();
+    Index.NumVelts = 0;
+    Display.BosX = 0;
+    Modes.Zoomed = 0;
+    Layout.BottomMB = 1050;
+    w.OverlaysLeft = 5;
+    w.AskForFile = 0;
+    w.NewSoundingUnsaved = 0;
+    w.SoundingAltered = 0;
+    w.CompareFirst = 0;
+    Modes.CompareMode = 0;
+    Words.MSG.clear();
+    Grapher(false);
+    Menus().Check("mnuAutoLoad", false);
+    const bool weather = w.WxModeOn != 0;
+    DisplaysCheck("");
+    if (weather) {
+        w.WxModeOn = -1;
+        const std::string& mode = Pgm.DefaultDiagram_s;
+        if (mode == "Severe") Menus().Check("mnuSevereWx");
+        else if (mode == "Winter") Menus().Check("mnuWinter");
+        else if (mode == "Fire") Menus().Check("mnuFire");
+        else if (mode == "Tropical") Menus().Check("mnuTropical");
+        else Menus().Check("mnuSounding");
+    } else {
+        Menus().Check("mnuSounding");
+    }
+    w.ReadoutsOn = -1;
+    FileCmd.ToolboxRebuild = -1;
+    Load.FileFormat = "RAW";
+    Snd.DataForm_s.clear();
+    SoundingTitle();
+    MainView.Caption = " VELT";
+    if (MainView.Apply) MainView.Apply();
+}
+
+void NewRawSounding() {
+    ClearScreen();
+    if (SoundingLoaded()) return;  // the save question was cancelled
+    EditDecodedData();
+}
+
+void NewSourceSounding() {
+    ClearScreen();
+    if (SoundingLoaded()) return;
+    EditSourceData();
+}
+
+// ---- Options menu ---------------------------------------------------------------------------------
+
+void OptionDialog(const std::string& dialog, const std::string& caption, bool reanalyse) {
+    FileCmd.ReplotNeeded = 0;
+    auto it = CommandWindows.Dialogs.find(dialog);
+    Window(it == CommandWindows.Dialogs.end() ? std::function<void()>() : it->second, caption);
+    if (reanalyse && FileCmd.ReplotNeeded) Reanalyse();
+    FileCmd.ReplotNeeded = 0;
+}
+
+void DiagramOptionsCommand() {
+    MainWindowState& w = MainWin;
+    if (Words.MSG == "HodoWide" || FileCmd.HodoSequenceMode || Checked("mnuHodograph") || w.HodoFrontMode) {
+        if (Words.MSG == "HodoWide") Words.MSG.clear();
+        Words.MSG = "SMtab";
+        Window(CommandWindows.Hodogram, "Hodograph Options . . .");
+        if (Words.MSG == "SMtab") Words.MSG.clear();
+    } else if (Checked("mnuHodogram")) {
+        Words.MSG = "SMtab";
+        Window(CommandWindows.Hodogram3D, "3-D Hodogram Options");
+        if (Words.MSG == "SMtab") Words.MSG.clear();
+    } else if (CommandWindows.DiagramVisible && CommandWindows.DiagramVisible()) {
+        if (CommandWindows.HideDiagram) CommandWindows.HideDiagram();
+    } else if (w.OverlaysLeft == 5 && !w.CompareFirst) {
+        Window(CommandWindows.Diagram, "Sounding Diagram Options ");
+        if (!Modes.ScanMode && !Display.SequencerOn) {
+            if (w.LayerAnalyzerOn) w.ReturnedFrom = "Diagram";
+            if (SoundingLoaded() && Index.NumVelts > 0) {
+                if (w.ZoomTop.empty()) w.ZoomTop.assign(1, 0), w.ZoomBottom.assign(1, 0), w.ZoomTempMin.assign(1, 0),
+                    w.ZoomTempMax.assign(1, 0);
+                w.ZoomTempMin[0] = Cfg.TempMin;
+                w.ZoomTempMax[0] = Cfg.TempMax;
+                w.ZoomTop[0] = Cfg.MBLimit;
+                w.ZoomBottom[0] = Layout.BottomMB;
+            }
+        }
+    }
+    w.HasFocus = -1;
+}
+
+void ProgramOptionsCommand() {
+    MainWindowState& w = MainWin;
+    LogCheck("Sounding:mnuProgram:100");
+    if (Modes.ScanMode) {
+        platform::CurrentPrompts().MsgBox("You must first enter the single sounding display mode," + Crlf2() +
+                                              "because changes will require recreation of scanner data.",
+                                          st::Information, "Configuration Requirement");
+        return;
+    }
+    LogCheck("Sounding:mnuProgram:101");
+    if (CommandWindows.HideDiagram) CommandWindows.HideDiagram();
+    LogCheck("Sounding:mnuProgram:110");
+    FileCmd.ReplotNeeded = 0;
+    if (Words.MSG == "Tool") FileCmd.ConfigTab = FileCmd.ToolbarTab;
+    Words.MSG = "Sounding";
+    Window(CommandWindows.Config, Caption("mnuProgram"));
+    if (Words.MSG == "Sounding") Words.MSG.clear();
+    LogCheck("Sounding:mnuProgram:200");
+    if (Display.SequencerOn) return;
+    const std::string& first = Pgm.DefaultDiagram_s;
+    if (first == "Severe" || first == "Winter" || first == "Fire" || first == "Tropical") Display.DisplayMode_s = first;
+    if (w.LayerAnalyzerOn) w.ReturnedFrom = "Config";
+    if (!FileCmd.ReplotNeeded) return;
+    FileCmd.ReplotNeeded = 0;
+    if (SoundingLoaded()) PlaceProcessPanel();
+    if (Checked("mnuHodograph") || Checked("mnuHodoFront")) {
+        HideProcessPanel();
+        LoadRAWquick(kInteractiveFile);
+        VeltCalc(0);
+        HodoRedraw();
+        return;
+    }
+    if (ReFitData) ReFitData();
+    if (SoundingLoaded()) VeltCalc(0);
+    Grapher(false);
+    HideProcessPanel();
+    if (SoundingLoaded()) ReplayAnalyses();
+    SoundingTitle();
+}
+
+// ---- Print, image, clipboard ----------------------------------------------------------------------
+
+void PrintImage() {
+    MainWindowState& w = MainWin;
+    WHATSUB("mnuPrint");
+    Words.MSG = "Sounding";
+    FileCmd.PrintMarker = 2;
+    if (Checked("mnuHodograph")) Words.MSG = "Hodograph";
+    if (Checked("mnuHodoFront")) Words.MSG = "Hodofront";
+    if (Checked("mnuHodogram")) Words.MSG = "Hodograph";
+    if (w.CompareFirst) Words.MSG = "Compare";
+    if (w.OverlaysLeft < 5) Words.MSG = "Overlay";
+    if (w.LayerAnalyzerOn) Words.MSG = "LayerAnalyzer";
+    const int16_t keptResolution = Pgm.Resolution, keptTop = Layout.DiagTop, keptHeight = Layout.DiagHeight;
+    const float keptX = w.XRatio, keptY = w.YRatio;
+    Pgm.Resolution = 800;
+    Layout.DiagTop = 250;
+    const bool batch = AlertResults.BatchRun != 0;
+    try {
+        if (CommandWindows.PrintPlot) CommandWindows.PrintPlot(batch);
+        else NotInThisVersion(Caption("mnuPrint"));
+    } catch (...) {
+        Pgm.Resolution = keptResolution;
+        Layout.DiagTop = keptTop;
+        Layout.DiagHeight = keptHeight;
+        FileCmd.PrintMarker = 0;
+        throw;
+    }
+    Pgm.Resolution = keptResolution;
+    Layout.DiagTop = keptTop;
+    Layout.DiagHeight = keptHeight;
+    w.XRatio = keptX;
+    w.YRatio = keptY;
+    w.HasFocus = -1;
+    if (w.CursorLocked) Words.MSG = "EXIT";
+    Layout.DiagTop = 120;
+    if (HodoViewChecked()) HodoRedraw();
+    FileCmd.PrintMarker = 0;
+}
+
+std::string ProposedImageName() {
+    std::string name = Snd.VELTNAME.substr(0, Snd.VELTNAME.find('.'));
+    if (AlertResults.BatchRun) {
+        name += "_" + Snd.VELTINFO;
+        // ".." and "/" never reach a file name: the dot is no file-name character either.
+        for (char& c : name)
+            if (!FileCharCheck(c)) c = ' ';
+    }
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    if (MainWin.Timer) {
+        if (Sys.BatchMode_s == "Manual") {
+            name = Sys.BatchName_s;
+            if (FileCmd.ImageNumbering) name += std::to_string(++FileCmd.ImageCounter);
+        } else if (Sys.BatchMode_s == "Manual/Tokens") {
+            name = DTGandICAOcreator(Sys.BatchImageMask_s);
+        }
+    }
+    return name;
+}
+
+std::string FileNamePart(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 32 || c == 127 || c == '/' || c == '\\' || c == ':') c = '_';
+    for (std::size_t at = out.find(".."); at != std::string::npos; at = out.find("..", at)) out.replace(at, 2, "__");
+    return out;
+}
+
+std::string DTGandICAOcreator(const std::string& mask) {
+    const std::tm t = SoundingTime();
+    std::string station = Snd.StationID.empty() ? Snd.WMO_s : Snd.StationID;
+    station = FileNamePart(vb::Trim(station));
+    std::string name = mask;
+    ReplaceAll(name, "@ICAO", station);
+    ReplaceAll(name, "@Y", std::to_string(t.tm_year + 1900));
+    ReplaceAll(name, "@M", Two(t.tm_mon + 1));
+    ReplaceAll(name, "@D", Two(t.tm_mday));
+    ReplaceAll(name, "@H", Two(t.tm_hour));
+    ReplaceAll(name, "@N", Two(t.tm_min));
+    ReplaceAll(name, "@S", Two(t.tm_sec));
+    return FileNamePart(name);
+}
+
+void SaveImageToFile() {
+    WHATSUB("mnuSave");
+    std::string name;
+    if (!MainWin.BatchSaveOnLoad) {
+        name = ProposedImageName();
+        FileCmd.WideCapture =
+            (Cfg.ThermoColumns == 2 && Cfg.ThermoDisplayType == 2) || Checked("mnuHodogram") ||
+                    (Cfg.AnalysesBox && Cfg.AnalysesBoxWide)
+                ? -1
+                : 0;
+        LogCheck("Sounding:mnuSave:100");
+    } else {
+        name = ProposedImageName();
+    }
+    if (CommandWindows.Picture) {
+        Draw.ImageSaveMode = -1;
+        try {
+            SaveImageBMPorJPG(*CommandWindows.Picture, name);
+        } catch (...) {
+            Draw.ImageSaveMode = 0;
+            FileCmd.WideCapture = 0;
+            throw;
+        }
+        Draw.ImageSaveMode = 0;
+    } else {
+        NotInThisVersion(Caption("mnuSave"));
+    }
+    LogCheck("Sounding:mnuSave:999");
+    FileCmd.WideCapture = 0;
+}
+
+void CopyImageToClipboard() {
+    const float kept = Screen.ws;
+    if (Cfg.AnalysesBoxWide && !MainWin.LayerAnalyzerOn && !HodoViewChecked()) Screen.ws = 1;
+    try {
+        if (CommandWindows.CopyToClipboard) CommandWindows.CopyToClipboard();
+        else NotInThisVersion(Caption("mnuCopy"));
+    } catch (...) {
+        Screen.ws = kept;
+        throw;
+    }
+    Screen.ws = kept;
+    if (CommandWindows.CopyToClipboard) InfoBoxx("Image has been saved to your ClipBoard", "VELT");
+}
+
+void PrintSourceData() {
+    if (!Window(CommandWindows.NotePadPrint, Caption("mnuPrintDataFile"))) return;
+    FileCmd.EditorChanged = 0;
+}
+
+// ---- File menu -------------------------------------------------------------------------------------
+
+void DownloadData() {
+    Window(CommandWindows.DownloadForm, Caption("mnuDownload"));
+    if (Paths.DataFileName.empty() || Words.MSG != "open sounding file") return;
+    Words.MSG.clear();
+    // The download window names a file of the data folder: its name only, never a path.
+    const std::string name = NameOf(Paths.DataFileName);
+    if (name.empty() || name == "." || name == "..") return;
+    Start.LoadQueue = name;
+    std::string full = Paths.DriveD + name;
+    if (!vb::FileExists(vb::ResolvePath(full))) {
+        Paths.DriveD = Paths.DriveP;
+        full = Paths.DriveP + name;
+        if (!vb::FileExists(vb::ResolvePath(full))) {
+            Start.LoadQueue.clear();
+            platform::CurrentPrompts().MsgBox("Path and/or Data problem", st::Information, "File problem");
+            return;
+        }
+    }
+    Paths.DriveFileName = full;
+    Index.NumVelts = 0;
+    FileCmd.DownloadOpen = -1;
+    MainWin.PresetFile = -1;
+    try {
+        OpenSounding();
+    } catch (...) {
+        FileCmd.DownloadOpen = 0;
+        throw;
+    }
+    FileCmd.DownloadOpen = 0;
+}
+
+void Properties() {
+    MainWindowState& w = MainWin;
+    const std::string form = Snd.DataForm_s, name = Snd.VELTNAME, folder = Paths.DriveD;
+    if (!w.SourceBinaryName.empty()) {
+        Snd.DataForm_s = w.BinKind + "  (temporarily converted to the VELT/CSV) ";
+        Snd.VELTNAME = w.SourceBinaryName;
+        Paths.DriveD = w.SourceBinaryFolder;
+    } else if (Paths.DataFileName.find('/') != std::string::npos) {
+        Snd.VELTNAME = NameOf(Paths.DataFileName);
+        Paths.DriveD = FolderOf(Paths.DataFileName);
+    }
+    Window(CommandWindows.FileInfo, Caption("mnuInfo"));
+    Snd.DataForm_s = form;
+    Snd.VELTNAME = name;
+    Paths.DriveD = folder;
+}
+
+void Listings() {
+    if (Snd.DataForm_s == "SigmaSpace") {
+        platform::CurrentPrompts().MsgBox("Listings can not display Aerosol data", st::OKOnly, "Data limitation");
+        return;
+    }
+    if (!SoundingLoaded() || (Analysis.AllLvl <= 0 && Snd.WindLvl <= 0)) {
+        platform::CurrentServices().Beep();
+        Words.MSG = "Data listings are only available after a sounding is plotted.";
+        platform::CurrentPrompts().MsgBox(Words.MSG, st::Exclamation, "No Data");
+        return;
+    }
+    if (!MainWin.SourceBinaryName.empty()) Paths.DataFileName = MainWin.SourceBinaryName;
+    const std::string kept = Paths.DriveFileName;
+    Window(CommandWindows.ListVelt, Caption("mnuListings"));
+    Paths.DriveFileName = kept;
+}
+
+void AutoLoadThisSounding() {
+    const std::string& form = Snd.DataForm_s;
+    for (const char* refused : {"German", "Radiometric", "ACTA", "Lidar", "Composite", "Leosphere", "Tower"}) {
+        if (form == refused) {
+            platform::CurrentPrompts().MsgBox(form + " data can not be auto-loaded in this way.", st::OKOnly,
+                                              "Function is not available");
+            return;
+        }
+    }
+    const std::string keptOther = Words.OtherMSG;
+    MainWin.CrossSectionVisited = 0;
+    AutoLoadCode("");
+    if (Pgm.DefaultDiagram_s == "XSection" || Pgm.DefaultDiagram_s == "Soundingram" ||
+        Pgm.DefaultDiagram_s == "Fusion")
+        Pgm.DefaultDiagram_s = "Main";
+    if (MainView.Apply) MainView.Apply();
+    if (keptOther != "DUMP") {
+        FileCmd.AutoLoadCount = Index.NumVelts;
+        InfoBoxx(Words.MSG, "VELT");
+    }
+}
+
+// ---- Help ---------------------------------------------------------------------------------------------
+
+namespace {
+
+struct DisplayHelp {
+    int topic;
+    const char* video;
+};
+
+// The first display that holds, in the order the table of the Help menu gives.
+DisplayHelp CurrentDisplayHelp(bool forVideo) {
+    if (Modes.ScanMode) return {1172, "ScannerDisplay.mp4"};
+    if (Display.SequencerOn && !forVideo) return {1174, ""};
+    if (Checked("mnuSevereWx")) return {1170, "SevereWeatherDiagram.mp4"};
+    if (Checked("mnuWinter")) return {1781, "WinterWeatherDiagram.mp4"};
+    if (Checked("mnuFire")) return {1175, "FireAQDiagram.mp4"};
+    if (Checked("mnuScale")) return {1850, "LayerAnalyzer.mp4"};
+    if (Checked("mnuHodoFront")) return {2040, "fronts.mp4"};
+    if (Checked("mnuHodograph")) return {1210, "InteractiveHodograph.mp4"};
+    if (Checked("mnuHodogram")) return {1220, "3DHodogram.mp4"};
+    if (Display.SoundingView) return {1180, "InteractiveSounding.mp4"};
+    return {1, ""};
+}
+
+}  // namespace
+
+int DiagramHelpTopic() { return CurrentDisplayHelp(false).topic; }
+std::string DiagramVideoFile() { return CurrentDisplayHelp(true).video; }
+
+void DiagramHelp() { ShowHelp(static_cast<int16_t>(DiagramHelpTopic())); }
+
+void DiagramVideo() {
+    const std::string file = DiagramVideoFile();
+    if (file.empty()) {
+        platform::CurrentPrompts().MsgBox("Video is under construction.", st::OKOnly, "Video notice");
+        return;
+    }
+    if (!platform::CurrentServices().OpenWebAddress(std::string(MakerVideoPage) + file))
+        platform::CurrentPrompts().MsgBox("Your Internet/Web brower could not be accessed.", st::Information,
+                                          "Web access problem");
+}
+
+void TurnBeeperOff() {
+    FileCmd.BeeperOn = 0;
+    Menus().Hide("mnuBeep");
+    if (MainView.Apply) MainView.Apply();
+}
+
+// ---- Save Sounding As ---------------------------------------------------------------------------------
+
+void SaveSoundingAs() {
+    MainWindowState& w = MainWin;
+    WHATSUB("SaveSoundingAs");
+    const std::string keptFolder = Paths.DriveD;
+    const bool binary = !w.BinaryFileName.empty();
+    if (binary) {
+        const std::string target = Words.OtherMSG == "Original Format" ? "VELT/CSV" : "VELT/RAW";
+        if (platform::CurrentPrompts().MsgBox("This is a " + w.BinKind + " binary datafile." + Crlf2() +
+                                                  "It will be saved in the " + target + " format.",
+                                              st::OKCancel, "File format change notice . . .") ==
+            platform::answer::Cancel) {
+            Words.MSG = "Cancel";
+            return;
+        }
+        FileCmd.SavedName = Snd.VELTNAME;
+        FileCmd.SavedFolder = Paths.DriveD;
+        Snd.VELTNAME = w.BinaryFileName;
+        Paths.DriveD = w.BinDrive;
+    }
+    FileCmd.EditorCaller = "Sounding";
+    FileCmd.EditorChanged = 0;
+    Words.MSG = "FromSoundingSaveAs";
+    std::string quick = kInteractiveFile;
+    SaveRAWquick(quick);
+    if (Words.OtherMSG == "Original Format") {
+        if (CommandWindows.NotePadSaveAs) CommandWindows.NotePadSaveAs();
+        else SaveSourceText();
+    } else {
+        SaveAlteredSounding();
+    }
+    if (binary) {
+        Snd.VELTNAME = FileCmd.SavedName;
+        Paths.DriveD = keptFolder;
+    }
+    Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+    if (Words.MSG == "Cancel") return;
+    FileCmd.EditorChanged = 0;
+    if (!w.EmbeddedDiagram) {
+        if (Checked("mnuHodograph")) Run("mnuHodograph");
+        else if (Checked("mnuHodogram")) Run("mnuHodogram");
+        else if (Checked("mnuHodoFront")) Run("mnuHodoFront");
+        else Grapher(false);
+        SoundingTitle();
+    }
+    FileCmd.AnalysesStale = -1;
+}
+
+void SaveSoundingAsCommand() {
+    if (Snd.DataForm_s == "Radiometric") {
+        platform::CurrentPrompts().MsgBox(
+            "This is a > " + Snd.DataForm_s + " < format sounding file." + Crlf2() +
+                "Because of its unique data format structure, individual sounding profiles can not be easily "
+                "separated from the file." +
+                Crlf2() + "You must instead save this sounding using one of the VELT Program's 'Encode Sounding As...' options.",
+            st::Exclamation + st::OKOnly, "Data format limitation");
+        return;
+    }
+    if (Index.NumVelts > 1 &&
+        platform::CurrentPrompts().MsgBox("This 'Save As' operation will only save the one sounding being viewed." +
+                                              Crlf2() + "Press Ctrl-E (to Edit Entire Source File) to save the entire datafile.",
+                                          st::OKCancel, "Multi-sounding datafile warning . . .") ==
+            platform::answer::Cancel)
+        return;
+    Words.OtherMSG = MainWin.SoundingAltered ? "" : "Original Format";
+    SaveSoundingAs();
+    if (Display.BosX > 0) ReplayAnalyses();
+    Words.OtherMSG.clear();
+    FileCmd.InteractiveEdited = 0;
+    // The sounding saved as the reference sounding replaces the reference curves' data at once.
+    if (vb::UCase(Snd.VELTNAME) == "REFERENCE.DAT" && Words.MSG != "Cancel") {
+        Refs.DriveRef = Paths.DriveD;
+        Refs.RefPT.redim(Snd.PresLvl, 3);
+        Refs.RefWind.redim(Snd.WindLvl, 3);
+        Refs.RefPT(0, 0) = Snd.PresLvl;
+        for (long k = 1; k <= Snd.PresLvl; ++k) {
+            Refs.RefPT(k, 1) = Snd.PRS(k);
+            Refs.RefPT(k, 2) = Snd.TMP(k);
+            Refs.RefPT(k, 3) = Snd.DPT(k);
+        }
+        Refs.RefWind(0, 0) = Snd.WindLvl;
+        for (long k = 1; k <= Snd.WindLvl; ++k) {
+            Refs.RefWind(k, 1) = static_cast<float>(Snd.HGT(k));
+            Refs.RefWind(k, 2) = Snd.DIR(k);
+            Refs.RefWind(k, 3) = Snd.SPD(k);
+        }
+        Refs.RefElev = Snd.ElevM;
+    }
+}
+
+// ---- Saving an altered sounding ----------------------------------------------------------------------------
+
+void SaveAlteredSounding() {
+    MainWindowState& w = MainWin;
+    WHATSUB("SaveAlteredSounding");
+    const std::string keptFolder = Paths.DriveD;
+    if (Words.MSG != "FromSoundingSaveAs") {
+        std::string text = Words.OtherMSG == "Soundingram" || Words.OtherMSG == "Wave"
+                               ? "Sounding data has been altered and must be\nsave before continuing to the " +
+                                     Words.OtherMSG + " screen."
+                               : std::string("Sounding data has been altered.");
+        text += Crlf2() + "Do you want to save changes ?";
+        Words.OtherMSG.clear();
+        const int answer = platform::CurrentPrompts().MsgBox(text, st::YesNoCancel + st::Question,
+                                                             "DataFile:  " + Paths.DataFileName);
+        if (answer == platform::answer::Cancel) {
+            Words.MSG = "Cancel";
+            return;
+        }
+        if (answer == platform::answer::No) {
+            Words.MSG = "No";
+            w.SoundingAltered = 0;
+            w.WindsEdited = 0;
+            if (FileCmd.CompositeShown) ClearScreen();
+            return;
+        }
+    }
+    bool go = true;
+    if (Load.FileFormat != "RAW" && !FileCmd.RawFormatChosen) {
+        platform::MessageBoxRequest warning;
+        warning.text = Snd.VELTNAME + " is currently in the " + Load.FileFormat + " sounding data format." + Crlf2() +
+                       "This procedure will save the sounding data in VELT's indigenous RAW format." + Crlf2() +
+                       "Select 'Yes' to continue, or choose the 'Encode' File menu for other format options.";
+        warning.style = st::YesNo + st::Exclamation + st::HelpButton;
+        warning.title = "Impending Format Change . . .";
+        warning.helpFile = Paths.DriveP + "VELT." + Pgm.HelpType;
+        warning.helpContext = 1060;
+        Words.MSG = warning.text;
+        go = platform::CurrentPrompts().MsgBox(warning) == platform::answer::Yes;
+    }
+    std::string keptName = Snd.VELTNAME, keptBinName, keptBinFolder;
+    const long keptCount = Index.NumVelts;
+    if (go) {
+        Words.MSG.clear();
+        if (!w.BinFile.empty()) {
+            keptBinName = Snd.VELTNAME;
+            keptBinFolder = Paths.DriveD;
+        }
+        platform::FileDialogRequest request;
+        request.title = "Save As";
+        request.filter =
+            "*.*|*.*|*.dat|*.dat|*.doc|*.doc|*.txt|*.txt|*.csv|*.csv|*.upr|*.upr|*.wmo|*.wmo|*.00z|*.00z|*.06z|*.06z|"
+            "*.12z|*.12z|*.18z|*.18z";
+        request.filterIndex = 1;
+        request.initialFolder = w.BinFile.empty() ? Paths.DriveD : w.BinDrive;
+        request.fileName = w.BinFile.empty() ? Snd.VELTNAME : w.BinFile;
+        request.overwritePrompt = true;
+        const auto chosen = platform::CurrentPrompts().SaveFile(request);
+        if (!chosen || chosen->empty()) {
+            go = false;
+        } else {
+            Paths.DriveFileName = *chosen;
+            Paths.DriveD = FolderOf(*chosen);
+            Snd.VELTNAME = NameOf(*chosen);
+            w.BinFile.clear();
+            if (Index.NumVelts > 1) {
+                MultipleSave();
+                if (Words.MSG == "Cancel") {
+                    Paths.DriveD = keptFolder;
+                    Snd.VELTNAME = keptName;
+                    go = false;
+                } else {
+                    Menus().Check("mnuAutoLoad", false);
+                    Index.NumVelts = 1;
+                }
+            }
+        }
+    }
+    if (go) {
+        // The edits stay marked as unsaved until the file is really written.
+        if (!SaveRAW("", Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag, Snd.WindWFlag)) {
+            Words.MSG = "Cancel";
+            Paths.DriveD = keptFolder;
+            Snd.VELTNAME = keptName;
+            Index.NumVelts = keptCount;
+            Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+            return;
+        }
+        Words.MSG.clear();
+        w.SoundingAltered = 0;
+        Load.FileFormat = "RAW";
+        Snd.DataForm_s = "RAW";
+        Words.OtherMSG = "saved";
+        return;
+    }
+    Words.MSG = "Cancel";
+    if (!keptBinName.empty()) {
+        Snd.VELTNAME = keptBinName;
+        Paths.DriveD = keptFolder;
+    }
+    Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+}
+
+// ---- The commands by item name ---------------------------------------------------------------------------
+
+void InstallFileCommands() {
+    auto& c = MainMenuCommands;
+    c["mnuEditData"] = [] { EditSourceData(); };
+    c["mnuEditSource"] = [] { EditEntireSourceFile(); };
+    c["mnuEditFile"] = [] { EditDecodedData(); };
+    c["mnuEditStation"] = [] { EditStationFile(); };
+    c["mnuEditMountain"] = [] { EditMountainFile(); };
+    c["mnuClearScreen"] = [] { ClearScreen(); };
+    c["mnuNewRaw"] = [] { NewRawSounding(); };
+    c["mnuNewSource"] = [] { NewSourceSounding(); };
+
+    c["mnuLoop"] = [] { OptionDialog("MovieLoop", Caption("mnuLoop"), false); };
+    c["mnuFrz"] = [] { OptionDialog("FreezingOptions", Caption("mnuFrz"), true); };
+    c["mnuHazards"] = [] { OptionDialog("HazardsOptions", Caption("mnuHazards"), false); };
+    c["mnuAlerts"] = [] { OptionDialog("WeatherAlertEditor", Caption("mnuAlerts"), false); };
+    c["mnuFogLayer"] = [] { OptionDialog("Fogs", Caption("mnuFogLayer"), true); };
+    c["mnuFog"] = [] { OptionDialog("FogTable", Caption("mnuFog"), true); };
+    c["mnuClouds"] = [] { OptionDialog("Clouds", Caption("mnuClouds"), false); };
+    c["mnuMTO"] = [] { OptionDialog("MaxTempOptions", Caption("mnuMTO"), false); };
+    c["mnuPassword"] = [] { OptionDialog("Password", Caption("mnuPassword"), false); };
+    c["mnuMaxTemp"] = [] { Window(CommandWindows.MaxTempForecast, Caption("mnuMaxTemp")); };
+    c["mnuDiag"] = [] { DiagramOptionsCommand(); };
+    c["mnuProgram"] = [] { ProgramOptionsCommand(); };
+
+    c["mnuPrint"] = [] { PrintImage(); };
+    c["mnuSave"] = [] { SaveImageToFile(); };
+    c["mnuCopy"] = [] { CopyImageToClipboard(); };
+    c["mnuPrintDataFile"] = [] { PrintSourceData(); };
+    c["mnuDownload"] = [] { DownloadData(); };
+    c["mnuInfo"] = [] { Properties(); };
+    c["mnuListings"] = [] { Listings(); };
+    c["mnuSaveAs"] = [] { SaveSoundingAsCommand(); };
+
+    c["mnuAbout"] = [] { Window(CommandWindows.AboutVELT, "About  VELT"); };
+    c["mnuMain"] = [] { ShowHelp(1); };
+    c["mnuContents"] = [] { ShowHelp(0); };
+    c["mnuCurrentHelp"] = [] { DiagramHelp(); };
+    c["mnuDiagVideo"] = [] { DiagramVideo(); };
+    c["mnuAddTemp"] = [] { ShowHelp(1340); };
+    c["mnuAddWind"] = [] { ShowHelp(1350); };
+    c["mnuTechSpt"] = [] { ShowHelp(1080); };
+    c["mnuVELT"] = [] {
+        Words.MSG = "Main";
+        WebLogon();
+    };
+    c["mnuUpdates"] = [] {
+        Words.MSG = "Update";
+        WebLogon();
+    };
+    c["mnuVideos"] = [] {
+        Words.MSG = "Videos";
+        WebLogon();
+    };
+    c["mnuLog"] = [] {
+        LogStartFacts facts;
+        facts.Resolution = Screen.Resolution;
+        facts.ws = Screen.ws;
+        facts.DefaultCFGnum_s = Paths.CFGnum_s;
+        LogStart("Sounding", facts);
+    };
+    c["mnuDiagFile"] = [] { ExportSetFile(); };
+    c["mnuLocate"] = [] {
+        Words.MSG = "Configs";
+        if (CommandWindows.Notes) {
+            CommandWindows.Notes();
+        } else {
+            platform::CurrentPrompts().MsgBox("The settings files of this configuration are kept in:" + Crlf2() +
+                                                  "   " + Paths.DriveConfigs,
+                                              st::Information, "Configuration Files Location");
+        }
+        Words.MSG.clear();
+    };
+    c["mnuBeep"] = [] { TurnBeeperOff(); };
+    c["mnuDisplay"] = [] {};
+    c["mnuFilters"] = [] {};
+}
+
+}  // namespace velt

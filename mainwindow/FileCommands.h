@@ -1,0 +1,155 @@
+#pragma once
+// The File, Edit, Options and Help commands of the main window that are not File > Open or the
+// display switches: the editor roads and Clear Screen, the option dialogs and the re-analysis
+// after them, printing, image files and the clipboard, download, properties, listings,
+// auto-load, Save Sounding As and the help and web items. InstallFileCommands puts each one
+// into MainMenuCommands under its item's name.
+//
+// The windows these commands open belong to other parts of the program (editors, option
+// dialogs, listings, the download window, the print dialog). Each is a function below that
+// the part installs; while one is empty the command says that the window is not part of this
+// version and goes on as if the user had closed it without a change.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Surface.h"
+
+namespace velt {
+
+class PictureWindow;
+
+// The state words of these commands. Flags hold -1/0. Tests reset the group with
+// `FileCmd = {}`.
+struct FileCommandState {
+    int16_t ReplotNeeded = 0;     // an editor or option dialog asks for a new analysis
+    int16_t ToolboxRebuild = 0;   // the Analyze toolbar redraws its boxes when next activated
+    int16_t WideCapture = 0;      // the image includes the area right of the diagram
+    int16_t EditorChanged = 0;    // the editors' text was changed
+    int16_t AnalysesStale = 0;    // the analysis boxes lay themselves out again
+    int16_t InteractiveEdited = 0;
+    int16_t PrintMarker = 0;      // 2 while an image is printed (the font routine reads it)
+    int16_t DownloadOpen = 0;     // File > Open runs for a downloaded file
+    int16_t RawFormatChosen = 0;  // the user chose the RAW format: no format-change warning
+    int16_t CompositeShown = 0;   // a composite sounding of the composite merge is shown
+    int16_t BeeperOn = 0;         // the timer's beeper
+    int16_t ConfigTab = 0;        // the tab the Program Options open at
+    int16_t ToolbarTab = 0;       // the tab the Analyze toolbar asks for ("Tool" in MSG)
+    int16_t ToolbarActive = 0;    // the Analyze toolbar was open
+    int16_t HodoSequenceMode = 0;
+    long AutoLoadCount = 0;       // NumVelts when the auto-load choice was made
+    // The timer's image names: "Manual" takes FixedImageName (with a running number when
+    // ImageNumbering is on), "Manual/Tokens" fills the name template Sys.BatchImageMask_s.
+    int16_t ImageNumbering = 0;
+    long ImageCounter = 0;
+    // Where Save Sounding As keeps the name and folder while the binary file's stand in.
+    std::string SavedName, SavedFolder;
+    // The caller word of the text editor ("Sounding" from the main window).
+    std::string EditorCaller;
+};
+inline FileCommandState FileCmd;
+
+// The windows of other parts the commands open, and the main window's own abilities.
+struct MainCommandWindows {
+    // The source text editor. MSG on entry: "" (the selected sounding), "EntireFile", "VELT.STN",
+    // "VELT.MTN", "GoogleEarth". It leaves "CancelNotePad" in MSG when cancelled and sets
+    // FileCmd.ReplotNeeded after "Save & Plot".
+    std::function<void()> NotePad;
+    // The editor's Save As: the source text written in its own format under a name the user
+    // chooses; MSG "Cancel" when cancelled. Without an editor the text of the selected
+    // sounding (retrieve.dat) is written as it is.
+    std::function<void()> NotePadSaveAs;
+    // The editor's print command on the source text.
+    std::function<void()> NotePadPrint;
+    // The raw data editor; sets FileCmd.ReplotNeeded when its data are to be plotted.
+    std::function<void()> NoteRaw;
+    // Closes the raw data editor when it is open.
+    std::function<void()> UnloadNoteRaw;
+    // The download window: leaves "open sounding file" in MSG and the name in DataFileName.
+    std::function<void()> DownloadForm;
+    std::function<void()> FileInfo;   // file properties (reads DataForm_s, VELTNAME, DriveD)
+    std::function<void()> ListVelt;   // the listings window
+    std::function<void()> Notes;      // the text window (MSG "Configs": where the settings are)
+    std::function<void()> AboutVELT;
+    // The hodograph options (MSG "SMtab" asks for the storm-motion tab) and the 3-D ones.
+    std::function<void()> Hodogram;
+    std::function<void()> Hodogram3D;
+    // The diagram options: shown modally, or hidden when open.
+    std::function<void()> Diagram;
+    std::function<bool()> DiagramVisible;
+    std::function<void()> HideDiagram;
+    // The Program Options at FileCmd.ConfigTab.
+    std::function<void()> Config;
+    // The small option dialogs by name: "MovieLoop", "FreezingOptions", "HazardsOptions",
+    // "WeatherAlertEditor", "Fogs", "FogTable", "Clouds", "MaxTempOptions", "Password".
+    std::map<std::string, std::function<void()>> Dialogs;
+    // Runs the maximum-temperature forecast.
+    std::function<void()> MaxTempForecast;
+    // The print dialog on MSG's display ("Sounding", "Hodograph", ...); without the dialog
+    // when `atOnce` (batch runs).
+    std::function<void(bool atOnce)> PrintPlot;
+    // The picture of the main window for the image file, and the copy to the clipboard.
+    PictureWindow* Picture = nullptr;
+    std::function<void()> CopyToClipboard;
+    // A short notice in the window (text, title).
+    std::function<void(const std::string&, const std::string&)> InfoBoxx;
+    // Redraws the hodograph view that is on (hodograph, 3-D hodogram, frontal analysis).
+    std::function<void()> HodoRedraw;
+};
+inline MainCommandWindows CommandWindows;
+
+// Puts every command of this file into MainMenuCommands by item name.
+void InstallFileCommands();
+
+// ---- Edit menu and new soundings ------------------------------------------------------------
+void EditSourceData();        // mnuEditData
+void EditDecodedData();       // mnuEditFile
+void EditEntireSourceFile();  // mnuEditSource
+void EditStationFile();       // mnuEditStation
+void EditMountainFile();      // mnuEditMountain
+void ClearScreen();           // mnuClearScreen
+void NewRawSounding();        // mnuNewRaw
+void NewSourceSounding();     // mnuNewSource
+
+// ---- Options menu ------------------------------------------------------------------------------
+// Opens the named dialog; with `reanalyse` a dialog that set ReplotNeeded is followed by a new
+// analysis and redraw.
+void OptionDialog(const std::string& dialog, const std::string& caption, bool reanalyse);
+void DiagramOptionsCommand();  // mnuDiag
+void ProgramOptionsCommand();  // mnuProgram
+
+// ---- Print, image, clipboard ---------------------------------------------------------------------
+void PrintImage();            // mnuPrint
+void SaveImageToFile();       // mnuSave
+void CopyImageToClipboard();  // mnuCopy
+void PrintSourceData();       // mnuPrintDataFile
+// The name Save Image to File proposes for the current sounding.
+std::string ProposedImageName();
+// A template's tokens filled from the sounding: @Y (four-digit year), @M, @D, @H, @N, @S and
+// @ICAO; each part taken from data is reduced to file-name characters.
+std::string DTGandICAOcreator(const std::string& mask);
+// Text from data made fit for a file name: control characters, "/", "\" and ".." become "_".
+std::string FileNamePart(const std::string& text);
+
+// ---- Recent files and the rest of the File menu ---------------------------------------------------------
+void DownloadData();          // mnuDownload
+void Properties();            // mnuInfo
+void Listings();              // mnuListings
+void AutoLoadThisSounding();  // mnuAutoLoad
+
+// ---- Help ---------------------------------------------------------------------------------------
+// The help topic and the video file of the current display.
+int DiagramHelpTopic();
+std::string DiagramVideoFile();
+void DiagramHelp();   // mnuCurrentHelp
+void DiagramVideo();  // mnuDiagVideo
+void TurnBeeperOff(); // mnuBeep
+
+// ---- Save Sounding As ----------------------------------------------------------------------------------
+void SaveSoundingAsCommand();  // mnuSaveAs
+// The common road: OtherMSG "Original Format" writes the source text, anything else the RAW file.
+void SaveSoundingAs();
+
+}  // namespace velt

@@ -1,0 +1,631 @@
+// The File, Edit, Options and Help commands on the real main window (offscreen): image names,
+// images, the clipboard and printouts read back by outside tools, the recent-file list, saving
+// an altered real coded sounding, Save As, the editors' and option dialogs' roads and the help
+// and web items through the services.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/AlertCheck.h"
+#include "analysis/LookupTables.h"
+#include "analysis/tests/PipelineTestSupport.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "mainwindow/ui/WindowOutput.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtImageFiles.h"
+#include "platform/QtServices.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadAll;
+
+std::string Tool(const char* program, const QStringList& args) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) return "<missing>";
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+// Services that record every request; help pages open.
+struct HelpServices : platform::RecordingServices {
+    bool ShowHelpTopic(int topic) override {
+        RecordingServices::ShowHelpTopic(topic);
+        return true;
+    }
+};
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tables_ = new test::TempDir;
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.ServerPC = -1;
+        MakeWETFile();
+        MakeSATFile();
+    }
+    static void TearDownTestSuite() {
+        delete tables_;
+        tables_ = nullptr;
+    }
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = dir.path() + "/program/";
+        Paths.DriveUser = Paths.DriveConfigs = user() + "/";
+        Paths.DriveD = data() + "/";
+        fs::create_directories(user());
+        fs::create_directories(data());
+        fs::create_directories(Paths.DriveP + "help");
+        // The program folder's tables the diagram needs; no VELT.MTN.
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN"})
+            fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+        Pgm.ScreenColor = 15;
+        Start.PrinterName = "Printer";
+        platform::Forms::Register<SoundingWindow>("Sounding");
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded("Sounding")) {
+            Words.OtherMSG.clear();
+            Words.MSG = "Fusion";
+            platform::Forms::Unload("Sounding");
+        }
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Display = {};
+        MainWin = {};
+        FileCmd = {};
+        AlertResults = {};
+        Sys = {};
+        Proc = {};
+        Screen = {};
+        Refs = {};
+        PrintToFile.clear();
+        CommandWindows.NotePad = CommandWindows.NoteRaw = CommandWindows.Hodogram = CommandWindows.Diagram = nullptr;
+        CommandWindows.Dialogs.clear();
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+        Pgm.RecentFilesMain = 1;
+        Pgm.DefaultDiagram_s = "Main";
+    }
+    std::string user() const { return dir.path() + "/user"; }
+    std::string data() const { return dir.path() + "/data"; }
+
+    SoundingWindow& Open() {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        return w;
+    }
+    QAction* Item(SoundingWindow& w, const std::string& name) {
+        QAction* a = platform::FindMenuItem(&w, name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // A small RAW sounding written at `path`.
+    static void WriteRaw(const std::string& path, float surfaceT = 20) {
+        struct Builder : test::PipelineTest {
+            using test::PipelineTest::SetSounding;
+        };
+        Builder::SetSounding({{1000, surfaceT, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}},
+                             {{0, 180, 10}, {1000, 200, 20}}, 300, "RAW");
+        Snd.VELTINFO = "Small test sounding";
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+    }
+    void OpenFile(SoundingWindow& w, const std::string& path) {
+        prompts.answerFiles({path});
+        Item(w, "mnuOpen")->trigger();
+    }
+    // One sounding of the real GTS bulletins (the station's), opened through File > Open.
+    struct StationChooser : SoundingSelector {
+        std::string wanted;
+        long chosen = 0;
+        SelectorAnswer ChooseSounding(const std::string&) override {
+            for (long i = 1; i <= Index.NumVelts && chosen == 0; ++i)
+                if (Index.SoundingList(i).find(wanted) != std::string::npos) chosen = i;
+            return {chosen, false};
+        }
+        std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+    };
+    bool OpenGts(SoundingWindow& w, const char* station) {
+        gts = test::RealSample("temp/gts_TEMP_PILOT_part1.txt");
+        if (gts.empty()) return false;
+        StationChooser chooser;
+        chooser.wanted = station;
+        ScopedSelector scope(chooser);
+        prompts.answerFiles({gts});
+        Item(w, "mnuOpen")->trigger();
+        EXPECT_GT(chooser.chosen, 0);
+        return true;
+    }
+
+    static test::TempDir* tables_;
+    test::TempDir dir;
+    std::string gts;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+test::TempDir* FileCommandsTest::tables_ = nullptr;
+
+#define REQUIRE_GTS(w, station)                                                                \
+    if (!OpenGts(w, station)) GTEST_SKIP() << "the shared test data are not here";                  \
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;                                    \
+    ASSERT_GT(Index.NumVelts, 20)
+
+TEST_F(FileCommandsTest, TheProposedImageNameKeepsToFileNameCharacters) {
+    struct Case {
+        const char* name;
+        const char* info;
+        bool batch;
+        const char* timerMode;  // "" no timer
+        const char* station;
+        const char* expected;
+    } cases[] = {
+        {"ABC.RAW", "", false, "", "", "ABC"},
+        {"MY FILE 1.RAW", "", false, "", "", "MY_FILE_1"},
+        {"KSEA", "12Z 01 Jan", true, "", "", "KSEA_12Z_01_Jan"},
+        {"KSEA.RAW", "../x/y", true, "", "", "KSEA____x_y"},
+        {"KSEA.RAW", "12Z", false, "Manual/Tokens", "../x", "VELT____x_20260102_1230"},
+        {"KSEA.RAW", "12Z", false, "Manual/Tokens", "KSEA", "VELT_KSEA_20260102_1230"},
+        {"KSEA.RAW", "12Z", false, "Manual", "", "Fixed_name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Snd.VELTNAME = c.name;
+        Snd.VELTINFO = c.info;
+        Snd.StationID = c.station;
+        Snd.SoundingDTG2 = "2026-01-02 12:30:00";
+        AlertResults.BatchRun = c.batch ? -1 : 0;
+        MainWin.Timer = *c.timerMode ? -1 : 0;
+        Sys.BatchMode_s = c.timerMode;
+        Sys.BatchImageMask_s = "VELT_@ICAO_@Y@M@D_@H@N";
+        Sys.BatchName_s = "Fixed_name";
+        const std::string name = ProposedImageName();
+        EXPECT_EQ(name, c.expected);
+        EXPECT_EQ(name.find('/'), std::string::npos);
+        EXPECT_EQ(name.find(".."), std::string::npos);
+    }
+    // The numbering option counts the images of the fixed name.
+    FileCmd.ImageNumbering = -1;
+    Sys.BatchMode_s = "Manual";
+    EXPECT_EQ(ProposedImageName(), "Fixed_name1");
+    EXPECT_EQ(ProposedImageName(), "Fixed_name2");
+}
+
+TEST_F(FileCommandsTest, DiagramHelpAndVideoFollowTheDisplay) {
+    struct Case {
+        const char* checked;
+        int16_t scan, sequencer, soundingView;
+        int topic;
+        const char* video;
+    } cases[] = {
+        {"mnuTropical", 0, 0, -1, 1180, "InteractiveSounding.mp4"},
+        {"mnuTropical", 0, 0, 0, 1, ""},
+        {"mnuWinter", 0, 0, -1, 1781, "WinterWeatherDiagram.mp4"},
+        {"mnuHodograph", 0, 0, -1, 1210, "InteractiveHodograph.mp4"},
+        {"mnuSevereWx", -1, 0, -1, 1172, "ScannerDisplay.mp4"},
+        {"mnuSevereWx", 0, -1, -1, 1174, "SevereWeatherDiagram.mp4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checked + std::to_string(c.topic));
+        MainView.Menus = MenuModel();
+        MainView.Menus.Check("mnuSounding", false);
+        MainView.Menus.Check(c.checked);
+        Modes.ScanMode = c.scan;
+        Display.SequencerOn = c.sequencer;
+        Display.SoundingView = c.soundingView;
+        EXPECT_EQ(DiagramHelpTopic(), c.topic);
+        EXPECT_EQ(DiagramVideoFile(), c.video);
+    }
+}
+
+TEST_F(FileCommandsTest, HelpAndWebItemsGoThroughTheServices) {
+    SoundingWindow& w = Open();
+    HelpServices services;
+    platform::ScopedServices scope(services);
+    for (int topic : {1080, 1180}) std::ofstream(platform::HelpPagePath(Paths.DriveP, topic)) << "<html></html>";
+    MainView.Menus.Check("mnuTropical");
+    Display.SoundingView = -1;
+    w.RunCommand("mnuCurrentHelp");
+    w.RunCommand("mnuTechSpt");
+    // The browser cannot be started here: each web item says so once and leaves MSG empty.
+    for (const char* item : {"mnuUpdates", "mnuVideos", "mnuDiagVideo"}) {
+        prompts.answer(platform::answer::OK);
+        Words.MSG = "left over";
+        w.RunCommand(item);
+        EXPECT_EQ(Words.MSG, item == std::string("mnuDiagVideo") ? "left over" : "") << item;
+    }
+    ASSERT_EQ(services.requests.size(), 5u);
+    EXPECT_EQ(services.requests[0], "ShowHelpTopic 1180");
+    EXPECT_EQ(services.requests[1], "ShowHelpTopic 1080");
+    EXPECT_EQ(services.requests[2].rfind("OpenWebAddress https://", 0), 0u);
+    EXPECT_EQ(services.requests[3], "OpenWebAddress https://www.example.com/velt/videos/");
+    EXPECT_EQ(services.requests[4], "OpenWebAddress https://www.example.com/velt/videos/InteractiveSounding.mp4");
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>(3, "Your Internet/Web brower could not be accessed."));
+}
+
+TEST_F(FileCommandsTest, TheRecentFileListKeepsTenPathsAndOpensThemFromTheirOwnFolders) {
+    SoundingWindow& w = Open();
+    std::vector<std::string> files;
+    for (int i = 1; i <= 11; ++i) {
+        const std::string folder = data() + "/f" + std::to_string(i);
+        fs::create_directories(folder);
+        files.push_back(folder + "/S" + std::to_string(i) + ".RAW");
+        WriteRaw(files.back(), 10.0f + static_cast<float>(i));
+    }
+    for (const std::string& f : files) OpenFile(w, f);
+    ASSERT_EQ(Snd.VELTNAME, "S11.RAW") << Words.StoredError;
+    std::string expected;
+    for (int i = 11; i >= 2; --i) expected += "\"" + files[static_cast<std::size_t>(i) - 1] + "\"\r\n";
+    EXPECT_EQ(ReadAll(user() + "/" + kRecentFileList), expected);
+    EXPECT_EQ(Item(w, "mnuRecentFile(1)")->text().toStdString(), " 1.  " + files[10]);
+    EXPECT_FALSE(Item(w, "mnuRecentFile(10)")->text().isEmpty());
+
+    // The tenth entry (S2) opens from its own folder.
+    Item(w, "mnuRecentFile(10)")->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "S2.RAW");
+    EXPECT_EQ(Paths.DriveD, data() + "/f2/");
+    // Reopening the third entry moves it to the top.
+    const std::string third = GetRecentFiles()[2];
+    Item(w, "mnuRecentFile(3)")->trigger();
+    EXPECT_EQ(GetRecentFiles()[0], third);
+    EXPECT_EQ(GetRecentFiles().size(), 10u);
+
+    // A path that differs only in case is another entry.
+    const std::string lower = data() + "/f1/s1.raw";
+    fs::copy_file(files[0], lower);
+    OpenFile(w, lower);
+    EXPECT_EQ(GetRecentFiles()[0], lower);
+    EXPECT_EQ(GetRecentFiles()[1], third);
+
+    // A deleted file chosen from the menu: the file-not-found message, and it is gone.
+    fs::remove(third);
+    prompts.answer(platform::answer::OK);
+    Item(w, "mnuRecentFile(2)")->trigger();
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], third + " does not exist.");
+    const std::vector<std::string> after = GetRecentFiles();
+    EXPECT_EQ(after.size(), 9u);
+    EXPECT_EQ(std::find(after.begin(), after.end(), third), after.end());
+    EXPECT_EQ(Item(w, "mnuRecentFile(2)")->text().toStdString(), " 2.  " + after[1]);
+    EXPECT_FALSE(Item(w, "mnuRecentFile(10)")->isVisible());
+
+    // A path with a double quote, a comma and "&" reads back exactly and shows one "&".
+    const std::string odd = data() + "/A \"q\", R&D/ODD.RAW";
+    fs::create_directories(data() + "/A \"q\", R&D");
+    WriteRaw(odd);
+    OpenFile(w, odd);
+    EXPECT_EQ(GetRecentFiles()[0], odd);
+    // The menu shows "&&" as one "&".
+    EXPECT_EQ(Item(w, "mnuRecentFile(1)")->text().toStdString(), " 1.  " + data() + "/A \"q\", R&&D/ODD.RAW");
+    Item(w, "mnuRecentFile(1)")->trigger();
+    EXPECT_EQ(Paths.DriveD, data() + "/A \"q\", R&D/");
+    EXPECT_EQ(Snd.VELTNAME, "ODD.RAW");
+}
+
+TEST_F(FileCommandsTest, AnAlteredCodedSoundingIsSavedAsItsRawFileOnlyWhenTheWriteSucceeds) {
+    SoundingWindow& w = Open();
+    REQUIRE_GTS(w, "74004");
+    const std::string name = Snd.VELTNAME, folder = Paths.DriveD;
+    const std::string reference = data() + "/reference.raw";
+    ASSERT_TRUE(SaveRAW(reference, Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag,
+                        Snd.WindWFlag));
+    MainWin.SoundingAltered = -1;
+
+    // An unwritable target: the failure is told and the edits stay marked.
+    prompts.clear();
+    prompts.answer(platform::answer::Yes)
+        .answer(platform::answer::Yes)
+        .answerFiles({data() + "/no such folder/S5.RAW"})
+        .answer(platform::answer::Yes)  // one sounding of many replaces the file
+        .answer(platform::answer::OK);  // "Data save problem"
+    Item(w, "mnuOpen")->trigger();      // stops at the failed save
+    const auto& asked = prompts.asked();
+    ASSERT_GE(asked.size(), 5u);
+    EXPECT_EQ(asked[0].text, "Sounding data has been altered.\r\n\r\nDo you want to save changes ?");
+    EXPECT_EQ(asked[0].title, "DataFile:  " + Paths.DataFileName);
+    EXPECT_EQ(asked[1].title, "Impending Format Change . . .");
+    EXPECT_EQ(asked[1].style, platform::style::YesNo + platform::style::Exclamation + platform::style::HelpButton);
+    EXPECT_EQ(asked[4].title, "Data save problem");
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Paths.DriveD, folder);
+    EXPECT_GT(Index.NumVelts, 20);
+
+    // Declining the multi-sounding warning cancels with the name and folder put back.
+    prompts.clear();
+    prompts.answer(platform::answer::Yes)
+        .answer(platform::answer::Yes)
+        .answerFiles({data() + "/S5.RAW"})
+        .answer(platform::answer::No);
+    Words.MSG.clear();
+    SaveAlteredSounding();
+    EXPECT_EQ(Words.MSG, "Cancel");
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Paths.DriveD, folder);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+
+    // Yes writes the RAW file that SaveRAW writes; the open dialog then is cancelled.
+    prompts.clear();
+    prompts.answer(platform::answer::Yes)
+        .answer(platform::answer::Yes)
+        .answerFiles({data() + "/S5.RAW"})
+        .answer(platform::answer::Yes)
+        .answerFiles({});
+    Item(w, "mnuOpen")->trigger();
+    EXPECT_FALSE(prompts.pending());
+    ASSERT_TRUE(fs::exists(data() + "/S5.RAW"));
+    EXPECT_EQ(ReadAll(data() + "/S5.RAW"), ReadAll(reference));
+    EXPECT_EQ(MainWin.SoundingAltered, 0);
+
+    // "No" clears the mark, so nothing is asked again.
+    MainWin.SoundingAltered = -1;
+    prompts.clear();
+    prompts.answer(platform::answer::No);
+    Words.MSG.clear();
+    SaveAlteredSounding();
+    EXPECT_EQ(Words.MSG, "No");
+    EXPECT_EQ(MainWin.SoundingAltered, 0);
+}
+
+TEST_F(FileCommandsTest, SaveAsWritesOnlyTheShownSoundingAndRedrawsTheView) {
+    SoundingWindow& w = Open();
+    REQUIRE_GTS(w, "74004");
+    const std::string retrieved = ReadAll(user() + "/retrieve.dat");
+    ASSERT_FALSE(retrieved.empty());
+    int hodographs = 0;
+    MainMenuCommands["mnuHodograph"] = [&] { ++hodographs; };
+    MainView.Menus.Check("mnuHodograph");
+
+    // Cancel in the multi-sounding warning writes nothing.
+    prompts.clear();
+    prompts.answer(platform::answer::Cancel);
+    Item(w, "mnuSaveAs")->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Multi-sounding datafile warning . . .");
+
+    // An unaltered sounding keeps its own text: the shown sounding's message, nothing else.
+    prompts.clear();
+    prompts.answer(platform::answer::OK).answerFiles({data() + "/FIFTH.TXT"});
+    Item(w, "mnuSaveAs")->trigger();
+    EXPECT_FALSE(prompts.pending());
+    EXPECT_EQ(ReadAll(data() + "/FIFTH.TXT"), retrieved);
+    EXPECT_LT(retrieved.size(), fs::file_size(gts));
+    EXPECT_EQ(GetRecentFiles()[0], data() + "/FIFTH.TXT");
+    EXPECT_EQ(hodographs, 1);
+    MainMenuCommands.erase("mnuHodograph");
+    MainView.Menus.Check("mnuHodograph", false);
+
+    // An altered sounding saved as the reference sounding replaces the reference data at once.
+    MainWin.SoundingAltered = -1;
+    Snd.ElevM = 123;
+    prompts.clear();
+    prompts.answer(platform::answer::OK)
+        .answer(platform::answer::Yes)
+        .answerFiles({data() + "/Reference.Dat"})
+        .answer(platform::answer::Yes);
+    Item(w, "mnuSaveAs")->trigger();
+    EXPECT_FALSE(prompts.pending());
+    ASSERT_TRUE(fs::exists(data() + "/Reference.Dat"));
+    EXPECT_EQ(Refs.RefPT(0, 0), Snd.PresLvl);
+    EXPECT_EQ(Refs.RefPT(Snd.PresLvl, 1), Snd.PRS(Snd.PresLvl));
+    EXPECT_EQ(Refs.RefWind(0, 0), Snd.WindLvl);
+    EXPECT_EQ(Refs.RefElev, 123);
+    EXPECT_EQ(Refs.DriveRef, data() + "/");
+}
+
+TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
+    SoundingWindow& w = Open();
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    platform::QtImageFiles writer;
+    platform::ScopedImageFiles images(writer);
+
+    prompts.clear();
+    prompts.answerFiles({data() + "/diagram.png"});
+    w.RunCommand("mnuSave");
+    const QImage& screen = w.diagram()->surface().image();
+    const std::string identified = Tool("identify", {"-format", "%m %w %h", QString::fromStdString(data() + "/diagram.png")});
+    if (identified != "<missing>") {
+        EXPECT_EQ(identified, "PNG " + std::to_string(screen.width()) + " " + std::to_string(screen.height()));
+    }
+
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    w.RunCommand("mnuCopy");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Image has been saved to your ClipBoard");
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+    EXPECT_EQ(platform::ClipboardImage().size(), screen.size());
+
+    // Interactively the printer is chosen first; cancelled, nothing is printed.
+    const std::string pdf = data() + "/print.pdf";
+    PrintToFile = pdf;
+    prompts.clear();
+    prompts.answerPrinter(std::nullopt);
+    w.RunCommand("mnuPrint");
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(prompts.asked().at(0).kind, "ChoosePrinter");
+    // A batch run prints at once.
+    AlertResults.BatchRun = -1;
+    const long before = MainWin.GrapherRuns;
+    w.RunCommand("mnuPrint");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(Pgm.Resolution, 800);
+    EXPECT_EQ(Layout.DiagTop, 120);
+    EXPECT_EQ(MainWin.GrapherRuns, before + 1);  // the screen drawn again after the page
+    const std::string pages = Tool("pdfinfo", {QString::fromStdString(pdf)});
+    if (pages != "<missing>") {
+        EXPECT_NE(pages.find("Pages:           1\n"), std::string::npos) << pages;
+    }
+    if (Tool("pdftoppm", {"-v"}) != "<missing>") {
+        Tool("pdftoppm", {"-r", "30", "-png", QString::fromStdString(pdf), QString::fromStdString(data() + "/page")});
+        QImage page(QString::fromStdString(data() + "/page-1.png"));
+        ASSERT_FALSE(page.isNull());
+        long dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 100) << "the page shows no diagram";
+    }
+}
+
+TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
+    SoundingWindow& w = Open();
+    std::vector<std::string> opened;
+    CommandWindows.NotePad = [&] { opened.push_back("NotePad " + Words.MSG); };
+
+    // No VELT.MTN: the warning and no editor.
+    prompts.answer(platform::answer::OK);
+    w.RunCommand("mnuEditMountain");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Mountain file error");
+    EXPECT_EQ(prompts.asked()[0].text, "The VELT.MTN data file could not be found.\r\n\r\nBe sure it is located in "
+                                       "program directory ...  " +
+                                           Paths.DriveAllUsers + "\r\n\r\nOr contact NIV for assistance.");
+    EXPECT_TRUE(opened.empty());
+    std::ofstream(Paths.DriveP + "VELT.MTN") << "mountains\r\n";
+    w.RunCommand("mnuEditMountain");
+    EXPECT_EQ(opened, std::vector<std::string>{"NotePad VELT.MTN"});
+
+    // Listings with nothing plotted, and a lidar file's auto-load, are refused.
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    prompts.clear();
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+    w.RunCommand("mnuListings");
+    Snd.DataForm_s = "Lidar";
+    w.RunCommand("mnuAutoLoad");
+    EXPECT_EQ(services.requests, std::vector<std::string>{"Beep"});
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Data listings are only available after a sounding is plotted.",
+                                                            "Lidar data can not be auto-loaded in this way."}));
+    EXPECT_EQ(prompts.asked()[0].title, "No Data");
+    EXPECT_FALSE(MainView.Menus.Checked("mnuAutoLoad"));
+
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+
+    // Freezing Line Options: a re-analysis only when the dialog changed something.
+    bool change = false;
+    CommandWindows.Dialogs["FreezingOptions"] = [&] {
+        if (change) FileCmd.ReplotNeeded = -1;
+    };
+    long runs = MainWin.GrapherRuns;
+    w.RunCommand("mnuFrz");
+    EXPECT_EQ(MainWin.GrapherRuns, runs);
+    change = true;
+    w.RunCommand("mnuFrz");
+    EXPECT_EQ(MainWin.GrapherRuns, runs + 1);
+
+    // Diagram Options in the hodograph view open the hodograph's options.
+    std::vector<std::string> dialogs;
+    CommandWindows.Hodogram = [&] { dialogs.push_back("Hodogram " + Words.MSG); };
+    CommandWindows.Diagram = [&] { dialogs.push_back("Diagram"); };
+    MainView.Menus.Check("mnuHodograph");
+    w.RunCommand("mnuDiag");
+    MainView.Menus.Check("mnuHodograph", false);
+    w.RunCommand("mnuDiag");
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Hodogram SMtab", "Diagram"}));
+
+    // An editor's "Save & Plot" reloads the edited file.
+    WriteRaw(data() + "/EDITED.RAW", 31);
+    CommandWindows.NoteRaw = [&] {
+        Snd.VELTNAME = "EDITED.RAW";
+        FileCmd.ReplotNeeded = -1;
+    };
+    w.RunCommand("mnuEditFile");
+    EXPECT_EQ(Snd.VELTNAME, "EDITED.RAW");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 31);
+    EXPECT_EQ(FileCmd.ToolboxRebuild, -1);
+
+    // Clear Screen in the Winter mode keeps Winter checked.
+    Pgm.DefaultDiagram_s = "Winter";
+    MainWin.WxModeOn = -1;
+    MainView.Menus.Check("mnuSounding", false);
+    MainView.Menus.Check("mnuWinter");
+    w.RunCommand("mnuClearScreen");
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(Index.NumVelts, 0);
+    EXPECT_TRUE(MainView.Menus.Checked("mnuWinter"));
+    EXPECT_FALSE(MainView.Menus.Checked("mnuSounding"));
+    EXPECT_TRUE(Item(w, "mnuWinter")->isChecked());
+    EXPECT_EQ(MainView.Caption, " VELT");
+}
+
+
+TEST_F(FileCommandsTest, ADownloadedFileOpensByItsNameFromTheDataOrProgramFolder) {
+    SoundingWindow& w = Open();
+    WriteRaw(Paths.DriveP + "DOWN.RAW");
+    std::string handed;
+    CommandWindows.DownloadForm = [&] {
+        Words.MSG = "open sounding file";
+        Paths.DataFileName = handed;
+    };
+    // Only the name counts: a folder in front of it is not followed.
+    fs::create_directories(dir.path() + "/elsewhere");
+    WriteRaw(dir.path() + "/elsewhere/DOWN.RAW", 35);
+    handed = "../elsewhere/DOWN.RAW";
+    w.RunCommand("mnuDownload");
+    EXPECT_EQ(Snd.VELTNAME, "DOWN.RAW") << Words.StoredError;
+    EXPECT_EQ(Paths.DriveD, Paths.DriveP);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+    // Found nowhere: "File problem".
+    handed = "GONE.RAW";
+    prompts.answer(platform::answer::OK);
+    w.RunCommand("mnuDownload");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "File problem");
+    CommandWindows.DownloadForm = nullptr;
+}
+
+}  // namespace
+}  // namespace velt
