@@ -922,7 +922,8 @@ void SaveAlteredSounding() {
 // ---- The commands by item name ---------------------------------------------------------------------------
 
 void InstallFileCommands() {
-    auto& c = MainMenuCommands;
+    // A command another part installed under the same name stays.
+    std::map<std::string, std::function<void()>> c;
     c["mnuEditData"] = [] { EditSourceData(); };
     c["mnuEditSource"] = [] { EditEntireSourceFile(); };
     c["mnuEditFile"] = [] { EditDecodedData(); };
@@ -996,6 +997,7 @@ void InstallFileCommands() {
     c["mnuBeep"] = [] { TurnBeeperOff(); };
     c["mnuDisplay"] = [] {};
     c["mnuFilters"] = [] {};
+    for (auto& [name, command] : c) MainMenuCommands.emplace(name, std::move(command));
 }
 
 }  // namespace velt

@@ -100,7 +100,8 @@ struct MainCommandWindows {
 };
 inline MainCommandWindows CommandWindows;
 
-// Puts every command of this file into MainMenuCommands by item name.
+// Puts every command of this file into MainMenuCommands by item name, unless another part
+// already installed a command under that name.
 void InstallFileCommands();
 
 // ---- Edit menu and new soundings ------------------------------------------------------------
