@@ -509,7 +509,7 @@ std::string ProposedImageName() {
             name = Sys.BatchName_s;
             if (FileCmd.ImageNumbering) name += std::to_string(++FileCmd.ImageCounter);
         } else if (Sys.BatchMode_s == "Manual/Tokens") {
-            name = DTGandICAOcreator(Sys.BatchImageMask_s);
+            name = ImageNameFromMask(Sys.BatchImageMask_s);
         }
     }
     return name;
@@ -523,7 +523,7 @@ std::string FileNamePart(const std::string& text) {
     return out;
 }
 
-std::string DTGandICAOcreator(const std::string& mask) {
+std::string ImageNameFromMask(const std::string& mask) {
     const std::tm t = SoundingTime();
     std::string station = Snd.StationID.empty() ? Snd.WMO_s : Snd.StationID;
     station = FileNamePart(vb::Trim(station));
