@@ -57,8 +57,6 @@ void CloudPrecipAnalysis() {
 }
 VELT_PENDING(StartMetar)
 
-VELT_PENDING(ManualStormMotion)
-VELT_PENDING(CriticalAngleWinds)
 
 #undef VELT_PENDING
 

@@ -69,8 +69,6 @@ void StartMetar();
 // Waterspouts.h, StormMotion.h, ShearIndices.h, LowLevelWinds.h, LayerMeans.h) and the reset
 // before them (ClearAnalyses.h) are built; the battery includes them directly.
 
-// ---- Hodograph and storm motion ----------------------------------------------------------------
-void ManualStormMotion();
-void CriticalAngleWinds();
+// ---- Hodograph and storm motion: built (WindLayers.h) -----------------------------------------
 
 }  // namespace velt

@@ -32,6 +32,7 @@ void ClearAnalyses() {
     a.JI = a.LFCxLCL = 9999;
     a.LIval = 99999;
     a.SRH3km = 99999;
+    a.CritAngle = -999;
 }
 
 }  // namespace velt

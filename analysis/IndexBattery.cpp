@@ -26,6 +26,7 @@
 #include "analysis/SearchProgress.h"
 #include "analysis/ShearIndices.h"
 #include "analysis/StormMotion.h"
+#include "analysis/WindLayers.h"
 #include "analysis/Waterspouts.h"
 #include "analysis/WetBulb.h"
 #include "analysis/WindLookups.h"

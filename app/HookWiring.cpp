@@ -18,6 +18,7 @@
 #include "decoders/DecoderFind.h"
 #include "diagram/AnalysisBox.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/HodoPlot.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
@@ -103,6 +104,7 @@ void InstallDiagramLayers() {
     DiagramLayers.StabilityBar4 = StabilityBar4;
     DiagramLayers.ThermoData = ThermoData;
     StabilityBarSettings.WindSpeedBar = WindSpeedBar;
+    DiagramLayers.HodoPlot = HodoPlot;
 }
 
 }  // namespace

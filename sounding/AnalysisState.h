@@ -201,6 +201,8 @@ struct AnalysisResults {
     float BunkersTopDir = 0, BunkersTopSpd = 0, BunkersBotDir = 0, BunkersBotSpd = 0;
     float BunkersRMdir = 0, BunkersRMspd = 0;
     std::string BunkersLM_s;
+    // The storm motion's direction and speed rounded as the critical angle took them.
+    int16_t StormDirInt = 0, StormSpdInt = 0;
 
     // ---- Stability indices; the markers are those ClearAnalyses stores ---------------------------
     float VT = 9999, CT = 9999, TT = -999, SumTT = -999;  // totals and the S index

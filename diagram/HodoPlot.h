@@ -1,0 +1,32 @@
+#pragma once
+// The hodograph of the loaded sounding: the wind vector of every wind level plotted from a
+// common origin and joined tip to tip in a polar diagram of speed rings, in each place it is
+// shown (the inset on the sounding diagram, the main window's full panel, a Custom View panel,
+// the 3-D hodogram's set-up). It lays out the box, fixes the scale and origin, draws the grid,
+// trace, vectors, labels, storm-motion box and data table, and keeps its geometry in the work
+// file HodoData.Dat so that a loop over soundings can keep one scale.
+
+#include <string>
+
+namespace velt {
+
+// "mini" for the diagram builder's inset, any other text for an ordinary call.
+void HodoPlot(const std::string& mode);
+// The plotted layer (HodoLayerBottom, HodoLayerTop), HodoMBLimit and the largest wind speed.
+void HodoDepth();
+// The working winds from the current sounding (unless HodoKeepOriginal), the storm motion.
+void HodoLoadWinds();
+// The working winds from a compare work file (its name in `file`, in the user folder).
+void HodoLoadCompare(const std::string& file);
+
+// The work file of the geometry: "HodoData.Dat", or "HodoData" + panel + ".Dat" in a Custom
+// View panel, in the user folder.
+std::string HodoDataFile();
+// The 17 numbers of the geometry as one line (point decimals, no blanks), and back.
+std::string HodoDataLine();
+void ReadHodoData();
+
+// The main window's hodograph views: the whole window redrawn around the panel.
+void HodoRedraw();
+
+}  // namespace velt

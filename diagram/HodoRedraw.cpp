@@ -1,0 +1,107 @@
+#include <string>
+
+#include "analysis/HodoGeometry.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
+#include "diagram/Frame.h"
+#include "diagram/HodoCursor.h"
+#include "diagram/HodoFonts.h"
+#include "diagram/HodoPlot.h"
+#include "diagram/HodoPoints.h"
+#include "diagram/HodoState.h"
+#include "diagram/HodoTable.h"
+#include "diagram/WindProfile.h"
+#include "diagram/WindSymbol.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt {
+
+namespace {
+
+bool On(int16_t flag) { return flag != 0; }
+bool White() { return Pgm.ScreenColor == 15; }
+
+// x of the wind column's height line in the hodograph views.
+constexpr double kHeightLineX = 5710;
+
+}  // namespace
+
+void HodoRedraw() {
+    WHATSUB("HodoRedraw");
+    HodoViewState& v = HodoView;
+    HodoGeometryState& g = HodoGeo;
+    g.HodoCircleAspect = 1;
+    const bool expanded = On(v.HodoExpandedNow);
+    v.RelButtonLeft = expanded ? 400 : 1830;
+    v.RelButtonTop = expanded ? 1250 : 550;
+    v.RelButtonRight = static_cast<int16_t>(v.RelButtonLeft + 240);
+    v.RelButtonBottom = static_cast<int16_t>(v.RelButtonTop + 160);
+    Frame();
+    const int16_t keptBottom = Layout.DiagBottom;
+    if (Printing() && !On(v.HodoFrontMode)) Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 200);
+    const bool custom = Cfg.HodoDepthMode_s == "Limit" && !On(v.HodoFrontMode) && !Snd.VELTNAME.empty();
+    if (!custom) Hodo.HodoMBLimit = vb::CInt(Cfg.MBLimit);
+    else HodoTopPressure();
+    if (Words.MSG == "HODOentry") {
+        Words.MSG.clear();
+        v.Hodo3DTurn = v.Hodo3DTilt = 0;
+    }
+    if (!Printing()) DrawTarget().Cls();
+    v.HodoPanel = -1;
+    v.HodoDisplay = -1;
+    HodoPlot("");
+    const bool windColumn = !On(v.FusionMode) || On(Hodo.HodoWindScale);
+    if (!On(v.HodoSequenceMode)) {
+        PrintTitles();
+        const float keptLimit = Cfg.MBLimit;
+        Cfg.MBLimit = Hodo.HodoMBLimit;
+        long colour = White() ? 1 : 10;
+        vb::Array<int16_t> keptDir;
+        vb::Array<float> keptSpd;
+        const bool relative = On(v.StormRelativeView) && Snd.WindLvl > 0 && HodoWork.HodoSRDir.size() > 0;
+        if (relative) {
+            keptDir = Snd.DIR;
+            keptSpd = Snd.SPD;
+            for (long i = 1; i <= Snd.WindLvl && i <= HodoWork.HodoSRDir.ubound(); ++i) {
+                Snd.DIR(i) = vb::CInt(HodoWork.HodoSRDir(i));
+                Snd.SPD(i) = HodoWork.HodoSRSpeed(i);
+            }
+            colour = White() ? 5 : 13;
+        }
+        if (windColumn && Snd.WindLvl > 0 && Layout.DiagBottom > Layout.DiagTop) {
+            const double keptX = WindColumn.WindX;
+            WindColumn.WindX = kHeightLineX + 200;
+            PlotWinds(colour, 0);
+            WindColumn.WindX = keptX;
+            HodoPressureScale();
+        }
+        if (relative) {
+            Snd.DIR = keptDir;
+            Snd.SPD = keptSpd;
+        }
+        Cfg.MBLimit = keptLimit;
+        v.HodoOriginCopyX = g.HodoOriginX;
+        v.HodoOriginCopyY = g.HodoOriginY;
+    }
+    if (windColumn) {
+        Lines(kHeightLineX, Layout.DiagTop, kHeightLineX, Layout.DiagBottom, Draw.ForeColorNum, 0);
+        if (On(Cfg.HeightScale) || On(Hodo.HodoWindScale)) {
+            Fontz(FontSans);
+            Prints(kHeightLineX - 60, Layout.DiagBottom + 30, Cfg.HeightMode_s, Draw.ForeColorNum);
+        }
+    }
+    if (!On(v.HodoSequenceMode) && v.HodoView_s == "Hodograph") HodoCursorBox();
+    Layout.DiagBottom = keptBottom;
+}
+
+}  // namespace velt

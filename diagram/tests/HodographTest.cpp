@@ -1,0 +1,391 @@
+// The hodograph of the Norman sounding of 2011-05-22 12Z (largest wind 64 kt at 197 mb) and of
+// small made-up soundings: the scale and its work file, the wind-to-point transform and its
+// inverse (the cursor read-out), the storm-motion box and legend on the recording screen, the
+// helicity contours and the data table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/RuntimeError.h"
+#include "diagram/HodoCursor.h"
+#include "diagram/HodoFrame.h"
+#include "diagram/HodoPoints.h"
+#include "diagram/HodoTable.h"
+#include "diagram/StormMotionBox.h"
+#include "diagram/tests/HodographFixture.h"
+#include "diagram/DrawColors.h"
+#include "sounding/AnalysisState.h"
+
+namespace velt {
+namespace {
+
+using test::HodographTest;
+
+// A small sounding: pressure levels every 100 mb from 1000 mb and the winds given (metres above
+// ground, degrees, knots) at a station at sea level.
+void SmallWinds(const std::vector<std::vector<double>>& winds) {
+    Snd.PresLvl = 9;
+    Snd.PRS.redim(9);
+    Snd.TMP.redim(9);
+    Snd.DPT.redim(9);
+    for (long i = 1; i <= 9; ++i) {
+        Snd.PRS(i) = static_cast<float>(1100 - 100 * i);
+        Snd.TMP(i) = static_cast<float>(20 - 8 * i);
+        Snd.DPT(i) = static_cast<float>(10 - 8 * i);
+    }
+    Snd.WindLvl = static_cast<int16_t>(winds.size());
+    Snd.HGT.redim(Snd.WindLvl);
+    Snd.DIR.redim(Snd.WindLvl);
+    Snd.SPD.redim(Snd.WindLvl);
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        Snd.HGT(i) = winds[static_cast<std::size_t>(i - 1)][0];
+        Snd.DIR(i) = static_cast<int16_t>(winds[static_cast<std::size_t>(i - 1)][1]);
+        Snd.SPD(i) = static_cast<float>(winds[static_cast<std::size_t>(i - 1)][2]);
+    }
+    Snd.VELTNAME = "SMALL.RAW";
+}
+
+// Geometry of a hand-made panel: origin (2000, 2000), radius 1000 for HodoMaxSpeed 40.
+void HandGeometry() {
+    HodoGeo.HodoOriginX = HodoGeo.HodoCenterX = 2000;
+    HodoGeo.HodoOriginY = HodoGeo.HodoCenterY = 2000;
+    HodoGeo.HodoRadius = 1000;
+    HodoGeo.HodoMaxSpeed = 40;
+    HodoGeo.HodoAspect = 1;
+    HodoGeo.HodoBoxLeft = 900;
+    HodoGeo.HodoBoxRight = 3100;
+    HodoGeo.HodoBoxTop = 900;
+    HodoGeo.HodoBoxBottom = 3100;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+TEST(HodoRingLadder, RoundsTheLargestWindUpToARungWithItsRingStep) {
+    struct Case {
+        float max;
+        bool hodogram;
+        float scale, step;
+    };
+    const Case cases[] = {
+        {48, false, 50, 10},  {5, false, 5, 1},    {301, false, 400, 100}, {64, false, 75, 15},
+        {32.9f, false, 40, 10}, {0.5f, false, 5, 1}, {300, false, 300, 100}, {48, true, 50, 10},
+        {4, true, 5, 1},      {120, true, 125, 25},
+    };
+    for (const Case& c : cases) {
+        const RingChoice r = HodoRingLadder(c.max, c.hodogram);
+        EXPECT_EQ(r.maximum, c.scale) << c.max << (c.hodogram ? " 3-D" : "");
+        EXPECT_EQ(r.step, c.step) << c.max << (c.hodogram ? " 3-D" : "");
+    }
+}
+
+TEST_F(HodographTest, TheNormanPanelKeepsItsScaleInTheWorkFileInEitherUnit) {
+    struct Case {
+        const char* units;
+        double max, step;
+    };
+    // 64 kt is 32.9 m/s: the rungs 75/15 and 40/10.
+    for (const Case c : {Case{"KNOTS", 75, 15}, Case{"M/S", 40, 10}}) {
+        if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+        Cfg.WindUnits_s = c.units;
+        HodographView();
+        const std::vector<double> f = HodoDataFields();
+        ASSERT_EQ(f.size(), 17u) << c.units;
+        EXPECT_EQ(f[1], c.max) << c.units;
+        EXPECT_EQ(f[2], c.step) << c.units;
+        EXPECT_NEAR(HodoGeo.HodoRawMax, c.max == 75 ? 64 : 64 * 0.514444, 1e-3) << c.units;
+        // The panel's box and the radius the rings settled on: 5 rings each side.
+        EXPECT_EQ(HodoGeo.HodoBoxLeft, 2200);
+        EXPECT_EQ(HodoGeo.HodoRingsRight, c.max / c.step);
+        EXPECT_EQ(HodoGeo.HodoRadius, 1450 - 1450 % HodoGeo.HodoRingsRight);
+    }
+}
+
+TEST_F(HodographTest, ALoopWithoutRescalingReplaysTheScaleAndLeavesTheWorkFileAlone) {
+    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    HodographView();
+    const std::string file = Paths.DriveUser + "HodoData.Dat";
+    std::ifstream before(file);
+    const std::string kept((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    // The next sounding of the loop would take 40 m/s; the loop keeps 75 kt.
+    Cfg.WindUnits_s = "M/S";
+    HodoView.LoopRun_s = "37";
+    Pgm.LoopNoReScaling = -1;
+    HodographView();
+    EXPECT_EQ(HodoGeo.HodoMaxSpeed, 75);
+    std::ifstream after(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), kept);
+}
+
+TEST_F(HodographTest, AStormMotionFasterThanTheWindsRaisesTheMaximumAsWritten) {
+    struct Case {
+        const char* units;
+        int16_t plot;
+        float max;
+    };
+    const Case cases[] = {{"KNOTS", -1, 60}, {"M/S", -1, 60}, {"KNOTS", 0, 40}, {"M/S", 0, 40 * 0.514444f}};
+    for (const Case& c : cases) {
+        SmallWinds({{0, 180, 10}, {1000, 220, 25}, {3000, 250, 40}, {6000, 270, 35}});
+        Cfg.WindUnits_s = c.units;
+        Cfg.PlotStormMotion = c.plot;
+        Snd.StormMotion = "240/60";
+        HodoLoadWinds();
+        HodoDepth();
+        EXPECT_NEAR(HodoGeo.HodoMaxSpeed, c.max, 1e-4) << c.units << " " << c.plot;
+    }
+}
+
+TEST_F(HodographTest, AWindPlotsDownwindAtItsShareOfTheRadius) {
+    HandGeometry();
+    struct Case {
+        const char* units;
+        double dir, spd, x, y;
+    };
+    // 20 kt from 270 at 40 kt for 1000 units: 500 east. In m/s the 20 kt are 10.29 of 40 m/s.
+    const Case cases[] = {{"KNOTS", 270, 20, 2500, 2000}, {"KNOTS", 360, 40, 2000, 3000},
+                          {"KNOTS", 225, 40 * std::sqrt(2.0), 3000, 1000}, {"M/S", 270, 20, 2257, 2000}};
+    for (const Case& c : cases) {
+        Cfg.WindUnits_s = c.units;
+        const HodoXY p = HodoWindXY(c.dir, c.spd);
+        EXPECT_EQ(p.x, c.x) << c.units << " " << c.dir;
+        EXPECT_EQ(p.y, c.y) << c.units << " " << c.dir;
+    }
+}
+
+TEST_F(HodographTest, EveryNormanLevelReadsBackThroughTheCursor) {
+    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    HodographView();
+    HodoWork.HodoVectorCalc = -1;
+    long checked = 0;
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        if (Snd.DIR(i) <= 0 || Snd.HGT(i) > HodoGeo.HodoLayerTop || Snd.SPD(i) < 2) continue;
+        const HodoXY p = HodoWindXY(Snd.DIR(i), Snd.SPD(i));
+        HodoCursorText(static_cast<float>(p.x), static_cast<float>(p.y));
+        double dd = std::fabs(HodoWork.HodoVectorDir - Snd.DIR(i));
+        dd = std::min(dd, 360 - dd);
+        EXPECT_LE(dd, 1.0) << "level " << i;
+        EXPECT_LE(std::fabs(HodoWork.HodoVectorSpeed - Snd.SPD(i)), 1.0) << "level " << i;
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+TEST_F(HodographTest, TheCursorReadsTheWindAPointStandsFor) {
+    HandGeometry();
+    HodoView.HodoPanel = -1;
+    HodoView.DragHodoMarks = -1;  // stores the read-out
+    struct Case {
+        double x, y;
+        int dirLow, dirHigh;
+        double speed;
+    };
+    const Case cases[] = {
+        {2000, 2000, 0, 0, 0},          // the origin
+        {3000, 2000, 270, 270, 40},     // due east on the outermost ring
+        {2000, 1000, 180, 180, 40},     // due north
+        {1000, 2000, 90, 90, 40},       // due west
+        {2000, 3000, 360, 360, 40},     // due south
+        {2300, 1600, 181, 269, 20},     // north-east
+        {2300, 2400, 271, 359, 20},     // south-east
+        {1700, 1600, 91, 179, 20},      // north-west
+        {1700, 2400, 1, 89, 20},        // south-west
+    };
+    for (const Case& c : cases) {
+        HodoCursorText(static_cast<float>(c.x), static_cast<float>(c.y));
+        EXPECT_GE(HodoWork.HodoCursorDir, c.dirLow) << c.x << "," << c.y;
+        EXPECT_LE(HodoWork.HodoCursorDir, c.dirHigh) << c.x << "," << c.y;
+        EXPECT_NEAR(HodoWork.HodoCursorSpeed, c.speed, 0.05) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(HodographTest, TwoPointsUnderTheMouseGiveTheLowerLevel) {
+    HodoWork.WindFirstShown = 1;
+    HodoWork.WindLastShown = 3;
+    HodoWork.HodoPointX.redim(3);
+    HodoWork.HodoPointY.redim(3);
+    const int16_t xs[] = {0, 1500, 1510, 1505}, ys[] = {0, 800, 810, 2000};
+    for (long i = 1; i <= 3; ++i) {
+        HodoWork.HodoPointX(i) = xs[i];
+        HodoWork.HodoPointY(i) = ys[i];
+    }
+    EXPECT_EQ(HodoCursorCopy(1508, 806), 1);
+    EXPECT_EQ(HodoCursorCopy(1520, 818), 2);
+    EXPECT_EQ(HodoCursorCopy(1505, 2015), 0);
+}
+
+// The storm-motion box of a panel on the recording screen.
+class StormBoxTest : public HodographTest {
+protected:
+    std::vector<std::string> DrawBox() {
+        SmallWinds({{0, 180, 10}, {1000, 220, 25}, {3000, 250, 40}, {6500, 270, 35}});
+        HandGeometry();
+        HodoView.HodoPanel = -1;
+        HodoView.HodoDisplay = -1;
+        Cfg.PlotStormMotion = -1;
+        Analysis.SRH3km = 150;
+        screen.clearCalls();
+        StormMotionBox(0);
+        return test::Texts(screen);
+    }
+};
+
+TEST_F(StormBoxTest, TheStormMotionShowsInTheDisplayUnit) {
+    struct Case {
+        const char* units;
+        const char* vector;
+    };
+    for (const Case c : {Case{"M/S", " Storm-Motion: 250/12.9 m/s (using a 0-6 km layer)"},
+                         Case{"KNOTS", " Storm-Motion: 250/25 kts (using a 0-6 km layer)"}}) {
+        Cfg.WindUnits_s = c.units;
+        Pgm.StormMethod = 2;
+        Snd.StormMotion = "250/25";
+        const std::vector<std::string> texts = DrawBox();
+        EXPECT_TRUE(Contains(texts, c.vector)) << c.units;
+    }
+}
+
+TEST_F(StormBoxTest, MissingValuesShowTwoDashes) {
+    Pgm.EffectiveSRHflag = -1;
+    Analysis.EffSRH = -999;
+    Snd.StormMotion = "250/25";
+    const std::vector<std::string> texts = DrawBox();
+    Analysis.SRH3km = 99999;
+    Analysis.SRH1km = 99999;
+    const std::vector<std::string> missing = DrawBox();
+    EXPECT_TRUE(Contains(texts, "Effective s-rH: -- (0-0km)"));
+    EXPECT_TRUE(Contains(missing, "s-rH/1km:  --"));
+    // The helicity row of the first drawing had its value.
+    EXPECT_TRUE(Contains(texts, "s-rH/3km: 150"));
+}
+
+TEST_F(StormBoxTest, SouthernBunkersVectorsSwapTheirNames) {
+    Analysis.HemiSign = -1;
+    Pgm.StormMethod = 1;
+    Hodo.PlotLeftMover = -1;
+    Snd.StormMotion = "250/25";
+    Analysis.BunkersLM_s = "300/20";
+    const std::vector<std::string> texts = DrawBox();
+    EXPECT_TRUE(Contains(texts, " Storm-Motion: LM: 250/25 kts "));
+    EXPECT_TRUE(Contains(texts, "RM: 300/20 kts "));
+    std::vector<test::PrintCall> legend;
+    for (const test::PrintCall& p : test::PrintCalls(screen))
+        if (p.text.rfind("Storm Vector", 0) == 0) legend.push_back(p);
+    ASSERT_EQ(legend.size(), 2u);
+    EXPECT_EQ(legend[0].text, "Storm Vector (LM)");
+    // The recording keeps six digits of a colour.
+    auto six = [](long c) { return static_cast<long>(std::stod(std::to_string(c).substr(0, 6) + std::string(std::to_string(c).size() > 6 ? std::to_string(c).size() - 6 : 0, '0'))); };
+    EXPECT_EQ(legend[0].colour, six(ResolveColor(4)));
+    EXPECT_EQ(legend[1].text, "Storm Vector (RM)");
+    EXPECT_EQ(legend[1].colour, six(ResolveColor(13)));
+}
+
+TEST_F(HodographTest, HelicityContoursRunAtTheirIntervalAndLeaveTheStormMotion) {
+    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    HodographView();
+    const std::string mode = Snd.StormMode, motion = Snd.StormMotion;
+    const float srh3 = Analysis.SRH3km;
+    Hodo.HelicityDepth = 3;
+    Hodo.HelicityInterval = 200;
+    HelicityContours();
+    const std::vector<HelicitySegment> segments = HelicityContour.Segments;
+    EXPECT_EQ(Snd.StormMode, mode);
+    EXPECT_EQ(Snd.StormMotion, motion);
+    EXPECT_EQ(Analysis.SRH3km, srh3);
+    ASSERT_GE(segments.size(), 2u);
+    const HodoGeometryState& g = HodoGeo;
+    auto onFrame = [&g](double x, double y) {
+        return std::fabs(x - g.HodoBoxLeft) < 1e-6 || std::fabs(x - g.HodoBoxRight) < 1e-6 ||
+               std::fabs(y - g.HodoBoxTop) < 1e-6 || std::fabs(y - g.HodoBoxBottom) < 1e-6;
+    };
+    for (const HelicitySegment& s : segments) {
+        EXPECT_NE(s.level, 0);
+        EXPECT_EQ((s.level + 900) % 200, 0) << s.level;
+        EXPECT_TRUE(onFrame(s.x1, s.y1) && onFrame(s.x2, s.y2)) << s.level;
+    }
+    Hodo.HelicityDepth = 0;
+    HelicityContours();
+    EXPECT_TRUE(HelicityContour.Segments.empty());
+}
+
+TEST_F(HodographTest, AFailingContourPointStillRestoresTheStormMotion) {
+    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    HodographView();
+    const std::string mode = Snd.StormMode, motion = Snd.StormMotion;
+    ASSERT_FALSE(motion.empty());
+    Hodo.HelicityDepth = 1;
+    // Speeds lost from the sounding make the helicity of the first point fail.
+    const vb::Array<float> speeds = Snd.SPD;
+    Snd.SPD = vb::Array<float>{};
+    EXPECT_THROW(HelicityContours(), vb::RuntimeError);
+    Snd.SPD = speeds;
+    EXPECT_EQ(Snd.StormMode, mode);
+    EXPECT_EQ(Snd.StormMotion, motion);
+}
+
+TEST_F(HodographTest, TheDataTablePagesByThirtyFiveLevels) {
+    SmallWinds({{0, 180, 10}, {1000, 220, 25}, {3000, 250, 40}, {6000, 270, 0}});
+    VeltCalc(0);
+    Layout.HodoShown = -1;
+    HodoView.HodoDisplay = -1;
+    struct Case {
+        int16_t shown, pages;
+    };
+    for (const Case c : {Case{36, 2}, Case{35, 1}, Case{70, 2}, Case{71, 3}}) {
+        HodoWork.WindFirstShown = 1;
+        HodoWork.WindLastShown = c.shown;
+        int16_t code = 0;
+        HodoDataTable(code);
+        EXPECT_EQ(HodoWork.TablePages, c.pages) << c.shown;
+        EXPECT_EQ(HodoWork.TableLast, std::min<int16_t>(c.shown, 35)) << c.shown;
+    }
+    // Three pages scroll and page; one page does not.
+    for (const int16_t c : {101, 101, 103, 102, 104}) {
+        int16_t code = c;
+        HodoDataTable(code);
+    }
+    EXPECT_EQ(HodoWork.TableFirst, 1);
+    EXPECT_EQ(HodoWork.TableLast, 35);
+    int16_t pageDown = 103;
+    HodoDataTable(pageDown);
+    HodoDataTable(pageDown);
+    HodoDataTable(pageDown);
+    EXPECT_EQ(HodoWork.TableFirst, 71 - 34);
+    EXPECT_EQ(HodoWork.TableLast, 71);
+    HodoWork.WindLastShown = 35;
+    int16_t full = 0;
+    HodoDataTable(full);
+    int16_t down = 101;
+    HodoDataTable(down);
+    EXPECT_EQ(HodoWork.TableFirst, 1);
+    // A calm level.
+    EXPECT_EQ(HodoTableRow(4).substr(20, 9), "     0 / ");
+}
+
+TEST_F(HodographTest, ACustomRangeLabelsItsBoxAndPlotsOnlyItsLevels) {
+    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    Cfg.HodoDepthMode_s = "Limit";
+    Cfg.HodoDepthBase = 0;
+    Cfg.HodoDepthTop = 3;
+    HodographView();
+    EXPECT_EQ(HodoGeo.HodoLayerTop, 3000);
+    EXPECT_TRUE(Contains(test::Texts(screen), "0 - 3 km"));
+    long last = 0;
+    for (long i = 1; i <= Snd.WindLvl; ++i)
+        if (Snd.HGT(i) <= 3000) last = i;
+    ASSERT_GT(last, 1);
+    ASSERT_LT(last, Snd.WindLvl);
+    const HodoXY p = HodoWindXY(Snd.DIR(last), Snd.SPD(last));
+    // The trace ends at the highest level within 3000 m.
+    EXPECT_EQ(HodoGeo.HodoCenterX, p.x);
+    EXPECT_EQ(HodoGeo.HodoCenterY, p.y);
+}
+
+}  // namespace
+}  // namespace velt
