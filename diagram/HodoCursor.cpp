@@ -25,7 +25,8 @@ namespace {
 
 bool On(int16_t flag) { return flag != 0; }
 bool White() { return Pgm.ScreenColor == 15; }
-constexpr int kDefaultDrawWidth = 1;
+// The diagram's line-width setting: lines are drawn one wider than it.
+int DefaultDrawWidth() { return Pgm.ThickLines; }
 
 // The last index of an array, -1 while it holds nothing.
 template <class A>
@@ -40,7 +41,7 @@ bool TakesPart(double dir, double hgt) {
 // Line width of the marks: HodoLineWidth on the screen, three times that on the printer.
 void MarkWidth() { PenWidth(Hodo.HodoLineWidth, 3 * Hodo.HodoLineWidth); }
 void ResetWidth() {
-    if (Hodo.HodoLineWidth > 1) PenWidth(kDefaultDrawWidth + 1, 1);
+    if (Hodo.HodoLineWidth > 1) PenWidth(DefaultDrawWidth() + 1, 1);
 }
 
 // The trace over levels first..last of one set of winds.

@@ -50,7 +50,8 @@ namespace {
 
 bool On(int16_t flag) { return flag != 0; }
 bool White() { return Pgm.ScreenColor == 15; }
-constexpr int kDefaultDrawWidth = 1;
+// The diagram's line-width setting: lines are drawn one wider than it.
+int DefaultDrawWidth() { return Pgm.ThickLines; }
 
 void Checkpoint(int n) {
     LogCheck("DADODADU/HodoPlot: " + std::to_string(n) + "   L = " + vb::Str(Cfg.MBLimit));
@@ -69,7 +70,7 @@ long RoundToHundred(double h) { return vb::CLng(h / 100) * 100; }
 // The storm-motion vectors and the trace of the replayed or freshly laid out hodograph.
 void TraceWidth() { PenWidth(Hodo.HodoLineWidth, 3 * Hodo.HodoLineWidth); }
 void ResetWidth() {
-    if (Hodo.HodoLineWidth > 1) PenWidth(kDefaultDrawWidth + 1, 1);
+    if (Hodo.HodoLineWidth > 1) PenWidth(DefaultDrawWidth() + 1, 1);
 }
 
 void DrawTrace(long colour) {

@@ -31,10 +31,11 @@ namespace {
 
 bool On(int16_t flag) { return flag != 0; }
 bool White() { return Pgm.ScreenColor == 15; }
-constexpr int kDefaultDrawWidth = 1;
+// The diagram's line-width setting: lines are drawn one wider than it.
+int DefaultDrawWidth() { return Pgm.ThickLines; }
 
 void TraceWidth() { PenWidth(Hodo.HodoLineWidth, 3 * Hodo.HodoLineWidth); }
-void ResetWidth() { PenWidth(kDefaultDrawWidth + 1, 1); }
+void ResetWidth() { PenWidth(DefaultDrawWidth() + 1, 1); }
 
 // An arrowhead at the tip of a vector pointing toward direction + 180: two barbs of 50 units
 // toward direction + left and direction - right, joined.
@@ -313,7 +314,7 @@ void HodoPoints(long colour, int16_t first, int16_t last, float& fraction, int16
             }
         }
         if (On(v.HodoDisplay) && !On(v.HodoFrontMode) && (On(Hodo.PlotGroundRelVectors) || On(Hodo.PlotStormRelVectors))) {
-            if (Hodo.HodoLineWidth >= 2) PenWidth(kDefaultDrawWidth + 1, 1);
+            if (Hodo.HodoLineWidth >= 2) PenWidth(DefaultDrawWidth() + 1, 1);
             if (On(Hodo.PlotGroundRelVectors)) Lines(g.HodoOriginX, g.HodoOriginY, p.x, p.y, 8, 0);
             if (On(Hodo.PlotStormRelVectors) && Analysis.StormMotionNA != -1) {
                 if (w.HodoCursorDir < g.HodoBoxLeft || w.HodoCursorSpeed < g.HodoBoxTop) {

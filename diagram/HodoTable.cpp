@@ -28,7 +28,8 @@ namespace {
 
 bool On(int16_t flag) { return flag != 0; }
 bool White() { return Pgm.ScreenColor == 15; }
-constexpr int kDefaultDrawWidth = 1;
+// The diagram's line-width setting: lines are drawn one wider than it.
+int DefaultDrawWidth() { return Pgm.ThickLines; }
 constexpr int16_t kRowsPerPage = 35;
 
 std::string PadLeft(const std::string& s, std::size_t width) {
@@ -231,7 +232,7 @@ void HodoLines() {
     if (On(HodoView.HodoPanel) && !On(HodoView.FusionMode)) PenWidth(2, 2);
     DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
     Lines(g.HodoBoxLeft, g.HodoBoxTop, g.HodoBoxRight, g.HodoBoxBottom, Draw.ForeColorNum, 1);
-    PenWidth(kDefaultDrawWidth + 1, 1);
+    PenWidth(DefaultDrawWidth() + 1, 1);
 }
 
 void HodoPressureScale() {

@@ -29,7 +29,8 @@ namespace {
 bool On(int16_t flag) { return flag != 0; }
 bool White() { return Pgm.ScreenColor == 15; }
 bool Knots() { return Cfg.WindUnits_s == "KNOTS"; }
-constexpr int kDefaultDrawWidth = 1;
+// The diagram's line-width setting: lines are drawn one wider than it.
+int DefaultDrawWidth() { return Pgm.ThickLines; }
 
 std::string PadLeft(const std::string& s, std::size_t width) {
     return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
@@ -86,7 +87,7 @@ void SampleArrow(double x1, double x2, double y, long colour) {
     Lines(x2, y, x2 - 60, y - 25, colour, 0);
     Lines(x2 - 60, y - 25, x2 - 60, y + 17, colour, 0);
     Lines(x2 - 60, y + 17, x2, y, colour, 0);
-    PenWidth(kDefaultDrawWidth + 1, 1);
+    PenWidth(DefaultDrawWidth() + 1, 1);
 }
 
 void StormMotionBox(int16_t mode) {
