@@ -19,6 +19,7 @@
 #include "diagram/AnalysisBox.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
+#include "mainwindow/HodographView.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
@@ -86,6 +87,7 @@ void InstallAnalysisHooks() {
 
 // The main window removes the work files when the program ends; the start-up owns their list.
 void InstallMainWindowHooks() {
+    InstallHodographView();
     MainView.SecurityChecker = SecurityChecker;
     // Screen Reset measures the screen again, as the start window did.
     MainView.ResolutionFind = [] {

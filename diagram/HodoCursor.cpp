@@ -8,6 +8,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
@@ -109,7 +110,7 @@ void HodoWorkTrace(long colour) {
         if (Printing() && colour == 7) PenWidth(1, 1);
         else MarkWidth();
     }
-    const bool menuView = On(Layout.HodoShown) || On(HodoView.HodoFrontMode);
+    const bool menuView = On(Display.HodoView) || On(HodoView.HodoFrontMode);
     bool have = false;
     HodoXY previous;
     double maxX = 0, minX = 0, maxY = 0, minY = 0;

@@ -272,9 +272,13 @@ void HodoPlot(const std::string& mode) {
     HodoViewState& v = HodoView;
     if (On(Modes.DragEdit)) return;
     v.HodoMini = mode == "mini" ? -1 : 0;
-    // The diagram builder's first inset pass computes the front layers only.
-    const int16_t keptAnalysisOnly = v.HodoAnalysisOnly;
-    if (On(v.HodoMini) && On(Display.HodoInsetFlag)) v.HodoAnalysisOnly = -1;
+    // The diagram builder's inset is never the window's panel; its first pass computes the
+    // front layers only.
+    const int16_t keptAnalysisOnly = v.HodoAnalysisOnly, keptPanel = v.HodoPanel, keptDisplay = v.HodoDisplay;
+    if (On(v.HodoMini)) {
+        v.HodoPanel = v.HodoDisplay = 0;
+        if (On(Display.HodoInsetFlag)) v.HodoAnalysisOnly = -1;
+    }
     const double scaleX = Draw.PixPerUnitX / Screen.ws, scaleY = Draw.PixPerUnitY;
     if (scaleX > 0) g.HodoRadius3D = vb::CInt(scaleY * 1800 / scaleX);
     const float keptMBLimit = Cfg.MBLimit;
@@ -286,6 +290,7 @@ void HodoPlot(const std::string& mode) {
         if (On(v.HodoWide) && On(v.HodoAnalysisOnly) && !On(Layout.LayerAnalyzerOn)) ExtraVectors();
         Checkpoint(999);
         v.HodoAnalysisOnly = keptAnalysisOnly;
+        if (On(v.HodoMini)) v.HodoPanel = keptPanel, v.HodoDisplay = keptDisplay;
     };
     const bool hodograph = v.HodoView_s == "Hodograph";
     enum class Road { Full, Compare, End };
@@ -423,7 +428,11 @@ void HodoPlot(const std::string& mode) {
             }
             Checkpoint(500);
             CriticalAngleWinds();
-            if (On(v.HodoSequenceMode)) return;
+            if (On(v.HodoSequenceMode)) {
+                // The sequence loop draws its traces itself; the diagram's top stays as it is.
+                v.HodoAnalysisOnly = keptAnalysisOnly;
+                return;
+            }
         }
         if (fresh && !On(v.HodoAnalysisOnly)) {
             if (!hodograph) {

@@ -257,7 +257,7 @@ void HodoPoints(long colour, int16_t first, int16_t last, float& fraction, int16
         us = w.StormSpeed * std::sin(w.StormDir / kHodoDegPerRad);
         vs = w.StormSpeed * std::cos(w.StormDir / kHodoDegPerRad);
     }
-    const bool menuView = On(Layout.HodoShown) || On(v.HodoFrontMode);
+    const bool menuView = On(Display.HodoView) || On(v.HodoFrontMode);
     const bool seq = On(v.HodoSequenceMode);
     bool have = false, kmDone = false;
     HodoXY previous;

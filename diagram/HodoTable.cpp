@@ -6,6 +6,7 @@
 
 #include "analysis/HodoGeometry.h"
 #include "analysis/ProfileLookups.h"
+#include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
@@ -38,7 +39,7 @@ std::string PadLeft(const std::string& s, std::size_t width) {
 
 bool TableShown() {
     if (On(HodoView.HodoExpandedNow) || On(HodoView.FusionMode)) return false;
-    return On(Layout.HodoShown) || On(HodoView.HodoFrontMode) || On(HodoView.MiniSoundingMode);
+    return On(Display.HodoView) || On(HodoView.HodoFrontMode) || On(HodoView.MiniSoundingMode);
 }
 
 void WriteHodoText(long first, long last, long step) {

@@ -110,7 +110,7 @@ protected:
 
     // The main window's Hodograph view of the loaded sounding on the recording screen.
     void HodographView() {
-        Layout.HodoShown = -1;
+        Display.HodoView = -1;
         HodoView.HodoDisplay = -1;
         HodoWork.WindFirstShown = 1;
         HodoWork.WindLastShown = Snd.WindLvl;

@@ -332,7 +332,7 @@ TEST_F(HodographTest, AFailingContourPointStillRestoresTheStormMotion) {
 TEST_F(HodographTest, TheDataTablePagesByThirtyFiveLevels) {
     SmallWinds({{0, 180, 10}, {1000, 220, 25}, {3000, 250, 40}, {6000, 270, 0}});
     VeltCalc(0);
-    Layout.HodoShown = -1;
+    Display.HodoView = -1;
     HodoView.HodoDisplay = -1;
     struct Case {
         int16_t shown, pages;

@@ -17,6 +17,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -205,7 +206,11 @@ void SoundingWindow::Form_MouseUp(int Button, int /*Shift*/, double /*X*/, doubl
         return;
     }
     if (Checked("mnuHodogram")) return;
-    if (Checked("mnuHodograph")) return;
+    if (Checked("mnuHodograph")) {
+        HodographClick(r.MouseX, r.MouseY);
+        view_->update();
+        return;
+    }
     // The common end of every release.
     w.DragState_s = "Asounding";
     if (!Hot.Words.ZoomMode) platform::SetMousePointer(view_, platform::pointer::Default);
