@@ -16,6 +16,7 @@
 #include "decoders/CodedInstall.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
+#include "decoders/ServiceDecoders.h"
 #include "diagram/AnalysisBox.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
@@ -74,6 +75,7 @@ void InstallLoadHooks() {
     LoadHooks.MenusOff = MenusOff;
     LoadHooks.MenusOn = MenusOn;
     InstallCsvReader();
+    InstallServiceDecoders();
 }
 
 // The long analysis searches show their progress on the diagram; the interactive mixing has

@@ -871,42 +871,7 @@ void CsvReading::dataPass(FieldStream& in) {
 
 void CsvReading::duplicates() {
     Check("800");
-    long pressureDupes = 0, heightDupes = 0;
-    for (long i = 2; i <= Snd.PresLvl; ++i)
-        if (Snd.PRS(i) == Snd.PRS(i - 1)) ++pressureDupes;
-    for (long i = 2; i <= Snd.WindLvl; ++i)
-        if (Snd.HGT(i) == Snd.HGT(i - 1)) ++heightDupes;
-    if (pressureDupes + heightDupes == 0) return;
-
-    auto zones = [](const std::vector<std::string>& items) {
-        std::string s;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            s += items[i];
-            if (i + 1 < items.size()) s += vb::Space(14 - (vb::Len(s) % 14));
-        }
-        return s + "\r\n";
-    };
-    auto num = [](double x) { return vb::Str(static_cast<float>(x)); };
-    std::string report = "FILE: " + Snd.VELTNAME + "\r\n \r\nPressure/Temp data ...\r\n \r\n";
-    report += zones({"Level#", "Pressure", "Temperature", "Dewpoint"});
-    report += zones({"------", "------", "------", "------"}) + " \r\n";
-    CsvRead.test1 = CsvRead.DupeHeightCount = 0;
-    for (long i = 2; i <= Snd.PresLvl; ++i) {
-        if (Snd.PRS(i) != Snd.PRS(i - 1)) continue;
-        ++CsvRead.test1;
-        for (long j : {i - 1, i}) report += zones({vb::Str(j), num(Snd.PRS(j)), num(Snd.TMP(j)), num(Snd.DPT(j))});
-        report += " \r\n";
-    }
-    report += "Height/Wind data ...\r\n \r\n";
-    report += zones({"Level#", "Height", "Wind", "Speed"});
-    report += zones({"------", "------", "------", "------"}) + " \r\n";
-    for (long i = 2; i <= Snd.WindLvl; ++i) {
-        if (Snd.HGT(i) != Snd.HGT(i - 1)) continue;
-        ++CsvRead.DupeHeightCount;
-        for (long j : {i - 1, i}) report += zones({vb::Str(j), num(Snd.HGT(j)), num(Snd.DIR(j)), num(Snd.SPD(j))});
-        report += " \r\n";
-    }
-    vb::WriteFileAtomic(Paths.DriveUser + "CSVerrors.txt", report);
+    if (!WriteDuplicateReport()) return;
     Check("890  test1=" + vb::Str(CsvRead.test1) + "  test2=" + vb::Str(CsvRead.DupeHeightCount));
 
     if (Helpers.DupeAnswer == 0) DupeDataPreProcessor(CsvRead.test1, CsvRead.DupeHeightCount);
@@ -1163,6 +1128,46 @@ void CsvReading::run() {
 }
 
 }  // namespace
+
+bool WriteDuplicateReport() {
+    long pressureDupes = 0, heightDupes = 0;
+    for (long i = 2; i <= Snd.PresLvl; ++i)
+        if (Snd.PRS(i) == Snd.PRS(i - 1)) ++pressureDupes;
+    for (long i = 2; i <= Snd.WindLvl; ++i)
+        if (Snd.HGT(i) == Snd.HGT(i - 1)) ++heightDupes;
+    if (pressureDupes + heightDupes == 0) return false;
+
+    auto zones = [](const std::vector<std::string>& items) {
+        std::string s;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            s += items[i];
+            if (i + 1 < items.size()) s += vb::Space(14 - (vb::Len(s) % 14));
+        }
+        return s + "\r\n";
+    };
+    auto num = [](double x) { return vb::Str(static_cast<float>(x)); };
+    std::string report = "FILE: " + Snd.VELTNAME + "\r\n \r\nPressure/Temp data ...\r\n \r\n";
+    report += zones({"Level#", "Pressure", "Temperature", "Dewpoint"});
+    report += zones({"------", "------", "------", "------"}) + " \r\n";
+    CsvRead.test1 = CsvRead.DupeHeightCount = 0;
+    for (long i = 2; i <= Snd.PresLvl; ++i) {
+        if (Snd.PRS(i) != Snd.PRS(i - 1)) continue;
+        ++CsvRead.test1;
+        for (long j : {i - 1, i}) report += zones({vb::Str(j), num(Snd.PRS(j)), num(Snd.TMP(j)), num(Snd.DPT(j))});
+        report += " \r\n";
+    }
+    report += "Height/Wind data ...\r\n \r\n";
+    report += zones({"Level#", "Height", "Wind", "Speed"});
+    report += zones({"------", "------", "------", "------"}) + " \r\n";
+    for (long i = 2; i <= Snd.WindLvl; ++i) {
+        if (Snd.HGT(i) != Snd.HGT(i - 1)) continue;
+        ++CsvRead.DupeHeightCount;
+        for (long j : {i - 1, i}) report += zones({vb::Str(j), num(Snd.HGT(j)), num(Snd.DIR(j)), num(Snd.SPD(j))});
+        report += " \r\n";
+    }
+    vb::WriteFileAtomic(Paths.DriveUser + "CSVerrors.txt", report);
+    return true;
+}
 
 void LoadCSV() {
     WHATSUB("LoadCSV");

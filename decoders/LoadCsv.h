@@ -40,6 +40,12 @@ void ReadCsvSounding();
 // Registers ReadCsvSounding as the reader of the data type "CSV".
 void InstallCsvReader();
 
+// The duplicate-level report CSVerrors.txt in the user folder: every pressure level whose
+// pressure equals the one before it and every wind level whose height equals the one before
+// it, each pair listed under its section. Written anew only when there is a duplicate (the
+// counts then in CsvRead.test1 and CsvRead.DupeHeightCount); false when there is none.
+bool WriteDuplicateReport();
+
 // With as many wind levels as pressure levels (both above 0): the winds are the winds of the
 // temperature levels (PresLvlX, PWindPRS/DIR/SPD and HT copied level by level).
 void CommonLevelsWinds();

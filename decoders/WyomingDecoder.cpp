@@ -1,0 +1,262 @@
+// The University of Wyoming sounding listing: a title line, four header lines, fixed-column data
+// lines, then the station block. The saved page of the service differs only at its start.
+
+#include <string>
+#include <vector>
+
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderState.h"
+#include "decoders/LoadCsv.h"
+#include "decoders/ServiceDecoders.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/MountainParameters.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+constexpr double kMissingField = -99;
+
+struct TempLevel {
+    float p, t, td;
+};
+struct WindLevel {
+    double h;
+    int16_t dir;
+    float spd;
+};
+
+// A field of seven (or eight) characters that holds nothing but blanks; a field cut short by
+// the end of the line counts as blank where it is missing.
+bool Blank(const std::string& field) { return vb::Trim(field).empty(); }
+
+// The text after the first ":" of a station-block line.
+std::string ValueOf(const std::string& line) {
+    const long colon = vb::InStr(line, ":");
+    return colon > 0 ? vb::Mid(line, colon + 1) : std::string();
+}
+
+// The lines the decoder reads and the line counter it starts with: the whole file for one
+// sounding; for a sounding of a listed file, the lines after its title (the first line whose
+// left-trimmed text equals the chosen listing line, as the listing found it).
+struct Source {
+    std::vector<std::string> lines;
+    std::size_t first = 0;
+    bool single = true;
+};
+
+Source ChosenLines() {
+    Source s;
+    s.lines = SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName)));
+    s.single = Index.NumVelts <= 1;
+    if (s.single) return s;
+    const long n = Index.SoundingNum < 1 ? 1 : Index.SoundingNum;
+    const std::string title = vb::LTrim(Index.SoundingList(n));
+    s.first = s.lines.size();
+    for (std::size_t i = 0; i < s.lines.size(); ++i)
+        if (vb::LTrim(s.lines[i]) == title) {
+            s.first = i + 1;
+            break;
+        }
+    Snd.VELTINFO = title;
+    return s;
+}
+
+// Cuts the level arrays to the counts (at least the element 0).
+void SizeTemperatures(const std::vector<TempLevel>& levels, long count) {
+    Snd.PRS.redim(count);
+    Snd.TMP.redim(count);
+    Snd.DPT.redim(count);
+    for (long i = 1; i <= count; ++i) {
+        const TempLevel& l = levels[static_cast<std::size_t>(i - 1)];
+        Snd.PRS(i) = l.p;
+        Snd.TMP(i) = l.t;
+        Snd.DPT(i) = l.td;
+    }
+}
+
+void SizeWinds(const std::vector<WindLevel>& levels, long count) {
+    Snd.HGT.redim(count);
+    Snd.DIR.redim(count);
+    Snd.SPD.redim(count);
+    for (long i = 1; i <= count; ++i) {
+        const WindLevel& l = levels[static_cast<std::size_t>(i - 1)];
+        Snd.HGT(i) = l.h;
+        Snd.DIR(i) = l.dir;
+        Snd.SPD(i) = l.spd;
+    }
+}
+
+// The date-time group from the title's last "Z ": hour before it, day and month name after
+// it, the year in the last four characters. A title too short, without "Z ", or whose month
+// is no English month name leaves SoundingDTG2 as it was.
+void DateFromTitle() {
+    const std::string& info = Snd.VELTINFO;
+    const long k = vb::InStrRev(info, "Z ");
+    if (vb::Len(info) <= 16 || k < 3) return;
+    int16_t month = 0;
+    MonthTable_s(month, vb::Mid(info, k + 5, 3));
+    if (month == 0) return;
+    Snd.SoundingDTG2 = "DTG: " + vb::Right(info, 4) + "-" + vb::Format(month, "00") + "-" + vb::Mid(info, k + 2, 2) +
+                       " " + vb::Mid(info, k - 2, 2) + ":00:00";
+    if (Words.LoadType_s == "VELTmultiCROS") Snd.VELTINFO += " " + Snd.SoundingDTG2;
+}
+
+}  // namespace
+
+void LoadUWYO() {
+    WHATSUB("LoadUWYO");
+    Snd.PresLvl = 0;
+    Snd.WindLvl = 0;
+    Snd.PresLvlX = 0;
+    Snd.WindLvlBase = 0;
+    Snd.WindLvlSave = 0;
+    Helpers.DupeAction = 0;
+    Snd.HT.redim(0);
+
+    Source src = ChosenLines();
+    const std::vector<std::string>& lines = src.lines;
+    std::size_t at = src.first;
+    auto next = [&](std::string& line) {
+        if (at >= lines.size()) return false;
+        line = lines[at++];
+        return true;
+    };
+
+    long counter = src.single ? 0 : 1;
+    std::string text = src.single ? std::string() : Snd.VELTINFO;
+    // The levels grow as far as the file goes.
+    std::vector<TempLevel> temps;
+    std::vector<WindLevel> winds;
+    long presLvl = 0;
+    long d = 0;
+    bool stationFollows = false;
+
+    std::string line;
+    while (next(line)) {
+        text += line + "\r";
+        if (src.single && line.empty() && counter > 1) break;
+        if (src.single && counter == 0 && vb::Trim(line) == "<HTML>") {
+            // A saved page: three lines, the title wrapped in its tags, and one line more.
+            std::string skipped;
+            for (int k = 0; k < 3; ++k) next(skipped);
+            std::string title;
+            next(title);
+            title = vb::Trim(title);
+            line = vb::Len(title) > 9 ? vb::Mid(title, 5, vb::Len(title) - 9) : std::string();
+            next(skipped);
+        }
+        if (Contains(line, "Station")) {
+            stationFollows = true;
+            break;
+        }
+        ++counter;
+        if (counter == 1) {
+            Snd.VELTINFO = line;
+            if (line.empty()) counter = 0;
+            continue;
+        }
+        if (counter < 6) continue;
+        if (d == 0) d = vb::InStr(line, ".");
+        if (d == 0) continue;  // no column origin yet: the line adds nothing
+
+        const double p = vb::Val(vb::Mid(line, 1, d + 1));
+        const double h = vb::Val(vb::Mid(line, d + 2, 7));
+        const std::string tField = vb::Mid(line, d + 9, 7);
+        const std::string tdField = vb::Mid(line, d + 16, 7);
+        const std::string dirField = vb::Mid(line, d + 37, 7);
+        const double t = vb::Val(tField);
+        const double td = vb::Val(tdField);
+        const double dir = vb::Val(dirField);
+        if (!Blank(tField) && t != kMissingField && p >= 1) {
+            const float dew = Blank(tdField) || td == kMissingField ? kMissingDewPoint : static_cast<float>(td);
+            const TempLevel level{static_cast<float>(p), static_cast<float>(t), dew};
+            if (presLvl < static_cast<long>(temps.size())) temps[static_cast<std::size_t>(presLvl)] = level;
+            else temps.push_back(level);
+            ++presLvl;
+        }
+        const bool wind = !Blank(dirField) && h > 0 && dir != kMissingField;
+        if (wind) {
+            int16_t whole = static_cast<int16_t>(vb::RoundEven(dir));
+            if (whole == 0) whole = 360;
+            winds.push_back({h, whole, static_cast<float>(vb::Val(vb::Mid(line, d + 44, 8)))});
+        } else if (!winds.empty() && presLvl > 0) {
+            // A line without a wind above the first wind level takes the newest temperature back.
+            --presLvl;
+        }
+    }
+
+    if (stationFollows) {
+        while (next(line)) {
+            text += line + "\r";
+            if (line == " ") break;
+            if (Contains(line, "Station identifier")) Snd.StationID = vb::Trim(ValueOf(line));
+            if (Contains(line, "Station number")) {
+                Snd.WMO_s = vb::CStr(vb::Val(ValueOf(line)));
+                Mountain();
+            }
+            if (Contains(line, "latitude")) {
+                const double lat = vb::Val(ValueOf(line));
+                std::string lonLine;
+                if (next(lonLine)) text += lonLine + "\r";
+                const double lon = vb::Val(ValueOf(lonLine));
+                Snd.LatHem = lat < 0 ? "S" : "N";
+                Snd.LonHem = lon < 0 ? "W" : "E";
+                Snd.LatDM = lat < 0 ? -lat : lat;
+                Snd.LonDM = lon < 0 ? -lon : lon;
+                break;
+            }
+        }
+    }
+
+    vb::WriteFileAtomic(Paths.DriveUser + "retrieve.dat", text + "\r\n");
+
+    Snd.PresLvl = static_cast<int16_t>(presLvl);
+    Snd.WindLvl = static_cast<int16_t>(winds.size());
+    SizeWinds(winds, Snd.WindLvl);
+    if (Snd.PresLvl == 0) {
+        SizeTemperatures(temps, 0);
+        return;
+    }
+    SizeTemperatures(temps, Snd.PresLvl);
+    if (Snd.WindLvl == 0) {
+        Snd.ElevUnknown = 1;
+    } else {
+        Snd.ElevUnknown = 0;
+        Snd.ElevM = static_cast<float>(Snd.HGT(1));
+        for (long i = 1; i <= Snd.WindLvl; ++i) Snd.HGT(i) -= Snd.ElevM;
+    }
+
+    const bool duplicates = WriteDuplicateReport();
+    if (duplicates) {
+        if (Helpers.DupeAnswer == 0) DupeDataPreProcessor(CsvRead.test1, CsvRead.DupeHeightCount);
+        else Helpers.DupeAction = Helpers.DupeAnswer == 1 ? 0 : -1;
+    }
+    if (Helpers.DupeAction != -1) {
+        DupePressureChecker();
+        DupeHeightChecker();
+        if (duplicates) {
+            Snd.PRS.redimPreserve(Snd.PresLvl);
+            Snd.TMP.redimPreserve(Snd.PresLvl);
+            Snd.DPT.redimPreserve(Snd.PresLvl);
+            Snd.HGT.redimPreserve(Snd.WindLvl);
+            Snd.DIR.redimPreserve(Snd.WindLvl);
+            Snd.SPD.redimPreserve(Snd.WindLvl);
+        }
+        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
+        CommonLevelsWinds();
+    }
+    Helpers.DupeAction = -1;
+    DateFromTitle();
+}
+
+}  // namespace velt

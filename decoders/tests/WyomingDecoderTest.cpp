@@ -1,0 +1,291 @@
+// The University of Wyoming decoder: the real Norman listing through the open road, and small
+// listings written from the layout for the rules the real file does not reach.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "decoders/ServiceDecoders.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt::test {
+namespace {
+
+// A data line of the listing in its columns (pressure with its decimal point in column 6);
+// an empty text leaves its column blank.
+std::string Row(const std::string& p, const std::string& h, const std::string& t, const std::string& td,
+                const std::string& dir, const std::string& spd) {
+    auto right = [](const std::string& s, std::size_t w) { return std::string(w > s.size() ? w - s.size() : 0, ' ') + s; };
+    return right(p, 7) + right(h, 7) + right(t, 7) + right(td, 7) + right("", 7) + right("", 7) + right(dir, 7) +
+           right(spd, 7);
+}
+
+const std::vector<std::string> kHeader = {
+    "-----------------------------------------------------------------------------",
+    "   PRES   HGHT   TEMP   DWPT   RELH   MIXR   DRCT   SKNT   THTA   THTE   THTV",
+    "    hPa     m      C      C      %    g/kg    deg   knot     K      K      K ",
+    "-----------------------------------------------------------------------------",
+};
+
+std::vector<std::string> Listing(const std::string& title, const std::vector<std::string>& rows,
+                                 const std::vector<std::string>& station = {}) {
+    std::vector<std::string> lines{title};
+    lines.insert(lines.end(), kHeader.begin(), kHeader.end());
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    lines.insert(lines.end(), station.begin(), station.end());
+    return lines;
+}
+
+const std::vector<std::string> kStation = {
+    "Station information and sounding indices",
+    "                         Station identifier: YSSY",
+    "                             Station number: 03808",
+    "                           Observation time: 180305/1200",
+    "                           Station latitude: -33.95",
+    "                          Station longitude: 151.18",
+    "                          Station elevation: 6.0",
+};
+
+class WyomingDecoderTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        InstallServiceDecoders();
+    }
+    // The file with `lines` as its one sounding, decoded.
+    void Decode(const std::vector<std::string>& lines, const std::string& name = "uwyo.txt") {
+        Paths.DriveFileName = dir.write(name, Join(lines));
+        Paths.DataFileName = Snd.VELTNAME = name;
+        Index.NumVelts = 1;
+        Index.SoundingNum = 1;
+        Snd.DataForm_s = "University of Wyoming";
+        LoadUWYO();
+    }
+    std::string Retrieved() const { return ReadAll(dir.path() + "/retrieve.dat"); }
+};
+
+TEST_F(WyomingDecoderTest, TheNormanListingOpensWithItsLevelsStationHeightAndTime) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    InstallRawFinders();
+    prompts.answerFiles({oun});
+    VeltLoad();
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    EXPECT_EQ(Snd.DataForm_s, "University of Wyoming");
+    EXPECT_EQ(Snd.VELTINFO, "72357 OUN Norman Observations at 12Z 22 May 2011");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-22 12:00:00");
+    ASSERT_EQ(Snd.PresLvl, 70);
+    ASSERT_EQ(Snd.WindLvl, 70);
+    struct Level {
+        long k;
+        float p, t, td;
+    };
+    for (const Level& l : {Level{1, 966.0f, 22.2f, 21.0f}, Level{70, 100.0f, -64.3f, -74.3f}}) {
+        EXPECT_FLOAT_EQ(Snd.PRS(l.k), l.p) << l.k;
+        EXPECT_FLOAT_EQ(Snd.TMP(l.k), l.t) << l.k;
+        EXPECT_FLOAT_EQ(Snd.DPT(l.k), l.td) << l.k;
+    }
+    auto level = [](float p) {
+        for (long k = 1; k <= Snd.PresLvl; ++k)
+            if (Snd.PRS(k) == p) return k;
+        return 0L;
+    };
+    for (const Level& l : {Level{0, 850.0f, 22.0f, 6.0f}, Level{0, 700.0f, 7.6f, -9.4f}, Level{0, 500.0f, -11.1f, -29.1f}}) {
+        const long k = level(l.p);
+        ASSERT_GT(k, 0) << l.p;
+        EXPECT_FLOAT_EQ(Snd.TMP(k), l.t) << l.p;
+        EXPECT_FLOAT_EQ(Snd.DPT(k), l.td) << l.p;
+        // Temperature and wind come from one line: the 850 mb wind is 210/37 at 1109 m.
+        if (l.p == 850.0f) {
+            EXPECT_DOUBLE_EQ(Snd.HGT(k), 1109);
+            EXPECT_EQ(Snd.DIR(k), 210);
+            EXPECT_FLOAT_EQ(Snd.SPD(k), 37);
+        }
+    }
+    EXPECT_FLOAT_EQ(Snd.ElevM, 345);
+    EXPECT_EQ(Snd.ElevUnknown, 0);
+    EXPECT_DOUBLE_EQ(Snd.HGT(1), 0);
+    EXPECT_EQ(Snd.DIR(1), 180);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 7);
+    EXPECT_DOUBLE_EQ(Snd.HGT(70), 16065);
+    EXPECT_EQ(Snd.DIR(70), 200);
+    EXPECT_FLOAT_EQ(Snd.SPD(70), 20);
+    // Common levels: the winds are copied to the temperature levels.
+    ASSERT_EQ(Snd.PresLvlX, 70);
+    EXPECT_FLOAT_EQ(Snd.PWindPRS(70), 100.0f);
+    EXPECT_FLOAT_EQ(Snd.PWindDIR(1), 180);
+    EXPECT_FALSE(vb::FileExists(dir.path() + "/CSVerrors.txt"));
+    // No station block: the station stays as the reset left it.
+    EXPECT_EQ(Snd.StationID, "");
+    EXPECT_EQ(Snd.WMO_s, "");
+    EXPECT_EQ(Snd.LatHem, "");
+    // retrieve.dat: the lines as read, each closed by a carriage return.
+    const std::string kept = Retrieved();
+    EXPECT_EQ(kept.substr(0, 49), "72357 OUN Norman Observations at 12Z 22 May 2011\r");
+    EXPECT_NE(kept.find("\r\r-----"), std::string::npos);
+    EXPECT_EQ(kept.substr(kept.size() - 8), "403.2\r\r\n");
+}
+
+TEST_F(WyomingDecoderTest, LevelsFollowTheMissingAndTakeBackRules) {
+    Decode(Listing("94767 YSSY Sydney Airport Observations at 12Z 05 Mar 2018",
+                   {
+                       Row("1000.0", "-90", "", "", "", ""),          // below ground: nothing
+                       Row("1012.0", "6", "22.0", "", "0", "5"),      // level 1, dew blank, calm-north 360
+                       Row("1000.0", "110", "21.0", "-99", "", ""),   // no wind: its temperature taken back
+                       Row("990.0", "190", "", "", "200", "10"),      // wind only
+                       Row("980.0", "280", "-99", "10.0", "210", "12"),  // temperature -99: wind only
+                       Row("970.0", "370", "18.0", "12.0", "-99", "1"),  // direction -99: taken back
+                       Row("960.0", "460", "17.0", "11.0", "220.5", "15"),  // halves to even
+                       Row("950.0", "550", "16.0", "10.0", "221.5", "16"),
+                   },
+                   kStation));
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1012.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.PRS(2), 960.0f);
+    EXPECT_FLOAT_EQ(Snd.PRS(3), 950.0f);
+    ASSERT_EQ(Snd.WindLvl, 5);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 6);
+    const double heights[] = {0, 184, 274, 454, 544};
+    const int16_t dirs[] = {360, 200, 210, 220, 222};
+    for (long k = 1; k <= 5; ++k) {
+        EXPECT_DOUBLE_EQ(Snd.HGT(k), heights[k - 1]) << k;
+        EXPECT_EQ(Snd.DIR(k), dirs[k - 1]) << k;
+    }
+    EXPECT_FLOAT_EQ(Snd.SPD(2), 10);
+    // Unequal counts: the level sets stay apart.
+    EXPECT_EQ(Snd.PresLvlX, 0);
+    EXPECT_EQ(Snd.StationID, "YSSY");
+    EXPECT_EQ(Snd.WMO_s, "3808");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 151.18);
+    EXPECT_EQ(Snd.LonHem, "E");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2018-03-05 12:00:00");
+    EXPECT_EQ(Helpers.DupeAction, -1);
+    // The station pass stops at the longitude: the elevation line is not read.
+    EXPECT_EQ(Retrieved().find("Station elevation"), std::string::npos);
+    EXPECT_NE(Retrieved().find("Station longitude: 151.18\r"), std::string::npos);
+}
+
+TEST_F(WyomingDecoderTest, TheSavedPageGivesTheLevelsOfItsText) {
+    const std::vector<std::string> rows = {Row("1000.0", "100", "20.0", "15.0", "180", "10"),
+                                           Row("900.0", "1000", "12.0", "8.0", "200", "20"),
+                                           Row("800.0", "2000", "5.0", "-2.0", "220", "30")};
+    const std::string title = "72357 OUN Norman Observations at 00Z 02 Jan 2019";
+    std::vector<std::string> page = {"<HTML>", "<TITLE>University of Wyoming</TITLE>", "<BODY BGCOLOR=\"white\">",
+                                     "<!-- a comment -->", "<H2>" + title + "</H2>", "<PRE>"};
+    page.insert(page.end(), kHeader.begin(), kHeader.end());
+    page.insert(page.end(), rows.begin(), rows.end());
+    page.push_back("</PRE><H3>Station information and sounding indices</H3><PRE>");
+    page.push_back("                             Station number: 72357");
+    page.push_back("                           Station latitude: 35.18");
+    page.push_back("                          Station longitude: -97.44");
+    Decode(page, "page.html");
+    EXPECT_EQ(Snd.VELTINFO, title);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-01-02 00:00:00");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_FLOAT_EQ(Snd.PRS(3), 800.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), -2.0f);
+    EXPECT_DOUBLE_EQ(Snd.HGT(3), 1900);
+    EXPECT_EQ(Snd.WMO_s, "72357");
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 97.44);
+}
+
+TEST_F(WyomingDecoderTest, EqualPressuresAreReportedAndRemovedWithoutAsking) {
+    Decode(Listing("72357 OUN Norman Observations at 12Z 22 May 2011",
+                   {Row("966.0", "345", "22.2", "21.0", "180", "7"), Row("950.0", "480", "21.0", "20.0", "185", "15"),
+                    Row("950.0", "490", "20.5", "19.0", "190", "18"), Row("900.0", "950", "18.0", "15.0", "200", "25")}));
+    const std::string report = ReadAll(dir.path() + "/CSVerrors.txt");
+    EXPECT_NE(report.find("FILE: uwyo.txt"), std::string::npos);
+    EXPECT_NE(report.find("Pressure/Temp data"), std::string::npos);
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.PRS.ubound(), 3);
+    // Of the two, the later level stays.
+    EXPECT_FLOAT_EQ(Snd.TMP(2), 20.5f);
+    EXPECT_EQ(Snd.WindLvl, 4);
+    EXPECT_EQ(Helpers.DupeAction, -1);
+
+    // A remembered "keep" keeps both, and the levels are not taken as common levels.
+    Snd = {};
+    Helpers.DupeAnswer = 2;
+    Decode(Listing("72357 OUN Norman Observations at 12Z 22 May 2011",
+                   {Row("966.0", "345", "22.2", "21.0", "180", "7"), Row("950.0", "480", "21.0", "20.0", "185", "15"),
+                    Row("950.0", "490", "20.5", "19.0", "190", "18")}));
+    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.LevelMode, 0);
+    EXPECT_EQ(Snd.PresLvlX, 0);
+    EXPECT_EQ(Helpers.DupeAction, -1);
+}
+
+TEST_F(WyomingDecoderTest, TitlesWithoutAUsableTimeLeaveTheDateTimeAlone) {
+    const struct {
+        const char* title;
+        const char* dtg;
+    } cases[] = {
+        {"72357 OUN Norman Observations at 06Z 30 Dec 1999", "DTG: 1999-12-30 06:00:00"},
+        {"72357 OUN Norman Observations at 06Z 30 Dez 1999", "kept"},  // no English month
+        {"72357 OUN Norman Observations", "kept"},                      // no "Z "
+        {"Z 30 Dec 1999", "kept"},                                      // 16 characters or less
+        {"Z  30 Dec 1999 and some more", "kept"},                       // no room for the hour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Snd.SoundingDTG2 = "kept";
+        Decode(Listing(c.title, {Row("966.0", "345", "22.2", "21.0", "180", "7")}));
+        EXPECT_EQ(Snd.SoundingDTG2, c.dtg);
+        EXPECT_EQ(Snd.PresLvl, 1);
+    }
+}
+
+TEST_F(WyomingDecoderTest, DamagedListingsReadNoFurtherThanTheirLines) {
+    // Short lines, a decimal point far to the right, stray text and no data at all.
+    Decode(Listing("72357 OUN Norman Observations at 12Z 22 May 2011",
+                   {"x", "                                              1.5", Row("966.0", "345", "abc", "", "1", ""), ""}));
+    EXPECT_EQ(Snd.PresLvl, 0);
+    Decode({"only a title"});
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.WindLvl, 0);
+    Decode({});
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Retrieved(), "\r\n");
+    // A text field reads as 0 and still counts as a temperature.
+    Decode(Listing("t", {Row("966.0", "345", "abc", "", "180", "7")}));
+    ASSERT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 0);
+}
+
+TEST_F(WyomingDecoderTest, ASoundingOfAListedFileIsReadAfterItsTitle) {
+    std::vector<std::string> lines = Listing("72357 OUN Norman Observations at 00Z 22 May 2011",
+                                             {Row("966.0", "345", "22.2", "21.0", "180", "7")}, {"Station information", "Station number: 72357", " "});
+    const std::vector<std::string> second = Listing("72357 OUN Norman Observations at 12Z 22 May 2011",
+                                                    {"", Row("960.0", "350", "20.0", "18.0", "190", "9"),
+                                                     Row("950.0", "450", "19.0", "17.0", "200", "10")},
+                                                    {"Station information", "Station number: 72357"});
+    lines.insert(lines.end(), second.begin(), second.end());
+    Paths.DriveFileName = dir.write("two.txt", Join(lines));
+    Index.NumVelts = 2;
+    Index.SoundingList.redim(2);
+    Index.SoundingList(1) = lines[0];
+    Index.SoundingList(2) = second[0];
+    Index.SoundingNum = 2;
+    LoadUWYO();
+    EXPECT_EQ(Snd.VELTINFO, second[0]);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-22 12:00:00");
+    // With several soundings an empty data line stores nothing and does not end the data.
+    ASSERT_EQ(Snd.PresLvl, 2);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 960.0f);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 350);
+    // The title and the first line read run together in retrieve.dat.
+    EXPECT_EQ(Retrieved().substr(0, second[0].size() + 5), second[0] + "-----");
+}
+
+}  // namespace
+}  // namespace velt::test
