@@ -48,6 +48,13 @@ HodoXY HodoWindXY(double dir, double spd) {
     return {HodoGeo.HodoOriginX + vb::RoundEven(o.x), HodoGeo.HodoOriginY - vb::RoundEven(o.y)};
 }
 
+HodoXY ReverseWind(double dir, double spd) {
+    const HodoGeometryState& g = HodoGeo;
+    if (spd == 0) return {g.HodoOriginX + kCalmOffset, g.HodoOriginY - kCalmOffset};
+    const HodoXY o = HodoOffsets(dir, spd);
+    return {g.HodoOriginX + o.x, g.HodoOriginY - o.y};
+}
+
 std::string CompassName(double direction) {
     static const char* const kNames[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                            "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
@@ -165,11 +172,11 @@ void CriticalAngleWinds() {
         a.CritAngle = -999;
         return;
     }
-    const HodoXY p10 = HodoOffsets(d10, s10), p500 = HodoOffsets(d500, s500);
-    const HodoXY ps = HodoOffsets(a.StormDirInt, a.StormSpdInt);
+    const HodoXY p10 = ReverseWind(d10, s10), p500 = ReverseWind(d500, s500);
+    const HodoXY ps = ReverseWind(a.StormDirInt, a.StormSpdInt);
     // Drawing coordinates: y grows downward.
-    const double a1 = std::atan2(-ps.y + p10.y, ps.x - p10.x) * kHodoDegPerRad;
-    const double a2 = std::atan2(-p500.y + p10.y, p500.x - p10.x) * kHodoDegPerRad;
+    const double a1 = std::atan2(ps.y - p10.y, ps.x - p10.x) * kHodoDegPerRad;
+    const double a2 = std::atan2(p500.y - p10.y, p500.x - p10.x) * kHodoDegPerRad;
     a.CritAngle = vb::CInt(a1 - a2);
 }
 

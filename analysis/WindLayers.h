@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/HodoGeometry.h"
+
 namespace velt {
 
 // One of the 16 compass points of a direction (sectors of 22.5 degrees centred on the points,
@@ -30,6 +32,12 @@ void ManualStormMotion();
 // The angle between the storm-relative inflow at 10 m and the 10 m to 500 m shear, on the
 // hodograph drawn last; CritAngle keeps its value when there is nothing to measure.
 void CriticalAngleWinds();
+
+// The absolute point of a wind (direction, knots) on the hodograph drawn last, unrounded: the
+// tip of its downwind vector from the origin. A calm wind has no point: it lies 9999 units
+// right of and above the origin, off any drawing.
+HodoXY ReverseWind(double dir, double spd);
+inline constexpr double kCalmOffset = 9999;
 
 // The front layer table of the thermal-wind analysis, as far as the hodograph reads it: per
 // row the interval class (column 0), the two pressures (columns 4 and 5), the temperature

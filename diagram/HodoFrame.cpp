@@ -10,13 +10,16 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/Procedure.h"
+#include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoCursor.h"
 #include "diagram/DrawText.h"
 #include "diagram/HodoFonts.h"
+#include "diagram/HodoFront.h"
 #include "diagram/HodoState.h"
+#include "diagram/HodoTable.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -210,9 +213,19 @@ void HodoRingLabels() {
 
 void HodoFrontRedraw() {
     WHATSUB("HodoFrontRedraw");
+    const HodoViewState& v = HodoView;
+    if (On(Display.ForecastSounding)) return;
+    if (On(v.HodoSequenceMode)) {
+        HodoRingLabels();
+        return;
+    }
+    if (FrontAnalysis.AnvilCircles) FrontAnalysis.AnvilCircles();
     const int16_t grid = Hodo.HodoGridType;
     if (grid == 2 || grid == 3) HodoFrame();
     if (grid == 1 || grid == 3) HodoRingLabels();
+    if (On(v.HodoWide)) return;
+    HodoLines();
+    if (On(v.FusionMode)) return;
     HodoWorkState& w = HodoWork;
     const long n = Snd.WindLvl;
     w.HodoPointX.redim(n);

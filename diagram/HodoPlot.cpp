@@ -11,6 +11,7 @@
 
 #include "analysis/HodoGeometry.h"
 #include "analysis/ProfileLookups.h"
+#include "analysis/ShearIndices.h"
 #include "analysis/StandardAtmosphere.h"
 #include "analysis/WindLayers.h"
 #include "core/DiagnosticLog.h"
@@ -28,20 +29,24 @@
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DrawText.h"
 #include "diagram/Frame.h"
 #include "diagram/HeightAxes.h"
 #include "diagram/HelicityContours.h"
 #include "diagram/HodoCursor.h"
 #include "diagram/HodoFonts.h"
+#include "diagram/HodoFront.h"
 #include "diagram/HodoFrame.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoState.h"
 #include "diagram/HodoTable.h"
 #include "diagram/StormMotionBox.h"
 #include "diagram/WindProfile.h"
+#include "diagram/WindSymbol.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -79,10 +84,12 @@ void DrawTrace(long colour) {
     HodoPoints(colour, 0, 0, f, h);
 }
 
-// The extra vectors from the origin: Corfidi, storm-layer mean wind, the Bunkers layer winds.
-void ExtraVectors() {
+}  // namespace
+
+void HodoExtraVectors() {
     const HodoGeometryState& g = HodoGeo;
     const auto& a = Analysis;
+    if (a.CorfidiUpSpd == 0) MesoBetaCalc();
     if (On(Hodo.PlotCorfidiUpshear)) HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.CorfidiUpDir, a.CorfidiUpSpd, 3, "");
     if (On(Hodo.PlotCorfidiDownshear))
         HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.CorfidiDnDir, a.CorfidiDnSpd, 9, "");
@@ -96,7 +103,66 @@ void ExtraVectors() {
     }
 }
 
+namespace {
+
+// The frontal pass: the front layers of the analysis listed, and the layer to show picked; in
+// the inset the analysis runs here, up to the inset's frontal top, and its winds are put back.
+void FrontPass() {
+    HodoViewState& v = HodoView;
+    HodoFrontState& f = HodoFront;
+    if (f.ThermalInterval == 0) f.ThermalInterval = 1;
+    if (On(v.HodoPanel)) {
+        HodoModeSet();
+        ListFrontLayers(true);
+        Checkpoint(900);
+        return;
+    }
+    HodoLimitLevel();
+    Cfg.MBLimit = f.FrontTopMB;
+    if (FrontAnalysis.ManualHodoFront) FrontAnalysis.ManualHodoFront();
+    Cfg.MBLimit = Cfg.MBLimitSaved;
+    ListFrontLayers(On(f.FrontAutoPick));
+    Checkpoint(900);
+    if ((Display.FrontOn == 1 || On(v.HodoAnalysisOnly)) && !On(v.DragWindEdit) && FrontAnalysis.PreFront)
+        FrontAnalysis.PreFront(f.FrontLayerPick);
+    FrontListing(f.FrontLayerPick);
+    if (DiagramLayers.RestoreHodoWinds) DiagramLayers.RestoreHodoWinds();
+    v.HodoFrontMode = 0;
+    Checkpoint(920);
+}
+
 }  // namespace
+
+HodoBoxPlace HodoBoxLayout(double aspect) {
+    const HodoViewState& v = HodoView;
+    HodoBoxPlace b;
+    const bool expanded = On(v.HodoExpandedNow) && On(v.HodoDisplay);
+    const double insetWidth = On(WindColumn.WideSkewT) ? 3000 : 1500;
+    double w = 0;
+    if (On(v.HodoPanel)) {
+        if (!expanded) b.left = 2200, w = 3000, b.top = 500;
+        else if (On(v.FusionMode)) b.left = 100, w = On(Hodo.HodoWindScale) ? 5000 : 6100, b.top = 250;
+        else b.left = 1200, w = 3900, b.top = 250;
+    } else if (Cfg.HodoLocation_s == "Left") {
+        b.left = Layout.DiagLeft + 15, w = insetWidth, b.top = Layout.DiagTop + 15;
+    } else if (Cfg.HodoLocation_s == "Right") {
+        w = insetWidth;
+        b.left = Layout.DiagLeft + Layout.DiagWidth - w - 15;
+        if (Cfg.DiagramType < 2 && On(v.CompareFlag) && On(Cfg.HeightScale)) b.left -= 175;
+        b.top = Layout.DiagTop + 15;
+        b.rightInset = true;
+    } else {
+        b.left = Layout.DiagLeft + Layout.DiagWidth + 1250, w = 2000, b.top = Layout.DiagTop;
+        b.wide = true;
+    }
+    b.right = b.left + w;
+    b.bottom = b.top + aspect * w;
+    if (v.HodoView_s == "Hodograph" && On(v.UVWdisplay) && !On(v.HodoDisplay)) {
+        b.left = Layout.DiagLeft + Layout.DiagFrameWidth - 1300, b.top = Layout.DiagTop;
+        b.right = b.left + 2000, b.bottom = b.top + aspect * 2000;
+    }
+    return b;
+}
 
 std::string HodoDataFile() {
     const std::string name = On(HodoView.FusionMode) ? "HodoData" + HodoView.FusionPanel_s + ".Dat" : "HodoData.Dat";
@@ -287,12 +353,23 @@ void HodoPlot(const std::string& mode) {
     Checkpoint(100);
     auto finish = [&]() {
         Cfg.MBLimit = keptMBLimit;
-        if (On(v.HodoWide) && On(v.HodoAnalysisOnly) && !On(Layout.LayerAnalyzerOn)) ExtraVectors();
+        if (On(v.HodoWide) && On(v.HodoAnalysisOnly) && !On(Layout.LayerAnalyzerOn) && !On(Display.ForecastSounding))
+            HodoExtraVectors();
         Checkpoint(999);
         v.HodoAnalysisOnly = keptAnalysisOnly;
         if (On(v.HodoMini)) v.HodoPanel = keptPanel, v.HodoDisplay = keptDisplay;
     };
     const bool hodograph = v.HodoView_s == "Hodograph";
+    // The frontal zones, then the geometry kept for a loop that keeps one scale.
+    auto shadeAndSave = [&]() {
+        if (FrontAnalysis.FrontShading) FrontAnalysis.FrontShading();
+        Checkpoint(950);
+        if (v.LoopRun_s.empty() && !On(Modes.DragEdit) && hodograph && !On(v.HodoAnalysisOnly)) {
+            std::ofstream out(HodoDataFile(), std::ios::binary | std::ios::trunc);
+            out << HodoDataLine() << "\r\n";
+            if (!out) vb::Raise(75, HodoDataFile());
+        }
+    };
     enum class Road { Full, Compare, End };
     Road road = Road::Full;
     if (!On(v.CompareFlag)) {
@@ -325,31 +402,11 @@ void HodoPlot(const std::string& mode) {
         g.HodoAspect = scaleX / scaleY / v.ZoomFactor;
         if (!On(v.HodoAnalysisOnly)) DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
         // The box.
-        v.HodoWide = 0;
-        v.HodoRightInset = 0;
-        const bool expanded = On(v.HodoExpandedNow) && On(v.HodoDisplay);
-        double left = 0, w = 0, top = 0;
-        if (On(v.HodoPanel)) {
-            if (!expanded) left = 2200, w = 3000, top = 500;
-            else if (On(v.FusionMode)) left = 100, w = On(Hodo.HodoWindScale) ? 5000 : 6100, top = 250;
-            else left = 1200, w = 3900, top = 250;
-        } else if (Cfg.HodoLocation_s == "Left") {
-            left = Layout.DiagLeft + 15, w = 1500, top = Layout.DiagTop + 15;
-        } else if (Cfg.HodoLocation_s == "Right") {
-            w = 1500;
-            left = Layout.DiagLeft + Layout.DiagWidth - w - 15;
-            if (Cfg.DiagramType < 2 && On(v.CompareFlag) && On(Cfg.HeightScale)) left -= 175;
-            top = Layout.DiagTop + 15;
-            v.HodoRightInset = -1;
-        } else {
-            left = Layout.DiagLeft + Layout.DiagWidth + 1250, w = 2000, top = Layout.DiagTop;
-            v.HodoWide = -1;
-        }
-        double right = left + w, bottom = top + g.HodoAspect * w;
-        if (hodograph && On(v.UVWdisplay) && !On(v.HodoDisplay)) {
-            left = Layout.DiagLeft + Layout.DiagFrameWidth - 1300, w = 2000, top = Layout.DiagTop;
-            right = left + w, bottom = top + g.HodoAspect * 2000;
-        }
+        const HodoBoxPlace box = HodoBoxLayout(g.HodoAspect);
+        v.HodoWide = box.wide ? -1 : 0;
+        v.HodoRightInset = box.rightInset ? -1 : 0;
+        double left = box.left, top = box.top, right = box.right, bottom = box.bottom;
+        const double w = box.right - box.left;
         if (!v.LoopRun_s.empty() && (On(v.HodoDisplay) || On(v.HodoFrontMode))) DrawTarget().Cls();
         if (!On(v.HodoAnalysisOnly) && hodograph) {
             if (On(v.HodoSequenceMode)) left -= 300, right -= 300;
@@ -378,8 +435,12 @@ void HodoPlot(const std::string& mode) {
         if (replay) {
             ReadHodoData();
             if (g.HodoMaxSpeed == 0) {
-                g.HodoRadiusSaved = g.HodoRadius;
-            } else {
+                // Nothing was drawn before the loop: no scale to keep.
+                shadeAndSave();
+                finish();
+                return;
+            }
+            {
                 g.HodoCenterX = static_cast<float>(g.HodoOriginX);
                 g.HodoCenterY = static_cast<float>(g.HodoOriginY);
                 g.HodoAspectSaved = static_cast<float>(g.HodoAspect);
@@ -409,6 +470,8 @@ void HodoPlot(const std::string& mode) {
             } else {
                 HodoDepth();
                 if (g.HodoMaxSpeed == 0 && !Snd.VELTNAME.empty()) {
+                    // Calm or no winds in the layer: no scale, trace or labels.
+                    shadeAndSave();
                     finish();
                     return;
                 }
@@ -444,6 +507,7 @@ void HodoPlot(const std::string& mode) {
                 HodoRingInterval();
                 g.HodoOriginX -= 400;
                 Words.MSG.clear();
+                shadeAndSave();
                 finish();
                 return;
             }
@@ -458,8 +522,15 @@ void HodoPlot(const std::string& mode) {
             const long colour = White() ? 4 : 13;
             HodoStormMarks(colour);
             if (On(v.HodoKeepOriginal)) HodoWorkTrace(7);
-            if (On(v.CompareFlag)) HodoWorkTrace(12);
-            else DrawTrace(On(v.HodoFrontMode) && On(v.HodoPanel) ? Draw.ForeColorNum : 12);
+            if (On(v.CompareFlag)) {
+                HodoWorkTrace(12);
+            } else if (On(v.HodoFrontMode) && On(v.HodoPanel)) {
+                if (Flood.ScreenPointer) Flood.ScreenPointer(11);
+                if (FrontAnalysis.ManualHodoFront) FrontAnalysis.ManualHodoFront();
+                DrawTrace(Draw.ForeColorNum);
+            } else {
+                DrawTrace(!On(v.HodoPanel) && Display.FrontOn == 1 ? Draw.ForeColorNum : 12);
+            }
             ResetWidth();
             Checkpoint(700);
         }
@@ -484,14 +555,22 @@ void HodoPlot(const std::string& mode) {
                 Lines(g.HodoBoxLeft + 150, g.HodoBoxBottom - 135, g.HodoBoxLeft + 300, g.HodoBoxBottom - 135, 12, 0);
                 Lines(g.HodoBoxLeft + 150, g.HodoBoxBottom - 60, g.HodoBoxLeft + 300, g.HodoBoxBottom - 60, down, 0);
             }
+            HodoFront.FrontTableX = 2200;
+            HodoFront.FrontTableY = 3850;
             StormMotionBox(0);
             int16_t code = 0;
             HodoDataTable(code);
         }
         Checkpoint(800);
-        Checkpoint(900);
-        Checkpoint(920);
-        if (On(v.HodoPanel) && !On(v.HodoFrontMode) && !On(v.FusionMode) && !On(v.HodoAnalysisOnly)) {
+        FrontPass();
+        // The picked front layer for the window's buttons and the diagram's frontal plot.
+        if (On(v.HodoFrontMode) && On(v.HodoPanel)) FrontLayerTable();
+        TakePickedFrontLayer();
+        if (On(v.HodoAnalysisOnly)) {
+            finish();
+            return;
+        }
+        if (On(v.HodoPanel) && !On(v.HodoFrontMode) && !On(v.FusionMode)) {
             Fontz(FontFixed);
             const bool metres = Cfg.ThermoUnits_s == "M";
             const std::string elev = "Stn Elev: " + vb::Trim(vb::Str(vb::CLng(metres ? Snd.ElevM : Snd.ElevF))) +
@@ -516,12 +595,7 @@ void HodoPlot(const std::string& mode) {
         HodoWorkTrace(9);
         ResetWidth();
     }
-    Checkpoint(950);
-    if (fresh && v.LoopRun_s.empty() && !On(Modes.DragEdit) && hodograph && !On(v.HodoAnalysisOnly)) {
-        std::ofstream out(HodoDataFile(), std::ios::binary | std::ios::trunc);
-        out << HodoDataLine() << "\r\n";
-        if (!out) vb::Raise(75, HodoDataFile());
-    }
+    shadeAndSave();
     finish();
 }
 

@@ -6,9 +6,24 @@
 // trace, vectors, labels, storm-motion box and data table, and keeps its geometry in the work
 // file HodoData.Dat so that a loop over soundings can keep one scale.
 
+#include <functional>
 #include <string>
 
 namespace velt {
+
+// Where the hodograph's box lies for the current view and layout: the main window's panel
+// (standard, expanded, Custom View), or the inset of the diagram at the left, at the right or
+// beside it ("Wide"), or beside the wind profiles; corners in drawing units, the height taken
+// with `aspect` vertical units per horizontal unit.
+struct HodoBoxPlace {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool wide = false, rightInset = false;
+};
+HodoBoxPlace HodoBoxLayout(double aspect);
+// Lays out the hodograph's frame for the current view and layout (the panel, or the inset beside
+// the diagram, also where the hodograph itself is not drawn, as in the sequence and the
+// scanner): its corners in HodoGeo and in the diagram's display state.
+void HodoSideBoxes();
 
 // "mini" for the diagram builder's inset, any other text for an ordinary call.
 void HodoPlot(const std::string& mode);
@@ -26,7 +41,19 @@ std::string HodoDataFile();
 std::string HodoDataLine();
 void ReadHodoData();
 
+// The extra vectors from the origin, each by its own switch: the Corfidi upshear (colour 3)
+// and downshear (9) vectors, the storm-layer mean wind (6) and, with the Bunkers method and
+// the storm motion plotted, the two half-kilometre layer winds (7).
+void HodoExtraVectors();
+
 // The main window's hodograph views: the whole window redrawn around the panel.
 void HodoRedraw();
+
+// The view's surroundings that the window provides where it has them: the buttons of the
+// Hodograph view and of the Frontal Analysis view. Empty ones are not drawn.
+struct HodoViewHooks {
+    std::function<void()> HodoViewButtons, FrontViewButtons;
+};
+inline HodoViewHooks HodoViewButtonHooks;
 
 }  // namespace velt

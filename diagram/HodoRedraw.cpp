@@ -6,6 +6,7 @@
 #include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
@@ -15,6 +16,7 @@
 #include "diagram/Frame.h"
 #include "diagram/HodoCursor.h"
 #include "diagram/HodoFonts.h"
+#include "diagram/HodoFront.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoState.h"
@@ -23,6 +25,7 @@
 #include "diagram/WindSymbol.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 
 namespace velt {
 
@@ -36,6 +39,22 @@ constexpr double kHeightLineX = 5710;
 
 }  // namespace
 
+void HodoSideBoxes() {
+    WHATSUB("HodoSideBoxes");
+    const double scaleX = Draw.PixPerUnitX / Screen.ws, scaleY = Draw.PixPerUnitY;
+    const double aspect = scaleX > 0 && scaleY > 0 ? scaleX / scaleY / HodoView.ZoomFactor : HodoGeo.HodoAspect;
+    const HodoBoxPlace b = HodoBoxLayout(aspect);
+    HodoGeometryState& g = HodoGeo;
+    g.HodoBoxLeft = vb::CInt(b.left);
+    g.HodoBoxRight = vb::CInt(b.right);
+    g.HodoBoxTop = vb::CInt(b.top);
+    g.HodoBoxBottom = vb::CInt(b.bottom);
+    Display.HodoBoxLeft = g.HodoBoxLeft;
+    Display.HodoBoxRight = g.HodoBoxRight;
+    Display.HodoBoxTop = g.HodoBoxTop;
+    Display.HodoBoxBottom = g.HodoBoxBottom;
+}
+
 void HodoRedraw() {
     WHATSUB("HodoRedraw");
     HodoViewState& v = HodoView;
@@ -46,12 +65,19 @@ void HodoRedraw() {
     v.RelButtonTop = expanded ? 1250 : 550;
     v.RelButtonRight = static_cast<int16_t>(v.RelButtonLeft + 240);
     v.RelButtonBottom = static_cast<int16_t>(v.RelButtonTop + 160);
+    HodoModeSet();
     Frame();
     const int16_t keptBottom = Layout.DiagBottom;
     if (Printing() && !On(v.HodoFrontMode)) Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 200);
-    const bool custom = Cfg.HodoDepthMode_s == "Limit" && !On(v.HodoFrontMode) && !Snd.VELTNAME.empty();
-    if (!custom) Hodo.HodoMBLimit = vb::CInt(Cfg.MBLimit);
-    else HodoTopPressure();
+    const bool front = On(v.HodoFrontMode);
+    if (front) HodoLimitLevel();
+    const bool custom = Cfg.HodoDepthMode_s == "Limit" && !front && !Snd.VELTNAME.empty();
+    if (!custom) {
+        if (front) Cfg.MBLimit = HodoFront.FrontTopMB;
+        Hodo.HodoMBLimit = vb::CInt(Cfg.MBLimit);
+    } else {
+        HodoTopPressure();
+    }
     if (Words.MSG == "HODOentry") {
         Words.MSG.clear();
         v.Hodo3DTurn = v.Hodo3DTilt = 0;
@@ -63,6 +89,11 @@ void HodoRedraw() {
     const bool windColumn = !On(v.FusionMode) || On(Hodo.HodoWindScale);
     if (!On(v.HodoSequenceMode)) {
         PrintTitles();
+        if (!On(v.FusionMode)) {
+            HodoSideBoxes();
+            const auto& buttons = front ? HodoViewButtonHooks.FrontViewButtons : HodoViewButtonHooks.HodoViewButtons;
+            if (buttons) buttons();
+        }
         const float keptLimit = Cfg.MBLimit;
         Cfg.MBLimit = Hodo.HodoMBLimit;
         long colour = White() ? 1 : 10;
@@ -89,9 +120,12 @@ void HodoRedraw() {
             Snd.DIR = keptDir;
             Snd.SPD = keptSpd;
         }
-        Cfg.MBLimit = keptLimit;
+        Cfg.MBLimit = front ? HodoFront.FrontTopMB : keptLimit;
         v.HodoOriginCopyX = g.HodoOriginX;
         v.HodoOriginCopyY = g.HodoOriginY;
+        const bool vectors = On(Hodo.PlotCorfidiUpshear) || On(Hodo.PlotCorfidiDownshear) || On(Cfg.PlotMeanWind) ||
+                             (Pgm.StormMethod == 1 && On(Hodo.PlotLayerVectors));
+        if (v.HodoView_s == "Hodograph" && Snd.WindLvl > 0 && vectors) HodoExtraVectors();
     }
     if (windColumn) {
         Lines(kHeightLineX, Layout.DiagTop, kHeightLineX, Layout.DiagBottom, Draw.ForeColorNum, 0);
@@ -100,8 +134,14 @@ void HodoRedraw() {
             Prints(kHeightLineX - 60, Layout.DiagBottom + 30, Cfg.HeightMode_s, Draw.ForeColorNum);
         }
     }
-    if (!On(v.HodoSequenceMode) && v.HodoView_s == "Hodograph") HodoCursorBox();
+    if (On(v.HodoSequenceMode)) {
+        Layout.DiagBottom = keptBottom;
+        return;
+    }
+    if (v.HodoView_s == "Hodograph") HodoCursorBox();
     Layout.DiagBottom = keptBottom;
+    if (front && !Printing()) HodoPanelShow();
+    if (HodoFront.FrontsFound == 0 && Flood.ScreenPointer) Flood.ScreenPointer(0);
 }
 
 }  // namespace velt

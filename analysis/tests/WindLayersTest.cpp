@@ -10,6 +10,7 @@
 #include "analysis/WindLayers.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "core/RuntimeError.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -114,6 +115,37 @@ TEST_F(WindLayersTest, TheCriticalAngleBetweenInflowAndShear) {
         Analysis.CritAngle = 12;
         CriticalAngleWinds();
         EXPECT_EQ(Analysis.CritAngle, c.angle) << c.option << " " << c.spd10 << " " << c.motion;
+    }
+}
+
+TEST_F(WindLayersTest, AWindBecomesTheTipOfItsDownwindVector) {
+    // Origin (3000, 2000), 40 kt at 1000 units, one vertical unit per horizontal unit but 0.75
+    // in the last cases: a wind from the west lies east of the origin, from the north below it.
+    struct Case {
+        double dir, spd;
+        const char* units;
+        float maxSpeed;
+        double aspect;
+        double x, y;
+    };
+    const Case cases[] = {
+        {270, 20, "KNOTS", 40, 1, 3500, 2000},
+        {360, 20, "KNOTS", 40, 1, 3000, 2500},
+        {180, 40, "KNOTS", 40, 0.75, 3000, 1250},
+        {90, 20, "M/S", 40, 1, 3000 - 257.222, 2000},  // 20 kt = 10.29 m/s of a 40 m/s scale
+        {270, 20, "KNOTS", 0, 1, 3020, 2000},          // no scale yet: the speed is the radius
+        {270, 0, "KNOTS", 40, 1, 3000 + 9999, 2000 - 9999},  // calm: off the drawing
+    };
+    for (const Case& c : cases) {
+        HodoGeo.HodoOriginX = 3000;
+        HodoGeo.HodoOriginY = 2000;
+        HodoGeo.HodoRadius = 1000;
+        HodoGeo.HodoMaxSpeed = c.maxSpeed;
+        HodoGeo.HodoAspect = c.aspect;
+        Cfg.WindUnits_s = c.units;
+        const HodoXY p = ReverseWind(c.dir, c.spd);
+        EXPECT_NEAR(p.x, c.x, 0.01) << c.dir << " " << c.spd << " " << c.units;
+        EXPECT_NEAR(p.y, c.y, 0.01) << c.dir << " " << c.spd << " " << c.units;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "analysis/HodoGeometry.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/WindLayers.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
@@ -20,6 +21,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/HelicityContours.h"
+#include "diagram/HodoFront.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoState.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -28,6 +30,30 @@
 #include "sounding/RawFile.h"
 
 namespace velt::test {
+
+// A small sounding: pressure levels every 100 mb from 1000 mb and the winds given (metres above
+// ground, degrees, knots) at a station at sea level.
+inline void SmallWinds(const std::vector<std::vector<double>>& winds) {
+    Snd.PresLvl = 9;
+    Snd.PRS.redim(9);
+    Snd.TMP.redim(9);
+    Snd.DPT.redim(9);
+    for (long i = 1; i <= 9; ++i) {
+        Snd.PRS(i) = static_cast<float>(1100 - 100 * i);
+        Snd.TMP(i) = static_cast<float>(20 - 8 * i);
+        Snd.DPT(i) = static_cast<float>(10 - 8 * i);
+    }
+    Snd.WindLvl = static_cast<int16_t>(winds.size());
+    Snd.HGT.redim(Snd.WindLvl);
+    Snd.DIR.redim(Snd.WindLvl);
+    Snd.SPD.redim(Snd.WindLvl);
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        Snd.HGT(i) = winds[static_cast<std::size_t>(i - 1)][0];
+        Snd.DIR(i) = static_cast<int16_t>(winds[static_cast<std::size_t>(i - 1)][1]);
+        Snd.SPD(i) = static_cast<float>(winds[static_cast<std::size_t>(i - 1)][2]);
+    }
+    Snd.VELTNAME = "SMALL.RAW";
+}
 
 class HodographTest : public DiagramTest {
 protected:
@@ -47,6 +73,9 @@ protected:
         HodoWork = {};
         HodoGeo = {};
         HelicityContour = {};
+        HodoFront = {};
+        FrontAnalysis = {};
+        FrontLayers = {};
         Hodo = {};
         Snd = {};
         Cfg = {};

@@ -27,29 +27,7 @@ namespace {
 
 using test::HodographTest;
 
-// A small sounding: pressure levels every 100 mb from 1000 mb and the winds given (metres above
-// ground, degrees, knots) at a station at sea level.
-void SmallWinds(const std::vector<std::vector<double>>& winds) {
-    Snd.PresLvl = 9;
-    Snd.PRS.redim(9);
-    Snd.TMP.redim(9);
-    Snd.DPT.redim(9);
-    for (long i = 1; i <= 9; ++i) {
-        Snd.PRS(i) = static_cast<float>(1100 - 100 * i);
-        Snd.TMP(i) = static_cast<float>(20 - 8 * i);
-        Snd.DPT(i) = static_cast<float>(10 - 8 * i);
-    }
-    Snd.WindLvl = static_cast<int16_t>(winds.size());
-    Snd.HGT.redim(Snd.WindLvl);
-    Snd.DIR.redim(Snd.WindLvl);
-    Snd.SPD.redim(Snd.WindLvl);
-    for (long i = 1; i <= Snd.WindLvl; ++i) {
-        Snd.HGT(i) = winds[static_cast<std::size_t>(i - 1)][0];
-        Snd.DIR(i) = static_cast<int16_t>(winds[static_cast<std::size_t>(i - 1)][1]);
-        Snd.SPD(i) = static_cast<float>(winds[static_cast<std::size_t>(i - 1)][2]);
-    }
-    Snd.VELTNAME = "SMALL.RAW";
-}
+using test::SmallWinds;
 
 // Geometry of a hand-made panel: origin (2000, 2000), radius 1000 for HodoMaxSpeed 40.
 void HandGeometry() {
