@@ -109,6 +109,7 @@ void InstallDiagramLayers() {
     DiagramLayers.ThermoData = ThermoData;
     StabilityBarSettings.WindSpeedBar = WindSpeedBar;
     DiagramLayers.HodoPlot = HodoPlot;
+    DiagramLayers.HodoSideBoxes = HodoSideBoxes;
 }
 
 }  // namespace
