@@ -14,6 +14,7 @@
 #include "core/CoreHooks.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/CodedInstall.h"
+#include "decoders/NationalDecoders.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/ServiceDecoders.h"
@@ -72,6 +73,7 @@ void InstallLoadHooks() {
     SoundingHooks.ForgetShortenedRun = ForgetShortenedRun;
     InstallRawFinders();
     InstallArchiveDecoders();
+    InstallNationalDecoders();
     LoadHooks.MenusOff = MenusOff;
     LoadHooks.MenusOn = MenusOn;
     InstallCsvReader();

@@ -1,0 +1,10 @@
+#include "decoders/NationalDecoders.h"
+#include "sounding/FormatRecognition.h"
+
+namespace velt {
+
+void InstallNationalDecoders() {
+    RegisterReader("KMA", LoadKMA);
+}
+
+}  // namespace velt
