@@ -16,6 +16,36 @@ namespace velt {
 // title's "Z ". Writes retrieve.dat in the user folder.
 void LoadUWYO();
 
+// One sounding of an Iowa State University CSV archive: the lines that share the chosen
+// sounding's 24-character key (identifier and time), temperature and wind levels in the reverse
+// of the file order, wind heights above the last wind line, the station by its identifier in
+// VELT.STN. Numbers are read strictly: "M" where a level needs a number, a line short of its
+// fields or more than 1,000 levels of a kind raise a run-time error for the load driver.
+// Writes retrieve.dat.
+void LoadIOWA();
+
+// One sounding of the NCDC upper-air standard text: from the file's third line on (after the
+// chosen sounding's header pair in a listed file) one level per record up to a line holding
+// "WMO"; the station from its number in VELT.STN (else the record's first 45 characters), the
+// position and elevation of the first record, speeds in m/s turned into knots, heights above
+// the station, duplicate levels removed, the date-time from the information line. More than
+// 500 levels of a kind raise a run-time error for the load driver. Writes retrieve.dat.
+void LoadNCDCstandard();
+
+// One sounding of the WSI upper-air text product: the station by the identifier of its header
+// (a listed identifier that ends with it), the data lines between the dashed line and "LEVEL",
+// at most 100 temperature and 100 height levels, the winds of temperature lines kept by
+// pressure. A product without data for the station warns (in the unattended runs the text is
+// kept for the run's log instead) and answers "NODATA" in the load's C$.
+void LoadWSI();
+
+// One sounding of a composite profile text: its block (the whole file, or from the chosen
+// header to the next header holding "VELTS") copied to retrieve.dat; pressure, temperature and
+// dew point (kelvin) rounded to tenths, liquid water and vapour density, winds unless -999,
+// heights above the first level (ElevM). A line that cannot be read ends the decoding quietly
+// with the levels read so far.
+void LoadWDT();
+
 // Registers the decoders above with the load road under their format words.
 void InstallServiceDecoders();
 
