@@ -104,6 +104,12 @@ TEST_F(NcdcStandardDecoderTest, AWmoLineEndsTheSoundingOnlyFromTheThirdLineOn) {
     EXPECT_EQ(Snd.PresLvl, 1);
     EXPECT_EQ(Retrieved().find("700.0"), std::string::npos);
 
+    // "WMO" on the second line is still part of the header.
+    Paths.DriveFileName = dir.write("wmo2.txt", Join({kHeader[0], "NUMBER  (WMO)  DEG", LevelRecord("850.0", "1500", "12.4", "3.2", "10.0", "270")}));
+    Index.NumVelts = 1;
+    LoadNCDCstandard();
+    EXPECT_EQ(Snd.PresLvl, 1);
+
     // Chosen from a listed file, the second sounding is read after its own header.
     std::vector<std::string> lines = kHeader;
     lines.insert(lines.end(), records.begin(), records.end());

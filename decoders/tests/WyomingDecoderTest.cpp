@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,21 @@ TEST_F(WyomingDecoderTest, DamagedListingsReadNoFurtherThanTheirLines) {
     Decode(Listing("t", {Row("966.0", "345", "abc", "", "180", "7")}));
     ASSERT_EQ(Snd.PresLvl, 1);
     EXPECT_FLOAT_EQ(Snd.TMP(1), 0);
+}
+
+TEST_F(WyomingDecoderTest, MoreThanFiveThousandLevelsAreKept) {
+    std::vector<std::string> rows;
+    for (int k = 0; k < 5001; ++k) {
+        char p[16], h[16];
+        std::snprintf(p, sizeof p, "%.1f", 1000.0 - 0.1 * k);
+        std::snprintf(h, sizeof h, "%d", 100 + k);
+        rows.push_back(Row(p, h, "10.0", "5.0", "180", "10"));
+    }
+    Decode(Listing("72357 OUN Norman Observations at 12Z 22 May 2011", rows));
+    EXPECT_EQ(Snd.PresLvl, 5001);
+    EXPECT_EQ(Snd.WindLvl, 5001);
+    EXPECT_FLOAT_EQ(Snd.PRS(5001), 500.0f);
+    EXPECT_DOUBLE_EQ(Snd.HGT(5001), 5000);
 }
 
 TEST_F(WyomingDecoderTest, ASoundingOfAListedFileIsReadAfterItsTitle) {
