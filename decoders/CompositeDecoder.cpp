@@ -118,8 +118,9 @@ void LoadWDT() {
             const double td = vb::CDbl(f[4]);
             const double liquid = vb::CDbl(f[9]);
             const double vapour = vb::CDbl(f[10]);
-            const double dir = vb::CLng(vb::CDbl(f[11]));
+            const double dir = vb::CInt(vb::CDbl(f[11]));
             const double spd = vb::CLng(vb::CDbl(f[12]));
+            if (Snd.PresLvl == 32767) vb::Raise(vb::err::Overflow, "composite levels");  // 16-bit counts
             const long k = ++Snd.PresLvl;
             if (k == 1) Snd.ElevM = static_cast<float>(height);
             Snd.PRS(k) = Tenths(p);

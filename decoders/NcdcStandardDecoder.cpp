@@ -107,7 +107,7 @@ void LoadNCDCstandard() {
             if (Snd.WindLvl >= kLevelRoom) vb::Raise(vb::err::SubscriptOutOfRange, "NCDC wind levels");
             const long k = ++Snd.WindLvl;
             Snd.HGT(k) = Value(line, 65, 70) - Snd.ElevM;
-            Snd.DIR(k) = static_cast<int16_t>(vb::RoundEven(direction));
+            Snd.DIR(k) = vb::CInt(direction);
             Snd.SPD(k) = static_cast<float>(vb::Round(Value(line, 94, 98) / kKnotsToMetresPerSecond, 1));
         }
     }

@@ -86,7 +86,7 @@ Wind WindOf(const std::string& group) {
         spd += 100;
         dir -= 1;
     }
-    w.dir = static_cast<int16_t>(vb::RoundEven(dir));
+    w.dir = vb::CInt(dir);
     w.spd = static_cast<float>(spd);
     return w;
 }

@@ -185,7 +185,7 @@ void LoadUWYO() {
         }
         const bool wind = !Blank(dirField) && h > 0 && dir != kMissingField;
         if (wind) {
-            int16_t whole = static_cast<int16_t>(vb::RoundEven(dir));
+            int16_t whole = vb::CInt(dir);  // a direction beyond a 16-bit whole number overflows (6)
             if (whole == 0) whole = 360;
             winds.push_back({h, whole, static_cast<float>(vb::Val(vb::Mid(line, d + 44, 8)))});
         } else if (!winds.empty() && presLvl > 0) {
@@ -219,8 +219,9 @@ void LoadUWYO() {
 
     vb::WriteFileAtomic(Paths.DriveUser + "retrieve.dat", text + "\r\n");
 
-    Snd.PresLvl = static_cast<int16_t>(presLvl);
-    Snd.WindLvl = static_cast<int16_t>(winds.size());
+    // The counts are 16-bit: a listing of more levels overflows (6).
+    Snd.PresLvl = vb::CInt(static_cast<double>(presLvl));
+    Snd.WindLvl = vb::CInt(static_cast<double>(winds.size()));
     SizeWinds(winds, Snd.WindLvl);
     if (Snd.PresLvl == 0) {
         SizeTemperatures(temps, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RuntimeError.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/ServiceDecoders.h"
@@ -257,6 +258,8 @@ TEST_F(WyomingDecoderTest, DamagedListingsReadNoFurtherThanTheirLines) {
     Decode({});
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Retrieved(), "\r\n");
+    // A direction beyond a 16-bit whole number overflows, for the load driver's trap.
+    EXPECT_EQ(ErrorOf([&] { Decode(Listing("t", {Row("966.0", "345", "1.0", "", "99999", "7")})); }), vb::err::Overflow);
     // A text field reads as 0 and still counts as a temperature.
     Decode(Listing("t", {Row("966.0", "345", "abc", "", "180", "7")}));
     ASSERT_EQ(Snd.PresLvl, 1);
