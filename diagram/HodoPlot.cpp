@@ -235,11 +235,10 @@ void HodoLoadCompare(const std::string& file) {
     vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(Paths.DriveUser + file));
     in.readString();  // the sounding's name
     long presLvl = 0, windLvl = 0;
-    for (int k = 1; k <= 5; ++k) {
-        const double v = in.readDouble();
-        if (k == 4) presLvl = static_cast<long>(v);
-        if (k == 5) windLvl = static_cast<long>(v);
-    }
+    // The version code, the station text and a 1 come before the two level counts.
+    for (int k = 1; k <= 3; ++k) in.skipItem();
+    presLvl = static_cast<long>(in.readDouble());
+    windLvl = static_cast<long>(in.readDouble());
     for (int k = 0; k < 6; ++k) in.skipItem();
     for (int k = 1; k <= 7; ++k) {
         if (k == 7) w.HodoStormMotion_s = in.readString();

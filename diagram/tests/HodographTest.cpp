@@ -21,6 +21,7 @@
 #include "diagram/tests/HodographFixture.h"
 #include "diagram/DrawColors.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/QuickFiles.h"
 
 namespace velt {
 namespace {
@@ -363,6 +364,81 @@ TEST_F(HodographTest, ACustomRangeLabelsItsBoxAndPlotsOnlyItsLevels) {
     // The trace ends at the highest level within 3000 m.
     EXPECT_EQ(HodoGeo.HodoCenterX, p.x);
     EXPECT_EQ(HodoGeo.HodoCenterY, p.y);
+}
+
+
+// Two soundings compared: the compare work files hold the first ("Compare 2.dat") and the
+// second ("Compare 1.dat") in the quick layout.
+class HodoCompareTest : public HodographTest {
+protected:
+    void SetUp() override {
+        HodographTest::SetUp();
+        Save("Compare 2.dat", kFirst, "240/20");
+        Save("Compare 1.dat", kSecond, "150/15");
+        SmallWinds(kFirst);
+        VeltCalc(0);
+        Words.MSG.clear();
+        Snd.StormMotion = "240/20";
+        HodoView.CompareFlag = -1;
+    }
+    static void Save(const char* file, const std::vector<std::vector<double>>& winds, const char* motion) {
+        SmallWinds(winds);
+        Snd.StormMotion = motion;
+        std::string name = file;
+        SaveRAWquick(name);
+    }
+    // Whether a line of the colour joins the points of winds a and b of the drawing made last.
+    bool Joined(long colour, const std::vector<double>& a, const std::vector<double>& b) const {
+        const HodoXY p = HodoWindXY(a[1], a[2]), q = HodoWindXY(b[1], b[2]);
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        const long recorded = static_cast<long>(std::stod(test::Rec(static_cast<double>(ResolveColor(colour)))));
+        return std::any_of(lines.begin(), lines.end(), [&](const test::LineCall& l) {
+            return l.colour == recorded && std::fabs(l.x1 - p.x) < 0.5 && std::fabs(l.y1 - p.y) < 0.5 &&
+                   std::fabs(l.x2 - q.x) < 0.5 && std::fabs(l.y2 - q.y) < 0.5;
+        });
+    }
+    const std::vector<std::vector<double>> kFirst{{0, 180, 10}, {1000, 220, 25}, {3000, 250, 40}};
+    const std::vector<std::vector<double>> kSecond{{0, 90, 10}, {1000, 120, 20}, {3000, 150, 30}, {5000, 180, 30}};
+};
+
+TEST_F(HodoCompareTest, TheInsetDrawsTheFirstSoundingAndOverlaysTheSecond) {
+    StandardLayout();
+    Draw.PixPerUnitX = Draw.PixPerUnitY = 0.15;
+    Screen.ws = 1;
+    // Only the drawing of the second sounding shows the pair.
+    HodoView.CompareSecond = 0;
+    screen.clearCalls();
+    HodoPlot("mini");
+    EXPECT_TRUE(test::LineCalls(screen).empty());
+
+    HodoView.CompareSecond = -1;
+    HodoPlot("mini");
+    EXPECT_EQ(HodoGeo.HodoMaxSpeed, 40) << "the scale of the first sounding's winds";
+    EXPECT_TRUE(Joined(12, kFirst[1], kFirst[2]));
+    EXPECT_TRUE(Joined(9, kSecond[1], kSecond[2]));
+    EXPECT_TRUE(Joined(9, kSecond[2], kSecond[3]));
+    EXPECT_FALSE(Joined(12, kSecond[1], kSecond[2]));
+    // The overlay's working winds and storm motion are the second sounding's; the current
+    // sounding keeps its own.
+    EXPECT_EQ(HodoWork.HodoWindCount, 4);
+    EXPECT_EQ(HodoWork.HodoStormMotion_s, "150/15");
+    EXPECT_EQ(Snd.StormMotion, "240/20");
+}
+
+TEST_F(HodoCompareTest, TheHodographViewOverlaysTheSecondSoundingOnItsPanel) {
+    HodoView.CompareFlag = 0;
+    HodographView();
+    const HodoGeometryState panel = HodoGeo;
+    HodoView.CompareFlag = -1;
+    screen.clearCalls();
+    HodographView();
+    // The panel keeps its geometry; the current winds are taken, then the second sounding
+    // drawn over them in colour 9.
+    EXPECT_EQ(HodoGeo.HodoOriginX, panel.HodoOriginX);
+    EXPECT_EQ(HodoGeo.HodoRadius, panel.HodoRadius);
+    EXPECT_TRUE(Joined(9, kSecond[0], kSecond[1]));
+    EXPECT_TRUE(Joined(9, kSecond[2], kSecond[3]));
+    EXPECT_EQ(HodoWork.HodoWindCount, 4);
 }
 
 }  // namespace
