@@ -680,6 +680,22 @@ TEST_F(SoundingWindowTest, TheLoadEndsWithWhatReturningWindowsAndTheTimerAskedFo
     Sys = keptSys;
 }
 
+TEST_F(SoundingWindowTest, TheSoundingCommandLeavesTheHodographViewForGood) {
+    int hodograph = 0;
+    MainMenuCommands["mnuHodograph"] = [&] { ++hodograph; };
+    Layout.HodoShown = -1;
+    SoundingWindow& w = Open();
+    EXPECT_EQ(hodograph, 1) << "the view on at the load comes back";
+    RunCommandOf(w, "mnuSounding");
+    EXPECT_EQ(Layout.HodoShown, 0);
+    EXPECT_TRUE(MainView.Menus.Checked("mnuSounding"));
+    // The next load shows the sounding diagram.
+    platform::Forms::Unload("Sounding");
+    Open();
+    EXPECT_EQ(hodograph, 1);
+    MainMenuCommands.erase("mnuHodograph");
+}
+
 TEST_F(SoundingWindowTest, AMultiSoundingFileGetsItsScrollBoxBelowTheDiagram) {
     const int16_t scroller = Cfg.ScrollerBar;
     Cfg.ScrollerBar = -1;

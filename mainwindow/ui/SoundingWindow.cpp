@@ -163,6 +163,9 @@ void SoundingWindow::BuildMenus() {
              MainView.Menus.Check("mnuSounding");
              Display.DisplayMode_s = "Sounding";
              Display.SoundingView = -1;
+             // The wind views are left: the next load shows the diagram, not the hodograph.
+             Layout.HodoShown = 0;
+             Layout.HodogramShown = 0;
              MainWin.WxModeOn = 0;
              Grapher(false);
              SoundingTitle();
