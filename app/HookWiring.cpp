@@ -21,6 +21,9 @@
 #include "diagram/AnalysisBox.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
+#include "diagram/LayerBands.h"
+#include "diagram/LevelLines.h"
+#include "diagram/WindComponents.h"
 #include "mainwindow/HodographView.h"
 #include "diagram/Graph.h"
 #include "diagram/ProgressText.h"
@@ -105,6 +108,30 @@ void InstallMainWindowHooks() {
     };
 }
 
+// The bands, level lines and wind profiles the build draws from the analysis results.
+void InstallDerivedLayers() {
+    DiagramLayers.Overlap = Overlap;
+    DiagramLayers.PlotInversions = [](int pass) {
+        float rightEnd = 0;
+        PlotInversions(static_cast<int16_t>(pass), rightEnd);
+    };
+    DiagramLayers.PlotFrontLayer = [](int pass) { PlotFrontLayer(static_cast<int16_t>(pass)); };
+    DiagramLayers.PlotFogs = [](int pass) { PlotFogs(static_cast<int16_t>(pass)); };
+    DiagramLayers.PlotTropoLines = PlotTropoLines;
+    DiagramLayers.PlotFreezingLine = PlotFreezingLine;
+    DiagramLayers.PlotMixingLevel = [](int which) { PlotMixingLevel(static_cast<int16_t>(which)); };
+    DiagramLayers.VwindPlot = [](double halfWidth) {
+        int16_t base = 0;
+        VwindPlot(halfWidth, base);
+    };
+    DiagramLayers.VwindProfiles = [](double left, double right) {
+        int16_t centre = 0;
+        VwindProfiles(left, right, centre);
+        return static_cast<double>(centre);
+    };
+    DiagramLayers.WindLegendPix = WindLegendPix;
+}
+
 // The layers the diagram draws of its own beside the frame.
 void InstallDiagramLayers() {
     DiagramLayers.StabilityBar4 = StabilityBar4;
@@ -112,6 +139,7 @@ void InstallDiagramLayers() {
     StabilityBarSettings.WindSpeedBar = WindSpeedBar;
     DiagramLayers.HodoPlot = HodoPlot;
     DiagramLayers.HodoSideBoxes = HodoSideBoxes;
+    InstallDerivedLayers();
 }
 
 }  // namespace
