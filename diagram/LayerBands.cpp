@@ -17,6 +17,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/HodoFront.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Tephigram.h"
 #include "diagram/Transforms.h"
@@ -228,6 +229,15 @@ void FogLabels(long n) {
 
 // ---- Frontal layer ---------------------------------------------------------------------------
 
+// The frontal layer the hodograph's front pass picked: top and base in whole mb (0 none),
+// "Cold" or "Warm", and the number of layers it listed.
+struct Front {
+    int16_t FrontTop = HodoFront.FrontPres1;
+    int16_t FrontBase = HodoFront.FrontPres2;
+    std::string FrontType_s = HodoFront.FrontKind_s;
+    int16_t HodoFrontCount = HodoFront.FrontsFound;
+};
+
 // Puts the plot's left edge back however the frontal layer's drawing ends.
 class KeepLeft {
 public:
@@ -241,10 +251,10 @@ private:
 };
 
 void FrontLayer(int16_t mode) {
-    const AnalysisResults& a = Analysis;
+    const Front a;
     if (Snd.WindLvl < 2 || Refused()) return;
     KeepLeft keep;
-    const long inversions = ListCount(a.InversionTable, 5);
+    const long inversions = ListCount(Analysis.InversionTable, 5);
     if (inversions >= 1 && Display.InversionOn == 1 && On(Bands.FrontOverlap) && !Tephi())
         Layout.DiagLeft = static_cast<float>(Layout.DiagLeft + kFrontShift);
     if (a.FrontTop == 0 || a.FrontBase == 0) return;
@@ -299,9 +309,9 @@ void Overlap() {
     WHATSUB("Overlap");
     try {
         Bands.FrontOverlap = 0;
-        const AnalysisResults& a = Analysis;
+        const Front a;
         if (Display.InversionOn != 1 || Display.FrontOn != 1 || a.HodoFrontCount <= 0) return;
-        const auto& t = a.InversionTable;
+        const auto& t = Analysis.InversionTable;
         const long n = ListCount(t, 5);
         for (long k = 1; k <= n; ++k) {
             const float top = t(k, 1), base = t(k, 5);

@@ -133,8 +133,7 @@ void MethodTops() {
 
 void MixingLevel() {
     const AnalysisResults& r = Analysis;
-    // A mixing level of 0 was never computed: no pressure to place.
-    if (Refused() || r.MixPrs == -999 || r.MixPrs <= 0 || r.MixPrs >= Snd.PRS(1)) return;
+    if (Refused() || r.MixPrs == -999 || r.MixPrs >= Snd.PRS(1)) return;
     Fontz(Fonts.FontArial4);
     ColorSet(kMixingColour);
     Draw.ColorNumber = kMixingColour;

@@ -291,11 +291,6 @@ struct AnalysisResults {
     // top pressure (mb), (i, 2) its height (feet above mean sea level), (i, 3) its kind (1 ice,
     // 2 freezing, 3 wet fog), (i, 4) its base pressure (mb).
     vb::Array2<float> FogLayers;
-    // The frontal layer the hodograph's thermal-wind pass finds: top and base in whole mb (0
-    // none), "Cold" or "Warm", and the number of front layers it found.
-    int16_t FrontTop = 0, FrontBase = 0;
-    std::string FrontType_s;
-    int16_t HodoFrontCount = 0;
 };
 inline AnalysisResults Analysis;
 

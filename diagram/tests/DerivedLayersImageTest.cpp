@@ -16,6 +16,7 @@
 #include "app/HookWiring.h"
 #include "core/Vb.h"
 #include "diagram/Graph.h"
+#include "diagram/HodoFront.h"
 #include "diagram/LayerBands.h"
 #include "diagram/Transforms.h"
 #include "diagram/tests/ControlImage.h"
@@ -36,19 +37,22 @@ protected:
         test::DiagramTest::SetUp();
         SetFonts();
         Bands = {};
+        HodoFront = {};
         image = std::make_unique<platform::ImageSurface>(966, 720);
         Draw.DrawSurface = Draw.MainWindowSurface = image.get();
     }
     void TearDown() override {
         Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
         Bands = {};
+        HodoFront = {};
         test::DiagramTest::TearDown();
     }
 
     // The listing as the current sounding, analysed, with the layer lists that analyses not
     // run here would give: the inversions where the listing's temperature rises with height,
-    // a shallow wet fog over the moist ground layer, a warm frontal layer and the tropopause
-    // at the level where the cooling stops; the boundary-layer tops of all four methods.
+    // a shallow wet fog over the moist ground layer and the tropopause at the level where the
+    // cooling stops; the boundary-layer tops of all four methods. The frontal layer is the one
+    // the hodograph's front pass picks during the build: none without the thermal-wind table.
     void LoadNorman(const std::string& path) {
         const std::vector<test::Row> rows = test::LoadWyomingListing(path);
         Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
@@ -79,8 +83,6 @@ protected:
         auto& f = Analysis.FogLayers;
         f.redim(1, 4);
         f(0, 0) = 1, f(1, 1) = 937, f(1, 4) = 966, f(1, 3) = 3, f(1, 2) = static_cast<float>(610 / 0.3048);
-        Analysis.FrontTop = 700, Analysis.FrontBase = 760, Analysis.FrontType_s = "Warm";
-        Analysis.HodoFrontCount = 1;
         for (long i = 1; i <= Snd.PresLvl; ++i)
             if (Snd.PRS(i) == 196.5f) Analysis.TropoLvl = static_cast<int16_t>(i);
         ASSERT_GT(Analysis.TropoLvl, 0);

@@ -13,6 +13,7 @@
 #include "core/Vb.h"
 #include "core/settings/FogLayerSettings.h"
 #include "diagram/DrawText.h"
+#include "diagram/HodoFront.h"
 #include "diagram/LayerBands.h"
 #include "diagram/LevelLines.h"
 #include "diagram/Tephigram.h"
@@ -68,6 +69,7 @@ protected:
         // The recording screen has 10 units to the pixel.
         Draw.PixPerUnitX = Draw.PixPerUnitY = 0.1f;
         Bands = {};
+        HodoFront = {};
         ThicknessTable = {};
         WindLegend = {};
         WindColumn = {};
@@ -78,6 +80,7 @@ protected:
     }
     void TearDown() override {
         Bands = {};
+        HodoFront = {};
         ThicknessTable = {};
         WindLegend = {};
         WindColumn = {};
@@ -115,10 +118,10 @@ protected:
         }
     }
     static void Front(int16_t top, int16_t base, const std::string& type) {
-        Analysis.FrontTop = top;
-        Analysis.FrontBase = base;
-        Analysis.FrontType_s = type;
-        Analysis.HodoFrontCount = 1;
+        HodoFront.FrontPres1 = top;
+        HodoFront.FrontPres2 = base;
+        HodoFront.FrontKind_s = type;
+        HodoFront.FrontsFound = 1;
         Snd.WindLvl = 2;
     }
 
@@ -275,7 +278,7 @@ TEST_F(DerivedLayersTest, AFrontalLayerWithoutBaseDrawsNothingAndKeepsPlotLeft) 
     Inversions({{800, 900, 2, 6000}});
     Front(850, 880, "Warm");
     Overlap();
-    Analysis.FrontBase = 0;
+    HodoFront.FrontPres2 = 0;
     const float left = Layout.DiagLeft;
     PlotFrontLayer(1);
     PlotFrontLayer(2);
@@ -347,6 +350,31 @@ TEST_F(DerivedLayersTest, BandsRefuseComparedScannedAndUnnamedSoundings) {
         PlotFogs(2);
         EXPECT_TRUE(test::LineCalls(screen).empty());
         EXPECT_TRUE(test::PrintCalls(screen).empty());
+    }
+}
+
+TEST_F(DerivedLayersTest, PrintingInPortraitTakesTheSmallLabelFont) {
+    Fonts.FontArial3.size = 7;
+    Fonts.FontArial5.size = 9;
+    Inversions({{800, 900, 1, 6000}});
+    Fogs({{950, 1000, 3, 400}});
+    Front(600, 650, "Cold");
+    for (int orientation : {kPortrait, kLandscape}) {
+        test::RecordingPrinter printer(orientation);
+        StartPrinting(printer);
+        const double expected = orientation == kPortrait ? 7 : 9;
+        float right = 0;
+        PlotInversions(2, right);
+        EXPECT_EQ(printer.page.Font().size, expected) << "inversions " << orientation;
+        printer.page.SetFont({});
+        PlotFogs(2);
+        EXPECT_EQ(printer.page.Font().size, expected) << "fog layers " << orientation;
+        printer.page.SetFont({});
+        PlotFrontLayer(2);
+        EXPECT_EQ(printer.page.Font().size, expected) << "frontal layer " << orientation;
+        EXPECT_FALSE(test::CallsOf(printer.page, "Print").empty());
+        Draw.PrintFlag = 0;
+        Draw.Printer = nullptr;
     }
 }
 
