@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "decoders/LevelCount.h"
 #include "decoders/NationalDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/MountainParameters.h"
@@ -124,7 +125,7 @@ void Row(const std::string& row) {
         double dew = Blank(dewText) ? kMissingDewPoint : vb::CDbl(dewText);
         if (dew <= kNoDewPoint) dew = kMissingDewPoint;
         if (pressure > 0) {
-            const long p = ++Snd.PresLvl;
+            const long p = AddLevel(Snd.PresLvl);
             if (p > Snd.PRS.ubound())
                 for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redimPreserve(2 * p);
             Snd.PRS(p) = static_cast<float>(pressure);
@@ -139,7 +140,7 @@ void Row(const std::string& row) {
     else return;
     const std::string dirText = FieldOf(row, Bom2WindDir), speedText = FieldOf(row, Bom2WindSpeed);
     if (Blank(dirText) || Blank(speedText)) return;
-    const long k = ++Snd.WindLvl;
+    const long k = AddLevel(Snd.WindLvl);
     if (k > Snd.SPD.ubound()) {
         Snd.SPD.redimPreserve(2 * k);
         Snd.HGT.redimPreserve(2 * k);

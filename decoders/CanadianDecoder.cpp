@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "decoders/LevelCount.h"
 #include "decoders/NationalDecoders.h"
 #include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
@@ -100,8 +101,8 @@ void Levels(const std::vector<std::string>& lines) {
                 break;
             }
     }
-    Snd.PresLvl = static_cast<int16_t>(i);
-    Snd.WindLvl = static_cast<int16_t>(j);
+    Snd.PresLvl = vb::CInt(static_cast<double>(i));
+    Snd.WindLvl = vb::CInt(static_cast<double>(j));
     Snd.WindLvlBase = Snd.WindLvl;
 }
 
@@ -118,7 +119,7 @@ void SurfaceWind() {
         Snd.SPD(k) = Snd.SPD(k - 1);
     }
     Snd.HGT(1) = 0;
-    Snd.WindLvl = static_cast<int16_t>(n);
+    Snd.WindLvl = vb::CInt(static_cast<double>(n));
     Snd.WindLvlBase = Snd.WindLvl;
     const double r = (Snd.HGT(3) - Snd.HGT(2)) / (Snd.HGT(2) - Snd.HGT(1));
     const float half = Snd.SPD(2) / 2;

@@ -9,6 +9,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/DecoderListings.h"
+#include "decoders/LevelCount.h"
 #include "decoders/NationalDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LevelSort.h"
@@ -96,7 +97,7 @@ void SizeLists(long n) {
 }
 
 void WindLevel(const std::string& record) {
-    const long k = ++Snd.WindLvl;
+    const long k = AddLevel(Snd.WindLvl);
     Snd.HGT(k) = Number(record, 3);
     int16_t dir = vb::CInt(Number(record, 4));
     if (dir == 0) dir = 360;
@@ -106,7 +107,7 @@ void WindLevel(const std::string& record) {
 }
 
 void PressureLevel(const std::string& record) {
-    const long p = ++Snd.PresLvl;
+    const long p = AddLevel(Snd.PresLvl);
     Snd.PRS(p) = static_cast<float>(Number(record, 3) / 10);
     double t = Number(record, 4);
     const bool noTemperature = Missing(t);
@@ -117,8 +118,8 @@ void PressureLevel(const std::string& record) {
     Snd.DPT(p) = static_cast<float>(d / 10);
     const double direction = Number(record, 6);
     if (!Missing(direction)) {
-        const long k = ++Snd.WindLvl;
-        if (!noTemperature) ++Snd.PresLvlX;
+        const long k = AddLevel(Snd.WindLvl);
+        if (!noTemperature) AddLevel(Snd.PresLvlX);
         // A direction of 0 stays 0 here: the sort drops such a wind.
         Snd.DIR(k) = vb::CInt(direction);
         Snd.SPD(k) = Knots(Number(record, 7));

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "decoders/LevelCount.h"
 #include "decoders/NationalDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/MountainParameters.h"
@@ -30,7 +31,7 @@ double Number(const std::string& line, long at, long length) { return vb::Val(vb
 // False when the line ends the data.
 bool Level(const std::string& line) {
     if (Number(line, 1, 4) < 1 && Snd.PresLvl > 1) return false;
-    long p = ++Snd.PresLvl;
+    long p = AddLevel(Snd.PresLvl);
     Snd.PRS(p) = static_cast<float>(Number(line, 2, 5));
     Snd.TMP(p) = static_cast<float>(Number(line, 18, 5));
     const float dew = static_cast<float>(Number(line, 25, 6));
@@ -40,7 +41,7 @@ bool Level(const std::string& line) {
 
     // Heights are taken above the first level that has a wind.
     const double height = Number(line, 10, 5);
-    const long k = ++Snd.WindLvl;
+    const long k = AddLevel(Snd.WindLvl);
     if (k == 1) Snd.ElevM = static_cast<float>(height);
     Snd.HGT(k) = height - Snd.ElevM;
     const double direction = Number(line, 35, 3);

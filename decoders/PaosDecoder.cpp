@@ -8,6 +8,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/LevelCount.h"
 #include "decoders/NationalDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/MountainParameters.h"
@@ -92,14 +93,14 @@ private:
     void Level(const std::string& text) {
         const PaosLine l(text);
         if (l.pressure <= kHighestPressure) {
-            const long p = ++Snd.PresLvl;
+            const long p = AddLevel(Snd.PresLvl);
             Snd.PRS(p) = static_cast<float>(l.pressure);
             Snd.TMP(p) = static_cast<float>(l.temperature);
             Snd.DPT(p) = vb::Trim(l.dewPointText).empty() ? kMissingDewPoint : static_cast<float>(vb::Val(l.dewPointText));
         }
         if (Snd.PresLvl == 1) Snd.ElevM = static_cast<float>(l.height);
         if (l.height > 0 && !vb::Trim(l.directionText).empty()) {
-            const long k = ++Snd.WindLvl;
+            const long k = AddLevel(Snd.WindLvl);
             Snd.HGT(k) = l.height - Snd.ElevM;
             int16_t dir = vb::CInt(vb::Val(l.directionText));
             if (dir == 0) dir = 360;

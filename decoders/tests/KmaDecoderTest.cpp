@@ -160,5 +160,16 @@ TEST_F(KmaDecoderTest, AFaultEndsTheDecoderQuietlyWithWhatItDecoded) {
     EXPECT_EQ(Retrieved().size(), 3u);
 }
 
+TEST_F(KmaDecoderTest, MoreLevelsThanTheCountHoldsEndWithTheFullCount) {
+    // The 32,768th pressure level does not fit the 16-bit count: the decoder ends quietly with
+    // the levels that fit, never with a count turned negative.
+    std::vector<std::string> file;
+    for (int k = 0; k <= 32767; ++k) file.push_back(P("72293", 10000 - k % 9000, 150, 100, -9999, k));  // distinct by their last field
+    Hand("kma.txt", Join(file));
+    DataFinders();
+    EXPECT_EQ(Snd.PresLvl, 32767);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
+}
+
 }  // namespace
 }  // namespace velt::test
