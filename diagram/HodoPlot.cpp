@@ -454,6 +454,8 @@ void HodoPlot(const std::string& mode) {
                 g.HodoMaxSpeed = replayed;
                 HodoStormMarks(4);
                 DrawTrace(12);
+                // The loop's hold time beside the replayed panel.
+                if (On(v.HodoDisplay)) MovieText();
             }
         } else {
             fresh = true;

@@ -97,8 +97,10 @@ TEST_F(HodographTest, ALoopWithoutRescalingReplaysTheScaleAndLeavesTheWorkFileAl
     Cfg.WindUnits_s = "M/S";
     HodoView.LoopRun_s = "37";
     Pgm.LoopNoReScaling = -1;
+    screen.clearCalls();
     HodographView();
     EXPECT_EQ(HodoGeo.HodoMaxSpeed, 75);
+    EXPECT_TRUE(Contains(test::Texts(screen), "Image hold time: "));
     std::ifstream after(file);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), kept);
 }
