@@ -52,6 +52,11 @@ struct RunModes {
     int16_t ForecastMode = 0;
     int16_t NoDataChecks = 0;      // a caller builds a dataset from many soundings (no data checks)
     int16_t FilterRun = 0;         // the level filter is running
+    // Callers that run the level filter quietly: the coded TEMP encoder, the CSV-type encoders
+    // and the cross-section window making a sounding at a section position.
+    int16_t EncodingWMO = 0;
+    int16_t EncodingCSV = 0;
+    int16_t SectionSounding = 0;
     int16_t TdAutoFix = 0;         // a dew point above the temperature is set to it silently
     int16_t AcceptLevelOrder = 0;  // the user chose to continue past a level-order error once
     int16_t ForecastRun = 0;       // the forecast-hodograph command is running

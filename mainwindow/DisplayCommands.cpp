@@ -121,6 +121,7 @@ void RestoreCommand() {
     w.WindsEdited = 0;
     w.MouseEditActive = 0;
     w.FilteredFlag = 0;
+    Display.FilteredFlag = 0;
     w.LayerLifted = 0;
     w.MixShown = 0;
     LoadRAWquick(kInteractiveFile);

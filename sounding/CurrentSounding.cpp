@@ -1,5 +1,6 @@
 #include "sounding/CurrentSounding.h"
 
+#include "core/DiagramDisplay.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
 #include "sounding/SoundingIndex.h"
@@ -17,6 +18,8 @@ void ClearData() {
     keep.OzoneUnitName = std::move(Snd.OzoneUnitName);
     Snd = std::move(keep);
     Analysis = AnalysisResults{};
+    // A new sounding has not been through the level filter.
+    Display.FilteredFlag = 0;
     EraseDATM();
     ClearCodedParts();
 }
