@@ -33,6 +33,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
@@ -954,6 +955,7 @@ void InstallFileCommands() {
     c["mnuInfo"] = [] { Properties(); };
     c["mnuListings"] = [] { Listings(); };
     c["mnuSaveAs"] = [] { SaveSoundingAsCommand(); };
+    c["mnuFilter"] = [] { mnuFilter_Click(); };
 
     c["mnuAbout"] = [] { Window(CommandWindows.AboutVELT, "About  VELT"); };
     c["mnuMain"] = [] { ShowHelp(1); };

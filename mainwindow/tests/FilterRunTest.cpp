@@ -147,7 +147,9 @@ TEST_F(FilterRunTest, ARealOneSecondAscentIsReducedToItsCodedLevels) {
 
     prompts.answer(platform::answer::OK);  // the notice: Continue
     prompts.answer(platform::answer::OK);  // the summary
-    mnuFilter_Click();
+    InstallFileCommands();
+    ASSERT_TRUE(MainMenuCommands["mnuFilter"]);
+    MainMenuCommands["mnuFilter"]();
 
     ASSERT_EQ(prompts.messages().size(), 2u);
     EXPECT_EQ(prompts.asked()[0].title, kFilterNoticeTitle);
