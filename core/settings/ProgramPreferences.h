@@ -168,6 +168,10 @@ struct ProgramPreferences {
     int16_t ShearSRLayerTop = 6;
     int16_t ShearSRLayerBot = 0;
     int16_t LPLmodeInUse = 1;
+    // Not stored yet (the program options window sets them): apply the local mountain record
+    // to soundings without a station number on its own, and whether such a record is set up.
+    int16_t AutoLocalMountain = 0;
+    int16_t LocalMountainSet = 0;
 
     bool operator==(const ProgramPreferences&) const = default;
 };
