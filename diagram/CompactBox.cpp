@@ -15,6 +15,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/PlotLayers.h"
+#include "diagram/ThicknessTable.h"
 #include "diagram/Transforms.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -357,6 +358,8 @@ void ThermoData(const std::string& Panel) {
     }
     if (On(Cfg.ThermoCAPE)) CapeGroup(c);
     FogGroup(c);
+    // The compared soundings' layer thicknesses go below their columns.
+    if (c.compare) PlotThickness(c.x, c.y);
 }
 
 }  // namespace velt

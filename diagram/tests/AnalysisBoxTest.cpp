@@ -545,5 +545,35 @@ TEST_F(AnalysisBoxTest, ClassicBoxCases) {
     EXPECT_EQ(RowOf("  CCL Hgt:").text.find('>'), std::string::npos);
 }
 
+// Two compared soundings: each column ends with the layer thicknesses below its fog rows, the
+// first with the layer names, the second with the values and their unit.
+TEST_F(AnalysisBoxTest, CompareColumnsEndWithTheThicknesses) {
+    LoadNorman();
+    Cfg.ThermoDisplayType = 1;
+    Cfg.ThermoFog = -1;
+    Cfg.ThermoUnits_s = "M";
+    Snd.VELTNAME = "OUN_2011052212.RAW";
+    Modes.CompareMode = -1;
+    PlotState.CompareFirst = -1;
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second column" : "first column");
+        PlotState.CompareSecond = second ? -1 : 0;
+        screen.clearCalls();
+        ThermoData("");
+        const auto rows = Prints();
+        ASSERT_GT(rows.size(), 7u);
+        // The seven layers, one row apart, below everything else.
+        const std::size_t first = rows.size() - 7;
+        for (std::size_t i = 0; i < first; ++i) EXPECT_LT(rows[i].y, rows[first].y) << rows[i].text;
+        const Printed& last = rows.back();
+        EXPECT_EQ(last.y - rows[first].y, 600);
+        if (second) {
+            EXPECT_TRUE(std::regex_match(last.text, std::regex(R"( +\d{4} m)"))) << last.text;
+        } else {
+            EXPECT_TRUE(std::regex_match(last.text, std::regex(R"(  600-400 mb: +\d{4})"))) << last.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velt
