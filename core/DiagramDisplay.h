@@ -18,6 +18,7 @@ struct DiagramDisplay {
     // the sequencer's ("Main" or a weather mode).
     std::string DisplayMode_s = "Sounding";
     std::string DisplayModeSeq_s = "Main";
+    std::string SoundingOpener_s;  // the window that drives the sounding display ("xsection...")
     int16_t WxDisplay = 0;      // a weather display is shown beside the sounding (also WxDisplayOn)
     int16_t SoundingView = -1;  // the main window shows the sounding view (the logo belongs to it)
     int16_t DiagramView = -1;   // the main window shows the sounding diagram (height-scale font)

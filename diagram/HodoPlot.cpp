@@ -161,6 +161,8 @@ HodoBoxPlace HodoBoxLayout(double aspect) {
         b.left = Layout.DiagLeft + Layout.DiagFrameWidth - 1300, b.top = Layout.DiagTop;
         b.right = b.left + 2000, b.bottom = b.top + aspect * 2000;
     }
+    // The cross-section window's small sounding has no room beside its diagram.
+    if (Display.SoundingOpener_s.compare(0, 8, "xsection") == 0) b.wide = false;
     return b;
 }
 
@@ -507,7 +509,9 @@ void HodoPlot(const std::string& mode) {
                     std::sqrt(g.HodoMaxAbsU * g.HodoMaxAbsU + g.HodoMaxAbsV * g.HodoMaxAbsV / g.HodoAspect));
                 HodoRingInterval();
                 g.HodoOriginX -= 400;
+                g.HodoOriginY = DrawTarget().ScaleHeight() / 2;
                 Words.MSG.clear();
+                if (HodoViewButtonHooks.Hodo3DKeys) HodoViewButtonHooks.Hodo3DKeys();
                 shadeAndSave();
                 finish();
                 return;
@@ -541,16 +545,21 @@ void HodoPlot(const std::string& mode) {
             if (Cfg.HodoDepthMode_s != "All" && !On(v.HodoFrontMode)) {
                 layer = vb::Trim(vb::Str(Cfg.HodoDepthBase)) + " -" + vb::Str(Cfg.HodoDepthTop) + " km";
             } else {
-                const double topP = On(v.HodoPanel) ? Hodo.HodoMBLimit : Cfg.MBLimit;
+                // The frontal view's layer reaches 50 mb above the top of its frontal analysis.
+                const double topP = On(v.HodoFrontMode) ? HodoFront.FrontTopMB + 50
+                                    : On(v.HodoPanel)   ? Hodo.HodoMBLimit
+                                                        : Cfg.MBLimit;
                 layer = "Sfc - " + vb::Trim(vb::Str(topP)) + " " + Pgm.PressureUnits_s;
             }
             Prints(g.HodoBoxLeft + 70, g.HodoBoxTop + 40, layer, Draw.ForeColorNum);
+            if (Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait) Fontz(FontSansSmall);
             std::string unit = Cfg.WindUnits_s == "M/S" ? "m/s" : "kts";
             if (On(Cfg.HodoManualScale)) unit = "[" + unit + "]";
             Prints(g.HodoBoxLeft + 70, g.HodoBoxTop + 160, unit, Draw.ForeColorNum);
             if (On(Snd.WindWFlag) && !On(v.CompareFlag) && !On(v.HodoFrontMode)) {
                 Fontz(FontSansSmall);
-                const long down = White() ? 1 : 9;
+                const long down = White() ? 1 : 77;
+                if (!White()) ColorSet(down);
                 Prints(g.HodoBoxLeft + 50, g.HodoBoxBottom - 175, "UP", 12);
                 Prints(g.HodoBoxLeft + 50, g.HodoBoxBottom - 100, "DN", down);
                 Lines(g.HodoBoxLeft + 150, g.HodoBoxBottom - 135, g.HodoBoxLeft + 300, g.HodoBoxBottom - 135, 12, 0);

@@ -50,9 +50,12 @@ void HodoExtraVectors();
 void HodoRedraw();
 
 // The view's surroundings that the window provides where it has them: the buttons of the
-// Hodograph view and of the Frontal Analysis view. Empty ones are not drawn.
+// Hodograph view and of the Frontal Analysis view, and the 3-D hodogram's own drawing (its key
+// handler, which draws the hodogram once HodoPlot has set its scale, and its rotation after the
+// redraw). Empty ones are not run.
 struct HodoViewHooks {
     std::function<void()> HodoViewButtons, FrontViewButtons;
+    std::function<void()> Hodo3DKeys, Hodo3DRotate;
 };
 inline HodoViewHooks HodoViewButtonHooks;
 

@@ -59,6 +59,9 @@ void HodoRedraw() {
     WHATSUB("HodoRedraw");
     HodoViewState& v = HodoView;
     HodoGeometryState& g = HodoGeo;
+    // The view's entry word is taken before the frame is prepared: Frame leaves its own word
+    // ("sizing") in MSG.
+    const bool entry = Words.MSG == "HODOentry";
     g.HodoCircleAspect = 1;
     const bool expanded = On(v.HodoExpandedNow);
     v.RelButtonLeft = expanded ? 400 : 1830;
@@ -78,7 +81,7 @@ void HodoRedraw() {
     } else {
         HodoTopPressure();
     }
-    if (Words.MSG == "HODOentry") {
+    if (entry) {
         Words.MSG.clear();
         v.Hodo3DTurn = v.Hodo3DTilt = 0;
     }
@@ -121,6 +124,7 @@ void HodoRedraw() {
             Snd.SPD = keptSpd;
         }
         Cfg.MBLimit = front ? HodoFront.FrontTopMB : keptLimit;
+        if (v.HodoView_s == "Hodogram" && HodoViewButtonHooks.Hodo3DRotate) HodoViewButtonHooks.Hodo3DRotate();
         v.HodoOriginCopyX = g.HodoOriginX;
         v.HodoOriginCopyY = g.HodoOriginY;
         const bool vectors = On(Hodo.PlotCorfidiUpshear) || On(Hodo.PlotCorfidiDownshear) || On(Cfg.PlotMeanWind) ||

@@ -1,0 +1,420 @@
+// The places and variants of the hodograph on a small sounding and the recording screen: the
+// box of each view and inset, the Custom View panel with its own work file, the set-up of the
+// 3-D hodogram (its drift sums, scale, origin and grid), the layer of a sounding of too few
+// pressure levels, and what the panel redraw leaves around the panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "diagram/DrawColors.h"
+#include "diagram/HodoFrame.h"
+#include "diagram/WindSymbol.h"
+#include "diagram/tests/HodographFixture.h"
+
+namespace velt {
+namespace {
+
+using test::HodographTest;
+using test::SmallWinds;
+
+const std::vector<std::vector<double>> kWinds{{0, 180, 10}, {1000, 220, 25}, {3000, 250, 40}, {6500, 270, 35}};
+
+bool Printed(const platform::RecordingSurface& s, const std::string& part) {
+    const std::vector<std::string> texts = test::Texts(s);
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class HodoVariantsTest : public HodographTest {
+protected:
+    void SetUp() override {
+        HodographTest::SetUp();
+        StandardLayout();
+        Draw.PixPerUnitX = Draw.PixPerUnitY = 0.15;
+        Screen.ws = 1;
+    }
+    // The panel of the Hodograph view drawn alone.
+    void Panel() {
+        HodoView.HodoPanel = HodoView.HodoDisplay = -1;
+        HodoWork.WindFirstShown = 1;
+        HodoWork.WindLastShown = Snd.WindLvl;
+        HodoPlot("");
+    }
+    void View() {
+        Display.HodoView = -1;
+        HodoView.HodoDisplay = -1;
+        HodoWork.WindFirstShown = 1;
+        HodoWork.WindLastShown = Snd.WindLvl;
+        HodoRedraw();
+    }
+};
+
+TEST_F(HodoVariantsTest, EachViewAndInsetPlacesItsBox) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        double left, top, width;
+        bool wide, right;
+    };
+    // Aspect 0.75: the bottom lies three quarters of the width below the top. The diagram spans
+    // 1300..5270 from 120 down.
+    const Case cases[] = {
+        {"panel", [] { HodoView.HodoPanel = HodoView.HodoDisplay = -1; }, 2200, 500, 3000, false, false},
+        {"expanded panel",
+         [] { HodoView.HodoPanel = HodoView.HodoDisplay = HodoView.HodoExpandedNow = -1; }, 1200, 250, 3900, false,
+         false},
+        {"expanded only while the view is on",
+         [] { HodoView.HodoPanel = HodoView.HodoExpandedNow = -1; }, 2200, 500, 3000, false, false},
+        {"Custom View panel with the wind scale",
+         [] {
+             HodoView.HodoPanel = HodoView.HodoDisplay = HodoView.HodoExpandedNow = HodoView.FusionMode = -1;
+             Hodo.HodoWindScale = -1;
+         },
+         100, 250, 5000, false, false},
+        {"Custom View panel without it",
+         [] {
+             HodoView.HodoPanel = HodoView.HodoDisplay = HodoView.HodoExpandedNow = HodoView.FusionMode = -1;
+             Hodo.HodoWindScale = 0;
+         },
+         100, 250, 6100, false, false},
+        {"left inset", [] { Cfg.HodoLocation_s = "Left"; }, 1315, 135, 1500, false, false},
+        {"left inset of the wide diagram",
+         [] { Cfg.HodoLocation_s = "Left", WindColumn.WideSkewT = -1; }, 1315, 135, 3000, false, false},
+        {"right inset", [] { Cfg.HodoLocation_s = "Right"; }, 5270 - 1515, 135, 1500, false, true},
+        {"right inset of a compared skew-T with the height scale",
+         [] {
+             Cfg.HodoLocation_s = "Right", Cfg.DiagramType = 1;
+             HodoView.CompareFlag = Cfg.HeightScale = -1;
+         },
+         5270 - 1515 - 175, 135, 1500, false, true},
+        {"the same on a tephigram",
+         [] {
+             Cfg.HodoLocation_s = "Right", Cfg.DiagramType = 2;
+             HodoView.CompareFlag = Cfg.HeightScale = -1;
+         },
+         5270 - 1515, 135, 1500, false, true},
+        {"wide inset", [] { Cfg.HodoLocation_s = "Wide"; }, 5270 + 1250, 120, 2000, true, false},
+        {"wide inset of the cross-section's sounding",
+         [] { Cfg.HodoLocation_s = "Wide", Display.SoundingOpener_s = "xsection 2"; }, 5270 + 1250, 120, 2000, false,
+         false},
+        {"beside the wind profiles",
+         [] { Cfg.HodoLocation_s = "Left", HodoView.UVWdisplay = -1; }, 1300 + 3970 - 1300, 120, 2000, false, false},
+        {"the wind profiles leave the 3-D hodogram alone",
+         [] { Cfg.HodoLocation_s = "Left", HodoView.UVWdisplay = -1, HodoView.HodoView_s = "Hodogram"; }, 1315, 135,
+         1500, false, false},
+    };
+    for (const Case& c : cases) {
+        HodoView = {};
+        Hodo = {};
+        Display = {};
+        WindColumn.WideSkewT = 0;
+        Cfg.DiagramType = 1;
+        Cfg.HeightScale = 0;
+        c.set();
+        const HodoBoxPlace b = HodoBoxLayout(0.75);
+        EXPECT_EQ(b.left, c.left) << c.name;
+        EXPECT_EQ(b.top, c.top) << c.name;
+        EXPECT_EQ(b.right, c.left + c.width) << c.name;
+        EXPECT_EQ(b.bottom, c.top + 0.75 * c.width) << c.name;
+        EXPECT_EQ(b.wide, c.wide) << c.name;
+        EXPECT_EQ(b.rightInset, c.right) << c.name;
+    }
+    WindColumn.WideSkewT = 0;
+}
+
+TEST_F(HodoVariantsTest, ACustomViewPanelKeepsItsGeometryInItsOwnFile) {
+    SmallWinds(kWinds);
+    VeltCalc(0);
+    HodoView.FusionMode = HodoView.HodoExpandedNow = -1;
+    HodoView.FusionPanel_s = "3";
+    Hodo.HodoWindScale = -1;
+    Panel();
+    const std::string own = Paths.DriveUser + "HodoData3.Dat";
+    ASSERT_TRUE(std::filesystem::exists(own));
+    EXPECT_FALSE(std::filesystem::exists(Paths.DriveUser + "HodoData.Dat"));
+    EXPECT_EQ(HodoGeo.HodoBoxLeft, 100);
+    EXPECT_EQ(HodoGeo.HodoBoxRight, 5100);
+    // 40 kt: the rings of 10 kt.
+    EXPECT_EQ(HodoGeo.HodoMaxSpeed, 40);
+    EXPECT_EQ(test::ReadAll(own).substr(0, test::ReadAll(own).find('\r')), HodoDataLine());
+    // The panel of the main window prints the station elevation; the Custom View's does not.
+    EXPECT_FALSE(Printed(screen, "Stn Elev: "));
+    HodoView = {};
+    screen.clearCalls();
+    Panel();
+    EXPECT_TRUE(Printed(screen, "Stn Elev: "));
+}
+
+TEST_F(HodoVariantsTest, WithoutWindsOnlyTheCustomViewLaysOutItsBox) {
+    SmallWinds({});
+    for (const int16_t fusion : {int16_t{0}, int16_t{-1}}) {
+        HodoView = {};
+        HodoGeo = {};
+        HodoView.FusionMode = HodoView.HodoExpandedNow = fusion;
+        screen.clearCalls();
+        Panel();
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        const bool box = std::any_of(lines.begin(), lines.end(), [](const test::LineCall& l) {
+            return l.shape == "Box" && l.x1 == 100 && l.y1 == 250;
+        });
+        EXPECT_EQ(box, fusion != 0) << fusion;
+        if (fusion == 0) EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(HodoGeo.HodoBoxLeft, fusion ? 100 : 0);
+        EXPECT_TRUE(test::Texts(screen).empty()) << fusion;
+    }
+}
+
+TEST_F(HodoVariantsTest, TheThreeDHodogramSumsTheWindOrTheDriftOfEachLayer) {
+    // East 10 kt at the ground and at 1000 m, then 10 kt from the north at 2000 m.
+    const std::vector<std::vector<double>> winds{{0, 270, 10}, {1000, 270, 10}, {2000, 360, 10}};
+    // A balloon rising at 5 m/s takes 200 s through 1000 m: 10 kt carry it 1028.888 m.
+    const double drift = 200 * 10 * 0.514444;
+    struct Case {
+        const char* scale;
+        int16_t manual;
+        double u, v;
+    };
+    const Case cases[] = {
+        {"kt", 0, 20, 10},
+        {"kt", -1, 20, 10},  // the fixed scale belongs to the 2-D hodograph
+        {"km", 0, drift / 1000, drift / 1000},
+        {"mi", 0, drift * 0.0006213, drift * 0.0006213},
+    };
+    for (const Case& c : cases) {
+        SmallWinds(winds);
+        HodoView.HodoView_s = "Hodogram";
+        Hodo3D.Hodo3DScale_s = c.scale;
+        Cfg.HodoManualScale = c.manual;
+        Cfg.WindUnits_s = "M/S";  // not applied to the drift
+        HodoLoadWinds();
+        HodoDepth();
+        EXPECT_NEAR(HodoGeo.HodoMaxAbsU, c.u, 1e-4) << c.scale;
+        EXPECT_NEAR(HodoGeo.HodoMaxAbsV, c.v, 1e-4) << c.scale;
+    }
+    Hodo3D = {};
+}
+
+TEST_F(HodoVariantsTest, TheThreeDSetUpScalesMovesTheOriginAndHandsOverToTheHodogram) {
+    SmallWinds({{0, 270, 10}, {1000, 270, 10}, {2000, 360, 10}});
+    VeltCalc(0);
+    Words.MSG.clear();
+    Hodo3D.Hodo3DScale_s = "kt";
+    HodoView.HodoView_s = "Hodogram";
+    int keys = 0, rotations = 0;
+    HodoViewButtonHooks.Hodo3DKeys = [&] { ++keys; };
+    HodoViewButtonHooks.Hodo3DRotate = [&] { ++rotations; };
+    Panel();
+    // U 20, V 10 kt: 22.4 kt rounds up to 25 in steps of 5, over the 1800 units of the base.
+    EXPECT_EQ(HodoGeo.HodoMaxSpeed, 25);
+    EXPECT_EQ(HodoGeo.HodoRingStep, 5);
+    EXPECT_EQ(HodoGeo.HodoRadius3D, 1800);
+    EXPECT_EQ(HodoGeo.HodoRingScale, 360);
+    EXPECT_EQ(HodoGeo.HodoOriginX, 2200 + 1500 - 400);
+    EXPECT_EQ(HodoGeo.HodoOriginY, 2400);
+    EXPECT_EQ(keys, 1);
+    // The work file keeps the 2-D hodograph's geometry only.
+    EXPECT_FALSE(std::filesystem::exists(Paths.DriveUser + "HodoData.Dat"));
+    View();
+    EXPECT_EQ(keys, 2);
+    EXPECT_EQ(rotations, 1);
+    HodoView.HodoView_s = "Hodograph";
+    View();
+    EXPECT_EQ(rotations, 1);
+    HodoViewButtonHooks = {};
+    Hodo3D = {};
+}
+
+TEST_F(HodoVariantsTest, TheThreeDGridLabelsItsRingsOrDrawsItsDistanceScale) {
+    HodoView.HodoView_s = "Hodogram";
+    HodoView.HodoPanel = -1;
+    HodoGeo.HodoCenterX = HodoGeo.HodoCenterY = 2000;
+    HodoGeo.HodoRadius3D = 1000;
+    HodoGeo.HodoMaxSpeed = 20;
+    HodoGeo.HodoRingStep = 5;
+    HodoGeo.HodoCircleAspect = 1;
+    Layout.DiagBottom = 4000;
+    struct Case {
+        const char* scale;
+        std::vector<std::string> labels;
+    };
+    // Four rings of 250 units; the three inner ones are labelled.
+    for (const Case& c : {Case{"km", {" 5", " 10", " 15"}}, Case{"kt", {" 5", " 5", " 5"}}}) {
+        Hodo3D.Hodo3DScale_s = c.scale;
+        screen.clearCalls();
+        HodoFrame();
+        EXPECT_EQ(test::Texts(screen), c.labels) << c.scale;
+        EXPECT_EQ(test::CallsOf(screen, "Circle").size(), 6u) << c.scale;  // 0..1000 and the last again
+    }
+    // Seen from above: the distance scale and its unit instead of the rings, once.
+    for (const char* scale : {"km", "mi"}) {
+        Hodo3D.Hodo3DScale_s = scale;
+        HodoFrameFlags.Hodo3DScaleBar = -1;
+        screen.clearCalls();
+        HodoFrame();
+        EXPECT_TRUE(test::CallsOf(screen, "Circle").empty());
+        const std::vector<std::string> texts = test::Texts(screen);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), std::string(scale) == "km" ? "Kilometers" : "   Miles");
+        EXPECT_EQ(HodoFrameFlags.Hodo3DScaleBar, 0);
+    }
+    // "top": one ring of the full radius; "bottom": the filled base disc under the rings.
+    Words.MSG = "top";
+    screen.clearCalls();
+    HodoFrame();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(HodoGeo.HodoRingSpacing, 1000);
+    Words.MSG = "bottom";
+    screen.clearCalls();
+    HodoFrame();
+    EXPECT_EQ(Words.MSG, "");
+    const std::vector<std::string> circles = test::CallsOf(screen, "Circle");
+    ASSERT_FALSE(circles.empty());
+    EXPECT_NE(circles.front().find(" r=1000 "), std::string::npos) << circles.front();
+    Hodo3D = {};
+}
+
+TEST_F(HodoVariantsTest, TooFewPressureLevelsStartTheLayerAtTheGround) {
+    struct Case {
+        const char* mode;
+        long top;
+    };
+    // 100 mb is 16,180 m of the standard atmosphere, to the hundred.
+    for (const Case& c : {Case{"All", 16200}, Case{"Limit", 3000}}) {
+        SmallWinds(kWinds);
+        Snd.PresLvl = 2;
+        Cfg.MBLimit = 100;
+        Cfg.HodoDepthMode_s = c.mode;
+        Cfg.HodoDepthBase = 1;
+        Cfg.HodoDepthTop = 3;
+        HodoGeo.HodoLayerBottom = 700;  // left by an earlier drawing
+        HodoLoadWinds();
+        HodoDepth();
+        EXPECT_EQ(HodoGeo.HodoLayerBottom, 0) << c.mode;
+        EXPECT_EQ(HodoGeo.HodoLayerTop, c.top) << c.mode;
+    }
+}
+
+TEST_F(HodoVariantsTest, ThePanelRedrawPlacesItsSwitchAndLeavesTheWindsAndTheFrameAsTheyWere) {
+    SmallWinds(kWinds);
+    VeltCalc(0);
+    Words.MSG.clear();
+    Snd.StormMotion = "240/20";
+    struct Case {
+        int16_t expanded;
+        int16_t left, top;
+    };
+    for (const Case c : {Case{0, 1830, 550}, Case{-1, 400, 1250}}) {
+        HodoView.HodoExpandedNow = c.expanded;
+        Words.MSG = "HODOentry";
+        HodoView.Hodo3DTurn = 30;
+        HodoView.Hodo3DTilt = 15;
+        View();
+        EXPECT_EQ(HodoView.RelButtonLeft, c.left);
+        EXPECT_EQ(HodoView.RelButtonTop, c.top);
+        EXPECT_EQ(HodoView.RelButtonRight, c.left + 240);
+        EXPECT_EQ(HodoView.RelButtonBottom, c.top + 160);
+        EXPECT_EQ(Words.MSG, "");
+        EXPECT_EQ(HodoView.Hodo3DTurn, 0);
+        EXPECT_EQ(HodoView.Hodo3DTilt, 0);
+    }
+    HodoView.HodoExpandedNow = 0;
+
+    // Storm-relative winds: the column shows them in colour 5 (white screen), the sounding
+    // keeps its own.
+    const vb::Array<int16_t> dir = Snd.DIR;
+    const vb::Array<float> spd = Snd.SPD;
+    const long magenta = static_cast<long>(std::stod(test::Rec(static_cast<double>(ResolveColor(5)))));
+    // The barbs of the wind column right of its height line (x 5710).
+    auto magentaLines = [&] {
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const test::LineCall& l) { return l.colour == magenta && l.x1 > 5710; });
+    };
+    screen.clearCalls();
+    View();
+    EXPECT_EQ(magentaLines(), 0);
+    HodoView.StormRelativeView = -1;
+    screen.clearCalls();
+    View();
+    EXPECT_GT(magentaLines(), 0);
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        EXPECT_EQ(Snd.DIR(i), dir(i)) << i;
+        EXPECT_EQ(Snd.SPD(i), spd(i)) << i;
+    }
+    HodoView.StormRelativeView = 0;
+
+    // On the printer the column ends 200 units higher; the frame's bottom is back afterwards.
+    const int16_t bottom = Layout.DiagBottom;
+    test::RecordingPrinter printer(kLandscape);
+    StartPrinting(printer);
+    View();
+    Draw.PrintFlag = 0;
+    Draw.Printer = nullptr;
+    EXPECT_EQ(Layout.DiagBottom, bottom);
+    const std::vector<test::LineCall> printed = test::LineCalls(printer.page);
+    EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const test::LineCall& l) {
+        return l.x1 == 5710 && l.x2 == 5710 && l.y2 == bottom - 200;
+    }));
+}
+
+TEST_F(HodoVariantsTest, TheCustomViewShowsTheWindColumnOnlyWithItsScale) {
+    SmallWinds(kWinds);
+    VeltCalc(0);
+    Words.MSG.clear();
+    Cfg.HeightMode_s = "AGL";
+    HodoView.FusionMode = HodoView.HodoExpandedNow = -1;
+    HodoView.FusionPanel_s = "1";
+    for (const int16_t scale : {int16_t{0}, int16_t{-1}}) {
+        Hodo.HodoWindScale = scale;
+        screen.clearCalls();
+        View();
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        const bool heightLine = std::any_of(lines.begin(), lines.end(), [](const test::LineCall& l) {
+            return l.x1 == 5710 && l.x2 == 5710;
+        });
+        EXPECT_EQ(heightLine, scale != 0) << scale;
+        EXPECT_EQ(Printed(screen, "AGL"), scale != 0) << scale;
+    }
+}
+
+TEST_F(HodoVariantsTest, TheLabelsOfThePanelByView) {
+    SmallWinds(kWinds);
+    VeltCalc(0);
+    Words.MSG.clear();
+    // A vertical wind: "UP" in red, "DN" in 1 on white paper and in colour 77 on a dark screen.
+    Snd.WindWFlag = -1;
+    Snd.VVEL.redim(Snd.WindLvl);
+    for (const double colour : {15.0, 0.0}) {
+        Pgm.ScreenColor = colour;
+        ReverseColors();
+        screen.clearCalls();
+        Panel();
+        const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
+        const auto dn = std::find_if(prints.begin(), prints.end(), [](const test::PrintCall& p) { return p.text == "DN"; });
+        ASSERT_NE(dn, prints.end()) << colour;
+        long want = 0;
+        if (colour == 15) {
+            want = ResolveColor(1);
+        } else {
+            ColorSet(77);
+            want = ResolveColor(77);
+        }
+        EXPECT_EQ(dn->colour, static_cast<long>(std::stod(test::Rec(static_cast<double>(want))))) << colour;
+    }
+    Pgm.ScreenColor = 15;
+    ReverseColors();
+    // The Frontal Analysis view's layer reaches 50 mb above its frontal top (250 mb here).
+    Snd.WindWFlag = 0;
+    HodoView = {};
+    HodoView.HodoFrontMode = -1;
+    screen.clearCalls();
+    View();
+    EXPECT_TRUE(Printed(screen, "Sfc - 300 mb")) << ::testing::PrintToString(test::Texts(screen));
+}
+
+}  // namespace
+}  // namespace velt
