@@ -101,20 +101,20 @@ TEST_F(WindLayersTest, TheCriticalAngleBetweenInflowAndShear) {
     // east-south-east, 63.4 degrees apart, counted from the shear to the inflow.
     struct Case {
         int16_t option;
-        float spd10;
+        float spd10, spd500;
         const char* motion;
         int16_t angle;
     };
-    const Case cases[] = {{-1, 10, "180/10", -63}, {-1, 0, "180/10", -999}, {-1, 10, "180/0", -999},
-                          {-1, 10, "180", 12},     {0, 10, "180/10", 12}};
+    const Case cases[] = {{-1, 10, 20, "180/10", -63}, {-1, 0, 20, "180/10", -999}, {-1, 10, 0, "180/10", -999},
+                          {-1, 10, 20, "180/0", -999}, {-1, 10, 20, "180", 12},     {0, 10, 20, "180/10", 12}};
     for (const Case& c : cases) {
-        Winds({{0, 360, c.spd10}, {10, 360, c.spd10}, {500, 270, 20}, {1000, 270, 20}, {7000, 270, 20}});
+        Winds({{0, 360, c.spd10}, {10, 360, c.spd10}, {500, 270, c.spd500}, {1000, 270, 20}, {7000, 270, 20}});
         VeltCalc(0);
         Hodo.PrintCriticalAngle = c.option;
         Snd.StormMotion = c.motion;
         Analysis.CritAngle = 12;
         CriticalAngleWinds();
-        EXPECT_EQ(Analysis.CritAngle, c.angle) << c.option << " " << c.spd10 << " " << c.motion;
+        EXPECT_EQ(Analysis.CritAngle, c.angle) << c.option << " " << c.spd10 << " " << c.spd500 << " " << c.motion;
     }
 }
 

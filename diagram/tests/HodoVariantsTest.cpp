@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "diagram/DrawColors.h"
 #include "diagram/HodoFrame.h"
+#include "diagram/StormMotionBox.h"
 #include "diagram/WindSymbol.h"
 #include "diagram/tests/HodographFixture.h"
 
@@ -414,6 +416,67 @@ TEST_F(HodoVariantsTest, TheLabelsOfThePanelByView) {
     screen.clearCalls();
     View();
     EXPECT_TRUE(Printed(screen, "Sfc - 300 mb")) << ::testing::PrintToString(test::Texts(screen));
+}
+
+TEST(StormWindTextTest, WindTextsInTheDisplayUnit) {
+    struct Case {
+        const char* units;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"M/S", "250/25", "250/12.9"}, {"M/S", "250/35", "250/18"},  // 18.006 m/s: a whole value
+        {"M/S", "", "---/-"},          {"M/S", "---/-", "---/-"},     // empty or calm: no numbers
+        {"KNOTS", "250/25", "250/25"}, {"KNOTS", "", ""},             {"KNOTS", "---/-", "---/-"},
+    };
+    for (const Case& c : cases) {
+        Cfg.WindUnits_s = c.units;
+        EXPECT_EQ(StormWindText(c.text), c.shown) << c.units << " " << c.text;
+    }
+    Cfg = {};
+}
+
+TEST_F(HodoVariantsTest, TheTraceMarksItsFirstPointAndColoursVerticalMotion) {
+    SmallWinds(kWinds);
+    VeltCalc(0);
+    Words.MSG.clear();
+    Hodo.PlotHodoDots = -1;
+    Snd.WindWFlag = -1;
+    Snd.VVEL.redim(Snd.WindLvl);
+    for (long i = 1; i <= Snd.WindLvl; ++i) Snd.VVEL(i) = i % 2 ? 1.0f : -1.0f;  // up, down, up, down
+    struct Case {
+        double screenColour;
+        long down;
+    };
+    for (const Case c : {Case{15, 1}, Case{0, 9}}) {
+        Pgm.ScreenColor = c.screenColour;
+        ReverseColors();
+        screen.clearCalls();
+        Panel();
+        // Dots: 10 at the first point of the trace, 5 at the others.
+        std::vector<double> radii;
+        for (const std::string& call : test::CallsOf(screen, "Circle")) {
+            double x = 0, y = 0, r = 0;
+            if (std::sscanf(call.c_str(), "Circle %lf %lf r=%lf", &x, &y, &r) == 3 && (r == 10 || r == 5)) radii.push_back(r);
+        }
+        ASSERT_EQ(radii.size(), 4u) << c.screenColour;
+        EXPECT_EQ(radii, (std::vector<double>{10, 5, 5, 5})) << c.screenColour;
+        // Each segment takes the colour of the level it reaches: red rising, the down colour sinking.
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        auto joined = [&](long level, long colour) {
+            const HodoXY p = HodoWindXY(Snd.DIR(level - 1), Snd.SPD(level - 1)), q = HodoWindXY(Snd.DIR(level), Snd.SPD(level));
+            const long rec = static_cast<long>(std::stod(test::Rec(static_cast<double>(ResolveColor(colour)))));
+            return std::any_of(lines.begin(), lines.end(), [&](const test::LineCall& l) {
+                return l.colour == rec && std::fabs(l.x1 - p.x) < 0.5 && std::fabs(l.y1 - p.y) < 0.5 &&
+                       std::fabs(l.x2 - q.x) < 0.5 && std::fabs(l.y2 - q.y) < 0.5;
+            });
+        };
+        EXPECT_TRUE(joined(2, c.down)) << c.screenColour;
+        EXPECT_TRUE(joined(3, 12)) << c.screenColour;
+        EXPECT_TRUE(joined(4, c.down)) << c.screenColour;
+    }
+    Pgm.ScreenColor = 15;
+    ReverseColors();
 }
 
 }  // namespace
