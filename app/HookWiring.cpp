@@ -6,6 +6,7 @@
 #include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
 #include "app/startup/ProgramConstants.h"
+#include "app/startup/StationList.h"
 #include "app/startup/WorkFiles.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
@@ -30,6 +31,7 @@
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "sounding/CurrentSounding.h"
@@ -96,6 +98,8 @@ void InstallAnalysisHooks() {
 void InstallMainWindowHooks() {
     InstallHodographView();
     MainView.SecurityChecker = SecurityChecker;
+    // The station list is checked again after the user edited it.
+    CommandWindows.CheckStations = CheckVELTstn;
     // Screen Reset measures the screen again, as the start window did.
     MainView.ResolutionFind = [] {
         Screen = MeasureScreen(CurrentScreen(), Pgm.FontAdjustAuto, Pgm.FontAdjustRatio, false);

@@ -36,6 +36,7 @@ inline HodoFrontState HodoFront;
 struct FrontAnalysisHooks {
     std::function<void()> ManualHodoFront;           // the analysis up to MBlimit, filling FrontLayers
     std::function<void(int16_t& pick)> PreFront;     // the picked layer's front on the hodograph
+    std::function<void(int16_t pick)> FrontDraw;     // the warm and cold fronts of the picked layer
     std::function<void(int16_t pick)> FrontListing;  // the listing of a found front layer
     std::function<void()> FrontLayerTable;           // the window's row buttons of the listed layers
     std::function<void()> FrontShading;              // the frontal zones shaded on the hodograph

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -26,21 +27,26 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/EncoderFlags.h"
 #include "sounding/ImageSave.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
@@ -99,6 +105,29 @@ void HodoRedraw() {
     if (Checked("mnuHodograph")) Run("mnuHodograph");
     else if (Checked("mnuHodogram")) Run("mnuHodogram");
     else if (Checked("mnuHodoFront")) Run("mnuHodoFront");
+}
+
+// The frontal analysis's front lines on the hodograph: drawn again over themselves in the
+// not-XOR pen they disappear; drawn in the copy pen they are back.
+constexpr int kNotXorPen = 10, kCopyPen = 13;
+bool FrontLinesShown() { return MainWin.FrontLinesShown != 0; }
+void DrawFrontLines(bool erase) {
+    if (!FrontAnalysis.PreFront) return;
+    platform::Surface& s = DrawTarget();
+    if (erase) {
+        s.SetDrawMode(kNotXorPen);
+        Words.OtherMSG = "preFront";
+    }
+    int16_t pick = HodoFront.FrontLayerPick;
+    FrontAnalysis.PreFront(pick);
+    if (erase) Words.OtherMSG.clear();
+    s.SetDrawMode(kCopyPen);
+}
+// After a change of the frontal analysis's view: its front lines (and their listing) again.
+void RedrawFrontLines(bool listing) {
+    if (!FrontLinesShown() || !MainWin.HodoFrontMode) return;
+    DrawFrontLines(false);
+    if (listing) FrontListing(HodoFront.FrontLayerPick);
 }
 
 // The sounding the editors saved for plotting, loaded and analysed.
@@ -215,14 +244,33 @@ void EditSourceData() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuEditData");
     const std::string keptFolder = Paths.DriveD, keptName = Snd.VELTNAME, keptPath = Paths.DriveD + Snd.VELTNAME;
+    // An encoder hands its text to the editor while its window is open; the sounding it was
+    // made from stays loaded.
+    const EncoderRunFlags& e = Encoders;
+    const bool encoder = e.WMOPending || e.CSVPending || e.BUFKITPending || e.GSDPending || e.STANAGPending;
+    const bool preview = e.WMOPending ? e.WMOPreview != 0 : Sys.PreviewBeforeSave != 0;
     const bool binary = !w.SourceBinaryName.empty();
-    if (binary) Paths.DriveD = Paths.DriveUser;
-    if (!Window(CommandWindows.NotePad, Caption("mnuEditData"))) Words.MSG = "CancelNotePad";
-    if (binary) {
-        Snd.VELTNAME = "DecodedBINARYfile.txt";
-        Paths.DriveD = Paths.DriveUser;
+    bool cancelled = false;
+    if (encoder && !preview) {
+        // Saved at once, through the editor's Save As, without showing the editor.
+        if (!Window(CommandWindows.NotePadSaveAs, Caption("mnuEditData"))) Words.MSG = "Cancel";
+        cancelled = Words.MSG == "Cancel";
+    } else {
+        if (binary) Paths.DriveD = Paths.DriveUser;
+        if (!Window(CommandWindows.NotePad, Caption("mnuEditData"))) Words.MSG = "CancelNotePad";
+        cancelled = Words.MSG == "CancelNotePad";
+        if (binary) {
+            Snd.VELTNAME = "DecodedBINARYfile.txt";
+            Paths.DriveD = Paths.DriveUser;
+        }
+        if (cancelled || !encoder) Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     }
-    Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+    if (encoder && !cancelled) {
+        FileCmd.ReplotNeeded = 0;
+        Paths.DriveD = keptFolder;
+        Snd.VELTNAME = keptName;
+        Paths.DriveFileName = keptPath;
+    }
     Words.MSG.clear();
     if (Paths.DriveFileName != keptPath) {
         w.NewSoundingUnsaved = 0;
@@ -232,9 +280,9 @@ void EditSourceData() {
         AfterEditor();
         MainView.Caption = (binary ? w.SourceBinaryName : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
         SoundingTitle();
+        CursorSetup();
+        RedrawFrontLines(false);
     }
-    (void)keptFolder;
-    (void)keptName;
 }
 
 void EditEntireSourceFile() {
@@ -272,6 +320,8 @@ void EditDecodedData() {
         FileCmd.ToolboxRebuild = 0;
     }
     SoundingTitle();
+    CursorSetup();
+    RedrawFrontLines(false);
     (void)keptFolder;
 }
 
@@ -279,6 +329,7 @@ void EditStationFile() {
     Words.MSG = "VELT.STN";
     Window(CommandWindows.NotePad, Caption("mnuEditStation"));
     Words.MSG.clear();
+    if (CommandWindows.CheckStations) CommandWindows.CheckStations();
 }
 
 void EditMountainFile() {
@@ -390,8 +441,19 @@ void DiagramOptionsCommand() {
     if (Words.MSG == "HodoWide" || FileCmd.HodoSequenceMode || Checked("mnuHodograph") || w.HodoFrontMode) {
         if (Words.MSG == "HodoWide") Words.MSG.clear();
         Words.MSG = "SMtab";
+        // The front lines go while the options may change the hodograph under them.
+        if (FrontLinesShown()) {
+            DrawFrontLines(true);
+            if (w.HodoFrontMode) FrontListing(HodoFront.FrontLayerPick);
+        }
         Window(CommandWindows.Hodogram, "Hodograph Options . . .");
         if (Words.MSG == "SMtab") Words.MSG.clear();
+        RedrawFrontLines(true);
+        if (FileCmd.HodoSequenceMode) {
+            if (CommandWindows.SequencerNotice) CommandWindows.SequencerNotice();
+            if (CommandWindows.SequencerBox) CommandWindows.SequencerBox();
+        }
+        DrawTarget().SetDrawMode(kCopyPen);
     } else if (Checked("mnuHodogram")) {
         Words.MSG = "SMtab";
         Window(CommandWindows.Hodogram3D, "3-D Hodogram Options");
@@ -437,14 +499,21 @@ void ProgramOptionsCommand() {
     const std::string& first = Pgm.DefaultDiagram_s;
     if (first == "Severe" || first == "Winter" || first == "Fire" || first == "Tropical") Display.DisplayMode_s = first;
     if (w.LayerAnalyzerOn) w.ReturnedFrom = "Config";
-    if (!FileCmd.ReplotNeeded) return;
+    if (!FileCmd.ReplotNeeded) {
+        RedrawFrontLines(false);
+        return;
+    }
     FileCmd.ReplotNeeded = 0;
     if (SoundingLoaded()) PlaceProcessPanel();
+    if (Checked("mnuHodogram")) GetHodo3D();
     if (Checked("mnuHodograph") || Checked("mnuHodoFront")) {
+        GetHodo("");
         HideProcessPanel();
         LoadRAWquick(kInteractiveFile);
+        Engine.RecalcMode = 10;
         VeltCalc(0);
         HodoRedraw();
+        RedrawFrontLines(false);
         return;
     }
     if (ReFitData) ReFitData();
@@ -465,9 +534,14 @@ void PrintImage() {
     if (Checked("mnuHodograph")) Words.MSG = "Hodograph";
     if (Checked("mnuHodoFront")) Words.MSG = "Hodofront";
     if (Checked("mnuHodogram")) Words.MSG = "Hodograph";
+    // The printout redraws the hodograph; the picked front layer is put back for the screen.
+    const int16_t keptPick = HodoFront.FrontLayerPick;
     if (w.CompareFirst) Words.MSG = "Compare";
     if (w.OverlaysLeft < 5) Words.MSG = "Overlay";
-    if (w.LayerAnalyzerOn) Words.MSG = "LayerAnalyzer";
+    if (w.LayerAnalyzerOn) {
+        Words.MSG = "LayerAnalyzer";
+        if (CommandWindows.LayerAnalyzerPrint) CommandWindows.LayerAnalyzerPrint();
+    }
     const int16_t keptResolution = Pgm.Resolution, keptTop = Layout.DiagTop, keptHeight = Layout.DiagHeight;
     const float keptX = w.XRatio, keptY = w.YRatio;
     Pgm.Resolution = 800;
@@ -476,6 +550,7 @@ void PrintImage() {
     try {
         if (CommandWindows.PrintPlot) CommandWindows.PrintPlot(batch);
         else NotInThisVersion(Caption("mnuPrint"));
+        if (w.LayerAnalyzerOn && CommandWindows.LayerAnalyzerRedraw) CommandWindows.LayerAnalyzerRedraw();
     } catch (...) {
         Pgm.Resolution = keptResolution;
         Layout.DiagTop = keptTop;
@@ -489,9 +564,21 @@ void PrintImage() {
     w.XRatio = keptX;
     w.YRatio = keptY;
     w.HasFocus = -1;
-    if (w.CursorLocked) Words.MSG = "EXIT";
+    CursorSetup();
+    if (w.CursorLocked) {
+        // The print run redrew the window: the lock marker goes back at its point.
+        Words.MSG = "EXIT";
+        DrawArrow(Readout.LockX / Screen.ws, Readout.LockY);
+    }
     Layout.DiagTop = 120;
-    if (HodoViewChecked()) HodoRedraw();
+    if (HodoViewChecked()) {
+        HodoRedraw();
+        if (w.HodoFrontMode) {
+            HodoFront.FrontLayerPick = keptPick;
+            if (FrontAnalysis.FrontDraw) FrontAnalysis.FrontDraw(keptPick);
+            FrontListing(keptPick);
+        }
+    }
     FileCmd.PrintMarker = 0;
 }
 
@@ -508,7 +595,7 @@ std::string ProposedImageName() {
     if (MainWin.Timer) {
         if (Sys.BatchMode_s == "Manual") {
             name = Sys.BatchName_s;
-            if (FileCmd.ImageNumbering) name += std::to_string(++FileCmd.ImageCounter);
+            if (Sys.IncrementFileName) name += std::to_string(++FileCmd.BatchImageNumber);
         } else if (Sys.BatchMode_s == "Manual/Tokens") {
             name = ImageNameFromMask(Sys.BatchImageMask_s);
         }
@@ -796,6 +883,9 @@ void SaveSoundingAsCommand() {
     if (Display.BosX > 0) ReplayAnalyses();
     Words.OtherMSG.clear();
     FileCmd.InteractiveEdited = 0;
+    Readout.CursorActive = -1;
+    CursorSetup();
+    if (Cfg.ShowMETAR == -1 && CommandWindows.METARdisplayer) CommandWindows.METARdisplayer();
     // The sounding saved as the reference sounding replaces the reference curves' data at once.
     if (vb::UCase(Snd.VELTNAME) == "REFERENCE.DAT" && Words.MSG != "Cancel") {
         Refs.DriveRef = Paths.DriveD;

@@ -40,10 +40,10 @@ struct FileCommandState {
     int16_t ToolbarActive = 0;    // the Analyze toolbar was open
     int16_t HodoSequenceMode = 0;
     long AutoLoadCount = 0;       // NumVelts when the auto-load choice was made
-    // The timer's image names: "Manual" takes FixedImageName (with a running number when
-    // ImageNumbering is on), "Manual/Tokens" fills the name template Sys.BatchImageMask_s.
-    int16_t ImageNumbering = 0;
-    long ImageCounter = 0;
+    // The timer's image names: "Manual" takes Sys.BatchName_s followed by this running number
+    // while Sys.IncrementFileName is on (the timer window starts it again from 0 when it is
+    // opened), "Manual/Tokens" fills the name template Sys.BatchImageMask_s.
+    long BatchImageNumber = 0;
     // Where Save Sounding As keeps the name and folder while the binary file's stand in.
     std::string SavedName, SavedFolder;
     // The caller word of the text editor ("Sounding" from the main window).
@@ -97,6 +97,15 @@ struct MainCommandWindows {
     std::function<void(const std::string&, const std::string&)> InfoBoxx;
     // Redraws the hodograph view that is on (hodograph, 3-D hodogram, frontal analysis).
     std::function<void()> HodoRedraw;
+    // The METAR report under the diagram, shown again after Save As while its option is on.
+    std::function<void()> METARdisplayer;
+    // The Layer Analyzer: hands its two layer bounds to the print dialog; its redraw button.
+    std::function<void()> LayerAnalyzerPrint, LayerAnalyzerRedraw;
+    // The check of the station list VELT.STN after the user edited it (the start-up's check).
+    std::function<void()> CheckStations;
+    // The hodograph sequencer's notice and its control box, drawn again after the hodograph
+    // options closed.
+    std::function<void()> SequencerNotice, SequencerBox;
 };
 inline MainCommandWindows CommandWindows;
 

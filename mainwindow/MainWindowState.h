@@ -40,6 +40,7 @@ struct MainWindowState {
     int16_t CursorLocked = 0;        // the readouts are locked (ReadoutLocked)
     int16_t HodoExpanded = 0;
     int16_t HodoFrontMode = 0;
+    int16_t FrontLinesShown = 0;     // the frontal analysis's front lines are drawn on the hodograph
     int16_t Timer = 0;               // the Batch & Timer timer runs
     int16_t SequencerView = 0;
     int16_t SequencerHodo = 0;

@@ -255,6 +255,42 @@ void CursorSetup() {
     if (Cursor.CursorDataOn && w.OverlaysLeft == 5 && !Snd.VELTNAME.empty()) CursorDataLabels();
 }
 
+void DrawArrow(double x, double y) {
+    WHATSUB("Sounding:DrawArrow");
+    MainWindowState& w = MainWin;
+    platform::Surface& s = DrawTarget();
+    const int keptStyle = s.FillStyle();
+    const long keptFill = s.FillColor();
+    const bool printing = Printing();
+    // A filled shaft and head pointing away from the point; the arc paints over the head's
+    // outline where the shaft leaves it. On paper all of it is black.
+    const long outline = printing ? ResolveColor(0) : ResolveColor(Draw.ForeColorNum);
+    const long fill = printing ? ResolveColor(0) : ResolveColor(Draw.BackColorNum);
+    s.SetFillStyle(platform::fillstyle::Solid);
+    s.SetFillColor(fill);
+    s.Circle(x, y, 170, outline, -5.03, -5.22);
+    s.Circle(x, y, 110, outline, -4.7, -5.525);
+    s.Circle(x, y, 110, fill, 5.05, 5.2);
+    s.SetFillStyle(keptStyle);
+    s.SetFillColor(keptFill);
+    if (printing) return;
+    if (Words.MSG == "EXIT") {
+        Words.MSG.clear();
+        return;
+    }
+    if (!((Cursor.CursorDataOn && w.OverlaysLeft == 5) || Cursor.CursorGridOn)) return;
+    Words.MSG = "Do you want to Lock the Diagram Data display values?";
+    const int answer = platform::CurrentPrompts().MsgBox(Words.MSG, platform::style::YesNo + platform::style::Question,
+                                                         "Mouse Cursor");
+    if (answer == platform::answer::Yes) {
+        w.CursorLocked = -1;
+        Readout.LockX = static_cast<float>(x * Screen.ws);
+        Readout.LockY = static_cast<float>(y);
+    } else {
+        w.CursorLocked = 0;
+    }
+}
+
 void CursorGridData(double x, double y) {
     WHATSUB("Sounding:CursorGridData");
     const MainWindowState& w = MainWin;

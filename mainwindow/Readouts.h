@@ -123,6 +123,11 @@ void FloatingBoxer();
 void PosiLineExit();
 // The short message box: MSG as text, MsgTitle as title, the OK button alone.
 void InfoBoxx();
+// The lock marker at (x, y), an arrow whose tip is the point, on the window or, while printing,
+// on the printer; then, on the window, the question whether to lock the readouts there (Yes
+// locks them at x times the stretch, y). MSG "EXIT" asks for the marker alone (and is emptied);
+// no question either while neither box shows values.
+void DrawArrow(double x, double y);
 
 // Pressure at the pointer as the readouts print it ("0.50", "12.5", "850").
 std::string ReadoutPressureText(double p);

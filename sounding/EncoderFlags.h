@@ -7,8 +7,11 @@
 namespace velt {
 
 struct EncoderRunFlags {
-    // -1 while an encoded VELT/CSV text is built for the data editor or a file.
-    int16_t CSVPending = 0;
+    // -1 while an encoder's window is open or its encoded text waits for the data editor (the
+    // editor then saves it, or shows it first when the encoder's preview is on).
+    int16_t CSVPending = 0, WMOPending = 0, BUFKITPending = 0, GSDPending = 0, STANAGPending = 0;
+    // The coded-TEMP encoder's own preview switch (the others share Sys.PreviewBeforeSave).
+    int16_t WMOPreview = 1;
     // -1 while a sounding is loaded to be encoded as coded TEMP, VELT/CSV, BUFKIT or BUFR text:
     // a reader then gives no minimum-data message and flags the sounding instead.
     int16_t WmoEncodeRun = 0, CsvEncodeRun = 0, BufkitEncodeRun = 0, BufrEncodeRun = 0;

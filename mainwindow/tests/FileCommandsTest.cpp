@@ -28,11 +28,14 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "mainwindow/ui/WindowOutput.h"
@@ -43,6 +46,7 @@
 #include "platform/QtServices.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/EncoderFlags.h"
 #include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
@@ -126,6 +130,15 @@ protected:
         PrintToFile.clear();
         CommandWindows.NotePad = CommandWindows.NoteRaw = CommandWindows.Hodogram = CommandWindows.Diagram = nullptr;
         CommandWindows.Dialogs.clear();
+        CommandWindows.NotePadSaveAs = nullptr;
+        CommandWindows.PrintPlot = nullptr;
+        CommandWindows.HodoRedraw = CommandWindows.METARdisplayer = CommandWindows.LayerAnalyzerPrint =
+            CommandWindows.LayerAnalyzerRedraw = CommandWindows.SequencerNotice = CommandWindows.SequencerBox = nullptr;
+        CommandWindows.Config = nullptr;
+        FrontAnalysis = {};
+        HodoFront = {};
+        Encoders = {};
+        Readout = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -226,13 +239,15 @@ TEST_F(FileCommandsTest, TheProposedImageNameKeepsToFileNameCharacters) {
         Sys.BatchMode_s = c.timerMode;
         Sys.BatchImageMask_s = "VELT_@ICAO_@Y@M@D_@H@N";
         Sys.BatchName_s = "Fixed_name";
+        Sys.IncrementFileName = 0;
         const std::string name = ProposedImageName();
         EXPECT_EQ(name, c.expected);
         EXPECT_EQ(name.find('/'), std::string::npos);
         EXPECT_EQ(name.find(".."), std::string::npos);
     }
-    // The numbering option counts the images of the fixed name.
-    FileCmd.ImageNumbering = -1;
+    // The timer's numbering option (on by default) counts the images of the fixed name.
+    Sys = {};
+    Sys.BatchName_s = "Fixed_name";
     Sys.BatchMode_s = "Manual";
     EXPECT_EQ(ProposedImageName(), "Fixed_name1");
     EXPECT_EQ(ProposedImageName(), "Fixed_name2");
@@ -423,12 +438,18 @@ TEST_F(FileCommandsTest, SaveAsWritesOnlyTheShownSoundingAndRedrawsTheView) {
     MainMenuCommands["mnuHodograph"] = [&] { ++hodographs; };
     MainView.Menus.Check("mnuHodograph");
 
+    // The METAR report under the diagram comes back after a Save As, not after a cancel.
+    int metar = 0;
+    Cfg.ShowMETAR = -1;
+    CommandWindows.METARdisplayer = [&] { ++metar; };
+
     // Cancel in the multi-sounding warning writes nothing.
     prompts.clear();
     prompts.answer(platform::answer::Cancel);
     Item(w, "mnuSaveAs")->trigger();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Multi-sounding datafile warning . . .");
+    EXPECT_EQ(metar, 0);
 
     // An unaltered sounding keeps its own text: the shown sounding's message, nothing else.
     prompts.clear();
@@ -439,6 +460,8 @@ TEST_F(FileCommandsTest, SaveAsWritesOnlyTheShownSoundingAndRedrawsTheView) {
     EXPECT_LT(retrieved.size(), fs::file_size(gts));
     EXPECT_EQ(GetRecentFiles()[0], data() + "/FIFTH.TXT");
     EXPECT_EQ(hodographs, 1);
+    EXPECT_EQ(metar, 1);
+    Cfg.ShowMETAR = 0;
     MainMenuCommands.erase("mnuHodograph");
     MainView.Menus.Check("mnuHodograph", false);
 
@@ -534,6 +557,13 @@ TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
     std::ofstream(Paths.DriveP + "VELT.MTN") << "mountains\r\n";
     w.RunCommand("mnuEditMountain");
     EXPECT_EQ(opened, std::vector<std::string>{"NotePad VELT.MTN"});
+    // The station list is checked again after its editor.
+    int checks = 0;
+    CommandWindows.CheckStations = [&] { ++checks; };
+    w.RunCommand("mnuEditStation");
+    EXPECT_EQ(opened.back(), "NotePad VELT.STN");
+    EXPECT_EQ(checks, 1);
+    CommandWindows.CheckStations = nullptr;
 
     // Listings with nothing plotted, and a lidar file's auto-load, are refused.
     platform::RecordingServices services;
@@ -601,6 +631,166 @@ TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
     EXPECT_EQ(MainView.Caption, " VELT");
 }
 
+
+TEST_F(FileCommandsTest, AnEncoderHandsItsTextToTheEditorAndTheSoundingStaysLoaded) {
+    SoundingWindow& w = Open();
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    std::vector<std::string> calls;
+    bool plot = false;
+    // The editor (or its Save As) writes the text under a name of its own and asks for a plot.
+    auto saved = [&](const char* what) {
+        calls.push_back(what);
+        Snd.VELTNAME = "ENCODED.CSV";
+        Paths.DriveD = user() + "/";
+        if (plot) FileCmd.ReplotNeeded = -1;
+    };
+    CommandWindows.NotePad = [&] { saved("editor"); };
+    CommandWindows.NotePadSaveAs = [&] { saved("save as"); };
+    struct Case {
+        const char* name;
+        int16_t csv, wmo, wmoPreview, preview;
+        const char* window;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"CSV encoder without preview", -1, 0, 1, 0, "save as", true},
+        {"CSV encoder with preview", -1, 0, 1, 1, "editor", true},
+        {"coded TEMP encoder, its own preview off", 0, -1, 0, 1, "save as", true},
+        {"coded TEMP encoder, its own preview on", 0, -1, 1, 0, "editor", true},
+        {"no encoder", 0, 0, 1, 0, "editor", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd.VELTNAME = "KSEA.RAW";
+        Paths.DriveD = data() + "/";
+        Paths.DriveFileName = raw;
+        MainWin.SoundingAltered = -1;
+        Encoders.CSVPending = c.csv;
+        Encoders.WMOPending = c.wmo;
+        Encoders.WMOPreview = c.wmoPreview;
+        Sys.PreviewBeforeSave = c.preview;
+        plot = c.kept;
+        calls.clear();
+        w.RunCommand("mnuEditData");
+        EXPECT_EQ(calls, std::vector<std::string>{c.window});
+        EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+        if (c.kept) {
+            // The encoder goes on with the sounding it was made from.
+            EXPECT_EQ(Snd.VELTNAME, "KSEA.RAW");
+            EXPECT_EQ(Paths.DriveD, data() + "/");
+            EXPECT_EQ(Paths.DriveFileName, raw);
+            EXPECT_EQ(MainWin.SoundingAltered, -1);
+        } else {
+            // Saved under another name, the sounding is that file's now.
+            EXPECT_EQ(Snd.VELTNAME, "ENCODED.CSV");
+            EXPECT_EQ(Paths.DriveFileName, user() + "/ENCODED.CSV");
+            EXPECT_EQ(MainWin.SoundingAltered, 0);
+        }
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+    }
+}
+
+TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) {
+    SoundingWindow& w = Open();
+    const std::string raw = data() + "/KSEA.RAW";
+    WriteRaw(raw);
+    OpenFile(w, raw);
+    ASSERT_EQ(Snd.VELTNAME, "KSEA.RAW");
+    std::vector<std::string> calls;
+    CommandWindows.PrintPlot = [&](bool) {
+        calls.push_back("print " + Words.MSG);
+        HodoFront.FrontLayerPick = 3;  // the printout's own pass
+    };
+    CommandWindows.HodoRedraw = [&] { calls.push_back("hodograph"); };
+    FrontAnalysis.FrontDraw = [&](int16_t p) { calls.push_back("fronts " + std::to_string(p)); };
+    FrontAnalysis.FrontListing = [&](int16_t p) { calls.push_back("listing " + std::to_string(p)); };
+    FrontAnalysis.PreFront = [&](int16_t& p) {
+        calls.push_back("front lines " + std::to_string(p) + " " + Words.OtherMSG + " pen " +
+                        std::to_string(DrawTarget().DrawMode()));
+    };
+    CommandWindows.LayerAnalyzerPrint = [&] { calls.push_back("layer bounds"); };
+    CommandWindows.LayerAnalyzerRedraw = [&] { calls.push_back("layer redraw"); };
+    CommandWindows.Hodogram = [&] { calls.push_back("options " + Words.MSG); };
+    CommandWindows.Config = [&] { calls.push_back("program options"); };
+    CommandWindows.SequencerNotice = [&] { calls.push_back("sequencer notice"); };
+    CommandWindows.SequencerBox = [&] { calls.push_back("sequencer box"); };
+    AlertResults.BatchRun = -1;
+
+    // The frontal analysis: the hodograph, then its fronts and their listing for the layer
+    // picked before the printout.
+    MainView.Menus.Check("mnuSounding", false);
+    MainView.Menus.Check("mnuHodoFront");
+    MainWin.HodoFrontMode = -1;
+    HodoFront.FrontLayerPick = 2;
+    w.RunCommand("mnuPrint");
+    EXPECT_EQ(calls, (std::vector<std::string>{"print Hodofront", "hodograph", "fronts 2", "listing 2"}));
+    EXPECT_EQ(HodoFront.FrontLayerPick, 2);
+
+    // The hodograph options: the front lines erased in the not-XOR pen first, drawn again in
+    // the copy pen after, with their listing; in the sequencer its notice and box.
+    MainWin.FrontLinesShown = -1;
+    FileCmd.HodoSequenceMode = -1;
+    calls.clear();
+    w.RunCommand("mnuDiag");
+    EXPECT_EQ(calls, (std::vector<std::string>{"front lines 2 preFront pen 10", "listing 2", "options SMtab",
+                                               "front lines 2  pen 13", "listing 2", "sequencer notice",
+                                               "sequencer box"}));
+    EXPECT_EQ(DrawTarget().DrawMode(), 13);
+    FileCmd.HodoSequenceMode = 0;
+    // Program Options without a change: the front lines again.
+    calls.clear();
+    w.RunCommand("mnuProgram");
+    EXPECT_EQ(calls, (std::vector<std::string>{"program options", "front lines 2  pen 13"}));
+    MainWin.FrontLinesShown = 0;
+    MainWin.HodoFrontMode = 0;
+    MainView.Menus.Check("mnuHodoFront", false);
+    MainView.Menus.Check("mnuSounding");
+
+    // The Layer Analyzer hands over its layer and redraws itself after the printout.
+    MainWin.LayerAnalyzerOn = -1;
+    calls.clear();
+    w.RunCommand("mnuPrint");
+    EXPECT_EQ(calls, (std::vector<std::string>{"layer bounds", "print LayerAnalyzer", "layer redraw"}));
+    MainWin.LayerAnalyzerOn = 0;
+
+    // Locked readouts: the marker goes back without the lock question.
+    MainWin.CursorLocked = -1;
+    Readout.LockX = 2500;
+    Readout.LockY = 1500;
+    prompts.clear();
+    w.RunCommand("mnuPrint");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(MainWin.CursorLocked, -1);
+}
+
+TEST_F(FileCommandsTest, ARecentFileLeavesTheLayerAnalyzerAloneAndOpensOutsideTheSequencer) {
+    SoundingWindow& w = Open();
+    const std::string a = data() + "/A.RAW", b = data() + "/B.RAW";
+    WriteRaw(a, 11);
+    WriteRaw(b, 12);
+    OpenFile(w, a);
+    OpenFile(w, b);
+    ASSERT_EQ(Snd.VELTNAME, "B.RAW");
+    MainWin.LayerAnalyzerOn = -1;
+    Item(w, "mnuRecentFile(2)")->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "B.RAW");
+    MainWin.LayerAnalyzerOn = 0;
+    Display.SequencerOn = -1;
+    MainWin.SequenceLoaded = -1;
+    MainView.Menus.Check("mnuSounding", false);
+    MainView.Menus.Check("mnuSequencer");
+    Item(w, "mnuRecentFile(2)")->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "A.RAW");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 11);
+    EXPECT_EQ(Display.SequencerOn, 0);
+    EXPECT_EQ(MainWin.SequenceLoaded, 0);
+    EXPECT_TRUE(MainView.Menus.Checked("mnuSounding"));
+    EXPECT_FALSE(MainView.Menus.Checked("mnuSequencer"));
+}
 
 TEST_F(FileCommandsTest, ADownloadedFileOpensByItsNameFromTheDataOrProgramFolder) {
     SoundingWindow& w = Open();

@@ -374,3 +374,93 @@ TEST_F(ReadoutsTest, TheFloatingLabelShowsWhatLiesUnderThePointer) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+class LockMarkerTest : public test::DiagramTest {
+protected:
+    void SetUp() override {
+        DiagramTest::SetUp();
+        MainWin = {};
+        Readout = {};
+        Cursor = {};
+        Screen.ws = 1.25f;
+    }
+    void TearDown() override {
+        MainWin = {};
+        Readout = {};
+        Cursor = {};
+        DiagramTest::TearDown();
+    }
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(LockMarkerTest, TheMarkerAsksToLockOnlyWhenABoxShowsValues) {
+    struct Case {
+        const char* name;
+        const char* msg;
+        int16_t grid, data, overlays;
+        int answer;  // 0: no question
+        int16_t locked;
+    };
+    const Case cases[] = {
+        {"Yes locks the readouts at the point", "", -1, -1, 5, platform::answer::Yes, -1},
+        {"No leaves them free", "", -1, 0, 5, platform::answer::No, 0},
+        {"the Parcel Data box alone asks too", "", 0, -1, 5, platform::answer::Yes, -1},
+        {"both boxes off: no question", "", 0, 0, 5, 0, 0},
+        {"Parcel Data over an overlay: no question", "", 0, -1, 4, 0, 0},
+        {"EXIT: the marker alone", "EXIT", -1, -1, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWin = {};
+        Readout = {};
+        Words.MSG = c.msg;
+        Cursor.CursorGridOn = c.grid;
+        Cursor.CursorDataOn = c.data;
+        MainWin.OverlaysLeft = c.overlays;
+        prompts.clear();
+        if (c.answer) prompts.answer(c.answer);
+        screen.clearCalls();
+        DrawArrow(2000, 1500);
+        // Shaft, head and the arc over the head's outline, all at the point.
+        const std::vector<std::string> circles = test::CallsOf(screen, "Circle");
+        ASSERT_EQ(circles.size(), 3u);
+        EXPECT_EQ(circles[0].rfind("Circle 2000 1500 r=170 ", 0), 0u) << circles[0];
+        EXPECT_EQ(circles[1].rfind("Circle 2000 1500 r=110 ", 0), 0u) << circles[1];
+        EXPECT_EQ(prompts.asked().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(prompts.asked()[0].title, "Mouse Cursor");
+            EXPECT_EQ(prompts.asked()[0].text, "Do you want to Lock the Diagram Data display values?");
+        }
+        EXPECT_EQ(MainWin.CursorLocked, c.locked);
+        if (c.locked) {
+            EXPECT_FLOAT_EQ(Readout.LockX, 2000 * 1.25f);
+            EXPECT_FLOAT_EQ(Readout.LockY, 1500);
+        }
+        if (std::string(c.msg) == "EXIT") {
+            EXPECT_EQ(Words.MSG, "");
+        }
+    }
+}
+
+TEST_F(LockMarkerTest, OnThePrinterTheMarkerIsBlackAndNothingIsAsked) {
+    test::RecordingPrinter printer;
+    StartPrinting(printer);
+    Cursor.CursorGridOn = -1;
+    MainWin.OverlaysLeft = 5;
+    DrawArrow(2000, 1550);
+    Draw.PrintFlag = 0;
+    Draw.Printer = nullptr;
+    const std::vector<std::string> circles = test::CallsOf(printer.page, "Circle");
+    ASSERT_EQ(circles.size(), 3u);
+    const std::string black = " c=" + test::Rec(static_cast<double>(ResolveColor(0))) + " ";
+    for (const std::string& c : circles) EXPECT_NE(c.find(black), std::string::npos) << c;
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(test::CallsOf(screen, "Circle").empty());
+}
+
+}  // namespace
+}  // namespace velt

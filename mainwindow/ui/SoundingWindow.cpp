@@ -269,6 +269,8 @@ void SoundingWindow::RunCommand(const std::string& name) {
 }
 
 void SoundingWindow::OpenRecentFile(int index) {
+    // The Layer Analyzer keeps its sounding.
+    if (MainWin.LayerAnalyzerOn) return;
     const std::vector<std::string> files = GetRecentFiles();
     if (index < 1 || index > static_cast<int>(files.size())) return;
     const std::string path = files[static_cast<std::size_t>(index) - 1];
@@ -289,6 +291,13 @@ void SoundingWindow::OpenRecentFile(int index) {
         Start.LoadQueue = slash == std::string::npos ? path : path.substr(slash + 1);
         MainWin.FromRecentFile = -1;
         MainWin.PresetFile = -1;
+        // The file opens in the sounding display, not in the sequencer.
+        if (Display.SequencerOn) {
+            Display.SequencerOn = 0;
+            MainWin.SequenceLoaded = 0;
+            MainView.Menus.Check("mnuSequencer", false);
+            MainView.Menus.Check("mnuSounding");
+        }
         OpenSounding();
         MainWin.FromRecentFile = 0;
     });
