@@ -418,6 +418,56 @@ TEST_F(HodoVariantsTest, TheLabelsOfThePanelByView) {
     EXPECT_TRUE(Printed(screen, "Sfc - 300 mb")) << ::testing::PrintToString(test::Texts(screen));
 }
 
+TEST_F(HodoVariantsTest, TheTwoCompareBoxesShareOneTableAndStartFromTheMovedEdge) {
+    SmallWinds(kWinds);
+    VeltCalc(0);
+    Words.MSG.clear();
+    Snd.StormMotion = "250/25";
+    Cfg.PlotStormMotion = -1;
+    Pgm.StormMethod = 2;
+    HodoView.HodoPanel = HodoView.HodoDisplay = -1;
+    HodoGeo.HodoBoxLeft = 2200;
+    HodoGeo.HodoBoxRight = 5200;
+    HodoGeo.HodoBoxTop = 500;
+    HodoGeo.HodoBoxBottom = 2750;
+    screen.clearCalls();
+    StormMotionBox(1);
+    const int16_t moved = HodoGeo.HodoBoxLeft;
+    StormMotionBox(2);
+    // The first call moves the left edge 20 units left; the second starts from there.
+    EXPECT_EQ(moved, 2180);
+    EXPECT_EQ(HodoGeo.HodoBoxLeft, 2180);
+    const std::vector<test::PrintCall> prints = test::PrintCalls(screen);
+    auto at = [&](const std::string& text, double x, double y) {
+        return std::find_if(prints.begin(), prints.end(), [&](const test::PrintCall& p) {
+            return p.text == text && std::fabs(p.x - x) < 0.5 && std::fabs(p.y - y) < 0.5;
+        });
+    };
+    auto rec = [](long c) { return static_cast<long>(std::stod(test::Rec(static_cast<double>(ResolveColor(c))))); };
+    const auto one = at("#1", 700, 500), two = at("#2", 1150, 500);
+    ASSERT_NE(one, prints.end());
+    ASSERT_NE(two, prints.end());
+    EXPECT_EQ(one->colour, rec(12));
+    EXPECT_EQ(two->colour, rec(9));
+    // Each storm motion beside its sample arrow; the labels and units once, with the first.
+    EXPECT_NE(at("250/25 kts ", moved + 500, 2750 + 300), prints.end());
+    EXPECT_NE(at("250/25 kts ", moved + 2000, 2750 + 300), prints.end());
+    EXPECT_NE(at("BRN Shear: ", 100, 700 + 3 * 120), prints.end());
+    long labels = 0, first = 0, second = 0;
+    for (const test::PrintCall& p : prints) {
+        if (p.y < 700 || p.y > 700 + 12 * 120) continue;
+        labels += p.x == 100;
+        first += p.x == 700;
+        second += p.x == 1150;
+    }
+    EXPECT_EQ(labels, 13);
+    EXPECT_EQ(first, 13);
+    EXPECT_EQ(second, 13);
+    // A compare call ends after its table: no legend.
+    EXPECT_TRUE(std::none_of(prints.begin(), prints.end(),
+                             [](const test::PrintCall& p) { return p.text.rfind("Storm Vector", 0) == 0; }));
+}
+
 TEST(StormWindTextTest, WindTextsInTheDisplayUnit) {
     struct Case {
         const char* units;
