@@ -347,9 +347,13 @@ std::string Bom2Station(const std::string& row, const BomColumns& columns) {
     return vb::Trim(BomField(row, columns.station));
 }
 
+std::string Bom2When(const std::string& row, const BomColumns& columns) {
+    return vb::Trim(BomField(row, columns.dateTime));
+}
+
 std::string GetBOM2Title_s(const std::string& row, const BomColumns& columns) {
     const std::string station = BomField(row, columns.station);
-    const std::string when = vb::Trim(BomField(row, columns.dateTime));
+    const std::string when = Bom2When(row, columns);
     if (columns.stationName.start == 0) return station + " - " + when;
     return station + " - " + vb::Trim(BomField(row, columns.stationName)) + " - " + when;
 }

@@ -84,6 +84,8 @@ BomColumns GetBOM2Format(const std::vector<std::string>& lines);
 std::string GetBOM2Title_s(const std::string& row, const BomColumns& columns);
 // The station field of a data row, trimmed.
 std::string Bom2Station(const std::string& row, const BomColumns& columns);
+// The date-time field of a data row, trimmed: the ascent the row belongs to.
+std::string Bom2When(const std::string& row, const BomColumns& columns);
 
 // ---- DeTect profilers -----------------------------------------------------------------------
 

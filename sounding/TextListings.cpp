@@ -115,15 +115,19 @@ void ListBom2(std::string_view text) {
     if (header == 0) return;
     // Data rows are exactly as long as the first one.
     const long rowLength = vb::Len(LineAt(lines, header + 1));
-    std::string station;
+    std::string station, when;
     bool first = true;
     for (long i = header + 1; i <= static_cast<long>(lines.size()); ++i) {
         const std::string& row = LineAt(lines, i);
         if (vb::Len(row) != rowLength) continue;
+        // A sounding is one ascent: a later ascent of the same station starts its own, or a file
+        // of one station's ascents would list one sounding and its reader mix their rows.
         const std::string here = Bom2Station(row, columns);
-        if (!first && here == station) continue;
+        const std::string hereWhen = Bom2When(row, columns);
+        if (!first && here == station && hereWhen == when) continue;
         first = false;
         station = here;
+        when = hereWhen;
         if (!AddSounding(GetBOM2Title_s(row, columns), i)) break;
     }
 }

@@ -124,6 +124,13 @@ TEST_F(TextListingsTest, EachFormatListsItsSoundingsBeforeItsMissingReaderIsName
          "BOM-II",
          {"   94610 - 01/06/2023 00:00", "   94802 - 01/06/2023 00:00"},
          2},
+        {"BOM-II: a later ascent of the same station starts a sounding",
+         Join({"ua,Station Number,Day/Month/Year Hour24:Minutes,Pressure in hPa,#",
+               "ua,   94610,01/06/2023 00:00,1000.0,#", "ua,   94610,01/06/2023 00:00, 900.0,#",
+               "ua,   94610,01/06/2023 12:00,1000.0,#", "ua,   94610,01/06/2023 12:00, 900.0,#"}),
+         "BOM-II",
+         {"   94610 - 01/06/2023 00:00", "   94610 - 01/06/2023 12:00"},
+         2},
         {"Composite: every line naming the soundings",
          Join(std::vector<std::string>{"VELTS composite 1", "DataLevel,Temperature,VaporDensity", "1,2,3",
                                        "VELTS composite 2", "1,2,3"} +
