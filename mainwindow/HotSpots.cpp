@@ -64,7 +64,6 @@ struct PointerChoice {
 // Row 38, the analysis box (also the only region of the cross-section's wide diagram).
 bool AnalysisBoxHit(double x, double y) {
     HotRegionFlags& f = Hot.Flags;
-    const HotLayoutValues& L = Hot.Layout;
     const MainWindowState& w = MainWin;
     const double k = w.UVWdisplay ? 600 : 0;
     const double stretch = Hot.Words.WideSkewTMode ? 1.3 : 1;

@@ -115,7 +115,7 @@ TEST_F(WyomingSoundingTest, TheLowerLayerAndTheMostUnstableParcelsDifferUnderBot
         VeltCalc(0);
         EXPECT_NE(Words.MSG, "QC-ERROR");
         const auto& a = Analysis;
-        return Parcel{a.LCLprs, a.LFCprs, a.ELprs, a.CAPEplus, a.CINval, a.LIval};
+        return Parcel{a.LCLprs, a.LFCprs, a.ELprs, a.CAPEplus, a.CINval, static_cast<float>(a.LIval)};
     };
     Parcel lowerLayer[2], mostUnstable[2];
     for (int16_t method : {0, 1}) {

@@ -131,7 +131,9 @@ protected:
             EXPECT_EQ(platform::Caption(a), state.caption) << name;
             EXPECT_EQ(a->isVisible(), state.visible) << name;
             // A hidden action reports itself disabled whatever it was set to.
-            if (state.visible) EXPECT_EQ(a->isEnabled(), state.enabled) << name;
+            if (state.visible) {
+                EXPECT_EQ(a->isEnabled(), state.enabled) << name;
+            }
             EXPECT_EQ(a->isChecked(), state.checked) << name;
         }
         EXPECT_EQ(w.windowTitle().toStdString(), MainView.Caption);
@@ -560,7 +562,9 @@ TEST_F(SoundingWindowTest, TheAlertWindowOpensWhenTheRulesCombineAsAsked) {
         Item(w, "mnuOpen")->trigger();
         EXPECT_FALSE(prompts.pending());
         EXPECT_EQ(prompts.asked().size(), c.shown ? 2u : 1u);
-        if (c.shown) EXPECT_EQ(Words.OtherMSG, Snd.VELTINFO);
+        if (c.shown) {
+            EXPECT_EQ(Words.OtherMSG, Snd.VELTINFO);
+        }
     }
     Alerts = {};
 }
