@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/SoundingTitle.h"
@@ -729,6 +731,26 @@ TEST_F(SoundingWindowTest, AMultiSoundingFileGetsItsScrollBoxBelowTheDiagram) {
     Grapher(false);
     EXPECT_EQ(MainWin.ScrollTop, 0);
     Cfg.ScrollerBar = scroller;
+}
+
+// The custom-data button shows the parameter selector modally and hides itself afterwards.
+TEST_F(SoundingWindowTest, TheCustomDataButtonOpensTheParameterSelector) {
+    SoundingWindow& w = Open();
+    auto* b = w.findChild<QPushButton*>("SSCommand19");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text().toStdString(), "Custom Data Displays");
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        platform::Form* f = platform::Forms::Find("ThermoList");
+        shown = f != nullptr && f->isVisible() && f->isModal();
+        if (f) f->Unload();
+    });
+    Hot.SSCommand19Visible = -1;
+    b->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(platform::Forms::IsLoaded("ThermoList"));
+    EXPECT_EQ(Hot.SSCommand19Visible, 0);
 }
 
 }  // namespace

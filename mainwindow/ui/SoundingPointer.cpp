@@ -225,6 +225,12 @@ void SoundingWindow::Form_MouseUp(int Button, int /*Shift*/, double /*X*/, doubl
 }
 
 void SoundingWindow::Form_KeyDown(int& KeyCode, int Shift) {
+    // Back-Space over a loaded sounding with the readouts on opens the parameter selector.
+    if (KeyCode == platform::key::Back && MainWin.ReadoutsOn != 0 && !Snd.VELTNAME.empty()) {
+        KeyCode = 0;
+        OpenDataDisplaySelector();
+        return;
+    }
     // Shift alone shows the floating label with the values under the pointer.
     if (Shift == platform::shiftmask::Shift && KeyCode == platform::key::Shift && !isMinimized() &&
         !Readout.InteractiveEdit && !MainWin.UVWdisplay) {

@@ -36,10 +36,12 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
+#include "mainwindow/ui/ThermoList.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/ui/WindowOutput.h"
 #include "platform/Events.h"
@@ -228,6 +230,22 @@ void SoundingWindow::BuildControls() {
         if (auto* l = findChild<QLabel*>("infoINTER")) l->clear();
         t5->stop();
     });
+    // The custom-data button opens the analysis box's parameter selector.
+    if (auto* b = findChild<QPushButton*>("SSCommand19")) {
+        b->setText("Custom Data Displays");
+        b->setToolTip("or press BackSpace key");
+        connect(b, &QPushButton::clicked, this, [this] { OpenDataDisplaySelector(); });
+    }
+}
+
+void SoundingWindow::OpenDataDisplaySelector() {
+    Guarded(ShowThermoList);
+    Hot.Flags.HotAnalysisBox = 0;
+    Hot.InfoBox.Visible = false;
+    Hot.SSCommand19Visible = 0;
+    ApplyReadoutLabels();
+    // The diagram is drawn again with the box the selector chose.
+    Guarded(RefreshCommand);
 }
 
 void SoundingWindow::ApplyMenus() {

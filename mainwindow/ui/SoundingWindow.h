@@ -59,6 +59,10 @@ private:
     void ApplyWindowStateFile();
     // Form_Load's last steps: the custom-data button above the diagram, the batch image save.
     void PlaceCustomDataButton();
+public:
+    // The custom-data button and the Back-Space key: the selector, modally, then the redraw.
+    void OpenDataDisplaySelector();
+private:
     void BatchSaveAfterLoad();
     void SetGeometryTwips(double top, double left, double width, double height);
     void OpenRecentFile(int index);
