@@ -13,6 +13,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/CodedHeaders.h"
+#include "decoders/CodedPartReader.h"
 #include "decoders/CodedValues.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
@@ -221,91 +222,9 @@ std::string Retriever(CodedDataFile* chosen) {
     return out.bytes();
 }
 
-namespace {
-
-// The list of a part identifier: the land, ship, land-mobile and dropsonde forms share one.
-struct PartList {
-    vb::Array<std::string>* groups;
-    long* count;
-    long capacity;
-};
-
-std::optional<PartList> ListOf(const std::string& token) {
-    if (vb::Len(token) != 4) return std::nullopt;
-    const std::string family = vb::Left(token, 2), part = vb::Right(token, 2);
-    const bool temp = family == "TT" || family == "UU" || family == "II" || family == "XX";
-    const bool pilot = family == "PP" || family == "QQ" || family == "EE";
-    if (!temp && !pilot) return std::nullopt;
-    auto& c = Coded;
-    if (part == "AA") return temp ? PartList{&c.TTAAgroups, &c.TTAAcount, c.TTAAmax} : PartList{&c.PPAAgroups, &c.PPAAcount, c.PPAAmax};
-    if (part == "BB") return temp ? PartList{&c.TTBBgroups, &c.TTBBcount, c.TTBBmax} : PartList{&c.PPBBgroups, &c.PPBBcount, c.PPBBmax};
-    if (part == "CC") return temp ? PartList{&c.TTCCgroups, &c.TTCCcount, c.TTCCmax} : PartList{&c.PPCCgroups, &c.PPCCcount, c.PPCCmax};
-    if (part == "DD") return temp ? PartList{&c.TTDDgroups, &c.TTDDcount, c.TTDDmax} : PartList{&c.PPDDgroups, &c.PPDDcount, c.PPDDmax};
-    return std::nullopt;
-}
-
-std::vector<std::string> Blanks(const std::string& line) {
-    std::vector<std::string> t;
-    std::string cur;
-    for (char ch : line) {
-        const auto u = static_cast<unsigned char>(ch);
-        if (u <= ' ') {  // blanks, tabs and the bulletins' control characters
-            if (!cur.empty()) t.push_back(std::move(cur));
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    if (!cur.empty()) t.push_back(std::move(cur));
-    return t;
-}
-
-void Append(const PartList& list, const std::string& group) {
-    if (*list.count >= list.capacity) return;
-    ++*list.count;
-    list.groups->redimPreserve(*list.count);
-    (*list.groups)(*list.count) = group;
-}
-
-}  // namespace
-
-bool LoadCODED(const std::string& text) {
-    ClearPartLists();
-    std::optional<PartList> current;
-    for (const std::string& line : SplitLines(text)) {
-        const auto tokens = Blanks(line);
-        // A line holding a part identifier among its first groups starts that part; the
-        // groups in front of the identifier belong to it (a station number given first).
-        std::optional<PartList> starts;
-        std::size_t first = 0;
-        for (std::size_t k = 0; k < tokens.size() && k < 3 && !starts; ++k) {
-            starts = ListOf(tokens[k]);
-            // Some bulletins repeat the station number in front of the whole message
-            // ("72293 TTAA 56001 72293 ..."): the message starts at its identifier.
-            if (starts && k > 0 && k + 2 < tokens.size() && tokens[k + 2] == tokens[k - 1]) first = k;
-        }
-        if (starts) {
-            // A part met again (a repeat in a later bulletin) is read once.
-            current = *starts->count == 0 ? starts : std::nullopt;
-        }
-        if (!current) continue;
-        for (std::size_t k = first; k < tokens.size(); ++k) {
-            const std::string& t = tokens[k];
-            const long eq = vb::InStr(t, "=");
-            const std::string group = eq > 0 ? vb::Left(t, eq - 1) : t;
-            if (!group.empty()) Append(*current, group);
-            if (eq > 0) {
-                current.reset();
-                break;
-            }
-        }
-    }
-    return Coded.TTAAcount + Coded.TTBBcount + Coded.PPAAcount + Coded.PPBBcount + Coded.TTCCcount +
-               Coded.TTDDcount + Coded.PPCCcount + Coded.PPDDcount > 0;
-}
-
 void ReadCodedFile() {
-    std::string text;
+    CodedLineFile lines;
+    std::size_t first = 0;
     if (Index.NumVelts > 1) {
         // The chosen listing line names its part line by the key at its end.
         const std::string listingLine = Load.c_s;
@@ -332,11 +251,20 @@ void ReadCodedFile() {
         Snd.Latitude = Snd.Longitude = 0;
         Snd.LatHem.clear();
         Snd.LonHem.clear();
-        text = Retriever(&file);
+        lines = CodedLines(Retriever(&file));
     } else {
-        text = vb::ReadFileBytes(CodedDataPath());
+        lines = CodedLines(vb::ReadFileBytes(CodedDataPath()));
+        // The reading starts at the line the load took as the first to examine.
+        for (std::size_t k = 0; k < lines.lines.size(); ++k) {
+            if (lines.lines[k] != Load.c_s) continue;
+            first = k;
+            break;
+        }
     }
-    if (!LoadCODED(text)) Words.MSG = "NoTAorTB";
+    // The chosen part line (or the file's first line to examine) is C$.
+    Load.c_s = lines.lines.empty() ? std::string() : lines.lines[first];
+    lines.next = lines.lines.empty() ? 0 : first + 1;
+    LoadCODED(lines);
 }
 
 }  // namespace velt

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "decoders/CodedPartReader.h"
+
 namespace velt {
 
 // The data file as the decoding reads it: its lines, and the line after the chosen part line
@@ -22,13 +24,8 @@ struct CodedDataFile {
 // text, and returns the text file's contents.
 std::string Retriever(CodedDataFile* chosen = nullptr);
 
-// Splits the text of one coded sounding into the eight part lists. A part starts at a line
-// that holds its identifier and ends at "="; groups beyond a list's capacity are dropped.
-// Returns false when no part was found.
-bool LoadCODED(const std::string& text);
-
 // The reader of coded files: for a file of several soundings the chosen one is retrieved
-// first; then the parts are split into the lists.
+// first; then the part reader cuts it into the part lists.
 void ReadCodedFile();
 
 // The data file of the coded sounding: the turned-over web page, or the file in the data folder.

@@ -29,6 +29,20 @@ void Hold(vb::Array<T>& a, long n) {
 
 }  // namespace
 
+bool DecoderUnattended() {
+    return Modes.quiet() || Modes.TimerActive || Modes.BatchActive || Modes.MergeMode || Modes.MergeOneRun ||
+           Helpers.MultiViewRun == -1;
+}
+
+void DecoderNotice(const std::string& text, int style, const std::string& title) {
+    if (DecoderUnattended()) {
+        Words.StoredError = text;
+        Words.ErrorFlag = -1;
+        return;
+    }
+    platform::CurrentPrompts().MsgBox(text, style, title);
+}
+
 void AddSurfaceWind() {
     const long levels = Snd.WindLvl;
     if (levels < 3) return;

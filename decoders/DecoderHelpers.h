@@ -10,6 +10,14 @@
 
 namespace velt {
 
+// A run nobody watches: timer, scan and other quiet modes, the Batch & Timer processing, a batch
+// pass, a merge, or a display of several soundings loaded by itself.
+bool DecoderUnattended();
+
+// A decoder's notice: kept in StoredError (ErrorFlag -1) in an unattended run, else shown in a
+// box of that style and title.
+void DecoderNotice(const std::string& text, int style, const std::string& title);
+
 // Adds a wind level at 0 m under a profile of three or more wind levels whose lowest level is
 // above 2 m (while SurfaceWindFlag is on): the lowest direction, SurfaceWindPct percent of the
 // lowest speed, no vertical wind.

@@ -126,6 +126,9 @@ struct CurrentSounding {
     std::string DataForm_s;  // source format word ("RAW" after a RAW load)
     std::string LoadResult;  // "ERROR" after a failed native load
     int16_t DropsondeFlag = -1;  // 1 drop sonde, -1 not decided
+    // -1 for a coded message of a ship, a mobile land station or a drop sonde (the position
+    // comes with the message, not from the station list).
+    int16_t MovingPlatform = 0;
     int16_t DropMission = 0;     // 1 when the drop message carries its mission group
     int16_t FirstLayerHgtFlag = 0;  // -1: the decoder's heights of the two lowest levels are trusted
     int16_t DTGHour = -1;

@@ -33,13 +33,16 @@ TEST_F(CodedHeaderTest, TheDayOfTheDateGroupGivesTheWindUnitInEveryFamily) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
+        if (c.message.starts_with("XX")) Snd.DropsondeFlag = 1;  // as the load finds it from the part letters
         ASSERT_TRUE(LoadCODED(c.message));
         Coded.MpsFlag = 7;
         KnotsCheck();
         EXPECT_EQ(Coded.MpsFlag, c.mps);
     }
-    // Fewer than four groups leave the unit as it was.
-    ASSERT_TRUE(LoadCODED("TTAA 05121 72000="));
+    // Fewer than four groups leave the unit as it was (the reader keeps its notice of the short
+    // message in a timer run).
+    Modes.TimerMode = -1;
+    ASSERT_TRUE(LoadCODED("TTAA 05121 72000=\r\nNNNN"));
     Coded.MpsFlag = 7;
     KnotsCheck();
     EXPECT_EQ(Coded.MpsFlag, 7);
@@ -82,6 +85,7 @@ TEST_F(CodedHeaderTest, ADropsondeFileOfOneSoundingTakesItsMissionGroup) {
                                     "XXAA 55121 99352 71405 11111 99012 10000 27010\r\n"
                                     "61616 AF302 0415A TEST OB 05\r\n62626 REL=\r\n");
     Index.NumVelts = 1;
+    Snd.DropsondeFlag = 1;  // as the load finds it from the part letters
     ASSERT_TRUE(LoadCODED(ReadAll(Paths.DriveFileName)));
     DropSondeData();
     EXPECT_EQ(Snd.VELTINFO, "AF302 0415A TEST OB 05");

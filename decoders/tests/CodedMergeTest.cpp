@@ -57,8 +57,12 @@ TEST_F(CodedMergeTest, PartAHeaderGroupsAndTheSurfaceCheck) {
 }
 
 TEST_F(CodedMergeTest, UpperPartsAddTheirLevels) {
-    // TEMP part D: 97.5 mb, -52.5 deg C, depression code 63 (13 degrees).
-    ASSERT_TRUE(LoadCODED("TTDD 5512/ 72000 11975 52563=\r\nPPDD 5512/ 72000 95567 27015 26520 25530="));
+    // TEMP part D: 97.5 mb, -52.5 deg C, depression code 63 (13 degrees). The D parts are read
+    // only behind B parts; these hold no level.
+    Modes.TimerMode = -1;
+    ASSERT_TRUE(LoadCODED("TTBB 5512/ 72000=\r\nPPBB 5512/ 72000=\r\nTTDD 5512/ 72000 11975 52563=\r\n"
+                          "PPDD 5512/ 72000 95567 27015 26520 25530="));
+    Modes.TimerMode = 0;
     Snd.ElevF = 500;
     MergeCode();
     const long d = LevelAt(97.5f);
@@ -185,7 +189,9 @@ TEST_F(CodedMergeTest, PilotPartsAndTheWindSectionOfTempPartB) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
+        Modes.TimerMode = -1;  // a part C alone is too short a message: its notice is kept
         ASSERT_TRUE(LoadCODED(c.message));
+        Modes.TimerMode = 0;
         MergeCode();
         ASSERT_EQ(Snd.WindLvl, static_cast<long>(c.winds.size()));
         for (long i = 1; i <= Snd.WindLvl; ++i) {
