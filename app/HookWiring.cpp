@@ -14,6 +14,7 @@
 #include "diagram/FontPalette.h"
 #include "core/CoreHooks.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/BulletinDecoders.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/LoadCsv.h"
@@ -83,6 +84,7 @@ void InstallLoadHooks() {
     LoadHooks.MenusOn = MenusOn;
     InstallCsvReader();
     InstallServiceDecoders();
+    InstallBulletinDecoders();
 }
 
 // The long analysis searches show their progress on the diagram; the interactive mixing has

@@ -63,6 +63,7 @@ struct LoadState {
     std::string ModelName_s;   // model or platform word of a GSD-style sounding
     std::string GSDKind_s;     // "RADIO", "RETRO", "PROF" or "ACARS" for the GSD header
     int16_t OgimetPage = 0;    // -1 when the page was turned into OgimetCoded.txt
+    std::string OgimetSource;  // the Ogimet query file the work file was made from (no folder)
     int16_t ShipFlag = 0, MobileFlag = 0;  // 1 for ship and mobile coded reports
 
     // The line buffer of the formats whose readers take a sounding from the file's lines:

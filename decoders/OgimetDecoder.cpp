@@ -1,0 +1,72 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "decoders/BulletinDecoders.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+// A message line without its time stamp: 13 characters, 18 when the line begins with a blank.
+// A line shorter than that is a fault.
+std::string Cut(const std::string& line) {
+    const long stamp = BeginsWith(line, " ") ? 18 : 13;
+    if (vb::Len(line) < stamp) vb::Raise(vb::err::InvalidCall, "Ogimet line shorter than its time stamp");
+    return line.substr(static_cast<std::size_t>(stamp));
+}
+
+bool HeaderLine(const std::string& line) {
+    return line.empty() || BeginsWith(line, "#") || Contains(line, "{") || Contains(line, "}");
+}
+
+}  // namespace
+
+void LoadOgimet() {
+    WHATSUB("LoadOgimet");
+    Snd.PresLvl = 0;
+    Snd.WindLvl = 0;
+    Snd.VELTINFO.clear();
+    Snd.ElevM = 0;
+    const std::string work = Paths.DriveUser + kOgimetWorkFile;
+    std::string out;
+    bool created = false;
+    try {
+        const std::vector<std::string> lines = SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName)));
+        std::size_t k = 0;
+        while (k < lines.size() && HeaderLine(lines[k])) ++k;
+        if (k == lines.size()) {
+            // No message at all: a work file of an earlier query must not be read as this one.
+            std::remove(vb::ResolvePath(work).c_str());
+            Words.MSG.clear();
+            return;
+        }
+        created = true;
+        // Each message is followed by an empty line.
+        out += Cut(lines[k]) + "\r\n\r\n";
+        for (++k; k < lines.size(); ++k) {
+            if (lines[k].empty() || Contains(lines[k], "NIL")) continue;
+            out += Cut(lines[k]) + "\r\n\r\n";
+        }
+        vb::WriteFileAtomic(work, out);
+    } catch (const vb::RuntimeError&) {
+        // What was cut before the fault stays in the work file.
+        if (created) vb::WriteFileAtomic(work, out);
+        Words.MSG.clear();
+        return;
+    }
+    Load.OgimetSource = Paths.DataFileName;
+    Words.MSG = "Ogi";
+    Load.OgimetPage = -1;
+}
+
+}  // namespace velt
