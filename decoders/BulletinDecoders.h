@@ -23,6 +23,23 @@ inline constexpr const char* kOgimetWorkFile = "OgimetCoded.txt";
 // an earlier run and leaves MSG empty, so that no stale work file is ever decoded.
 void LoadOgimet();
 
+// The first CLIMAT TEMP message of the file DriveFileName: its groups cut at six-character
+// steps (at most 50), the month (plus 50 for speeds in knots), year, station and hour codes, the
+// surface and the nine standard levels 850 to 30 hPa with sign-coded temperatures, dew-point
+// depressions, heights restored to their ten-thousands and resultant winds (m/s turned into
+// knots). The station from VELT.STN names VELTINFO ("Station: " and the number when it is not
+// listed). Fewer than 4 groups: NumVelts 0 and no level. The winds are the levels' own
+// (CommonLevelsWinds) only when every standard level had one. Faults go to the caller.
+void LoadClimatTemp();
+
+// A surface-layer CLIMAT table (DriveFileName) whose "ObsPoint" line is `obsPoint`: station
+// number, station text and period from that line, then one or two blocks of rows (pressure,
+// height, temperature, dew-point depression, wind speed in m/s, wind direction) in 13 columns of
+// seven characters from position 42; the first column of the first block is the surface, its
+// pressure taken from the height row. An empty temperature cell ends its block. Faults go to
+// the caller.
+void LoadClimatTempSurface(const std::string& obsPoint);
+
 // Registers the decoders above with the load road under their format words.
 void InstallBulletinDecoders();
 

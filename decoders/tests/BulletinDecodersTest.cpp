@@ -8,6 +8,7 @@
 #include "decoders/CodedInstall.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/DecoderState.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
 #include "sounding/tests/LoadTestSupport.h"
 
@@ -118,6 +119,167 @@ TEST_F(BulletinTest, AnOgimetQueryLoadsAsCodedTextNamedAfterTheWorkFile) {
         if (Snd.PRS(i) == 972) surface = i;
     ASSERT_GT(surface, 0);
     EXPECT_FLOAT_EQ(Snd.TMP(surface), 24.4f);
+}
+
+// ---- CLIMAT TEMP -----------------------------------------------------------------------------
+
+// A message of the given groups, four to a line after the title's line.
+std::string Climat(const std::vector<std::string>& groups) {
+    std::string text = "CLIMAT TEMP";
+    for (std::size_t k = 0; k < groups.size(); ++k) text += (k % 4 == 0 && k > 0 ? "\r\n" : " ") + groups[k];
+    return text + "=\r\n";
+}
+
+// Surface groups 20131 53050, then the nine standard levels: heights 1457 ... 3800, the
+// temperature code `codes[b]` (tens of the depression 0), depression units 50 (5.0 deg C) and
+// the wind 52510 unless `missingWind` names the block.
+std::vector<std::string> ClimatGroups(const std::string& first, int missingWind = 0) {
+    const char* heights[] = {"1457", "3010", "5740", "9160", "1800", "3570", "6400", "0600", "3800"};
+    const char* codes[] = {"123", "050", "175", "123", "800", "560", "610", "600", "590"};
+    std::vector<std::string> g = {first, "72357", "20131", "53050"};
+    for (int b = 0; b < 9; ++b) {
+        g.push_back(std::string(heights[b]) + "1");
+        g.push_back("1" + std::string(codes[b]) + "0");
+        g.push_back("50///");
+        g.push_back(b + 1 == missingWind ? "/////" : "52510");
+    }
+    return g;
+}
+
+TEST_F(BulletinTest, ClimatTempMessageGivesTheSurfaceAndTheStandardLevels) {
+    WriteStationList(dir);
+    Hand("climat.txt", Climat(ClimatGroups("51009")) + Climat(ClimatGroups("52010")));
+    LoadClimatTemp();
+    ASSERT_EQ(Snd.PresLvl, 10);
+    ASSERT_EQ(Snd.WindLvl, 10);
+    EXPECT_EQ(Snd.WMO_s, "72357");
+    EXPECT_EQ(Snd.VELTINFO, "NORMAN/WESTHEIMER OK / 1200Z Jan 2009");  // the first message only
+    // The surface: hour code 2, 013 hPa, 15.3 deg C, depression 5.0.
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1013);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 15.3f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 10.3f);
+    EXPECT_EQ(Snd.HGT(1), 0);
+    const float pressures[] = {850, 700, 500, 300, 200, 150, 100, 50, 30};
+    const double heights[] = {1457, 3010, 5740, 9160, 11800, 13570, 16400, 20600, 23800};
+    // Below 400 hPa a code under 50 is negative too: 12.3 gives -62.3 at 300 hPa, +12.3 at 850.
+    const float temperatures[] = {12.3f, 5.0f, 17.5f, -62.3f, -30.0f, -6.0f, -11.0f, -10.0f, -9.0f};
+    for (long i = 2; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(Snd.PRS(i), pressures[i - 2]);
+        EXPECT_EQ(Snd.HGT(i), heights[i - 2] - Snd.ElevM);
+        EXPECT_NEAR(Snd.TMP(i), temperatures[i - 2], 1e-5);
+        EXPECT_NEAR(Snd.DPT(i), temperatures[i - 2] - 5.0f, 1e-5);
+        EXPECT_EQ(Snd.DIR(i), 25);
+        EXPECT_FLOAT_EQ(Snd.SPD(i), 10);  // month 51: knots already
+    }
+    EXPECT_EQ(Snd.ElevM, 357);
+    EXPECT_EQ(Snd.PresLvlX, 10);  // every level had its wind
+}
+
+TEST_F(BulletinTest, ClimatTempMonthsYearsWindsAndShortMessages) {
+    WriteStationList(dir);
+    struct Case {
+        std::string first;
+        int missingWind;
+        std::string info;
+        float speed;
+        int16_t windsAtLevels;
+    } cases[] = {
+        {"01009", 0, "NORMAN/WESTHEIMER OK / 1200Z Jan 2009", 19.43846f, 10},
+        {"52998", 0, "NORMAN/WESTHEIMER OK / 1200Z Feb 1998", 10, 10},
+        {"53500", 3, "NORMAN/WESTHEIMER OK / 1200Z Mar 2500", 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Reset();
+        WriteStationList(dir);
+        Hand("climat.txt", Climat(ClimatGroups(c.first, c.missingWind)));
+        LoadClimatTemp();
+        EXPECT_EQ(Snd.VELTINFO, c.info);
+        EXPECT_NEAR(Snd.SPD(2), c.speed, 1e-4);
+        EXPECT_EQ(Snd.PresLvlX, c.windsAtLevels);
+        if (c.missingWind) {
+            EXPECT_EQ(Snd.DIR(1 + c.missingWind), 0);
+            EXPECT_EQ(Snd.SPD(1 + c.missingWind), 0);
+        }
+    }
+    // A station not in the list keeps the "Station: " form; fewer than 4 groups decode nothing.
+    Reset();
+    WriteStationList(dir);
+    Index.NumVelts = 1;
+    Hand("climat.txt", "CLIMAT TEMP 51009 91234 20131=\r\n");
+    LoadClimatTemp();
+    EXPECT_EQ(Snd.VELTINFO, "Station: 91234 / 1200Z Jan 2009");
+    EXPECT_EQ(Index.NumVelts, 0);
+    EXPECT_EQ(Snd.PresLvl, 0);
+    // A group that does not read as a number is a fault for the load driver.
+    Hand("climat.txt", "CLIMAT TEMP 51009 72357 2A131 53050=\r\n");
+    EXPECT_EQ(ErrorOf([] { LoadClimatTemp(); }), 13);
+}
+
+// ---- Surface-layer CLIMAT tables -------------------------------------------------------------
+
+// A table row: its label, then cell c right-aligned in the seven characters from 34 + 8c.
+std::string Row(const std::string& label, const std::vector<std::string>& cells) {
+    std::vector<std::pair<long, std::string>> pieces = {{1, label}};
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const long c = static_cast<long>(k) + 1;
+        pieces.emplace_back(34 + 8 * c, std::string(7 - cells[k].size(), ' ') + cells[k]);
+    }
+    return Columns(pieces);
+}
+
+std::vector<std::string> Block(long columns, long firstPressure, long firstHeight, long emptyTemperature = 0) {
+    // The pressure row names all 13 levels; the other rows are filled in the first `columns`.
+    std::vector<std::string> p, h, t, d, s, w;
+    for (long c = 1; c <= 13; ++c) p.push_back(vb::CStr(firstPressure - 50 * (c - 1)));
+    for (long c = 1; c <= columns; ++c) {
+        h.push_back(vb::CStr(firstHeight + 500 * (c - 1)));
+        t.push_back(c == emptyTemperature ? "" : vb::Format(20.0 - 3 * c, "0.0"));
+        d.push_back(c == 2 ? "" : c == 3 ? "0.0" : "4.0");
+        s.push_back("5");
+        w.push_back(vb::CStr(200 + c));
+    }
+    return {Row("Surface pressure (hPa)", p), Row("Altitude (m)", h), Row("Temperature (C)", t),
+            Row("Dew point depression (C)", d), Row("Wind speed (m/s)", s), Row("Wind direction (deg)", w)};
+}
+
+TEST_F(BulletinTest, SurfaceLayerClimatTableColumnsBecomeLevels) {
+    WriteStationList(dir);
+    const std::string obsPoint = "ObsPoint: NORMAN OK (72357)   Times: 01.2009-12.2009 /";
+    struct Case {
+        long emptyTemperature;
+        long levels;
+    } cases[] = {{0, 18}, {9, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.emptyTemperature);
+        std::vector<std::string> lines = {"S u r f a c e   l a y e r   C L I M A T", obsPoint, ""};
+        for (const auto& l : Block(13, 1000, 1013, c.emptyTemperature)) lines.push_back(l);
+        lines.push_back("");
+        for (const auto& l : Block(5, 300, 9000)) lines.push_back(l);
+        Hand("sfc.txt", Join(lines));
+        LoadClimatTempSurface(obsPoint);
+        ASSERT_EQ(Snd.PresLvl, c.levels);
+        EXPECT_EQ(Snd.WindLvl, c.levels);
+        EXPECT_EQ(Snd.VELTINFO, "72357 / NORMAN/WESTHEIMER OK / NORMANOK(72357) Times:01.2009-12.2009");
+        // The surface: its pressure from the height row, height 0.
+        EXPECT_FLOAT_EQ(Snd.PRS(1), 1013);
+        EXPECT_EQ(Snd.HGT(1), 0);
+        EXPECT_FLOAT_EQ(Snd.PRS(2), 950);
+        EXPECT_EQ(Snd.HGT(2), 1513);
+        EXPECT_NEAR(Snd.SPD(1), 9.719f, 1e-3);
+        EXPECT_EQ(Snd.DIR(2), 202);
+        EXPECT_FLOAT_EQ(Snd.DPT(1), Snd.TMP(1) - 4.0f);
+        EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);       // an empty depression
+        EXPECT_FLOAT_EQ(Snd.DPT(3), Snd.TMP(3));  // a depression of 0.0
+        // The second block follows the first.
+        const long b2 = c.levels - 4;
+        EXPECT_FLOAT_EQ(Snd.PRS(b2), 300);
+        EXPECT_EQ(Snd.HGT(b2), 9000);
+        EXPECT_EQ(Snd.PresLvlX, c.levels);
+    }
+    // An "ObsPoint" line without the station number in brackets is a fault.
+    EXPECT_NE(ErrorOf([] { LoadClimatTempSurface("ObsPoint: NORMAN Times: 2009 /"); }), 0);
 }
 
 }  // namespace
