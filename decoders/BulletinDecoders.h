@@ -40,6 +40,13 @@ void LoadClimatTemp();
 // the caller.
 void LoadClimatTempSurface(const std::string& obsPoint);
 
+// Wind-profiler observation bulletins: the file tag, the station line (fixed columns for
+// WNDOOBS, cut at blanks for WNDROBS), the section tag, then range gates (height, direction,
+// speed and vertical speed in m/s) up to "NNNN"; at most 100 gates. A "///" line ends the
+// profile (WNDOOBS) or is passed over (WNDROBS). A damaged file ends quietly without levels.
+void WNDOOBS();
+void WNDROBS();
+
 // Registers the decoders above with the load road under their format words.
 void InstallBulletinDecoders();
 

@@ -9,6 +9,8 @@ void InstallBulletinDecoders() {
     RegisterReader("CLIMAT TEMP", LoadClimatTemp);
     // The surface table needs its "ObsPoint" line, which the recogniser hands over.
     RegisterDecoder("LoadClimatTempSurface", [](const DecoderCall& call) { LoadClimatTempSurface(call.line); });
+    RegisterReader("CASIC", WNDOOBS);
+    RegisterReader("BIRM", WNDROBS);
 }
 
 }  // namespace velt

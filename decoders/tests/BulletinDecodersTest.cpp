@@ -282,5 +282,72 @@ TEST_F(BulletinTest, SurfaceLayerClimatTableColumnsBecomeLevels) {
     EXPECT_NE(ErrorOf([] { LoadClimatTempSurface("ObsPoint: NORMAN Times: 2009 /"); }), 0);
 }
 
+// ---- Wind-profiler bulletins ---------------------------------------------------------------
+
+std::string Gate(const std::string& height, const std::string& dir, const std::string& spd, const std::string& w) {
+    return Columns({{1, height}, {7, dir}, {13, spd}, {19, w}, {26, "  0  0"}});
+}
+
+TEST_F(BulletinTest, WindBulletinsReadTheirStationAndRangeGates) {
+    Helpers.SurfaceWindFlag = 0;
+    const std::vector<std::string> gates = {Gate("00100", "000.0", "010.0", "-0.300"), Gate("00200", "365.0", "005.0", "00.100"),
+                                            Gate("00300", "359.6", "005.0", "00.000"), Gate("00400", "359.4", "005.0", "00.000"),
+                                            Gate("00500", "/////", "/////", "//////"), Gate("00600", "180.0", "005.0", "00.000")};
+    struct Case {
+        const char* tag;
+        std::string station;
+        void (*decoder)();
+        long levels;
+        std::string wmo;
+    } cases[] = {
+        {"WNDOOBS", Columns({{1, "54511"}, {6, "-116.47055"}, {16, "  39.8080"}, {26, "00031.5"}, {34, "20140915000600"}}), WNDOOBS, 4, "54511"},
+        {"WNDROBS", "54511 -116.47055 39.80800 00032.5 x 20140915000600", WNDROBS, 5, "keep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Reset();
+        Helpers.SurfaceWindFlag = 0;
+        Snd.WMO_s = "keep";
+        std::vector<std::string> lines = {std::string(c.tag) + " 54511", c.station, std::string(c.tag).substr(3) + " 1"};
+        for (const auto& g : gates) lines.push_back(g);
+        lines.push_back("NNNN");
+        lines.push_back(Gate("00700", "090.0", "005.0", "00.000"));
+        Hand("wind.txt", Join(lines));
+        c.decoder();
+        ASSERT_EQ(Snd.WindLvl, c.levels);
+        EXPECT_EQ(Snd.PresLvl, 0);
+        EXPECT_EQ(Snd.WMO_s, c.wmo);
+        EXPECT_FLOAT_EQ(Snd.LonDM, 116.471f);
+        EXPECT_EQ(Snd.LonHem, "W");
+        EXPECT_FLOAT_EQ(Snd.LatDM, 39.808f);
+        EXPECT_EQ(Snd.LatHem, "N");
+        EXPECT_EQ(Snd.ElevM, 32);  // 31.5 and 32.5 both round to 32
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2014-09-15 00:06:00");
+        EXPECT_EQ(Snd.VELTINFO, Snd.SoundingDTG2);
+        EXPECT_EQ(Snd.WindWFlag, -1);
+        const int16_t dirs[] = {360, 360, 360, 359};
+        for (long i = 1; i <= 4; ++i) EXPECT_EQ(Snd.DIR(i), dirs[i - 1]) << i;
+        EXPECT_NEAR(Snd.SPD(1), 19.43846f, 1e-4);
+        EXPECT_NEAR(Snd.VVEL(1), -0.5832f, 1e-4);
+        EXPECT_EQ(Snd.HGT(c.levels), c.levels == 4 ? 400 : 600);  // the "/////" gate ends or is passed over
+    }
+}
+
+TEST_F(BulletinTest, WindBulletinsHoldAHundredGates) {
+    for (long count : {100L, 101L}) {
+        SCOPED_TRACE(count);
+        Reset();
+        Helpers.SurfaceWindFlag = -1;
+        std::vector<std::string> lines = {"WNDOOBS 54511",
+                                          Columns({{1, "54511"}, {6, "-116.47055"}, {16, "  39.8080"}, {26, "00031.5"}, {34, "20140915000600"}}),
+                                          "OOBS 1"};
+        for (long k = 1; k <= count; ++k) lines.push_back(Gate(vb::Format(100.0 * k, "00000"), "090.0", "005.0", "00.000"));
+        Hand("wind.txt", Join(lines));
+        WNDOOBS();
+        // 100 gates and the surface wind under them; the 101st is a fault that leaves none.
+        EXPECT_EQ(Snd.WindLvl, count == 100 ? 101 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace velt::test
