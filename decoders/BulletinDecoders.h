@@ -47,6 +47,13 @@ void LoadClimatTempSurface(const std::string& obsPoint);
 void WNDOOBS();
 void WNDROBS();
 
+// GTS1 second data: the records between the whole lines "ZCZC SECOND" and "NNNN" that give a
+// pressure, a temperature and a wind and continue the ascent, heights above the first kept
+// record; launch time and position from lines 5 and 2 of the file's first lines. A file of 8
+// lines or fewer before "NNNN" is reported ("GTS1 decoder found no data."; kept in StoredError
+// in unattended runs). Faults go to the caller.
+void LoadGTS1();
+
 // Registers the decoders above with the load road under their format words.
 void InstallBulletinDecoders();
 

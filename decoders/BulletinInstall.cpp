@@ -11,6 +11,7 @@ void InstallBulletinDecoders() {
     RegisterDecoder("LoadClimatTempSurface", [](const DecoderCall& call) { LoadClimatTempSurface(call.line); });
     RegisterReader("CASIC", WNDOOBS);
     RegisterReader("BIRM", WNDROBS);
+    RegisterReader("GTS1", LoadGTS1);
 }
 
 }  // namespace velt

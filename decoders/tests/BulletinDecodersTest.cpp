@@ -349,5 +349,96 @@ TEST_F(BulletinTest, WindBulletinsHoldAHundredGates) {
     }
 }
 
+// ---- GTS1 second data ----------------------------------------------------------------------
+
+std::string Record(const std::string& t, const std::string& p, const std::string& rh, const std::string& dir, const std::string& spd,
+                   const std::string& z) {
+    return Columns({{1, "000001"}, {7, t}, {13, p}, {20, rh}, {24, std::string(36, '0')}, {61, dir}, {65, spd}, {69, z}});
+}
+
+class Gts1Test : public BulletinTest {
+protected:
+    void Give(std::vector<std::string> lines) {
+        Hand("gts1.txt", Join(lines));
+        Load.TextArray.redim(static_cast<long>(lines.size()));
+        for (long n = 1; n <= static_cast<long>(lines.size()); ++n) Load.TextArray(n) = lines[static_cast<std::size_t>(n - 1)];
+    }
+    std::vector<std::string> Head(const std::string& station = "STN 121.45 -31.4 58000") {
+        return {"GTS1 data", station, "gts1 ground system", "x", "20140915000600", "ZCZC SECOND"};
+    }
+};
+
+TEST_F(Gts1Test, RecordsThatContinueTheAscentBecomeLevels) {
+    std::vector<std::string> lines = Head();
+    lines.push_back(Record(" 25.0", "1000.0", " 50", "000", "000", "00100"));
+    lines.push_back(Record(" 20.0", " 950.0", "///", "000", "003", "00500"));
+    lines.push_back(Record(" 19.0", " 950.0", " 60", "270", "010", "00600"));  // pressure not falling
+    lines.push_back(Record(" 18.0", " 940.0", " 60", "270", "010", "00500"));  // height not rising
+    lines.push_back(Record("/////", " 930.0", " 60", "270", "010", "00700"));
+    lines.push_back(Record(" 15.0", " 900.0", " 60", "270", "010", "01000"));
+    lines.push_back("NNNN");
+    Give(lines);
+    LoadGTS1();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_FLOAT_EQ(Snd.PRS(3), 900);
+    EXPECT_EQ(Snd.ElevM, 100);
+    const double heights[] = {0, 400, 900};
+    const int16_t dirs[] = {360, 0, 270};
+    const float speeds[] = {0, 5.8f, 19.4f};
+    for (long i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Snd.HGT(i), heights[i - 1]);
+        EXPECT_EQ(Snd.DIR(i), dirs[i - 1]);
+        EXPECT_FLOAT_EQ(Snd.SPD(i), speeds[i - 1]);
+    }
+    EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_EQ(Snd.PresLvlX, 3);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2014-09-15 00:06:00");
+    EXPECT_EQ(Snd.VELTINFO, Snd.SoundingDTG2);
+    EXPECT_FLOAT_EQ(Snd.LonDM, 121.45f);
+    EXPECT_EQ(Snd.LonHem, "E");
+    EXPECT_FLOAT_EQ(Snd.LatDM, 31.4f);
+    EXPECT_EQ(Snd.LatHem, "S");
+}
+
+TEST_F(Gts1Test, FilesOfEightLinesOrFewerHaveNoDataAndNobodyWaitsInUnattendedRuns) {
+    std::vector<std::string> lines = Head();
+    lines.push_back(Record(" 25.0", "1000.0", " 50", "000", "000", "00100"));
+    lines.push_back(Record(" 20.0", " 950.0", " 50", "090", "003", "00500"));
+    lines.push_back("NNNN");  // line 9
+    Give(lines);
+    prompts.answer(1);
+    LoadGTS1();
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"GTS1 decoder found no data."});
+    EXPECT_EQ(prompts.asked().back().title, "Data file error");
+    EXPECT_EQ(Snd.PresLvl, 0);
+    // In a timer or batch run the text is kept (a strict prompt would throw).
+    for (auto* mode : {&Modes.TimerMode, &Modes.BatchActive}) {
+        Reset();
+        *mode = -1;
+        Give(lines);
+        LoadGTS1();
+        EXPECT_EQ(Words.StoredError, "GTS1 decoder found no data.");
+        EXPECT_EQ(Words.ErrorFlag, -1);
+        EXPECT_EQ(Snd.PresLvl, 0);
+    }
+    // With "NNNN" on line 10 the three records decode.
+    Reset();
+    lines.insert(lines.end() - 1, Record(" 15.0", " 900.0", " 50", "090", "003", "01000"));
+    Give(lines);
+    LoadGTS1();
+    EXPECT_EQ(Snd.PresLvl, 3);
+}
+
+TEST_F(Gts1Test, AStationLineWithoutAFieldAfterTheLatitudeFailsTheLoad) {
+    std::vector<std::string> lines = Head("STN 121.45 -31.4");
+    for (int k = 0; k < 3; ++k) lines.push_back(Record(" 25.0", "1000.0", " 50", "000", "000", "00100"));
+    lines.push_back("NNNN");
+    Give(lines);
+    EXPECT_NE(ErrorOf([] { LoadGTS1(); }), 0);
+}
+
 }  // namespace
 }  // namespace velt::test
