@@ -1,11 +1,18 @@
 # The two commands of the README. Each installs what the machine lacks, configures and builds.
 #   make run   build and start the main program on the bundled sample sounding
 #   make test  build with the sanitizers and run every test
+#   make fuzz  build the fuzz targets of the decoders (clang's libFuzzer when clang++ is there,
+#              else a plain driver under the sanitizers) and run each for FUZZ_TIME seconds;
+#              FUZZ_TARGETS names a few of them (fuzz/README.md)
 JOBS ?= $(shell nproc)
 RUN_DIR := build/run
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
+FUZZ_TIME ?= 60
+FUZZ_TARGETS ?=
+FUZZ_CXX ?= $(shell command -v clang++ 2>/dev/null || echo c++)
 
-.PHONY: run test deps build-run build-test bench clean
+.PHONY: run test deps build-run build-test bench build-fuzz fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -27,6 +34,16 @@ test: build-test
 
 bench: build-run
 	./$(RUN_DIR)/bench/velt_bench
+
+# Its own build folder, compiler and flags: the test build is neither used nor slowed.
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	  -DVELT_SANITIZE=ON -DVELT_FUZZ=ON -DVELT_BUILD_TESTS=OFF -DVELT_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target velt_fuzz
+
+fuzz: build-fuzz
+	./scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_TIME) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

@@ -783,7 +783,7 @@ const std::map<std::string, RowRoutine, std::less<>>& Routines() {
         const std::pair<const char*, int> cape[] = {{"CAPE total", 1}, {"CAPE+ only", 5}, {"CAPE 0-xkm", 2},
                                                     {" CIN total", 3}, {" DCAPE 6km", 4}, {"  DCIN 6km", 7},
                                                     {"CAPE..Hail", 6}};
-        for (const auto& [k, sel] : cape) m[k] = [sel](BoxRowState& s) { CapeRow(s, sel); };
+        for (const auto& [k, sel] : cape) m[k] = [sel = sel](BoxRowState& s) { CapeRow(s, sel); };
         m["     NCAPE"] = [](BoxRowState& s) {
             Colour(s, "NCAPE", a.NCAPE);
             NumberRow(s, {"    NCAPE:", "#0.00"}, a.NCAPE == 0, a.NCAPE);

@@ -1,0 +1,176 @@
+#include "fuzz/FuzzHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "app/HookWiring.h"
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/TextSplit.h"
+#include "decoders/DecoderContract.h"
+#include "decoders/DecoderFind.h"
+#include "decoders/DecoderListings.h"
+#include "decoders/DecoderState.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+#include "sounding/TextListings.h"
+
+namespace velt::fuzz {
+namespace {
+
+std::map<std::string, Target>& Targets() {
+    static std::map<std::string, Target> targets;
+    return targets;
+}
+
+// Nobody answers: every box takes the answer that lets the load go on without coming back
+// (never Retry), every dialog is cancelled.
+class UnattendedPrompts : public platform::Prompts {
+public:
+    int MsgBox(const platform::MessageBoxRequest& r) override {
+        switch (r.style & 7) {
+            case platform::style::AbortRetryIgnore: return platform::answer::Ignore;
+            case platform::style::YesNoCancel:
+            case platform::style::YesNo: return platform::answer::Yes;
+            case platform::style::RetryCancel: return platform::answer::Cancel;
+            default: return platform::answer::OK;
+        }
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::vector<std::string> OpenFiles(const platform::FileDialogRequest&) override { return {}; }
+    std::optional<std::string> SaveFile(const platform::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> BrowseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<long> ChooseColor(long) override { return std::nullopt; }
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice&) override { return std::nullopt; }
+    std::optional<platform::PrinterChoice> ChoosePrinter(const platform::PrinterChoice&) override { return std::nullopt; }
+};
+
+// The listings' choice: the last sounding listed.
+class LastSoundingSelector : public SoundingSelector {
+public:
+    SelectorAnswer ChooseSounding(const std::string&) override { return {Index.NumVelts, false}; }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+// The work folder of this process (retrieve.dat and the other work files of the decoders),
+// removed at the end. Its name outlives the static destructors, which run before the removal.
+const std::string& WorkFolder() {
+    static const std::string* const folder = [] {
+        const std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "velt-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no work folder for the fuzz target");
+        auto* name = new std::string(pattern + "/");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(WorkFolder(), ignored);
+        });
+        return name;
+    }();
+    return *folder;
+}
+
+void SetUpOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    InstallHooks();
+    static UnattendedPrompts prompts;
+    platform::SetPrompts(&prompts);
+    static LastSoundingSelector selector;
+    SetSelector(&selector);
+}
+
+}  // namespace
+
+RegisterTarget::RegisterTarget(const char* name, Target run) { Targets()[name] = run; }
+
+Target FindTarget(const std::string& name) {
+    const auto it = Targets().find(name);
+    return it == Targets().end() ? nullptr : it->second;
+}
+
+void Run(Target target, const uint8_t* data, std::size_t size) {
+    SetUpOnce();
+    Snd = {};
+    Index = {};
+    Load = {};
+    Words = {};
+    Recogniser = {};
+    Helpers = {};
+    Modes = {};
+    Paths.DriveUser = Paths.DriveConfigs = Paths.DriveAllUsers = WorkFolder();
+    Paths.DriveP = std::string(VELT_SHARE_DIR) + "/";
+    target(std::string(reinterpret_cast<const char*>(data), size));
+}
+
+void HandFile(const std::string& name, const std::string& bytes) {
+    Paths.DriveFileName = WorkFolder() + name;
+    Paths.DriveD = WorkFolder();
+    vb::WriteFileAtomic(Paths.DriveFileName, bytes);
+    Paths.DataFileName = Snd.VELTNAME = name;
+    const std::vector<std::string> lines = SplitLines(bytes, kHeaderLines);
+    Load.TextArray.redim(1, kHeaderLines);
+    for (std::size_t i = 0; i < lines.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = lines[i];
+}
+
+std::vector<long> ChosenSoundings() {
+    if (Index.NumVelts < 1) return {};
+    if (Index.NumVelts == 1) return {1};
+    return {1, Index.NumVelts};
+}
+
+void Trapped(const std::function<void()>& decode) {
+    try {
+        decode();
+    } catch (const vb::RuntimeError&) {
+        // The load driver reports it naming the file and drops the sounding.
+    }
+}
+
+void ListedText(const std::string& dataForm, const std::string& bytes, void (*reader)()) {
+    HandFile("fuzz.txt", bytes);
+    Snd.DataForm_s = dataForm;
+    const std::vector<std::string> head = SplitLines(bytes, kHeaderLines);
+    bool listed = false;
+    Trapped([&] { listed = ListTextFormat(dataForm, bytes, head) == ListingResult::Listed; });
+    if (!listed) return;
+    for (long n : ChosenSoundings()) {
+        Index.SoundingNum = n;
+        Snd.DataForm_s = dataForm;
+        Load.c_s.clear();
+        Trapped(reader);
+    }
+}
+
+void CascadeFormat(const std::string& dataForm) {
+    for (const FinderTest& t : FinderTable()) {
+        if (t.dataType != dataForm) continue;
+        Snd.DataForm_s = t.dataType;
+        if (!t.fileFormat.empty()) Load.FileFormat = t.fileFormat;
+        DecoderCall call;
+        call.decoder = t.decoder;
+        call.dataType = t.dataType;
+        Trapped([&] { RunListing(t, call); });
+        return;
+    }
+    throw std::logic_error("no test of the cascade names " + dataForm);
+}
+
+void SingleSounding(const std::string& dataForm, void (*reader)()) {
+    Snd.DataForm_s = dataForm;
+    Index.NumVelts = 1;
+    Index.SoundingNum = 1;
+    Trapped(reader);
+}
+
+}  // namespace velt::fuzz
