@@ -74,7 +74,7 @@ void InstallSettingsHooks() {
 
 // The load's common end tells the analysis that the load is over; the raw data files the load
 // does not know go to the recognition cascade of the decoders; a long listing greys the main
-// window's top menus while it runs.
+// window's top menus while it runs; the refit before a new analysis goes to the decoders.
 void InstallLoadHooks() {
     SoundingHooks.ForgetShortenedRun = ForgetShortenedRun;
     InstallRawFinders();
@@ -85,6 +85,9 @@ void InstallLoadHooks() {
     InstallCsvReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
+    // Before a new analysis the sounding is fitted to its source again: the formats that leave
+    // a quick-reload copy get their decoded levels back.
+    ReFitData = RefitArchiveSounding;
 }
 
 // The long analysis searches show their progress on the diagram; the interactive mixing has

@@ -29,6 +29,14 @@ void LoadGSD();
 void LoadFSL();
 // The sounding LoadFSL decoded last, back from FSLtemp.dat without decoding the file again.
 void QuikLoadFSL();
+// The sounding LoadGSD decoded last, back from GSDtemp.dat.
+void QuikLoadGSD();
+
+// The refit of the current sounding before a new analysis (the main window's ReFitData): an
+// FSL or GSD sounding gets back the levels its decoder left (its quick-reload copy), so that the
+// analysis starts from the decoded data and not from arrays an earlier analysis, filter or edit
+// changed. A sounding of any other source is not touched here.
+void RefitArchiveSounding();
 
 // One sounding of a CARDS 6200 archive: its header record (station, position, time, record
 // count) and 36-character level records, from the file's lines after the chosen header (one

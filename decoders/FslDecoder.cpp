@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/QuickCopy.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/HeaderBuilders.h"
 #include "sounding/LoadState.h"
@@ -161,17 +162,6 @@ void DateTimeGroup() {
     Snd.VELTINFO = vb::Left(info, std::max(0L, k - 5)) + Snd.SoundingDTG2;
 }
 
-void WriteQuickCopy() {
-    vb::ItemWriter out;
-    out.writeWhole(Snd.PresLvl).writeWhole(Snd.WindLvl).writeWhole(Snd.PresLvlX).endLine();
-    for (long k = 1; k <= Snd.PresLvl; ++k) out.writeSingle(Snd.PRS(k)).writeSingle(Snd.TMP(k)).writeSingle(Snd.DPT(k)).endLine();
-    for (long k = 1; k <= Snd.WindLvl; ++k)
-        out.writeDouble(Snd.HGT(k)).writeWhole(Snd.DIR(k)).writeSingle(Snd.SPD(k)).endLine();
-    for (long k = 1; k <= Snd.PresLvlX; ++k)
-        out.writeSingle(Snd.PWindPRS(k)).writeSingle(Snd.PWindSPD(k)).writeSingle(Snd.PWindDIR(k)).endLine();
-    out.writeDouble(Snd.LatDM).writeDouble(Snd.LonDM).writeText(Snd.LatHem).writeText(Snd.LonHem).endLine();
-    out.save(Paths.DriveUser + kQuickCopyName);
-}
 
 }  // namespace
 
@@ -234,39 +224,12 @@ void LoadFSL() {
     Snd.ElevF = static_cast<float>(vb::RoundEven(elevation / kFeetToMetres));
     Snd.ElevUnknown = 0;
     DateTimeGroup();
-    WriteQuickCopy();
+    WriteQuickCopy(kQuickCopyName);
 }
 
 void QuikLoadFSL() {
     WHATSUB("QuikLoadFSL");
-    vb::ItemReader in = vb::ItemReader::FromFile(Paths.DriveUser + kQuickCopyName);
-    const long pres = in.readInteger(), wind = in.readInteger(), x = in.readInteger();
-    if (pres < 0 || wind < 0 || x < 0) vb::Raise(vb::err::InvalidCall, kQuickCopyName);
-    SizeLists(std::max({1L, pres, wind, x}));
-    for (long k = 1; k <= pres; ++k) {
-        Snd.PRS(k) = in.readSingle();
-        Snd.TMP(k) = in.readSingle();
-        Snd.DPT(k) = in.readSingle();
-    }
-    for (long k = 1; k <= wind; ++k) {
-        Snd.HGT(k) = in.readDouble();
-        Snd.DIR(k) = in.readInteger();
-        Snd.SPD(k) = in.readSingle();
-    }
-    for (long k = 1; k <= x; ++k) {
-        Snd.PWindPRS(k) = in.readSingle();
-        Snd.PWindSPD(k) = in.readSingle();
-        Snd.PWindDIR(k) = in.readSingle();
-    }
-    Snd.LatDM = in.readDouble();
-    Snd.LonDM = in.readDouble();
-    Snd.LatHem = in.readString();
-    Snd.LonHem = in.readString();
-    Snd.PresLvl = static_cast<int16_t>(pres);
-    Snd.WindLvl = static_cast<int16_t>(wind);
-    Snd.PresLvlX = static_cast<int16_t>(x);
-    Snd.WindLvlBase = Snd.WindLvl;
-    TrimLists();
+    ReadQuickCopy(kQuickCopyName);
 }
 
 }  // namespace velt

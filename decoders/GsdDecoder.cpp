@@ -11,6 +11,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/QuickCopy.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/HeaderBuilders.h"
 #include "sounding/LoadState.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr double kMissingField = 99999;
 constexpr long kMostLevels = 300;
+constexpr const char* kQuickCopyName = "GSDtemp.dat";
 constexpr double kTenthsMsToKnots = 1.943846 / 10;
 
 double Number(const std::string& text) { return vb::CDbl(text); }
@@ -224,19 +226,6 @@ std::string DateText(const std::string& info) {
     return "DTG: " + text;
 }
 
-// The decoded levels as the GSD quick loader reads them back.
-void WriteQuickCopy(const Combined& c) {
-    vb::ItemWriter out;
-    out.writeWhole(Snd.PresLvl).writeWhole(Snd.WindLvl).writeWhole(Snd.PresLvlX).endLine();
-    for (long k = 1; k <= Snd.PresLvl; ++k) out.writeSingle(Snd.PRS(k)).writeSingle(Snd.TMP(k)).writeSingle(Snd.DPT(k)).endLine();
-    for (long k = 1; k <= Snd.WindLvl; ++k)
-        out.writeDouble(Snd.HGT(k)).writeWhole(Snd.DIR(k)).writeSingle(Snd.SPD(k)).endLine();
-    for (long k = 1; k <= Snd.PresLvlX; ++k)
-        out.writeSingle(Snd.PWindPRS(k)).writeSingle(Snd.PWindSPD(k)).writeSingle(Snd.PWindDIR(k)).endLine();
-    out.writeDouble(Snd.LatDM).writeDouble(Snd.LonDM).writeText(Snd.LatHem).writeText(Snd.LonHem).endLine();
-    out.save(Paths.DriveUser + "GSDtemp.dat");
-    (void)c;
-}
 
 }  // namespace
 
@@ -357,7 +346,12 @@ void LoadGSD() {
     Snd.ElevUnknown = 0;
     if (kind != "ACARS" && Pgm.GSDDataAdjust != 0) BelowGroundAdjustment(combined);
     if (const std::string dtg = DateText(Snd.VELTINFO); !dtg.empty()) Snd.SoundingDTG2 = dtg;
-    WriteQuickCopy(combined);
+    WriteQuickCopy(kQuickCopyName);
+}
+
+void QuikLoadGSD() {
+    WHATSUB("QuikLoadGSD");
+    ReadQuickCopy(kQuickCopyName);
 }
 
 }  // namespace velt

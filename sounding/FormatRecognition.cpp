@@ -394,7 +394,9 @@ bool RunReader(const std::string& word, const std::string& shown = {}) {
 
 bool ReadChosenSounding() {
     const std::string word = Snd.DataForm_s;
-    if (BeginsWith(word, "CARDS")) return true;  // the index entry alone is taken
+    // A CARDS archive is read again at the chosen sounding: its readers take the sounding by its
+    // number from the file itself.
+    if (BeginsWith(word, "CARDS")) return RunReader(word);
     if (BeginsWith(word, "Ombrix")) {
         LoadVSF(static_cast<int16_t>(Index.SoundingNum), Contains(word, "Radiometric") ? Load.RadioScanDataType_s : "");
         if (Words.MSG == "error") {

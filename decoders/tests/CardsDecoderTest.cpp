@@ -149,5 +149,42 @@ TEST_F(CardsDecoderTest, Cards6300LevelsOnLinesOrInTheHeader) {
     }
 }
 
+// A sounding of a listed archive chosen again (the next one, say) is read from the file: the
+// levels and retrieve.dat are those of the sounding chosen, not of the one shown before.
+TEST_F(CardsDecoderTest, ASoundingChosenAgainIsReadFromTheArchive) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> file;
+        float firstSurface, secondSurface;
+        const char* secondRecord;  // the pressure text of the second sounding's record
+    };
+    const std::vector<Case> cases = {
+        {"6200",
+         {Header6200(1, 1), Record6200("10130", "000137", "0150", "050", "180", "010"), Header6200(2, 1),
+          Record6200("09900", "000137", "0100", "050", "200", "005")},
+         1013.0f, 990.0f, "09900"},
+        {"6300",
+         {Header6300(1), Record6300("101325", "0000137", "+0150", "020", "180", "0103"), Header6300(1),
+          Record6300("099000", "0000137", "+0100", "020", "200", "0050")},
+         1013.25f, 990.0f, "099000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(std::string("two.") + c.what, c.file, 1);
+        ASSERT_EQ(Snd.PresLvl, 1);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), c.firstSurface);
+        // The second sounding from the listing, without the open dialog.
+        selector.soundings.push_back({2, false});
+        VeltLoad();
+        EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+        EXPECT_EQ(Index.SoundingNum, 2);
+        ASSERT_EQ(Snd.PresLvl, 1);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), c.secondSurface);
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 10.0f);
+        ASSERT_FALSE(Retrieved().empty());
+        EXPECT_NE(Retrieved().back().find(c.secondRecord), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace velt::test

@@ -272,7 +272,9 @@ TEST_F(LoadReentryTest, TheLiveSectionUpdaterListsItsSourcesWithoutAsking) {
     // Different files of a coded section: a sounding of the listed file is chosen again.
     Paths.DriveD = dir.path() + "/";
     Snd.VELTNAME = "bulletin.txt";
-    Snd.DataForm_s = "CARDS 6300";  // the index entry alone is taken
+    long readAt = 0;
+    RegisterReader("CARDS 6300", [&readAt] { readAt = Index.SoundingNum; });
+    Snd.DataForm_s = "CARDS 6300";  // an archive: its reader takes the chosen sounding from the file
     Load.FileFormat = "RAW";
     Index.NumVelts = 2;
     Index.SoundingList.redim(2);
@@ -284,6 +286,7 @@ TEST_F(LoadReentryTest, TheLiveSectionUpdaterListsItsSourcesWithoutAsking) {
     selector.soundings.push_back({2, false});
     LoadData();
     EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(readAt, 2);
 
     // A section appending a new file examines it as it is named.
     Load.SectionAppend = -1;

@@ -100,12 +100,16 @@ TEST_F(SoundingListingTest, LoadingAgainOffersTheListedFileWithoutReadingItAnew)
     Paths.DriveD = dir.path() + "/";
     Snd.VELTNAME = "gone.vsf";
     Load.FileFormat = "RAW";
-    Snd.DataForm_s = "CARDS 6300";  // the index entry alone is taken
+    Snd.DataForm_s = "CARDS 6300";
     List({"first", "second"});
     WriteIndexFile();
+    // The archive's reader takes the chosen sounding from the file by its number.
+    long readAt = 0;
+    RegisterReader("CARDS 6300", [&readAt] { readAt = Index.SoundingNum; });
     selector.soundings.push_back({2, false});
     LoadData();
     EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(readAt, 2);
     EXPECT_EQ(Paths.DataFileName, "gone.vsf");
     EXPECT_TRUE(prompts.asked().empty());  // no open dialog
 }
