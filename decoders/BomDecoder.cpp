@@ -89,7 +89,7 @@ void ReadTable(const BomHeader& h, std::vector<BomRecord>& records) {
 }
 
 void StationFromList() {
-    const auto s = FindStation(static_cast<long>(vb::Val(Snd.WMO_s)));
+    const auto s = FindStationNumbered(Snd.WMO_s);
     if (!s) return;
     Snd.StationID = s->id;
     Snd.ElevM = s->elevM;

@@ -783,7 +783,7 @@ std::string IGRAinfo(const std::string& header, int version) {
     Snd.ElevM = -999.0f;
     const std::string number = vb::Trim(Snd.WMO_s);
     std::optional<StationRecord> s;
-    if (vb::IsNumeric(number)) s = FindStation(static_cast<long>(vb::Val(number)));
+    if (vb::IsNumeric(number)) s = FindStationNumbered(number);
     Snd.VELTINFO = s ? StationInfoLine(*s) : Snd.WMO_s + " - ---- - Unknown station  ";
     if (s) Snd.ElevM = s->elevM;
     Snd.ElevUnknown = s ? 0 : 1;
@@ -796,7 +796,7 @@ std::string KMAinfo(const std::string& line) {
     Snd.ElevM = -999.0f;
     const std::string number = vb::Trim(Snd.WMO_s);
     std::optional<StationRecord> s;
-    if (vb::IsNumeric(number)) s = FindStation(static_cast<long>(vb::Val(number)));
+    if (vb::IsNumeric(number)) s = FindStationNumbered(number);
     std::string info = s ? StationInfoLine(*s) : Snd.WMO_s + " - ---- - Unknown station";
     if (s) Snd.ElevM = s->elevM;
     Snd.ElevUnknown = s ? 0 : 1;

@@ -177,7 +177,7 @@ void LoadIGRA() {
         Snd.VELTINFO = IGRAinfo(header, version);
         if (Snd.ElevUnknown == 0) {
             Snd.ElevF = static_cast<float>(vb::RoundEven(Snd.ElevM / kFeetToMetres));
-            if (const auto station = FindStation(static_cast<long>(vb::Val(Snd.WMO_s)))) {
+            if (const auto station = FindStationNumbered(Snd.WMO_s)) {
                 Snd.StationID = station->id;
                 Snd.LatDM = station->lat;
                 Snd.LonDM = station->lon;

@@ -188,7 +188,7 @@ void DateTimeText() {
 void FillStation() {
     Snd.ElevF = 0;
     if (Snd.ElevUnknown == 1) return;
-    const auto s = FindStation(static_cast<long>(vb::Val(Snd.WMO_s)));
+    const auto s = FindStationNumbered(Snd.WMO_s);
     if (!s) return;
     Snd.StationID = s->id;
     Snd.ElevF = static_cast<float>(vb::RoundEven(s->elevM / kFeetToMetres));

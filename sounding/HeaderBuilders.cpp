@@ -27,7 +27,7 @@ std::string TwoDigits(long n) { return vb::Format(n, "00"); }
 std::string StationText(const std::string& wmo) {
     const std::string t = vb::Trim(wmo);
     if (t.empty() || !vb::IsNumeric(t)) return {};
-    const std::optional<StationRecord> s = FindStation(static_cast<long>(vb::Val(t)));
+    const std::optional<StationRecord> s = FindStationNumbered(t);
     return s ? StationInfoLine(*s) : std::string();
 }
 

@@ -43,6 +43,13 @@ std::optional<StationRecord> FindStation(long number) {
     }
 }
 
+std::optional<StationRecord> FindStationNumbered(const std::string& text) {
+    const double v = vb::Val(text);
+    // The list's numbers are 32-bit whole numbers; a NaN fails both tests.
+    if (!(v > -2147483648.0 && v < 2147483648.0)) return std::nullopt;
+    return FindStation(static_cast<long>(v));
+}
+
 std::string StationInfoLine(const StationRecord& s) {
     std::string number = vb::CStr(s.number);
     if (number.size() < 5) number = std::string(5 - number.size(), '0') + number;
@@ -55,7 +62,7 @@ bool Station(const std::string& codedHeader) {
     std::optional<StationRecord> found;
     try {
         const std::string wmo = vb::Trim(Snd.WMO_s);
-        if (vb::IsNumeric(wmo)) found = FindStation(static_cast<long>(vb::Val(wmo)));
+        if (vb::IsNumeric(wmo)) found = FindStationNumbered(wmo);
     } catch (const vb::RuntimeError&) {
         // No usable station list: the start-up check has told the user why.
         Words.MSG = "error";

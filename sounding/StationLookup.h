@@ -22,6 +22,10 @@ struct StationRecord {
 // The record of station `number`; none when the list does not hold it. A missing or damaged
 // list raises its run-time error (53, 13, 62).
 std::optional<StationRecord> FindStation(long number);
+// The record of the station a file names by the text of its number, read as Val reads it (its
+// leading number, any fraction dropped). A damaged field whose number lies beyond the whole
+// numbers of the list ("7e293") names no station.
+std::optional<StationRecord> FindStationNumbered(const std::string& text);
 
 // The information line of a station: its number padded with zeros to five digits, " - ", the
 // identifier, " - ", the name, ", " and the region.
