@@ -250,10 +250,14 @@ void LoadCards6200() {
     if (Index.NumVelts > 1)
         for (const auto& r : text.records) a += r;
     const long count = Cards6200Info(a);
-    SizeLists(count);
+    const bool joined = vb::Len(a) > 68;
+    // The record count is the file's word: the lists take no more room than the records the
+    // text holds (a damaged count such as "9e9" would ask for gigabytes).
+    const long held = joined ? (vb::Len(a) - 32 + 35) / 36 : static_cast<long>(text.records.size());
+    SizeLists(std::min(count, held));
     std::vector<std::string> raw{a};
     try {
-        if (vb::Len(a) > 68) {
+        if (joined) {
             for (long k = 0; k < count; ++k) {
                 const std::string piece = vb::Mid(a, 33 + 36 * k, 36);
                 if (piece.empty()) break;
@@ -285,10 +289,14 @@ void LoadCards6300() {
     const CardsText text = ReadChosen(true, Index.SoundingNum);
     const std::string& a = text.header;
     const long count = Cards6300Info(a);
-    SizeLists(count);
+    const bool carried = vb::Len(a) >= kHeaderWithLevels;
+    // As for CARDS 6200: no more room than the level records the text holds.
+    const long held = carried ? (vb::Len(a) - kHeaderWithLevels + kLevelBlock) / kLevelBlock
+                              : static_cast<long>(text.records.size());
+    SizeLists(std::min(count, held));
     std::vector<std::string> raw{a};
     Cards6300Levels levels;
-    if (vb::Len(a) < kHeaderWithLevels) {
+    if (!carried) {
         for (long k = 0; k < count && k < static_cast<long>(text.records.size()); ++k) {
             const std::string record = FieldOf(text.records[static_cast<std::size_t>(k)]);
             if (record.empty()) break;

@@ -186,5 +186,31 @@ TEST_F(CardsDecoderTest, ASoundingChosenAgainIsReadFromTheArchive) {
     }
 }
 
+// The record count of a header is outside input: a damaged count ("9e9" reads as nine
+// thousand million) decodes the records the file holds and asks for no room beyond them.
+TEST_F(CardsDecoderTest, ADamagedRecordCountDecodesTheRecordsThereAre) {
+    auto damaged = [](std::string header) { return header.replace(header.size() - 3, 3, "9e9"); };
+    struct Case {
+        const char* what;
+        std::vector<std::string> file;
+        long levels;
+    };
+    const std::vector<Case> cases = {
+        {"6200", {damaged(Header6200(1, 2)), Record6200("10130", "000137", "0150", "050", "180", "010"),
+                  Record6200("09500", "000600", "0120", "060", "200", "005")}, 2},
+        {"6300 lines", {damaged(Header6300(2)), Record6300("101325", "0000137", "+0150", "020", "180", "0103"),
+                        Record6300("095000", "0000600", "-0125", "035", "200", "0050")}, 2},
+        {"6300 carried", {damaged(Header6300(2)) + Record6300("101325", "0000137", "+0150", "020", "180", "0103") +
+                          Record6300("095000", "0000600", "-0125", "035", "200", "0050")}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(std::string("damaged.") + c.what[3], c.file);
+        ASSERT_EQ(Snd.PresLvl, c.levels);
+        EXPECT_EQ(Snd.PRS.ubound(), c.levels);
+        EXPECT_FLOAT_EQ(Snd.PRS(2), 950.0f);
+    }
+}
+
 }  // namespace
 }  // namespace velt::test
