@@ -9,6 +9,8 @@
 #include "core/settings/DiagramConfig.h"
 #include "diagram/DiagramLayers.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/ForecastCommand.h"
+#include "sounding/LoadState.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -124,8 +126,15 @@ void RestoreCommand() {
     Display.FilteredFlag = 0;
     w.LayerLifted = 0;
     w.MixShown = 0;
-    LoadRAWquick(kInteractiveFile);
-    if (ReFitData) ReFitData();
+    if (Forecasting.ForecastShown) {
+        // After a forecast: the sounding kept before it, in its own file format.
+        Load.FileFormat = Forecasting.ForecastFileFormat;
+        LoadRAWquick(kForecastedFile);
+        Forecasting.ForecastShown = 0;
+    } else {
+        LoadRAWquick(kInteractiveFile);
+        if (ReFitData) ReFitData();
+    }
     VeltCalc(0);
     Grapher(false);
     ReplayAnalyses();

@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QProgressBar>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +37,7 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
+#include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/SoundingTitle.h"
@@ -751,6 +756,44 @@ TEST_F(SoundingWindowTest, TheCustomDataButtonOpensTheParameterSelector) {
     EXPECT_TRUE(shown);
     EXPECT_FALSE(platform::Forms::IsLoaded("ThermoList"));
     EXPECT_EQ(Hot.SSCommand19Visible, 0);
+}
+
+TEST_F(SoundingWindowTest, CtrlYFiltersTheSoundingBehindTheStandbyPanelAndItsProgressBar) {
+    std::vector<test::PLevel> p;
+    for (int i = 0; i < 150; ++i) {
+        const float P = 1000.0f - 1.5f * static_cast<float>(i);
+        p.push_back({P, 20.0f - 0.08f * static_cast<float>(i) + 0.4f * static_cast<float>(i % 3), 5.0f});
+    }
+    const std::string path = SmallRaw("DENSE.RAW", p);
+    SoundingWindow& w = Open();
+    prompts.answerFiles({path});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.PresLvl, 150) << Words.StoredError;
+    QAction* filter = Item(w, "mnuFilter");
+    EXPECT_EQ(filter->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+
+    auto* panel = w.findChild<QFrame*>("SSPanel1");
+    auto* caption = w.findChild<QLabel*>("Process1");
+    auto* bar = w.findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_TRUE(panel && caption && bar);
+    EXPECT_FALSE(panel->isVisible());
+    bool seen = false;
+    const auto shown = FilterWindows.ProgressValue;
+    FilterWindows.ProgressValue = [&](int value) {
+        seen = seen || (panel->isVisible() && bar->isVisible() && caption->text().toStdString() == kFilterStandbyText);
+        shown(value);
+    };
+    prompts.clear();
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK);  // the notice, the summary
+    filter->trigger();
+    FilterWindows.ProgressValue = shown;
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_LT(Snd.PresLvl, 150);
+    EXPECT_EQ(MainWin.FilteredFlag, -1);
+    EXPECT_FALSE(Item(w, "mnuFilter")->isEnabled());
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].title, kFilterResultsTitle);
 }
 
 }  // namespace

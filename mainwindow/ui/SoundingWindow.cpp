@@ -1,6 +1,10 @@
 #include "mainwindow/ui/SoundingWindow.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QKeySequence>
+#include <QProgressBar>
+#include <QVBoxLayout>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -35,8 +39,11 @@
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
+#include "mainwindow/FilterRun.h"
+#include "platform/KeyMouse.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -97,6 +104,8 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     MainView.RunCommand = [this](const std::string& n) { RunCommand(n); };
     DiagramLayers.SoundingTitle = [] { SoundingTitle(); };
     InstallWindowOutput(*this);
+    InstallFilterPanel();
+    MainPointer.Show = [this](int p) { platform::SetMousePointer(this, p); };
 }
 
 SoundingWindow::~SoundingWindow() {
@@ -109,6 +118,12 @@ SoundingWindow::~SoundingWindow() {
     MainView.Minimised = nullptr;
     MainView.RunCommand = nullptr;
     DiagramLayers.SoundingTitle = nullptr;
+    FilterWindows.StandbyPanel = nullptr;
+    FilterWindows.ProgressBar = nullptr;
+    FilterWindows.ProgressValue = nullptr;
+    FilterWindows.RefreshSurface = nullptr;
+    FilterWindows.ClearSurface = nullptr;
+    MainPointer.Show = nullptr;
     RemoveReadouts();
     RemoveWindowOutput();
 }
@@ -141,6 +156,8 @@ void SoundingWindow::BuildMenus() {
             connect(a, &QAction::triggered, this, [this, name] { RunCommand(name); });
         }
     }
+    // Filter Sounding Data using WMO Coded rules.
+    actions_["mnuFilter"]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     // The recent files at the foot of the File menu.
     QMenu* file = platform::FindMenuItem(this, "mnuFile")->menu();
     recent_ = std::make_unique<platform::MenuArray>(file, "mnuRecentFile", "-");
@@ -793,6 +810,56 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
                          Screen.FontRatio);
     Paths.DriveD = runFolder;
     if (MainView.SecurityChecker) MainView.SecurityChecker();
+}
+
+// The level filter's standby panel over the diagram: its caption and progress bar, each
+// repainted at once (the run does not yield to the event loop).
+void SoundingWindow::InstallFilterPanel() {
+    auto* panel = new QFrame(view_);
+    panel->setObjectName("SSPanel1");
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(panel);
+    auto* caption = new QLabel(panel);
+    caption->setObjectName("Process1");
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    layout->addWidget(caption);
+    auto* bar = new QProgressBar(panel);
+    bar->setObjectName("ProgressBar1");
+    bar->setRange(0, 30000);
+    bar->setTextVisible(false);
+    bar->hide();
+    layout->addWidget(bar);
+    panel->hide();
+    FilterWindows.StandbyPanel = [panel, caption](bool shown, const std::string& text) {
+        if (shown) {
+            caption->setText(platform::ToQString(text));
+            panel->adjustSize();
+            panel->move((panel->parentWidget()->width() - panel->width()) / 2, 60);
+            panel->show();
+            panel->raise();
+            panel->repaint();
+        } else {
+            panel->hide();
+        }
+    };
+    FilterWindows.ProgressBar = [panel, bar](bool shown) {
+        bar->setValue(0);
+        bar->setVisible(shown);
+        if (shown) {
+            panel->adjustSize();
+            panel->repaint();
+        }
+    };
+    FilterWindows.ProgressValue = [bar](int value) { bar->setValue(value); };
+    FilterWindows.RefreshSurface = [this] { view_->repaint(); };
+    FilterWindows.ClearSurface = [this] {
+        view_->surface().Cls();
+        view_->update();
+    };
 }
 
 void RegisterSoundingWindow() { platform::Forms::Register<SoundingWindow>(kWindowName); }

@@ -70,6 +70,7 @@ private:
     void RemoveReadouts();
     void TakeReadoutLabels();
     void ApplyReadoutLabels();
+    void InstallFilterPanel();
 
     platform::SurfaceView* view_ = nullptr;
     std::unique_ptr<platform::MenuArray> recent_;

@@ -10,7 +10,9 @@
 #include "core/StartupState.h"
 #include "diagram/Graph.h"
 #include "diagram/WindowCapture.h"
+#include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -121,6 +123,8 @@ void InstallWindowOutput(SoundingWindow& window) {
     };
     CommandWindows.PrintPlot = [](bool atOnce) { PrintPlot(atOnce); };
     InstallFileCommands();
+    InstallEncodeCommands();
+    InstallToolCommands();
 }
 
 void RemoveWindowOutput() {

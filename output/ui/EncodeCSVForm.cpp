@@ -12,6 +12,7 @@
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "core/settings/SystemConfig.h"
+#include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -327,9 +328,7 @@ void EncodeCSVForm::Form_Unload(int& /*Cancel*/) {
 void RegisterEncoderWindows() {
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");
     MainMenuCommands["mnuCSV"] = [] {
-        Encoders.CSVPending = -1;
-        platform::Forms::Show("EncodeCSV", true);
-        Encoders.CSVPending = 0;
+        EncodeWithWindow(Encoders.CSVPending, [] { platform::Forms::Show("EncodeCSV", true); }, "CSV (velt) format");
     };
     CsvEncoderHooks.OpenSounding = [] {
         Words.MSG.clear();

@@ -1,0 +1,248 @@
+#include "mainwindow/ToolCommands.h"
+
+#include <map>
+
+#include "analysis/VeltCalc.h"
+#include "core/DiagramDisplay.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/DiagramOptionsLoader.h"
+#include "diagram/Graph.h"
+#include "diagram/LayerUtilities.h"
+#include "mainwindow/DisplayCommands.h"
+#include "mainwindow/EncodeCommands.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/FilterRun.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace st = platform::style;
+
+namespace {
+
+std::string Caption(const char* item) {
+    return MainView.Menus.has(item) ? MainView.Menus.at(item).caption : std::string(item);
+}
+
+// The window, or the notice that it is not there yet (then as if closed without a change).
+void Open(const std::function<void()>& window, const char* item) {
+    if (window) window();
+    else NotInThisVersion(Caption(item));
+}
+
+void ReplayAnalyses() {
+    if (!DiagramLayers.BossPlot) return;
+    MainWin.BoxRedraw = -1;
+    DiagramLayers.BossPlot();
+    MainWin.BoxRedraw = 0;
+}
+
+// A window that takes over the diagram maximises a window in its normal state.
+void Maximise() {
+    if (MainWin.LastWindowState == 0) {
+        MainWin.LastWindowState = 2;
+        ToolCmd.WindowMaximised = -1;
+    }
+}
+
+// The filter first, where the sounding is dense (MSG "forcefilter": no question).
+void ForcedFilter() {
+    Words.MSG = "forcefilter";
+    FilterTest();
+    if (Words.MSG == "filter") mnuFilter_Click();
+}
+
+}  // namespace
+
+void mnuSevere_Click() {
+    ToolCmd.RedrawRequest = 0;
+    Open(ToolWindows.Severe, "mnuSevere");
+    if (ToolCmd.RedrawRequest != -1) return;
+    if (Modes.ScanMode == -1) {
+        // The scanner shows the table's parameters: it alone is drawn again, without analysis.
+        if (ToolWindows.ScannerScreenRefresh) ToolWindows.ScannerScreenRefresh();
+        ToolCmd.RedrawRequest = 0;
+        return;
+    }
+    ToolCmd.RedrawRequest = 0;
+    PlaceProcessPanel();
+    platform::SetProgramPointer(platform::kBusyPointer);
+    if (ReFitData) ReFitData();
+    VeltCalc(0);
+    Grapher(false);
+    HideProcessPanel();
+    platform::SetProgramPointer(platform::kDefaultPointer);
+}
+
+void mnuSupplemental_Click() {
+    Open(ToolWindows.Supplemental, "mnuSupplemental");
+    if (ToolCmd.RedrawRequest != -1) return;
+    ToolCmd.RedrawRequest = 0;
+    VeltCalc(0);
+    if (Display.BosX != 0) {
+        Grapher(false);
+        ReplayAnalyses();
+    } else {
+        Grapher(false);
+    }
+}
+
+void mnuShortcut_Click() {
+    Words.MSG = "Sounding";
+    Open(ToolWindows.Shortcuts, "mnuShortcut");
+}
+
+void mnuSNR_Click() { Open(ToolWindows.ToolSNR, "mnuSNR"); }
+
+void mnuSoaring_Click() {
+    MainWindowState& w = MainWin;
+    HodoAnalOFF();
+    Maximise();
+    bool offerRestore = false;
+    if (w.SoundingAltered == -1) {
+        SaveAlteredSounding();
+        if (Words.MSG == "Cancel") return;
+        if (Words.MSG == "No") offerRestore = true;
+        if (Words.MSG.empty()) {
+            FileCmd.InteractiveEdited = 0;
+            w.SoundingAltered = 0;
+            w.WindsEdited = 0;
+            w.WindEditMode = 0;
+        }
+    }
+    ForcedFilter();
+    DisplaysCheck("");
+    const int16_t keptBosX = Display.BosX;
+    const long keptNumVelts = Index.NumVelts;
+    w.SoaringMode = -1;
+    Modes.SoaringActive = -1;
+    Display.BosX = 0;
+    FileCmd.AnalysesStale = -1;
+    // The Soaring window treats the sounding as a single one; it takes the file's count from test1.
+    Index.NumVelts = 1;
+    GetConfig("Soaring");
+    LoadDiagram();
+    ToolCmd.test1 = keptNumVelts;
+    Open(ToolWindows.Soaring, "mnuSoaring");
+    GetConfig("");
+    LoadDiagram();
+    Display.BosX = keptBosX;
+    Index.NumVelts = keptNumVelts;
+    w.SoaringMode = 0;
+    Modes.SoaringActive = 0;
+    Graph("");
+    ReplayAnalyses();
+    Readout.CursorActive = -1;
+    CursorSetup();
+    SoundingTitle();
+    // After the caption and menu refresh, which hides Restore for a sounding no longer marked
+    // as altered: the unsaved edits can still be dropped.
+    if (offerRestore) {
+        MainView.Menus.Enable("mnuRestore");
+        MainView.Menus.Show("mnuRestore");
+        if (MainView.Apply) MainView.Apply();
+    }
+}
+
+void mnuWave_Click() {
+    MainWindowState& w = MainWin;
+    w.SequencerView = 0;
+    HodoAnalOFF();
+    Maximise();
+    platform::SetProgramPointer(platform::kBusyPointer);
+    ForcedFilter();
+    if (w.FilteredFlag == 0 && w.SoundingAltered == -1) {
+        Words.OtherMSG = "Wave";
+        SaveAlteredSounding();
+        if (Words.OtherMSG != "saved") {
+            if (Words.MSG == "Cancel") {
+                platform::SetProgramPointer(platform::kDefaultPointer);
+                return;
+            }
+            if (Words.MSG.empty()) RestoreCommand();
+        }
+    }
+    Words.MSG = "WAVEentry";
+    DisplaysCheck("");
+    Display.BosX = 0;
+    if (ToolWindows.EraseBoxes) ToolWindows.EraseBoxes();
+    FileCmd.AnalysesStale = -1;
+    Words.MSG = "from Sounding";
+    Open(ToolWindows.MountainWave, "mnuWave");
+}
+
+void mnuVAD_Click() {
+    platform::SetProgramPointer(platform::kBusyPointer);
+    // The lidar window must not take another kind of loaded file for a scan file.
+    if (Snd.DataForm_s != "HALO/VAD" && !Snd.VELTNAME.empty()) Snd.VELTNAME.clear();
+    Open(ToolWindows.VADRHI, "mnuVAD");
+}
+
+void mnuTimer_Click() { Open(ToolWindows.BatchModeCheck, "mnuTimer"); }
+
+void mnuTimerOff_Click() {
+    MainWin.LoopKey.clear();
+    MainWin.Timer = 0;
+    if (ToolWindows.UnloadTimerForm) ToolWindows.UnloadTimerForm();
+    SoundingTitle();
+}
+
+void mnuWMO_Click() {
+    if (Index.NumVelts > 1) {
+        const std::string text = "VELT's WMO Encoder only permits one sounding per datafile." + std::string(vb::CrLf2) +
+                                 "Use CSV Encoder to process multiple soundings per datafile." +
+                                 std::string(vb::CrLf2) + "Click OK to continue.";
+        Words.MsgAnswer =
+            platform::CurrentPrompts().MsgBox(text, st::OKCancel, "Single sounding WMO format limitation");
+        if (Words.MsgAnswer == platform::answer::Cancel) return;
+    }
+    const long kept = Index.NumVelts;
+    if (!ToolWindows.WMOformatter) {
+        NotInThisVersion(Caption("mnuWMO"));
+        return;
+    }
+    SetMainWindowPointer(kNoDropPointer);
+    // While the mark is up the level filter the encoder runs shows no notice.
+    Modes.EncodingWMO = -1;
+    ToolWindows.WMOformatter();
+    Modes.EncodingWMO = 0;
+    SetMainWindowPointer(platform::kDefaultPointer);
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    Index.NumVelts = kept;
+    ReferenceFolderRule();
+}
+
+void PrintDeCodedData_Click() {
+    Open(ToolWindows.PrintNoteRaw, "PrintDeCodedData");
+    // Closing the editor offers no save.
+    FileCmd.EditorChanged = 0;
+}
+
+void InstallToolCommands() {
+    std::map<std::string, std::function<void()>> c;
+    c["mnuSevere"] = [] { mnuSevere_Click(); };
+    c["mnuShortcut"] = [] { mnuShortcut_Click(); };
+    c["mnuSNR"] = [] { mnuSNR_Click(); };
+    c["mnuSoaring"] = [] { mnuSoaring_Click(); };
+    c["mnuSupplemental"] = [] { mnuSupplemental_Click(); };
+    c["mnuTimer"] = [] { mnuTimer_Click(); };
+    c["mnuTimerOff"] = [] { mnuTimerOff_Click(); };
+    c["mnuVAD"] = [] { mnuVAD_Click(); };
+    c["mnuWave"] = [] { mnuWave_Click(); };
+    c["mnuWMO"] = [] { mnuWMO_Click(); };
+    c["PrintDeCodedData"] = [] { PrintDeCodedData_Click(); };
+    for (auto& [name, command] : c) MainMenuCommands.emplace(name, std::move(command));
+}
+
+}  // namespace velt
