@@ -164,7 +164,9 @@ TEST_F(HodoVariantsTest, WithoutWindsOnlyTheCustomViewLaysOutItsBox) {
             return l.shape == "Box" && l.x1 == 100 && l.y1 == 250;
         });
         EXPECT_EQ(box, fusion != 0) << fusion;
-        if (fusion == 0) EXPECT_TRUE(lines.empty());
+        if (fusion == 0) {
+            EXPECT_TRUE(lines.empty());
+        }
         EXPECT_EQ(HodoGeo.HodoBoxLeft, fusion ? 100 : 0);
         EXPECT_TRUE(test::Texts(screen).empty()) << fusion;
     }
