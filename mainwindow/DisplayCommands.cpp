@@ -83,7 +83,7 @@ void RefreshCommand() {
     if (Modes.OverlayMode || Modes.CompareMode) ReloadOriginal();
     Modes.CompareMode = 0;
     Modes.OverlayMode = 0;
-    w.MouseEditActive = 0;
+    w.WindEditMode = 0;
     if (!w.FusionMode && Menus().Checked("mnuHodograph")) {
         Menus().Hide("mnuRefreshed");
         Menus().Enable("mnuOptions");
@@ -121,7 +121,7 @@ void RestoreCommand() {
     w.DragEdited = 0;
     if (!w.NewSoundingUnsaved) w.SoundingAltered = 0;
     w.WindsEdited = 0;
-    w.MouseEditActive = 0;
+    w.WindEditMode = 0;
     w.FilteredFlag = 0;
     Display.FilteredFlag = 0;
     w.LayerLifted = 0;

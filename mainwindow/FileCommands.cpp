@@ -298,8 +298,8 @@ void EditDecodedData() {
         w.SourceBinaryName.clear();
         w.SourceBinaryFolder.clear();
         ClearData();
-        w.ZoomSteps = 0;
-        w.ZoomTop.assign(1, 0), w.ZoomBottom.assign(1, 0), w.ZoomTempMin.assign(1, 0), w.ZoomTempMax.assign(1, 0);
+        w.ZoomLevel = 0;
+        for (auto* stack : {&w.ZoomTempMin, &w.ZoomTempMax, &w.ZoomMBlimit, &w.ZoomLBase}) stack->assign(1, std::nullopt);
     }
     const bool binary = !w.SourceBinaryName.empty();
     const std::string keptName = Snd.VELTNAME, keptDrive = Paths.DriveD;
@@ -465,12 +465,12 @@ void DiagramOptionsCommand() {
         if (!Modes.ScanMode && !Display.SequencerOn) {
             if (w.LayerAnalyzerOn) w.ReturnedFrom = "Diagram";
             if (SoundingLoaded() && Index.NumVelts > 0) {
-                if (w.ZoomTop.empty()) w.ZoomTop.assign(1, 0), w.ZoomBottom.assign(1, 0), w.ZoomTempMin.assign(1, 0),
-                    w.ZoomTempMax.assign(1, 0);
+                for (auto* stack : {&w.ZoomTempMin, &w.ZoomTempMax, &w.ZoomMBlimit, &w.ZoomLBase})
+                    if (stack->empty()) stack->assign(1, std::nullopt);
                 w.ZoomTempMin[0] = Cfg.TempMin;
                 w.ZoomTempMax[0] = Cfg.TempMax;
-                w.ZoomTop[0] = Cfg.MBLimit;
-                w.ZoomBottom[0] = Layout.BottomMB;
+                w.ZoomMBlimit[0] = Cfg.MBLimit;
+                w.ZoomLBase[0] = Layout.MBbase;
             }
         }
     }

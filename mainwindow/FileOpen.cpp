@@ -23,6 +23,8 @@
 #include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
 #include "mainwindow/TitleArea.h"
+#include "mainwindow/DiagramZoom.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -87,6 +89,8 @@ void Grapher(bool SkipGraph) {
     // A build draws on the main window's picture; without one there is nothing to draw on.
     if (!Draw.MainWindowSurface && !Draw.DrawSurface) return;
     if (!SkipGraph) {
+        // An interactively changed sounding is drawn over its traces as loaded.
+        Display.EditedSounding = MainWin.SoundingAltered ? -1 : 0;
         Graph("");
         MainWin.DiagramDrawn = -1;
         ++MainWin.GrapherRuns;
@@ -466,9 +470,9 @@ void OpenSounding() {
     }
     // 3. The pressure range before the first zoom step comes back after the open.
     float keptTop = 0, keptBottom = 0;
-    const bool zoomed = !Paths.DataFileName.empty() && w.ZoomSteps > 0;
-    if (zoomed) keptTop = w.ZoomTop[0], keptBottom = w.ZoomBottom[0];
-    w.ZoomTop.assign(1, 0), w.ZoomBottom.assign(1, 0), w.ZoomTempMin.assign(1, 0), w.ZoomTempMax.assign(1, 0);
+    const bool zoomed = !Paths.DataFileName.empty() && w.ZoomLevel > 0 && w.ZoomMBlimit[0] && w.ZoomLBase[0];
+    if (zoomed) keptTop = *w.ZoomMBlimit[0], keptBottom = *w.ZoomLBase[0];
+    for (auto* stack : {&w.ZoomTempMin, &w.ZoomTempMax, &w.ZoomMBlimit, &w.ZoomLBase}) stack->assign(1, std::nullopt);
     // 4-6.
     w.OpenOrigin = Words.MSG;
     Words.MSG.clear();
@@ -531,15 +535,18 @@ void OpenSounding() {
         EraseDATM();
     } else if (!Paths.DataFileName.empty() && !w.WaveWindow && MainView.Menus.at("mnuUnZoom").visible) {
         MainView.Menus.Hide("mnuUnZoom");
-        w.ZoomArmed = 0;
+        Hot.Words.ZoomMode = 0;
         Modes.Zoomed = 0;
-        w.ZoomSteps = 0;
+        w.ZoomLevel = 0;
         if (zoomed) {
             Cfg.MBLimit = keptTop;
-            Layout.BottomMB = static_cast<int16_t>(keptBottom);
+            Layout.MBbase = keptBottom;
+            Layout.BottomMB = vb::CInt(keptBottom);
         }
         Grapher(false);
     }
+    // The ranges of the new sounding are the baseline a zoom returns to.
+    if (!Paths.DataFileName.empty() && !Modes.ScanMode) ZoomBaseliner();
     OpenCheckpoint("220");
     // 17. The surface dialog of aircraft soundings.
     bool recomputed = false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,22 @@ struct MainWindowState {
     int16_t NoRestoreSource = 0;     // the sounding was made in memory: nothing to restore from
     int16_t FilteredFlag = 0;        // the level filter thinned the sounding (SoundingFiltered)
     int16_t LayerLifted = 0;         // a layer lift is shown (LayerLift)
-    int16_t WindsEdited = 0;
-    int16_t MouseEditActive = 0;
-    int16_t DragEdited = 0;          // the traces were dragged with the mouse
+    int16_t WindsEdited = 0;         // the winds were changed by mouse or keyboard (WindsAltered)
+    int16_t DragEdited = 0;          // the traces were dragged with the mouse (InteractiveEdited)
+    int16_t StormAltered = 0;        // the mouse made the storm motion manual
+    std::string StormMotionSaved;    // the automatic storm motion kept when the mouse made it manual
+
+    // Mouse and keyboard edits on the diagram and the hodograph.
+    int16_t DragPending = 0;         // a press armed a drag that the release ends
+    int16_t PickedWindLevel = 0;     // the wind level picked for the keyboard (EditLevel)
+    int16_t EditLevelPrev = 0;       // the picked level before the last key
+    int16_t StormDrag = 0;           // the storm-motion vector is dragged
+    double StormTipX = 0, StormTipY = 0;  // tip of the storm-motion vector on the hodograph
+    int16_t SavedAutoMB = 0;         // AutoMBSelect as it was before a trace drag
+    float DragValue = 0;             // the value last drawn for the dragged level
+    double MarkerX = 0, MarkerY = 0; // the dragged point as the edit curve drew it (EditHandle)
+    int16_t ShiftBoxShown = 0;       // the floating label is up while Shift is held
+    int16_t MouseDragMark = 0;       // a press on the diagram started a drag
 
     // Views and modes of the window.
     int16_t OverlaysLeft = 5;        // 5 without overlays, one less per overlaid sounding (OverlaySlots)
@@ -96,10 +110,15 @@ struct MainWindowState {
     std::string OpenOrigin;
     std::string LastDrawnName;
 
-    // Zoom: the window's history; element 0 is the unzoomed diagram.
-    int16_t ZoomArmed = 0;
-    int16_t ZoomSteps = 0;
-    std::vector<float> ZoomTop{0}, ZoomBottom{0}, ZoomTempMin{0}, ZoomTempMax{0};
+    // Zoom: the depth and the stacks of the four ranges (TempMin, TempMax, MBLimit and the base
+    // pressure) of each depth; entry 0 is the baseline, empty until it is recorded. The diagram
+    // type, ground shading and base (whole mb) from before zoom mode started. ZoomLimitHit: the
+    // last zoomed drawing showed no level of the sounding.
+    int16_t ZoomLevel = 0;
+    std::vector<std::optional<float>> ZoomTempMin{std::nullopt}, ZoomTempMax{std::nullopt},
+        ZoomMBlimit{std::nullopt}, ZoomLBase{std::nullopt};
+    int16_t SavedDiagramType = 1, SavedLBase = 0, SavedShadeGround = 0;
+    int16_t ZoomLimitHit = 0;
 
     // The files of the data folder for stepping with the arrow keys.
     std::vector<std::string> FolderFiles;  // upper case, sorted

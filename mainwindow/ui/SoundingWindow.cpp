@@ -37,7 +37,9 @@
 #include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/DiagramZoom.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/LevelEdits.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -106,6 +108,10 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     InstallWindowOutput(*this);
     InstallFilterPanel();
     MainPointer.Show = [this](int p) { platform::SetMousePointer(this, p); };
+    InstallDiagramZoom();
+    LevelEditWindow.StartNoticeTimer = [this] {
+        if (auto* t = findChild<QTimer*>("Timer5")) t->start();
+    };
 }
 
 SoundingWindow::~SoundingWindow() {
@@ -124,6 +130,7 @@ SoundingWindow::~SoundingWindow() {
     FilterWindows.RefreshSurface = nullptr;
     FilterWindows.ClearSurface = nullptr;
     MainPointer.Show = nullptr;
+    LevelEditWindow.StartNoticeTimer = nullptr;
     RemoveReadouts();
     RemoveWindowOutput();
 }
@@ -244,7 +251,12 @@ void SoundingWindow::BuildControls() {
     t5->setObjectName("Timer5");
     t5->setInterval(1500);
     connect(t5, &QTimer::timeout, this, [this, t5] {
-        if (auto* l = findChild<QLabel*>("infoINTER")) l->clear();
+        if (auto* l = findChild<QLabel*>("infoINTER")) {
+            l->clear();
+            l->hide();
+        }
+        Readout.InfoInter.Visible = false;
+        Readout.InfoInter.Caption.clear();
         t5->stop();
     });
     // The custom-data button opens the analysis box's parameter selector.
