@@ -1,10 +1,8 @@
 #include "analysis/AlertCheck.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <string_view>
 
+#include "analysis/AlertCatalogue.h"
 #include "analysis/LayerHelpers.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -19,39 +17,40 @@ namespace velt {
 
 namespace {
 
-// One rule as read from its line.
-struct Rule {
-    double threshold = 0;
-    std::string category;
-    bool anyLayer = true;
-    int32_t bottomFt = 0, topFt = 0;  // feet above mean sea level
-    bool inches = false;              // the threshold text names inches
-};
-
-struct Outcome {
-    bool met = false;
-    std::string text;
-};
-
-Outcome Test(bool met, double value, std::string_view mask, std::string_view unit = {}) {
+AlertOutcome Test(bool met, double value, std::string_view mask, std::string_view unit = {}) {
     return {met, vb::Trim(vb::Format(value, mask)) + std::string(unit)};
 }
 
-bool Inside(const Rule& r, double ft) { return r.anyLayer || (ft >= r.bottomFt && ft <= r.topFt); }
+bool Inside(const AlertRule& r, double ft) { return r.anyLayer || (ft >= r.bottomFt && ft <= r.topFt); }
 
-// The category number of a word, 99 (never met) for a word the rule does not offer.
+// The code of a category word, 99 for a word the parameter does not offer (never met).
 int Category(const std::string& word, std::initializer_list<std::pair<const char*, int>> table) {
     for (const auto& [w, n] : table)
         if (word == w) return n;
     return 99;
 }
 
-Outcome Fog(const Rule&) {
-    // The fog layers come from the fog analysis; without it there is no fog to report.
-    return {false, {}};
+// The fog layers lying wholly inside the rule's layer: the lowest fog type found (1 ice,
+// 2 freezing, 3 wet; 4 when none) against the category's code, so that "Wet" takes any fog and
+// "Ice" only ice fog. A layer's heights are its top (column 2) and, where the fog analysis
+// gives it, its bottom (column 5), feet above mean sea level.
+AlertOutcome Fog(const AlertRule& r) {
+    const auto& t = Analysis.FogLayers;
+    int lowest = 4;
+    if (t.allocated() && t.ubound(1) >= 0 && t.ubound(2) >= 3) {
+        const long n = std::min<long>(static_cast<long>(t(0, 0)), t.ubound(1));
+        for (long k = 1; k <= n; ++k) {
+            double base = t(k, 2), top = t(k, 2);
+            if (t.ubound(2) >= 5) base = std::min<double>(t(k, 5), t(k, 2)), top = std::max<double>(t(k, 5), t(k, 2));
+            if (!r.anyLayer && !(base >= r.bottomFt && top <= r.topFt)) continue;
+            lowest = std::min(lowest, static_cast<int>(vb::CInt(t(k, 3))));
+        }
+    }
+    const int c = Category(r.category, {{"Ice", 1}, {"Freezing", 2}, {"Wet", 3}});
+    return {c != 99 && lowest <= c, r.category};
 }
 
-Outcome Icing(const Rule& r) {
+AlertOutcome Icing(const AlertRule& r) {
     const auto& a = Analysis;
     const auto& ice = Pgm.IceType == 2 ? a.IceLvl : a.IceUSAF;
     double worst = 0;
@@ -63,7 +62,7 @@ Outcome Icing(const Rule& r) {
     return {worst >= c, r.category};
 }
 
-Outcome Llws(const Rule& r) {
+AlertOutcome Llws(const AlertRule& r) {
     const auto& a = Analysis;
     int worst = 0;
     for (long j = 1; j <= a.AllLvl; ++j) {
@@ -76,82 +75,145 @@ Outcome Llws(const Rule& r) {
     return {c <= worst, r.category};
 }
 
-Outcome MaxWind(const Rule& r) {
+// Wind heights are metres above ground: converted like a "m,AGL" bound, both ends included.
+AlertOutcome MaxWind(const AlertRule& r) {
     double most = 0;
     for (long j = 1; j <= Snd.WindLvl; ++j)
         if (Inside(r, ConvertHeight(3, Snd.HGT(j))) && Snd.SPD(j) > most) most = Snd.SPD(j);
     return Test(most >= r.threshold, most, "0", " kts");
 }
 
-Outcome Water(const Rule& r) {
+// The total precipitable water is kept in inches.
+AlertOutcome Water(const AlertRule& r) {
     const auto& a = Analysis;
     double w = a.Water.allocated() ? a.Water(0) : 0;
     if (!r.inches) w *= 2.54;
     return Test(w >= r.threshold, w, "0.0", r.inches ? " inches" : " centimeters");
 }
 
-using RuleTest = std::function<Outcome(const Rule&)>;
+template <typename V>
+AlertOutcome AtLeast(V v, const AlertRule& r, const char* mask, const char* unit = "") {
+    return Test(v >= r.threshold, v, mask, unit);
+}
+template <typename V>
+AlertOutcome AtMost(V v, const AlertRule& r, const char* mask) {
+    return Test(v <= r.threshold, v, mask);
+}
 
-const std::map<std::string, RuleTest, std::less<>>& Table() {
-    static const std::map<std::string, RuleTest, std::less<>> table = [] {
-        const auto& a = Analysis;
-        std::map<std::string, RuleTest, std::less<>> t;
-        auto atLeast = [](const float& v, const char* mask, const char* unit = "") {
-            return RuleTest([&v, mask, unit](const Rule& r) { return Test(v >= r.threshold, v, mask, unit); });
-        };
-        t["Boyden"] = atLeast(a.BoydenIdx, "0");
-        t["BRN"] = atLeast(a.BRN, "0");
-        t["CAPE total"] = atLeast(a.CAPEplus, "0", " J/kg");
-        t["Craven"] = atLeast(a.CravenIdx, "0");
-        t["Delta ePT"] = [&a](const Rule& r) {
-            return Test(a.DeltaEPT != 9999 && a.DeltaEPT >= r.threshold, a.DeltaEPT, "0.0", " \xB0" "C");
-        };
-        t["Dry Burst"] = [&a](const Rule& r) {
-            return Test(a.DryBurstGust >= r.threshold, a.DryBurstGust, "0", " kts");
-        };
-        t["EHI"] = atLeast(a.EHI, "0.0");
-        t["Fog"] = Fog;
-        t["Fog~Advect"] = [&a](const Rule& r) {
-            return Test(a.FogAdvect != -999 && a.FogAdvect >= r.threshold, a.FogAdvect, "0", " %");
-        };
-        t["Fog~Radiat"] = [&a](const Rule& r) {
-            return Test(a.FogRadiat != -999 && a.FogRadiat >= r.threshold, a.FogRadiat, "0", " %");
-        };
-        t["GOES HMI"] = [&a](const Rule& r) { return Test(a.HMIval >= r.threshold, a.HMIval, "0"); };
-        t["Icing:Wing"] = Icing;
-        t["K-Index"] = [&a](const Rule& r) { return Test(a.KI != 9999 && a.KI >= r.threshold, a.KI, "0.0"); };
-        t["KO Index"] = [&a](const Rule&) { return Test(a.KOval <= 2 && a.KOval != 9999, a.KOval, "0"); };
-        t["Lifted"] = [&a](const Rule& r) { return Test(a.LIval <= r.threshold, a.LIval, "0"); };
-        t["LLWS"] = Llws;
-        t["Max Wind"] = MaxWind;
-        t["MDPI"] = atLeast(a.MDPI, "0.0");
-        t["Severity"] = [&a](const Rule& r) { return Test(a.TSTMseverity <= r.threshold, a.TSTMseverity, "0.0"); };
-        t["srHelicity"] = [&a](const Rule& r) {
-            return Test(a.SRH3km != 99999 && a.SRH3km >= r.threshold, a.SRH3km, "0");
-        };
-        t["SHIP Index"] = atLeast(a.SHIP, "0.0");
-        t["Showalter"] = [&a](const Rule& r) { return Test(a.SI <= r.threshold, a.SI, "0.0"); };
-        t["Supercell"] = atLeast(a.SCP, "0.0");
-        t["STP"] = atLeast(a.STP, "0.0");
-        t["SWEAT"] = atLeast(a.SWEATval, "0.0");
-        t["Thompson"] = atLeast(a.TI, "0.0");
-        t["TT Index"] = atLeast(a.TT, "0.0");
-        t["VGP"] = atLeast(a.VGP, "0.000");
-        t["Water"] = Water;
-        t["WindEx"] = [&a](const Rule& r) { return Test(a.WindEXval >= r.threshold, a.WindEXval, "0.0", " kts"); };
-        t["WindShear6"] = [&a](const Rule& r) {
-            return Test(a.ShearLyr1 != 999 && a.ShearLyr1 >= r.threshold, a.ShearLyr1, "0", " kts");
-        };
-        t["WMSI"] = [&a](const Rule& r) { return Test(a.WMSI >= r.threshold, a.WMSI, "0"); };
-        t["Heat Burst"] = [&a](const Rule& r) { return Test(a.HeatBurst >= r.threshold, a.HeatBurst, "0"); };
-        return t;
-    }();
+constexpr AlertForm kCmp = AlertForm::Comparison;
+
+}  // namespace
+
+std::string AlertParameter::key() const { return vb::Trim(vb::Left(entry, 10)); }
+
+const std::vector<AlertParameter>& AlertCatalogue() {
+    using F = AlertForm;
+    static const std::vector<AlertParameter> table = {
+        {"Boyden     - Thunderstorm thunderstorm index", kCmp, ">=", "99", 3, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.BoydenIdx, r, "0"); }},
+        {"BRN        - Bulk Richardson Number", kCmp, ">=", "10", 4, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.BRN, r, "0"); }},
+        {"CAPE total - Total CAPE", kCmp, ">=", "1500", 4, "J/kg", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.CAPEplus, r, "0", " J/kg"); }},
+        {"Craven     - SigSvr thunderstorm parameter", kCmp, ">=", "50", 4, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.CravenIdx, r, "0"); }},
+        {"Delta ePT  - Wet Microburst Potential", kCmp, ">=", "20", 3, "\xB0" "C", false, {},
+         [](const AlertRule& r) {
+             const auto v = Analysis.DeltaEPT;
+             return Test(v != 9999 && v >= r.threshold, v, "0.0", " \xB0" "C");
+         }},
+        {"Dry Burst  - Dry Microburst Potential [ULII based]", F::Category, "", "> 30 kts", 0, "", false,
+         {"> 30 kts", "> 40 kts"},
+         [](const AlertRule& r) { return AtLeast(Analysis.DryBurstGust, r, "0", " kts"); }},
+        {"EHI        - Energy Helicity Index", kCmp, ">=", "1", 4, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.EHI, r, "0.0"); }},
+        {"Fog        - Fog layer", F::Category, "", "Wet", 0, "", true, {"Wet", "Freezing", "Ice"}, Fog},
+        {"Fog~Advect - Advection Fog Probability", kCmp, ">=", "80", 3, "%", false, {},
+         [](const AlertRule& r) {
+             const auto v = Analysis.FogAdvect;
+             return Test(v != -999 && v >= r.threshold, v, "0", " %");
+         }},
+        {"Fog~Radiat - Radiation Fog Probability", kCmp, ">=", "80", 3, "%", false, {},
+         [](const AlertRule& r) {
+             const auto v = Analysis.FogRadiat;
+             return Test(v != -999 && v >= r.threshold, v, "0", " %");
+         }},
+        {"GOES HMI   - GOES Hybrid Microburst Index", kCmp, ">=", "16", 3, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.HMIval, r, "0"); }},
+        {"Heat Burst - Extreme Dry Mircroburst", kCmp, ">=", "800", 4, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.HeatBurst, r, "0"); }},
+        {"Icing:Wing - Stuctural (wing) icing", F::Category, "", "Moderate", 0, "", true,
+         {"Trace", "Light", "Moderate", "Severe"}, Icing},
+        {"K-Index    - K-Index", kCmp, ">=", "30", 4, "", false, {},
+         [](const AlertRule& r) {
+             const auto v = Analysis.KI;
+             return Test(v != 9999 && v >= r.threshold, v, "0.0");
+         }},
+        {"KO Index   - Theta-E stability index", kCmp, "<=", "2", 4, "", false, {},
+         [](const AlertRule& r) {
+             const auto v = Analysis.KOval;
+             return Test(v != 9999 && v <= r.threshold, v, "0");
+         }},
+        {"Lifted     - Lifted Index (LI)", kCmp, "<=", "-5", 4, "", false, {},
+         [](const AlertRule& r) { return AtMost(Analysis.LIval, r, "0"); }},
+        {"LLWS       - Low Level Windshear", F::Category, "", "Strong", 0, "", true,
+         {"Light", "Moderate", "Strong", "Severe"}, Llws},
+        {"Max Wind   - Maximum wind speed", kCmp, ">=", "50", 3, "kts", true, {}, MaxWind},
+        {"MDPI       - Microburst Day Potential Index", kCmp, ">=", "1", 3, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.MDPI, r, "0.0"); }},
+        {"Severity   - ThunderStorm Severity Index", kCmp, "<=", "1", 4, "", false, {},
+         [](const AlertRule& r) { return AtMost(Analysis.TSTMseverity, r, "0.0"); }},
+        {"SHIP Index - Significant Hail Parameter Index", kCmp, ">=", "2", 4, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.SHIP, r, "0.0"); }},
+        {"Showalter  - Showalter Index [SI]", kCmp, "<=", "-4", 4, "", false, {},
+         [](const AlertRule& r) { return AtMost(Analysis.SI, r, "0.0"); }},
+        {"srHelicity - sr-Helicity {3km}", kCmp, ">=", "250", 4, "", false, {},
+         [](const AlertRule& r) {
+             const double v = Analysis.SRH3km;
+             return Test(v != 99999 && v >= r.threshold, v, "0");
+         }},
+        {"STP        - Significant Tornado Parameter", kCmp, ">=", "2", 3, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.STP, r, "0.0"); }},
+        {"Supercell  - Supercell Composite Parameter [SCP]", kCmp, ">=", "6", 3, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.SCP, r, "0.0"); }},
+        {"SWEAT      - Thunderstorm potential index", kCmp, ">=", "500", 4, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.SWEATval, r, "0.0"); }},
+        {"Thompson   - Thompson stability index [TI]", kCmp, ">=", "35", 2, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.TI, r, "0.0"); }},
+        {"TT Index   - Total Totals Index [TT]", kCmp, ">=", "55", 3, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.TT, r, "0.0"); }},
+        {"Water      - Total Precipitable Water [TPW]", F::Amount, ">=", "2.0", 3, "", false,
+         {"inches", "centimeters"}, Water},
+        // The 6-km speed shear is the bulk shear from the ground to the first shear depth.
+        {"WindShear6 - Wind Speed Shear {6km}", kCmp, ">=", "25", 4, "kts", false, {},
+         [](const AlertRule& r) {
+             const auto v = Analysis.ShearLyr1;
+             return Test(v != 999 && v >= r.threshold, v, "0", " kts");
+         }},
+        {"WindEx     - Dry Microburst Potential [WindEx]", kCmp, ">=", "50", 3, "kts", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.WindEXval, r, "0.0", " kts"); }},
+        {"WMSI       - Wet Microburst Severity Potential", kCmp, ">=", "80", 3, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.WMSI, r, "0"); }},
+        {"VGP        - Vorticity Generation Parameter", kCmp, ">=", ".25", 4, "", false, {},
+         [](const AlertRule& r) { return AtLeast(Analysis.VGP, r, "0.000"); }},
+    };
     return table;
 }
 
-// Threshold, category word and layer of a rule line; a text that is not a number raises.
-Rule Read(const std::string& T, const std::string& L) {
-    Rule r;
+const AlertParameter* FindAlertParameter(std::string_view key) {
+    for (const auto& p : AlertCatalogue())
+        if (p.key() == key) return &p;
+    return nullptr;
+}
+
+namespace {
+
+// Threshold, category and layer of a rule line; a text that is not a number raises.
+AlertRule Read(const std::string& line) {
+    AlertRule r;
+    const std::string T = vb::Trim(vb::Mid(line, 51));
+    const std::string L = vb::Trim(vb::Right(line, 24));
+    r.field = vb::Trim(vb::Mid(line, 53, 15));
     const long p1 = FindNextSpace(T, 1, 0);
     long p2 = p1 > 0 ? FindNextSpace(T, static_cast<int16_t>(p1 + 1), 0) : 0;
     if (p2 == 0) p2 = vb::Len(T) + 1;
@@ -161,8 +223,8 @@ Rule Read(const std::string& T, const std::string& L) {
             std::string number = vb::InStr(T, "inches") > 0 || vb::InStr(T, "centimeters") > 0
                                      ? vb::Left(T, p1 - 1)
                                      : vb::Mid(T, p1 + 1, p2 - p1 - 1);
-            // The rule may have been written where numbers take a decimal comma.
-            if (System.DecimalComma) std::replace(number.begin(), number.end(), ',', '.');
+            // A rule written where numbers take a decimal comma reads the same.
+            std::replace(number.begin(), number.end(), ',', '.');
             r.threshold = vb::CDbl(number);
         }
         r.category = vb::Left(T, p1 - 1);
@@ -187,30 +249,37 @@ Rule Read(const std::string& T, const std::string& L) {
 void AlertCheck() {
     WHATSUB("AlertCheck");
     auto& al = AlertResults;
-    al.TextList_s.redim(0);
+    al.MetAlerts.redim(0);
     al.AlertsMet = 0;
-    const auto& table = Table();
     try {
         for (long i = 1; i <= Pgm.AlertCount; ++i) {
             const std::string& line = Pgm.AlertRules(i);
-            const std::string name = vb::Trim(vb::Mid(line, 1, 10));
+            const std::string key = vb::Trim(vb::Mid(line, 1, 10));
             const std::string desc = vb::Trim(vb::Mid(line, 14, 38));
-            const std::string T = vb::Trim(vb::Mid(line, 51));
-            const std::string L = vb::Trim(vb::Right(line, 24));
-            const Rule r = Read(T, L);
-            const auto it = table.find(name);
-            if (it == table.end()) return;  // a rule this program does not know ends the check
-            const Outcome o = it->second(r);
+            const AlertRule r = Read(line);
+            const AlertParameter* p = FindAlertParameter(key);
+            if (!p) return;  // a rule this program does not know ends the check
+            const AlertOutcome o = p->test(r);
             if (!o.met) continue;
             ++al.AlertsMet;
-            al.TextList_s.redimPreserve(al.AlertsMet);
-            al.TextList_s(al.AlertsMet) =
-                al.BatchRun ? name + "  (" + desc + ")  = " + vb::Trim(o.text) + (r.anyLayer ? "" : "  (" + L + ")")
+            al.MetAlerts.redimPreserve(al.AlertsMet);
+            const std::string layer = vb::Trim(vb::Right(line, 24));
+            al.MetAlerts(al.AlertsMet) =
+                al.BatchRun ? key + "  (" + desc + ")  = " + vb::Trim(o.text) + (r.anyLayer ? "" : "  (" + layer + ")")
                             : line;
         }
     } catch (const vb::RuntimeError&) {
         // A rule that cannot be read ends the check; the alerts found so far stay.
     }
 }
+
+bool AlertPolicyMet() {
+    const long met = AlertResults.AlertsMet;
+    if (AlertMode() == "Any") return met > 0;
+    if (AlertMode() == "All") return met > 0 && met == Pgm.AlertCount;
+    return false;
+}
+
+const std::string& AlertMode() { return Pgm.AlertStations_s; }
 
 }  // namespace velt

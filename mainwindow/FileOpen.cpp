@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "analysis/AlertCheck.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -602,13 +603,15 @@ void OpenSounding() {
         OpenCheckpoint("290");
     }
     // 28. The weather alerts.
-    if (Alerts.NumAlerts > 0 && Alerts.AlertAudioVisual && !Modes.TimerMode && !w.SkipAlertsSession &&
-        !w.SkipAlertsLoop && newSounding && !Modes.ScanMode && Alerts.AlertCheck) {
-        const int met = Alerts.AlertCheck();
-        if ((Alerts.AlertMode_s == "Any" && met > 0) ||
-            (Alerts.AlertMode_s == "All" && met == Alerts.NumAlerts && met > 0)) {
+    if (Pgm.AlertCount > 0 && Pgm.AlertsOn && !Modes.TimerMode && !w.SkipAlertsSession && !w.SkipAlertsLoop &&
+        newSounding && !Modes.ScanMode && Alerts.AlertCheck) {
+        Alerts.AlertCheck();
+        if (AlertPolicyMet()) {
             Words.OtherMSG = Snd.VELTINFO;
-            NotInThisVersion("The weather alert window");
+            if (Alerts.ShowAlertWindow)
+                Alerts.ShowAlertWindow();
+            else
+                NotInThisVersion("The weather alert window");
         }
         OpenCheckpoint("295");
     }

@@ -175,13 +175,11 @@ inline MainWindowState MainWin;
 
 namespace velt {
 
-// The weather-alert settings the open command reads (the alert editor keeps them), and the
-// rule check that counts the rules a sounding meets, installed by the stability analysis.
+// The rule check that counts the weather-alert rules a sounding meets, installed by the
+// stability analysis, and the alert window the open command shows when the alert policy holds.
 struct AlertSettings {
-    int NumAlerts = 0;
-    int16_t AlertAudioVisual = 0;  // alerts on
-    std::string AlertMode_s = "Any";
     std::function<int()> AlertCheck;  // rules met by the current sounding; empty: no check
+    std::function<void()> ShowAlertWindow;
 };
 inline AlertSettings Alerts;
 

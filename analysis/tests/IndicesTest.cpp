@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "analysis/AlertCatalogue.h"
 #include "analysis/AlertCheck.h"
 #include "analysis/ClassicIndices.h"
 #include "analysis/ClearAnalyses.h"
@@ -21,6 +24,7 @@
 #include "analysis/Waterspouts.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "analysis/tests/WyomingListing.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace velt {
@@ -492,6 +496,117 @@ void SetRules(const std::vector<std::string>& rules) {
     for (std::size_t i = 0; i < rules.size(); ++i) Pgm.AlertRules(static_cast<long>(i + 1)) = rules[i];
 }
 
+// The catalogue's tests and the alert policy over the plain sounding (station 300 m above sea
+// level), one case per line: the rules, the mode, a change to the analysis, and whether the
+// policy raises an alert (with the number of rules met).
+TEST_F(IndicesTest, AlertCatalogueTestsAndThePolicy) {
+    SetPlainSounding();
+    // A 55 kt wind exactly at 1000 m above ground, a stronger one just above it.
+    PlainWith({{0, 180, 10}, {500, 200, 20}, {1000, 220, 55}, {1010, 230, 70}, {6000, 260, 40}});
+    Analyse();
+    const AnalysisResults analysed = Analysis;
+    ASSERT_EQ(AlertCatalogue().size(), 33u);
+    for (const auto& p : AlertCatalogue()) EXPECT_LE(std::string(p.entry).size(), 50u) << p.entry;
+
+    const std::string cape = "CAPE total - Total CAPE", li = "Lifted     - Lifted Index (LI)",
+                      ki = "K-Index    - K-Index", ko = "KO Index   - Theta-E stability index",
+                      dry = "Dry Burst  - Dry Microburst Potential [ULII based]", wind = "Max Wind   - Maximum wind speed",
+                      water = "Water      - Total Precipitable Water [TPW]", fog = "Fog        - Fog layer",
+                      dept = "Delta ePT  - Wet Microburst Potential", shear = "WindShear6 - Wind Speed Shear {6km}",
+                      srh = "srHelicity - sr-Helicity {3km}", fad = "Fog~Advect - Advection Fog Probability";
+    auto line = [](const std::string& entry, const std::string& t, const std::string& layer = "       Any") {
+        return RuleLine(vb::Trim(vb::Left(entry, 10)), vb::Trim(vb::Mid(entry, 14)), t, layer);
+    };
+    // Fog layers: (k, 2) top and (k, 5) bottom in feet above sea level, (k, 3) the kind.
+    auto fogs = [](std::vector<std::array<float, 3>> layers) {
+        return [layers](AnalysisResults& a) {
+            a.FogLayers.redim(static_cast<long>(layers.size()), 6);
+            a.FogLayers(0, 0) = static_cast<float>(layers.size());
+            for (std::size_t k = 0; k < layers.size(); ++k) {
+                a.FogLayers(static_cast<long>(k + 1), 5) = layers[k][0];
+                a.FogLayers(static_cast<long>(k + 1), 2) = layers[k][1];
+                a.FogLayers(static_cast<long>(k + 1), 3) = layers[k][2];
+            }
+        };
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> rules;
+        const char* mode;
+        std::function<void(AnalysisResults&)> change;
+        long met;
+        bool raised;
+    };
+    auto big = [](AnalysisResults& a) { a.CAPEplus = 2000, a.LIval = -6, a.KI = 20; };
+    const std::vector<Case> cases = {
+        {"All, two of three met", {line(cape, ">= 1500 J/kg"), line(li, "<= -5 "), line(ki, ">= 30 ")}, "All", big, 2, false},
+        {"All, three of three met", {line(cape, ">= 1500 J/kg"), line(li, "<= -5 "), line(ki, ">= 30 ")}, "All",
+         [&](AnalysisResults& a) { big(a), a.KI = 31; }, 3, true},
+        {"Any, one of three met", {line(cape, ">= 1500 J/kg"), line(li, "<= -9 "), line(ki, ">= 30 ")}, "Any", big, 1, true},
+        {"All, two rules on one parameter", {line(cape, ">= 1500 J/kg"), line(cape, ">= 2500 J/kg")}, "All", big, 1, false},
+        {"Any, none met", {line(cape, ">= 2500 J/kg")}, "Any", big, 0, false},
+        {"Dry Burst > 40 kts reads 40: a 30 kt gust", {line(dry, "> 40 kts")}, "Any",
+         [](AnalysisResults& a) { a.DryBurstGust = 30; }, 0, false},
+        {"Dry Burst > 40 kts reads 40: a 40 kt gust", {line(dry, "> 40 kts")}, "Any",
+         [](AnalysisResults& a) { a.DryBurstGust = 40; }, 1, true},
+        {"KO threshold 1 and a KO of 2", {line(ko, "<= 1 ")}, "Any", [](AnalysisResults& a) { a.KOval = 2; }, 0, false},
+        {"KO threshold 2 and a KO of 2", {line(ko, "<= 2 ")}, "Any", [](AnalysisResults& a) { a.KOval = 2; }, 1, true},
+        {"KO 9999 never meets", {line(ko, "<= 99999 ")}, "Any", [](AnalysisResults& a) { a.KOval = 9999; }, 0, false},
+        // 0 to 1000 m above ground at 300 m: 984 to 4265 ft above sea level, the top included.
+        {"Max Wind at the layer top", {line(wind, ">= 55 kts", "     0 to 1000 m,AGL")}, "Any", nullptr, 1, true},
+        {"Max Wind above the layer", {line(wind, ">= 56 kts", "     0 to 1000 m,AGL")}, "Any", nullptr, 0, false},
+        {"Max Wind, the whole sounding", {line(wind, ">= 70 kts")}, "Any", nullptr, 1, true},
+        {"Water 5.0 centimeters by 2.0 inches", {line(water, "5.0 centimeters")}, "Any",
+         [](AnalysisResults& a) { a.Water(0) = 2.0f; }, 1, true},
+        {"Water 2.1 inches by 2.0 inches", {line(water, "2.1 inches")}, "Any",
+         [](AnalysisResults& a) { a.Water(0) = 2.0f; }, 0, false},
+        {"missing marks never meet",
+         {line(dept, ">= -99 °" "C"), line(ki, ">= -99 "), line(shear, ">= -99 kts"), line(srh, ">= -99 "),
+          line(fad, ">= -99 %")},
+         "Any",
+         [](AnalysisResults& a) { a.DeltaEPT = 9999, a.KI = 9999, a.ShearLyr1 = 999, a.SRH3km = 99999, a.FogAdvect = -999; },
+         0, false},
+        {"Wet fog rule, ice fog inside", {line(fog, "Wet", "     0 to 3000 ft,MSL")}, "Any", fogs({{{500, 1500, 1}}}), 1, true},
+        {"Ice fog rule, freezing fog inside", {line(fog, "Ice", "     0 to 3000 ft,MSL")}, "Any", fogs({{{500, 1500, 2}}}),
+         0, false},
+        {"Ice fog rule, ice fog inside", {line(fog, "Ice")}, "Any", fogs({{{500, 1500, 3}, {2000, 2500, 1}}}), 1, true},
+        {"Wet fog rule, fog reaching above the layer", {line(fog, "Wet", "     0 to 1000 ft,MSL")}, "Any",
+         fogs({{{500, 1500, 3}}}), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Analysis = analysed;
+        if (c.change) c.change(Analysis);
+        SetRules(c.rules);
+        Pgm.AlertStations_s = c.mode;
+        AlertCheck();
+        EXPECT_EQ(AlertResults.AlertsMet, c.met);
+        EXPECT_EQ(AlertPolicyMet(), c.raised);
+    }
+    Pgm.AlertStations_s = "Any";
+
+    // The rule lines go through the program settings file as 90-column quoted texts.
+    test::TempDir dir;
+    const Folders keep = Paths;
+    Paths.DriveConfigs = dir.path() + "/";
+    SetRules({line(cape, ">= 1500 J/kg"), line(wind, ">= 55 kts", "     0 to 1000 m,AGL"), line(dry, "> 40 kts")});
+    const auto rules = Pgm.AlertRules;
+    Pgm.AlertStations_s = "All";
+    SaveProgram();
+    const std::string file = test::ReadAll(dir.file("VELT0.PGM"));
+    EXPECT_NE(file.find("\r\n\"" + Pgm.AlertRules(2) + "\"\r\n"), std::string::npos);
+    SetRules({});
+    Pgm.AlertStations_s = "Any";
+    GetProgram(0);
+    EXPECT_EQ(Pgm.AlertCount, 3);
+    EXPECT_EQ(Pgm.AlertRules, rules);
+    EXPECT_EQ(AlertMode(), "All");
+    for (long i = 1; i <= 3; ++i) EXPECT_EQ(Pgm.AlertRules(i).size(), 90u);
+    Paths = keep;
+    SetRules({});
+    Pgm.AlertStations_s = "Any";
+}
+
 TEST_F(IndicesTest, AlertRulesAndTheirLines) {
     SetPlainSounding();
     PlainWith({{0, 180, 10}, {1500, 220, 30}, {3000, 240, 40}, {6000, 260, 60}});
@@ -509,7 +624,7 @@ TEST_F(IndicesTest, AlertRulesAndTheirLines) {
     // The line itself outside the batch.
     a.LIval = -6;
     AlertCheck();
-    EXPECT_EQ(AlertResults.TextList_s(1), Pgm.AlertRules(1));
+    EXPECT_EQ(AlertResults.MetAlerts(1), Pgm.AlertRules(1));
 
     // Max Wind: the layer 0 to 3000 m above ground sees 40 kt, the whole sounding 60 kt.
     SetRules({RuleLine("Max Wind", "Maximum wind", ">= 50 kts", "     0 to 3000 m,AGL"),
@@ -518,15 +633,15 @@ TEST_F(IndicesTest, AlertRulesAndTheirLines) {
     AlertResults.BatchRun = -1;
     AlertCheck();
     ASSERT_EQ(AlertResults.AlertsMet, 2);
-    EXPECT_EQ(AlertResults.TextList_s(1), "Max Wind  (Maximum wind)  = 40 kts  (0 to 3000 m,AGL)");
-    EXPECT_EQ(AlertResults.TextList_s(2), "Max Wind  (Maximum wind)  = 60 kts");
+    EXPECT_EQ(AlertResults.MetAlerts(1), "Max Wind  (Maximum wind)  = 40 kts  (0 to 3000 m,AGL)");
+    EXPECT_EQ(AlertResults.MetAlerts(2), "Max Wind  (Maximum wind)  = 60 kts");
 
     // The batch line of CAPE with the layer "Any".
     a.CAPEplus = 2345.4f;
     SetRules({RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg")});
     AlertCheck();
     ASSERT_EQ(AlertResults.AlertsMet, 1);
-    EXPECT_EQ(AlertResults.TextList_s(1), "CAPE total  (Total CAPE)  = 2345 J/kg");
+    EXPECT_EQ(AlertResults.MetAlerts(1), "CAPE total  (Total CAPE)  = 2345 J/kg");
 
     // An unknown rule in second place: at most the first is reported.
     SetRules({RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg"), RuleLine("Nonsense", "?", ">= 1"),
@@ -538,9 +653,9 @@ TEST_F(IndicesTest, AlertRulesAndTheirLines) {
               RuleLine("CAPE total", "Total CAPE", ">= 1000 J/kg")});
     AlertCheck();
     EXPECT_EQ(AlertResults.AlertsMet, 1);
-    EXPECT_EQ(AlertResults.TextList_s.ubound(), 1);
+    EXPECT_EQ(AlertResults.MetAlerts.ubound(), 1);
 
-    // KO ignores its threshold; water in centimetres; a decimal comma.
+    // KO at most its threshold; water in centimetres; a decimal comma.
     a.KOval = 2;
     a.Water(0) = 1;
     System.DecimalComma = -1;
@@ -549,14 +664,14 @@ TEST_F(IndicesTest, AlertRulesAndTheirLines) {
     a.EHI = 2.5f;
     AlertCheck();
     ASSERT_EQ(AlertResults.AlertsMet, 3);
-    EXPECT_EQ(AlertResults.TextList_s(2), "Water  (PW)  = 2.5 centimeters");
-    EXPECT_EQ(AlertResults.TextList_s(3), "EHI  (EHI)  = 2.5");
+    EXPECT_EQ(AlertResults.MetAlerts(2), "Water  (PW)  = 2.5 centimeters");
+    EXPECT_EQ(AlertResults.MetAlerts(3), "EHI  (EHI)  = 2.5");
 
     // No rules: nothing met, the list holds its empty entry.
     SetRules({});
     AlertCheck();
     EXPECT_EQ(AlertResults.AlertsMet, 0);
-    EXPECT_EQ(AlertResults.TextList_s.ubound(), 0);
+    EXPECT_EQ(AlertResults.MetAlerts.ubound(), 0);
 }
 
 }  // namespace

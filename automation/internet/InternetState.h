@@ -31,8 +31,6 @@ struct InternetWords {
     // The files of a "Merges" upload, from index 1 (index 0 unused); emptied by the upload.
     std::vector<std::string> MetAlerts;
 
-    // Set at every download; cleared when the download window closes.
-    int16_t BatchRun = 0;
     // Set by the sounding selector when it keeps a coded file's selection.
     int16_t SelectorKept = 0;
     // The address (or file) a timer run asks for, and its download folder.
@@ -52,6 +50,9 @@ struct InternetAddresses {
     // The help videos of the download window.
     std::string VideoGeneral = "https://www.example.com/velt/videos/DownloadingData.mp4";
     std::string VideoProblems = "https://www.example.com/velt/videos/DataDownloadProblems.mp4";
+    // The product's web site, the last line of every alert mail, and the alert editor's video.
+    std::string ProductSite = "https://www.example.com/velt/";
+    std::string VideoAlerts = "https://www.example.com/velt/videos/SevereWeatherAlerts.mp4";
 };
 inline InternetAddresses NetAddresses;
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AlertCheck.h"
 #include "analysis/LookupTables.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "analysis/tests/WyomingListing.h"
@@ -553,16 +554,16 @@ namespace {
 TEST_F(SoundingWindowTest, TheAlertWindowOpensWhenTheRulesCombineAsAsked) {
     const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
     SoundingWindow& w = Open();
-    Alerts.NumAlerts = 2;
-    Alerts.AlertAudioVisual = -1;
-    Alerts.AlertCheck = [] { return 1; };  // one of the two rules met
+    Pgm.AlertCount = 2;
+    Pgm.AlertsOn = -1;
+    Alerts.AlertCheck = [] { return static_cast<int>(AlertResults.AlertsMet = 1); };  // one of the two rules met
     struct Case {
         const char* mode;
         bool shown;
     };
     for (const Case& c : {Case{"All", false}, Case{"Any", true}}) {
         SCOPED_TRACE(c.mode);
-        Alerts.AlertMode_s = c.mode;
+        Pgm.AlertStations_s = c.mode;
         prompts.clear();
         prompts.answerFiles({raw});
         if (c.shown) prompts.answer(platform::answer::OK);
@@ -574,6 +575,9 @@ TEST_F(SoundingWindowTest, TheAlertWindowOpensWhenTheRulesCombineAsAsked) {
         }
     }
     Alerts = {};
+    AlertResults = {};
+    Pgm.AlertCount = 0;
+    Pgm.AlertStations_s = "Any";
 }
 
 }  // namespace

@@ -94,4 +94,11 @@ bool LoopbackServer::StartFtpWithTls(const std::string& root, const std::string&
                        portFile);
 }
 
+bool LoopbackServer::StartSmtpSink(const std::string& folder, const QStringList& options) {
+    const std::string portFile = folder + "/../smtp.port";
+    return StartScript(QStringList{Script("smtp_sink.py"), QString::fromStdString(portFile), QString::fromStdString(folder)} +
+                           options,
+                       portFile);
+}
+
 }  // namespace velt::test

@@ -22,6 +22,9 @@ public:
     // The same server offering TLS with a certificate and key (PEM files).
     bool StartFtpWithTls(const std::string& root, const std::string& user, const std::string& password,
                          const std::string& certFile, const std::string& keyFile);
+    // servers/smtp_sink.py storing what it receives in folder; options as the script takes them
+    // ("--auth", user, password; "--starttls", cert, key; "--tls", cert, key).
+    bool StartSmtpSink(const std::string& folder, const QStringList& options = {});
     int port() const { return port_; }
     std::string base(const char* scheme) const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_); }
 

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <sys/stat.h>
 
+#include "analysis/AlertCheck.h"
 #include "automation/internet/DownloadSites.h"
 #include "automation/internet/InternetState.h"
 #include "automation/internet/ui/DownloadEditor.h"
@@ -279,7 +280,7 @@ void DownloadForm::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 
 void DownloadForm::Form_Unload(int& /*Cancel*/) {
     if (Inet1) Inet1->Cancel();
-    Net.BatchRun = 0;
+    AlertResults.BatchRun = 0;
     selectMode_ = false;
     Dwn.FormHeight = height() * kTwipsPerPixel;
     Dwn.ListHeight = List1->height() * kTwipsPerPixel;
@@ -581,7 +582,7 @@ void DownloadForm::DownloadCode(const std::string& command) {
             DisableSiteButtons();
         }
         Words.OtherMSG.clear();
-        Net.BatchRun = -1;
+        AlertResults.BatchRun = -1;
         const int index = List1->currentRow();
         if (index < 0) {
             platform::CurrentServices().Beep();
