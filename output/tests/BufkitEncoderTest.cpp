@@ -112,7 +112,7 @@ TEST_F(BufkitEncoderTest, DateTimeGroupsAreCheckedAndAdvancedByTheInterval) {
 }
 
 TEST_F(BufkitEncoderTest, PeriodsCarryTheirTimesAndHoursSinceTheFirst) {
-    SetAnalysedSounding(kLevels);
+    SetAnalysedSounding(kLevels, false);
     Snd.WMO_s = "72357";
     Bufkit.Interval = 3;
     Bufkit.PeriodCounter = -3;
@@ -146,7 +146,7 @@ TEST_F(BufkitEncoderTest, PeriodsCarryTheirTimesAndHoursSinceTheFirst) {
 }
 
 TEST_F(BufkitEncoderTest, StationLinesAndParametersTakeTheOneNumberLayout) {
-    SetAnalysedSounding(kLevels);
+    SetAnalysedSounding(kLevels, false);
     Snd.LatDM = 35.18;
     Snd.LatHem = "S";
     Snd.LonDM = 97.44;
@@ -185,7 +185,7 @@ TEST_F(BufkitEncoderTest, MergedLevelRowsAndTheSurfaceRowMarkWhatIsMissing) {
     // with a wind and no temperature level of its own has no wet-bulb or cloud value.
     std::vector<MergedLevel> levels = kLevels;
     levels.insert(levels.begin() + 2, MergedLevel{0, 0, 0, 4000, 0, 0});
-    SetAnalysedSounding(levels);
+    SetAnalysedSounding(levels, false);
     Analysis.AllPRS(3) = -999;  // a height without a pressure
     Analysis.LvlDir(3) = 200;
     Analysis.LvlSpd(3) = 25;
@@ -226,7 +226,7 @@ TEST_F(BufkitEncoderTest, MergedLevelRowsAndTheSurfaceRowMarkWhatIsMissing) {
 }
 
 TEST_F(BufkitEncoderTest, ASoundingWithoutTemperatureLevelsStillGetsItsSurfaceRow) {
-    SetAnalysedSounding(kLevels);
+    SetAnalysedSounding(kLevels, false);
     Snd.PresLvl = 0;
     Snd.PRS.redim(0);
     Snd.TMP.redim(0);

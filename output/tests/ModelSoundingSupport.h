@@ -20,7 +20,9 @@ struct MergedLevel {
     float spd = 0;
 };
 
-inline void SetAnalysedSounding(const std::vector<MergedLevel>& levels) {
+// With `windLevels` the levels' winds are wind levels too, so that the profile lookups find
+// winds between them; without, the lookups find none.
+inline void SetAnalysedSounding(const std::vector<MergedLevel>& levels, bool windLevels = true) {
     long pt = 0;
     for (const auto& l : levels)
         if (l.p > 0) ++pt;
@@ -33,8 +35,17 @@ inline void SetAnalysedSounding(const std::vector<MergedLevel>& levels) {
     A.AllLvl = static_cast<int32_t>(all);
     for (auto* a : {&A.AllPRS, &A.AllTMP, &A.AllDPT, &A.AllThetaE, &A.LvlDir, &A.LvlSpd}) a->redim(all);
     A.AllToPT.redim(all);
+    A.AllToWind.redim(all);
     Snd.HT.redim(all);
-    long k = 0;
+    long winds = 0;
+    for (const auto& l : levels)
+        if (windLevels && l.dir > 0) ++winds;
+    Snd.WindLvl = static_cast<int16_t>(winds);
+    Snd.HGT.redim(winds);
+    Snd.DIR.redim(winds);
+    Snd.SPD.redim(winds);
+    const double elevF = levels.front().feet;
+    long k = 0, w = 0;
     for (long i = 1; i <= all; ++i) {
         const MergedLevel& l = levels[static_cast<std::size_t>(i - 1)];
         Snd.HT(i) = l.feet;
@@ -54,8 +65,14 @@ inline void SetAnalysedSounding(const std::vector<MergedLevel>& levels) {
             A.AllThetaE(i) = A.ThetaE(k);
             A.AllToPT(i) = static_cast<int16_t>(k);
         }
+        if (windLevels && l.dir > 0) {
+            ++w;
+            Snd.HGT(w) = (l.feet - elevF) * kFeetToMetres;
+            Snd.DIR(w) = static_cast<int16_t>(l.dir);
+            Snd.SPD(w) = l.spd;
+            A.AllToWind(i) = static_cast<int16_t>(w);
+        }
     }
-    Snd.WindLvl = 0;
     Snd.ElevM = static_cast<float>(levels.front().feet * kFeetToMetres);
     Snd.ElevF = static_cast<float>(levels.front().feet);
 }
