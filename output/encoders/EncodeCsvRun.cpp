@@ -75,12 +75,7 @@ bool AcceptCsvDateBox(int box, const std::string& text) {
 }
 
 bool AcceptCsvMask(const std::string& mask) {
-    for (char c : mask) {
-        if (c == '.' || FileCharCheck(c)) continue;
-        platform::CurrentPrompts().MsgBox("The  " + std::string(1, c) + "  character can not be used in the filename.",
-                                          st::Exclamation, "Bad character found");
-        return false;
-    }
+    if (!FileMaskAccepted(mask)) return false;
     Sys.CSVFileMask_s = mask;
     return true;
 }

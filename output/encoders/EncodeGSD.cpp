@@ -68,16 +68,16 @@ bool StandardPressure(float p) {
 std::string DataField(float x) {
     std::string text = vb::Format(x, "0");
     if (vb::Len(text) > 7) text = "99999";
-    return EncodeGSD::PadField(text);
+    return gsd::PadField(text);
 }
 std::string DataField(int32_t x) {
     std::string text = vb::CStr(static_cast<long>(x));
     if (vb::Len(text) > 7) text = "99999";
-    return EncodeGSD::PadField(text);
+    return gsd::PadField(text);
 }
 
 std::string DataLine(const Record& r) {
-    return EncodeGSD::PadField(vb::CStr(static_cast<int>(r.type))) + DataField(r.p * 10.0f) + DataField(r.h) +
+    return gsd::PadField(vb::CStr(static_cast<int>(r.type))) + DataField(r.p * 10.0f) + DataField(r.h) +
            DataField(r.t * 10.0f) + DataField(r.td * 10.0f) + DataField(r.dir) + DataField(r.spd) + kCrLf;
 }
 
@@ -99,7 +99,7 @@ std::string SignedNumber(const std::string& text) { return vb::Str(vb::Val(text)
 
 }  // namespace
 
-namespace EncodeGSD {
+namespace gsd {
 
 std::string PadField(const std::string& text, long width) {
     const long n = vb::Len(text);
@@ -341,7 +341,7 @@ GsdProblem HeaderProblem(const GsdBoxes& b, bool optionsMode) {
     return {};
 }
 
-}  // namespace EncodeGSD
+}  // namespace gsd
 
 void ExportAndEncodeGSD() {
     WHATSUB("ExportAndEncodeGSD");
@@ -357,9 +357,9 @@ void ExportAndEncodeGSD() {
     struct Pending {
         ~Pending() { Encoders.GSDPending = 0; }
     } pending;
-    if (!EncodeGSD::LoadGSDheaderData()) return;
-    if (!EncodeGSD::EncodeGSDdata()) return;
-    EncodeGSD::EncodeGSDheader();
+    if (!gsd::LoadGSDheaderData()) return;
+    if (!gsd::EncodeGSDdata()) return;
+    gsd::EncodeGSDheader();
     vb::WriteFileAtomic(folder + name, Export.A_s + kCrLf);
     Words.MSG = name;
     Gsd.LastExportPath = folder + name;

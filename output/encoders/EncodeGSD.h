@@ -11,6 +11,9 @@
 
 namespace velt {
 
+// Which field a refused check marks.
+enum class GsdField { None, Station, Wmo, Date, DataType };
+
 // The header data of a block (the window's boxes) and the window's run state.
 struct GsdHeaderData {
     std::string HeaderDataType, HeaderStation, HeaderWMO;
@@ -27,6 +30,7 @@ struct GsdEncoderState {
     int16_t RunStarted = 0;     // -1 once a run has started
     std::string Text;           // the text of the last run
     std::string LastExportPath; // the file the batch export wrote last, kept for the upload
+    GsdField Refused = GsdField::None;  // the field whose check refused the Encode button last
 };
 inline GsdEncoderState Gsd;
 
@@ -40,14 +44,12 @@ struct GsdBoxes {
     std::string station, wmo, year, month, day, hour, minute, dataType;
 };
 
-// Which field a refused check marks.
-enum class GsdField { None, Station, Wmo, Date, DataType };
 struct GsdProblem {
     GsdField field = GsdField::None;
     std::string text, title;
 };
 
-namespace EncodeGSD {
+namespace gsd {
 
 // A text right-aligned in `width` columns; a wider text is cut to the width.
 std::string PadField(const std::string& text, long width = 7);
@@ -67,7 +69,7 @@ bool LoadGSDheaderData();
 // identifier, where an empty box is accepted, and the WMO number only); field None when all pass.
 GsdProblem HeaderProblem(const GsdBoxes& boxes, bool optionsMode);
 
-}  // namespace EncodeGSD
+}  // namespace gsd
 
 // The batch GSD export of the current sounding: the block written with one more line end to the
 // GSD folder under the expanded file-name mask, through a temporary file renamed over the

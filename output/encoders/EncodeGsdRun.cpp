@@ -44,7 +44,7 @@ bool ShowGsdProblem(const GsdProblem& problem) {
     return false;
 }
 
-namespace EncodeGSD {
+namespace gsd {
 
 bool EncodeRange() {
     WHATSUB("EncodeRange");
@@ -92,10 +92,11 @@ bool EncodeRange() {
     return true;
 }
 
-}  // namespace EncodeGSD
+}  // namespace gsd
 
 GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, const GsdBoxes& boxes) {
     const long kept = Index.NumVelts;
+    Gsd.Refused = GsdField::None;
     if (Sys.SoundingRangeOption == -1) {
         if (!AcceptGsdRange(from, to)) return GsdOutcome::Refused;
     } else if (Sys.SoundingRangeOption == 1) {
@@ -104,7 +105,9 @@ GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, cons
         Gsd.FirstSounding = 1;
         Gsd.LastSounding = Index.NumVelts;
     }
-    if (!ShowGsdProblem(EncodeGSD::HeaderProblem(boxes, false))) return GsdOutcome::Refused;
+    const GsdProblem problem = gsd::HeaderProblem(boxes, false);
+    Gsd.Refused = problem.field;
+    if (!ShowGsdProblem(problem)) return GsdOutcome::Refused;
     Encoders.GSDPending = -1;
     GsdHeaderData& h = Gsd.Header;
     h.HeaderDataType = boxes.dataType;
@@ -115,7 +118,7 @@ GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, cons
     h.HeaderDay = boxes.day;
     h.HeaderHour = boxes.hour;
     h.HeaderMinute = boxes.minute;
-    if (!EncodeGSD::EncodeRange()) {
+    if (!gsd::EncodeRange()) {
         Encoders.GSDPending = 0;
         Index.NumVelts = kept;
         return GsdOutcome::Cancelled;
@@ -136,7 +139,7 @@ GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, cons
 }
 
 bool SaveGsdOptions(const GsdBoxes& boxes) {
-    const GsdProblem problem = EncodeGSD::HeaderProblem(boxes, true);
+    const GsdProblem problem = gsd::HeaderProblem(boxes, true);
     // The station identifier is stored when it passes, whatever the WMO number's check says.
     if (problem.field != GsdField::Station) Sys.GSDOptional1_s = boxes.station;
     if (problem.field == GsdField::None) Sys.GSDOptional2_s = boxes.wmo;

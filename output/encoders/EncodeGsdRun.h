@@ -16,14 +16,14 @@ inline EncoderServices GsdEncoderHooks;
 // icon); true when there was none.
 bool ShowGsdProblem(const GsdProblem& problem);
 
-namespace EncodeGSD {
+namespace gsd {
 // The run over soundings Gsd.FirstSounding..Gsd.LastSounding (the plotted sounding alone, with
 // the header data of the boxes, when ProcessOption is 1): each loaded in a stored-errors run
 // and given its own header data, unusable soundings passed over, an empty line after the block
 // of every sounding but the file's last. False, with no text, when the run was cancelled or a
 // writer failed (the failure is reported).
 bool EncodeRange();
-}  // namespace EncodeGSD
+}  // namespace gsd
 
 // What the Encode button leaves the window to do.
 enum class GsdOutcome { Refused, Cancelled, EditorCancelled, Done };

@@ -1,6 +1,7 @@
 #include "output/encoders/EncoderRun.h"
 
 #include "analysis/VeltCalc.h"
+#include "core/InputChecks.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
@@ -31,6 +32,16 @@ void EncoderNotice(const EncoderServices& services, const std::string& text, con
     Words.MSG = text;
     if (services.InfoBox) services.InfoBox(text, title);
     else platform::CurrentPrompts().MsgBox(text, platform::style::Information, title);
+}
+
+bool FileMaskAccepted(const std::string& mask) {
+    for (char c : mask) {
+        if (c == '.' || FileCharCheck(c)) continue;
+        platform::CurrentPrompts().MsgBox("The  " + std::string(1, c) + "  character can not be used in the filename.",
+                                          platform::style::Exclamation, "Bad character found");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace velt

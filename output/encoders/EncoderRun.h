@@ -34,4 +34,8 @@ void LoadForEncoding(const EncoderServices& services, long number, long kept, bo
 // the sounding's name.
 void EncoderNotice(const EncoderServices& services, const std::string& text, const std::string& title);
 
+// A file-name mask of an export: every character but "." must be allowed in a file name; the
+// first that is not is named in the "Bad character found" warning.
+bool FileMaskAccepted(const std::string& mask);
+
 }  // namespace velt

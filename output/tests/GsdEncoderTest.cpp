@@ -82,7 +82,7 @@ protected:
 
 TEST_F(GsdEncoderTest, TheHeaderLinesKeepTheirColumns) {
     SetAnalysedSounding({{1000, 20, 15, 364}, {850, 10, 5, 4921}, {700, 0, -10, 9882}});
-    ASSERT_TRUE(EncodeGSD::EncodeGSDdata());
+    ASSERT_TRUE(gsd::EncodeGSDdata());
     Snd.LatDM = 35.18;
     Snd.LatHem = "N";
     Snd.LonDM = 117.12;
@@ -97,14 +97,14 @@ TEST_F(GsdEncoderTest, TheHeaderLinesKeepTheirColumns) {
                          Case{"7235712", "  72357"}}) {
         SCOPED_TRACE(c.wmo);
         h.HeaderWMO = c.wmo;
-        EncodeGSD::EncodeGSDheader();
+        gsd::EncodeGSDheader();
         const std::vector<std::string> lines = TextLines(Export.A_s);
         EXPECT_EQ(lines.at(0), "VELT sounding valid at:");
         EXPECT_EQ(lines.at(1), std::string("   VELT") + "      7" + "      3" + "      " + "FEB" + "    2019" + "       0");
         // An unknown hemisphere leaves a blank; a longitude of 100 or more fills its columns.
         EXPECT_EQ(lines.at(2), std::string("      1  99999") + c.field + "  35.18N117.12    357  99999");
         const long dataLines = static_cast<long>(lines.size()) - 5;
-        EXPECT_EQ(lines.at(3), "      2  99999  99999  99999" + EncodeGSD::PadField(vb::CStr(dataLines + 4)) +
+        EXPECT_EQ(lines.at(3), "      2  99999  99999  99999" + gsd::PadField(vb::CStr(dataLines + 4)) +
                                    "  99999  99999");
         EXPECT_EQ(lines.at(4), "      3          KOUN                99999     kt");
         EXPECT_EQ(lines.at(4).size(), 49u);
@@ -114,7 +114,7 @@ TEST_F(GsdEncoderTest, TheHeaderLinesKeepTheirColumns) {
     h.HeaderMonth = "13";
     h.HeaderDataType = "ACARS";
     h.HeaderYear = "2019x";
-    EncodeGSD::EncodeGSDheader();
+    gsd::EncodeGSDheader();
     const std::vector<std::string> lines = TextLines(Export.A_s);
     EXPECT_EQ(lines.at(0), "A:  KOUN");
     EXPECT_EQ(lines.at(2), std::string("  ACARS      7      3      ") + "   2019x       0");
@@ -149,7 +149,7 @@ TEST_F(GsdEncoderTest, DataLinesMergeLevelsOfOnePressureAndMarkTheirKinds) {
         SCOPED_TRACE(c.name);
         Analysis = {};
         SetAnalysedSounding(c.levels);
-        ASSERT_TRUE(EncodeGSD::EncodeGSDdata());
+        ASSERT_TRUE(gsd::EncodeGSDdata());
         const std::vector<DataLine> lines = DataLines(Gsd.D_s);
         ASSERT_EQ(lines.size(), c.typeAndPressure.size()) << Gsd.D_s;
         EXPECT_EQ(Gsd.LastLineIndex, static_cast<int16_t>(lines.size() - 1));
@@ -202,7 +202,7 @@ TEST_F(GsdEncoderTest, TheEncodeButtonChecksTheHeaderBoxesInTheirOrder) {
         SCOPED_TRACE(std::string(c.value) + " " + c.text);
         GsdBoxes b = Boxes();
         b.*c.box = c.value;
-        const GsdProblem p = EncodeGSD::HeaderProblem(b, false);
+        const GsdProblem p = gsd::HeaderProblem(b, false);
         EXPECT_EQ(p.text, c.text);
         EXPECT_EQ(p.title, c.title);
         EXPECT_EQ(p.field == GsdField::None, c.text[0] == 0);
@@ -231,7 +231,7 @@ TEST_F(GsdEncoderTest, HeaderDataComeFromTheSounding) {
     Snd.StationID = "oun";
     Snd.WMO_s = "72357";
     Snd.DataForm_s = "Radiometric";
-    ASSERT_TRUE(EncodeGSD::LoadGSDheaderData());
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
     const GsdHeaderData& h = Gsd.Header;
     EXPECT_EQ(h.HeaderYear + h.HeaderMonth + h.HeaderDay + h.HeaderHour + h.HeaderMinute, "201105221230");
     EXPECT_EQ(h.HeaderDataType, "RADIO");
@@ -242,21 +242,21 @@ TEST_F(GsdEncoderTest, HeaderDataComeFromTheSounding) {
     Snd.StationID.clear();
     Snd.DataForm_s = "GSD";
     Load.ModelName_s = "RAP_221";
-    ASSERT_TRUE(EncodeGSD::LoadGSDheaderData());
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
     EXPECT_EQ(h.HeaderStation, "oun");
     EXPECT_EQ(h.HeaderDataType, "RAP_221");
     // A source word longer than a block can carry.
     Load.ModelName_s = "RAP_221X";
     prompts.answer(1);
-    EXPECT_FALSE(EncodeGSD::LoadGSDheaderData());
+    EXPECT_FALSE(gsd::LoadGSDheaderData());
     EXPECT_EQ(prompts.asked().at(0).title, "HeaderType$ error");
     EXPECT_EQ(prompts.asked().at(0).text, "RAP_221X\r\n\r\nContact NIV for assistance.");
     Modes.TimerMode = -1;
-    ASSERT_TRUE(EncodeGSD::LoadGSDheaderData());
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
     EXPECT_EQ(h.HeaderDataType, "VELT");
     // Without a date the clock's.
     Snd.SoundingDTG2.clear();
-    ASSERT_TRUE(EncodeGSD::LoadGSDheaderData());
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
     EXPECT_EQ(h.HeaderYear, vb::FormatDate(vb::Now(), "yyyy"));
 }
 
