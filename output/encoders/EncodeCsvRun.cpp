@@ -45,9 +45,7 @@ bool AcceptCsvRange(const std::string& fromText, const std::string& toText) {
     long from = 0, to = 0;
     const bool numbers = WholeNumber(fromText, from) && WholeNumber(toText, to);
     if (!numbers || from > to || from < 1 || to > Index.NumVelts || from == to) {
-        Words.MSG = "Selected sounding range is not valid.";
-        if (CsvEncoderHooks.InfoBox) CsvEncoderHooks.InfoBox(Words.MSG, Snd.VELTNAME);
-        else platform::CurrentPrompts().MsgBox(Words.MSG, st::Information, Snd.VELTNAME);
+        EncoderNotice(CsvEncoderHooks, "Selected sounding range is not valid.", Snd.VELTNAME);
         return false;
     }
     CsvRun.From = from;
@@ -77,12 +75,7 @@ bool AcceptCsvDateBox(int box, const std::string& text) {
 }
 
 bool AcceptCsvMask(const std::string& mask) {
-    for (char c : mask) {
-        if (c == '.' || FileCharCheck(c)) continue;
-        platform::CurrentPrompts().MsgBox("The  " + std::string(1, c) + "  character can not be used in the filename.",
-                                          st::Exclamation, "Bad character found");
-        return false;
-    }
+    if (!FileMaskAccepted(mask)) return false;
     Sys.CSVFileMask_s = mask;
     return true;
 }
@@ -99,24 +92,8 @@ void EncodeRange() {
     for (long n = CsvRun.From; n <= CsvRun.To; ++n) {
         Encoders.BadSoundingFlag = 0;
         if (!plottedOnly) {
-            Words.ErrorFlag = 0;
             ++counter;
-            if (counter <= saved) {
-                if (CsvEncoderHooks.Progress)
-                    CsvEncoderHooks.Progress("Processing: " + vb::Str(counter) + " of" + vb::Str(saved));
-                Modes.TimerMode = counter <= Index.NumVelts ? -1 : 0;
-                Modes.MultiFileRun = -1;
-                Encoders.CsvEncodeRun = -1;
-                Index.SoundingNum = counter;
-                Words.MSG.clear();
-                Words.StoredError.clear();
-                if (CsvEncoderHooks.OpenSounding) CsvEncoderHooks.OpenSounding();
-                if (CsvEncoderHooks.DoEvents) CsvEncoderHooks.DoEvents();
-                if (n == CsvRun.To && !Paths.DataFileName.empty()) VeltCalc(0);
-                Encoders.CsvEncodeRun = 0;
-            }
-            Modes.MultiFileRun = 0;
-            Modes.TimerMode = 0;
+            LoadForEncoding(CsvEncoderHooks, counter, saved, n == CsvRun.To, &Encoders.CsvEncodeRun);
         }
         if (Words.MSG == "cancel") {
             Index.NumVelts = saved;

@@ -4,8 +4,9 @@
 // data editor's save step.
 
 #include <cstdint>
-#include <functional>
 #include <string>
+
+#include "output/encoders/EncoderRun.h"
 
 namespace velt {
 
@@ -17,19 +18,8 @@ struct CsvEncoderRun {
 };
 inline CsvEncoderRun CsvRun;
 
-// The services the run needs of the main window, installed by it: the open command that loads
-// sounding SoundingNum of the current file and analyses it, and the notice under the
-// sounding's name (its text in MSG). Without a notice box the text is shown in a message box.
-struct CsvEncoderServices {
-    std::function<void()> OpenSounding;
-    std::function<void(const std::string& text, const std::string& name)> InfoBox;
-    // The data editor: shows the pending text (preview) or goes to its save step at once.
-    std::function<void(bool preview)> DataEditor;
-    // Handles the window's pending events during a run (Cancel and Esc act through MSG).
-    std::function<void()> DoEvents;
-    // Shows the run's progress ("Processing:  2 of 5").
-    std::function<void(const std::string&)> Progress;
-};
+// The services the run needs of the main window, installed by the window.
+using CsvEncoderServices = EncoderServices;
 inline CsvEncoderServices CsvEncoderHooks;
 
 // The range boxes: From and To as whole numbers. Refused (MSG "Selected sounding range is not

@@ -18,6 +18,8 @@
 #include "mainwindow/Readouts.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeCsvRun.h"
+#include "output/ui/EncodeBUFKITForm.h"
+#include "output/ui/EncodeGSDForm.h"
 #include "platform/Events.h"
 #include "platform/KeyMouse.h"
 #include "platform/QtText.h"
@@ -326,6 +328,8 @@ void EncodeCSVForm::Form_Unload(int& /*Cancel*/) {
 }
 
 void RegisterEncoderWindows() {
+    RegisterBufkitEncoderWindow();
+    RegisterGsdEncoderWindow();
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");
     MainMenuCommands["mnuCSV"] = [] {
         EncodeWithWindow(Encoders.CSVPending, [] { platform::Forms::Show("EncodeCSV", true); }, "CSV (velt) format");

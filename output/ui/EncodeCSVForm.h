@@ -48,7 +48,8 @@ private:
     bool setup_ = false;
 };
 
-// Registers the window and installs its menu command ("mnuCSV") and the run's services.
+// Registers the encoder windows of this folder and installs the CSV window's menu command
+// ("mnuCSV") and the runs' services.
 void RegisterEncoderWindows();
 
 }  // namespace velt

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/VeltCalc.h"
+#include "core/Vb.h"
+#include "core/VbDate.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/LoadCsv.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "output/encoders/CsvExport.h"
+#include "output/encoders/EncodeGSD.h"
+#include "output/encoders/EncodeGsdRun.h"
+#include "output/tests/ModelSoundingSupport.h"
+#include "sounding/EncoderFlags.h"
+
+namespace velt::test {
+namespace {
+
+// One data line's seven fields.
+struct DataLine {
+    long type, p, h, t, td, dir, spd;
+};
+
+std::vector<DataLine> DataLines(const std::string& text) {
+    std::vector<DataLine> out;
+    for (const std::string& l : TextLines(text)) {
+        EXPECT_EQ(l.size(), 49u) << l;
+        auto f = [&](int n) { return static_cast<long>(vb::Val(l.substr(static_cast<std::size_t>(n * 7), 7))); };
+        out.push_back({f(0), f(1), f(2), f(3), f(4), f(5), f(6)});
+    }
+    return out;
+}
+
+// One sounding of a multi-sounding VELT/CSV text, told apart by its surface temperature.
+std::string CsvBlock(int k) {
+    const std::string t = vb::CStr(20 + k);
+    return Join({"VELT/CSV,  Sounding " + vb::CStr(k), "DTG, 2011-05-" + vb::Format(k + 10, "00") + " 12:00:00",
+                 "WMO, 72357", "ICAO, OUN", "LAT, 35.18, N", "LON, 97.44, W", "ELEV, 357, m", "MISSING, -999",
+                 "VELT/DATA", "PRES, TEMP, TD, WIND, SPEED, GPM", "1000, " + t + ", 10, 180, 10, 357",
+                 "925, 15, 8, 190, 15, 1050", "850, 10, 5, 200, 20, 1800", "700, 0, -5, 220, 30, 3350",
+                 "500, -15, -25, 250, 40, 5850"});
+}
+
+class GsdEncoderTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        Reset();
+        InstallCsvReader();
+        InstallArchiveDecoders();
+        WriteStationList(dir);
+        GsdEncoderHooks.OpenSounding = [] {
+            Words.LoadType_s.clear();
+            VeltLoad();
+            if (!Paths.DataFileName.empty()) VeltCalc(0);
+        };
+    }
+    void TearDown() override {
+        Reset();
+        DecoderTest::TearDown();
+    }
+    static void Reset() {
+        Encoders = {};
+        Export = {};
+        Gsd = {};
+        GsdEncoderHooks = {};
+    }
+    void Open(const std::string& path, long n) {
+        prompts.answerFiles({path});
+        if (n > 0) selector.soundings.push_back({n, false});
+        Snd = {};
+        Index = {};
+        VeltLoad();
+        ASSERT_FALSE(Paths.DataFileName.empty());
+        VeltCalc(0);
+    }
+    static GsdBoxes Boxes() { return {"KOUN", "72357", "2011", "05", "21", "12", "00", "VELT"}; }
+};
+
+TEST_F(GsdEncoderTest, TheHeaderLinesKeepTheirColumns) {
+    SetAnalysedSounding({{1000, 20, 15, 364}, {850, 10, 5, 4921}, {700, 0, -10, 9882}});
+    ASSERT_TRUE(gsd::EncodeGSDdata());
+    Snd.LatDM = 35.18;
+    Snd.LatHem = "N";
+    Snd.LonDM = 117.12;
+    Snd.LonHem.clear();
+    Snd.ElevM = 357;
+    GsdHeaderData& h = Gsd.Header;
+    h = {"VELT", "koun", "", "2019", "2", "3", "7", ""};
+    struct Case {
+        const char *wmo, *field;
+    };
+    for (const Case c : {Case{"1234", "  01234"}, Case{"", "  99999"}, Case{"00000", "  99999"},
+                         Case{"7235712", "  72357"}}) {
+        SCOPED_TRACE(c.wmo);
+        h.HeaderWMO = c.wmo;
+        gsd::EncodeGSDheader();
+        const std::vector<std::string> lines = TextLines(Export.A_s);
+        EXPECT_EQ(lines.at(0), "VELT sounding valid at:");
+        EXPECT_EQ(lines.at(1), std::string("   VELT") + "      7" + "      3" + "      " + "FEB" + "    2019" + "       0");
+        // An unknown hemisphere leaves a blank; a longitude of 100 or more fills its columns.
+        EXPECT_EQ(lines.at(2), std::string("      1  99999") + c.field + "  35.18N117.12    357  99999");
+        const long dataLines = static_cast<long>(lines.size()) - 5;
+        EXPECT_EQ(lines.at(3), "      2  99999  99999  99999" + gsd::PadField(vb::CStr(dataLines + 4)) +
+                                   "  99999  99999");
+        EXPECT_EQ(lines.at(4), "      3          KOUN                99999     kt");
+        EXPECT_EQ(lines.at(4).size(), 49u);
+    }
+    EXPECT_EQ(Snd.LonHem, " ");
+    // A month that is no month leaves its field empty; an aircraft block names the aircraft first.
+    h.HeaderMonth = "13";
+    h.HeaderDataType = "ACARS";
+    h.HeaderYear = "2019x";
+    gsd::EncodeGSDheader();
+    const std::vector<std::string> lines = TextLines(Export.A_s);
+    EXPECT_EQ(lines.at(0), "A:  KOUN");
+    EXPECT_EQ(lines.at(2), std::string("  ACARS      7      3      ") + "   2019x       0");
+}
+
+TEST_F(GsdEncoderTest, DataLinesMergeLevelsOfOnePressureAndMarkTheirKinds) {
+    struct Case {
+        const char* name;
+        std::vector<MergedLevel> levels;
+        std::vector<std::pair<long, long>> typeAndPressure;  // expected lines
+        long strongestSpeed;
+    };
+    const std::vector<Case> cases = {
+        {"a surface above two standard levels",
+         {{850, 10, 5, 4921}, {700, 0, -10, 9882}, {500, -20, -30, 18289}},
+         {{9, 8500}, {4, 10000}, {4, 9250}, {4, 7000}, {4, 5000}},
+         0},
+        {"a temperature and a wind level at one pressure",
+         {{1000, 20, 15, 364, 180, 10},
+          {900, 14, 8, 3281, 200, 20},
+          {850, 10, 5, 4921, 220, 25},
+          {0, 0, 0, 7000, 240, 50},
+          {700, 0, -10, 9882}},
+         {{9, 10000}, {4, 9250}, {6, 9000}, {4, 8500}, {8, 0}, {4, 7000}},
+         50},
+        {"two equal greatest speeds and a calm",
+         {{1000, 20, 15, 364, 180, 0}, {900, 14, 8, 3281, 200, 30}, {850, 10, 5, 4921, 220, 30}, {700, 0, -10, 9882}},
+         {{9, 10000}, {4, 9250}, {8, 9000}, {4, 8500}, {4, 7000}},
+         30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Analysis = {};
+        SetAnalysedSounding(c.levels);
+        ASSERT_TRUE(gsd::EncodeGSDdata());
+        const std::vector<DataLine> lines = DataLines(Gsd.D_s);
+        ASSERT_EQ(lines.size(), c.typeAndPressure.size()) << Gsd.D_s;
+        EXPECT_EQ(Gsd.LastLineIndex, static_cast<int16_t>(lines.size() - 1));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lines[i].type, c.typeAndPressure[i].first);
+            // The wind-only level's pressure comes from its height.
+            if (c.typeAndPressure[i].second) {
+                EXPECT_EQ(lines[i].p, c.typeAndPressure[i].second);
+            }
+            if (lines[i].type == 8) {
+                EXPECT_EQ(lines[i].spd, c.strongestSpeed);
+            }
+        }
+    }
+    // The merged lines carry both halves: 900 mb its temperature and wind, the surface its calm.
+    const std::vector<DataLine> last = DataLines(Gsd.D_s);
+    EXPECT_EQ(last[0].t, 200);
+    EXPECT_EQ(last[0].td, 150);
+    EXPECT_EQ(last[0].dir, 0);
+    EXPECT_EQ(last[0].spd, 0);
+    EXPECT_EQ(last[2].t, 140);
+    EXPECT_EQ(last[2].dir, 200);
+    EXPECT_EQ(last[2].h, 1000);
+}
+
+TEST_F(GsdEncoderTest, TheEncodeButtonChecksTheHeaderBoxesInTheirOrder) {
+    struct Case {
+        std::string GsdBoxes::*box;
+        const char* value;
+        const char* text;
+        const char* title;
+    };
+    const char* header = "Header Options problem";
+    const char* date = "Date/Time data error";
+    for (const Case c : {Case{&GsdBoxes::station, "K", "STATION ID must be between 2 and 5 characters long.", header},
+                         Case{&GsdBoxes::station, "KOUNXX", "STATION ID must be between 2 and 5 characters long.", header},
+                         Case{&GsdBoxes::station, " ", "A mandatory Station ID must be provided before continuing.", header},
+                         Case{&GsdBoxes::wmo, "7235", "WMO NO. must be 5 digits long.", header},
+                         Case{&GsdBoxes::wmo, "7235A", "WMO NO. can only consist of 5 integers (numbers).", header},
+                         Case{&GsdBoxes::year, "999", "Year is missing or out of range.", date},
+                         Case{&GsdBoxes::year, "3001", "Year is missing or out of range.", date},
+                         Case{&GsdBoxes::month, "13", "Month is missing or out of range.", date},
+                         Case{&GsdBoxes::day, "x", "Day is missing or out of range.", date},
+                         Case{&GsdBoxes::hour, "", "Hour is missing or out of range.", date},
+                         Case{&GsdBoxes::minute, "60", "Minutes is missing or out of range.", date},
+                         Case{&GsdBoxes::dataType, "", "A mandatory Data Type must be provided before continuing.", header},
+                         Case{&GsdBoxes::dataType, "VELTDATA", "DATA TYPE must be between 3 and 7 characters long.", header},
+                         Case{&GsdBoxes::wmo, "", "", ""}, Case{&GsdBoxes::minute, "", "", ""}}) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.text);
+        GsdBoxes b = Boxes();
+        b.*c.box = c.value;
+        const GsdProblem p = gsd::HeaderProblem(b, false);
+        EXPECT_EQ(p.text, c.text);
+        EXPECT_EQ(p.title, c.title);
+        EXPECT_EQ(p.field == GsdField::None, c.text[0] == 0);
+    }
+    // The options mode: an empty identifier and WMO number are stored as empty replacements.
+    Sys.GSDOptional1_s = "OLD";
+    Sys.GSDOptional2_s = "11111";
+    GsdBoxes b = Boxes();
+    b.station.clear();
+    b.wmo.clear();
+    b.year = "x";
+    EXPECT_TRUE(SaveGsdOptions(b));
+    EXPECT_EQ(Sys.GSDOptional1_s, "");
+    EXPECT_EQ(Sys.GSDOptional2_s, "");
+    b.station = "KTLX";
+    b.wmo = "123";
+    prompts.answer(1);
+    EXPECT_FALSE(SaveGsdOptions(b));
+    EXPECT_EQ(prompts.asked().at(0).text, "WMO NO. must be 5 digits long.");
+    EXPECT_EQ(Sys.GSDOptional1_s, "KTLX");
+    EXPECT_EQ(Sys.GSDOptional2_s, "");
+}
+
+TEST_F(GsdEncoderTest, HeaderDataComeFromTheSounding) {
+    Snd.SoundingDTG2 = "DTG: 2011-05-22 12:30:00";
+    Snd.StationID = "oun";
+    Snd.WMO_s = "72357";
+    Snd.DataForm_s = "Radiometric";
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
+    const GsdHeaderData& h = Gsd.Header;
+    EXPECT_EQ(h.HeaderYear + h.HeaderMonth + h.HeaderDay + h.HeaderHour + h.HeaderMinute, "201105221230");
+    EXPECT_EQ(h.HeaderDataType, "RADIO");
+    EXPECT_EQ(h.HeaderStation, "OUN");
+    EXPECT_EQ(h.FallbackStation, "oun");
+    EXPECT_EQ(h.HeaderWMO, "72357");
+    // A sounding without an identifier takes the first one; a GSD file's source word names it.
+    Snd.StationID.clear();
+    Snd.DataForm_s = "GSD";
+    Load.ModelName_s = "RAP_221";
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
+    EXPECT_EQ(h.HeaderStation, "oun");
+    EXPECT_EQ(h.HeaderDataType, "RAP_221");
+    // A source word longer than a block can carry.
+    Load.ModelName_s = "RAP_221X";
+    prompts.answer(1);
+    EXPECT_FALSE(gsd::LoadGSDheaderData());
+    EXPECT_EQ(prompts.asked().at(0).title, "HeaderType$ error");
+    EXPECT_EQ(prompts.asked().at(0).text, "RAP_221X\r\n\r\nContact NIV for assistance.");
+    Modes.TimerMode = -1;
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
+    EXPECT_EQ(h.HeaderDataType, "VELT");
+    // Without a date the clock's.
+    Snd.SoundingDTG2.clear();
+    ASSERT_TRUE(gsd::LoadGSDheaderData());
+    EXPECT_EQ(h.HeaderYear, vb::FormatDate(vb::Now(), "yyyy"));
+}
+
+TEST_F(GsdEncoderTest, AllSoundingsOfAFileAreWrittenAndReopenAsTheProgramsOwnListing) {
+    std::string file;
+    for (int k = 1; k <= 10; ++k) file += CsvBlock(k);
+    const std::string source = dir.write("ten.csv", file);
+    Open(source, 4);
+    ASSERT_EQ(Index.NumVelts, 10);
+    Sys.SoundingRangeOption = static_cast<int32_t>(Index.NumVelts);
+    const std::string saved = dir.file("ten_gsd.txt");
+    prompts.clear();
+    prompts.answerFiles({saved});
+    ASSERT_EQ(StartGsdEncoding("", "", Boxes()), GsdOutcome::Done);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+    const std::string text = ReadAll(saved);
+    EXPECT_EQ(text, Gsd.Text);
+    // Ten blocks; an empty line after each of the first nine, none after the tenth.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = text.find("VELT sounding valid at:"); at != std::string::npos;
+         at = text.find("VELT sounding valid at:", at + 1))
+        starts.push_back(at);
+    ASSERT_EQ(starts.size(), 10u);
+    for (std::size_t i = 1; i < 10; ++i) EXPECT_EQ(text.substr(starts[i] - 4, 4), "\r\n\r\n");
+    EXPECT_NE(text.substr(text.size() - 4), "\r\n\r\n");
+    EXPECT_EQ(Encoders.GSDPending, 0);
+
+    // File > Open: the program's own listing, one sounding per block.
+    Snd = {};
+    Index = {};
+    prompts.clear();
+    selector.offered.clear();
+    Open(saved, 3);
+    ASSERT_EQ(selector.offered.size(), 1u);
+    ASSERT_EQ(selector.offered[0].size(), 10u);
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(selector.offered[0][static_cast<std::size_t>(k - 1)].ends_with(
+            "12Z  " + vb::CStr(k + 10) + " MAY 2011"))
+            << selector.offered[0][static_cast<std::size_t>(k - 1)];
+    }
+    EXPECT_EQ(Snd.DataForm_s, "FSL");
+    EXPECT_EQ(Snd.WMO_s, "72357");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 23);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-13 12:00:00");
+}
+
+TEST_F(GsdEncoderTest, AWriterFailureIsReportedAndHandsNothingOn) {
+    SetAnalysedSounding({{1000, 20, 15, 364}, {850, 10, 5, 4921}, {700, 0, -10, 9882}});
+    Snd.PresLvl = 4;  // one level more than the sounding holds
+    Paths.DataFileName = Snd.VELTNAME = "broken.csv";
+    Index.NumVelts = Index.SoundingNum = 1;
+    Sys.SoundingRangeOption = 1;
+    prompts.answer(1);
+    EXPECT_EQ(StartGsdEncoding("", "", Boxes()), GsdOutcome::Cancelled);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "MsgBox");
+    EXPECT_EQ(prompts.asked()[0].text, "Source contains bad data");  // the reporter's text of a subscript error
+    EXPECT_TRUE(Gsd.Text.empty());
+    EXPECT_EQ(Encoders.GSDPending, 0);
+}
+
+TEST_F(GsdEncoderTest, TheBatchExportWritesTheCurrentSoundingUnderItsMask) {
+    const std::string source = dir.write("three.csv", CsvBlock(1) + CsvBlock(2) + CsvBlock(3));
+    Open(source, 2);
+    Sys.GSDEncodeFolder = dir.path() + "/gsd";
+    Sys.GSDFileMask_s = "VELT_GSD_@ICAO_@Y@M@D_@H@N.txt";
+    // Outside a timer run a missing folder is reported and nothing is written.
+    prompts.clear();
+    prompts.answer(1);
+    ExportAndEncodeGSD();
+    EXPECT_EQ(prompts.asked().at(0).title, "Encoded file path does not exist");
+    EXPECT_EQ(prompts.asked().at(0).text, "Path = " + dir.path() + "/gsd");
+    std::filesystem::create_directories(dir.path() + "/gsd");
+    // A timer run takes the stored replacement identifier.
+    Modes.TimerMode = -1;
+    Sys.GSDOptional1_s = "TEST";
+    ExportAndEncodeGSD();
+    ASSERT_EQ(Words.MSG, "VELT_GSD_OUN_20110512_1200.txt");
+    const std::string written = ReadAll(dir.path() + "/gsd/" + Words.MSG);
+    EXPECT_EQ(written, Export.A_s + "\r\n");
+    EXPECT_EQ(written.rfind("VELT sounding valid at:\r\n   VELT     12     12      MAY    2011       0\r\n", 0), 0u)
+        << written.substr(0, 80);
+    EXPECT_NE(written.find("\r\n      3          TEST                99999     kt\r\n"), std::string::npos);
+    EXPECT_EQ(Encoders.GSDPending, 0);
+}
+
+}  // namespace
+}  // namespace velt::test
