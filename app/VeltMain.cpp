@@ -19,6 +19,7 @@
 #include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     // The entries of a start-up FTP list run through the download window.
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
+    velt::RegisterListingWindows();
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");

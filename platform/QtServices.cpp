@@ -127,4 +127,12 @@ void SetClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setI
 
 QImage ClipboardImage() { return QGuiApplication::clipboard()->image(); }
 
+void SetClipboardText(const std::string& bytes1252) {
+    QClipboard* c = QGuiApplication::clipboard();
+    c->clear();
+    c->setText(ToQString(bytes1252));
+}
+
+std::string ClipboardText() { return FromQString(QGuiApplication::clipboard()->text()); }
+
 }  // namespace platform

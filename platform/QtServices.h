@@ -39,5 +39,8 @@ private:
 // The clipboard's picture.
 void SetClipboardImage(const QImage& image);
 QImage ClipboardImage();
+// The clipboard's plain text (Windows-1252 bytes): cleared, then set.
+void SetClipboardText(const std::string& bytes1252);
+std::string ClipboardText();
 
 }  // namespace platform

@@ -65,6 +65,7 @@ struct AnalysisResults {
     vb::Array<std::string> CATcat_s, LLWScat_s, WAVEcat_s, HiTurbCat_s, BOLTcat_s;
     vb::Array<float> ScorerLSp, WaveTurbIdx, WaveX, WaveY, WaveW;
     vb::Array<float> IceUSAF, IceLvl;
+    int16_t ThermalTopPres = 9999;  // top of the dry-thermal layer, whole mb; 9999 none
     vb::Array<float> ContrailLvl;  // 999.9 on every level of a sounding without pressure levels
     vb::Array2<float> SmithFeddesWork;  // (merged level, 0..3)
 

@@ -51,6 +51,7 @@ struct CurrentSounding {
     vb::Array<float> CLOUDFRAC;
     int16_t CloudFracFlag = 0;
     std::string OzoneUnitName;  // unit of the ozone column as its source names it
+    std::string OzoneName;      // name of the ozone column ("Ozone" once merged), for the listings
 
     // Wind levels, 1..WindLvl.
     vb::Array<double> HGT;   // metres above ground
@@ -58,6 +59,7 @@ struct CurrentSounding {
     vb::Array<float> SPD;    // knots
     vb::Array<float> VVEL;   // optional vertical wind
     int16_t WindWFlag = 0;
+    int16_t DecimalSpeedFlag = 0;  // -1: the source's wind speeds carry tenths (listed with one decimal)
     vb::Array<float> BACKSCAT, SNR;  // optional lidar columns
     int16_t BackscatterFlag = 0, SNRFlag = 0;
     // Lidar wind profiles as read, 1..LidarLvl, with the quality value of each level; the

@@ -1,0 +1,43 @@
+#pragma once
+// Saving listings to a file (the File button of the listings window), and the filing mode of
+// the listing printers: given "ToBeFiled" in MSG a printer writes its listing's text into its
+// work file in the user folder instead of printing it.
+
+#include <functional>
+#include <string>
+
+#include "output/listings/ListGrid.h"
+
+namespace velt {
+
+// Per tab: the printer's name (MSG of the Print button) and the filing work file.
+inline constexpr const char* kPrinterNames[9] = {"SummaryData", "CompleteData", "IntervalData",
+                                                 "AnalysesData", "WeatherData",  "IndicesData",
+                                                 "CAPEdata",     "StormTable",   "FogTable"};
+inline constexpr const char* kFilingFiles[9] = {"Summary.Dat",  "Completed.Dat",   "Interval.Dat",
+                                                "Analysis.Dat", "Weathered.Dat",   "Indixes.Dat",
+                                                "CAPEInterval.Dat", "Stormie.Dat", "FogTables.Dat"};
+inline constexpr const char* kToBeFiled = "ToBeFiled";
+
+// The filing work file of a tab (user folder).
+std::string FilingFile(int tab);
+// A grid listing's printer in filing mode: every cell, row by row, tab-separated.
+void FileGridListing(int tab, const ListGrid& grid);
+// A text listing's printer in filing mode: the listing's text as it stands.
+void FileTextListing(int tab, const std::string& text);
+
+// What saving listings needs of the window: each tab's Load procedure and its printer (run with
+// "ToBeFiled" in MSG), and the tab on display.
+struct ListingActions {
+    std::function<void(int tab)> load;
+    std::function<void(int tab)> print;
+    int activeTab = 0;
+};
+
+// The File button: asks whether all nine listings or only the one on display are saved, asks
+// for the file, and writes the filed texts one after the other in tab order, followed by a line
+// end. Cancel in either question writes nothing. The interval and CAPE tables are computed
+// afresh when all listings are saved. The chosen path becomes DriveFileName and DataFileName.
+void SaveListingsToFile(const ListingActions& actions);
+
+}  // namespace velt

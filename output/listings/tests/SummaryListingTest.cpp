@@ -1,0 +1,145 @@
+// The summary listing on the Norman sounding and on hand-set levels: rows, units, formats,
+// the standard-level filter, inverted order and the level-count file.
+#include <gtest/gtest.h>
+
+#include "analysis/LevelArrays.h"
+#include "core/ItemFile.h"
+#include "output/listings/SummaryListing.h"
+#include "output/listings/tests/ListingTestSupport.h"
+
+namespace velt::test {
+namespace {
+
+class SummaryListingTest : public ListingTest {
+protected:
+    // The data row (from 3) whose pressure cell reads `p`; 0 when none.
+    long RowOf(const std::string& p) const {
+        for (long r = 3; r < grid.Rows; ++r)
+            if (grid.Text(r, 2) == p) return r;
+        return 0;
+    }
+    ListGrid grid;
+};
+
+TEST_F(SummaryListingTest, StandardLevelsOfTheNormanSounding) {
+    LoadNorman();
+    EXPECT_EQ(List.PressureFormat, "0.0");
+    List.StandardLevelsOnly = -1;
+    EXPECT_EQ(LoadSummary(grid), "11  Levels ");
+    ASSERT_EQ(grid.Rows, 14);
+    const char* pressures[] = {"966.0", "925.0", "850.0", "700.0", "500.0", "400.0",
+                               "300.0", "250.0", "200.0", "150.0", "100.0"};
+    for (long k = 0; k < 11; ++k) {
+        EXPECT_EQ(grid.Text(3 + k, 2), pressures[k]);
+        EXPECT_EQ(grid.Text(3 + k, 0), std::to_string(k + 1));
+    }
+    EXPECT_EQ(List.ListLevelCount, 11);
+    EXPECT_EQ(ReadAll(user.file("Levels.txt")), "11\r\n");
+
+    const long r850 = RowOf("850.0");
+    EXPECT_EQ(grid.Text(r850, 3), "22.0");
+    EXPECT_EQ(grid.Text(r850, 4), "6.0");
+    EXPECT_EQ(grid.Text(r850, 6), "210");
+    EXPECT_EQ(grid.Text(r850, 7), "/ 37");
+    EXPECT_EQ(grid.Text(0, 6), "DD");
+    EXPECT_EQ(grid.Text(1, 7), "/ kts)");
+
+    // Inverted: the top first, the surface last and still number 1.
+    List.ListInvert = -1;
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(3, 2), "100.0");
+    EXPECT_EQ(grid.Text(3, 0), "11");
+    EXPECT_EQ(grid.Text(13, 2), "966.0");
+    EXPECT_EQ(grid.Text(13, 0), "1");
+
+    // Fahrenheit.
+    List.ListTempUnit = "(F)";
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(RowOf("850.0"), 3), "71.6");
+    EXPECT_EQ(grid.Text(RowOf("850.0"), 4), "42.8");
+    EXPECT_EQ(grid.Text(1, 3), "(F)");
+}
+
+TEST_F(SummaryListingTest, EveryLevelWithHeightUnitsAndWindFormats) {
+    LoadNorman();
+    EXPECT_EQ(LoadSummary(grid), std::to_string(Analysis.AllLvl) + "  Levels ");
+    EXPECT_EQ(grid.Rows, Analysis.AllLvl + 3);
+    EXPECT_EQ(grid.Text(3, 1), "0");  // the surface, metres above ground
+    EXPECT_EQ(grid.Text(1, 1), "(m-AGL)");
+    EXPECT_EQ(grid.Text(3, 2), "966.0");
+    EXPECT_EQ(grid.RowHeight[2], 100);
+    EXPECT_EQ(grid.ColWidth[8], 1);  // no vertical wind: the column is hidden
+    EXPECT_EQ(grid.Text(0, 8), "");
+    EXPECT_EQ(grid.Text(1, 8), "");
+    EXPECT_EQ(grid.ColAlign[7], CellAlign::Left);
+    EXPECT_EQ(grid.FixedAlign[0], CellAlign::Center);
+
+    List.ListHeightUnit = listunit::MilesAGL;
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(3, 1), "0.00");
+    EXPECT_EQ(grid.Text(1, 1), "(mi-AGL)");
+    List.ListHeightUnit = listunit::FeetMSL;
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(3, 1), vb::Format(Snd.HT(1), "####0"));
+
+    // A 20-knot wind from 270 degrees as U/V in m/s.
+    const long k = LevelAt(850);
+    Analysis.LvlDir(k) = 270;
+    Analysis.LvlSpd(k) = 20;
+    List.WindFormat = windformat::UVMs;
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(k + 2, 6), "10.3");
+    EXPECT_EQ(grid.Text(k + 2, 7), "/ 0.0");
+    EXPECT_EQ(grid.Text(0, 6), " U");
+    EXPECT_EQ(grid.Text(1, 6), "  (m");
+    EXPECT_EQ(grid.Text(1, 7), "/s)");
+    List.WindFormat = windformat::VectorMs;
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(k + 2, 6), "270");
+    EXPECT_EQ(grid.Text(k + 2, 7), "/ 10.3");
+}
+
+// Three hand-set merged levels: a level with a missing dew point at -40 C, a calm, and a level
+// with a wind only.
+TEST_F(SummaryListingTest, MissingDewPointCalmAndWindOnlyLevels) {
+    Snd.PresLvl = 2;
+    Snd.PRS.redim(2);
+    Snd.PRS(1) = 1000;
+    Snd.PRS(2) = 500;
+    Analysis.AllLvl = 3;
+    SetCalcArrays(3);
+    Snd.HT.redim(3);
+    Snd.HT(1) = 0;
+    Snd.HT(2) = 10000;
+    Snd.HT(3) = 18000;
+    Analysis.AllPRS(1) = 1000;
+    Analysis.AllTMP(1) = -40;
+    Analysis.AllDPT(1) = 999.9f;
+    Analysis.AllRH(1) = 0.5f;
+    Analysis.LvlDir(1) = 0;
+    Analysis.LvlSpd(1) = 0;
+    Analysis.LvlDir(2) = 90;  // wind-only level
+    Analysis.LvlSpd(2) = 15;
+    Analysis.AllPRS(3) = 500;
+    Analysis.AllTMP(3) = -20;
+    Analysis.AllDPT(3) = -30;
+    Analysis.AllRH(3) = 0.404f;
+    Analysis.LvlDir(3) = -1;  // no wind
+    List.PressureFormat = "0";
+    List.ListTempUnit = "(F)";
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(3, 3), "-40.0");
+    EXPECT_EQ(grid.Text(3, 4), "m");
+    EXPECT_EQ(grid.Text(3, 5), "");
+    EXPECT_EQ(grid.Text(3, 6) + grid.Text(3, 7), " n/a ");
+    EXPECT_EQ(grid.Text(4, 3), "");  // wind only: no temperature
+    EXPECT_FALSE(grid.Text(4, 2).empty());
+    EXPECT_EQ(grid.Text(4, 6), "90");
+    EXPECT_EQ(grid.Text(4, 7), "/ 15");
+    EXPECT_EQ(grid.Text(5, 5), "40");
+    EXPECT_EQ(grid.Text(5, 6), "");
+    EXPECT_EQ(grid.Text(5, 7), "");
+}
+
+}  // namespace
+}  // namespace velt::test
