@@ -93,6 +93,15 @@ void StoreParcelSlot(std::size_t n);
 // Puts slot n back into the sounding and analysis globals the parcel trace reads.
 void RestoreParcelSlot(std::size_t n);
 
+// Shared by the comparisons and the overlay for a first sounding of a multi-sounding file:
+// refresh.dat from retrieve.dat and the values Refresh reloads it with; the text of DATM.LST;
+// the line table and scan mode; and all of it put back after the second load (the index file
+// rewritten, the listing sized to `keptNumVelts` soundings, the line table restored).
+void KeepForRefresh();
+void KeepLineTable();
+std::string IndexFileText();
+void PutMultiFileBack(long keptNumVelts, const std::string& indexText);
+
 // Puts these commands into MainMenuCommands (a command another part installed stays).
 void InstallCompareCommands();
 

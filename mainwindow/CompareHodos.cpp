@@ -47,25 +47,6 @@ namespace fs = std::filesystem;
 constexpr long kFirst = 12;   // light red
 constexpr long kSecond = 9;   // light blue
 
-std::string UserFile(const std::string& name) { return Paths.DriveUser + name; }
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteWhole(const std::string& path, const std::string& text) {
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
-    std::error_code ec;
-    fs::rename(part, path, ec);
-}
-
 void Box(double x1, double y1, double x2, double y2) { Lines(x1, y1, x2, y2, Draw.BackColorNum, 2); }
 
 // The wind plot beside the panel, up to the hodograph's top pressure.
@@ -85,20 +66,8 @@ void CompareHodos() {
     const float m = static_cast<float>(std::trunc(Cfg.MBLimit));
     const bool multi = Index.NumVelts >= 2;
     if (multi) {
-        std::error_code ec;
-        fs::copy_file(UserFile(std::string(kRetrieveFileName)), UserFile(kRefreshFile),
-                      fs::copy_options::overwrite_existing, ec);
-        c.KeptNumVelts = Index.NumVelts;
-        c.KeptSoundingNum = Index.SoundingNum;
-        c.KeptVELTNAME = Snd.VELTNAME;
-        c.KeptDriveD = Paths.DriveD;
-        c.KeptVELTINFO = Snd.VELTINFO;
-        c.KeptLineTable = Load.StoredLines.allocated() && Load.StoredLineCount > 0;
-        if (c.KeptLineTable) {
-            c.KeptStoredLines = Load.StoredLines;
-            c.KeptStoredLineCount = Load.StoredLineCount;
-            c.KeptStartLines = Load.SoundingStartLines;
-        }
+        KeepForRefresh();
+        KeepLineTable();
     }
     if (w.OverlaysLeft != 5) return;
 
@@ -133,7 +102,7 @@ void CompareHodos() {
     Prints(100, 50, "#1 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, kFirst);
     StormMotionBox(1);
     std::string indexText;
-    if (multi) indexText = ReadWhole(UserFile(std::string(kIndexFileName)));
+    if (multi) indexText = IndexFileText();
 
     // The second sounding, chosen by the user.
     Words.LoadType_s.clear();
@@ -180,15 +149,7 @@ void CompareHodos() {
     w.BinFile = keptBinFile;
     w.BinDrive = keptBinDrive;
     Cfg.MBLimit = m;
-    if (keptCount > 1) {
-        WriteWhole(UserFile(std::string(kIndexFileName)), indexText);
-        Index.SoundingList.redim(keptCount);
-        if (c.KeptLineTable) {
-            Load.StoredLines = c.KeptStoredLines;
-            Load.StoredLineCount = c.KeptStoredLineCount;
-            Load.SoundingStartLines = c.KeptStartLines;
-        }
-    }
+    if (keptCount > 1) PutMultiFileBack(keptCount, indexText);
     if (!chosen) {
         RefreshCommand();
         Modes.CompareMode = 0;

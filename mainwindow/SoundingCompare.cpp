@@ -57,66 +57,6 @@ MenuModel& Menus() { return MainView.Menus; }
 
 std::string UserFile(const std::string& name) { return Paths.DriveUser + name; }
 
-void CopyRetrieveToRefresh() {
-    std::error_code ec;
-    fs::copy_file(UserFile(std::string(kRetrieveFileName)), UserFile(kRefreshFile),
-                  fs::copy_options::overwrite_existing, ec);
-}
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteWhole(const std::string& path, const std::string& text) {
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
-    std::error_code ec;
-    fs::rename(part, path, ec);
-}
-
-// What Refresh needs to reload the first sounding of a multi-sounding file.
-void KeepRefreshValues() {
-    CompareState& c = Comparing;
-    c.KeptNumVelts = Index.NumVelts;
-    c.KeptSoundingNum = Index.SoundingNum;
-    c.KeptVELTNAME = Snd.VELTNAME;
-    c.KeptDriveD = Paths.DriveD;
-    c.KeptVELTINFO = Snd.VELTINFO;
-}
-
-// The listed file's line table and scan mode; a file without a line table keeps none.
-void KeepLineTable() {
-    CompareState& c = Comparing;
-    c.KeptLineTable = Load.StoredLines.allocated() && Load.StoredLineCount > 0;
-    if (c.KeptLineTable) {
-        c.KeptStoredLines = Load.StoredLines;
-        c.KeptStoredLineCount = Load.StoredLineCount;
-        c.KeptStartLines = Load.SoundingStartLines;
-    }
-    c.KeptRadioScan = Load.RadioScanDataType_s;
-}
-
-// After a second load of a multi-sounding file: its index file, listing size, line table and
-// scan mode as they were.
-void PutMultiFileBack(long keptNumVelts, const std::string& indexText) {
-    const CompareState& c = Comparing;
-    WriteWhole(UserFile(std::string(kIndexFileName)), indexText);
-    Index.SoundingList.redim(keptNumVelts);
-    if (c.KeptLineTable) {
-        Load.StoredLines = c.KeptStoredLines;
-        Load.StoredLineCount = c.KeptStoredLineCount;
-        Load.SoundingStartLines = c.KeptStartLines;
-        Index.NumVelts = c.KeptNumVelts;
-        Load.RadioScanDataType_s = c.KeptRadioScan;
-    }
-}
-
 void SaveQuick(const char* name) {
     std::string n = name;
     SaveRAWquick(n);
@@ -184,6 +124,56 @@ void RestoreVector(vb::Array<float>& to, const std::vector<float>& from, long si
 }
 
 }  // namespace
+
+void KeepForRefresh() {
+    std::error_code ec;
+    fs::copy_file(UserFile(std::string(kRetrieveFileName)), UserFile(kRefreshFile),
+                  fs::copy_options::overwrite_existing, ec);
+    CompareState& c = Comparing;
+    c.KeptNumVelts = Index.NumVelts;
+    c.KeptSoundingNum = Index.SoundingNum;
+    c.KeptVELTNAME = Snd.VELTNAME;
+    c.KeptDriveD = Paths.DriveD;
+    c.KeptVELTINFO = Snd.VELTINFO;
+}
+
+void KeepLineTable() {
+    CompareState& c = Comparing;
+    c.KeptLineTable = Load.StoredLines.allocated() && Load.StoredLineCount > 0;
+    if (c.KeptLineTable) {
+        c.KeptStoredLines = Load.StoredLines;
+        c.KeptStoredLineCount = Load.StoredLineCount;
+        c.KeptStartLines = Load.SoundingStartLines;
+    }
+    c.KeptRadioScan = Load.RadioScanDataType_s;
+}
+
+std::string IndexFileText() {
+    std::ifstream in(UserFile(std::string(kIndexFileName)), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void PutMultiFileBack(long keptNumVelts, const std::string& indexText) {
+    const CompareState& c = Comparing;
+    // Written aside first, so that a failed write never leaves half an index.
+    const std::string path = UserFile(std::string(kIndexFileName)), part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << indexText;
+    }
+    std::error_code ec;
+    fs::rename(part, path, ec);
+    Index.SoundingList.redim(keptNumVelts);
+    if (c.KeptLineTable) {
+        Load.StoredLines = c.KeptStoredLines;
+        Load.StoredLineCount = c.KeptStoredLineCount;
+        Load.SoundingStartLines = c.KeptStartLines;
+        Index.NumVelts = c.KeptNumVelts;
+        Load.RadioScanDataType_s = c.KeptRadioScan;
+    }
+}
 
 void StoreParcelSlot(std::size_t n) {
     std::vector<ParcelSlot>& store = Comparing.CompareStore;
@@ -269,8 +259,7 @@ void CompareSounding() {
     }
     const bool multi = Index.NumVelts > 1;
     if (multi) {
-        CopyRetrieveToRefresh();
-        KeepRefreshValues();
+        KeepForRefresh();
         KeepLineTable();
     }
     if (MainWin.OverlaysLeft != 5) return;
@@ -303,7 +292,7 @@ void CompareSounding() {
     if (c.CompareLabels == -1) Prints(Layout.DiagLeft, 40, LabelText("#1 - "), kFirstColour);
     SaveQuick(kCompareFirstFile);
     std::string indexText;
-    if (multi) indexText = ReadWhole(UserFile(std::string(kIndexFileName)));
+    if (multi) indexText = IndexFileText();
 
     // The second sounding, chosen by the user (or named by the unattended comparison).
     PlotState.CompareSecond = -1;
@@ -382,9 +371,8 @@ void OverlaySounding() {
     if (w.OverlaysLeft == 5) {
         if (Index.NumVelts > 1) {
             LogCheck(std::string(kOverlayLog) + "200  DriveUser = " + Paths.DriveUser);
-            CopyRetrieveToRefresh();
+            KeepForRefresh();
             LogCheck(std::string(kOverlayLog) + "201");
-            KeepRefreshValues();
         }
         c.KeptThermoMain = Cfg.ThermoMain;
         c.KeptThermoCAPE = Cfg.ThermoCAPE;
@@ -416,7 +404,7 @@ void OverlaySounding() {
     std::string indexText;
     if (Index.NumVelts > 1) {
         LogCheck(std::string(kOverlayLog) + "300  DriveUser = " + Paths.DriveUser);
-        indexText = ReadWhole(UserFile(std::string(kIndexFileName)));
+        indexText = IndexFileText();
         LogCheck(std::string(kOverlayLog) + "301");
         KeepLineTable();
     }

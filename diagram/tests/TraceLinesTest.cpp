@@ -227,6 +227,7 @@ TEST_F(TraceLinesTest, GreyCopyWithoutDewPointsMarksTheFirstGapOnceUnlessForTheC
     const auto marks = test::PrintCalls(screen);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].text, "m");
+    EXPECT_EQ(marks[0].colour, Qb(7));
     const DiagramPoint a = PlaceState(20, 1000), b = PlaceState(10, 850);
     EXPECT_NEAR(marks[0].x, (a.x + b.x) / 2 - 200, 0.01);
     EXPECT_NEAR(marks[0].y, (a.y + b.y) / 2 - 100, 0.01);
@@ -255,6 +256,23 @@ TEST_F(TraceLinesTest, ShortDashedPiecesOfADenseCopyJoinIntoOneDashedRun) {
     // The first run starts where the first short piece started.
     EXPECT_NEAR(dashes[0].y1, Skew(1000, ""), 0.01);
     for (const auto& d : dashes) EXPECT_LE(std::abs(d.y2 - d.y1), dash + 0.01);
+}
+
+TEST_F(TraceLinesTest, OnTheTephigramADewPointSegmentNeedsItsPairsTemperatureSegment) {
+    Cfg.TTdDots = 0;
+    Cfg.TdLines = 2;
+    // Temperatures far right of the plot, dew points inside it.
+    KeptCopy({{1000, 100, 0}, {850, 95, -5}});
+    for (int16_t type : {1, 2}) {
+        SCOPED_TRACE(type);
+        screen.clearCalls();
+        Cfg.DiagramType = type;
+        const DiagramPoint d1 = PlaceState(0, 1000), d2 = PlaceState(-5, 850);
+        ASSERT_GT(d1.x, Layout.DiagLeft);
+        ASSERT_LT(d2.x, Layout.DiagLeft + Layout.DiagWidth);
+        PlotGreySounding(7);
+        EXPECT_EQ(test::LineCalls(screen).size(), type == 2 ? 0u : 1u);
+    }
 }
 
 TEST_F(TraceLinesTest, PrintingTheGreyCopyUsesFourTimesTheTraceWidthAndLeavesTheWidthAtOne) {

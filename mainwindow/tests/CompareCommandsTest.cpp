@@ -398,6 +398,30 @@ TEST_F(CompareCommandsTest, OnAHeightGridTheSecondSoundingIsPlacedByHeightOnAPre
     EXPECT_TRUE(Words.StoredError.empty()) << Words.StoredError;
 }
 
+TEST_F(CompareCommandsTest, TheUnattendedComparisonLoadsTheEarlierFileWithoutADialogAndLabelsByInformationLine) {
+    const std::string first = Raw("A.RAW", 0), second = Raw("B.RAW", 8);
+    SoundingWindow& w = Open();
+    OpenFile(w, first);
+    Comparing.SpecialWord_s = "compare";
+    Comparing.SpecialPriorFile_s = "B.RAW";
+    w.RunCommand("mnuCompare");
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(Modes.CompareMode, -1) << Words.StoredError;
+    ASSERT_GE(Comparing.CompareStore.size(), 3u);
+    EXPECT_FLOAT_EQ(Comparing.CompareStore[2].sfcTmp, 28);
+    EXPECT_EQ(Snd.VELTNAME, "A.RAW");
+    // Both labels are printed, light red above the second sounding's colour.
+    auto labelIn = [&](double top, long colour) {
+        const platform::Surface& s = w.diagram()->surface();
+        for (double y = top; y < top + 110; y += 5)
+            for (double x = Layout.DiagLeft; x < Layout.DiagLeft + 2500; x += 5)
+                if (s.Point(x, y) == colour) return true;
+        return false;
+    };
+    EXPECT_TRUE(labelIn(40, platform::QBColor(12)));
+    EXPECT_TRUE(labelIn(150, platform::QBColor(1)));
+}
+
 TEST_F(CompareCommandsTest, WithOverlaysShownCompareDoesNothing) {
     SoundingWindow& w = Open();
     OpenFile(w, Raw("A.RAW", 0));
