@@ -25,6 +25,7 @@
 #include "diagram/HodoPlot.h"
 #include "diagram/LayerBands.h"
 #include "diagram/LevelLines.h"
+#include "diagram/TraceLines.h"
 #include "diagram/WindComponents.h"
 #include "mainwindow/HodographView.h"
 #include "diagram/Graph.h"
@@ -129,6 +130,8 @@ void InstallDerivedLayers() {
     DiagramLayers.PlotTropoLines = PlotTropoLines;
     DiagramLayers.PlotFreezingLine = PlotFreezingLine;
     DiagramLayers.PlotMixingLevel = [](int which) { PlotMixingLevel(static_cast<int16_t>(which)); };
+    DiagramLayers.PlotHeightCorrLine = PlotHeightCorrLine;
+    DiagramLayers.PlotContrailLine = PlotContrailLine;
     DiagramLayers.VwindPlot = [](double halfWidth) {
         int16_t base = 0;
         VwindPlot(halfWidth, base);

@@ -30,6 +30,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/GreySounding.h"
 #include "diagram/Grids.h"
 #include "diagram/HeightAxes.h"
 #include "diagram/ReferenceCurves.h"
@@ -952,6 +953,8 @@ void SurfaceLine(bool lineOnly) {
 void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& WindFlag, float Scale, int16_t Focus) {
     WHATSUB("PlotSounding");
     LogCheck("VELT/PlotSounding:100");
+    // Under a lifted layer the sounding as it was before the lift, in the background grey.
+    if (On(Modes.LiftedSoundingFlag) && On(PlotState.LiftShowOriginal)) PlotGreySounding(Pgm.ScreenColor == 15 ? 7 : 8);
     const bool windsWanted = WindFlag != "NO";
     long tColour, dColour;
     if (UseTraceColour != 0) {

@@ -37,9 +37,10 @@ struct PlotLayerState {
     int16_t MixingRun = 0;         // the interactive mixing redraws the diagram
     int16_t LiftShowOriginal = 0;  // the lifting window shows the sounding as loaded under a lifted layer
     std::string DragState_s;       // "Isounding" while the user drags a point of a trace
-    // The level pressures the layer lifter keeps from before the lift; element 1 is the
-    // surface pressure as loaded. Unallocated while nothing is lifted.
-    vb::Array<float> OrigPRS;
+    // The pressure levels the layer lifter keeps from before the lift (1..OrigLvl); element 1
+    // of OrigPRS is the surface pressure as loaded. Unallocated while nothing is lifted.
+    int16_t OrigLvl = 0;
+    vb::Array<float> OrigPRS, OrigTMP, OrigDPT;
 };
 inline PlotLayerState PlotState;
 

@@ -8,6 +8,8 @@
 #include "core/ProgramState.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/PlotLayers.h"
+#include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/ForecastCommand.h"
 #include "sounding/LoadState.h"
@@ -38,17 +40,35 @@ void ReplayAnalyses() {
     MainWin.BoxRedraw = 0;
 }
 
-// The original sounding back after a comparison or an overlay.
+// The original sounding back after a comparison or an overlay. A sounding of a
+// multi-sounding file comes back from the copy of its text the comparison or overlay kept.
 void ReloadOriginal() {
-    const long keptCount = Index.NumVelts;
-    const std::string keptInfo = Snd.VELTINFO;
+    const CompareState& c = Comparing;
+    const bool multi = Index.NumVelts > 1 && c.KeptNumVelts > 1;
+    long keptCount = Index.NumVelts;
+    std::string keptInfo = Snd.VELTINFO;
     Words.LoadType_s = "ORIGINAL";
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+    if (multi) {
+        keptCount = c.KeptNumVelts;
+        keptInfo = c.KeptVELTINFO;
+        Index.SoundingNum = c.KeptSoundingNum;
+        Snd.VELTNAME = c.KeptVELTNAME;
+        Paths.DriveD = c.KeptDriveD;
+        Paths.DriveFileName = Paths.DriveUser + kRefreshFile;
+        // The kept text is one sounding: nothing to choose from while it is read.
+        Index.NumVelts = 0;
+    }
     VeltLoad();
     VeltCalc(0);
     Words.LoadType_s.clear();
     Index.NumVelts = keptCount;
     Snd.VELTINFO = keptInfo;
+    if (multi) {
+        Snd.VELTNAME = c.KeptVELTNAME;
+        Paths.DriveD = c.KeptDriveD;
+        Paths.DataFileName = Snd.VELTNAME;
+    }
     HideProcessPanel();
     LoadOld();
 }
@@ -64,6 +84,7 @@ void RefreshCommand() {
         AnalyzeCommand();
         return;
     }
+    Comparing.CompareStore.clear();
     if (!w.FusionMode && Menus().Checked("mnuHodogram")) {
         Words.MSG = "HODOentry";
         Run("mnuHodogram");
@@ -84,6 +105,9 @@ void RefreshCommand() {
     Modes.CompareMode = 0;
     Modes.OverlayMode = 0;
     w.WindEditMode = 0;
+    PlotState.CompareFirst = PlotState.CompareSecond = 0;
+    Comparing.ComparisonShown = 0;
+    Comparing.CompareBinaryType.clear();
     if (!w.FusionMode && Menus().Checked("mnuHodograph")) {
         Menus().Hide("mnuRefreshed");
         Menus().Enable("mnuOptions");

@@ -38,6 +38,7 @@
 #include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DiagramZoom.h"
+#include "mainwindow/CompareCommands.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/LevelEdits.h"
 #include "mainwindow/FileCommands.h"
@@ -112,6 +113,7 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     LevelEditWindow.StartNoticeTimer = [this] {
         if (auto* t = findChild<QTimer*>("Timer5")) t->start();
     };
+    CompareWindows.GotFocus = [this] { Form_GotFocus(); };
 }
 
 SoundingWindow::~SoundingWindow() {
@@ -131,6 +133,7 @@ SoundingWindow::~SoundingWindow() {
     FilterWindows.ClearSurface = nullptr;
     MainPointer.Show = nullptr;
     LevelEditWindow.StartNoticeTimer = nullptr;
+    CompareWindows.GotFocus = nullptr;
     RemoveReadouts();
     RemoveWindowOutput();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/DiagramLayout.h"
+#include "mainwindow/CompareCommands.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -125,6 +126,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallFileCommands();
     InstallEncodeCommands();
     InstallToolCommands();
+    InstallCompareCommands();
 }
 
 void RemoveWindowOutput() {

@@ -1,0 +1,171 @@
+// The comparison of two hodographs in the main window's hodograph view: the loaded sounding's
+// hodograph, winds and storm-motion marks in light red, a second sounding's in light blue,
+// each with its title and its own storm-motion box. The picture stays until Refresh.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/HodoGeometry.h"
+#include "analysis/VeltCalc.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
+#include "diagram/HodoPlot.h"
+#include "diagram/HodoPoints.h"
+#include "diagram/HodoState.h"
+#include "diagram/PlotLayers.h"
+#include "diagram/StormMotionBox.h"
+#include "diagram/WindProfile.h"
+#include "mainwindow/CompareCommands.h"
+#include "mainwindow/DisplayCommands.h"
+#include "mainwindow/EncodeCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/ScreenPointer.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadDriver.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+
+namespace velt {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long kFirst = 12;   // light red
+constexpr long kSecond = 9;   // light blue
+
+void Box(double x1, double y1, double x2, double y2) { Lines(x1, y1, x2, y2, Draw.BackColorNum, 2); }
+
+// The wind plot beside the panel, up to the hodograph's top pressure.
+void WindPlot(long colour, float wholeTop) {
+    Cfg.MBLimit = Hodo.HodoMBLimit;
+    PlotWinds(colour, 0);
+    Cfg.MBLimit = wholeTop;
+}
+
+}  // namespace
+
+void CompareHodos() {
+    WHATSUB("CompareHodos");
+    CompareState& c = Comparing;
+    MainWindowState& w = MainWin;
+    // The top comes back as a whole number.
+    const float m = static_cast<float>(std::trunc(Cfg.MBLimit));
+    const bool multi = Index.NumVelts >= 2;
+    if (multi) {
+        KeepForRefresh();
+        KeepLineTable();
+    }
+    if (w.OverlaysLeft != 5) return;
+
+    SetMainWindowPointer(platform::kBusyPointer);
+    if (w.Hodogram3DOn) {
+        w.Hodogram3DOn = 0;
+        HodoRedraw();
+    }
+    c.CompareBinaryType = w.BinKind;
+    const std::string keptName = Snd.VELTNAME, keptDrive = Paths.DriveD, keptInfo = Snd.VELTINFO;
+    const long keptCount = Index.NumVelts;
+    const std::string keptBinFile = w.BinFile, keptBinDrive = w.BinDrive;
+    const int16_t bars = Cfg.StabilityBars, box = Cfg.AnalysesBox, winds = Cfg.WindPlotsBox;
+    const std::string location = Cfg.HodoLocation_s, storm = Snd.StormMode;
+    const int16_t autoTop = Cfg.AutoMBSelect;
+    Cfg.StabilityBars = Cfg.AnalysesBox = Cfg.WindPlotsBox = 0;
+    Cfg.HodoLocation_s = "Right";
+    Cfg.AutoMBSelect = 0;
+    Snd.StormMode = "AUTO";
+    HodoView.CompareFlag = -1;  // the points keep the colour they are given
+
+    // The first sounding.
+    float fraction = 0;
+    int16_t vanish = 0;
+    HodoPoints(kFirst, 0, 0, fraction, vanish);
+    WindPlot(kFirst, m);
+    HodoStormMarks(kFirst);
+    const HodoGeometryState& g = HodoGeo;
+    Box(0, 0, g.HodoBoxRight + 50, g.HodoBoxTop - 10);
+    Box(0, 0, g.HodoBoxLeft - 10, 4650);
+    Box(0, g.HodoBoxBottom + 10, g.HodoBoxRight + 50, 4680);
+    Prints(100, 50, "#1 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, kFirst);
+    StormMotionBox(1);
+    std::string indexText;
+    if (multi) indexText = IndexFileText();
+
+    // The second sounding, chosen by the user.
+    Words.LoadType_s.clear();
+    Index.NumVelts = 0;
+    Modes.CompareMode = -1;
+    VeltLoad();
+    Modes.CompareMode = 0;
+    const bool chosen = !Paths.DataFileName.empty();
+    if (chosen) {
+        VeltCalc(0);
+        std::string second = kCompareSecondFile;
+        SaveRAWquick(second);
+        HodoStormMarks(kSecond);
+        Modes.CompareMode = -1;
+        HodoView.CompareFlag = -1;
+        HodoView.HodoFrontMode = -1;
+        HodoPlot("");
+        Modes.CompareMode = 0;
+        PlotState.CompareSecond = HodoView.CompareSecond = -1;
+        WindPlot(kSecond, m);
+        Modes.CompareMode = -1;
+        PlotState.CompareSecond = HodoView.CompareSecond = 0;
+        Prints(100, 200, "#2 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, kSecond);
+        StormMotionBox(2);
+        Box(g.HodoBoxRight - 100, g.HodoBoxTop, g.HodoBoxRight, g.HodoBoxTop + 100);
+        ScreenSurface().SetDrawWidth(2);
+        Lines(g.HodoBoxLeft, g.HodoBoxTop, g.HodoBoxRight, g.HodoBoxTop, Draw.ForeColorNum, 0);
+        Linex(g.HodoBoxRight, g.HodoBoxBottom, Draw.ForeColorNum);
+        ScreenSurface().SetDrawWidth(Pgm.ThickLines + 1);
+        c.ComparisonShown = -1;
+    }
+
+    Snd.VELTNAME = keptName;
+    Paths.DriveD = keptDrive;
+    Snd.VELTINFO = keptInfo;
+    Index.NumVelts = keptCount;
+    SetMainWindowPointer(platform::kDefaultPointer);
+    Cfg.StabilityBars = bars;
+    Cfg.AnalysesBox = box;
+    Cfg.WindPlotsBox = winds;
+    Cfg.HodoLocation_s = location;
+    Cfg.AutoMBSelect = autoTop;
+    Snd.StormMode = storm;
+    w.BinFile = keptBinFile;
+    w.BinDrive = keptBinDrive;
+    Cfg.MBLimit = m;
+    if (keptCount > 1) PutMultiFileBack(keptCount, indexText);
+    if (!chosen) {
+        RefreshCommand();
+        Modes.CompareMode = 0;
+        HodoView.CompareFlag = 0;
+        return;
+    }
+    HideProcessPanel();
+    SoundingTitle();
+    MenuModel& menus = MainView.Menus;
+    for (const char* n : {"mnuICAO", "mnuReference", "mnuHeightCorr", "mnuPrsHgt", "mnuContrail"}) menus.Check(n, false);
+    for (const char* n : {"mnuHeightCorr", "mnuPrsHgt", "mnuContrail", "mnuPrint", "mnuNew", "mnuDownload",
+                          "mnuTimer"})
+        if (menus.has(n)) menus.Disable(n);
+    if (MainView.Apply) MainView.Apply();
+    Words.LoadType_s.clear();
+    HodoView.CompareFlag = 0;
+}
+
+}  // namespace velt
