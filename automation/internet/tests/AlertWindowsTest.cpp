@@ -419,5 +419,18 @@ TEST_F(AlertWindows, AStoredHeightBelowTheLeastIsRaisedAndTheSessionSkipHolds) {
     EXPECT_NE(test::ReadAll(Paths.DriveConfigs + "VELT0.ALT").find("100,\"Notify\",\"none\""), std::string::npos);
 }
 
+// Every sound the alert window and the mail window play is shipped in the program folder as a
+// wave file.
+TEST_F(AlertWindows, TheSoundsAreShipped) {
+    std::vector<std::string> names(kAlertSounds.begin(), kAlertSounds.end());
+    for (const char* n : {"ding", "blip", "thump", "click_menu"}) names.push_back(n);
+    for (const auto& n : names) {
+        const std::string bytes = test::ReadAll(std::string(VELT_BIN_DIR) + "/" + n + ".wav");
+        ASSERT_GT(bytes.size(), 44u) << n;
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF") << n;
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << n;
+    }
+}
+
 }  // namespace
 }  // namespace velt
