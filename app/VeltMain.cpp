@@ -19,6 +19,7 @@
 #include "automation/internet/ui/DownloadForm.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     velt::RegisterAlertWindows();
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
     velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
+    velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks

@@ -20,6 +20,7 @@
 #include "automation/internet/ui/EmailSender.h"
 #include "automation/internet/ui/WeatherAlert.h"
 #include "automation/internet/ui/WeatherAlertEditor.h"
+#include "automation/internet/ui/WindowTop.h"
 #include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
@@ -295,6 +296,19 @@ TEST_F(AlertWindows, TheEditorBuildsTheRuleLine) {
     EXPECT_EQ(Pgm.AlertRules(2),
               Pad(Pad(Pad("Max Wind   - Maximum wind speed", 52) + ">= 60 kts", 67) + "  1000 to 150000 ft,AGL", 90));
     EXPECT_EQ(Pgm.AlertRules(2).size(), 90u);
+}
+
+TEST_F(AlertWindows, TheEditorKeepsItsLeastHeightAndWritesItsPlaceOnClosing) {
+    Pgm.AlertWinWidth = 3000;  // the record that holds the editor's height
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    EXPECT_EQ(e.HeightTwips, 4500);
+    EXPECT_EQ(e.height(), 300);
+    EXPECT_EQ(e.width(), 777);
+    EXPECT_EQ(e.SSFrame2->geometry().top(), TwipsToPixels(4500 - 2315));
+    EXPECT_EQ(e.Frame1->geometry().top(), TwipsToPixels(4500 - 2995));
+    ASSERT_TRUE(e.Unload());
+    EXPECT_EQ(Pgm.AlertWinWidth, 4500);
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.PGM"));
 }
 
 TEST_F(AlertWindows, EditingAndDeletingActOnTheClickedRule) {
