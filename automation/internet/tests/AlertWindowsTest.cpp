@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <fstream>
@@ -156,6 +157,12 @@ TEST_F(AlertWindows, AGoodTestMailAllowsSavingAndThePasswordStaysProtected) {
     // Changing only the subject keeps the test; saving writes the tested mark.
     w.txtSubject->setText("Storms");
     EXPECT_EQ(EmailTested, -1);
+    // Entering a box selects from the caret to the end.
+    w.txtSubject->setCursorPosition(2);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(w.txtSubject, &in);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.txtSubject->selectedText(), "orms");
     prompts.answer(platform::answer::OK);
     w.Command2->click();
     ASSERT_EQ(prompts.messages(), std::vector<std::string>{"Settings saved."});
@@ -321,6 +328,17 @@ TEST_F(AlertWindows, EditingAndDeletingActOnTheClickedRule) {
     Pgm.AlertRules(1) = dry30;
     Pgm.AlertRules(2) = dry40;
     auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    // Editing a rule and cancelling changes nothing and rebuilds both lists.
+    ClickRow(e.List1, 0);
+    e.SSCommand7->click();
+    EXPECT_EQ(e.Combo1->count(), 1);
+    EXPECT_EQ(e.Combo2->currentText(), "> 30 kts");
+    e.Combo2->setCurrentIndex(1);
+    e.SSCommand5->click();
+    EXPECT_EQ(Pgm.AlertCount, 2);
+    EXPECT_EQ(Pgm.AlertRules(1), dry30);
+    EXPECT_EQ(e.Combo1->count(), 33);
+    EXPECT_EQ(e.List1->count(), 2);
     // Editing "> 40 kts" shows it, and saving it unchanged keeps it.
     ClickRow(e.List1, 1);
     e.SSCommand7->click();
@@ -415,6 +433,17 @@ TEST_F(AlertWindows, AStoredHeightBelowTheLeastIsRaisedAndTheSessionSkipHolds) {
     WriteAlt(dir, "1500,2500,3000", "100,\"Notify\",\"none\"");
     Pgm.AlertCount = 1;
     Snd.VELTNAME = "OUN.RAW";
+    // While a sounding loop runs, the loop's buttons are offered; Stop Looping ends the loop.
+    MainWin.LoopKey = "39";
+    platform::Forms::Show("WeatherAlert", false);
+    {
+        auto& looping = platform::Forms::Load<WeatherAlert>("WeatherAlert");
+        EXPECT_TRUE(looping.Command6->isVisibleTo(&looping));
+        EXPECT_TRUE(looping.Command7->isVisibleTo(&looping));
+        looping.Command6->click();
+        EXPECT_TRUE(MainWin.LoopKey.empty());
+        EXPECT_FALSE(platform::Forms::IsLoaded("WeatherAlert"));
+    }
     platform::Forms::Show("WeatherAlert", false);
     auto& w = platform::Forms::Load<WeatherAlert>("WeatherAlert");
     EXPECT_EQ(w.HeightTwips, 4000);

@@ -51,6 +51,9 @@ public:
     void Command2_Click();
     void cmdReset_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void Voids();
     void ShowLogin(bool on);

@@ -153,6 +153,14 @@ WeatherAlertEditor::WeatherAlertEditor() : platform::Form("WeatherAlertEditor") 
     });
     connect(SSCommand8, &QPushButton::clicked, this, [this] { SSCommand8_Click(); });
     connect(SSCommand9, &QPushButton::clicked, this, [this] { SSCommand9_Click(); });
+    for (QLineEdit* b : {Text1, Text2, Text3}) b->installEventFilter(this);
+}
+
+// Entering the threshold or a layer box selects its whole text.
+bool WeatherAlertEditor::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        if (auto* b = qobject_cast<QLineEdit*>(watched)) QMetaObject::invokeMethod(b, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return platform::Form::eventFilter(watched, e);
 }
 
 // Places in twips; the frames follow the window's height (Form_Resize).
