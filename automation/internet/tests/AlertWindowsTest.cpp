@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QTcpServer>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <functional>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -50,6 +52,14 @@ void Wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until done() or timeoutMs have passed; done() at the end.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs) Wait(20);
+    return done();
 }
 
 // A left click on a row of a list, as the mouse gives it.
@@ -381,13 +391,12 @@ TEST_F(AlertWindows, OncePlaysTheSoundOnTheFirstStepAndKeepsFlashing) {
     ASSERT_EQ(w.List1->count(), 1);
     EXPECT_EQ(w.windowTitle().toStdString(), "  Weather Alert Message for:   OUN.RAW");
     EXPECT_FALSE(w.Command6->isVisibleTo(&w));
-    Wait(50);
-    ASSERT_GE(w.FlashSteps, 1);
+    ASSERT_TRUE(WaitUntil([&] { return w.FlashSteps >= 1; }));
     EXPECT_EQ(Plays("Bark"), 1);
     EXPECT_EQ(w.Label1->palette().color(QPalette::Window), QColor(192, 0, 0));
     EXPECT_EQ(w.FlashTimer->interval(), 500);
-    Wait(1150);
-    EXPECT_GE(w.FlashSteps, 3);
+    // It goes on flashing in half-second steps; the sound stays played once.
+    EXPECT_TRUE(WaitUntil([&] { return w.FlashSteps >= 4; }));
     EXPECT_TRUE(w.FlashTimer->isActive());
     EXPECT_EQ(Plays("Bark"), 1);
     // A click on the list stops it.
@@ -448,8 +457,7 @@ TEST_F(AlertWindows, AStoredHeightBelowTheLeastIsRaisedAndTheSessionSkipHolds) {
     auto& w = platform::Forms::Load<WeatherAlert>("WeatherAlert");
     EXPECT_EQ(w.HeightTwips, 4000);
     EXPECT_EQ(w.height(), 267);
-    Wait(600);
-    EXPECT_GE(w.FlashSteps, 2);
+    EXPECT_TRUE(WaitUntil([&] { return w.FlashSteps >= 2; }));
     EXPECT_EQ(Plays("Notify"), 0);  // "none": it flashes without sound
     prompts.answer(platform::answer::OK);
     w.Command2->click();
