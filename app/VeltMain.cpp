@@ -14,10 +14,14 @@
 #include "app/ui/FirstWindows.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/VeltWin.h"
+#include "automation/internet/EmailSettings.h"
+#include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
@@ -97,6 +101,11 @@ int main(int argc, char** argv) {
     velt::RegisterListingWindows();
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
+    // The alert editor of the Options menu, and the alert window an interactive load raises.
+    velt::RegisterAlertWindows();
+    velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
+    velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
+    velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks
@@ -105,6 +114,8 @@ int main(int argc, char** argv) {
         if (Unattended()) platform::SetPrompts(&console);
     };
     const velt::StartOutcome outcome = velt::RunStartup(start);
+    // Whether the mail settings have passed a test mail.
+    velt::ReadEmailTested();
     if (outcome.window == velt::FirstWindow::None || start.closeRequested()) {
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         platform::SetPrompts(nullptr);

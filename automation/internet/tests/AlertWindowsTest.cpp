@@ -1,0 +1,487 @@
+// The e-mail configuration window against an SMTP sink, the alert editor and the alert window,
+// as real widgets under the offscreen platform with scripted questions.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <functional>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <fstream>
+#include <filesystem>
+
+#include "analysis/AlertCheck.h"
+#include "automation/internet/AlertWindowSettings.h"
+#include "automation/internet/EmailSending.h"
+#include "automation/internet/EmailSettings.h"
+#include "automation/internet/InternetState.h"
+#include "automation/internet/tests/LoopbackServers.h"
+#include "automation/internet/ui/AlertWindows.h"
+#include "automation/internet/ui/EmailSender.h"
+#include "automation/internet/ui/WeatherAlert.h"
+#include "automation/internet/ui/WeatherAlertEditor.h"
+#include "automation/internet/ui/WindowTop.h"
+#include "core/DiagnosticLog.h"
+#include "core/ProgramState.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kUser = "alertuser";
+const std::string kPass = "Tst-smtp-9034";
+
+std::string Pad(std::string s, std::size_t n) {
+    s.resize(std::max(s.size(), n), ' ');
+    return s;
+}
+
+// Runs the event loop for ms milliseconds.
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until done() or timeoutMs have passed; done() at the end.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs) Wait(20);
+    return done();
+}
+
+// A left click on a row of a list, as the mouse gives it.
+void ClickRow(QListWidget* list, int row) {
+    QWidget* v = list->viewport();
+    const QPointF at = list->visualItemRect(list->item(row)).center();
+    const QPointF global = v->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &release);
+}
+
+class AlertWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Paths = {};
+        for (const char* d : {"cfg", "user", "sink", "log"}) fs::create_directories(dir.file(d));
+        Paths.DriveConfigs = dir.file("cfg") + "/";
+        Paths.DriveUser = dir.file("user") + "/";
+        Paths.DriveP = dir.path() + "/";
+        Words = {};
+        Modes = {};
+        Net = {};
+        Eml = {};
+        EmailTested = 0;
+        Mail = {};
+        MailLimit = {};
+        MailLimit.ConnectTimeoutSeconds = 3;
+        AlertWin = {};
+        AlertResults = {};
+        LiveSectionAlerts = -1;
+        MainWin.SkipAlertsLoop = MainWin.SkipAlertsSession = 0;
+        MainWin.LoopKey.clear();
+        Index.NumVelts = 0;
+        Pgm.AlertCount = 0;
+        Pgm.AlertRules.redim(0);
+        Pgm.AlertStations_s = "Any";
+        Snd.VELTNAME.clear();
+        Snd.VELTINFO.clear();
+        RegisterAlertWindows();
+    }
+    void TearDown() override {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        Log = {};
+        Pgm.AlertCount = 0;
+        Pgm.AlertRules.redim(0);
+        Eml = {};
+        Mail = {};
+        MailLimit = {};
+    }
+    template <class T>
+    T& Open(const char* name) {
+        T& f = platform::Forms::Load<T>(name);
+        return f;
+    }
+    bool Beeped() const {
+        return std::count(services.requests.begin(), services.requests.end(), "Beep") > 0;
+    }
+    long Plays(const std::string& sound) const {
+        return std::count(services.requests.begin(), services.requests.end(),
+                          "PlaySound " + Paths.DriveP + sound + ".wav");
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+};
+
+// ---- E-mail configuration ----------------------------------------------------------------
+
+TEST_F(AlertWindows, AGoodTestMailAllowsSavingAndThePasswordStaysProtected) {
+    test::LoopbackServer sink;
+    ASSERT_TRUE(sink.StartSmtpSink(dir.file("sink"), {"--auth", QString::fromStdString(kUser),
+                                                     QString::fromStdString(kPass)}));
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.file("log") + "/";
+    auto& w = Open<EmailSender>("EmailSender");
+    EXPECT_EQ(w.txtPort->text(), "25");
+    EXPECT_EQ(w.txtSubject->text(), "VELT Weather Alert");
+    EXPECT_FALSE(w.txtUserName->isVisibleTo(&w));
+    w.txtServer->setText("  127.0.0.1 ");
+    w.txtPort->setText(QString::number(sink.port()));
+    w.ckLogin->setChecked(true);
+    EXPECT_TRUE(w.txtUserName->isVisibleTo(&w));
+    w.txtUserName->setText(QString::fromStdString(kUser));
+    w.txtPassword->setText(QString::fromStdString(kPass));
+    w.txtFrom->setText("velt@example.com");
+    w.txtTo->setText("first@example.com; second@example.com");
+    w.cmdSend->click();
+    EXPECT_EQ(w.Label7->text(), "Test successful.") << Mail.Status;
+    EXPECT_EQ(w.txtServer->text(), "127.0.0.1");
+    EXPECT_EQ(EmailTested, -1);
+    EXPECT_EQ(Plays("click_menu"), 1);
+    EXPECT_EQ(Plays("ding"), 1);
+    const std::vector<std::string> log = [&] {
+        std::vector<std::string> out;
+        std::ifstream in(dir.file("sink") + "/session.log");
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }();
+    EXPECT_NE(std::find(log.begin(), log.end(), "AUTH PLAIN " + kUser + " ok clear"), log.end());
+    // Changing only the subject keeps the test; saving writes the tested mark.
+    w.txtSubject->setText("Storms");
+    EXPECT_EQ(EmailTested, -1);
+    // Entering a box selects from the caret to the end.
+    w.txtSubject->setCursorPosition(2);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(w.txtSubject, &in);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.txtSubject->selectedText(), "orms");
+    prompts.answer(platform::answer::OK);
+    w.Command2->click();
+    ASSERT_EQ(prompts.messages(), std::vector<std::string>{"Settings saved."});
+    const std::string file = test::ReadAll(EmailSettingsFile());
+    EXPECT_EQ(file.substr(0, file.find("\r\n", 55) + 2),
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n#TRUE#\r\n");
+    EXPECT_NE(file.find("\"Storms\""), std::string::npos);
+    EXPECT_EQ(file.find(kPass), std::string::npos);
+    for (const auto& e : fs::directory_iterator(dir.file("log")))
+        EXPECT_EQ(test::ReadAll(e.path().string()).find(kPass), std::string::npos) << e.path();
+    // Editing the port voids the test.
+    w.txtPort->setText("2525");
+    EXPECT_EQ(EmailTested, 0);
+}
+
+TEST_F(AlertWindows, ATestWithNothingListeningFailsAndSavingIsRefused) {
+    int closedPort = 0;
+    {
+        QTcpServer s;
+        ASSERT_TRUE(s.listen(QHostAddress::LocalHost, 0));
+        closedPort = s.serverPort();
+    }
+    auto& w = Open<EmailSender>("EmailSender");
+    w.txtServer->setText("127.0.0.1");
+    w.txtFrom->setText("velt@example.com");
+    w.txtTo->setText("first@example.com");
+    // A closed port, and port texts that are no port: nothing is sent.
+    for (const QString& port : {QString::number(closedPort), QString("70000"), QString("25x")}) {
+        SCOPED_TRACE(port.toStdString());
+        w.txtPort->setText(port);
+        w.cmdSend->click();
+        EXPECT_EQ(w.Label7->text(), "Email test failed.");
+        EXPECT_EQ(EmailTested, 0);
+    }
+    prompts.answer(platform::answer::OK);
+    w.Command2->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text,
+              "Settings can only be saved after a good email test.\r\n\r\nSelect the 'Send test email' button.");
+    EXPECT_EQ(test::ReadAll(EmailSettingsFile()).find("127.0.0.1"), std::string::npos);
+}
+
+TEST_F(AlertWindows, MissingFieldsStopTheTestBeforeSending) {
+    auto& w = Open<EmailSender>("EmailSender");
+    struct Case {
+        const char *server, *from, *to, *message;
+    };
+    for (const Case& c : {Case{"", "a@example.com", "b@example.com", "SMTP (outgoing email) Server is blank."},
+                          Case{"127.0.0.1", "", "b@example.com", "Sender Email is missing."},
+                          Case{"127.0.0.1", "a@example.com", " ", "Recipient Email is missing."}}) {
+        SCOPED_TRACE(c.message);
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        w.txtServer->setText(c.server);
+        w.txtFrom->setText(c.from);
+        w.txtTo->setText(c.to);
+        w.cmdSend->click();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, "Email abort");
+        EXPECT_EQ(prompts.asked()[0].text.rfind(c.message, 0), 0u);
+        EXPECT_EQ(w.Label7->text(), "");
+    }
+}
+
+TEST_F(AlertWindows, ResetShowsTheSavedSettingsAgain) {
+    Eml.Server = "smtp.example.com";
+    Eml.Port = 0;  // written as 0, read as 25
+    SaveEmails();
+    EmailTested = -1;
+    auto& w = Open<EmailSender>("EmailSender");
+    EXPECT_EQ(w.txtPort->text(), "25");
+    EXPECT_EQ(EmailTested, 0);  // the file was written untested
+    w.txtServer->setText("other.example.com");
+    w.txtTo->setText("x@example.com");
+    w.cmdReset->click();
+    EXPECT_EQ(w.txtServer->text(), "smtp.example.com");
+    EXPECT_EQ(w.txtTo->text(), "");
+    EXPECT_EQ(EmailTested, 0);
+}
+
+// ---- Alert editor ------------------------------------------------------------------------
+
+TEST_F(AlertWindows, TheEditorBuildsTheRuleLine) {
+    MainWin.SkipAlertsSession = -1;
+    Index.NumVelts = 3;
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    EXPECT_EQ(MainWin.SkipAlertsSession, 0);
+    EXPECT_EQ(MainWin.SkipAlertsLoop, -1);
+    EXPECT_EQ(e.Combo1->count(), 33);
+    EXPECT_FALSE(e.SSCommand4->isEnabled());
+    e.SSCommand1->click();
+    e.Combo1->setCurrentIndex(2);  // CAPE total
+    e.Combo1_Click();
+    EXPECT_EQ(e.Text1->text(), "1500");
+    EXPECT_EQ(e.Label4->text(), ">=");
+    EXPECT_EQ(e.Label3->text(), "J/kg");
+    EXPECT_FALSE(e.SSCheck1->isEnabled());
+    e.SSCommand4->click();
+    ASSERT_EQ(Pgm.AlertCount, 1);
+    const std::string expected = Pad(Pad(Pad("CAPE total - Total CAPE", 52) + ">= 1500 J/kg", 67) + "       Any", 90);
+    EXPECT_EQ(Pgm.AlertRules(1), expected);
+    EXPECT_EQ(Pgm.AlertRules(1).size(), 90u);
+    ASSERT_EQ(e.List1->count(), 1);
+    EXPECT_EQ(e.List1->item(0)->text().toStdString(), expected);
+
+    // A layered rule whose bottom equals its top is refused.
+    e.SSCommand1->click();
+    e.Combo1->setCurrentIndex(17);  // Max Wind
+    e.Combo1_Click();
+    ASSERT_TRUE(e.SSCheck1->isEnabled());
+    e.SSCheck1->click();
+    EXPECT_TRUE(e.Text2->isVisibleTo(&e));
+    e.Text2->setText("1000");
+    e.Text3->setText("1000");
+    prompts.answer(platform::answer::OK);
+    e.SSCommand4->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Layer values are inconsistent.");
+    EXPECT_EQ(prompts.asked()[0].title, "Data error");
+    EXPECT_EQ(Pgm.AlertCount, 1);
+    EXPECT_TRUE(e.SSCommand4->isEnabled());  // still entering
+    // Layer boxes take whole numbers up to 150000; the threshold takes decimals.
+    e.Text3->setText("150000");
+    e.Text3->setText("150001");
+    EXPECT_EQ(e.Text3->text(), "150000");
+    EXPECT_TRUE(Beeped());
+    e.Text2->setText("1.5");
+    EXPECT_EQ(e.Text2->text(), "1000");
+    e.Text2->setText("-");  // a sign alone waits for its number
+    EXPECT_EQ(e.Text2->text(), "-");
+    EXPECT_EQ(e.BottomText, "1000");
+    e.Text1->setText("1.5");
+    EXPECT_EQ(e.Text1->text(), "1.5");
+    e.Text1->setText("60");
+    e.Text1->setText("");  // an emptied box keeps the last threshold
+    e.SSCommand4->click();
+    ASSERT_EQ(Pgm.AlertCount, 2);
+    EXPECT_EQ(Pgm.AlertRules(2),
+              Pad(Pad(Pad("Max Wind   - Maximum wind speed", 52) + ">= 60 kts", 67) + "  1000 to 150000 ft,AGL", 90));
+    EXPECT_EQ(Pgm.AlertRules(2).size(), 90u);
+}
+
+TEST_F(AlertWindows, TheEditorKeepsItsLeastHeightAndWritesItsPlaceOnClosing) {
+    Pgm.AlertWinWidth = 3000;  // the record that holds the editor's height
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    EXPECT_EQ(e.HeightTwips, 4500);
+    EXPECT_EQ(e.height(), 300);
+    EXPECT_EQ(e.width(), 777);
+    EXPECT_EQ(e.SSFrame2->geometry().top(), TwipsToPixels(4500 - 2315));
+    EXPECT_EQ(e.Frame1->geometry().top(), TwipsToPixels(4500 - 2995));
+    ASSERT_TRUE(e.Unload());
+    EXPECT_EQ(Pgm.AlertWinWidth, 4500);
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.PGM"));
+}
+
+TEST_F(AlertWindows, EditingAndDeletingActOnTheClickedRule) {
+    const std::string dry30 = Pad(Pad(Pad("Dry Burst  - Dry Microburst Potential [ULII based]", 52) + "> 30 kts", 67) +
+                                      "       Any", 90),
+                      dry40 = Pad(Pad(Pad("Dry Burst  - Dry Microburst Potential [ULII based]", 52) + "> 40 kts", 67) +
+                                      "       Any", 90);
+    Pgm.AlertCount = 2;
+    Pgm.AlertRules.redim(2);
+    Pgm.AlertRules(1) = dry30;
+    Pgm.AlertRules(2) = dry40;
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    // Editing a rule and cancelling changes nothing and rebuilds both lists.
+    ClickRow(e.List1, 0);
+    e.SSCommand7->click();
+    EXPECT_EQ(e.Combo1->count(), 1);
+    EXPECT_EQ(e.Combo2->currentText(), "> 30 kts");
+    e.Combo2->setCurrentIndex(1);
+    e.SSCommand5->click();
+    EXPECT_EQ(Pgm.AlertCount, 2);
+    EXPECT_EQ(Pgm.AlertRules(1), dry30);
+    EXPECT_EQ(e.Combo1->count(), 33);
+    EXPECT_EQ(e.List1->count(), 2);
+    // Editing "> 40 kts" shows it, and saving it unchanged keeps it.
+    ClickRow(e.List1, 1);
+    e.SSCommand7->click();
+    EXPECT_EQ(e.Combo1->count(), 1);
+    EXPECT_EQ(e.Combo2->currentText(), "> 40 kts");
+    e.SSCommand4->click();
+    EXPECT_EQ(Pgm.AlertRules(2), dry40);
+    EXPECT_EQ(e.Combo1->count(), 33);
+    // Deleting the second of two rules on one parameter leaves the first.
+    ClickRow(e.List1, 1);
+    e.SSCommand2->click();
+    ASSERT_EQ(Pgm.AlertCount, 1);
+    EXPECT_EQ(Pgm.AlertRules(1), dry30);
+    ASSERT_EQ(e.List1->count(), 1);
+    EXPECT_EQ(e.Combo1->count(), 33);
+    // Closing writes the rules to the program settings.
+    e.SSOption1[1]->click();
+    ASSERT_TRUE(e.Unload());
+    EXPECT_EQ(AlertMode(), "All");
+    EXPECT_NE(test::ReadAll(Paths.DriveConfigs + "VELT0.PGM").find("\"" + dry30 + "\""), std::string::npos);
+}
+
+// ---- Alert window ------------------------------------------------------------------------
+
+void WriteAlt(const test::TempDir& dir, const std::string& line3, const std::string& line4) {
+    dir.write("cfg/VELT0.ALT",
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n" + line3 + "\r\n" + line4 + "\r\n");
+}
+
+TEST_F(AlertWindows, OncePlaysTheSoundOnTheFirstStepAndKeepsFlashing) {
+    WriteAlt(dir, "1500,2500,4935", "100,\"Bark\",\"once\"");
+    Pgm.AlertCount = 1;
+    Snd.VELTNAME = "OUN.RAW";
+    Words.OtherMSG = "72357 OUN Norman";
+    AlertResults.MetAlerts.redim(1);
+    AlertResults.MetAlerts(1) = "the rule met";
+    platform::Forms::Show("WeatherAlert", false);
+    auto& w = platform::Forms::Load<WeatherAlert>("WeatherAlert");
+    EXPECT_EQ(w.Label1->text(), "72357 OUN Norman");
+    ASSERT_EQ(w.List1->count(), 1);
+    EXPECT_EQ(w.windowTitle().toStdString(), "  Weather Alert Message for:   OUN.RAW");
+    EXPECT_FALSE(w.Command6->isVisibleTo(&w));
+    ASSERT_TRUE(WaitUntil([&] { return w.FlashSteps >= 1; }));
+    EXPECT_EQ(Plays("Bark"), 1);
+    EXPECT_EQ(w.Label1->palette().color(QPalette::Window), QColor(192, 0, 0));
+    EXPECT_EQ(w.FlashTimer->interval(), 500);
+    // It goes on flashing in half-second steps; the sound stays played once.
+    EXPECT_TRUE(WaitUntil([&] { return w.FlashSteps >= 4; }));
+    EXPECT_TRUE(w.FlashTimer->isActive());
+    EXPECT_EQ(Plays("Bark"), 1);
+    // A click on the list stops it.
+    ClickRow(w.List1, 0);
+    EXPECT_TRUE(w.StopFlag);
+    EXPECT_FALSE(w.FlashTimer->isActive());
+    const int steps = w.FlashSteps;
+    Wait(600);
+    EXPECT_EQ(w.FlashSteps, steps);
+}
+
+TEST_F(AlertWindows, WithoutASoundingTheWindowOffersTheSoundsAndDoesNotFlash) {
+    WriteAlt(dir, "1500,2500,3000", "40,\"Moo\",\"continuous\"");
+    Pgm.AlertCount = 2;
+    Words.MSG = "AlertBoxSwitch";
+    platform::Forms::Show("WeatherAlert", false);
+    auto& w = platform::Forms::Load<WeatherAlert>("WeatherAlert");
+    EXPECT_TRUE(w.TestMode);
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(w.Command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.Command4->isVisibleTo(&w));
+    ASSERT_EQ(w.List1->count(), 1);
+    EXPECT_EQ(w.List1->item(0)->text(),
+              "No sounding has yet been loaded, but you can test the different sounds at the bottom.");
+    EXPECT_TRUE(w.SoundPanel);
+    EXPECT_EQ(w.HeightTwips, 6000);
+    EXPECT_EQ(AlertWin.Sound, "Notify");
+    EXPECT_EQ(w.Combo1->currentText(), "Notify");
+    EXPECT_EQ(w.Combo1->count(), 25);
+    EXPECT_EQ(w.Slider1->value(), 40);
+    Wait(700);
+    EXPECT_EQ(w.FlashSteps, 0);
+    EXPECT_EQ(Plays("Notify"), 0);
+    // The panel closes and opens by 1095 twips.
+    w.Command5->click();
+    EXPECT_EQ(w.HeightTwips, 6000 - 1095);
+    EXPECT_FALSE(w.SoundPanel);
+    w.Command5->click();
+    EXPECT_EQ(w.HeightTwips, 6000);
+}
+
+TEST_F(AlertWindows, AStoredHeightBelowTheLeastIsRaisedAndTheSessionSkipHolds) {
+    WriteAlt(dir, "1500,2500,3000", "100,\"Notify\",\"none\"");
+    Pgm.AlertCount = 1;
+    Snd.VELTNAME = "OUN.RAW";
+    // While a sounding loop runs, the loop's buttons are offered; Stop Looping ends the loop.
+    MainWin.LoopKey = "39";
+    platform::Forms::Show("WeatherAlert", false);
+    {
+        auto& looping = platform::Forms::Load<WeatherAlert>("WeatherAlert");
+        EXPECT_TRUE(looping.Command6->isVisibleTo(&looping));
+        EXPECT_TRUE(looping.Command7->isVisibleTo(&looping));
+        looping.Command6->click();
+        EXPECT_TRUE(MainWin.LoopKey.empty());
+        EXPECT_FALSE(platform::Forms::IsLoaded("WeatherAlert"));
+    }
+    platform::Forms::Show("WeatherAlert", false);
+    auto& w = platform::Forms::Load<WeatherAlert>("WeatherAlert");
+    EXPECT_EQ(w.HeightTwips, 4000);
+    EXPECT_EQ(w.height(), 267);
+    EXPECT_TRUE(WaitUntil([&] { return w.FlashSteps >= 2; }));
+    EXPECT_EQ(Plays("Notify"), 0);  // "none": it flashes without sound
+    prompts.answer(platform::answer::OK);
+    w.Command2->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Alert reminder");
+    EXPECT_EQ(MainWin.SkipAlertsSession, -1);
+    EXPECT_EQ(LiveSectionAlerts, 0);
+    EXPECT_FALSE(platform::Forms::IsLoaded("WeatherAlert"));
+    // Closing recorded the window's settings.
+    EXPECT_NE(test::ReadAll(Paths.DriveConfigs + "VELT0.ALT").find("100,\"Notify\",\"none\""), std::string::npos);
+}
+
+// Every sound the alert window and the mail window play is shipped in the program folder as a
+// wave file.
+TEST_F(AlertWindows, TheSoundsAreShipped) {
+    std::vector<std::string> names(kAlertSounds.begin(), kAlertSounds.end());
+    for (const char* n : {"ding", "blip", "thump", "click_menu"}) names.push_back(n);
+    for (const auto& n : names) {
+        const std::string bytes = test::ReadAll(std::string(VELT_BIN_DIR) + "/" + n + ".wav");
+        ASSERT_GT(bytes.size(), 44u) << n;
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF") << n;
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << n;
+    }
+}
+
+}  // namespace
+}  // namespace velt
