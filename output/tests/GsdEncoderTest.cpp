@@ -174,6 +174,14 @@ TEST_F(GsdEncoderTest, DataLinesMergeLevelsOfOnePressureAndMarkTheirKinds) {
     EXPECT_EQ(last[2].t, 140);
     EXPECT_EQ(last[2].dir, 200);
     EXPECT_EQ(last[2].h, 1000);
+
+    // A value wider than its seven columns is written as missing.
+    Analysis = {};
+    SetAnalysedSounding({{1000, 20, 15, 364}, {700, 0, -10, 9882}, {0, 0, 0, 40000000, 270, 10}});
+    ASSERT_TRUE(gsd::EncodeGSDdata());
+    const std::string lastLine = TextLines(Gsd.D_s).back();
+    EXPECT_EQ(lastLine.substr(14, 7), "  99999") << lastLine;
+    EXPECT_EQ(lastLine.substr(35), "    270     10");
 }
 
 TEST_F(GsdEncoderTest, TheEncodeButtonChecksTheHeaderBoxesInTheirOrder) {
