@@ -9,6 +9,7 @@
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "core/Vb.h"
+#include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/tests/DecoderTestSupport.h"
@@ -225,6 +226,30 @@ TEST_F(BufkitEncoderTest, MergedLevelRowsAndTheSurfaceRowMarkWhatIsMissing) {
     EXPECT_EQ(surface[10].rfind(storm[1] + " ", 0), 0u) << surface[10];
     EXPECT_TRUE(surface[10].ends_with(" -9999.00 -9999.00 850.00 -9999.00")) << surface[10];
     EXPECT_EQ(surface[11], "15.00");
+
+    // A merged level that carries no temperature level has no wet-bulb or cloud value.
+    Analysis.AllToPT(1) = 0;
+    Export.A_s.clear();
+    EncodeBUFKITdata();
+    const std::vector<std::string> again = TextLines(Export.A_s);
+    EXPECT_EQ(again.at(0), "1000.00 20.00 -9999.00 15.00 301.00 180.00 10.00 -9999.00");
+    EXPECT_EQ(again.at(1), "-9999.00 110.95");
+}
+
+TEST_F(BufkitEncoderTest, TheFirstPeriodIsProposedFromTheSoundingsDate) {
+    struct Case {
+        const char *dtg2, *dtg, *coded, *proposed;
+    };
+    const std::string today = vb::FormatDate(vb::Now(), "yymmdd") + "/0000";
+    for (const Case c : {Case{"DTG: 2017-05-12 22:00:00", "12/05/2017", "12Z 22 MAY 11", "170512/2200"},
+                         Case{"", "12/05/2017 2200", "12Z 22 MAY 11", "12/05/2017 2200"},
+                         Case{"", "", "12Z 22 MAY 11", "110522/1200"}, Case{"", "", "", today.c_str()}}) {
+        SCOPED_TRACE(c.proposed);
+        Snd.SoundingDTG2 = c.dtg2;
+        Snd.SoundingDTG = c.dtg;
+        Load.DecodedDTG_s = c.coded;
+        EXPECT_EQ(ProposeBufkitDtg(), c.proposed);
+    }
 }
 
 TEST_F(BufkitEncoderTest, AModelSourceWithAWindAtEveryLevelIsWrittenFromItsOwnLevels) {
