@@ -314,6 +314,29 @@ TEST_F(GsdEncoderTest, AllSoundingsOfAFileAreWrittenAndReopenAsTheProgramsOwnLis
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-13 12:00:00");
 }
 
+TEST_F(GsdEncoderTest, ThePlottedSoundingAloneIsOneBlockWithTheBoxesHeader) {
+    const std::string source = dir.write("three.csv", CsvBlock(1) + CsvBlock(2) + CsvBlock(3));
+    for (long n : {2L, 3L}) {
+        SCOPED_TRACE(n);
+        Open(source, n);
+        Sys.SoundingRangeOption = 1;
+        GsdBoxes b = Boxes();
+        b.dataType = "RAOB";
+        b.station = "KTLX";
+        const std::string saved = dir.file("one" + vb::CStr(n) + ".txt");
+        prompts.clear();
+        prompts.answerFiles({saved});
+        ASSERT_EQ(StartGsdEncoding("", "", b), GsdOutcome::Done);
+        const std::string text = ReadAll(saved);
+        EXPECT_EQ(text.rfind("RAOB sounding valid at:\r\n   RAOB     12     21      MAY    2011       0\r\n", 0), 0u)
+            << text.substr(0, 80);
+        EXPECT_NE(text.find("\r\n      3          KTLX "), std::string::npos);
+        EXPECT_EQ(text.find("sounding valid at:", 10), std::string::npos);
+        // Only the block of the file's last sounding ends without the empty line.
+        EXPECT_EQ(text.ends_with("\r\n\r\n"), n < 3);
+    }
+}
+
 TEST_F(GsdEncoderTest, AWriterFailureIsReportedAndHandsNothingOn) {
     SetAnalysedSounding({{1000, 20, 15, 364}, {850, 10, 5, 4921}, {700, 0, -10, 9882}});
     Snd.PresLvl = 4;  // one level more than the sounding holds
