@@ -403,6 +403,24 @@ TEST_F(BufkitEncoderTest, ARunPassesOverAnUnusableSoundingWithoutUsingAPeriod) {
     EXPECT_EQ(TextLines(text.substr(surface)).size(), 6u + 4 * 6 + 1);
 }
 
+TEST_F(BufkitEncoderTest, CancelDuringARunHandsNothingToTheEditor) {
+    const std::string source = dir.write("three.csv", CsvBlock(1) + CsvBlock(2) + CsvBlock(3));
+    Open(source, 1);
+    Sys.SoundingRangeOption = static_cast<int32_t>(Index.NumVelts);
+    BufkitRun.First = 1;
+    BufkitRun.Last = 3;
+    // Cancel pressed while the second sounding loads (the run yields to the window there).
+    BufkitEncoderHooks.DoEvents = [] {
+        if (Index.SoundingNum == 2) Words.MSG = "cancel";
+    };
+    prompts.clear();
+    EXPECT_FALSE(RunBufkitEncoding());
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(BufkitRun.Text.empty());
+    EXPECT_EQ(Encoders.BUFKITPending, 0);
+    EXPECT_EQ(Index.NumVelts, 3);
+}
+
 TEST_F(BufkitEncoderTest, TheWrittenLayoutMatchesARealFileAndReopensAsItsPeriods) {
     VELT_REQUIRE_SAMPLE(real, "bufkit/rap_oun.buf");
     const std::string source = dir.write("three.csv", CsvBlock(1) + CsvBlock(2) + CsvBlock(3));
