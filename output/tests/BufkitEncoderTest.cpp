@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/PrecipType.h"
+#include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "core/Vb.h"
+#include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/tests/DecoderTestSupport.h"
@@ -223,6 +226,83 @@ TEST_F(BufkitEncoderTest, MergedLevelRowsAndTheSurfaceRowMarkWhatIsMissing) {
     EXPECT_EQ(surface[10].rfind(storm[1] + " ", 0), 0u) << surface[10];
     EXPECT_TRUE(surface[10].ends_with(" -9999.00 -9999.00 850.00 -9999.00")) << surface[10];
     EXPECT_EQ(surface[11], "15.00");
+
+    // A merged level that carries no temperature level has no wet-bulb or cloud value.
+    Analysis.AllToPT(1) = 0;
+    Export.A_s.clear();
+    EncodeBUFKITdata();
+    const std::vector<std::string> again = TextLines(Export.A_s);
+    EXPECT_EQ(again.at(0), "1000.00 20.00 -9999.00 15.00 301.00 180.00 10.00 -9999.00");
+    EXPECT_EQ(again.at(1), "-9999.00 110.95");
+}
+
+TEST_F(BufkitEncoderTest, TheFirstPeriodIsProposedFromTheSoundingsDate) {
+    struct Case {
+        const char *dtg2, *dtg, *coded, *proposed;
+    };
+    const std::string today = vb::FormatDate(vb::Now(), "yymmdd") + "/0000";
+    for (const Case c : {Case{"DTG: 2017-05-12 22:00:00", "12/05/2017", "12Z 22 MAY 11", "170512/2200"},
+                         Case{"", "12/05/2017 2200", "12Z 22 MAY 11", "12/05/2017 2200"},
+                         Case{"", "", "12Z 22 MAY 11", "110522/1200"}, Case{"", "", "", today.c_str()}}) {
+        SCOPED_TRACE(c.proposed);
+        Snd.SoundingDTG2 = c.dtg2;
+        Snd.SoundingDTG = c.dtg;
+        Load.DecodedDTG_s = c.coded;
+        EXPECT_EQ(ProposeBufkitDtg(), c.proposed);
+    }
+}
+
+TEST_F(BufkitEncoderTest, AModelSourceWithAWindAtEveryLevelIsWrittenFromItsOwnLevels) {
+    SetAnalysedSounding(kLevels, false);
+    Snd.DataForm_s = "BUFKIT";
+    Snd.WindLvl = Snd.PresLvl;
+    Snd.HGT.redim(4);
+    Snd.DIR.redim(4);
+    Snd.SPD.redim(4);
+    for (long i = 1; i <= 4; ++i) {
+        Snd.HGT(i) = (Analysis.LvlHgt(i) - 364) * kFeetToMetres;
+        Snd.DIR(i) = static_cast<int16_t>(i == 2 ? 0 : 100 + i);
+        Snd.SPD(i) = static_cast<float>(10 * i);
+    }
+    Snd.PRS(4) = 0;  // a level known by its height alone
+    Snd.HGT(4) = 1300 - 111;
+    Snd.OmegaFlag = -1;
+    Snd.OMEGA.redim(4);
+    Snd.OMEGA(1) = -0.25f;
+    Snd.ElevM = 111;
+    Export.A_s.clear();
+    EncodeBUFKITdata();
+    const std::vector<std::string> rows = TextLines(Export.A_s);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0], "1000.00 20.00 17.50 15.00 301.00 101.00 10.00 -0.25");
+    EXPECT_EQ(rows[1], "-9999.00 111.00");
+    EXPECT_EQ(rows[2], "900.00 14.00 11.00 8.00 302.00 -9999.00 -9999.00 0.00");
+    EXPECT_EQ(rows[4], "850.00 10.00 -9999.00 -9999.00 -9999.00 103.00 30.00 0.00");
+    EXPECT_EQ(rows[6].substr(rows[6].find(' ')), " -9999.00 -9999.00 -9999.00 -9999.00 104.00 40.00 0.00");
+    EXPECT_EQ(rows[6].substr(0, rows[6].find(' ')), BufkitNumber(GetPRESS(Snd.HGT(4) + 111)));
+    // Without a wind at every level the merged levels serve.
+    Snd.WindLvl = 3;
+    Snd.OmegaFlag = 0;
+    Export.A_s.clear();
+    EncodeBUFKITdata();
+    EXPECT_EQ(TextLines(Export.A_s)[0].rfind("1000.00 20.00 17.50 15.00 301.00 180.00 10.00 ", 0), 0u);
+}
+
+TEST_F(BufkitEncoderTest, ThePrecipitationTypeFollowsTheThicknessWindows) {
+    struct Case {
+        double a, b;
+        int16_t snow, pellets, freezing, rain;
+    };
+    for (const Case c : {Case{1290, 1520, 1, 0, 0, 0}, Case{1310, 1520, 1, 0, 0, 1}, Case{1285, 1545, 1, 1, 1, 0},
+                         Case{1300, 1560, 0, 1, 1, 0}, Case{1340, 1560, 0, 0, 0, 1}, Case{1260, 1520, 0, 0, 0, 0},
+                         Case{0, 1520, 0, 0, 0, 0}, Case{1290, 0, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+        const PrecipFlags f = PrecipTypeOf(c.a, c.b);
+        EXPECT_EQ(f.snow, c.snow);
+        EXPECT_EQ(f.icePellets, c.pellets);
+        EXPECT_EQ(f.freezingRain, c.freezing);
+        EXPECT_EQ(f.rain, c.rain);
+    }
 }
 
 TEST_F(BufkitEncoderTest, ASoundingWithoutTemperatureLevelsStillGetsItsSurfaceRow) {
@@ -321,6 +401,24 @@ TEST_F(BufkitEncoderTest, ARunPassesOverAnUnusableSoundingWithoutUsingAPeriod) {
     EXPECT_EQ(lone, 3u);
     EXPECT_TRUE(text.ends_with("\r\n\r\n"));
     EXPECT_EQ(TextLines(text.substr(surface)).size(), 6u + 4 * 6 + 1);
+}
+
+TEST_F(BufkitEncoderTest, CancelDuringARunHandsNothingToTheEditor) {
+    const std::string source = dir.write("three.csv", CsvBlock(1) + CsvBlock(2) + CsvBlock(3));
+    Open(source, 1);
+    Sys.SoundingRangeOption = static_cast<int32_t>(Index.NumVelts);
+    BufkitRun.First = 1;
+    BufkitRun.Last = 3;
+    // Cancel pressed while the second sounding loads (the run yields to the window there).
+    BufkitEncoderHooks.DoEvents = [] {
+        if (Index.SoundingNum == 2) Words.MSG = "cancel";
+    };
+    prompts.clear();
+    EXPECT_FALSE(RunBufkitEncoding());
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(BufkitRun.Text.empty());
+    EXPECT_EQ(Encoders.BUFKITPending, 0);
+    EXPECT_EQ(Index.NumVelts, 3);
 }
 
 TEST_F(BufkitEncoderTest, TheWrittenLayoutMatchesARealFileAndReopensAsItsPeriods) {

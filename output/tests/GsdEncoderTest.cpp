@@ -174,6 +174,14 @@ TEST_F(GsdEncoderTest, DataLinesMergeLevelsOfOnePressureAndMarkTheirKinds) {
     EXPECT_EQ(last[2].t, 140);
     EXPECT_EQ(last[2].dir, 200);
     EXPECT_EQ(last[2].h, 1000);
+
+    // A value wider than its seven columns is written as missing.
+    Analysis = {};
+    SetAnalysedSounding({{1000, 20, 15, 364}, {700, 0, -10, 9882}, {0, 0, 0, 40000000, 270, 10}});
+    ASSERT_TRUE(gsd::EncodeGSDdata());
+    const std::string lastLine = TextLines(Gsd.D_s).back();
+    EXPECT_EQ(lastLine.substr(14, 7), "  99999") << lastLine;
+    EXPECT_EQ(lastLine.substr(35), "    270     10");
 }
 
 TEST_F(GsdEncoderTest, TheEncodeButtonChecksTheHeaderBoxesInTheirOrder) {
@@ -304,6 +312,29 @@ TEST_F(GsdEncoderTest, AllSoundingsOfAFileAreWrittenAndReopenAsTheProgramsOwnLis
     EXPECT_FLOAT_EQ(Snd.TMP(1), 23);
     EXPECT_FLOAT_EQ(Snd.ElevM, 357);
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-05-13 12:00:00");
+}
+
+TEST_F(GsdEncoderTest, ThePlottedSoundingAloneIsOneBlockWithTheBoxesHeader) {
+    const std::string source = dir.write("three.csv", CsvBlock(1) + CsvBlock(2) + CsvBlock(3));
+    for (long n : {2L, 3L}) {
+        SCOPED_TRACE(n);
+        Open(source, n);
+        Sys.SoundingRangeOption = 1;
+        GsdBoxes b = Boxes();
+        b.dataType = "RAOB";
+        b.station = "KTLX";
+        const std::string saved = dir.file("one" + vb::CStr(n) + ".txt");
+        prompts.clear();
+        prompts.answerFiles({saved});
+        ASSERT_EQ(StartGsdEncoding("", "", b), GsdOutcome::Done);
+        const std::string text = ReadAll(saved);
+        EXPECT_EQ(text.rfind("RAOB sounding valid at:\r\n   RAOB     12     21      MAY    2011       0\r\n", 0), 0u)
+            << text.substr(0, 80);
+        EXPECT_NE(text.find("\r\n      3          KTLX "), std::string::npos);
+        EXPECT_EQ(text.find("sounding valid at:", 10), std::string::npos);
+        // Only the block of the file's last sounding ends without the empty line.
+        EXPECT_EQ(text.ends_with("\r\n\r\n"), n < 3);
+    }
 }
 
 TEST_F(GsdEncoderTest, AWriterFailureIsReportedAndHandsNothingOn) {
