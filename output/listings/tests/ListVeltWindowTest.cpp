@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/ItemFile.h"
+#include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
 #include "output/listings/ListOptions.h"
 #include "output/listings/ListingFiles.h"
@@ -149,6 +150,67 @@ TEST_F(ListVeltWindowTest, OpeningWithToolShowsTheSevereTabAndItsConfigureButton
     EXPECT_FALSE(f.Command8->isHidden());
     EXPECT_TRUE(f.Command2->isHidden());
     EXPECT_TRUE(Words.MSG.empty());
+}
+
+// Enter on the temperature toggle or in the height-unit selector acts without the sound.
+TEST_F(ListVeltWindowTest, EnterOnTheToggleAndTheSelector) {
+    ListVelt& f = Open();
+    f.show();
+    f.activateWindow();
+    for (int k = 0; k < 500 && !f.isActiveWindow(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(f.isActiveWindow());
+    f.Command4->setFocus();
+    QApplication::processEvents();
+    services.requests.clear();
+    int enter = platform::key::Return;
+    f.Form_KeyDown(enter, 0);
+    EXPECT_EQ(List.ListTempUnit, "(F)");
+    EXPECT_TRUE(services.requests.empty());
+    f.Combo1->setFocus();
+    f.Combo1->setCurrentIndex(3);
+    QApplication::processEvents();
+    enter = platform::key::Return;
+    f.Form_KeyDown(enter, 0);
+    EXPECT_EQ(List.ListHeightUnit, 3);
+    EXPECT_EQ(f.GridData(f.Grid1).Text(1, 1), "(ft-MSL)");
+}
+
+// Print is disabled without a printer; after the print dialog the next activation does not
+// rebuild the listing, the one after it does.
+TEST_F(ListVeltWindowTest, ThePrintDialogSuppressesOneRebuild) {
+    ListVelt& f = Open();
+    EXPECT_FALSE(f.Command6->isEnabled());  // no printer
+    Start.PrinterName = "Office";
+    f.Form_Activate();
+    ASSERT_TRUE(f.Command6->isEnabled());
+    f.Command6->click();
+    EXPECT_EQ(Words.OtherMSG, "Activate");
+    List.ListTempUnit = "(F)";
+    f.Form_Activate();
+    EXPECT_EQ(Words.OtherMSG, "");
+    EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(C)");
+    f.Form_Activate();
+    EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(F)");
+    Start = {};
+}
+
+// Page Down moves the focus into the listing of the tab.
+TEST_F(ListVeltWindowTest, PageDownMovesIntoTheListing) {
+    ListVelt& f = Open();
+    f.show();
+    f.activateWindow();
+    for (int k = 0; k < 500 && !f.isActiveWindow(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(f.isActiveWindow());
+    f.Command2->setFocus();
+    int page = platform::key::PageDown;
+    f.Form_KeyDown(page, 0);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.Grid1);
+    f.SSTab1->setCurrentIndex(1);
+    f.Command1->setFocus();
+    int down = platform::key::Down;
+    f.Form_KeyDown(down, 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.RichTextBox2);
 }
 
 TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {

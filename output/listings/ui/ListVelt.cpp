@@ -655,13 +655,24 @@ void ListVelt::Command11_Click() {
 
 void ListVelt::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     namespace key = platform::key;
+    if (forwardingKey_) return;
     if (KeyCode == key::Space || KeyCode == key::Escape) {
         KeyCode = 0;
         Unload(platform::unloadmode::FormCode);
         return;
     }
-    const bool page = KeyCode == key::PageUp || KeyCode == key::PageDown;
     QWidget* focus = QApplication::focusWidget();
+    if (KeyCode == key::Return) {
+        // Enter on a toggle or a selector does what a click does, without the sound.
+        if (focus == Command4) Command4_Click(false);
+        else if (focus == Command5) Command5_Click(false);
+        else if (focus == Combo1) ApplyListMode();
+        else if (focus == Combo2) ApplyWindFormat();
+        else return;
+        KeyCode = 0;
+        return;
+    }
+    const bool page = KeyCode == key::PageUp || KeyCode == key::PageDown;
     const bool inUnitCombo = focus == Combo1;
     const bool arrow = (KeyCode == key::Up || KeyCode == key::Down) && !inUnitCombo;
     if (!page && !arrow) return;
@@ -673,8 +684,11 @@ void ListVelt::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     if (auto* grid = qobject_cast<QTableWidget*>(control)) {
         // The grid takes the key from its first visible row.
         grid->setCurrentCell(std::max(grid->rowAt(0), 0), 0);
+        // The key goes on to the grid itself, not through this window's keys again.
         QKeyEvent press(QEvent::KeyPress, code == key::PageUp ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier);
+        forwardingKey_ = true;
         QApplication::sendEvent(grid, &press);
+        forwardingKey_ = false;
     }
     KeyCode = 0;
 }
