@@ -213,6 +213,42 @@ TEST_F(ListVeltWindowTest, PageDownMovesIntoTheListing) {
     EXPECT_EQ(QApplication::focusWidget(), f.RichTextBox2);
 }
 
+// What each tab shows of the button row, and the size of its control.
+TEST_F(ListVeltWindowTest, TheButtonRowAndTheControlOfEachTab) {
+    ListVelt& f = Open();
+    const int tabWidth = f.SSTab1->width() * 15, tabHeight = f.SSTab1->height() * 15;
+    EXPECT_EQ(f.SSTab1->width(), (10500 - 150) / 15);
+    EXPECT_EQ(f.SSTab1->height(), (6000 - 1400) / 15);
+    EXPECT_EQ(f.Grid1->width(), (tabWidth - 250) / 15);
+    EXPECT_EQ(f.Grid1->height(), (tabHeight - 725) / 15);
+
+    f.SSTab1->setCurrentIndex(5);
+    EXPECT_TRUE(f.Command2->isHidden());
+    EXPECT_FALSE(f.Command10->isHidden());
+    EXPECT_EQ(f.Command10->pos(), f.Command2->pos());
+    EXPECT_EQ(f.Text4->width(), (tabWidth - 475) / 15);
+
+    f.SSTab1->setCurrentIndex(7);
+    EXPECT_FALSE(f.Command2->isHidden());
+    EXPECT_FALSE(f.Command5->isHidden());
+    EXPECT_FALSE(f.Command9->isHidden());
+    EXPECT_EQ(f.Command10->x(), f.Command9->x());
+    EXPECT_EQ(f.Command10->y(), f.Command9->y() + 400 / 15);
+    EXPECT_TRUE(f.Combo1->isHidden());
+    EXPECT_TRUE(f.SSCheck1->isHidden());
+
+    f.SSTab1->setCurrentIndex(6);
+    EXPECT_FALSE(f.Combo1->isHidden());
+    EXPECT_TRUE(f.Combo2->isHidden());
+    EXPECT_FALSE(f.Label5->isHidden());
+    EXPECT_EQ(f.Combo1->itemText(0).toStdString(), "Pressure");
+    EXPECT_EQ(List.IntervalForCape, -1);
+
+    f.SSTab1->setCurrentIndex(8);
+    EXPECT_FALSE(f.Command8->isHidden());
+    EXPECT_TRUE(f.Command2->isHidden());
+}
+
 TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {
     // A window above the screen opens 10 twips from the top.
     List.ListTop = -600;
@@ -239,9 +275,15 @@ TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {
     EXPECT_EQ(List.ListTab, 1);
 }
 
-TEST_F(ListVeltWindowTest, TheKeysCloseTheWindowUnlessATableIsComputed) {
+TEST_F(ListVeltWindowTest, WhileATableIsComputedTheWindowRefusesTabsSwitchesAndClosing) {
     ListVelt& f = Open();
     List.ListMayClose = 0;
+    f.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(List.ListTab, 0);
+    f.SSCheck1->click();
+    EXPECT_EQ(List.StandardLevelsOnly, 0);
+    EXPECT_EQ(f.Grid1->rowCount(), Analysis.AllLvl);
     int space = platform::key::Space;
     f.Form_KeyDown(space, 0);
     EXPECT_TRUE(platform::Forms::IsLoaded("ListVelt"));

@@ -185,7 +185,7 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
     connect(SSCheck1, &QCheckBox::toggled, this, [this] { SSCheck1_Click(); });
     // Only a choice the user makes reloads: filling the selectors from code does not.
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        if (List.AllListings == -1 || List.ListBusy == -1) return;
+        if (List.AllListings == -1 || List.ListBusy == -1 || List.ListMayClose == 0) return;
         if (Words.OtherMSG == "Activate") {
             Words.OtherMSG.clear();
             return;
@@ -194,7 +194,7 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
         ScrollActiveGrid();
     });
     connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        if (List.AllListings == -1 || List.ListBusy == -1) return;
+        if (List.AllListings == -1 || List.ListBusy == -1 || List.ListMayClose == 0) return;
         if (Words.OtherMSG == "Activate") {
             Words.OtherMSG.clear();
             return;
@@ -370,6 +370,12 @@ void ListVelt::ScrollActiveGrid() {
 
 void ListVelt::SSTab1_Click(int tab) {
     if (List.ListBusy == -1) return;
+    if (List.ListMayClose == 0) {
+        // An interval or CAPE table is being computed: the tab stays.
+        const QSignalBlocker quiet(SSTab1);
+        SSTab1->setCurrentIndex(List.ListTab);
+        return;
+    }
     platform::SetProgramPointer(platform::kBusyPointer);
     List.ListTab = static_cast<int16_t>(tab);
     Command8->setVisible(tab == 4 || tab == 8);
@@ -532,7 +538,7 @@ void ListVelt::ApplyListMode() {
 }
 
 void ListVelt::SSCheck1_Click() {
-    if (List.ListBusy == -1) return;
+    if (List.ListBusy == -1 || List.ListMayClose == 0) return;
     platform::SetProgramPointer(platform::kBusyPointer);
     List.StandardLevelsOnly = SSCheck1->isChecked() ? -1 : 0;
     const int tab = SSTab1->currentIndex();
