@@ -135,7 +135,6 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
     Command8 = Button(area, "Command8", "Configure");
     Command9 = Button(area, "Command9", "Configure Storm Motion Method");
     Command10 = Button(area, "Command10", "Configure CAPE && Lift Method");
-    Command10->setText("Configure CAPE & Lift Method");
     Combo1 = new QComboBox(area);
     Combo1->setObjectName("Combo1");
     Combo2 = new QComboBox(area);
