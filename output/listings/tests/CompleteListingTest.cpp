@@ -89,6 +89,31 @@ TEST_F(CompleteListingTest, StandardLevelsInvertedAndInFahrenheit) {
     EXPECT_TRUE(inches);
 }
 
+// The remarks of a level: turbulence, shear, wind shear and the thermal top (line 3), the
+// trapping mark, and the omega column (line 6), set on the 850 mb level of the Norman sounding.
+TEST_F(CompleteListingTest, RemarksTrappingAndOptionalColumnsOfALevel) {
+    LoadNorman();
+    const long k = LevelAt(850);
+    Analysis.CATcat_s(k) = "MDT";
+    Analysis.RiLvl(k) = 1;
+    Analysis.ShearSec(k) = 0.0123f;
+    Analysis.ShearLvl(k) = 3.7f;
+    Analysis.LLWScat_s(k) = "LLWS";
+    Analysis.ThermalTopPres = 700;
+    Analysis.AllRefracN(k) = Analysis.AllRefracN(k - 1) - 100;  // a fall of 100 N over 240 m
+    Snd.OmegaFlag = -1;
+    Analysis.AllOMEGA.redim(Analysis.AllLvl);
+    Analysis.AllOMEGA(k) = 1.25f;
+    const auto blocks = Blocks(LoadComplete().text);
+    const std::vector<std::string>& b = blocks.at(k - 1);
+    ASSERT_GE(b.size(), 4u);
+    EXPECT_EQ(b[1].substr(b[1].size() - 6), "(trap)") << b[1];
+    EXPECT_EQ(b[2], "      CAT: MDT  Probability:  92% // Shr: 0.0123/sec, 3.7 kts/1000ft  LLWS: LLWS  Thermal: YES");
+    EXPECT_EQ(b.back(), "      Omega: 1.25 microbars/sec");
+    // Above the thermal top nothing is remarked.
+    for (const std::string& line : blocks.at(LevelAt(500) - 1)) EXPECT_EQ(line.find("Thermal"), std::string::npos);
+}
+
 // Three merged levels that carry only winds, without any pressure level.
 TEST_F(CompleteListingTest, AWindOnlySoundingHasNoTemperatureOrMoistureLines) {
     Snd.PresLvl = 0;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/ItemFile.h"
+#include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
 #include "output/listings/ListOptions.h"
 #include "output/listings/ListingFiles.h"
@@ -151,6 +152,103 @@ TEST_F(ListVeltWindowTest, OpeningWithToolShowsTheSevereTabAndItsConfigureButton
     EXPECT_TRUE(Words.MSG.empty());
 }
 
+// Enter on the temperature toggle or in the height-unit selector acts without the sound.
+TEST_F(ListVeltWindowTest, EnterOnTheToggleAndTheSelector) {
+    ListVelt& f = Open();
+    f.show();
+    f.activateWindow();
+    for (int k = 0; k < 500 && !f.isActiveWindow(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(f.isActiveWindow());
+    f.Command4->setFocus();
+    QApplication::processEvents();
+    services.requests.clear();
+    int enter = platform::key::Return;
+    f.Form_KeyDown(enter, 0);
+    EXPECT_EQ(List.ListTempUnit, "(F)");
+    EXPECT_TRUE(services.requests.empty());
+    f.Combo1->setFocus();
+    f.Combo1->setCurrentIndex(3);
+    QApplication::processEvents();
+    enter = platform::key::Return;
+    f.Form_KeyDown(enter, 0);
+    EXPECT_EQ(List.ListHeightUnit, 3);
+    EXPECT_EQ(f.GridData(f.Grid1).Text(1, 1), "(ft-MSL)");
+}
+
+// Print is disabled without a printer; after the print dialog the next activation does not
+// rebuild the listing, the one after it does.
+TEST_F(ListVeltWindowTest, ThePrintDialogSuppressesOneRebuild) {
+    ListVelt& f = Open();
+    EXPECT_FALSE(f.Command6->isEnabled());  // no printer
+    Start.PrinterName = "Office";
+    f.Form_Activate();
+    ASSERT_TRUE(f.Command6->isEnabled());
+    f.Command6->click();
+    EXPECT_EQ(Words.OtherMSG, "Activate");
+    List.ListTempUnit = "(F)";
+    f.Form_Activate();
+    EXPECT_EQ(Words.OtherMSG, "");
+    EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(C)");
+    f.Form_Activate();
+    EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(F)");
+    Start = {};
+}
+
+// Page Down moves the focus into the listing of the tab.
+TEST_F(ListVeltWindowTest, PageDownMovesIntoTheListing) {
+    ListVelt& f = Open();
+    f.show();
+    f.activateWindow();
+    for (int k = 0; k < 500 && !f.isActiveWindow(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(f.isActiveWindow());
+    f.Command2->setFocus();
+    int page = platform::key::PageDown;
+    f.Form_KeyDown(page, 0);
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.Grid1);
+    f.SSTab1->setCurrentIndex(1);
+    f.Command1->setFocus();
+    int down = platform::key::Down;
+    f.Form_KeyDown(down, 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.RichTextBox2);
+}
+
+// What each tab shows of the button row, and the size of its control.
+TEST_F(ListVeltWindowTest, TheButtonRowAndTheControlOfEachTab) {
+    ListVelt& f = Open();
+    const int tabWidth = f.SSTab1->width() * 15, tabHeight = f.SSTab1->height() * 15;
+    EXPECT_EQ(f.SSTab1->width(), (10500 - 150) / 15);
+    EXPECT_EQ(f.SSTab1->height(), (6000 - 1400) / 15);
+    EXPECT_EQ(f.Grid1->width(), (tabWidth - 250) / 15);
+    EXPECT_EQ(f.Grid1->height(), (tabHeight - 725) / 15);
+
+    f.SSTab1->setCurrentIndex(5);
+    EXPECT_TRUE(f.Command2->isHidden());
+    EXPECT_FALSE(f.Command10->isHidden());
+    EXPECT_EQ(f.Command10->pos(), f.Command2->pos());
+    EXPECT_EQ(f.Text4->width(), (tabWidth - 475) / 15);
+
+    f.SSTab1->setCurrentIndex(7);
+    EXPECT_FALSE(f.Command2->isHidden());
+    EXPECT_FALSE(f.Command5->isHidden());
+    EXPECT_FALSE(f.Command9->isHidden());
+    EXPECT_EQ(f.Command10->x(), f.Command9->x());
+    EXPECT_EQ(f.Command10->y(), f.Command9->y() + 400 / 15);
+    EXPECT_TRUE(f.Combo1->isHidden());
+    EXPECT_TRUE(f.SSCheck1->isHidden());
+
+    f.SSTab1->setCurrentIndex(6);
+    EXPECT_FALSE(f.Combo1->isHidden());
+    EXPECT_TRUE(f.Combo2->isHidden());
+    EXPECT_FALSE(f.Label5->isHidden());
+    EXPECT_EQ(f.Combo1->itemText(0).toStdString(), "Pressure");
+    EXPECT_EQ(List.IntervalForCape, -1);
+
+    f.SSTab1->setCurrentIndex(8);
+    EXPECT_FALSE(f.Command8->isHidden());
+    EXPECT_TRUE(f.Command2->isHidden());
+}
+
 TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {
     // A window above the screen opens 10 twips from the top.
     List.ListTop = -600;
@@ -177,9 +275,15 @@ TEST_F(ListVeltWindowTest, KeptPlaceSizeAndTab) {
     EXPECT_EQ(List.ListTab, 1);
 }
 
-TEST_F(ListVeltWindowTest, TheKeysCloseTheWindowUnlessATableIsComputed) {
+TEST_F(ListVeltWindowTest, WhileATableIsComputedTheWindowRefusesTabsSwitchesAndClosing) {
     ListVelt& f = Open();
     List.ListMayClose = 0;
+    f.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(List.ListTab, 0);
+    f.SSCheck1->click();
+    EXPECT_EQ(List.StandardLevelsOnly, 0);
+    EXPECT_EQ(f.Grid1->rowCount(), Analysis.AllLvl);
     int space = platform::key::Space;
     f.Form_KeyDown(space, 0);
     EXPECT_TRUE(platform::Forms::IsLoaded("ListVelt"));

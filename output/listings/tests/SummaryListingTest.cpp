@@ -139,6 +139,34 @@ TEST_F(SummaryListingTest, MissingDewPointCalmAndWindOnlyLevels) {
     EXPECT_EQ(grid.Text(5, 5), "40");
     EXPECT_EQ(grid.Text(5, 6), "");
     EXPECT_EQ(grid.Text(5, 7), "");
+
+    // Vertical wind and ozone columns, speeds with tenths.
+    Snd.WindWFlag = -1;
+    Snd.OzoneFlag = -1;
+    Snd.DecimalSpeedFlag = -1;
+    Snd.OzoneName = "Ozone";
+    Snd.OzoneUnitName = "ppmv";
+    Analysis.AllVVEL.redim(3);
+    Analysis.AllVVEL(2) = 2.5f;
+    Analysis.AllVVEL(3) = 9;
+    Analysis.AllOZONE.redim(3);
+    Analysis.AllOZONE(1) = 0.0412f;
+    Analysis.AllOZONE(2) = 7;
+    LoadSummary(grid);
+    EXPECT_EQ(grid.ColWidth[8], 400);
+    EXPECT_EQ(grid.Text(0, 8), " W ");
+    EXPECT_EQ(grid.Text(1, 8), "(kts)");
+    EXPECT_EQ(grid.Text(4, 7), "/ 15.0");
+    EXPECT_EQ(grid.Text(4, 8), "2.5");
+    EXPECT_EQ(grid.Text(5, 8), "");  // no wind, no vertical wind
+    EXPECT_EQ(grid.Text(0, 13), "Ozone");
+    EXPECT_EQ(grid.Text(1, 13), "ppmv  ");
+    EXPECT_EQ(grid.Text(3, 13), "0.04  ");
+    EXPECT_EQ(grid.Text(4, 13), "");  // a wind-only level has no ozone
+    List.WindFormat = windformat::VectorMs;
+    LoadSummary(grid);
+    EXPECT_EQ(grid.Text(1, 8), "(m/s)");
+    EXPECT_EQ(grid.Text(4, 8), "1.3");
 }
 
 }  // namespace

@@ -135,7 +135,6 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
     Command8 = Button(area, "Command8", "Configure");
     Command9 = Button(area, "Command9", "Configure Storm Motion Method");
     Command10 = Button(area, "Command10", "Configure CAPE && Lift Method");
-    Command10->setText("Configure CAPE & Lift Method");
     Combo1 = new QComboBox(area);
     Combo1->setObjectName("Combo1");
     Combo2 = new QComboBox(area);
@@ -185,7 +184,7 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
     connect(SSCheck1, &QCheckBox::toggled, this, [this] { SSCheck1_Click(); });
     // Only a choice the user makes reloads: filling the selectors from code does not.
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        if (List.AllListings == -1 || List.ListBusy == -1) return;
+        if (List.AllListings == -1 || List.ListBusy == -1 || List.ListMayClose == 0) return;
         if (Words.OtherMSG == "Activate") {
             Words.OtherMSG.clear();
             return;
@@ -194,7 +193,7 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
         ScrollActiveGrid();
     });
     connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        if (List.AllListings == -1 || List.ListBusy == -1) return;
+        if (List.AllListings == -1 || List.ListBusy == -1 || List.ListMayClose == 0) return;
         if (Words.OtherMSG == "Activate") {
             Words.OtherMSG.clear();
             return;
@@ -370,6 +369,12 @@ void ListVelt::ScrollActiveGrid() {
 
 void ListVelt::SSTab1_Click(int tab) {
     if (List.ListBusy == -1) return;
+    if (List.ListMayClose == 0) {
+        // An interval or CAPE table is being computed: the tab stays.
+        const QSignalBlocker quiet(SSTab1);
+        SSTab1->setCurrentIndex(List.ListTab);
+        return;
+    }
     platform::SetProgramPointer(platform::kBusyPointer);
     List.ListTab = static_cast<int16_t>(tab);
     Command8->setVisible(tab == 4 || tab == 8);
@@ -532,7 +537,7 @@ void ListVelt::ApplyListMode() {
 }
 
 void ListVelt::SSCheck1_Click() {
-    if (List.ListBusy == -1) return;
+    if (List.ListBusy == -1 || List.ListMayClose == 0) return;
     platform::SetProgramPointer(platform::kBusyPointer);
     List.StandardLevelsOnly = SSCheck1->isChecked() ? -1 : 0;
     const int tab = SSTab1->currentIndex();
@@ -655,13 +660,24 @@ void ListVelt::Command11_Click() {
 
 void ListVelt::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     namespace key = platform::key;
+    if (forwardingKey_) return;
     if (KeyCode == key::Space || KeyCode == key::Escape) {
         KeyCode = 0;
         Unload(platform::unloadmode::FormCode);
         return;
     }
-    const bool page = KeyCode == key::PageUp || KeyCode == key::PageDown;
     QWidget* focus = QApplication::focusWidget();
+    if (KeyCode == key::Return) {
+        // Enter on a toggle or a selector does what a click does, without the sound.
+        if (focus == Command4) Command4_Click(false);
+        else if (focus == Command5) Command5_Click(false);
+        else if (focus == Combo1) ApplyListMode();
+        else if (focus == Combo2) ApplyWindFormat();
+        else return;
+        KeyCode = 0;
+        return;
+    }
+    const bool page = KeyCode == key::PageUp || KeyCode == key::PageDown;
     const bool inUnitCombo = focus == Combo1;
     const bool arrow = (KeyCode == key::Up || KeyCode == key::Down) && !inUnitCombo;
     if (!page && !arrow) return;
@@ -673,8 +689,11 @@ void ListVelt::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     if (auto* grid = qobject_cast<QTableWidget*>(control)) {
         // The grid takes the key from its first visible row.
         grid->setCurrentCell(std::max(grid->rowAt(0), 0), 0);
+        // The key goes on to the grid itself, not through this window's keys again.
         QKeyEvent press(QEvent::KeyPress, code == key::PageUp ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier);
+        forwardingKey_ = true;
         QApplication::sendEvent(grid, &press);
+        forwardingKey_ = false;
     }
     KeyCode = 0;
 }

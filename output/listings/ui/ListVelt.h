@@ -108,6 +108,7 @@ private:
     std::string popupTarget_;
     int popupTextBox_ = 0;
     long popupWholeLength_ = 0;
+    bool forwardingKey_ = false;  // a key handed on to a grid
 };
 
 // Registers the window and installs the openers: the main window's Listings command and the
