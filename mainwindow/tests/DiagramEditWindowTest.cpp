@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QLabel>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -442,6 +446,45 @@ TEST_F(DiagramEditWindowTest, AnIcingThresholdOutsideOneToNinetyNineIsAskedAgain
             EXPECT_EQ(q.text, "Enter new icing threshold  (1-99%)");
         }
     EXPECT_EQ(asked, 3);
+}
+
+TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
+    SoundingWindow& w = OpenNorman();
+    const long n = Snd.PresLvl;
+    const long k = LevelOf(700);
+    const double x = Layout.DiagLeft + 1500;
+    // On an existing level's whole millibar: a beep and nothing else.
+    Move(w, x, PlotState.LevelY(k));
+    services.requests.clear();
+    Press(w, x, PlotState.LevelY(k), Qt::LeftButton, Qt::ControlModifier);
+    Release(w, x, PlotState.LevelY(k));
+    EXPECT_EQ(Snd.PresLvl, n);
+    ASSERT_FALSE(services.requests.empty());
+    EXPECT_EQ(services.requests[0], "Beep");
+    EXPECT_EQ(MainWin.SoundingAltered, 0);
+
+    // Ctrl and the right button on level 5 deletes it, with a notice for a second and a half.
+    const float fifth = Snd.PRS(5);
+    Move(w, x, PlotState.LevelY(5));
+    Press(w, x, PlotState.LevelY(5), Qt::RightButton, Qt::ControlModifier);
+    Release(w, x, PlotState.LevelY(5), Qt::RightButton);
+    ASSERT_EQ(Snd.PresLvl, n - 1);
+    EXPECT_NE(Snd.PRS(5), fifth);
+    EXPECT_EQ(MainWin.InterPRS.size(), static_cast<std::size_t>(n));
+    auto* label = w.findChild<QLabel*>("infoINTER");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral(" Level #5 deleted "));
+    auto* timer = w.findChild<QTimer*>("Timer5");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1500);
+    for (int i = 0; i < 60 && label->isVisible(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(Readout.InfoInter.Visible);
 }
 
 }  // namespace
