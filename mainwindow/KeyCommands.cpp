@@ -31,7 +31,7 @@ namespace velt {
 
 namespace {
 
-constexpr int kEnter = 13, kEsc = 27, kPageUp = 33, kPageDown = 34, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32, kGrave = 96, kPageUp = 33, kPageDown = 34, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 constexpr int kShift = 1;
 constexpr int kSmithFeddesHelp = 1070, kUsafIcingHelp = 1071;
 
@@ -119,6 +119,44 @@ void SoundingKeyPress(int& keyAscii) {
     WHATSUB("Sounding:KeyPress");
     MainWindowState& w = MainWin;
     if (w.PlottingBusy || Minimised()) return;
+    const std::string& form = Snd.DataForm_s;
+    // Esc stops a scan at its next step (an archive scan also while it steps).
+    if (keyAscii == kEsc && Modes.ScanMode && (w.LoopKey.empty() || form.rfind("CARDS", 0) == 0 || form == "IGRA")) {
+        Words.MSG = "EscapeKey";
+        w.StopWord = "EscapeKey";
+        return;
+    }
+    if (keyAscii == kGrave && Index.NumVelts >= 2 && !Modes.ScanMode && !w.UVWdisplay) {
+        Run("mnuScanner");
+        return;
+    }
+    if (!w.LoopKey.empty()) {
+        if (keyAscii == kEsc) {
+            w.StopRequest = 1;
+            Run("mnuStopLoop");
+        } else if (keyAscii == kSpace && Modes.ScanMode) {
+            Run("mnuStopLoop");
+        }
+        return;
+    }
+    if (keyAscii == kEsc && Modes.BatchActive) {
+        if (platform::CurrentPrompts().MsgBox("Do you want to stop this batch process?",
+                                              platform::style::YesNo + platform::style::Question,
+                                              "Escape key detected") == platform::answer::Yes)
+            Words.MSG = "escape";
+        return;
+    }
+    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && MainView.Menus.has("mnuListings") &&
+        MainView.Menus.at("mnuListings").enabled) {
+        Words.OtherMSG.clear();
+        Run("mnuListings");
+        return;
+    }
+    if (keyAscii == kTab && !Modes.CompareMode && !Modes.OverlayMode) {
+        w.AskForFile = -1;
+        Run("mnuOpen");
+        return;
+    }
     if (!Checked("mnuHodograph") && !Checked("mnuHodogram")) {
         if (keyAscii == 'd') keyAscii = 'D';
         if ((keyAscii == 'D' || keyAscii == 'W') && w.OverlaysLeft == 5) {
@@ -155,7 +193,22 @@ void SoundingClick() {
     WHATSUB("Sounding:Click");
     MainWindowState& w = MainWin;
     HotModeWords& m = Hot.Words;
-    if (w.PlottingBusy || Checked("mnuHodograph") || !w.LoopKey.empty()) return;
+    if (w.PlottingBusy) return;
+    if (Checked("mnuHodograph")) {
+        // The storm-motion reset: the automatic motion comes back.
+        if (Hot.Flags.HotStormMark) {
+            Hot.Flags.HotStormMark = 0;
+            w.StormAltered = 0;
+            Snd.StormMode = "AUTO";
+            if (!w.StormMotionSaved.empty()) Snd.StormMotion = w.StormMotionSaved;
+            Engine.RecalcMode = 10;
+            VeltCalc(-1);
+            Run("mnuHodograph");
+            SoundingTitle();
+        }
+        return;
+    }
+    if (!w.LoopKey.empty()) return;
     if (Checked("mnuSounding") == (w.WxModeOn != 0)) return;
     if (m.IceHot < 1) return;
     platform::CurrentServices().Beep();

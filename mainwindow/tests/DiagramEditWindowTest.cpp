@@ -322,6 +322,12 @@ TEST_F(DiagramEditWindowTest, TheKeyboardWindEditStepsAndWrapsAround) {
     Key(w, Qt::Key_Right);
     EXPECT_EQ(Snd.SPD(level), 0);
     EXPECT_EQ(Snd.DIR(level), 359);
+    // Page Up stops at the highest wind drawn.
+    MainWin.PickedWindLevel = WindProfile.LastWindPlotted;
+    Key(w, Qt::Key_PageUp);
+    EXPECT_EQ(MainWin.PickedWindLevel, WindProfile.LastWindPlotted);
+    Key(w, Qt::Key_PageDown);
+    EXPECT_EQ(MainWin.PickedWindLevel, WindProfile.LastWindPlotted - 1);
     // Esc ends the mode.
     Key(w, Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_EQ(MainWin.WindEditMode, 0);
@@ -391,6 +397,13 @@ TEST_F(DiagramEditWindowTest, TheStormVectorDraggedInMetresPerSecondIsStoredInKn
     EXPECT_EQ(std::stoi(motion.substr(0, slash)), c.dir);
     EXPECT_NEAR(std::stod(motion.substr(slash + 1)), c.speed / 0.514444, 0.051) << motion;
     EXPECT_EQ(MainWin.StormMotionSaved, automatic);
+
+    // The storm-motion reset of the hodograph gives the automatic motion back.
+    Hot.Flags.HotStormMark = 1;
+    SoundingClick();
+    EXPECT_EQ(Snd.StormMode, "AUTO");
+    EXPECT_EQ(Snd.StormMotion, automatic);
+    EXPECT_EQ(MainWin.StormAltered, 0);
 }
 
 TEST_F(DiagramEditWindowTest, ShiftAndAPressLockTheReadouts) {
@@ -485,6 +498,39 @@ TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
     }
     EXPECT_FALSE(label->isVisible());
     EXPECT_FALSE(Readout.InfoInter.Visible);
+}
+
+TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer) {
+    SoundingWindow& w = OpenNorman();
+    platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    Cfg.WindUnits_s = "KNOTS";
+    // A level drawn on the hodograph, well inside the box.
+    const HodoGeometryState& g = HodoGeo;
+    long k = 0;
+    for (long i = HodoWork.WindFirstShown; i <= HodoWork.WindLastShown && !k; ++i) {
+        if (i > HodoWork.HodoPointX.ubound()) break;
+        const double px = HodoWork.HodoPointX(i), py = HodoWork.HodoPointY(i);
+        if (g.HodoBoxLeft + 300 < px && px < g.HodoBoxRight - 300 && g.HodoBoxTop + 300 < py && py < g.HodoBoxBottom - 300 &&
+            HodoCursorCopy(static_cast<float>(px), static_cast<float>(py)) == i)
+            k = i;
+    }
+    ASSERT_GT(k, 0);
+    const double px = HodoWork.HodoPointX(k), py = HodoWork.HodoPointY(k);
+    const double toX = px + 150, toY = py - 120;
+    Press(w, px, py);
+    EXPECT_EQ(MainWin.DragState_s, "Wsounding");
+    Drag(w, px, py);
+    Drag(w, toX, toY);
+    Release(w, toX, toY);
+    const CursorWind c = HodoPointToWind(toX, toY);
+    EXPECT_EQ(Snd.DIR(k), c.dir);
+    EXPECT_NEAR(Snd.SPD(k), c.speed, 0.01);
+    EXPECT_EQ(MainWin.WindsEdited, -1);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    EXPECT_EQ(MainWin.DragState_s, "Asounding");
+    EXPECT_EQ(MainWin.WindDrag, 0);
 }
 
 }  // namespace
