@@ -6,6 +6,7 @@
 #include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -245,6 +246,19 @@ void SoundingClick() {
         DiagramLayers.BossPlot();
         w.BoxRedraw = 0;
     }
+}
+
+void SoundingDblClick() {
+    WHATSUB("Sounding:DblClick");
+    const MainWindowState& w = MainWin;
+    if (w.PlottingBusy || w.MouseDragMark || w.SoundingAltered || w.WindsEdited || Index.NumVelts < 2) return;
+    if (Checked("mnuHodograph") || Checked("mnuHodoFront") || Checked("mnuHodogram")) return;
+    if (!(Readout.MouseX < Layout.DiagLeft)) return;
+    if (Hot.Flags.HotScanner)
+        Run("mnuScanner");
+    else if (Hot.Flags.HotSequencer)
+        Run("mnuSequencer");
+    // Elsewhere in the margin the double click steps on: the stepping comes with the sequencer.
 }
 
 }  // namespace velt

@@ -18,7 +18,10 @@ inline KeyWindowHooks KeyWindow;
 void SoundingKeyDown(int& keyCode, int shift);
 void SoundingKeyPress(int& keyAscii);
 void SoundingKeyUp(int keyCode, int shift);
-// The click of the window: the icing legend's regions.
+// The click of the window: the icing legend's regions, the hodograph's storm-motion reset.
 void SoundingClick();
+// The double click in the left margin of a file of several soundings: the Scanner or the
+// Sequencer over their regions.
+void SoundingDblClick();
 
 }  // namespace velt

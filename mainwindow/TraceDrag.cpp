@@ -1,6 +1,8 @@
 #include "mainwindow/TraceDrag.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
@@ -16,6 +18,7 @@
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/HeightAxes.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
 #include "mainwindow/EditTraces.h"
@@ -72,6 +75,22 @@ void ValueLabel(double x) {
     label.Left = (x + 100) / Screen.ws;
     label.Visible = true;
     if (Readout.ApplyLabels) Readout.ApplyLabels();
+}
+
+// What depends on the profile and is shown, drawn again with the copy pen.
+void RefreshProfileOverlays() {
+    const std::pair<const char*, const std::function<void()>*> hazards[] = {
+        {"mnuSevereWx", &DiagramLayers.SvrWx},
+        {"mnuWinter", &DiagramLayers.Winter},
+        {"mnuFire", &DiagramLayers.FireAQ},
+        {"mnuTropical", &DiagramLayers.TropicalWx}};
+    for (const auto& [item, draw] : hazards)
+        if (MainView.Menus.has(item) && MainView.Menus.Checked(item) && *draw) (*draw)();
+    if (Cfg.StabilityBars == -1 && DiagramLayers.StabilityBar4) DiagramLayers.StabilityBar4();
+    if (Display.mnuPrsHgt) PlotPrsHgt();
+    if (Display.mnuHeightCorr && DiagramLayers.PlotHeightCorrLine) DiagramLayers.PlotHeightCorrLine();
+    if (Display.mnuContrail && DiagramLayers.PlotContrailLine) DiagramLayers.PlotContrailLine();
+    if (DiagramLayers.ThermoData) DiagramLayers.ThermoData("");
 }
 
 bool FirstMove(double x, double y) {
@@ -192,7 +211,7 @@ void TraceDragMove(double x, double y) {
     const int savedMode = s.DrawMode();
     s.SetDrawMode(platform::drawmode::CopyPen);
     ValueLabel(x);
-    if (DiagramLayers.ThermoData) DiagramLayers.ThermoData("");
+    RefreshProfileOverlays();
     s.SetDrawMode(savedMode);
 }
 

@@ -290,4 +290,6 @@ void SoundingWindow::Form_Click() {
     view_->update();
 }
 
+void SoundingWindow::Form_DblClick() { Guarded(SoundingDblClick); }
+
 }  // namespace velt

@@ -37,6 +37,7 @@ public:
     void Form_KeyPress(int& KeyAscii) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
     void Form_Click() override;
+    void Form_DblClick() override;
     // The focus events: the window becoming the active window and ceasing to be it.
     void Form_GotFocus();
     void Form_LostFocus();
