@@ -35,6 +35,8 @@ struct MainWindowState {
     double MarkerX = 0, MarkerY = 0; // the dragged point as the edit curve drew it (EditHandle)
     int16_t ShiftBoxShown = 0;       // the floating label is up while Shift is held
     int16_t MouseDragMark = 0;       // a press on the diagram started a drag
+    std::string StopWord;            // "EscapeKey": Esc asked the scanner to stop at its next step
+    int16_t StopRequest = 0;         // 1: Esc asked a running loop to stop
 
     // Views and modes of the window.
     int16_t OverlaysLeft = 5;        // 5 without overlays, one less per overlaid sounding (OverlaySlots)

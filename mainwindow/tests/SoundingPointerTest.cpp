@@ -353,7 +353,8 @@ TEST_F(SoundingPointerTest, TheReleaseEndsInTheIdleStateWithTheParcelBoxBack) {
     EXPECT_EQ(Readout.ParcelBoxHold, 0);
     EXPECT_EQ(Readout.CursorCurve_s, "");
     EXPECT_FALSE(titled()) << "the hold of the press keeps the box as it is until it ends";
-    // The next release draws the box again.
+    // The next release draws the box again (the drag's release redrew the window: record anew).
+    Record(w);
     Mouse(w, QEvent::MouseButtonRelease, Layout.DiagLeft + 1500, 2000, Qt::LeftButton);
     EXPECT_TRUE(titled());
 }

@@ -6,7 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 #include "core/DiagramDisplay.h"
+#include "core/ErrorReporter.h"
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
@@ -19,6 +24,8 @@
 #include "diagram/FontPalette.h"
 #include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
+#include "mainwindow/KeyCommands.h"
+#include "mainwindow/PressDispatch.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -34,6 +41,15 @@ namespace velt {
 namespace {
 
 bool Checked(const char* name) { return MainView.Menus.has(name) && MainView.Menus.Checked(name); }
+
+// A handler's run-time error goes to the error reporter.
+void Guarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::RuntimeError&) {
+        Errors();
+    }
+}
 
 // A label's caption as the window shows it: the program's CR line ends as new lines.
 QString LabelText(const std::string& caption) {
@@ -97,7 +113,7 @@ void SoundingWindow::ApplyReadoutLabels() {
     if (auto* b = findChild<QPushButton*>("SSCommand19")) b->setVisible(Hot.SSCommand19Visible != 0);
 }
 
-void SoundingWindow::Form_MouseMove(int /*Button*/, int /*Shift*/, double X, double Y) {
+void SoundingWindow::Form_MouseMove(int Button, int /*Shift*/, double X, double Y) {
     WHATSUB("Sounding:MouseMove");
     MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
@@ -154,7 +170,10 @@ void SoundingWindow::Form_MouseMove(int /*Button*/, int /*Shift*/, double X, dou
         r.MouseX = static_cast<float>(x);
         r.MouseY = static_cast<float>(y);
         if (w.HodoFrontMode || Checked("mnuHodograph")) {
-            if (r.HodoCursorText) r.HodoCursorText(x, y);
+            if (w.StormDrag || w.DragState_s == "Wsounding")
+                Guarded([&] { SoundingDragMove(Button, X, Y); });
+            else if (r.HodoCursorText)
+                r.HodoCursorText(x, y);
             view_->update();
             return;
         }
@@ -191,10 +210,19 @@ void SoundingWindow::Form_MouseMove(int /*Button*/, int /*Shift*/, double X, dou
             if (loaded && Cursor.CursorDataOn) CursorDataLabels();
         }
     }
+    // A trace drag: armed by the press, started by the first move over a level, then applied.
+    if (Button & platform::button::Left) Guarded([&] { SoundingDragMove(Button, X, Y); });
+    TakeReadoutLabels();
     view_->update();
 }
 
-void SoundingWindow::Form_MouseUp(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
+void SoundingWindow::Form_MouseDown(int Button, int Shift, double X, double Y) {
+    TakeReadoutLabels();
+    Guarded([&] { SoundingMouseDown(Button, Shift, X, Y); });
+    view_->update();
+}
+
+void SoundingWindow::Form_MouseUp(int Button, int /*Shift*/, double X, double Y) {
     WHATSUB("Sounding:MouseUp");
     MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
@@ -207,10 +235,13 @@ void SoundingWindow::Form_MouseUp(int Button, int /*Shift*/, double /*X*/, doubl
     }
     if (Checked("mnuHodogram")) return;
     if (Checked("mnuHodograph")) {
-        HodographClick(r.MouseX, r.MouseY);
+        bool dragged = false;
+        Guarded([&] { dragged = SoundingDragRelease(Button, X, Y); });
+        if (!dragged) HodographClick(r.MouseX, r.MouseY);
         view_->update();
         return;
     }
+    Guarded([&] { SoundingDragRelease(Button, X, Y); });
     // The common end of every release.
     w.DragState_s = "Asounding";
     if (!Hot.Words.ZoomMode) platform::SetMousePointer(view_, platform::pointer::Default);
@@ -235,8 +266,30 @@ void SoundingWindow::Form_KeyDown(int& KeyCode, int Shift) {
     if (Shift == platform::shiftmask::Shift && KeyCode == platform::key::Shift && !isMinimized() &&
         !Readout.InteractiveEdit && !MainWin.UVWdisplay) {
         FloatingBoxer();
-        if (Readout.InfoInter.Visible) KeyCode = 0;
+        if (Readout.InfoInter.Visible) {
+            MainWin.ShiftBoxShown = -1;
+            KeyCode = 0;
+        }
+        return;
     }
+    if (KeyCode != 0) Guarded([&] { SoundingKeyDown(KeyCode, Shift); });
+    view_->update();
 }
+
+void SoundingWindow::Form_KeyPress(int& KeyAscii) {
+    Guarded([&] { SoundingKeyPress(KeyAscii); });
+    view_->update();
+}
+
+void SoundingWindow::Form_KeyUp(int& KeyCode, int Shift) {
+    Guarded([&] { SoundingKeyUp(KeyCode, Shift); });
+}
+
+void SoundingWindow::Form_Click() {
+    Guarded(SoundingClick);
+    view_->update();
+}
+
+void SoundingWindow::Form_DblClick() { Guarded(SoundingDblClick); }
 
 }  // namespace velt

@@ -41,6 +41,9 @@
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/LevelEdits.h"
+#include "mainwindow/EditTraces.h"
+#include "mainwindow/KeyCommands.h"
+#include "mainwindow/PressDispatch.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -111,6 +114,13 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     InstallFilterPanel();
     MainPointer.Show = [this](int p) { platform::SetMousePointer(this, p); };
     InstallDiagramZoom();
+    DiagramLayers.PlotOldSounding = PlotOldSounding;
+    PressWindow.Minimised = [this] { return isMinimized(); };
+    PressWindow.MousePointer = [] { return Hot.Pointer; };
+    PressWindow.OpenFromTitle = [this] { RunCommand("mnuOpen"); };
+    PressWindow.ThermoList = [this] { OpenDataDisplaySelector(); };
+    KeyWindow.Minimised = [this] { return isMinimized(); };
+    KeyWindow.DiagramOptions = [this] { RunCommand("mnuDiag"); };
     LevelEditWindow.StartNoticeTimer = [this] {
         if (auto* t = findChild<QTimer*>("Timer5")) t->start();
     };
@@ -136,6 +146,9 @@ SoundingWindow::~SoundingWindow() {
     MainPointer.Show = nullptr;
     LevelEditWindow.StartNoticeTimer = nullptr;
     CompareWindows.GotFocus = nullptr;
+    DiagramLayers.PlotOldSounding = nullptr;
+    PressWindow = {};
+    KeyWindow = {};
     RemoveReadouts();
     RemoveWindowOutput();
 }

@@ -32,6 +32,12 @@ public:
     void Form_MouseMove(int Button, int Shift, double X, double Y) override;
     void Form_MouseUp(int Button, int Shift, double X, double Y) override;
     void Form_KeyDown(int& KeyCode, int Shift) override;
+    // Presses, keys and clicks: the press cascade, the drags and the editing keys (SoundingPointer.cpp).
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
+    void Form_Click() override;
+    void Form_DblClick() override;
     // The focus events: the window becoming the active window and ceasing to be it.
     void Form_GotFocus();
     void Form_LostFocus();

@@ -1,0 +1,264 @@
+#include "mainwindow/KeyCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "analysis/EngineState.h"
+#include "analysis/VeltCalc.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/HodoTable.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "mainwindow/WindEdit.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+constexpr int kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32, kGrave = 96, kPageUp = 33, kPageDown = 34, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int kShift = 1;
+constexpr int kSmithFeddesHelp = 1070, kUsafIcingHelp = 1071;
+
+bool Checked(const char* n) { return MainView.Menus.has(n) && MainView.Menus.Checked(n); }
+bool Minimised() { return KeyWindow.Minimised && KeyWindow.Minimised(); }
+void Run(const char* n) {
+    if (MainView.RunCommand) MainView.RunCommand(n);
+}
+
+// The next or the previous file of the data folder, round from the last to the first.
+void StepFile(int keyCode) {
+    MainWindowState& w = MainWin;
+    if (w.FolderCount < 1) return;
+    w.FolderPos += keyCode == kRight ? 1 : -1;
+    if (w.FolderPos > w.FolderCount) w.FolderPos = 1;
+    if (w.FolderPos < 1) w.FolderPos = w.FolderCount;
+    FileGetter();
+}
+
+int AskWithHelp(const std::string& text, const std::string& title, int topic) {
+    platform::MessageBoxRequest box;
+    box.text = text;
+    box.style = platform::style::OKCancel + platform::style::Question + platform::style::HelpButton;
+    box.title = title;
+    box.helpFile = Paths.DriveP + "VELT." + Pgm.HelpType;
+    box.helpContext = topic;
+    Words.MsgAnswer = platform::CurrentPrompts().MsgBox(box);
+    return Words.MsgAnswer;
+}
+
+// The USAF threshold asked until a whole number from 1 to 99 comes back; empty: no change.
+bool AskIcingThreshold() {
+    for (;;) {
+        const std::string preset = vb::Trim(vb::Str(Pgm.IcingRH));
+        const std::optional<std::string> answer =
+            platform::CurrentPrompts().InputBox("Enter new icing threshold  (1-99%)", "% RH", preset);
+        if (!answer || vb::Trim(*answer).empty()) return false;
+        const int16_t v = vb::CInt(vb::Val(*answer));
+        if (v >= 1 && v <= 99) {
+            Pgm.IcingRH = v;
+            return true;
+        }
+        platform::CurrentServices().Beep();
+    }
+}
+
+}  // namespace
+
+void SoundingKeyDown(int& keyCode, int shift) {
+    WHATSUB("Sounding:KeyDown");
+    MainWindowState& w = MainWin;
+    if (w.PlottingBusy || w.HodoFrontMode || Minimised()) return;
+    // Shift alone is the floating label's (the window shows it); with it up a key does nothing.
+    if (shift == kShift && w.ShiftBoxShown) return;
+    const bool several = Index.NumVelts > 1;
+    if (Checked("mnuHodogram")) return;  // the 3-D hodogram turns with its own keys
+    if (Checked("mnuHodograph")) {
+        if (!w.WindEditMode && (keyCode == kDown || keyCode == kUp || keyCode == kPageDown || keyCode == kPageUp)) {
+            int16_t code = keyCode == kDown ? 101 : keyCode == kUp ? 102 : keyCode == kPageDown ? 103 : 104;
+            HodoDataTable(code);
+            return;
+        }
+        if (w.WindEditMode || !several) {
+            WindEditKey(keyCode);
+            return;
+        }
+        w.StepKey = static_cast<int16_t>(keyCode);
+        if (DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding();
+        return;
+    }
+    if (!w.LoopKey.empty()) return;
+    if (several && !w.WindEditMode && !w.LayerAnalyzerOn) {
+        w.StepKey = static_cast<int16_t>(keyCode);
+        if (DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding();
+        return;
+    }
+    if (w.WindEditMode || w.LayerAnalyzerOn || several) {
+        WindEditKey(keyCode);
+        return;
+    }
+    if (keyCode == kRight || keyCode == kLeft) StepFile(keyCode);
+}
+
+void SoundingKeyPress(int& keyAscii) {
+    WHATSUB("Sounding:KeyPress");
+    MainWindowState& w = MainWin;
+    if (w.PlottingBusy || Minimised()) return;
+    const std::string& form = Snd.DataForm_s;
+    // Esc stops a scan at its next step (an archive scan also while it steps).
+    if (keyAscii == kEsc && Modes.ScanMode && (w.LoopKey.empty() || form.rfind("CARDS", 0) == 0 || form == "IGRA")) {
+        Words.MSG = "EscapeKey";
+        w.StopWord = "EscapeKey";
+        return;
+    }
+    if (keyAscii == kGrave && Index.NumVelts >= 2 && !Modes.ScanMode && !w.UVWdisplay) {
+        Run("mnuScanner");
+        return;
+    }
+    if (!w.LoopKey.empty()) {
+        if (keyAscii == kEsc) {
+            w.StopRequest = 1;
+            Run("mnuStopLoop");
+        } else if (keyAscii == kSpace && Modes.ScanMode) {
+            Run("mnuStopLoop");
+        }
+        return;
+    }
+    if (keyAscii == kEsc && Modes.BatchActive) {
+        if (platform::CurrentPrompts().MsgBox("Do you want to stop this batch process?",
+                                              platform::style::YesNo + platform::style::Question,
+                                              "Escape key detected") == platform::answer::Yes)
+            Words.MSG = "escape";
+        return;
+    }
+    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && MainView.Menus.has("mnuListings") &&
+        MainView.Menus.at("mnuListings").enabled) {
+        Words.OtherMSG.clear();
+        Run("mnuListings");
+        return;
+    }
+    if (keyAscii == kTab && !Modes.CompareMode && !Modes.OverlayMode) {
+        w.AskForFile = -1;
+        Run("mnuOpen");
+        return;
+    }
+    if (!Checked("mnuHodograph") && !Checked("mnuHodogram")) {
+        if (keyAscii == 'd') keyAscii = 'D';
+        if ((keyAscii == 'D' || keyAscii == 'W') && w.OverlaysLeft == 5) {
+            if (KeyWindow.DiagramOptions) KeyWindow.DiagramOptions();
+            return;
+        }
+        if ((keyAscii == kEsc || keyAscii == kEnter) && w.WindEditMode) {
+            EndWindEdit();
+            return;
+        }
+        if (keyAscii == kEsc && MainView.Menus.has("mnuRefreshed") && MainView.Menus.at("mnuRefreshed").enabled) {
+            Run("mnuRefreshed");
+        }
+        return;
+    }
+    if (Checked("mnuHodograph") && keyAscii == kEsc && MainView.Menus.at("mnuRefreshed").visible) {
+        Run("mnuRefreshed");
+        w.WindEditMode = 0;
+    }
+}
+
+void SoundingKeyUp(int /*keyCode*/, int /*shift*/) {
+    MainWindowState& w = MainWin;
+    if (Minimised() || !w.ShiftBoxShown) return;
+    w.ShiftBoxShown = 0;
+    WindowLabel& label = Readout.InfoInter;
+    label.Visible = false;
+    label.Caption.clear();
+    label.BackColor = -1;
+    if (Readout.ApplyLabels) Readout.ApplyLabels();
+}
+
+void SoundingClick() {
+    WHATSUB("Sounding:Click");
+    MainWindowState& w = MainWin;
+    HotModeWords& m = Hot.Words;
+    if (w.PlottingBusy) return;
+    if (Checked("mnuHodograph")) {
+        // The storm-motion reset: the automatic motion comes back.
+        if (Hot.Flags.HotStormMark) {
+            Hot.Flags.HotStormMark = 0;
+            w.StormAltered = 0;
+            Snd.StormMode = "AUTO";
+            if (!w.StormMotionSaved.empty()) Snd.StormMotion = w.StormMotionSaved;
+            Engine.RecalcMode = 10;
+            VeltCalc(-1);
+            Run("mnuHodograph");
+            SoundingTitle();
+        }
+        return;
+    }
+    if (!w.LoopKey.empty()) return;
+    if (Checked("mnuSounding") == (w.WxModeOn != 0)) return;
+    if (m.IceHot < 1) return;
+    platform::CurrentServices().Beep();
+    m.A_s = "set";
+    if (m.HotIce) m.HotIce();
+    bool changed = false;
+    if (Pgm.IceType == 0) {
+        if (AskWithHelp("Change precipitation mode?", "Smith-Feddes icing option", kSmithFeddesHelp) ==
+            platform::answer::OK) {
+            Snd.PrecipMode = Snd.PrecipResult != "YES" ? "YES" : "NO";
+            changed = true;
+        }
+    } else if (Pgm.IceType == 1 && m.IceHot == 1) {
+        if (AskWithHelp("Change RH Threshold value?", "USAF icing option", kUsafIcingHelp) == platform::answer::OK)
+            changed = AskIcingThreshold();
+    } else if (Pgm.IceType == 1 && m.IceHot == 2) {
+        std::string text = "Change frontal zone mode?";
+        if (Analysis.FrontalZoneMode == "AUTO") text += "\r\nInitial existance detected from inversions.";
+        if (AskWithHelp(text, "USAF icing option", kUsafIcingHelp) == platform::answer::OK) {
+            Analysis.FrontalZone = Analysis.FrontalZone == "YES" ? "NO" : "YES";
+            Analysis.FrontalZoneMode = "MANUAL";
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    Engine.RecalcMode = 10;
+    VeltCalc(0);
+    Grapher(false);
+    CursorSetup();
+    SoundingTitle();
+    m.IceHot = 0;
+    if (DiagramLayers.BossPlot) {
+        w.BoxRedraw = -1;
+        DiagramLayers.BossPlot();
+        w.BoxRedraw = 0;
+    }
+}
+
+void SoundingDblClick() {
+    WHATSUB("Sounding:DblClick");
+    const MainWindowState& w = MainWin;
+    if (w.PlottingBusy || w.MouseDragMark || w.SoundingAltered || w.WindsEdited || Index.NumVelts < 2) return;
+    if (Checked("mnuHodograph") || Checked("mnuHodoFront") || Checked("mnuHodogram")) return;
+    if (!(Readout.MouseX < Layout.DiagLeft)) return;
+    if (Hot.Flags.HotScanner)
+        Run("mnuScanner");
+    else if (Hot.Flags.HotSequencer)
+        Run("mnuSequencer");
+    // Elsewhere in the margin the double click steps on: the stepping comes with the sequencer.
+}
+
+}  // namespace velt

@@ -1,0 +1,306 @@
+#include "mainwindow/PressDispatch.h"
+
+#include <string>
+
+#include "analysis/HodoGeometry.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/DiagramZoom.h"
+#include "mainwindow/HodoDrags.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/LevelEdits.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "mainwindow/TraceDrag.h"
+#include "mainwindow/WindEdit.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+constexpr int kLeft = 1, kRight = 2;
+constexpr int kShift = 1, kCtrl = 2;
+constexpr int kQuestionPointer = 14;
+
+bool Checked(const char* n) { return MainView.Menus.has(n) && MainView.Menus.Checked(n); }
+bool Loaded() { return !Snd.VELTNAME.empty(); }
+void Run(const char* n) {
+    if (MainView.RunCommand) MainView.RunCommand(n);
+}
+void Message(const std::string& text, int style, const std::string& title) {
+    Words.MsgAnswer = platform::CurrentPrompts().MsgBox(text, style, title);
+}
+
+// The help label of the region under the pointer: shown, or hidden when it shows.
+void HelpToggle(double y) {
+    if (!Hot.InfoBox.Visible) {
+        HotInfo(y);
+    } else {
+        Hot.InfoBox.Caption.clear();
+        Hot.InfoBox.Visible = false;
+    }
+    if (Readout.ApplyLabels) Readout.ApplyLabels();
+}
+
+// The right press with a sounding loaded: true when a region took it.
+bool RightRegions(double y) {
+    HotRegionFlags& f = Hot.Flags;
+    MainWindowState& w = MainWin;
+    if (f.HotTitle && Index.NumVelts > 1) {
+        if (w.SoundingAltered)
+            HelpToggle(y);
+        else
+            NotInThisVersion("The Loop Options");
+        f.HotTitle = 0;
+        return true;
+    }
+    if (f.HotStormCat) {
+        Words.MSG = "Tool";
+        f.HotStormCat = 0;
+        Run("mnuListings");
+        return true;
+    }
+    if (f.HotAnalysisBox && Cfg.ThermoDisplayType == 2) {
+        if (PressWindow.ThermoList) PressWindow.ThermoList();
+        return true;
+    }
+    const bool help = f.HotGridBox || f.HotDataBox || (f.HotAnalysisBox && Cfg.ThermoDisplayType == 1) ||
+                      f.HotConfigLabel || f.HotSurface || f.HotStabilityBars || f.HotCharacter || f.HotDryMicro ||
+                      f.HotHail || f.HotPrecipNomogram || f.HotDonut || f.HotFrontLabel || f.Hot3DHodogram ||
+                      f.HotFrontData;
+    if (help) HelpToggle(y);
+    return help;
+}
+
+// The left press with a sounding loaded: true when a region took it.
+bool LeftRegions(double y) {
+    HotRegionFlags& f = Hot.Flags;
+    MainWindowState& w = MainWin;
+    if (f.HotTitle && Index.NumVelts >= 2 && !w.SoundingAltered && y < 190) {
+        if (PressWindow.OpenFromTitle) PressWindow.OpenFromTitle();
+        return true;
+    }
+    if (f.HotHodoInset) {
+        Run("mnuHodograph");
+        return true;
+    }
+    if (f.HotExpand) {
+        Hot.InfoBox.Visible = false;
+        Cfg.MBLimit = Cfg.MBLimitSaved;
+        std::string& mode = Display.DisplayMode_s;
+        if (mode.empty()) mode = "Sounding";
+        if (mode == "Severe") Run("mnuSevereWx");
+        else if (mode == "Winter") Run("mnuWinter");
+        else if (mode == "Fire") Run("mnuFire");
+        else if (mode == "Tropical") Run("mnuTropical");
+        else Run("mnuSounding");
+        SoundingTitle();
+        return true;
+    }
+    if (f.HotSwitch) {
+        f.HotSwitch = 0;
+        Hot.InfoBox.Visible = false;
+        Run(w.HodoFrontMode || Modes.ScanMode ? "mnuHodograph" : "mnuHodoFront");
+        SoundingTitle();
+        return true;
+    }
+    return false;
+}
+
+// The edit presses on the hodograph and the wind column.
+void EditPresses(double x, double y, int button, bool addedWind) {
+    MainWindowState& w = MainWin;
+    if (w.HodoFrontMode) {
+        const HodoGeometryState& g = HodoGeo;
+        if (button == kLeft && g.HodoBoxLeft < x && x < g.HodoBoxRight && g.HodoBoxTop < y && y < g.HodoBoxBottom)
+            Message("Wind vectors are not interactive on this screen.\r\n\r\n"
+                    "See the Diagram Video in the HELP Menu for more information.",
+                    platform::style::OKOnly + platform::style::Information, "Hodo-Front display . . .");
+        return;
+    }
+    if (button != kLeft) return;
+    if (!w.LayerAnalyzerOn && WindPick(x, y, addedWind)) return;
+    if (StormDragPress(x, y)) return;
+    if (Checked("mnuHodograph")) WindPointPress(x, y);
+}
+
+}  // namespace
+
+void SoundingMouseDown(int button, int shift, double X, double Y) {
+    WHATSUB("Sounding:MouseDown");
+    MainWindowState& w = MainWin;
+    HotRegionFlags& f = Hot.Flags;
+    if (w.PlottingBusy || Display.DrawingBusy || (PressWindow.Minimised && PressWindow.Minimised())) return;
+    PosiLineExit();
+    const double x = Screen.ws * X, y = Y;
+    if (shift != kShift && shift != kCtrl) shift = 0;
+    // The scroll box and the sequencer's handles take their presses first (not in this version).
+    if (!w.LoopKey.empty()) return;
+    // The left margin of a file of several soundings.
+    if (!w.DragPending && !w.SoundingAltered && !w.WindsEdited && !Checked("mnuHodogram") && Index.NumVelts >= 2 &&
+        Readout.MouseX < Layout.DiagLeft && !f.HotExpand && !f.HotHodoInset && !f.HotSwitch) {
+        const bool titleHelp = button == kRight && f.HotTitle && PressWindow.MousePointer &&
+                               PressWindow.MousePointer() == kQuestionPointer;
+        if (button == kLeft || f.HotScanner || f.HotSequencer || titleHelp) {
+            if (f.HotScanner) {
+                if (button == kLeft)
+                    Run("mnuScanner");
+                else
+                    Message("You can also use the Tilda (~) key to access the Scanner mode.", 0,
+                            "Sounding Scanner Screen access option");
+                return;
+            }
+            if (f.HotSequencer) {
+                Run("mnuSequencer");
+                return;
+            }
+            if (f.HotTitle && PressWindow.MousePointer && PressWindow.MousePointer() == kQuestionPointer) {
+                if (button == kLeft) {
+                    if (PressWindow.OpenFromTitle) PressWindow.OpenFromTitle();
+                } else {
+                    Message("Use the LEFT Mouse BUTTON to access sounding listing, or\nyou can also use the Tab key to "
+                            "list available soundings.\r\n\r\nYou can also use the ARROW Keys to sequence soundings.",
+                            0, "Sounding listing access option");
+                }
+                return;
+            }
+            // The stepping buttons of the margin come with the sequencer.
+            return;
+        }
+    }
+    // Zoom mode: every press zooms.
+    if (Hot.Words.ZoomMode) {
+        if (button == kRight)
+            ZoomOutSizer();
+        else if (x > Layout.DiagLeft && Layout.DiagTop < y && y < Layout.BottomY)
+            ZoomInSizer(x, y);
+        return;
+    }
+    if (Loaded() && button == kRight && RightRegions(y)) return;
+    if (Loaded() && button == kLeft && LeftRegions(y)) return;
+    if (Checked("mnuHodogram")) return;  // the 3-D hodogram turns with its own window
+    bool addedWind = false;
+    if (Checked("mnuHodograph") || w.HodoFrontMode) {
+        const HodoGeometryState& g = HodoGeo;
+        if (button == kRight && !w.WindEditMode) {
+            if (100 < x && x < g.HodoBoxRight + 1500 && g.HodoBoxTop < y && y < g.HodoBoxBottom) Run("mnuDiag");
+            if (g.HodoBoxLeft < x && x < g.HodoBoxRight && y < g.HodoBoxTop) {
+                Words.MSG = "SMtab";
+                Run("mnuDiag");
+            }
+            if (g.HodoBoxLeft < x && x < g.HodoBoxRight && y > g.HodoBoxBottom) {
+                Words.MSG = "Tool";
+                Run("mnuProgram");
+            }
+        }
+    } else {
+        const bool plain = !Modes.CompareMode && w.OverlaysLeft == 5 && !w.WindEditMode;
+        if (button == kRight && shift == 0 && Layout.DiagTop < y && y < Layout.DiagBottom && !w.WindEditMode) {
+            if (x >= Layout.DiagLeft) {
+                Run("mnuDiag");
+            } else if (plain && Loaded()) {
+                if (Modes.ScanMode)
+                    Run("mnuSevere");
+                else if (MainView.Menus.has("mnuAnalyze") && MainView.Menus.at("mnuAnalyze").enabled)
+                    Run("mnuAnalyze");
+            }
+            return;
+        }
+        if (shift == kCtrl && plain) {
+            if (x < Layout.DiagLeft + Layout.DiagWidth) {
+                if (button == kLeft) {
+                    CursorGridData(x, y);
+                    AddTemp();
+                } else {
+                    CursorDataVelt(x, y);
+                    DeleteTemp(X, y);
+                }
+                return;
+            }
+            if (button != kLeft) {
+                DeleteWind();
+                return;
+            }
+            Readout.SideMarker = 1;
+            CursorGridData(x, y);
+            Readout.SideMarker = 0;
+            AddWind(y);
+            addedWind = true;
+        } else if (shift == kShift) {
+            if (Readout.FloatBoxShown) {
+                Readout.InfoInter.Visible = false;
+                Readout.FloatBoxShown = 0;
+                if (Readout.ApplyLabels) Readout.ApplyLabels();
+            }
+            if (w.CursorLocked) {
+                platform::CurrentServices().Beep();
+                Message("Because you already specified a Data-Locked Cursor,\r"
+                        "you must first activate a screen REFRESH from the Main Menu,\r"
+                        "before another Cursor can be positioned on the diagram.",
+                        platform::style::OKOnly + platform::style::Exclamation, "Mouse Cursor");
+            } else {
+                DrawArrow(X, y);
+                MainView.Menus.Enable("mnuRefreshed");
+                if (MainView.Apply) MainView.Apply();
+            }
+            return;
+        } else {
+            Readout.ParcelDataSaved = Cursor.CursorDataOn;
+            if (!(shift || f.HotAnalysisBox || w.WindEditMode || w.LayerAnalyzerOn || w.SequencerView)) {
+                Readout.ParcelBoxHold = 0;
+                if (ArmTraceDrag(button, shift, x, y)) {
+                    w.MouseDragMark = -1;
+                    return;
+                }
+            }
+        }
+    }
+    EditPresses(x, y, button, addedWind);
+}
+
+void SoundingDragMove(int button, double X, double Y) {
+    const MainWindowState& w = MainWin;
+    const double x = Screen.ws * X, y = Y;
+    if (button != kLeft) return;
+    if (Checked("mnuHodograph") || w.HodoFrontMode) {
+        if (w.StormDrag || w.DragState_s == "Wsounding") HodoDragMove(x, y);
+        return;
+    }
+    if (Readout.InteractiveEdit || (w.DragState_s == "Isounding" && Readout.CursorOnLevel == -1))
+        TraceDragMove(x, y);
+}
+
+bool SoundingDragRelease(int button, double X, double Y) {
+    MainWindowState& w = MainWin;
+    const double x = Screen.ws * X, y = Y;
+    w.MouseDragMark = 0;
+    if (button == kRight) return false;
+    if (Checked("mnuHodograph")) {
+        if (w.StormDrag || w.WindDrag || w.DragState_s == "Wsounding") {
+            HodoDragRelease(x, y);
+            return true;
+        }
+        return false;
+    }
+    if (w.StormDrag) {
+        // A storm-vector press on the diagram's inset ends with the common release.
+        w.StormDrag = 0;
+    }
+    if (button == kLeft && Readout.InteractiveEdit) TraceDragRelease();
+    w.DragPending = 0;
+    return false;
+}
+
+}  // namespace velt

@@ -1,0 +1,537 @@
+// Editing on the main window under real mouse and key events (offscreen), on the Norman
+// 2011-05-22 12Z sounding of the shared test data saved as a RAW file: the temperature and
+// dew-point drags with their limits, the re-analysis and the as-loaded traces under the edit,
+// the edit curve that a second drawing removes, the automatic top pressure kept by a drag that
+// never started, the keyboard wind edit, the storm-motion drag in m/s, the readout lock and
+// the icing threshold question.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "analysis/HodoGeometry.h"
+#include "analysis/LookupTables.h"
+#include "analysis/tests/PipelineTestSupport.h"
+#include "analysis/tests/WyomingListing.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/HodoCursor.h"
+#include "diagram/HodoPoints.h"
+#include "diagram/HodoState.h"
+#include "diagram/PlotLayers.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/Transforms.h"
+#include "diagram/WindProfile.h"
+#include "mainwindow/EditTraces.h"
+#include "mainwindow/HodoDrags.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/KeyCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Colors.h"
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiagramEditWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tables_ = new test::TempDir;
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.ServerPC = -1;
+        MakeWETFile();
+        MakeSATFile();
+    }
+    static void TearDownTestSuite() {
+        delete tables_;
+        tables_ = nullptr;
+    }
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        Pgm.ScreenColor = 15;
+        Start.PrinterName = "Printer";
+        platform::Forms::Register<SoundingWindow>("Sounding");
+    }
+    void TearDown() override {
+        Draw.DrawSurface = Draw.MainWindowSurface;
+        if (platform::Forms::IsLoaded("Sounding")) {
+            Words.OtherMSG.clear();
+            Words.MSG = "Fusion";
+            MainWin.SoundingAltered = 0;
+            platform::Forms::Unload("Sounding");
+        }
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Display = {};
+        MainWin = {};
+        Readout = {};
+        Hot = {};
+        Cursor = {};
+        Cfg = {};
+        Proc = {};
+        Screen = {};
+        Refs = {};
+        HodoView = {};
+        HodoWork = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+
+    // The Norman sounding saved as a RAW file and opened through File > Open. The shared test
+    // data must be there: a missing sample fails the test.
+    SoundingWindow& OpenNorman() {
+        const std::string sample = test::RealSample("wyoming/OUN_2011052212.txt");
+        EXPECT_FALSE(sample.empty()) << "the shared test data wyoming/OUN_2011052212.txt is missing";
+        if (sample.empty()) throw std::runtime_error("no sample");
+        test::LoadWyomingListing(sample);
+        Snd.VELTINFO = "Norman";
+        const std::string path = Paths.DriveD + "OUN_2011052212.RAW";
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({path});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+        return w;
+    }
+
+    // Mouse events at a point of the diagram's units (x nominal, before the stretch).
+    static void Mouse(SoundingWindow& w, QEvent::Type type, double x, double y, Qt::MouseButton b,
+                      Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* view = w.diagram();
+        const platform::Surface& s = w.diagram()->surface();
+        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
+        QMouseEvent e(type, at, view->mapToGlobal(at), b, held, mods);
+        QApplication::sendEvent(view, &e);
+    }
+    static void Press(SoundingWindow& w, double x, double y, Qt::MouseButton b = Qt::LeftButton,
+                      Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Mouse(w, QEvent::MouseButtonPress, x, y, b, b, mods);
+    }
+    static void Drag(SoundingWindow& w, double x, double y) {
+        Mouse(w, QEvent::MouseMove, x, y, Qt::NoButton, Qt::LeftButton);
+    }
+    static void Release(SoundingWindow& w, double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+        Mouse(w, QEvent::MouseButtonRelease, x, y, b, Qt::NoButton);
+    }
+    static void Move(SoundingWindow& w, double x, double y) {
+        Mouse(w, QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
+    }
+    static void Key(SoundingWindow& w, int qtKey, const QString& text = {}) {
+        QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(&w, &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(&w, &up);
+    }
+    static long LevelOf(float p) {
+        for (long k = 1; k <= Snd.PresLvl; ++k)
+            if (Snd.PRS(k) == p) return k;
+        return 0;
+    }
+    // The drawn point of a level's temperature or dew point.
+    static DiagramPoint PointOf(long k, bool dew) { return PlaceState(dew ? Snd.DPT(k) : Snd.TMP(k), Snd.PRS(k)); }
+
+    // A drag of one trace point from where it is drawn to x (same level).
+    void DragPoint(SoundingWindow& w, long k, bool dew, double toX) {
+        const DiagramPoint from = PointOf(k, dew);
+        const double y = PlotState.LevelY(k);
+        Move(w, from.x, y);
+        Press(w, from.x, y);
+        // The first move leaves the point by a pixel or two, as a hand does.
+        Drag(w, from.x + (toX > from.x ? 15 : -15), y);
+        Drag(w, from.x + (toX - from.x) / 2, y);
+        Drag(w, toX, y);
+        Release(w, toX, y);
+    }
+
+    static test::TempDir* tables_;
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+};
+test::TempDir* DiagramEditWindowTest::tables_ = nullptr;
+
+TEST_F(DiagramEditWindowTest, ATemperatureFollowsThePointerAndTheSoundingIsReanalysed) {
+    SoundingWindow& w = OpenNorman();
+    const long k = LevelOf(700);
+    ASSERT_GT(k, 0);
+    const float before = Snd.TMP(k);
+    const DiagramPoint from = PointOf(k, false);
+    const double toX = from.x + 400;
+    DragPoint(w, k, false, toX);
+
+    // The level's temperature is the one under the pointer, to the tenth; nothing else moved.
+    const double expected = UnTempSkew(toX, Snd.PRS(k));
+    EXPECT_NEAR(Snd.TMP(k), expected, 0.15);
+    EXPECT_GT(Snd.TMP(k), before + 3);
+    EXPECT_EQ(Snd.PRS(k), 700);
+    // The analysis ran on the new value: the level's potential temperature follows it.
+    const double theta = (Snd.TMP(k) + 273.15) * std::pow(1000.0 / 700.0, 0.2857);
+    EXPECT_NEAR(Analysis.Theta(k), theta, 0.3);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    EXPECT_TRUE(platform::FindMenuItem(&w, "mnuRestore")->isVisible());
+    EXPECT_EQ(MainWin.DragState_s, "Asounding");
+    EXPECT_EQ(Readout.InteractiveEdit, 0);
+
+    // The traces as loaded lie under the edited ones: the old point is light grey now.
+    auto& s = w.diagram()->surface();
+    const QImage img = s.image();
+    const QPoint old(static_cast<int>(s.ToPixelX(from.x / Screen.ws)), static_cast<int>(s.ToPixelY(from.y)));
+    EXPECT_EQ(img.pixel(old) & 0xFFFFFF, static_cast<QRgb>(platform::QBColor(7)) & 0xFFFFFF);
+}
+
+TEST_F(DiagramEditWindowTest, DragsStopWhereTheTwoTracesMeet) {
+    SoundingWindow& w = OpenNorman();
+    // A dew point dragged far past its temperature ends equal to it.
+    const long j = LevelOf(850);
+    ASSERT_GT(j, 0);
+    ASSERT_NE(Snd.DPT(j), kMissingDewPoint);
+    DragPoint(w, j, true, PointOf(j, false).x + 600);
+    EXPECT_EQ(Snd.DPT(j), Snd.TMP(j));
+    // A temperature dragged far past its dew point ends equal to it.
+    const long m = LevelOf(500);
+    ASSERT_GT(m, 0);
+    DragPoint(w, m, false, PointOf(m, true).x - 600);
+    EXPECT_EQ(Snd.TMP(m), Snd.DPT(m));
+}
+
+TEST_F(DiagramEditWindowTest, TheEditCurveDrawnTwiceWithTheInvertingPenLeavesNoTrace) {
+    SoundingWindow& w = OpenNorman();
+    auto& s = w.diagram()->surface();
+    const long k = LevelOf(700);
+    ASSERT_GT(k, 0);
+    Readout.TrackedLevel = static_cast<int16_t>(k);
+    Readout.InteractiveEdit = -1;
+    const QImage before = s.image().copy();
+    for (const char* trace : {"TT", "TD"}) {
+        Readout.CursorCurve_s = trace;
+        s.SetDrawMode(platform::drawmode::NotXorPen);
+        PlotInterSounding(Cfg.TempTraceColor);
+        EXPECT_NE(s.image(), before) << trace;
+        PlotInterSounding(Cfg.TempTraceColor);
+        s.SetDrawMode(platform::drawmode::CopyPen);
+        EXPECT_EQ(s.image(), before) << trace;
+    }
+}
+
+TEST_F(DiagramEditWindowTest, ADragThatFindsNoTraceKeepsTheAutomaticTopPressure) {
+    SoundingWindow& w = OpenNorman();
+    const long k = LevelOf(700);
+    ASSERT_GT(k, 0);
+    Cfg.AutoMBSelect = -1;
+    // On the level's height but far from both of its points.
+    const double x = (PointOf(k, false).x + PointOf(k, true).x) / 2;
+    ASSERT_GT(std::fabs(x - PointOf(k, false).x), 100);
+    const double y = PlotState.LevelY(k);
+    Move(w, x, y);
+    Press(w, x, y);
+    Drag(w, x + 10, y);
+    Drag(w, x + 20, y);
+    Release(w, x + 20, y);
+    EXPECT_EQ(Cfg.AutoMBSelect, -1);
+    EXPECT_EQ(MainWin.SoundingAltered, 0);
+    // The next drag starts from the user's setting, not from the switched-off one.
+    DragPoint(w, k, false, PointOf(k, false).x + 200);
+    EXPECT_EQ(Cfg.AutoMBSelect, -1);
+}
+
+TEST_F(DiagramEditWindowTest, TheKeyboardWindEditStepsAndWrapsAround) {
+    SoundingWindow& w = OpenNorman();
+    ASSERT_GT(Snd.WindLvl, 3);
+    // Pick the wind level 3 on the wind column.
+    long level = 0;
+    for (long i = 2; i < Snd.WindLvl && !level; ++i)
+        if (WindProfile.WindPlotY(i) > 0 && Snd.SPD(i) > 0) level = i;
+    ASSERT_GT(level, 0);
+    const double y = WindProfile.WindPlotY(level);
+    Move(w, Layout.WindPlotX - 199, y);
+    Press(w, Layout.WindPlotX - 199, y);
+    Release(w, Layout.WindPlotX - 199, y);
+    ASSERT_EQ(MainWin.WindEditMode, -1);
+    ASSERT_EQ(MainWin.PickedWindLevel, level);
+
+    Snd.SPD(level) = 199;
+    Key(w, Qt::Key_Up);
+    EXPECT_EQ(Snd.SPD(level), 200);
+    Key(w, Qt::Key_Up);
+    EXPECT_EQ(Snd.SPD(level), 200);
+    EXPECT_EQ(MainWin.WindsEdited, -1);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    Snd.DIR(level) = 360;
+    Key(w, Qt::Key_Right);
+    EXPECT_EQ(Snd.DIR(level), 1);
+    Key(w, Qt::Key_Left);
+    EXPECT_EQ(Snd.DIR(level), 360);
+    Key(w, Qt::Key_Left);
+    EXPECT_EQ(Snd.DIR(level), 359);
+    // A calm wind turns neither way.
+    Snd.SPD(level) = 0;
+    Key(w, Qt::Key_Down);
+    Key(w, Qt::Key_Right);
+    EXPECT_EQ(Snd.SPD(level), 0);
+    EXPECT_EQ(Snd.DIR(level), 359);
+    // Page Up stops at the highest wind drawn.
+    MainWin.PickedWindLevel = WindProfile.LastWindPlotted;
+    Key(w, Qt::Key_PageUp);
+    EXPECT_EQ(MainWin.PickedWindLevel, WindProfile.LastWindPlotted);
+    Key(w, Qt::Key_PageDown);
+    EXPECT_EQ(MainWin.PickedWindLevel, WindProfile.LastWindPlotted - 1);
+    // Esc ends the mode.
+    Key(w, Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(MainWin.WindEditMode, 0);
+
+    // A press 200 units left of the column picks nothing.
+    Move(w, Layout.WindPlotX - 200, y);
+    Press(w, Layout.WindPlotX - 200, y);
+    Release(w, Layout.WindPlotX - 200, y);
+    EXPECT_EQ(MainWin.WindEditMode, 0);
+}
+
+TEST_F(DiagramEditWindowTest, OnlyTheUpperCaseWOrADOpensTheDiagramOptions) {
+    OpenNorman();
+    int opened = 0;
+    KeyWindow.DiagramOptions = [&] { ++opened; };
+    const struct {
+        char c;
+        int opens;
+    } cases[] = {{'w', 0}, {'d', 1}, {'D', 1}, {'W', 1}};
+    for (const auto& c : cases) {
+        opened = 0;
+        int ascii = c.c;
+        SoundingKeyPress(ascii);
+        EXPECT_EQ(opened, c.opens) << c.c;
+    }
+}
+
+TEST_F(DiagramEditWindowTest, TheStormVectorDraggedInMetresPerSecondIsStoredInKnots) {
+    SoundingWindow& w = OpenNorman();
+    Cfg.PlotStormMotion = -1;
+    platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    Cfg.PlotStormMotion = -1;
+    Cfg.WindUnits_s = "M/S";
+    const std::string automatic = Snd.StormMotion;
+    ASSERT_FALSE(automatic.empty());
+    ASSERT_EQ(Snd.StormMode, "AUTO");
+    // Where the tip is now.
+    Words.MSG = "NoSMplot";
+    StormVectorPlot(0);
+    const double tipX = HodoWork.HodoCursorDir, tipY = HodoWork.HodoCursorSpeed;
+    const HodoGeometryState& g = HodoGeo;
+    const double toX = (g.HodoBoxLeft + g.HodoBoxRight) / 2.0 + 300, toY = (g.HodoBoxTop + g.HodoBoxBottom) / 2.0 - 200;
+    // A click on the tip without a move, released exactly where it was pressed, leaves the
+    // motion as it was.
+    ASSERT_TRUE(StormDragPress(tipX, tipY));
+    HodoDragRelease(tipX, tipY);
+    Cfg.WindUnits_s = "M/S";
+    Cfg.PlotStormMotion = -1;
+    EXPECT_EQ(Snd.StormMotion, automatic);
+    EXPECT_EQ(Snd.StormMode, "MANUAL");
+    EXPECT_EQ(MainWin.StormMotionSaved, automatic);
+    EXPECT_EQ(MainWin.StormAltered, -1);
+
+    // Dragged inside the box and released outside it: the last point's wind, in knots.
+    Words.MSG = "NoSMplot";
+    StormVectorPlot(0);
+    const double tip2X = HodoWork.HodoCursorDir, tip2Y = HodoWork.HodoCursorSpeed;
+    Press(w, tip2X, tip2Y);
+    Drag(w, toX, toY);
+    Release(w, g.HodoBoxRight + 500, toY);
+    const CursorWind c = HodoPointToWind(toX, toY);
+    const std::string& motion = Snd.StormMotion;
+    const std::size_t slash = motion.find('/');
+    ASSERT_NE(slash, std::string::npos) << motion;
+    EXPECT_EQ(std::stoi(motion.substr(0, slash)), c.dir);
+    EXPECT_NEAR(std::stod(motion.substr(slash + 1)), c.speed / 0.514444, 0.051) << motion;
+    EXPECT_EQ(MainWin.StormMotionSaved, automatic);
+
+    // The storm-motion reset of the hodograph gives the automatic motion back.
+    Hot.Flags.HotStormMark = 1;
+    SoundingClick();
+    EXPECT_EQ(Snd.StormMode, "AUTO");
+    EXPECT_EQ(Snd.StormMotion, automatic);
+    EXPECT_EQ(MainWin.StormAltered, 0);
+}
+
+TEST_F(DiagramEditWindowTest, ShiftAndAPressLockTheReadouts) {
+    SoundingWindow& w = OpenNorman();
+    const long k = LevelOf(700);
+    const double x = Layout.DiagLeft + 1500, y = PlotState.LevelY(k);
+    Move(w, x, y);
+    const float pres = Readout.CursorPres;
+    prompts.answer(platform::answer::Yes);
+    Press(w, x, y, Qt::LeftButton, Qt::ShiftModifier);
+    Release(w, x, y);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "Do you want to Lock the Diagram Data display values?");
+    EXPECT_EQ(prompts.asked().back().title, "Mouse Cursor");
+    EXPECT_EQ(MainWin.CursorLocked, -1);
+    // The boxes keep their values while the pointer moves on.
+    Move(w, x + 800, y - 800);
+    EXPECT_EQ(Readout.CursorPres, pres);
+    // A second marker is refused until a refresh.
+    prompts.answer(platform::answer::OK);
+    Press(w, x, y, Qt::LeftButton, Qt::ShiftModifier);
+    Release(w, x, y);
+    EXPECT_EQ(prompts.asked().back().title, "Mouse Cursor");
+    EXPECT_NE(prompts.asked().back().text.find("Data-Locked Cursor"), std::string::npos);
+
+    // With both boxes off no question is asked.
+    MainWin.CursorLocked = 0;
+    Cursor.CursorGridOn = Cursor.CursorDataOn = 0;
+    const std::size_t asked = prompts.asked().size();
+    Press(w, x, y, Qt::LeftButton, Qt::ShiftModifier);
+    Release(w, x, y);
+    EXPECT_EQ(prompts.asked().size(), asked);
+}
+
+TEST_F(DiagramEditWindowTest, AnIcingThresholdOutsideOneToNinetyNineIsAskedAgain) {
+    OpenNorman();
+    Pgm.IceType = 1;
+    Pgm.IcingRH = 75;
+    Hot.Words.IceHot = 1;
+    prompts.answer(platform::answer::OK);
+    prompts.answerText("0").answerText("100").answerText("45.6");
+    services.requests.clear();
+    SoundingClick();
+    EXPECT_EQ(Pgm.IcingRH, 46);
+    long beeps = 0;
+    for (const std::string& r : services.requests) beeps += r == "Beep";
+    EXPECT_EQ(beeps, 3);  // the click's own, then one per refused answer
+    // Each question offered the threshold as it stood.
+    long asked = 0;
+    for (const auto& q : prompts.asked())
+        if (q.kind == "InputBox") {
+            ++asked;
+            EXPECT_EQ(q.text, "Enter new icing threshold  (1-99%)");
+        }
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
+    SoundingWindow& w = OpenNorman();
+    const long n = Snd.PresLvl;
+    const long k = LevelOf(700);
+    const double x = Layout.DiagLeft + 1500;
+    // On an existing level's whole millibar: a beep and nothing else.
+    Move(w, x, PlotState.LevelY(k));
+    services.requests.clear();
+    Press(w, x, PlotState.LevelY(k), Qt::LeftButton, Qt::ControlModifier);
+    Release(w, x, PlotState.LevelY(k));
+    EXPECT_EQ(Snd.PresLvl, n);
+    ASSERT_FALSE(services.requests.empty());
+    EXPECT_EQ(services.requests[0], "Beep");
+    EXPECT_EQ(MainWin.SoundingAltered, 0);
+
+    // Ctrl and the right button on level 5 deletes it, with a notice for a second and a half.
+    const float fifth = Snd.PRS(5);
+    Move(w, x, PlotState.LevelY(5));
+    Press(w, x, PlotState.LevelY(5), Qt::RightButton, Qt::ControlModifier);
+    Release(w, x, PlotState.LevelY(5), Qt::RightButton);
+    ASSERT_EQ(Snd.PresLvl, n - 1);
+    EXPECT_NE(Snd.PRS(5), fifth);
+    EXPECT_EQ(MainWin.InterPRS.size(), static_cast<std::size_t>(n));
+    auto* label = w.findChild<QLabel*>("infoINTER");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral(" Level #5 deleted "));
+    auto* timer = w.findChild<QTimer*>("Timer5");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1500);
+    for (int i = 0; i < 60 && label->isVisible(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(Readout.InfoInter.Visible);
+}
+
+TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer) {
+    SoundingWindow& w = OpenNorman();
+    platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    Cfg.WindUnits_s = "KNOTS";
+    // A level drawn on the hodograph, well inside the box.
+    const HodoGeometryState& g = HodoGeo;
+    long k = 0;
+    for (long i = HodoWork.WindFirstShown; i <= HodoWork.WindLastShown && !k; ++i) {
+        if (i > HodoWork.HodoPointX.ubound()) break;
+        const double px = HodoWork.HodoPointX(i), py = HodoWork.HodoPointY(i);
+        if (g.HodoBoxLeft + 300 < px && px < g.HodoBoxRight - 300 && g.HodoBoxTop + 300 < py && py < g.HodoBoxBottom - 300 &&
+            HodoCursorCopy(static_cast<float>(px), static_cast<float>(py)) == i)
+            k = i;
+    }
+    ASSERT_GT(k, 0);
+    const double px = HodoWork.HodoPointX(k), py = HodoWork.HodoPointY(k);
+    const double toX = px + 150, toY = py - 120;
+    Press(w, px, py);
+    EXPECT_EQ(MainWin.DragState_s, "Wsounding");
+    Drag(w, px, py);
+    Drag(w, toX, toY);
+    Release(w, toX, toY);
+    const CursorWind c = HodoPointToWind(toX, toY);
+    EXPECT_EQ(Snd.DIR(k), c.dir);
+    EXPECT_NEAR(Snd.SPD(k), c.speed, 0.01);
+    EXPECT_EQ(MainWin.WindsEdited, -1);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    EXPECT_EQ(MainWin.DragState_s, "Asounding");
+    EXPECT_EQ(MainWin.WindDrag, 0);
+}
+
+}  // namespace
+}  // namespace velt
