@@ -275,6 +275,28 @@ TEST_F(TraceLinesTest, OnTheTephigramADewPointSegmentNeedsItsPairsTemperatureSeg
     }
 }
 
+TEST_F(TraceLinesTest, UnderALiftedLayerTheTracesStartWithTheCopyInTheBackgroundGrey) {
+    Cfg.TdLines = 2;
+    Cfg.TTdDots = 0;
+    SmallSounding({1000, 850, 700}, {0, 5000, 10000});
+    KeptCopy({{1000, 25, 15}, {850, 15, 5}, {700, 5, -5}});
+    Modes.LiftedSoundingFlag = -1;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        screen.clearCalls();
+        PlotState.LiftShowOriginal = shown ? -1 : 0;
+        PlotSounding(0, 0, "NO", 1, 0);
+        const auto lines = test::LineCalls(screen);
+        ASSERT_FALSE(lines.empty());
+        const auto grey = LinesIn(screen, Qb(7));
+        EXPECT_EQ(grey.size(), shown ? 4u : 0u);
+        if (shown) {
+            EXPECT_EQ(lines[0].colour, Qb(7));  // drawn first, under the traces
+            ExpectAt(lines[0].x1, lines[0].y1, PlaceState(25, 1000));
+        }
+    }
+}
+
 TEST_F(TraceLinesTest, PrintingTheGreyCopyUsesFourTimesTheTraceWidthAndLeavesTheWidthAtOne) {
     test::RecordingPrinter printer;
     StartPrinting(printer);

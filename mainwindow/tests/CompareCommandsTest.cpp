@@ -503,6 +503,34 @@ TEST_F(CompareCommandsTest, ACancelledFirstOverlayReturnsTheSingleDisplayALaterC
     EXPECT_EQ(MainView.Caption, " VELT  -  Sounding Overlays");
 }
 
+TEST_F(CompareCommandsTest, AnOverlaidBaseFromAListedFileKeepsItsIndexAndStartLinesAndRefreshBringsItBack) {
+    const std::string base = Raw("BASE.RAW", 0), other = Raw("ADD.RAW", 4);
+    SoundingWindow& w = Open();
+    OpenFile(w, base);
+    const std::string index = MakeTwelve(base);
+    // A line table whose start lines pass 32,767.
+    Load.StoredLineCount = 3;
+    Load.StoredLines.redim(3);
+    Load.SoundingStartLines.redim(12);
+    for (long i = 1; i <= 12; ++i) Load.SoundingStartLines(i) = 40000 + 100 * i;
+    prompts.answerText(std::nullopt).answerFiles({other});
+    Item(w, "mnuOverlay")->trigger();
+    ASSERT_EQ(MainWin.OverlaysLeft, 4);
+    EXPECT_EQ(ReadAll(user() + "/DATM.LST"), index);
+    EXPECT_EQ(Index.NumVelts, 12);
+    EXPECT_EQ(Index.SoundingList.ubound(), 12);
+    for (long i = 1; i <= 12; ++i) EXPECT_EQ(Load.SoundingStartLines(i), 40000 + 100 * i);
+    EXPECT_EQ(Snd.VELTNAME, "BASE.RAW");
+
+    w.RunCommand("mnuRefreshed");
+    EXPECT_EQ(Modes.OverlayMode, 0);
+    EXPECT_EQ(MainWin.OverlaysLeft, 5);
+    EXPECT_EQ(Snd.VELTNAME, "BASE.RAW");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+    EXPECT_EQ(Index.NumVelts, 12);
+    EXPECT_EQ(Index.SoundingNum, 3);
+}
+
 // ---- Lift ----------------------------------------------------------------------------------------------
 
 TEST_F(CompareCommandsTest, LiftTracesEveryStoredParcelInItsSlotColourAndRefreshBringsTheSoundingBack) {
