@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "automation/internet/DownloadSites.h"
 #include "automation/internet/FtpLogon.h"
@@ -75,6 +78,18 @@ protected:
         return closed;
     }
     std::string Received() { return test::ReadAll(dir.file("ftp/received.log")); }
+    // The server notes a received file after it has answered the transfer, so the last note
+    // may come a moment after the upload ended: the log once it holds `files` names (or what it
+    // holds after five seconds).
+    std::string ReceivedFiles(long files) {
+        std::string log;
+        for (int wait = 0; wait < 100; ++wait) {
+            log = Received();
+            if (std::count(log.begin(), log.end(), '\n') >= files) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return log;
+    }
     std::string Host() { return "127.0.0.1:" + std::to_string(ftp.port()); }
 
     test::TempDir dir;
@@ -103,7 +118,7 @@ TEST_F(FtpTransfer, UploadsOneFileAndAMergesList) {
     Net.FTPkind = "Merges";
     Net.ModeMSG = "Upload";
     ASSERT_TRUE(RunFtping());
-    EXPECT_EQ(Received(), "diagram #1?.png\nc.txt\na.txt\nb.txt\n");
+    EXPECT_EQ(ReceivedFiles(4), "diagram #1?.png\nc.txt\na.txt\nb.txt\n");
     EXPECT_TRUE(Net.MetAlerts.empty());
     EXPECT_TRUE(prompts.asked().empty());
 }
