@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/HookWiring.h"
 #include "core/ItemFile.h"
@@ -17,6 +18,7 @@
 #include "decoders/DecoderState.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
@@ -31,9 +33,11 @@ std::map<std::string, Target>& Targets() {
 }
 
 // Nobody answers: every box takes the answer that lets the load go on without coming back
-// (never Retry), every dialog is cancelled.
+// (never Retry), every dialog is cancelled but the open dialog of OpenedFile, which answers
+// with its file once.
 class UnattendedPrompts : public platform::Prompts {
 public:
+    std::string openAnswer;
     int MsgBox(const platform::MessageBoxRequest& r) override {
         switch (r.style & 7) {
             case platform::style::AbortRetryIgnore: return platform::answer::Ignore;
@@ -46,7 +50,10 @@ public:
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
-    std::vector<std::string> OpenFiles(const platform::FileDialogRequest&) override { return {}; }
+    std::vector<std::string> OpenFiles(const platform::FileDialogRequest&) override {
+        if (openAnswer.empty()) return {};
+        return {std::exchange(openAnswer, std::string())};
+    }
     std::optional<std::string> SaveFile(const platform::FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> BrowseFolder(const std::string&, const std::string&) override { return std::nullopt; }
     std::optional<long> ChooseColor(long) override { return std::nullopt; }
@@ -79,13 +86,17 @@ const std::string& WorkFolder() {
     return *folder;
 }
 
+UnattendedPrompts& Answers() {
+    static UnattendedPrompts prompts;
+    return prompts;
+}
+
 void SetUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
     InstallHooks();
-    static UnattendedPrompts prompts;
-    platform::SetPrompts(&prompts);
+    platform::SetPrompts(&Answers());
     static LastSoundingSelector selector;
     SetSelector(&selector);
 }
@@ -171,6 +182,16 @@ void SingleSounding(const std::string& dataForm, void (*reader)()) {
     Index.NumVelts = 1;
     Index.SoundingNum = 1;
     Trapped(reader);
+}
+
+void OpenedFile(const std::string& name, const std::string& bytes) {
+    HandFile(name, bytes);
+    Snd.VELTNAME.clear();
+    Paths.DataFileName.clear();
+    Words.LoadType_s.clear();
+    Answers().openAnswer = Paths.DriveFileName;
+    Trapped(VeltLoad);
+    Answers().openAnswer.clear();
 }
 
 }  // namespace velt::fuzz

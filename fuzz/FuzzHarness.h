@@ -52,6 +52,10 @@ void CascadeFormat(const std::string& dataForm);
 // A format decoded straight from the file (one sounding): `reader` with the data type set.
 void SingleSounding(const std::string& dataForm, void (*reader)());
 
+// The whole of File > Open on the bytes as the data file `name`: the open dialog answers with
+// it, then the load recognises, lists and reads the file as it would the user's.
+void OpenedFile(const std::string& name, const std::string& bytes);
+
 }  // namespace velt::fuzz
 
 #define VELT_FUZZ_CONCAT2(a, b) a##b
