@@ -198,38 +198,18 @@ double Round(double x, int digits) {
 
 // ---- Checked arithmetic -----------------------------------------------------------------
 
-double Checked(double x) {
-    if (!std::isfinite(x)) Raise(err::Overflow);
-    return x;
-}
+namespace detail {
 
-double Div(double a, double b) {
-    if (b == 0.0) Raise(a == 0.0 ? err::Overflow : err::DivisionByZero);
-    return Checked(a / b);
-}
-
-double Log(double x) {
-    if (!(x > 0.0)) Raise(err::InvalidCall, "Log of " + CStr(x));
-    return std::log(x);
-}
-
-double Exp(double x) { return Checked(std::exp(x)); }
-
-double Sqr(double x) {
-    if (x < 0.0) Raise(err::InvalidCall, "Sqr of " + CStr(x));
-    return std::sqrt(x);
-}
-
-double Pow(double a, double b) {
+void RaiseOverflow(const char* what) { Raise(err::Overflow, what); }
+void RaiseDivision(double a) { Raise(a == 0.0 ? err::Overflow : err::DivisionByZero); }
+void RaiseLog(double x) { Raise(err::InvalidCall, "Log of " + CStr(x)); }
+void RaiseSqr(double x) { Raise(err::InvalidCall, "Sqr of " + CStr(x)); }
+void RaisePower(double a, double b) {
     if (a < 0.0 && b != std::floor(b)) Raise(err::InvalidCall, "power");
-    if (a == 0.0 && b < 0.0) Raise(err::DivisionByZero, "power");
-    return Checked(std::pow(a, b));
+    Raise(err::DivisionByZero, "power");
 }
 
-float CSng(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<float>::max()) Raise(err::Overflow, "CSng");
-    return static_cast<float>(x);
-}
+}  // namespace detail
 
 // ---- Numbers as text --------------------------------------------------------------------
 

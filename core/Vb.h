@@ -9,7 +9,9 @@
 // - checked arithmetic raises the run-time errors 5, 6 and 11 where the old runtime did.
 // Every number written or read here uses "." as the decimal sign whatever the locale.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,20 +33,54 @@ double Fix(double x);  // toward zero
 int Sgn(double x);
 
 // ---- Checked arithmetic -----------------------------------------------------------------
-// a / b: error 11 for x / 0, error 6 for 0 / 0 and for a result beyond the 64-bit range.
-double Div(double a, double b);
-// Natural logarithm: error 5 for x <= 0.
-double Log(double x);
-// e^x: error 6 when the result overflows.
-double Exp(double x);
-// Square root: error 5 for x < 0.
-double Sqr(double x);
-// a ^ b: error 5 for a negative base with a fractional power, error 6 on overflow.
-double Pow(double a, double b);
-// To a 32-bit value: error 6 when out of range.
-float CSng(double x);
+// Defined here so that the engine's inner loops pay a test, not a call; the raising itself is
+// out of line.
+namespace detail {
+[[noreturn]] void RaiseOverflow(const char* what);
+[[noreturn]] void RaiseDivision(double a);
+[[noreturn]] void RaiseLog(double x);
+[[noreturn]] void RaiseSqr(double x);
+[[noreturn]] void RaisePower(double a, double b);
+}  // namespace detail
+
 // Error 6 for an infinite or undefined value (where the old runtime overflowed).
-double Checked(double x);
+inline double Checked(double x) {
+    if (!std::isfinite(x)) [[unlikely]]
+        detail::RaiseOverflow("");
+    return x;
+}
+// a / b: error 11 for x / 0, error 6 for 0 / 0 and for a result beyond the 64-bit range.
+inline double Div(double a, double b) {
+    if (b == 0.0) [[unlikely]]
+        detail::RaiseDivision(a);
+    return Checked(a / b);
+}
+// Natural logarithm: error 5 for x <= 0.
+inline double Log(double x) {
+    if (!(x > 0.0)) [[unlikely]]
+        detail::RaiseLog(x);
+    return std::log(x);
+}
+// e^x: error 6 when the result overflows.
+inline double Exp(double x) { return Checked(std::exp(x)); }
+// Square root: error 5 for x < 0.
+inline double Sqr(double x) {
+    if (x < 0.0) [[unlikely]]
+        detail::RaiseSqr(x);
+    return std::sqrt(x);
+}
+// a ^ b: error 5 for a negative base with a fractional power, error 6 on overflow.
+inline double Pow(double a, double b) {
+    if ((a < 0.0 && b != std::floor(b)) || (a == 0.0 && b < 0.0)) [[unlikely]]
+        detail::RaisePower(a, b);
+    return Checked(std::pow(a, b));
+}
+// To a 32-bit value: error 6 when out of range.
+inline float CSng(double x) {
+    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<float>::max()) [[unlikely]]
+        detail::RaiseOverflow("CSng");
+    return static_cast<float>(x);
+}
 
 // ---- Numbers as text --------------------------------------------------------------------
 // Str: blank before a non-negative number, "-" before a negative one, no leading zero
