@@ -21,7 +21,10 @@
 #include "decoders/DecoderFind.h"
 #include "decoders/ServiceDecoders.h"
 #include "diagram/AnalysisBox.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/HazardColumn.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/LayerBands.h"
 #include "diagram/LevelLines.h"
@@ -142,6 +145,13 @@ void InstallDerivedLayers() {
         return static_cast<double>(centre);
     };
     DiagramLayers.WindLegendPix = WindLegendPix;
+    // The tool strip's wall width, the hazard column and the replay of the listed analyses.
+    DiagramLayers.WallToolCalc = WallToolCalc;
+    DiagramLayers.PlotHazards = [] {
+        float waveRight = 0;
+        PlotHazards(waveRight);
+    };
+    DiagramLayers.BossPlot = BossPlot;
 }
 
 // The layers the diagram draws of its own beside the frame.

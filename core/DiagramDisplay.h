@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/VbArray.h"
+
 namespace velt {
 
 struct DiagramDisplay {
@@ -46,9 +48,13 @@ struct DiagramDisplay {
     int16_t DownloadProcessing = 0;
     std::string DownloadDisplay_s;
     // The graphic analyses toolbar: the number of analyses shown and the overlay switches.
+    // ActiveList(1..BosX): the codes of the analyses switched on (1-60), in the order they were
+    // switched on; room for 100 (also BosXList).
     int16_t BosX = 0;  // (also AnalysesOn)
+    vb::Array<int16_t> ActiveList{100};
     int16_t InversionOn = 0, FrontOn = 0, FogOn = 0, TropoOn = 0, FreezeOn = 0, MixingOn = 0;
     int16_t CAPEon = 0;
+    int16_t LiftOn = 0, WetBulbOn = 0;  // the lifted-parcel and wet-bulb overlays
     int16_t CloudPassActive = 0;  // the cloud-layer overlay draws (heights squeezed on the tephigram)
     // Ticks of the main window's menu items that the build reads.
     int16_t mnuPrsHgt = 0, mnuHeightCorr = 0, mnuContrail = 0, mnuICAO = 0, mnuReference = 0;

@@ -303,6 +303,8 @@ void SetOverlaySwitches(const std::vector<int>& codes) {
     Display.FreezeOn = listed(kFreezeCode);
     Display.MixingOn = listed(kMixingCode);
     Display.BosX = static_cast<int16_t>(codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        Display.ActiveList(static_cast<long>(i) + 1) = static_cast<int16_t>(codes[i]);
 }
 
 void Overlap() {

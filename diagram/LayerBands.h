@@ -38,8 +38,8 @@ inline constexpr int kInversionCode = 17, kFrontCode = 23, kFogCode = 26, kTropo
                      kMixingCode = 29;
 
 // Sets the overlay switches of the diagram build (InversionOn, FrontOn, FogOn, TropoOn,
-// FreezeOn, MixingOn: 1 while the analysis is listed, else 0) and BosX, the number of listed
-// analyses, from the toolbar's list of analysis codes.
+// FreezeOn, MixingOn: 1 while the analysis is listed, else 0) and the list itself (BosX and
+// ActiveList) from the toolbar's analysis codes.
 void SetOverlaySwitches(const std::vector<int>& codes);
 
 // Whether the frontal layer would collide with an inversion: one lies wholly inside the

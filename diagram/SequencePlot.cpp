@@ -16,6 +16,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/HeightAxes.h"
+#include "diagram/LayerBands.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Tephigram.h"
 #include "sounding/AnalysisState.h"
@@ -247,9 +248,11 @@ void DrawStack() {
 void SequenceLine() {
     WHATSUB("SequenceLine");
     ColorSet(kStripColour);
-    if (!On(SequenceState.WaveFullView) && !On(Cfg.ShadeGroundBlock)) Layout.SurfaceY = Layout.DiagBottom;
+    // The mountain-wave diagram's hazard column keeps its own ground line and bottom edge.
+    const bool wave = On(SequenceState.WaveFullView) || On(Bands.WaveHazards);
+    if (!wave && !On(Cfg.ShadeGroundBlock)) Layout.SurfaceY = Layout.DiagBottom;
     Lines(Layout.ToolLeft, Layout.DiagTop, Layout.ToolRight, Layout.SurfaceY, kStripColour, 2);
-    if (!On(SequenceState.WaveFullView))
+    if (!wave)
         Lines(Layout.ToolLeft, Layout.DiagBottom, Layout.ToolRight, Layout.DiagBottom, Draw.ForeColorNum, 0);
 }
 

@@ -282,6 +282,11 @@ struct AnalysisResults {
     float WindChill = -999, THI = -999;                      // deg C
     int16_t VentValue = -999;    // ventilation, m2/s
     std::string VentIndex_s = "n/a", Haines_s = "--", PrecipText_s;
+    // The precipitation-type word of the cloud and precipitation-type analysis: an optional
+    // "-" or "+", one or two two-letter codes run together ("RA", "SN", "PL", "DZ", "SZ",
+    // "FZRA", "FZDZ", "RASN", "SNRA"), optionally a blank and a second such word, at times "--"
+    // at the end; empty when no precipitation is diagnosed.
+    std::string PtypeWx_s;
     int16_t TCTP = 0, FloodIdx = 0, TornadoTC = 0;           // tropical hazards; percent for the last two
 
     // The inversions found by the inversion analysis: (0, 0) the count, (i, 3) the kind of
