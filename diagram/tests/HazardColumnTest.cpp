@@ -193,6 +193,32 @@ TEST_F(HazardColumnTest, CoverDecidesTheClusters) {
     }
 }
 
+// A layer touching a denser layer above it grows one row, and its puffs reach up to the upper
+// layer's top, never beyond it.
+TEST_F(HazardColumnTest, ALayerUnderADenserOneMergesIntoIt) {
+    for (const std::string upper : {"OVC", "FEW"}) {
+        SCOPED_TRACE(upper);
+        screen.clearCalls();
+        Clouds({{"SCT", 3000, 5000}, {upper, 5000, 9000}});
+        float waveRight = 0;
+        PlotHazards(waveRight);
+        // The first layer's puffs are drawn before the second layer's first puff.
+        const auto discs = Circles(screen);
+        const double P2 = 150, second = upper == "OVC" ? kLeft + 0.03 * (kRight - kLeft) + P2 / 2
+                                                       : kLeft + 0.22 * (kRight - kLeft) + P2 / 2;
+        std::set<double> rows;
+        bool reached = false;
+        for (const auto& d : discs) {
+            reached = reached || std::fabs(d.x - second) < 0.01;
+            if (reached || d.r != 50) continue;
+            rows.insert(d.y);
+            EXPECT_GE(d.y - d.r, FeetY(9000) - 0.01);
+        }
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(rows.size(), upper == "OVC" ? 3u : 2u);
+    }
+}
+
 TEST_F(HazardColumnTest, AnUnknownCloudTypeEndsTheDrawing) {
     Clouds({{"OVC", 3000, 5000}, {"BKN", 8000, 12000}}, "sc");
     Analysis.WMSI = 80;
