@@ -228,6 +228,38 @@ TEST_F(HazardColumnTest, AnUnknownCloudTypeEndsTheDrawing) {
     EXPECT_TRUE(HazardColumn.HazardLegend.empty());
 }
 
+// The full column calls the symbols in order and ends with the legend; the mountain-wave
+// diagram's column draws fog, precipitation and hail only, with no legend, on its bottom edge.
+TEST_F(HazardColumnTest, FullAndMountainWaveSymbolSets) {
+    Clouds({{"OVC", 3000, 8000}});
+    Analysis.WMSI = 80;
+    Analysis.PtypeWx_s = "RA";
+    Layout.SurfaceY = 4300;
+    float waveRight = 0;
+    PlotHazards(waveRight);
+    EXPECT_EQ(HazardColumn.HazardLegend, (std::vector<std::string>{"Burst", "Rain"}));
+    EXPECT_EQ(PrintsOf("Microburst").size(), 1u);
+    EXPECT_EQ(Layout.SurfaceY, 4300);
+    // Under the microburst the rain falls upright in the centre band, 200 above the ground.
+    int streaks = 0;
+    for (const auto& l : Streaks()) {
+        if (l.y1 >= Layout.DiagBottom) continue;  // the legend's samples
+        ++streaks;
+        EXPECT_LE(l.x2 - l.x1, 5);  // no slant; every other streak starts 5 left of its foot
+        EXPECT_GE(l.x2, kLeft + 655);
+        EXPECT_LE(l.x2, kRight - 725 + 50);
+        EXPECT_EQ(l.y2, 4300 - 200);
+    }
+    EXPECT_GT(streaks, 0);
+
+    screen.clearCalls();
+    Bands.WaveHazards = -1;
+    PlotHazards(waveRight);
+    EXPECT_EQ(HazardColumn.HazardLegend, std::vector<std::string>{"Rain"});
+    EXPECT_TRUE(PrintsOf("Rain").empty());
+    EXPECT_EQ(Layout.SurfaceY, Layout.DiagBottom);
+}
+
 // The lightning symbol: two flood-filled bolts when the charge layer is deep enough and
 // overlaps a cloud body of at least the least cover.
 TEST_F(HazardColumnTest, BoltsNeedADeepChargeLayerInACloudBody) {
@@ -276,6 +308,20 @@ TEST_F(HazardColumnTest, BoltSizeFollowsTheChargeLayer) {
         }
         EXPECT_NEAR(bottom - top, height, 1e-6);
     }
+}
+
+// The printer has no flood fill: each bolt is a yellow polygon under its black outline.
+TEST_F(HazardColumnTest, PrintedBoltsAreFilledPolygons) {
+    test::RecordingPrinter printer;
+    StartPrinting(printer);
+    Clouds({{"OVC", 8000, 20000}});
+    ChargeLayer(600, 570);
+    PlotBolt();
+    const auto polygons = test::CallsOf(printer.page, "Polygon");
+    ASSERT_EQ(polygons.size(), 2u);
+    for (const auto& p : polygons) EXPECT_EQ(p.rfind("Polygon c=" + test::Rec(platform::QBColor(14)) + " ", 0), 0u);
+    EXPECT_TRUE(test::CallsOf(printer.page, "FloodFill").empty());
+    EXPECT_TRUE(screen.calls().empty());
 }
 
 TEST_F(HazardColumnTest, PrecipitationWords) {
