@@ -106,6 +106,7 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     MainView.Minimised = [this] { return isMinimized(); };
     MainView.RunCommand = [this](const std::string& n) { RunCommand(n); };
     DiagramLayers.SoundingTitle = [] { SoundingTitle(); };
+    DiagramLayers.WindowMaximised = [this] { return isMaximized(); };  // the hazard column's condition
     InstallWindowOutput(*this);
     InstallFilterPanel();
     MainPointer.Show = [this](int p) { platform::SetMousePointer(this, p); };
@@ -126,6 +127,7 @@ SoundingWindow::~SoundingWindow() {
     MainView.Minimised = nullptr;
     MainView.RunCommand = nullptr;
     DiagramLayers.SoundingTitle = nullptr;
+    DiagramLayers.WindowMaximised = nullptr;
     FilterWindows.StandbyPanel = nullptr;
     FilterWindows.ProgressBar = nullptr;
     FilterWindows.ProgressValue = nullptr;
