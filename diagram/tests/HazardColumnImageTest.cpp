@@ -10,7 +10,10 @@
 
 #include "analysis/ProfileLookups.h"
 #include "core/settings/HazardSettings.h"
+#include "app/HookWiring.h"
 #include "diagram/AnalysisReplay.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/Graph.h"
 #include "diagram/HazardColumn.h"
 #include "diagram/LayerBands.h"
 #include "diagram/Transforms.h"
@@ -120,6 +123,29 @@ TEST_F(HazardColumnImageTest, BoltsAreFilledYellowInsideTheirOutline) {
     const QImage plain = Render(7);
     for (double x0 : starts)
         EXPECT_NE(plain.pixel(static_cast<int>((x0 + 44 * s) / 10), static_cast<int>((y0 + 14 * s) / 10)), kBoltYellow);
+}
+
+// The whole build of the bundled sample in the wide analysis-box layout of a maximised window:
+// the replay after it paints the column into the strip right of the diagram.
+TEST_F(HazardColumnImageTest, TheReplayPaintsTheColumnIntoTheWideStrip) {
+    platform::ImageSurface image(966, 720);
+    Draw.DrawSurface = Draw.MainWindowSurface = &image;
+    InstallHooks();
+    LoadSample();
+    Clouds({{"BKN", 3000, 5000}, {"OVC", 12000, 16000}});
+    Cfg.PlotHodo = 0;
+    Cfg.AnalysesBox = -1;
+    Cfg.AnalysesBoxWide = -1;
+    Pgm.VICAPSmode = -1;
+    DiagramLayers.WindowMaximised = [] { return true; };
+    Graph("");
+    const double left = Layout.ToolLeft, right = Layout.ToolRight;
+    ASSERT_LT(left, right);
+    BossPlot();
+    const QImage& picture = image.image();
+    const int px = image.ToPixelX((left + right) / 2 / Screen.ws), py = image.ToPixelY(Layout.DiagTop + 60);
+    EXPECT_EQ(picture.pixel(px, py), 0xFF64A0FFu);  // the sky, RGB(100, 160, 255)
+    Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
 }
 
 }  // namespace
