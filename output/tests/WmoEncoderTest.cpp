@@ -478,7 +478,9 @@ TEST_F(WmoRealBulletinTest, Station74004IsEncodedAsItsBulletinAndReadsBack) {
         EXPECT_EQ(a[i + 1], s.temp);
         // The decoded sounding carries no wind at 925 hPa (the bulletin's 09010 is not read back
         // by the decoder), so that surface's wind is interpolated and not compared.
-        if (s.wind) EXPECT_EQ(a[i + 2], s.wind);
+        if (s.wind) {
+            EXPECT_EQ(a[i + 2], s.wind);
+        }
     }
 
     // The whole message read back gives the same standard levels.
