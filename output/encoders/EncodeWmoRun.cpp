@@ -1,0 +1,67 @@
+#include "output/encoders/EncodeWmoRun.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/SystemConfig.h"
+#include "output/encoders/CsvExport.h"
+#include "output/encoders/EncodeWMO.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/EncoderFlags.h"
+
+namespace velt {
+
+namespace {
+
+bool FiveCharacterNumber(const std::string& n) { return n.size() == 5 && n != "00000"; }
+
+}  // namespace
+
+void ExportAndEncodeWMO() {
+    WHATSUB("ExportAndEncodeWMO");
+    if (!WmoEncoderHooks.Filter || !WmoEncoderHooks.FilterWinds)
+        throw std::logic_error("the coded TEMP export's level filter hook is not installed");
+    std::string folder = Sys.WMOEncodeFolder;
+    if (!Modes.TimerMode && !std::filesystem::is_directory(folder)) {
+        platform::CurrentPrompts().MsgBox("Path = " + folder, platform::style::Information,
+                                          "Encoded file path does not exist");
+        return;
+    }
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+
+    const std::string keptWMO = Snd.WMO_s;
+    if (!FiveCharacterNumber(Snd.WMO_s))
+        Snd.WMO_s = FiveCharacterNumber(Sys.WMOEncodeNumber_s) ? Sys.WMOEncodeNumber_s : std::string("00000");
+    const std::string name = DTGandICAOcreator(Sys.WMOFileMask_s);
+    const std::string dayHour = Export.DayHour;
+
+    Encoders.WMOPending = -1;
+    struct Restore {
+        std::string wmo;
+        ~Restore() {
+            Encoders.WMOPending = 0;
+            Snd.WMO_s = wmo;
+        }
+    } restore{keptWMO};
+    WmoEncoderHooks.Filter();
+
+    WMOEncoder enc;
+    enc.GetEncodeSettings();
+    enc.StationType = enc.StationTypeNumber == 2 ? "Mobile" : enc.StationTypeNumber == 3 ? "Ship" : "Land";
+    enc.FilterWinds = WmoEncoderHooks.FilterWinds();
+    enc.SondeGroup_s = WmoExport.SondeGroup_s;
+    enc.DTGhour = Snd.SndHour;
+    enc.DTGminute = Snd.SndMinute;
+    enc.Encode(dayHour);
+
+    vb::WriteFileAtomic(folder + name, enc.A_s + std::string(vb::CrLf));
+    Words.MSG = name;
+    WmoExport.LastPath = folder + name;
+}
+
+}  // namespace velt
