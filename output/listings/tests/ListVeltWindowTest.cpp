@@ -9,6 +9,7 @@
 #include "core/ItemFile.h"
 #include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
+#include "output/listings/IntervalLevels.h"
 #include "output/listings/ListOptions.h"
 #include "output/listings/ListingFiles.h"
 #include "output/listings/tests/ListingTestSupport.h"
@@ -291,6 +292,112 @@ TEST_F(ListVeltWindowTest, WhileATableIsComputedTheWindowRefusesTabsSwitchesAndC
     int esc = platform::key::Escape;
     f.Form_KeyDown(esc, 0);
     EXPECT_FALSE(platform::Forms::IsLoaded("ListVelt"));
+}
+
+TEST_F(ListVeltWindowTest, TheIntervalTabComputesByPressureAndReloadsForInvert) {
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(f.Label1->text().toStdString(), "19  Levels  ");
+    EXPECT_EQ(f.Grid3->rowCount(), 19);
+    EXPECT_EQ(f.Combo1->currentText().toStdString(), "Pressure");
+    EXPECT_TRUE(f.SSFrame1->isHidden());
+    EXPECT_FALSE(f.Command1->isHidden());
+    EXPECT_EQ(List.IntervalRebuild, 0);
+    EXPECT_EQ(ReadIntervalFile().size(), 19u);
+    // Widget columns are the grid's columns less the level numbers: pressure is column 4.
+    const int r850 = 3;
+    EXPECT_EQ(Cell(f.Grid3, r850, 4), "850.0");
+    EXPECT_EQ(Cell(f.Grid3, r850, 2), "22.0");
+    EXPECT_EQ(Cell(f.Grid3, r850, 5), "210");
+    EXPECT_EQ(Cell(f.Grid3, r850, 6), "/ 37");
+
+    // Invert and the temperature unit reload the file without computing.
+    vb::WriteFileAtomic(IntervalTempFile(), "not a table");
+    f.Command2_Click();
+    EXPECT_EQ(Cell(f.Grid3, 18, 4), "966.0");
+    EXPECT_EQ(f.Grid3->verticalHeaderItem(18)->text().toStdString(), "1");
+    f.Command4_Click(false);
+    EXPECT_EQ(Cell(f.Grid3, 18 - 3, 2), vb::Format(22.0 * 9 / 5 + 32, "###0.0"));
+    EXPECT_EQ(vb::ReadFileBytes(IntervalTempFile()), "not a table");
+}
+
+TEST_F(ListVeltWindowTest, TheIntervalKindAndItsStepFromTheInputDialog) {
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(2);
+    const std::string before = vb::ReadFileBytes(IntervalFile());
+    // Not a number, or below 1: the selector returns to the kind before and nothing changes.
+    for (const char* typed : {"fifty", "0"}) {
+        prompts.answerText(typed);
+        f.Combo1->setCurrentIndex(3);
+        f.ApplyListMode();
+        EXPECT_EQ(f.Combo1->currentIndex(), 0) << typed;
+        EXPECT_EQ(vb::ReadFileBytes(IntervalFile()), before);
+        EXPECT_EQ(f.Grid3->rowCount(), 19);
+    }
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].title, "Enter New Feet - AGL Interval");
+    EXPECT_EQ(prompts.asked()[0].text, "feet");
+    prompts.clear();
+    prompts.answerText("5000");
+    f.Combo1->setCurrentIndex(4);
+    f.ApplyListMode();
+    const long expected = CountIntervalLevels(intervalkind::FeetMSL, 5000);
+    EXPECT_EQ(f.Grid3->rowCount(), expected);
+    EXPECT_EQ(List.IntervalTabMode, intervalkind::FeetMSL);
+    EXPECT_EQ(List.IntervalTabStep, 5000);
+    EXPECT_EQ(f.Combo1->currentIndex(), 4);
+    EXPECT_EQ(f.Grid3->horizontalHeaderItem(9)->text().toStdString(), "Feet \n(MSL)");
+    EXPECT_EQ(Cell(f.Grid3, 1, 9), "5000");
+}
+
+TEST_F(ListVeltWindowTest, CancelEndsTheComputationAndShowsThePreviousTable) {
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(2);
+    const std::string before = vb::ReadFileBytes(IntervalFile());
+    ASSERT_FALSE(before.empty());
+    // Metres above ground by 1 m reach above 16,000 levels: the warning, then the computation,
+    // during which closing is refused and Cancel is pressed.
+    prompts.answerText("1").answer(platform::answer::OK);
+    bool closeRefused = false, frameShown = false;
+    long levelsAtCancel = 0;
+    QTimer::singleShot(0, &f, [&] {
+        frameShown = !f.SSFrame1->isHidden() && f.Command1->isHidden();
+        f.close();
+        closeRefused = platform::Forms::IsLoaded("ListVelt") && List.ListMayClose == 0;
+        f.SSCommand1->click();
+        levelsAtCancel = List.LevelNum;
+    });
+    f.Combo1->setCurrentIndex(1);
+    f.ApplyListMode();
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0],
+              "Your interval selection has resulted in over 16,000 data levels,which is too large for this data "
+              "display.\rTherefore, VELT will limit the display to 16,000 data levels.");
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].title, "Data display warning ...");
+    EXPECT_EQ(prompts.asked()[1].style, platform::style::Exclamation);
+    EXPECT_TRUE(frameShown);
+    EXPECT_TRUE(closeRefused);
+    EXPECT_GT(levelsAtCancel, 0);
+    EXPECT_LT(levelsAtCancel, kMaxIntervalLevels);
+    EXPECT_EQ(vb::ReadFileBytes(IntervalFile()), before);
+    EXPECT_EQ(f.Grid3->rowCount(), 19);
+    EXPECT_EQ(f.Label1->text().toStdString(), "19  Levels  ");
+    EXPECT_EQ(f.Combo1->currentIndex(), 0);
+    EXPECT_EQ(List.IntervalTabStep, 50);
+    EXPECT_EQ(List.ListMayClose, -1);
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_TRUE(f.SSFrame1->isHidden());
+    ASSERT_TRUE(platform::Forms::Unload("ListVelt"));
+}
+
+TEST_F(ListVeltWindowTest, TheFogTabShowsTheFogTableFile) {
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(8);
+    const std::string file = vb::ReadFileBytes(user.file("FogTable.Dat"));
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(f.Text2->toPlainText().toStdString(), vb::Replace(file, "\r\n", "\n"));
+    EXPECT_NE(file.find("  Special Predictors"), std::string::npos);
 }
 
 TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {

@@ -19,12 +19,16 @@
 #include "core/settings/HodographSettings.h"
 #include "diagram/DiagramLayers.h"
 #include "mainwindow/FileCommands.h"
+#include "analysis/ProfileLookups.h"
 #include "output/listings/CompleteListing.h"
+#include "output/listings/FogListing.h"
+#include "output/listings/IntervalLevels.h"
 #include "output/listings/ListOptions.h"
 #include "output/listings/ListingFiles.h"
 #include "output/listings/ListingState.h"
 #include "output/listings/SummaryListing.h"
 #include "platform/KeyMouse.h"
+#include "platform/Prompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "platform/ScreenPointer.h"
@@ -156,6 +160,12 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
     Label2 = new QLabel("Interpolating", SSFrame1);
     Label2->setObjectName("Label2");
     SSCommand1 = Button(SSFrame1, "SSCommand1", "Cancel");
+    Picture1 = new QFrame(SSFrame1);
+    Picture1->setObjectName("Picture1");
+    Picture1->setFrameShape(QFrame::Box);
+    Shape1 = new QFrame(Picture1);
+    Shape1->setObjectName("Shape1");
+    Shape1->setAutoFillBackground(true);
     SSFrame1->hide();
 
     mnuPop = new QMenu("PopUp", this);
@@ -201,6 +211,8 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
         ApplyWindFormat();
         ScrollActiveGrid();
     });
+    // Cancel of the progress frame: the computation tests MSG after each level.
+    connect(SSCommand1, &QPushButton::clicked, this, [] { Words.MSG = "Unload"; });
     connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
     connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopy_Click(); });
     connect(mnuAll, &QAction::triggered, this, [this] { mnuAll_Click(); });
@@ -241,6 +253,7 @@ void ListVelt::Form_Load() {
     List.IntervalRebuild = -1;
     List.CapeRebuild = -1;
     List.AllListings = 0;
+    intervalFileMode_ = -1;
     setWindowTitle(platform::ToQString(Paths.DataFileName + " ... " + Snd.VELTINFO));
     move(Px(List.ListLeft), Px(List.ListTop));
     resize(Px(List.ListWidth), Px(List.ListHeight));
@@ -433,6 +446,119 @@ void ListVelt::LoadComplete() {
     Label1->setText(platform::ToQString(c.label));
 }
 
+// ---- The interval table ------------------------------------------------------------------------
+
+void ListVelt::ShowIntervalProgress(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command11, Command4, Command6,
+                                                      Command7, Combo1, Combo2})
+        w->setVisible(!on);
+    if (on) {
+        Command5->hide();
+        Command9->hide();
+        Command10->hide();
+        const double left = Twips(Command2->x()), top = Twips(Command2->y()) - 100;
+        const double fw = std::max(Twips(width()) - 1400, 3600.0);
+        SSFrame1->setGeometry(Px(left), Px(top), Px(fw), Px(600));
+        Picture1->setGeometry(Px(1000), Px(150), Px(fw - 3000), Px(300));
+        Label2->setGeometry(Px(60), Px(150), Px(900), Px(300));
+        SSCommand1->setGeometry(Px(fw - 2200), Px(120), Px(1200), Px(360));
+        SSFrame1->show();
+        SSFrame1->raise();
+        SSFrame1->repaint();
+    } else {
+        SSFrame1->hide();
+        Shape1->setGeometry(0, 0, Px(10), Picture1->height());
+        PlaceRow();
+    }
+}
+
+void ListVelt::ExtendProgress(long position, long count, const QColor& colour) {
+    const long w = count > 0 ? std::lround(static_cast<double>(Picture1->width()) / count) : 0;
+    QPalette pal = Shape1->palette();
+    pal.setColor(QPalette::Window, colour);
+    Shape1->setPalette(pal);
+    const int reach = static_cast<int>(std::min<long>(position * w, Picture1->width()));
+    if (reach > Shape1->width()) Shape1->setGeometry(0, 0, reach, Picture1->height());
+}
+
+void ListVelt::LoadInterval() {
+    if (Analysis.AllLvl <= 1) return;
+    platform::SetProgramPointer(platform::kBusyPointer);
+    const bool compute = List.IntervalRebuild == -1;
+    ShowIntervalProgress(true);
+    List.SavedIntervalMode = List.IntervalMode;
+    List.SavedIntervalStep = List.IntervalStep;
+    if (Snd.PresLvl < 1) {
+        // A wind-only sounding counts its pressure levels from the pressures at its lowest and
+        // highest wind.
+        Snd.PRS.redim(Snd.WindLvl + 1);
+        Snd.PRS(1) = static_cast<float>(vb::Int(GetPRESS(Snd.HT(1) * kFeetToMetres)));
+        Snd.PRS(2) = static_cast<float>(vb::Int(GetPRESS(Snd.HT(Snd.WindLvl) * kFeetToMetres)));
+        Analysis.AllPRS(1) = Snd.PRS(1);
+    }
+    long count = CountIntervalLevels(List.IntervalMode, List.IntervalStep);
+    if (count > kMaxIntervalLevels) {
+        platform::CurrentPrompts().MsgBox(
+            "Your interval selection has resulted in over 16,000 data levels,which is too large for this data "
+            "display.\rTherefore, VELT will limit the display to 16,000 data levels.",
+            platform::style::Exclamation, "Data display warning ...");
+        count = kMaxIntervalLevels;
+    }
+    List.IntervalLevelCount = count;
+    Label1->setText(QString::number(count) + "  Levels  ");
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    bool cancelled = false;
+    if (compute) {
+        List.ListMayClose = 0;
+        SSCommand1->setText("Cancel");
+        List.IntervalForCape = 0;
+        const QColor darkYellow(128, 128, 0);
+        cancelled = !ComputeIntervalFile([&](long n) {
+            const long p = List.ListInvert ? count + 1 - n : n;
+            ExtendProgress(p, count, darkYellow);
+            QApplication::processEvents();
+            return Words.MSG != "Unload";
+        });
+        if (!cancelled) {
+            intervalFileMode_ = List.IntervalMode;
+            intervalFileStep_ = List.IntervalStep;
+            List.IntervalRebuild = 0;
+        }
+    }
+    std::vector<IntervalRow> rows;
+    if (cancelled) {
+        // Cancel ends the computation: the table computed before stays, with its kind and step.
+        Words.MSG.clear();
+        if (intervalFileMode_ >= 0) {
+            List.IntervalMode = intervalFileMode_;
+            List.IntervalStep = intervalFileStep_;
+            List.IntervalRebuild = 0;
+            rows = ReadIntervalFile();
+        }
+        List.IntervalLevelCount = static_cast<long>(rows.size());
+        Label1->setText(QString::number(List.IntervalLevelCount) + "  Levels  ");
+    } else {
+        rows = ReadIntervalFile();
+    }
+    ExtendProgress(List.IntervalLevelCount, List.IntervalLevelCount, QColor(0, 0, 128));
+    List.IntervalTabMode = List.IntervalMode;
+    List.IntervalTabStep = List.IntervalStep;
+    FillIntervalGrid(grid3_, rows, List.IntervalTabMode);
+    ShowGrid(Grid3);
+    {
+        const QSignalBlocker quiet(Combo1);
+        if (Combo1->count() == 5) Combo1->setCurrentIndex(List.IntervalTabMode);
+    }
+    List.ListMayClose = -1;
+    ShowIntervalProgress(false);
+}
+
+void ListVelt::LoadFog() {
+    std::string text;
+    if (!Guarded([&] { text = LoadFogTable(); })) return;
+    Text2->setPlainText(Shown(text));
+}
+
 void ListVelt::RefreshListing() {
     const int tab = SSTab1->currentIndex();
     switch (tab) {
@@ -451,6 +577,7 @@ void ListVelt::RefreshListing() {
             List.IntervalStep = List.IntervalTabStep;
             break;
         case 5: List.IndicesPending = -1; break;
+        case 8: LoadFog(); break;
         case 6:
             activeGrid_ = Grid2;
             List.IntervalMode = List.CapeTabMode;
@@ -483,6 +610,7 @@ void ListVelt::RefreshListing() {
     SSCheck1->setVisible(tab == 0 || tab == 1);
     Label5->setVisible(tab == 2 || tab == 6);
     PlaceRow();
+    if (tab == 2) LoadInterval();
     if (tab == 0 || tab == 1 || tab == 2 || tab == 6) ScrollActiveGrid();
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
@@ -520,14 +648,35 @@ void ListVelt::ApplyWindFormat() {
         List.IntervalTabMode = List.IntervalMode;
         List.IntervalTabStep = List.IntervalStep;
         List.IntervalRebuild = -1;
+        LoadInterval();
     }
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
-// The height unit of the summary and complete tabs (the interval kinds of the interval and
-// CAPE tabs come with those listings).
+// The list-mode selector: the height unit of the summary and complete tabs; the interval kind
+// and, asked in the input dialog, its step on the interval tab.
 void ListVelt::ApplyListMode() {
     const int tab = SSTab1->currentIndex();
+    if (tab == 2) {
+        const auto kind = static_cast<int16_t>(Combo1->currentIndex());
+        const std::optional<std::string> typed = platform::CurrentPrompts().InputBox(
+            StepDialogPrompt(kind), StepDialogTitle(kind), vb::CStr(List.IntervalStep));
+        const int16_t step = TypedIntervalStep(typed.value_or(""));
+        if (step < 1) {
+            const QSignalBlocker quiet(Combo1);
+            Combo1->setCurrentIndex(List.IntervalMode);
+            return;
+        }
+        platform::SetProgramPointer(platform::kBusyPointer);
+        List.IntervalStep = step;
+        List.IntervalMode = kind;
+        List.IntervalRebuild = -1;
+        List.IntervalTabMode = List.IntervalMode;
+        List.IntervalTabStep = List.IntervalStep;
+        LoadInterval();
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        return;
+    }
     if (tab != 0 && tab != 1) return;
     platform::SetProgramPointer(platform::kBusyPointer);
     List.ListHeightUnit = static_cast<int16_t>(Combo1->currentIndex());
@@ -574,6 +723,11 @@ void ListVelt::Command4_Click(bool sound) {
     const int tab = SSTab1->currentIndex();
     if (tab == 0) LoadSummary();
     if (tab == 1) LoadComplete();
+    if (tab == 2) {
+        List.IntervalMode = List.IntervalTabMode;
+        List.IntervalStep = List.IntervalTabStep;
+        LoadInterval();
+    }
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
@@ -601,6 +755,12 @@ void ListVelt::Command7_Click() {
     a.load = [this](int tab) {
         if (tab == 0) LoadSummary();
         if (tab == 1) LoadComplete();
+        if (tab == 2) {
+            List.IntervalMode = List.IntervalTabMode;
+            List.IntervalStep = List.IntervalTabStep;
+            LoadInterval();
+        }
+        if (tab == 8) LoadFog();
     };
     a.print = [this](int tab) {
         if (tab == 0 || tab == 2 || tab == 6) {

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -48,6 +49,7 @@ public:
     QLabel *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label2 = nullptr;
     QGroupBox* SSFrame1 = nullptr;
     QPushButton* SSCommand1 = nullptr;
+    QFrame *Picture1 = nullptr, *Shape1 = nullptr;  // the progress bar and its filled part
     QMenu* mnuPop = nullptr;
     QAction *mnuUndo = nullptr, *mnuCopy = nullptr, *mnuAll = nullptr;
 
@@ -58,6 +60,12 @@ public:
     // Listings of the tabs built here.
     void LoadSummary();
     void LoadComplete();
+    // The interval table of IntervalMode and IntervalStep: computed into the work files when
+    // IntervalRebuild is -1 (the progress frame and its Cancel replace the buttons meanwhile),
+    // then loaded into Grid3.
+    void LoadInterval();
+    // The fog table: "FogTable.Dat" written and shown in Text2.
+    void LoadFog();
 
     // Window procedures.
     void SSTab1_Click(int tab);
@@ -101,6 +109,8 @@ private:
     // Runs a listing; a run-time error is reported and the tab keeps its previous text.
     bool Guarded(const std::function<void()>& body);
     void PlayClick();
+    void ShowIntervalProgress(bool on);
+    void ExtendProgress(long position, long count, const QColor& colour);
 
     QTableWidget* activeGrid_ = nullptr;
     ListGrid grid1_, grid3_, grid2_;
@@ -109,6 +119,8 @@ private:
     int popupTextBox_ = 0;
     long popupWholeLength_ = 0;
     bool forwardingKey_ = false;  // a key handed on to a grid
+    // The kind and step "INTERP.DAT" was computed with in this window (-1: none yet).
+    int16_t intervalFileMode_ = -1, intervalFileStep_ = 0;
 };
 
 // Registers the window and installs the openers: the main window's Listings command and the
