@@ -12,6 +12,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/PlotLayers.h"
+#include "diagram/TraceClip.h"
 #include "diagram/Transforms.h"
 #include "platform/Surface.h"
 #include "sounding/CurrentSounding.h"
@@ -19,51 +20,6 @@
 namespace velt {
 
 namespace {
-
-struct Segment {
-    double x1, y1, x2, y2;
-};
-
-double Left() { return Layout.DiagLeft; }
-double Right() { return Layout.DiagLeft + Layout.DiagWidth; }
-
-bool Inside(double x, double y) {
-    return Left() <= x && x <= Right() && Layout.DiagTop <= y && y <= Layout.DiagBottom;
-}
-
-// Cuts a segment to the plot area in the traces' order of steps; a segment wholly left or
-// right of it gets x1 = 0 (a real x is never 0).
-Segment Clip(const Segment& s) {
-    const double L = Left(), R = Right(), T = Layout.DiagTop, B = Layout.DiagBottom;
-    auto frac = [](double num, double den) { return den == 0 ? 0.0 : num / den; };
-    Segment c = s;
-    if (s.x1 < L) {
-        c.x1 = L;
-        c.y1 = s.y2 - (s.y2 - s.y1) * frac(s.x2 - L, s.x2 - s.x1);
-    }
-    if (s.x2 < L) {
-        c.x2 = L;
-        c.y2 = s.y1 - (s.y1 - s.y2) * frac(s.x1 - L, s.x1 - s.x2);
-    }
-    if (s.x1 > R) {
-        c.x1 = R;
-        c.y1 = s.y2 - (s.y2 - s.y1) * frac(s.x2 - R, s.x2 - s.x1);
-    }
-    if (s.x2 > R) {
-        c.x2 = R;
-        c.y2 = s.y1 - (s.y1 - s.y2) * frac(s.x1 - R, s.x1 - s.x2);
-    }
-    if ((s.x1 < L && s.x2 < L) || (s.x1 > R && s.x2 > R)) c.x1 = 0;
-    if (s.y2 < T || c.y2 < T) {
-        c.y2 = T;
-        c.x2 = s.x1 - (s.x1 - s.x2) * frac(s.y1 - T, s.y1 - s.y2);
-    }
-    if (s.y1 > B || c.y1 > B) {
-        c.y1 = B;
-        c.x1 = s.x2 - (s.x2 - s.x1) * frac(s.y2 - B, s.y2 - s.y1);
-    }
-    return c;
-}
 
 struct Drawing {
     long colour;
@@ -80,7 +36,7 @@ struct Drawing {
         Circles(x, y, colour, static_cast<float>(t + 6), 0, aspect);
     }
 
-    void Dashes(Segment c) {
+    void Dashes(TraceSegment c) {
         if (c.x1 == 0 || c.y1 < Layout.DiagTop || c.y2 < Layout.DiagTop) return;
         if (c.y1 > Layout.DiagBottom || c.y2 > Layout.DiagBottom) {
             pending.reset();
@@ -106,7 +62,7 @@ struct Drawing {
             const double to = j == k && more ? S : from + dash;
             const double ax = c.x1 + dx * from / S, ay = c.y1 + dy * from / S;
             const double bx = c.x1 + dx * to / S, by = c.y1 + dy * to / S;
-            if (Inside(ax, ay) && Inside(bx, by)) Lines(ax, ay, bx, by, colour, 0);
+            if (InsideDiagram(ax, ay) && InsideDiagram(bx, by)) Lines(ax, ay, bx, by, colour, 0);
         }
     }
 };
@@ -128,26 +84,26 @@ void PlotGreySounding(long colour) {
             const DiagramPoint t1 = PlaceState(s.OrigTMP(i - 1), p1), t2 = PlaceState(s.OrigTMP(i), p2);
             const bool dewPair = s.OrigDPT(i - 1) != kMissingDewPoint && s.OrigDPT(i) != kMissingDewPoint;
 
-            const Segment tc = Clip({t1.x, t1.y, t2.x, t2.y});
-            const bool tDrawn = Inside(tc.x1, tc.y1) && Inside(tc.x2, tc.y2);
+            const TraceSegment tc = ClipToDiagram({t1.x, t1.y, t2.x, t2.y});
+            const bool tDrawn = InsideDiagram(tc.x1, tc.y1) && InsideDiagram(tc.x2, tc.y2);
             if (tDrawn) Lines(tc.x1, tc.y1, tc.x2, tc.y2, colour, 0);
             if (Cfg.TTdDots != 0) {
-                if (Inside(t1.x, t1.y)) d.Dot(tc.x1, tc.y1);
-                if (Inside(t2.x, t2.y)) d.Dot(tc.x2, tc.y2);
+                if (InsideDiagram(t1.x, t1.y)) d.Dot(tc.x1, tc.y1);
+                if (InsideDiagram(t2.x, t2.y)) d.Dot(tc.x2, tc.y2);
             }
 
             if (Cfg.TdLines == 0 || (tephigram && !tDrawn)) continue;
             if (dewPair) {
                 const DiagramPoint d1 = PlaceState(s.OrigDPT(i - 1), p1), d2 = PlaceState(s.OrigDPT(i), p2);
-                const Segment dc = Clip({d1.x, d1.y, d2.x, d2.y});
+                const TraceSegment dc = ClipToDiagram({d1.x, d1.y, d2.x, d2.y});
                 if (Cfg.TdLines == 2) {
-                    if (Inside(dc.x1, dc.y1) && Inside(dc.x2, dc.y2)) Lines(dc.x1, dc.y1, dc.x2, dc.y2, colour, 0);
+                    if (InsideDiagram(dc.x1, dc.y1) && InsideDiagram(dc.x2, dc.y2)) Lines(dc.x1, dc.y1, dc.x2, dc.y2, colour, 0);
                 } else {
                     d.Dashes(dc);
                 }
                 if (Cfg.TTdDots != 0) {
-                    if (Inside(d1.x, d1.y)) d.Dot(dc.x1, dc.y1);
-                    if (Inside(d2.x, d2.y)) d.Dot(dc.x2, dc.y2);
+                    if (InsideDiagram(d1.x, d1.y)) d.Dot(dc.x1, dc.y1);
+                    if (InsideDiagram(d2.x, d2.y)) d.Dot(dc.x2, dc.y2);
                 }
                 DrawTarget().SetDrawStyle(platform::drawstyle::Solid);
                 d.gapMarked = false;
@@ -157,7 +113,7 @@ void PlotGreySounding(long colour) {
                 const DiagramPoint from =
                     s.OrigDPT(i - 1) != kMissingDewPoint ? PlaceState(s.OrigDPT(i - 1), p1) : t1;
                 const double mx = (from.x + t2.x) / 2 - 200, my = (from.y + t2.y) / 2 - 100;
-                if (mx >= Left() + 10 && my >= Layout.DiagTop + 10 && Words.MSG != "CAPE" && Cfg.MissingTdMark != 0)
+                if (mx >= Layout.DiagLeft + 10 && my >= Layout.DiagTop + 10 && Words.MSG != "CAPE" && Cfg.MissingTdMark != 0)
                     Prints(mx, my, "m", colour);
                 d.gapMarked = true;
             }

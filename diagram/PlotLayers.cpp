@@ -35,6 +35,7 @@
 #include "diagram/HeightAxes.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Tephigram.h"
+#include "diagram/TraceClip.h"
 #include "diagram/Transforms.h"
 #include "diagram/WindProfile.h"
 #include "sounding/AnalysisState.h"
@@ -604,51 +605,6 @@ void StandardIsobars(IsobarRun& run) {
 
 // ---- Traces --------------------------------------------------------------------------------
 
-struct Segment {
-    double x1, y1, x2, y2;
-};
-
-bool Inside(double x, double y) {
-    return Layout.DiagLeft <= x && x <= Layout.DiagLeft + Layout.DiagWidth && Layout.DiagTop <= y &&
-           y <= Layout.DiagBottom;
-}
-
-// Cuts a segment to the diagram area; a segment wholly left or right gets x1 = 0.
-Segment Clip(const Segment& s, bool sides) {
-    const double L = Layout.DiagLeft, R = Layout.DiagLeft + Layout.DiagWidth;
-    const double T = Layout.DiagTop, B = Layout.DiagBottom;
-    Segment c = s;
-    auto frac = [](double num, double den) { return den == 0 ? 0.0 : num / den; };
-    if (sides) {
-        if (s.x1 < L) {
-            c.x1 = L;
-            c.y1 = s.y2 - (s.y2 - s.y1) * frac(s.x2 - L, s.x2 - s.x1);
-        }
-        if (s.x2 < L) {
-            c.x2 = L;
-            c.y2 = s.y1 - (s.y1 - s.y2) * frac(s.x1 - L, s.x1 - s.x2);
-        }
-        if (s.x1 > R) {
-            c.x1 = R;
-            c.y1 = s.y2 - (s.y2 - s.y1) * frac(s.x2 - R, s.x2 - s.x1);
-        }
-        if (s.x2 > R) {
-            c.x2 = R;
-            c.y2 = s.y1 - (s.y1 - s.y2) * frac(s.x1 - R, s.x1 - s.x2);
-        }
-        if ((s.x1 < L && s.x2 < L) || (s.x1 > R && s.x2 > R)) c.x1 = 0;
-    }
-    if (s.y2 < T || c.y2 < T) {
-        c.y2 = T;
-        c.x2 = s.x1 - (s.x1 - s.x2) * frac(s.y1 - T, s.y1 - s.y2);
-    }
-    if (s.y1 > B || c.y1 > B) {
-        c.y1 = B;
-        c.x1 = s.x2 - (s.x2 - s.x1) * frac(s.y2 - B, s.y2 - s.y1);
-    }
-    return c;
-}
-
 struct TraceDrawing {
     bool sequence = false;
     double scale = 1;
@@ -1008,15 +964,15 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
         for (long i = 2; i <= last; ++i) {
             const LevelPoint cur = n == 1 ? prev : LevelAt(i);
             if (i <= n) PlotState.LevelY(i) = vb::CLng(cur.T.y);
-            const Segment ts = Clip({prev.T.x, prev.T.y, cur.T.x, cur.T.y}, true);
+            const TraceSegment ts = ClipToDiagram({prev.T.x, prev.T.y, cur.T.x, cur.T.y}, true);
 
             if (Cfg.TdLines != 0 && (!Tephigram() || previousDrawn)) {
                 if (prev.D && cur.D) {
                     if (gapMarked) freshPhase = false;
-                    const Segment ds = Clip({prev.D->x, prev.D->y, cur.D->x, cur.D->y}, !draw.sequence);
+                    const TraceSegment ds = ClipToDiagram({prev.D->x, prev.D->y, cur.D->x, cur.D->y}, !draw.sequence);
                     const bool insideY = Layout.DiagTop <= ds.y1 && ds.y1 <= Layout.DiagBottom &&
                                          Layout.DiagTop <= ds.y2 && ds.y2 <= Layout.DiagBottom;
-                    const bool insideX = draw.sequence || (Inside(ds.x1, ds.y1) && Inside(ds.x2, ds.y2));
+                    const bool insideX = draw.sequence || (InsideDiagram(ds.x1, ds.y1) && InsideDiagram(ds.x2, ds.y2));
                     if (!dashed && insideY && insideX) {
                         draw.line(ds.x1, ds.y1, ds.x2, ds.y2, dColour);
                     } else if (dashed && ds.x1 != 0 && ds.y1 >= Layout.DiagTop && ds.y2 >= Layout.DiagTop) {
@@ -1039,7 +995,7 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
                                         bx = ds.x2;
                                         by = ds.y2;
                                     }
-                                    if (Inside(ax, ay) && Inside(bx, by)) draw.line(ax, ay, bx, by, dColour);
+                                    if (InsideDiagram(ax, ay) && InsideDiagram(bx, by)) draw.line(ax, ay, bx, by, dColour);
                                     run += G;
                                     ax = ds.x1 + sign * dx * run / S;
                                     ay = ds.y1 + dy * run / S;
@@ -1049,8 +1005,8 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
                         }
                     }
                     if (On(Cfg.TTdDots)) {
-                        if (Inside(prev.D->x, prev.T.y)) draw.dot(ds.x1, ds.y1, dColour);
-                        if (Inside(cur.D->x, cur.T.y)) draw.dot(ds.x2, ds.y2, dColour);
+                        if (InsideDiagram(prev.D->x, prev.T.y)) draw.dot(ds.x1, ds.y1, dColour);
+                        if (InsideDiagram(cur.D->x, cur.T.y)) draw.dot(ds.x2, ds.y2, dColour);
                     }
                     PenStyle(platform::drawstyle::Solid);
                     gapMarked = false;
@@ -1065,11 +1021,11 @@ void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& W
                 }
             }
 
-            previousDrawn = Inside(ts.x1, ts.y1) && Inside(ts.x2, ts.y2);
+            previousDrawn = InsideDiagram(ts.x1, ts.y1) && InsideDiagram(ts.x2, ts.y2);
             if (previousDrawn) draw.line(ts.x1, ts.y1, ts.x2, ts.y2, tColour);
             if (On(Cfg.TTdDots)) {
-                if (Inside(prev.T.x, prev.T.y)) draw.dot(prev.T.x, prev.T.y, tColour);
-                if (Inside(cur.T.x, cur.T.y)) draw.dot(cur.T.x, cur.T.y, tColour);
+                if (InsideDiagram(prev.T.x, prev.T.y)) draw.dot(prev.T.x, prev.T.y, tColour);
+                if (InsideDiagram(cur.T.x, cur.T.y)) draw.dot(cur.T.x, cur.T.y, tColour);
             }
             prev = cur;
             if (++sinceYield >= yieldEvery) {
