@@ -377,8 +377,11 @@ struct Merge {
             AddPressureLevel(p, t.tmp, t.dpt);
             const std::string wg = L(i + 2);
             const std::string head = vb::Left(wg, 2);
+            // A section marker in the wind's place drops the wind. Only the strict marker form
+            // counts: the loose one (characters 1, 3 and 5 equal) also matches real winds such
+            // as 09010 (090 degrees, 10), which would be lost.
             const bool dropped = vb::Left(wg, 3) == "///" || head == "66" || head == "77" || head == "88" ||
-                                 head == "99" || (!surface && MarkerPattern(wg));
+                                 head == "99" || (!surface && StrictMarker(wg));
             if (!dropped) {
                 auto wind = DecodeWind(wg, factor);
                 if (wg == "00000") wind.dir = 360;

@@ -90,7 +90,8 @@ TEST_F(CodedLoadTest, TheRealBulletinsListStation74004OnceAndDecodeItsSounding) 
         float p, t, td;
         int dir, spd;  // the standard-level wind, 0 0 when none
     } levels[] = {
-        {1002, 25.6f, -3.4f, 115, 7}, {1000, 24.8f, -4.2f, 120, 6},  {850, 13.4f, -7.6f, 175, 8},
+        {1002, 25.6f, -3.4f, 115, 7}, {1000, 24.8f, -4.2f, 120, 6},  {925, 18.4f, -5.6f, 90, 10},
+        {850, 13.4f, -7.6f, 175, 8},
         {500, -17.5f, -19.2f, 150, 18}, {100, -64.5f, -86.5f, 160, 15}, {995, 24.0f, -4.0f, 0, 0},
         {613, -6.5f, -14.5f, 0, 0},     {226, -56.3f, -70.3f, 0, 0},
     };

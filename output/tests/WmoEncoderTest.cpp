@@ -468,7 +468,7 @@ TEST_F(WmoRealBulletinTest, Station74004IsEncodedAsItsBulletinAndReadsBack) {
     const auto a = PartGroups(enc.A_s, "TTAA  ");
     struct Surface {
         const char *code, *temp, *wind;
-    } surfaces[] = {{"00", "24879", "12006"}, {"92", "18474", nullptr}, {"85", "13471", "17508"},
+    } surfaces[] = {{"00", "24879", "12006"}, {"92", "18474", "09010"}, {"85", "13471", "17508"},
                     {"70", "02459", "12521"}, {"50", "17517", "15018"}, {"10", "64572", "16015"}};
     for (const auto& s : surfaces) {
         SCOPED_TRACE(s.code);
@@ -476,11 +476,7 @@ TEST_F(WmoRealBulletinTest, Station74004IsEncodedAsItsBulletinAndReadsBack) {
         while (i < a.size() && a[i].substr(0, 2) != s.code) i += 3;
         ASSERT_LT(i + 2, a.size());
         EXPECT_EQ(a[i + 1], s.temp);
-        // The decoded sounding carries no wind at 925 hPa (the bulletin's 09010 is not read back
-        // by the decoder), so that surface's wind is interpolated and not compared.
-        if (s.wind) {
-            EXPECT_EQ(a[i + 2], s.wind);
-        }
+        EXPECT_EQ(a[i + 2], s.wind);
     }
 
     // The whole message read back gives the same standard levels.
