@@ -148,19 +148,14 @@ bool LeftRegions(double y) {
     return false;
 }
 
-// A right press on the diagram: the hodograph inset opens the hodograph options, the tool strip
-// the hazards display, anywhere else the diagram options.
-void DiagramRightPress(double x, double y) {
+// A right press on the diagram: the hodograph inset (the region the last move found) opens the
+// hodograph options, the tool strip the hazards display, anywhere else the diagram options.
+void DiagramRightPress() {
     const HotRegionFlags& f = Hot.Flags;
-    if (Loaded() && Cfg.PlotHodo) {
-        const bool wide = Cfg.HodoLocation_s == "Wide";
-        const double s = !Checked("mnuHodograph") && wide ? 2500 : 1500;
-        const double X = Display.HodoBoxLeft, Y = Display.HodoBoxTop;
-        if (X < x && x < X + s && Y < y && y < Y + s) {
-            if (wide) Words.MSG = "HodoWide";
-            Run("mnuDiag");
-            return;
-        }
+    if (Loaded() && Cfg.PlotHodo && f.HotHodoInset) {
+        if (Cfg.HodoLocation_s == "Wide") Words.MSG = "HodoWide";
+        Run("mnuDiag");
+        return;
     }
     if (f.HotToolStrip) {
         if (Hot.Words.ToolPanelOn) {
@@ -269,7 +264,7 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
         const bool plain = !Modes.CompareMode && w.OverlaysLeft == 5 && !w.WindEditMode;
         if (button == kRight && shift == 0 && Layout.DiagTop < y && y < Layout.DiagBottom && !w.WindEditMode) {
             if (x >= Layout.DiagLeft) {
-                DiagramRightPress(x, y);
+                DiagramRightPress();
             } else if (plain && Loaded()) {
                 if (Modes.ScanMode)
                     Run("mnuSevere");
