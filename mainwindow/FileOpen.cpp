@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/Mixing.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -159,6 +160,18 @@ void LoadOld() {
         w.OldDIR[i] = static_cast<int>(Snd.DIR(i));
     }
     if (p > 0) w.OldSfcDPT = Snd.DPT(1);
+    // The kept copy the mixing measures a changed surface against.
+    if (p > 0) {
+        for (vb::Array<float>* c : {&Kept.KeptPRS, &Kept.KeptTMP, &Kept.KeptDPT}) c->redim(p);
+        for (int i = 1; i <= p; ++i) {
+            Kept.KeptPRS(i) = Snd.PRS(i);
+            Kept.KeptTMP(i) = Snd.TMP(i);
+            Kept.KeptDPT(i) = Snd.DPT(i);
+        }
+    } else {
+        Kept = {};
+    }
+    w.MixClick = 0;
     w.OldPresLvl = static_cast<int16_t>(p);
     w.OldWindLvl = static_cast<int16_t>(n);
 }

@@ -51,6 +51,7 @@ struct MainWindowState {
     int16_t ScrollDragging = 0;
     int16_t MixShown = 0;            // the Mix DALR caption is on screen
     int16_t MixHot = 0;              // the pointer is over it
+    int16_t MixClick = 0;            // a click on it mixes (the surface temperature was dragged)
     int16_t WindEditMode = 0;
     int16_t WindDrag = 0;
     int16_t CursorLocked = 0;        // the readouts are locked (ReadoutLocked)

@@ -86,6 +86,10 @@ void RefreshProfileOverlays() {
         {"mnuTropical", &DiagramLayers.TropicalWx}};
     for (const auto& [item, draw] : hazards)
         if (MainView.Menus.has(item) && MainView.Menus.Checked(item) && *draw) (*draw)();
+    if (Cfg.SurfaceLine == -1) {
+        Words.MSG = "line only";
+        SurfaceLinePlot(true);
+    }
     if (Cfg.StabilityBars == -1 && DiagramLayers.StabilityBar4) DiagramLayers.StabilityBar4();
     if (Display.mnuPrsHgt) PlotPrsHgt();
     if (Display.mnuHeightCorr && DiagramLayers.PlotHeightCorrLine) DiagramLayers.PlotHeightCorrLine();
@@ -230,13 +234,18 @@ void TraceDragRelease() {
     SetEditing(0);
     Display.EditDone = 0;
     r.HoldLevel = 0;
+    PlotInterSounding(12);
     SetEditing(-1);
     Display.EditDone = -1;
     Grapher(false);
     SetEditing(0);
     Display.EditDone = 0;
     CursorGridLabels();
-    if (r.CursorCurve_s == "TT" && r.TrackedLevel == 1) HotMix();
+    if (r.CursorCurve_s == "TT" && r.TrackedLevel == 1) {
+        // A changed surface temperature offers the mixing of the layer above it.
+        w.MixClick = -1;
+        HotMix();
+    }
     r.TrackedLevel = 0;
     r.TrackedAllLevel = 0;
     r.InfoInter.Visible = false;
@@ -244,6 +253,7 @@ void TraceDragRelease() {
     SoundingTitle();
     if (DiagramLayers.ThermoData) DiagramLayers.ThermoData("");
     ReplayPanels();
+    if (r.ShowToolbar) r.ShowToolbar();
     PlotState.DragState_s = "Asounding";
 }
 

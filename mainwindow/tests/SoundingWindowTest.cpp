@@ -39,6 +39,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/FilterRun.h"
+#include "mainwindow/KeyCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/SoundingTitle.h"
@@ -490,6 +491,18 @@ TEST_F(SoundingWindowTest, TheArrowKeyListKeepsTheRealNamesAndOpensThem) {
     FileGetter();
     EXPECT_EQ(Snd.VELTNAME, "A_FIRST.RAW");
     EXPECT_FLOAT_EQ(Snd.TMP(1), 21);
+    // The arrow keys go round: Left at the first file opens the last, Right at the last the first.
+    const struct {
+        int key;
+        const char* opens;
+        int pos;
+    } steps[] = {{37, "b_second.raw", 2}, {39, "A_FIRST.RAW", 1}, {39, "b_second.raw", 2}};
+    for (const auto& c : steps) {
+        int key = c.key;
+        SoundingKeyDown(key, 0);
+        EXPECT_EQ(Snd.VELTNAME, c.opens) << c.key;
+        EXPECT_EQ(MainWin.FolderPos, c.pos) << c.key;
+    }
 }
 
 TEST_F(SoundingWindowTest, TheMixCaptionHighlightsAndErasesItsUnderline) {

@@ -32,6 +32,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/LayerUtilities.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
@@ -260,6 +261,8 @@ void SoundingWindow::BuildControls() {
     auto* sounds = new QPushButton("Sounds", view_);
     sounds->setObjectName("Command1");
     sounds->hide();
+    // "Sounds": the speaker volume of the sound mixer to the full.
+    connect(sounds, &QPushButton::clicked, this, [] { SetVolume(100); });
     for (const char* name : {"Timer2", "Timer3", "Timer4"}) {
         auto* t = new QTimer(this);
         t->setObjectName(name);
