@@ -146,6 +146,12 @@ struct CurrentSounding {
     std::array<std::string, 3> LatText, LonText;  // [0] degrees, [1] minutes, [2] seconds
     std::string LatDMS, LonDMS;                   // display texts
     std::string LatLonFormat = "dms";
+    // The balloon's position at each pressure level (1..PresLvl), when the source carries one
+    // (radiosonde data with GPS positions): signed decimal degrees (south and west negative),
+    // -999 missing, and the seconds since launch. HasLevelPositions is -1 once a reader filled
+    // all three.
+    int16_t HasLevelPositions = 0;
+    vb::Array<double> LevelLat, LevelLon, LevelSeconds;
 
     // Elevation.
     float ElevM = 0;           // metres above mean sea level
