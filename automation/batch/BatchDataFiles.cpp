@@ -52,29 +52,36 @@ void Move(const std::string& from, const std::string& to) {
     fs::remove(from);
 }
 
-// One sounding's file added to the consolidated file of its input. `gsd`: a text that ends in
-// two line breaks loses the last, so that soundings stay one empty line apart.
-void Consolidate(long k, long first, long last, const std::string& written, const std::string& exportFolder,
-                 std::string& firstName, bool gsd) {
+// One sounding's file added to the consolidated file of its input, assembled in
+// DriveAllUsersAlt(). `gsd`: a text that ends in two line breaks loses the last, so that
+// soundings stay one empty line apart. The first sounding that writes its file (the input's first, unless that one had no outputs)
+// names the consolidated file.
+void Consolidate(const std::string& written, std::string& firstName, bool gsd) {
     const std::string alt = DriveAllUsersAlt();
-    if (k == first) {
+    if (firstName.empty()) {
         firstName = fs::path(written).filename().string();
         Remove(alt + firstName);
         Move(written, alt + firstName);
-    } else {
-        std::string text = vb::ReadFileBytes(written);
-        if (gsd && text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0) text.resize(text.size() - 2);
-        std::string assembled = vb::ReadFileBytes(alt + firstName);
-        vb::WriteFileAtomic(alt + firstName, assembled + text + "\r\n");
-        Remove(written);
+        return;
     }
-    if (k == last) {
+    std::string text = vb::ReadFileBytes(written);
+    if (gsd && text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0) text.resize(text.size() - 2);
+    const std::string assembled = vb::ReadFileBytes(alt + firstName);
+    vb::WriteFileAtomic(alt + firstName, assembled + text + "\r\n");
+    Remove(written);
+}
+
+// The assembled file moved to its export folder and, when asked, uploaded.
+void FinishConsolidated(std::string& firstName, const std::string& exportFolder, const char* step) {
+    if (firstName.empty()) return;
+    ResumeNext(step, [&] {
         const std::string target = WithSlash(exportFolder) + firstName;
         Remove(target);
-        Move(alt + firstName, target);
-        // The finished file is the one the upload sends.
+        Move(DriveAllUsersAlt() + firstName, target);
         Net.F_s = target;
-    }
+        if (Sys.FTPSavedFiles) UploadBatchFile("BTdata", target);
+    });
+    firstName.clear();
 }
 
 // The sounding's date-time in the standard form for the merge lists.
@@ -188,7 +195,7 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
             written = true;
         });
         if (written && consolidated && !mergeInput) {
-            ResumeNext("301", [&] { Consolidate(k, first, last, Net.F_s, Sys.CSVEncodeFolder, run.csvName, false); });
+            ResumeNext("301", [&] { Consolidate(Net.F_s, run.csvName, false); });
         } else if (written && !consolidated) {
             // A sounding without any date-time is never the repeat of another.
             const std::string dtg = SoundingDateText();
@@ -204,8 +211,8 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
             run.previousDTG = dtg;
         }
         Checkpoint("301");
-        // A consolidated file is sent once, finished, after the input's last sounding.
-        if (written && !mergeInput && Sys.FTPSavedFiles && (!consolidated || k == last))
+        // A consolidated file is sent once, finished, after the input's soundings.
+        if (written && !mergeInput && Sys.FTPSavedFiles && !consolidated)
             ResumeNext("301-ftp", [] { UploadBatchFile("BTdata", Net.F_s); });
         if (written && mergeInput) ResumeNext("301-merge", AfterMergeCsv);
     }
@@ -220,10 +227,14 @@ void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run) {
             Net.F_s = WithSlash(Sys.GSDEncodeFolder) + Words.MSG;
             written = true;
         });
-        if (written) ResumeNext("351", [&] { Consolidate(k, first, last, Net.F_s, Sys.GSDEncodeFolder, run.gsdName, true); });
+        if (written) ResumeNext("351", [&] { Consolidate(Net.F_s, run.gsdName, true); });
         Checkpoint("351");
-        if (written && Sys.FTPSavedFiles && k == last) ResumeNext("351-ftp", [] { UploadBatchFile("BTdata", Net.F_s); });
     }
+}
+
+void FinishBatchDataFiles(DataFileRun& run) {
+    FinishConsolidated(run.csvName, Sys.CSVEncodeFolder, "301-end");
+    FinishConsolidated(run.gsdName, Sys.GSDEncodeFolder, "351-end");
 }
 
 void PrepareMergeInput() {

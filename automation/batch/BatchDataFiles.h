@@ -3,8 +3,8 @@
 // (one file per sounding), VELT/CSV text (one consolidated file per input file, or one per
 // sounding with the duplicate-DTG stop) and GSD text (always consolidated, one empty line
 // between soundings). Consolidated files are assembled in DriveAllUsersAlt() and moved to
-// their export folder after the input file's last sounding; that finished file is what is
-// uploaded ("BTdata"). Also the merge-input mode in which the merge utility has its inputs
+// their export folder after the input file's soundings; that finished file is what is uploaded
+// ("BTdata"). Also the merge-input mode in which the merge utility has its inputs
 // written as CSV work files and listed with their times.
 
 #include <functional>
@@ -36,6 +36,10 @@ void UploadBatchFile(const std::string& kind, const std::string& path);
 
 // The three encodings of sounding k of first..last of the current input file.
 void WriteBatchDataFiles(long k, long first, long last, DataFileRun& run);
+// After the input file's soundings: its consolidated files moved from DriveAllUsersAlt() to
+// their export folders (and uploaded). Run when the file's last sounding was reached, whether or
+// not that sounding had outputs: a last sounding that does not load leaves no file behind.
+void FinishBatchDataFiles(DataFileRun& run);
 
 // Merge-input mode, before the soundings of an input: the label, the list and the tags sized.
 void PrepareMergeInput();

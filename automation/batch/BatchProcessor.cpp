@@ -390,6 +390,7 @@ void DownloadTimerProcessor() {
                     });
                 }
             }
+            if (!escaped && !mergeInput) FinishBatchDataFiles(run);
             // Every image of the file was saved from the maximised window; it gets its state back
             // after the file's last sounding.
             Checkpoint("400");

@@ -321,6 +321,32 @@ TEST_F(BatchRunTest, AllSoundingsGiveOneImageEachAndOneConsolidatedCsvFile) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+TEST_F(BatchRunTest, AConsolidatedFileReachesItsFolderWhenTheLastSoundingHasNoOutputs) {
+    OpenWindow();
+    const std::string file = CsvSoundings("bad_last.csv", {{"KAAA", "2018-12-01 00:00:00"},
+                                                            {"KBBB", "2018-12-01 03:00:00"},
+                                                            {"KCCC", "2018-12-01 06:00:00"}});
+    // The last sounding keeps one level of data: it cannot be analysed.
+    std::string text = test::ReadAll(file);
+    std::size_t third = text.find("VELT/CSV,");
+    for (int i = 0; i < 2; ++i) third = text.find("VELT/CSV,", third + 1);
+    const std::size_t columns = text.find("VELT/DATA", third);
+    const std::size_t firstLevel = text.find('\r', text.find('\n', columns) + 1);
+    text = text.substr(0, text.find('\r', firstLevel + 1) + 1) + "\n";
+    dir.write("data/bad_last.csv", text);
+    Sys.DownloadDisplay_s = "None";
+    Sys.MultipleSoundingsOption_s = "All";
+    Sys.DownloadEncodeCSV_TF = -1;
+    Sys.SeparateFiles = 0;
+    RunNow(file);
+    EXPECT_EQ(Batch.SoundingsStepped, 3);
+    const std::vector<std::string> csv = FilesIn(dir.file("csv"));
+    ASSERT_EQ(csv.size(), 1u);
+    EXPECT_EQ(Count(test::ReadAll(dir.file("csv/" + csv[0])), "VELT/CSV,"), 2);
+    EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(BatchRunTest, RepeatedDtgsStopSeparateCsvFilesWithoutABoxInARunNobodyWatches) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     OpenWindow();
