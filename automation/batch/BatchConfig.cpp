@@ -26,6 +26,8 @@ void GetBatchConfig() {
         t.SearchPattern2 = r.readString();
     });
     if (outcome.ok) return;
+    // A damaged file is kept beside the new one, as every settings file of the program keeps it.
+    settings::KeepDamaged(BatchConfigFile(), outcome, settings::Folder::Config);
     t.SearchPattern1 = kAnyFile;
     t.SearchPattern2 = kAnyFile;
     SaveBatchConfig();

@@ -267,6 +267,7 @@ TEST_F(FileSearchTest, TheMergePatternFileFallsBackAndIsRewritten) {
     EXPECT_EQ(TimerForm.SearchPattern2, "*.*");
     EXPECT_EQ(test::ReadAll(file),
               "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"*.*\",\"*.*\"\r\n,,,,,,,\r\n");
+    EXPECT_EQ(test::ReadAll(file + ".bad"), "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n");
 
     // Two empty patterns are patterns too; another version code is accepted.
     dir.write("user/VELT0.DTF", "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6000\"\r\n\"\",\"\"\r\n,,,,,,,\r\n");
