@@ -1,5 +1,6 @@
 #include "output/listings/IntervalLevels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "analysis/WindLookups.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/Transforms.h"
@@ -271,20 +273,29 @@ bool ParseIntervalLine(const std::string& line, IntervalRow& row) {
     return true;
 }
 
-bool ComputeIntervalFile(const std::function<bool(long level)>& afterLevel) {
-    std::ofstream out(IntervalTempFile(), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (long n = 1; n <= List.IntervalLevelCount; ++n) {
-        List.LevelNum = n;
-        MakeIntervalLevel();
-        out << IntervalFileLine(n) << "\r\n";
-        if (afterLevel && !afterLevel(n)) return false;
+bool ComputeLevelFile(const std::string& temp, const std::string& kept, const std::function<std::string(long)>& line,
+                      const std::function<bool(long level)>& afterLevel) {
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) vb::Raise(75, temp);
+        for (long n = 1; n <= List.IntervalLevelCount; ++n) {
+            List.LevelNum = n;
+            MakeIntervalLevel(List.IntervalForCape != 0 ? &Analysis.CAPEmb : nullptr);
+            out << line(n) << "\r\n";
+            if (!out) vb::Raise(75, temp);
+            if (afterLevel && !afterLevel(n)) return false;
+        }
     }
-    out.close();
     std::error_code ec;
-    std::filesystem::remove(IntervalFile(), ec);
-    std::filesystem::rename(IntervalTempFile(), IntervalFile(), ec);
-    return !ec;
+    std::filesystem::remove(kept, ec);
+    std::filesystem::rename(temp, kept, ec);
+    if (ec) vb::Raise(75, kept);
+    return true;
+}
+
+bool ComputeIntervalFile(const std::function<bool(long level)>& afterLevel) {
+    List.IntervalForCape = 0;
+    return ComputeLevelFile(IntervalTempFile(), IntervalFile(), IntervalFileLine, afterLevel);
 }
 
 std::vector<IntervalRow> ReadIntervalFile() {
@@ -393,17 +404,26 @@ void FillRow(ListGrid& g, long row, const IntervalRow& r) {
 
 }  // namespace
 
-void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind) {
+void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind,
+                      const std::function<void(long position)>& afterRow) {
     const long n = static_cast<long>(rows.size());
     LayoutIntervalGrid(g, n);
     for (long i = 0; i < n; ++i) {
         const long p = List.ListInvert ? n - i : i + 1;
         FillRow(g, p + 2, rows[static_cast<std::size_t>(i)]);
+        if (afterRow) afterRow(p);
     }
     for (int c : {5, 1, 2, 9, 10}) g.Text(2, c) = "     ";
     const int macronColumn[5] = {5, 1, 2, 9, 10};
     if (kind >= 0 && kind <= 4) g.Text(2, macronColumn[kind]) = "\xAF\xAF\xAF\xAF\xAF";
     List.LevelNum = n;
+}
+
+void NotAvailableGrid(ListGrid& g) {
+    // The headings stay; the one row says that nothing can be listed.
+    g.Resize(4, std::max<long>(g.Cols, 2));
+    for (long c = 0; c < g.Cols; ++c) g.Text(3, c).clear();
+    g.Text(3, 1) = "N/A";
 }
 
 // ---- The step dialog -----------------------------------------------------------------------

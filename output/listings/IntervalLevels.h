@@ -55,9 +55,14 @@ struct IntervalRow {
 std::string IntervalFileLine(long level);  // the current level as a line, without line end
 bool ParseIntervalLine(const std::string& line, IntervalRow& row);
 
-// Computes List.IntervalLevelCount levels into "TEMP.DAT" of the user folder; after each level
-// `afterLevel` runs (events, progress) and a false return cancels: "TEMP.DAT" stays as written
-// and false is returned. Done, "TEMP.DAT" replaces "INTERP.DAT" and true is returned.
+// Computes List.IntervalLevelCount levels in order (the CAPE sums with List.IntervalForCape
+// set) and writes the line `line` gives for each into `temp`; after each level `afterLevel`
+// runs (events, progress) and a false return cancels: `temp` stays as written, `kept` keeps
+// the table before, and false is returned. Done, `temp` replaces `kept` and true is returned.
+// A work file that cannot be written raises error 75.
+bool ComputeLevelFile(const std::string& temp, const std::string& kept, const std::function<std::string(long)>& line,
+                      const std::function<bool(long level)>& afterLevel);
+// The interval table of the interval mode into "TEMP.DAT", then "INTERP.DAT".
 bool ComputeIntervalFile(const std::function<bool(long level)>& afterLevel);
 // The rows of "INTERP.DAT" (empty when there is none).
 std::vector<IntervalRow> ReadIntervalFile();
@@ -67,8 +72,13 @@ std::string IntervalFile();
 // Lays out Grid3 (12 columns, the heading rows and the separator row) for `rows` levels.
 void LayoutIntervalGrid(ListGrid& g, long rows);
 // Lays out and fills Grid3 from the rows: ListInvert puts level 1 in the last row; the
-// separator row carries the macrons under the column of the kind.
-void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind);
+// separator row carries the macrons under the column of the kind. `afterRow` runs after each
+// row (its position in the order of the rows).
+void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind,
+                      const std::function<void(long position)>& afterRow = {});
+// The grid of a table that cannot be made: the headings of its layout, one row whose first
+// data cell reads "N/A".
+void NotAvailableGrid(ListGrid& g);
 
 // The input dialog of the step: its title and its prompt for the kind.
 std::string StepDialogTitle(int16_t kind);
