@@ -1,8 +1,5 @@
 #include "output/listings/CapeListing.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
@@ -30,19 +27,14 @@ std::string CapeFileLine(long level) {
 }
 
 bool ParseCapeLine(const std::string& line, CapeRow& row) {
-    std::vector<std::string> f;
-    std::stringstream ss(line);
-    std::string item;
-    while (std::getline(ss, item, ',')) f.push_back(item);
-    if (f.size() != 6) return false;
-    for (const auto& t : f)
-        if (!vb::IsNumeric(t)) return false;
-    row.level = static_cast<long>(vb::Val(f[0]));
-    row.x = vb::Val(f[1]);
-    row.y = vb::Val(f[2]);
-    row.pres = static_cast<float>(vb::Val(f[3]));
-    row.layer = static_cast<float>(vb::Val(f[4]));
-    row.total = static_cast<float>(vb::Val(f[5]));
+    const std::vector<double> f = NumericFields(line, 6);
+    if (f.empty()) return false;
+    row.level = static_cast<long>(f[0]);
+    row.x = f[1];
+    row.y = f[2];
+    row.pres = static_cast<float>(f[3]);
+    row.layer = static_cast<float>(f[4]);
+    row.total = static_cast<float>(f[5]);
     return true;
 }
 
@@ -52,17 +44,7 @@ bool ComputeCapeFile(const std::function<bool(long level)>& afterLevel) {
     return ComputeLevelFile(CapeTempFile(), CapeFile(), CapeFileLine, afterLevel);
 }
 
-std::vector<CapeRow> ReadCapeFile() {
-    std::vector<CapeRow> rows;
-    std::ifstream in(CapeFile(), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        CapeRow r;
-        if (ParseCapeLine(line, r)) rows.push_back(r);
-    }
-    return rows;
-}
+std::vector<CapeRow> ReadCapeFile() { return ReadLevelFile<CapeRow>(CapeFile(), ParseCapeLine); }
 
 void LayoutCapeGrid(ListGrid& g, long rows) {
     constexpr int kColumns = 9;

@@ -253,23 +253,30 @@ std::string IntervalFileLine(long level) {
            vb::FileNumber(Lvl.LevelDewpt);
 }
 
-bool ParseIntervalLine(const std::string& line, IntervalRow& row) {
-    std::vector<std::string> f;
+std::vector<double> NumericFields(const std::string& line, std::size_t count) {
+    std::vector<double> out;
     std::stringstream ss(line);
     std::string item;
-    while (std::getline(ss, item, ',')) f.push_back(item);
-    if (f.size() != 9) return false;
-    for (const auto& t : f)
-        if (!vb::IsNumeric(t)) return false;
-    row.level = static_cast<long>(vb::Val(f[0]));
-    row.x = vb::Val(f[1]);
-    row.y = vb::Val(f[2]);
-    row.dir = static_cast<float>(vb::Val(f[3]));
-    row.spd = static_cast<float>(vb::Val(f[4]));
-    row.w = static_cast<float>(vb::Val(f[5]));
-    row.pres = static_cast<float>(vb::Val(f[6]));
-    row.temp = static_cast<float>(vb::Val(f[7]));
-    row.dewpt = static_cast<float>(vb::Val(f[8]));
+    while (std::getline(ss, item, ',')) {
+        if (!vb::IsNumeric(item)) return {};
+        out.push_back(vb::Val(item));
+    }
+    if (out.size() != count) return {};
+    return out;
+}
+
+bool ParseIntervalLine(const std::string& line, IntervalRow& row) {
+    const std::vector<double> f = NumericFields(line, 9);
+    if (f.empty()) return false;
+    row.level = static_cast<long>(f[0]);
+    row.x = f[1];
+    row.y = f[2];
+    row.dir = static_cast<float>(f[3]);
+    row.spd = static_cast<float>(f[4]);
+    row.w = static_cast<float>(f[5]);
+    row.pres = static_cast<float>(f[6]);
+    row.temp = static_cast<float>(f[7]);
+    row.dewpt = static_cast<float>(f[8]);
     return true;
 }
 
@@ -298,17 +305,7 @@ bool ComputeIntervalFile(const std::function<bool(long level)>& afterLevel) {
     return ComputeLevelFile(IntervalTempFile(), IntervalFile(), IntervalFileLine, afterLevel);
 }
 
-std::vector<IntervalRow> ReadIntervalFile() {
-    std::vector<IntervalRow> rows;
-    std::ifstream in(IntervalFile(), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        IntervalRow r;
-        if (ParseIntervalLine(line, r)) rows.push_back(r);
-    }
-    return rows;
-}
+std::vector<IntervalRow> ReadIntervalFile() { return ReadLevelFile<IntervalRow>(IntervalFile(), ParseIntervalLine); }
 
 // ---- Grid3 -------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 // its grid from them.
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,6 +65,13 @@ bool ComputeLevelFile(const std::string& temp, const std::string& kept, const st
                       const std::function<bool(long level)>& afterLevel);
 // The interval table of the interval mode into "TEMP.DAT", then "INTERP.DAT".
 bool ComputeIntervalFile(const std::function<bool(long level)>& afterLevel);
+// The lines of a level work file, each handed to `parse` (CR LF or LF line ends); the lines
+// it accepts are kept. Empty when there is no file.
+template <class Row>
+std::vector<Row> ReadLevelFile(const std::string& path, bool (*parse)(const std::string&, Row&));
+// The numeric comma-separated fields of a work-file line; empty when there are not `count`
+// fields or one is not a number.
+std::vector<double> NumericFields(const std::string& line, std::size_t count);
 // The rows of "INTERP.DAT" (empty when there is none).
 std::vector<IntervalRow> ReadIntervalFile();
 std::string IntervalTempFile();
@@ -86,5 +94,18 @@ std::string StepDialogPrompt(int16_t kind);
 // The step typed in the dialog: 0 when the text is not a number from 1 to 32,767 (the step is
 // then refused), else the value rounded to a whole number.
 int16_t TypedIntervalStep(const std::string& text);
+
+template <class Row>
+std::vector<Row> ReadLevelFile(const std::string& path, bool (*parse)(const std::string&, Row&)) {
+    std::vector<Row> rows;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Row r;
+        if (parse(line, r)) rows.push_back(r);
+    }
+    return rows;
+}
 
 }  // namespace velt
