@@ -371,8 +371,10 @@ TEST_F(ListVeltWindowTest, CancelEndsTheComputationAndShowsThePreviousTable) {
     prompts.answerText("1").answer(platform::answer::OK);
     bool closeRefused = false, frameShown = false;
     long levelsAtCancel = 0;
+    std::string labelMeanwhile;
     QTimer::singleShot(0, &f, [&] {
         frameShown = !f.SSFrame1->isHidden() && f.Command1->isHidden();
+        labelMeanwhile = f.Label1->text().toStdString();
         f.close();
         closeRefused = platform::Forms::IsLoaded("ListVelt") && List.ListMayClose == 0;
         f.SSCommand1->click();
@@ -388,6 +390,7 @@ TEST_F(ListVeltWindowTest, CancelEndsTheComputationAndShowsThePreviousTable) {
     EXPECT_EQ(prompts.asked()[1].title, "Data display warning ...");
     EXPECT_EQ(prompts.asked()[1].style, platform::style::Exclamation);
     EXPECT_TRUE(frameShown);
+    EXPECT_EQ(labelMeanwhile, "16000  Levels  ");
     EXPECT_TRUE(closeRefused);
     EXPECT_GT(levelsAtCancel, 0);
     EXPECT_LT(levelsAtCancel, kMaxIntervalLevels);
