@@ -31,7 +31,6 @@
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
-#include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
@@ -81,13 +80,6 @@ bool Window(const std::function<void()>& window, const std::string& caption) {
     }
     NotInThisVersion(caption);
     return false;
-}
-
-void ReplayAnalyses() {
-    if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
-    DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
 }
 
 void InfoBoxx(const std::string& text, const std::string& title) {
