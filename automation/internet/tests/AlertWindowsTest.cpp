@@ -28,6 +28,7 @@
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -464,6 +465,58 @@ TEST_F(AlertWindows, TheAudioVisualTestShowsWhatTheRulesFind) {
     EXPECT_EQ(one.listed, std::vector<QString>{QString::fromStdString(cape)});
     EXPECT_FALSE(AlertPolicyMet());
     Analysis = {};
+}
+
+// The other threshold forms: an amount with its unit, a category with a layer, a unit label
+// beyond ASCII (kept single-byte in the line), a default written with a point.
+TEST_F(AlertWindows, TheEditorWritesEachFormOfThreshold) {
+    bool fogOptions = false;
+    CommandWindows.Dialogs["Fogs"] = [&] { fogOptions = true; };
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    struct Case {
+        const char* entry;
+        std::function<void()> enter;
+        std::string threshold, layer;
+        bool options;  // "Configuration Options" offered
+    };
+    const std::vector<Case> cases = {
+        {"Water      - Total Precipitable Water [TPW]", [&] { e.Combo4->setCurrentIndex(1); }, "2.0 centimeters",
+         "       Any", false},
+        {"LLWS       - Low Level Windshear",
+         [&] {
+             e.Combo2->setCurrentIndex(1);
+             emit e.Combo2->activated(1);
+             e.SSCheck1->click();
+             e.Text2->setText("0");
+             e.Text3->setText("3000");
+             e.Combo3->setCurrentIndex(2);
+         },
+         "Moderate", "     0 to 3000 m,AGL", false},
+        {"Delta ePT  - Wet Microburst Potential", [] {}, ">= 20 \xB0" "C", "       Any", false},
+        {"VGP        - Vorticity Generation Parameter", [] {}, ">= .25 ", "       Any", false},
+        {"Fog        - Fog layer", [] {}, "Wet", "       Any", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        e.SSCommand1->click();
+        const int at = e.Combo1->findText(c.entry);
+        ASSERT_GE(at, 0);
+        e.Combo1->setCurrentIndex(at);
+        e.Combo1_Click();
+        EXPECT_EQ(e.SSCommand12->isVisibleTo(&e), c.options);
+        c.enter();
+        e.SSCommand4->click();
+        ASSERT_GT(Pgm.AlertCount, 0);
+        EXPECT_EQ(Pgm.AlertRules(Pgm.AlertCount), Pad(Pad(Pad(c.entry, 52) + c.threshold, 67) + c.layer, 90));
+    }
+    // The fog options open from the Fog rule.
+    e.SSCommand1->click();
+    e.Combo1->setCurrentIndex(e.Combo1->findText("Fog        - Fog layer"));
+    e.Combo1_Click();
+    e.SSCommand12->click();
+    EXPECT_TRUE(fogOptions);
+    e.SSCommand5->click();
+    CommandWindows.Dialogs.erase("Fogs");
 }
 
 TEST_F(AlertWindows, TheEditorKeepsItsLeastHeightAndWritesItsPlaceOnClosing) {
