@@ -12,6 +12,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/DrawState.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -43,9 +44,9 @@ void Pointer(int p) {
 // The side profile panels drawn again rather than switched off.
 void ReplayPanels() {
     if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
+    ToolReplay.Replay = -1;
     DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
+    ToolReplay.Replay = 0;
 }
 
 void Apply() {

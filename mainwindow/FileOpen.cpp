@@ -18,6 +18,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
@@ -584,9 +585,9 @@ void OpenSounding() {
     // 20. The Analyze-toolbar analyses replayed on the new sounding.
     if (!Paths.DataFileName.empty() && (Checked("mnuSounding") || w.WxModeOn) && !Modes.TimerMode &&
         !Snd.VELTNAME.empty() && !w.DataErrorGiveUp && DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
     OpenCheckpoint("250");
     // 21-22.

@@ -9,6 +9,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
@@ -322,9 +323,9 @@ void mnuFilter_Click() {
     if (Display.BosX > 0) {
         FileCmd.AnalysesStale = -1;
         if (DiagramLayers.BossPlot) {
-            win.BoxRedraw = -1;
+            ToolReplay.Replay = -1;
             DiagramLayers.BossPlot();
-            win.BoxRedraw = 0;
+            ToolReplay.Replay = 0;
         }
     }
     if (!win.EmbeddedDiagram && MenuChecked("mnuHodogram") && MainView.RunCommand) MainView.RunCommand("mnuHodogram");

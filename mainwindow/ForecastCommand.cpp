@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/LayerUtilities.h"
 #include "mainwindow/DisplayCommands.h"
@@ -180,9 +181,9 @@ void mnuFrcstSounding_Click() {
     SoundingTitle();
     Grapher(false);
     if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
     Readout.CursorActive = -1;
     if (MainView.ShowAndFocus) MainView.ShowAndFocus();

@@ -16,6 +16,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoTable.h"
@@ -325,9 +326,9 @@ void SoundingClick() {
     SoundingTitle();
     m.IceHot = 0;
     if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
 }
 

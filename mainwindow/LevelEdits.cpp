@@ -16,6 +16,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
@@ -81,9 +82,9 @@ void RedrawAfterChange(bool pressureLevel) {
     VeltCalc(0);
     Grapher(false);
     if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
     if (pressureLevel) {
         if (DiagramLayers.PlotOldSounding) DiagramLayers.PlotOldSounding(7);

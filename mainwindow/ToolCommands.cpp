@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/Graph.h"
@@ -43,9 +44,9 @@ void Open(const std::function<void()>& window, const char* item) {
 
 void ReplayAnalyses() {
     if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
+    ToolReplay.Replay = -1;
     DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
+    ToolReplay.Replay = 0;
 }
 
 // A window that takes over the diagram maximises a window in its normal state.

@@ -15,6 +15,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -49,9 +50,9 @@ void SetEditing(int16_t on) {
 
 void ReplayPanels() {
     if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
+    ToolReplay.Replay = -1;
     DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
+    ToolReplay.Replay = 0;
 }
 
 long TraceColour() { return Readout.CursorCurve_s == "TD" ? Cfg.DewTraceColor : Cfg.TempTraceColor; }

@@ -15,6 +15,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -84,9 +85,9 @@ void Recompute() {
     const int16_t level = w.PickedWindLevel;
     if (DiagramLayers.BossPlot) {
         NotXorPen();
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
     CopyPen();
     VeltCalc(0);
@@ -273,9 +274,9 @@ void EndWindEdit() {
     w.WindEditMode = 0;
     Grapher(false);
     if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
     SoundingTitle();
     CursorSetup();
