@@ -12,6 +12,8 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/DrawState.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"

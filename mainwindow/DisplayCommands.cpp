@@ -6,6 +6,7 @@
 
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
+#include "core/DiagramLayout.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
@@ -13,6 +14,9 @@
 #include "core/ProgramState.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/GreySounding.h"
 #include "diagram/PlotLayers.h"
@@ -103,22 +107,23 @@ void ReloadOriginal() {
     }
     HideProcessPanel();
     LoadOld();
+    ResetBosX("");
 }
 
 }  // namespace
 
 void ReplayAnalyses() {
     if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
+    ToolReplay.Replay = -1;
     DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
+    ToolReplay.Replay = 0;
 }
 
 void RefreshCommand() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuRefreshed");
     if (w.PrintMode || Draw.PrintFlag) return;
-    if (!Snd.VELTNAME.empty() && w.AutoAnalysisLoad && !w.Resizing && !Modes.CompareMode && !w.SoundingAltered) {
+    if (!Snd.VELTNAME.empty() && Sys.AutoAnalysisLoad && !w.Resizing && !Modes.CompareMode && !w.SoundingAltered) {
         platform::CurrentPrompts().MsgBox(kAutoLoadWarning, platform::style::Information, kAutoLoadWarningTitle);
         AnalyzeCommand();
         return;
@@ -165,17 +170,20 @@ void RefreshCommand() {
     w.CursorLocked = 0;
     if (!w.FusionMode) w.ReadoutsOn = -1;
     bool drawn = false;
-    if (!w.Resizing && w.AutoAnalysisLoad && Display.BosX > 0) {
+    if (!w.Resizing && Sys.AutoAnalysisLoad && Display.BosX > 0) {
+        ResetBosX("");
         Grapher(false);
         ReplayAnalyses();
         drawn = true;
-    } else if (!w.Resizing && !w.AutoAnalysisLoad) {
+    } else if (!w.Resizing && !Sys.AutoAnalysisLoad) {
         Display.BosX = 0;
     }
     if (redraw && !drawn) {
         Grapher(false);
         Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     }
+    // With no analyses listed the wide layout still wants its hazard column.
+    if (!Snd.VELTNAME.empty() && Display.BosX == 0 && Layout.WideBoxActive != 0) ReplayAnalyses();
     if (!w.FusionMode) {
         Menus().Disable("mnuRefreshed");
         SoundingTitle();

@@ -31,7 +31,7 @@ void MenusOff();
 void MenusOn();
 // Leaves the hodograph frontal analysis.
 void HodoAnalOFF();
-// Replays the analyses listed for the diagram (BossPlot with BoxRedraw raised), when the
+// Replays the analyses listed for the diagram (BossPlot with the replay flag raised), when the
 // diagram has a replay.
 void ReplayAnalyses();
 

@@ -31,6 +31,9 @@
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
@@ -404,6 +407,10 @@ void ClearScreen() {
     SoundingTitle();
     MainView.Caption = " VELT";
     if (MainView.Apply) MainView.Apply();
+    // Analyses that come back with every sounding are listed again for the next one.
+    // (A file whose switch is off lists nothing.)
+    Display.BosX = 0;
+    if (Sys.AutoAnalysisLoad) ResetBosX("");
 }
 
 void NewRawSounding() {

@@ -7,6 +7,8 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/Graph.h"
 #include "diagram/LayerUtilities.h"

@@ -27,6 +27,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
@@ -299,12 +300,12 @@ TEST_F(CompareCommandsTest, TheContrailLineIsDrawnOverThePictureAndGoesWithTheRe
     CompareWindows.RedrawAnalyses = nullptr;
     const auto replay = DiagramLayers.BossPlot;
     std::vector<int16_t> replays;
-    DiagramLayers.BossPlot = [&] { replays.push_back(MainWin.BoxRedraw); };
+    DiagramLayers.BossPlot = [&] { replays.push_back(ToolReplay.Replay); };
     Item(w, "mnuContrail")->trigger();
     Item(w, "mnuContrail")->trigger();
     DiagramLayers.BossPlot = replay;
     EXPECT_EQ(replays, (std::vector<int16_t>{-1}));
-    EXPECT_EQ(MainWin.BoxRedraw, 0);
+    EXPECT_EQ(ToolReplay.Replay, 0);
 }
 
 TEST_F(CompareCommandsTest, WithoutAReferenceSoundingTheItemStaysUncheckedAndTheMessageOffersHelp) {
