@@ -16,6 +16,7 @@
 #include "xsection/CreateDialogModel.h"
 #include "xsection/CrxFile.h"
 #include "xsection/SectionState.h"
+#include "xsection/SelectionOptions.h"
 
 namespace velt::test {
 
@@ -36,6 +37,7 @@ protected:
         Section = {};
         XDialog = {};
         SectionWindow = {};
+        SelectionRule = {};
     }
 
     // Our RAW fixture with another information line and position (packed degrees.minutes as
