@@ -25,6 +25,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
     velt::RegisterListingWindows();
+    velt::RegisterSectionWindows();
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.
