@@ -205,6 +205,12 @@ TEST_F(CreateSectionTest, TypedHoursAreSavedAsTheSegmentsTimesAndMustRise) {
         std::vector<std::string> hours;
         bool saved;
     } cases[] = {{{"0", "6", "6"}, false}, {{"-1", "5", "10"}, false}, {{"0", "3", "6"}, true}};
+    // A Save As that is cancelled leaves the dialog with its list.
+    for (int k = 0; k < 3; ++k) Text3_Change(k, std::to_string(k));
+    choose.answerFiles({});
+    cmdSAVE_Click();
+    EXPECT_EQ(Words.MSG, "Cancel");
+    EXPECT_FALSE(XDialog.Unloaded);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hours[1]);
         for (int k = 0; k < 3; ++k) Text3_Change(k, c.hours[static_cast<std::size_t>(k)]);
@@ -225,6 +231,15 @@ TEST_F(CreateSectionTest, TypedHoursAreSavedAsTheSegmentsTimesAndMustRise) {
         EXPECT_EQ(s[1].AxisValue, 3);
         EXPECT_EQ(s[2].AxisValue, 6);
     }
+}
+
+TEST_F(CreateSectionTest, AddStaysOffOnceTheSectionIsFull) {
+    NewSection(false);
+    Section.iSetX = kSectionLimit - 1;
+    AddFile(OnePlace()[0]);
+    EXPECT_EQ(Section.iSetX, kSectionLimit);
+    EXPECT_FALSE(XDialog.cmdADD.Enabled);
+    EXPECT_TRUE(XDialog.cmdHELP.Enabled);
 }
 
 TEST_F(CreateSectionTest, DeletingAndMovingRowsTakeTheWorkFilesAlongAndKeepTheHoursInStep) {

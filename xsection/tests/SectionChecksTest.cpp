@@ -135,7 +135,7 @@ TEST_F(SectionChecksTest, TheHoursMustRiseFromZeroOrMore) {
         bool refused;
     } cases[] = {
         {{"0", "6", "12"}, false}, {{"0", "6", "6"}, true}, {{"-1", "5", "10"}, true},
-        {{"0", "", "12"}, true},   {{"3"}, false},
+        {{"", "6", "12"}, true},   {{"3"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hours.front() + " .. " + c.hours.back());

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -189,7 +190,9 @@ void CrossSectionXForm::Form_Load() {
         if (!XDialog.Unloaded) Sync();
     };
     XDialog.DoEvents = [] { platform::DoEvents(); };
-    XDialog.Close = [this] { Unload(); };
+    // The dialog may unload itself while it loads or inside one of its own events: the window
+    // goes once the event is over.
+    XDialog.Close = [this] { QTimer::singleShot(0, this, [this] { Unload(); }); };
     CrossSectionX_Load();
     if (XDialog.Unloaded) return;
     CrossSectionX_Activate();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/QtText.h"
@@ -210,6 +211,13 @@ void CrossSectionWindow::Form_Load() {
     SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
     SectionWindow.Show = [this] { ShowProgress(); };
     ShowProgress();
+    std::string text = "File > Create a New Cross-Section builds a section dataset. Opening and drawing section "
+                       "datasets are not part of this version of VELT yet.";
+    if (Start.BatchSectionFile == -1 && !Paths.DriveFileName.empty())
+        text += "\n\nThe file named on the command line was not opened:\n   " + Paths.DriveFileName;
+    else if (!Start.LoadQueue.empty())
+        text += "\n\nThe file named at the start was not loaded:\n   " + Paths.DriveD + Start.LoadQueue;
+    lblDataset->setText(platform::ToQString(text));
 }
 
 void CrossSectionWindow::Form_Unload(int& /*Cancel*/) { SectionWindow.Show = nullptr; }
