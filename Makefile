@@ -38,7 +38,7 @@ bench: build-run
 # Its own build folder, compiler and flags: the test build is neither used nor slowed.
 build-fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
-	  -DVELT_SANITIZE=ON -DVELT_FUZZ=ON -DVELT_BUILD_TESTS=OFF -DVELT_BUILD_BENCH=OFF \
+	  -DVELT_SANITIZE=ON -DVELT_SHARED_LIBS=OFF -DVELT_FUZZ=ON -DVELT_BUILD_TESTS=OFF -DVELT_BUILD_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only"
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target velt_fuzz
 

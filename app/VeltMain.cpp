@@ -37,6 +37,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
+#include "tools/options/ui/ConfigWindow.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     velt::RegisterEncoderWindows();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
+    // Options > Program Options, also opened at its parcel tab by Lift.
+    velt::RegisterOptionWindows();
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.

@@ -86,20 +86,22 @@ void DrawTrace(long colour) {
 
 }  // namespace
 
-void HodoExtraVectors() {
+void HodoExtraVectors(std::optional<long> colour) {
     const HodoGeometryState& g = HodoGeo;
     const auto& a = Analysis;
     if (a.CorfidiUpSpd == 0) MesoBetaCalc();
-    if (On(Hodo.PlotCorfidiUpshear)) HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.CorfidiUpDir, a.CorfidiUpSpd, 3, "");
+    auto in = [&colour](long own) { return colour ? *colour : own; };
+    if (On(Hodo.PlotCorfidiUpshear))
+        HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.CorfidiUpDir, a.CorfidiUpSpd, in(3), "");
     if (On(Hodo.PlotCorfidiDownshear))
-        HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.CorfidiDnDir, a.CorfidiDnSpd, 9, "");
+        HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.CorfidiDnDir, a.CorfidiDnSpd, in(9), "");
     if (On(Cfg.PlotMeanWind)) {
         const LayerWind m = StormLayerMeanWind();
-        if (m.found) HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, m.dir, m.spd, 6, "");
+        if (m.found) HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, m.dir, m.spd, in(6), "");
     }
     if (On(Hodo.PlotLayerVectors) && Pgm.StormMethod == 1 && On(Cfg.PlotStormMotion)) {
-        HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.BunkersBotDir, a.BunkersBotSpd, 7, "");
-        HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.BunkersTopDir, a.BunkersTopSpd, 7, "");
+        HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.BunkersBotDir, a.BunkersBotSpd, in(7), "");
+        HodoVectorMarks(g.HodoOriginX, g.HodoOriginY, a.BunkersTopDir, a.BunkersTopSpd, in(7), "");
     }
 }
 

@@ -7,6 +7,7 @@
 // file HodoData.Dat so that a loop over soundings can keep one scale.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velt {
@@ -43,8 +44,9 @@ void ReadHodoData();
 
 // The extra vectors from the origin, each by its own switch: the Corfidi upshear (colour 3)
 // and downshear (9) vectors, the storm-layer mean wind (6) and, with the Bunkers method and
-// the storm motion plotted, the two half-kilometre layer winds (7).
-void HodoExtraVectors();
+// the storm motion plotted, the two half-kilometre layer winds (7). colour: all of them in one
+// colour instead (the background's to take them away).
+void HodoExtraVectors(std::optional<long> colour = std::nullopt);
 
 // The main window's hodograph views: the whole window redrawn around the panel.
 void HodoRedraw();

@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/Mixing.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -17,6 +19,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
@@ -159,6 +162,18 @@ void LoadOld() {
         w.OldDIR[i] = static_cast<int>(Snd.DIR(i));
     }
     if (p > 0) w.OldSfcDPT = Snd.DPT(1);
+    // The kept copy the mixing measures a changed surface against.
+    if (p > 0) {
+        for (vb::Array<float>* c : {&Kept.KeptPRS, &Kept.KeptTMP, &Kept.KeptDPT}) c->redim(p);
+        for (int i = 1; i <= p; ++i) {
+            Kept.KeptPRS(i) = Snd.PRS(i);
+            Kept.KeptTMP(i) = Snd.TMP(i);
+            Kept.KeptDPT(i) = Snd.DPT(i);
+        }
+    } else {
+        Kept = {};
+    }
+    w.MixClick = 0;
     w.OldPresLvl = static_cast<int16_t>(p);
     w.OldWindLvl = static_cast<int16_t>(n);
 }
@@ -570,11 +585,7 @@ void OpenSounding() {
     }
     // 20. The Analyze-toolbar analyses replayed on the new sounding.
     if (!Paths.DataFileName.empty() && (Checked("mnuSounding") || w.WxModeOn) && !Modes.TimerMode &&
-        !Snd.VELTNAME.empty() && !w.DataErrorGiveUp && DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+        !Snd.VELTNAME.empty() && !w.DataErrorGiveUp) ReplayAnalyses();
     OpenCheckpoint("250");
     // 21-22.
     if (Index.NumVelts <= 1) Words.ErrorFlag = 0;

@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FilterRun.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
@@ -321,11 +323,7 @@ void mnuFilter_Click() {
     Check("900");
     if (Display.BosX > 0) {
         FileCmd.AnalysesStale = -1;
-        if (DiagramLayers.BossPlot) {
-            win.BoxRedraw = -1;
-            DiagramLayers.BossPlot();
-            win.BoxRedraw = 0;
-        }
+        ReplayAnalyses();
     }
     if (!win.EmbeddedDiagram && MenuChecked("mnuHodogram") && MainView.RunCommand) MainView.RunCommand("mnuHodogram");
     Check("999");

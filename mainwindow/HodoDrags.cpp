@@ -1,8 +1,10 @@
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "analysis/EngineState.h"
 #include "analysis/HodoGeometry.h"
+#include "analysis/ShearIndices.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
@@ -10,6 +12,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoCursor.h"
@@ -79,17 +82,29 @@ void FindStormTip() {
     MainWin.StormTipY = HodoWork.HodoCursorSpeed;
 }
 
+// The vector marks of the hodograph (Corfidi vectors, storm-layer mean wind, the half-kilometre
+// layer winds), from the winds as they are now; colour: all in one colour instead of their own.
+bool AnyVectorMarks() {
+    return Hodo.PlotCorfidiUpshear || Hodo.PlotCorfidiDownshear || Cfg.PlotMeanWind ||
+           (Hodo.PlotLayerVectors && Pgm.StormMethod == 1 && Cfg.PlotStormMotion);
+}
+void VectorMarks(std::optional<long> colour = std::nullopt) {
+    if (!AnyVectorMarks()) return;
+    MesoBetaCalc();
+    HodoExtraVectors(colour);
+}
+
 void Pointer(int p) {
     if (Hot.SetPointer) Hot.SetPointer(p, {});
 }
 
 void CommonEnd() {
     MainWindowState& w = MainWin;
-    w.DragPending = 0;
     Pointer(0);
     w.DragState_s = "Asounding";
     HodoView.DragStormMotion = 0;
     HodoView.DragHodoMarks = 0;
+    Cfg.MBLimit = Cfg.MBLimitSaved;
 }
 
 }  // namespace
@@ -163,6 +178,7 @@ void HodoDragMove(double x, double y) {
         k = HodoCursorCopy(static_cast<float>(x), static_cast<float>(y));
         if (k == 0) return;
         if (Cfg.PlotStormMotion) HodoStormMarks(Draw.BackColorNum);
+        VectorMarks(Draw.BackColorNum);
         w.WindDrag = -1;
         w.WindsEdited = -1;
         w.SoundingAltered = -1;
@@ -177,6 +193,7 @@ void HodoDragMove(double x, double y) {
         HodoCursorMark(12, k);
         PlotWinds(12, k);
         if (Cfg.PlotStormMotion) HodoStormMarks(MarkColor());
+        VectorMarks();
         CopyPen();
         SoundingTitle();
     }
@@ -184,6 +201,7 @@ void HodoDragMove(double x, double y) {
     HodoCursorMark(12, k);
     PlotWinds(12, k);
     if (Cfg.PlotStormMotion) HodoStormMarks(MarkColor());
+    VectorMarks();
     const CursorWind c = HodoPointToWind(x, y);
     Snd.DIR(k) = vb::CInt(c.dirExact == 0 ? 360 : c.dirExact);
     if (Snd.DIR(k) == 0) Snd.DIR(k) = 360;
@@ -196,11 +214,14 @@ void HodoDragMove(double x, double y) {
     int16_t row = k;
     HodoDataTable(row);
     if (Cfg.PlotStormMotion) HodoStormMarks(MarkColor());
+    VectorMarks();
     CopyPen();
 }
 
 void HodoDragRelease(double x, double y) {
     MainWindowState& w = MainWin;
+    w.DragPending = 0;
+    Cfg.MBLimit = Hodo.HodoMBLimit;
     if (w.StormDrag) {
         CopyPen();
         // The motion the last move stored, in knots, stays; a press without a move changed
@@ -208,6 +229,7 @@ void HodoDragRelease(double x, double y) {
         StormMarksAt(w.StormTipX, w.StormTipY, MarkColor());
         w.StormDrag = 0;
         HodoView.DragStormMotion = 0;
+        Cfg.MBLimit = Cfg.MBLimitSaved;
         if (MainView.RunCommand) MainView.RunCommand("mnuRefreshed");
     } else if (w.WindDrag) {
         const int16_t k = w.PickedWindLevel;
@@ -215,11 +237,13 @@ void HodoDragRelease(double x, double y) {
         HodoCursorMark(12, k);
         PlotWinds(Draw.BackColorNum, k);
         if (Cfg.PlotStormMotion) HodoStormMarks(Draw.BackColorNum);
+        VectorMarks(Draw.BackColorNum);
         w.WindDrag = 0;
         PlotWinds(1, k);
         int16_t row = static_cast<int16_t>(-k);
         HodoDataTable(row);
         if (Cfg.PlotStormMotion) HodoStormMarks(MarkColor());
+        VectorMarks();
         if (k <= HodoWork.HodoPointX.ubound()) {
             HodoWork.HodoPointX(k) = vb::CInt(x);
             HodoWork.HodoPointY(k) = vb::CInt(y);
@@ -227,10 +251,9 @@ void HodoDragRelease(double x, double y) {
         HodoHeightLabels(4, k, x, y);
         Readout.InfoInter.Visible = false;
         if (Readout.ApplyLabels) Readout.ApplyLabels();
-        if (Pgm.EffectiveSRHflag == -1) {
-            VeltCalc(0);
-            if (Pgm.EffectiveSRHflag == -1) HodoRedraw();
-        }
+        // The effective layer, and height labels at the points, follow the moved point.
+        if (Pgm.EffectiveSRHflag == -1) VeltCalc(0);
+        if (Pgm.EffectiveSRHflag == -1 || Hodo.HodoDataLabels > 0) HodoRedraw();
     }
     CommonEnd();
 }

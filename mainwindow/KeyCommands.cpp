@@ -1,12 +1,15 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/KeyCommands.h"
 
 #include <optional>
 #include <string>
 
 #include "analysis/EngineState.h"
+#include "analysis/Mixing.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -14,8 +17,12 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/HodoPlot.h"
 #include "diagram/HodoTable.h"
+#include "diagram/SequencePlot.h"
+#include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -27,6 +34,7 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 
 namespace velt {
 
@@ -34,6 +42,7 @@ namespace {
 
 constexpr int kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32, kGrave = 96, kPageUp = 33, kPageDown = 34, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 constexpr int kShift = 1;
+constexpr int kHourglass = 11;
 constexpr int kSmithFeddesHelp = 1070, kUsafIcingHelp = 1071;
 
 bool Checked(const char* n) { return MainView.Menus.has(n) && MainView.Menus.Checked(n); }
@@ -79,6 +88,45 @@ bool AskIcingThreshold() {
     }
 }
 
+// The description editor of the title line: one line, the sounding's information; closing it
+// by Enter or Esc keeps what it shows, and the title and caption follow.
+void EditScreenTitle() {
+    CurrentSounding& s = Snd;
+    const std::string caption = "VELT:  " + s.VELTNAME + "  --  Description Editor";
+    const std::optional<std::string> text = platform::CurrentPrompts().InputBox("", caption, s.VELTINFO);
+    if (!text) return;
+    s.VELTINFO = *text;
+    const std::string& file = MainWin.SourceBinaryName.empty() ? s.VELTNAME : MainWin.SourceBinaryName;
+    MainWin.OverlayTitle = file + " / " + RemoveBlankExtras_s(s.VELTINFO);
+    SoundingTitle();
+}
+
+// The Mix DALR caption clicked after the surface temperature was dragged: the lowest layer
+// mixed along the dry adiabat from the thermal top, analysed and drawn again.
+void MixFromClick() {
+    MainWindowState& w = MainWin;
+    double surfaceDew = Kept.KeptDPT.allocated() && Kept.KeptDPT.ubound() >= 1 ? Kept.KeptDPT(1) : w.OldSfcDPT;
+    MixOutcome out;
+    out.hotSpot = w.MixHot;
+    const int16_t keptRedraw = Engine.MixRedraw;
+    Engine.MixRedraw = -1;
+    try {
+        MixDALR(1, surfaceDew, out);
+    } catch (...) {
+        Engine.MixRedraw = keptRedraw;
+        throw;
+    }
+    Engine.MixRedraw = keptRedraw;
+    w.MixHot = out.hotSpot;
+    w.MixClick = out.surfaceEdited ? -1 : 0;
+    if (out.reanalysed) {
+        w.SoundingAltered = -1;
+        MainView.Menus.Show("mnuRestore");
+        SoundingTitle();
+    }
+    CursorSetup();
+}
+
 }  // namespace
 
 void SoundingKeyDown(int& keyCode, int shift) {
@@ -88,7 +136,16 @@ void SoundingKeyDown(int& keyCode, int shift) {
     // Shift alone is the floating label's (the window shows it); with it up a key does nothing.
     if (shift == kShift && w.ShiftBoxShown) return;
     const bool several = Index.NumVelts > 1;
-    if (Checked("mnuHodogram")) return;  // the 3-D hodogram turns with its own keys
+    if (Checked("mnuHodogram")) {
+        // The arrows turn the 3-D hodogram; left and right turn it the way the eye goes round.
+        if (keyCode == kRight) Words.MSG = "Left";
+        else if (keyCode == kLeft) Words.MSG = "Right";
+        else if (keyCode == kUp) Words.MSG = "Up";
+        else if (keyCode == kDown) Words.MSG = "Down";
+        if (HodoViewButtonHooks.Hodo3DKeys) HodoViewButtonHooks.Hodo3DKeys();
+        if (MainView.Apply) MainView.Apply();
+        return;
+    }
     if (Checked("mnuHodograph")) {
         if (!w.WindEditMode && (keyCode == kDown || keyCode == kUp || keyCode == kPageDown || keyCode == kPageUp)) {
             int16_t code = keyCode == kDown ? 101 : keyCode == kUp ? 102 : keyCode == kPageDown ? 103 : 104;
@@ -96,7 +153,10 @@ void SoundingKeyDown(int& keyCode, int shift) {
             return;
         }
         if (w.WindEditMode || !several) {
+            // The hodograph's winds reach up to its own top pressure while the key works.
+            Cfg.MBLimit = Hodo.HodoMBLimit;
             WindEditKey(keyCode);
+            Cfg.MBLimit = Cfg.MBLimitSaved;
             return;
         }
         w.StepKey = static_cast<int16_t>(keyCode);
@@ -147,15 +207,18 @@ void SoundingKeyPress(int& keyAscii) {
             Words.MSG = "escape";
         return;
     }
-    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && MainView.Menus.has("mnuListings") &&
-        MainView.Menus.at("mnuListings").enabled) {
+    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && !Hot.Words.Hodo3DAutoRotating &&
+        MainView.Menus.has("mnuListings") && MainView.Menus.at("mnuListings").enabled) {
         Words.OtherMSG.clear();
         Run("mnuListings");
         return;
     }
-    if (keyAscii == kTab && !Modes.CompareMode && !Modes.OverlayMode) {
+    if (keyAscii == kTab && !Modes.CompareMode && !w.CompareFirst && !Modes.OverlayMode) {
         w.AskForFile = -1;
+        SetMainWindowPointer(kHourglass);
+        Draw.DrawSurface = Draw.MainWindowSurface;
         Run("mnuOpen");
+        SetMainWindowPointer(0);
         return;
     }
     if (!Checked("mnuHodograph") && !Checked("mnuHodogram")) {
@@ -170,6 +233,19 @@ void SoundingKeyPress(int& keyAscii) {
         }
         if (keyAscii == kEsc && MainView.Menus.has("mnuRefreshed") && MainView.Menus.at("mnuRefreshed").enabled) {
             Run("mnuRefreshed");
+        }
+        return;
+    }
+    if (Checked("mnuHodogram") && keyAscii == kEsc) {
+        HotModeWords& m = Hot.Words;
+        if (m.Hodo3DAutoRotating) {
+            // Esc stops the turning the hodogram does by itself, one step after it was asked.
+            m.Hodo3DAutoRotating = 0;
+            Words.MSG = "rotate";
+            if (HodoViewButtonHooks.Hodo3DRotate) HodoViewButtonHooks.Hodo3DRotate();
+            SoundingTitle();
+        } else {
+            Run("mnuHodogram");
         }
         return;
     }
@@ -211,6 +287,15 @@ void SoundingClick() {
     }
     if (!w.LoopKey.empty()) return;
     if (Checked("mnuSounding") == (w.WxModeOn != 0)) return;
+    if (w.TitleHot == 1) {
+        EditScreenTitle();
+        w.MouseDragMark = 0;
+        return;
+    }
+    if (w.MixHot == 1) {
+        if (w.MixClick) MixFromClick();
+        return;
+    }
     if (m.IceHot < 1) return;
     platform::CurrentServices().Beep();
     m.A_s = "set";
@@ -241,17 +326,15 @@ void SoundingClick() {
     CursorSetup();
     SoundingTitle();
     m.IceHot = 0;
-    if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
 }
 
 void SoundingDblClick() {
     WHATSUB("Sounding:DblClick");
     const MainWindowState& w = MainWin;
-    if (w.PlottingBusy || w.MouseDragMark || w.SoundingAltered || w.WindsEdited || Index.NumVelts < 2) return;
+    if (w.PlottingBusy || SequenceState.SequenceDrawn == 0 || w.MouseDragMark || w.SoundingAltered || w.WindsEdited ||
+        Index.NumVelts < 2)
+        return;
     if (Checked("mnuHodograph") || Checked("mnuHodoFront") || Checked("mnuHodogram")) return;
     if (!(Readout.MouseX < Layout.DiagLeft)) return;
     if (Hot.Flags.HotScanner)

@@ -1,9 +1,12 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/LevelEdits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/Mixing.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagramLayout.h"
@@ -14,6 +17,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
@@ -56,6 +60,21 @@ int Ask(const std::string& text, int style, const std::string& title, int helpTo
 void Resize(std::vector<float>& v, long n) { v.resize(static_cast<std::size_t>(n) + 1, 0.0f); }
 float& At(std::vector<float>& v, long i) { return v.at(static_cast<std::size_t>(i)); }
 
+// The kept copy the mixing measures a changed surface against follows the levels: from the
+// level that went in or out upward, each level's copy takes its current values at its new place;
+// the levels below keep theirs.
+void AlignKeptCopy(long from) {
+    const long n = Snd.PresLvl;
+    // A copy never taken is taken whole.
+    if (!Kept.KeptPRS.allocated() || !Kept.KeptTMP.allocated() || !Kept.KeptDPT.allocated()) from = 1;
+    for (vb::Array<float>* c : {&Kept.KeptPRS, &Kept.KeptTMP, &Kept.KeptDPT}) c->redimPreserve(n);
+    for (long i = std::max(from, 1L); i <= n; ++i) {
+        Kept.KeptPRS(i) = Snd.PRS(i);
+        Kept.KeptTMP(i) = Snd.TMP(i);
+        Kept.KeptDPT(i) = Snd.DPT(i);
+    }
+}
+
 // The redraw every change ends with; the traces as loaded are drawn once more under the
 // current ones after a pressure level changed.
 void RedrawAfterChange(bool pressureLevel) {
@@ -63,11 +82,7 @@ void RedrawAfterChange(bool pressureLevel) {
     w.SoundingAltered = -1;
     VeltCalc(0);
     Grapher(false);
-    if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
     if (pressureLevel) {
         if (DiagramLayers.PlotOldSounding) DiagramLayers.PlotOldSounding(7);
         PlotSounding(12, 0, "NO", 0, 0);
@@ -170,6 +185,7 @@ void AddTemp() {
     At(w.InterTMP, L) = s.TMP(L) = T;
     At(w.InterDPT, L) = s.DPT(L) = Td;
     s.PresLvl = static_cast<int16_t>(n + 1);
+    AlignKeptCopy(L);
     RedrawAfterChange(true);
 }
 
@@ -203,6 +219,7 @@ void DeleteTemp(double x, double y) {
     Resize(w.InterTMP, n - 1);
     Resize(w.InterDPT, n - 1);
     s.PresLvl = static_cast<int16_t>(n - 1);
+    AlignKeptCopy(k);
     RedrawAfterChange(true);
     // The notice beside the click, for a second and a half.
     WindowLabel& label = Readout.InfoInter;

@@ -51,6 +51,7 @@ struct MainWindowState {
     int16_t ScrollDragging = 0;
     int16_t MixShown = 0;            // the Mix DALR caption is on screen
     int16_t MixHot = 0;              // the pointer is over it
+    int16_t MixClick = 0;            // a click on it mixes (the surface temperature was dragged)
     int16_t WindEditMode = 0;
     int16_t WindDrag = 0;
     int16_t CursorLocked = 0;        // the readouts are locked (ReadoutLocked)
@@ -102,10 +103,8 @@ struct MainWindowState {
     int16_t TTdFix = 0;
     int16_t SkipAlertsLoop = 0;
     int16_t SkipAlertsSession = 0;
-    int16_t AutoAnalysisLoad = 0;
     int16_t PrintMode = 0;
     int16_t Resizing = 0;
-    int16_t BoxRedraw = 0;
     std::string SourceBinaryName, SourceBinaryFolder;
     std::string BinKind, BinFile, BinDrive;
     std::string OverlayTitle;        // name " / " information line (TitleText)

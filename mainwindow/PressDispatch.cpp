@@ -10,9 +10,11 @@
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/DiagramZoom.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/HodoDrags.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LevelEdits.h"
@@ -67,9 +69,31 @@ bool RightRegions(double y) {
         return true;
     }
     if (f.HotStormCat) {
+        // The listings open on their storm tab.
         Words.MSG = "Tool";
         f.HotStormCat = 0;
         Run("mnuListings");
+        return true;
+    }
+    if (f.HotThickness) {
+        Words.MSG = "Thickness";
+        f.HotThickness = 0;
+        if (CommandWindows.Notes)
+            CommandWindows.Notes();
+        else
+            NotInThisVersion("The thickness report");
+        return true;
+    }
+    for (int row = 1; row <= 6; ++row) {
+        if (!f.HotFireRow[row]) continue;
+        f.HotFireRow[row] = 0;
+        NotInThisVersion("The Fire/AQ options");
+        return true;
+    }
+    for (int row = 1; row <= 5; ++row) {
+        if (!f.HotTropicRow[row]) continue;
+        f.HotTropicRow[row] = 0;
+        NotInThisVersion("The Tropical options");
         return true;
     }
     if (f.HotAnalysisBox && Cfg.ThermoDisplayType == 2) {
@@ -93,14 +117,19 @@ bool LeftRegions(double y) {
         return true;
     }
     if (f.HotHodoInset) {
+        if (Hot.SetPointer) Hot.SetPointer(0, {});
         Run("mnuHodograph");
         return true;
     }
     if (f.HotExpand) {
+        if (Hot.SetPointer) Hot.SetPointer(0, {});
         Hot.InfoBox.Visible = false;
         Cfg.MBLimit = Cfg.MBLimitSaved;
         std::string& mode = Display.DisplayMode_s;
-        if (mode.empty()) mode = "Sounding";
+        if (mode.empty()) {
+            const std::string& first = Pgm.DefaultDiagram_s;
+            mode = first == "Severe" || first == "Winter" || first == "Fire" || first == "Tropical" ? first : "Sounding";
+        }
         if (mode == "Severe") Run("mnuSevereWx");
         else if (mode == "Winter") Run("mnuWinter");
         else if (mode == "Fire") Run("mnuFire");
@@ -117,6 +146,30 @@ bool LeftRegions(double y) {
         return true;
     }
     return false;
+}
+
+// A right press on the diagram: the hodograph inset (the region the last move found) opens the
+// hodograph options, the tool strip the hazards display, anywhere else the diagram options.
+void DiagramRightPress() {
+    const HotRegionFlags& f = Hot.Flags;
+    if (Loaded() && Cfg.PlotHodo && f.HotHodoInset) {
+        if (Cfg.HodoLocation_s == "Wide") Words.MSG = "HodoWide";
+        Run("mnuDiag");
+        return;
+    }
+    if (f.HotToolStrip) {
+        if (Hot.Words.ToolPanelOn) {
+            NotInThisVersion("The Analyze toolbar");
+        } else if (Pgm.VICAPSmode) {
+            OptionDialog("HazardsOptions", "Hazards Display Options", false);
+        } else {
+            Message("The VICAPS  'Cloud Analyses'  option must be selected to display the Hazards graphics.\r\n\r\n"
+                    "You can do this by selecting Program Options (F9), and then the  'Algorithm Options'  tab.",
+                    platform::style::OKOnly + platform::style::Information, "Hazards display activation needed");
+        }
+        return;
+    }
+    Run("mnuDiag");
 }
 
 // The edit presses on the hodograph and the wind column.
@@ -194,6 +247,8 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
     bool addedWind = false;
     if (Checked("mnuHodograph") || w.HodoFrontMode) {
         const HodoGeometryState& g = HodoGeo;
+        // The hodograph's winds reach up to its own top pressure while the press works.
+        Cfg.MBLimit = Hodo.HodoMBLimit;
         if (button == kRight && !w.WindEditMode) {
             if (100 < x && x < g.HodoBoxRight + 1500 && g.HodoBoxTop < y && y < g.HodoBoxBottom) Run("mnuDiag");
             if (g.HodoBoxLeft < x && x < g.HodoBoxRight && y < g.HodoBoxTop) {
@@ -209,7 +264,7 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
         const bool plain = !Modes.CompareMode && w.OverlaysLeft == 5 && !w.WindEditMode;
         if (button == kRight && shift == 0 && Layout.DiagTop < y && y < Layout.DiagBottom && !w.WindEditMode) {
             if (x >= Layout.DiagLeft) {
-                Run("mnuDiag");
+                DiagramRightPress();
             } else if (plain && Loaded()) {
                 if (Modes.ScanMode)
                     Run("mnuSevere");
@@ -257,6 +312,9 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
             }
             return;
         } else {
+            // A plain press puts the diagram options away.
+            if (CommandWindows.DiagramVisible && CommandWindows.DiagramVisible() && CommandWindows.HideDiagram)
+                CommandWindows.HideDiagram();
             Readout.ParcelDataSaved = Cursor.CursorDataOn;
             if (!(shift || f.HotAnalysisBox || w.WindEditMode || w.LayerAnalyzerOn || w.SequencerView)) {
                 Readout.ParcelBoxHold = 0;
@@ -268,6 +326,7 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
         }
     }
     EditPresses(x, y, button, addedWind);
+    if (Checked("mnuHodograph")) Cfg.MBLimit = Cfg.MBLimitSaved;
 }
 
 void SoundingDragMove(int button, double X, double Y) {

@@ -291,6 +291,22 @@ void DrawArrow(double x, double y) {
     }
 }
 
+void PrintLockedReadouts() {
+    const MainWindowState& w = MainWin;
+    if (!w.CursorLocked) return;
+    const double x = Readout.LockX, y = Readout.LockY + 50;
+    if (Cursor.CursorGridOn) {
+        CursorGridLabels();
+        CursorGridData(x, y);
+    }
+    if (Cursor.CursorDataOn && w.OverlaysLeft == 5 && !Snd.VELTNAME.empty()) {
+        CursorDataLabels();
+        CursorDataVelt(x, y);
+    }
+    Words.MSG = "EXIT";
+    DrawArrow(x, y);
+}
+
 void CursorGridData(double x, double y) {
     WHATSUB("Sounding:CursorGridData");
     const MainWindowState& w = MainWin;

@@ -128,6 +128,10 @@ void InfoBoxx();
 // locks them at x times the stretch, y). MSG "EXIT" asks for the marker alone (and is emptied);
 // no question either while neither box shows values.
 void DrawArrow(double x, double y);
+// While the diagram goes to the printer with the readouts locked: the boxes that are on, with
+// their values at the locked point, and the marker there; the printed diagram lies 50 units
+// lower than the screen's. Nothing while the readouts are free.
+void PrintLockedReadouts();
 
 // Pressure at the pointer as the readouts print it ("0.50", "12.5", "850").
 std::string ReadoutPressureText(double p);

@@ -1,7 +1,10 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/WindEdit.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
@@ -13,6 +16,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -82,9 +86,9 @@ void Recompute() {
     const int16_t level = w.PickedWindLevel;
     if (DiagramLayers.BossPlot) {
         NotXorPen();
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
     CopyPen();
     VeltCalc(0);
@@ -176,6 +180,15 @@ bool WindPick(double x, double y, bool addedWind) {
     PlotWinds(FaintColor(), 0);
     PlotWinds(Draw.BackColorNum, w.PickedWindLevel);
     if (Cfg.PlotStormMotion) HodoStormMarks(Draw.BackColorNum);
+    if (HodographView()) {
+        // The hodograph's trace in light red, as thick as the sounding's traces.
+        platform::Surface& s = DrawTarget();
+        s.SetDrawWidth(Cfg.TTdThickLines);
+        float fraction = 0;
+        int16_t vanish = 0;
+        HodoPoints(12, 0, 0, fraction, vanish);
+        if (Cfg.TTdThickLines > 1) s.SetDrawWidth(Pgm.ThickLines + 1);
+    }
     NotXorPen();
     PlotWinds(12, w.PickedWindLevel);
     if (Cfg.PlotStormMotion) HodoStormMarks(MarkColor());
@@ -242,7 +255,14 @@ void WindEditKey(int keyCode) {
         Recompute();
         MarkChanged();
     }
-    if (!HodographView()) {
+    // The weather display that is on follows the changed wind.
+    const std::pair<const char*, const std::function<void()>*> displays[] = {
+        {"mnuSevereWx", &DiagramLayers.SvrWx}, {"mnuFire", &DiagramLayers.FireAQ}, {"mnuTropical", &DiagramLayers.TropicalWx}};
+    for (const auto& [item, draw] : displays)
+        if (MainView.Menus.has(item) && MainView.Menus.Checked(item) && *draw) (*draw)();
+    if (HodographView()) {
+        Cfg.MBLimit = Cfg.MBLimitSaved;
+    } else {
         if (DiagramLayers.ThermoData) DiagramLayers.ThermoData("");
         if (Cfg.PlotHodo && DiagramLayers.HodoPlot) DiagramLayers.HodoPlot("mini");
     }
@@ -254,11 +274,7 @@ void EndWindEdit() {
     CopyPen();
     w.WindEditMode = 0;
     Grapher(false);
-    if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
     SoundingTitle();
     CursorSetup();
 }

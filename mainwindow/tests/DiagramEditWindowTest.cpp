@@ -17,9 +17,11 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/HodoGeometry.h"
 #include "analysis/LookupTables.h"
+#include "analysis/Mixing.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
@@ -29,10 +31,12 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/HodoCursor.h"
+#include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoState.h"
 #include "diagram/PlotLayers.h"
@@ -40,13 +44,16 @@
 #include "diagram/Transforms.h"
 #include "diagram/WindProfile.h"
 #include "mainwindow/EditTraces.h"
+#include "mainwindow/FileOpen.h"
 #include "mainwindow/HodoDrags.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/KeyCommands.h"
+#include "mainwindow/PressDispatch.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "mainwindow/ui/WindowOutput.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
@@ -117,6 +124,10 @@ protected:
         Refs = {};
         HodoView = {};
         HodoWork = {};
+        HodoViewButtonHooks = {};
+        Hodo = {};
+        Kept = {};
+        PrintToFile.clear();
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -506,6 +517,9 @@ TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer)
     QApplication::processEvents();
     ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
     Cfg.WindUnits_s = "KNOTS";
+    // The vector marks follow the drag too.
+    Cfg.PlotMeanWind = -1;
+    Hodo.PlotCorfidiUpshear = -1;
     // A level drawn on the hodograph, well inside the box.
     const HodoGeometryState& g = HodoGeo;
     long k = 0;
@@ -531,6 +545,149 @@ TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer)
     EXPECT_EQ(MainWin.SoundingAltered, -1);
     EXPECT_EQ(MainWin.DragState_s, "Asounding");
     EXPECT_EQ(MainWin.WindDrag, 0);
+}
+
+TEST_F(DiagramEditWindowTest, AfterAPrintoutTheLockMarkerIsBackAtTheLockedPoint) {
+    SoundingWindow& w = OpenNorman();
+    auto& s = w.diagram()->surface();
+    const long k = LevelOf(700);
+    const double x = Layout.DiagLeft + 1500, y = PlotState.LevelY(k);
+    // The pixels around the marked point.
+    const QRect around(static_cast<int>(s.ToPixelX(x / Screen.ws)) - 12, static_cast<int>(s.ToPixelY(y)) - 12, 25, 25);
+    Move(w, x, y);
+    prompts.answer(platform::answer::Yes);
+    Press(w, x, y, Qt::LeftButton, Qt::ShiftModifier);
+    Release(w, x, y);
+    ASSERT_EQ(MainWin.CursorLocked, -1);
+    const QImage marked = s.image().copy(around);
+    // A redraw alone takes the marker away.
+    Grapher(false);
+    ASSERT_NE(s.image().copy(around), marked);
+    PrintToFile = dir.path() + "/print.pdf";
+    prompts.answerPrinter(platform::PrinterChoice{});
+    w.RunCommand("mnuPrint");
+    PrintToFile.clear();
+    EXPECT_TRUE(fs::exists(dir.path() + "/print.pdf"));
+    EXPECT_EQ(s.image().copy(around), marked);
+    EXPECT_EQ(MainWin.CursorLocked, -1);
+    EXPECT_EQ(Words.MSG, "");
+}
+
+TEST_F(DiagramEditWindowTest, TheArrowsTurnTheThreeDimensionalHodogramTheWayTheEyeGoesRound) {
+    OpenNorman();
+    MainView.Menus.Check("mnuSounding", false);
+    MainView.Menus.Check("mnuHodogram");
+    std::vector<std::string> sent;
+    HodoViewButtonHooks.Hodo3DKeys = [&] { sent.push_back(Words.MSG); };
+    const struct {
+        int key;
+        const char* word;
+    } cases[] = {{39, "Left"}, {37, "Right"}, {38, "Up"}, {40, "Down"}};
+    for (const auto& c : cases) {
+        int key = c.key;
+        SoundingKeyDown(key, 0);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.word) << c.key;
+    }
+    HodoViewButtonHooks = {};
+    MainView.Menus.Check("mnuHodogram", false);
+    MainView.Menus.Check("mnuSounding");
+}
+
+TEST_F(DiagramEditWindowTest, TheMixCaptionClickedAfterASurfaceDragMixesTheLowestLayer) {
+    SoundingWindow& w = OpenNorman();
+    ASSERT_TRUE(Kept.KeptTMP.allocated());
+    const float keptSurface = Kept.KeptTMP(1);
+    // The surface temperature dragged 6 degrees warmer.
+    DragPoint(w, 1, false, PointOf(1, false).x + 6 * Layout.TempScaleX);
+    ASSERT_GT(Snd.TMP(1), keptSurface + 3);
+    EXPECT_EQ(MainWin.MixClick, -1);
+    EXPECT_EQ(MainWin.MixShown, -1);
+    // The kept copy still holds the surface as loaded: the mixing measures the change from it.
+    EXPECT_EQ(Kept.KeptTMP(1), keptSurface);
+    const float second = Snd.TMP(2);
+    const long before = Snd.PresLvl;
+    // Over the caption the click mixes.
+    Move(w, Layout.DiagLeft + 2550 + 400, Layout.DiagBottom + 130);
+    ASSERT_EQ(MainWin.MixHot, 1);
+    SoundingClick();
+    // The level above the surface lies on the dry adiabat of the warmer surface now.
+    const double theta = (Snd.TMP(1) + 273.16) * std::pow(1000.0 / Snd.PRS(1), 0.2856);
+    const double onAdiabat = theta / std::pow(1000.0 / Snd.PRS(2), 0.2856) - 273.16;
+    EXPECT_NE(Snd.TMP(2), second);
+    EXPECT_NEAR(Snd.TMP(2), onAdiabat, 0.05);
+    EXPECT_GE(Snd.PresLvl, before);
+    EXPECT_EQ(MainWin.MixClick, 0);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    // Once mixed, the caption offers nothing more.
+    MainWin.MixHot = 1;
+    const float surface = Snd.TMP(1), next = Snd.TMP(2);
+    SoundingClick();
+    EXPECT_EQ(Snd.TMP(1), surface);
+    EXPECT_EQ(Snd.TMP(2), next);
+}
+
+TEST_F(DiagramEditWindowTest, AClickOnTheTitleEditsTheSoundingsDescription) {
+    OpenNorman();
+    MainWin.TitleHot = 1;
+    MainWin.MouseDragMark = -1;
+    prompts.answerText("Norman, after the storms");
+    SoundingClick();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "InputBox");
+    EXPECT_EQ(prompts.asked().back().title, "VELT:  OUN_2011052212.RAW  --  Description Editor");
+    EXPECT_EQ(Snd.VELTINFO, "Norman, after the storms");
+    EXPECT_EQ(MainWin.OverlayTitle, "OUN_2011052212.RAW / Norman, after the storms");
+    EXPECT_EQ(MainWin.MouseDragMark, 0);
+}
+
+TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
+    OpenNorman();
+    const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    const struct {
+        int16_t* flag;
+        const char* what;
+    } cases[] = {{&Hot.Flags.HotThickness, "The thickness report"},
+                 {&Hot.Flags.HotFireRow[3], "The Fire/AQ options"},
+                 {&Hot.Flags.HotTropicRow[5], "The Tropical options"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        *c.flag = 1;
+        SoundingMouseDown(2, 0, x / Screen.ws, y);
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, std::string(c.what) + " is not part of this version of VELT yet.");
+        EXPECT_EQ(*c.flag, 0);
+    }
+}
+
+TEST_F(DiagramEditWindowTest, OffThePressureScaleADragPressAsksToSwitchAndArmsNothing) {
+    SoundingWindow& w = OpenNorman();
+    const long k = LevelOf(700);
+    const DiagramPoint at = PointOf(k, false);
+    const double y = PlotState.LevelY(k);
+    for (const int answer : {platform::answer::No, platform::answer::Yes}) {
+        SCOPED_TRACE(answer);
+        Cfg.VerticalMode_s = "KM";
+        Cfg.YGridUnits_s = "KM";
+        services.requests.clear();
+        prompts.clear();
+        prompts.answer(answer);
+        if (answer == platform::answer::Yes) prompts.answer(platform::answer::OK);  // anything Refresh asks
+        Move(w, at.x, y);
+        Press(w, at.x, y);
+        EXPECT_NE(MainWin.DragState_s, "Isounding");
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].title, "Sounding diagram limitation");
+        EXPECT_NE(prompts.asked()[0].text.find("Do you want to switch to the Pressure scale?"), std::string::npos);
+        ASSERT_FALSE(services.requests.empty());
+        EXPECT_EQ(services.requests[0], "PlaySound " + Paths.DriveP + "click_menu.wav");
+        Release(w, at.x, y);
+        EXPECT_EQ(Cfg.VerticalMode_s, answer == platform::answer::Yes ? "PR" : "KM");
+        EXPECT_EQ(Cfg.YGridUnits_s, answer == platform::answer::Yes ? "MB" : "KM");
+        EXPECT_EQ(MainWin.SoundingAltered, 0);
+    }
 }
 
 }  // namespace

@@ -200,6 +200,23 @@ TEST_F(DiagramZoomTest, StartingAndStoppingZoomMode) {
     EXPECT_EQ(MainWin.ZoomLevel, 0);
 }
 
+TEST_F(DiagramZoomTest, AZoomStartedWithoutABaselineRecordsItFirst) {
+    // As a sounding opened in scan mode leaves them: one empty entry.
+    for (auto* stack : {&MainWin.ZoomTempMin, &MainWin.ZoomTempMax, &MainWin.ZoomMBlimit, &MainWin.ZoomLBase})
+        stack->assign(1, std::nullopt);
+    Set({-40, 40, 1013, 100});
+    ZoomCommand();
+    ZoomInSizer(X(0.1), Y(0.1));
+    ASSERT_EQ(MainWin.ZoomLevel, 1);
+    // The right click at depth 1 returns to the diagram as it was when zoom mode started.
+    ZoomOutSizer();
+    ExpectRanges(Now(), {-40, 40, 1013, 100});
+    // Un-Zoom gives the base from before zoom mode back.
+    Set({-10, 10, 700, 500});
+    UnZoomCommand();
+    EXPECT_EQ(Layout.MBbase, 1013);
+}
+
 TEST_F(DiagramZoomTest, AZoomThatLosesTheSoundingStepsBack) {
     LoadSample();
     Cfg.AutoMBSelect = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Mixing.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
 #include "core/Vb.h"
@@ -32,12 +33,14 @@ protected:
         MainView.Menus = MenuModel();
         Readout = {};
         LevelEditWindow = {};
+        Kept = {};
         Cfg.AutoMBSelect = 0;
     }
     void TearDown() override {
         MainWin = {};
         Readout = {};
         LevelEditWindow = {};
+        Kept = {};
         DiagramTest::TearDown();
     }
 
@@ -94,6 +97,9 @@ protected:
             EXPECT_EQ(w.InterSPD[i], Snd.SPD(i)) << i;
             EXPECT_EQ(w.InterDIR[i], Snd.DIR(i)) << i;
         }
+        // The kept copy the mixing measures against has the levels' count too.
+        for (const vb::Array<float>* c : {&Kept.KeptPRS, &Kept.KeptTMP, &Kept.KeptDPT})
+            EXPECT_EQ(c->ubound(), Snd.PresLvl);
     }
     long Beeps() const {
         long n = 0;
@@ -205,6 +211,30 @@ TEST_F(LevelEditsTest, DeletingALevelShowsItsNumberAndRefusesTheSurface) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Cannot delete data . . .");
     EXPECT_EQ(Snd.PresLvl, 1);
+}
+
+TEST_F(LevelEditsTest, TheKeptCopyFollowsTheLevelsAndKeepsTheSurfaceAsLoaded) {
+    Small();
+    // The surface dragged warmer: the kept copy still has it as loaded.
+    Snd.TMP(1) = 24;
+    Readout.CursorPres = 775;
+    Readout.CursorTemp = 11;
+    AddTemp();
+    ASSERT_EQ(Snd.PresLvl, 5);
+    EXPECT_EQ(Kept.KeptTMP(1), 20);
+    for (long i = 3; i <= 5; ++i) {
+        EXPECT_EQ(Kept.KeptPRS(i), Snd.PRS(i)) << i;
+        EXPECT_EQ(Kept.KeptTMP(i), Snd.TMP(i)) << i;
+        EXPECT_EQ(Kept.KeptDPT(i), Snd.DPT(i)) << i;
+    }
+    Readout.CursorLevel = 2;
+    Readout.CursorOnLevel = -1;
+    DeleteTemp(3000, 2000);
+    ASSERT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Kept.KeptTMP(1), 20);
+    EXPECT_EQ(Kept.KeptPRS(2), 775);
+    EXPECT_EQ(Kept.KeptPRS(4), 500);
+    for (const vb::Array<float>* c : {&Kept.KeptPRS, &Kept.KeptTMP, &Kept.KeptDPT}) EXPECT_EQ(c->ubound(), 4);
 }
 
 TEST_F(LevelEditsTest, MiddleWindDirectionsMeetTheShortWayRound) {

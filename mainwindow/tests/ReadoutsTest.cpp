@@ -462,5 +462,40 @@ TEST_F(LockMarkerTest, OnThePrinterTheMarkerIsBlackAndNothingIsAsked) {
     EXPECT_TRUE(test::CallsOf(screen, "Circle").empty());
 }
 
+TEST_F(LockMarkerTest, APrintoutOfLockedReadoutsShowsTheirValuesAndTheMarkerAtTheLockedPoint) {
+    StandardLayout();
+    Cursor.CursorGridOn = -1;
+    MainWin.ReadoutsOn = -1;
+    MainWin.OverlaysLeft = 5;
+    Readout.LockX = 2500;
+    Readout.LockY = 1500;
+    for (const int16_t locked : {0, -1}) {
+        SCOPED_TRACE(locked);
+        MainWin = {};
+        MainWin.ReadoutsOn = -1;
+        MainWin.CursorLocked = locked;
+        test::RecordingPrinter printer;
+        StartPrinting(printer);
+        PrintLockedReadouts();
+        Draw.PrintFlag = 0;
+        Draw.Printer = nullptr;
+        const std::vector<std::string> circles = test::CallsOf(printer.page, "Circle");
+        const std::vector<std::string> texts = test::Texts(printer.page);
+        if (!locked) {
+            EXPECT_TRUE(circles.empty());
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        // The printed diagram lies 50 lower: the marker and the values are those of that point.
+        ASSERT_EQ(circles.size(), 3u);
+        for (const std::string& c : circles) EXPECT_EQ(c.rfind("Circle 2500 1550 ", 0), 0u) << c;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Diagram Data"), texts.end());
+        const std::string pressure = ReadoutPressureText(UnSkew(1550)) + " " + Pgm.PressureUnits_s + "  ";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), pressure), texts.end()) << pressure;
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_TRUE(test::CallsOf(screen, "Circle").empty());
+    }
+}
+
 }  // namespace
 }  // namespace velt

@@ -37,6 +37,7 @@
 #include "diagram/Transforms.h"
 #include "diagram/WindProfile.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/DiagramZoom.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -385,7 +386,7 @@ TEST_F(SoundingPointerTest, TheShippedCursorFilesLoadWithTheirHotSpots) {
     const struct {
         const char* file;
         QPoint hot;
-    } cases[] = {{kHandArrowCursor, {5, 0}}, {kExpandCursor, {9, 8}}};
+    } cases[] = {{kHandArrowCursor, {5, 0}}, {kExpandCursor, {9, 8}}, {kZoomCursorFile, {11, 11}}};
     for (const auto& c : cases) {
         const auto cursor = platform::LoadCursorFile(std::string(VELT_BIN_DIR) + "/" + c.file);
         ASSERT_TRUE(cursor.has_value()) << c.file;

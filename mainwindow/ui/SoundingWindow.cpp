@@ -31,7 +31,10 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/LayerUtilities.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
@@ -260,6 +263,8 @@ void SoundingWindow::BuildControls() {
     auto* sounds = new QPushButton("Sounds", view_);
     sounds->setObjectName("Command1");
     sounds->hide();
+    // "Sounds": the speaker volume of the sound mixer to the full.
+    connect(sounds, &QPushButton::clicked, this, [] { SetVolume(100); });
     for (const char* name : {"Timer2", "Timer3", "Timer4"}) {
         auto* t = new QTimer(this);
         t->setObjectName(name);
@@ -545,7 +550,9 @@ void SoundingWindow::Form_Load() {
     ApplyMenus();
     LogCheck("Sounding/Load:240");
     // 21.
-    if (Start.CommandLine.empty() && !w.AutoAnalysisLoad) Display.BosX = 0;
+    // The analyses switched on in the last session come back when their file says so (a file
+    // whose switch is off lists nothing).
+    if (Start.CommandLine.empty()) ResetBosX("");
     LogCheck("Sounding/Load:250");
     // 22. A batch command line.
     if (!Start.CommandLine.empty()) NotInThisVersion("The batch command \"" + Start.CommandLine + "\"");
@@ -566,11 +573,7 @@ void SoundingWindow::Form_Load() {
         } else if (drawAtEnd) {
             LogCheck("Sounding/Load:263");
             if (!w.DiagramDrawn) Grapher(false);
-            if (!Snd.VELTNAME.empty() && Display.BosX > 0 && DiagramLayers.BossPlot) {
-                w.BoxRedraw = -1;
-                DiagramLayers.BossPlot();
-                w.BoxRedraw = 0;
-            }
+            if (!Snd.VELTNAME.empty() && Display.BosX > 0) ReplayAnalyses();
             LogCheck("Sounding/Load:266");
         }
     });
@@ -783,9 +786,9 @@ void SoundingWindow::ResizeHandler() {
         w.Resizing = 0;
         if (Display.SoundingView && DiagramLayers.BossPlot) {
             Display.BosX = keptBosX;
-            w.BoxRedraw = -1;
+            ToolReplay.Replay = -1;
             DiagramLayers.BossPlot();
-            w.BoxRedraw = 0;
+            ToolReplay.Replay = 0;
         }
         // 11.
         SoundingTitle();

@@ -17,6 +17,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/ImageSurface.h"
 #include "platform/PrinterSurface.h"
@@ -98,6 +99,7 @@ void PrintPlot(bool atOnce) {
         MainWin.PrintMode = -1;
         try {
             Graph("");
+            PrintLockedReadouts();
             page.EndDoc();
         } catch (...) {
             page.KillDoc();

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,7 +24,6 @@ namespace {
 
 constexpr const char* kSelectionWindowName = "InputCrossData";
 constexpr const char* kSectionWindowName = "CrossSection";
-constexpr const char* kOptionsWindowName = "Config";
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -33,28 +31,11 @@ W* Named(W* w, const char* name) {
     return w;
 }
 
-// The program options as the DCAPE warning opens them: the window at its tab 2. Its tabs are
-// not part of this version, so it shows them empty.
-class ProgramOptionsWindow : public platform::Form {
-public:
-    ProgramOptionsWindow() : platform::Form(kOptionsWindowName) {
-        setWindowTitle("Program Options");
-        auto* tabs = new QTabWidget(this);
-        tabs->setObjectName("SSTab1");
-        for (const char* name : {"Tab 0", "Tab 1", "Tab 2"}) tabs->addTab(new QWidget(tabs), name);
-        tabs->setCurrentIndex(2);
-        setCentralWidget(tabs);
-        resize(480, 320);
-    }
-};
-
+// The program options as the DCAPE warning opens them: the window at its tab 2.
 void ShowProgramOptions() {
-    if (CommandWindows.Config) {
-        FileCmd.ConfigTab = 2;
-        CommandWindows.Config();
-        return;
-    }
-    platform::Forms::Show(kOptionsWindowName, true);
+    FileCmd.ConfigTab = 2;
+    if (CommandWindows.Config) CommandWindows.Config();
+    else NotInThisVersion("Program Options");
 }
 
 }  // namespace
@@ -257,7 +238,6 @@ void RegisterSectionWindows() {
     platform::Forms::Register<CrossSectionXForm>(kCreateDialogName);
     platform::Forms::Register<InputCrossDataForm>(kSelectionWindowName);
     platform::Forms::Register<CrossSectionWindow>(kSectionWindowName);
-    platform::Forms::Register<ProgramOptionsWindow>(kOptionsWindowName);
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
     XDialogLinks.ProgramOptions = ShowProgramOptions;
     // The main window's cross-section command opens the section window at its new section.
