@@ -26,6 +26,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
     velt::RegisterListingWindows();
+    velt::RegisterSectionWindows();
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     velt::DownloadCode = velt::RunListedDownload;
