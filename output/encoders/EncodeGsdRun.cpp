@@ -123,16 +123,11 @@ GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, cons
         Index.NumVelts = kept;
         return GsdOutcome::Cancelled;
     }
-    bool saved = true;
-    if (GsdEncoderHooks.DataEditor) {
-        Words.MSG.clear();
-        GsdEncoderHooks.DataEditor(Sys.PreviewBeforeSave != 0);
-        saved = Words.MSG != "CancelNotePad" && Words.MSG != "Cancel";
-    } else {
-        saved = SaveGsdText(Export.A_s);
-    }
+    Encoders.EditorCancelled = 0;
+    if (GsdEncoderHooks.DataEditor) GsdEncoderHooks.DataEditor(Sys.PreviewBeforeSave != 0);
+    else Encoders.EditorCancelled = SaveGsdText(Export.A_s) ? 0 : -1;
     Encoders.GSDPending = 0;
-    if (!saved) return GsdOutcome::EditorCancelled;
+    if (Encoders.EditorCancelled) return GsdOutcome::EditorCancelled;
     Export.A_s.clear();
     Index.NumVelts = kept;
     return GsdOutcome::Done;

@@ -20,6 +20,7 @@
 #include "output/encoders/EncodeCsvRun.h"
 #include "output/ui/EncodeBUFKITForm.h"
 #include "output/ui/EncodeGSDForm.h"
+#include "output/ui/NotePadForm.h"
 #include "platform/Events.h"
 #include "platform/KeyMouse.h"
 #include "platform/QtText.h"
@@ -330,6 +331,7 @@ void EncodeCSVForm::Form_Unload(int& /*Cancel*/) {
 void RegisterEncoderWindows() {
     RegisterBufkitEncoderWindow();
     RegisterGsdEncoderWindow();
+    RegisterEncodedTextEditor();
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");
     MainMenuCommands["mnuCSV"] = [] {
         EncodeWithWindow(Encoders.CSVPending, [] { platform::Forms::Show("EncodeCSV", true); }, "CSV (velt) format");
