@@ -21,6 +21,7 @@
 #include "output/ui/EncodeBUFKITForm.h"
 #include "output/ui/EncodeGSDForm.h"
 #include "output/ui/NotePadForm.h"
+#include "output/ui/WMOformatterForm.h"
 #include "platform/Events.h"
 #include "platform/KeyMouse.h"
 #include "platform/QtText.h"
@@ -331,6 +332,7 @@ void EncodeCSVForm::Form_Unload(int& /*Cancel*/) {
 void RegisterEncoderWindows() {
     RegisterBufkitEncoderWindow();
     RegisterGsdEncoderWindow();
+    RegisterWmoEncoderWindow();
     RegisterEncodedTextEditor();
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");
     MainMenuCommands["mnuCSV"] = [] {
