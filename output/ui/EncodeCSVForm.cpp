@@ -20,6 +20,7 @@
 #include "output/encoders/EncodeCsvRun.h"
 #include "output/ui/EncodeBUFKITForm.h"
 #include "output/ui/EncodeGSDForm.h"
+#include "output/ui/EncodeSTANAGForm.h"
 #include "output/ui/NotePadForm.h"
 #include "output/ui/WMOformatterForm.h"
 #include "platform/Events.h"
@@ -333,6 +334,7 @@ void RegisterEncoderWindows() {
     RegisterBufkitEncoderWindow();
     RegisterGsdEncoderWindow();
     RegisterWmoEncoderWindow();
+    RegisterStanagEncoderWindow();
     RegisterEncodedTextEditor();
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");
     MainMenuCommands["mnuCSV"] = [] {
