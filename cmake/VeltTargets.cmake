@@ -1,9 +1,26 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# The test build links our libraries as shared objects: each of its hundred test programs then
+# carries only its own code, not a copy of the whole stack with its debug information, which
+# saves most of the build's disk and link time. The program builds keep static libraries, so that
+# an installed program is its executables alone.
+# A test program links only the libraries its tests name; a library may still refer to a routine
+# of a library the program does not link (a static archive would leave that object out), so the
+# test programs accept references they never call.
+if(VELT_SHARED_LIBS)
+  set(VELT_LIBRARY_KIND SHARED)
+  add_link_options(-Wl,--allow-shlib-undefined)
+  # An installed copy finds its libraries beside it (see the install rules).
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/velt")
+else()
+  set(VELT_LIBRARY_KIND STATIC)
+endif()
+
 # velt_logic_library(name SOURCES ... DEPS ...): a library of plain C++ (no Qt).
 function(velt_logic_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  add_library(${name} ${VELT_LIBRARY_KIND} ${A_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY VELT_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
@@ -11,7 +28,8 @@ endfunction()
 # velt_qt_library(name SOURCES ... DEPS ...): a library of windows or platform code on Qt.
 function(velt_qt_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  add_library(${name} ${VELT_LIBRARY_KIND} ${A_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY VELT_LIBRARIES ${name})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${A_DEPS} Qt6::Core Qt6::Gui Qt6::Widgets)
