@@ -14,24 +14,18 @@
 
 namespace velt {
 
-namespace {
-
-bool SaveText(const std::string& text) {
+bool SaveTextAs(const std::string& text, const std::string& filter, const std::string& proposed) {
     platform::FileDialogRequest request;
-    request.filter = "*.txt|*.txt|*.*|*.*";
+    request.filter = filter;
     request.filterIndex = 1;
     request.initialFolder = Paths.DriveD;
-    const std::string& name = Snd.VELTNAME;
-    const long dot = vb::InStrRev(name, ".");
-    request.fileName = (dot > 0 ? vb::Left(name, dot) : (name.empty() ? std::string() : name + ".")) + "txt";
+    request.fileName = proposed;
     request.overwritePrompt = true;
     const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
     if (!chosen || chosen->empty()) return false;
     vb::WriteFileAtomic(*chosen, text);
     return true;
 }
-
-}  // namespace
 
 std::string PendingEncoder() {
     const EncoderRunFlags& e = Encoders;
@@ -52,7 +46,11 @@ bool SaveEncodedText(const std::string& text) {
     if (kind == "CSV") return SaveCsvText(text);
     if (kind == "BUFKIT") return SaveBufkitText(text);
     if (kind == "GSD") return SaveGsdText(text);
-    return SaveText(text);
+    // The coded TEMP and STANAG texts: the sounding's name with "txt" after its last ".".
+    const std::string& name = Snd.VELTNAME;
+    const long dot = vb::InStrRev(name, ".");
+    return SaveTextAs(text, "*.txt|*.txt|*.*|*.*",
+                      (dot > 0 ? vb::Left(name, dot) : (name.empty() ? std::string() : name + ".")) + "txt");
 }
 
 }  // namespace velt

@@ -6,6 +6,10 @@
 
 namespace velt {
 
+// The save dialog in the data folder with `filter` and the `proposed` name; the text written
+// to the chosen file through a temporary file. False when the dialog was cancelled.
+bool SaveTextAs(const std::string& text, const std::string& filter, const std::string& proposed);
+
 // Which encoder's text the data editor holds, by the pending flags; empty for none.
 std::string PendingEncoder();
 

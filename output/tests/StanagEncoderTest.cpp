@@ -121,7 +121,7 @@ TEST(StanagGroups, ThreeDigitGroupsAreCutAfterRounding) {
     };
     // Datum pressures and longitudes in tenths: the rule applies to the rounded value.
     for (const Case c : {Case{1013.2, "013"}, Case{1000, "000"}, Case{987.4, "987"}, Case{999.7, "000"},
-                         Case{999.5, "000"}, Case{999.4, "999"}, Case{1173, "173"}, Case{80.4, "080"}}) {
+                         Case{999.5, "000"}, Case{999.4, "999"}, Case{1000.5, "001"}, Case{1012.5, "013"}, Case{1173, "173"}, Case{80.4, "080"}}) {
         EXPECT_EQ(LessThousand(c.x), c.group) << c.x;
     }
     // Ballistic ratios in thousandths; line 00 of a standard surface (288.15 K / 288.15 K) is 000.
