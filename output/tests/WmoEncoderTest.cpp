@@ -348,11 +348,8 @@ TEST_F(WmoEncoderTest, PilotHeightGroupsShareTheirTenThousandsDigit) {
     Snd.WMO_s = "72357";
     vb::Array2<float> table;
     table.redim(31, 3);
-    const long heights[] = {1000,  2000,  3000,  4000,  6000,  7000,  8000,  9000,  12000,  14000,  16000,
-                            20000, 25000, 30000, 35000, 40000, 45000, 50000, 60000, 65000,  70000,  75000,
-                            80000, 85000, 90000, 100000, 110000, 120000, 130000, 140000, 150000};
     for (long r = 1; r <= 31; ++r) {
-        table(r, 1) = static_cast<float>(heights[r - 1]);
+        table(r, 1) = static_cast<float>(kFixedHeightRows[r - 1]);
         table(r, 2) = 270;
         table(r, 3) = static_cast<float>(r);
     }
