@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "analysis/EngineState.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -9,9 +10,11 @@
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/LevelFilter.h"
+#include "mainwindow/MainWindowState.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeWMO.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 
@@ -56,11 +59,22 @@ void ExportAndEncodeWMO() {
     const std::string name = DTGandICAOcreator(Sys.WMOFileMask_s);
     const std::string dayHour = Export.DayHour;
 
+    // The filter thins the sounding to its coded levels, clears its date-time and analyses it
+    // again. The batch run goes on with the same sounding (its CSV and GSD files, the data
+    // export), so the sounding comes back whole once the message is written.
     Encoders.WMOPending = -1;
     struct Restore {
         std::string wmo;
+        CurrentSounding sounding = Snd;
+        AnalysisResults analysis = Analysis;
+        EngineState engine = Engine;
+        int16_t filtered = MainWin.FilteredFlag;
         ~Restore() {
             Encoders.WMOPending = 0;
+            Snd = std::move(sounding);
+            Analysis = std::move(analysis);
+            Engine = std::move(engine);
+            MainWin.FilteredFlag = filtered;
             Snd.WMO_s = wmo;
         }
     } restore{keptWMO};

@@ -282,10 +282,18 @@ TEST_F(CodedEncoderWindowTest, TheBatchRouteRunsTheMainWindowsLevelFilterWithout
     Snd.WMO_s = "72357";
     Sys.WMOEncodeFolder = scratch.path();
     Sys.WMOFileMask_s = "WMO_@ICAO_@Y@M@D_@H@N.TXT";
+    const long levels = Snd.PresLvl, winds = Snd.WindLvl;
+    const float top = Snd.PRS(Snd.PresLvl), cape = Analysis.CAPEplus;
     ExportAndEncodeWMO();
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_EQ(Words.MSG, "WMO_20260415_2100.TXT");
-    EXPECT_EQ(MainWin.FilteredFlag, -1);
+    // The batch run's later exports get the sounding as it was, not the filtered copy.
+    EXPECT_EQ(Snd.PresLvl, levels);
+    EXPECT_EQ(Snd.WindLvl, winds);
+    EXPECT_EQ(Snd.PRS(Snd.PresLvl), top);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2026-04-15 21:00:00");
+    EXPECT_EQ(Analysis.CAPEplus, cape);
+    EXPECT_EQ(MainWin.FilteredFlag, 0);
     EXPECT_EQ(MainWin.SoundingAltered, 0);
     EXPECT_EQ(Modes.EncodingWMO, 0);
     const std::string text = test::ReadAll(scratch.path() + "/WMO_20260415_2100.TXT");
