@@ -11,12 +11,9 @@
 #include "automation/internet/ui/DownloadForm.h"
 #include "automation/internet/ui/Messages.h"
 #include "core/ProgramState.h"
-#include "output/encoders/EncodeWmoRun.h"
 #include "core/DiagnosticLog.h"
 #include "core/ScreenMetrics.h"
 #include "mainwindow/EncodeCommands.h"
-#include "mainwindow/FilterRun.h"
-#include "mainwindow/LevelFilter.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -122,20 +119,6 @@ void RegisterBatchWindows() {
     // The sounding selector's listing filter is not part of this version: the list stays whole.
     b.FilterData = [](int) {};
     InstallViewStubs();
-    // The coded TEMP export thins the sounding by the coded rules first, asking nothing, and
-    // codes the fixed-height winds that run leaves.
-    if (!WmoEncoderHooks.Filter)
-        WmoEncoderHooks.Filter = [] {
-            const int16_t kept = Modes.EncodingWMO;
-            Modes.EncodingWMO = -1;
-            struct Back {
-                int16_t kept;
-                ~Back() { Modes.EncodingWMO = kept; }
-            } back{kept};
-            mnuFilter_Click();
-        };
-    if (!WmoEncoderHooks.FilterWinds) WmoEncoderHooks.FilterWinds = [] { return &FilterResults.FixedHeightWinds; };
-
     BatchEntry.CommandLineBatch = CommandLineBatch;
     BatchEntry.StartTimer = [] {
         Batch.BatchLaunchTF = -1;
