@@ -15,7 +15,6 @@ namespace velt {
 // (DisplayOpts.SeqBoxX, SeqBoxRise).
 struct SequencePlotState {
     int16_t SequenceDrawn = -1;    // 0 while a stack draws, -1 once it is complete
-    int16_t HazardsFromPanel = 0;  // -1 while the stack's hazard layers draw
     int16_t WaveFullView = 0;      // the mountain-wave window shows its full view
 };
 inline SequencePlotState SequenceState;

@@ -31,5 +31,8 @@ void MenusOff();
 void MenusOn();
 // Leaves the hodograph frontal analysis.
 void HodoAnalOFF();
+// Replays the analyses listed for the diagram (BossPlot with the replay flag raised), when the
+// diagram has a replay.
+void ReplayAnalyses();
 
 }  // namespace velt

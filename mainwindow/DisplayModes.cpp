@@ -59,11 +59,7 @@ void SwitchPreamble(const char* item, bool keepPlotHodo) {
 // caption and menus, the readouts.
 void RedrawMode() {
     Grapher(false);
-    if (DiagramLayers.BossPlot) {
-        MainWin.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        MainWin.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
     SoundingTitle();
     CursorSetup();
 }

@@ -88,12 +88,13 @@ void EncodeRAW() {
 void ExportSoundingData() {
     Words.OtherMSG = "Sounding Menu Entry";
     EncoderOpen.StopLoop = 0;
-    // File > Open runs no weather-alert check while the export reloads soundings.
-    const int16_t kept = MainWin.SkipAlertsLoop;
-    MainWin.SkipAlertsLoop = -1;
+    // File > Open runs no weather-alert check while the export reloads soundings. The session
+    // skip is the flag for it: every load of another sounding clears the loop skip.
+    const int16_t kept = MainWin.SkipAlertsSession;
+    MainWin.SkipAlertsSession = -1;
     if (EncoderWindows.ExportAndDump) EncoderWindows.ExportAndDump();
     else NotInThisVersion(Caption("mnuDataDump"));
-    MainWin.SkipAlertsLoop = kept;
+    MainWin.SkipAlertsSession = kept;
 }
 
 void InstallEncodeCommands() {

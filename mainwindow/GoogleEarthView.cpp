@@ -20,6 +20,7 @@
 #include "platform/Text1252.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelPositions.h"
 
 namespace velt {
 
@@ -68,7 +69,7 @@ std::string Xml(const std::string& text1252) {
     return out;
 }
 
-bool HasPosition(long i) { return Snd.LevelLat(i) != kMissing && Snd.LevelLon(i) != kMissing; }
+bool HasPosition(long i) { return LevelTrack.LevelLat(i) != kMissing && LevelTrack.LevelLon(i) != kMissing; }
 
 // The level the camera looks from: the one at 35 percent of the levels when it has a position,
 // else the nearest level that has one (the lower one first); 0 when no level has one.
@@ -85,7 +86,8 @@ long CameraLevel() {
 
 long CameraRange() {
     const long n = Snd.PresLvl;
-    const float miles = CoordinateCheck(Snd.LevelLat(1), Snd.LevelLon(1), Snd.LevelLat(n), Snd.LevelLon(n));
+    const LevelPositions& t = LevelTrack;
+    const float miles = CoordinateCheck(t.LevelLat(1), t.LevelLon(1), t.LevelLat(n), t.LevelLon(n));
     if (miles == kNoDistance) return kRangeUnknown;
     return kRangeBase + kRangePerMile * static_cast<long>(miles);
 }
@@ -114,12 +116,12 @@ std::string TrackPoints() {
     bool written = false;
     float last = 0;
     for (long i = 1; i <= n; ++i) {
-        if (Snd.LevelLat(i) == kMissing) continue;
-        const float seconds = static_cast<float>(Snd.LevelSeconds(i));
+        if (LevelTrack.LevelLat(i) == kMissing) continue;
+        const float seconds = static_cast<float>(LevelTrack.LevelSeconds(i));
         if (!(i == 1 || i == n || !written || seconds >= last + kTrackSpacing)) continue;
         double h = (static_cast<double>(Analysis.LvlHgt(i)) - Snd.ElevF) * 0.3048;
         if (h < 0) h = 0;
-        t += "    " + Number(Snd.LevelLon(i)) + "," + Number(Snd.LevelLat(i)) + "," + Number(h) + kCrLf;
+        t += "    " + Number(LevelTrack.LevelLon(i)) + "," + Number(LevelTrack.LevelLat(i)) + "," + Number(h) + kCrLf;
         last = seconds;
         written = true;
     }
@@ -136,8 +138,8 @@ std::string TrackForm(long camera) {
     line("  <name>" + name + "</name>");
     line("  <description>" + Xml(Snd.VELTINFO) + "</description>");
     line("    <LookAt>");
-    line("    <longitude>" + Number(Snd.LevelLon(camera)) + "</longitude>");
-    line("    <latitude>" + Number(Snd.LevelLat(camera)) + "</latitude>");
+    line("    <longitude>" + Number(LevelTrack.LevelLon(camera)) + "</longitude>");
+    line("    <latitude>" + Number(LevelTrack.LevelLat(camera)) + "</latitude>");
     line("    <range>" + std::to_string(CameraRange()) + "</range>");
     line("    <tilt>20</tilt>");
     line("    <heading>0</heading>");
@@ -163,11 +165,12 @@ std::string TrackForm(long camera) {
     return t;
 }
 
-bool LevelPositions() {
+bool HasTrack() {
     const long n = Snd.PresLvl;
-    return Snd.HasLevelPositions && n >= 1 && Snd.LevelLat.allocated() && Snd.LevelLat.ubound() >= n &&
-           Snd.LevelLon.allocated() && Snd.LevelLon.ubound() >= n && Snd.LevelSeconds.allocated() &&
-           Snd.LevelSeconds.ubound() >= n && Analysis.LvlHgt.allocated() && Analysis.LvlHgt.ubound() >= n;
+    const LevelPositions& t = LevelTrack;
+    auto holds = [n](const auto& a) { return a.allocated() && a.ubound() >= n; };
+    return t.HasLevelPositions && n >= 1 && holds(t.LevelLat) && holds(t.LevelLon) && holds(t.LevelSeconds) &&
+           holds(Analysis.LvlHgt);
 }
 
 void Yield() {
@@ -179,7 +182,7 @@ void Yield() {
 std::string KmlText() {
     std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + std::string(kCrLf);
     t += "<kml xmlns=\"http://earth.google.com/kml/2.0\">" + std::string(kCrLf);
-    const long camera = LevelPositions() ? CameraLevel() : 0;
+    const long camera = HasTrack() ? CameraLevel() : 0;
     // A track without a single position shows the station instead.
     t += camera > 0 ? TrackForm(camera) : PointForm();
     t += "</kml>";

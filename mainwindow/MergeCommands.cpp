@@ -34,13 +34,6 @@ void Call(const std::function<void()>& f) {
     if (f) f();
 }
 
-void ReplayAnalyses() {
-    if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
-    DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
-}
-
 // The list the supplemental editor leaves: the number of files, then each file's name and
 // information line; each printed on the diagram, 100 units apart.
 void PrintMergedFiles() {

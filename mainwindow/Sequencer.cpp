@@ -282,11 +282,7 @@ void LoopSoundings(int stepKey) {
         Grapher(false);
         SoundingTitle();
         CursorSetup();
-        if (DiagramLayers.BossPlot) {
-            w.BoxRedraw = -1;
-            DiagramLayers.BossPlot();
-            w.BoxRedraw = 0;
-        }
+        ReplayAnalyses();
     }
     if (SequencerWindow.Focus) SequencerWindow.Focus();
     SetMainWindowPointer(0);

@@ -124,6 +124,9 @@ struct CurrentSounding {
     std::string StationID;
     std::string StationPlace;  // place and region joined by " - "
     std::string SoundingDTG, SoundingDTG2;
+    // The five-character sonde/system group the coded TEMP encoder writes after 31313; empty
+    // when the source gives none.
+    std::string SondeGroup_s;
     int16_t SndYear = -1, SndMonth = -1, SndDay = -1, SndHour = -1, SndMinute = -1;
     std::string DataForm_s;  // source format word ("RAW" after a RAW load)
     std::string LoadResult;  // "ERROR" after a failed native load
@@ -146,12 +149,6 @@ struct CurrentSounding {
     std::array<std::string, 3> LatText, LonText;  // [0] degrees, [1] minutes, [2] seconds
     std::string LatDMS, LonDMS;                   // display texts
     std::string LatLonFormat = "dms";
-    // The balloon's position at each pressure level (1..PresLvl), when the source carries one
-    // (radiosonde data with GPS positions): signed decimal degrees (south and west negative),
-    // -999 missing, and the seconds since launch. HasLevelPositions is -1 once a reader filled
-    // all three.
-    int16_t HasLevelPositions = 0;
-    vb::Array<double> LevelLat, LevelLon, LevelSeconds;
 
     // Elevation.
     float ElevM = 0;           // metres above mean sea level

@@ -513,7 +513,8 @@ TEST_F(IndicesTest, AlertCatalogueTestsAndThePolicy) {
                       dry = "Dry Burst  - Dry Microburst Potential [ULII based]", wind = "Max Wind   - Maximum wind speed",
                       water = "Water      - Total Precipitable Water [TPW]", fog = "Fog        - Fog layer",
                       dept = "Delta ePT  - Wet Microburst Potential", shear = "WindShear6 - Wind Speed Shear {6km}",
-                      srh = "srHelicity - sr-Helicity {3km}", fad = "Fog~Advect - Advection Fog Probability";
+                      srh = "srHelicity - sr-Helicity {3km}", fad = "Fog~Advect - Advection Fog Probability",
+                      frad = "Fog~Radiat - Radiation Fog Probability";
     auto line = [](const std::string& entry, const std::string& t, const std::string& layer = "       Any") {
         return RuleLine(vb::Trim(vb::Left(entry, 10)), vb::Trim(vb::Mid(entry, 14)), t, layer);
     };
@@ -562,9 +563,11 @@ TEST_F(IndicesTest, AlertCatalogueTestsAndThePolicy) {
          [](AnalysisResults& a) { a.Water(0) = 2.0f; }, 0, false},
         {"missing marks never meet",
          {line(dept, ">= -99 °" "C"), line(ki, ">= -99 "), line(shear, ">= -99 kts"), line(srh, ">= -99 "),
-          line(fad, ">= -99 %")},
+          line(fad, ">= -999 %"), line(frad, ">= -999 %")},
          "Any",
-         [](AnalysisResults& a) { a.DeltaEPT = 9999, a.KI = 9999, a.ShearLyr1 = 999, a.SRH3km = 99999, a.FogAdvect = -999; },
+         [](AnalysisResults& a) {
+             a.DeltaEPT = 9999, a.KI = 9999, a.ShearLyr1 = 999, a.SRH3km = 99999, a.FogAdvect = -999, a.FogRadiat = -999;
+         },
          0, false},
         {"Wet fog rule, ice fog inside", {line(fog, "Wet", "     0 to 3000 ft,MSL")}, "Any", fogs({{{500, 1500, 1}}}), 1, true},
         {"Ice fog rule, freezing fog inside", {line(fog, "Ice", "     0 to 3000 ft,MSL")}, "Any", fogs({{{500, 1500, 2}}}),

@@ -6,6 +6,7 @@
 #include "analysis/AlertCheck.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/InternetState.h"
+#include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -97,6 +98,9 @@ int SendMail() {
     m.headers = {"Importance: high", "Priority: urgent"};
     m.connectTimeoutSeconds = MailLimit.ConnectTimeoutSeconds;
     m.caFile = MailLimit.CaFile;
+    // The log names the server and the kind of connection, never the user name or the password.
+    LogCheck("EmailSender:SendMail:100  Server = " + s.Server + "  Port =" + vb::Str(s.Port) +
+             "  SSL = " + (s.SSL ? "True" : "False") + "  Login = " + (s.UserName.empty() ? "False" : "True"));
     platform::MailResult r;
     if (s.Port < 1 || s.Port > 65535) {
         r.code = 380;  // not a port: nothing is sent
@@ -104,6 +108,7 @@ int SendMail() {
     } else {
         r = platform::SendMail(m);
     }
+    LogCheck("EmailSender:SendMail:200  Result =" + vb::Str(r.code) + (r.code ? "  " + r.description : ""));
     if (r.code != 0) {
         Mail.Status = "Mail Error: " + r.description;
         if (Mail.TestMark) {

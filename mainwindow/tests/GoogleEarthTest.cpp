@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelPositions.h"
 
 namespace velt {
 namespace {
@@ -52,6 +53,7 @@ class GoogleEarthTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Snd = {};
+        LevelTrack = {};
         Analysis = {};
         Sys = {};
         Google = {};
@@ -66,6 +68,7 @@ protected:
     void TearDown() override {
         ::setenv("PATH", keptPath.c_str(), 1);
         Snd = {};
+        LevelTrack = {};
         Analysis = {};
         Sys = {};
         Google = {};
@@ -75,14 +78,14 @@ protected:
     // A track of n levels 10 s apart drifting east, 100 ft per level above a station at 300 ft.
     void Track(long n) {
         Snd.PresLvl = static_cast<int16_t>(n);
-        Snd.HasLevelPositions = -1;
-        for (auto* a : {&Snd.LevelLat, &Snd.LevelLon, &Snd.LevelSeconds}) a->redim(n);
+        LevelTrack.HasLevelPositions = -1;
+        for (auto* a : {&LevelTrack.LevelLat, &LevelTrack.LevelLon, &LevelTrack.LevelSeconds}) a->redim(n);
         Analysis.LvlHgt.redim(n);
         Snd.ElevF = 300;
         for (long i = 1; i <= n; ++i) {
-            Snd.LevelLat(i) = 40.5;
-            Snd.LevelLon(i) = -100 + 0.001 * static_cast<double>(i);
-            Snd.LevelSeconds(i) = 10.0 * static_cast<double>(i - 1);
+            LevelTrack.LevelLat(i) = 40.5;
+            LevelTrack.LevelLon(i) = -100 + 0.001 * static_cast<double>(i);
+            LevelTrack.LevelSeconds(i) = 10.0 * static_cast<double>(i - 1);
             Analysis.LvlHgt(i) = static_cast<int32_t>(300 + 100 * (i - 1));
         }
         Snd.VELTNAME = "TRACK.RAW";
@@ -112,7 +115,7 @@ TEST_F(GoogleEarthTest, TheStationAsAPoint) {
 
 TEST_F(GoogleEarthTest, TheTrackKeepsAPointEveryThirtySecondsAndTheLastLevel) {
     Track(12);  // 0, 10, ... 110 s
-    Snd.LevelLat(5) = Snd.LevelLon(5) = -999;  // no position at 40 s: never a point
+    LevelTrack.LevelLat(5) = LevelTrack.LevelLon(5) = -999;  // no position at 40 s: never a point
     Snd.ElevF = 350;                            // the first level lies below the station: height 0
     const std::string text = KmlText();
     const std::vector<std::string> points = TrackPoints(text);
@@ -140,15 +143,15 @@ TEST_F(GoogleEarthTest, TheCameraLevelAndRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
         Track(c.levels);
-        if (c.missingLevel) Snd.LevelLat(c.missingLevel) = Snd.LevelLon(c.missingLevel) = -999;
+        if (c.missingLevel) LevelTrack.LevelLat(c.missingLevel) = LevelTrack.LevelLon(c.missingLevel) = -999;
         const std::vector<std::string> l = KmlLines(KmlText());
         EXPECT_EQ(l[8], std::string("    <longitude>") + c.longitude + "</longitude>");
         EXPECT_EQ(l[9], "    <latitude>40.5</latitude>");
     }
     // 100 nautical miles between the first and the last position: 90000 + 2000 x 100.
     Track(20);
-    Snd.LevelLat(20) = 40.5 + 100.0 / 60;
-    Snd.LevelLon(20) = Snd.LevelLon(1);
+    LevelTrack.LevelLat(20) = 40.5 + 100.0 / 60;
+    LevelTrack.LevelLon(20) = LevelTrack.LevelLon(1);
     EXPECT_EQ(KmlLines(KmlText())[10], "    <range>290000</range>");
 }
 

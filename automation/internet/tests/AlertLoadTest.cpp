@@ -18,6 +18,7 @@
 #include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
+#include "mainwindow/EncodeCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -147,6 +148,54 @@ TEST_F(AlertLoad, ALoadMeetingTheRulesShowsTheAlertWindowUntilTheSessionIsSkippe
     EXPECT_EQ(Snd.VELTINFO, "Alert test sounding two");
     EXPECT_FALSE(platform::Forms::IsLoaded("WeatherAlert"));
     EXPECT_EQ(prompts.asked().size(), asked + 1);  // only the file question
+}
+
+// The export road reloads soundings through File > Open; none of them raises an alert, and
+// the alerts are back once the export is over.
+TEST_F(AlertLoad, TheExportRaisesNoAlertsWhileItReloads) {
+    const std::string first = SmallRaw("FIRST.RAW", "Alert test sounding one");
+    const std::string second = SmallRaw("SECOND.RAW", "Alert test sounding two");
+    Pgm.AlertsOn = -1;
+    Pgm.AlertStations_s = "Any";
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({first});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTINFO, "Alert test sounding one");
+
+    Pgm.AlertCount = 1;
+    Pgm.AlertRules.redim(1);
+    Pgm.AlertRules(1) = Pad(Pad(Pad("Max Wind   - Maximum wind speed", 52) + ">= 15 kts", 67) + "       Any", 90);
+    // Every alert window that comes up is counted and closed.
+    int raised = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* a = dynamic_cast<WeatherAlert*>(platform::Forms::Find("WeatherAlert"));
+        if (a && a->isVisible()) {
+            ++raised;
+            a->Command1->click();
+        }
+    });
+    watch.start();
+    bool exported = false;
+    EncoderWindows.ExportAndDump = [&] {
+        prompts.answerFiles({second});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        exported = true;
+    };
+    platform::FindMenuItem(&w, "mnuDataDump")->trigger();
+    EncoderWindows.ExportAndDump = nullptr;
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(Snd.VELTINFO, "Alert test sounding two");
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(MainWin.SkipAlertsSession, 0);
+
+    // The next load of the same sounding raises its alert again.
+    prompts.answerFiles({first});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    EXPECT_EQ(raised, 1);
 }
 
 }  // namespace

@@ -28,9 +28,11 @@
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -71,6 +73,19 @@ void ClickRow(QListWidget* list, int row) {
     QCoreApplication::sendEvent(v, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(v, &release);
+}
+
+// While a modal window runs: act on the form named once it shows (the timer polls for it).
+template <class T>
+void WhenShown(QTimer& timer, const char* name, std::function<void(T&)> act) {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&timer, name, act] {
+        auto* f = dynamic_cast<T*>(platform::Forms::Find(name));
+        if (!f || !f->isVisible()) return;
+        timer.stop();
+        act(*f);
+    });
+    timer.start();
 }
 
 class AlertWindows : public ::testing::Test {
@@ -139,9 +154,11 @@ TEST_F(AlertWindows, AGoodTestMailAllowsSavingAndThePasswordStaysProtected) {
                                                      QString::fromStdString(kPass)}));
     Log.LogFlag = -1;
     Log.DriveLog = dir.file("log") + "/";
+    // No settings file yet: the defaults are shown and written.
     auto& w = Open<EmailSender>("EmailSender");
     EXPECT_EQ(w.txtPort->text(), "25");
     EXPECT_EQ(w.txtSubject->text(), "VELT Weather Alert");
+    EXPECT_TRUE(fs::exists(EmailSettingsFile()));
     EXPECT_FALSE(w.txtUserName->isVisibleTo(&w));
     w.txtServer->setText("  127.0.0.1 ");
     w.txtPort->setText(QString::number(sink.port()));
@@ -157,13 +174,13 @@ TEST_F(AlertWindows, AGoodTestMailAllowsSavingAndThePasswordStaysProtected) {
     EXPECT_EQ(EmailTested, -1);
     EXPECT_EQ(Plays("click_menu"), 1);
     EXPECT_EQ(Plays("ding"), 1);
-    const std::vector<std::string> log = [&] {
+    const std::vector<std::string> session = [&] {
         std::vector<std::string> out;
         std::ifstream in(dir.file("sink") + "/session.log");
         for (std::string l; std::getline(in, l);) out.push_back(l);
         return out;
     }();
-    EXPECT_NE(std::find(log.begin(), log.end(), "AUTH PLAIN " + kUser + " ok clear"), log.end());
+    EXPECT_NE(std::find(session.begin(), session.end(), "AUTH PLAIN " + kUser + " ok clear"), session.end());
     // Changing only the subject keeps the test; saving writes the tested mark.
     w.txtSubject->setText("Storms");
     EXPECT_EQ(EmailTested, -1);
@@ -181,8 +198,11 @@ TEST_F(AlertWindows, AGoodTestMailAllowsSavingAndThePasswordStaysProtected) {
               "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n#TRUE#\r\n");
     EXPECT_NE(file.find("\"Storms\""), std::string::npos);
     EXPECT_EQ(file.find(kPass), std::string::npos);
-    for (const auto& e : fs::directory_iterator(dir.file("log")))
-        EXPECT_EQ(test::ReadAll(e.path().string()).find(kPass), std::string::npos) << e.path();
+    // The log follows the mail, without the user name or the password.
+    const std::string log = test::ReadAll(dir.file("log") + "/veltlog.txt");
+    EXPECT_NE(log.find("SendMail"), std::string::npos);
+    EXPECT_EQ(log.find(kPass), std::string::npos);
+    EXPECT_EQ(log.find(kUser), std::string::npos);
     // Editing the port voids the test.
     w.txtPort->setText("2525");
     EXPECT_EQ(EmailTested, 0);
@@ -195,12 +215,17 @@ TEST_F(AlertWindows, ATestWithNothingListeningFailsAndSavingIsRefused) {
         ASSERT_TRUE(s.listen(QHostAddress::LocalHost, 0));
         closedPort = s.serverPort();
     }
+    // A server that takes the connection and never answers: the time-out ends the wait.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    MailLimit.ConnectTimeoutSeconds = 1;
     auto& w = Open<EmailSender>("EmailSender");
     w.txtServer->setText("127.0.0.1");
     w.txtFrom->setText("velt@example.com");
     w.txtTo->setText("first@example.com");
     // A closed port, and port texts that are no port: nothing is sent.
-    for (const QString& port : {QString::number(closedPort), QString("70000"), QString("25x")}) {
+    for (const QString& port : {QString::number(closedPort), QString::number(silent.serverPort()), QString("70000"),
+                                QString("25x")}) {
         SCOPED_TRACE(port.toStdString());
         w.txtPort->setText(port);
         w.cmdSend->click();
@@ -250,6 +275,23 @@ TEST_F(AlertWindows, ResetShowsTheSavedSettingsAgain) {
     w.cmdReset->click();
     EXPECT_EQ(w.txtServer->text(), "smtp.example.com");
     EXPECT_EQ(w.txtTo->text(), "");
+    EXPECT_EQ(EmailTested, 0);
+}
+
+// Filling the boxes from the file is no edit: a tested configuration with SSL and Login on
+// stays tested when the window opens.
+TEST_F(AlertWindows, OpeningKeepsTheTestedMark) {
+    Eml.Server = "smtp.example.com";
+    Eml.SSL = Eml.Login = -1;
+    Eml.UserName = kUser;
+    EmailTested = -1;
+    SaveEmails();
+    EmailTested = 0;
+    auto& w = Open<EmailSender>("EmailSender");
+    EXPECT_TRUE(w.Check1->isChecked());
+    EXPECT_TRUE(w.txtUserName->isVisibleTo(&w));
+    EXPECT_EQ(EmailTested, -1);
+    w.Check1->setChecked(false);
     EXPECT_EQ(EmailTested, 0);
 }
 
@@ -313,6 +355,168 @@ TEST_F(AlertWindows, TheEditorBuildsTheRuleLine) {
     EXPECT_EQ(Pgm.AlertRules(2),
               Pad(Pad(Pad("Max Wind   - Maximum wind speed", 52) + ">= 60 kts", 67) + "  1000 to 150000 ft,AGL", 90));
     EXPECT_EQ(Pgm.AlertRules(2).size(), 90u);
+
+    // A second rule on CAPE: both CAPE rules stand highlighted, the wind rule does not.
+    e.SSCommand1->click();
+    e.Combo1->setCurrentIndex(2);
+    e.Combo1_Click();
+    e.Text1->setText("2500");
+    e.SSCommand4->click();
+    ASSERT_EQ(e.List1->count(), 3);
+    EXPECT_TRUE(e.List1->item(0)->isSelected());
+    EXPECT_FALSE(e.List1->item(1)->isSelected());
+    EXPECT_TRUE(e.List1->item(2)->isSelected());
+}
+
+// Switching an alert type on explains when it works; filling the boxes at opening does not.
+TEST_F(AlertWindows, TheAlertTypeSwitchesExplainThemselves) {
+    Pgm.AlertsOn = -1;
+    Pgm.AlertOption1 = -1;
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    EXPECT_TRUE(e.SSCheck2->isChecked());
+    EXPECT_TRUE(e.SSCheck3->isChecked());
+    EXPECT_TRUE(prompts.asked().empty());
+    const std::string av =
+        "These alerts are only produce during manual operation of VELT, and not during automated Batch/Timer "
+        "functions.\r\n\r\nUse the Email Alerts option for notifications during automated Batch/Timer functions.";
+    const std::string mail =
+        "These alerts are only produce during automated Batch/Timer functions, and not during manual operation of "
+        "VELT.\r\n\r\nUse the Audio/Visual Alerts option for notifications during manual program operations.";
+    struct Case {
+        const char* what;
+        QCheckBox* box;
+        long rules;
+        std::vector<std::string> titles;
+    };
+    for (const Case& c : {Case{"audio/visual, no rules", e.SSCheck2, 0, {"Audio/Visual Alerts", "Add an Alert"}},
+                          Case{"audio/visual with a rule", e.SSCheck2, 1, {"Audio/Visual Alerts"}},
+                          Case{"e-mail", e.SSCheck3, 0, {"Email Alerts"}}}) {
+        SCOPED_TRACE(c.what);
+        Pgm.AlertCount = static_cast<int16_t>(c.rules);
+        Pgm.AlertRules.redim(c.rules);
+        prompts.clear();
+        c.box->click();  // off: nothing to say
+        EXPECT_TRUE(prompts.asked().empty());
+        for (std::size_t i = 0; i < c.titles.size(); ++i) prompts.answer(platform::answer::OK);
+        c.box->click();
+        std::vector<std::string> titles;
+        for (const auto& q : prompts.asked()) titles.push_back(q.title);
+        EXPECT_EQ(titles, c.titles);
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].text, c.box == e.SSCheck2 ? av : mail);
+    }
+    EXPECT_EQ(Pgm.AlertsOn, -1);
+    EXPECT_EQ(Pgm.AlertOption1, -1);
+    e.SSCheck3->click();
+    EXPECT_EQ(Pgm.AlertOption1, 0);
+}
+
+// The audio/visual test saves the settings and shows the alert window in its test mode with
+// whatever the check found, the alert mode not applied.
+TEST_F(AlertWindows, TheAudioVisualTestShowsWhatTheRulesFind) {
+    const std::string cape = Pad(Pad(Pad("CAPE total - Total CAPE", 52) + ">= 1500 J/kg", 67) + "       Any", 90);
+    const std::string li = Pad(Pad(Pad("Lifted     - Lifted Index (LI)", 52) + "<= -5 ", 67) + "       Any", 90);
+    Pgm.AlertCount = 2;
+    Pgm.AlertRules.redim(2);
+    Pgm.AlertRules(1) = cape;
+    Pgm.AlertRules(2) = li;
+    Pgm.AlertStations_s = "All";
+    Analysis = {};
+    Analysis.CAPEplus = 2000;
+    Analysis.LIval = 3;
+    struct Seen {
+        bool shown = false, testMode = false, sessionButton = true;
+        QString line;
+        std::vector<QString> listed;
+    };
+    auto during = [](QTimer& timer, Seen& seen) {
+        WhenShown<WeatherAlert>(timer, "WeatherAlert", [&seen](WeatherAlert& a) {
+            seen.shown = true;
+            seen.testMode = a.TestMode;
+            seen.sessionButton = a.Command2->isVisibleTo(&a);
+            seen.line = a.Label1->text();
+            for (int i = 0; i < a.List1->count(); ++i) seen.listed.push_back(a.List1->item(i)->text());
+            a.Command1->click();
+        });
+    };
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+
+    // No data file: nothing is checked.
+    Seen none;
+    QTimer first;
+    during(first, none);
+    e.SSCommand8->click();
+    ASSERT_TRUE(none.shown);
+    EXPECT_TRUE(none.testMode);
+    EXPECT_FALSE(none.sessionButton);
+    EXPECT_EQ(none.listed,
+              std::vector<QString>{"No sounding has yet been loaded, but you can test the different sounds at the bottom."});
+    EXPECT_NE(test::ReadAll(Paths.DriveConfigs + "VELT0.PGM").find("\"" + cape + "\""), std::string::npos);
+
+    // A loaded sounding meeting one of the two rules under "All": the one is listed.
+    Paths.DataFileName = Snd.VELTNAME = "OUN.RAW";
+    Snd.VELTINFO = "72357 OUN Norman";
+    Seen one;
+    QTimer second;
+    during(second, one);
+    e.SSCommand8->click();
+    ASSERT_TRUE(one.shown);
+    EXPECT_EQ(one.line, "72357 OUN Norman");
+    EXPECT_EQ(one.listed, std::vector<QString>{QString::fromStdString(cape)});
+    EXPECT_FALSE(AlertPolicyMet());
+    Analysis = {};
+}
+
+// The other threshold forms: an amount with its unit, a category with a layer, a unit label
+// beyond ASCII (kept single-byte in the line), a default written with a point.
+TEST_F(AlertWindows, TheEditorWritesEachFormOfThreshold) {
+    bool fogOptions = false;
+    CommandWindows.Dialogs["Fogs"] = [&] { fogOptions = true; };
+    auto& e = Open<WeatherAlertEditor>("WeatherAlertEditor");
+    struct Case {
+        const char* entry;
+        std::function<void()> enter;
+        std::string threshold, layer;
+        bool options;  // "Configuration Options" offered
+    };
+    const std::vector<Case> cases = {
+        {"Water      - Total Precipitable Water [TPW]", [&] { e.Combo4->setCurrentIndex(1); }, "2.0 centimeters",
+         "       Any", false},
+        {"LLWS       - Low Level Windshear",
+         [&] {
+             e.Combo2->setCurrentIndex(1);
+             emit e.Combo2->activated(1);
+             e.SSCheck1->click();
+             e.Text2->setText("0");
+             e.Text3->setText("3000");
+             e.Combo3->setCurrentIndex(2);
+         },
+         "Moderate", "     0 to 3000 m,AGL", false},
+        {"Delta ePT  - Wet Microburst Potential", [] {}, ">= 20 \xB0" "C", "       Any", false},
+        {"VGP        - Vorticity Generation Parameter", [] {}, ">= .25 ", "       Any", false},
+        {"Fog        - Fog layer", [] {}, "Wet", "       Any", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        e.SSCommand1->click();
+        const int at = e.Combo1->findText(c.entry);
+        ASSERT_GE(at, 0);
+        e.Combo1->setCurrentIndex(at);
+        e.Combo1_Click();
+        EXPECT_EQ(e.SSCommand12->isVisibleTo(&e), c.options);
+        c.enter();
+        e.SSCommand4->click();
+        ASSERT_GT(Pgm.AlertCount, 0);
+        EXPECT_EQ(Pgm.AlertRules(Pgm.AlertCount), Pad(Pad(Pad(c.entry, 52) + c.threshold, 67) + c.layer, 90));
+    }
+    // The fog options open from the Fog rule.
+    e.SSCommand1->click();
+    e.Combo1->setCurrentIndex(e.Combo1->findText("Fog        - Fog layer"));
+    e.Combo1_Click();
+    e.SSCommand12->click();
+    EXPECT_TRUE(fogOptions);
+    e.SSCommand5->click();
+    CommandWindows.Dialogs.erase("Fogs");
 }
 
 TEST_F(AlertWindows, TheEditorKeepsItsLeastHeightAndWritesItsPlaceOnClosing) {
@@ -406,6 +610,21 @@ TEST_F(AlertWindows, OncePlaysTheSoundOnTheFirstStepAndKeepsFlashing) {
     const int steps = w.FlashSteps;
     Wait(600);
     EXPECT_EQ(w.FlashSteps, steps);
+
+    // "Alert Editor" opens the editor over the window, which lifts the session skip.
+    Pgm.AlertRules.redim(1);
+    Pgm.AlertRules(1) = Pad(Pad(Pad("CAPE total - Total CAPE", 52) + ">= 1500 J/kg", 67) + "       Any", 90);
+    MainWin.SkipAlertsSession = -1;
+    bool editor = false;
+    QTimer watch;
+    WhenShown<WeatherAlertEditor>(watch, "WeatherAlertEditor", [&editor](WeatherAlertEditor& ed) {
+        editor = true;
+        ed.SSCommand10->click();
+    });
+    w.Command4->click();
+    EXPECT_TRUE(editor);
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(MainWin.SkipAlertsSession, 0);
 }
 
 TEST_F(AlertWindows, WithoutASoundingTheWindowOffersTheSoundsAndDoesNotFlash) {
