@@ -194,7 +194,6 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
     EXPECT_TRUE(fs::exists(ScanFileName(Index.NumVelts)));
     EXPECT_EQ(Index.SoundingNum, 1);  // a fresh scan shows the first sounding
     EXPECT_GT(Scanning.PlottedCount, 10);
-    w.diagram()->surface().image().save("/tmp/modes29-scan.png");
 
     // Back to the plain display: the user's setting again.
     w.RunCommand("mnuSounding");
@@ -311,9 +310,7 @@ TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     const platform::ImageSurface& s = w.diagram()->surface();
     EXPECT_EQ(s.Point(c1.left / Screen.ws, (c1.top + c1.bottom) / 2.0), 0);
     EXPECT_FALSE(MainView.Menus.at("mnuOverlay").visible);
-    w.diagram()->surface().image().save("/tmp/modes29-seq.png");
     SequencerNotice();
-    w.diagram()->surface().image().save("/tmp/modes29-hodoseq.png");
     w.RunCommand("mnuSequencer");
 
     const std::string first = SequenceFileName(1);
@@ -408,7 +405,6 @@ TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {
     const platform::ImageSurface& s = w.diagram()->surface();
     const double strip = LayerWindow.Bar1Right() + 55 / Screen.ws;
     EXPECT_EQ(s.Point(strip, Layout.DiagTop + 100), 0x808080);
-    s.image().save("/tmp/modes29-layer.png");
 
     // Help topic 1850 (its page is not installed here: the notice names it), and the video as
     // a web address only, never through the shell or a program.
