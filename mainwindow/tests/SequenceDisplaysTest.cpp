@@ -193,6 +193,50 @@ TEST_F(SequenceDisplaysTest, TheProfileShiftsStopShortOfTheSurfaceValues) {
     EXPECT_EQ(prompts.asked()[0].title, "Sounding Sequencer");
 }
 
+TEST_F(SequenceDisplaysTest, TheVanishingPlaneHandlesFollowThePointerInsideThePlot) {
+    StandardLayout();
+    SequenceFiles(3);
+    Index.SoundingNum = 1;
+    ReadSequenceFile(1);
+    MainWin.SequencerView = -1;
+    const double top = Layout.DiagTop, bottom = Layout.DiagBottom;
+    struct Case {
+        bool sizeHandle;
+        double pressY, dragY;  // the drag's y beyond the plot is clamped one unit inside
+        int16_t size, height;
+    } cases[] = {
+        {true, bottom - (bottom - top) / 2, top - 500, 99, 1500},    // to the top: the largest plane
+        {true, bottom - (bottom - top) / 4, bottom + 500, 1, 1500},  // to the bottom: the smallest
+        {false, bottom - 300, bottom - 600, 10, 600},                // the height above the bottom edge
+        {false, bottom - 300, bottom + 500, 10, 1},                  // below the plot: just above its edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dragY);
+        DisplayOpts.SeqBoxX = 10;
+        DisplayOpts.SeqBoxRise = 1500;
+        Hot.Flags = {};
+        (c.sizeHandle ? Hot.Flags.HotPlaneSize : Hot.Flags.HotPlaneHeight) = -1;
+        EXPECT_TRUE(SequencerPress(1, 0, c.pressY));
+        EXPECT_EQ(MainWin.ScrollDragging, -1);
+        EXPECT_TRUE(SequencerDragMove(0, c.dragY));
+        EXPECT_TRUE(SequencerRelease());
+        EXPECT_EQ(MainWin.ScrollDragging, 0);
+        EXPECT_EQ(DisplayOpts.SeqBoxX, c.size);
+        EXPECT_EQ(DisplayOpts.SeqBoxRise, c.height);
+        EXPECT_EQ(Hot.Flags.HotPlaneSize, 0);  // the release clears the control flags
+        EXPECT_FALSE(SequencerDragMove(0, top + 100));
+    }
+    // A right press explains the handle and starts no drag.
+    Hot.Flags = {};
+    Hot.Flags.HotPlaneSize = -1;
+    prompts.answer(platform::answer::OK);
+    EXPECT_TRUE(SequencerPress(2, 0, top + 100));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Adjust the size of the vanishing plane.");
+    EXPECT_EQ(MainWin.ScrollDragging, 0);
+    EXPECT_EQ(DisplayOpts.SeqBoxX, 10);
+}
+
 TEST_F(SequenceDisplaysTest, TheCompositeMergePrintsTheListOfMergedFiles) {
     SequenceFiles(1);
     Snd.VELTNAME = "BEFORE.RAW";
