@@ -209,6 +209,17 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
     EXPECT_EQ(Modified(control), old);
     EXPECT_TRUE(during.count("MSL"));
     EXPECT_EQ(Index.SoundingNum, 3);  // the sounding that was current
+    // The scroll box's thumb dragged past its left end: the release shows the first sounding.
+    const MainWindowState& m = MainWin;
+    ASSERT_GT(m.ScrollRight, m.ScrollLeft);
+    Hot.Flags.HotScrollBox = -1;
+    EXPECT_TRUE(SequencerPress(1, (m.ScrollLeft + m.ScrollRight) / 2.0, m.ScrollTop + 10));
+    EXPECT_GT(Index.SoundingNum, 3);
+    EXPECT_TRUE(SequencerDragMove(m.ScrollLeft - 500, m.ScrollTop + 10));
+    EXPECT_TRUE(SequencerRelease());
+    EXPECT_EQ(m.ScrollDragging, 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
+    Hot.Flags.HotScrollBox = 0;
     w.RunCommand("mnuSounding");
 
     // A file with a new date is scanned again.
