@@ -237,6 +237,34 @@ TEST_F(SequenceDisplaysTest, TheVanishingPlaneHandlesFollowThePointerInsideThePl
     EXPECT_EQ(DisplayOpts.SeqBoxX, 10);
 }
 
+TEST_F(SequenceDisplaysTest, StopLoopEndsTheLoopAndKeepsWhatTheDisplayShows) {
+    StandardLayout();
+    for (const bool sequencer : {false, true}) {
+        SCOPED_TRACE(sequencer);
+        SequenceFiles(2);
+        Index.SoundingNum = 1;
+        ReadSequenceFile(1);
+        MainWin = {};
+        MainWin.SequencerView = sequencer ? -1 : 0;
+        MainWin.LoopKey = "37";
+        Sequencing.LoopStop = 0;
+        screen.clearCalls();
+        mnuStopLoop_Click();
+        EXPECT_EQ(Sequencing.LoopStop, 1);
+        EXPECT_EQ(MainWin.LoopKey, "");
+        // The plain display keeps the sounding on screen as the copy a restore returns to; the
+        // sequencer draws its stack again instead and keeps no copy.
+        if (sequencer) {
+            EXPECT_TRUE(MainWin.OldTMP.empty());
+            EXPECT_FALSE(test::CallsOf(screen, "Line").empty());
+        } else {
+            ASSERT_EQ(MainWin.OldTMP.size(), static_cast<std::size_t>(Snd.PresLvl) + 1);
+            EXPECT_EQ(MainWin.OldTMP[1], Snd.TMP(1));
+            EXPECT_EQ(MainWin.OldTMP[Snd.PresLvl], Snd.TMP(Snd.PresLvl));
+        }
+    }
+}
+
 TEST_F(SequenceDisplaysTest, TheCompositeMergePrintsTheListOfMergedFiles) {
     SequenceFiles(1);
     Snd.VELTNAME = "BEFORE.RAW";
