@@ -1,7 +1,5 @@
 #include "output/listings/AnalysesListing.h"
 
-#include <fstream>
-
 #include "analysis/LowLevelWinds.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
@@ -15,6 +13,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/Transforms.h"
 #include "output/listings/AnalysesSections.h"
+#include "output/listings/ListingFiles.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -148,32 +147,11 @@ std::string AnalysesText() {
     return r.Text();
 }
 
-namespace {
-
-// The line-by-line reading that stands in when the whole file cannot be read in one piece:
-// each line ends with a line feed alone.
-std::string ReadLineByLine(const std::string& path) {
-    std::ifstream in(vb::ResolvePath(path), std::ios::binary);
-    if (!in) vb::Raise(vb::err::FileNotFound, path);
-    std::string text, line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        text += line + "\n";
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string LoadAnalyses() {
     WHATSUB("LoadAnalyses");
     const std::string path = Paths.DriveUser + kAnalysesFile;
     vb::WriteFileAtomic(path, AnalysesText());
-    try {
-        return vb::ReadFileBytes(path);
-    } catch (const vb::RuntimeError&) {
-        return ReadLineByLine(path);
-    }
+    return ReadListingBack(path);
 }
 
 }  // namespace velt
