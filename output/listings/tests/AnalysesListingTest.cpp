@@ -106,6 +106,9 @@ TEST_F(AnalysesListingTest, AWindOnlySoundingHasNoTemperatureSections) {
     Pgm.PressureUnits_s = "mb";
     Analysis.MaxWindLvl = 3;
     HodoFront.FrontText_s = "Warm advection";
+    // Speeds in m/s from a file other than a coded message were not converted by the decoder.
+    Snd.DataForm_s = "CSV";
+    Snd.WindUnitMS = 1;
     const Lines lines = Report();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("Station Elevation: ", 0), 0u);
@@ -147,6 +150,9 @@ TEST_F(AnalysesListingTest, RowFigures) {
           " "}},
         {"a method without a name", [] { Pgm.StormMethod = 3, Snd.StormMotion = "240/25"; }, "Storm Motion",
          {"Storm Motion: 240/25 kt, using the ", " "}},
+        {"a coded message in m/s", [] { Snd.DataForm_s = "CODED", Snd.WindUnitMS = 1; }, "Note:",
+         {"Note:  Wind speeds were converted from meters/second to knots.", "SFC Wind: 180/10 kt (12mph)   MAX Wind:"
+                                                                           " 270/45 kt (52mph)  250mb  36089 ft,MSL"}},
         {"no gusts", [] { Analysis.T1Gust = Analysis.T2Gust = Analysis.WindEXval = 0; }, "Surface Gust:",
          {"Surface Gust: T1_GUST = none     ", "Surface Gust: T2_GUST = none     ", "Surface Gust:  WINDEX = none",
           ""}},

@@ -124,5 +124,26 @@ TEST_F(IndicesListingTest, TheNormanListingIsComputedOncePerAnalysis) {
     EXPECT_EQ(LoadIndices(), text);
 }
 
+// A failure while the parcels are lifted leaves the user's parcel in the analysis, the progress
+// display on, and the listing to be computed again.
+TEST_F(IndicesListingTest, AFailureDuringThePassesPutsTheUsersParcelBack) {
+    LoadNorman();
+    Pgm.LPLmode = 2;
+    VeltCalc(0);
+    const float cape = Analysis.CAPEplus, li = Analysis.LIval;
+    int calls = 0;
+    EXPECT_THROW(LoadIndices([&](const std::string&) {
+                     if (++calls == 2) vb::Raise(vb::err::DiskFull, "Indices.Dat");
+                 }),
+                 vb::RuntimeError);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Pgm.LPLmode, 2);
+    EXPECT_EQ(Analysis.CAPEplus, cape);
+    EXPECT_EQ(Analysis.LIval, li);
+    EXPECT_EQ(Progress.ListingIndexLoading, 0);
+    vb::WriteFileAtomic(user.file("Indices.Dat"), "kept\r\n");
+    EXPECT_EQ(TextLines(LoadIndices()).size(), 34u);
+}
+
 }  // namespace
 }  // namespace velt::test

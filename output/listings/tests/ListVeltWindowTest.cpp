@@ -427,6 +427,13 @@ TEST_F(ListVeltWindowTest, TheTextTabsShowTheirFilesAndTheCompareTabComputesOnce
     const std::string weather = vb::ReadFileBytes(user.file("Weather.Dat"));
     EXPECT_NE(weather.find("VPM = VELT Parameter Metric"), std::string::npos);
     EXPECT_EQ(f.Text3->toPlainText(), shown(weather));
+    // The compute-only run rewrites the files and leaves the tab's text alone.
+    f.Text3->setPlainText("before");
+    Words.MSG = "VORTEX";
+    f.LoadWeather();
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_EQ(f.Text3->toPlainText().toStdString(), "before");
+    EXPECT_EQ(vb::ReadFileBytes(user.file("Weather.Dat")), weather);
 
     ASSERT_NE(Engine.DCAPEhold, -1);
     f.SSTab1->setCurrentIndex(5);
