@@ -180,7 +180,18 @@ bool PrepareMergeInputs(MergeHost& host) {
         }
         if (kind == 1) tempName = name;
         Words.ErrorMSG.clear();
-        DownloadTimerProcessor();
+        {
+            // The batch road knows its merge-input role by MergeInput; the merge utility's own
+            // mode would make the load road hand a listed file back whole instead of stepping
+            // through its soundings.
+            const int16_t keptMode = Modes.MergeMode;
+            Modes.MergeMode = 0;
+            struct Back {
+                int16_t kept;
+                ~Back() { Modes.MergeMode = kept; }
+            } back{keptMode};
+            DownloadTimerProcessor();
+        }
         host.StatusText(kind == 1 ? MergeInput.TempLabel : MergeInput.WindLabel);
         host.SetFlood(kind, 100);
         if (Paths.DataFileName == "error") {
