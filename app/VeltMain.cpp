@@ -17,6 +17,7 @@
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
+#include "automation/ui/BatchWindowsInstall.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "mainwindow/DataDisplaySelector.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.
     velt::RegisterAlertWindows();
+    // The unattended runs: the batch command line, START-TIMER and the timer item.
+    velt::RegisterBatchWindows();
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
     velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
     velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;

@@ -642,7 +642,7 @@ void SaveImageToFile() {
     if (CommandWindows.Picture) {
         Draw.ImageSaveMode = -1;
         try {
-            SaveImageBMPorJPG(*CommandWindows.Picture, name);
+            FileCmd.LastImagePath = SaveImageBMPorJPG(*CommandWindows.Picture, name);
         } catch (...) {
             Draw.ImageSaveMode = 0;
             FileCmd.WideCapture = 0;

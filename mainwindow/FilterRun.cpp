@@ -44,7 +44,7 @@ struct KeptHeader {
     float ElevM = 0;
     int16_t ElevUnknown = 0;
     float LatDM = 0, LonDM = 0;  // through single precision
-    std::string LatHem, LonHem, WMO_s, StationID;
+    std::string LatHem, LonHem, WMO_s, StationID, SondeGroup_s;
     int16_t TropoLvl = 0, TropoLvl2 = 0, TropoLvl3 = 0;
     int16_t OzoneFlag = 0;
     std::string OzoneUnitName;
@@ -61,6 +61,7 @@ struct KeptHeader {
         LonHem = Snd.LonHem;
         WMO_s = Snd.WMO_s;
         StationID = Snd.StationID;
+        SondeGroup_s = Snd.SondeGroup_s;
         TropoLvl = Analysis.TropoLvl;
         TropoLvl2 = Analysis.TropoLvl2;
         TropoLvl3 = Analysis.TropoLvl3;
@@ -89,6 +90,7 @@ struct KeptHeader {
         Snd.LonHem = LonHem;
         Snd.WMO_s = WMO_s;
         Snd.StationID = StationID;
+        Snd.SondeGroup_s = SondeGroup_s;
         Analysis.TropoLvl = TropoLvl;
         Analysis.TropoLvl2 = TropoLvl2;
         Analysis.TropoLvl3 = TropoLvl3;
