@@ -37,7 +37,6 @@ void ItemReader::skipBlanks() {
 // After an item: blanks, then one comma or one line end (CR LF, CR or LF) is consumed.
 void ItemReader::finishItem() {
     skipBlanks();
-    lineStart_ = false;
     if (pos_ >= data_.size()) return;
     char c = data_[pos_];
     if (c == ',') {
@@ -45,22 +44,12 @@ void ItemReader::finishItem() {
     } else if (c == '\r') {
         ++pos_;
         if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-        lineStart_ = true;
     } else if (c == '\n') {
         ++pos_;
-        lineStart_ = true;
     }
 }
 
 ItemReader::Token ItemReader::next(bool numeric) {
-    if (blankLineItems_ && lineStart_) {
-        skipBlanks();
-        if (pos_ < data_.size() && (data_[pos_] == '\r' || data_[pos_] == '\n')) {
-            // A line with nothing on it: one empty item, its line end the separator.
-            finishItem();
-            return Token{};
-        }
-    }
     // Blank lines and blanks before an item are not items.
     while (pos_ < data_.size()) {
         char c = data_[pos_];
@@ -160,7 +149,6 @@ std::string ItemReader::lineInput() {
     std::size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
     std::string line = data_.substr(start, pos_ - start);
-    lineStart_ = true;
     if (pos_ < data_.size()) {
         if (data_[pos_] == '\r') {
             ++pos_;

@@ -37,10 +37,6 @@ public:
     void skipItem();
     // The rest of the current line (without its line end); error 62 at the end of the file.
     std::string lineInput();
-    // Files whose readers count a blank line as one empty item (the cross-section dataset:
-    // a line lost or inserted by hand must shift the items, so that the damage shows). Off by
-    // default: settings and sounding files skip blank lines.
-    void setBlankLinesAreItems(bool on) noexcept { blankLineItems_ = on; }
 
 private:
     struct Token {
@@ -54,8 +50,6 @@ private:
 
     std::string data_;
     std::size_t pos_ = 0;
-    bool blankLineItems_ = false;
-    bool lineStart_ = true;  // the last separator consumed was a line end (or nothing yet)
 };
 
 class ItemWriter {

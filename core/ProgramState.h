@@ -27,7 +27,6 @@ struct OutcomeWords {
     int16_t ErrorFlag = 0;    // -1 once an error was stored quietly
     std::string ErrorMSG;     // short marker of a data check ("T/Td", "Error")
     std::string AbortMSG;     // "AbortProcess" when the user stops a multi-sounding run
-    std::string StatusMSG;    // "error" when the section window could not open its dataset
     int Answer = 0;           // answer cell of the analysis engine's boxes
 };
 inline OutcomeWords Words;

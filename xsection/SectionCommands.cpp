@@ -85,8 +85,8 @@ void ShowProgress(long i, long n) {
 
 void OpenSection() {
     CrossSection_Initialize();
-    if (Words.StatusMSG == "error" || Words.DataSet_s.empty()) {
-        Words.StatusMSG.clear();
+    if (Section.StatusMSG == "error" || Words.DataSet_s.empty()) {
+        Section.StatusMSG.clear();
         Words.DataSet_s.clear();
         Section.iSetX = 0;
     }
@@ -152,7 +152,7 @@ void PropertiesCommand() {
     const int16_t keepEmpty = XData.KeepEmptyX;
     XData.KeepEmptyX = -1;
     CrossSection_Initialize();
-    if (Words.StatusMSG != "error" && !Words.DataSet_s.empty()) {
+    if (Section.StatusMSG != "error" && !Words.DataSet_s.empty()) {
         FillPropertiesTable();
         const long numVelts = Index.NumVelts;
         Index.NumVelts = Section.iSetX;

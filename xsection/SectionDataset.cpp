@@ -250,11 +250,33 @@ AxisOutcome TimeAxis() {
 
 }  // namespace
 
+std::string BlankLinesAsItems(std::string bytes) {
+    std::string out;
+    out.reserve(bytes.size() + 16);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        // The last line of the file has no line end: blanks there are the end of the items.
+        if (end == bytes.size()) {
+            out.append(bytes, start, end - start);
+            break;
+        }
+        bool blank = true;
+        for (std::size_t k = start; k < end && blank; ++k) blank = bytes[k] == ' ' || bytes[k] == '\t';
+        if (blank) out += ',';  // one empty item, unquoted: "" as a text, 0 as a number
+        else out.append(bytes, start, end - start);
+        std::size_t next = end + 1;
+        if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+        out.append(bytes, end, next - end);
+        start = next;
+    }
+    return out;
+}
+
 vb::ItemReader DatasetReader() {
-    vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(Paths.DriveX + Words.DataSet_s));
     // A blank line is an item here: a line added by hand shifts what follows and shows.
-    in.setBlankLinesAreItems(true);
-    return in;
+    return vb::ItemReader(BlankLinesAsItems(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveX + Words.DataSet_s))));
 }
 
 void SectionOrder() {
@@ -330,7 +352,7 @@ void CrossSection_LoadDataSet() {
         Words.OtherMSG.clear();
         if (Modes.RealTimeMode) GetMask(0);
         if (Words.OtherMSG == "error") {
-            Words.StatusMSG = "error";
+            Section.StatusMSG = "error";
             return;
         }
     }

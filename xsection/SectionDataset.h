@@ -133,6 +133,9 @@ void SectionOrder();
 
 // The open dataset DriveX + DataSet_s, read as the dataset is read: a blank line is one item.
 vb::ItemReader DatasetReader();
+// The bytes of a dataset with every line of nothing but blanks made one empty item (a lone
+// comma), so that a line lost or inserted by hand shifts the items and the damage shows.
+std::string BlankLinesAsItems(std::string bytes);
 
 // Every array above sized for soundings 0..iSetX and the capacities of the first pass.
 void SizeSectionArrays();

@@ -40,7 +40,7 @@ std::string Join(std::initializer_list<std::string> parts) {
 
 // StatusMSG "error", no dataset: the window shows no section.
 void CommonRefusal() {
-    Words.StatusMSG = "error";
+    Section.StatusMSG = "error";
     Words.DataSet_s.clear();
 }
 
@@ -219,7 +219,7 @@ void CrossSection_Initialize(std::string& PanelWord) {
     LogCheck("CrossSection:Initialize:500");
     SectionDatasetState& x = XData;
     SectionViewState& view = SectionView;
-    Words.StatusMSG.clear();
+    Section.StatusMSG.clear();
 
     // 1.-2. The colour bar and the panels: the drawing of the section keeps neither yet, and
     // the window shows one panel.

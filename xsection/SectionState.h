@@ -40,6 +40,7 @@ struct SectionWords {
     int16_t DTGfromInfo = 0;      // -1: the soundings' date-times stand in their information lines
     int16_t DTGfound = 0;         // -1: the soundings carry usable date-times (no hour column)
     std::string LoaderHint_s;     // "Known" while the automatic start loads its file
+    std::string StatusMSG;        // "error" when the section window could not open its dataset
 
     // Capacity: SectionLimit is set by the section window (SetMaxData), MaxSoundings is what
     // the dialog's per-sounding arrays are sized to.

@@ -75,23 +75,6 @@ TEST(ItemFile, ItemsAreReadAcrossLineEndsOfAnyKind) {
     EXPECT_TRUE(r.atEndOfItems());
 }
 
-TEST(ItemFile, ABlankLineIsOneEmptyItemOnlyWhereTheReaderAsksForIt) {
-    const std::string bytes = "\"a\",1\r\n\r\n\"b\",2\r\n  \r\n\"c\"\r\n";
-    ItemReader plain(bytes);
-    for (const char* want : {"a", "1", "b", "2", "c"}) EXPECT_EQ(plain.readString(), want);
-    ItemReader counted(bytes);
-    counted.setBlankLinesAreItems(true);
-    for (const char* want : {"a", "1", "", "b", "2", "", "c"}) EXPECT_EQ(counted.readString(), want);
-    EXPECT_TRUE(counted.atEndOfItems());
-    // A number read from a blank line is 0; an empty text item is no blank line.
-    ItemReader numbers("5\r\n\r\n\"\",7");
-    numbers.setBlankLinesAreItems(true);
-    EXPECT_EQ(numbers.readInteger(), 5);
-    EXPECT_EQ(numbers.readInteger(), 0);
-    EXPECT_EQ(numbers.readString(), "");
-    EXPECT_EQ(numbers.readInteger(), 7);
-}
-
 TEST(ItemFile, NumbersEndAtABlankAndRoundHalfToEven) {
     ItemReader r("12 34,2.5,3.5");
     EXPECT_EQ(r.readInteger(), 12);

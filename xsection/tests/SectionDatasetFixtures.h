@@ -102,16 +102,20 @@ inline void WriteSegmentAs(vb::ItemWriter& out, const CrxSegment& s, std::string
     if (from("6606")) out.writeBool(s.SNR).writeBool(s.Backscatter);
     if (from("6741")) out.writeText(s.SNRName);
     out.endLine();
-    if (after("5900")) out.writeWhole(s.ShearRows);
-    if (after("6408"))
-        out.writeText(s.ExtraName[1]).writeText(s.ExtraName[2]).writeText(s.ExtraSet[1]).writeText(s.ExtraSet[2])
-            .writeText(s.ExtraUnit[1]).writeText(s.ExtraUnit[2]);
-    if (after("6600")) {
-        for (int k = 1; k <= (after("6705") ? 6 : 2); ++k)
-            out.writeText(s.UserIdxName[static_cast<std::size_t>(k)]).writeText(s.UserIdxUnit[static_cast<std::size_t>(k)]);
-        if (after("6711")) out.writeText(s.ExtraName[3]).writeText(s.ExtraSet[3]).writeText(s.ExtraUnit[3]);
+    // Record C: a file of a stamp up to 5900 has none, not even its line (a blank line would be
+    // an item).
+    if (after("5900")) {
+        out.writeWhole(s.ShearRows);
+        if (after("6408"))
+            out.writeText(s.ExtraName[1]).writeText(s.ExtraName[2]).writeText(s.ExtraSet[1]).writeText(s.ExtraSet[2])
+                .writeText(s.ExtraUnit[1]).writeText(s.ExtraUnit[2]);
+        if (after("6600")) {
+            for (int k = 1; k <= (after("6705") ? 6 : 2); ++k)
+                out.writeText(s.UserIdxName[static_cast<std::size_t>(k)]).writeText(s.UserIdxUnit[static_cast<std::size_t>(k)]);
+            if (after("6711")) out.writeText(s.ExtraName[3]).writeText(s.ExtraSet[3]).writeText(s.ExtraUnit[3]);
+        }
+        out.endLine();
     }
-    out.endLine();
     if (after("6600") && after("6614")) out.writeText(s.PrecipCode).writeText(s.FogCode).endLine();
     for (const CrxLevel& l : s.Levels) {
         out.writeSingle(l.PRS).writeSingle(l.TMP).writeSingle(l.DPT).writeSingle(l.RHpct);

@@ -46,7 +46,7 @@ protected:
     void Open(const std::string& name) {
         Words.DataSet_s = name;
         CrossSection_Initialize();
-        ASSERT_EQ(Words.StatusMSG, "") << ::testing::PrintToString(choose.messages());
+        ASSERT_EQ(Section.StatusMSG, "") << ::testing::PrintToString(choose.messages());
     }
     std::vector<CrxSegment> Segments(const std::string& path, CrxHeader* header = nullptr) {
         vb::ItemReader in = vb::ItemReader::FromFile(path);
