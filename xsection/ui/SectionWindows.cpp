@@ -292,8 +292,12 @@ void RegisterSectionWindows() {
     XDialogLinks.ProgramOptions = ShowProgramOptions;
     XWindowLinks.ShowCreateDialog = [] { platform::Forms::Show(kCreateDialogName, true); };
     XWindowLinks.ShowProperties = [] { platform::Forms::Show(kFileXInfoName, true); };
-    // The main window's cross-section command opens the section window.
-    MainMenuCommands["mnuCross"] = [] { platform::Forms::Show(kSectionWindowName); };
+    // The main window's cross-section command opens the section window at its new section.
+    MainMenuCommands["mnuCross"] = [] {
+        platform::Forms::Show(kSectionWindowName);
+        auto& window = platform::Forms::Load<CrossSectionWindow>(kSectionWindowName);
+        window.mnuNewSection_Click();
+    };
 }
 
 }  // namespace velt
