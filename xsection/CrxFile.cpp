@@ -228,8 +228,6 @@ CrxSegment ReadSegmentHead(vb::ItemReader& in, std::string_view v) {
     return s;
 }
 
-long StoredMeteoValues(long count) { return count >= kSurfacePressureSlot ? count - 1 : count; }
-
 CrxSegment ReadSegment(vb::ItemReader& in, std::string_view v) {
     CrxSegment s = ReadSegmentHead(in, v);
     ReadSegmentBody(in, v, s);

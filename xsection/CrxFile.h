@@ -171,8 +171,4 @@ void ReadSegmentNames(vb::ItemReader& in, CrxSegment& s);
 void ReadSegmentRecords(vb::ItemReader& in, std::string_view stamp, CrxSegment& s);
 void ReadSegmentBody(vb::ItemReader& in, std::string_view stamp, CrxSegment& s, bool meteogramWordChecked = true);
 
-// The number of meteogram values a record of `count` slots is followed by: slot 66 is never
-// stored.
-long StoredMeteoValues(long count);
-
 }  // namespace velt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/ItemFile.h"
@@ -268,8 +269,44 @@ TEST_F(SectionRoundTripTest, TypedHoursShowTheHourColumnOfTheEditor) {
         EXPECT_EQ(Section.DTGfound, c.column ? 0 : -1);
         EXPECT_EQ(XDialog.SSFrame2.Visible, c.column);
         EXPECT_EQ(XDialog.SSFrame2.Caption, "Hours");
-        if (c.column) EXPECT_EQ(std::vector<std::string>(XDialog.Text3.begin(), XDialog.Text3.begin() + 3),
-                                (std::vector<std::string>{"0", "6", "12"}));
+        if (c.column) {
+            EXPECT_EQ(std::vector<std::string>(XDialog.Text3.begin(), XDialog.Text3.begin() + 3),
+                      (std::vector<std::string>{"0", "6", "12"}));
+        }
+        UnloadDialog(true);
+    }
+}
+
+TEST_F(SectionRoundTripTest, AMeteogramOfAnyStoredCountIsReadExactlyByTheSectionAndTheEditor) {
+    for (const int16_t count : {int16_t{60}, int16_t{66}, int16_t{67}, int16_t{86}}) {
+        SCOPED_TRACE(count);
+        choose.clear();
+        MadeDataset d;
+        d.segments = {MadeSegment("a.csv", "a", 35, 97), MadeSegment("b.csv", "b", 36, 97)};
+        d.segments[0].MeteoCount = count;
+        dir.write("meteo.crx", DatasetText(d));
+        XData = {};
+        Open("meteo.crx");
+        ASSERT_EQ(Section.iSetX, 2);
+        EXPECT_EQ(XData.MeteoX(1, 0), count);
+        // Slot 66 is never stored: it is the first level's pressure again.
+        EXPECT_EQ(XData.MeteoX(1, count), count == 66 ? 1000.0f : d.segments[0].Meteo[static_cast<std::size_t>(count)]);
+        EXPECT_EQ(XData.MeteoX(1, 60), 60.5f);
+        EXPECT_EQ(XData.MeteoX(1, 66), 1000);
+        // The segment after it is read from its own first item.
+        EXPECT_EQ(XData.SourceFileX(2), "b.csv");
+        EXPECT_EQ(XData.MeteoX(2, 86), 86.5f);
+
+        OpenCreateDialog();
+        ASSERT_FALSE(XDialog.Unloaded) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(XDialog.List1, (std::vector<std::string>{"a.csv  //  a", "b.csv  //  b"}));
+        // The work file of the first sounding ends with the meteogram as stored.
+        const std::vector<std::string> first = Lines(SegmentFileName(1));
+        const auto head = std::find_if(first.begin(), first.end(), [](const std::string& l) { return l.rfind("\"Meteogram\"", 0) == 0; });
+        ASSERT_NE(head, first.end());
+        EXPECT_EQ(*head, "\"Meteogram\"," + std::to_string(count));
+        const long values = std::count_if(head + 1, first.end(), [](const std::string& l) { return !l.empty(); });
+        EXPECT_EQ(values, count >= 66 ? count - 1 : count);
         UnloadDialog(true);
     }
 }
