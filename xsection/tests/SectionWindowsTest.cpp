@@ -52,6 +52,7 @@ protected:
         SectionView = {};
         FileXInfo = {};
         Paths = {};
+        Pgm = {};
     }
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
@@ -136,13 +137,13 @@ TEST_F(SectionWindowsTest, TheSelectionOptionsWindowChecksItsBoxesOnOK) {
     EXPECT_EQ(SelectionRule.ri2, 9);
 }
 
-TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetAndShowsItsProperties) {
+TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEditsIt) {
     test::TempDir dir;
     test::MadeDataset d;
     d.segments = {test::MadeSegment("a_file_name_longer_than_the_column.csv", "first", 35, 97),
                   test::MadeSegment("b.csv", "second", 36, 97)};
     dir.write("made.crx", test::DatasetText(d));
-    Paths.DriveX = dir.path() + "/";
+    Paths.DriveX = Paths.DriveUser = dir.path() + "/";
     Pgm.PressureUnits_s = "mb";
     platform::Forms::Show("CrossSection");
     auto& window = platform::Forms::Load<CrossSectionWindow>("CrossSection");
@@ -182,6 +183,28 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetAndShowsItsProperties) {
     EXPECT_EQ(Words.DataSet_s, "made.crx");
     EXPECT_EQ(Section.iSetX, 2);
     EXPECT_FALSE(FileXInfo.PropertiesX.allocated());
+
+    // Edit opens the dataset in the create dialog as its editor; closed unchanged, the section
+    // window opens the same dataset again.
+    std::string editorTitle;
+    std::vector<std::string> rows;
+    QTimer editorPoll;
+    editorPoll.setInterval(10);
+    QObject::connect(&editorPoll, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CrossSectionXForm*>(platform::Forms::Find(kCreateDialogName));
+        if (!dialog || !dialog->isVisible()) return;
+        editorPoll.stop();
+        editorTitle = dialog->windowTitle().toStdString();
+        for (int r = 0; r < dialog->List1->count(); ++r) rows.push_back(dialog->List1->item(r)->text().toStdString());
+        dialog->close();
+    });
+    editorPoll.start();
+    window.mnuEditFile->trigger();
+    EXPECT_EQ(editorTitle, " Cross-Section Editor");
+    EXPECT_EQ(rows, (std::vector<std::string>{"a_file_name_longer_than_the_column.csv  //  first", "b.csv  //  second"}));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
+    EXPECT_EQ(Words.DataSet_s, "made.crx");
+    EXPECT_EQ(Section.iSetX, 2);
 }
 
 }  // namespace
