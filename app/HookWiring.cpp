@@ -8,6 +8,7 @@
 #include "app/startup/ProgramConstants.h"
 #include "app/startup/StationList.h"
 #include "app/startup/WorkFiles.h"
+#include "automation/programs/CompanionProgram.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
@@ -39,6 +40,7 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/MergeCommands.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
@@ -103,10 +105,13 @@ void InstallAnalysisHooks() {
     AnalysisHooks.RebuildDiagram = RebuildDiagram;
 }
 
-// The main window removes the work files when the program ends; the start-up owns their list.
+// The main window removes the work files when the program ends (the start-up owns their list) and
+// starts the merge utility.
 void InstallMainWindowHooks() {
     InstallHodographView();
     MainView.SecurityChecker = SecurityChecker;
+    // The Merge menu hands a time series over to the merge utility.
+    MainWindowHooks.StartCompanionProgram = StartCompanionProgram;
     // The station list is checked again after the user edited it.
     CommandWindows.CheckStations = CheckVELTstn;
     // Screen Reset measures the screen again, as the start window did.

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace velt {
 
@@ -12,13 +11,15 @@ struct GoogleEarthState {
 };
 inline GoogleEarthState Google;
 
-// The folders searched, with their subfolders, in this order.
-std::vector<std::string> GoogleEarthPlaces();
+// The program's name on Linux, looked up in the folders of the program search path.
 inline constexpr const char* kGoogleEarthProgram = "google-earth-pro";
 
-// Keeps GoogleEarthPath (system configuration) when that program still exists; otherwise
-// searches `places` for it and sets GoogleEarthPath and GoogleEarthFound.
-void GoogleCheck(const std::vector<std::string>& places);
-inline void GoogleCheck() { GoogleCheck(GoogleEarthPlaces()); }
+// Keeps GoogleEarthPath (system configuration) while it names an executable file; otherwise
+// looks the program up in the folders of `searchPath` (the PATH form: folders separated by
+// ":", an empty entry being the current folder is not taken) and sets GoogleEarthPath and
+// GoogleEarthFound. Only those folders are looked in, never the folders below them.
+void GoogleCheck(const std::string& searchPath);
+// The same with the program search path of this run (PATH).
+void GoogleCheck();
 
 }  // namespace velt

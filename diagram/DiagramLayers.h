@@ -18,7 +18,9 @@ struct DiagramLayerHooks {
     std::function<void(long color)> PlotOldSounding; // the sounding before the interactive edit
     std::function<void()> SvrWx, Winter, FireAQ, TropicalWx;
     std::function<void()> SoundingTitle;             // caption and menus for the current mode
-    std::function<void()> SequenceSounding;          // the sequencer's step after a sequence plot
+    // The main window's step through the soundings of the file by the key given (37 back, 39
+    // forward): after a sequence plot it opens the front sounding again.
+    std::function<void(int stepKey)> SequenceSounding;
     std::function<bool()> WindowMaximised;
     // Lets pending window events run (builds for the printer or a capture do between stages).
     std::function<void()> YieldToEvents;

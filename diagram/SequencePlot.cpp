@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
@@ -197,8 +198,10 @@ void DrawStack() {
     const bool strip = HazardStrip();
     if (strip) SequenceLine();
 
-    const double S = (100.0 - SequenceState.SequenceScale) / 10;
-    double f = static_cast<double>(B) * S + SequenceState.SequenceScale - S;
+    const int16_t farthest = DisplayOpts.SeqBoxX;
+    const int16_t vanish = DisplayOpts.SeqBoxRise;
+    const double S = (100.0 - farthest) / 10;
+    double f = static_cast<double>(B) * S + farthest - S;
     Cfg.TTdThickLines = static_cast<int16_t>(2 * B + 2);
     long E = 20 * B + 55;
     for (long A = r; A >= o; --A) {
@@ -217,9 +220,9 @@ void DrawStack() {
             scale = 1.0f;
             L = 255;
         }
-        PlotSounding(-vb::CLng(static_cast<double>(L) / 10), 0, wind, scale, SequenceState.SequenceFocus);
+        PlotSounding(-vb::CLng(static_cast<double>(L) / 10), 0, wind, scale, vanish);
         Cfg.TTdThickLines = static_cast<int16_t>(std::max(T - 4, 1));
-        PlotSounding(-E, 0, "NO", scale, SequenceState.SequenceFocus);
+        PlotSounding(-E, 0, "NO", scale, vanish);
         Cfg.TTdThickLines = T;
         Call(DiagramLayers.YieldToEvents);
     }
@@ -227,7 +230,7 @@ void DrawStack() {
     Modes.SequenceBusy = 0;
     PlotState.PlottingBusy = 0;
     Index.SoundingNum = o + 1 > Index.NumVelts ? 1 : o + 1;
-    Call(DiagramLayers.SequenceSounding);
+    Call(DiagramLayers.SequenceSounding, 37);
     if (strip) {
         Layout.MBbase = startBase;
         // The hazard pass: the lightning analysis stores its charge layer for the bolts.

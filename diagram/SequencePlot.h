@@ -10,9 +10,10 @@
 
 namespace velt {
 
+// The size of the farthest sounding (percent) and the height of the vanishing point above the
+// bottom edge are the sounding sequencer's pair of the display options file
+// (DisplayOpts.SeqBoxX, SeqBoxRise).
 struct SequencePlotState {
-    int16_t SequenceScale = 10;    // size of the farthest sounding, percent
-    int16_t SequenceFocus = 1500;  // height of the vanishing point above the bottom edge, twips
     int16_t SequenceDrawn = -1;    // 0 while a stack draws, -1 once it is complete
     int16_t WaveFullView = 0;      // the mountain-wave window shows its full view
 };

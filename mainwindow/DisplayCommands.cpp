@@ -22,11 +22,15 @@
 #include "diagram/PlotLayers.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/ForecastCommand.h"
 #include "sounding/LoadState.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/Sequencer.h"
+#include "diagram/HodoState.h"
+#include "diagram/HodoSequence.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadDriver.h"
@@ -233,6 +237,8 @@ void AnalyzeCommand() {
 
 void DisplaysCheck(const std::string& argument) {
     MenuModel& m = Menus();
+    // Another display closes the Layer Analyzer (its own opening comes here with it off).
+    if (MainWin.LayerAnalyzerOn && Words.MSG != "LayerAnalyzer") UndoScaling();
     for (const char* n : {"mnuSounding", "mnuScanner", "mnuSequencer", "mnuHodograph", "mnuGram", "mnuHodoFront",
                           "mnuHodogram", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical", "mnuWave",
                           "mnuSoaring", "mnuGE"})
@@ -244,6 +250,9 @@ void DisplaysCheck(const std::string& argument) {
     Display.SoundingView = 0;
     Display.HodoView = 0;
     Display.SequencerOn = 0;
+    Sequencing.HodoSequencer = 0;
+    HodoView.HodoSequenceMode = 0;
+    HodoSeq.SequenceShown = 0;
     Modes.ScanMode = 0;
     Display.WxDisplay = 0;
     w.WindEditMode = w.WindDrag = 0;

@@ -100,7 +100,9 @@ void Grapher(bool SkipGraph) {
         ++MainWin.GrapherRuns;
     }
     // The scroll box of a multi-sounding file, with the sounding's number and information line.
-    if (Layout.ScrollerBarShown && !Modes.ScanMode && Index.NumVelts > 1) {
+    const bool scrollBox = Layout.ScrollerBarShown && !Modes.ScanMode && Index.NumVelts > 1;
+    Hot.Words.SequenceBoxOn = scrollBox ? -1 : 0;
+    if (scrollBox) {
         MainWindowState& w = MainWin;
         ScanBoxSetup();
         Fontz(Fonts.FontArial8Bold);

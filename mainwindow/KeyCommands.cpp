@@ -22,6 +22,8 @@
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoTable.h"
 #include "diagram/SequencePlot.h"
+#include "mainwindow/Scanner.h"
+#include "mainwindow/Sequencer.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
@@ -159,14 +161,17 @@ void SoundingKeyDown(int& keyCode, int shift) {
             Cfg.MBLimit = Cfg.MBLimitSaved;
             return;
         }
-        w.StepKey = static_cast<int16_t>(keyCode);
-        if (DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding();
+        if (DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding(keyCode);
         return;
     }
     if (!w.LoopKey.empty()) return;
+    // In the scanner the arrows page through the scan files.
+    if (Modes.ScanMode) {
+        ScannerSequence(keyCode);
+        return;
+    }
     if (several && !w.WindEditMode && !w.LayerAnalyzerOn) {
-        w.StepKey = static_cast<int16_t>(keyCode);
-        if (DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding();
+        if (DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding(keyCode);
         return;
     }
     if (w.WindEditMode || w.LayerAnalyzerOn || several) {
@@ -198,6 +203,12 @@ void SoundingKeyPress(int& keyAscii) {
         } else if (keyAscii == kSpace && Modes.ScanMode) {
             Run("mnuStopLoop");
         }
+        return;
+    }
+    // The space bar loops the scanner forward.
+    if (keyAscii == kSpace && Modes.ScanMode) {
+        Sequencing.Pressed[4] = true;
+        ScrollSoundings(true, 0, 0);
         return;
     }
     if (keyAscii == kEsc && Modes.BatchActive) {

@@ -21,6 +21,9 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/Sequencer.h"
+#include "diagram/HodoSequence.h"
+#include "diagram/SequencePlot.h"
 #include "mainwindow/TraceDrag.h"
 #include "mainwindow/WindEdit.h"
 #include "platform/Prompts.h"
@@ -196,10 +199,13 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
     MainWindowState& w = MainWin;
     HotRegionFlags& f = Hot.Flags;
     if (w.PlottingBusy || Display.DrawingBusy || (PressWindow.Minimised && PressWindow.Minimised())) return;
+    // Nothing while a sequence stack draws.
+    if (HodoSeq.MouseLock || SequenceState.SequenceDrawn == 0) return;
     PosiLineExit();
     const double x = Screen.ws * X, y = Y;
     if (shift != kShift && shift != kCtrl) shift = 0;
-    // The scroll box and the sequencer's handles take their presses first (not in this version).
+    // The scroll box and the sequencer's handles take their presses first, also while a loop runs.
+    if (SequencerPress(button, x, y)) return;
     if (!w.LoopKey.empty()) return;
     // The left margin of a file of several soundings.
     if (!w.DragPending && !w.SoundingAltered && !w.WindsEdited && !Checked("mnuHodogram") && Index.NumVelts >= 2 &&
@@ -229,7 +235,8 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
                 }
                 return;
             }
-            // The stepping buttons of the margin come with the sequencer.
+            // The control row of the margin.
+            if (button == kLeft) ScrollSoundings(false, x, y);
             return;
         }
     }
@@ -333,6 +340,7 @@ void SoundingDragMove(int button, double X, double Y) {
     const MainWindowState& w = MainWin;
     const double x = Screen.ws * X, y = Y;
     if (button != kLeft) return;
+    if (SequencerDragMove(x, y)) return;
     if (Checked("mnuHodograph") || w.HodoFrontMode) {
         if (w.StormDrag || w.DragState_s == "Wsounding") HodoDragMove(x, y);
         return;
@@ -346,6 +354,13 @@ bool SoundingDragRelease(int button, double X, double Y) {
     const double x = Screen.ws * X, y = Y;
     w.MouseDragMark = 0;
     if (button == kRight) return false;
+    if (SequencerRelease()) return true;
+    // A pressed button of the control row acts on its release, wherever the pointer is.
+    for (bool pressed : Sequencing.Pressed) {
+        if (!pressed) continue;
+        if (w.LoopKey.empty() && !Checked("mnuHodogram")) ScrollSoundings(true, x, y);
+        return true;
+    }
     if (Checked("mnuHodograph")) {
         if (w.StormDrag || w.WindDrag || w.DragState_s == "Wsounding") {
             HodoDragRelease(x, y);

@@ -30,6 +30,7 @@ struct ToolWindowSet {
     std::function<void()> PrintNoteRaw;  // the raw data editor loaded, its print command, unloaded
     std::function<void()> ScannerScreenRefresh;  // the Sounding Scanner redrawn
     std::function<void()> EraseBoxes;    // the side panels of the diagram removed
+    std::function<void()> SigLevels;     // the significant levels labelled on the diagram
 };
 inline ToolWindowSet ToolWindows;
 

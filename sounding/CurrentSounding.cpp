@@ -3,6 +3,7 @@
 #include "core/DiagramDisplay.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
+#include "sounding/LevelPositions.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -18,6 +19,7 @@ void ClearData() {
     keep.OzoneUnitName = std::move(Snd.OzoneUnitName);
     Snd = std::move(keep);
     Analysis = AnalysisResults{};
+    LevelTrack = LevelPositions{};
     // A new sounding has not been through the level filter.
     Display.FilteredFlag = 0;
     EraseDATM();

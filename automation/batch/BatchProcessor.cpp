@@ -285,7 +285,7 @@ void DownloadTimerProcessor() {
                     if (custom && !Batch.MergeLoadTF)
                         Need(BatchWindows.SequenceFusion, "BatchWindows.SequenceFusion");
                     else
-                        SequenceSounding();
+                        BatchNextSounding();
                 } else {
                     Index.SoundingNum = k;
                 }

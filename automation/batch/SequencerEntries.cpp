@@ -12,7 +12,7 @@
 
 namespace velt {
 
-void SequenceSounding() {
+void BatchNextSounding() {
     WHATSUB("SequenceSounding");
     const long wanted = Index.SoundingNum + 1;
     const int16_t keptRun = Modes.MultiFileRun;

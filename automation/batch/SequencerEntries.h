@@ -8,8 +8,10 @@
 namespace velt {
 
 // Loads sounding SoundingNum + 1 of the open multi-sounding file through the File > Open road,
-// with its analysis, and makes it current.
-void SequenceSounding();
+// with its analysis, and makes it current. The file is listed again first (a coded bulletin
+// keeps its soundings' lines only while listed); the window's own step (SequenceSounding)
+// works from the list already there.
+void BatchNextSounding();
 
 // The data export of the current sounding: the export road when an export window is installed;
 // the request is recorded either way, and without a window nothing is written and F$ stays

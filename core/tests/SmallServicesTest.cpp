@@ -163,28 +163,36 @@ TEST(FolderAccess, ExportSetFile) {
     Paths = {};
 }
 
-TEST(GoogleEarth, SearchesThePlacesForTheProgram) {
+TEST(GoogleEarth, TheProgramIsLookedUpInTheSearchPathOnly) {
     test::TempDir dir;
     Sys = {};
     Google = {};
-    // A file of that name that cannot run is not the program.
+    // A file of that name that cannot run is not the program; nor is one in a folder below a
+    // folder of the search path, and a relative entry is passed over.
     dir.write("first/google-earth-pro", "not a program");
-    const std::string program = dir.write("second/google/earth/pro/google-earth-pro", "#!/bin/sh\n");
-    ::chmod(program.c_str(), 0755);
-
-    GoogleCheck({dir.path() + "/nowhere", dir.path() + "/first", dir.path() + "/second"});
-    EXPECT_EQ(Google.GoogleEarthFound, -1);
-    EXPECT_EQ(Sys.GoogleEarthPath, program);
-
-    // A known path that still exists is kept without searching.
-    GoogleCheck({});
-    EXPECT_EQ(Sys.GoogleEarthPath, program);
-    EXPECT_EQ(Google.GoogleEarthFound, -1);
-
-    fs::remove(program);
-    GoogleCheck({dir.path() + "/first"});
+    const std::string below = dir.write("second/google/google-earth-pro", "#!/bin/sh\n");
+    ::chmod(below.c_str(), 0755);
+    GoogleCheck(dir.path() + "/nowhere:" + dir.path() + "/first:" + dir.path() + "/second:second/google");
     EXPECT_EQ(Google.GoogleEarthFound, 0);
     EXPECT_EQ(Sys.GoogleEarthPath, "");
+
+    const std::string program = dir.write("third/google-earth-pro", "#!/bin/sh\n");
+    ::chmod(program.c_str(), 0755);
+    GoogleCheck("::" + dir.path() + "/first:" + dir.path() + "/third");
+    EXPECT_EQ(Google.GoogleEarthFound, -1);
+    EXPECT_EQ(Sys.GoogleEarthPath, program);
+
+    // A known path that still names the program is kept without looking.
+    GoogleCheck(std::string());
+    EXPECT_EQ(Sys.GoogleEarthPath, program);
+    EXPECT_EQ(Google.GoogleEarthFound, -1);
+    // A setting that names a folder or a plain file is not the program.
+    for (const std::string& setting : {dir.path() + "/third", dir.path() + "/first/google-earth-pro"}) {
+        Sys.GoogleEarthPath = setting;
+        GoogleCheck(std::string());
+        EXPECT_EQ(Google.GoogleEarthFound, 0) << setting;
+        EXPECT_EQ(Sys.GoogleEarthPath, "");
+    }
     Sys = {};
     Google = {};
 }

@@ -683,6 +683,8 @@ namespace {
 
 TEST_F(SoundingWindowTest, AMenuItemRunsTheCommandAFeatureInstalledOrSaysItIsNotThereYet) {
     SoundingWindow& w = Open();
+    // The item as a feature that is not installed: its command is taken away for the test.
+    const auto installed = MainMenuCommands.extract("mnuQuick");
     prompts.answer(platform::answer::OK);
     Item(w, "mnuQuick")->setEnabled(true);
     w.RunCommand("mnuQuick");
@@ -694,6 +696,7 @@ TEST_F(SoundingWindowTest, AMenuItemRunsTheCommandAFeatureInstalledOrSaysItIsNot
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(prompts.asked().size(), 1u);
     MainMenuCommands.erase("mnuQuick");
+    if (installed) MainMenuCommands[installed.key()] = installed.mapped();
 }
 
 TEST_F(SoundingWindowTest, AFreshStartSetsTheWideBoxFromBothAnalysesBoxSettings) {
@@ -709,7 +712,7 @@ TEST_F(SoundingWindowTest, AFreshStartSetsTheWideBoxFromBothAnalysesBoxSettings)
         MainWin.StepAtEnd = 39;  // the later setting of the load is skipped: this is the start's own
         // Read at the load's end, before the activation applies the diagram options again.
         int16_t atLoadEnd = 1;
-        DiagramLayers.SequenceSounding = [&] { atLoadEnd = Cfg.AnalysesBoxBoth; };
+        DiagramLayers.SequenceSounding = [&](int) { atLoadEnd = Cfg.AnalysesBoxBoth; };
         Open();
         EXPECT_EQ(atLoadEnd, c.both) << c.box << " " << c.wide;
         Words.MSG = "Fusion";
@@ -729,7 +732,7 @@ TEST_F(SoundingWindowTest, TheLoadEndsWithWhatReturningWindowsAndTheTimerAskedFo
     MainWin.BatchSaveWhich = "compare";
     Layout.HodoShown = -1;
     std::vector<std::string> calls;
-    DiagramLayers.SequenceSounding = [&] { calls.push_back("step " + std::to_string(MainWin.StepKey)); };
+    DiagramLayers.SequenceSounding = [&](int key) { calls.push_back("step " + std::to_string(key)); };
     GetSoundingramBatch = [] { return SoundingramBatchSettings{"/batch/out/", "PNG"}; };
     MainMenuCommands["mnuHodograph"] = [&] { calls.push_back("hodograph"); };
     MainMenuCommands["mnuCompare"] = [&] { calls.push_back("compare " + Sys.DownloadPixDrive_s); };
@@ -753,18 +756,17 @@ TEST_F(SoundingWindowTest, TheLoadEndsWithWhatReturningWindowsAndTheTimerAskedFo
     EXPECT_EQ(b->x(), s.ToPixelX(4000 / Screen.ws));
     EXPECT_GT(b->x(), 0);
 
-    // Without the sequencer a requested step says so rather than nothing.
+    // The window's own step: without a file of several soundings there is nothing to step
+    // through, and nothing is asked.
     for (const char* n : {"mnuHodograph", "mnuCompare", "mnuSave"}) MainMenuCommands.erase(n);
-    DiagramLayers.SequenceSounding = nullptr;
     GetSoundingramBatch = nullptr;
     Layout.HodoShown = 0;
     Words.MSG = "Fusion";
     platform::Forms::Unload("Sounding");
     MainWin.StepAtEnd = 37;
-    prompts.answer(platform::answer::OK);
     Open();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Sounding Sequencer is not part of this version of VELT yet.");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(MainWin.StepAtEnd, 0);
     Sys = keptSys;
 }
 

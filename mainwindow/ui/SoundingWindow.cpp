@@ -27,6 +27,7 @@
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/AllSettings.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/settings/RawEditorDefaults.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
@@ -43,6 +44,14 @@
 #include "mainwindow/DiagramZoom.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/DisplayModes.h"
+#include "mainwindow/GoogleEarthView.h"
+#include "mainwindow/MergeCommands.h"
+#include "mainwindow/Scanner.h"
+#include "mainwindow/Sequencer.h"
+#include "mainwindow/ToolCommands.h"
+#include "mainwindow/WeatherDisplays.h"
+#include "mainwindow/WindowSwitch.h"
 #include "mainwindow/LevelEdits.h"
 #include "mainwindow/EditTraces.h"
 #include "mainwindow/KeyCommands.h"
@@ -51,6 +60,7 @@
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
+#include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/FilterRun.h"
 #include "platform/KeyMouse.h"
 #include "mainwindow/MainWindowState.h"
@@ -128,6 +138,146 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
         if (auto* t = findChild<QTimer*>("Timer5")) t->start();
     };
     CompareWindows.GotFocus = [this] { Form_GotFocus(); };
+    InstallDisplayCommands();
+}
+
+void SoundingWindow::InstallDisplayCommands() {
+    InstallDisplayModes();
+    InstallSequencer();
+    InstallWindowSwitches();
+    InstallMergeCommands();
+    InstallGoogleEarthView();
+    InstallWeatherDisplays();
+    ToolWindows.ScannerScreenRefresh = ScannerScreenRefresh;
+    DiagramLayers.YieldToEvents = [] { platform::DoEvents(); };
+    SequencerWindow.DoEvents = [] { platform::DoEvents(); };
+    SequencerWindow.Wait = [](int ms) { platform::Wait(ms); };
+    SequencerWindow.Refresh = [this] { view_->repaint(); };
+    SequencerWindow.Focus = [this] {
+        activateWindow();
+        setFocus();
+    };
+    SequencerWindow.Progress = [this](bool shown, double left, double top, double width, long maximum) {
+        auto* bar = findChild<QProgressBar*>("ProgressBar2");
+        if (!bar) return;
+        if (!shown) {
+            bar->hide();
+            return;
+        }
+        const platform::Surface& s = view_->surface();
+        bar->setRange(0, static_cast<int>(std::max(maximum, 1L)));
+        bar->setValue(0);
+        bar->setGeometry(s.ToPixelX(left), s.ToPixelY(top), std::max(1, s.ToPixelX(width) - s.ToPixelX(0)), 14);
+        bar->show();
+        bar->raise();
+    };
+    SequencerWindow.ProgressValue = [this](long value) {
+        if (auto* bar = findChild<QProgressBar*>("ProgressBar2")) bar->setValue(static_cast<int>(value));
+    };
+    ScannerWindow.KeepUnderlay = [this] { underlay_ = view_->surface().image(); };
+    ScannerWindow.ShowUnderlay = [this] {
+        if (!underlay_.isNull() && underlay_.size() == view_->surface().image().size()) view_->surface().SetImage(underlay_);
+    };
+    SwitchWindows.Show = [](const std::string& name) {
+        try {
+            platform::Forms::Show(name);
+        } catch (const std::out_of_range&) {
+            NotInThisVersion("The " + name + " window");
+        }
+    };
+    SwitchWindows.MaximiseIfNormal = [this] {
+        if (!isMinimized() && !isMaximized()) showMaximized();
+    };
+    SwitchWindows.UnloadMain = [this] { Unload(platform::unloadmode::FormCode); };
+    InstallLayerAnalyzer();
+    InstallLayerAnalyzerControls();
+}
+
+void SoundingWindow::InstallLayerAnalyzerControls() {
+    // The buttons: the nine unit switches show no caption (the table beside them shows the
+    // words), the others their own.
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    const Button buttons[] = {
+        {"SSCommand1", "", "AGL  |  MSL"},
+        {"SSCommand2", "", "m  |  ft"},
+        {"SSCommand3", "", "kts  |  m/s"},
+        {"SSCommand4", "", "C/km  |  F/kft"},
+        {"SSCommand5", "", "CAPE total  |  CAPE+ only  |  CIN"},
+        {"SSCommand6", "", "C  |  F"},
+        {"SSCommand7", "", "cm  |  in (total precipital water)"},
+        {"SSCommand11", "", "kts  |  m/s"},
+        {"SSCommand12", "", "C  |  F"},
+        {"SSCommand8", "Capture Layer Data", ""},
+        {"SSCommand9", "Reset Layer Data", ""},
+        {"SSCommand13", "Plot Significant Levels  (Resets Screen)", ""},
+        {"SSCommand10", "Help", ""},
+        {"SSCommand21", "Video", ""},
+    };
+    for (const Button& b : buttons) {
+        auto* button = findChild<QPushButton*>(b.name);
+        if (!button) continue;
+        button->setText(QString::fromLatin1(b.caption));
+        button->setToolTip(QString::fromLatin1(b.tip));
+        const std::string name = b.name;
+        connect(button, &QPushButton::clicked, this, [name] { Guarded([&] { LayerAnalyzerButton(name); }); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* bar = findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i));
+        if (!bar) continue;
+        connect(bar, &QScrollBar::valueChanged, this, [i](int) { Guarded([i] { ScrollLayer(i); }); });
+    }
+    auto pixelsX = [this](double x) { return view_->surface().ToPixelX(x); };
+    auto pixelsY = [this](double y) { return view_->surface().ToPixelY(y); };
+    LayerWindow.Visible = [this](bool shown) {
+        for (const char* n : {"SSCommand1", "SSCommand2", "SSCommand3", "SSCommand4", "SSCommand5", "SSCommand6",
+                              "SSCommand7", "SSCommand8", "SSCommand9", "SSCommand10", "SSCommand21", "SSCommand11",
+                              "SSCommand12", "SSCommand13"})
+            if (auto* b = findChild<QPushButton*>(n)) b->setVisible(shown);
+        for (int i = 0; i < 2; ++i)
+            if (auto* bar = findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i))) bar->setVisible(shown);
+    };
+    LayerWindow.PlaceBar = [this, pixelsX, pixelsY](int i, double left, double top, double height, double minimum,
+                                                    double maximum) {
+        auto* bar = findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i));
+        if (!bar) return;
+        constexpr double kWidth = 57;
+        barRight_[i] = left + kWidth;
+        const QSignalBlocker quiet(bar);
+        bar->setRange(static_cast<int>(minimum), static_cast<int>(maximum));
+        bar->setSingleStep(1);
+        bar->setPageStep(25);
+        bar->setGeometry(pixelsX(left), pixelsY(top), std::max(1, pixelsX(left + kWidth) - pixelsX(left)),
+                         std::max(1, pixelsY(top + height) - pixelsY(top)));
+    };
+    LayerWindow.BarValue = [this](int i) {
+        auto* bar = findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i));
+        return bar ? static_cast<double>(bar->value()) : 0.0;
+    };
+    LayerWindow.SetBarValue = [this](int i, double value) {
+        if (auto* bar = findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i))) {
+            const QSignalBlocker quiet(bar);
+            bar->setValue(static_cast<int>(std::lround(value)));
+        }
+    };
+    LayerWindow.Bar1Right = [this] { return barRight_[1]; };
+    LayerWindow.PlaceButton = [this, pixelsX, pixelsY](const std::string& name, double left, double top) {
+        if (auto* b = findChild<QPushButton*>(QString::fromStdString(name))) {
+            b->move(pixelsX(left), pixelsY(top));
+            if (b->text().isEmpty()) b->resize(std::max(8, pixelsX(left + 75) - pixelsX(left)), std::max(8, pixelsY(top + 75) - pixelsY(top)));
+            else b->adjustSize();
+        }
+    };
+    LayerWindow.EnableButton = [this](const std::string& name, bool enabled) {
+        if (auto* b = findChild<QPushButton*>(QString::fromStdString(name))) b->setEnabled(enabled);
+    };
+    LayerWindow.FocusBar0 = [this] {
+        if (auto* bar = findChild<QScrollBar*>("VScroll1(0)")) bar->setFocus();
+    };
+    LayerWindow.AutoRedraw = [](bool) {};
 }
 
 SoundingWindow::~SoundingWindow() {
@@ -152,6 +302,12 @@ SoundingWindow::~SoundingWindow() {
     DiagramLayers.PlotOldSounding = nullptr;
     PressWindow = {};
     KeyWindow = {};
+    SequencerWindow = {};
+    ScannerWindow = {};
+    LayerWindow = {};
+    SwitchWindows = {};
+    DiagramLayers.YieldToEvents = nullptr;
+    ToolWindows.ScannerScreenRefresh = nullptr;
     RemoveReadouts();
     RemoveWindowOutput();
 }
@@ -204,20 +360,6 @@ void SoundingWindow::BuildMenus() {
         {"mnuAnalyze", [] { AnalyzeCommand(); }},
         {"mnuExit", [this] { Unload(platform::unloadmode::FormCode); }},
         {"mnuAutoLoad", [] { AutoLoadThisSounding(); }},
-        {"mnuSounding",
-         [] {
-             DisplaysCheck("");
-             MainView.Menus.Check("mnuSounding");
-             Display.DisplayMode_s = "Sounding";
-             Display.SoundingView = -1;
-             // The wind views are left: the next load shows the diagram, not the hodograph.
-             Layout.HodoShown = 0;
-             Layout.HodogramShown = 0;
-             MainWin.WxModeOn = 0;
-             Grapher(false);
-             SoundingTitle();
-             CursorSetup();
-         }},
     };
 }
 
@@ -264,6 +406,10 @@ void SoundingWindow::BuildControls() {
     for (int i = 1; i <= 21; ++i)
         if (i != 14) button(QString("SSCommand%1").arg(i));
     for (int i = 0; i < 4; ++i) button(QString("SSCommand14(%1)").arg(i));
+    auto* progress = new QProgressBar(view_);
+    progress->setObjectName("ProgressBar2");
+    progress->setTextVisible(false);
+    progress->hide();
     auto* sounds = new QPushButton("Sounds", view_);
     sounds->setObjectName("Command1");
     sounds->hide();
@@ -443,6 +589,8 @@ void SoundingWindow::Form_Load() {
     MenuModel& m = MainView.Menus;
     // 1-2.
     m.Hide("mnuSpecialOption");
+    // The options of the special displays (Layer Analyzer, sequencers, weather displays).
+    Guarded(GetSounding);
     w.NormalWidth = 0;
     w.DiagramDrawn = 0;
     bool drawAtEnd = false, fromTimer = false;
@@ -607,13 +755,10 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:280");
     // 26. The sounding step a returning window asked for.
     if (w.StepAtEnd) {
-        w.StepKey = w.StepAtEnd;
+        const int key = w.StepAtEnd;
         w.StepAtEnd = 0;
-        Guarded([] {
-            if (DiagramLayers.SequenceSounding)
-                DiagramLayers.SequenceSounding();
-            else
-                NotInThisVersion(MainView.Menus.at("mnuSequencer").caption);
+        Guarded([key] {
+            if (DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding(key);
         });
     }
     // 27. The hodograph view comes back.
@@ -861,6 +1006,7 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Guarded([&] {
         SaveMainSettings();
         SaveRAWE();
+        SaveSounding();
     });
     if (hand == "Soundingram" || hand == "Mountain-Wave" || hand == "Fusion" || hand == "VADRHI") return;
     ClearData();

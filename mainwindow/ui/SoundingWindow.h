@@ -4,6 +4,7 @@
 // and closing. The menu state and caption live in MainView (mainwindow/MainWindowView.h); the
 // window copies them onto its actions after every change.
 
+#include <QImage>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -79,6 +80,10 @@ private:
     void TakeReadoutLabels();
     void ApplyReadoutLabels();
     void InstallFilterPanel();
+    // The display modes, the sequencer, the scanner and the window switches, with what only
+    // this window can do for them.
+    void InstallDisplayCommands();
+    void InstallLayerAnalyzerControls();
 
     platform::SurfaceView* view_ = nullptr;
     std::unique_ptr<platform::MenuArray> recent_;
@@ -86,6 +91,8 @@ private:
     long lineRun_ = -1;  // the diagram drawing the cursor line was drawn on
     std::map<std::string, QAction*> actions_;
     std::map<std::string, std::function<void()>> commands_;
+    double barRight_[2] = {0, 0};  // the right edges of the Layer Analyzer's bars (window units)
+    QImage underlay_;  // the scanner's picture of all soundings, under the current one
 };
 
 // Registers the window under its name with the form registry.

@@ -1,0 +1,33 @@
+#pragma once
+// The Displays commands that decide what the diagram area of the main window shows: the plain
+// sounding diagram, the weather displays built on it (Severe, Winter, Fire/AQ, Tropical), the
+// Sounding Scanner, the Sounding Sequencer, and the menu-bar item STOP LOOP that ends a running
+// loop or scan. Each is a public command other parts run by name (the press cascade, the keys,
+// the timer processor, the exports).
+
+#include <cstdint>
+#include <string>
+
+namespace velt {
+
+// The window's words of the display switches. Flags hold -1/0.
+struct DisplayModeState {
+    int16_t ScaleChanged = 0;  // a display forced the stretch to 1: the next switch measures again
+    int16_t PlotHodoKept = 0;  // the diagram's hodograph inset as it was when the sequencer started
+    int16_t ExportStop = 0;    // the user stopped an export run
+};
+inline DisplayModeState DisplayModes;
+
+void mnuSounding_Click();
+void mnuSevereWx_Click();
+void mnuWinter_Click();
+void mnuTropical_Click();
+void mnuFire_Click();
+void mnuScanner_Click();
+void mnuSequencer_Click();
+void mnuStopLoop_Click();
+
+// Puts the commands into MainMenuCommands.
+void InstallDisplayModes();
+
+}  // namespace velt

@@ -1,0 +1,45 @@
+#pragma once
+// The Merge menu: one composite sounding made from soundings picked in the dataset builder,
+// a time series of merged soundings handed over to the merge utility, and a Vaisala sounding
+// merged with an ozone profile.
+
+#include <functional>
+#include <string>
+
+#include "core/Hooks.h"
+
+namespace velt {
+
+// The windows these commands open; each installs itself. While one is empty its command says
+// that the window is not part of this version and goes on as if it had been closed without
+// a merge.
+struct MergeWindowSet {
+    // The dataset builder in its merge mode: leaves "PlotNewX" in MSG and the merged sounding
+    // in the current sounding when a merge was made.
+    std::function<void()> CrossSectionX;
+    // The cross-section window's system settings, read before and written after a merge.
+    std::function<void()> GetCrossSectionSys, SaveCrossSectionSys;
+    // Merges a Vaisala sounding with an ozone profile; leaves the result loaded (VELTNAME
+    // set) or the name empty when nothing was merged.
+    std::function<void()> VaisalaOzoneMerge;
+};
+inline MergeWindowSet MergeWindows;
+
+// Starting the other VELT program belongs to the automation layer above this one.
+struct MainWindowHookSet {
+    Hook<bool(const std::string& name, const std::string& arguments)> StartCompanionProgram{
+        "MainWindowHooks.StartCompanionProgram"};
+};
+inline MainWindowHookSet MainWindowHooks;
+
+inline constexpr const char* kMergedSoundingName = "Merged_Sounding.txt";
+inline constexpr const char* kMergedFilesList = "MergedFiles.txt";
+
+void mnuMergeOne_Click();
+void mnuMergeMany_Click();
+void mnuMergeOzone_Click();
+
+// Puts the commands into MainMenuCommands.
+void InstallMergeCommands();
+
+}  // namespace velt

@@ -1,0 +1,449 @@
+// The Displays commands on the real main window (offscreen) with the real GTS bulletins of the
+// shared test data: the Sounding Scanner and the Sounding Sequencer reuse what they prepared
+// for an unchanged file and prepare again for a touched one, Esc ends a scan, the scanner's
+// heights and the user's height setting, the display words and panels of the diagram modes,
+// the Time-Height Quick Plot's check of a time series, and the Layer Analyzer's buttons.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/LookupTables.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SevereTable.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/SequencePlot.h"
+#include "mainwindow/DisplayModes.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/LayerAnalyzer.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Scanner.h"
+#include "mainwindow/Sequencer.h"
+#include "mainwindow/WindowSwitch.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "platform/SystemInfo.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Chooses the first listed sounding, or the one whose line holds `wanted`. With a file of
+// several soundings already loaded, File > Open first offers that file's soundings again:
+// `cancelFirst` declines them, so that the open dialog follows.
+struct Chooser : SoundingSelector {
+    std::string wanted;
+    long chosen = 0;
+    bool cancelFirst = false;
+    SelectorAnswer ChooseSounding(const std::string&) override {
+        if (std::exchange(cancelFirst, false)) return {0, false};
+        for (long i = 1; i <= Index.NumVelts && chosen == 0; ++i)
+            if (Index.SoundingList(i).find(wanted) != std::string::npos) chosen = i;
+        return {chosen, false};
+    }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+std::time_t Modified(const std::string& path) { return platform::FileModifiedTime(path).value_or(0); }
+
+class DisplayModesWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tables_ = new test::TempDir;
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.ServerPC = -1;
+        MakeWETFile();
+        MakeSATFile();
+    }
+    static void TearDownTestSuite() {
+        delete tables_;
+        tables_ = nullptr;
+    }
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
+        Paths.DriveD = dir.path() + "/";
+        Pgm.ScreenColor = 15;
+        Start.PrinterName = "Printer";
+        platform::Forms::Register<SoundingWindow>("Sounding");
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded("Sounding")) {
+            Words.OtherMSG.clear();
+            Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
+            platform::Forms::Unload("Sounding");
+        }
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Display = {};
+        MainWin = {};
+        Proc = {};
+        Screen = {};
+        Refs = {};
+        Cfg = {};
+        Svr = {};
+        Scanning = {};
+        Sequencing = {};
+        SequenceState = {};
+        Switching = {};
+        LayerAnalyzer = {};
+        DisplayOpts = {};
+        Hot = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    SoundingWindow& Open() {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        return w;
+    }
+    // The file opened through File > Open, its first sounding (or the one named) chosen.
+    void OpenFile(SoundingWindow& w, const std::string& path, const std::string& wanted = "") {
+        Chooser chooser;
+        chooser.wanted = wanted;
+        chooser.cancelFirst = Index.NumVelts > 1;
+        ScopedSelector scope(chooser);
+        prompts.answerFiles({path});
+        w.RunCommand("mnuOpen");
+        ASSERT_GT(chooser.chosen, 0);
+        ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    }
+    // The real bulletins, opened in place; false when they are missing (the test then stops).
+    bool OpenBulletins(SoundingWindow& w) {
+        gts = test::RealSample("temp/gts_TEMP_PILOT_part1.txt");
+        if (gts.empty()) return false;
+        OpenFile(w, gts);
+        EXPECT_GT(Index.NumVelts, 10);
+        return !HasFatalFailure();
+    }
+    // A scratch copy of the bulletins for the tests that give the file a new date.
+    std::string BulletinCopy() {
+        const std::string copy = dir.path() + "/bulletins.txt";
+        fs::copy_file(gts, copy, fs::copy_options::overwrite_existing);
+        return copy;
+    }
+    bool Checked(const char* item) const { return MainView.Menus.Checked(item); }
+
+    static test::TempDir* tables_;
+    test::TempDir dir;
+    std::string gts;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+test::TempDir* DisplayModesWindowTest::tables_ = nullptr;
+
+TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeightsAsMsl) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
+    if (!OpenBulletins(w)) return;
+    // The user's diagram shows heights above ground.
+    Cfg.HeightMode_s = "AGL";
+    SaveConfig("");
+    std::set<std::string> during;
+    SequencerWindow.DoEvents = [&] { during.insert(Cfg.HeightMode_s); };
+
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(Modes.ScanMode, -1);
+    EXPECT_TRUE(Checked("mnuScanner"));
+    EXPECT_EQ(during, std::set<std::string>{"MSL"});
+    EXPECT_EQ(Cfg.HeightMode_s, "MSL");
+    const std::string control = ScanControlFileName();
+    ASSERT_TRUE(fs::exists(control));
+    EXPECT_TRUE(fs::exists(ScanFileName(Index.NumVelts)));
+    EXPECT_EQ(Index.SoundingNum, 1);  // a fresh scan shows the first sounding
+    EXPECT_GT(Scanning.PlottedCount, 10);
+
+    // Back to the plain display: the user's setting again.
+    w.RunCommand("mnuSounding");
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_EQ(Cfg.HeightMode_s, "AGL");
+
+    // Chosen again on the unchanged file: the scan files are reused.
+    const std::time_t old = std::time(nullptr) - 10000;
+    ASSERT_TRUE(platform::SetFileModifiedTime(control, old));
+    during.clear();
+    Index.SoundingNum = 3;
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(Modified(control), old);
+    EXPECT_TRUE(during.count("MSL"));
+    EXPECT_EQ(Index.SoundingNum, 3);  // the sounding that was current
+    // The scroll box's thumb dragged past its left end: the release shows the first sounding.
+    const MainWindowState& m = MainWin;
+    ASSERT_GT(m.ScrollRight, m.ScrollLeft);
+    Hot.Flags.HotScrollBox = -1;
+    EXPECT_TRUE(SequencerPress(1, (m.ScrollLeft + m.ScrollRight) / 2.0, m.ScrollTop + 10));
+    EXPECT_GT(Index.SoundingNum, 3);
+    EXPECT_TRUE(SequencerDragMove(m.ScrollLeft - 500, m.ScrollTop + 10));
+    EXPECT_TRUE(SequencerRelease());
+    EXPECT_EQ(m.ScrollDragging, 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
+    Hot.Flags.HotScrollBox = 0;
+    w.RunCommand("mnuSounding");
+
+    // A file with a new date is scanned again.
+    const std::string copy = BulletinCopy();
+    OpenFile(w, copy);
+    w.RunCommand("mnuScanner");
+    ASSERT_TRUE(platform::SetFileModifiedTime(control, old));
+    w.RunCommand("mnuSounding");
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(Modified(control), old) << "the copy is unchanged";
+    w.RunCommand("mnuSounding");
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old));
+    w.RunCommand("mnuScanner");
+    EXPECT_NE(Modified(control), old);
+}
+
+TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNextStartScansAgain) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
+    if (!OpenBulletins(w)) return;
+    int turns = 0;
+    // The user presses Esc while the second sounding is prepared.
+    SequencerWindow.DoEvents = [&] {
+        if (++turns == 2) {
+            int esc = 27;
+            w.Form_KeyPress(esc);
+        }
+    };
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_TRUE(Checked("mnuSounding"));
+    EXPECT_FALSE(Checked("mnuScanner"));
+    EXPECT_EQ(Display.DisplayMode_s, "Sounding");
+    EXPECT_EQ(Display.DisplayModeSeq_s, "Main");
+    EXPECT_FALSE(fs::exists(ScanControlFileName()));
+    EXPECT_EQ(Scanning.ScannedFileKey, "");
+
+    // The stopped pass is not taken for a scan: the next start prepares the file.
+    SequencerWindow.DoEvents = nullptr;
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(Modes.ScanMode, -1);
+    EXPECT_TRUE(fs::exists(ScanControlFileName()));
+}
+
+TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
+    if (!OpenBulletins(w)) return;
+    struct Case {
+        const char* item;
+        const char* mode;
+        const char* seq;
+        const HotBox* panel;  // a panel the mode draws beside the diagram
+    } cases[] = {
+        {"mnuSevereWx", "Severe", "Severe", &Hot.Layout.HailBox},
+        {"mnuWinter", "Winter", "Winter", &Hot.Layout.PrecipNomogramBox},
+        {"mnuTropical", "Tropical", "Tropical", nullptr},
+        {"mnuFire", "Fire", "Fire", nullptr},
+        {"mnuSounding", "Sounding", "Main", nullptr},
+    };
+    const platform::ImageSurface& s = w.diagram()->surface();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        w.RunCommand(c.item);
+        EXPECT_EQ(Display.DisplayMode_s, c.mode);
+        EXPECT_EQ(Display.DisplayModeSeq_s, c.seq);
+        for (const char* other : {"mnuSounding", "mnuSevereWx", "mnuWinter", "mnuTropical", "mnuFire"})
+            EXPECT_EQ(Checked(other), std::string(other) == c.item) << other;
+        if (c.panel) {
+            // The panel's frame on the picture: its left edge in the foreground colour, its
+            // inside blanked.
+            const double x = c.panel->left / Screen.ws, y = (c.panel->top + c.panel->bottom) / 2.0;
+            EXPECT_EQ(s.Point(x, y), 0) << c.panel->left << " " << y;
+            EXPECT_EQ(s.Point(x + 15, y), 0xFFFFFF);
+        }
+    }
+    // The Tropical and Fire columns keep their rows for the region test.
+    EXPECT_GT(Hot.Layout.TropicRowY[5], Hot.Layout.TropicRowY[1]);
+    EXPECT_GT(Hot.Layout.FireRowY[6], Hot.Layout.FireRowY[1]);
+}
+
+TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
+    if (!OpenBulletins(w)) return;
+    const std::string copy = BulletinCopy();
+    OpenFile(w, copy);
+    const long count = Index.NumVelts;
+    w.RunCommand("mnuSequencer");
+    EXPECT_TRUE(Checked("mnuSequencer"));
+    EXPECT_EQ(Display.SequencerOn, -1);
+    EXPECT_EQ(Display.DisplayMode_s, "Sounding");
+    EXPECT_EQ(Display.DisplayModeSeq_s, "Main");
+    EXPECT_TRUE(fs::exists(SequenceFileName(count)));
+    EXPECT_EQ(Index.SoundingNum, 1);
+    // The control strip: channel 1 framed in the foreground colour.
+    const HotBox& c1 = Hot.Layout.PlaneSizeBox;
+    ASSERT_GT(c1.right, c1.left);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    EXPECT_EQ(s.Point(c1.left / Screen.ws, (c1.top + c1.bottom) / 2.0), 0);
+    EXPECT_FALSE(MainView.Menus.at("mnuOverlay").visible);
+    SequencerNotice();
+    w.RunCommand("mnuSequencer");
+
+    const std::string first = SequenceFileName(1);
+    const std::time_t old = std::time(nullptr) - 10000;
+    ASSERT_TRUE(platform::SetFileModifiedTime(first, old));
+    w.RunCommand("mnuSounding");
+    w.RunCommand("mnuSequencer");
+    EXPECT_EQ(Modified(first), old) << "prepared again for an unchanged file";
+    w.RunCommand("mnuSounding");
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old));
+    w.RunCommand("mnuSequencer");
+    EXPECT_NE(Modified(first), old);
+}
+
+TEST_F(DisplayModesWindowTest, TheQuickPlotChecksThatTheFileIsATimeSeries) {
+    SoundingWindow& w = Open();
+    std::vector<std::pair<std::string, std::string>> shown;
+    SwitchWindows.Show = [&](const std::string& name) { shown.emplace_back(name, Words.MSG); };
+    // Four soundings; the third one at another place unless `series`.
+    auto file = [&](const char* name, bool series) {
+        std::string text;
+        const char* lat[] = {"35.18", "35.18", series ? "35.18" : "36.50", "35.18"};
+        for (int k = 0; k < 4; ++k) {
+            text += "VELT/CSV,  sounding " + std::to_string(k + 1) + "\r\nLAT, " + lat[k] +
+                    ", N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                    "1000, " + std::to_string(20 + k) + ", 10, 180, 10, 357\r\n850, 10, 5, 200, 20, 1857\r\n"
+                    "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n";
+        }
+        return dir.write(name, text);
+    };
+    OpenFile(w, file("moving.csv", false), "sounding 2");
+    ASSERT_EQ(Index.NumVelts, 4);
+    ASSERT_EQ(Index.SoundingNum, 2);
+    prompts.answer(platform::answer::OK);
+    const std::size_t before = prompts.asked().size();
+    w.RunCommand("mnuQuick");
+    ASSERT_EQ(prompts.asked().size(), before + 1);
+    EXPECT_EQ(prompts.asked().back().title, "Data restriction");
+    EXPECT_EQ(prompts.asked().back().text.rfind("Current data file does not contain time-series soundings.", 0), 0u);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 21);  // the originally selected sounding is shown again
+    EXPECT_EQ(Switching.QuickPlotMode, 0);
+    EXPECT_TRUE(shown.empty());
+
+    OpenFile(w, file("series.csv", true), "sounding 2");
+    w.RunCommand("mnuQuick");
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"CrossSection", "from Sounding"}}));
+    EXPECT_EQ(Switching.QuickPlotMode, -1);
+    EXPECT_EQ(Modes.NoDataChecks, -1);
+    Modes.NoDataChecks = 0;
+}
+
+TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
+    if (!OpenBulletins(w)) return;
+    GetSounding();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    EXPECT_TRUE(Checked("mnuScale"));
+    // The narrow emagram without reference lines, inset or analysis box.
+    EXPECT_EQ(Cfg.DryAdiabats, 0);
+    EXPECT_EQ(Cfg.PlotHodo, 0);
+    EXPECT_EQ(Cfg.AnalysesBox, 0);
+    auto press = [&w](const char* name) {
+        auto* b = w.findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        b->click();
+    };
+    // A unit switch twice gives the first unit again; the CAPE mode takes three presses.
+    const std::string unit = DisplayOpts.LayerHeightUnit;
+    press("SSCommand2");
+    EXPECT_NE(DisplayOpts.LayerHeightUnit, unit);
+    press("SSCommand2");
+    EXPECT_EQ(DisplayOpts.LayerHeightUnit, unit);
+    const std::vector<std::string> cape = {"CAPE+ only", "       CIN", "CAPE total"};
+    for (const std::string& expected : cape) {
+        press("SSCommand5");
+        EXPECT_EQ(DisplayOpts.LayerCapeMode, expected);
+    }
+    // A word from an old file becomes the first of its pair.
+    DisplayOpts.LayerSpeedUnit = "mph";
+    press("SSCommand3");
+    EXPECT_EQ(DisplayOpts.LayerSpeedUnit, "kts");
+
+    // Capture: the grey strip right of the second bar, and the captured column.
+    press("SSCommand8");
+    EXPECT_EQ(LayerAnalyzer.LayerCaptured, -1);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const double strip = LayerWindow.Bar1Right() + 55 / Screen.ws;
+    EXPECT_EQ(s.Point(strip, Layout.DiagTop + 100), 0x808080);
+
+    // Help topic 1850 (its page is not installed here: the notice names it), and the video as
+    // a web address only, never through the shell or a program.
+    prompts.answer(platform::answer::OK);
+    press("SSCommand10");
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_NE(prompts.asked().back().text.find("1850.html"), std::string::npos) << prompts.asked().back().text;
+    press("SSCommand21");
+    const std::vector<std::string> expected = {"OpenWebAddress " + LayerAnalyzerVideoAddress()};
+    std::vector<std::string> asked;
+    for (const std::string& r : services.requests)
+        if (r.rfind("ShowHelpTopic", 0) == 0 || r.rfind("OpenWebAddress", 0) == 0 || r.rfind("StartProgram", 0) == 0 ||
+            r.rfind("OpenDocument", 0) == 0)
+            asked.push_back(r);
+    EXPECT_EQ(asked, expected);
+
+    // Reset clears the capture; leaving for another display closes the analyzer and gives the
+    // diagram its settings back.
+    press("SSCommand9");
+    EXPECT_EQ(LayerAnalyzer.LayerCaptured, 0);
+    EXPECT_EQ(MainWin.LayerAnalyzerOn, -1);
+    w.RunCommand("mnuSounding");
+    EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
+    EXPECT_EQ(Cfg.DryAdiabats, 1);
+    EXPECT_EQ(Cfg.PlotHodo, -1);
+    EXPECT_EQ(Cfg.AnalysesBox, -1);
+    EXPECT_FALSE(w.findChild<QPushButton*>("SSCommand8")->isVisible());
+}
+
+}  // namespace
+}  // namespace velt

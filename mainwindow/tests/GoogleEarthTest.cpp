@@ -1,0 +1,234 @@
+// The KML file of the Google Earth view: the station as a point, the balloon's track with its
+// camera, the file that any sounding name and information line make valid XML, and the
+// command with and without Google Earth.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/GoogleEarth.h"
+#include "core/ProgramState.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/GoogleEarthView.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LevelPositions.h"
+
+namespace velt {
+namespace {
+
+std::vector<std::string> KmlLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t end = text.find("\r\n", from);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(from, end - from));
+        from = end + 2;
+    }
+    return out;
+}
+
+// The lines between "<coordinates>" and "</coordinates>" of the track form.
+std::vector<std::string> TrackPoints(const std::string& text) {
+    std::vector<std::string> out;
+    bool in = false;
+    for (const std::string& l : KmlLines(text)) {
+        if (l == "    </coordinates>") break;
+        if (in) out.push_back(l);
+        if (l == "    <coordinates>") in = true;
+    }
+    return out;
+}
+
+class GoogleEarthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Snd = {};
+        LevelTrack = {};
+        Analysis = {};
+        Sys = {};
+        Google = {};
+        Words = {};
+        Paths = {};
+        Paths.DriveUser = dir.path() + "/";
+        const char* path = std::getenv("PATH");
+        keptPath = path ? path : "";
+        // No Google Earth on the search path: the tests decide where it is.
+        ::setenv("PATH", (dir.path() + "/nothing").c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("PATH", keptPath.c_str(), 1);
+        Snd = {};
+        LevelTrack = {};
+        Analysis = {};
+        Sys = {};
+        Google = {};
+        Words = {};
+        Paths = {};
+    }
+    // A track of n levels 10 s apart drifting east, 100 ft per level above a station at 300 ft.
+    void Track(long n) {
+        Snd.PresLvl = static_cast<int16_t>(n);
+        LevelTrack.HasLevelPositions = -1;
+        for (auto* a : {&LevelTrack.LevelLat, &LevelTrack.LevelLon, &LevelTrack.LevelSeconds}) a->redim(n);
+        Analysis.LvlHgt.redim(n);
+        Snd.ElevF = 300;
+        for (long i = 1; i <= n; ++i) {
+            LevelTrack.LevelLat(i) = 40.5;
+            LevelTrack.LevelLon(i) = -100 + 0.001 * static_cast<double>(i);
+            LevelTrack.LevelSeconds(i) = 10.0 * static_cast<double>(i - 1);
+            Analysis.LvlHgt(i) = static_cast<int32_t>(300 + 100 * (i - 1));
+        }
+        Snd.VELTNAME = "TRACK.RAW";
+    }
+
+    test::TempDir dir;
+    std::string keptPath;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(GoogleEarthTest, TheStationAsAPoint) {
+    Snd.VELTNAME = "SOUTH.RAW";
+    Snd.VELTINFO = "12Z 05 Mar";
+    Snd.LatDM = 45.5;
+    Snd.LatHem = "S";
+    Snd.LonDM = 120.25;
+    Snd.LonHem = "W";
+    const std::vector<std::string> l = KmlLines(KmlText());
+    ASSERT_EQ(l.size(), 12u);
+    EXPECT_EQ(l[0], "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    EXPECT_EQ(l[1], "<kml xmlns=\"http://earth.google.com/kml/2.0\">");
+    EXPECT_EQ(l[3], "  <name>... SOUTH.RAW</name>");
+    EXPECT_EQ(l[7], "         -120.25,-45.5,0");
+    EXPECT_EQ(l[11], "</kml>");
+}
+
+TEST_F(GoogleEarthTest, TheTrackKeepsAPointEveryThirtySecondsAndTheLastLevel) {
+    Track(12);  // 0, 10, ... 110 s
+    LevelTrack.LevelLat(5) = LevelTrack.LevelLon(5) = -999;  // no position at 40 s: never a point
+    Snd.ElevF = 350;                            // the first level lies below the station: height 0
+    const std::string text = KmlText();
+    const std::vector<std::string> points = TrackPoints(text);
+    ASSERT_EQ(points.size(), 5u) << text;
+    EXPECT_EQ(points[0], "    -99.999,40.5,0");
+    EXPECT_EQ(points[1], "    -99.996,40.5,76.2");    // 30 s after the first
+    EXPECT_EQ(points[2], "    -99.993,40.5,167.64");  // 60 s (40 s had no position, 50 s is too early)
+    EXPECT_EQ(points[3], "    -99.99,40.5,259.08");   // 90 s
+    EXPECT_EQ(points[4], "    -99.988,40.5,320.04");  // the last level, only 20 s later
+    const std::vector<std::string> l = KmlLines(text);
+    EXPECT_EQ(l[l.size() - 4], "   </LineString>");
+    EXPECT_EQ(l[l.size() - 1], "</kml>");
+}
+
+TEST_F(GoogleEarthTest, TheCameraLevelAndRange) {
+    struct Case {
+        long levels;
+        const char* longitude;  // of the camera level (level i is at -100 + 0.001 i)
+        long missingLevel;      // a level without a position, 0 for none
+    } cases[] = {
+        {10, "-99.995", 0},   // 3.5 rounds to 4: level 5
+        {30, "-99.989", 0},   // 10.5 rounds to 10: level 11
+        {30, "-99.99", 11},   // level 11 has no position: the nearest, level 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        Track(c.levels);
+        if (c.missingLevel) LevelTrack.LevelLat(c.missingLevel) = LevelTrack.LevelLon(c.missingLevel) = -999;
+        const std::vector<std::string> l = KmlLines(KmlText());
+        EXPECT_EQ(l[8], std::string("    <longitude>") + c.longitude + "</longitude>");
+        EXPECT_EQ(l[9], "    <latitude>40.5</latitude>");
+    }
+    // 100 nautical miles between the first and the last position: 90000 + 2000 x 100.
+    Track(20);
+    LevelTrack.LevelLat(20) = 40.5 + 100.0 / 60;
+    LevelTrack.LevelLon(20) = LevelTrack.LevelLon(1);
+    EXPECT_EQ(KmlLines(KmlText())[10], "    <range>290000</range>");
+}
+
+TEST_F(GoogleEarthTest, AnyNameMakesAValidUtf8File) {
+    Snd.VELTNAME = "A&B <1>";
+    Snd.VELTINFO = "Temp 12\xB0" "C \"quoted\"";  // the degree sign as the single Windows-1252 byte
+    Snd.LatDM = 10;
+    Snd.LatHem = "N";
+    Snd.LonDM = 20;
+    Snd.LonHem = "E";
+    Words.MSG = "CreateFile";
+    GoogleEarthCommand();
+    EXPECT_EQ(Words.MSG, "CreateFile");
+    const std::string file = dir.path() + "/" + kGoogleEarthFile;
+    const std::string text = test::ReadAll(file);
+    EXPECT_NE(text.find("<name>... A&amp;B &lt;1&gt;</name>"), std::string::npos) << text;
+    EXPECT_NE(text.find("12\xC2\xB0" "C &quot;quoted&quot;"), std::string::npos) << text;
+    const std::string command = "PATH='" + keptPath + "' xmllint --noout '" + file + "' 2>&1";
+    FILE* p = ::popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string said;
+    char b[256];
+    while (std::fgets(b, sizeof b, p)) said += b;
+    EXPECT_EQ(::pclose(p), 0) << said;
+    // A track too: the name and information line appear twice and once.
+    Track(3);
+    Snd.VELTNAME = "A&B <1>";
+    GoogleEarthCommand();
+    p = ::popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    said.clear();
+    while (std::fgets(b, sizeof b, p)) said += b;
+    EXPECT_EQ(::pclose(p), 0) << said;
+}
+
+// Services that record every request and start every program.
+struct StartingServices : platform::RecordingServices {
+    platform::ProgramRun StartProgram(const platform::ProgramStart& start) override {
+        platform::ProgramRun run = RecordingServices::StartProgram(start);
+        run.started = true;
+        return run;
+    }
+};
+
+TEST_F(GoogleEarthTest, WithAndWithoutGoogleEarth) {
+    StartingServices services;
+    platform::ScopedServices scope(services);
+    Snd.VELTNAME = "STATION.RAW";
+    const std::string file = dir.path() + "/" + kGoogleEarthFile;
+
+    // Only the file was asked for: written, nothing shown or started.
+    Words.MSG = "CreateFile";
+    GoogleEarthCommand();
+    EXPECT_TRUE(test::ReadAll(file).rfind("<?xml", 0) == 0);
+    EXPECT_EQ(test::ReadAll(file).substr(test::ReadAll(file).size() - 8), "</kml>\r\n");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(services.requests.empty());
+
+    // The view without Google Earth: the notice, and no file.
+    std::remove(file.c_str());
+    Words.MSG.clear();
+    prompts.answer(platform::answer::OK);
+    GoogleEarthCommand();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "VELT was not able to locate Google Earth on your PC.");
+    EXPECT_EQ(prompts.asked()[0].title, "GE problem");
+    EXPECT_FALSE(test::ReadAll(file).size());
+
+    // Found on the search path: started with the file as its one argument.
+    const std::string program = dir.write("bin/google-earth-pro", "#!/bin/sh\n");
+    ::chmod(program.c_str(), 0755);
+    ::setenv("PATH", (dir.path() + "/bin").c_str(), 1);
+    GoogleEarthCommand();
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "StartProgram " + program + " " + file);
+    EXPECT_EQ(Sys.GoogleEarthPath, program);
+}
+
+}  // namespace
+}  // namespace velt

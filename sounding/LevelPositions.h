@@ -1,0 +1,20 @@
+#pragma once
+// The balloon's position at each pressure level of the sounding in memory, when its source
+// carries one (radiosonde data with GPS positions). Kept beside the current sounding rather
+// than in it: only the readers that have positions and the Google Earth view use it.
+
+#include <cstdint>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+struct LevelPositions {
+    // -1 once a reader filled all three arrays (levels 1..PresLvl); ClearData sets it to 0.
+    int16_t HasLevelPositions = 0;
+    // Signed decimal degrees (south and west negative), -999 missing; seconds since launch.
+    vb::Array<double> LevelLat, LevelLon, LevelSeconds;
+};
+inline LevelPositions LevelTrack;
+
+}  // namespace velt
