@@ -94,11 +94,9 @@ struct CrossSectionXModel {
 inline CrossSectionXModel XDialog;
 
 // What other parts give the dialog, kept across its openings; empty means that part is not in
-// this run. ReadDataSetX reads the dataset DataSet_s back into the dialog for editing (and
-// leaves ErrorMSG "error" when it cannot); ProgramOptions shows the program options at the tab
-// of the DCAPE mode.
+// this run. ProgramOptions shows the program options at the tab of the DCAPE mode.
 struct CreateDialogLinks {
-    std::function<void()> ReadDataSetX, ProgramOptions;
+    std::function<void()> ProgramOptions;
 };
 inline CreateDialogLinks XDialogLinks;
 

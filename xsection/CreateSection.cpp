@@ -20,6 +20,7 @@
 #include "xsection/AddSoundings.h"
 #include "xsection/CreateDialogModel.h"
 #include "xsection/DatasetBuilder.h"
+#include "xsection/DatasetEditor.h"
 #include "xsection/DatasetSaver.h"
 #include "xsection/SectionChecks.h"
 #include "xsection/SectionMessages.h"
@@ -159,8 +160,8 @@ void CrossSectionX_Load() {
     if (Words.DataSet_s.empty()) {
         ShowHourColumn(false);
         d.Label3.Caption.clear();
-    } else if (XDialogLinks.ReadDataSetX) {
-        XDialogLinks.ReadDataSetX();
+    } else {
+        ReadDataSetX();
         if (Words.ErrorMSG == "error") {
             LogCheck("CrossSectionX:Load:900  ErrorMSG = error");
             platform::SetProgramPointer(platform::kDefaultPointer);
@@ -168,12 +169,6 @@ void CrossSectionX_Load() {
         }
         d.ChosenOption = x.Method == section::Time ? 2 : d.CoordWaiver != 0 ? 4 : 1;
         if (x.Method == section::Distance) d.List1Width += 750;
-    } else {
-        // Reading a dataset back into the dialog is not part of this version.
-        SectionBox(Words.DataSet_s + " can not be edited in this version.", st::Information, "Cross-Section Editor");
-        Words.ErrorMSG = "error";
-        platform::SetProgramPointer(platform::kDefaultPointer);
-        return;
     }
     d.SSFrame2.Caption = d.TimeUnits;
     Words.MSG.clear();

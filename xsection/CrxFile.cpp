@@ -1,5 +1,7 @@
 #include "xsection/CrxFile.h"
 
+#include <algorithm>
+
 #include "core/Vb.h"
 
 namespace velt {
@@ -50,7 +52,8 @@ void WriteLevel(vb::ItemWriter& out, const CrxLevel& l) {
 void WriteSegment(vb::ItemWriter& out, const CrxSegment& s) {
     out.writeText(s.DataForm).writeText(s.Name).writeText(s.Info).writeBool(s.Composite);
     out.writeWhole(s.PresLvl).writeWhole(s.WindLvl).writeWhole(s.AllLvl).writeSingle(s.ElevM);
-    out.writeDouble(s.AxisValue).endLine();
+    if (s.AxisSingle) out.writeSingle(static_cast<float>(s.AxisValue)).endLine();
+    else out.writeDouble(s.AxisValue).endLine();
 
     out.writeDouble(s.Lat).writeText(s.LatHem).writeDouble(s.Lon).writeText(s.LonHem);
     out.writeText(s.OzoneUnit).writeWhole(s.MillibarRows);
@@ -85,8 +88,8 @@ void WriteSegment(vb::ItemWriter& out, const CrxSegment& s) {
     for (int k = 1; k <= 3; ++k)
         for (float v : s.UserColumns[static_cast<std::size_t>(k)]) out.writeSingle(v).endLine();
 
-    out.writeText(kMeteogramWord).writeWhole(s.MeteoCount).endLine();
-    for (int slot = 1; slot <= kMeteoCount; ++slot) {
+    out.writeText(s.MeteoWord).writeWhole(s.MeteoCount).endLine();
+    for (int slot = 1; slot <= std::min<int>(s.MeteoCount, kMeteoCount); ++slot) {
         if (slot == kSurfacePressureSlot) continue;
         out.writeSingle(s.Meteo[static_cast<std::size_t>(slot)]).endLine();
     }
@@ -156,11 +159,13 @@ CrxLevel ReadLevel(vb::ItemReader& in, std::string_view v) {
 
 }  // namespace
 
-CrxSegment ReadSegmentHead(vb::ItemReader& in, std::string_view v) {
-    CrxSegment s;
+void ReadSegmentNames(vb::ItemReader& in, CrxSegment& s) {
     s.DataForm = in.readString();
     s.Name = in.readString();
     s.Info = in.readString();
+}
+
+void ReadSegmentRecords(vb::ItemReader& in, std::string_view v, CrxSegment& s) {
     if (StampAfter(v, "6335")) s.Composite = in.readBoolean();
     s.PresLvl = in.readInteger();
     s.WindLvl = in.readInteger();
@@ -214,11 +219,28 @@ CrxSegment ReadSegmentHead(vb::ItemReader& in, std::string_view v) {
             s.FogCode = in.readString();
         }
     }
+}
+
+CrxSegment ReadSegmentHead(vb::ItemReader& in, std::string_view v) {
+    CrxSegment s;
+    ReadSegmentNames(in, s);
+    ReadSegmentRecords(in, v, s);
     return s;
 }
 
 CrxSegment ReadSegment(vb::ItemReader& in, std::string_view v) {
     CrxSegment s = ReadSegmentHead(in, v);
+    ReadSegmentBody(in, v, s);
+    return s;
+}
+
+void ReadSegmentBody(vb::ItemReader& in, std::string_view v, CrxSegment& s, bool meteogramWordChecked) {
+    s.Levels.clear();
+    s.Winds.clear();
+    s.Merged.clear();
+    s.Millibars.clear();
+    s.Shear.clear();
+    for (auto& column : s.UserColumns) column.clear();
     for (long j = 1; j <= s.PresLvl; ++j) s.Levels.push_back(ReadLevel(in, v));
     for (long k = 1; k <= s.WindLvl; ++k) {
         CrxWind w;
@@ -240,7 +262,7 @@ CrxSegment ReadSegment(vb::ItemReader& in, std::string_view v) {
         r.LLWS = in.readString();
         s.Merged.push_back(r);
     }
-    if (!StampAfter(v, "5800")) return s;
+    if (!StampAfter(v, "5800")) return;
 
     if (s.AllLvl > 0) {
         for (std::size_t k = 0; k < kStandardPressures.size(); ++k) {
@@ -279,16 +301,16 @@ CrxSegment ReadSegment(vb::ItemReader& in, std::string_view v) {
         }
     }
     if (StampAfter(v, "6010")) {
-        const std::string word = in.readString();
-        if (word != kMeteogramWord) vb::Raise(13, "meteogram record");
+        s.MeteoWord = in.readString();
+        if (meteogramWordChecked && s.MeteoWord != kMeteogramWord) throw CrxMeteogramMissing();
         s.MeteoCount = in.readInteger();
+        // The section keeps 86 slots: a longer meteogram does not fit the dataset in memory.
+        if (s.MeteoCount > kMeteoCount) vb::Raise(vb::err::SubscriptOutOfRange, "meteogram of " + std::to_string(s.MeteoCount) + " slots");
         for (int slot = 1; slot <= s.MeteoCount; ++slot) {
             if (slot == kSurfacePressureSlot) continue;
-            const float value = in.readSingle();
-            if (slot <= kMeteoCount) s.Meteo[static_cast<std::size_t>(slot)] = value;
+            s.Meteo[static_cast<std::size_t>(slot)] = in.readSingle();
         }
     }
-    return s;
 }
 
 }  // namespace velt

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/ItemFile.h"
+#include "core/RuntimeError.h"
 
 namespace velt {
 
@@ -108,6 +109,9 @@ struct CrxSegment {
     int32_t AllLvl = 0;
     float ElevM = 0;
     double AxisValue = 0;
+    // A9 written as a single (the section window's axis positions) rather than as the
+    // builder's whole hours.
+    bool AxisSingle = false;
     // Record B
     double Lat = 0, Lon = 0;
     std::string LatHem, LonHem, OzoneUnit;
@@ -132,6 +136,7 @@ struct CrxSegment {
     std::vector<CrxShearRow> Shear;                 // C1 rows
     std::array<std::vector<float>, 4> UserColumns;  // columns 1..3 with a name
     // Slots 1..86; slot 66 is never stored (it is L1.1 of the first level), slot 67 is 0.
+    std::string MeteoWord{kMeteogramWord};
     int16_t MeteoCount = kMeteoCount;
     std::array<float, kMeteoCount + 1> Meteo{};
 };
@@ -143,11 +148,27 @@ void WriteHeader(vb::ItemWriter& out, const CrxHeader& h);
 // The segment in the layout of stamp 6946: every field, a record per line.
 void WriteSegment(vb::ItemWriter& out, const CrxSegment& s);
 
+// The meteogram record of a segment does not begin with the word "Meteogram": the counts
+// before it do not match what the file holds (type mismatch, 13, for callers that only trap).
+class CrxMeteogramMissing : public vb::RuntimeError {
+public:
+    CrxMeteogramMissing() : vb::RuntimeError(vb::err::TypeMismatch, "meteogram record") {}
+};
+
 CrxHeader ReadHeader(vb::ItemReader& in);
 // Reads one segment of a file with that stamp; fields the stamp does not have keep their
-// defaults. Raises the reader's errors (62 past the end, 13 text where a number belongs).
+// defaults. Raises the reader's errors (62 past the end, 13 text where a number belongs,
+// CrxMeteogramMissing, 9 for a meteogram of more than 86 slots).
 CrxSegment ReadSegment(vb::ItemReader& in, std::string_view stamp);
 // Records A to D alone: the counts and names the rest of the segment is laid out by.
 CrxSegment ReadSegmentHead(vb::ItemReader& in, std::string_view stamp);
+
+// The same in the steps the section reader checks between: items A1 to A3 (data format,
+// file name, information line), the rest of records A to D, and the levels and the tail by
+// the counts of the head. Without `meteogramWordChecked` a meteogram record of another word
+// is taken as it stands (in MeteoWord).
+void ReadSegmentNames(vb::ItemReader& in, CrxSegment& s);
+void ReadSegmentRecords(vb::ItemReader& in, std::string_view stamp, CrxSegment& s);
+void ReadSegmentBody(vb::ItemReader& in, std::string_view stamp, CrxSegment& s, bool meteogramWordChecked = true);
 
 }  // namespace velt

@@ -17,6 +17,7 @@
 #include "sounding/SoundingListing.h"
 #include "xsection/CreateDialogModel.h"
 #include "xsection/DatasetBuilder.h"
+#include "xsection/SectionDates.h"
 #include "xsection/SectionChecks.h"
 #include "xsection/SectionMessages.h"
 #include "xsection/SectionState.h"
@@ -59,18 +60,9 @@ bool ReadOneFile(const std::string& name, bool clearDate) {
 
 // The date-time of "... yyyy-mm-dd hh:nn:ss": the last 19 characters, date then time.
 vb::Date SortDTG(const std::string& dtg) {
-    const std::string t = vb::Right(dtg, 19);
-    const std::string date = vb::Left(t, 10), time = vb::Right(t, 8);
-    if (vb::Len(t) != 19 || vb::Mid(date, 5, 1) != "-" || vb::Mid(date, 8, 1) != "-" || vb::Mid(time, 3, 1) != ":" ||
-        vb::Mid(time, 6, 1) != ":")
-        vb::Raise(13, "date-time " + dtg);
-    for (const std::string& part : {vb::Left(date, 4), vb::Mid(date, 6, 2), vb::Right(date, 2), vb::Left(time, 2),
-                                    vb::Mid(time, 4, 2), vb::Right(time, 2)})
-        if (!vb::IsNumeric(part)) vb::Raise(13, "date-time " + dtg);
-    return vb::DateSerial(static_cast<int>(vb::Val(vb::Left(date, 4))), static_cast<int>(vb::Val(vb::Mid(date, 6, 2))),
-                          static_cast<int>(vb::Val(vb::Right(date, 2)))) +
-           vb::TimeSerial(static_cast<int>(vb::Val(vb::Left(time, 2))), static_cast<int>(vb::Val(vb::Mid(time, 4, 2))),
-                          static_cast<int>(vb::Val(vb::Right(time, 2))));
+    const std::optional<vb::Date> when = ReadProfileDTG(vb::Right(dtg, 19));
+    if (!when) vb::Raise(13, "date-time " + dtg);
+    return *when;
 }
 
 void Problem(const std::string& text) { SectionBox(text, st::Information, kProblemTitle); }

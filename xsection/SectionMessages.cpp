@@ -7,13 +7,27 @@
 
 namespace velt {
 
-int SectionBox(const std::string& text, int style, const std::string& title) {
-    if (!Section.Hidden()) return platform::CurrentPrompts().MsgBox(text, style, title);
+namespace {
+
+int Quietly(const std::string& text, int style, const std::string& title) {
     Words.StoredError = text;
     LogCheck("CrossSectionX:quiet  " + title + ": " + text);
     const int buttons = style & 7;
     if (buttons == platform::style::YesNo || buttons == platform::style::YesNoCancel) return platform::answer::No;
     return platform::ScriptedPrompts::DefaultAnswer(style);
+}
+
+}  // namespace
+
+int SectionBox(const std::string& text, int style, const std::string& title) {
+    if (!Section.Hidden()) return platform::CurrentPrompts().MsgBox(text, style, title);
+    return Quietly(text, style, title);
+}
+
+int SectionOpenBox(const std::string& text, int style, const std::string& title) {
+    const bool unattended = Section.Hidden() || Modes.quiet() || Modes.BatchActive || Modes.TimerActive;
+    if (!unattended) return platform::CurrentPrompts().MsgBox(text, style, title);
+    return Quietly(text, style, title);
 }
 
 }  // namespace velt

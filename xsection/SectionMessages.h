@@ -10,4 +10,8 @@ namespace velt {
 
 int SectionBox(const std::string& text, int style, const std::string& title);
 
+// The messages of opening a section dataset: kept the same way while a hidden run, a batch or
+// timer run, or a live section opens it.
+int SectionOpenBox(const std::string& text, int style, const std::string& title);
+
 }  // namespace velt

@@ -40,6 +40,7 @@ struct SectionWords {
     int16_t DTGfromInfo = 0;      // -1: the soundings' date-times stand in their information lines
     int16_t DTGfound = 0;         // -1: the soundings carry usable date-times (no hour column)
     std::string LoaderHint_s;     // "Known" while the automatic start loads its file
+    std::string StatusMSG;        // "error" when the section window could not open its dataset
 
     // Capacity: SectionLimit is set by the section window (SetMaxData), MaxSoundings is what
     // the dialog's per-sounding arrays are sized to.
@@ -93,6 +94,27 @@ struct SectionWindowState {
     std::function<void()> Show;
 };
 inline SectionWindowState SectionWindow;
+
+// The section window's view options and controls that opening a dataset reads and sets. The
+// section view settings file fills the options once the window keeps one; until then they
+// hold the defaults a new installation starts with.
+struct SectionViewState {
+    float TopPressure = 100;              // upper pressure limit of the section, mb (UpperMb)
+    int16_t SectionPanels = 1;            // panels of the window, 1..4
+    std::string SectionHeightMode = "MSL";  // height reference of a time section's axis
+    std::string HeightModeX;              // the one the open section is drawn with
+    int16_t ColorizeTF = 0;               // colour the first analysis (ColorFill)
+    int16_t WindColors = 0;               // the section winds are coloured
+    int16_t WideSkewTOn = 0;              // the wide skew-T stands beside the section
+    // The pressure read-out PresBox (twips): opening a dataset moves it out of sight.
+    int PresBoxLeft = 0, PresBoxTop = 0;
+    // The open dialog: the last file-type choice, and in compare mode the panel (1 upper,
+    // 2 lower) the chosen file is for, with each panel's path, folder and name.
+    int XFilterIndex = 1;
+    int16_t ComparePanel = 0;
+    vb::Array<std::string> PanelPathX{0, 2}, PanelDirX{0, 2}, PanelFileX{0, 2};
+};
+inline SectionViewState SectionView;
 
 // CrossSection.SetMaxData: the section's capacity.
 void SetMaxData();

@@ -14,30 +14,6 @@
 namespace velt::test {
 namespace {
 
-// Answers the section selector's box with the list positions of the wanted station numbers
-// (or listing texts), in the order wanted; every other question as queued.
-struct ChoosingPrompts : platform::ScriptedPrompts {
-    std::vector<std::string> wanted;
-    std::vector<std::string> offeredLines;
-    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& defaultText) override {
-        if (wanted.empty() || prompt.find("Numbers of the soundings to add") == std::string::npos)
-            return ScriptedPrompts::InputBox(prompt, title, defaultText);
-        offeredLines.clear();
-        for (long i = 1; i <= Index.NumVelts; ++i) offeredLines.push_back(Index.SoundingList(i));
-        std::string typed;
-        for (const std::string& w : wanted) {
-            for (long i = 1; i <= Index.NumVelts; ++i) {
-                if (vb::LTrim(Index.SoundingList(i)).rfind(w, 0) != 0) continue;
-                typed += (typed.empty() ? "" : ", ") + std::to_string(i);
-                break;
-            }
-        }
-        wanted.clear();
-        return typed;
-    }
-};
-
 class CreateSectionTest : public SectionTest {
 protected:
     void TearDown() override {

@@ -12,13 +12,44 @@
 #include "app/HookWiring.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "platform/Prompts.h"
+#include "sounding/SoundingIndex.h"
 #include "sounding/tests/LoadTestSupport.h"
+#include "core/settings/DiagramConfig.h"
 #include "xsection/CreateDialogModel.h"
 #include "xsection/CrxFile.h"
+#include "xsection/FileXInfo.h"
+#include "xsection/LiveSectionDates.h"
+#include "xsection/SectionCommands.h"
+#include "xsection/SectionDataset.h"
 #include "xsection/SectionState.h"
 #include "xsection/SelectionOptions.h"
 
 namespace velt::test {
+
+// Answers the section selector's box with the list positions of the wanted station numbers
+// (or listing texts), in the order wanted; every other question as queued.
+struct ChoosingPrompts : platform::ScriptedPrompts {
+    std::vector<std::string> wanted;
+    std::vector<std::string> offeredLines;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        if (wanted.empty() || prompt.find("Numbers of the soundings to add") == std::string::npos)
+            return ScriptedPrompts::InputBox(prompt, title, defaultText);
+        offeredLines.clear();
+        for (long i = 1; i <= Index.NumVelts; ++i) offeredLines.push_back(Index.SoundingList(i));
+        std::string typed;
+        for (const std::string& w : wanted) {
+            for (long i = 1; i <= Index.NumVelts; ++i) {
+                if (vb::LTrim(Index.SoundingList(i)).rfind(w, 0) != 0) continue;
+                typed += (typed.empty() ? "" : ", ") + std::to_string(i);
+                break;
+            }
+        }
+        wanted.clear();
+        return typed;
+    }
+};
 
 class SectionTest : public LoadTest {
 protected:
@@ -38,6 +69,13 @@ protected:
         XDialog = {};
         SectionWindow = {};
         SelectionRule = {};
+        XData = {};
+        XOrder = {};
+        SectionView = {};
+        LiveDates = {};
+        FileXInfo = {};
+        XWindowLinks = {};
+        Cfg = {};
     }
 
     // Our RAW fixture with another information line and position (packed degrees.minutes as

@@ -1,16 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/tests/support/TestSupport.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/CreateDialogModel.h"
+#include "xsection/FileXInfo.h"
+#include "xsection/SectionCommands.h"
+#include "xsection/SectionDataset.h"
 #include "xsection/SectionState.h"
+#include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionWindows.h"
 
 namespace velt {
@@ -35,6 +47,12 @@ protected:
         XDialog = {};
         SectionWindow = {};
         Index = {};
+        XData = {};
+        XOrder = {};
+        SectionView = {};
+        FileXInfo = {};
+        Paths = {};
+        Pgm = {};
     }
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
@@ -117,6 +135,76 @@ TEST_F(SectionWindowsTest, TheSelectionOptionsWindowChecksItsBoxesOnOK) {
     EXPECT_EQ(SelectionRule.A_s, "range");
     EXPECT_EQ(SelectionRule.ri1, 5);
     EXPECT_EQ(SelectionRule.ri2, 9);
+}
+
+TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEditsIt) {
+    test::TempDir dir;
+    test::MadeDataset d;
+    d.segments = {test::MadeSegment("a_file_name_longer_than_the_column.csv", "first", 35, 97),
+                  test::MadeSegment("b.csv", "second", 36, 97)};
+    dir.write("made.crx", test::DatasetText(d));
+    Paths.DriveX = Paths.DriveUser = dir.path() + "/";
+    Pgm.PressureUnits_s = "mb";
+    platform::Forms::Show("CrossSection");
+    auto& window = platform::Forms::Load<CrossSectionWindow>("CrossSection");
+    EXPECT_FALSE(window.mnuProperty->isEnabled());
+    prompts.answerFiles({dir.file("made.crx")});
+    window.mnuOpenSection->trigger();
+    ASSERT_EQ(Words.DataSet_s, "made.crx");
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_TRUE(window.mnuProperty->isEnabled());
+    EXPECT_NE(window.lblDataset->text().toStdString().find("b.csv  //  second"), std::string::npos);
+
+    // The properties window is modal: it is read, its file column widened and Esc pressed
+    // from the event loop.
+    std::string contents, heading, before, after;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* info = dynamic_cast<FileXInfoForm*>(platform::Forms::Find(kFileXInfoName));
+        if (!info || !info->isVisible()) return;
+        poll.stop();
+        contents = info->lblContents->text().toStdString();
+        heading = info->Grid1->item(0, 4)->text().toStdString();
+        before = info->Grid1->item(1, 0)->text().toStdString();
+        info->Grid1->setColumnWidth(0, static_cast<int>(std::lround(2500 / Screen.TwipsX)));
+        after = info->Grid1->item(1, 0)->text().toStdString();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(info->Grid1, &esc);
+    });
+    poll.start();
+    window.mnuProperty->trigger();
+    EXPECT_EQ(contents, "2 soundings");
+    EXPECT_EQ(heading, "  Top     mb");
+    EXPECT_EQ(before, " a_file_name_longer_th");
+    EXPECT_EQ(after, " a_file_name_longer_than_th");
+    EXPECT_FALSE(platform::Forms::IsLoaded(kFileXInfoName));
+    // The section is open again afterwards, without its properties table.
+    EXPECT_EQ(Words.DataSet_s, "made.crx");
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_FALSE(FileXInfo.PropertiesX.allocated());
+
+    // Edit opens the dataset in the create dialog as its editor; closed unchanged, the section
+    // window opens the same dataset again.
+    std::string editorTitle;
+    std::vector<std::string> rows;
+    QTimer editorPoll;
+    editorPoll.setInterval(10);
+    QObject::connect(&editorPoll, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CrossSectionXForm*>(platform::Forms::Find(kCreateDialogName));
+        if (!dialog || !dialog->isVisible()) return;
+        editorPoll.stop();
+        editorTitle = dialog->windowTitle().toStdString();
+        for (int r = 0; r < dialog->List1->count(); ++r) rows.push_back(dialog->List1->item(r)->text().toStdString());
+        dialog->close();
+    });
+    editorPoll.start();
+    window.mnuEditFile->trigger();
+    EXPECT_EQ(editorTitle, " Cross-Section Editor");
+    EXPECT_EQ(rows, (std::vector<std::string>{"a_file_name_longer_than_the_column.csv  //  first", "b.csv  //  second"}));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
+    EXPECT_EQ(Words.DataSet_s, "made.crx");
+    EXPECT_EQ(Section.iSetX, 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "xsection/ui/SectionWindows.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QKeySequence>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QTimer>
@@ -14,9 +16,11 @@
 #include "sounding/SoundingIndex.h"
 #include "xsection/CreateDialogModel.h"
 #include "xsection/CreateSection.h"
+#include "xsection/SectionCommands.h"
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "xsection/ui/FileXInfoForm.h"
 
 namespace velt {
 
@@ -169,6 +173,20 @@ CrossSectionWindow::CrossSectionWindow() : platform::Form(kSectionWindowName) {
     file->setObjectName("mnuFile");
     mnuNewSection = file->addAction("Create a New Cross-Section");
     mnuNewSection->setObjectName("mnuNewSection");
+    mnuNewSection->setShortcut(QKeySequence("Ctrl+N"));
+    mnuOpenSection = file->addAction("&Open an Existing Cross-Section");
+    mnuOpenSection->setObjectName("mnuOpenSection");
+    mnuOpenSection->setShortcut(QKeySequence("Ctrl+O"));
+    mnuSaveDataset = file->addAction("Save to New File");
+    mnuSaveDataset->setObjectName("mnuSaveDataset");
+    mnuProperty = file->addAction("Proper&ties...");
+    mnuProperty->setObjectName("mnuProperty");
+    mnuProperty->setShortcut(QKeySequence(Qt::Key_F2));
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("mnuEdit");
+    mnuEditFile = edit->addAction("&Cross-Section DataSet File");
+    mnuEditFile->setObjectName("mnuEditFile");
+    mnuEditFile->setShortcut(QKeySequence(Qt::Key_F3));
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
     InfoBox = Named(new QLabel(client), "InfoBox");
@@ -176,6 +194,8 @@ CrossSectionWindow::CrossSectionWindow() : platform::Form(kSectionWindowName) {
     ProgressBar1->setRange(0, 100);
     lblDataset = Named(new QLabel(client), "lblDataset");
     lblDataset->setWordWrap(true);
+    lblDataset->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblDataset->setFont(QFont("Courier New"));
     column->addWidget(InfoBox);
     column->addWidget(ProgressBar1);
     column->addWidget(lblDataset);
@@ -183,6 +203,10 @@ CrossSectionWindow::CrossSectionWindow() : platform::Form(kSectionWindowName) {
     setCentralWidget(client);
     resize(800, 600);
     connect(mnuNewSection, &QAction::triggered, this, [this] { mnuNewSection_Click(); });
+    connect(mnuOpenSection, &QAction::triggered, this, [] { OpenSectionCommand(); });
+    connect(mnuSaveDataset, &QAction::triggered, this, [] { SaveToNewFileCommand(); });
+    connect(mnuProperty, &QAction::triggered, this, [] { PropertiesCommand(); });
+    connect(mnuEditFile, &QAction::triggered, this, [] { EditDatasetCommand(); });
 }
 
 void CrossSectionWindow::Form_Load() {
@@ -191,17 +215,21 @@ void CrossSectionWindow::Form_Load() {
     SetMaxData();
     SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
     SectionWindow.Show = [this] { ShowProgress(); };
+    XWindowLinks.Redraw = [this] { ShowSection(); };
     ShowProgress();
-    std::string text = "File > Create a New Cross-Section builds a section dataset. Opening and drawing section "
-                       "datasets are not part of this version of VELT yet.";
+    ShowSection();
+    std::string text;
     if (Start.BatchSectionFile == -1 && !Paths.DriveFileName.empty())
-        text += "\n\nThe file named on the command line was not opened:\n   " + Paths.DriveFileName;
+        text = "The file named on the command line was not opened:\n   " + Paths.DriveFileName;
     else if (!Start.LoadQueue.empty())
-        text += "\n\nThe file named at the start was not loaded:\n   " + Paths.DriveD + Start.LoadQueue;
-    lblDataset->setText(platform::ToQString(text));
+        text = "The file named at the start was not loaded:\n   " + Paths.DriveD + Start.LoadQueue;
+    if (!text.empty()) lblDataset->setText(platform::ToQString(text));
 }
 
-void CrossSectionWindow::Form_Unload(int& /*Cancel*/) { SectionWindow.Show = nullptr; }
+void CrossSectionWindow::Form_Unload(int& /*Cancel*/) {
+    SectionWindow.Show = nullptr;
+    XWindowLinks.Redraw = nullptr;
+}
 
 void CrossSectionWindow::ShowProgress() {
     InfoBox->setText(platform::ToQString(SectionWindow.InfoBoxCaption));
@@ -212,8 +240,18 @@ void CrossSectionWindow::ShowProgress() {
     ProgressBar1->repaint();
 }
 
+void CrossSectionWindow::ShowSection() {
+    const bool open = !Words.DataSet_s.empty();
+    const std::string summary = SectionSummaryText();
+    lblDataset->setText(open ? platform::ToQString(summary)
+                             : QString("File > Create a New Cross-Section builds a section dataset, File > Open an "
+                                       "Existing Cross-Section opens one."));
+    setWindowTitle(open ? platform::ToQString("VELT Cross-Section - " + Words.DataSet_s) : QString("VELT Cross-Section"));
+    for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile}) a->setEnabled(open);
+}
+
 void CrossSectionWindow::mnuNewSection_Click() {
-    const std::string kept = Words.DataSet_s;
+    const std::string kept = Words.DataSet_s, keptFolder = Paths.DriveX;
     Words.DataSet_s.clear();
     Index.NumVelts = 0;
     if (Section.Hidden()) OpenCreateDialog();
@@ -221,15 +259,26 @@ void CrossSectionWindow::mnuNewSection_Click() {
     SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
     ShowProgress();
     if (Words.MSG == "blank screen") {
-        lblDataset->clear();
-    } else {
-        if (Words.DataSet_s.empty()) Words.DataSet_s = kept;
-        // Opening and drawing a dataset belong to the section window's own commands.
-        lblDataset->setText(Words.DataSet_s.empty() ? QString()
-                                                    : platform::ToQString("Dataset: " + Paths.DriveX + Words.DataSet_s));
+        // An empty section.
+        Words.DataSet_s.clear();
+        Section.iSetX = 0;
+        Words.MSG.clear();
+        Words.OtherMSG.clear();
+        ShowSection();
+        return;
     }
-    Words.MSG.clear();
-    Words.OtherMSG.clear();
+    // A dataset the dialog wrote is opened; otherwise the one open before stays.
+    if (Words.DataSet_s.empty()) {
+        Words.DataSet_s = kept;
+        Paths.DriveX = keptFolder;
+    }
+    if (Words.DataSet_s.empty()) {
+        Words.MSG.clear();
+        Words.OtherMSG.clear();
+        ShowSection();
+        return;
+    }
+    OpenSection();
 }
 
 // ---- Registration ----------------------------------------------------------------------------------
@@ -238,8 +287,11 @@ void RegisterSectionWindows() {
     platform::Forms::Register<CrossSectionXForm>(kCreateDialogName);
     platform::Forms::Register<InputCrossDataForm>(kSelectionWindowName);
     platform::Forms::Register<CrossSectionWindow>(kSectionWindowName);
+    platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
     XDialogLinks.ProgramOptions = ShowProgramOptions;
+    XWindowLinks.ShowCreateDialog = [] { platform::Forms::Show(kCreateDialogName, true); };
+    XWindowLinks.ShowProperties = [] { platform::Forms::Show(kFileXInfoName, true); };
     // The main window's cross-section command opens the section window at its new section.
     MainMenuCommands["mnuCross"] = [] {
         platform::Forms::Show(kSectionWindowName);

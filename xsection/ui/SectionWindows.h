@@ -1,8 +1,9 @@
 #pragma once
 // The windows around the create dialog: the selection-options window InputCrossData, the least
-// section window CrossSection (its "Create a New Cross-Section" command, the label InfoBox and
-// the progress bar a hidden run reports on) and an empty program options window that stands
-// for the DCAPE tab until the program options are built.
+// section window CrossSection (its dataset commands: create, open, save to a new file,
+// properties and editing; the label InfoBox and the progress bar a hidden run reports on; what
+// it shows of the open section until sections are drawn) and an empty program options window
+// that stands for the DCAPE tab until the program options are built.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +51,11 @@ public:
     void mnuNewSection_Click();
     // Copies SectionWindow onto InfoBox and ProgressBar1.
     void ShowProgress();
+    // Shows the open section (its summary) and the menu state that goes with it.
+    void ShowSection();
 
-    QAction* mnuNewSection = nullptr;
+    QAction *mnuNewSection = nullptr, *mnuOpenSection = nullptr, *mnuSaveDataset = nullptr, *mnuProperty = nullptr;
+    QAction* mnuEditFile = nullptr;
     QLabel* InfoBox = nullptr;
     QLabel* lblDataset = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

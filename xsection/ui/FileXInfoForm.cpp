@@ -1,0 +1,106 @@
+#include "xsection/ui/FileXInfoForm.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/ScreenMetrics.h"
+#include "platform/QtText.h"
+#include "platform/ScreenPointer.h"
+#include "xsection/FileXInfo.h"
+
+namespace velt {
+
+namespace {
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+int Pixels(int twips) { return static_cast<int>(std::lround(twips / Screen.TwipsX)); }
+int Twips(int pixels) { return static_cast<int>(std::lround(pixels * Screen.TwipsX)); }
+
+}  // namespace
+
+FileXInfoForm::FileXInfoForm() : platform::Form(kFileXInfoName) {
+    SetKeyPreview(true);
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    auto* labels = new QGridLayout();
+    const char* captions[] = {"Cross-Section Name:", "Directory:", "Created:", "File Size:", "File Type: ",
+                              "File Contents:", "Description:"};
+    const char* names[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"};
+    const char* values[] = {"lblName", "lblDirectory", "lblCreated", "lblSize", "lblType", "lblContents", "lblDescription"};
+    QLabel** captionLabels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+    QLabel** valueLabels[] = {&lblName, &lblDirectory, &lblCreated, &lblSize, &lblType, &lblContents, &lblDescription};
+    for (int k = 0; k < 7; ++k) {
+        *captionLabels[k] = Named(new QLabel(captions[k], client), names[k]);
+        *valueLabels[k] = Named(new QLabel(client), values[k]);
+        labels->addWidget(*captionLabels[k], k, 0);
+        labels->addWidget(*valueLabels[k], k, 1);
+    }
+    column->addLayout(labels);
+    Grid1 = Named(new QTableWidget(client), "Grid1");
+    Grid1->setColumnCount(kFileXInfoColumns);
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid1->horizontalHeader()->hide();
+    Grid1->verticalHeader()->hide();
+    column->addWidget(Grid1);
+    setCentralWidget(client);
+    resize(800, 500);
+    // The file column follows its width when the user changes it.
+    connect(Grid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (syncing_ || logical != 0) return;
+        FileXInfo_FileColumnWidth(Twips(size));
+        Sync();
+    });
+}
+
+void FileXInfoForm::Form_Load() {
+    FileXInfo_Load();
+    setWindowTitle(platform::ToQString(FileXInfo.Caption));
+    // A window above the screen comes down to its top edge.
+    if (pos().y() < 0) move(pos().x(), Pixels(10));
+    Sync();
+}
+
+void FileXInfoForm::Sync() {
+    syncing_ = true;
+    const FileXInfoState& f = FileXInfo;
+    QLabel* valueLabels[] = {lblName, lblDirectory, lblCreated, lblSize, lblType, lblContents, lblDescription};
+    const std::string* values[] = {&f.NameValue, &f.DirectoryValue, &f.CreatedValue, &f.SizeValue,
+                                   &f.TypeValue, &f.ContentsValue, &f.DescriptionValue};
+    for (int k = 0; k < 7; ++k) valueLabels[k]->setText(platform::ToQString(*values[k]));
+    Grid1->setRowCount(static_cast<int>(f.Cells.size()));
+    for (int c = 0; c < kFileXInfoColumns; ++c) Grid1->setColumnWidth(c, Pixels(f.ColWidth[static_cast<std::size_t>(c)]));
+    if (!f.Cells.empty()) Grid1->setRowHeight(0, Pixels(f.Row0Height));
+    for (int r = 0; r < static_cast<int>(f.Cells.size()); ++r)
+        for (int c = 0; c < kFileXInfoColumns; ++c) {
+            auto* item = Grid1->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem();
+                Grid1->setItem(r, c, item);
+            }
+            item->setText(platform::ToQString(f.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            if (c >= 2) item->setTextAlignment(Qt::AlignCenter);
+        }
+    Grid1->setCurrentCell(f.Row, f.Col);
+    Grid1->viewport()->update();
+    syncing_ = false;
+}
+
+void FileXInfoForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (!FileXInfo_ClosingKey(KeyCode)) return;
+    KeyCode = 0;
+    Unload();
+}
+
+void FileXInfoForm::Form_Unload(int& /*Cancel*/) {
+    // The section window reads its dataset again next.
+    platform::SetProgramPointer(platform::kBusyPointer);
+}
+
+}  // namespace velt
