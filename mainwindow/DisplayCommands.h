@@ -29,7 +29,9 @@ void OtherDisplays();
 // window's next title refresh then sets them by its own rules).
 void MenusOff();
 void MenusOn();
-// Leaves the hodograph frontal analysis.
+// Leaves the hodograph frontal analysis: its buttons hidden, the diagram's top pressure back.
 void HodoAnalOFF();
+// Hides the frontal-analysis panel and buttons.
+void HodoAnalButtonsOFF();
 
 }  // namespace velt
