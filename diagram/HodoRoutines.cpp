@@ -87,7 +87,7 @@ HodoWindValue HodoShearVector(double lowKm, double highKm, int16_t unitFlag) {
 
 void Hodo3DNorthRing() {
     const HodoGeometryState& g = HodoGeo;
-    const Hodogram3DState& s = Hodogram3D;
+    const Hodogram3DState& s = Hodo3DState;
     LongColorToRGB(platform::RGB(170, 170, 170));
     const double x = g.HodoCenterX, y = s.Hodo3DBottomY, r = g.HodoRadius3D;
     // The radius toward north; the plane's own ellipse is drawn by the frame.

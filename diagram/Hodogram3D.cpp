@@ -104,7 +104,7 @@ void Hodo3DKeys() {
     Words.MSG.clear();
 
     HodoGeometryState& g = HodoGeo;
-    Hodogram3DState& s = Hodogram3D;
+    Hodogram3DState& s = Hodo3DState;
     const float penX = g.HodoCenterX, penY = g.HodoCenterY;
     s.HodoFullView = -1;
     const double tilt = v.Hodo3DTilt, R = g.HodoRadius3D;
@@ -233,7 +233,7 @@ void Hodo3DView() {
     WHATSUB("Hodo3DView");
     const HodoViewState& v = HodoView;
     const HodoGeometryState& g = HodoGeo;
-    Hodogram3DState& s = Hodogram3D;
+    Hodogram3DState& s = Hodo3DState;
     s.Hodo3DTitleX = 75;
     s.Hodo3DTitleY = 150;
     const long fore = Draw.ForeColorNum;
@@ -268,7 +268,7 @@ void Hodo3DRotate() {
     WHATSUB("Hodo3DRotate");
     if (Printing()) return;
     const long fore = Draw.ForeColorNum;
-    const Hodogram3DState& s = Hodogram3D;
+    const Hodogram3DState& s = Hodo3DState;
     auto autoButton = [&] {
         const RotationPanelPlace b = RotationPanelBox(RotationButton::Auto);
         const double fill = White() ? kPlaneWhite : kPlaneBlack;

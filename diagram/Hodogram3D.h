@@ -27,7 +27,7 @@ struct Hodogram3DState {
     int16_t Hodo3DAutoOn = 0;     // -1 while the view turns by itself
     std::string Hodo3DTiltDir_s;  // "up" or "down" during the turning; empty counts as "up"
 };
-inline Hodogram3DState Hodogram3D;
+inline Hodogram3DState Hodo3DState;
 
 // The sound played when the tilt is already at its end, in the program folder.
 inline constexpr const char* kThumpSound = "thump.wav";

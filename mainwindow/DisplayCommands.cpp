@@ -192,7 +192,7 @@ void DisplaysCheck(const std::string& argument) {
         Cfg.ShadeGroundBlock = kept.Kept3DShadeGround;
         kept.Kept3DView = 0;
     }
-    Hodogram3D.Hodo3DAutoOn = 0;
+    Hodo3DState.Hodo3DAutoOn = 0;
     HodoView.WindPlotBlack = 0;
     for (const char* n : {"mnuSounding", "mnuScanner", "mnuSequencer", "mnuHodograph", "mnuGram", "mnuHodoFront",
                           "mnuHodogram", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical", "mnuWave",

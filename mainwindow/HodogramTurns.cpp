@@ -54,7 +54,7 @@ void PressedButton(const char* word, const char* state) {
 
 // One step of a held arrow button: a degree and a full redraw, then the wait of the repeat.
 void HeldStep(const char* word) {
-    Hodogram3DState& s = Hodogram3D;
+    Hodogram3DState& s = Hodo3DState;
     Turn();
     if (Timer3.Start) Timer3.Start(kHeldStepMs);
     Words.MSG = word;
@@ -72,7 +72,7 @@ void HeldStep(const char* word) {
 
 void Hodo3DAutoRotate(double x, double y) {
     WHATSUB("Hodo3DAutoRotate");
-    Hodogram3DState& s = Hodogram3D;
+    Hodogram3DState& s = Hodo3DState;
     HodoViewState& v = HodoView;
     for (RotationButton b : {RotationButton::Left, RotationButton::Up, RotationButton::Right, RotationButton::Down}) {
         if (!Inside(RotationPanelBox(b), x, y)) continue;
@@ -114,7 +114,7 @@ void Hodo3DAutoRotate(double x, double y) {
 void Hodo3DTimerStep() {
     WHATSUB("Hodo3DTimerStep");
     static bool running = false;
-    Hodogram3DState& s = Hodogram3D;
+    Hodogram3DState& s = Hodo3DState;
     HodoViewState& v = HodoView;
     if (s.Hodo3DTiltDir_s.empty()) s.Hodo3DTiltDir_s = "up";
     if (running) {
@@ -146,7 +146,7 @@ void Hodo3DTimerStep() {
 }
 
 void Hodo3DEscape() {
-    Hodogram3DState& s = Hodogram3D;
+    Hodogram3DState& s = Hodo3DState;
     if (On(s.Hodo3DAutoOn)) {
         s.Hodo3DAutoOn = 0;
         Hodo3DTimerStep();

@@ -23,7 +23,7 @@ inline Timer3Control Timer3;
 // A left press at (x, y) (drawing units) on the 3-D view: the panel's buttons, tested in the
 // order arrows, centre, Auto-Rotation, each an open rectangle.
 void Hodo3DAutoRotate(double x, double y);
-// The automatic rotation: runs while Hodogram3D.Hodo3DAutoOn is set and switches Timer3 off at
+// The automatic rotation: runs while Hodo3DState.Hodo3DAutoOn is set and switches Timer3 off at
 // its end. A call while it already runs (from an event of its own waits) starts no second one.
 void Hodo3DTimerStep();
 // Esc in the 3-D view: stops a running rotation (menus back, Auto-Rotation shown again), or

@@ -124,7 +124,7 @@ void PublishHodoRegions() {
     const bool manual = Snd.StormMode == "MANUAL" && On(Cfg.PlotStormMotion) && !On(v.HodoFrontMode);
     L.StormMarkX = manual ? StormReset.StormResetX : 0;
     L.StormMarkY = manual ? StormReset.StormResetY : 0;
-    const Hodogram3DState& s = Hodogram3D;
+    const Hodogram3DState& s = Hodo3DState;
     L.Hodo3DLeft = s.Hodo3DTitleX;
     L.Hodo3DTop = s.Hodo3DTitleY;
     auto corner = [](RotationButton b, int& x, int& y) {

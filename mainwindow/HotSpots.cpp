@@ -334,7 +334,7 @@ bool HodogramRows(double x, double y, PointerChoice& choice) {
     const HotLayoutValues& L = Hot.Layout;
     const PointerChoice hand{99, kHandArrowCursor};
     if (Closed(y, L.Hodo3DTop, L.Hodo3DTop + 300) && Closed(x, L.Hodo3DLeft, L.Hodo3DLeft + 1200) &&
-        !Hodogram3D.Hodo3DAutoOn) {
+        !Hodo3DState.Hodo3DAutoOn) {
         f.Hot3DHodogram = 1;
         choice = {14};
         return true;

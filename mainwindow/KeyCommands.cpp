@@ -208,7 +208,7 @@ void SoundingKeyPress(int& keyAscii) {
             Words.MSG = "escape";
         return;
     }
-    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && !Hodogram3D.Hodo3DAutoOn &&
+    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && !Hodo3DState.Hodo3DAutoOn &&
         MainView.Menus.has("mnuListings") && MainView.Menus.at("mnuListings").enabled) {
         Words.OtherMSG.clear();
         Run("mnuListings");

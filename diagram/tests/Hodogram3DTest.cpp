@@ -32,11 +32,11 @@ protected:
         Draw.PixPerUnitX = Draw.PixPerUnitY = 0.15;
         Screen.ws = 1;
         Hodo3D = {};
-        Hodogram3D = {};
+        Hodo3DState = {};
     }
     void TearDown() override {
         Hodo3D = {};
-        Hodogram3D = {};
+        Hodo3DState = {};
         HodographTest::TearDown();
     }
     // The main window's 3-D view of the sounding, entered afresh.
@@ -81,7 +81,7 @@ TEST_F(Hodogram3DTest, ThePlanViewWithNorthUpNamesItsScaleTwice) {
     const std::vector<std::string> t = test::Texts(screen);
     EXPECT_EQ(std::count(t.begin(), t.end(), interval), 2) << interval;
     EXPECT_EQ(Words.MSG, "");
-    EXPECT_EQ(Hodogram3D.HodoFullView, 0);
+    EXPECT_EQ(Hodo3DState.HodoFullView, 0);
 
     // Turned by one degree: the label reads 1 and the plan-view labels go.
     Keys("Left");
@@ -164,7 +164,7 @@ TEST_F(Hodogram3DTest, TheSideViewShowsItsDistanceScaleUnlessTheViewTurnsByItsel
     Keys("Up");
     EXPECT_TRUE(Printed("Kilometers"));
     HodoView.Hodo3DTilt = 89;
-    Hodogram3D.Hodo3DAutoOn = -1;
+    Hodo3DState.Hodo3DAutoOn = -1;
     Keys("Up");
     EXPECT_FALSE(Printed("Kilometers"));
 }
@@ -188,7 +188,7 @@ TEST_F(Hodogram3DTest, ThePanelDrawsItsButtonsOneButtonOrTheAutoRotationButton) 
     EXPECT_EQ(lines[0].y1, 1500);
 
     screen.clearCalls();
-    Hodogram3D.Hodo3DAutoOn = -1;
+    Hodo3DState.Hodo3DAutoOn = -1;
     Words.MSG = "rotate";
     Hodo3DRotate();
     EXPECT_TRUE(Printed("STOP-Rotation"));
