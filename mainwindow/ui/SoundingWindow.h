@@ -77,6 +77,9 @@ private:
     void TakeReadoutLabels();
     void ApplyReadoutLabels();
     void InstallFilterPanel();
+    // The frontal-analysis buttons and Timer3 of the hodograph views.
+    void InstallHodographControls();
+    void ApplyFrontPanel();
 
     platform::SurfaceView* view_ = nullptr;
     std::unique_ptr<platform::MenuArray> recent_;
