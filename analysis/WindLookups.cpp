@@ -7,6 +7,7 @@
 
 #include "analysis/Constants.h"
 #include "core/DiagnosticLog.h"
+#include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
@@ -181,8 +182,10 @@ MotionComponents UVextractor(const std::string& text, int16_t dir, float spd) {
     if (!text.empty()) {
         const long slash = vb::InStr(text, "/");
         if (slash == 0) {
-            platform::CurrentPrompts().MsgBox("Wind vector is missing a slash", platform::style::Exclamation,
-                                              "UVextractor error");
+            // Unattended runs keep the text for their report instead of waiting on a box.
+            const std::string problem = "Wind vector is missing a slash";
+            if (Modes.quiet()) Words.StoredError = problem;
+            else platform::CurrentPrompts().MsgBox(problem, platform::style::Exclamation, "UVextractor error");
             return {};
         }
         d = vb::CInt(vb::Val(vb::Left(text, slash - 1)));

@@ -41,7 +41,8 @@ struct MotionComponents {
     double v = -999;
 };
 // Motion components (u towards east, v towards north) of a wind text "direction/speed", or of
-// dir and spd when the text is empty. A text without a slash is refused with a warning box.
+// dir and spd when the text is empty. A text without a slash is refused with a warning box (its
+// text kept in StoredError in the quiet modes); both components are then -999.
 MotionComponents UVextractor(const std::string& text, int16_t dir, float spd);
 
 }  // namespace velt

@@ -17,6 +17,7 @@
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
+#include "automation/ui/BatchWindowsInstall.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "mainwindow/DataDisplaySelector.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
@@ -37,6 +39,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
+#include "tools/options/ui/ConfigWindow.h"
 
 namespace {
 
@@ -102,10 +105,15 @@ int main(int argc, char** argv) {
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
     velt::RegisterListingWindows();
+    velt::RegisterSectionWindows();
+    // Options > Program Options, also opened at its parcel tab by Lift.
+    velt::RegisterOptionWindows();
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.
     velt::RegisterAlertWindows();
+    // The unattended runs: the batch command line, START-TIMER and the timer item.
+    velt::RegisterBatchWindows();
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
     velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
     velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;

@@ -1,6 +1,7 @@
 // A complete interval table ("Meters - AGL" by 1 m) of the Vaisala MW41 one-second ascent to
 // about 20 km, which reaches the 16,000-level cap: the levels computed and written to the work
-// file, then read back.
+// file, then read back. The ascent is turned into a RAW file of its own in a scratch folder and
+// loaded and analysed from it, as the program would open it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "output/listings/ListingState.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
 
 namespace {
 
@@ -21,11 +23,19 @@ void BM_IntervalTableMetresAgl(benchmark::State& state) {
         state.SkipWithError("the Vaisala ascent is missing");
         return;
     }
-    velt::test::FillAscent(rows, 1);
-    velt::VeltCalc(0);
     const auto dir = std::filesystem::temp_directory_path() / "velt_interval_bench";
     std::filesystem::create_directories(dir);
     velt::Paths.DriveUser = dir.string() + "/";
+    velt::test::FillAscent(rows, 1);
+    const std::string raw = (dir / "mw41.raw").string();
+    if (!velt::SaveRAW(raw, 0, 0, 0, 0, 0)) {
+        state.SkipWithError("the RAW file was not written");
+        return;
+    }
+    velt::Snd = {};
+    velt::Paths.DriveFileName = raw;
+    velt::LoadRAW("");
+    velt::VeltCalc(0);
     velt::List = {};
     velt::List.IntervalMode = velt::intervalkind::MetresAGL;
     velt::List.IntervalStep = 1;
@@ -39,6 +49,7 @@ void BM_IntervalTableMetresAgl(benchmark::State& state) {
     }
     if (count < velt::kMaxIntervalLevels || read != static_cast<std::size_t>(velt::kMaxIntervalLevels))
         state.SkipWithError("the table does not reach the 16,000-level cap");
+    state.counters["levels"] = static_cast<double>(read);
     state.SetItemsProcessed(state.iterations() * velt::List.IntervalLevelCount);
     std::filesystem::remove_all(dir);
 }

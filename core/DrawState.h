@@ -114,7 +114,7 @@ inline DrawState Draw;
 // lower slot; OverlayFirst is the lowest slot in use (5 = only the first; every diagram build
 // puts it back to 5).
 struct OverlaySoundings {
-    vb::Array<std::string> OverlayNames{5};
+    vb::Array<std::string> OverlayTitles{5};  // also spelled OverlayNames
     int16_t OverlayFirst = 5;
 };
 inline OverlaySoundings Overlays;

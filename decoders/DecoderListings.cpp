@@ -808,6 +808,8 @@ std::string KMAinfo(const std::string& line) {
 std::string InfoTLP(const std::string& line) { return vb::Trim(line); }
 
 ListingEnd RunListing(const FinderTest& t, DecoderCall call) {
+    // A raw-data file listed here is read again sounding by sounding through its decoder.
+    if (t.fileFormat == "RAW") Load.BigFileFlag = -1;
     switch (t.listing) {
         case Listing::Tephis: return Tephis(call);
         case Listing::Mitsubishi: return Mitsubishi(call);

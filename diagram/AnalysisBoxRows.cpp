@@ -18,6 +18,7 @@
 #include "core/settings/SevereTable.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/TraceLines.h"
 #include "diagram/Transforms.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -254,14 +255,14 @@ void TransportWind(BoxRowState& s, bool atTop) {
     }
     if (s.option != "BUFKIT" || s.compare || a.TransportDirP == -999) return;
     const int16_t unitCode = s.unit == "M/S" ? 2 : s.unit == "MPH" ? 3 : 1;
-    const DiagramPoint mix = PlaceState(a.MixTmp, a.MixPrs);
+    const DiagramPoint mix = PlotPoints(a.MixPrs, a.MixTmp);
     PenWidth(2, 10);
     if (atTop) {
         Lines(mix.x + 50, mix.y, mix.x + 300, mix.y - 100, kDiagramMarkColor, 0);
         Prints(mix.x + 350 + s.ColOffset, mix.y - 180, WindGroup_s(a.TransportDirP, a.TransportSpdP, unitCode, 0, 1),
                kDiagramMarkColor);
     } else {
-        const DiagramPoint sfc = PlaceState(Snd.TMP(1), Snd.PRS(1));
+        const DiagramPoint sfc = PlotPoints(Snd.PRS(1), Snd.TMP(1));
         const DiagramPoint m{(mix.x + sfc.x) / 2, (mix.y + sfc.y) / 2};
         const DiagramPoint nearMix{(5 * mix.x + sfc.x) / 6, (5 * mix.y + sfc.y) / 6};
         const DiagramPoint nearSfc{(5 * sfc.x + mix.x) / 6, (5 * sfc.y + mix.y) / 6};

@@ -103,7 +103,8 @@ void BossPlot() {
     for (int i = 1; i <= count; ++i) {
         const int code = Display.ActiveList(i);
         const bool profile = code >= kFirstProfileCode;
-        if ((!profile || On(Cfg.AnalysesBoxWide)) && std::find(met.begin(), met.end(), code) == met.end()) {
+        // The profile panels stand in the wide analysis box only: the box shown and wide.
+        if ((!profile || On(Cfg.AnalysesBoxBoth)) && std::find(met.begin(), met.end(), code) == met.end()) {
             met.push_back(code);
             if (code >= kFirstAnalysisCode && code <= kLastAnalysisCode) {
                 Words.MSG = caller;

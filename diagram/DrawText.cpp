@@ -174,7 +174,7 @@ void OverlayPrint() {
     Fontz(FontCourierF);
     for (int j = 5; j >= Overlays.OverlayFirst; --j) {
         const double y = Layout.DiagTop + 10 + kRowStep * (5 - j);
-        Prints(Layout.DiagLeft + 50, y, "   " + Overlays.OverlayNames(j), OverlayColor(j), 0);
+        Prints(Layout.DiagLeft + 50, y, "   " + Overlays.OverlayTitles(j), OverlayColor(j), 0);
         // The colour key sits over the three leading blanks.
         Lines(Layout.DiagLeft + 75, y + 35, Layout.DiagLeft + 125, y + 75, OverlayColor(j), 2);
     }

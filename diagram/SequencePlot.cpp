@@ -11,6 +11,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
@@ -229,9 +230,10 @@ void DrawStack() {
     Call(DiagramLayers.SequenceSounding);
     if (strip) {
         Layout.MBbase = startBase;
-        SequenceState.HazardsFromPanel = -1;
+        // The hazard pass: the lightning analysis stores its charge layer for the bolts.
+        ToolReplay.HazardPass = -1;
         Call(DiagramLayers.PlotHazards);
-        SequenceState.HazardsFromPanel = 0;
+        ToolReplay.HazardPass = 0;
     }
     const std::string& seq = Display.DisplayModeSeq_s;
     if (seq != "Main") {

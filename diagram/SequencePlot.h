@@ -14,7 +14,6 @@ struct SequencePlotState {
     int16_t SequenceScale = 10;    // size of the farthest sounding, percent
     int16_t SequenceFocus = 1500;  // height of the vanishing point above the bottom edge, twips
     int16_t SequenceDrawn = -1;    // 0 while a stack draws, -1 once it is complete
-    int16_t HazardsFromPanel = 0;  // -1 while the stack's hazard layers draw
     int16_t WaveFullView = 0;      // the mountain-wave window shows its full view
 };
 inline SequencePlotState SequenceState;

@@ -102,6 +102,10 @@ void KeepLineTable();
 std::string IndexFileText();
 void PutMultiFileBack(long keptNumVelts, const std::string& indexText);
 
+// After a comparison was drawn: the ISA, reference and line items unchecked (and the layers
+// with them), the three line items disabled.
+void CompareItemsOff();
+
 // Puts these commands into MainMenuCommands (a command another part installed stays).
 void InstallCompareCommands();
 

@@ -1,17 +1,13 @@
 // The comparison of two hodographs in the main window's hodograph view: the loaded sounding's
 // hodograph, winds and storm-motion marks in light red, a second sounding's in light blue,
 // each with its title and its own storm-motion box. The picture stays until Refresh.
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "analysis/HodoGeometry.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
@@ -42,8 +38,6 @@ namespace velt {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr long kFirst = 12;   // light red
 constexpr long kSecond = 9;   // light blue
 
@@ -62,8 +56,8 @@ void CompareHodos() {
     WHATSUB("CompareHodos");
     CompareState& c = Comparing;
     MainWindowState& w = MainWin;
-    // The top comes back as a whole number.
-    const float m = static_cast<float>(std::trunc(Cfg.MBLimit));
+    // The top is kept as a whole number (halves to the even one) and comes back so.
+    const float m = static_cast<float>(vb::CInt(Cfg.MBLimit));
     const bool multi = Index.NumVelts >= 2;
     if (multi) {
         KeepForRefresh();
@@ -158,10 +152,9 @@ void CompareHodos() {
     }
     HideProcessPanel();
     SoundingTitle();
+    CompareItemsOff();
     MenuModel& menus = MainView.Menus;
-    for (const char* n : {"mnuICAO", "mnuReference", "mnuHeightCorr", "mnuPrsHgt", "mnuContrail"}) menus.Check(n, false);
-    for (const char* n : {"mnuHeightCorr", "mnuPrsHgt", "mnuContrail", "mnuPrint", "mnuNew", "mnuDownload",
-                          "mnuTimer"})
+    for (const char* n : {"mnuPrint", "mnuNew", "mnuDownload", "mnuTimer"})
         if (menus.has(n)) menus.Disable(n);
     if (MainView.Apply) MainView.Apply();
     Words.LoadType_s.clear();

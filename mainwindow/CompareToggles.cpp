@@ -12,6 +12,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/TraceLines.h"
 #include "mainwindow/CompareCommands.h"
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
@@ -28,8 +29,14 @@ void Apply() {
     if (MainView.Apply) MainView.Apply();
 }
 
+// The Analyze toolbar draws its analyses again; without the toolbar the listed analyses are
+// replayed over the new picture.
 void RedrawAnalyses() {
-    if (CompareWindows.RedrawAnalyses) CompareWindows.RedrawAnalyses();
+    if (CompareWindows.RedrawAnalyses) {
+        CompareWindows.RedrawAnalyses();
+    } else {
+        ReplayAnalyses();
+    }
 }
 void GotFocus() {
     if (CompareWindows.GotFocus) CompareWindows.GotFocus();

@@ -12,11 +12,13 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/DrawState.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Transforms.h"
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -38,14 +40,6 @@ using Stack = std::vector<std::optional<float>>;
 
 void Pointer(int p) {
     if (Hot.SetPointer) Hot.SetPointer(p, p == kCustomPointer ? Paths.DriveP + kZoomCursorFile : std::string());
-}
-
-// The side profile panels drawn again rather than switched off.
-void ReplayPanels() {
-    if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
-    DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
 }
 
 void Apply() {
@@ -239,7 +233,7 @@ void ZoomInSizer(double x, double y) {
     Grapher(false);
     w.ZoomLimitHit = SoundingInsideDiagram() ? 0 : -1;
     if (w.ZoomLimitHit) ZoomError();
-    ReplayPanels();
+    ReplayAnalyses();  // the side profile panels drawn again, not switched off
     CursorDataLabels();
     CursorGridLabels();
     ZoomInstructions();
@@ -258,7 +252,7 @@ void ZoomOutSizer() {
     Grapher(false);
     CursorDataLabels();
     CursorGridLabels();
-    ReplayPanels();
+    ReplayAnalyses();  // the side profile panels drawn again, not switched off
     Pointer(kCustomPointer);
 }
 
@@ -275,7 +269,7 @@ void UnZoomCommand() {
     Cfg.DiagramType = w.SavedDiagramType;
     Grapher(false);
     SoundingTitle();
-    ReplayPanels();
+    ReplayAnalyses();  // the side profile panels drawn again, not switched off
 }
 
 void ZoomInstructions() {

@@ -1,14 +1,24 @@
 #include "mainwindow/DisplayCommands.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
-#include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
+#include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
+#include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/GreySounding.h"
 #include "diagram/HodoFront.h"
 #include "diagram/HodoState.h"
 #include "diagram/Hodogram3D.h"
@@ -26,6 +36,7 @@
 #include "sounding/ProgressPanel.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 
 namespace velt {
 
@@ -37,15 +48,22 @@ void Run(const char* item) {
     if (MainView.RunCommand) MainView.RunCommand(item);
 }
 
-void ReplayAnalyses() {
-    if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
-    DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
-}
+// The sounding selector's answer while a listed file is read again at a known sounding.
+class KeptChoice : public SoundingSelector {
+public:
+    explicit KeptChoice(long n) : n_(n) {}
+    SelectorAnswer ChooseSounding(const std::string&) override { return {n_, false}; }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override {
+        return Load.RadioScanDataType_s;
+    }
 
-// The original sounding back after a comparison or an overlay. A sounding of a
-// multi-sounding file comes back from the copy of its text the comparison or overlay kept.
+private:
+    long n_;
+};
+
+// The original sounding back after a comparison or an overlay; a sounding of a multi-sounding
+// file with its number, name, folder and information line as the comparison or overlay kept
+// them.
 void ReloadOriginal() {
     const CompareState& c = Comparing;
     const bool multi = Index.NumVelts > 1 && c.KeptNumVelts > 1;
@@ -53,17 +71,34 @@ void ReloadOriginal() {
     std::string keptInfo = Snd.VELTINFO;
     Words.LoadType_s = "ORIGINAL";
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+    // A listed file is read again at the kept sounding, through the re-selection of the file's
+    // own index: the copy of the sounding's text (refresh.dat) is not a file of its own for
+    // every format (a University of Wyoming copy joins its title to the line after it).
+    // Only when the file has gone is the copy read as one sounding.
+    std::optional<KeptChoice> choice;
+    const int16_t autoloadDone = Index.AutoloadDone;
     if (multi) {
         keptCount = c.KeptNumVelts;
         keptInfo = c.KeptVELTINFO;
         Index.SoundingNum = c.KeptSoundingNum;
         Snd.VELTNAME = c.KeptVELTNAME;
         Paths.DriveD = c.KeptDriveD;
-        Paths.DriveFileName = Paths.DriveUser + kRefreshFile;
-        // The kept text is one sounding: nothing to choose from while it is read.
-        Index.NumVelts = 0;
+        Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
+        if (vb::FileExists(vb::ResolvePath(Paths.DriveFileName))) {
+            Index.NumVelts = c.KeptNumVelts;
+            Index.AutoloadDone = 1;  // no automatic choice by the auto-load name
+            choice.emplace(c.KeptSoundingNum);
+        } else {
+            Paths.DriveFileName = Paths.DriveUser + kRefreshFile;
+            Index.NumVelts = 0;
+        }
     }
-    VeltLoad();
+    {
+        std::optional<ScopedSelector> chosen;
+        if (choice) chosen.emplace(*choice);
+        VeltLoad();
+    }
+    Index.AutoloadDone = autoloadDone;
     VeltCalc(0);
     Words.LoadType_s.clear();
     Index.NumVelts = keptCount;
@@ -75,15 +110,23 @@ void ReloadOriginal() {
     }
     HideProcessPanel();
     LoadOld();
+    ResetBosX("");
 }
 
 }  // namespace
+
+void ReplayAnalyses() {
+    if (!DiagramLayers.BossPlot) return;
+    ToolReplay.Replay = -1;
+    DiagramLayers.BossPlot();
+    ToolReplay.Replay = 0;
+}
 
 void RefreshCommand() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuRefreshed");
     if (w.PrintMode || Draw.PrintFlag) return;
-    if (!Snd.VELTNAME.empty() && w.AutoAnalysisLoad && !w.Resizing && !Modes.CompareMode && !w.SoundingAltered) {
+    if (!Snd.VELTNAME.empty() && Sys.AutoAnalysisLoad && !w.Resizing && !Modes.CompareMode && !w.SoundingAltered) {
         platform::CurrentPrompts().MsgBox(kAutoLoadWarning, platform::style::Information, kAutoLoadWarningTitle);
         AnalyzeCommand();
         return;
@@ -122,20 +165,28 @@ void RefreshCommand() {
     const bool redraw = w.FusionMode || !(MainView.Minimised && MainView.Minimised());
     w.OverlaysLeft = 5;
     SoundingTitle();
+    // A lifted layer: the sounding before the lift in the background grey under the lifted one.
+    if (Modes.LiftedSoundingFlag) {
+        PlotGreySounding(Pgm.ScreenColor == 15 ? 7 : 8);
+        PlotSounding(12, -1, "", 1, 0);
+    }
     w.CursorLocked = 0;
     if (!w.FusionMode) w.ReadoutsOn = -1;
     bool drawn = false;
-    if (!w.Resizing && w.AutoAnalysisLoad && Display.BosX > 0) {
+    if (!w.Resizing && Sys.AutoAnalysisLoad && Display.BosX > 0) {
+        ResetBosX("");
         Grapher(false);
         ReplayAnalyses();
         drawn = true;
-    } else if (!w.Resizing && !w.AutoAnalysisLoad) {
+    } else if (!w.Resizing && !Sys.AutoAnalysisLoad) {
         Display.BosX = 0;
     }
     if (redraw && !drawn) {
         Grapher(false);
         Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     }
+    // With no analyses listed the wide layout still wants its hazard column.
+    if (!Snd.VELTNAME.empty() && Display.BosX == 0 && Layout.WideBoxActive != 0) ReplayAnalyses();
     if (!w.FusionMode) {
         Menus().Disable("mnuRefreshed");
         SoundingTitle();

@@ -33,5 +33,8 @@ void MenusOn();
 void HodoAnalOFF();
 // Hides the frontal-analysis panel and buttons.
 void HodoAnalButtonsOFF();
+// Replays the analyses listed for the diagram (BossPlot with the replay flag raised), when the
+// diagram has a replay.
+void ReplayAnalyses();
 
 }  // namespace velt

@@ -31,6 +31,8 @@
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoFront.h"
@@ -81,13 +83,6 @@ bool Window(const std::function<void()>& window, const std::string& caption) {
     }
     NotInThisVersion(caption);
     return false;
-}
-
-void ReplayAnalyses() {
-    if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
-    DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
 }
 
 void InfoBoxx(const std::string& text, const std::string& title) {
@@ -412,6 +407,10 @@ void ClearScreen() {
     SoundingTitle();
     MainView.Caption = " VELT";
     if (MainView.Apply) MainView.Apply();
+    // Analyses that come back with every sounding are listed again for the next one.
+    // (A file whose switch is off lists nothing.)
+    Display.BosX = 0;
+    if (Sys.AutoAnalysisLoad) ResetBosX("");
 }
 
 void NewRawSounding() {
@@ -643,7 +642,7 @@ void SaveImageToFile() {
     if (CommandWindows.Picture) {
         Draw.ImageSaveMode = -1;
         try {
-            SaveImageBMPorJPG(*CommandWindows.Picture, name);
+            FileCmd.LastImagePath = SaveImageBMPorJPG(*CommandWindows.Picture, name);
         } catch (...) {
             Draw.ImageSaveMode = 0;
             FileCmd.WideCapture = 0;

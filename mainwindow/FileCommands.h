@@ -25,8 +25,10 @@ class PictureWindow;
 // `FileCmd = {}`.
 struct FileCommandState {
     int16_t ReplotNeeded = 0;     // an editor or option dialog asks for a new analysis
+    int16_t ApplyPressed = 0;     // the option dialog that just closed was applied (its opener clears it first)
     int16_t ToolboxRebuild = 0;   // the Analyze toolbar redraws its boxes when next activated
     int16_t WideCapture = 0;      // the image includes the area right of the diagram
+    std::string LastImagePath;    // the full path of the image the last save wrote (F$); "" when none
     int16_t EditorChanged = 0;    // the editors' text was changed
     int16_t AnalysesStale = 0;    // the analysis boxes lay themselves out again
     int16_t InteractiveEdited = 0;

@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
@@ -583,11 +585,7 @@ void OpenSounding() {
     }
     // 20. The Analyze-toolbar analyses replayed on the new sounding.
     if (!Paths.DataFileName.empty() && (Checked("mnuSounding") || w.WxModeOn) && !Modes.TimerMode &&
-        !Snd.VELTNAME.empty() && !w.DataErrorGiveUp && DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+        !Snd.VELTNAME.empty() && !w.DataErrorGiveUp) ReplayAnalyses();
     OpenCheckpoint("250");
     // 21-22.
     if (Index.NumVelts <= 1) Words.ErrorFlag = 0;

@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FilterRun.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
@@ -43,7 +45,7 @@ struct KeptHeader {
     float ElevM = 0;
     int16_t ElevUnknown = 0;
     float LatDM = 0, LonDM = 0;  // through single precision
-    std::string LatHem, LonHem, WMO_s, StationID;
+    std::string LatHem, LonHem, WMO_s, StationID, SondeGroup_s;
     int16_t TropoLvl = 0, TropoLvl2 = 0, TropoLvl3 = 0;
     int16_t OzoneFlag = 0;
     std::string OzoneUnitName;
@@ -60,6 +62,7 @@ struct KeptHeader {
         LonHem = Snd.LonHem;
         WMO_s = Snd.WMO_s;
         StationID = Snd.StationID;
+        SondeGroup_s = Snd.SondeGroup_s;
         TropoLvl = Analysis.TropoLvl;
         TropoLvl2 = Analysis.TropoLvl2;
         TropoLvl3 = Analysis.TropoLvl3;
@@ -88,6 +91,7 @@ struct KeptHeader {
         Snd.LonHem = LonHem;
         Snd.WMO_s = WMO_s;
         Snd.StationID = StationID;
+        Snd.SondeGroup_s = SondeGroup_s;
         Analysis.TropoLvl = TropoLvl;
         Analysis.TropoLvl2 = TropoLvl2;
         Analysis.TropoLvl3 = TropoLvl3;
@@ -322,11 +326,7 @@ void mnuFilter_Click() {
     Check("900");
     if (Display.BosX > 0) {
         FileCmd.AnalysesStale = -1;
-        if (DiagramLayers.BossPlot) {
-            win.BoxRedraw = -1;
-            DiagramLayers.BossPlot();
-            win.BoxRedraw = 0;
-        }
+        ReplayAnalyses();
     }
     if (!win.EmbeddedDiagram && MenuChecked("mnuHodogram") && MainView.RunCommand) MainView.RunCommand("mnuHodogram");
     Check("999");

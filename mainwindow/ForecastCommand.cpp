@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/LayerUtilities.h"
 #include "mainwindow/DisplayCommands.h"
@@ -179,11 +180,7 @@ void mnuFrcstSounding_Click() {
     Cfg.AutoMBSelect = keptAutoMB;
     SoundingTitle();
     Grapher(false);
-    if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
     Readout.CursorActive = -1;
     if (MainView.ShowAndFocus) MainView.ShowAndFocus();
 }

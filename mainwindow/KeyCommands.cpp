@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/KeyCommands.h"
 
 #include <optional>
@@ -16,6 +17,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/Hodogram3D.h"
@@ -319,11 +321,7 @@ void SoundingClick() {
     CursorSetup();
     SoundingTitle();
     m.IceHot = 0;
-    if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
 }
 
 void SoundingDblClick() {

@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/LevelEdits.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
@@ -80,11 +82,7 @@ void RedrawAfterChange(bool pressureLevel) {
     w.SoundingAltered = -1;
     VeltCalc(0);
     Grapher(false);
-    if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
     if (pressureLevel) {
         if (DiagramLayers.PlotOldSounding) DiagramLayers.PlotOldSounding(7);
         PlotSounding(12, 0, "NO", 0, 0);

@@ -103,10 +103,8 @@ struct MainWindowState {
     int16_t TTdFix = 0;
     int16_t SkipAlertsLoop = 0;
     int16_t SkipAlertsSession = 0;
-    int16_t AutoAnalysisLoad = 0;
     int16_t PrintMode = 0;
     int16_t Resizing = 0;
-    int16_t BoxRedraw = 0;
     std::string SourceBinaryName, SourceBinaryFolder;
     std::string BinKind, BinFile, BinDrive;
     std::string OverlayTitle;        // name " / " information line (TitleText)

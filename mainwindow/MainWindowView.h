@@ -32,6 +32,15 @@ inline MainWindowView MainView;
 // (File > Open, Refresh, Restore, ...) come first.
 inline std::map<std::string, std::function<void()>> MainMenuCommands;
 
+// The unattended runs the main window starts, installed by the batch road: a batch command
+// line when the window loads, the Batch & Timer processing of START-TIMER at its first
+// activation. Empty: the window says that they are not part of this version.
+struct BatchEntrySet {
+    std::function<void()> CommandLineBatch;
+    std::function<void()> StartTimer;
+};
+inline BatchEntrySet BatchEntry;
+
 // The caption and menu refresh (SoundingTitle.h) applied: menus and caption, the screen
 // title, the Mix DALR caption and the title-area controls drawn, the window updated.
 void SoundingTitle();

@@ -175,6 +175,15 @@ void PutMultiFileBack(long keptNumVelts, const std::string& indexText) {
     }
 }
 
+void CompareItemsOff() {
+    MenuModel& m = Menus();
+    for (const char* n : {"mnuICAO", "mnuReference", "mnuHeightCorr", "mnuPrsHgt", "mnuContrail"}) m.Check(n, false);
+    // The diagram build draws these layers from its own copies of the checks.
+    Display.mnuICAO = Display.mnuReference = Display.mnuHeightCorr = Display.mnuPrsHgt = Display.mnuContrail = 0;
+    MainWin.RefWindsOn = Display.ReferenceWinds = 0;
+    for (const char* n : {"mnuHeightCorr", "mnuPrsHgt", "mnuContrail"}) m.Disable(n);
+}
+
 void StoreParcelSlot(std::size_t n) {
     std::vector<ParcelSlot>& store = Comparing.CompareStore;
     if (store.size() <= n) store.resize(n + 1);
@@ -349,9 +358,7 @@ void CompareSounding() {
     }
     HideProcessPanel();
     SoundingTitle();
-    for (const char* n : {"mnuICAO", "mnuReference", "mnuHeightCorr", "mnuPrsHgt", "mnuContrail"}) Menus().Check(n, false);
-    Display.mnuICAO = Display.mnuReference = Display.mnuHeightCorr = Display.mnuPrsHgt = Display.mnuContrail = 0;
-    for (const char* n : {"mnuHeightCorr", "mnuPrsHgt", "mnuContrail"}) Menus().Disable(n);
+    CompareItemsOff();
     Menus().Show("mnuLift");
     if (MainView.Apply) MainView.Apply();
     Words.LoadType_s.clear();
@@ -390,7 +397,7 @@ void OverlaySounding() {
         Cfg.ThermoMain = c.KeptThermoMain;
         Cfg.ThermoCAPE = c.KeptThermoCAPE;
         Cfg.ThermoFog = c.KeptThermoFog;
-        Overlays.OverlayNames(5) = Snd.VELTNAME + " // " + Snd.VELTINFO;
+        Overlays.OverlayTitles(5) = Snd.VELTNAME + " // " + Snd.VELTINFO;
         Overlays.OverlayFirst = 5;
         OverlayPrint();
         SaveQuick("Overlay5.dat");
@@ -428,7 +435,7 @@ void OverlaySounding() {
         } else {
             Menus().Disable("mnuOverlay");
         }
-        Overlays.OverlayNames(w.OverlaysLeft) = Snd.VELTNAME + " // " + Snd.VELTINFO;
+        Overlays.OverlayTitles(w.OverlaysLeft) = Snd.VELTNAME + " // " + Snd.VELTINFO;
         c.OverlayColorIndex = OverlayColor(w.OverlaysLeft);
         StoreParcelSlot(static_cast<std::size_t>(6 - w.OverlaysLeft));
         Overlays.OverlayFirst = w.OverlaysLeft;

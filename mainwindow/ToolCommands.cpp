@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/Graph.h"
@@ -39,13 +40,6 @@ std::string Caption(const char* item) {
 void Open(const std::function<void()>& window, const char* item) {
     if (window) window();
     else NotInThisVersion(Caption(item));
-}
-
-void ReplayAnalyses() {
-    if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
-    DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
 }
 
 // A window that takes over the diagram maximises a window in its normal state.

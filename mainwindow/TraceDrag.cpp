@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/TraceDrag.h"
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -45,13 +47,6 @@ constexpr double kKelvin = 273.15;
 void SetEditing(int16_t on) {
     Readout.InteractiveEdit = on;
     Modes.DragEdit = on;
-}
-
-void ReplayPanels() {
-    if (!DiagramLayers.BossPlot) return;
-    MainWin.BoxRedraw = -1;
-    DiagramLayers.BossPlot();
-    MainWin.BoxRedraw = 0;
 }
 
 long TraceColour() { return Readout.CursorCurve_s == "TD" ? Cfg.DewTraceColor : Cfg.TempTraceColor; }
@@ -129,7 +124,7 @@ bool FirstMove(double x, double y) {
     // The grey copy of the segments at their starting place, then the inverting pen.
     PlotInterSounding(-999);
     DrawTarget().SetDrawMode(platform::drawmode::NotXorPen);
-    ReplayPanels();
+    ReplayAnalyses();
     return true;
 }
 
@@ -187,7 +182,7 @@ void TraceDragMove(double x, double y) {
     }
     if (!(Layout.DiagLeft < x && x < Layout.DiagLeft + Layout.DiagWidth)) {
         PlotInterSounding(c);
-        ReplayPanels();
+        ReplayAnalyses();
         return;
     }
     CursorGridData(x, y);
@@ -210,7 +205,7 @@ void TraceDragMove(double x, double y) {
     w.SoundingAltered = -1;
     MainView.Menus.Show("mnuRestore");
     if (MainView.Apply) MainView.Apply();
-    ReplayPanels();
+    ReplayAnalyses();
     platform::Surface& s = DrawTarget();
     const int savedMode = s.DrawMode();
     s.SetDrawMode(platform::drawmode::CopyPen);
@@ -252,7 +247,7 @@ void TraceDragRelease() {
     if (r.ApplyLabels) r.ApplyLabels();
     SoundingTitle();
     if (DiagramLayers.ThermoData) DiagramLayers.ThermoData("");
-    ReplayPanels();
+    ReplayAnalyses();
     if (r.ShowToolbar) r.ShowToolbar();
     PlotState.DragState_s = "Asounding";
 }

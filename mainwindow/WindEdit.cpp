@@ -1,3 +1,4 @@
+#include "mainwindow/DisplayCommands.h"
 #include "mainwindow/WindEdit.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -84,9 +86,9 @@ void Recompute() {
     const int16_t level = w.PickedWindLevel;
     if (DiagramLayers.BossPlot) {
         NotXorPen();
-        w.BoxRedraw = -1;
+        ToolReplay.Replay = -1;
         DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
+        ToolReplay.Replay = 0;
     }
     CopyPen();
     VeltCalc(0);
@@ -272,11 +274,7 @@ void EndWindEdit() {
     CopyPen();
     w.WindEditMode = 0;
     Grapher(false);
-    if (DiagramLayers.BossPlot) {
-        w.BoxRedraw = -1;
-        DiagramLayers.BossPlot();
-        w.BoxRedraw = 0;
-    }
+    ReplayAnalyses();
     SoundingTitle();
     CursorSetup();
 }

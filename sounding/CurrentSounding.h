@@ -124,6 +124,9 @@ struct CurrentSounding {
     std::string StationID;
     std::string StationPlace;  // place and region joined by " - "
     std::string SoundingDTG, SoundingDTG2;
+    // The five-character sonde/system group the coded TEMP encoder writes after 31313; empty
+    // when the source gives none.
+    std::string SondeGroup_s;
     int16_t SndYear = -1, SndMonth = -1, SndDay = -1, SndHour = -1, SndMinute = -1;
     std::string DataForm_s;  // source format word ("RAW" after a RAW load)
     std::string LoadResult;  // "ERROR" after a failed native load

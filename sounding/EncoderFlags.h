@@ -10,6 +10,9 @@ struct EncoderRunFlags {
     // -1 while an encoder's window is open or its encoded text waits for the data editor (the
     // editor then saves it, or shows it first when the encoder's preview is on).
     int16_t CSVPending = 0, WMOPending = 0, BUFKITPending = 0, GSDPending = 0, STANAGPending = 0;
+    // -1 when the data editor closed without saving the encoded text it was handed (0 when it
+    // opens); the encoder windows then stay open for another try.
+    int16_t EditorCancelled = 0;
     // The coded-TEMP encoder's own preview switch (the others share Sys.PreviewBeforeSave).
     int16_t WMOPreview = 1;
     // -1 while a sounding is loaded to be encoded as coded TEMP, VELT/CSV, BUFKIT or BUFR text:

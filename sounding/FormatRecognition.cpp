@@ -461,6 +461,7 @@ LoadStep ReadVsfFile(LoadContext& ctx) {
         Index.SoundingNum = 1;
         return LoadStep::CommonEnd;
     }
+    Load.VSFMultiFlag = -1;
     if (Load.ListMode == "VELTPLOT") return LoadStep::CommonEnd;
     Load.SoundingsListed = -1;
     if (ListDATA() == kChoiceCancelled) {

@@ -42,8 +42,18 @@ bool IsLoadWord(std::initializer_list<std::string_view> words) {
     return false;
 }
 
+// The section builder asks for one sounding of a multi-sounding file it has listed before: the
+// auto-load name is the file's name, ".multiple." and the sounding's listing line, the file
+// lies in AutoDrive. No dialog is shown for it.
+long SectionSoundingRequest() {
+    if (Words.LoadType_s != "VELTmultiCROS") return 0;
+    return vb::InStr(Sys.Autoload, ".multiple.");
+}
+
 // Whether this load chooses its file in the open dialog.
-bool UsesDialog() { return !IsLoadWord({"ORIGINAL", "MAKE", "BOSS"}) && !Load.SectionReread; }
+bool UsesDialog() {
+    return !IsLoadWord({"ORIGINAL", "MAKE", "BOSS"}) && !Load.SectionReread && SectionSoundingRequest() == 0;
+}
 
 // ---- A. Entry ---------------------------------------------------------------------------
 
@@ -200,6 +210,9 @@ LoadStep ChooseFile(LoadContext& ctx) {
     if (Words.LoadType_s == "BOSS") {
         chosen = Paths.DriveD + Paths.DataFileName;
         Paths.DriveFileName = chosen;
+    } else if (const long multiple = SectionSoundingRequest(); multiple > 0) {
+        chosen = Sys.AutoDrive + vb::Left(Sys.Autoload, multiple - 1);
+        Paths.DriveFileName = chosen;
     } else if (!UsesDialog()) {
         chosen = Paths.DriveFileName;
     }
@@ -230,6 +243,8 @@ LoadStep ChooseFile(LoadContext& ctx) {
     Modes.SequenceState.reset();
     if (Words.LoadType_s == "VELTCROS") Paths.DriveX = Paths.DriveD;
     Index.NumVelts = 0;
+    Load.BigFileFlag = 0;
+    Load.VSFMultiFlag = 0;
     Load.SameTimeSet = 0;
     Load.SoundingsListed = 0;
     LogCheck("LoadSave:LoadData:300   DriveFileName = " + Paths.DriveFileName);

@@ -66,6 +66,15 @@ struct LoadState {
     std::string OgimetSource;  // the Ogimet query file the work file was made from (no folder)
     int16_t ShipFlag = 0, MobileFlag = 0;  // 1 for ship and mobile coded reports
 
+    // What a multi-sounding file is, for the callers that read its soundings again one by one
+    // (the section builder): BigFileFlag -1 when a raw-data decoder listed it (its soundings
+    // are read again by their number through that decoder), VSFMultiFlag -1 for a VSF file of
+    // several soundings. A new choice of file clears both.
+    int16_t BigFileFlag = 0, VSFMultiFlag = 0;
+    // The GRIB, BUFR or netCDF file a reader decoded into a work file (kind, name, folder);
+    // empty when the sounding was read from its own file.
+    std::string SourceKind, SourceFileName, SourceDrive;
+
     // The line buffer of the formats whose readers take a sounding from the file's lines:
     // StoredLines(1..StoredLineCount), and SoundingStartLines(n) the line of StoredLines at
     // which sounding n starts.

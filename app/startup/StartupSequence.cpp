@@ -4,7 +4,7 @@
 
 #include "analysis/LookupTables.h"
 #include "app/HookWiring.h"
-#include "app/startup/BatchSnapshot.h"
+#include "core/settings/BatchSnapshot.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramConstants.h"
 #include "app/startup/StartPassword.h"

@@ -202,6 +202,7 @@ protected:
         Layout.WideBoxActive = -1;
         Cfg.AnalysesBox = -1;
         Cfg.AnalysesBoxWide = -1;
+        Cfg.AnalysesBoxBoth = -1;
         Pgm.VICAPSmode = -1;
     }
     std::vector<int> Codes() const {
@@ -245,22 +246,34 @@ TEST_F(ReplayTest, NothingRunsWithoutASoundingOrWithAStoredError) {
     EXPECT_TRUE(runs.empty());
 }
 
+// The profile panels stand only in the wide analysis box (the box shown and wide); a replayed
+// panel takes the strip, so the hazard column is then left out.
 TEST_F(ReplayTest, ProfilePanelsOnlyInTheWideBoxAndThenNoHazardColumn) {
     WideLayout();
     SmallSounding({1000, 850, 700, 500, 300}, {0, 5000, 10000, 18000, 30000});
-    List({31, 4});
-    Cfg.AnalysesBoxWide = 0;  // the profile panels are off; the strip is still wide from the build
-    BossPlot();
-    EXPECT_EQ(Codes(), (std::vector<int>{4}));
-    EXPECT_TRUE(HazardColumnDrawn());
-
-    runs.clear();
-    screen.clearCalls();
-    Cfg.AnalysesBoxWide = -1;
-    BossPlot();
-    EXPECT_EQ(Codes(), (std::vector<int>{31, 4}));
-    EXPECT_FALSE(HazardColumnDrawn());
-    EXPECT_EQ(ToolReplay.HazardPass, 0);
+    struct Case {
+        int16_t box, wide, both;
+        std::vector<int> runs;
+        bool column;
+    };
+    const std::vector<Case> cases = {
+        {-1, 0, 0, {4}, true},         // the strip is still wide from the build: the column alone
+        {0, -1, 0, {4}, false},        // the wide setting without a box shown has no panels
+        {-1, -1, -1, {31, 4}, false},  // a panel replayed: no column
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " " << c.wide << " " << c.both);
+        runs.clear();
+        screen.clearCalls();
+        Cfg.AnalysesBox = c.box;
+        Cfg.AnalysesBoxWide = c.wide;
+        Cfg.AnalysesBoxBoth = c.both;
+        List({31, 4});
+        BossPlot();
+        EXPECT_EQ(Codes(), c.runs);
+        EXPECT_EQ(HazardColumnDrawn(), c.column);
+        EXPECT_EQ(ToolReplay.HazardPass, 0);
+    }
 }
 
 TEST_F(ReplayTest, APointDragSkipsTheParcelOverlays) {

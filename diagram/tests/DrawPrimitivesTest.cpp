@@ -422,8 +422,8 @@ TEST_F(DrawTest, OverlayPrintListsTheSoundingsFromSlotFiveDown) {
     Pgm.ScreenColor = 15;
     Layout.DiagLeft = 500;
     Layout.DiagTop = 300;
-    Overlays.OverlayNames(5) = "OUN 12Z";
-    Overlays.OverlayNames(4) = "OUN 00Z";
+    Overlays.OverlayTitles(5) = "OUN 12Z";
+    Overlays.OverlayTitles(4) = "OUN 00Z";
     Overlays.OverlayFirst = 4;
     OverlayPrint();
     const std::string blue = test::Rec(platform::RGB(0, 0, 255));

@@ -219,13 +219,26 @@ TEST_F(HazardColumnTest, ALayerUnderADenserOneMergesIntoIt) {
     }
 }
 
-TEST_F(HazardColumnTest, AnUnknownCloudTypeEndsTheDrawing) {
-    Clouds({{"OVC", 3000, 5000}, {"BKN", 8000, 12000}}, "sc");
+// A layer of another cloud type ends the drawing there, symbols included; a layer of another
+// cover word is left out and the rest is drawn as without it.
+TEST_F(HazardColumnTest, LayersThatCannotBeDrawn) {
     Analysis.WMSI = 80;
-    float waveRight = 0;
-    PlotHazards(waveRight);
+    HazardColumn.PuffSeed = [](int) { return 5u; };
+    auto draw = [&](const std::vector<std::tuple<std::string, int32_t, int32_t>>& layers, const std::string& type) {
+        screen.clearCalls();
+        Clouds(layers, type);
+        float waveRight = 0;
+        PlotHazards(waveRight);
+        return screen.calls();
+    };
+    draw({{"OVC", 3000, 5000}, {"BKN", 8000, 12000}}, "sc");
     EXPECT_TRUE(Circles(screen).empty());
     EXPECT_TRUE(HazardColumn.HazardLegend.empty());
+
+    const auto alone = draw({{"OVC", 8000, 12000}}, "SC");
+    const auto withOther = draw({{"ovc", 3000, 5000}, {"OVC", 8000, 12000}}, "SC");
+    EXPECT_EQ(withOther, alone);
+    EXPECT_EQ(HazardColumn.HazardLegend, std::vector<std::string>{"Burst"});
 }
 
 // The full column calls the symbols in order and ends with the legend; the mountain-wave

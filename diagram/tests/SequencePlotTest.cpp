@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -130,6 +132,25 @@ TEST_F(SequencePlotTest, AMissingWorkFileEndsThePlotAndLeavesTheDiagramUsable) {
     screen.clearCalls();
     Graph("");
     EXPECT_FALSE(screen.calls().empty());
+}
+
+// In the wide layout of a maximised window the stack ends with the hazard column, drawn in the
+// hazard pass so that the lightning analysis stores its charge layer for the bolts.
+TEST_F(SequencePlotTest, TheWideLayoutEndsWithTheHazardColumnInTheHazardPass) {
+    Cfg.AnalysesBox = -1;
+    Cfg.AnalysesBoxWide = -1;
+    Pgm.VICAPSmode = -1;
+    Prepare(2);
+    std::vector<int16_t> passes;
+    DiagramLayers.PlotHazards = [&] { passes.push_back(ToolReplay.HazardPass); };
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        passes.clear();
+        DiagramLayers.WindowMaximised = [=] { return maximised; };
+        PlotSequence();
+        EXPECT_EQ(passes, maximised ? std::vector<int16_t>{-1} : std::vector<int16_t>{});
+        EXPECT_EQ(ToolReplay.HazardPass, 0);
+    }
 }
 
 }  // namespace

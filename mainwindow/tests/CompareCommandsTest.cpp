@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,9 +27,12 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
+#include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -38,6 +43,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -45,6 +51,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
+#include "tools/options/ui/ConfigWindow.h"
 
 namespace velt {
 namespace {
@@ -165,16 +172,46 @@ protected:
         ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
         prompts.clear();
     }
-    // The first sounding presented as sounding 3 of a listed file of twelve: its index file,
-    // its listing and the raw text of the chosen sounding the load left.
-    std::string MakeTwelve(const std::string& raw) {
-        Index.NumVelts = 12;
-        Index.SoundingNum = 3;
-        Index.SoundingList.redim(12);
-        for (long i = 1; i <= 12; ++i) Index.SoundingList(i) = "listing line " + std::to_string(i);
-        WriteIndexFile();
-        fs::copy_file(raw, user() + "/retrieve.dat", fs::copy_options::overwrite_existing);
-        return ReadAll(user() + "/DATM.LST");
+    // A University of Wyoming listing of twelve soundings in the data folder; sounding n is
+    // n degrees warmer at every level than the first sounding of Raw().
+    std::string Twelve() {
+        auto column = [](const std::string& v) { return std::string(v.size() < 7 ? 7 - v.size() : 0, ' ') + v; };
+        const std::vector<std::vector<float>> levels{{1000, 110, 20, 12},  {925, 780, 16, 8},   {850, 1500, 12, 3},
+                                                     {700, 3100, 2, -8},   {500, 5800, -14, -30}, {300, 9500, -40, -55},
+                                                     {200, 12000, -55, -70}};
+        std::string text;
+        for (int n = 1; n <= 12; ++n) {
+            text += "72357 OUN Norman Observations at " + std::to_string(n) + "Z 22 May 2011\r\n";
+            for (const char* h :
+                 {"-----------------------------------------------------------------------------",
+                  "   PRES   HGHT   TEMP   DWPT   RELH   MIXR   DRCT   SKNT   THTA   THTE   THTV",
+                  "    hPa     m      C      C      %    g/kg    deg   knot     K      K      K ",
+                  "-----------------------------------------------------------------------------"})
+                text += std::string(h) + "\r\n";
+            for (const auto& l : levels)
+                text += column(vb::Format(l[0], "0.0")) + column(vb::Format(l[1], "0")) +
+                        column(vb::Format(l[2] + n, "0.0")) + column(vb::Format(l[3] + n, "0.0")) + column("") +
+                        column("") + column("200") + column("20") + "\r\n";
+            for (const char* st : {"Station information and sounding indices",
+                                   "                         Station identifier: OUN",
+                                   "                             Station number: 72357",
+                                   "                           Station latitude: 35.18",
+                                   "                          Station longitude: -97.44",
+                                   "                          Station elevation: 357.0"})
+                text += std::string(st) + "\r\n";
+        }
+        const std::string path = data() + "/TWELVE.TXT";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Opens sounding `n` of a listed file through File > Open.
+    void OpenListed(SoundingWindow& w, const std::string& path, int n) {
+        prompts.answerFiles({path}).answerText(std::to_string(n));
+        Item(w, "mnuOpen")->trigger();
+        ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+        ASSERT_EQ(Index.NumVelts, 12);
+        ASSERT_EQ(Index.SoundingNum, n);
+        prompts.clear();
     }
     // The colour of the picture at a diagram point, or of a pixel next to it.
     bool PaintedNear(SoundingWindow& w, const DiagramPoint& p, long colour) {
@@ -184,6 +221,26 @@ protected:
             for (int dy = -1; dy <= 1; ++dy)
                 if (s.Point(p.x + dx * step, p.y + dy * step) == colour) return true;
         return false;
+    }
+    // A.RAW compared with B.RAW, six degrees warmer, on the opened window.
+    SoundingWindow& Compared() {
+        const std::string first = Raw("A.RAW", 0), second = Raw("B.RAW", 6);
+        SoundingWindow& w = Open();
+        OpenFile(w, first);
+        prompts.answerFiles({second});
+        Item(w, "mnuCompare")->trigger();
+        EXPECT_EQ(Modes.CompareMode, -1);
+        return w;
+    }
+    // Runs `command` with a recording surface standing in for the window's picture.
+    void Recorded(platform::RecordingSurface& rec, SoundingWindow& w, const char* command) {
+        const platform::Surface& shown = w.diagram()->surface();
+        rec.Scale(shown.ScaleLeft(), shown.ScaleTop(), shown.ScaleLeft() + shown.ScaleWidth(),
+                  shown.ScaleTop() + shown.ScaleHeight());
+        platform::Surface* const picture = Draw.MainWindowSurface;
+        Draw.MainWindowSurface = Draw.DrawSurface = &rec;
+        w.RunCommand(command);
+        Draw.MainWindowSurface = Draw.DrawSurface = picture;
     }
     // The levels of a quick work file, read back.
     int16_t LevelsOf(const std::string& file) {
@@ -238,6 +295,17 @@ TEST_F(CompareCommandsTest, TheContrailLineIsDrawnOverThePictureAndGoesWithTheRe
     Display.BosX = 2;
     Item(w, "mnuHeightCorr")->trigger();
     EXPECT_EQ(analyses, 1);
+
+    // Without the toolbar the listed analyses are replayed over the new picture.
+    CompareWindows.RedrawAnalyses = nullptr;
+    const auto replay = DiagramLayers.BossPlot;
+    std::vector<int16_t> replays;
+    DiagramLayers.BossPlot = [&] { replays.push_back(ToolReplay.Replay); };
+    Item(w, "mnuContrail")->trigger();
+    Item(w, "mnuContrail")->trigger();
+    DiagramLayers.BossPlot = replay;
+    EXPECT_EQ(replays, (std::vector<int16_t>{-1}));
+    EXPECT_EQ(ToolReplay.Replay, 0);
 }
 
 TEST_F(CompareCommandsTest, WithoutAReferenceSoundingTheItemStaysUncheckedAndTheMessageOffersHelp) {
@@ -289,10 +357,13 @@ TEST_F(CompareCommandsTest, TheIsaSoundingRedrawsWithoutLevelMarksAndAlwaysAsksF
 // ---- Comparison ------------------------------------------------------------------------------------
 
 TEST_F(CompareCommandsTest, AComparisonKeepsBothWorkFilesThenPutsEveryOptionAndTheIndexBack) {
-    const std::string first = Raw("A.RAW", 0), second = Raw("B.RAW", 8);
+    const std::string second = Raw("B.RAW", 8);
     SoundingWindow& w = Open();
-    OpenFile(w, first);
-    const std::string index = MakeTwelve(first);
+    OpenListed(w, Twelve(), 3);
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    ASSERT_FLOAT_EQ(Snd.TMP(1), 23);
+    const std::string index = ReadAll(user() + "/DATM.LST"), retrieved = ReadAll(user() + "/retrieve.dat");
+    ASSERT_NE(index.find("7Z 22 May 2011"), std::string::npos);
     Cfg.StabilityBars = -1;
     Cfg.AnalysesBox = -1;
     Cfg.WindPlotsBox = -1;
@@ -310,19 +381,13 @@ TEST_F(CompareCommandsTest, AComparisonKeepsBothWorkFilesThenPutsEveryOptionAndT
     EXPECT_FALSE(Item(w, "mnuSaveAs")->isEnabled());
     EXPECT_TRUE(Item(w, "mnuLift")->isVisible());
     EXPECT_FALSE(Item(w, "mnuHeightCorr")->isEnabled());
-    EXPECT_EQ(Snd.VELTNAME, "A.RAW");
+    EXPECT_EQ(Snd.VELTNAME, name);
     ASSERT_GE(Comparing.CompareStore.size(), 3u);
-    EXPECT_FLOAT_EQ(Comparing.CompareStore[1].sfcTmp, 20);
+    EXPECT_FLOAT_EQ(Comparing.CompareStore[1].sfcTmp, 23);
     EXPECT_FLOAT_EQ(Comparing.CompareStore[2].sfcTmp, 28);
-    // "Compare 2.dat" holds the first sounding, "Compare 1.dat" the second.
-    ClearData();
-    LoadRAWquick("Compare 2.dat");
-    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
-    ClearData();
-    LoadRAWquick("Compare 1.dat");
-    EXPECT_FLOAT_EQ(Snd.TMP(1), 28);
-    EXPECT_TRUE(fs::exists(user() + "/refresh.dat"));
-    // The multi-sounding index as before the second sounding was chosen.
+    // The listed sounding's text is kept for Refresh; the multi-sounding index is as it was
+    // before the second sounding was chosen.
+    EXPECT_EQ(ReadAll(user() + "/refresh.dat"), retrieved);
     EXPECT_EQ(ReadAll(user() + "/DATM.LST"), index);
     EXPECT_EQ(Index.SoundingList.ubound(), 12);
     EXPECT_EQ(Index.NumVelts, 12);
@@ -332,26 +397,55 @@ TEST_F(CompareCommandsTest, AComparisonKeepsBothWorkFilesThenPutsEveryOptionAndT
     EXPECT_EQ(Cfg.WindPlotsBox, -1);
     EXPECT_EQ(Cfg.HodoLocation_s, "Left");
     EXPECT_EQ(Cfg.AutoMBSelect, -1);
+    EXPECT_EQ(Snd.StormMode, "MANUAL");
     EXPECT_EQ(Sys.CursorData, -1);
     EXPECT_EQ(Sys.CursorGrid, -1);
+
+    // Refresh brings the listed sounding back with its place in the file.
+    w.RunCommand("mnuRefreshed");
+    EXPECT_EQ(Modes.CompareMode, 0);
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 23);
+    EXPECT_EQ(Index.NumVelts, 12);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_EQ(ReadAll(user() + "/DATM.LST"), index);
+
+    // "Compare 2.dat" holds the first sounding, "Compare 1.dat" the second.
+    ClearData();
+    LoadRAWquick("Compare 2.dat");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 23);
+    ClearData();
+    LoadRAWquick("Compare 1.dat");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 28);
 }
 
 TEST_F(CompareCommandsTest, ACancelledSecondDialogShowsTheFirstSoundingAgainWithItsOptions) {
-    const std::string first = Raw("A.RAW", 0);
     SoundingWindow& w = Open();
-    OpenFile(w, first);
-    const std::string index = MakeTwelve(first);
+    OpenListed(w, Twelve(), 5);
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    const std::string index = ReadAll(user() + "/DATM.LST");
     Cfg.StabilityBars = -1;
+    Cfg.AnalysesBox = -1;
+    Cfg.WindPlotsBox = -1;
     Cfg.HodoLocation_s = "Wide";
+    Cfg.AutoMBSelect = -1;
+    Sys.CursorData = -1;
     const long runs = MainWin.GrapherRuns;
     prompts.answerText(std::nullopt).answerFiles({});
     Item(w, "mnuCompare")->trigger();
     EXPECT_EQ(Modes.CompareMode, 0);
-    EXPECT_EQ(Snd.VELTNAME, "A.RAW");
-    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 25);
+    EXPECT_EQ(Index.SoundingNum, 5);
     EXPECT_GE(MainWin.GrapherRuns, runs + 2);  // the comparison's first picture, then Refresh's
     EXPECT_EQ(Cfg.StabilityBars, -1);
+    EXPECT_EQ(Cfg.AnalysesBox, -1);
+    EXPECT_EQ(Cfg.WindPlotsBox, -1);
     EXPECT_EQ(Cfg.HodoLocation_s, "Wide");
+    EXPECT_EQ(Cfg.AutoMBSelect, -1);
+    EXPECT_EQ(Sys.CursorData, -1);
     EXPECT_EQ(ReadAll(user() + "/DATM.LST"), index);
     EXPECT_EQ(Index.NumVelts, 12);
     EXPECT_NE(MainView.Caption, " VELT  -  Sounding Comparison");
@@ -462,8 +556,8 @@ TEST_F(CompareCommandsTest, FourOverlaidSoundingsCountDownThenTheItemIsDisabledA
             EXPECT_FALSE(Item(w, "mnuOverlay")->isEnabled());
         }
     }
-    EXPECT_EQ(Overlays.OverlayNames(5), "BASE.RAW // Test sounding BASE.RAW");
-    EXPECT_EQ(Overlays.OverlayNames(1), "ADD4.RAW // Test sounding ADD4.RAW");
+    EXPECT_EQ(Overlays.OverlayTitles(5), "BASE.RAW // Test sounding BASE.RAW");
+    EXPECT_EQ(Overlays.OverlayTitles(1), "ADD4.RAW // Test sounding ADD4.RAW");
     EXPECT_EQ(Comparing.CompareStore.size(), 6u);
     // Each work file reloads as a RAW sounding: the base in 5, the fourth added one in 1.
     for (int n = 5; n >= 1; --n) {
@@ -504,10 +598,11 @@ TEST_F(CompareCommandsTest, ACancelledFirstOverlayReturnsTheSingleDisplayALaterC
 }
 
 TEST_F(CompareCommandsTest, AnOverlaidBaseFromAListedFileKeepsItsIndexAndStartLinesAndRefreshBringsItBack) {
-    const std::string base = Raw("BASE.RAW", 0), other = Raw("ADD.RAW", 4);
+    const std::string other = Raw("ADD.RAW", 4);
     SoundingWindow& w = Open();
-    OpenFile(w, base);
-    const std::string index = MakeTwelve(base);
+    OpenListed(w, Twelve(), 3);
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    const std::string index = ReadAll(user() + "/DATM.LST");
     // A line table whose start lines pass 32,767.
     Load.StoredLineCount = 3;
     Load.StoredLines.redim(3);
@@ -520,13 +615,15 @@ TEST_F(CompareCommandsTest, AnOverlaidBaseFromAListedFileKeepsItsIndexAndStartLi
     EXPECT_EQ(Index.NumVelts, 12);
     EXPECT_EQ(Index.SoundingList.ubound(), 12);
     for (long i = 1; i <= 12; ++i) EXPECT_EQ(Load.SoundingStartLines(i), 40000 + 100 * i);
-    EXPECT_EQ(Snd.VELTNAME, "BASE.RAW");
+    EXPECT_EQ(Snd.VELTNAME, name);
 
     w.RunCommand("mnuRefreshed");
     EXPECT_EQ(Modes.OverlayMode, 0);
     EXPECT_EQ(MainWin.OverlaysLeft, 5);
-    EXPECT_EQ(Snd.VELTNAME, "BASE.RAW");
-    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 23);
+    EXPECT_EQ(Snd.PresLvl, 7);
     EXPECT_EQ(Index.NumVelts, 12);
     EXPECT_EQ(Index.SoundingNum, 3);
 }
@@ -534,12 +631,7 @@ TEST_F(CompareCommandsTest, AnOverlaidBaseFromAListedFileKeepsItsIndexAndStartLi
 // ---- Lift ----------------------------------------------------------------------------------------------
 
 TEST_F(CompareCommandsTest, LiftTracesEveryStoredParcelInItsSlotColourAndRefreshBringsTheSoundingBack) {
-    const std::string first = Raw("A.RAW", 0), second = Raw("B.RAW", 6);
-    SoundingWindow& w = Open();
-    OpenFile(w, first);
-    prompts.answerFiles({second});
-    Item(w, "mnuCompare")->trigger();
-    ASSERT_EQ(Modes.CompareMode, -1);
+    SoundingWindow& w = Compared();
     std::vector<long> colours;
     std::vector<float> surfaces;
     CompareWindows.Trace = [&](int mode, double) {
@@ -561,6 +653,23 @@ TEST_F(CompareCommandsTest, LiftTracesEveryStoredParcelInItsSlotColourAndRefresh
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
 }
 
+TEST_F(CompareCommandsTest, WithoutTheToolbarLiftDrawsBothParcelLinesFromTheirSlots) {
+    SoundingWindow& w = Compared();
+    platform::RecordingSurface rec;
+    Recorded(rec, w, "mnuLift");
+    // Each parcel rises from its own surface: the warmer second sounding's line starts right
+    // of the first's.
+    std::vector<test::LineCall> red, blue;
+    for (const test::LineCall& l : test::LineCalls(rec)) {
+        if (test::Rec(l.colour) == test::Rec(platform::QBColor(12))) red.push_back(l);
+        if (test::Rec(l.colour) == test::Rec(platform::QBColor(1))) blue.push_back(l);
+    }
+    ASSERT_GT(red.size(), 10u);
+    ASSERT_GT(blue.size(), 10u);
+    EXPECT_GT(blue[0].x1, red[0].x1 + 50);
+    EXPECT_NEAR(blue[0].y1, red[0].y1, 1);
+}
+
 TEST_F(CompareCommandsTest, LiftOverFourOverlaidSoundingsUsesLightRedLightBlueGreenAndLightMagenta) {
     const std::string base = Raw("BASE.RAW", 0);
     std::vector<std::string> added;
@@ -580,30 +689,62 @@ TEST_F(CompareCommandsTest, LiftOverFourOverlaidSoundingsUsesLightRedLightBlueGr
 }
 
 TEST_F(CompareCommandsTest, WithTheVirtualBaseLiftExplainsOpensTheParcelTabAndDrawsNothing) {
-    const std::string first = Raw("A.RAW", 0), second = Raw("B.RAW", 6);
-    SoundingWindow& w = Open();
-    OpenFile(w, first);
-    prompts.answerFiles({second});
-    Item(w, "mnuCompare")->trigger();
+    SoundingWindow& w = Compared();
     Pgm.CAPETempBase = 2;
-    int traces = 0, options = 0;
-    int16_t tab = 0;
+    int traces = 0;
     CompareWindows.Trace = [&](int, double) { ++traces; };
-    CommandWindows.Config = [&] {
-        ++options;
-        tab = FileCmd.ConfigTab;
+    // The Program Options as the program opens them; they are left with Cancel.
+    RegisterOptionWindows();
+    int tab = -1;
+    bool virtualShown = false;
+    std::function<void()> look = [&] {
+        auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        if (!c || !c->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        tab = c->SSTab1->currentIndex();
+        virtualShown = c->Capeopt2->isChecked();
+        c->Command2->click();
     };
+    QTimer::singleShot(10, look);
     prompts.answer(platform::answer::OK);
     w.RunCommand("mnuLift");
     CommandWindows.Config = nullptr;
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "Virutal Correction Limitation");
-    EXPECT_EQ(options, 1);
-    EXPECT_EQ(tab, 2);
+    EXPECT_EQ(prompts.boxes[0].text.rfind("Parcel lifting for these profiles can not be performed", 0), 0u);
+    EXPECT_EQ(tab, 2);  // "Parcel Lifting & CAPE"
+    EXPECT_TRUE(virtualShown);
     EXPECT_EQ(traces, 0);
     EXPECT_EQ(Modes.CompareMode, 0);  // refreshed
     EXPECT_EQ(Snd.VELTNAME, "A.RAW");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+    EXPECT_FLOAT_EQ(Pgm.CAPETempBase, 2);
     Pgm.CAPETempBase = 1;
+}
+
+TEST_F(CompareCommandsTest, RefreshUnderALiftedLayerDrawsTheSoundingBeforeTheLiftInGrey) {
+    SoundingWindow& w = Open();
+    OpenFile(w, Raw("A.RAW", 0));
+    PlotState.OrigLvl = 2;
+    PlotState.OrigPRS.redim(2);
+    PlotState.OrigTMP.redim(2);
+    PlotState.OrigDPT.redim(2);
+    PlotState.OrigPRS(1) = 1000, PlotState.OrigTMP(1) = 25, PlotState.OrigDPT(1) = 15;
+    PlotState.OrigPRS(2) = 850, PlotState.OrigTMP(2) = 15, PlotState.OrigDPT(2) = 5;
+    Cfg.TdLines = 2;
+    Modes.LiftedSoundingFlag = -1;
+    PlotState.LiftShowOriginal = 0;  // the traces themselves draw no grey copy
+    platform::RecordingSurface rec;
+    Recorded(rec, w, "mnuRefreshed");
+    Modes.LiftedSoundingFlag = 0;
+    const DiagramPoint a = PlaceState(25, 1000), b = PlaceState(15, 850);
+    bool grey = false;
+    for (const test::LineCall& l : test::LineCalls(rec))
+        grey = grey || (test::Rec(l.colour) == test::Rec(platform::QBColor(7)) && std::abs(l.x1 - a.x) < 1 &&
+                        std::abs(l.y1 - a.y) < 1 && std::abs(l.x2 - b.x) < 1 && std::abs(l.y2 - b.y) < 1);
+    EXPECT_TRUE(grey);
 }
 
 // ---- Comparison hodographs -------------------------------------------------------------------------
@@ -621,16 +762,21 @@ TEST_F(CompareCommandsTest, InTheHodographViewCompareDrawsTwoTitledHodographsAnd
     Cfg.AutoMBSelect = -1;
     Snd.StormMode = "MANUAL";
     Cfg.MBLimit = 250.6f;
+    // A line switched on before: unchecked with the comparison, and no longer drawn.
+    MainView.Menus.Check("mnuContrail");
+    Display.mnuContrail = -1;
     const long runs = MainWin.GrapherRuns;
+    // The titles are read off a recording of the drawing.
+    platform::RecordingSurface rec;
     prompts.answerFiles({second});
-    w.RunCommand("mnuCompare");
+    Recorded(rec, w, "mnuCompare");
 
     EXPECT_EQ(MainWin.GrapherRuns, runs);  // the diagram comparison did not run
     EXPECT_EQ(Comparing.ComparisonShown, -1);
     EXPECT_EQ(MainView.Caption, " VELT  -  Sounding Comparison");
     EXPECT_FALSE(Item(w, "mnuSaveAs")->isEnabled());
     EXPECT_FALSE(Item(w, "mnuPrint")->isEnabled());
-    EXPECT_FLOAT_EQ(Cfg.MBLimit, 250);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 251);  // whole, to the nearest
     EXPECT_EQ(Cfg.StabilityBars, -1);
     EXPECT_EQ(Cfg.AnalysesBox, -1);
     EXPECT_EQ(Cfg.WindPlotsBox, -1);
@@ -638,17 +784,28 @@ TEST_F(CompareCommandsTest, InTheHodographViewCompareDrawsTwoTitledHodographsAnd
     EXPECT_EQ(Cfg.AutoMBSelect, -1);
     EXPECT_EQ(Snd.StormMode, "MANUAL");
     EXPECT_EQ(Snd.VELTNAME, "A.RAW");
+    EXPECT_FALSE(Item(w, "mnuContrail")->isChecked());
+    EXPECT_EQ(Display.mnuContrail, 0);
     EXPECT_FALSE(fs::exists(user() + "/refresh.dat"));  // a single-sounding file
-    // The two titles, light red near (100, 50) and light blue near (100, 200).
-    auto titleIn = [&](double top, long colour) {
-        const platform::Surface& s = w.diagram()->surface();
-        for (double y = top; y < top + 150; y += 5)
-            for (double x = 100; x < 1500; x += 5)
-                if (s.Point(x, y) == colour) return true;
-        return false;
+    // The two titles: the first at (100, 50) in light red, the second at (100, 200) in light blue.
+    struct Title {
+        std::string text;
+        double y;
+        long colour;
     };
-    EXPECT_TRUE(titleIn(50, platform::QBColor(12)));
-    EXPECT_TRUE(titleIn(200, platform::QBColor(9)));
+    std::vector<Title> titles;
+    for (const test::PrintCall& p : test::PrintCalls(rec))
+        if (p.text.rfind("#", 0) == 0 && p.text.find(" - ") == 2) {  // not the storm boxes' "#1", "#2"
+            EXPECT_NEAR(p.x * Screen.ws, 100, 0.5) << p.text;
+            titles.push_back({p.text, p.y, p.colour});
+        }
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0].text, "#1 - A.RAW // Test sounding A.RAW");
+    EXPECT_DOUBLE_EQ(titles[0].y, 50);
+    EXPECT_EQ(test::Rec(titles[0].colour), test::Rec(platform::QBColor(12)));
+    EXPECT_EQ(titles[1].text, "#2 - B.RAW // Test sounding B.RAW");
+    EXPECT_DOUBLE_EQ(titles[1].y, 200);
+    EXPECT_EQ(test::Rec(titles[1].colour), test::Rec(platform::QBColor(9)));
     ClearData();
     LoadRAWquick("Compare 1.dat");
     EXPECT_FLOAT_EQ(Snd.TMP(1), 28);

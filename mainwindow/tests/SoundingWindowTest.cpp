@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
@@ -109,6 +111,8 @@ protected:
         Load = {};
         Display = {};
         MainWin = {};
+        Sys.AutoAnalysisLoad = 0;
+        ToolReplay = {};
         Log = {};
         Proc = {};
         Screen = {};
@@ -451,7 +455,7 @@ TEST_F(SoundingWindowTest, RefreshRedrawsUnlessPrintingAndWarnsOfTheAutoLoadedAn
 
     // With the toolbar's analyses loaded on every load, Refresh asks to turn that off first;
     // after an edit it refreshes.
-    MainWin.AutoAnalysisLoad = -1;
+    Sys.AutoAnalysisLoad = -1;
     prompts.answer(platform::answer::OK).answer(platform::answer::OK);
     RunCommandOf(w, "mnuRefreshed");
     ASSERT_GE(prompts.asked().size(), 2u);
@@ -463,6 +467,62 @@ TEST_F(SoundingWindowTest, RefreshRedrawsUnlessPrintingAndWarnsOfTheAutoLoadedAn
     EXPECT_EQ(prompts.asked().size(), asked);
     EXPECT_EQ(MainWin.GrapherRuns, runs + 2);
     MainWin.SoundingAltered = 0;
+}
+
+// The analysis layout file of the last session lists the analyses at the start; Refresh reads
+// it again before the replay, and in the wide layout replays (for the hazard column) even with
+// nothing listed; Clear Screen lists them again for the next sounding.
+TEST_F(SoundingWindowTest, TheAnalysisLayoutFileListsTheReplayedAnalyses) {
+    auto layout = [&](const std::string& bytes) {
+        std::ofstream(user() + "/VELTanalysis.dat", std::ios::binary) << bytes;
+    };
+    layout("#TRUE#\r\n2\r\n4\r\n9\r\n");
+    SoundingWindow& w = Open();
+    EXPECT_EQ(Display.BosX, 2);
+    EXPECT_EQ(Sys.AutoAnalysisLoad, -1);
+
+    std::vector<int> replays;  // the list count each replay saw, with the replay flag raised
+    struct KeepReplay {
+        std::function<void()> kept = DiagramLayers.BossPlot;
+        ~KeepReplay() { DiagramLayers.BossPlot = kept; }
+    } keepReplay;
+    DiagramLayers.BossPlot = [&] {
+        EXPECT_EQ(ToolReplay.Replay, -1);
+        replays.push_back(Display.BosX);
+    };
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "ONE.RAW");
+    replays.clear();
+
+    layout("#TRUE#\r\n1\r\n5\r\n");
+    MainWin.SoundingAltered = -1;  // no question about the auto-loaded analyses
+    RunCommandOf(w, "mnuRefreshed");
+    EXPECT_EQ(replays, std::vector<int>{1});
+    EXPECT_EQ(ToolReplay.Replay, 0);
+
+    // Nothing listed: the narrow layout is only redrawn, the wide one replays.
+    for (const int16_t wide : {int16_t{0}, int16_t{-1}}) {
+        SCOPED_TRACE(wide);
+        replays.clear();
+        Sys.AutoAnalysisLoad = 0;
+        Cfg.AnalysesBoxWide = wide;
+        RunCommandOf(w, "mnuRefreshed");
+        EXPECT_EQ(Display.BosX, 0);
+        EXPECT_EQ(replays, wide ? std::vector<int>{0} : std::vector<int>{});
+    }
+    MainWin.SoundingAltered = 0;
+
+    Sys.AutoAnalysisLoad = -1;
+    layout("#TRUE#\r\n3\r\n6\r\n20\r\n17\r\n");
+    RunCommandOf(w, "mnuClearScreen");
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(Display.BosX, 3);
+    layout("#FALSE#\r\n1\r\n4\r\n");
+    RunCommandOf(w, "mnuClearScreen");
+    EXPECT_EQ(Display.BosX, 0);
+    EXPECT_EQ(Sys.AutoAnalysisLoad, 0);
 }
 
 TEST_F(SoundingWindowTest, InTimerModeANameThatGivesNothingIsNoSounding) {

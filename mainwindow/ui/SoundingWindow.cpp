@@ -32,6 +32,8 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/LayerUtilities.h"
 #include "diagram/DiagramOptionsLoader.h"
@@ -246,6 +248,10 @@ void SoundingWindow::BuildControls() {
     label("Image2", "");
     label("Picture1", "");
     label("Label1", "Label1");
+    // The batch runs' progress notice over the diagram ("Printing Source Data . . .").
+    auto* panel3 = label("SSPanel3", "");
+    panel3->setFrameShape(QFrame::Panel);
+    panel3->setAutoFillBackground(true);
     auto* scroll = new QScrollBar(Qt::Vertical, view_);
     scroll->setObjectName("VScrollMain");
     scroll->setRange(0, 2000);
@@ -671,10 +677,27 @@ void SoundingWindow::Form_Load() {
     ApplyMenus();
     LogCheck("Sounding/Load:240");
     // 21.
-    if (Start.CommandLine.empty() && !w.AutoAnalysisLoad) Display.BosX = 0;
+    // The analyses switched on in the last session come back when their file says so (a file
+    // whose switch is off lists nothing).
+    if (Start.CommandLine.empty()) ResetBosX("");
     LogCheck("Sounding/Load:250");
-    // 22. A batch command line.
-    if (!Start.CommandLine.empty()) NotInThisVersion("The batch command \"" + Start.CommandLine + "\"");
+    // 22. A batch command line: one run of the batch road, then the program ends or shows the
+    // result as the settings say.
+    // A START-TIMER start keeps only its log switch "/LOG" there: that is no batch line.
+    if (!Start.CommandLine.empty() && vb::UCase(vb::Trim(Start.CommandLine)) != "/LOG") {
+        if (BatchEntry.CommandLineBatch) {
+            // The run draws from its start: fonts, colours and reference curves first.
+            Guarded([] {
+                SetFonts();
+                ReverseColors();
+                if (!Refs.ISATable.allocated()) Curves();
+            });
+            Guarded(BatchEntry.CommandLineBatch);
+            if (!Sys.ExitAfterBatch && !w.DiagramDrawn) Guarded([] { Grapher(false); });
+        } else {
+            NotInThisVersion("The batch command \"" + Start.CommandLine + "\"");
+        }
+    }
     // 23. The first drawing, or the queued file through File > Open.
     LogCheck("Sounding/Load:260");
     Guarded([&] {
@@ -692,11 +715,7 @@ void SoundingWindow::Form_Load() {
         } else if (drawAtEnd) {
             LogCheck("Sounding/Load:263");
             if (!w.DiagramDrawn) Grapher(false);
-            if (!Snd.VELTNAME.empty() && Display.BosX > 0 && DiagramLayers.BossPlot) {
-                w.BoxRedraw = -1;
-                DiagramLayers.BossPlot();
-                w.BoxRedraw = 0;
-            }
+            if (!Snd.VELTNAME.empty() && Display.BosX > 0) ReplayAnalyses();
             LogCheck("Sounding/Load:266");
         }
     });
@@ -728,6 +747,11 @@ void SoundingWindow::Form_Load() {
     // 28. The image save a timer run asked for.
     if (w.BatchSaveOnLoad) BatchSaveAfterLoad();
     w.LoadedBefore = -1;
+}
+
+void SoundingWindow::SaveWindowState() {
+    WriteWindowStateFile(Paths.DriveUser, WindowState(), TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(),
+                         Screen.FontRatio);
 }
 
 void SoundingWindow::PlaceCustomDataButton() {
@@ -785,7 +809,10 @@ void SoundingWindow::Form_Activate() {
     SetKeyPreview(true);
     if (w.StartTimerOnActivate) {
         w.StartTimerOnActivate = 0;
-        NotInThisVersion("The Batch && Timer Processing");
+        if (BatchEntry.StartTimer)
+            Guarded(BatchEntry.StartTimer);
+        else
+            NotInThisVersion("The Batch && Timer Processing");
     }
     w.LastWindowState = WindowState();
 }
@@ -909,9 +936,9 @@ void SoundingWindow::ResizeHandler() {
         w.Resizing = 0;
         if (Display.SoundingView && DiagramLayers.BossPlot) {
             Display.BosX = keptBosX;
-            w.BoxRedraw = -1;
+            ToolReplay.Replay = -1;
             DiagramLayers.BossPlot();
-            w.BoxRedraw = 0;
+            ToolReplay.Replay = 0;
         }
         // 11.
         SoundingTitle();
@@ -962,8 +989,7 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     ClearData();
     if (!hand.empty() && (hand == "Timer" || hand == "Cross-Section" || hand == "TransferToSounding")) return;
     // Shutdown: the placement for the next start, the work files removed.
-    WriteWindowStateFile(Paths.DriveUser, WindowState(), TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(),
-                         Screen.FontRatio);
+    SaveWindowState();
     Paths.DriveD = runFolder;
     if (MainView.SecurityChecker) MainView.SecurityChecker();
 }

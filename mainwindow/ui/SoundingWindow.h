@@ -48,6 +48,8 @@ public:
     void RunCommand(const std::string& name);
 
     platform::SurfaceView* diagram() const { return view_; }
+    // Writes the window-state file (placement and font ratio) for the next start.
+    void SaveWindowState();
     // Geometry in twips, as the window-state file holds it.
     double TopTwips() const;
     double LeftTwips() const;

@@ -1,13 +1,5 @@
 #pragma once
-// A date and time as the encoders and the batch runs write it.
+// A date and time as the encoders and the batch runs write it: DateToText lives with the other
+// date-time texts of the program.
 
-#include <string>
-
-#include "core/VbDate.h"
-
-namespace velt {
-
-// "yyyy-mm-dd hh:nn:ss".
-std::string DateToText(vb::Date d);
-
-}  // namespace velt
+#include "core/DateTexts.h"

@@ -10,6 +10,7 @@
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/DateToText.h"
 #include "output/encoders/EncodeBUFKIT.h"
+#include "output/encoders/EncodedTextSave.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
@@ -113,18 +114,9 @@ std::string BufkitFileName() {
 }
 
 bool SaveBufkitText(const std::string& text) {
-    platform::FileDialogRequest request;
-    request.filter = "*.buf|*.buf|*.*|*.*";
-    request.filterIndex = 1;
-    request.initialFolder = Paths.DriveD;
     const std::string& name = Snd.VELTNAME;
     const long dot = vb::InStrRev(name, ".");
-    request.fileName = (dot > 0 ? vb::Left(name, dot) : name + ".") + "buf";
-    request.overwritePrompt = true;
-    const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
-    if (!chosen || chosen->empty()) return false;
-    vb::WriteFileAtomic(*chosen, text);
-    return true;
+    return SaveTextAs(text, "*.buf|*.buf|*.*|*.*", (dot > 0 ? vb::Left(name, dot) : name + ".") + "buf");
 }
 
 bool RunBufkitEncoding() {

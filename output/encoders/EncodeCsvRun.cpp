@@ -9,6 +9,7 @@
 #include "core/settings/SystemConfig.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeCSV.h"
+#include "output/encoders/EncodedTextSave.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
@@ -123,18 +124,9 @@ void EncodeRange() {
 }
 
 bool SaveCsvText(const std::string& text) {
-    platform::FileDialogRequest request;
-    request.filter = "*.csv|*.csv|*.*|*.*";
-    request.filterIndex = 1;
-    request.initialFolder = Paths.DriveD;
-    std::string name = Paths.DataFileName.empty() ? Snd.VELTNAME : Paths.DataFileName;
+    const std::string name = Paths.DataFileName.empty() ? Snd.VELTNAME : Paths.DataFileName;
     const long dot = vb::InStrRev(name, ".");
-    request.fileName = (dot > 0 ? vb::Left(name, dot - 1) : name) + ".csv";
-    request.overwritePrompt = true;
-    const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
-    if (!chosen || chosen->empty()) return false;
-    vb::WriteFileAtomic(*chosen, text);
-    return true;
+    return SaveTextAs(text, "*.csv|*.csv|*.*|*.*", (dot > 0 ? vb::Left(name, dot - 1) : name) + ".csv");
 }
 
 bool StartCsvEncoding(const std::string& fromText, const std::string& toText) {

@@ -1,6 +1,5 @@
 #include "output/encoders/EncodeGsdRun.h"
 
-#include <optional>
 
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
@@ -9,6 +8,7 @@
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
 #include "output/encoders/CsvExport.h"
+#include "output/encoders/EncodedTextSave.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
@@ -123,16 +123,11 @@ GsdOutcome StartGsdEncoding(const std::string& from, const std::string& to, cons
         Index.NumVelts = kept;
         return GsdOutcome::Cancelled;
     }
-    bool saved = true;
-    if (GsdEncoderHooks.DataEditor) {
-        Words.MSG.clear();
-        GsdEncoderHooks.DataEditor(Sys.PreviewBeforeSave != 0);
-        saved = Words.MSG != "CancelNotePad" && Words.MSG != "Cancel";
-    } else {
-        saved = SaveGsdText(Export.A_s);
-    }
+    Encoders.EditorCancelled = 0;
+    if (GsdEncoderHooks.DataEditor) GsdEncoderHooks.DataEditor(Sys.PreviewBeforeSave != 0);
+    else Encoders.EditorCancelled = SaveGsdText(Export.A_s) ? 0 : -1;
     Encoders.GSDPending = 0;
-    if (!saved) return GsdOutcome::EditorCancelled;
+    if (Encoders.EditorCancelled) return GsdOutcome::EditorCancelled;
     Export.A_s.clear();
     Index.NumVelts = kept;
     return GsdOutcome::Done;
@@ -147,18 +142,9 @@ bool SaveGsdOptions(const GsdBoxes& boxes) {
 }
 
 bool SaveGsdText(const std::string& text) {
-    platform::FileDialogRequest request;
-    request.filter = "*.txt|*.txt|*.*|*.*";
-    request.filterIndex = 1;
-    request.initialFolder = Paths.DriveD;
     const std::string name = Paths.DataFileName.empty() ? Snd.VELTNAME : Paths.DataFileName;
     const long dot = vb::InStrRev(name, ".");
-    request.fileName = (dot > 0 ? vb::Left(name, dot - 1) : name) + "_GSD.txt";
-    request.overwritePrompt = true;
-    const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
-    if (!chosen || chosen->empty()) return false;
-    vb::WriteFileAtomic(*chosen, text);
-    return true;
+    return SaveTextAs(text, "*.txt|*.txt|*.*|*.*", (dot > 0 ? vb::Left(name, dot - 1) : name) + "_GSD.txt");
 }
 
 }  // namespace velt

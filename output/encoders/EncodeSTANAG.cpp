@@ -36,8 +36,11 @@ std::string Field(double x, long width) {
 }
 
 // The rounded value less `cut` when it reaches `cut`: 999.7 mb gives 000.
+// Rounded to a whole number the way the groups are written: halves away from zero.
+double Whole(double x) { return vb::Val(vb::Format(x, "0")); }
+
 double Below(double x, double cut) {
-    const double r = vb::Round(x);
+    const double r = Whole(x);
     return r >= cut ? r - cut : r;
 }
 
@@ -78,8 +81,8 @@ Moment MessageMoment() {
 bool DateUsable() { return Snd.SoundingDTG2.empty() || ReadDTG(Snd.SoundingDTG2).valid; }
 
 std::string LaLaLa() { return Digits(Snd.LatDM * 10, 3); }
-std::string LoLoLo() { return Digits(Below(Snd.LonDM * 10, 1000), 3); }
-std::string PdPdPd() { return Digits(Below(Snd.PRS(1), 1000), 3); }
+std::string LoLoLo() { return LessThousand(Snd.LonDM * 10); }
+std::string PdPdPd() { return LessThousand(Snd.PRS(1)); }
 std::string Hhh() { return Digits(Snd.ElevM / 10.0, 3); }
 
 std::string DayTimeDuration(const Moment& m) {
@@ -237,9 +240,7 @@ std::string SoundRangingTemperature() {
     const double p = GetPRESS((Snd.ElevF + 500) * kFeetToMetres);
     const double Tv = GetTEMP(p, quantity::VirtualTemp, 0);
     const double t = static_cast<float>(Tv) == kNoVirtualTemp ? Snd.TMP(1) - 1 : Tv - kKelvin;
-    double f = vb::Round(TempCF(t));
-    if (f < 0) f += 500;  // -5 F is written 495
-    return Digits(f, 3);
+    return FahrenheitGroup(TempCF(t));
 }
 
 std::string HeaderBlock(const Moment& m) {
@@ -340,7 +341,7 @@ void BuildStanagMessage(const std::string& word) {
             } else if (word == "2103") {
                 A += ZZ + Digits(TensOfMils(dir), 3) + Digits(spd, 3) + kCrLf;
             } else if (word == "4140") {
-                double uu = vb::Round(RH);
+                double uu = Whole(RH);
                 if (uu >= 100) uu = 0;  // 100 percent is written 00
                 A += ZZ + Digits(TensOfMils(dir), 3) + Digits(spd, 3) + " " + Digits((T + kKelvin) * 10, 4) +
                      Digits(uu, 2) + kCrLf;
@@ -376,16 +377,52 @@ void BuildStanagMessage(const std::string& word) {
                     }
                     dd = UV(U, V).dir;
                 }
-                double FF = vb::Round(ff);
+                double FF = Whole(ff);
                 if (FF >= 100) FF = 99;
-                A += ZZ + Digits(dd * MilsPerDegree / 100, 2) + Digits(FF, 2) + Digits(Below(rT * 1000, 1000), 3) +
-                     Digits(Below(rD * 1000, 1000), 3) + kCrLf;
+                A += ZZ + Digits(dd * MilsPerDegree / 100, 2) + Digits(FF, 2) + RatioGroup(rT) + RatioGroup(rD) + kCrLf;
             }
         }
     }
 
     if (coded) A += Stanag.AddTerminator ? "99999" + kCrLf : kCrLf;
     else A += kCrLf;
+}
+
+std::string LessThousand(double x) { return Digits(Below(x, 1000), 3); }
+
+std::string RatioGroup(double ratio) { return LessThousand(ratio * 1000); }
+
+std::string FahrenheitGroup(double f) {
+    double whole = Whole(f);
+    if (whole < 0) whole += 500;
+    return Digits(whole, 3);
+}
+
+std::string DurationDigit(int hours) { return hours == 12 ? "9" : vb::CStr(hours); }
+
+std::vector<std::string> BuildTickedMessages(const StanagBoxes& boxes, bool consolidate) {
+    WHATSUB("EncodeSTANAG.Command1");
+    // The window's order: box number (1..8) and zone family of each message.
+    struct Step {
+        int box;
+        const char* family;
+    };
+    static constexpr Step kOrder[] = {{3, "METCM"}, {1, "METCM"}, {2, "METCM"}, {4, "METFM"},
+                                      {5, "METSR"}, {6, "METTA"}, {7, "METB2"}, {8, "METB3"}};
+    SetStandardAtmosphere();
+    BeginStanagRun();
+    std::vector<std::string> list;
+    std::string all;
+    for (const Step& s : kOrder) {
+        if (!boxes[static_cast<std::size_t>(s.box - 1)]) continue;
+        SetZoneTops(s.family);
+        BuildStanagMessage(kStanagBoxWords[s.box - 1]);
+        list.push_back(Stanag.A_s);
+        all += Stanag.A_s + kCrLf + kCrLf;
+    }
+    Stanag.RunDTG.clear();
+    if (consolidate) list.assign(1, all);
+    return list;
 }
 
 }  // namespace velt

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/VbArray.h"
 
@@ -51,6 +52,27 @@ void BeginStanagRun();
 // One message or table into Stanag.A_s, ending with a line end. Words: "4082", "header",
 // "GTRAJ", "2103", "METSR", "4140", "METB2", "METB3". The caller set the zone tops first.
 void BuildStanagMessage(const std::string& word);
+
+// Three-digit groups of the messages, each of its value rounded (halves away from zero):
+// a datum pressure or a longitude in tenths less 1000 once it reaches 1000 (999.7 mb gives 000),
+// a ballistic ratio in thousandths less 1000 once it reaches 1000 (1.0126 gives 013, 0.985
+// gives 985), and a METSR temperature in deg F with 500 added below zero (-5 F gives 495).
+std::string LessThousand(double x);
+std::string RatioGroup(double ratio);
+std::string FahrenheitGroup(double f);
+
+// The duration-of-validity digit of a number of hours: the hours themselves, 9 for 12 hours.
+std::string DurationDigit(int hours);
+
+// The boxes of the encoder window, SSCheck1 to SSCheck8 in that order.
+using StanagBoxes = std::array<bool, 8>;
+inline constexpr const char* kStanagBoxWords[8] = {"header", "GTRAJ", "4082", "2103", "METSR", "4140", "METB2", "METB3"};
+
+// The messages of the ticked boxes built one after the other in the window's fixed order
+// (coded METCM, the two METCM tables, METFM, METSR, METTA, METB2, METB3), each after the zone
+// tops of its family, in one encoding run; with `consolidate` a single entry holding every
+// message followed by two line ends.
+std::vector<std::string> BuildTickedMessages(const StanagBoxes& boxes, bool consolidate);
 
 std::string OctantDigit();
 std::string SoundRangingWind();

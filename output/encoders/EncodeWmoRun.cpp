@@ -1,16 +1,20 @@
 #include "output/encoders/EncodeWmoRun.h"
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "analysis/EngineState.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
+#include "mainwindow/FilterRun.h"
+#include "mainwindow/LevelFilter.h"
+#include "mainwindow/MainWindowState.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeWMO.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 
@@ -22,10 +26,25 @@ bool FiveCharacterNumber(const std::string& n) { return n.size() == 5 && n != "0
 
 }  // namespace
 
+void QuietLevelFilter() {
+    // While the encoder's mark is up the filter asks nothing and leaves the sounding unmarked.
+    const int16_t kept = Modes.EncodingWMO;
+    Modes.EncodingWMO = -1;
+    try {
+        mnuFilter_Click();
+    } catch (...) {
+        Modes.EncodingWMO = kept;
+        throw;
+    }
+    Modes.EncodingWMO = kept;
+}
+
+const vb::Array2<float>* FixedHeightWindTable() { return &FilterResults.FixedHeightWinds; }
+
+std::string StationTypeWord(int number) { return number == 2 ? "Mobile" : number == 3 ? "Ship" : "Land"; }
+
 void ExportAndEncodeWMO() {
     WHATSUB("ExportAndEncodeWMO");
-    if (!WmoEncoderHooks.Filter || !WmoEncoderHooks.FilterWinds)
-        throw std::logic_error("the coded TEMP export's level filter hook is not installed");
     std::string folder = Sys.WMOEncodeFolder;
     if (!Modes.TimerMode && !std::filesystem::is_directory(folder)) {
         platform::CurrentPrompts().MsgBox("Path = " + folder, platform::style::Information,
@@ -40,21 +59,35 @@ void ExportAndEncodeWMO() {
     const std::string name = DTGandICAOcreator(Sys.WMOFileMask_s);
     const std::string dayHour = Export.DayHour;
 
+    // The filter thins the sounding to its coded levels, clears its date-time and analyses it
+    // again. The batch run goes on with the same sounding (its CSV and GSD files, the data
+    // export), so the sounding comes back whole once the message is written.
     Encoders.WMOPending = -1;
     struct Restore {
         std::string wmo;
+        CurrentSounding sounding = Snd;
+        AnalysisResults analysis = Analysis;
+        EngineState engine = Engine;
+        int16_t filtered = MainWin.FilteredFlag;
         ~Restore() {
             Encoders.WMOPending = 0;
+            Snd = std::move(sounding);
+            Analysis = std::move(analysis);
+            Engine = std::move(engine);
+            MainWin.FilteredFlag = filtered;
             Snd.WMO_s = wmo;
         }
     } restore{keptWMO};
     WmoEncoderHooks.Filter();
 
+    Words.OtherMSG = "fromExport&EncodeWMO";
     WMOEncoder enc;
     enc.GetEncodeSettings();
-    enc.StationType = enc.StationTypeNumber == 2 ? "Mobile" : enc.StationTypeNumber == 3 ? "Ship" : "Land";
+    enc.StationType = StationTypeWord(enc.StationTypeNumber);
+    enc.MobileID = enc.BatchMobileID;
+    enc.ShipID = enc.BatchShipID;
     enc.FilterWinds = WmoEncoderHooks.FilterWinds();
-    enc.SondeGroup_s = WmoExport.SondeGroup_s;
+    enc.SondeGroup_s = Snd.SondeGroup_s;
     enc.DTGhour = Snd.SndHour;
     enc.DTGminute = Snd.SndMinute;
     enc.Encode(dayHour);

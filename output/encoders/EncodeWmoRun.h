@@ -9,27 +9,33 @@
 
 namespace velt {
 
-// What the route needs from the main window: the quiet level filter, and the fixed-height wind
-// table it leaves. Installed by the application; a route run without them fails loudly.
+// The main window's level filter, run quietly (no question, no summary, SoundingAltered left as
+// it is), and the fixed-height wind table it leaves for the PILOT parts.
+void QuietLevelFilter();
+const vb::Array2<float>* FixedHeightWindTable();
+
+// What the route runs of the main window. A reset gives the main window's own filter and table
+// back; tests put their own in.
 struct WmoEncoderHookSet {
-    std::function<void()> Filter;
-    std::function<const vb::Array2<float>*()> FilterWinds;
+    std::function<void()> Filter = QuietLevelFilter;
+    std::function<const vb::Array2<float>*()> FilterWinds = FixedHeightWindTable;
 };
 inline WmoEncoderHookSet WmoEncoderHooks;
 
 struct WmoExportState {
     std::string LastPath;  // the full path of the last file written (F$)
-    // The sonde/system group of the sounding to export (empty: no 31313 section). The sounding
-    // model does not carry it yet; the caller that knows it sets it.
-    std::string SondeGroup_s;
 };
 inline WmoExportState WmoExport;
+
+// The station type word of a stored station type number (1 Land, 2 Mobile, 3 Ship).
+std::string StationTypeWord(int number);
 
 // Writes the current sounding as a coded TEMP/PILOT message to WMOEncodeFolder under the name
 // the WMO file-name mask gives, through a temporary file renamed over the target: the message
 // and one line end. Outside the timer runs a missing folder is reported ("Encoded file path
 // does not exist") and nothing is written. A station number that is not five characters (or
-// "00000") is replaced by the stored default for the run. Afterwards MSG holds the file name.
+// "00000") is replaced by the stored default for the run. The station type and the mobile and
+// ship identifiers are the Batch page's. Afterwards MSG holds the file name.
 void ExportAndEncodeWMO();
 
 }  // namespace velt

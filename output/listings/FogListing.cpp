@@ -79,11 +79,19 @@ FogListingData FogListingFromTables() {
         }
         d.predictors.push_back(r);
     }
-    const char* defaults[3] = {"Hours: Local Time", "Monthly Seasonal Affects", "Surface Wind Direction"};
-    const vb::Array2<int16_t>* weights[3] = {&f.FogHourWeight, &f.FogMonthWeight, &f.FogWindDirWeight};
     for (int i = 0; i < 3; ++i) {
-        d.special[i].name = defaults[i];
-        for (int t = 1; t <= 2; ++t) d.special[i].weight[t] = (*weights[i])(t, 0);
+        FogSpecialRow& row = d.special[i];
+        row.name = f.FogSectionTitle(i + 1);
+        // The name chooses the table of the row.
+        const vb::Array2<int16_t>* table = nullptr;
+        if (row.name.find("Hours") != std::string::npos)
+            table = &f.FogHourWeight;
+        else if (row.name.find("Monthly") != std::string::npos)
+            table = &f.FogMonthWeight;
+        else if (row.name.find("Wind") != std::string::npos)
+            table = &f.FogWindDirWeight;
+        if (table)
+            for (int t = 1; t <= 2; ++t) row.weight[t] = (*table)(t, 0);
     }
     d.radiat = Analysis.FogRadiat;
     d.advect = Analysis.FogAdvect;

@@ -1,5 +1,6 @@
 #include "output/listings/IntervalLevels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "analysis/WindLookups.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/Transforms.h"
@@ -251,53 +253,59 @@ std::string IntervalFileLine(long level) {
            vb::FileNumber(Lvl.LevelDewpt);
 }
 
-bool ParseIntervalLine(const std::string& line, IntervalRow& row) {
-    std::vector<std::string> f;
+std::vector<double> NumericFields(const std::string& line, std::size_t count) {
+    std::vector<double> out;
     std::stringstream ss(line);
     std::string item;
-    while (std::getline(ss, item, ',')) f.push_back(item);
-    if (f.size() != 9) return false;
-    for (const auto& t : f)
-        if (!vb::IsNumeric(t)) return false;
-    row.level = static_cast<long>(vb::Val(f[0]));
-    row.x = vb::Val(f[1]);
-    row.y = vb::Val(f[2]);
-    row.dir = static_cast<float>(vb::Val(f[3]));
-    row.spd = static_cast<float>(vb::Val(f[4]));
-    row.w = static_cast<float>(vb::Val(f[5]));
-    row.pres = static_cast<float>(vb::Val(f[6]));
-    row.temp = static_cast<float>(vb::Val(f[7]));
-    row.dewpt = static_cast<float>(vb::Val(f[8]));
+    while (std::getline(ss, item, ',')) {
+        if (!vb::IsNumeric(item)) return {};
+        out.push_back(vb::Val(item));
+    }
+    if (out.size() != count) return {};
+    return out;
+}
+
+bool ParseIntervalLine(const std::string& line, IntervalRow& row) {
+    const std::vector<double> f = NumericFields(line, 9);
+    if (f.empty()) return false;
+    row.level = static_cast<long>(f[0]);
+    row.x = f[1];
+    row.y = f[2];
+    row.dir = static_cast<float>(f[3]);
+    row.spd = static_cast<float>(f[4]);
+    row.w = static_cast<float>(f[5]);
+    row.pres = static_cast<float>(f[6]);
+    row.temp = static_cast<float>(f[7]);
+    row.dewpt = static_cast<float>(f[8]);
+    return true;
+}
+
+bool ComputeLevelFile(const std::string& temp, const std::string& kept, const std::function<std::string(long)>& line,
+                      const std::function<bool(long level)>& afterLevel) {
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) vb::Raise(75, temp);
+        for (long n = 1; n <= List.IntervalLevelCount; ++n) {
+            List.LevelNum = n;
+            MakeIntervalLevel(List.IntervalForCape != 0 ? &Analysis.CAPEmb : nullptr);
+            out << line(n) << "\r\n";
+            if (!out) vb::Raise(75, temp);
+            if (afterLevel && !afterLevel(n)) return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove(kept, ec);
+    std::filesystem::rename(temp, kept, ec);
+    if (ec) vb::Raise(75, kept);
     return true;
 }
 
 bool ComputeIntervalFile(const std::function<bool(long level)>& afterLevel) {
-    std::ofstream out(IntervalTempFile(), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (long n = 1; n <= List.IntervalLevelCount; ++n) {
-        List.LevelNum = n;
-        MakeIntervalLevel();
-        out << IntervalFileLine(n) << "\r\n";
-        if (afterLevel && !afterLevel(n)) return false;
-    }
-    out.close();
-    std::error_code ec;
-    std::filesystem::remove(IntervalFile(), ec);
-    std::filesystem::rename(IntervalTempFile(), IntervalFile(), ec);
-    return !ec;
+    List.IntervalForCape = 0;
+    return ComputeLevelFile(IntervalTempFile(), IntervalFile(), IntervalFileLine, afterLevel);
 }
 
-std::vector<IntervalRow> ReadIntervalFile() {
-    std::vector<IntervalRow> rows;
-    std::ifstream in(IntervalFile(), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        IntervalRow r;
-        if (ParseIntervalLine(line, r)) rows.push_back(r);
-    }
-    return rows;
-}
+std::vector<IntervalRow> ReadIntervalFile() { return ReadLevelFile<IntervalRow>(IntervalFile(), ParseIntervalLine); }
 
 // ---- Grid3 -------------------------------------------------------------------------------
 
@@ -393,17 +401,26 @@ void FillRow(ListGrid& g, long row, const IntervalRow& r) {
 
 }  // namespace
 
-void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind) {
+void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind,
+                      const std::function<void(long position)>& afterRow) {
     const long n = static_cast<long>(rows.size());
     LayoutIntervalGrid(g, n);
     for (long i = 0; i < n; ++i) {
         const long p = List.ListInvert ? n - i : i + 1;
         FillRow(g, p + 2, rows[static_cast<std::size_t>(i)]);
+        if (afterRow) afterRow(p);
     }
     for (int c : {5, 1, 2, 9, 10}) g.Text(2, c) = "     ";
     const int macronColumn[5] = {5, 1, 2, 9, 10};
     if (kind >= 0 && kind <= 4) g.Text(2, macronColumn[kind]) = "\xAF\xAF\xAF\xAF\xAF";
     List.LevelNum = n;
+}
+
+void NotAvailableGrid(ListGrid& g) {
+    // The headings stay; the one row says that nothing can be listed.
+    g.Resize(4, std::max<long>(g.Cols, 2));
+    for (long c = 0; c < g.Cols; ++c) g.Text(3, c).clear();
+    g.Text(3, 1) = "N/A";
 }
 
 // ---- The step dialog -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // its grid from them.
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,10 +56,22 @@ struct IntervalRow {
 std::string IntervalFileLine(long level);  // the current level as a line, without line end
 bool ParseIntervalLine(const std::string& line, IntervalRow& row);
 
-// Computes List.IntervalLevelCount levels into "TEMP.DAT" of the user folder; after each level
-// `afterLevel` runs (events, progress) and a false return cancels: "TEMP.DAT" stays as written
-// and false is returned. Done, "TEMP.DAT" replaces "INTERP.DAT" and true is returned.
+// Computes List.IntervalLevelCount levels in order (the CAPE sums with List.IntervalForCape
+// set) and writes the line `line` gives for each into `temp`; after each level `afterLevel`
+// runs (events, progress) and a false return cancels: `temp` stays as written, `kept` keeps
+// the table before, and false is returned. Done, `temp` replaces `kept` and true is returned.
+// A work file that cannot be written raises error 75.
+bool ComputeLevelFile(const std::string& temp, const std::string& kept, const std::function<std::string(long)>& line,
+                      const std::function<bool(long level)>& afterLevel);
+// The interval table of the interval mode into "TEMP.DAT", then "INTERP.DAT".
 bool ComputeIntervalFile(const std::function<bool(long level)>& afterLevel);
+// The lines of a level work file, each handed to `parse` (CR LF or LF line ends); the lines
+// it accepts are kept. Empty when there is no file.
+template <class Row>
+std::vector<Row> ReadLevelFile(const std::string& path, bool (*parse)(const std::string&, Row&));
+// The numeric comma-separated fields of a work-file line; empty when there are not `count`
+// fields or one is not a number.
+std::vector<double> NumericFields(const std::string& line, std::size_t count);
 // The rows of "INTERP.DAT" (empty when there is none).
 std::vector<IntervalRow> ReadIntervalFile();
 std::string IntervalTempFile();
@@ -67,8 +80,13 @@ std::string IntervalFile();
 // Lays out Grid3 (12 columns, the heading rows and the separator row) for `rows` levels.
 void LayoutIntervalGrid(ListGrid& g, long rows);
 // Lays out and fills Grid3 from the rows: ListInvert puts level 1 in the last row; the
-// separator row carries the macrons under the column of the kind.
-void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind);
+// separator row carries the macrons under the column of the kind. `afterRow` runs after each
+// row (its position in the order of the rows).
+void FillIntervalGrid(ListGrid& g, const std::vector<IntervalRow>& rows, int16_t kind,
+                      const std::function<void(long position)>& afterRow = {});
+// The grid of a table that cannot be made: the headings of its layout, one row whose first
+// data cell reads "N/A".
+void NotAvailableGrid(ListGrid& g);
 
 // The input dialog of the step: its title and its prompt for the kind.
 std::string StepDialogTitle(int16_t kind);
@@ -76,5 +94,18 @@ std::string StepDialogPrompt(int16_t kind);
 // The step typed in the dialog: 0 when the text is not a number from 1 to 32,767 (the step is
 // then refused), else the value rounded to a whole number.
 int16_t TypedIntervalStep(const std::string& text);
+
+template <class Row>
+std::vector<Row> ReadLevelFile(const std::string& path, bool (*parse)(const std::string&, Row&)) {
+    std::vector<Row> rows;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Row r;
+        if (parse(line, r)) rows.push_back(r);
+    }
+    return rows;
+}
 
 }  // namespace velt

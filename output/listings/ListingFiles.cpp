@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -26,6 +27,17 @@ void FileTextListing(int tab, const std::string& text) {
     vb::WriteFileAtomic(FilingFile(tab), text);
 }
 
+std::string ListingWorkFile(int tab) {
+    static const char* const files[9] = {"", "Complete.Dat", "", "Analyses.Dat", "Weather.Dat",
+                                         "Indices.Dat", "", "Stormy.Dat", "FogTable.Dat"};
+    return tab >= 0 && tab < 9 && *files[tab] ? Paths.DriveUser + files[tab] : std::string();
+}
+
+void FileWorkFileListing(int tab) {
+    const std::string source = ListingWorkFile(tab);
+    FileTextListing(tab, !source.empty() && vb::FileExists(source) ? vb::ReadFileBytes(source) : std::string());
+}
+
 namespace {
 
 std::string Filed(const ListingActions& a, int tab) {
@@ -36,13 +48,13 @@ std::string Filed(const ListingActions& a, int tab) {
 
 }  // namespace
 
-void SaveListingsToFile(const ListingActions& a) {
+bool SaveListingsToFile(const ListingActions& a) {
     WHATSUB("SaveListingsToFile");
     const int answer = platform::CurrentPrompts().MsgBox(
         "Do you want to save all of the listings to the file?" + std::string(vb::CrLf2) +
             "Click NO to only save the listing currently displayed.",
         st::YesNoCancel + st::Question, "VELT Listing Option");
-    if (answer == platform::answer::Cancel) return;
+    if (answer == platform::answer::Cancel) return false;
     List.AllListings = answer == platform::answer::Yes ? -1 : 0;
 
     platform::FileDialogRequest r;
@@ -54,8 +66,9 @@ void SaveListingsToFile(const ListingActions& a) {
     const auto chosen = platform::CurrentPrompts().SaveFile(r);
     if (!chosen || chosen->empty()) {
         List.AllListings = 0;
-        return;
+        return false;
     }
+    const bool all = List.AllListings == -1;
     Paths.DriveFileName = *chosen;
     Paths.DataFileName = *chosen;
     try {
@@ -80,11 +93,14 @@ void SaveListingsToFile(const ListingActions& a) {
             text = Filed(a, a.activeTab);
         }
         vb::WriteFileAtomic(*chosen, text + std::string(vb::CrLf));
-    } catch (const vb::RuntimeError&) {
+    } catch (...) {
         // A listing that cannot be built, read or written ends the operation; nothing is half
-        // written.
+        // written, and the user is told.
+        List.AllListings = 0;
+        Errors();
     }
     List.AllListings = 0;
+    return all;
 }
 
 }  // namespace velt

@@ -25,6 +25,12 @@ std::string FilingFile(int tab);
 void FileGridListing(int tab, const ListGrid& grid);
 // A text listing's printer in filing mode: the listing's text as it stands.
 void FileTextListing(int tab, const std::string& text);
+// The work file a text listing's Load procedure writes ("Complete.Dat", "Analyses.Dat",
+// "Weather.Dat", "Indices.Dat", "Stormy.Dat", "FogTable.Dat"); empty for the grid tabs.
+std::string ListingWorkFile(int tab);
+// A text listing's printer in filing mode that files the listing's own work file as the last
+// build left it (nothing when the listing was never built).
+void FileWorkFileListing(int tab);
 
 // What saving listings needs of the window: each tab's Load procedure and its printer (run with
 // "ToBeFiled" in MSG), and the tab on display.
@@ -38,6 +44,9 @@ struct ListingActions {
 // for the file, and writes the filed texts one after the other in tab order, followed by a line
 // end. Cancel in either question writes nothing. The interval and CAPE tables are computed
 // afresh when all listings are saved. The chosen path becomes DriveFileName and DataFileName.
-void SaveListingsToFile(const ListingActions& actions);
+// A listing that cannot be built, read or written ends the operation through the error
+// reporter; the output file is then not written.
+// True when the listings of every tab were built on the way (Yes, and a file was chosen).
+bool SaveListingsToFile(const ListingActions& actions);
 
 }  // namespace velt

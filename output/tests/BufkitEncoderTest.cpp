@@ -8,6 +8,7 @@
 #include "analysis/PrecipType.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/VeltCalc.h"
+#include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
@@ -322,6 +323,17 @@ TEST_F(BufkitEncoderTest, ASoundingWithoutTemperatureLevelsStillGetsItsSurfaceRo
     EXPECT_TRUE(surface[9].ends_with(" -9999.00")) << surface[9];
     EXPECT_EQ(surface[10].rfind("-9999.00 ", 0), 0u);
     EXPECT_EQ(surface[11], "-9999.00");
+    EXPECT_EQ(prompts.asked().at(0).title, "UVextractor error");
+
+    // An unattended run keeps the warning for its report instead of showing it.
+    prompts.clear();
+    Modes.TimerMode = -1;
+    Words.StoredError.clear();
+    EncodeBUFKITsurface();
+    Modes.TimerMode = 0;
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.StoredError, "Wind vector is missing a slash");
+    EXPECT_TRUE(TextLines(Bufkit.SurfaceText).at(9).ends_with(" -9999.00"));
 }
 
 TEST_F(BufkitEncoderTest, TheIdentifierMustBeBlankOrFourCharactersAndNamesTheFile) {

@@ -335,6 +335,12 @@ TEST_F(GsdEncoderTest, ThePlottedSoundingAloneIsOneBlockWithTheBoxesHeader) {
         // Only the block of the file's last sounding ends without the empty line.
         EXPECT_EQ(text.ends_with("\r\n\r\n"), n < 3);
     }
+    // A save that is not made keeps the window for another try.
+    prompts.clear();
+    prompts.answerFiles({});
+    EXPECT_EQ(StartGsdEncoding("", "", Boxes()), GsdOutcome::EditorCancelled);
+    EXPECT_EQ(Encoders.EditorCancelled, -1);
+    EXPECT_EQ(Encoders.GSDPending, 0);
 }
 
 TEST_F(GsdEncoderTest, AWriterFailureIsReportedAndHandsNothingOn) {

@@ -114,6 +114,29 @@ TEST_F(StanagEncoderTest, TheShippedWeightingTablesAreReadAndAShortFileIsRefused
     EXPECT_EQ(Stanag.TableSize, 0);
 }
 
+TEST(StanagGroups, ThreeDigitGroupsAreCutAfterRounding) {
+    struct Case {
+        double x;
+        const char* group;
+    };
+    // Datum pressures and longitudes in tenths: the rule applies to the rounded value.
+    for (const Case c : {Case{1013.2, "013"}, Case{1000, "000"}, Case{987.4, "987"}, Case{999.7, "000"},
+                         Case{999.5, "000"}, Case{999.4, "999"}, Case{1000.5, "001"}, Case{1012.5, "013"}, Case{1173, "173"}, Case{80.4, "080"}}) {
+        EXPECT_EQ(LessThousand(c.x), c.group) << c.x;
+    }
+    // Ballistic ratios in thousandths; line 00 of a standard surface (288.15 K / 288.15 K) is 000.
+    for (const Case c : {Case{1.0126, "013"}, Case{0.985, "985"}, Case{288.15 / 288.15, "000"}, Case{0.9996, "000"},
+                         Case{1.2, "200"}}) {
+        EXPECT_EQ(RatioGroup(c.x), c.group) << c.x;
+    }
+    // METSR temperatures in deg F: 500 added below zero.
+    for (const Case c : {Case{-5, "495"}, Case{-4.6, "495"}, Case{-0.4, "000"}, Case{23.5, "024"}, Case{104, "104"}}) {
+        EXPECT_EQ(FahrenheitGroup(c.x), c.group) << c.x;
+    }
+    for (const auto& [hours, digit] : std::vector<std::pair<int, std::string>>{{0, "0"}, {5, "5"}, {8, "8"}, {12, "9"}})
+        EXPECT_EQ(DurationDigit(hours), digit);
+}
+
 TEST_F(StanagEncoderTest, OctantDigits) {
     struct Case {
         const char *lat, *lon;
@@ -246,6 +269,19 @@ TEST_F(StanagEncoderTest, AComputerMessageOfASoundingWithoutDateLeavesItWithout)
     // A date-time group without digits: the header with the clock's date, no zone lines.
     Snd.SoundingDTG2 = "DTG: xxxx-xx-xx xx:xx:xx";
     EXPECT_EQ(TextLines(Build("METCM", "4082")).size(), 3u);
+
+    // A sounding without levels: the header lines alone, the datum pressure unknown.
+    Snd = {};
+    Snd.LatHem = "N";
+    Snd.LonHem = "W";
+    for (const char* word : {"4082", "4140", "METB2"}) {
+        SCOPED_TRACE(word);
+        const std::vector<std::string> lines = TextLines(Build(word == std::string("4140") ? "METTA" : "METCM", word));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[1].substr(0, 2), vb::Mid(Stanag.RunDTG, 14, 2));
+        EXPECT_TRUE(lines[1].ends_with("///")) << lines[1];
+        EXPECT_EQ(lines[2], "");
+    }
 }
 
 }  // namespace

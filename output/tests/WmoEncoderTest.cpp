@@ -45,6 +45,11 @@ std::vector<std::string> PartGroups(const std::string& message, const std::strin
     return groups;
 }
 
+// The heights (ft) of the 31 rows of the level filter's fixed-height wind table.
+constexpr long kFixedHeightRows[31] = {1000,  2000,  3000,  4000,  6000,  7000,  8000,  9000,   12000,  14000, 16000,
+                                       20000, 25000, 30000, 35000, 40000, 45000, 50000, 60000,  65000,  70000, 75000,
+                                       80000, 85000, 90000, 100000, 110000, 120000, 130000, 140000, 150000};
+
 bool Has(const std::vector<std::string>& v, const std::string& g) {
     for (const auto& x : v)
         if (x == g || x == g + "=") return true;
@@ -343,11 +348,8 @@ TEST_F(WmoEncoderTest, PilotHeightGroupsShareTheirTenThousandsDigit) {
     Snd.WMO_s = "72357";
     vb::Array2<float> table;
     table.redim(31, 3);
-    const long heights[] = {1000,  2000,  3000,  4000,  6000,  7000,  8000,  9000,  12000,  14000,  16000,
-                            20000, 25000, 30000, 35000, 40000, 45000, 50000, 60000, 65000,  70000,  75000,
-                            80000, 85000, 90000, 100000, 110000, 120000, 130000, 140000, 150000};
     for (long r = 1; r <= 31; ++r) {
-        table(r, 1) = static_cast<float>(heights[r - 1]);
+        table(r, 1) = static_cast<float>(kFixedHeightRows[r - 1]);
         table(r, 2) = 270;
         table(r, 3) = static_cast<float>(r);
     }
@@ -384,6 +386,40 @@ TEST_F(WmoEncoderTest, PilotHeightGroupsShareTheirTenThousandsDigit) {
     EXPECT_GT(last9, 0u);
     EXPECT_EQ(first10, last9 + 2);
     EXPECT_EQ(d[first10 + 1], "27026");
+}
+
+TEST_F(WmoEncoderTest, ValuesTheSoundingDoesNotHoldAreNotInvented) {
+    // 850 hPa lies above ground, but no merged level stands exactly there.
+    SetAnalysedSounding({{1013, 20.0f, 15.0f, 0, 180, 10},
+                         {1000, 19.0f, 14.0f, 360, 190, 15},
+                         {925, 15.0f, 10.0f, 2500, 210, 20},
+                         {860, 11.0f, 6.0f, 4600, 220, 25},
+                         {840, 9.0f, 4.0f, 5200, 220, 25},
+                         {700, 0.0f, -5.0f, 10000, 230, 30}});
+    Snd.WMO_s = "72357";
+    // The fixed-height winds: the 3000-ft row has no direction (a calm or empty row).
+    vb::Array2<float> table;
+    table.redim(31, 3);
+    for (long r = 1; r <= 31; ++r) {
+        table(r, 1) = static_cast<float>(kFixedHeightRows[r - 1]);
+        table(r, 2) = r == 3 ? 0.0f : 270.0f;
+        table(r, 3) = r == 3 ? 0.0f : static_cast<float>(r);
+    }
+    enc.FilterWinds = &table;
+    enc.Encode("1612");
+    const auto a = PartGroups(enc.A_s, "TTAA  ");
+    std::size_t at = 0;
+    while (at < a.size() && a[at].substr(0, 2) != "85") at += 1;
+    ASSERT_LT(at + 2, a.size());
+    EXPECT_EQ(a[at], "85///");
+    EXPECT_EQ(a[at + 1], "/////");
+    EXPECT_EQ(a[at + 2], "/////");
+    const auto p = PartGroups(enc.A_s, "PPBB  ");
+    ASSERT_GE(p.size(), 6u);
+    EXPECT_EQ(p[2], "90023");
+    EXPECT_EQ(p[3], "27001");
+    EXPECT_EQ(p[4], "27002");
+    EXPECT_EQ(p[5], "/////");
 }
 
 TEST_F(WmoEncoderTest, AShortLandNumberIsWrittenAsTheFiveCharactersItIsLookedUpAs) {
@@ -534,7 +570,7 @@ TEST_F(WmoEncoderTest, TheBatchRouteWritesOneMessageNamedByTheMask) {
     StandardSounding();
     Snd.StationID = "KOUN";
     Snd.SoundingDTG2 = "DTG: 2011-05-21 12:00:00";
-    WmoExport.SondeGroup_s = "00400";
+    Snd.SondeGroup_s = "00400";
     Snd.SndHour = 12;
     Snd.SndMinute = 0;
     Sys.WMOEncodeNumber_s = "72357";

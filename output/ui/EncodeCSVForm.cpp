@@ -20,6 +20,9 @@
 #include "output/encoders/EncodeCsvRun.h"
 #include "output/ui/EncodeBUFKITForm.h"
 #include "output/ui/EncodeGSDForm.h"
+#include "output/ui/EncodeSTANAGForm.h"
+#include "output/ui/NotePadForm.h"
+#include "output/ui/WMOformatterForm.h"
 #include "platform/Events.h"
 #include "platform/KeyMouse.h"
 #include "platform/QtText.h"
@@ -330,6 +333,9 @@ void EncodeCSVForm::Form_Unload(int& /*Cancel*/) {
 void RegisterEncoderWindows() {
     RegisterBufkitEncoderWindow();
     RegisterGsdEncoderWindow();
+    RegisterWmoEncoderWindow();
+    RegisterStanagEncoderWindow();
+    RegisterEncodedTextEditor();
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");
     MainMenuCommands["mnuCSV"] = [] {
         EncodeWithWindow(Encoders.CSVPending, [] { platform::Forms::Show("EncodeCSV", true); }, "CSV (velt) format");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/BatchSnapshot.h"
+#include "core/settings/BatchSnapshot.h"
 #include "app/startup/ConsolePrompts.h"
 #include "app/startup/ProgramConstants.h"
 #include "app/startup/WorkFiles.h"

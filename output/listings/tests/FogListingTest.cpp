@@ -107,6 +107,12 @@ TEST_F(FogListingTest, SpecialPredictorsAndTheIndexes) {
 
 TEST_F(FogListingTest, TheTabsFileFromTheTables) {
     LoadNorman();
+    GetTableFog(-1);
+    GetTableFog(2);
+    // The special predictors are named and chosen by the tables' section titles.
+    FogTbl.FogSectionTitle(1) = "Surface Wind Direction";
+    FogTbl.FogSectionTitle(3) = "Hours: Local Time";
+    FogTbl.FogWindDirWeight(2, 0) = 4;
     const std::string text = LoadFogTable();
     EXPECT_EQ(vb::ReadFileBytes(user.file("FogTable.Dat")), text);
     const auto lines = TextLines(text);
@@ -115,6 +121,11 @@ TEST_F(FogListingTest, TheTabsFileFromTheTables) {
         EXPECT_NE(lines[k].find("n/a"), std::string::npos) << lines[k];
         EXPECT_EQ(lines[k].back(), '-');
     }
+    const std::size_t special = 5u + static_cast<std::size_t>(FogTbl.FogPredictorCount) + 4;
+    EXPECT_EQ(lines[special].substr(0, 24), "  Surface Wind Direction");
+    EXPECT_EQ(lines[special].substr(53, 1), "4");
+    EXPECT_EQ(lines[special + 2].substr(0, 19), "  Hours: Local Time");
+    FogTbl = {};
 }
 
 }  // namespace

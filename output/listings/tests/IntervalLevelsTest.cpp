@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/ItemFile.h"
+#include "core/RuntimeError.h"
 #include "output/listings/IntervalLevels.h"
 #include "output/listings/tests/ListingTestSupport.h"
 #include "output/tests/ModelSoundingSupport.h"
@@ -171,6 +172,21 @@ TEST_F(IntervalLevelsTest, CancelKeepsThePreviousTable) {
     EXPECT_EQ(last, 5);
     EXPECT_EQ(vb::ReadFileBytes(IntervalFile()), before);
     EXPECT_EQ(ReadIntervalFile().size(), 10u);  // 966, 900, 800, ..., 100
+}
+
+// A work file that cannot be written is an error, not a cancelled computation.
+TEST_F(IntervalLevelsTest, AWorkFileThatCannotBeWrittenRaisesAnError) {
+    LoadNorman();
+    List.IntervalMode = intervalkind::Pressure;
+    List.IntervalStep = 100;
+    List.IntervalLevelCount = CountIntervalLevels(intervalkind::Pressure, 100);
+    Paths.DriveUser = user.file("no such folder") + "/";
+    try {
+        ComputeIntervalFile({});
+        ADD_FAILURE() << "no error";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 75);
+    }
 }
 
 TEST_F(IntervalLevelsTest, GridOfHeightsOutsideTheSoundingAndCalms) {

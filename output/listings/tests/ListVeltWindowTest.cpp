@@ -8,10 +8,14 @@
 
 #include "core/ItemFile.h"
 #include "core/StartupState.h"
+#include "core/settings/FogTables.h"
 #include "mainwindow/FileCommands.h"
+#include "output/tests/ModelSoundingSupport.h"
+#include "output/listings/CapeListing.h"
 #include "output/listings/IntervalLevels.h"
 #include "output/listings/ListOptions.h"
 #include "output/listings/ListingFiles.h"
+#include "output/listings/StormListing.h"
 #include "output/listings/tests/ListingTestSupport.h"
 #include "output/listings/ui/ListVelt.h"
 #include "platform/QtServices.h"
@@ -184,8 +188,12 @@ TEST_F(ListVeltWindowTest, ThePrintDialogSuppressesOneRebuild) {
     Start.PrinterName = "Office";
     f.Form_Activate();
     ASSERT_TRUE(f.Command6->isEnabled());
+    prompts.answer(platform::answer::OK);
     f.Command6->click();
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], "Printing the listings is not part of this version of VELT yet.");
     EXPECT_EQ(Words.OtherMSG, "Activate");
+    EXPECT_EQ(Words.MSG, "");
     List.ListTempUnit = "(F)";
     f.Form_Activate();
     EXPECT_EQ(Words.OtherMSG, "");
@@ -285,6 +293,9 @@ TEST_F(ListVeltWindowTest, WhileATableIsComputedTheWindowRefusesTabsSwitchesAndC
     f.SSCheck1->click();
     EXPECT_EQ(List.StandardLevelsOnly, 0);
     EXPECT_EQ(f.Grid1->rowCount(), Analysis.AllLvl);
+    List.ListTempUnit = "(F)";
+    f.Form_Activate();  // an activation meanwhile rebuilds nothing
+    EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(C)");
     int space = platform::key::Space;
     f.Form_KeyDown(space, 0);
     EXPECT_TRUE(platform::Forms::IsLoaded("ListVelt"));
@@ -360,8 +371,10 @@ TEST_F(ListVeltWindowTest, CancelEndsTheComputationAndShowsThePreviousTable) {
     prompts.answerText("1").answer(platform::answer::OK);
     bool closeRefused = false, frameShown = false;
     long levelsAtCancel = 0;
+    std::string labelMeanwhile;
     QTimer::singleShot(0, &f, [&] {
         frameShown = !f.SSFrame1->isHidden() && f.Command1->isHidden();
+        labelMeanwhile = f.Label1->text().toStdString();
         f.close();
         closeRefused = platform::Forms::IsLoaded("ListVelt") && List.ListMayClose == 0;
         f.SSCommand1->click();
@@ -377,6 +390,7 @@ TEST_F(ListVeltWindowTest, CancelEndsTheComputationAndShowsThePreviousTable) {
     EXPECT_EQ(prompts.asked()[1].title, "Data display warning ...");
     EXPECT_EQ(prompts.asked()[1].style, platform::style::Exclamation);
     EXPECT_TRUE(frameShown);
+    EXPECT_EQ(labelMeanwhile, "16000  Levels  ");
     EXPECT_TRUE(closeRefused);
     EXPECT_GT(levelsAtCancel, 0);
     EXPECT_LT(levelsAtCancel, kMaxIntervalLevels);
@@ -400,6 +414,156 @@ TEST_F(ListVeltWindowTest, TheFogTabShowsTheFogTableFile) {
     EXPECT_NE(file.find("  Special Predictors"), std::string::npos);
 }
 
+TEST_F(ListVeltWindowTest, TheCapeTabComputesOnceAndTakesItsStepFromTheInputDialog) {
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(6);
+    EXPECT_EQ(f.Label1->text().toStdString(), "19  Levels  ");
+    EXPECT_FALSE(f.Label4->isHidden());
+    EXPECT_EQ(f.Label4->text().toStdString(), "CAPE units = J/kg");
+    EXPECT_TRUE(f.Command4->isHidden());
+    EXPECT_TRUE(f.Combo2->isHidden());
+    EXPECT_FALSE(f.Command2->isHidden());
+    ASSERT_EQ(f.Grid2->rowCount(), 19);
+    EXPECT_EQ(ReadCapeFile().size(), 19u);
+    EXPECT_EQ(List.CapeRebuild, 0);
+    // Widget columns are the grid's less the level numbers: pressure, layer, total, ...
+    EXPECT_EQ(Cell(f.Grid2, 0, 0), "966.0");
+    EXPECT_EQ(Cell(f.Grid2, 0, 1), "0.0");
+    EXPECT_EQ(Cell(f.Grid2, 18, 0), "100.0");
+
+    // Invert shows the kept table in the other order without computing it.
+    vb::WriteFileAtomic(CapeTempFile(), "not a table");
+    f.Command2_Click();
+    EXPECT_EQ(Cell(f.Grid2, 0, 0), "100.0");
+    EXPECT_EQ(f.Grid2->verticalHeaderItem(18)->text().toStdString(), "1");
+    EXPECT_EQ(ReadAll(CapeTempFile()), "not a table");
+    f.Command2_Click();
+
+    // Metres above ground by 250 m: a new table whose layer CAPE has no decimals.
+    prompts.answerText("250");
+    f.Combo1->setCurrentIndex(1);
+    f.ApplyListMode();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Enter New Meters - AGL Interval");
+    EXPECT_EQ(prompts.asked()[0].text, "meters");
+    EXPECT_EQ(List.CapeTabMode, intervalkind::MetresAGL);
+    EXPECT_EQ(List.CapeTabStep, 250);
+    EXPECT_EQ(f.Grid2->rowCount(), CountIntervalLevels(intervalkind::MetresAGL, 250));
+    for (int r = 0; r < f.Grid2->rowCount(); ++r) EXPECT_EQ(Cell(f.Grid2, r, 1).find('.'), std::string::npos) << r;
+    EXPECT_EQ(Cell(f.Grid2, 1, 3), "250");
+    EXPECT_EQ(f.GridData(f.Grid2).Text(2, 4), "\xAF\xAF\xAF\xAF\xAF");
+    // The interval tab keeps its own kind.
+    EXPECT_EQ(List.IntervalTabMode, intervalkind::Pressure);
+}
+
+TEST_F(ListVeltWindowTest, TheStormTabItsSpeedUnitAndItsOrder) {
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(7);
+    const std::string file = ReadAll(user.file("Stormy.Dat"));
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(platform::FromQString(f.Text1->toPlainText()), vb::Replace(file, "\r\n", "\n"));
+    services.requests.clear();
+    f.Command5->click();
+    EXPECT_EQ(List.StormWindUnit, "m/s");
+    EXPECT_EQ(TextLines(ReadAll(user.file("Stormy.Dat")))[2].substr(12, 3), "m/s");
+    ASSERT_FALSE(services.requests.empty());
+    f.Command2->click();
+    EXPECT_EQ(List.StormInvert, -1);
+    EXPECT_EQ(List.ListInvert, 0);
+    EXPECT_EQ(vb::Val(TextLines(ReadAll(user.file("Stormy.Dat")))[4].substr(0, 6)), 6000);
+    EXPECT_EQ(vb::Val(platform::FromQString(f.Text1->toPlainText().section('\n', 4, 4)).substr(0, 6)), 6000);
+}
+
+// A sounding of winds only, without a pressure at its highest level: neither the interval table
+// by pressure nor the CAPE table can be made.
+TEST_F(ListVeltWindowTest, AWindOnlySoundingListsNoIntervalOrCapeTable) {
+    SetAnalysedSounding({{0, 0, 0, 1000, 200, 10}, {0, 0, 0, 5000, 240, 30}, {0, 0, 0, 12000, 260, 50}});
+    List.ListTab = 2;
+    SaveListOptions();
+    ListVelt& f = Open();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 2);
+    ASSERT_EQ(f.Grid3->rowCount(), 1);
+    EXPECT_EQ(Cell(f.Grid3, 0, 0), "N/A");
+    EXPECT_EQ(f.Label1->text().toStdString(), "");
+    EXPECT_FALSE(f.Command1->isHidden());
+    f.SSTab1->setCurrentIndex(6);
+    ASSERT_EQ(f.Grid2->rowCount(), 1);
+    EXPECT_EQ(Cell(f.Grid2, 0, 0), "N/A");
+    EXPECT_EQ(List.ListMayClose, -1);
+}
+
+// Configure on the fog tab: a table that was applied is shown after a new analysis; one that
+// was not leaves the listing as it is.
+TEST_F(ListVeltWindowTest, ConfigureOnTheFogTabAnalysesAgainWhenTheTableWasApplied) {
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(8);
+    ASSERT_FALSE(f.Command8->isHidden());
+    const QString before = f.Text2->toPlainText();
+    bool apply = false;
+    int shown = 0;
+    CommandWindows.Dialogs["FogTable"] = [&] {
+        ++shown;
+        EXPECT_EQ(FileCmd.ApplyPressed, 0);
+        FogTbl.FogPredictorWeight(2, 1) = 9;
+        Analysis.CAPEplus = -5;  // the new analysis computes it again
+        if (apply) FileCmd.ApplyPressed = -1;
+    };
+    f.Command8->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(f.Text2->toPlainText(), before);
+    EXPECT_EQ(Analysis.CAPEplus, -5);
+    apply = true;
+    f.Command8->click();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(FileCmd.ApplyPressed, 0);
+    EXPECT_GT(Analysis.CAPEplus, 0);
+    EXPECT_NE(f.Text2->toPlainText(), before);
+    EXPECT_EQ(TextLines(ReadAll(user.file("FogTable.Dat")))[5].substr(53, 2), "9 ");
+    CommandWindows.Dialogs.erase("FogTable");
+    FogTbl = {};
+}
+
+// The openers of the section and Custom View windows load the listings afresh.
+TEST_F(ListVeltWindowTest, TheSectionAndPanelOpenersLoadTheWindowAfresh) {
+    ListVelt& stale = Open();
+    stale.SSTab1->setCurrentIndex(1);
+    int tab = -1, tries = 0;
+    bool completeShown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<ListVelt*>(platform::Forms::Find("ListVelt"));
+        if (!f || !f->isVisible() || !f->isModal()) return;
+        tab = f->SSTab1->currentIndex();
+        // The first activation builds the listing of the tab.
+        completeShown = !f->RichTextBox2->toPlainText().isEmpty();
+        if (tab == 1 && !completeShown && ++tries < 500) return;
+        poll.stop();
+        tries = 0;
+        int esc = platform::key::Escape;
+        f->Form_KeyDown(esc, 0);
+    });
+    bool staleGone = false;
+    poll.start();
+    ShowListVeltForSection([&] {
+        staleGone = !platform::Forms::IsLoaded("ListVelt");
+        Analysis = {};
+        Paths.DriveFileName = Fixture("golden/oun_2011052212.raw");
+        LoadRAW("");
+    });
+    EXPECT_TRUE(staleGone);
+    EXPECT_GT(Analysis.AllLvl, 0);  // analysed before it was shown
+    EXPECT_EQ(tab, 1);              // the tab kept when the window before closed
+    EXPECT_TRUE(completeShown);
+
+    // A storm-category panel opens it on the Severe Weather tab.
+    Open();
+    poll.start();
+    ShowListVeltForPanel(true);
+    EXPECT_EQ(tab, 4);
+    EXPECT_FALSE(platform::Forms::IsLoaded("ListVelt"));
+}
+
 TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     namespace answer = platform::answer;
     ListVelt& f = Open();
@@ -417,16 +581,16 @@ TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     EXPECT_EQ(prompts.asked()[2].kind, "SaveFile");
     EXPECT_EQ(prompts.asked()[2].title, "*.*|*.*|*.dat|*.dat|*.doc|*.doc|*.txt|*.txt");
 
-    // No on the CAPE tab: the CAPE grid as it stands, without building it again.
+    // No on the CAPE tab: the CAPE grid as its printer files it, without computing it again.
     f.SSTab1->setCurrentIndex(6);
-    ListGrid& cape = f.GridData(f.Grid2);
-    cape.Resize(4, 3);
-    cape.Text(3, 1) = "500";
-    cape.Text(3, 2) = "1234.5";
+    ASSERT_EQ(f.Grid2->rowCount(), 19);
+    vb::WriteFileAtomic(CapeTempFile(), "not a table");
     prompts.answer(answer::No).answerFiles({out});
     f.Command7->click();
-    EXPECT_EQ(ReadAll(out), "\t\t\r\n\t\t\r\n\t\t\r\n\t500\t1234.5\r\n\r\n");
-    EXPECT_EQ(f.GridData(f.Grid2).Text(3, 2), "1234.5");
+    const std::string filedCape = GridFilingText(f.GridData(f.Grid2));
+    EXPECT_EQ(ReadAll(out), filedCape + "\r\n");
+    EXPECT_EQ(filedCape.rfind("\tPres\tCAPE\tCAPE\tMeters", 0), 0u) << filedCape.substr(0, 60);
+    EXPECT_EQ(ReadAll(CapeTempFile()), "not a table");
     EXPECT_EQ(Paths.DataFileName, out);
     EXPECT_EQ(List.AllListings, 0);
 
@@ -442,6 +606,37 @@ TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     EXPECT_EQ(ReadAll(FilingFile(1)), ReadAll(user.file("Complete.Dat")));
     EXPECT_NE(all.find(ReadAll(user.file("Complete.Dat"))), std::string::npos);
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);  // the tab on display stays
+    EXPECT_EQ(List.AllListings, 0);
+    // The interval and CAPE tables were computed afresh; the storm table is among the nine.
+    EXPECT_FALSE(vb::FileExists(CapeTempFile()));
+    EXPECT_NE(all.find(ReadAll(FilingFile(6))), std::string::npos);
+    EXPECT_NE(all.find(" Depth     Mean    Inflow   |"), std::string::npos);
+    EXPECT_FALSE(f.SSCheck1->isHidden());  // the row of the tab on display
+
+    // From the interval tab, with a CAPE table of another kind: the tab keeps its own.
+    List.CapeTabMode = intervalkind::MetresAGL;
+    List.CapeTabStep = 500;
+    f.SSTab1->setCurrentIndex(2);
+    prompts.answer(answer::Yes).answerFiles({out});
+    f.Command7->click();
+    EXPECT_EQ(f.Combo1->currentIndex(), intervalkind::Pressure);
+    EXPECT_EQ(List.IntervalMode, intervalkind::Pressure);
+    EXPECT_EQ(List.IntervalStep, 50);
+    EXPECT_EQ(List.CapeTabStep, 500);
+    EXPECT_EQ(f.Label1->text().toStdString(), "19  Levels  ");
+    EXPECT_EQ(f.Grid3->rowCount(), 19);
+}
+
+// A listing file that cannot be written is reported, not passed over.
+TEST_F(ListVeltWindowTest, FileButtonReportsAFileThatCannotBeWritten) {
+    ListVelt& f = Open();
+    Modes.QuietMode = -1;
+    const std::string out = user.file("no such folder") + "/saved.txt";
+    prompts.answer(platform::answer::No).answerFiles({out});
+    f.Command7->click();
+    EXPECT_FALSE(vb::FileExists(out));
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_FALSE(Words.StoredError.empty());
     EXPECT_EQ(List.AllListings, 0);
 }
 

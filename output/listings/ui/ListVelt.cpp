@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -18,14 +19,18 @@
 #include "core/Vb.h"
 #include "core/settings/HodographSettings.h"
 #include "diagram/DiagramLayers.h"
+#include "analysis/VeltCalc.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowView.h"
 #include "analysis/ProfileLookups.h"
+#include "output/listings/CapeListing.h"
 #include "output/listings/CompleteListing.h"
 #include "output/listings/FogListing.h"
 #include "output/listings/IntervalLevels.h"
 #include "output/listings/ListOptions.h"
 #include "output/listings/ListingFiles.h"
 #include "output/listings/ListingState.h"
+#include "output/listings/StormListing.h"
 #include "output/listings/SummaryListing.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
@@ -212,7 +217,15 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
         ScrollActiveGrid();
     });
     // Cancel of the progress frame: the computation tests MSG after each level.
-    connect(SSCommand1, &QPushButton::clicked, this, [] { Words.MSG = "Unload"; });
+    connect(SSCommand1, &QPushButton::clicked, this, [this] {
+        List.IntervalMode = List.SavedIntervalMode;
+        List.IntervalStep = List.SavedIntervalStep;
+        {
+            const QSignalBlocker quiet(Combo1);
+            if (Combo1->count() == 5) Combo1->setCurrentIndex(List.IntervalMode);
+        }
+        Words.MSG = "Unload";
+    });
     connect(mnuUndo, &QAction::triggered, this, [this] { mnuUndo_Click(); });
     connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopy_Click(); });
     connect(mnuAll, &QAction::triggered, this, [this] { mnuAll_Click(); });
@@ -253,7 +266,7 @@ void ListVelt::Form_Load() {
     List.IntervalRebuild = -1;
     List.CapeRebuild = -1;
     List.AllListings = 0;
-    intervalFileMode_ = -1;
+    intervalFileMode_ = capeFileMode_ = -1;
     setWindowTitle(platform::ToQString(Paths.DataFileName + " ... " + Snd.VELTINFO));
     move(Px(List.ListLeft), Px(List.ListTop));
     resize(Px(List.ListWidth), Px(List.ListHeight));
@@ -280,6 +293,8 @@ void ListVelt::Form_Load() {
 }
 
 void ListVelt::Form_Activate() {
+    // An activation that arrives while a table is computed changes nothing.
+    if (List.ListMayClose == 0) return;
     if (Words.OtherMSG == "Activate") {
         Words.OtherMSG.clear();
         return;
@@ -449,13 +464,10 @@ void ListVelt::LoadComplete() {
 // ---- The interval table ------------------------------------------------------------------------
 
 void ListVelt::ShowIntervalProgress(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command11, Command4, Command6,
-                                                      Command7, Combo1, Combo2})
-        w->setVisible(!on);
     if (on) {
-        Command5->hide();
-        Command9->hide();
-        Command10->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command11, Command4, Command5,
+                                                          Command6, Command7, Command9, Command10, Combo1, Combo2})
+            w->hide();
         const double left = Twips(Command2->x()), top = Twips(Command2->y()) - 100;
         const double fw = std::max(Twips(width()) - 1400, 3600.0);
         SSFrame1->setGeometry(Px(left), Px(top), Px(fw), Px(600));
@@ -468,6 +480,8 @@ void ListVelt::ShowIntervalProgress(bool on) {
     } else {
         SSFrame1->hide();
         Shape1->setGeometry(0, 0, Px(10), Picture1->height());
+        // The row of the tab on display comes back (the File button builds other tabs' tables).
+        ShowTabControls(SSTab1->currentIndex());
         PlaceRow();
     }
 }
@@ -483,74 +497,141 @@ void ListVelt::ExtendProgress(long position, long count, const QColor& colour) {
 
 void ListVelt::LoadInterval() {
     if (Analysis.AllLvl <= 1) return;
+    LoadLevelTable(false);
+}
+
+void ListVelt::LoadCAPE() { LoadLevelTable(true); }
+
+void ListVelt::LoadLevelTable(bool cape) {
+    WHATSUB(cape ? "LoadCAPE" : "LoadInterval");
     platform::SetProgramPointer(platform::kBusyPointer);
-    const bool compute = List.IntervalRebuild == -1;
+    int16_t& rebuild = cape ? List.CapeRebuild : List.IntervalRebuild;
+    int16_t& fileMode = cape ? capeFileMode_ : intervalFileMode_;
+    int16_t& fileStep = cape ? capeFileStep_ : intervalFileStep_;
+    ListGrid& grid = cape ? grid2_ : grid3_;
+    QTableWidget* widget = cape ? Grid2 : Grid3;
+    const bool compute = rebuild == -1;
     ShowIntervalProgress(true);
     List.SavedIntervalMode = List.IntervalMode;
     List.SavedIntervalStep = List.IntervalStep;
-    if (Snd.PresLvl < 1) {
-        // A wind-only sounding counts its pressure levels from the pressures at its lowest and
-        // highest wind.
-        Snd.PRS.redim(Snd.WindLvl + 1);
-        Snd.PRS(1) = static_cast<float>(vb::Int(GetPRESS(Snd.HT(1) * kFeetToMetres)));
-        Snd.PRS(2) = static_cast<float>(vb::Int(GetPRESS(Snd.HT(Snd.WindLvl) * kFeetToMetres)));
-        Analysis.AllPRS(1) = Snd.PRS(1);
-    }
-    long count = CountIntervalLevels(List.IntervalMode, List.IntervalStep);
-    if (count > kMaxIntervalLevels) {
-        platform::CurrentPrompts().MsgBox(
-            "Your interval selection has resulted in over 16,000 data levels,which is too large for this data "
-            "display.\rTherefore, VELT will limit the display to 16,000 data levels.",
-            platform::style::Exclamation, "Data display warning ...");
-        count = kMaxIntervalLevels;
-    }
-    List.IntervalLevelCount = count;
-    Label1->setText(QString::number(count) + "  Levels  ");
-    platform::SetProgramPointer(platform::kDefaultPointer);
-    bool cancelled = false;
-    if (compute) {
-        List.ListMayClose = 0;
-        SSCommand1->setText("Cancel");
-        List.IntervalForCape = 0;
-        const QColor darkYellow(128, 128, 0);
-        cancelled = !ComputeIntervalFile([&](long n) {
-            const long p = List.ListInvert ? count + 1 - n : n;
-            ExtendProgress(p, count, darkYellow);
-            QApplication::processEvents();
-            return Words.MSG != "Unload";
-        });
-        if (!cancelled) {
-            intervalFileMode_ = List.IntervalMode;
-            intervalFileStep_ = List.IntervalStep;
-            List.IntervalRebuild = 0;
+    // Events that reach the window meanwhile are refused (tabs, selectors, closing).
+    List.ListMayClose = 0;
+    try {
+        bool available = true;
+        if (cape) {
+            available = Snd.PresLvl > 0;
+        } else if (Snd.PresLvl < 1) {
+            // A wind-only sounding counts its pressure levels from the pressures at its lowest
+            // and highest wind.
+            Snd.PRS.redim(Snd.WindLvl + 1);
+            Snd.PRS(1) = static_cast<float>(vb::Int(GetPRESS(Snd.HT(1) * kFeetToMetres)));
+            Snd.PRS(2) = static_cast<float>(vb::Int(GetPRESS(Snd.HT(Snd.WindLvl) * kFeetToMetres)));
+            Analysis.AllPRS(1) = Snd.PRS(1);
         }
-    }
-    std::vector<IntervalRow> rows;
-    if (cancelled) {
-        // Cancel ends the computation: the table computed before stays, with its kind and step.
-        Words.MSG.clear();
-        if (intervalFileMode_ >= 0) {
-            List.IntervalMode = intervalFileMode_;
-            List.IntervalStep = intervalFileStep_;
-            List.IntervalRebuild = 0;
-            rows = ReadIntervalFile();
+        long count = available ? CountIntervalLevels(List.IntervalMode, List.IntervalStep) : 0;
+        if (count < 1) available = false;
+        if (!available) {
+            // No pressure levels, or a wind-only sounding without a pressure at its top.
+            if (cape)
+                LayoutCapeGrid(grid, 1);
+            else
+                LayoutIntervalGrid(grid, 1);
+            NotAvailableGrid(grid);
+            List.IntervalLevelCount = 0;
+            List.LevelNum = 0;
+            ShowGrid(widget);
+            Label1->clear();
+        } else {
+            if (count > kMaxIntervalLevels) {
+                platform::CurrentPrompts().MsgBox(
+                    "Your interval selection has resulted in over 16,000 data levels,which is too large for this "
+                    "data display.\rTherefore, VELT will limit the display to 16,000 data levels.",
+                    platform::style::Exclamation, "Data display warning ...");
+                count = kMaxIntervalLevels;
+            }
+            List.IntervalLevelCount = count;
+            Label1->setText(QString::number(count) + "  Levels  ");
+            platform::SetProgramPointer(platform::kDefaultPointer);
+            bool cancelled = false;
+            if (compute) {
+                SSCommand1->setText("Cancel");
+                const QColor darkYellow(128, 128, 0);
+                const auto afterLevel = [&](long n) {
+                    ExtendProgress(n, count, darkYellow);
+                    QApplication::processEvents();
+                    return Words.MSG != "Unload";
+                };
+                cancelled = !(cape ? ComputeCapeFile(afterLevel) : ComputeIntervalFile(afterLevel));
+                if (!cancelled) {
+                    fileMode = List.IntervalMode;
+                    fileStep = List.IntervalStep;
+                    rebuild = 0;
+                }
+            }
+            if (cancelled) {
+                // Cancel ends the computation: the table made before comes back with its kind
+                // and step; without one the grid stays empty and the table is still to be made.
+                Words.MSG.clear();
+                if (fileMode >= 0) {
+                    List.IntervalMode = fileMode;
+                    List.IntervalStep = fileStep;
+                    rebuild = 0;
+                }
+            }
+            const bool haveTable = !cancelled || fileMode >= 0;
+            const std::vector<IntervalRow> intervalRows = !cape && haveTable ? ReadIntervalFile()
+                                                                             : std::vector<IntervalRow>{};
+            const std::vector<CapeRow> capeRows = cape && haveTable ? ReadCapeFile() : std::vector<CapeRow>{};
+            const long rows = static_cast<long>(cape ? capeRows.size() : intervalRows.size());
+            if (rows != List.IntervalLevelCount) {
+                List.IntervalLevelCount = rows;
+                Label1->setText(QString::number(rows) + "  Levels  ");
+            }
+            // The rows are loaded with the bar in dark blue; a Cancel meanwhile leaves the
+            // table to be made again at the next showing.
+            const QColor darkBlue(0, 0, 128);
+            bool loadCancelled = false;
+            const auto afterRow = [&](long position) {
+                ExtendProgress(position, rows, darkBlue);
+                if (loadCancelled) return;
+                QApplication::processEvents();
+                if (Words.MSG == "Unload") {
+                    Words.MSG.clear();
+                    rebuild = -1;
+                    loadCancelled = true;
+                }
+            };
+            if (cape)
+                FillCapeGrid(grid, capeRows, List.IntervalMode, List.IntervalStep, afterRow);
+            else
+                FillIntervalGrid(grid, intervalRows, List.IntervalMode, afterRow);
+            ShowGrid(widget);
         }
-        List.IntervalLevelCount = static_cast<long>(rows.size());
-        Label1->setText(QString::number(List.IntervalLevelCount) + "  Levels  ");
+    } catch (...) {
+        Errors();
+    }
+    if (cape) {
+        List.CapeTabMode = List.IntervalMode;
+        List.CapeTabStep = List.IntervalStep;
     } else {
-        rows = ReadIntervalFile();
+        List.IntervalTabMode = List.IntervalMode;
+        List.IntervalTabStep = List.IntervalStep;
     }
-    ExtendProgress(List.IntervalLevelCount, List.IntervalLevelCount, QColor(0, 0, 128));
-    List.IntervalTabMode = List.IntervalMode;
-    List.IntervalTabStep = List.IntervalStep;
-    FillIntervalGrid(grid3_, rows, List.IntervalTabMode);
-    ShowGrid(Grid3);
-    {
+    if (SSTab1->currentIndex() == (cape ? 6 : 2)) {
         const QSignalBlocker quiet(Combo1);
-        if (Combo1->count() == 5) Combo1->setCurrentIndex(List.IntervalTabMode);
+        Combo1->setCurrentIndex(List.IntervalMode);
     }
     List.ListMayClose = -1;
+    // "CAPE units = J/kg" joins the row of the CAPE tab.
+    if (cape && SSTab1->currentIndex() == 6) Label4->show();
     ShowIntervalProgress(false);
+    platform::SetProgramPointer(platform::kDefaultPointer);
+}
+
+void ListVelt::LoadStorm() {
+    std::string text;
+    if (!Guarded([&] { text = LoadStormTable(); })) return;
+    Text1->setPlainText(Shown(text));
 }
 
 void ListVelt::LoadFog() {
@@ -577,17 +658,30 @@ void ListVelt::RefreshListing() {
             List.IntervalStep = List.IntervalTabStep;
             break;
         case 5: List.IndicesPending = -1; break;
-        case 8: LoadFog(); break;
         case 6:
             activeGrid_ = Grid2;
             List.IntervalMode = List.CapeTabMode;
             List.IntervalStep = List.CapeTabStep;
             break;
+        case 7: LoadStorm(); break;
+        case 8: LoadFog(); break;
         default: break;
     }
+    ShowTabControls(tab);
+    PlaceRow();
+    // The interval and CAPE tables replace the button row while they are computed, so they
+    // are built once the row of their tab stands.
+    if (tab == 2) LoadInterval();
+    if (tab == 6) LoadCAPE();
+    if (tab == 0 || tab == 1 || tab == 2 || tab == 6) ScrollActiveGrid();
+    platform::SetProgramPointer(platform::kDefaultPointer);
+}
+
+void ListVelt::ShowTabControls(int tab) {
     for (QWidget* w : std::initializer_list<QWidget*>{Command4, Command5, Command9, Command10, Combo1, Combo2, Label1})
         w->hide();
-    Command2->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, Command11, Command6, Command7})
+        w->show();
     switch (tab) {
         case 0:
         case 1:
@@ -609,10 +703,6 @@ void ListVelt::RefreshListing() {
     }
     SSCheck1->setVisible(tab == 0 || tab == 1);
     Label5->setVisible(tab == 2 || tab == 6);
-    PlaceRow();
-    if (tab == 2) LoadInterval();
-    if (tab == 0 || tab == 1 || tab == 2 || tab == 6) ScrollActiveGrid();
-    platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
 // ---- Selectors and check box ------------------------------------------------------------------------
@@ -654,10 +744,10 @@ void ListVelt::ApplyWindFormat() {
 }
 
 // The list-mode selector: the height unit of the summary and complete tabs; the interval kind
-// and, asked in the input dialog, its step on the interval tab.
+// and, asked in the input dialog, its step on the interval and CAPE tabs.
 void ListVelt::ApplyListMode() {
     const int tab = SSTab1->currentIndex();
-    if (tab == 2) {
+    if (tab == 2 || tab == 6) {
         const auto kind = static_cast<int16_t>(Combo1->currentIndex());
         const std::optional<std::string> typed = platform::CurrentPrompts().InputBox(
             StepDialogPrompt(kind), StepDialogTitle(kind), vb::CStr(List.IntervalStep));
@@ -670,10 +760,17 @@ void ListVelt::ApplyListMode() {
         platform::SetProgramPointer(platform::kBusyPointer);
         List.IntervalStep = step;
         List.IntervalMode = kind;
-        List.IntervalRebuild = -1;
-        List.IntervalTabMode = List.IntervalMode;
-        List.IntervalTabStep = List.IntervalStep;
-        LoadInterval();
+        if (tab == 2) {
+            List.IntervalRebuild = -1;
+            List.IntervalTabMode = List.IntervalMode;
+            List.IntervalTabStep = List.IntervalStep;
+            LoadInterval();
+        } else {
+            List.CapeRebuild = -1;
+            List.CapeTabMode = List.IntervalMode;
+            List.CapeTabStep = List.IntervalStep;
+            LoadCAPE();
+        }
         platform::SetProgramPointer(platform::kDefaultPointer);
         return;
     }
@@ -735,15 +832,17 @@ void ListVelt::Command5_Click(bool sound) {
     platform::SetProgramPointer(platform::kBusyPointer);
     if (sound) PlayClick();
     List.StormWindUnit = List.StormWindUnit == "kts" ? "m/s" : "kts";
+    LoadStorm();
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
-// Print: the printers of the listings come with the print dialog; until then the dialog prints
-// nothing and the listing is not rebuilt afterwards.
+// Print: the print dialog and the printers of the listings are not part of this version; the
+// dialog says so and nothing is printed. The listing is not rebuilt afterwards.
 void ListVelt::Command6_Click() {
     const int tab = SSTab1->currentIndex();
     Words.MSG = kPrinterNames[tab];
     if (tab == 2 || tab == 6) List.LevelNum = List.IntervalLevelCount;
+    NotInThisVersion("Printing the listings");
     Words.MSG.clear();
     Words.OtherMSG = "Activate";
     List.AllListings = 0;
@@ -753,55 +852,79 @@ void ListVelt::Command7_Click() {
     ListingActions a;
     a.activeTab = SSTab1->currentIndex();
     a.load = [this](int tab) {
-        if (tab == 0) LoadSummary();
-        if (tab == 1) LoadComplete();
-        if (tab == 2) {
-            List.IntervalMode = List.IntervalTabMode;
-            List.IntervalStep = List.IntervalTabStep;
-            LoadInterval();
+        switch (tab) {
+            case 0: LoadSummary(); break;
+            case 1: LoadComplete(); break;
+            case 2: LoadInterval(); break;
+            case 6:
+                activeGrid_ = Grid2;
+                LoadCAPE();
+                break;
+            case 7: LoadStorm(); break;
+            case 8: LoadFog(); break;
+            default: break;  // the analyses, severe-weather and compare-indices listings
         }
-        if (tab == 8) LoadFog();
     };
     a.print = [this](int tab) {
         if (tab == 0 || tab == 2 || tab == 6) {
             QTableWidget* const grids[kListTabs] = {Grid1, nullptr, Grid3, nullptr, nullptr, nullptr, Grid2};
             FileGridListing(tab, GridData(grids[tab]));
-        } else if (tab == 1 || tab == 3) {
-            const QTextEdit* box = tab == 1 ? RichTextBox2 : RichTextBox1;
-            FileTextListing(tab, vb::Replace(platform::FromQString(box->toPlainText()), "\n", "\r\n"));
+        } else if (tab == 7) {
+            // The storm table's printer takes the text of its box.
+            FileTextListing(tab, vb::Replace(platform::FromQString(Text1->toPlainText()), "\n", "\r\n"));
         } else {
-            const auto* box = static_cast<const QPlainTextEdit*>(TabControl(tab));
-            FileTextListing(tab, vb::Replace(platform::FromQString(box->toPlainText()), "\n", "\r\n"));
+            FileWorkFileListing(tab);
         }
     };
-    SaveListingsToFile(a);
+    // Saving all listings built every tab's listing, the interval and CAPE tables with their
+    // own kinds: the tab on display shows its own again (its tables from their work files).
+    if (SaveListingsToFile(a)) {
+        RefreshListing();
+        FillUnitCombo();
+    }
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
-// Configure: the severe-weather parameter table (tab 4) or the fog predictor table (tab 8).
-// Their dialogs come with the option dialogs; until then an empty window stands in and nothing
-// is applied.
+// Configure: the severe-weather parameter table (tab 4) or the fog predictor table (tab 8),
+// shown modally. A table that was applied is used at once: the fog table after a new analysis.
 void ListVelt::Command8_Click() {
     const int16_t tab = List.ListTab;
-    int16_t applyPressed = 0;
-    QDialog stand(this);
-    stand.setObjectName(tab == 8 ? "FogTable" : "Severe");
-    stand.setWindowTitle(tab == 8 ? "FogTable" : "Severe");
-    stand.exec();
-    if (applyPressed == -1) {
+    FileCmd.ApplyPressed = 0;
+    const std::string name = tab == 8 ? "FogTable" : "Severe";
+    const auto it = CommandWindows.Dialogs.find(name);
+    if (it != CommandWindows.Dialogs.end() && it->second) {
+        it->second();
+    } else {
+        // The table dialogs are not part of this version: an empty window stands in.
+        QDialog stand(this);
+        stand.setObjectName(platform::ToQString(name));
+        stand.setWindowTitle(tab == 8 ? "Fog Index Predictor Table" : "Severe Weather Parameter Configuration Table");
+        auto* note = new QLabel("This table is not part of this version of VELT yet.", &stand);
+        note->move(20, 20);
+        stand.resize(420, 90);
+        stand.exec();
+    }
+    if (FileCmd.ApplyPressed == -1) {
+        FileCmd.ApplyPressed = 0;
         List.ListTab = tab;
+        if (tab == 8) Guarded([] { VeltCalc(0); });
         SizeListingControl();
         RefreshListing();
         FillUnitCombo();
         ScrollActiveGrid();
+        platform::SetProgramPointer(platform::kDefaultPointer);
     }
 }
 
 void ListVelt::Command9_Click() {
     Hodo.HodoOptionsTab = 2;
     Words.MSG = "SMtab";
-    if (CommandWindows.Hodogram) CommandWindows.Hodogram();
+    if (CommandWindows.Hodogram)
+        CommandWindows.Hodogram();
+    else
+        NotInThisVersion("The Hodograph Options");
     if (Words.MSG == "SMtab") Words.MSG.clear();
+    // The analyses of the Analyze toolbar that are on follow a changed storm motion.
     if (DiagramLayers.BossPlot) DiagramLayers.BossPlot();
 }
 
@@ -975,6 +1098,25 @@ void ListVelt::mnuUndo_Click() {
 // ---- Opening ---------------------------------------------------------------------------------------------------
 
 void ShowListVelt() { platform::Forms::Show("ListVelt", true); }
+
+void ShowListVeltOnSevere() {
+    Words.MSG = "Tool";
+    ShowListVelt();
+}
+
+void ShowListVeltForSection(const std::function<void()>& loadSounding) {
+    // Loaded afresh: the window of another sounding goes first.
+    if (!platform::Forms::Unload("ListVelt")) return;
+    if (loadSounding) loadSounding();
+    VeltCalc(0);
+    ShowListVelt();
+}
+
+void ShowListVeltForPanel(bool stormPanel) {
+    if (!platform::Forms::Unload("ListVelt")) return;
+    if (stormPanel) Words.MSG = "Tool";
+    ShowListVelt();
+}
 
 void RegisterListingWindows() {
     platform::Forms::Register<ListVelt>("ListVelt");

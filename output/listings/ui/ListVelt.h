@@ -64,6 +64,11 @@ public:
     // IntervalRebuild is -1 (the progress frame and its Cancel replace the buttons meanwhile),
     // then loaded into Grid3.
     void LoadInterval();
+    // The CAPE table of IntervalMode and IntervalStep, the same way with CapeRebuild, its own
+    // work files and Grid2.
+    void LoadCAPE();
+    // The storm table: "Stormy.Dat" written and shown in Text1.
+    void LoadStorm();
     // The fog table: "FogTable.Dat" written and shown in Text2.
     void LoadFog();
 
@@ -109,8 +114,13 @@ private:
     // Runs a listing; a run-time error is reported and the tab keeps its previous text.
     bool Guarded(const std::function<void()>& body);
     void PlayClick();
+    // The buttons and selectors the tab shows (the table of RefreshListing).
+    void ShowTabControls(int tab);
     void ShowIntervalProgress(bool on);
     void ExtendProgress(long position, long count, const QColor& colour);
+    // The interval (cape false) or CAPE table: count, warning, computation with the progress
+    // frame and Cancel, then the grid from the work file.
+    void LoadLevelTable(bool cape);
 
     QTableWidget* activeGrid_ = nullptr;
     ListGrid grid1_, grid3_, grid2_;
@@ -119,8 +129,10 @@ private:
     int popupTextBox_ = 0;
     long popupWholeLength_ = 0;
     bool forwardingKey_ = false;  // a key handed on to a grid
-    // The kind and step "INTERP.DAT" was computed with in this window (-1: none yet).
+    // The kind and step "INTERP.DAT" and "CapeINTERP.DAT" were computed with in this window
+    // (-1: none yet). Cancel brings that table back.
     int16_t intervalFileMode_ = -1, intervalFileStep_ = 0;
+    int16_t capeFileMode_ = -1, capeFileStep_ = 0;
 };
 
 // Registers the window and installs the openers: the main window's Listings command and the
@@ -128,5 +140,13 @@ private:
 void RegisterListingWindows();
 // Opens the listings window modally on the current sounding.
 void ShowListVelt();
+// The openers of the windows around it. The first button of the tropical weather options: the
+// window on its Severe Weather tab. A cross-section's "Data Listings": the window loaded afresh
+// for the section's interactive sounding, which `loadSounding` makes the current sounding, and
+// analysed before it is shown. A Custom View panel's "Data Listings": loaded afresh, on the
+// Severe Weather tab for a storm-category panel.
+void ShowListVeltOnSevere();
+void ShowListVeltForSection(const std::function<void()>& loadSounding);
+void ShowListVeltForPanel(bool stormPanel);
 
 }  // namespace velt

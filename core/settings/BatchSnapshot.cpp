@@ -1,4 +1,4 @@
-#include "app/startup/BatchSnapshot.h"
+#include "core/settings/BatchSnapshot.h"
 
 #include <string>
 
@@ -32,6 +32,34 @@ bool WriteBatchSnapshot() {
                                           platform::style::Information, "Batch & Timer properties");
         return false;
     }
+}
+
+void ReadBatchSnapshot() {
+    SystemConfig& s = Sys;
+    vb::ItemReader r = vb::ItemReader::FromFile(Paths.DriveUser + std::string(kBatchSnapshotFile));
+    auto flag = [&r] { return static_cast<int16_t>(r.readBoolean() ? -1 : 0); };
+    s.Autoload = r.readString();
+    s.AutoDrive = r.readString();
+    s.AutoType = r.readString();
+    s.AutoloadHeader = r.readString();
+    s.DownloadLocation_s = r.readString();
+    s.StartMode_s = r.readString();
+    Modes.TimerActive = flag();
+    s.PrintDecoded = flag();
+    s.PrintSource = flag();
+    s.DownloadDisplayOption_s = r.readString();
+    s.DownloadDisplay_s = r.readString();
+    s.DownloadEncodeWMO_TF = flag();
+    s.DownloadEncodeCSV_TF = flag();
+    s.SeparateFiles = flag() ? 0 : -1;
+    s.DownloadDumpOptionTF = flag();
+    s.DownloadDumpFileMode_s = r.readString();
+    s.EmailOnAlert = flag();
+    s.FTPSavedImage = flag();
+    s.FTPSavedFiles = flag();
+    s.FTPSavedFile1 = flag();
+    s.FTPSavedFile2 = flag();
+    s.DownloadEncodeGSD_TF = flag();
 }
 
 }  // namespace velt

@@ -1,6 +1,6 @@
 #pragma once
 // Batch.txt in the per-user folder: a snapshot of the batch and timer settings, written when
-// a batch run starts from the command line, so that the batch processor can put back what the
+// a batch run starts from the command line, so that the run driver can put back what the
 // batch keywords change once the run ends. Seven records of items (the settings files' item
 // rules, without their two heading lines):
 //   1  Autoload, AutoDrive, AutoType, AutoloadHeader
@@ -20,5 +20,10 @@ inline constexpr std::string_view kBatchSnapshotFile = "Batch.txt";
 // Writes the snapshot. When it cannot be written the user is told that the Batch & Timer
 // properties must be set again, and the result is false.
 bool WriteBatchSnapshot();
+
+// Reads the snapshot back, record by record, into the settings it holds. A missing or damaged
+// file is the item reader's run-time error (53, 13, 62), raised to the caller; what was read
+// before the failure stays.
+void ReadBatchSnapshot();
 
 }  // namespace velt

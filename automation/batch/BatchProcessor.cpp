@@ -1,0 +1,495 @@
+#include "automation/batch/BatchProcessor.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/AlertCheck.h"
+#include "automation/batch/BatchDataFiles.h"
+#include "automation/batch/BatchState.h"
+#include "automation/batch/BatchWindows.h"
+#include "automation/batch/FileSearch.h"
+#include "automation/batch/SequencerEntries.h"
+#include "automation/internet/EmailSending.h"
+#include "automation/internet/InternetState.h"
+#include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
+#include "diagram/Graph.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "output/encoders/CsvExport.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+namespace {
+
+constexpr int kHourglass = 11;
+constexpr int kDefaultPointer = 0;
+
+void Checkpoint(const std::string& step) { LogCheck("TimerCode:DownloadTimerProcessor:" + step); }
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool DisplayIs(std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (Sys.DownloadDisplay_s == w) return true;
+    return false;
+}
+
+// The main window's menu command of that name, as the user's choice of it would run it.
+void MainCommand(const std::string& name) { Need(MainView.RunCommand, "MainView.RunCommand", name); }
+
+// The names of DownloadFiles.txt, from index 1.
+std::vector<std::string> ListedInputFiles() {
+    vb::ItemReader r = vb::ItemReader::FromFile(Paths.DriveUser + kDownloadFilesList);
+    const long count = r.readLong();
+    std::vector<std::string> names(1);
+    for (long i = 0; i < count; ++i) names.push_back(r.readString());
+    return names;
+}
+
+// The first-or-last or station choice of the file just opened.
+void ChooseSoundings(long& first, long& last) {
+    const long n = std::max(1L, Index.NumVelts);
+    first = 1;
+    if (Sys.MultipleSoundingsOption_s != "All" || Index.BatchWMO > 0) {
+        last = 1;
+        if (Sys.MultipleSoundingsOption_s == "Last") first = last = n;
+        const bool coded = Snd.DataForm_s == "CODED";
+        if ((coded && Sys.WMOnumOption) || Index.BatchWMO > 0) {
+            if (Index.BatchWMO > 0) Sys.DownloadWMO = Index.BatchWMO;
+            const std::string wanted = vb::Format(static_cast<long>(Sys.DownloadWMO), "00000");
+            long found = 0;
+            for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
+                if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == wanted) found = i;
+            Index.SoundingNum = found > 0 ? found : 1;
+            first = last = Index.SoundingNum;
+        }
+    } else {
+        last = n;
+    }
+}
+
+// Whether anything is to be done per sounding.
+bool StepsPerSounding() {
+    const std::string& option = Sys.DownloadDisplayOption_s;
+    return DisplayIs({"Custom", "Sounding", "Hodograph", "Severe", "Winter", "Fire", "Tropical", "Soundingram"}) ||
+           Sys.PrintSource || Sys.PrintDecoded || option == "Print" || (option == "File" && !DisplayIs({"None"})) ||
+           ((Sys.DownloadEncodeWMO_TF || Sys.DownloadEncodeCSV_TF || Sys.DownloadEncodeGSD_TF) && !Batch.MergeLoadTF) ||
+           (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert);
+}
+
+// The display the settings choose, through the main window's command; true when one was chosen.
+bool SelectDisplay() {
+    static const std::pair<const char*, const char*> commands[] = {
+        {"Sounding", "mnuSounding"}, {"Hodograph", "mnuHodograph"}, {"Severe", "mnuSevereWx"},
+        {"Winter", "mnuWinter"},     {"Fire", "mnuFire"},           {"Tropical", "mnuTropical"}};
+    for (const auto& [word, item] : commands) {
+        if (Sys.DownloadDisplay_s != word) continue;
+        MainCommand(item);
+        return true;
+    }
+    if (Sys.DownloadDisplay_s != "Soundingram") return false;
+    Words.MSG = "Soundingram";
+    Need(BatchWindows.UnloadMainWindow, "BatchWindows.UnloadMainWindow");
+    Start.SoundingShown = 0;
+    Need(BatchWindows.ShowSoundingram, "BatchWindows.ShowSoundingram");
+    return true;
+}
+
+void Hourglass() { Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kHourglass); }
+
+void AlertMail() {
+    AlertCheck();
+    if (!AlertPolicyMet()) return;
+    Need(BatchWindows.UnloadAlertWindow, "BatchWindows.UnloadAlertWindow");
+    EmailSending(true, "", "", "");
+}
+
+}  // namespace
+
+void InfoPanel(const std::string& text) {
+    Need(BatchWindows.ShowInfoPanel, "BatchWindows.ShowInfoPanel", text, Layout.DiagLeft + 700.0,
+         static_cast<double>(Layout.DiagTop) + 1100.0);
+}
+
+void DownloadTimerProcessor() {
+    WHATSUB("DownloadTimerProcessor");
+    Checkpoint("100");
+    Batch.SoundingsStepped = 0;
+    Batch.SoundingsSkipped = 0;
+    Batch.CompletionShown = 0;
+    const int16_t keptBatchRun = AlertResults.BatchRun;
+    // A run-time error that leaves the run does not leave its quiet modes on behind it.
+    struct LeftByError {
+        int16_t keptBatchRun;
+        bool done = false;
+        ~LeftByError() {
+            if (done) return;
+            Modes.TimerMode = 0;
+            Modes.BatchActive = 0;
+            Batch.BatchNoteTF = 0;
+            AlertResults.BatchRun = keptBatchRun;
+        }
+    } leftByError{keptBatchRun};
+    auto endRun = [&] {
+        // H.6
+        Checkpoint("190");
+        leftByError.done = true;
+        Modes.TimerMode = 0;
+        Batch.BatchNoteTF = 0;
+        AlertResults.BatchRun = keptBatchRun;
+        Checkpoint("191");
+    };
+    const bool mergeInput = MergeInput.MergeUtilityTF != 0;
+    // A.
+    std::vector<std::string> listed;
+    long count = 1;
+    if (Sys.DownloadLocation_s == "PCpath" && Sys.DownloadTypeMode_s == "All") {
+        listed = ListedInputFiles();
+        count = static_cast<long>(listed.size()) - 1;
+    }
+    Index.SoundingNum = 1;
+    Modes.TimerMode = -1;
+    AlertResults.BatchRun = -1;
+
+    bool displayChosen = false;
+    bool stepped = false;
+    for (long fileIndex = 1; fileIndex <= count; ++fileIndex) {
+        // B.
+        const bool custom = Sys.DownloadDisplay_s == "Custom";
+        if (count > 1) {
+            Paths.DataFileName = WithSlash(Sys.DownloadNamePCpath_s) + listed[static_cast<std::size_t>(fileIndex)];
+            const long slash = vb::InStrRev(Paths.DataFileName, "/");
+            Paths.DriveD = vb::Left(Paths.DataFileName, slash);
+            Start.LoadQueue = vb::Mid(Paths.DataFileName, slash + 1);
+            Batch.DownloadSselection_s = Paths.DataFileName;
+        }
+        Batch.DataFileDate = FileDateTime(Paths.DataFileName);
+        Export.DownloadedSourceFile = Batch.DownloadSselection_s;
+        Index.NumVelts = 0;
+        Snd.VELTNAME.clear();
+        Words.ErrorFlag = 0;
+        if (!DisplayIs({"Soundingram"}) && !custom && !Batch.MergeLoadTF && !mergeInput) {
+            Graph("");
+            if (DisplayIs({"None"}) && Sys.StartMode_s == "Now") {
+                Fontz(platform::Font{});
+                Prints(Layout.DiagLeft + 100, Layout.DiagTop + 500,
+                       "Note: no Batch & Timer 'Diagram' display/save/print option was selected.", Draw.ForeColorNum);
+                Batch.BatchNoteTF = -1;
+            }
+        }
+        Checkpoint("110");
+        if (custom) {
+            Words.MSG = "Timer";
+            Need(BatchWindows.UnloadMainWindow, "BatchWindows.UnloadMainWindow");
+            Words.MSG = "from Timer";
+            Need(BatchWindows.LoadCustomView, "BatchWindows.LoadCustomView");
+            Words.MSG = "from Timer";
+            if (Batch.CustomBatchKind_s != "SoundData") {
+                Paths.DriveFileName = Paths.DriveD + Start.LoadQueue;
+                continue;
+            }
+            Need(BatchWindows.FusionOpen, "BatchWindows.FusionOpen");
+        } else {
+            if (!DisplayIs({"Soundingram"}) && !mergeInput) {
+                Words.OtherMSG = "unloader";
+                Need(BatchWindows.UnloadCustomView, "BatchWindows.UnloadCustomView");
+                Words.OtherMSG.clear();
+                Words.MSG = "from Timer";
+                if (!Need(BatchWindows.MainWindowLoaded, "BatchWindows.MainWindowLoaded"))
+                    Need(BatchWindows.LoadMainWindow, "BatchWindows.LoadMainWindow");
+            }
+            OpenSounding();
+            if (Paths.DataFileName.empty()) {
+                Paths.DataFileName = "error";
+                endRun();
+                return;
+            }
+        }
+        Words.MSG.clear();
+        // The coded listing filter.
+        if (Snd.DataForm_s == "CODED" && Sys.FilterListingOn && Index.NumVelts > 1)
+            Need(BatchWindows.FilterData, "BatchWindows.FilterData", 1);
+        Modes.BatchActive = -1;
+
+        // C.
+        long first = 1, last = 1;
+        ChooseSoundings(first, last);
+        // D.
+        bool escaped = false;
+        if (StepsPerSounding()) {
+            Checkpoint("120");
+            // E.
+            Checkpoint("130");
+            int16_t savedBox = 0;
+            const bool boxDisplay = !DisplayIs({"None", "Custom", "Hodograph"});
+            if (boxDisplay && Sys.AutoAnalysisLoad) {
+                ResetBosX("");
+                if (!Sys.AutoAnalysisLoad) Display.BosX = 0;
+                savedBox = Display.BosX;
+                Display.BosX = 0;
+            }
+            bool maximised = false;
+            int keptState = 0;
+            if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None", "Custom"})) {
+                keptState = Need(BatchWindows.MainWindowState, "BatchWindows.MainWindowState");
+                if (keptState != kWindowMaximized) {
+                    Need(BatchWindows.SetMainWindowState, "BatchWindows.SetMainWindowState",
+                         kWindowMaximized);
+                    maximised = true;
+                }
+            }
+            if (mergeInput) PrepareMergeInput();
+            DataFileRun run;
+            // F.
+            for (long k = first; k <= last; ++k) {
+                displayChosen = false;
+                if (!DisplayIs({"None", "Custom"}) && !mergeInput)
+                    Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
+                Words.MSG.clear();
+                Need(BatchWindows.DoEvents, "BatchWindows.DoEvents");
+                if (Words.MSG == "escape") {
+                    if (mergeInput) return;
+                    escaped = true;
+                    break;
+                }
+                stepped = true;
+                ++Batch.SoundingsStepped;
+                Index.SoundingNum = k - 1;
+                if (boxDisplay && !Snd.VELTNAME.empty() && Sys.AutoAnalysisLoad) Display.BosX = savedBox;
+                if (Index.NumVelts > 1) {
+                    if (custom && !Batch.MergeLoadTF)
+                        Need(BatchWindows.SequenceFusion, "BatchWindows.SequenceFusion");
+                    else
+                        SequenceSounding();
+                } else {
+                    Index.SoundingNum = k;
+                }
+                if (Batch.MergeLoadTF) {
+                    Modes.BatchActive = 0;
+                    endRun();
+                    return;
+                }
+                if (Words.ErrorFlag) ++Batch.SoundingsSkipped;
+                if (!Words.ErrorFlag && !custom) {
+                    Checkpoint("131");
+                    // From here on a failing step is skipped and the next one runs.
+                    Checkpoint("131-A");
+                    if (!mergeInput) {
+                        Checkpoint("131-B  DownloadDisplay= " + Sys.DownloadDisplay_s);
+                        ResumeNext("131-B", [&] {
+                            displayChosen = SelectDisplay();
+                            if (!DisplayIs({"None", "Soundingram"}))
+                                Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
+                        });
+                    }
+                    Checkpoint("131-C");
+                    const bool gram = DisplayIs({"Soundingram"});
+                    if (Sys.PrintSource) {
+                        ResumeNext("131-D", [] {
+                            Hourglass();
+                            InfoPanel("Printing Source Data . . .");
+                            MainCommand("mnuPrintDataFile");
+                        });
+                        Checkpoint("131-D");
+                    }
+                    if (Sys.PrintDecoded) {
+                        ResumeNext("131-E", [] {
+                            Hourglass();
+                            InfoPanel("Printing Decoded Data . . .");
+                            MainCommand("PrintDeCodedData");
+                        });
+                        Checkpoint("131-E");
+                    }
+                    if (Sys.DownloadDisplayOption_s == "Print") {
+                        ResumeNext("131-F", [&] {
+                            Hourglass();
+                            InfoPanel("Printing Sounding Diagram . . .");
+                            if (gram)
+                                Need(BatchWindows.SoundingramPrint, "BatchWindows.SoundingramPrint");
+                            else
+                                MainCommand("mnuPrint");
+                        });
+                        Checkpoint("131-F");
+                    }
+                    if (!mergeInput) {
+                        ResumeNext("131-G", [] {
+                            Need(BatchWindows.HideInfoPanel, "BatchWindows.HideInfoPanel");
+                            Need(BatchWindows.RefreshMainWindow, "BatchWindows.RefreshMainWindow");
+                        });
+                        Checkpoint("131-G");
+                    }
+                    if (Sys.DownloadDisplayOption_s == "File" && !DisplayIs({"None"}) && !mergeInput) {
+                        Checkpoint("132");
+                        bool saved = false;
+                        ResumeNext("132", [&] {
+                            Hourglass();
+                            FileCmd.LastImagePath.clear();
+                            if (gram) {
+                                Need(BatchWindows.SoundingramSave, "BatchWindows.SoundingramSave");
+                            } else {
+                                MainCommand("mnuSave");
+                                Net.F_s = FileCmd.LastImagePath;
+                            }
+                            Need(BatchWindows.MousePointer, "BatchWindows.MousePointer", kDefaultPointer);
+                            saved = !Net.F_s.empty();
+                        });
+                        Checkpoint("133  VELTinfo= " + Snd.VELTINFO);
+                        if (saved && Sys.FTPSavedImage) {
+                            Checkpoint("134");
+                            ResumeNext("134", [] { UploadBatchFile("BTimage", Net.F_s); });
+                            Checkpoint("135");
+                        }
+                    }
+                    if (Pgm.AlertCount > 0 && Pgm.AlertOption1 && Sys.EmailOnAlert) ResumeNext("alert", AlertMail);
+                    WriteBatchDataFiles(k, first, last, run);
+                    if (run.stopped) {
+                        Modes.BatchActive = 0;
+                        if (maximised) Need(BatchWindows.SetMainWindowState, "BatchWindows.SetMainWindowState", keptState);
+                        endRun();
+                        return;
+                    }
+                }
+                Checkpoint("139  #" + vb::Str(k));
+                if (custom) {
+                    ResumeNext("custom", [] {
+                        if (Need(BatchWindows.CustomViewLoaded, "BatchWindows.CustomViewLoaded")) {
+                            Screen.ws = 1;
+                            Need(BatchWindows.Fuser, "BatchWindows.Fuser");
+                            if (Sys.DownloadDisplayOption_s == "File") {
+                                Need(BatchWindows.FusionSaveImage, "BatchWindows.FusionSaveImage");
+                                if (Sys.FTPSavedImage) UploadBatchFile("BTimage", Net.F_s);
+                            }
+                        } else {
+                            Need(BatchWindows.OpenCustomView, "BatchWindows.OpenCustomView");
+                        }
+                    });
+                }
+            }
+            if (!escaped && !mergeInput) FinishBatchDataFiles(run);
+            // Every image of the file was saved from the maximised window; it gets its state back
+            // after the file's last sounding.
+            Checkpoint("400");
+            if (maximised && !custom)
+                ResumeNext("400", [&] {
+                    Need(BatchWindows.SetMainWindowState, "BatchWindows.SetMainWindowState", keptState);
+                });
+            Checkpoint("140  #" + vb::Str(last));
+            if (mergeInput) {
+                FinishMergeInput();
+                return;
+            }
+            ResumeNext("140", [] { Need(BatchWindows.HideInfoPanel, "BatchWindows.HideInfoPanel"); });
+        }
+        // G. Once per file.
+        if (!escaped && Sys.DownloadDumpOptionTF && !custom) {
+            ResumeNext("dump", [] {
+                Words.OtherMSG.clear();
+                const bool gram = Sys.DownloadDisplay_s == "Soundingram";
+                if (gram) {
+                    Batch.PromptQuietTF = -1;
+                    Display.SurfaceName_s = "soundingram";
+                }
+                ExportAndDump();
+                Batch.PromptQuietTF = 0;
+                if (Sys.FTPSavedFile2 && !Net.F_s.empty()) UploadBatchFile("BTexport", Net.F_s);
+            });
+        }
+        if (DisplayIs({"None"})) Modes.DragEdit = 0;
+        Checkpoint("150");
+    }
+
+    // H.
+    if (Words.MSG != "BadSounding") {
+        const bool custom = Sys.DownloadDisplay_s == "Custom";
+        ResumeNext("155", [&] {
+            if ((!DisplayIs({"Hodograph"}) && !custom && !Batch.CompositeRunTF && !(stepped && displayChosen)) ||
+                (Pgm.DCAPEmode_s == "slow" && Sys.DownloadDumpOptionTF && !custom)) {
+                Graph("");
+                CursorSetup();
+            }
+            if (!DisplayIs({"Soundingram"}) && !custom) {
+                MainView.Caption = " VELT  -  " + Snd.VELTNAME + "   ...   " + Snd.VELTINFO;
+                if (MainView.Apply) MainView.Apply();
+            }
+        });
+        Modes.BatchActive = 0;
+        bool toEnd = false;
+        if (Sys.StartMode_s == "Now" || !Sys.Continuous) {
+            Checkpoint("155");
+            Checkpoint("156");
+            SetDownloadTimerActive(false);
+            ResumeNext("156", [] { Need(BatchWindows.UnloadTimerWindow, "BatchWindows.UnloadTimerWindow"); });
+            if (Sys.StartMode_s == "Now") {
+                if (Sys.DownloadEncodeWMO_TF) Paths.DriveD = WithSlash(Sys.WMOEncodeFolder);
+                if (Sys.DownloadEncodeCSV_TF) Paths.DriveD = WithSlash(Sys.CSVEncodeFolder);
+                if (Sys.DownloadEncodeGSD_TF) Paths.DriveD = WithSlash(Sys.GSDEncodeFolder);
+            }
+            ResumeNext("titles", [&] {
+                if (DisplayIs({"Soundingram"}))
+                    Need(BatchWindows.SoundingramTitles, "BatchWindows.SoundingramTitles");
+                else if (custom)
+                    Need(BatchWindows.FusionTitles, "BatchWindows.FusionTitles");
+                else
+                    SoundingTitle();
+            });
+            if (Sys.BeepAfterBatch && !Sys.Continuous) {
+                platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true);
+                Checkpoint("157");
+            }
+            if (Batch.BatchLaunchTF) Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
+            toEnd = true;
+        }
+        if (!toEnd) {
+            Checkpoint("160");
+            if (Sys.Beeping) {
+                Batch.BeepCount = 1;
+                Checkpoint("161");
+                Need(BatchWindows.ShowBeepItem, "BatchWindows.ShowBeepItem");
+                Checkpoint("162");
+            }
+            if (Start.CommandLine.empty()) {
+                Need(BatchWindows.DoEvents, "BatchWindows.DoEvents");
+                Checkpoint("180  VELTinfo=" + Snd.VELTINFO);
+                if (Sys.BeepAfterBatch) platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true);
+                Checkpoint("181");
+                const double seconds = Sys.Continuous ? 5 : 0;
+                const std::string text = std::string(kBatchCompleted) + vb::FormatDate(vb::Now(), "hh:nn:ss");
+                Checkpoint("184");
+                Batch.CompletionShown = -1;
+                Need(BatchWindows.ShowMessages, "BatchWindows.ShowMessages", text, seconds);
+                Checkpoint("185");
+            } else {
+                Checkpoint("170");
+                Need(BatchWindows.ExitProgram, "BatchWindows.ExitProgram");
+            }
+        }
+    }
+    endRun();
+}
+
+}  // namespace velt

@@ -1,0 +1,81 @@
+#pragma once
+// What the batch road needs of the windows: the main window's life, panel, pointer, state and
+// exit; the modal transfer, download and message windows; one turn of the event loop; the
+// Custom View and the Soundingram. The window program installs them (automation/ui); a call
+// of one that is not installed throws HookMissing naming it, so forgotten wiring shows at once.
+//
+// The main window's display commands, prints and image save are its menu commands, run by name
+// through MainView.RunCommand.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Hooks.h"
+
+namespace velt {
+
+// The window states MainWindowState reports and SetMainWindowState takes.
+inline constexpr int kWindowNormal = 0, kWindowMinimized = 1, kWindowMaximized = 2;
+
+struct BatchWindowSet {
+    // ---- Event loop ----------------------------------------------------------------------
+    std::function<void()> DoEvents;
+
+    // ---- The main window `Sounding` (MainWindowRef in a normal run) ----------------------
+    std::function<bool()> MainWindowLoaded;
+    std::function<void()> LoadMainWindow;    // loaded and shown; MSG is the caller's hand-over word
+    std::function<void()> UnloadMainWindow;  // a hand-over: nothing is saved, the program goes on
+    std::function<void()> RefreshMainWindow; // repainted as it stands
+    std::function<int()> MainWindowState;    // kWindowNormal, kWindowMinimized, kWindowMaximized
+    std::function<void(int)> SetMainWindowState;
+    std::function<void(int)> MousePointer;   // of the current top-level window
+    // SSPanel3 of the current top-level window: placed (twips of its diagram), captioned,
+    // shown; and hidden again.
+    std::function<void(const std::string& text, double left, double top)> ShowInfoPanel;
+    std::function<void()> HideInfoPanel;
+    std::function<void()> ShowBeepItem;      // its mnuBeep item made visible
+    std::function<void()> ExitProgram;       // its mnuExit_Click: the program ends (once the run returns)
+    std::function<void()> SaveMainWindowState;  // the window-state file written
+
+    // ---- Modal windows -------------------------------------------------------------------
+    std::function<void()> UploadFile;        // FTPing with ModeMSG "Upload": sends Net.F_s
+    std::function<void()> DownloadWindow;    // DownloadForm while TimerActive: fetches the address
+    std::function<void()> CloseDownloadWindow;
+    // Messages: the self-closing message window with its text; 0 seconds: no self-closing.
+    std::function<void(const std::string& text, double seconds)> ShowMessages;
+    std::function<void()> UnloadAlertWindow; // WeatherAlert
+    std::function<void()> UnloadTimerWindow; // the Batch & Timer window
+    std::function<void()> ShowTimerWindow;   // shown (not modal), back to normal when minimised
+    // Closes the forecast hodograph window, and with "forecastmap" the forecast map too.
+    std::function<void(const std::string& activeWindow)> CloseForecastWindows;
+    // The sounding selector's listing filter applied to SoundingList (FileList.FilterData).
+    std::function<void(int)> FilterData;
+
+    // ---- The Custom View `Fusion` ----------------------------------------------------------
+    std::function<bool()> CustomViewLoaded;
+    std::function<void()> LoadCustomView;     // MSG "from Timer"
+    std::function<void()> UnloadCustomView;   // OtherMSG "unloader"
+    std::function<void()> FusionOpen;         // Fusion.mnuOpen_Click of DataFileName
+    std::function<void()> SequenceFusion;     // sounding SoundingNum + 1
+    std::function<void()> Fuser;              // every panel rendered
+    std::function<void()> FusionSaveImage;    // Fusion.mnuSaveImage_Click; its path in Net.F_s
+    std::function<void()> FusionTitles;
+    std::function<void()> OpenCustomView;     // Sounding.mnuCustom_Click
+
+    // ---- The Soundingram ------------------------------------------------------------------
+    std::function<void()> ShowSoundingram;
+    std::function<void()> SoundingramPrint;
+    std::function<void()> SoundingramSave;    // its path in Net.F_s
+    std::function<void()> SoundingramTitles;
+};
+inline BatchWindowSet BatchWindows;
+
+// Runs the named member of BatchWindows; HookMissing when it is empty.
+template <typename F, typename... Args>
+decltype(auto) Need(const F& f, const char* name, Args&&... args) {
+    if (!f) throw HookMissing(name);
+    return f(std::forward<Args>(args)...);
+}
+
+}  // namespace velt

@@ -1,0 +1,132 @@
+#include "automation/ui/BatchWindowsInstall.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "automation/batch/BatchCommand.h"
+#include "automation/batch/BatchState.h"
+#include "automation/batch/BatchWindows.h"
+#include "automation/batch/RunDriver.h"
+#include "automation/batch/ViewStubs.h"
+#include "automation/internet/ui/DownloadForm.h"
+#include "automation/internet/ui/Messages.h"
+#include "core/ProgramState.h"
+#include "core/DiagnosticLog.h"
+#include "core/ScreenMetrics.h"
+#include "mainwindow/EncodeCommands.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/ToolCommands.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/QtText.h"
+
+namespace velt {
+
+namespace {
+
+constexpr const char* kMainWindow = "Sounding";
+
+SoundingWindow* MainWindow() { return dynamic_cast<SoundingWindow*>(platform::Forms::Find(kMainWindow)); }
+
+SoundingWindow& NeedMainWindow() {
+    SoundingWindow* w = MainWindow();
+    if (!w) throw HookMissing("the main window Sounding");
+    return *w;
+}
+
+QLabel* InfoPanelLabel() {
+    SoundingWindow* w = MainWindow();
+    return w ? w->findChild<QLabel*>("SSPanel3") : nullptr;
+}
+
+}  // namespace
+
+void RegisterBatchWindows() {
+    RegisterInternetWindows();
+    BatchWindowSet& b = BatchWindows;
+    b.DoEvents = [] { platform::DoEvents(); };
+    b.MainWindowLoaded = [] { return platform::Forms::IsLoaded(kMainWindow); };
+    b.LoadMainWindow = [] {
+        platform::Forms::Load(kMainWindow);
+        platform::Forms::Show(kMainWindow);
+    };
+    b.UnloadMainWindow = [] { platform::Forms::Unload(kMainWindow); };
+    b.RefreshMainWindow = [] {
+        if (SoundingWindow* w = MainWindow()) {
+            if (w->diagram()) w->diagram()->update();
+            w->update();
+        }
+    };
+    b.MainWindowState = [] { return NeedMainWindow().WindowState(); };
+    b.SetMainWindowState = [](int state) {
+        SoundingWindow& w = NeedMainWindow();
+        if (state == kWindowMaximized)
+            w.setWindowState(Qt::WindowMaximized);
+        else if (state == kWindowMinimized)
+            w.setWindowState(Qt::WindowMinimized);
+        else
+            w.setWindowState(Qt::WindowNoState);
+        platform::DoEvents();
+    };
+    b.MousePointer = [](int pointer) { SetMainWindowPointer(pointer); };
+    b.ShowInfoPanel = [](const std::string& text, double left, double top) {
+        QLabel* panel = InfoPanelLabel();
+        if (!panel) return;
+        SoundingWindow* w = MainWindow();
+        const platform::Surface& s = w->diagram()->surface();
+        panel->setText(platform::ToQString(text));
+        panel->adjustSize();
+        panel->move(s.ToPixelX(left / Screen.ws), s.ToPixelY(top));
+        panel->show();
+        panel->repaint();
+    };
+    b.HideInfoPanel = [] {
+        if (QLabel* panel = InfoPanelLabel()) panel->hide();
+    };
+    b.ShowBeepItem = [] {
+        MainView.Menus.Show("mnuBeep");
+        if (MainView.Apply) MainView.Apply();
+    };
+    // The program ends once the run has come back: the window closes as its Exit item closes it.
+    b.ExitProgram = [] {
+        QTimer::singleShot(0, [] {
+            if (SoundingWindow* w = MainWindow()) w->RunCommand("mnuExit");
+        });
+    };
+    b.SaveMainWindowState = [] {
+        if (SoundingWindow* w = MainWindow()) w->SaveWindowState();
+    };
+    b.UploadFile = [] { platform::Forms::Show("FTPing", true); };
+    b.DownloadWindow = [] { platform::Forms::Show("DownloadForm", true); };
+    b.CloseDownloadWindow = [] { platform::Forms::Unload("DownloadForm"); };
+    b.ShowMessages = [](const std::string& text, double seconds) { ShowMessages(" VELT", text, seconds); };
+    b.UnloadAlertWindow = [] { platform::Forms::Unload("WeatherAlert"); };
+    b.UnloadTimerWindow = [] { platform::Forms::Unload("DownloadTimerForm"); };
+    b.ShowTimerWindow = [] {
+        // The Batch & Timer window is not part of this version: a run nobody watches goes on
+        // without it; a person is told.
+        if (UnattendedBatchRun()) {
+            LogCheck("DownloadTimerForm: the Batch & Timer window is not part of this version");
+            return;
+        }
+        NotInThisVersion("The Batch && Timer Processing window");
+    };
+    b.CloseForecastWindows = [](const std::string& active) {
+        platform::Forms::Unload("ForecastHodo");
+        if (active == "forecastmap") platform::Forms::Unload("ForecastMap");
+    };
+    // The sounding selector's listing filter is not part of this version: the list stays whole.
+    b.FilterData = [](int) {};
+    InstallViewStubs();
+    BatchEntry.CommandLineBatch = CommandLineBatch;
+    BatchEntry.StartTimer = [] {
+        Batch.BatchLaunchTF = -1;
+        BatchModeCheck();
+        StartUpCode();
+    };
+    ToolWindows.BatchModeCheck = BatchModeCheck;
+    ToolWindows.UnloadTimerForm = [] { platform::Forms::Unload("DownloadTimerForm"); };
+}
+
+}  // namespace velt

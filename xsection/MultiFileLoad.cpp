@@ -1,0 +1,168 @@
+#include "xsection/MultiFileLoad.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/VeltCalc.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/VbDate.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/FilePickers.h"
+#include "sounding/LoadDriver.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+#include "xsection/CreateDialogModel.h"
+#include "xsection/DatasetBuilder.h"
+#include "xsection/SectionChecks.h"
+#include "xsection/SectionMessages.h"
+#include "xsection/SectionState.h"
+
+namespace velt {
+
+namespace {
+
+namespace st = platform::style;
+
+constexpr const char* kProblemTitle = "Data file problem";
+
+// Chooses nothing in a file of several soundings, and notes that it was asked.
+struct NoChoice : SoundingSelector {
+    bool asked = false;
+    SelectorAnswer ChooseSounding(const std::string&) override {
+        asked = true;
+        return {};
+    }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+void Turn() {
+    if (XDialog.DoEvents) XDialog.DoEvents();
+}
+
+// Loads file `name` of the folder DriveD; false when it holds several soundings.
+bool ReadOneFile(const std::string& name, bool clearDate) {
+    Modes.MergeMode = 0;
+    Index.NumVelts = 0;
+    Words.LoadType_s = std::string(word::Boss);
+    Snd.VELTNAME = name;
+    if (clearDate) Snd.SoundingDTG2.clear();
+    Turn();
+    NoChoice chooser;
+    ScopedSelector scope{chooser};
+    VeltLoad();
+    return !chooser.asked && Index.NumVelts < 2;
+}
+
+// The date-time of "... yyyy-mm-dd hh:nn:ss": the last 19 characters, date then time.
+vb::Date SortDTG(const std::string& dtg) {
+    const std::string t = vb::Right(dtg, 19);
+    const std::string date = vb::Left(t, 10), time = vb::Right(t, 8);
+    if (vb::Len(t) != 19 || vb::Mid(date, 5, 1) != "-" || vb::Mid(date, 8, 1) != "-" || vb::Mid(time, 3, 1) != ":" ||
+        vb::Mid(time, 6, 1) != ":")
+        vb::Raise(13, "date-time " + dtg);
+    for (const std::string& part : {vb::Left(date, 4), vb::Mid(date, 6, 2), vb::Right(date, 2), vb::Left(time, 2),
+                                    vb::Mid(time, 4, 2), vb::Right(time, 2)})
+        if (!vb::IsNumeric(part)) vb::Raise(13, "date-time " + dtg);
+    return vb::DateSerial(static_cast<int>(vb::Val(vb::Left(date, 4))), static_cast<int>(vb::Val(vb::Mid(date, 6, 2))),
+                          static_cast<int>(vb::Val(vb::Right(date, 2)))) +
+           vb::TimeSerial(static_cast<int>(vb::Val(vb::Left(time, 2))), static_cast<int>(vb::Val(vb::Mid(time, 4, 2))),
+                          static_cast<int>(vb::Val(vb::Right(time, 2))));
+}
+
+void Problem(const std::string& text) { SectionBox(text, st::Information, kProblemTitle); }
+
+std::string Several(const std::string& name) {
+    return name + " > contains multiple soundings." + std::string(vb::CrLf2) +
+           "When selecting multiple files, each file can only contain one sounding.";
+}
+
+// The time-order pass: false when a file refuses the whole choice.
+bool PutInTimeOrder(std::vector<std::string>& names) {
+    std::vector<std::pair<vb::Date, std::string>> list;
+    for (const std::string& name : names) {
+        if (!ReadOneFile(name, true)) {
+            Problem(Several(name) + std::string(vb::CrLf2) + "Reload files that only contain single soundings.");
+            return false;
+        }
+        if (Snd.SoundingDTG2.empty()) {
+            Problem(name + std::string(vb::CrLf2) + "When selecting multiple files, each file must contain DTG data." +
+                    std::string(vb::CrLf2) + "Reload files that contain DTG (date/time group) data.");
+            return false;
+        }
+        list.emplace_back(SortDTG(Snd.SoundingDTG2), name);
+    }
+    XDialog.ProcessSSPanel3 = "Sorting data ...";
+    RefreshDialog();
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        for (std::size_t j = i; j < n; ++j)
+            if (list[j].first < list[i].first) std::swap(list[i], list[j]);
+    for (std::size_t i = 0; i < n; ++i) names[i] = list[i].second;
+    return true;
+}
+
+}  // namespace
+
+void LoadMultiFiles() {
+    WHATSUB("LoadMultiFiles");
+    const long count = Pickers.SelectCount;
+    Pickers.SelectCount = 0;
+    const int16_t keptMerge = Modes.MergeMode;
+    Modes.MergeMode = 0;
+    CrossSectionXModel& d = XDialog;
+    try {
+        std::string folder = count >= 1 ? Pickers.FileSelections(1) : std::string();
+        if (!folder.empty() && folder.back() != '/') folder += "/";
+        std::vector<std::string> names;
+        for (long k = 2; k <= count; ++k) names.push_back(Pickers.FileSelections(k));
+        Paths.DriveD = folder;
+
+        bool refused = false;
+        if (Section.Method == section::Time && !PutInTimeOrder(names)) {
+            Words.MSG = std::string(word::QcCancel);
+            refused = true;
+        }
+        if (!refused) {
+            d.ProcessPanel.Visible = false;
+            d.Frame1.Visible = true;
+            RefreshDialog();
+            Turn();
+            for (const std::string& name : names) {
+                Paths.DriveD = folder;
+                if (!ReadOneFile(name, false)) {
+                    Problem(Several(name) + "  This file will be skipped.");
+                    continue;
+                }
+                if (Paths.DataFileName.empty()) continue;
+                Snd.VELTNAME = Paths.DataFileName;
+                Words.MSG.clear();
+                CoordCheck();
+                if (Words.MSG == "ABORT" || Words.MSG == "ERROR") continue;
+                VeltCalc(0);
+                RefreshDialog();
+                if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) continue;
+                CreateDataFile(0, 0);
+                if (Words.MSG == "ERROR") break;
+                AddSoundingToList();
+                d.Label3.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(d.List1.size()));
+                d.ListIndex = static_cast<int>(d.List1.size()) - 1;
+                Turn();
+            }
+        }
+    } catch (const platform::UnexpectedPrompt&) {
+        Modes.MergeMode = keptMerge;
+        throw;
+    } catch (...) {
+        // A file that cannot be read, a date-time that is no date: the soundings added so far stay.
+    }
+    Section.LoaderHint_s.clear();
+    Words.LoadType_s.clear();
+    Modes.MergeMode = keptMerge;
+    Pickers.FileSelections.erase();
+}
+
+}  // namespace velt

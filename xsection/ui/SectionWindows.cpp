@@ -1,0 +1,251 @@
+#include "xsection/ui/SectionWindows.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/QtText.h"
+#include "sounding/SoundingIndex.h"
+#include "xsection/CreateDialogModel.h"
+#include "xsection/CreateSection.h"
+#include "xsection/SectionFileList.h"
+#include "xsection/SectionState.h"
+#include "xsection/ui/CrossSectionXForm.h"
+
+namespace velt {
+
+namespace {
+
+constexpr const char* kSelectionWindowName = "InputCrossData";
+constexpr const char* kSectionWindowName = "CrossSection";
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+// The program options as the DCAPE warning opens them: the window at its tab 2.
+void ShowProgramOptions() {
+    FileCmd.ConfigTab = 2;
+    if (CommandWindows.Config) CommandWindows.Config();
+    else NotInThisVersion("Program Options");
+}
+
+}  // namespace
+
+// ---- InputCrossData -------------------------------------------------------------------------------
+
+InputCrossDataForm::InputCrossDataForm() : platform::Form(kSelectionWindowName) {
+    auto* client = new QWidget(this);
+    auto* grid = new QGridLayout(client);
+    SSOption1 = Named(new QRadioButton(client), "SSOption1");
+    SSOption2 = Named(new QRadioButton(client), "SSOption2");
+    Frame1_0 = Named(new QGroupBox("Select every i'th", client), "Frame1_0");
+    Frame1_1 = Named(new QGroupBox("Select a range", client), "Frame1_1");
+    auto* every = new QGridLayout(Frame1_0);
+    Label1_0 = Named(new QLabel("Starting with sounding #", Frame1_0), "Label1_0");
+    Text1 = Named(new QLineEdit(Frame1_0), "Text1");
+    Label1_1 = Named(new QLabel("Select every other ", Frame1_0), "Label1_1");
+    Text2 = Named(new QLineEdit(Frame1_0), "Text2");
+    Label1_2 = Named(new QLabel("soundings.", Frame1_0), "Label1_2");
+    every->addWidget(Label1_0, 0, 0);
+    every->addWidget(Text1, 0, 1);
+    every->addWidget(Label1_1, 1, 0);
+    every->addWidget(Text2, 1, 1);
+    every->addWidget(Label1_2, 1, 2);
+    auto* range = new QGridLayout(Frame1_1);
+    Label1_5 = Named(new QLabel("Begin with sounding #", Frame1_1), "Label1_5");
+    Text3 = Named(new QLineEdit(Frame1_1), "Text3");
+    Label1_4 = Named(new QLabel("End with sounding #", Frame1_1), "Label1_4");
+    Text4 = Named(new QLineEdit(Frame1_1), "Text4");
+    range->addWidget(Label1_5, 0, 0);
+    range->addWidget(Text3, 0, 1);
+    range->addWidget(Label1_4, 1, 0);
+    range->addWidget(Text4, 1, 1);
+    Command1 = Named(new QPushButton("OK", client), "Command1");
+    Command2 = Named(new QPushButton("Cancel", client), "Command2");
+    grid->addWidget(SSOption1, 0, 0);
+    grid->addWidget(Frame1_0, 0, 1);
+    grid->addWidget(SSOption2, 1, 0);
+    grid->addWidget(Frame1_1, 1, 1);
+    grid->addWidget(Command1, 2, 0);
+    grid->addWidget(Command2, 2, 1);
+    setCentralWidget(client);
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4}) box->installEventFilter(this);
+
+    connect(SSOption1, &QRadioButton::clicked, this, [this] {
+        model.SSOption1_Click();
+        Sync();
+    });
+    connect(SSOption2, &QRadioButton::clicked, this, [this] {
+        model.SSOption2_Click();
+        Sync();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        TakeTexts();
+        if (model.Command1_Click()) {
+            Unload();
+            return;
+        }
+        if (QLineEdit* box = Box(model.Focus)) box->setFocus();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        model.Command2_Click();
+        Unload();
+    });
+}
+
+QLineEdit* InputCrossDataForm::Box(int k) const {
+    switch (k) {
+        case 1: return Text1;
+        case 2: return Text2;
+        case 3: return Text3;
+        case 4: return Text4;
+        default: return nullptr;
+    }
+}
+
+void InputCrossDataForm::TakeTexts() {
+    model.Text1 = platform::FromQString(Text1->text());
+    model.Text2 = platform::FromQString(Text2->text());
+    model.Text3 = platform::FromQString(Text3->text());
+    model.Text4 = platform::FromQString(Text4->text());
+}
+
+void InputCrossDataForm::Form_Load() {
+    model.Form_Load();
+    if (pos().y() < 0) move(pos().x(), 10);
+    Sync();
+}
+
+void InputCrossDataForm::Form_QueryUnload(int& /*Cancel*/, int UnloadMode) {
+    // The close box answers as Cancel does.
+    if (UnloadMode == platform::unloadmode::FormControlMenu && !model.Closed) model.Command2_Click();
+}
+
+void InputCrossDataForm::Sync() {
+    setWindowTitle(platform::ToQString(model.Caption));
+    SSOption1->setChecked(model.Every);
+    SSOption2->setChecked(!model.Every);
+    for (QWidget* w : {static_cast<QWidget*>(Frame1_0), static_cast<QWidget*>(Label1_0), static_cast<QWidget*>(Label1_1),
+                       static_cast<QWidget*>(Label1_2), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)})
+        w->setEnabled(model.EveryEnabled);
+    for (QWidget* w : {static_cast<QWidget*>(Frame1_1), static_cast<QWidget*>(Label1_4), static_cast<QWidget*>(Label1_5),
+                       static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4)})
+        w->setEnabled(model.RangeEnabled);
+    Text1->setText(platform::ToQString(model.Text1));
+    Text2->setText(platform::ToQString(model.Text2));
+    Text3->setText(platform::ToQString(model.Text3));
+    Text4->setText(platform::ToQString(model.Text4));
+}
+
+bool InputCrossDataForm::eventFilter(QObject* watched, QEvent* e) {
+    for (int k = 1; k <= 4; ++k) {
+        QLineEdit* box = Box(k);
+        if (!box || watched != box) continue;
+        if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        if (e->type() == QEvent::FocusOut && !validating_) {
+            validating_ = true;
+            TakeTexts();
+            if (!model.Validate(k)) box->setFocus();
+            validating_ = false;
+        }
+    }
+    return platform::Form::eventFilter(watched, e);
+}
+
+// ---- The least section window ---------------------------------------------------------------------
+
+CrossSectionWindow::CrossSectionWindow() : platform::Form(kSectionWindowName) {
+    setWindowTitle("VELT Cross-Section");
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    mnuNewSection = file->addAction("Create a New Cross-Section");
+    mnuNewSection->setObjectName("mnuNewSection");
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    InfoBox = Named(new QLabel(client), "InfoBox");
+    ProgressBar1 = Named(new QProgressBar(client), "ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    lblDataset = Named(new QLabel(client), "lblDataset");
+    lblDataset->setWordWrap(true);
+    column->addWidget(InfoBox);
+    column->addWidget(ProgressBar1);
+    column->addWidget(lblDataset);
+    column->addStretch();
+    setCentralWidget(client);
+    resize(800, 600);
+    connect(mnuNewSection, &QAction::triggered, this, [this] { mnuNewSection_Click(); });
+}
+
+void CrossSectionWindow::Form_Load() {
+    // Opened as the program's first window it takes over from the start window.
+    platform::Forms::Unload("VELTWIN");
+    SetMaxData();
+    SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
+    SectionWindow.Show = [this] { ShowProgress(); };
+    ShowProgress();
+    std::string text = "File > Create a New Cross-Section builds a section dataset. Opening and drawing section "
+                       "datasets are not part of this version of VELT yet.";
+    if (Start.BatchSectionFile == -1 && !Paths.DriveFileName.empty())
+        text += "\n\nThe file named on the command line was not opened:\n   " + Paths.DriveFileName;
+    else if (!Start.LoadQueue.empty())
+        text += "\n\nThe file named at the start was not loaded:\n   " + Paths.DriveD + Start.LoadQueue;
+    lblDataset->setText(platform::ToQString(text));
+}
+
+void CrossSectionWindow::Form_Unload(int& /*Cancel*/) { SectionWindow.Show = nullptr; }
+
+void CrossSectionWindow::ShowProgress() {
+    InfoBox->setText(platform::ToQString(SectionWindow.InfoBoxCaption));
+    InfoBox->setVisible(SectionWindow.InfoBoxVisible);
+    ProgressBar1->setValue(SectionWindow.ProgressValue);
+    ProgressBar1->setVisible(SectionWindow.ProgressVisible);
+    InfoBox->repaint();
+    ProgressBar1->repaint();
+}
+
+void CrossSectionWindow::mnuNewSection_Click() {
+    const std::string kept = Words.DataSet_s;
+    Words.DataSet_s.clear();
+    Index.NumVelts = 0;
+    if (Section.Hidden()) OpenCreateDialog();
+    else platform::Forms::Show(kCreateDialogName, true);
+    SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
+    ShowProgress();
+    if (Words.MSG == "blank screen") {
+        lblDataset->clear();
+    } else {
+        if (Words.DataSet_s.empty()) Words.DataSet_s = kept;
+        // Opening and drawing a dataset belong to the section window's own commands.
+        lblDataset->setText(Words.DataSet_s.empty() ? QString()
+                                                    : platform::ToQString("Dataset: " + Paths.DriveX + Words.DataSet_s));
+    }
+    Words.MSG.clear();
+    Words.OtherMSG.clear();
+}
+
+// ---- Registration ----------------------------------------------------------------------------------
+
+void RegisterSectionWindows() {
+    platform::Forms::Register<CrossSectionXForm>(kCreateDialogName);
+    platform::Forms::Register<InputCrossDataForm>(kSelectionWindowName);
+    platform::Forms::Register<CrossSectionWindow>(kSectionWindowName);
+    FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
+    XDialogLinks.ProgramOptions = ShowProgramOptions;
+    // The main window's cross-section command opens the section window at its new section.
+    MainMenuCommands["mnuCross"] = [] {
+        platform::Forms::Show(kSectionWindowName);
+        auto& window = platform::Forms::Load<CrossSectionWindow>(kSectionWindowName);
+        window.mnuNewSection_Click();
+    };
+}
+
+}  // namespace velt
