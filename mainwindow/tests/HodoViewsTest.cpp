@@ -151,7 +151,7 @@ TEST_F(HodoViewsTest, TheHodogramTakesItsOwnBottomPressureAndGivesItBack) {
     }
 }
 
-TEST_F(HodoViewsTest, TheFrontalAnalysisOpensWhenTheFilterQuestionWasSettled) {
+TEST_F(HodoViewsTest, TheFrontalAnalysisAndTheHodogramOpenWhenTheFilterQuestionWasSettled) {
     const struct {
         const char* name;
         int16_t filtered, ask;
@@ -171,6 +171,11 @@ TEST_F(HodoViewsTest, TheFrontalAnalysisOpensWhenTheFilterQuestionWasSettled) {
         EXPECT_EQ(MainWin.HodoFrontMode, -1) << c.name;
         EXPECT_EQ(HodoFront.FrontsFound, 3) << c.name;
         EXPECT_TRUE(FrontPanel.PanelVisible) << c.name;
+        // The 3-D hodogram opens on the same sounding too.
+        MainMenuCommands["mnuHodogram"]();
+        EXPECT_TRUE(MainView.Menus.Checked("mnuHodogram")) << c.name;
+        EXPECT_EQ(MainWin.Hodogram3DOn, -1) << c.name;
+        DisplaysCheck("NoConfig");
     }
 }
 

@@ -87,7 +87,7 @@ protected:
         RegisterHodographWindows();
     }
     void TearDown() override {
-        for (const char* n : {"Hodogram", "Hodogram3D", "HodoFrontForm", "Config"}) {
+        for (const char* n : {"Hodogram", "Hodogram3D", "HodoFrontForm"}) {
             Words.MSG = "close";
             if (auto* f = platform::Forms::Find(n)) f->hide();
             platform::Forms::Unload(n, platform::unloadmode::AppWindows);
@@ -100,7 +100,7 @@ protected:
             platform::Forms::Unload("Sounding");
         }
         QApplication::processEvents();
-        CommandWindows.Hodogram = CommandWindows.Hodogram3D = CommandWindows.Config = nullptr;
+        CommandWindows.Hodogram = CommandWindows.Hodogram3D = nullptr;
         HodoFrontFormWindow = nullptr;
         Reset();
     }
@@ -308,6 +308,49 @@ TEST_F(HodographWindowsTest, TheManualStormMotionIsShownAndTypedInTheDisplayUnit
         EXPECT_EQ(Snd.StormMotion, vb::Trim(good));
         EXPECT_EQ(box->styleSheet(), "");
     }
+}
+
+TEST_F(HodographWindowsTest, TheEffectiveHelicityChoiceAsksForItsCalculationsFirst) {
+    Hodogram& d = Options();
+    std::vector<std::string> commands;
+    const auto keptRun = MainView.RunCommand;
+    struct Case {
+        int16_t flag;             // the calculations on (-1) or off before the choice
+        int answer;               // the answer to the question, 0 when none is asked
+        bool userTurnsThemOn;     // what the user does in the Program Options
+        int16_t depth;            // the helicity depth afterwards
+        bool commandRun;
+    };
+    const Case cases[] = {
+        {-1, 0, false, 9, false},
+        {0, platform::answer::Cancel, false, 2, false},
+        {0, platform::answer::OK, false, 2, true},
+        {0, platform::answer::OK, true, 9, true},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        commands.clear();
+        Pgm.EffectiveSRHflag = c.flag;
+        Hodo.HelicityDepth = 2;
+        HodoOptions.StormChanged = 0;
+        d.ApplyHodo();
+        MainView.RunCommand = [&, on = c.userTurnsThemOn](const std::string& item) {
+            commands.push_back(item);
+            if (on) Pgm.EffectiveSRHflag = -1;
+        };
+        if (c.answer) prompts.answer(c.answer);
+        Click(d.Control<QRadioButton>("SSOption34"));
+        EXPECT_EQ(Hodo.HelicityDepth, c.depth) << c.flag << " " << c.answer;
+        EXPECT_EQ(prompts.messages().size(), c.answer ? 1u : 0u);
+        EXPECT_EQ(commands, c.commandRun ? std::vector<std::string>{"mnuProgram"} : std::vector<std::string>{});
+        EXPECT_EQ(d.Control<QRadioButton>("SSOption34")->isChecked(), c.depth == 9);
+        EXPECT_EQ(d.Control<QRadioButton>("SSOption12")->isChecked(), c.depth == 2);
+        if (c.commandRun) {
+            EXPECT_EQ(HodoOptions.StormChanged, -1);
+            EXPECT_EQ(d.SSTab1->currentIndex(), 3);
+        }
+    }
+    MainView.RunCommand = keptRun;
 }
 
 TEST_F(HodographWindowsTest, UndoAfterTwoAppliesReturnsToTheOpeningButKeepsTheSlope) {

@@ -335,51 +335,12 @@ void HodoFrontForm::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
     }
 }
 
-// ---- Config --------------------------------------------------------------------------------
-
-Config::Config() : platform::Form("Config") {
-    setWindowTitle("Program Options");
-    auto* area = new QWidget(this);
-    setCentralWidget(area);
-    auto* column = new QVBoxLayout(area);
-    auto* tabs = new QTabWidget(area);
-    tabs->setObjectName("SSTab1");
-    auto* algorithms = new QWidget;
-    new QVBoxLayout(algorithms);
-    tabs->addTab(algorithms, "Algorithm Options");
-    column->addWidget(tabs);
-    EffectiveSRH = new QCheckBox(" Effective Storm-Relative Helicity (ESRH) calculations", algorithms);
-    EffectiveSRH->setObjectName("EffectiveSRH");
-    algorithms->layout()->addWidget(EffectiveSRH);
-    algorithms->layout()->addWidget(new QLabel("The other program options are not part of this version of VELT yet.",
-                                               algorithms));
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
-    OK = Button(area, "OK", "OK");
-    Cancel = Button(area, "Cancel", "Cancel");
-    row->addWidget(OK);
-    row->addWidget(Cancel);
-    connect(OK, &QPushButton::clicked, this, [this] {
-        const int16_t on = EffectiveSRH->isChecked() ? -1 : 0;
-        if (on != Pgm.EffectiveSRHflag) {
-            Pgm.EffectiveSRHflag = on;
-            SaveProgram();
-            FileCmd.ReplotNeeded = -1;
-        }
-        Unload();
-    });
-    connect(Cancel, &QPushButton::clicked, this, [this] { Unload(); });
-}
-
-void Config::Form_Load() { EffectiveSRH->setChecked(Pgm.EffectiveSRHflag == -1); }
-
 // ---- Registration ---------------------------------------------------------------------------
 
 void RegisterHodographWindows() {
     platform::Forms::Register<Hodogram>("Hodogram");
     platform::Forms::Register<Hodogram3D>("Hodogram3D");
     platform::Forms::Register<HodoFrontForm>("HodoFrontForm");
-    platform::Forms::Register<Config>("Config");
     CommandWindows.Hodogram = [] {
         // A click on the storm-motion box asks for the storm-motion tab.
         if (Words.MSG == "SMtab") Hodo.HodoOptionsTab = 2;
@@ -390,7 +351,6 @@ void RegisterHodographWindows() {
         if (Words.MSG == "SMtab")
             if (auto* f = platform::Forms::Find("Hodogram3D")) f->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
     };
-    CommandWindows.Config = [] { platform::Forms::Show("Config", true); };
     HodoFrontFormWindow = [] {
         auto& form = platform::Forms::Load<HodoFrontForm>("HodoFrontForm");
         platform::Surface* kept = Draw.DrawSurface;

@@ -1,8 +1,8 @@
 #pragma once
 // The windows of the hodograph views: "Hodograph Options . . ." (Hodogram, modal, six tabs),
 // "Hodogram (3-D) Options . . ." (Hodogram3D, modeless), the Manual Hodo-Front Control
-// (HodoFrontForm, modal, a drawing surface of its own) and the Program Options (Config) as far
-// as the hodograph options hand over to them. Every control writes its setting at once; the
+// (HodoFrontForm, modal, a drawing surface of its own). The hand-offs to the Program Options go
+// through the main window's command. Every control writes its setting at once; the
 // flows and rules behind the buttons are mainwindow/HodoOptions.h and mainwindow/FrontButtons.h.
 
 #include <QButtonGroup>
@@ -154,18 +154,7 @@ private:
     bool chosen_ = false;
 };
 
-// The Program Options as the hodograph options reach them: the algorithm options' effective
-// storm-relative helicity switch. The other options are not part of this version yet.
-class Config : public platform::Form {
-    Q_OBJECT
-public:
-    Config();
-    void Form_Load() override;
-    QCheckBox* EffectiveSRH = nullptr;
-    QPushButton *OK = nullptr, *Cancel = nullptr;
-};
-
-// Registers the four windows and installs them where the main window's commands open them.
+// Registers the three windows and installs them where the main window's commands open them.
 void RegisterHodographWindows();
 
 }  // namespace velt
