@@ -514,6 +514,39 @@ TEST_F(HodographWindowsTest, TheHodogramDepthIsTakenWhenTheBoxIsLeft) {
     EXPECT_EQ(Cfg.WindUnits_s, "MPH");
 }
 
+TEST_F(HodographWindowsTest, TheHodogramOptionsSaveTheirFileAndUndoToTheSavedValues) {
+    const std::string h3d = settings::ConfigFile(".H3D");
+    for (const int16_t writable : {0, -1}) {
+        fs::remove(h3d);
+        Paths.SettingsWritable = writable;
+        Hodo3D = {};
+        platform::Forms::Unload("Hodogram3D", platform::unloadmode::AppWindows);
+        auto& d = platform::Forms::Load<Hodogram3D>("Hodogram3D");
+        d.show();
+        QApplication::processEvents();
+        ASSERT_EQ(Hodo3D.Hodo3DScale_s, "km");
+        Click(d.ScaleOpt2);
+        EXPECT_EQ(Hodo3D.Hodo3DScale_s, "mi") << "an option takes effect at once";
+        Click(d.SSCommand1);
+        EXPECT_FALSE(d.isVisible()) << "Save as Default hides the window";
+        EXPECT_TRUE(platform::Forms::IsLoaded("Hodogram3D"));
+        EXPECT_EQ(fs::exists(h3d), writable == -1);
+        // Undo after Save as Default goes back to the saved values, not to those at opening.
+        d.show();
+        Click(d.ScaleOpt3);
+        Click(d.SSCommand6);
+        ASSERT_TRUE(d.SSCommand4->isEnabled());
+        Click(d.SSCommand4);
+        EXPECT_EQ(Hodo3D.Hodo3DScale_s, "mi");
+        EXPECT_TRUE(d.ScaleOpt2->isChecked());
+        if (writable == -1) {
+            Hodo3D.Hodo3DScale_s = "kt";
+            GetHodo3D();
+            EXPECT_EQ(Hodo3D.Hodo3DScale_s, "mi");
+        }
+    }
+}
+
 TEST_F(HodographWindowsTest, TheMainWindowReachesTheOptionsAndTheFrontalButtons) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenNorman(sample, "mnuHodograph");

@@ -199,8 +199,6 @@ void Hodogram3D::ApplyHodo3D() {
     if (scale) {
         scale->setChecked(true);
     } else {
-        auto* group = ScaleOpt1->parentWidget();
-        (void)group;
         for (QRadioButton* r : {ScaleOpt1, ScaleOpt2, ScaleOpt3}) {
             r->setAutoExclusive(false);
             r->setChecked(false);
