@@ -23,6 +23,7 @@
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();
+    // The hodograph views' option windows and the Manual Hodo-Front Control.
+    velt::RegisterHodographWindows();
     // The entries of a start-up FTP list run through the download window.
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();

@@ -18,6 +18,8 @@
 #include "diagram/DrawText.h"
 #include "diagram/HodoFonts.h"
 #include "diagram/HodoFront.h"
+#include "diagram/HodoOverlays.h"
+#include "diagram/HodoRoutines.h"
 #include "diagram/HodoState.h"
 #include "diagram/HodoTable.h"
 #include "sounding/CurrentSounding.h"
@@ -116,6 +118,7 @@ void HodoFrame() {
         Words.MSG.clear();
         ColorSet(white ? 37 : 43);
         Circles(cx, cy, 16, static_cast<float>(R), 0, g.HodoCircleAspect);
+        Hodo3DNorthRing();
     }
     double value = 0;
     double last = 0;
@@ -219,7 +222,7 @@ void HodoFrontRedraw() {
         HodoRingLabels();
         return;
     }
-    if (FrontAnalysis.AnvilCircles) FrontAnalysis.AnvilCircles();
+    AnvilCircles();
     const int16_t grid = Hodo.HodoGridType;
     if (grid == 2 || grid == 3) HodoFrame();
     if (grid == 1 || grid == 3) HodoRingLabels();

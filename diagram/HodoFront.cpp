@@ -1,5 +1,6 @@
 #include "diagram/HodoFront.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,18 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DrawText.h"
+#include "diagram/DrawPrimitives.h"
 #include "diagram/FontPalette.h"
+#include "diagram/HodoFonts.h"
+#include "analysis/HodoGeometry.h"
+#include "analysis/WindLookups.h"
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/HodoState.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -19,11 +31,8 @@ namespace {
 
 bool On(int16_t flag) { return flag != 0; }
 
-// Interval classes of the layers the list may show.
-constexpr double kLastClass = 3;
-
 // Table columns the hodograph reads.
-constexpr std::size_t kClass = 0, kBottom = 4, kTop = 5, kGradient = 8, kWarm = 11;
+constexpr std::size_t kClass = 0, kSpeed = 3, kBottom = 4, kTop = 5, kGradient = 8, kAdvection = 10, kWarm = 11;
 
 double Cell(long row, std::size_t column) {
     const auto& rows = FrontLayers.Rows;
@@ -44,9 +53,21 @@ void HodoModeSet() { HodoFront.FrontCandidateMax = 3; }
 
 void HodoLimitLevel() {
     HodoFrontState& f = HodoFront;
+    f.FrontTopMB = 250;
     if (Snd.PresLvl < 1) return;
     const double top = Snd.PRS(Snd.PresLvl);
-    f.FrontTopMB = top < 300 ? 250 : vb::CInt(top);
+    // A sounding that ends low: 50 mb under its top, on the 50-mb ladder.
+    if (top > 300) f.FrontTopMB = static_cast<int16_t>(std::min<long>(850, 50 * (vb::CLng(top) / 50) - 50));
+    const int16_t tropo = Analysis.TropoLvl;
+    if (tropo < 1 || tropo > Snd.PresLvl) return;
+    // The winds shown stay below the tropopause.
+    while (f.FrontTopMB <= Snd.PRS(tropo)) {
+        f.FrontTopMB = static_cast<int16_t>(f.FrontTopMB + 50);
+        if (f.FrontTopMB > Snd.PRS(1)) {
+            f.FrontTopMB = vb::CInt(Snd.PRS(1) - 100);
+            return;
+        }
+    }
 }
 
 void ListFrontLayers(bool takePick) {
@@ -59,7 +80,7 @@ void ListFrontLayers(bool takePick) {
     for (long k = 1; k <= count; ++k) {
         const long r = reverse ? count - k + 1 : k;
         const double cls = Cell(r, kClass);
-        if (!(cls > 0 && cls <= kLastClass && Cell(r, kGradient) >= Hodo.FrontGradientMin)) continue;
+        if (!(cls > 0 && cls <= f.FrontCandidateMax && Cell(r, kGradient) >= Hodo.FrontGradientMin)) continue;
         // The list holds FrontCandidateMax rows; a table with more rows of these classes shows
         // its first ones.
         if (f.FrontCandidateCount >= f.FrontCandidateMax) break;
@@ -80,23 +101,127 @@ void TakePickedFrontLayer() {
     f.FrontPres2 = vb::CInt(Cell(r, kBottom));
 }
 
+std::string FrontRowCaption(double bottom, double top, const std::string& order) {
+    std::string b = vb::Format(bottom, "##0"), t = vb::Format(top, "##0");
+    if (bottom < 1000) b = " " + b;
+    if (top < 1000) t += " ";
+    return order == "Lo/Hi" ? b + "/" + t : t + "/" + b;
+}
+
 void FrontLayerTable() {
     WHATSUB("FrontLayerTable");
     HodoFrontState& f = HodoFront;
+    const int16_t n = f.FrontCandidateMax;
+    const double x0 = f.FrontTableX, y0 = f.FrontTableY, x1 = HodoGeo.HodoBoxRight;
+    constexpr double kRow = 143;
+    const long text = Draw.ForeColorNum;
+    const bool portrait = Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait;
+    DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
+    Lines(x0, y0, x1, y0 + kRow * (n + 2), text, 1);
+    for (int i = 2; i <= n + 2; ++i) Lines(x0, y0 + kRow * i, x1, y0 + kRow * i, text, 0);
+    Fontz(portrait ? FontFixedSmall : FontFixed);
+    const std::string spacer = portrait ? "" : "  ";
+    TransY();
+    const std::string deg = "\xB0";
+    Prints(x0 + 18, y0 + 38, "  Layer     Frontal   Thermal Wind   Gradient*    Advection", text);
+    Prints(x0 + 18, y0 + 141,
+           std::string("  ") + (Pgm.PressureUnits_s != "mb" ? "(hPa)" : "(mb) ") + "   Orientation    " +
+               (Cfg.WindUnits_s != "KNOTS" ? "(m/s)" : "(kts)") + "       (" + deg + "C/nm)        (" + deg + "C/hr)",
+           text);
     f.FrontButtonCaptions.clear();
-    for (long k = 1; k <= f.FrontCandidateCount; ++k) {
+    for (FrontButton& b : FrontPanel.Rows) b.Caption.clear(), b.Visible = false;
+    for (int k = 0; k <= 4; ++k) f.FrontRowText[k].clear(), f.FrontRowX[k] = f.FrontRowY[k] = 0;
+    for (long k = 1; k <= f.FrontCandidateCount && k <= 4; ++k) {
         const long r = f.FrontCandidates(k);
-        const std::string bottom = vb::Trim(vb::Str(vb::CInt(Cell(r, kBottom))));
-        const std::string top = vb::Trim(vb::Str(vb::CInt(Cell(r, kTop))));
-        f.FrontButtonCaptions.push_back(Sys.LoHiOrder_s == "Hi/Lo" ? top + "/" + bottom : bottom + "/" + top);
+        const double y = y0 + 166 + kRow * k;
+        const std::string label = FrontRowCaption(Cell(r, kBottom), Cell(r, kTop), Sys.LoHiOrder_s);
+        f.FrontButtonCaptions.push_back(label);
+        if (k <= 3) {
+            FrontButton& b = FrontPanel.Rows[k - 1];
+            b.Caption = label;
+            b.Top = y - 5;
+            b.Left = (x0 + 35) / Screen.ws;
+        }
+        double speed = Cell(r, kSpeed);
+        if (Cfg.WindUnits_s == "M/S") speed *= kHodoKnotsToMs;
+        std::string speedText = vb::Format(speed, "##0.0");
+        if (speed < 10) speedText = " " + speedText;
+        std::string row = label + std::string(speed >= 100 ? 3 : 4, ' ') + spacer + std::string(10, ' ') + speedText +
+                          std::string(7, ' ') + spacer + vb::Format(Cell(r, kGradient), "0.000") + std::string(7, ' ') +
+                          spacer + (Cell(r, kWarm) == 1 ? "+ " : "- ") + vb::Format(Cell(r, kAdvection), "#0.00");
+        // On the screen the row's button shows the label.
+        if (!Printing()) row.replace(0, std::min<std::size_t>(10, row.size()), std::string(std::min<std::size_t>(10, row.size()), ' '));
+        f.FrontRowText[k] = row;
+        f.FrontRowX[k] = vb::CInt(x0 + 35);
+        f.FrontRowY[k] = vb::CInt(y);
     }
+    // A picked button row leads to its table row.
+    FrontLayers.RowMap.assign(static_cast<std::size_t>(std::max<int16_t>(n, 0)) + 1, 0);
+    for (long k = 1; k <= f.FrontCandidateCount && k <= n; ++k)
+        FrontLayers.RowMap[static_cast<std::size_t>(k)] = f.FrontCandidates(k);
     f.FrontsFound = f.FrontCandidateCount;
     if (FrontAnalysis.FrontLayerTable) FrontAnalysis.FrontLayerTable();
+}
+
+void FrontDraw(int16_t row) {
+    WHATSUB("FrontDraw");
+    HodoFrontState& f = HodoFront;
+    if (row < 1 || row > f.FrontCandidateCount || On(FrontButtons.FrontTableRebuild) || !On(HodoView.HodoDisplay))
+        return;
+    const long text = Draw.ForeColorNum;
+    for (int k = 1; k <= 4; ++k) {
+        if (f.FrontRowText[k].empty()) continue;
+        Fontz(k == row ? Fonts.FontCourier5Bold : FontFixed);
+        Prints(f.FrontRowX[k], f.FrontRowY[k], f.FrontRowText[k], text);
+    }
+    if (FrontAnalysis.FrontDraw) FrontAnalysis.FrontDraw(row);
+    const long r = f.FrontCandidates(row);
+    f.FrontKind_s = Cell(r, kWarm) == 1 ? "Warm" : "Cold";
+    f.FrontPres1 = vb::CInt(Cell(r, kTop));
+    f.FrontPres2 = vb::CInt(Cell(r, kBottom));
+}
+
+void PreFront(int16_t& row) {
+    WHATSUB("PreFront");
+    if (FrontAnalysis.PreFront) {
+        FrontAnalysis.PreFront(row);
+        return;
+    }
+    HodoFrontState& f = HodoFront;
+    FrontButtonState& b = FrontButtons;
+    if (row < 1 || row > f.FrontCandidateCount) return;
+    const bool highlight = On(b.FrontSelecting);
+    if (!highlight && !On(b.FrontHighlighted)) return;
+    // The layer's stretch of the trace: the winds at its bottom and top pressure, drawn so that
+    // drawing it again restores what lay under it.
+    const long r = f.FrontCandidates(row);
+    int16_t d1 = 0, d2 = 0;
+    float s1 = 0, s2 = 0;
+    double h = 0;
+    GetWIND(Cell(r, kBottom), 0, d1, s1, h, "");
+    GetWIND(Cell(r, kTop), 0, d2, s2, h, "");
+    if (d1 != kNoWindDir && d2 != kNoWindDir) {
+        const HodoXY p1 = ReverseWind(d1, s1), p2 = ReverseWind(d2, s2);
+        platform::Surface& target = DrawTarget();
+        const int keptMode = target.DrawMode();
+        target.SetDrawMode(platform::drawmode::NotXorPen);
+        PenWidth(5, 8);
+        Lines(p1.x, p1.y, p2.x, p2.y, Cell(r, kWarm) == 1 ? 12 : 9, 0);
+        PenWidth(Pgm.ThickLines + 1, 1);
+        target.SetDrawMode(keptMode);
+    }
+    b.FrontHighlighted = highlight ? -1 : 0;
 }
 
 void FrontListing(int16_t pick) {
     WHATSUB("FrontListing");
     HodoFrontState& f = HodoFront;
+    if (Words.MSG == "NormalJump") {
+        // Only the listing's text is prepared; nothing is shown.
+        Words.MSG.clear();
+        if (pick >= 1 && FrontAnalysis.FrontListing) FrontAnalysis.FrontListing(pick);
+        return;
+    }
     if (pick >= 1) {
         if (FrontAnalysis.FrontListing) FrontAnalysis.FrontListing(pick);
         return;
@@ -116,8 +241,35 @@ void FrontListing(int16_t pick) {
 }
 
 void HodoPanelShow() {
-    const HodoFrontState& f = HodoFront;
-    FrontListing(f.FrontsFound == 0 ? 0 : f.FrontLayerPick);
+    WHATSUB("HodoPanelShow");
+    HodoFrontState& f = HodoFront;
+    FrontPanelModel& m = FrontPanel;
+    if (!On(HodoView.HodoFrontMode) || Printing()) return;
+    m.PanelVisible = true;
+    m.PanelTop = 110;
+    m.PanelLeft = 50;
+    for (int i = 0; i < 4; ++i) m.Rows[i].Visible = i < f.FrontCandidateMax && !m.Rows[i].Caption.empty();
+    m.Invert.Enabled = m.Invert.Visible = true;
+    m.Invert.Left = 750 / Screen.ws;
+    m.Invert.Top = 3660;
+    m.Wind.Enabled = m.Wind.Visible = true;
+    m.Wind.Left = 1600 / Screen.ws;
+    m.Wind.Top = 740;
+    m.Automatic.Enabled = m.Default.Enabled = m.Manual.Enabled = true;
+    m.Automatic.Visible = m.Default.Visible = m.Manual.Visible = true;
+    if (m.Apply) m.Apply();
+    if (f.FrontsFound != 0) {
+        // The picked row is selected again (its button draws nothing while the table is rebuilt).
+        const int16_t item = static_cast<int16_t>(f.FrontLayerPick - 1);
+        if (item >= 0 && m.RowClick) {
+            m.RowClick(item);
+            if (item > 0 && m.FocusRow) m.FocusRow(item);
+        }
+        return;
+    }
+    m.Default.Enabled = m.Manual.Enabled = m.Invert.Enabled = m.Wind.Enabled = false;
+    if (m.Apply) m.Apply();
+    FrontListing(0);
 }
 
 }  // namespace velt

@@ -27,8 +27,48 @@ struct HodoFrontState {
     int16_t FrontTableX = 2200, FrontTableY = 3850;  // left and top of that table below the panel
     std::vector<std::string> FrontButtonCaptions;    // the pressures of each listed layer
     std::string FrontText_s;        // the front listing
+    // The table rows of the listed layers: their text and where it is printed (1..4).
+    std::string FrontRowText[5];
+    int16_t FrontRowX[5] = {0, 0, 0, 0, 0}, FrontRowY[5] = {0, 0, 0, 0, 0};
 };
 inline HodoFrontState HodoFront;
+
+// The frontal-analysis buttons of the main window as the view sets them: one button per table
+// row (SSCommand14(0..3)), the table-order button (SSCommand15), the wind toggle (SSCommand16)
+// and the interval buttons Automatic, Default and Manual (SSCommand17, 18, 20) on the panel
+// SSPanel4. Places in the window's drawing units. The window copies the model onto its buttons
+// (Apply) and gives a row button the focus; RowClick is the row selection of the window's
+// button array, which the side panel presses again.
+struct FrontButton {
+    std::string Caption;
+    bool Visible = false;
+    bool Enabled = true;
+    double Left = 0, Top = 0;
+};
+struct FrontPanelModel {
+    bool PanelVisible = false;
+    double PanelLeft = 0, PanelTop = 0;
+    FrontButton Rows[4];
+    FrontButton Invert, Wind, Automatic, Default, Manual;
+    std::function<void()> Apply;
+    std::function<void(int)> FocusRow;
+    std::function<void(int)> RowClick;
+};
+inline FrontPanelModel FrontPanel;
+
+// What the buttons keep between presses. The selected row is HodoFront.FrontLayerPick (0 none),
+// the row count HodoFront.FrontCandidateCount, the automatic pick HodoFront.FrontAutoPick, the
+// way the interval was chosen Hodo.ThermalWindMode_s.
+struct FrontButtonState {
+    int16_t PrevFrontLayer = 0;     // the row selected before, whose highlight goes
+    int16_t FrontHighlighted = 0;   // -1 while a row's layer is highlighted on the hodograph
+    int16_t FrontSelecting = 0;     // -1 during the call that highlights a newly chosen row
+    int16_t FrontTableRebuild = 0;  // -1 while the table is rebuilt: nothing is drawn meanwhile
+    std::string FrontWind_s = "Thermal";  // "Thermal" or "Normal": the winds the fronts are drawn from
+    int16_t ManualFrontResult = 0;  // the Manual Hodo-Front Control: 0 no choice, 1 to the diagram, 2 back
+    int16_t ManualFrontOpen = 0;    // -1 while that control is open
+};
+inline FrontButtonState FrontButtons;
 
 // The thermal-wind front analysis as the hodograph calls it. Each is installed by the analysis
 // where the program has it; an empty one means that run has no such step, and the hodograph
@@ -40,14 +80,15 @@ struct FrontAnalysisHooks {
     std::function<void(int16_t pick)> FrontListing;  // the listing of a found front layer
     std::function<void()> FrontLayerTable;           // the window's row buttons of the listed layers
     std::function<void()> FrontShading;              // the frontal zones shaded on the hodograph
-    std::function<void()> AnvilCircles;              // the anvil-layer circles under the grid
+    std::function<void()> FrontComposite;            // the analysis over 25, 50, 75 and 100 mb combined
 };
 inline FrontAnalysisHooks FrontAnalysis;
 
 // The front-layer list holds three rows.
 void HodoModeSet();
-// FrontTopMB of the inset from the sounding's top pressure: 250 mb when the sounding reaches
-// above 300 mb, else its top pressure rounded.
+// FrontTopMB, the top of the winds shown in front mode: 250 mb; below a sounding that ends
+// under 300 mb, 50 mb under its top rounded down to 50 (850 at most); then above the
+// tropopause in 50-mb steps, or 100 mb over the ground when that would pass the surface.
 void HodoLimitLevel();
 // Lists the front-layer table's rows of class 1..3 whose temperature gradient reaches
 // FrontGradientMin (last row first with HodoAnalInvert), at most FrontCandidateMax of them;
@@ -55,14 +96,28 @@ void HodoLimitLevel();
 void ListFrontLayers(bool takePick);
 // FrontKind_s, FrontPres1 and FrontPres2 from the picked layer; cleared without one.
 void TakePickedFrontLayer();
-// The listed layers for the window's buttons: FrontsFound and the captions (bottom/top, or
-// top/bottom with the "Hi/Lo" order).
+// The table of the listed layers below the panel: its frame and headings, the row texts and
+// their places, FrontsFound, and the captions and places of the window's row buttons (bottom
+// pressure "/" top, or top "/" bottom with the "Hi/Lo" order; a pressure under 1000 padded with
+// a blank on its outer side).
 void FrontLayerTable();
+// The caption of a row button for a layer from `bottom` to `top` mb in the order `order`.
+std::string FrontRowCaption(double bottom, double top, const std::string& order);
+// Shows the layer of table row `row`: the rows printed (the shown one in bold), the shown
+// layer's kind and pressures taken, and its front drawn. Nothing for row 0, while the table is
+// rebuilt or outside the frontal view.
+void FrontDraw(int16_t row);
+// The highlight of a row's layer on the hodograph (its stretch of the trace, drawn so that a
+// second drawing takes it off): with FrontSelecting -1 it is drawn, otherwise a highlight that
+// is on is taken off. Nothing for row 0.
+void PreFront(int16_t& row);
 // The front listing of a picked layer; without one (pick below 1) the "No Fronts Found" notice
-// below the hodograph view, or the listing text "No front found." elsewhere.
+// below the hodograph view, or the listing text "No front found." elsewhere. With MSG
+// "NormalJump" the listing is only prepared and MSG cleared.
 void FrontListing(int16_t pick);
-// The frontal side panel of the Frontal Analysis view: the listing of the picked layer, or the
-// notice when no layer was listed.
+// The frontal side panel of the Frontal Analysis view: the panel and the buttons shown and
+// placed; with listed layers the picked row selected again, otherwise the buttons that need a
+// layer disabled and the notice shown.
 void HodoPanelShow();
 
 }  // namespace velt

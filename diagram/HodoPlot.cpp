@@ -39,6 +39,8 @@
 #include "diagram/HodoFront.h"
 #include "diagram/HodoFrame.h"
 #include "diagram/HodoPoints.h"
+#include "diagram/HodoRoutines.h"
+#include "diagram/Hodogram3D.h"
 #include "diagram/HodoState.h"
 #include "diagram/HodoTable.h"
 #include "diagram/StormMotionBox.h"
@@ -315,11 +317,8 @@ void HodoDepth() {
         if (a > 360) a -= 360;
         a /= kHodoDegPerRad;
         double length = spd;
-        if (Hodo3D.Hodo3DScale_s != "kt") {
-            const double step = i > 1 ? w.HodoHGT(i) - w.HodoHGT(i - 1) : w.HodoHGT(i);
-            const double metres = step / 5 * spd * kHodoKnotsToMs;
-            length = Hodo3D.Hodo3DScale_s == "km" ? metres / 1000 : metres * 0.0006213;
-        }
+        if (Hodo3D.Hodo3DScale_s != "kt")
+            length = HodoDriftDistance(i > 1 ? w.HodoHGT(i) - w.HodoHGT(i - 1) : w.HodoHGT(i), spd);
         sumU += length * std::sin(a);
         sumV += length * std::cos(a);
         g.HodoMaxAbsU = std::max(g.HodoMaxAbsU, static_cast<float>(std::fabs(sumU)));
@@ -512,8 +511,10 @@ void HodoPlot(const std::string& mode) {
                 HodoRingInterval();
                 g.HodoOriginX -= 400;
                 g.HodoOriginY = DrawTarget().ScaleHeight() / 2;
+                g.HodoCenterX = static_cast<float>(g.HodoOriginX);
+                g.HodoCenterY = static_cast<float>(g.HodoOriginY);
                 Words.MSG.clear();
-                if (HodoViewButtonHooks.Hodo3DKeys) HodoViewButtonHooks.Hodo3DKeys();
+                Hodo3DKeys();
                 shadeAndSave();
                 finish();
                 return;

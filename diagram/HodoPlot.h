@@ -6,7 +6,6 @@
 // trace, vectors, labels, storm-motion box and data table, and keeps its geometry in the work
 // file HodoData.Dat so that a loop over soundings can keep one scale.
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,14 +50,5 @@ void HodoExtraVectors(std::optional<long> colour = std::nullopt);
 // The main window's hodograph views: the whole window redrawn around the panel.
 void HodoRedraw();
 
-// The view's surroundings that the window provides where it has them: the buttons of the
-// Hodograph view and of the Frontal Analysis view, and the 3-D hodogram's own drawing (its key
-// handler, which draws the hodogram once HodoPlot has set its scale, and its rotation after the
-// redraw). Empty ones are not run.
-struct HodoViewHooks {
-    std::function<void()> HodoViewButtons, FrontViewButtons;
-    std::function<void()> Hodo3DKeys, Hodo3DRotate;
-};
-inline HodoViewHooks HodoViewButtonHooks;
 
 }  // namespace velt

@@ -20,6 +20,7 @@
 #include "platform/Colors.h"
 #include "diagram/DrawText.h"
 #include "diagram/HodoFonts.h"
+#include "diagram/HodoOverlays.h"
 #include "diagram/HodoState.h"
 #include "diagram/HodoTable.h"
 #include "sounding/AnalysisState.h"
@@ -163,33 +164,6 @@ void HodoVectorMarks(double x0, double y0, double direction, double length, long
     Lines(x0, y0, x, y, colour, 0);
     Arrowhead(x, y, direction, 28, 20, colour);
     if (Hodo.HodoLineWidth > 1) ResetWidth();
-}
-
-void HodoKmMarks(int16_t size, double bottom, double top, const char* mode) {
-    WHATSUB("HodoKmMarks");
-    const HodoGeometryState& g = HodoGeo;
-    const bool mini = std::string(mode) == "mini";
-    const long colour = White() ? 4 : 11;
-    for (long i = 1; i < Snd.WindLvl; ++i) {
-        const double h1 = Snd.HGT(i), h2 = Snd.HGT(i + 1);
-        if (Snd.DIR(i) <= 0 || Snd.DIR(i + 1) <= 0 || h2 <= h1) continue;
-        for (double km = std::ceil(std::max(h1, bottom) / 1000) * 1000; km < h2 && km <= top; km += 1000) {
-            if (km < h1 || km < g.HodoLayerBottom || km > g.HodoLayerTop) continue;
-            const HodoXY p1 = HodoWindXY(Snd.DIR(i), Snd.SPD(i)), p2 = HodoWindXY(Snd.DIR(i + 1), Snd.SPD(i + 1));
-            double x = 0, y = 0;
-            FindMidPoint(p1.x, p1.y, p2.x, p2.y, (km - h1) / (h2 - h1), x, y);
-            float aspect = g.HodoCircleAspect;
-            Circles(x, y, colour, size, 0, aspect);
-            if (!mini) Prints(x + size + 10, y - 60, vb::Trim(vb::Str(km / 1000)), colour);
-        }
-    }
-}
-
-void ManualStormMark() {
-    if (Snd.StormMode != "MANUAL" || !On(Cfg.PlotStormMotion) || Printing() || On(HodoView.HodoFrontMode)) return;
-    const double x = HodoWork.HodoCursorDir, y = HodoWork.HodoCursorSpeed;
-    if (x == 0 && y == 0) return;
-    Lines(x - 30, y - 30, x + 30, y + 30, 1, 2);
 }
 
 void HodoStormMarks(long colour) {

@@ -25,10 +25,6 @@ void StormVectorPlot(long colour);
 // scaled like the trace, or with MSG "hold" drawing units; with an empty unit text the speed
 // is converted to m/s in the m/s display.
 void HodoVectorMarks(double x0, double y0, double direction, double length, long colour, const char* unit);
-// The whole-kilometre heights on the trace between two heights (metres above ground).
-void HodoKmMarks(int16_t size, double bottom, double top, const char* mode);
-// The manual storm-motion mark, a filled blue box at the storm tip.
-void ManualStormMark();
 
 // The storm-layer mean wind (the layer of the storm motion), direction and knots.
 struct LayerWind {

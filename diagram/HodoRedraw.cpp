@@ -17,6 +17,8 @@
 #include "diagram/HodoCursor.h"
 #include "diagram/HodoFonts.h"
 #include "diagram/HodoFront.h"
+#include "diagram/HodoIcons.h"
+#include "diagram/Hodogram3D.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoState.h"
@@ -33,9 +35,6 @@ namespace {
 
 bool On(int16_t flag) { return flag != 0; }
 bool White() { return Pgm.ScreenColor == 15; }
-
-// x of the wind column's height line in the hodograph views.
-constexpr double kHeightLineX = 5710;
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void HodoRedraw() {
     }
     if (entry) {
         Words.MSG.clear();
-        v.Hodo3DTurn = v.Hodo3DTilt = 0;
+        v.Hodo3DAzimuth = v.Hodo3DTilt = 0;
     }
     if (!Printing()) DrawTarget().Cls();
     v.HodoPanel = -1;
@@ -94,8 +93,12 @@ void HodoRedraw() {
         PrintTitles();
         if (!On(v.FusionMode)) {
             HodoSideBoxes();
-            const auto& buttons = front ? HodoViewButtonHooks.FrontViewButtons : HodoViewButtonHooks.HodoViewButtons;
-            if (buttons) buttons();
+            // The switch icons; the 3-D hodogram has its rotation panel there instead.
+            if (v.HodoView_s != "Hodogram") {
+                ExpandIcon();
+                if (front) HodoIcon();
+                else FrontIcon();
+            }
         }
         const float keptLimit = Cfg.MBLimit;
         Cfg.MBLimit = Hodo.HodoMBLimit;
@@ -114,8 +117,8 @@ void HodoRedraw() {
         }
         if (windColumn && Snd.WindLvl > 0 && Layout.DiagBottom > Layout.DiagTop) {
             const double keptX = WindColumn.WindX;
-            WindColumn.WindX = kHeightLineX + 200;
-            PlotWinds(colour, 0);
+            WindColumn.WindX = v.WindBarbX;
+            PlotWinds(On(v.WindPlotBlack) ? 0 : colour, 0);
             WindColumn.WindX = keptX;
             HodoPressureScale();
         }
@@ -124,7 +127,11 @@ void HodoRedraw() {
             Snd.SPD = keptSpd;
         }
         Cfg.MBLimit = front ? HodoFront.FrontTopMB : keptLimit;
-        if (v.HodoView_s == "Hodogram" && HodoViewButtonHooks.Hodo3DRotate) HodoViewButtonHooks.Hodo3DRotate();
+        if (v.HodoView_s == "Hodogram") {
+            Words.MSG.clear();
+            Words.OtherMSG.clear();
+            Hodo3DRotate();
+        }
         v.HodoOriginCopyX = g.HodoOriginX;
         v.HodoOriginCopyY = g.HodoOriginY;
         const bool vectors = On(Hodo.PlotCorfidiUpshear) || On(Hodo.PlotCorfidiDownshear) || On(Cfg.PlotMeanWind) ||
@@ -132,10 +139,10 @@ void HodoRedraw() {
         if (v.HodoView_s == "Hodograph" && Snd.WindLvl > 0 && vectors) HodoExtraVectors();
     }
     if (windColumn) {
-        Lines(kHeightLineX, Layout.DiagTop, kHeightLineX, Layout.DiagBottom, Draw.ForeColorNum, 0);
+        Lines(v.HeightLineX, Layout.DiagTop, v.HeightLineX, Layout.DiagBottom, Draw.ForeColorNum, 0);
         if (On(Cfg.HeightScale) || On(Hodo.HodoWindScale)) {
             Fontz(FontSans);
-            Prints(kHeightLineX - 60, Layout.DiagBottom + 30, Cfg.HeightMode_s, Draw.ForeColorNum);
+            Prints(v.HeightLineX - 60, Layout.DiagBottom + 30, Cfg.HeightMode_s, Draw.ForeColorNum);
         }
     }
     if (On(v.HodoSequenceMode)) {

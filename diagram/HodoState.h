@@ -42,7 +42,13 @@ struct HodoViewState {
     int16_t RelButtonLeft = 0, RelButtonTop = 0, RelButtonRight = 0, RelButtonBottom = 0;
     double HodoOriginCopyX = 0, HodoOriginCopyY = 0;
     int16_t HodoLegendBottom = 0;  // y of the inset legend's last line
-    int16_t Hodo3DTurn = 0, Hodo3DTilt = 0;
+    // The 3-D hodogram's view: azimuth 0..359 (the picture turns counter-clockwise as it grows)
+    // and tilt 0 (from above) to 90 (from the side), whole degrees.
+    int16_t Hodo3DAzimuth = 0, Hodo3DTilt = 0;
+    // The hodograph views' wind column: x of its height line and of its barbs; in the 3-D
+    // hodogram the barbs are black.
+    double HeightLineX = 5710, WindBarbX = 6120;
+    int16_t WindPlotBlack = 0;
 };
 inline HodoViewState HodoView;
 

@@ -17,6 +17,8 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/HodoFonts.h"
+#include "diagram/HodoOverlays.h"
+#include "diagram/HodoRoutines.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoState.h"
 #include "sounding/AnalysisState.h"
@@ -188,12 +190,11 @@ void StormMotionBox(int16_t mode) {
     }
     // Bulk shear from the ground to the shear-layer top.
     {
-        int16_t dir = 0;
-        float spd = 0;
-        ShearCalc(0, 1000.0 * Pgm.WindShearXLayerTop, dir, spd, 1);
-        StormBox.BulkShearDir = dir;
-        StormBox.BulkShearSpeed = spd;
+        const HodoWindValue s = HodoShearVector(0, Pgm.WindShearXLayerTop, 1);
+        StormBox.BulkShearDir = vb::CInt(s.dir);
+        StormBox.BulkShearSpeed = static_cast<float>(s.spd);
     }
+    ShearTable();
     TransN();
     if (!cv && a.CritAngle >= -998 && mode == 0) {
         Fontz(FontSans);
@@ -223,7 +224,8 @@ void StormMotionBox(int16_t mode) {
     }
     const Row meanWind{"Mean Wind: ", mean, " (0-6km) "};
     std::string shear = "--";
-    if (Snd.WindLvl >= 2)
+    // A layer that reaches above the winds has no shear.
+    if (Snd.WindLvl >= 2 && StormBox.BulkShearDir != kNoHodoWind)
         shear = vb::Trim(vb::Format(StormBox.BulkShearDir, "##0") + "/" +
                          (Knots() ? vb::Format(StormBox.BulkShearSpeed, "##0")
                                   : vb::Format(StormBox.BulkShearSpeed * kHodoKnotsToMs, "#0.0")));

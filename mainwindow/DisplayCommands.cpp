@@ -19,6 +19,9 @@
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/GreySounding.h"
+#include "diagram/HodoFront.h"
+#include "diagram/HodoState.h"
+#include "diagram/Hodogram3D.h"
 #include "diagram/PlotLayers.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -239,6 +242,15 @@ void DisplaysCheck(const std::string& argument) {
     MenuModel& m = Menus();
     // Another display closes the Layer Analyzer (its own opening comes here with it off).
     if (MainWin.LayerAnalyzerOn && Words.MSG != "LayerAnalyzer") UndoScaling();
+    MainWindowState& kept = MainWin;
+    // The 3-D hodogram's bottom pressure and ground shading go back, and its turning stops.
+    if (kept.Kept3DView) {
+        Layout.MBbase = kept.Kept3DBottomMB;
+        Cfg.ShadeGroundBlock = kept.Kept3DShadeGround;
+        kept.Kept3DView = 0;
+    }
+    Hodo3DState.Hodo3DAutoOn = 0;
+    HodoView.WindPlotBlack = 0;
     for (const char* n : {"mnuSounding", "mnuScanner", "mnuSequencer", "mnuHodograph", "mnuGram", "mnuHodoFront",
                           "mnuHodogram", "mnuSevereWx", "mnuWinter", "mnuFire", "mnuTropical", "mnuWave",
                           "mnuSoaring", "mnuGE"})
@@ -291,9 +303,22 @@ void MenusOn() {
     if (MainView.Apply) MainView.Apply();
 }
 
+void HodoAnalButtonsOFF() {
+    FrontPanelModel& p = FrontPanel;
+    p.PanelVisible = false;
+    for (FrontButton& b : p.Rows) b.Visible = false;
+    p.Invert.Visible = p.Wind.Visible = p.Automatic.Visible = p.Default.Visible = p.Manual.Visible = false;
+    if (p.Apply) p.Apply();
+}
+
 void HodoAnalOFF() {
-    if (!MainWin.HodoFrontMode) return;
-    MainWin.HodoFrontMode = 0;
+    MainWindowState& w = MainWin;
+    if (!w.HodoFrontMode) return;
+    HodoAnalButtonsOFF();
+    w.HodoFrontMode = 0;
+    HodoView.HodoFrontMode = 0;
+    w.FrontLinesShown = 0;
+    Cfg.MBLimit = Cfg.MBLimitSaved;
 }
 
 }  // namespace velt

@@ -29,8 +29,10 @@ void OtherDisplays();
 // window's next title refresh then sets them by its own rules).
 void MenusOff();
 void MenusOn();
-// Leaves the hodograph frontal analysis.
+// Leaves the hodograph frontal analysis: its buttons hidden, the diagram's top pressure back.
 void HodoAnalOFF();
+// Hides the frontal-analysis panel and buttons.
+void HodoAnalButtonsOFF();
 // Replays the analyses listed for the diagram (BossPlot with the replay flag raised), when the
 // diagram has a replay.
 void ReplayAnalyses();

@@ -14,6 +14,7 @@
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoPoints.h"
+#include "diagram/HodoRoutines.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/LevelFilter.h"

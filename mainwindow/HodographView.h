@@ -1,12 +1,24 @@
 #pragma once
-// The main window's Hodograph view: its menu command, the cursor read-out under the pointer,
-// the relative-winds switch and the data table's buttons. InstallHodographView puts them into
-// the window's command table and readouts.
+// The main window's three wind views, each a display mode of the window drawn by the
+// hodograph: the Hodograph with its storm-motion box, the 3-D hodogram and the Frontal Analysis
+// (the hodograph with the thermal-wind fronts). Their menu commands, the cursor read-out under
+// the pointer, the relative-winds switch and the data table's buttons. InstallHodographView
+// puts them into the window's command table and readouts.
 
 namespace velt {
 
-// The Hodograph menu command: the view on (the other displays off) and the panel drawn.
+// "&Hodograph": the view on (the other displays off) and the panel drawn.
 void HodographViewCommand();
+// "Hodo&gram (3-D)": the 3-D hodogram, opened as the plan view with north up.
+void HodogramViewCommand();
+// "&Frontal Analysis": the hodograph with the frontal analysis; a second click returns to the
+// plain hodograph before entering it again.
+void FrontalViewCommand();
+
+// The hot regions the views drew (switch icons, the RESET box, the rotation panel, the title
+// box of the 3-D hodogram) handed to the window's region test.
+void PublishHodoRegions();
+
 // A click of the window at (x, y) in the Hodograph view: the relative-winds switch toggles the
 // storm-relative winds and redraws the panel; the table's buttons scroll, page or reverse it.
 // Returns whether the click was one of them.

@@ -13,6 +13,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisBox.h"
+#include "diagram/Hodogram3D.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/TitleArea.h"
@@ -333,7 +334,7 @@ bool HodogramRows(double x, double y, PointerChoice& choice) {
     const HotLayoutValues& L = Hot.Layout;
     const PointerChoice hand{99, kHandArrowCursor};
     if (Closed(y, L.Hodo3DTop, L.Hodo3DTop + 300) && Closed(x, L.Hodo3DLeft, L.Hodo3DLeft + 1200) &&
-        !Hot.Words.Hodo3DAutoRotating) {
+        !Hodo3DState.Hodo3DAutoOn) {
         f.Hot3DHodogram = 1;
         choice = {14};
         return true;

@@ -73,7 +73,6 @@ struct HotModeWords {
     int16_t WideSkewTMode = 0;       // the cross-section window's wide sounding diagram asks
     int16_t ZoomMode = 0;            // clicks zoom
     int16_t SequenceBoxOn = 0;       // the sequence strip is drawn
-    int16_t Hodo3DAutoRotating = 0;
     int16_t FrontLayerNo = 0;        // selected frontal layer, 0 none
     int16_t ToolStripOpt = 0, ToolPanelOn = 0;
     int16_t IceLegendOn = 0;         // 1 while the icing legend is drawn under the diagram

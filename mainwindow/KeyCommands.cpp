@@ -20,6 +20,8 @@
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoPlot.h"
+#include "diagram/Hodogram3D.h"
+#include "mainwindow/HodogramTurns.h"
 #include "diagram/HodoTable.h"
 #include "diagram/SequencePlot.h"
 #include "mainwindow/Scanner.h"
@@ -140,11 +142,12 @@ void SoundingKeyDown(int& keyCode, int shift) {
     const bool several = Index.NumVelts > 1;
     if (Checked("mnuHodogram")) {
         // The arrows turn the 3-D hodogram; left and right turn it the way the eye goes round.
-        if (keyCode == kRight) Words.MSG = "Left";
-        else if (keyCode == kLeft) Words.MSG = "Right";
-        else if (keyCode == kUp) Words.MSG = "Up";
-        else if (keyCode == kDown) Words.MSG = "Down";
-        if (HodoViewButtonHooks.Hodo3DKeys) HodoViewButtonHooks.Hodo3DKeys();
+        const char* word = keyCode == kRight ? "Left" : keyCode == kLeft ? "Right" : keyCode == kUp ? "Up"
+                         : keyCode == kDown ? "Down" : nullptr;
+        if (word) {
+            Words.MSG = word;
+            Hodo3DKeys();
+        }
         if (MainView.Apply) MainView.Apply();
         return;
     }
@@ -218,7 +221,7 @@ void SoundingKeyPress(int& keyAscii) {
             Words.MSG = "escape";
         return;
     }
-    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && !Hot.Words.Hodo3DAutoRotating &&
+    if (keyAscii == kSpace && !Modes.ScanMode && w.OverlaysLeft == 5 && !Hodo3DState.Hodo3DAutoOn &&
         MainView.Menus.has("mnuListings") && MainView.Menus.at("mnuListings").enabled) {
         Words.OtherMSG.clear();
         Run("mnuListings");
@@ -248,16 +251,8 @@ void SoundingKeyPress(int& keyAscii) {
         return;
     }
     if (Checked("mnuHodogram") && keyAscii == kEsc) {
-        HotModeWords& m = Hot.Words;
-        if (m.Hodo3DAutoRotating) {
-            // Esc stops the turning the hodogram does by itself, one step after it was asked.
-            m.Hodo3DAutoRotating = 0;
-            Words.MSG = "rotate";
-            if (HodoViewButtonHooks.Hodo3DRotate) HodoViewButtonHooks.Hodo3DRotate();
-            SoundingTitle();
-        } else {
-            Run("mnuHodogram");
-        }
+        // Esc stops the turning the hodogram does by itself, or leaves the view.
+        Hodo3DEscape();
         return;
     }
     if (Checked("mnuHodograph") && keyAscii == kEsc && MainView.Menus.at("mnuRefreshed").visible) {

@@ -144,6 +144,10 @@ struct MainWindowState {
     int16_t FrontResizePending = 0;
     int16_t MinimizedInTimer = 0;
     int16_t Hodogram3DOn = 0;
+    // The bottom pressure (whole mb) and the ground shading in force before the 3-D hodogram
+    // was entered, put back when the display modes are reset.
+    int16_t Kept3DView = 0;
+    int16_t Kept3DBottomMB = 0, Kept3DShadeGround = 0;
     // The analysis box's columns and the hodograph inset's place are Cfg.ThermoColumns and
     // Cfg.HodoLocation_s.
 

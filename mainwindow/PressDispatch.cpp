@@ -16,6 +16,8 @@
 #include "mainwindow/DiagramZoom.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HodoDrags.h"
+#include "mainwindow/HodogramTurns.h"
+#include "diagram/Hodogram3D.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LevelEdits.h"
 #include "mainwindow/MainWindowState.h"
@@ -250,7 +252,17 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
     }
     if (Loaded() && button == kRight && RightRegions(y)) return;
     if (Loaded() && button == kLeft && LeftRegions(y)) return;
-    if (Checked("mnuHodogram")) return;  // the 3-D hodogram turns with its own window
+    if (Checked("mnuHodogram")) {
+        // The 3-D hodogram: the left button turns it while held, the right one opens its options.
+        if (button == kLeft) {
+            Hodo3DState.Hodo3DMouseHeld = -1;
+            Hodo3DAutoRotate(x, y);
+        } else if (button == kRight && x > 1500) {
+            if (CommandWindows.Hodogram3D) CommandWindows.Hodogram3D();
+            else NotInThisVersion("The 3-D Hodogram Options");
+        }
+        return;
+    }
     bool addedWind = false;
     if (Checked("mnuHodograph") || w.HodoFrontMode) {
         const HodoGeometryState& g = HodoGeo;

@@ -95,10 +95,10 @@ TEST_F(HodoFrontTest, ThePanelListsTheStrongLayersOfTheFirstThreeClassesAndTakes
         const char* firstCaption;
     };
     const Case cases[] = {
-        {0, 2, "Lo/Hi", {1, 4, 5}, 2, "Cold", 400, 600, "850/700"},
-        {0, 0, "Lo/Hi", {1, 4, 5}, 1, "Warm", 700, 850, "850/700"},  // no interval yet: class 1
-        {-1, 3, "Hi/Lo", {5, 4, 1}, 1, "Warm", 300, 500, "300/500"},
-        {-1, 2, "Lo/Hi", {5, 4, 1}, 2, "Cold", 400, 600, "500/300"},
+        {0, 2, "Lo/Hi", {1, 4, 5}, 2, "Cold", 400, 600, " 850/700 "},
+        {0, 0, "Lo/Hi", {1, 4, 5}, 1, "Warm", 700, 850, " 850/700 "},  // no interval yet: class 1
+        {-1, 3, "Hi/Lo", {5, 4, 1}, 1, "Warm", 300, 500, "300 / 500"},
+        {-1, 2, "Lo/Hi", {5, 4, 1}, 2, "Cold", 400, 600, " 500/300 "},
     };
     for (const Case& c : cases) {
         HodoFront = {};
@@ -242,11 +242,16 @@ TEST_F(HodoFrontTest, ThePanelGridFollowsItsSituation) {
         HodoView.FusionMode = c.fusion;
         Display.ForecastSounding = c.forecast;
         Hodo.HodoGridType = 1;
-        int anvil = 0;
-        FrontAnalysis.AnvilCircles = [&] { ++anvil; };
+        // The anvil circles lie under the grid: two filled discs around the 9-11 km wind.
+        Hodo.PlotAnvilCircles = -1;
+        Analysis.SRWind911_s = "270/20";
         screen.clearCalls();
         HodoFrontRedraw();
-        EXPECT_EQ(anvil == 1, c.anvil) << c.name;
+        const std::vector<std::string> circles = test::CallsOf(screen, "Circle");
+        const auto filled = std::count_if(circles.begin(), circles.end(), [](const std::string& c) {
+            return c.find("fill=0") != std::string::npos;
+        });
+        EXPECT_EQ(filled == 2, c.anvil) << c.name;
         const std::vector<test::LineCall> lines = test::LineCalls(screen);
         const bool outline = std::any_of(lines.begin(), lines.end(), [](const test::LineCall& l) {
             return l.shape == "Box" && l.x1 == 900 && l.y1 == 900 && l.x2 == 3100 && l.y2 == 3100;

@@ -208,9 +208,10 @@ TEST_F(HodoVariantsTest, TheThreeDSetUpScalesMovesTheOriginAndHandsOverToTheHodo
     Words.MSG.clear();
     Hodo3D.Hodo3DScale_s = "kt";
     HodoView.HodoView_s = "Hodogram";
-    int keys = 0, rotations = 0;
-    HodoViewButtonHooks.Hodo3DKeys = [&] { ++keys; };
-    HodoViewButtonHooks.Hodo3DRotate = [&] { ++rotations; };
+    auto count = [&](const char* text) {
+        const std::vector<std::string> t = test::Texts(screen);
+        return std::count(t.begin(), t.end(), std::string(text));
+    };
     Panel();
     // U 20, V 10 kt: 22.4 kt rounds up to 25 in steps of 5, over the 1800 units of the base.
     EXPECT_EQ(HodoGeo.HodoMaxSpeed, 25);
@@ -219,16 +220,20 @@ TEST_F(HodoVariantsTest, TheThreeDSetUpScalesMovesTheOriginAndHandsOverToTheHodo
     EXPECT_EQ(HodoGeo.HodoRingScale, 360);
     EXPECT_EQ(HodoGeo.HodoOriginX, 2200 + 1500 - 400);
     EXPECT_EQ(HodoGeo.HodoOriginY, 2400);
-    EXPECT_EQ(keys, 1);
+    // The hodogram is drawn at once, from the pen at the moved centre.
+    EXPECT_EQ(count("HODOGRAM"), 1);
+    EXPECT_EQ(HodoGeo.HodoCenterX, 2200 + 1500 - 400);
     // The work file keeps the 2-D hodograph's geometry only.
     EXPECT_FALSE(std::filesystem::exists(Paths.DriveUser + "HodoData.Dat"));
+    // The view adds its rotation panel; the 2-D hodograph has none.
+    screen.clearCalls();
     View();
-    EXPECT_EQ(keys, 2);
-    EXPECT_EQ(rotations, 1);
+    EXPECT_EQ(count("HODOGRAM"), 1);
+    EXPECT_EQ(count("Auto-Rotation"), 1);
     HodoView.HodoView_s = "Hodograph";
+    screen.clearCalls();
     View();
-    EXPECT_EQ(rotations, 1);
-    HodoViewButtonHooks = {};
+    EXPECT_EQ(count("Auto-Rotation"), 0);
     Hodo3D = {};
 }
 
@@ -314,7 +319,7 @@ TEST_F(HodoVariantsTest, ThePanelRedrawPlacesItsSwitchAndLeavesTheWindsAndTheFra
     for (const Case c : {Case{0, 1830, 550}, Case{-1, 400, 1250}}) {
         HodoView.HodoExpandedNow = c.expanded;
         Words.MSG = "HODOentry";
-        HodoView.Hodo3DTurn = 30;
+        HodoView.Hodo3DAzimuth = 30;
         HodoView.Hodo3DTilt = 15;
         View();
         EXPECT_EQ(HodoView.RelButtonLeft, c.left);
@@ -322,7 +327,7 @@ TEST_F(HodoVariantsTest, ThePanelRedrawPlacesItsSwitchAndLeavesTheWindsAndTheFra
         EXPECT_EQ(HodoView.RelButtonRight, c.left + 240);
         EXPECT_EQ(HodoView.RelButtonBottom, c.top + 160);
         EXPECT_EQ(Words.MSG, "");
-        EXPECT_EQ(HodoView.Hodo3DTurn, 0);
+        EXPECT_EQ(HodoView.Hodo3DAzimuth, 0);
         EXPECT_EQ(HodoView.Hodo3DTilt, 0);
     }
     HodoView.HodoExpandedNow = 0;

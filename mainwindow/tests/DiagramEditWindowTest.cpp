@@ -37,6 +37,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/HodoCursor.h"
 #include "diagram/HodoPlot.h"
+#include "diagram/HodoState.h"
 #include "diagram/HodoPoints.h"
 #include "diagram/HodoState.h"
 #include "diagram/PlotLayers.h"
@@ -124,7 +125,6 @@ protected:
         Refs = {};
         HodoView = {};
         HodoWork = {};
-        HodoViewButtonHooks = {};
         Hodo = {};
         Kept = {};
         PrintToFile.clear();
@@ -369,6 +369,9 @@ TEST_F(DiagramEditWindowTest, OnlyTheUpperCaseWOrADOpensTheDiagramOptions) {
 TEST_F(DiagramEditWindowTest, TheStormVectorDraggedInMetresPerSecondIsStoredInKnots) {
     SoundingWindow& w = OpenNorman();
     Cfg.PlotStormMotion = -1;
+    // The hodograph reads its settings file: it holds the storm-motion method the sounding was
+    // analysed with.
+    SaveHodo("");
     platform::FindMenuItem(&w, "mnuHodograph")->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
@@ -577,19 +580,19 @@ TEST_F(DiagramEditWindowTest, TheArrowsTurnTheThreeDimensionalHodogramTheWayTheE
     OpenNorman();
     MainView.Menus.Check("mnuSounding", false);
     MainView.Menus.Check("mnuHodogram");
-    std::vector<std::string> sent;
-    HodoViewButtonHooks.Hodo3DKeys = [&] { sent.push_back(Words.MSG); };
+    HodoView.Hodo3DAzimuth = HodoView.Hodo3DTilt = 0;
+    // The right arrow turns the picture clockwise (the azimuth down), the left arrow back.
     const struct {
         int key;
-        const char* word;
-    } cases[] = {{39, "Left"}, {37, "Right"}, {38, "Up"}, {40, "Down"}};
+        int16_t azimuth, tilt;
+    } cases[] = {{39, 359, 0}, {37, 0, 0}, {38, 0, 1}, {40, 0, 0}};
     for (const auto& c : cases) {
         int key = c.key;
         SoundingKeyDown(key, 0);
-        ASSERT_FALSE(sent.empty());
-        EXPECT_EQ(sent.back(), c.word) << c.key;
+        EXPECT_EQ(HodoView.Hodo3DAzimuth, c.azimuth) << c.key;
+        EXPECT_EQ(HodoView.Hodo3DTilt, c.tilt) << c.key;
+        EXPECT_EQ(Words.MSG, "") << c.key;
     }
-    HodoViewButtonHooks = {};
     MainView.Menus.Check("mnuHodogram", false);
     MainView.Menus.Check("mnuSounding");
 }

@@ -23,6 +23,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "mainwindow/HodographView.h"
+#include "diagram/Hodogram3D.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/KeyCommands.h"
 #include "mainwindow/PressDispatch.h"
@@ -233,7 +234,11 @@ void SoundingWindow::Form_MouseUp(int Button, int /*Shift*/, double X, double Y)
         if (r.ShowToolbar) r.ShowToolbar();
         return;
     }
-    if (Checked("mnuHodogram")) return;
+    if (Checked("mnuHodogram")) {
+        // The release ends the turning of a held arrow button.
+        Hodo3DState.Hodo3DMouseHeld = 0;
+        return;
+    }
     if (Checked("mnuHodograph")) {
         bool dragged = false;
         Guarded([&] { dragged = SoundingDragRelease(Button, X, Y); });

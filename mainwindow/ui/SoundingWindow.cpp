@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,6 +63,9 @@
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/FilterRun.h"
+#include "mainwindow/FrontButtons.h"
+#include "mainwindow/HodogramTurns.h"
+#include "diagram/HodoFront.h"
 #include "platform/KeyMouse.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -139,6 +143,7 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     };
     CompareWindows.GotFocus = [this] { Form_GotFocus(); };
     InstallDisplayCommands();
+    InstallHodographControls();
 }
 
 void SoundingWindow::InstallDisplayCommands() {
@@ -308,6 +313,9 @@ SoundingWindow::~SoundingWindow() {
     SwitchWindows = {};
     DiagramLayers.YieldToEvents = nullptr;
     ToolWindows.ScannerScreenRefresh = nullptr;
+    Timer3 = {};
+    FrontPanel.Apply = nullptr;
+    FrontPanel.FocusRow = nullptr;
     RemoveReadouts();
     RemoveWindowOutput();
 }
@@ -437,6 +445,119 @@ void SoundingWindow::BuildControls() {
         b->setText("Custom Data Displays");
         b->setToolTip("or press BackSpace key");
         connect(b, &QPushButton::clicked, this, [this] { OpenDataDisplaySelector(); });
+    }
+}
+
+namespace {
+
+// The right button on a row button of the frontal analysis (a click reports only the left).
+class RightPressFilter : public QObject {
+public:
+    RightPressFilter(QObject* parent, std::function<void()> onRight) : QObject(parent), onRight_(std::move(onRight)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+            onRight_();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> onRight_;
+};
+
+}  // namespace
+
+void SoundingWindow::InstallHodographControls() {
+    // Timer3: every switch-on is a one-shot wait of its interval.
+    auto* t3 = findChild<QTimer*>("Timer3");
+    t3->setSingleShot(true);
+    Timer3.Start = [t3](int ms) {
+        t3->setInterval(ms);
+        t3->start();
+    };
+    Timer3.Stop = [t3] { t3->stop(); };
+    Timer3.Enabled = [t3] { return t3->isActive(); };
+    // The turning loops run inside the window's own handlers: events are let through nested.
+    Timer3.DoEvents = [] { QApplication::processEvents(QEventLoop::AllEvents, 10); };
+    Timer3.Refresh = [this] {
+        if (view_) view_->repaint();
+    };
+
+    auto* panel = new QFrame(view_);
+    panel->setObjectName("SSPanel4");
+    panel->setFrameShape(QFrame::Panel);
+    auto* column = new QVBoxLayout(panel);
+    auto* caption = new QLabel("Thermal wind interval", panel);
+    caption->setObjectName("Label13");
+    column->addWidget(caption);
+    const struct {
+        const char *name, *caption, *tip;
+        std::function<void()> click;
+    } buttons[] = {
+        {"SSCommand15", "Invert data tables", nullptr, SSCommand15_Click},
+        {"SSCommand16", "", "Thermal / Normal wind toggle", SSCommand16_Click},
+        {"SSCommand17", "Automatic", "Automatically determine optimum wind interval", SSCommand17_Click},
+        {"SSCommand18", "Default", "Use 'system default configuration' wind interval", SSCommand18_Click},
+        {"SSCommand20", "Manual", "Manually select wind interval", SSCommand20_Click},
+    };
+    for (const auto& b : buttons) {
+        auto* w = findChild<QPushButton*>(b.name);
+        w->setText(b.caption);
+        if (b.tip) w->setToolTip(b.tip);
+        const std::string name = b.name;
+        if (name == "SSCommand17" || name == "SSCommand18" || name == "SSCommand20") {
+            w->setParent(panel);
+            column->addWidget(w);
+            w->show();
+        }
+        connect(w, &QPushButton::clicked, this, [this, click = b.click] {
+            Guarded(click);
+            view_->update();
+        });
+    }
+    panel->hide();
+    for (int i = 0; i < 4; ++i) {
+        auto* w = findChild<QPushButton*>(QString("SSCommand14(%1)").arg(i));
+        connect(w, &QPushButton::clicked, this, [this, i] {
+            Guarded([i] { SSCommand14_Click(i); });
+            view_->update();
+        });
+        w->installEventFilter(new RightPressFilter(w, [] { Guarded([] { SSCommand14_MouseDown(2); }); }));
+    }
+    FrontPanel.Apply = [this] { ApplyFrontPanel(); };
+    FrontPanel.FocusRow = [this](int i) {
+        if (auto* w = findChild<QPushButton*>(QString("SSCommand14(%1)").arg(i))) w->setFocus();
+    };
+}
+
+void SoundingWindow::ApplyFrontPanel() {
+    const FrontPanelModel& m = FrontPanel;
+    platform::Surface& s = view_->surface();
+    auto place = [&](QWidget* w, const FrontButton& b) {
+        if (!w) return;
+        w->setEnabled(b.Enabled);
+        if (b.Left != 0 || b.Top != 0) w->move(s.ToPixelX(b.Left), s.ToPixelY(b.Top));
+        w->setVisible(b.Visible);
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto* w = findChild<QPushButton*>(QString("SSCommand14(%1)").arg(i));
+        if (!w) continue;
+        w->setText(platform::ToQString(m.Rows[i].Caption));
+        w->adjustSize();
+        place(w, m.Rows[i]);
+    }
+    place(findChild<QPushButton*>("SSCommand15"), m.Invert);
+    place(findChild<QPushButton*>("SSCommand16"), m.Wind);
+    if (auto* w = findChild<QPushButton*>("SSCommand17")) w->setEnabled(m.Automatic.Enabled);
+    if (auto* w = findChild<QPushButton*>("SSCommand18")) w->setEnabled(m.Default.Enabled);
+    if (auto* w = findChild<QPushButton*>("SSCommand20")) w->setEnabled(m.Manual.Enabled);
+    if (auto* panel = findChild<QFrame*>("SSPanel4")) {
+        panel->move(s.ToPixelX(m.PanelLeft), s.ToPixelY(m.PanelTop));
+        panel->adjustSize();
+        panel->setVisible(m.PanelVisible);
     }
 }
 

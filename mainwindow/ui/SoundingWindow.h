@@ -84,6 +84,9 @@ private:
     // this window can do for them.
     void InstallDisplayCommands();
     void InstallLayerAnalyzerControls();
+    // The frontal-analysis buttons and Timer3 of the hodograph views.
+    void InstallHodographControls();
+    void ApplyFrontPanel();
 
     platform::SurfaceView* view_ = nullptr;
     std::unique_ptr<platform::MenuArray> recent_;

@@ -1,0 +1,597 @@
+// The windows of the hodograph views, offscreen with scripted prompts: the Hodograph Options
+// entries and their checks, the storm-motion entry, Apply, Undo and Save as Default over the
+// Norman sounding in the main window, the Custom View panel's dialog, the videos, the 3-D
+// hodogram options' depth, and the ways the main window reaches them (the view commands, the
+// presses on the views, the frontal buttons).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/LookupTables.h"
+#include "analysis/tests/WyomingListing.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/HodoFront.h"
+#include "analysis/HodoGeometry.h"
+#include "diagram/HodoState.h"
+#include "diagram/Hodogram3D.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/FrontButtons.h"
+#include "mainwindow/HodoOptions.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "mainwindow/ui/HodographDialogs.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HodographWindowsTest : public ::testing::Test {
+protected:
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+    test::TempDir dir;
+
+    static void SetUpTestSuite() {
+        tables_ = new test::TempDir;
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.ServerPC = -1;
+        MakeWETFile();
+        MakeSATFile();
+    }
+    static void TearDownTestSuite() {
+        delete tables_;
+        tables_ = nullptr;
+    }
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        Pgm.ScreenColor = 15;
+        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterHodographWindows();
+    }
+    void TearDown() override {
+        for (const char* n : {"Hodogram", "Hodogram3D", "HodoFrontForm"}) {
+            Words.MSG = "close";
+            if (auto* f = platform::Forms::Find(n)) f->hide();
+            platform::Forms::Unload(n, platform::unloadmode::AppWindows);
+        }
+        Draw.DrawSurface = Draw.MainWindowSurface;
+        if (platform::Forms::IsLoaded("Sounding")) {
+            Words.OtherMSG.clear();
+            Words.MSG = "Fusion";
+            MainWin.SoundingAltered = 0;
+            platform::Forms::Unload("Sounding");
+        }
+        QApplication::processEvents();
+        CommandWindows.Hodogram = CommandWindows.Hodogram3D = nullptr;
+        HodoFrontFormWindow = nullptr;
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Display = {};
+        MainWin = {};
+        Readout = {};
+        Hot = {};
+        Cfg = {};
+        Pgm = {};
+        Sys = {};
+        Proc = {};
+        Screen = {};
+        Refs = {};
+        HodoView = {};
+        HodoWork = {};
+        HodoFront = {};
+        FrontPanel = {};
+        FrontButtons = {};
+        Hodo3DState = {};
+        HodoOptions = {};
+        Hodo = {};
+        Hodo3D = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+
+    // The Norman sounding opened in the main window, shown in the view of the menu item given.
+    SoundingWindow& OpenNorman(const std::string& sample, const char* view) {
+        test::LoadWyomingListing(sample);
+        Snd.VELTINFO = "Norman";
+        const std::string path = Paths.DriveD + "OUN_2011052212.RAW";
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({path});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+        if (view) platform::FindMenuItem(&w, view)->trigger();
+        QApplication::processEvents();
+        return w;
+    }
+    // The dialog loaded and shown without the modal loop, as its opener would show it.
+    static Hodogram& Options() {
+        auto& d = platform::Forms::Load<Hodogram>("Hodogram");
+        d.show();
+        // The window's own activation first, so that it cannot come after the test's clicks.
+        QApplication::processEvents();
+        d.Form_Activate();
+        return d;
+    }
+    static void Click(QAbstractButton* b) {
+        ASSERT_NE(b, nullptr);
+        b->click();
+        QApplication::processEvents();
+    }
+    static void Type(Hodogram& d, const char* box, const std::string& text) {
+        auto* t = d.Control<QLineEdit>(box);
+        ASSERT_NE(t, nullptr) << box;
+        t->setText(platform::ToQString(text));
+    }
+    // A press and its release at a point of the diagram's units. The release is queued first, so
+    // that a handler which waits for it (a held arrow of the 3-D panel) sees it arrive.
+    static void Press(SoundingWindow& w, double x, double y, Qt::MouseButton b) {
+        QWidget* view = w.diagram();
+        const platform::Surface& s = w.diagram()->surface();
+        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
+        QApplication::postEvent(
+            view, new QMouseEvent(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier));
+        QMouseEvent down(QEvent::MouseButtonPress, at, view->mapToGlobal(at), b, b, Qt::NoModifier);
+        QApplication::sendEvent(view, &down);
+        QApplication::processEvents();
+    }
+
+    static test::TempDir* tables_;
+};
+test::TempDir* HodographWindowsTest::tables_ = nullptr;
+
+TEST_F(HodographWindowsTest, TheOptionsEntriesAndTheirChecks) {
+    Hodogram& d = Options();
+    // The millibar spin: up the ladder to 850 and no further, down again to 1.
+    Cfg.MBLimit = 1;
+    std::vector<float> up;
+    for (int k = 0; k < 20; ++k) {
+        Click(d.SpinButton1Up);
+        up.push_back(Cfg.MBLimit);
+    }
+    std::vector<float> expected{5, 10, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 850};
+    EXPECT_EQ(up, expected);
+    EXPECT_EQ(d.SSPanel1->text(), "850");
+    EXPECT_EQ(Cfg.AutoMBSelect, 0);
+    for (int k = 0; k < 19; ++k) Click(d.SpinButton1Down);
+    EXPECT_EQ(Cfg.MBLimit, 1);
+    Click(d.SpinButton1Down);
+    EXPECT_EQ(Cfg.MBLimit, 1);
+    Cfg.MBLimit = 30;
+    Click(d.SpinButton1Up);
+    EXPECT_EQ(Cfg.MBLimit, 80);
+    Cfg.MBLimit = 30;
+    Click(d.SpinButton1Down);
+    EXPECT_EQ(Cfg.MBLimit, 1);
+
+    // The boxes: what is stored when the focus leaves, or the message that keeps it there.
+    struct Case {
+        const char* box;
+        std::string typed;
+        std::function<double()> setting;
+        double stored;         // when accepted
+        const char* title;     // the message's title when refused, else empty
+        const char* message;
+    };
+    Cfg.HodoDepthTop = 3;
+    const Case cases[] = {
+        {"Text8", "3", [] { return Cfg.HodoDepthBase; }, 2, "", ""},
+        {"Text8", "-2", [] { return Cfg.HodoDepthBase; }, 1, "", ""},
+        {"Text7", "0", [] { return Cfg.HodoMaxWind; }, 1, "", ""},
+        {"Text7", "999", [] { return Cfg.HodoMaxWind; }, 300, "", ""},
+        {"Text2", "12a", [] { return Hodo.ThermalWindAngle; }, 10, "Data error", "Only integer values are allowed."},
+        {"Text2", "30", [] { return Hodo.ThermalWindAngle; }, 10, "Data range error", "Range is 0 to 25 degress."},
+        {"Text2", "", [] { return Hodo.ThermalWindAngle; }, 0, "", ""},
+        {"Text4", "", [] { return Hodo.AdvectionPercent; }, 50, "Data range error", "Range is 1% to 100%"},
+        {"Text5", "0.05", [] { return Hodo.FrontGradientMin; }, 0.05f, "", ""},
+        {"Text5", "5e-2", [] { return Hodo.FrontGradientMin; }, 0.05f, "Data error", "Only numeric values are allowed."},
+        {"Text5", ".1", [] { return Hodo.FrontGradientMin; }, 0.05f, "Data range error",
+         "Range is 0.01 to 0.09 \xB0" "C/nm."},
+        {"Text6", "120", [] { return Hodo.FrontSlope; }, 120, "", ""},
+        {"Text6", "45.6", [] { return Hodo.FrontSlope; }, 120, "Data error", "Only integer values are allowed."},
+        {"Text6", "301", [] { return Hodo.FrontSlope; }, 120, "Data range error", "Range is 30 to 300"},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        if (*c.title) prompts.answer(platform::answer::OK);
+        Type(d, c.box, c.typed);
+        const bool accepted = d.LeaveBox(d.Control<QLineEdit>(c.box));
+        EXPECT_EQ(accepted, !*c.title) << c.box << " " << c.typed;
+        EXPECT_FLOAT_EQ(static_cast<float>(c.setting()), static_cast<float>(c.stored)) << c.box << " " << c.typed;
+        if (*c.title) {
+            ASSERT_EQ(prompts.asked().size(), 1u) << c.box << " " << c.typed;
+            EXPECT_EQ(prompts.asked()[0].title, c.title);
+            EXPECT_EQ(prompts.asked()[0].text, c.message);
+        } else {
+            EXPECT_TRUE(prompts.asked().empty()) << c.box << " " << c.typed;
+        }
+    }
+    // The accepted base shows as stored.
+    Type(d, "Text8", "3");
+    d.LeaveBox(d.Control<QLineEdit>("Text8"));
+    EXPECT_EQ(d.Control<QLineEdit>("Text8")->text(), "2");
+
+    // A stored interval of 100 marks the hidden choice only; the visible " 100 " stores 101.
+    Hodo.ThermalWindInterval = 100;
+    d.ApplyHodo();
+    for (const char* n : {"SSOption22", "SSOption23", "SSOption25", "SSOption26"})
+        EXPECT_FALSE(d.Control<QRadioButton>(n)->isChecked()) << n;
+    EXPECT_TRUE(d.Control<QRadioButton>("SSOption24")->isChecked());
+    Click(d.Control<QRadioButton>("SSOption26"));
+    EXPECT_EQ(Hodo.ThermalWindInterval, 101);
+    EXPECT_EQ(d.Control<QRadioButton>("SSOption26")->text(), " 100 mb");
+}
+
+TEST_F(HodographWindowsTest, TheManualStormMotionIsShownAndTypedInTheDisplayUnit) {
+    Hodogram& d = Options();
+    Cfg.WindUnits_s = "M/S";
+    Snd.StormMotion = "300/10";
+    d.ApplyHodo();
+    auto* box = d.Control<QLineEdit>("Text1");
+    EXPECT_EQ(box->text(), "300/5.1");
+    EXPECT_EQ(d.Control<QLabel>("Label2")->text(), "Format: Direction/Speed  (m/s)");
+    Type(d, "Text1", "300/5");
+    EXPECT_TRUE(d.LeaveBox(box));
+    EXPECT_EQ(Snd.StormMotion, "300/9.7");
+    EXPECT_EQ(box->text(), "300/5.0");
+
+    Cfg.WindUnits_s = "KNOTS";
+    d.ApplyHodo();
+    for (const char* bad : {"300-10", "0/10", "361/10", "300/0", "300/100"}) {
+        Snd.StormMotion = "250/20";
+        services.requests.clear();
+        Type(d, "Text1", bad);
+        EXPECT_FALSE(d.LeaveBox(box)) << bad;
+        EXPECT_EQ(Snd.StormMotion, "250/20") << bad;
+        EXPECT_EQ(services.requests, std::vector<std::string>{"Beep"}) << bad;
+        // Left by the focus: the stored motion is back in the box, still marked.
+        EXPECT_EQ(box->text(), "250/20");
+        EXPECT_NE(box->styleSheet().indexOf("255, 0, 0"), -1);
+    }
+    // After Enter the typed text stays.
+    Type(d, "Text1", "361/10");
+    d.StormEnter();
+    EXPECT_EQ(box->text(), "361/10");
+    for (const char* good : {"360/99", " 1/1 "}) {
+        Type(d, "Text1", good);
+        EXPECT_TRUE(d.LeaveBox(box)) << good;
+        EXPECT_EQ(Snd.StormMotion, vb::Trim(good));
+        EXPECT_EQ(box->styleSheet(), "");
+    }
+}
+
+TEST_F(HodographWindowsTest, TheEffectiveHelicityChoiceAsksForItsCalculationsFirst) {
+    Hodogram& d = Options();
+    std::vector<std::string> commands;
+    const auto keptRun = MainView.RunCommand;
+    struct Case {
+        int16_t flag;             // the calculations on (-1) or off before the choice
+        int answer;               // the answer to the question, 0 when none is asked
+        bool userTurnsThemOn;     // what the user does in the Program Options
+        int16_t depth;            // the helicity depth afterwards
+        bool commandRun;
+    };
+    const Case cases[] = {
+        {-1, 0, false, 9, false},
+        {0, platform::answer::Cancel, false, 2, false},
+        {0, platform::answer::OK, false, 2, true},
+        {0, platform::answer::OK, true, 9, true},
+    };
+    for (const Case& c : cases) {
+        prompts.clear();
+        commands.clear();
+        Pgm.EffectiveSRHflag = c.flag;
+        Hodo.HelicityDepth = 2;
+        HodoOptions.StormChanged = 0;
+        d.ApplyHodo();
+        MainView.RunCommand = [&, on = c.userTurnsThemOn](const std::string& item) {
+            commands.push_back(item);
+            if (on) Pgm.EffectiveSRHflag = -1;
+        };
+        if (c.answer) prompts.answer(c.answer);
+        Click(d.Control<QRadioButton>("SSOption34"));
+        EXPECT_EQ(Hodo.HelicityDepth, c.depth) << c.flag << " " << c.answer;
+        EXPECT_EQ(prompts.messages().size(), c.answer ? 1u : 0u);
+        EXPECT_EQ(commands, c.commandRun ? std::vector<std::string>{"mnuProgram"} : std::vector<std::string>{});
+        EXPECT_EQ(d.Control<QRadioButton>("SSOption34")->isChecked(), c.depth == 9);
+        EXPECT_EQ(d.Control<QRadioButton>("SSOption12")->isChecked(), c.depth == 2);
+        if (c.commandRun) {
+            EXPECT_EQ(HodoOptions.StormChanged, -1);
+            EXPECT_EQ(d.SSTab1->currentIndex(), 3);
+        }
+    }
+    MainView.RunCommand = keptRun;
+}
+
+TEST_F(HodographWindowsTest, UndoAfterTwoAppliesReturnsToTheOpeningButKeepsTheSlope) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenNorman(sample, "mnuHodograph");
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    // Opened over a manual storm motion, which the analysis of Apply keeps as it stands (an
+    // automatic one would be worked out again by that analysis).
+    Snd.StormMode = "MANUAL";
+    Snd.StormMotion = "250/20";
+    const int16_t grid = Hodo.HodoGridType;
+    Hodogram& d = Options();
+    Type(d, "Text1", "200/30");
+    d.LeaveBox(d.Control<QLineEdit>("Text1"));
+    ASSERT_EQ(Snd.StormMotion, "200/30");
+    Click(d.Control<QRadioButton>("SSOption3"));  // the automatic storm motion
+    ASSERT_EQ(Snd.StormMode, "AUTO");
+    Click(d.Control<QRadioButton>("HodoGrid3"));
+    Hodo.FrontSlope = 150;
+    Click(d.SSCommand6);
+    EXPECT_FALSE(d.SSCommand6->isEnabled());
+    EXPECT_TRUE(d.SSCommand4->isEnabled());
+    EXPECT_EQ(d.Tag, "UNDO");
+    Click(d.Control<QRadioButton>("HodoGrid2"));
+    EXPECT_TRUE(d.SSCommand1->isEnabled()) << "a refresh after Apply offers Save as Default again";
+    Click(d.SSCommand6);
+    Click(d.SSCommand4);
+    EXPECT_EQ(Hodo.HodoGridType, grid);
+    EXPECT_EQ(Snd.StormMode, "MANUAL");
+    EXPECT_EQ(Snd.StormMotion, "250/20");
+    EXPECT_EQ(d.Control<QLineEdit>("Text1")->text(), "250/20");
+    EXPECT_EQ(Hodo.FrontSlope, 150);
+    EXPECT_FALSE(d.SSCommand4->isEnabled());
+    EXPECT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+}
+
+TEST_F(HodographWindowsTest, SaveAsDefaultKeepsTheDiagramsOwnTopInTheConfiguration) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenNorman(sample, "mnuHodograph");
+    struct Case {
+        int16_t writable;
+        bool written;
+    };
+    for (const Case c : {Case{0, false}, Case{-1, true}}) {
+        const std::string hod = settings::ConfigFile(".HOD"), cfg = settings::ConfigFile(".CFG");
+        fs::remove(hod);
+        fs::remove(cfg);
+        Paths.SettingsWritable = c.writable;
+        Hodogram& d = Options();
+        Cfg.MBLimit = 254.6f;
+        Cfg.MBLimitSaved = 300;
+        Hodo.HodoGridType = 2;
+        Click(d.SSCommand1);
+        EXPECT_EQ(Cfg.MBLimit, 255);
+        EXPECT_FALSE(platform::Forms::IsLoaded("Hodogram")) << "Save as Default ends with Close";
+        EXPECT_EQ(fs::exists(hod), c.written);
+        EXPECT_EQ(fs::exists(cfg), c.written);
+        if (c.written) {
+            Cfg.MBLimit = 0;
+            GetConfig("");
+            EXPECT_EQ(Cfg.MBLimit, 300);
+            Hodo.HodoGridType = 1;
+            GetHodo("");
+            EXPECT_EQ(Hodo.HodoGridType, 2);
+        }
+    }
+}
+
+TEST_F(HodographWindowsTest, ForACustomViewPanelTheDialogOnlyApplies) {
+    HodoOptions.ViewPanelMode = -1;
+    MainWin.HodoFrontMode = -1;
+    Hodogram& d = Options();
+    EXPECT_FALSE(d.SSCommand1->isVisible());
+    EXPECT_FALSE(d.SSCommand4->isVisible());
+    EXPECT_FALSE(d.SSTab1->isTabVisible(5));
+    EXPECT_FALSE(d.Control<QCheckBox>("SSCheck11")->isHidden());
+    // Apply for the panel writes its files and closes, with nothing analysed.
+    // Out of the frontal view, any choice offers Apply.
+    MainWin.HodoFrontMode = 0;
+    d.Form_Activate();
+    QApplication::processEvents();
+    Click(d.Control<QCheckBox>("SSCheck11"));
+    ASSERT_TRUE(d.SSCommand6->isEnabled());
+    Click(d.SSCommand6);
+    EXPECT_EQ(HodoOptions.ApplyPressed, -1);
+    EXPECT_FALSE(platform::Forms::IsLoaded("Hodogram"));
+    EXPECT_TRUE(fs::exists(settings::ConfigFile(".HOD")));
+}
+
+TEST_F(HodographWindowsTest, TheFrontalViewShowsItsTabAndTheCloseBoxLeavesTheDialogOpen) {
+    MainWin.HodoFrontMode = -1;
+    Hodogram& d = Options();
+    EXPECT_TRUE(d.SSTab1->isTabVisible(5));
+    EXPECT_FALSE(d.Control<QRadioButton>("SSOption3")->isEnabled());
+    d.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(platform::Forms::IsLoaded("Hodogram"));
+    int esc = 27;
+    d.Form_KeyPress(esc);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(platform::Forms::IsLoaded("Hodogram"));
+}
+
+TEST_F(HodographWindowsTest, VideosOpenOnlyAsWebPages) {
+    Hodogram& d = Options();
+    struct Case {
+        int tab;
+        std::vector<std::string> requests;
+    };
+    const Case cases[] = {
+        {0, {"OpenWebAddress https://www.example.com/velt/videos/HodographOptionsFormatTab.mp4"}},
+        {4, {}},  // the special displays have no video
+        {5, {"OpenWebAddress https://www.example.com/velt/videos/thermalwind.mp4"}},
+    };
+    for (const Case& c : cases) {
+        services.requests.clear();
+        prompts.clear();
+        // The recording browser opens nothing: the user is told.
+        if (!c.requests.empty()) prompts.answer(platform::answer::OK);
+        d.SSTab1->setCurrentIndex(c.tab);
+        Click(d.Video);
+        EXPECT_EQ(services.requests, c.requests) << c.tab;
+    }
+    // An address that is no web page never reaches the desktop.
+    services.requests.clear();
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    OpenVideo(VideoAddress("file:///etc/", "x.mp4"));
+    EXPECT_TRUE(services.requests.empty());
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Your Internet/Web brower could not be accessed."});
+}
+
+TEST_F(HodographWindowsTest, TheHodogramDepthIsTakenWhenTheBoxIsLeft) {
+    auto& d = platform::Forms::Load<Hodogram3D>("Hodogram3D");
+    d.show();
+    Cfg.HodoDepthTop = 3;
+    d.ApplyHodo3D();
+    for (const char* typed : {"0.5", "abc"}) {
+        d.SSCommand6->setEnabled(false);
+        d.Text13->setFocus();
+        d.Text13->selectAll();
+        for (QChar ch : QString(typed)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(d.Text13, &key);
+        }
+        // Typing is not overwritten and only enables Apply.
+        EXPECT_EQ(d.Text13->text(), typed);
+        EXPECT_TRUE(d.SSCommand6->isEnabled());
+        EXPECT_EQ(Cfg.HodoDepthTop, 3);
+        d.DepthLeft();
+        EXPECT_EQ(Cfg.HodoDepthTop, 1) << typed;
+        EXPECT_EQ(d.Text13->text(), "1");
+        Cfg.HodoDepthTop = 3;
+        d.ApplyHodo3D();
+    }
+    // "Wind Vector" redraws the controls even while loading; an unknown unit shows M/S.
+    Cfg.WindUnits_s = "MPH";
+    d.ApplyHodo3D();
+    EXPECT_TRUE(d.SSOption33->isChecked());
+    d.SSOption32->click();
+    EXPECT_EQ(Cfg.WindUnits_s, "MPH");
+}
+
+TEST_F(HodographWindowsTest, TheHodogramOptionsSaveTheirFileAndUndoToTheSavedValues) {
+    const std::string h3d = settings::ConfigFile(".H3D");
+    for (const int16_t writable : {0, -1}) {
+        fs::remove(h3d);
+        Paths.SettingsWritable = writable;
+        Hodo3D = {};
+        platform::Forms::Unload("Hodogram3D", platform::unloadmode::AppWindows);
+        auto& d = platform::Forms::Load<Hodogram3D>("Hodogram3D");
+        d.show();
+        QApplication::processEvents();
+        ASSERT_EQ(Hodo3D.Hodo3DScale_s, "km");
+        Click(d.ScaleOpt2);
+        EXPECT_EQ(Hodo3D.Hodo3DScale_s, "mi") << "an option takes effect at once";
+        Click(d.SSCommand1);
+        EXPECT_FALSE(d.isVisible()) << "Save as Default hides the window";
+        EXPECT_TRUE(platform::Forms::IsLoaded("Hodogram3D"));
+        EXPECT_EQ(fs::exists(h3d), writable == -1);
+        // Undo after Save as Default goes back to the saved values, not to those at opening.
+        d.show();
+        Click(d.ScaleOpt3);
+        Click(d.SSCommand6);
+        ASSERT_TRUE(d.SSCommand4->isEnabled());
+        Click(d.SSCommand4);
+        EXPECT_EQ(Hodo3D.Hodo3DScale_s, "mi");
+        EXPECT_TRUE(d.ScaleOpt2->isChecked());
+        if (writable == -1) {
+            Hodo3D.Hodo3DScale_s = "kt";
+            GetHodo3D();
+            EXPECT_EQ(Hodo3D.Hodo3DScale_s, "mi");
+        }
+    }
+}
+
+TEST_F(HodographWindowsTest, TheMainWindowReachesTheOptionsAndTheFrontalButtons) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenNorman(sample, "mnuHodograph");
+    // A right press on the hodograph opens its options, modally.
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = platform::Forms::Find("Hodogram");
+        opened = d && d->isVisible();
+        if (d) static_cast<Hodogram*>(d)->SSCommand2->click();
+    });
+    const double x = (HodoGeo.HodoBoxLeft + HodoGeo.HodoBoxRight) / 2.0, y = (HodoGeo.HodoBoxTop + HodoGeo.HodoBoxBottom) / 2.0;
+    Press(w, x, y, Qt::RightButton);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Hodo.HodoOptionsTab, 2) << "the main window's options open on the storm-motion tab";
+
+    // The frontal view: its panel and buttons; without an analysis it says that no front was found.
+    prompts.answer(platform::answer::OK);
+    platform::FindMenuItem(&w, "mnuHodoFront")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.messages().size(), 1u);
+    auto* panel = w.findChild<QFrame*>("SSPanel4");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(w.findChild<QPushButton*>("SSCommand18")->isEnabled());
+    w.findChild<QPushButton*>("SSCommand17")->click();
+    EXPECT_EQ(Hodo.ThermalWindMode_s, "Automatic");
+    // Leaving the view hides them.
+    platform::FindMenuItem(&w, "mnuSounding")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+
+    // The 3-D view: a right press beside the panel opens its options, modeless; the panel turns it.
+    platform::FindMenuItem(&w, "mnuHodogram")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodogram"));
+    Press(w, 3000, 2000, Qt::RightButton);
+    auto* options3D = platform::Forms::Find("Hodogram3D");
+    ASSERT_NE(options3D, nullptr);
+    EXPECT_TRUE(options3D->isVisible());
+    options3D->hide();
+    const RotationPanelPlace left = RotationPanelBox(RotationButton::Left);
+    Press(w, (left.left + left.right) / 2, (left.top + left.bottom) / 2, Qt::LeftButton);
+    EXPECT_EQ(HodoView.Hodo3DAzimuth, 1);
+    EXPECT_EQ(Hodo3DState.Hodo3DMouseHeld, 0);
+}
+
+}  // namespace
+}  // namespace velt
