@@ -11,12 +11,14 @@
 #include "app/startup/ConsolePrompts.h"
 #include "app/startup/StartupSequence.h"
 #include "app/startup/WorkingFolders.h"
+#include "app/startup/StartPassword.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/VeltWin.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
+#include "automation/batch/BatchWindows.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -111,6 +113,10 @@ int main(int argc, char** argv) {
     velt::RegisterAlertWindows();
     // The unattended runs: the batch command line, START-TIMER and the timer item.
     velt::RegisterBatchWindows();
+    velt::BatchWindows.UnloadOtherWindows = [] {
+        velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
+    };
+    velt::BatchWindows.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
     velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
     velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;
