@@ -35,7 +35,7 @@ protected:
         fs::create_directories(dir.file("cfg"));
         fs::create_directories(dir.file("data"));
         Paths.DriveConfigs = Paths.DriveUser = dir.file("cfg") + "/";
-        Paths.DriveP = dir.path() + "/";
+        Paths.DriveP = Paths.DriveAllUsers = dir.path() + "/";
         RegisterBatchWindows();
         // The settings the window shows, written as the program writes them.
         Sys.DownloadLocation_s = "PCpath";
