@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
     platform::ProgramLink link("VELT", [&] { return first ? first->Unload(platform::unloadmode::FormControlMenu) : true; });
     if (link.heldByAnother()) std::printf("velt: VELT is already running.\n");
 
-    if (headless && !platform::StayOpenWhenHeadless()) {
+    // A START-TIMER run waits for its minute and ends by itself after a one-time run.
+    if (headless && !platform::StayOpenWhenHeadless() && velt::Start.TimerStart != -1) {
         // Nobody can close a window that nobody sees: end once the window is up.
         QTimer::singleShot(0, &app, [&] {
             SayWhereResultsWent(name);
