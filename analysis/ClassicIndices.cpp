@@ -291,8 +291,14 @@ void VPMcalc() {
     Analysis.VPM = -999;
     if (Engine.RecalcMode == 10) return;
     LogCheck("VELTMATH:VPMcalc:200");
-    // The strong-category share comes from the listings' severe-weather load, which is not
-    // part of this program yet: the metric stays missing.
+    ComputeSevereChecklist();
+}
+
+bool ComputeSevereChecklist() {
+    if (!SevereChecklist.LoadWeather) return false;
+    Words.MSG = "VORTEX";
+    SevereChecklist.LoadWeather();
+    return true;
 }
 
 void RatioCalc() {

@@ -8,6 +8,7 @@
 // result's missing marker or leaves the result as ClearAnalyses set it.
 
 #include <cstdint>
+#include <functional>
 
 namespace velt {
 
@@ -29,9 +30,22 @@ void DeltaTeCalc();
 void TSTMindex();
 void HumidityIndex();
 void ULII();
-// The severe-weather parameter metric comes from the listings' weather load; until that
-// exists VPM stays -999 for a named sounding.
+// The severe-weather parameter metric: the listings' severe-weather checklist run in its
+// compute-only mode ("VORTEX" in MSG), which sets VPM. Skipped (VPM -999) for a sounding without
+// a name and for a run started at the mandatory levels (RecalcMode 10).
 void VPMcalc();
+
+// The checklist's compute-only run, installed by a program that has the listings window (the
+// listings sit above the analysis). A program without them (the merge utility) leaves it empty:
+// the run is then an empty operation and VPM stays -999.
+struct SevereChecklistLink {
+    std::function<void()> LoadWeather;
+};
+inline SevereChecklistLink SevereChecklist;
+// The checklist's compute-only run as the scanner and the Severe display mode call it: MSG
+// "VORTEX", then the run, which rewrites Weather.Dat and Weather.Txt, sets VPM and the three
+// category totals and empties MSG. False, with nothing done, in a program without the listings.
+bool ComputeSevereChecklist();
 void RatioCalc();
 
 // True for the dew-point (and other humidity) missing marker 999.9, as float or double.

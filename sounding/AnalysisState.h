@@ -224,6 +224,9 @@ struct AnalysisResults {
     int16_t DryBurstGust = 0;    // knots, for the alert check
     int16_t DMPgust = -999;      // dry-microburst gust, knots
     int16_t VPM = -999;          // severe-weather parameter metric, percent
+    // Weighted category totals of the severe-weather checklist's last compute-only run (the
+    // Severe display mode draws them as its bars).
+    float SvrWeakTotal = 0, SvrModerateTotal = 0, SvrStrongTotal = 0;
     float CloudDepthRatio = 0;
 
     // ---- Gusts and downbursts ------------------------------------------------------------------

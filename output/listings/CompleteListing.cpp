@@ -1,7 +1,5 @@
 #include "output/listings/CompleteListing.h"
 
-#include <fstream>
-
 #include "analysis/LayerMeans.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/StandardAtmosphere.h"
@@ -16,6 +14,7 @@
 #include "diagram/Transforms.h"
 #include "output/listings/IcingTexts.h"
 #include "output/listings/LevelFinder.h"
+#include "output/listings/ListingFiles.h"
 #include "output/listings/ListingState.h"
 #include "output/listings/SummaryListing.h"
 #include "sounding/AnalysisState.h"
@@ -226,21 +225,6 @@ std::string Line6(long i) {
     return s;
 }
 
-// The file read back whole, or line by line (each line ended by a line feed) when that fails.
-std::string ReadBack(const std::string& path) {
-    try {
-        return vb::ReadFileBytes(path);
-    } catch (const vb::RuntimeError&) {
-        std::ifstream in(path, std::ios::binary);
-        std::string text, line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            text += line + "\n";
-        }
-        return text;
-    }
-}
-
 }  // namespace
 
 CompleteText LoadComplete() {
@@ -282,7 +266,7 @@ CompleteText LoadComplete() {
     vb::WriteFileAtomic(path, out);
     // The printer heads the listing with this count too.
     WriteLevelsFile(List.ListLevelCount);
-    return {ReadBack(path), LevelsLabel(List.ListLevelCount)};
+    return {ReadListingBack(path), LevelsLabel(List.ListLevelCount)};
 }
 
 }  // namespace velt

@@ -1,6 +1,7 @@
 #include "output/listings/ListingFiles.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
@@ -25,6 +26,21 @@ void FileGridListing(int tab, const ListGrid& grid) {
 void FileTextListing(int tab, const std::string& text) {
     Words.MSG.clear();
     vb::WriteFileAtomic(FilingFile(tab), text);
+}
+
+std::string ReadListingBack(const std::string& path) {
+    try {
+        return vb::ReadFileBytes(path);
+    } catch (const vb::RuntimeError&) {
+        std::ifstream in(vb::ResolvePath(path), std::ios::binary);
+        if (!in) vb::Raise(vb::err::FileNotFound, path);
+        std::string text, line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            text += line + "\n";
+        }
+        return text;
+    }
 }
 
 std::string ListingWorkFile(int tab) {

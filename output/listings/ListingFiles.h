@@ -28,6 +28,9 @@ void FileTextListing(int tab, const std::string& text);
 // The work file a text listing's Load procedure writes ("Complete.Dat", "Analyses.Dat",
 // "Weather.Dat", "Indices.Dat", "Stormy.Dat", "FogTable.Dat"); empty for the grid tabs.
 std::string ListingWorkFile(int tab);
+// A text listing's work file read back for its tab: whole, or, when the one-piece read fails,
+// line by line with each line ended by a line feed alone.
+std::string ReadListingBack(const std::string& path);
 // A text listing's printer in filing mode that files the listing's own work file as the last
 // build left it (nothing when the listing was never built).
 void FileWorkFileListing(int tab);

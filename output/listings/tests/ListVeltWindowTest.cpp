@@ -414,6 +414,41 @@ TEST_F(ListVeltWindowTest, TheFogTabShowsTheFogTableFile) {
     EXPECT_NE(file.find("  Special Predictors"), std::string::npos);
 }
 
+// The analyses, severe-weather and compare tabs show their work files; the compare listing is
+// computed on its first showing and afterwards read back from its file.
+TEST_F(ListVeltWindowTest, TheTextTabsShowTheirFilesAndTheCompareTabComputesOnce) {
+    const auto shown = [](const std::string& file) { return platform::ToQString(vb::Replace(file, "\r\n", "\n")); };
+    ListVelt& f = Open();
+    f.SSTab1->setCurrentIndex(3);
+    const std::string analyses = vb::ReadFileBytes(user.file("Analyses.Dat"));
+    EXPECT_NE(analyses.find("Frontal Characteristics"), std::string::npos);
+    EXPECT_EQ(f.RichTextBox1->toPlainText(), shown(analyses));
+    f.SSTab1->setCurrentIndex(4);
+    const std::string weather = vb::ReadFileBytes(user.file("Weather.Dat"));
+    EXPECT_NE(weather.find("VPM = VELT Parameter Metric"), std::string::npos);
+    EXPECT_EQ(f.Text3->toPlainText(), shown(weather));
+    // The compute-only run rewrites the files and leaves the tab's text alone.
+    f.Text3->setPlainText("before");
+    Words.MSG = "VORTEX";
+    f.LoadWeather();
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_EQ(f.Text3->toPlainText().toStdString(), "before");
+    EXPECT_EQ(vb::ReadFileBytes(user.file("Weather.Dat")), weather);
+
+    ASSERT_NE(Engine.DCAPEhold, -1);
+    f.SSTab1->setCurrentIndex(5);
+    const std::string indices = vb::ReadFileBytes(user.file("Indices.Dat"));
+    EXPECT_EQ(TextLines(indices).size(), 34u);
+    EXPECT_EQ(f.Text4->toPlainText(), shown(indices));
+    EXPECT_EQ(Engine.DCAPEhold, -1);
+    EXPECT_TRUE(f.Label3->isHidden());
+    // Shown again for the same analysis: the file as it stands, no parcel lifted again.
+    vb::WriteFileAtomic(user.file("Indices.Dat"), "kept\r\n");
+    f.SSTab1->setCurrentIndex(4);
+    f.SSTab1->setCurrentIndex(5);
+    EXPECT_EQ(f.Text4->toPlainText().toStdString(), "kept\n");
+}
+
 TEST_F(ListVeltWindowTest, TheCapeTabComputesOnceAndTakesItsStepFromTheInputDialog) {
     ListVelt& f = Open();
     f.SSTab1->setCurrentIndex(6);

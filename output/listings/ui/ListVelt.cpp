@@ -23,13 +23,17 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "analysis/ProfileLookups.h"
+#include "analysis/EngineState.h"
+#include "output/listings/AnalysesListing.h"
 #include "output/listings/CapeListing.h"
 #include "output/listings/CompleteListing.h"
 #include "output/listings/FogListing.h"
+#include "output/listings/IndicesListing.h"
 #include "output/listings/IntervalLevels.h"
 #include "output/listings/ListOptions.h"
 #include "output/listings/ListingFiles.h"
 #include "output/listings/ListingState.h"
+#include "output/listings/SevereListing.h"
 #include "output/listings/StormListing.h"
 #include "output/listings/SummaryListing.h"
 #include "platform/KeyMouse.h"
@@ -117,6 +121,9 @@ ListVelt::ListVelt() : platform::Form("ListVelt") {
     };
     RichTextBox2 = rich(1, "RichTextBox2");
     RichTextBox1 = rich(3, "RichTextBox1");
+    // The analyses report's long lines reach 12000 twips before they wrap.
+    RichTextBox1->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    RichTextBox1->setLineWrapColumnOrWidth(Px(12000));
     const auto text = [this](int tab, const char* name) {
         auto* t = new QPlainTextEdit(SSTab1->widget(tab));
         t->setObjectName(name);
@@ -307,7 +314,10 @@ void ListVelt::Form_Activate() {
     ScrollActiveGrid();
     Label5->setText("^ List Mode ^ ... after selecting an above option you will be presented with data interval "
                     "options.");
-    if (List.IndicesPending == -1) List.IndicesPending = 0;  // the compare-indices listing is not built yet
+    if (List.IndicesPending == -1) {
+        LoadIndices();
+        List.IndicesPending = 0;
+    }
 }
 
 void ListVelt::Form_Resize() {
@@ -412,7 +422,10 @@ void ListVelt::SSTab1_Click(int tab) {
     FillUnitCombo();
     ScrollActiveGrid();
     platform::SetProgramPointer(platform::kDefaultPointer);
-    if (List.IndicesPending == -1) List.IndicesPending = 0;
+    if (List.IndicesPending == -1) {
+        LoadIndices();
+        List.IndicesPending = 0;
+    }
     if (QWidget* c = TabControl(tab)) c->setFocus();
 }
 
@@ -628,6 +641,42 @@ void ListVelt::LoadLevelTable(bool cape) {
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
+void ListVelt::LoadAnalyses() {
+    std::string text;
+    if (!Guarded([&] { text = velt::LoadAnalyses(); })) return;
+    RichTextBox1->setPlainText(Shown(text));
+}
+
+void ListVelt::LoadWeather() {
+    WeatherListing w;
+    if (!Guarded([&] { w = velt::LoadWeather(); })) return;
+    if (!w.display) return;
+    Text3->setPlainText(Shown(w.text));
+    Text3->repaint();
+}
+
+void ListVelt::LoadIndices() {
+    Text4->repaint();
+    const bool compute = Engine.DCAPEhold != -1;
+    if (compute) {
+        Label3->move(Px(240), SSTab1->y() + SSTab1->height() + Px(150));
+        Label3->resize(Label3->sizeHint());
+        Label3->show();
+        Label3->raise();
+        Label3->repaint();
+    }
+    std::string text;
+    const bool built = Guarded([&] {
+        text = velt::LoadIndices([this](const std::string& soFar) {
+            Text4->setPlainText(Shown(soFar));
+            Text4->repaint();
+        });
+    });
+    if (built) Text4->setPlainText(Shown(text));
+    Label3->hide();
+    Label3->move(Label3->x(), Px(100));
+}
+
 void ListVelt::LoadStorm() {
     std::string text;
     if (!Guarded([&] { text = LoadStormTable(); })) return;
@@ -657,6 +706,8 @@ void ListVelt::RefreshListing() {
             List.IntervalMode = List.IntervalTabMode;
             List.IntervalStep = List.IntervalTabStep;
             break;
+        case 3: LoadAnalyses(); break;
+        case 4: LoadWeather(); break;
         case 5: List.IndicesPending = -1; break;
         case 6:
             activeGrid_ = Grid2;
@@ -860,9 +911,12 @@ void ListVelt::Command7_Click() {
                 activeGrid_ = Grid2;
                 LoadCAPE();
                 break;
+            case 3: LoadAnalyses(); break;
+            case 4: LoadWeather(); break;
+            case 5: LoadIndices(); break;
             case 7: LoadStorm(); break;
             case 8: LoadFog(); break;
-            default: break;  // the analyses, severe-weather and compare-indices listings
+            default: break;
         }
     };
     a.print = [this](int tab) {
@@ -1120,6 +1174,8 @@ void ShowListVeltForPanel(bool stormPanel) {
 
 void RegisterListingWindows() {
     platform::Forms::Register<ListVelt>("ListVelt");
+    // Every analysis run scores the severe-weather checklist for its VPM.
+    InstallSevereChecklist();
     CommandWindows.ListVelt = ShowListVelt;
 }
 

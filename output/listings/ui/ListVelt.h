@@ -67,6 +67,14 @@ public:
     // The CAPE table of IntervalMode and IntervalStep, the same way with CapeRebuild, its own
     // work files and Grid2.
     void LoadCAPE();
+    // The analyses report: "Analyses.Dat" written and shown in RichTextBox1.
+    void LoadAnalyses();
+    // The severe-weather checklist: "Weather.Dat" and "Weather.Txt" written, the first shown in
+    // Text3.
+    void LoadWeather();
+    // The three parcels side by side in Text4: computed once per analysis (Label3 asks to wait
+    // meanwhile, and the columns appear one after the other), then reloaded from "Indices.Dat".
+    void LoadIndices();
     // The storm table: "Stormy.Dat" written and shown in Text1.
     void LoadStorm();
     // The fog table: "FogTable.Dat" written and shown in Text2.
@@ -136,7 +144,8 @@ private:
 };
 
 // Registers the window and installs the openers: the main window's Listings command and the
-// opening with MSG "Tool" (the severe-weather hot spot and the tropical options' button).
+// opening with MSG "Tool" (the severe-weather hot spot and the tropical options' button); and
+// the severe-weather checklist as the analysis run's compute-only VPM step.
 void RegisterListingWindows();
 // Opens the listings window modally on the current sounding.
 void ShowListVelt();
