@@ -19,6 +19,7 @@
 #include "automation/internet/InternetState.h"
 #include "automation/ui/DownloadNotice.h"
 #include "core/DiagnosticLog.h"
+#include "core/FolderAccess.h"
 #include "core/HelpAccess.h"
 #include "core/Procedure.h"
 #include "core/OutsidePrograms.h"
@@ -301,6 +302,90 @@ void DownloadTimerForm::Build() {
         SSCommand14->setToolTip("Click to activate");
         g->addWidget(SSCommand14, r++, 0);
     }
+    // The buttons that open the neighbouring windows and pickers, a row per tab.
+    auto strip = [&](int tab, std::initializer_list<std::pair<const char*, const char*>> items) {
+        auto* g = static_cast<QGridLayout*>(SSTab1->widget(tab)->layout());
+        auto* row = new QWidget(SSTab1->widget(tab));
+        auto* rl = new QGridLayout(row);
+        int k = 0;
+        for (const auto& [name, caption] : items) rl->addWidget(button(row, name, caption), k / 3, k % 3), ++k;
+        g->addWidget(row, g->rowCount(), 0, 1, 4);
+    };
+    strip(0, {{"SSCommand2b", "Locate path / folder . . ."}});
+    strip(1, {{"SSCommand5b", "Path:"}, {"SSCommand15", "FTP Settings"}});
+    strip(2, {{"SSCommand6", "Save export data to..."}, {"SSCommand18", "FTP Settings"}, {"SSCommand8", "WMO encoder configuration"},
+              {"SSCommand9", "CSV encoder configuration"}, {"SSCommand26", "GSD encoder configuration"},
+              {"SSCommand16", "FTP Settings"}, {"SSCommand24_0", "Weather Alert Configuration"},
+              {"SSCommand24_1", "Email Configuration"}});
+    strip(3, {{"SSCommand10b", "Source Data Path #1:"}, {"SSCommand11b", "Source Data Path #2:"},
+              {"SSCommand13", "CSV encoder configuration"}, {"SSCommand12", "WMO encoder configuration"},
+              {"SSCommand27", "GSD encoder configuration"}, {"SSCommand17", "FTP Settings"}});
+    auto buttonNamed = [this](const char* name) { return findChild<QPushButton*>(name); };
+    auto ftp = [](const char* kind) {
+        return [kind] {
+            Net.FTPkind = kind;
+            platform::Forms::Show("FTPform", true);
+        };
+    };
+    auto encoder = [this](const char* form, const char* other) {
+        return [this, form, other] {
+            Words.MSG = "from DownloadTimerForm";
+            Words.OtherMSG = other;
+            platform::Forms::Show(form, true);
+            Words.MSG.clear();
+            Label14Text();
+            activateWindow();
+        };
+    };
+    auto folder = [this](const char* prompt, std::function<void(const std::string&)> put) {
+        return [prompt, put] {
+            const std::string f = BrowseDirectory(prompt);
+            if (!f.empty()) put(f);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"SSCommand15", ftp("BTimage")},
+        {"SSCommand16", ftp("BTdata")},
+        {"SSCommand17", ftp("BTdata2")},
+        {"SSCommand18", ftp("BTexport")},
+        {"SSCommand8", encoder("WMOformatter", "")},
+        {"SSCommand9", encoder("EncodeCSV", "")},
+        {"SSCommand26", encoder("EncodeGSD", "")},
+        {"SSCommand12", encoder("WMOformatter", "")},
+        {"SSCommand13", encoder("EncodeCSV", "Automerge")},
+        {"SSCommand27", encoder("EncodeGSD", "")},
+        {"SSCommand24_0", [this] {
+             platform::Forms::Show("WeatherAlertEditor", true);
+             activateWindow();
+         }},
+        {"SSCommand24_1", [this] {
+             platform::Forms::Show("EmailSender", true);
+             activateWindow();
+         }},
+        {"SSCommand5b", folder("Identify Data Folder", [this](const std::string& f) { SetText(Text6, f); })},
+        {"SSCommand6", folder("Browse for Export Data Folder",
+                              [this](const std::string& f) {
+                                  SetText(Text8, f);
+                                  SaveSystem();
+                              })},
+        {"SSCommand10b", folder("Identify Data Path #1", [this](const std::string& f) { SetText(Text10, f); })},
+        {"SSCommand11b", folder("Identify Data Path #2", [this](const std::string& f) { SetText(Text11, f); })},
+        {"SSCommand2b", [this] {
+             if (Sys.DownloadLocation_s == "PCpath") {
+                 const std::string f = BrowseDirectory("Identify Data Path");
+                 if (!f.empty()) SetText(Text1, f);
+             } else if (Sys.DownloadLocation_s == "URL") {
+                 const std::string f = BrowseDirectory("Identify Data Folder");
+                 if (!f.empty()) {
+                     Sys.DriveBatchData = f;
+                     Label8->setText(platform::ToQString(f));
+                 }
+             }
+         }},
+    };
+    for (const auto& [name, action] : actions)
+        if (QPushButton* b = buttonNamed(name)) connect(b, &QPushButton::clicked, this, action);
+
     auto* buttons = new QHBoxLayout;
     SSCommand1 = button(area, "SSCommand1", "Start Timer");
     SSCommand3 = button(area, "SSCommand3", "Help");
