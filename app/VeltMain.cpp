@@ -11,12 +11,14 @@
 #include "app/startup/ConsolePrompts.h"
 #include "app/startup/StartupSequence.h"
 #include "app/startup/WorkingFolders.h"
+#include "app/startup/StartPassword.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/VeltWin.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
+#include "automation/batch/BatchWindows.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -114,6 +116,10 @@ int main(int argc, char** argv) {
     velt::RegisterAlertWindows();
     // The unattended runs: the batch command line, START-TIMER and the timer item.
     velt::RegisterBatchWindows();
+    velt::BatchWindows.UnloadOtherWindows = [] {
+        velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
+    };
+    velt::BatchWindows.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
     velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
     velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;
@@ -150,7 +156,8 @@ int main(int argc, char** argv) {
     platform::ProgramLink link("VELT", [&] { return first ? first->Unload(platform::unloadmode::FormControlMenu) : true; });
     if (link.heldByAnother()) std::printf("velt: VELT is already running.\n");
 
-    if (headless && !platform::StayOpenWhenHeadless()) {
+    // A START-TIMER run waits for its minute and ends by itself after a one-time run.
+    if (headless && !platform::StayOpenWhenHeadless() && velt::Start.TimerStart != -1) {
         // Nobody can close a window that nobody sees: end once the window is up.
         QTimer::singleShot(0, &app, [&] {
             SayWhereResultsWent(name);

@@ -582,6 +582,7 @@ void PrintImage() {
 }
 
 std::string ProposedImageName() {
+    if (!FileCmd.PresetImageName.empty()) return FileCmd.PresetImageName;
     std::string name = Snd.VELTNAME.substr(0, Snd.VELTNAME.find('.'));
     if (AlertResults.BatchRun) {
         name += "_" + Snd.VELTINFO;

@@ -46,6 +46,9 @@ struct FileCommandState {
     // while Sys.IncrementFileName is on (the timer window starts it again from 0 when it is
     // opened), "Manual/Tokens" fills the name template Sys.BatchImageMask_s.
     long BatchImageNumber = 0;
+    // Not empty: the name Save Image to File uses, whatever else would name the image (the
+    // special downloads name their fixed image set so).
+    std::string PresetImageName;
     // Where Save Sounding As keeps the name and folder while the binary file's stand in.
     std::string SavedName, SavedFolder;
     // The caller word of the text editor ("Sounding" from the main window).

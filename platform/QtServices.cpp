@@ -6,8 +6,10 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <utility>
 
 #include "platform/ProgramLink.h"
@@ -70,7 +72,7 @@ ProgramRun QtServices::StartProgram(const ProgramStart& start) {
         p.setProgram(program);
         p.setArguments(args);
         if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardOutputFile(start.outputFile.empty() ? QProcess::nullDevice() : PathToQString(start.outputFile));
         p.setStandardErrorFile(QProcess::nullDevice());
         run.started = p.startDetached(&pid);
         run.pid = pid;
@@ -79,7 +81,7 @@ ProgramRun QtServices::StartProgram(const ProgramStart& start) {
     }
     QProcess p;
     if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(start.outputFile.empty() ? QProcess::nullDevice() : PathToQString(start.outputFile));
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(program, args);
     if (!p.waitForStarted()) {
@@ -88,8 +90,28 @@ ProgramRun QtServices::StartProgram(const ProgramStart& start) {
     }
     run.started = true;
     run.pid = p.processId();
+    if (start.onStarted) start.onStarted(run.pid);
     // Blocks without running window events, as waiting for the program always did.
-    if (p.waitForFinished(start.timeoutMs < 0 ? -1 : start.timeoutMs)) {
+    bool done = false;
+    if (start.whileWaiting) {
+        const int poll = start.pollMs > 0 ? start.pollMs : 100;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            // One poll per interval: a program that ends early is seen at the interval's end.
+            QElapsedTimer step;
+            step.start();
+            done = p.waitForFinished(poll);
+            if (const qint64 rest = poll - step.elapsed(); rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
+            start.whileWaiting();
+            if (done || p.state() == QProcess::NotRunning) break;
+            if (start.timeoutMs >= 0 && clock.elapsed() >= start.timeoutMs) break;
+        }
+    } else {
+        done = p.waitForFinished(start.timeoutMs < 0 ? -1 : start.timeoutMs);
+    }
+    if (done || p.state() == QProcess::NotRunning) {
+        run.ended = true;
         run.finished = p.exitStatus() == QProcess::NormalExit;
         run.exitCode = p.exitCode();
         return run;

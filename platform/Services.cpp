@@ -33,6 +33,12 @@ Services* SetServices(Services* s) {
     return old;
 }
 
+std::string ExecutableName(const std::string& programTitle) {
+    std::string name = Lower(TrimBlanks(programTitle));
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
 bool IsWebAddressAllowed(const std::string& address) {
     std::string a = TrimBlanks(address);
     std::string lower = Lower(a);

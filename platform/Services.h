@@ -6,6 +6,7 @@
 // and opens nothing, so tests and unattended runs never reach the desktop by accident.
 // Texts are Windows-1252 bytes; paths are the file system's bytes.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct ProgramStart {
     std::string workingFolder;           // empty: the current folder
     bool wait = false;                   // block until the program ends
     int timeoutMs = -1;                  // with wait: give up (and stop the program) after this; -1 none
+    std::string outputFile;              // empty: standard output discarded; else written to this file
+    // With wait: called every pollMs while the program runs (and once after the poll that saw
+    // it end), on the calling thread; window events are not run meanwhile.
+    std::function<void()> whileWaiting;
+    int pollMs = 100;
+    std::function<void(long long pid)> onStarted;  // with wait: once the program runs
 };
 
 struct ProgramRun {
@@ -25,6 +32,7 @@ struct ProgramRun {
     bool finished = false;  // with wait: it ended by itself
     bool timedOut = false;  // with wait: it was stopped after timeoutMs
     int exitCode = -1;      // with wait and finished
+    bool ended = false;     // with wait: the program is no longer running (finished or crashed)
     long long pid = 0;      // process id (0 when not started)
     std::string error;      // why it did not start
 };
@@ -54,6 +62,10 @@ public:
     // sound device or player. Never an error.
     virtual bool PlaySound(const std::string& wavPath, bool wait) = 0;
 };
+
+// The executable of one of this system's programs, named by its title ("Corvel", "VELT"):
+// the Linux executables carry the lower-case title and no extension.
+std::string ExecutableName(const std::string& programTitle);
 
 // The services now in use (a RecordingServices until a window program installs its own).
 Services& CurrentServices();

@@ -5,9 +5,16 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "core/CoreHooks.h"
+#include "core/ProgramState.h"
+#include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -186,6 +193,54 @@ TEST_F(VeltProgramTest, APasswordNobodyCanTypeEndsTheStart) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(Has(r.err, "velt: Please enter the Password")) << r.err;
     EXPECT_FALSE(Has(r.out, "window was started"));
+}
+
+}  // namespace
+
+namespace {
+
+// START-TIMER on a machine without a display: the minute timer starts the run in the minute it
+// was started, the newest bulletin file of the folder gives one JPEG of station 74004, and the
+// one-time run ends the program by itself.
+TEST_F(VeltProgramTest, StartTimerRunsOnceAtTheCurrentMinuteAndEnds) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string folder = gts.substr(0, gts.rfind('/') + 1);
+    // The settings of the run, written as the program writes them.
+    velt::Paths.DriveConfigs = conf();
+    velt::Paths.DriveAllUsers = all();
+    velt::Sys = {};
+    velt::Sys.StartMode_s = "Timer";
+    velt::Sys.CurrentTimeFlag = -1;
+    velt::Sys.DownloadHours = 0;
+    velt::Sys.DownloadMinutes = 1;
+    velt::Sys.Continuous = 0;
+    velt::Sys.DownloadLocation_s = "PCpath";
+    velt::Sys.DownloadNamePCpath_s = folder;
+    velt::Sys.WildCardMask_s = "gts*";
+    velt::Sys.DownloadTypeMode_s = "Recent";
+    velt::Sys.MultipleSoundingsOption_s = "Last";
+    velt::Sys.WMOnumOption = -1;
+    velt::Sys.DownloadWMO = 74004;
+    velt::Sys.DownloadDisplay_s = "Sounding";
+    velt::Sys.DownloadDisplayOption_s = "File";
+    velt::Sys.DownloadFileType_s = "JPG";
+    velt::Sys.BeepAfterBatch = 0;
+    velt::CoreHooks.TakeHandOverFolder = [] { return std::string(); };  // no binary hand-over here
+    velt::SaveSystem();
+    velt::CoreHooks = {};
+    velt::Paths = {};
+    velt::Sys = {};
+    // The run starts only while the minute is the start minute: begin early in a minute.
+    while (std::time(nullptr) % 60 >= 50) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const VeltRun r = Velt({"START-TIMER"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    // The first start sets the pictures folder up in the home folder.
+    const std::string pictures = path("home") + "Pictures/";
+    std::vector<std::string> jpegs;
+    for (const auto& e : fs::directory_iterator(pictures)) jpegs.push_back(e.path().filename().string());
+    ASSERT_EQ(jpegs.size(), 1u) << r.out << r.err;
+    EXPECT_NE(jpegs[0].find("74004"), std::string::npos) << jpegs[0];
+    EXPECT_EQ(velt::test::ReadAll(pictures + jpegs[0]).substr(0, 3), std::string("\xFF\xD8\xFF"));
 }
 
 }  // namespace

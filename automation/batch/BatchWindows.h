@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "automation/batch/MinuteTimer.h"
 #include "core/Hooks.h"
 
 namespace velt {
@@ -47,6 +48,17 @@ struct BatchWindowSet {
     std::function<void()> UnloadAlertWindow; // WeatherAlert
     std::function<void()> UnloadTimerWindow; // the Batch & Timer window
     std::function<void()> ShowTimerWindow;   // shown (not modal), back to normal when minimised
+    // The minute timer's windows: every window closed but the main window, the Custom View
+    // (while it is the display) and the Batch & Timer window; the 60-second notice (modal; its
+    // word, "cancel timer" when the user cancelled); the clock and schedule shown.
+    std::function<void()> UnloadOtherWindows;
+    std::function<std::string()> ShowDownloadNotice;
+    std::function<void(const TimerDisplayTexts&)> TimerDisplay;
+    // Whether a settings password is set (the access control of the program options); empty:
+    // none is.
+    std::function<bool()> SettingsPasswordSet;
+    // The program ends at once, without unloading its windows or saving settings.
+    std::function<void()> EndProgramNow;
     // Closes the forecast hodograph window, and with "forecastmap" the forecast map too.
     std::function<void(const std::string& activeWindow)> CloseForecastWindows;
     // The sounding selector's listing filter applied to SoundingList (FileList.FilterData).

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "automation/batch/AutoMerge.h"
 #include "automation/batch/BatchConfig.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
+#include "automation/batch/SpecialDownloads.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -25,15 +27,6 @@ namespace velt {
 namespace {
 
 void Checkpoint(const std::string& step) { LogCheck("DownloadTimerForm:DownloadProcessor:" + step); }
-
-// A road of a later part that is not installed: said once, the run goes on without it.
-void LaterRoad(const std::function<void()>& road, const std::string& what) {
-    if (road) {
-        road();
-        return;
-    }
-    BatchNotice("The " + what + " is not part of this version of VELT yet.", platform::style::Information, "Batch & Timer");
-}
 
 }  // namespace
 
@@ -66,7 +59,7 @@ void DownloadProcessor() {
             if (Sys.DownloadLocation_s == "URL") {
                 DownloadTimerDataURL();
             } else if (Sys.SpecialOptions) {
-                LaterRoad(BatchRoads.SpecialProcessor, "special time-series download");
+                SpecialProcessor();
                 Need(BatchWindows.UnloadTimerWindow, "BatchWindows.UnloadTimerWindow");
                 SoundingTitle();
             } else if (!(Sys.DownloadTypeMode_s == "AutoMerge" && Sys.DownloadLocation_s == "PCpath")) {
@@ -79,7 +72,7 @@ void DownloadProcessor() {
                     Sys.DownloadDisplay_s = "Sounding";
                     MainWin.FusionMode = 0;
                 }
-                LaterRoad(BatchRoads.AutoMergeCode, "two-path composite merge");
+                AutoMergeCode();
             }
         }
     }

@@ -8,15 +8,6 @@
 
 namespace velt {
 
-// The inputs of later parts of the program, installed by them: the special time-series
-// downloads and the two-path composite merge. Until then a run that asks for one is told that
-// it is not part of this version.
-struct LaterBatchRoads {
-    std::function<void()> SpecialProcessor;
-    std::function<void()> AutoMergeCode;
-};
-inline LaterBatchRoads BatchRoads;
-
 void DownloadProcessor();
 
 // Enters timer mode and starts the run driver: the start time from the clock when the settings

@@ -53,6 +53,8 @@ struct InternetAddresses {
     // The product's web site, the last line of every alert mail, and the alert editor's video.
     std::string ProductSite = "https://www.example.com/velt/";
     std::string VideoAlerts = "https://www.example.com/velt/videos/SevereWeatherAlerts.mp4";
+    // The folder of the Batch & Timer window's videos (the tab's video name is appended).
+    std::string VideoFolder = "https://www.example.com/velt/videos/";
 };
 inline InternetAddresses NetAddresses;
 

@@ -10,6 +10,7 @@
 #include "automation/batch/ViewStubs.h"
 #include "automation/internet/ui/DownloadForm.h"
 #include "automation/internet/ui/Messages.h"
+#include "automation/ui/DownloadTimerForm.h"
 #include "core/ProgramState.h"
 #include "core/DiagnosticLog.h"
 #include "core/ScreenMetrics.h"
@@ -102,16 +103,6 @@ void RegisterBatchWindows() {
     b.CloseDownloadWindow = [] { platform::Forms::Unload("DownloadForm"); };
     b.ShowMessages = [](const std::string& text, double seconds) { ShowMessages(" VELT", text, seconds); };
     b.UnloadAlertWindow = [] { platform::Forms::Unload("WeatherAlert"); };
-    b.UnloadTimerWindow = [] { platform::Forms::Unload("DownloadTimerForm"); };
-    b.ShowTimerWindow = [] {
-        // The Batch & Timer window is not part of this version: a run nobody watches goes on
-        // without it; a person is told.
-        if (UnattendedBatchRun()) {
-            LogCheck("DownloadTimerForm: the Batch & Timer window is not part of this version");
-            return;
-        }
-        NotInThisVersion("The Batch && Timer Processing window");
-    };
     b.CloseForecastWindows = [](const std::string& active) {
         platform::Forms::Unload("ForecastHodo");
         if (active == "forecastmap") platform::Forms::Unload("ForecastMap");
@@ -120,11 +111,8 @@ void RegisterBatchWindows() {
     b.FilterData = [](int) {};
     InstallViewStubs();
     BatchEntry.CommandLineBatch = CommandLineBatch;
-    BatchEntry.StartTimer = [] {
-        Batch.BatchLaunchTF = -1;
-        BatchModeCheck();
-        StartUpCode();
-    };
+    RegisterTimerWindows();
+    BatchEntry.StartTimer = StartTimerFromCommandLine;
     ToolWindows.BatchModeCheck = BatchModeCheck;
     ToolWindows.UnloadTimerForm = [] { platform::Forms::Unload("DownloadTimerForm"); };
 }

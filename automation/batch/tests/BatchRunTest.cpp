@@ -27,6 +27,7 @@
 #include "automation/batch/FileSearch.h"
 #include "automation/batch/RunDriver.h"
 #include "automation/batch/SequencerEntries.h"
+#include "automation/batch/SpecialDownloads.h"
 #include "automation/batch/ViewStubs.h"
 #include "automation/internet/EmailSending.h"
 #include "automation/internet/EmailSettings.h"
@@ -199,14 +200,19 @@ protected:
         StartUpCode();
     }
     // A file of several small VELT/CSV soundings, one per (station, time).
-    std::string CsvSoundings(const std::string& name, const std::vector<std::pair<std::string, std::string>>& soundings) {
+    // With numberedWinds the k-th sounding's winds blow at 10 k knots.
+    std::string CsvSoundings(const std::string& name, const std::vector<std::pair<std::string, std::string>>& soundings,
+                             bool numberedWinds = false) {
         struct Builder : test::PipelineTest {
             using test::PipelineTest::SetSounding;
         };
         std::string text;
+        float k = 0;
         for (const auto& [station, when] : soundings) {
+            ++k;
+            const float a = numberedWinds ? 10 * k : 10, b = numberedWinds ? 10 * k : 20;
             Builder::SetSounding({{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}},
-                                 {{0, 180, 10}, {1000, 200, 20}}, 300, "RAW");
+                                 {{0, 180, a}, {1000, 200, b}}, 300, "RAW");
             Snd.StationID = station;
             Snd.WMO_s.clear();  // no station number: the file's identifier stays
             // An empty time: a sounding that carries no date-time.
@@ -656,6 +662,112 @@ TEST_F(BatchRunTest, MergeInputListsOneRowForWindSoundingsOfOneTime) {
     Modes.DownloadMode = -1;
     DownloadTimerProcessor();
     EXPECT_EQ(MergeInput.WindMergeList.count, 2);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// The two-path merge: path 1's newest file gives the profile and station of its last sounding,
+// path 2's newest file the winds of its last; the composite goes through the batch processor.
+TEST_F(BatchRunTest, TheCompositeTakesProfileAndWindsFromTheLastSoundingOfEachPath) {
+    fs::create_directories(dir.file("data/t"));
+    fs::create_directories(dir.file("data/w"));
+    const std::string t = CsvSoundings("t.csv", {{"TMP1", "2018-12-01 08:00:00"}, {"TMP2", "2018-12-01 09:00:00"},
+                                                 {"TMP3", "2018-12-01 10:00:00"}, {"TMP4", "2018-12-01 11:00:00"},
+                                                 {"TMP5", "2018-12-01 12:00:00"}});
+    const std::string w = CsvSoundings("w.csv", {{"WND1", "2018-12-01 10:00:00"}, {"WND2", "2018-12-01 11:00:00"},
+                                                 {"WND3", "2018-12-01 12:00:00"}}, true);
+    fs::rename(t, dir.file("data/t/t.csv"));
+    fs::rename(w, dir.file("data/w/w.csv"));
+    OpenWindow();
+    Sys.StartMode_s = "Now";
+    Sys.DownloadLocation_s = "PCpath";
+    Sys.DownloadTypeMode_s = "AutoMerge";
+    Sys.DownloadDisplay_s = "Sounding";
+    Sys.AutoMergePath1_s = Folder("data/t");
+    Sys.AutoMergePath2_s = Folder("data/w");
+    TimerForm.SearchPattern1 = TimerForm.SearchPattern2 = "*.csv";
+    Sys.AutoMergeEncodeMode_s = "CSV";
+    Sys.AutoMergeOption = 0;
+    Sys.CSVInsertPaths = -1;
+    Sys.CSVInfoLine1_s = "own line 1";
+    Sys.CSVInfoLine2_s = "own line 2";
+    Sys.WildCardMask_s = "gts*";
+    Sys.MultipleSoundingsOption_s = "First";
+    Sys.DownloadNamePCpath_s = Folder("data");
+    StartUpCode();
+
+    const std::vector<std::string> csv = FilesIn(dir.file("csv"));
+    ASSERT_EQ(csv.size(), 1u) << Words.StoredError;
+    const std::string text = test::ReadAll(dir.file("csv/" + csv[0]));
+    EXPECT_NE(text.find("t.csv // TMP5 test sounding"), std::string::npos) << text;
+    EXPECT_NE(text.find("w.csv // WND3 test sounding"), std::string::npos) << text;
+    EXPECT_EQ(text.find("own line"), std::string::npos);
+    // The composite as the batch processor left it.
+    EXPECT_EQ(Snd.StationID, "TMP5");
+    ASSERT_GE(Snd.WindLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 30);
+    EXPECT_EQ(Snd.WindWFlag, 0);
+    // Everything the inner searches changed is back.
+    EXPECT_EQ(Sys.CSVInfoLine1_s, "own line 1");
+    EXPECT_EQ(Sys.CSVInfoLine2_s, "own line 2");
+    EXPECT_EQ(Sys.WildCardMask_s, "gts*");
+    EXPECT_EQ(Sys.MultipleSoundingsOption_s, "First");
+    EXPECT_EQ(Sys.DownloadNamePCpath_s, Folder("data"));
+    EXPECT_EQ(Batch.AutoMergeRunTF, 0);
+    EXPECT_EQ(Batch.MergeLoadTF, 0);
+
+    // Path 2 empty: path 1's profile without winds; both empty: nothing written.
+    fs::remove(dir.file("data/w/w.csv"));
+    fs::remove(dir.file("csv/" + csv[0]));
+    StartUpCode();
+    ASSERT_EQ(FilesIn(dir.file("csv")).size(), 1u);
+    EXPECT_EQ(Snd.StationID, "TMP5");
+    EXPECT_EQ(Snd.WindLvl, 0);
+    fs::remove(dir.file("data/t/t.csv"));
+    fs::remove(dir.file("csv/" + FilesIn(dir.file("csv"))[0]));
+    StartUpCode();
+    EXPECT_TRUE(FilesIn(dir.file("csv")).empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// The special downloads: the fixed image set of a three-sounding time series.
+TEST_F(BatchRunTest, SpecialDownloadsMakeTheImagePairsOfTheSlotsPresent) {
+    EXPECT_EQ(SpecialDateStem("KOUN test DTG: 2018-12-01 12:00:00"), "20181201_1200-");
+    const std::string three = CsvSoundings("series.csv", {{"KOUN", "2018-12-01 10:00:00"}, {"KOUN", "2018-12-01 11:00:00"},
+                                                          {"KOUN", "2018-12-01 12:00:00"}});
+    OpenWindow();
+    Sys.StartMode_s = "Now";
+    Sys.DownloadLocation_s = "PC";
+    Sys.DownloadNamePC_s = three;
+    Sys.SpecialOptions = -1;
+    Sys.DownloadFileType_s = "JPG";
+    SpecialProcessor();
+    EXPECT_EQ(FilesIn(dir.file("pix")),
+              (std::vector<std::string>{"skewt_20181201_1200-00hr.JPG", "skewt_20181201_1200-01hr.JPG",
+                                        "skewt_20181201_1200-03hr.JPG", "tephi_20181201_1200-00hr.JPG",
+                                        "tephi_20181201_1200-01hr.JPG", "tephi_20181201_1200-03hr.JPG"}))
+        << Words.StoredError;
+    EXPECT_TRUE(fs::exists(dir.file("alt/3hr_prior.txt")));
+    EXPECT_FALSE(fs::exists(dir.file("alt/6hr_prior.txt")));
+    EXPECT_TRUE(prompts.asked().empty());
+
+    // Eight soundings: the oldest slot holds the file's first sounding.
+    std::vector<std::pair<std::string, std::string>> eight;
+    for (int h = 1; h <= 8; ++h) eight.push_back({h == 1 ? "FRST" : "KOUN", "2018-12-02 0" + std::to_string(h) + ":00:00"});
+    Sys.DownloadNamePC_s = CsvSoundings("eight.csv", eight);
+    SpecialProcessor();
+    EXPECT_NE(test::ReadAll(dir.file("alt/24hr_prior.txt")).find("FRST"), std::string::npos);
+
+    // A missing file in a timer run: stored, nobody asked.
+    Batch.TimerTickRun = -1;
+    Sys.DownloadNamePC_s = dir.file("data/none.csv");
+    SpecialProcessor();
+    EXPECT_EQ(Words.StoredError, "Data File Problem: " + dir.file("data/none.csv") + " does not exist.");
     EXPECT_TRUE(prompts.asked().empty());
 }
 

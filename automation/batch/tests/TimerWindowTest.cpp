@@ -1,0 +1,304 @@
+// The Batch & Timer window and the download notice, offscreen, on settings files of a scratch
+// configuration folder. The scripted prompts fail a test on any box it did not expect.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <filesystem>
+
+#include "automation/batch/BatchConfig.h"
+#include "automation/batch/BatchState.h"
+#include "automation/batch/BatchWindows.h"
+#include "automation/internet/EmailSettings.h"
+#include "automation/ui/BatchWindowsInstall.h"
+#include "automation/ui/DownloadNotice.h"
+#include "automation/ui/DownloadTimerForm.h"
+#include "core/ProgramState.h"
+#include "core/settings/PathFile.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/Forms.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TimerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        fs::create_directories(dir.file("cfg"));
+        fs::create_directories(dir.file("data"));
+        Paths.DriveConfigs = Paths.DriveUser = dir.file("cfg") + "/";
+        Paths.DriveP = Paths.DriveAllUsers = dir.path() + "/";
+        RegisterBatchWindows();
+        // The settings the window shows, written as the program writes them.
+        Sys.DownloadLocation_s = "PCpath";
+        Sys.DownloadNamePCpath_s = dir.file("data") + "/";
+        Sys.WildCardMask_s = "gts*";
+        Sys.StartMode_s = "Timer";
+        Sys.DownloadTimeBase = 14 * 60 + 30;
+        Sys.DownloadHours = 2;
+        Sys.DownloadMinutes = 15;
+        Sys.DownloadWMO = 74004;
+        Sys.Continuous = -1;
+        Sys.DownloadDisplay_s = "Severe";
+        Sys.AutoMergePath1_s = dir.file("t") + "/";
+        Sys.AutoMergePath2_s = dir.file("w") + "/";
+        SaveSystem();
+        // Read once, as the program leaves it: the reader fills the folders it finds unset.
+        GetSystem();
+        TimerForm.SearchPattern1 = "t*";
+        TimerForm.SearchPattern2 = "w*";
+        SaveBatchConfig();
+        Sys = {};
+        TimerForm = {};
+    }
+    void TearDown() override {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        Sys = {};
+        Paths = {};
+        Words = {};
+        Modes = {};
+        Batch = {};
+        TimerForm = {};
+        MainWin = {};
+        PathSys = {};
+        EmailTested = 0;
+        Pgm.AlertOption1 = 0;
+    }
+    DownloadTimerForm& Open() {
+        auto& w = platform::Forms::Load<DownloadTimerForm>("DownloadTimerForm");
+        platform::Forms::Show("DownloadTimerForm");
+        QApplication::processEvents();
+        return w;
+    }
+    std::string Sys0() const { return test::ReadAll(dir.file("cfg/VELT0.SYS")); }
+    std::string Dtf0() const { return test::ReadAll(dir.file("cfg/VELT0.DTF")); }
+    // The one box asked since the last call.
+    std::string Asked() {
+        std::string text = prompts.asked().empty() ? std::string() : prompts.asked().back().text;
+        prompts.clear();
+        return text;
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+};
+
+std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+
+TEST_F(TimerWindowTest, ShowsTheStoredSettingsAndEscClosesWithoutSaving) {
+    const std::string sys = Sys0(), dtf = Dtf0();
+    ASSERT_FALSE(sys.empty());
+    DownloadTimerForm& w = Open();
+    EXPECT_EQ(w.windowTitle().toStdString(), "  Batch & Timer Processing Options");
+    EXPECT_TRUE(w.SSOption14->isChecked());
+    EXPECT_EQ(T(w.Text1), dir.file("data") + "/");
+    EXPECT_EQ(T(w.Text9), "gts*");
+    EXPECT_TRUE(w.SSOption10->isChecked());
+    EXPECT_EQ(T(w.Text3), "1430");
+    EXPECT_EQ(T(w.Text4), "02");
+    EXPECT_EQ(T(w.Text5), "15");
+    EXPECT_TRUE(w.SSCheck2->isChecked());
+    EXPECT_EQ(T(w.Text2), "74004");
+    EXPECT_TRUE(w.SSOption5->isChecked());
+    EXPECT_EQ(T(w.Text12), "t*");
+    EXPECT_EQ(T(w.Text13), "w*");
+    EXPECT_EQ(T(w.Text10), dir.file("t") + "/");
+    EXPECT_EQ(w.SSCommand1->text().toStdString(), "Start Timer");
+
+    // Edits, then Esc: nothing is written.
+    w.Text4->setText("07");
+    EXPECT_TRUE(w.LeaveText4());
+    int esc = 27;
+    w.Form_KeyPress(esc);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("DownloadTimerForm"));
+    EXPECT_EQ(Sys0(), sys);
+    EXPECT_EQ(Dtf0(), dtf);
+}
+
+TEST_F(TimerWindowTest, RefusesBadEntriesWithTheirMessages) {
+    DownloadTimerForm& w = Open();
+    w.Text3->setText("0000");
+    EXPECT_TRUE(w.LeaveText3());
+    EXPECT_EQ(Sys.DownloadTimeBase, 870);  // kept
+    prompts.answer(platform::answer::OK);
+    w.Text3->setText("2400");
+    EXPECT_FALSE(w.LeaveText3());
+    EXPECT_EQ(Asked(), "Example time = 1430");
+
+    for (const char* h : {"0", "99"}) {
+        w.Text4->setText(h);
+        EXPECT_TRUE(w.LeaveText4()) << h;
+    }
+    for (const char* m : {"0", "60"}) {
+        prompts.answer(platform::answer::OK);
+        w.Text5->setText(m);
+        EXPECT_FALSE(w.LeaveText5()) << m;
+        EXPECT_EQ(Asked(), "Values can only be between 1 and 59");
+    }
+
+    // A typed "?" goes at once; three asterisks are refused on leaving.
+    prompts.answer(platform::answer::OK);
+    w.Text9->setText("gts?");
+    w.Text9_Change();
+    EXPECT_EQ(T(w.Text9), "gts");
+    EXPECT_EQ(Asked(), "? is not a valid mask character.\r\n\r\nOnly the asterisk (*) is allowed.");
+    prompts.answer(platform::answer::OK);
+    w.Text9->setText("*a*b*");
+    EXPECT_FALSE(w.LeaveText9());
+    EXPECT_EQ(Asked(), "No more than 2 asterisks (*) are allowed.");
+
+    for (const char* wmo : {"00000", "99999"}) {
+        prompts.answer(platform::answer::OK);
+        w.Text2->setText(wmo);
+        EXPECT_FALSE(w.LeaveText2()) << wmo;
+        EXPECT_EQ(Asked(), "The WMO number is out of range.");
+    }
+    w.Text2->setText("12345");
+    EXPECT_TRUE(w.LeaveText2());
+    EXPECT_EQ(Sys.DownloadWMO, 12345);
+
+    w.Option6->setChecked(true);
+    prompts.answer(platform::answer::OK);
+    w.Text7->setText("VELT/@Y.JPG");
+    EXPECT_FALSE(w.LeaveText7());
+    EXPECT_EQ(prompts.asked().back().title, "Bad character found");
+    prompts.clear();
+}
+
+TEST_F(TimerWindowTest, StartButtonChecks) {
+    DownloadTimerForm& w = Open();
+    // Merge with equal paths and patterns.
+    w.Option5->setChecked(true);
+    w.Text11->setText(w.Text10->text());
+    w.Text13->setText("t*");
+    EXPECT_TRUE(w.LeaveMergePattern(2));
+    prompts.answer(platform::answer::OK);
+    w.SSCommand1_Click();
+    EXPECT_EQ(prompts.asked().back().title, "Duplicate data/search paths");
+    prompts.clear();
+    EXPECT_FALSE(Modes.TimerActive);
+
+    // Special options with an Internet address: back to the first tab, refused.
+    w.Option3->setChecked(true);
+    w.SSOption3->setChecked(true);
+    Sys.SpecialOptions = -1;
+    w.Text1->setText("http://127.0.0.1/x");
+    w.SSTab1->setCurrentIndex(2);
+    prompts.answer(platform::answer::OK);
+    w.SSCommand1_Click();
+    EXPECT_EQ(prompts.asked().back().title, "File Location error");
+    EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+    prompts.clear();
+}
+
+TEST_F(TimerWindowTest, RestoringTheMinimisedTimerWindowPausesIt) {
+    DownloadTimerForm& w = Open();
+    SetDownloadTimerActive(true);
+    TimerForm.Timer1Enabled = -1;
+    w.setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    w.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    w.Form_Resize();
+    EXPECT_EQ(w.SSCommand1->text().toStdString(), "Resume Timer");
+    EXPECT_EQ(Modes.TimerActive, 0);
+    EXPECT_EQ(TimerForm.Timer1Enabled, 0);
+}
+
+TEST_F(TimerWindowTest, ProcessingAndMergeTabs) {
+    DownloadTimerForm& w = Open();
+    // E-mail alerts before the alerts are activated: refused, unticked.
+    prompts.answer(platform::answer::OK);
+    w.SSCheck21->click();
+    EXPECT_FALSE(w.SSCheck21->isChecked());
+    EXPECT_EQ(Sys.EmailOnAlert, 0);
+    EXPECT_EQ(prompts.asked().back().title, "Configuration notice");
+    prompts.clear();
+
+    // The Soundingram while merging: the merge goes back to "Recent", the tab is not used.
+    w.Option5->setChecked(true);
+    w.SSOption21->setChecked(true);
+    EXPECT_EQ(Sys.DownloadTypeMode_s, "Recent");
+    EXPECT_TRUE(w.Option3->isChecked());
+    EXPECT_EQ(w.SSTab1->tabText(3).toStdString(), "not used");
+
+    // Test path on a folder of three matching files.
+    fs::create_directories(dir.file("t"));
+    for (const char* f : {"t1.txt", "t2.txt", "t3.txt", "other.txt"}) dir.write(std::string("t/") + f, "x");
+    prompts.answer(platform::answer::OK);
+    w.SSCommand19_Click(0);
+    EXPECT_EQ(Asked(), "Files found = 3");
+    EXPECT_EQ(Sys.DownloadTypeMode_s, "Recent");
+}
+
+TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {
+    DownloadTimerForm& w = Open();
+    int ended = 0;
+    BatchWindows.EndProgramNow = [&] { ++ended; };
+    MainWin.SoundingAltered = -1;
+    Paths.DataFileName = "a.txt";
+    prompts.answer(platform::answer::Cancel);
+    w.SSCommand14_Click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Sounding data has been altered.\r\n\r\nDo you want to save changes ?");
+    EXPECT_EQ(ended, 0);
+    for (const std::string& r : services.requests) EXPECT_EQ(r.find("ProgramWindowExists"), std::string::npos) << r;
+    prompts.clear();
+
+    // Without changes: the utility is looked for and the program ends.
+    MainWin.SoundingAltered = 0;
+    prompts.answer(platform::answer::OK);  // the missing-program notice
+    w.SSCommand14_Click();
+    EXPECT_EQ(prompts.asked().back().title, "Missing program file");
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(DownloadNoticeTest, CountsDownContinuesAndRefusesTheCloseBox) {
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+    platform::Forms::Register<DownloadNotice>("DownloadNotice");
+    Batch.DownloadFilename_s = "/data/gts.txt";
+    auto& n = platform::Forms::Load<DownloadNotice>("DownloadNotice");
+    EXPECT_EQ(n.windowTitle().toStdString(), " Download Timer Notice . . .");
+    EXPECT_EQ(n.Label1->text().toStdString(), "/data/gts.txt is ready for download.");
+    n.Timer1_Timer();
+    EXPECT_EQ(n.Label2->text().toStdString(), "Download will automatically continue after 60 seconds.");
+    // The close box only beeps.
+    n.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(platform::Forms::IsLoaded("DownloadNotice"));
+    EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "Beep"), 1);
+    for (int i = 2; i <= 60 && platform::Forms::IsLoaded("DownloadNotice"); ++i) n.Timer1_Timer();
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("DownloadNotice"));
+    EXPECT_EQ(Words.MSG, "");
+
+    // Cancel leaves the word that ends timer mode.
+    platform::Forms::Load<DownloadNotice>("DownloadNotice").Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(Words.MSG, "cancel timer");
+    Words = {};
+    Batch = {};
+}
+
+}  // namespace
+}  // namespace velt

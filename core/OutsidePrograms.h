@@ -1,0 +1,53 @@
+#pragma once
+// Starting other programs: ShellAndWait runs a command and blocks until it has ended (the
+// netCDF and HDF readers and writer run their command-line utilities through it);
+// StartCompanionProgram starts the other VELT program from the program folder unless a copy is
+// already running. Both go through the platform's program starter with an argument vector:
+// no command text ever reaches a shell, so a path taken from the user's data cannot change what
+// runs.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velt {
+
+// The verdict both routines leave, as the callers read it.
+struct OutsideProgramState {
+    // ShellAndWait: 1 when the command was started and waited for until it ended, 0 when it
+    // could not be started or the wait failed. StartCompanionProgram: the started program's
+    // process id (0 when nothing was started).
+    long test = 0;
+};
+inline OutsideProgramState Outside;
+
+// A command text split into the program, its arguments and the file that receives its
+// standard output. Fields are separated by blanks; a double-quoted field is one argument, its
+// quotes removed; a ">" field (or a field beginning with ">") names the output file with the
+// path that follows.
+struct CommandParts {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string outputFile;
+};
+CommandParts SplitCommandText(const std::string& text);
+
+// Runs the command and waits, polling every 100 ms, until it has ended; window events are not
+// run meanwhile. A command text that is the path of an existing file without execute permission
+// is a one-line command file: its first line is the command. The window style and the option
+// are accepted for the callers and not used. The outcome is in Outside.test.
+void ShellAndWait(const std::string& command, int16_t windowStyle = 0, int16_t option = 0);
+
+// Who reads the two notices of StartCompanionProgram: a person (message boxes), or nobody (a
+// run of the merge utility's timer cycle: the texts go to the quiet-mode store and the call
+// returns as after the box).
+enum class CompanionNotices { Ask, Quiet };
+
+// Starts the program titled name ("Corvel") from the program folder, with the argument text
+// (empty, or beginning with its own blank) passed as one argument without that blank, unless
+// a program registered under the title is running ("Program Notice") or the executable is
+// missing ("Missing program file"). Outside.test gets the process id, 0 when nothing started.
+void StartCompanionProgram(const std::string& name, const std::string& arguments,
+                           CompanionNotices notices = CompanionNotices::Ask);
+
+}  // namespace velt
