@@ -8,7 +8,6 @@
 #include "app/startup/ProgramConstants.h"
 #include "app/startup/StationList.h"
 #include "app/startup/WorkFiles.h"
-#include "automation/programs/CompanionProgram.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
@@ -105,13 +104,10 @@ void InstallAnalysisHooks() {
     AnalysisHooks.RebuildDiagram = RebuildDiagram;
 }
 
-// The main window removes the work files when the program ends (the start-up owns their list) and
-// starts the merge utility.
+// The main window removes the work files when the program ends; the start-up owns their list.
 void InstallMainWindowHooks() {
     InstallHodographView();
     MainView.SecurityChecker = SecurityChecker;
-    // The Merge menu hands a time series over to the merge utility.
-    MainWindowHooks.StartCompanionProgram = StartCompanionProgram;
     // The station list is checked again after the user edited it.
     CommandWindows.CheckStations = CheckVELTstn;
     // Screen Reset measures the screen again, as the start window did.

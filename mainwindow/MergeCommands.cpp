@@ -6,6 +6,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
+#include "core/OutsidePrograms.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -117,7 +118,7 @@ void mnuMergeOne_Click() {
 
 void mnuMergeMany_Click() {
     WHATSUB("mnuMergeMany");
-    MainWindowHooks.StartCompanionProgram("Corvel", "");
+    StartCompanionProgram("Corvel", "");
     // The merge utility works on its own; this program ends whether it started or not.
     if (MainView.RunCommand) MainView.RunCommand("mnuExit");
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "core/Hooks.h"
 
 namespace velt {
 
@@ -24,13 +23,6 @@ struct MergeWindowSet {
     std::function<void()> VaisalaOzoneMerge;
 };
 inline MergeWindowSet MergeWindows;
-
-// Starting the other VELT program belongs to the automation layer above this one.
-struct MainWindowHookSet {
-    Hook<bool(const std::string& name, const std::string& arguments)> StartCompanionProgram{
-        "MainWindowHooks.StartCompanionProgram"};
-};
-inline MainWindowHookSet MainWindowHooks;
 
 inline constexpr const char* kMergedSoundingName = "Merged_Sounding.txt";
 inline constexpr const char* kMergedFilesList = "MergedFiles.txt";
