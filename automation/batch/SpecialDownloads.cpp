@@ -190,7 +190,7 @@ void SpecialProcessor() {
         Paths.DriveD = vb::Left(file, slash);
         Index.NumVelts = total;
         Index.SoundingNum = n - 1;
-        SequenceSounding();
+        BatchNextSounding();
         if (Paths.DataFileName.empty()) continue;
         ++counted;
         const SpecialSlot& slot = kSpecialSlots[std::min<long>(counted, 6) - 1];
