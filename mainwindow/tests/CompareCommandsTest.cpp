@@ -33,6 +33,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -70,39 +71,21 @@ public:
     std::vector<platform::MessageBoxRequest> boxes;
 };
 
-class CompareCommandsTest : public ::testing::Test {
+class CompareCommandsTest : public test::SoundingWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
 
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = user() + "/";
-        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveAllUsers = Tables();
         Paths.DriveD = data() + "/";
         fs::create_directories(user());
         fs::create_directories(data());
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterSoundingWindow();
     }
     void TearDown() override {
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        CloseSoundingWindow();
         Reset();
     }
     static void Reset() {
@@ -249,12 +232,10 @@ protected:
         return Snd.PresLvl;
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     RecordingPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
-test::TempDir* CompareCommandsTest::tables_ = nullptr;
 
 // ---- Line and reference toggles ----------------------------------------------------------------
 

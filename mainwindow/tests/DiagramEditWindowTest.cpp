@@ -44,6 +44,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
 #include "diagram/WindProfile.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/EditTraces.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HodoDrags.h"
@@ -71,40 +72,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DiagramEditWindowTest : public ::testing::Test {
+class DiagramEditWindowTest : public test::SoundingWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
-        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveAllUsers = Tables();
         Paths.DriveD = dir.path() + "/data/";
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(Paths.DriveD);
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterSoundingWindow();
     }
     void TearDown() override {
         Draw.DrawSurface = Draw.MainWindowSurface;
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";
-            MainWin.SoundingAltered = 0;
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        MainWin.SoundingAltered = 0;
+        CloseSoundingWindow();
         Reset();
     }
     static void Reset() {
@@ -205,14 +188,12 @@ protected:
         Release(w, toX, y);
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
     platform::RecordingServices services;
     platform::ScopedServices scopedServices{services};
 };
-test::TempDir* DiagramEditWindowTest::tables_ = nullptr;
 
 TEST_F(DiagramEditWindowTest, ATemperatureFollowsThePointerAndTheSoundingIsReanalysed) {
     SoundingWindow& w = OpenNorman();

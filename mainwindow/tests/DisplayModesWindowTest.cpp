@@ -32,6 +32,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/DisplayModes.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerAnalyzer.h"
@@ -76,35 +77,17 @@ struct Chooser : SoundingSelector {
 
 std::time_t Modified(const std::string& path) { return platform::FileModifiedTime(path).value_or(0); }
 
-class DisplayModesWindowTest : public ::testing::Test {
+class DisplayModesWindowTest : public test::SoundingWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
         Paths.DriveD = dir.path() + "/";
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterSoundingWindow();
     }
     void TearDown() override {
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        CloseSoundingWindow();
         Reset();
     }
     static void Reset() {
@@ -166,13 +149,11 @@ protected:
     }
     bool Checked(const char* item) const { return MainView.Menus.Checked(item); }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     std::string gts;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
-test::TempDir* DisplayModesWindowTest::tables_ = nullptr;
 
 TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeightsAsMsl) {
     SoundingWindow& w = Open();

@@ -31,6 +31,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
@@ -74,19 +75,8 @@ struct HelpServices : platform::RecordingServices {
     }
 };
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public test::SoundingWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         Paths.DriveP = dir.path() + "/program/";
@@ -98,17 +88,10 @@ protected:
         // The program folder's tables the diagram needs; no VELT.MTN.
         for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN"})
             fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterSoundingWindow();
     }
     void TearDown() override {
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        CloseSoundingWindow();
         Reset();
     }
     static void Reset() {
@@ -198,13 +181,11 @@ protected:
         return true;
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     std::string gts;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
-test::TempDir* FileCommandsTest::tables_ = nullptr;
 
 #define REQUIRE_GTS(w, station)                                                                \
     if (!OpenGts(w, station)) GTEST_SKIP() << "the shared test data are not here";                  \

@@ -32,6 +32,7 @@
 #include "diagram/HodoState.h"
 #include "diagram/Hodogram3D.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FrontButtons.h"
 #include "mainwindow/HodoOptions.h"
@@ -55,7 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HodographWindowsTest : public ::testing::Test {
+class HodographWindowsTest : public test::SoundingWindowFixture {
 protected:
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scopedPrompts{prompts};
@@ -63,22 +64,11 @@ protected:
     platform::ScopedServices scopedServices{services};
     test::TempDir dir;
 
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
-        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveAllUsers = Tables();
         Paths.DriveD = dir.path() + "/data/";
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(Paths.DriveD);
@@ -93,13 +83,8 @@ protected:
             platform::Forms::Unload(n, platform::unloadmode::AppWindows);
         }
         Draw.DrawSurface = Draw.MainWindowSurface;
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";
-            MainWin.SoundingAltered = 0;
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        MainWin.SoundingAltered = 0;
+        CloseSoundingWindow();
         CommandWindows.Hodogram = CommandWindows.Hodogram3D = nullptr;
         HodoFrontFormWindow = nullptr;
         Reset();
@@ -186,9 +171,7 @@ protected:
         QApplication::processEvents();
     }
 
-    static test::TempDir* tables_;
 };
-test::TempDir* HodographWindowsTest::tables_ = nullptr;
 
 TEST_F(HodographWindowsTest, TheOptionsEntriesAndTheirChecks) {
     Hodogram& d = Options();

@@ -36,6 +36,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
 #include "diagram/WindProfile.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/DiagramZoom.h"
 #include "mainwindow/HotSpots.h"
@@ -71,39 +72,21 @@ double Number(std::string text) {
     return std::stod(text);
 }
 
-class SoundingPointerTest : public ::testing::Test {
+class SoundingPointerTest : public test::SoundingWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
-        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveAllUsers = Tables();
         Paths.DriveD = data();
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(data());
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterSoundingWindow();
     }
     void TearDown() override {
         Draw.DrawSurface = Draw.MainWindowSurface;
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        CloseSoundingWindow();
         Reset();
     }
     static void Reset() {
@@ -202,13 +185,11 @@ protected:
         return 0;
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
     std::unique_ptr<platform::RecordingSurface> rec;
 };
-test::TempDir* SoundingPointerTest::tables_ = nullptr;
 
 constexpr double kValueX = 370;  // the Parcel Data value column
 constexpr double kRow = DataBoxTop;

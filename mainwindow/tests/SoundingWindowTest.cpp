@@ -37,6 +37,7 @@
 #include "diagram/DiagramLayers.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
@@ -66,39 +67,21 @@ using test::ReadAll;
 
 using test::LoadWyomingListing;
 
-class SoundingWindowTest : public ::testing::Test {
+class SoundingWindowTest : public test::SoundingWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
 
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = user() + "/";
-        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveAllUsers = Tables();
         Paths.DriveD = data() + "/";
         fs::create_directories(user());
         fs::create_directories(data());
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterSoundingWindow();
     }
     void TearDown() override {
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        CloseSoundingWindow();
         Reset();
     }
     static void Reset() {
@@ -179,12 +162,10 @@ protected:
         return path;
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
-test::TempDir* SoundingWindowTest::tables_ = nullptr;
 
 TEST_F(SoundingWindowTest, AFirstStartTakesTheDefaultPlacementWithoutARedrawAndCloseWritesIt) {
     SoundingWindow& w = Open();
