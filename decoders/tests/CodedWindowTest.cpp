@@ -20,6 +20,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -52,36 +53,18 @@ struct StationChooser : SoundingSelector {
     std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
 };
 
-class CodedWindowTest : public ::testing::Test {
+class CodedWindowTest : public test::SoundingWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
-        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveAllUsers = Tables();
         Paths.DriveD = dir.path() + "/";
-        Pgm.ScreenColor = 15;
-        Start.PrinterName = "Printer";
-        platform::Forms::Register<SoundingWindow>("Sounding");
+        RegisterSoundingWindow();
     }
     void TearDown() override {
-        if (platform::Forms::IsLoaded("Sounding")) {
-            Words.OtherMSG.clear();
-            Words.MSG = "Fusion";  // hand over: no save question, no shutdown files
-            platform::Forms::Unload("Sounding");
-        }
-        QApplication::processEvents();
+        CloseSoundingWindow();
         Reset();
     }
     static void Reset() {
@@ -105,14 +88,12 @@ protected:
         Paths.DriveAllUsers = tables;
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
     StationChooser chooser;
     ScopedSelector selector{chooser};
 };
-test::TempDir* CodedWindowTest::tables_ = nullptr;
 
 TEST_F(CodedWindowTest, FileOpenOfTheRealBulletinsShowsTheChosenStation) {
     VELT_REQUIRE_SAMPLE(path, "temp/gts_TEMP_PILOT_part1.txt");
