@@ -353,3 +353,20 @@ GriddingResult GridParameter(const GriddingInputs& in, int topRowPlot) {
 }
 
 }  // namespace velt
+
+namespace velt {
+
+void TakePressureLevelExtremes(std::string_view gx, float raw, float x, StoredExtremes& e) {
+    static constexpr std::string_view kMissingAsNoValue[] = {
+        "Virt", "WET", "VPT", "DEW", "DPD", "PT", "EPT", "dEPT", "EPTice",
+        "Vapor Density", "Liquid Water", "Ozone"};
+    bool skipMissing = false;
+    for (std::string_view code : kMissingAsNoValue)
+        if (gx == code) skipMissing = true;
+    const bool missing = skipMissing && raw == kNoValue;
+    if (x > e.MaxX && !missing) e.MaxX = x;
+    if (x < e.MinX && !missing && !((gx == "REFK" || gx == "REFN") && raw == 0.0f)) e.MinX = x;
+    if (gx == "Liquid Water" || gx == "DPD" || gx == "Vapor Density") e.MinX = 0;
+}
+
+}  // namespace velt

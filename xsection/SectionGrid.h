@@ -134,3 +134,20 @@ struct GriddingResult {
 GriddingResult GridParameter(const GriddingInputs& in, int topRowPlot);
 
 }  // namespace velt
+
+namespace velt {
+
+// The running extremes of the stored values (-999 and 999 before the first sounding).
+struct StoredExtremes {
+    float MaxX = -999.0f;
+    float MinX = 999.0f;
+};
+// The extremes after storing x from a pressure level whose raw value (after the present/missing
+// judgement) is `raw`. For the codes whose missing values come in as -999 (dew-point based,
+// potential temperatures, liquid water, vapour density, ozone) a raw -999 counts for neither
+// extreme: a missing dew point must not become the section's minimum, which would blow up the
+// amplitude restore. "REFK" and "REFN" ignore a raw 0 for the minimum; "Liquid Water", "DPD"
+// and "Vapor Density" end with a minimum of 0.
+void TakePressureLevelExtremes(std::string_view gx, float raw, float x, StoredExtremes& e);
+
+}  // namespace velt

@@ -248,3 +248,36 @@ TEST(SectionGridPassTest, ThreeSoundingsOneEmpty) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+// A winter dew-point column with one missing level: the minimum is the smallest real dew
+// point, not the -999 marker (which the amplitude restore would turn into a factor of ~999).
+TEST(SectionExtremesTest, MissingValuesStayOutOfTheExtremes) {
+    struct Level {
+        float raw, x;
+    };
+    struct Case {
+        const char* gx;
+        std::vector<Level> levels;
+        float maxX, minX;
+    } cases[] = {
+        {"DEW", {{-5, -5}, {kNoValue, kNoValue}, {-60, -60}}, -5, -60},
+        {"DEW", {{kNoValue, kNoValue}}, -999, 999},
+        {"DPD", {{5, 9}, {kNoValue, kNoValue}, {2, 3.6f}}, 9, 0},
+        {"Ozone", {{kNoValue, kNoValue}, {40, 40}}, 40, 40},
+        {"REFK", {{0, 0}, {300, 300}, {250, 250}}, 300, 250},
+        {"TMP", {{kNoValue, kNoValue}, {10, 10}}, 10, -999},  // TMP has no missing judgement
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gx);
+        StoredExtremes e;
+        for (const Level& l : c.levels) TakePressureLevelExtremes(c.gx, l.raw, l.x, e);
+        EXPECT_FLOAT_EQ(e.MaxX, c.maxX);
+        EXPECT_FLOAT_EQ(e.MinX, c.minX);
+    }
+}
+
+}  // namespace
+}  // namespace velt
