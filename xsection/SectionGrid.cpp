@@ -321,16 +321,38 @@ LevelLineResult JoinLevelLines(SectionGrid& grid, const std::vector<int>& colX, 
     return out;
 }
 
+void MarkCoverage(SectionGrid& mask, const SectionGeometry& g, const std::vector<float>& posX,
+                  int s, int iSetX, const std::vector<float>& column) {
+    auto d = [&](int n) { return double(posX[size_t(n)]) - posX[1]; };
+    const double left = s == 1 ? 0.0 : vb::Int(d(s) - (d(s) - d(s - 1)) / 2);
+    const double right = s == iSetX ? vb::RoundEven(d(s)) : vb::Int(d(s) + (d(s + 1) - d(s)) / 2);
+    int c1 = std::max(1, int(vb::Int((left + 1) / g.base * g.iMax)));
+    int c2 = int(vb::Int((right + 1) / g.base * g.iMax));
+    if (c2 < c1) c2 = c1 + 1;
+    c1 = std::min(c1, mask.iMax());
+    c2 = std::min(c2, mask.iMax());
+    // Every stored row marks the rows from the top down to its own grid row, so the lowest
+    // stored row decides.
+    int jm = 0;
+    for (int r = 1; r <= g.GraphHeight; ++r)
+        if (column[size_t(r)] > kNoValue) jm = std::max(jm, int(vb::Int(double(g.jMax) * r / g.GraphHeight)));
+    jm = std::min(jm, mask.jMax());
+    for (int c = c1; c <= c2; ++c)
+        for (int j = 1; j <= jm; ++j) mask(c, j) = 1;
+}
+
 GriddingResult GridParameter(const GriddingInputs& in, int topRowPlot) {
     const SectionGeometry& g = in.Geometry;
     GriddingResult out;
     out.Grid = SectionGrid(g.iMax, g.jMax, 0.0f);
+    out.XMask = SectionGrid(std::max(g.iMax, g.jMax), std::max(g.iMax, g.jMax), 0.0f);
     std::vector<float> column(size_t(g.GraphHeight) + 101, kNoValue);
     int topRow = topRowPlot;
     for (int s = 1; s <= in.iSetX; ++s) {
         std::fill(column.begin() + 1, column.begin() + g.GraphHeight + 1, kNoValue);
         std::string msg;
         if (in.LoadColumn(s, column, msg, topRow)) out.DataFound = true;
+        if (!in.OneLiner && in.CropTF) MarkCoverage(out.XMask, g, in.PosX, s, in.iSetX, column);
         if (msg == "Above top" && in.OneLiner) out.AboveTop = true;
         if (!in.OneLiner) InterpolateColumn(column, g.GraphHeight, {"", in.GX_s, in.Logarithmic});
         const int col = in.ColX[size_t(s)];

@@ -123,6 +123,10 @@ struct GriddingInputs {
     bool Logarithmic = false;
     std::function<bool(int, std::vector<float>&, std::string&, int&)> LoadColumn;
     std::function<float()> MinX;  // the smallest stored value so far (the "DUCT" ground)
+    // The coverage mask, asked for by the section option: PosX is the drawing x of each
+    // sounding (index 0 unused).
+    bool CropTF = false;
+    std::vector<float> PosX;
 };
 struct GriddingResult {
     SectionGrid Grid;
@@ -130,7 +134,13 @@ struct GriddingResult {
     bool AboveTop = false;  // a level line lay above the plot top in some sounding
     LevelLineResult Line;
     int TopRow = 0;
+    SectionGrid XMask;  // 1 = covered by a sounding's span down to its lowest stored row
 };
+
+// Marks the span of sounding s from the top row down to the grid row of its lowest stored
+// value (the colour fill masks what no sounding covers).
+void MarkCoverage(SectionGrid& mask, const SectionGeometry& g, const std::vector<float>& posX,
+                  int s, int iSetX, const std::vector<float>& column);
 GriddingResult GridParameter(const GriddingInputs& in, int topRowPlot);
 
 }  // namespace velt

@@ -241,6 +241,21 @@ TEST(SectionGridPassTest, ThreeSoundingsOneEmpty) {
     EXPECT_EQ(r.Grid(14, 1), 12.0f);
     EXPECT_EQ(r.Grid(14, 30), 30.0f);
     EXPECT_EQ(r.Grid(8, 1), 12.0f);
+    EXPECT_EQ(r.XMask(1, 1), 0.0f);  // no mask unless asked for
+
+    // The mask covers each loaded sounding's span down to its lowest stored row (280 of 300,
+    // grid row 28); the empty middle sounding covers nothing.
+    in.CropTF = true;
+    in.PosX = {0, 0, 2700, 5400};
+    in.Geometry.base = 5400;
+    const GriddingResult m = GridParameter(in, 0);
+    EXPECT_EQ(m.XMask(1, 28), 1.0f);
+    EXPECT_EQ(m.XMask(1, 29), 0.0f);
+    EXPECT_EQ(m.XMask(7, 1), 1.0f);   // first span: 0 .. 1350 -> columns 1..7
+    EXPECT_EQ(m.XMask(8, 1), 0.0f);   // the middle sounding's span
+    EXPECT_EQ(m.XMask(30, 28), 1.0f);  // last span: 4050 .. 5400 -> columns 22..30
+    EXPECT_EQ(m.XMask(22, 1), 1.0f);
+    EXPECT_EQ(m.XMask(21, 1), 0.0f);
 
     in.LoadColumn = [](int, std::vector<float>&, std::string&, int&) { return false; };
     EXPECT_FALSE(GridParameter(in, 0).DataFound);
