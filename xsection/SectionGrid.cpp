@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Vb.h"
+#include "diagram/Transforms.h"
 
 namespace velt {
 namespace {
@@ -389,6 +390,34 @@ void TakePressureLevelExtremes(std::string_view gx, float raw, float x, StoredEx
     if (x > e.MaxX && !missing) e.MaxX = x;
     if (x < e.MinX && !missing && !((gx == "REFK" || gx == "REFN") && raw == 0.0f)) e.MinX = x;
     if (gx == "Liquid Water" || gx == "DPD" || gx == "Vapor Density") e.MinX = 0;
+}
+
+}  // namespace velt
+
+
+namespace velt {
+
+float ConvertPressureLevelValue(std::string_view gx, float x, const StoreUnits& u, float bottomMb,
+                                float levelMb) {
+    double v = x;
+    const bool missing = x == kNoValue;
+    if (u.TempUnit_s == "F" && !missing) {
+        if (gx == "DEW" || gx == "TMP" || gx == "WET")
+            v = TempCF(v);
+        else if (gx == "DPD")
+            v = 1.8 * v;  // a difference
+        else if (gx == "Thermal Index")
+            v = vb::Sgn(v) * (TempCF(std::fabs(v)) - 32);
+    }
+    if (u.ThetaUnit_s == "C" && !missing &&
+        (gx == "EPT" || gx == "PT" || gx == "EPTice" || gx == "Virt" || gx == "VPT"))
+        v -= 273.15;
+    if (gx == "DVAL" && u.GPMunits_s == "Feet") v /= 0.3048;
+    if (gx == "PVU" && u.PVUDamp) {
+        const double f = std::min(1.0, (double(bottomMb) - levelMb) / 200);
+        v = std::clamp(v * f, 0.0, 3.0);
+    }
+    return static_cast<float>(v);
 }
 
 }  // namespace velt

@@ -161,3 +161,19 @@ struct StoredExtremes {
 void TakePressureLevelExtremes(std::string_view gx, float raw, float x, StoredExtremes& e);
 
 }  // namespace velt
+
+namespace velt {
+
+// The display units a stored pressure-level value is converted to.
+struct StoreUnits {
+    std::string TempUnit_s = "C";   // "F": temperatures in deg F, differences scaled by 1.8
+    std::string ThetaUnit_s = "K";  // "C": potential temperatures in deg C
+    std::string GPMunits_s;         // "Feet": D-values in feet
+    bool PVUDamp = false;           // damp potential vorticity near the ground
+};
+// A pressure-level value in display units; -999 stays -999. bottomMb is the pressure of the
+// sounding's lowest level, levelMb that of this level.
+float ConvertPressureLevelValue(std::string_view gx, float x, const StoreUnits& u, float bottomMb,
+                                float levelMb);
+
+}  // namespace velt

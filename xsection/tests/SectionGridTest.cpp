@@ -296,3 +296,42 @@ TEST(SectionExtremesTest, MissingValuesStayOutOfTheExtremes) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST(SectionStoreUnitsTest, PressureLevelConversions) {
+    StoreUnits f;
+    f.TempUnit_s = "F";
+    StoreUnits theta;
+    theta.ThetaUnit_s = "C";
+    theta.GPMunits_s = "Feet";
+    StoreUnits damp;
+    damp.PVUDamp = true;
+    struct Case {
+        const char* gx;
+        float x;
+        const StoreUnits* units;
+        float bottom, level, expected;
+    } cases[] = {
+        {"DPD", 5, &f, 1000, 900, 9},
+        {"DEW", 0, &f, 1000, 900, 32},
+        {"TMP", -40, &f, 1000, 900, -40},
+        {"DEW", kNoValue, &f, 1000, 900, kNoValue},
+        {"Thermal Index", -5, &f, 1000, 900, -9},
+        {"PT", 300, &theta, 1000, 900, 26.85f},
+        {"PT", kNoValue, &theta, 1000, 900, kNoValue},
+        {"DVAL", 30.48f, &theta, 1000, 900, 100},
+        {"PVU", 5, &damp, 1000, 980, 0.5f},
+        {"PVU", 5, &damp, 1000, 500, 3},
+        {"PVU", -2, &damp, 1000, 500, 0},
+        {"PVU", 5, &f, 1000, 980, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gx) + " " + std::to_string(c.x));
+        EXPECT_NEAR(ConvertPressureLevelValue(c.gx, c.x, *c.units, c.bottom, c.level), c.expected, 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace velt
