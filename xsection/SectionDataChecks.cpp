@@ -151,4 +151,28 @@ void DataCheckOmega(SectionCheckState& c, const std::vector<CheckedSounding>& s,
         }
 }
 
+void RunParameterCheck(ParamCheck check, bool panelRender, SectionCheckState& st,
+                       const std::vector<CheckedSounding>& s, const std::string& gx, std::string& msg) {
+    switch (check) {
+    case ParamCheck::Temp:
+        if (!panelRender) TempLimitChecks(st, s, gx, msg);
+        break;
+    case ParamCheck::Wind:
+        if (!panelRender) WindLimitChecks(st, s, gx, msg);
+        break;
+    case ParamCheck::Both:
+        if (!panelRender) {
+            WindLimitChecks(st, s, gx, msg);
+            TempLimitChecks(st, s, gx, msg);
+        }
+        break;
+    case ParamCheck::LiqWat: DataCheckLiqWat(st, s, msg); break;
+    case ParamCheck::VapDen: DataCheckVapDen(st, s, msg); break;
+    case ParamCheck::Omega: DataCheckOmega(st, s, msg); break;
+    case ParamCheck::Level:
+    case ParamCheck::Meteogram:
+    case ParamCheck::UserColumn: break;
+    }
+}
+
 }  // namespace velt

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "xsection/SectionParameters.h"
+
 namespace velt {
 
 // What the checks read of one sounding of the section.
@@ -48,5 +50,11 @@ void TempLimitChecks(SectionCheckState& st, const std::vector<CheckedSounding>& 
 void DataCheckLiqWat(SectionCheckState& st, const std::vector<CheckedSounding>& s, std::string& msg);
 void DataCheckVapDen(SectionCheckState& st, const std::vector<CheckedSounding>& s, std::string& msg);
 void DataCheckOmega(SectionCheckState& st, const std::vector<CheckedSounding>& s, std::string& msg);
+
+// The check the parameter table names for a parameter (a user column already resolved to Wind
+// or Temp). "Both" runs the wind checks and then the temperature checks with no cancel test
+// between. The temperature and wind checks are skipped while a Custom View draws its panels.
+void RunParameterCheck(ParamCheck check, bool panelRender, SectionCheckState& st,
+                       const std::vector<CheckedSounding>& s, const std::string& gx, std::string& msg);
 
 }  // namespace velt

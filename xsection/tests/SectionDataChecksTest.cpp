@@ -150,5 +150,35 @@ TEST_F(SectionDataChecksTest, UnattendedRunsTakeWarningsAsOK) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// The table's check kind picks the check: "WAVE" runs both, a level line none, and a Custom
+// View panel skips the wind and temperature checks.
+TEST_F(SectionDataChecksTest, TableKindPicksTheCheck) {
+    const std::vector<CheckedSounding> calm{Sounding(100, 0)};
+    struct Case {
+        int number;
+        bool panel;
+        const char* msg;
+        size_t boxes;
+    } cases[] = {
+        {13, false, "Cancel", 1},  // no wind data
+        {13, true, "keep", 0},
+        {1, false, "", 0},         // temperatures fine
+        {28, false, "keep", 0},    // a level line
+        {21, false, "", 1},        // the wind notice, then the temperature check empties MSG
+        {55, false, "", 0},        // omega present
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        prompts.clear();
+        if (c.boxes) prompts.answer(platform::answer::OK);
+        msg = "keep";
+        const SectionParameter* p = FindSectionParameter(c.number);
+        ASSERT_NE(p, nullptr);
+        RunParameterCheck(p->Check, c.panel, state, calm, std::string(p->Word), msg);
+        EXPECT_EQ(msg, c.msg);
+        EXPECT_EQ(prompts.asked().size(), c.boxes);
+    }
+}
+
 }  // namespace
 }  // namespace velt
