@@ -24,9 +24,12 @@ int SectionBox(const std::string& text, int style, const std::string& title) {
     return Quietly(text, style, title);
 }
 
+bool SectionUnattended() {
+    return Section.Hidden() || Modes.quiet() || Modes.BatchActive || Modes.TimerActive;
+}
+
 int SectionOpenBox(const std::string& text, int style, const std::string& title) {
-    const bool unattended = Section.Hidden() || Modes.quiet() || Modes.BatchActive || Modes.TimerActive;
-    if (!unattended) return platform::CurrentPrompts().MsgBox(text, style, title);
+    if (!SectionUnattended()) return platform::CurrentPrompts().MsgBox(text, style, title);
     return Quietly(text, style, title);
 }
 

@@ -13,5 +13,7 @@ int SectionBox(const std::string& text, int style, const std::string& title);
 // The messages of opening a section dataset: kept the same way while a hidden run, a batch or
 // timer run, or a live section opens it.
 int SectionOpenBox(const std::string& text, int style, const std::string& title);
+// Whether nobody is there to answer: a hidden run, the quiet mode, a batch or timer run.
+bool SectionUnattended();
 
 }  // namespace velt
