@@ -14,6 +14,7 @@
 #include "core/ProgramState.h"
 #include "core/DiagnosticLog.h"
 #include "core/ScreenMetrics.h"
+#include "diagram/LayerUtilities.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
@@ -117,6 +118,8 @@ void RegisterBatchWindows() {
     b.ClassicExportWindow = [] { NotInThisVersion("The data export window"); };
     b.NetCdfEncoderWindow = [] { NotInThisVersion("The netCDF encoder"); };
     b.SoundingramSavedOptions = [] {
+        // Nobody answers during a START-TIMER start or a run: no note is wanted then.
+        if (UnattendedRun() || Batch.BatchLaunchTF) return true;
         return platform::CurrentPrompts().MsgBox("Are Soundingram toolbar analysis options saved for batch runs?",
                                                  platform::style::YesNo + platform::style::Question,
                                                  "Soundingram") == platform::answer::Yes;

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <filesystem>
 
 #include "automation/batch/BatchConfig.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/EmailSettings.h"
+#include "automation/internet/InternetState.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "automation/ui/DownloadNotice.h"
 #include "automation/ui/DownloadTimerForm.h"
@@ -407,6 +409,48 @@ TEST_F(TimerWindowTest, SetControlsTakesTheExportWordAndTheCustomViewsCrossSecti
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_FALSE(w.SSCheck11->isChecked());
     EXPECT_EQ(Sys.DownloadEncodeCSV_TF, 0);
+}
+
+// The URL listing as the address picker: it records the word it was opened with and leaves an
+// address in C$ (or none when it was closed without a choice), then closes itself.
+struct ListingPicker : platform::Form {
+    static inline std::string openedWith, address;
+    ListingPicker() : platform::Form("DownloadForm") {}
+    void Form_Load() override {
+        openedWith = Words.MSG;
+        if (!address.empty()) Net.C_s = address;
+        QTimer::singleShot(0, this, [this] { Unload(); });
+    }
+};
+
+TEST_F(TimerWindowTest, AddressFromTheUrlListingAndNoSoundingramQuestionInAStartTimerStart) {
+    DownloadTimerForm& w = Open();
+    platform::Forms::Register<ListingPicker>("DownloadForm");
+    w.SSOption3->setChecked(true);
+    w.Text1->setText("http://kept.example/a.txt");
+    Net.C_s = "http://stale.example/old.txt";
+    ListingPicker::address.clear();
+    w.SSCommand4->click();
+    EXPECT_EQ(ListingPicker::openedWith, "Exporting");
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(T(w.Text1), "http://kept.example/a.txt");  // closed without a choice
+    ListingPicker::address = "http://127.0.0.1/@Y@.txt";
+    w.SSCommand4->click();
+    EXPECT_EQ(T(w.Text1), "http://127.0.0.1/@Y@.txt");
+    EXPECT_EQ(Sys.DownloadNameURL_s, "http://127.0.0.1/@Y@.txt");
+    platform::Forms::Unload("DownloadTimerForm");
+    QApplication::processEvents();
+
+    // A START-TIMER start opens the window on a Soundingram display: nobody is there to answer.
+    GetSystem();
+    Sys.DownloadDisplay_s = "Soundingram";
+    SaveSystem();
+    Sys = {};
+    Batch.BatchLaunchTF = -1;
+    DownloadTimerForm& again = Open();
+    EXPECT_TRUE(again.SSOption21->isChecked());
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(again.Label19->isHidden());
 }
 
 TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {
