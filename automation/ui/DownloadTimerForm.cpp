@@ -43,6 +43,8 @@ namespace {
 
 namespace st = platform::style;
 constexpr const char* kName = "DownloadTimerForm";
+// DownloadDumpFileMode$ by the index of the export file-name choice SSOption22.
+constexpr const char* kDumpFileModes[4] = {"same", "increment", "appendDate", "appendDTG"};
 constexpr int kTwipsPerPixel = 15;
 
 std::string Text(const QLineEdit* e) { return platform::FromQString(e->text()); }
@@ -720,10 +722,9 @@ void DownloadTimerForm::SetControls() {
     SetText(Text8, Paths.DriveDump);
     SSCheck7->setChecked(On(Sys.DownloadDumpOptionTF));
     {
-        static const char* const modes[4] = {"same", "increment", "appendDate", "appendDTG"};
         // Another word selects none of the four choices.
         for (QRadioButton* b : SSOption22) b->setAutoExclusive(false);
-        for (int i = 0; i < 4; ++i) SSOption22[i]->setChecked(Sys.DownloadDumpFileMode_s == modes[i]);
+        for (int i = 0; i < 4; ++i) SSOption22[i]->setChecked(Sys.DownloadDumpFileMode_s == kDumpFileModes[i]);
         for (QRadioButton* b : SSOption22) b->setAutoExclusive(true);
     }
     if (QLabel* l = findChild<QLabel*>("Label20_0")) l->setText(platform::ToQString("Export mode = " + Pgm.ExportMode));
@@ -832,8 +833,7 @@ void DownloadTimerForm::EncodedFtpEnabling() {
 }
 
 void DownloadTimerForm::DumpFileMode(int index) {
-    static const char* const modes[4] = {"same", "increment", "appendDate", "appendDTG"};
-    Sys.DownloadDumpFileMode_s = modes[index];
+    Sys.DownloadDumpFileMode_s = kDumpFileModes[index];
     if (index == 1 && !SettingControls && !On(Sys.Continuous))
         platform::CurrentPrompts().MsgBox(
             "This feature will only function if the 'Continuous downloads' box is checked (see Tab 1 - Timer Options)",
