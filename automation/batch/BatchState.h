@@ -33,6 +33,9 @@ struct DownloadTimerFormState {
     int16_t LastDownloadTime = 0;      // minute of the day of the last start with data
     int16_t Timer1Enabled = 0;
     vb::Date RunDate = 0;              // the day the schedule was set up
+    // The netCDF box of the export tab; not kept in any settings file, so every opening of
+    // the window starts with it off.
+    int16_t DownloadEncodeNetCDF_TF = 0;
 };
 inline DownloadTimerFormState TimerForm;
 

@@ -80,6 +80,15 @@ struct BatchWindowSet {
     std::function<void()> SoundingramPrint;
     std::function<void()> SoundingramSave;    // its path in Net.F_s
     std::function<void()> SoundingramTitles;
+    // Soundingram.GetSoundingG with the batch-query flag: whether saved toolbar analysis
+    // options exist. SaveSoundingG keeps the window's batch analysis options.
+    std::function<bool()> SoundingramSavedOptions;
+    std::function<void()> SoundingramSaveOptions;
+
+    // ---- The Batch & Timer window's configuration windows ------------------------------------
+    std::function<void()> AdvancedExportWindow;  // shown modally; Index.NumVelts is -1 meanwhile
+    std::function<void()> ClassicExportWindow;   // shown modally; Index.NumVelts is 0 meanwhile
+    std::function<void()> NetCdfEncoderWindow;   // the netCDF encoder's options, modal
 };
 inline BatchWindowSet BatchWindows;
 

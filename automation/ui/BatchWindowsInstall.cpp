@@ -14,12 +14,14 @@
 #include "core/ProgramState.h"
 #include "core/DiagnosticLog.h"
 #include "core/ScreenMetrics.h"
+#include "diagram/LayerUtilities.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/Prompts.h"
 #include "platform/QtText.h"
 
 namespace velt {
@@ -110,6 +112,19 @@ void RegisterBatchWindows() {
     // The sounding selector's listing filter is not part of this version: the list stays whole.
     b.FilterData = [](int) {};
     InstallViewStubs();
+    // Windows that are not part of this version yet: each is a modal box, so a caller waits
+    // for it as it would for the window.
+    b.AdvancedExportWindow = [] { NotInThisVersion("The advanced data export window"); };
+    b.ClassicExportWindow = [] { NotInThisVersion("The data export window"); };
+    b.NetCdfEncoderWindow = [] { NotInThisVersion("The netCDF encoder"); };
+    b.SoundingramSavedOptions = [] {
+        // Nobody answers during a START-TIMER start or a run: no note is wanted then.
+        if (UnattendedRun() || Batch.BatchLaunchTF) return true;
+        return platform::CurrentPrompts().MsgBox("Are Soundingram toolbar analysis options saved for batch runs?",
+                                                 platform::style::YesNo + platform::style::Question,
+                                                 "Soundingram") == platform::answer::Yes;
+    };
+    b.SoundingramSaveOptions = [] { NotInThisVersion("Saving the Soundingram's batch analysis options"); };
     BatchEntry.CommandLineBatch = CommandLineBatch;
     RegisterTimerWindows();
     BatchEntry.StartTimer = StartTimerFromCommandLine;

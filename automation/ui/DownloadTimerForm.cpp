@@ -30,6 +30,9 @@
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
+#include "sounding/FilePickers.h"
+#include "sounding/SoundingIndex.h"
+#include "diagram/LayerUtilities.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
@@ -40,6 +43,8 @@ namespace {
 
 namespace st = platform::style;
 constexpr const char* kName = "DownloadTimerForm";
+// DownloadDumpFileMode$ by the index of the export file-name choice SSOption22.
+constexpr const char* kDumpFileModes[4] = {"same", "increment", "appendDate", "appendDTG"};
 constexpr int kTwipsPerPixel = 15;
 
 std::string Text(const QLineEdit* e) { return platform::FromQString(e->text()); }
@@ -139,6 +144,9 @@ void DownloadTimerForm::Build() {
         g->addWidget(Text1, r, 0, 1, 3);
         SSCommand2 = button(p, "SSCommand2", "Locate file . . .");
         g->addWidget(SSCommand2, r++, 3);
+        SSCommand4 = button(p, "SSCommand4", "Select from URL listing");
+        SSCommand4->setToolTip("Select from predefined Download URLs");
+        g->addWidget(SSCommand4, r++, 3);
         Label8 = label(p, "Label8", "Optional search pattern:");
         g->addWidget(Label8, r, 0);
         Text9 = edit(p, "Text9");
@@ -228,7 +236,9 @@ void DownloadTimerForm::Build() {
         g->addWidget(label(p, "Label9", "Filename:"), r, 0);
         g->addWidget(names, r++, 1, 1, 3);
         Text7 = edit(p, "Text7");
-        g->addWidget(Text7, r++, 0, 1, 4);
+        g->addWidget(Text7, r, 0, 1, 3);
+        SSCommand25 = button(p, "SSCommand25", "Display information on Token options");
+        g->addWidget(SSCommand25, r++, 3);
         SSCheck12 = check(p, "SSCheck12", " Numerically increment filename (only with VELT's timer active).");
         SSCheck15 = check(p, "SSCheck15", " FTP saved image");
         g->addWidget(SSCheck12, r++, 0, 1, 4);
@@ -238,14 +248,31 @@ void DownloadTimerForm::Build() {
         auto* sl = new QVBoxLayout(SSFrame7);
         SSCheck20 = check(SSFrame7, "SSCheck20", " Activate special options");
         sl->addWidget(SSCheck20);
+        SSCommand22 = button(SSFrame7, "SSCommand22", "Information");
+        sl->addWidget(SSCommand22);
         g->addWidget(SSFrame7, r++, 0, 1, 4);
+        Label18 = label(p, "Label18",
+                        "The Custom View diagram option does not currently permit the printing of Data or use of the "
+                        "selections on the Export & Encode Options tab.");
+        Label19 = label(p, "Label19",
+                        "There are no Soundingram Toolbar analyses options currently in affect.  Use the Toolbar's "
+                        "SAVE button.");
+        for (QLabel* l : {Label18, Label19}) {
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setVisible(false);
+            g->addWidget(l, r++, 0, 1, 4);
+        }
     }
     // Export / Encode / Email Options.
     {
         auto [p, g] = page("Export / Encode / Email Options");
         int r = 0;
         SSCheck7 = check(p, "SSCheck7", " Produce a data export file");
-        g->addWidget(SSCheck7, r++, 0, 1, 2);
+        SSCheck7->setToolTip("Uses the Export Data configuration settings");
+        g->addWidget(SSCheck7, r, 0);
+        SSCommand7 = button(p, "SSCommand7", "Data export configuration settings");
+        g->addWidget(SSCommand7, r++, 1);
         Text8 = edit(p, "Text8");
         g->addWidget(Text8, r++, 0, 1, 2);
         SSCheck18 = check(p, "SSCheck18", " FTP saved file");
@@ -254,13 +281,32 @@ void DownloadTimerForm::Build() {
         SSCheck11 = check(p, "SSCheck11", " CSV format.      Creates a separate file for each sounding.");
         Option7_1 = radio(p, "Option7_1", " Consolidated File");
         Option7_0 = radio(p, "Option7_0", " Separate Files");
+        SSCheck19 = check(p, "SSCheck19", " netCDF format.      Multi-sounding file for radiometer data.");
         SSCheck8 = check(p, "SSCheck8", " GSD format.      Creates a consolidated file.");
         SSCheck16 = check(p, "SSCheck16", " FTP saved file(s)");
         SSCheck21 = check(p, "SSCheck21", " Send email upon weather alert detection.");
         for (QWidget* w : {static_cast<QWidget*>(SSCheck10), static_cast<QWidget*>(SSCheck11), static_cast<QWidget*>(Option7_1),
-                           static_cast<QWidget*>(Option7_0), static_cast<QWidget*>(SSCheck8), static_cast<QWidget*>(SSCheck16),
-                           static_cast<QWidget*>(SSCheck21)})
+                           static_cast<QWidget*>(Option7_0), static_cast<QWidget*>(SSCheck19), static_cast<QWidget*>(SSCheck8),
+                           static_cast<QWidget*>(SSCheck16), static_cast<QWidget*>(SSCheck21)})
             g->addWidget(w, r++, 0, 1, 2);
+        // The export file-name choices are a group of their own, apart from Option7.
+        auto* names = new QWidget(p);
+        names->setObjectName("SSFrame4_1");
+        auto* nl = new QVBoxLayout(names);
+        nl->addWidget(label(names, "SSFrame4_1Caption", "Filename options"));
+        const char* captions[4] = {" Same", " Numerically increment", " Append Date", " Append Date && Time"};
+        const char* tips[4] = {"Use same filename", "This option only applies to \"continuous\" downloads",
+                               "Appends only the Date to the exported filename",
+                               "Appends the Date and Time to the exported filename"};
+        for (int i = 0; i < 4; ++i) {
+            SSOption22[i] = radio(names, ("SSOption22_" + std::to_string(i)).c_str(), captions[i]);
+            SSOption22[i]->setToolTip(tips[i]);
+            nl->addWidget(SSOption22[i]);
+        }
+        g->addWidget(names, r++, 0, 1, 2);
+        g->addWidget(label(p, "Label20_0", "Export mode = "), r++, 0, 1, 2);
+        SSCommand21 = button(p, "SSCommand21", "netCDF encoder configuration");
+        g->addWidget(SSCommand21, r++, 0, 1, 2);
     }
     // Merge 2 Soundings.
     {
@@ -370,18 +416,7 @@ void DownloadTimerForm::Build() {
                               })},
         {"SSCommand10b", folder("Identify Data Path #1", [this](const std::string& f) { SetText(Text10, f); })},
         {"SSCommand11b", folder("Identify Data Path #2", [this](const std::string& f) { SetText(Text11, f); })},
-        {"SSCommand2b", [this] {
-             if (Sys.DownloadLocation_s == "PCpath") {
-                 const std::string f = BrowseDirectory("Identify Data Path");
-                 if (!f.empty()) SetText(Text1, f);
-             } else if (Sys.DownloadLocation_s == "URL") {
-                 const std::string f = BrowseDirectory("Identify Data Folder");
-                 if (!f.empty()) {
-                     Sys.DriveBatchData = f;
-                     Label8->setText(platform::ToQString(f));
-                 }
-             }
-         }},
+        {"SSCommand2b", [this] { SSCommand2_Click(); }},
     };
     for (const auto& [name, action] : actions)
         if (QPushButton* b = buttonNamed(name)) connect(b, &QPushButton::clicked, this, action);
@@ -417,6 +452,16 @@ void DownloadTimerForm::Build() {
     clicked(SSCommand19_0, [this] { SSCommand19_Click(0); });
     clicked(SSCommand19_1, [this] { SSCommand19_Click(1); });
     clicked(SSCommand14, [this] { SSCommand14_Click(); });
+    clicked(SSCommand2, [this] { SSCommand2_Click(); });
+    clicked(SSCommand4, [this] { SSCommand4_Click(); });
+    clicked(SSCommand7, [this] { SSCommand7_Click(); });
+    clicked(SSCommand22, [this] { SSCommand22_Click(); });
+    clicked(SSCommand25, [] { ShowHelp(2025); });
+    clicked(SSCommand21, [this] {
+        if (BatchWindows.NetCdfEncoderWindow) BatchWindows.NetCdfEncoderWindow();
+        activateWindow();
+    });
+    for (int i = 0; i < 4; ++i) chosen(SSOption22[i], [this, i] { DumpFileMode(i); });
     chosen(SSOption10, [this] { StartMode("Timer"); });
     chosen(SSOption9, [this] { StartMode("Now"); });
     chosen(SSOption4, [this] { LocationKind("PC"); });
@@ -493,12 +538,20 @@ void DownloadTimerForm::Build() {
     flag(SSCheck15, Sys.FTPSavedImage);
     flag(SSCheck7, Sys.DownloadDumpOptionTF, [this] { DumpOptions(); });
     flag(SSCheck18, Sys.FTPSavedFile2);
-    flag(SSCheck10, Sys.DownloadEncodeWMO_TF);
+    flag(SSCheck10, Sys.DownloadEncodeWMO_TF, [this] { EncodedFtpEnabling(); });
     flag(SSCheck11, Sys.DownloadEncodeCSV_TF, [this] {
         Option7_0->setEnabled(SSCheck11->isChecked());
         Option7_1->setEnabled(SSCheck11->isChecked());
+        EncodedFtpEnabling();
     });
-    flag(SSCheck8, Sys.DownloadEncodeGSD_TF);
+    flag(SSCheck8, Sys.DownloadEncodeGSD_TF, [this] { EncodedFtpEnabling(); });
+    // The netCDF box looks at WMO, CSV and netCDF; the other three at WMO, CSV and GSD.
+    flag(SSCheck19, TimerForm.DownloadEncodeNetCDF_TF, [this] {
+        const bool any = On(Sys.DownloadEncodeWMO_TF) || On(Sys.DownloadEncodeCSV_TF) ||
+                         On(TimerForm.DownloadEncodeNetCDF_TF);
+        SSCheck16->setEnabled(any);
+        if (QWidget* b = findChild<QWidget*>("SSCommand16")) b->setEnabled(any);
+    });
     flag(SSCheck16, Sys.FTPSavedFiles);
     flag(SSCheck17, Sys.FTPSavedFile1);
     connect(SSCheck21, &QCheckBox::clicked, this, [this] { EmailAlert_Click(); });
@@ -523,6 +576,7 @@ void DownloadTimerForm::Build() {
             if (!check()) QTimer::singleShot(0, e, [e] { e->setFocus(); });
         });
     };
+    leave(Text1, [this] { return LeaveText1(); });
     leave(Text3, [this] { return LeaveText3(); });
     leave(Text4, [this] { return LeaveText4(); });
     leave(Text5, [this] { return LeaveText5(); });
@@ -643,6 +697,8 @@ void DownloadTimerForm::SetControls() {
     (Sys.DownloadDisplayOption_s == "Print" ? SSOption12 : Sys.DownloadDisplayOption_s == "File" ? SSOption13 : SSOption11)
         ->setChecked(true);
     SetText(Text6, Sys.DownloadPixDrive_s);
+    const bool customView = BatchWindows.CustomViewLoaded && BatchWindows.CustomViewLoaded();
+    if (customView) Sys.DownloadDisplay_s = "Custom";
     const std::string display = Sys.DownloadDisplay_s;
     SSOption15->setChecked(true);
     for (QRadioButton* b : {SSOption1, SSOption2, SSOption5, SSOption6, SSOption17, SSOption24, SSOption20, SSOption21}) {
@@ -665,6 +721,13 @@ void DownloadTimerForm::SetControls() {
     SSCheck15->setChecked(On(Sys.FTPSavedImage));
     SetText(Text8, Paths.DriveDump);
     SSCheck7->setChecked(On(Sys.DownloadDumpOptionTF));
+    {
+        // Another word selects none of the four choices.
+        for (QRadioButton* b : SSOption22) b->setAutoExclusive(false);
+        for (int i = 0; i < 4; ++i) SSOption22[i]->setChecked(Sys.DownloadDumpFileMode_s == kDumpFileModes[i]);
+        for (QRadioButton* b : SSOption22) b->setAutoExclusive(true);
+    }
+    if (QLabel* l = findChild<QLabel*>("Label20_0")) l->setText(platform::ToQString("Export mode = " + Pgm.ExportMode));
     SSCheck18->setChecked(On(Sys.FTPSavedFile2));
     SSCheck10->setChecked(On(Sys.DownloadEncodeWMO_TF));
     SSCheck11->setChecked(On(Sys.DownloadEncodeCSV_TF));
@@ -687,6 +750,22 @@ void DownloadTimerForm::SetControls() {
     SSCheck17->setChecked(On(Sys.FTPSavedFile1));
     SSCheck20->setChecked(On(Sys.SpecialOptions));
     Special_Click();
+    // 12. Cross-section data in the Custom View: every sounding, and none of the options that
+    // need a single sounding's data. Applied after the special options' enabling, which would
+    // otherwise give most of them back.
+    if (customView && Batch.CustomBatchKind_s == "CrossData") {
+        SSOption8->setChecked(true);
+        for (QWidget* w : {static_cast<QWidget*>(SSOption7), static_cast<QWidget*>(SSOption16), static_cast<QWidget*>(SSCheck3),
+                           static_cast<QWidget*>(Text2), static_cast<QWidget*>(SSCheck20), static_cast<QWidget*>(SSCheck6),
+                           static_cast<QWidget*>(SSCheck5), static_cast<QWidget*>(SSOption1), static_cast<QWidget*>(SSOption15),
+                           static_cast<QWidget*>(SSOption2), static_cast<QWidget*>(SSOption5), static_cast<QWidget*>(SSOption6),
+                           static_cast<QWidget*>(SSOption17), static_cast<QWidget*>(SSOption21)})
+            w->setEnabled(false);
+        for (QCheckBox* b : {SSCheck7, SSCheck10, SSCheck11, SSCheck21, SSCheck8}) {
+            b->setChecked(false);
+            b->setEnabled(false);
+        }
+    }
     SettingControls = false;
 }
 
@@ -700,11 +779,13 @@ void DownloadTimerForm::AutoMergeSet(bool enabled) {
 
 void DownloadTimerForm::SoundingramSet(bool soundingram) {
     const int tab = SSTab1->currentIndex();
+    Label19->setVisible(false);
     if (soundingram) {
         if (Sys.DownloadTypeMode_s == "AutoMerge") Option3->setChecked(true);
         SSFrame3->setVisible(false);
         SSFrame7->setVisible(false);
         SSTab1->setTabText(3, "not used");
+        if (BatchWindows.SoundingramSavedOptions && !BatchWindows.SoundingramSavedOptions()) Label19->setVisible(true);
     } else {
         SSFrame3->setVisible(true);
         SSFrame7->setVisible(true);
@@ -715,6 +796,7 @@ void DownloadTimerForm::SoundingramSet(bool soundingram) {
 
 void DownloadTimerForm::ActivateDisplays() {
     for (QRadioButton* b : {SSOption11, SSOption12, SSOption13}) b->setEnabled(true);
+    Label18->setVisible(Sys.DownloadDisplay_s == "Custom");
     if (Sys.DownloadDisplayOption_s == "File")
         OpenFileNameR();
     else
@@ -739,6 +821,95 @@ void DownloadTimerForm::DumpOptions() {
     const bool on = On(Sys.DownloadDumpOptionTF);
     Text8->setEnabled(on);
     SSCheck18->setEnabled(on);
+    for (const char* name : {"SSCommand6", "SSCommand18"})
+        if (QWidget* b = findChild<QWidget*>(name)) b->setEnabled(on);
+    for (QRadioButton* b : SSOption22) b->setEnabled(on);
+}
+
+void DownloadTimerForm::EncodedFtpEnabling() {
+    const bool any = On(Sys.DownloadEncodeWMO_TF) || On(Sys.DownloadEncodeCSV_TF) || On(Sys.DownloadEncodeGSD_TF);
+    SSCheck16->setEnabled(any);
+    if (QWidget* b = findChild<QWidget*>("SSCommand16")) b->setEnabled(any);
+}
+
+void DownloadTimerForm::DumpFileMode(int index) {
+    Sys.DownloadDumpFileMode_s = kDumpFileModes[index];
+    if (index == 1 && !SettingControls && !On(Sys.Continuous))
+        platform::CurrentPrompts().MsgBox(
+            "This feature will only function if the 'Continuous downloads' box is checked (see Tab 1 - Timer Options)",
+            platform::style::OKOnly, "Numerically increment filenames ...");
+}
+
+bool DownloadTimerForm::LeaveText1() {
+    if (Sys.DownloadLocation_s != "PC") return true;
+    const std::string t = Text(Text1);
+    if (t.empty()) return true;
+    int16_t mode = 2;
+    FileChecker(mode, t);
+    if (mode == 1) return true;
+    return refuse({t + " is an invalid path." + std::string(vb::CrLf2) + "Both the Path and Filename must exist.",
+                   "File location error ...", platform::style::Exclamation});
+}
+
+void DownloadTimerForm::SSCommand2_Click() {
+    // A cancelled folder browser keeps the starting folder; a doubled final separator loses one.
+    auto browse = [](const std::string& prompt, const std::string& start) {
+        std::string f = BrowseDirectory(prompt);
+        if (f.empty()) f = start;
+        if (f.size() >= 2 && f.ends_with("//")) f.pop_back();
+        return f;
+    };
+    const std::string& kind = Sys.DownloadLocation_s;
+    if (kind == "PC") {
+        const std::string f = FindDataFile();
+        if (f.empty()) return;
+        SetText(Text1, f);
+        Batch.DownloadFilename_s = f;
+    } else if (kind == "PCpath") {
+        const std::string f = browse("Identify Data Path", Sys.DownloadNamePCpath_s);
+        SetText(Text1, f);
+        Sys.DownloadNamePCpath_s = f;
+    } else if (kind == "URL") {
+        const std::string f = browse("Identify Data Folder", platform::FromQString(Label8->text()));
+        Label8->setText(platform::ToQString(f));
+        Sys.DriveBatchData = f;
+    }
+}
+
+void DownloadTimerForm::SSCommand4_Click() {
+    Words.MSG = "Exporting";
+    Net.C_s.clear();
+    platform::Forms::Show("DownloadForm", true);
+    Words.MSG.clear();
+    if (!Net.C_s.empty()) SetText(Text1, Net.C_s);
+}
+
+void DownloadTimerForm::SSCommand7_Click() {
+    const long kept = Index.NumVelts;
+    if (Pgm.ExportMode != "Standard") {
+        Index.NumVelts = -1;
+        if (BatchWindows.AdvancedExportWindow) BatchWindows.AdvancedExportWindow();
+    } else {
+        Index.NumVelts = 0;
+        if (BatchWindows.ClassicExportWindow) BatchWindows.ClassicExportWindow();
+    }
+    Index.NumVelts = kept;
+}
+
+void DownloadTimerForm::SSCommand22_Click() {
+    const std::string p(vb::CrLf2);
+    platform::CurrentPrompts().MsgBox(
+        std::string("Activates special data processing functions.  It requires time-series datafiles that include "
+                    "Current, 1hr, 3hr, 6hr, 12hr and 24hr time periods.  ") +
+            "At a minimum, it will produce SkewT and Tephigram diagrams for the Current profile, plus SkewT and "
+            "Tephigram diagrams including the Current profile with separate " +
+            "comparisons with the 1hr, 3hr, 6hr, 12hr and 24hr profiles." + p +
+            "There is also an option to FTP each diagram." + p +
+            "There is also an option to Export data from the Current sounding profile, including FTP." + p +
+            "This special option can be manually initiated using this panels Timer functions, and this special option "
+            "can be activated by batch using the following script:" +
+            p + "C:\\Program Files\\VELT Program\\VELT.EXE start-timer",
+        platform::style::OKOnly, "Processing information");
 }
 
 void DownloadTimerForm::ShowTimerTexts(const TimerDisplayTexts& t) {
@@ -1002,6 +1173,7 @@ void DownloadTimerForm::SSCommand1_Click() {
 void DownloadTimerForm::SSCommand23_Click() {
     SaveSystem();
     SaveBatchConfig();
+    if (Sys.DownloadDisplay_s == "Soundingram" && BatchWindows.SoundingramSaveOptions) BatchWindows.SoundingramSaveOptions();
     platform::CurrentPrompts().MsgBox("Settings saved.", st::Information, "Batch & Timer");
 }
 

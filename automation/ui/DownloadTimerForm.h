@@ -71,6 +71,13 @@ public:
     void EmailAlert_Click();                     // SSCheck21
     void Special_Click();                        // SSCheck20
     void EncodeMode(const std::string& mode);    // SSOption19 / SSOption18 / SSOption23
+    bool LeaveText1();                           // kind "PC": the file must open
+    void SSCommand2_Click();                     // the picker of the current kind
+    void SSCommand4_Click();                     // an address from the URL listing
+    void SSCommand7_Click();                     // the export configuration window
+    void SSCommand22_Click();                    // the special options' information
+    void DumpFileMode(int index);                // SSOption22(index)
+    void EncodedFtpEnabling();                   // SSCheck16 / SSCommand16 by the encoded kinds
 
     QTabWidget* SSTab1 = nullptr;
     QPushButton *SSCommand1 = nullptr, *SSCommand3 = nullptr, *SSCommand20 = nullptr, *SSCommand23 = nullptr;
@@ -108,6 +115,11 @@ public:
     QCheckBox *SSCheck18 = nullptr, *SSCheck10 = nullptr, *SSCheck11 = nullptr, *SSCheck8 = nullptr,
               *SSCheck16 = nullptr, *SSCheck21 = nullptr;
     QRadioButton *Option7_0 = nullptr, *Option7_1 = nullptr;
+    QCheckBox* SSCheck19 = nullptr;
+    QRadioButton* SSOption22[4] = {};
+    QPushButton *SSCommand4 = nullptr, *SSCommand7 = nullptr, *SSCommand21 = nullptr, *SSCommand22 = nullptr,
+                *SSCommand25 = nullptr;
+    QLabel *Label18 = nullptr, *Label19 = nullptr;
     // Merge 2 Soundings.
     QLineEdit *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr;
     QPushButton *SSCommand19_0 = nullptr, *SSCommand19_1 = nullptr, *SSCommand14 = nullptr;

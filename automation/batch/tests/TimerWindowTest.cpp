@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <filesystem>
 
 #include "automation/batch/BatchConfig.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/EmailSettings.h"
+#include "automation/internet/InternetState.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "automation/ui/DownloadNotice.h"
 #include "automation/ui/DownloadTimerForm.h"
@@ -22,6 +24,7 @@
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "sounding/SoundingIndex.h"
 
 namespace velt {
 namespace {
@@ -233,11 +236,29 @@ TEST_F(TimerWindowTest, ProcessingAndMergeTabs) {
     prompts.clear();
 
     // The Soundingram while merging: the merge goes back to "Recent", the tab is not used.
+    // Without saved toolbar analysis options the window says so (Label19).
     w.Option5->setChecked(true);
+    prompts.answer(platform::answer::No);
     w.SSOption21->setChecked(true);
     EXPECT_EQ(Sys.DownloadTypeMode_s, "Recent");
     EXPECT_TRUE(w.Option3->isChecked());
     EXPECT_EQ(w.SSTab1->tabText(3).toStdString(), "not used");
+    EXPECT_FALSE(w.Label19->isHidden());
+    w.SSOption1->setChecked(true);
+    EXPECT_TRUE(w.Label19->isHidden());
+    prompts.answer(platform::answer::Yes);
+    w.SSOption21->setChecked(true);
+    EXPECT_TRUE(w.Label19->isHidden());
+    prompts.clear();
+
+    // Custom: its note shows, printing goes back to display.
+    w.SSOption12->setChecked(true);
+    w.SSOption20->setChecked(true);
+    EXPECT_FALSE(w.Label18->isHidden());
+    EXPECT_TRUE(w.SSOption11->isChecked());
+    EXPECT_FALSE(w.SSOption12->isEnabled());
+    w.SSOption5->setChecked(true);
+    EXPECT_TRUE(w.Label18->isHidden());
 
     // Test path on a folder of three matching files.
     fs::create_directories(dir.file("t"));
@@ -246,6 +267,190 @@ TEST_F(TimerWindowTest, ProcessingAndMergeTabs) {
     w.SSCommand19_Click(0);
     EXPECT_EQ(Asked(), "Files found = 3");
     EXPECT_EQ(Sys.DownloadTypeMode_s, "Recent");
+}
+
+TEST_F(TimerWindowTest, DataFileKindPicksAndChecksItsFile) {
+    DownloadTimerForm& w = Open();
+    dir.write("data/gts1.txt", "x");
+    const std::string file = dir.file("data/gts1.txt"), missing = dir.file("data/none.txt");
+
+    // Folder kind: a cancelled browser keeps the folder, a doubled separator loses one.
+    const std::string start = T(w.Text1);
+    prompts.answerFolder(std::nullopt);
+    w.SSCommand2->click();
+    EXPECT_EQ(T(w.Text1), start);
+    prompts.answerFolder(dir.file("t") + "//");
+    w.SSCommand2->click();
+    EXPECT_EQ(T(w.Text1), dir.file("t") + "/");
+    EXPECT_EQ(Sys.DownloadNamePCpath_s, dir.file("t") + "/");
+    w.Text1->setText(QString::fromStdString(missing));
+    EXPECT_TRUE(w.LeaveText1());  // only a file is checked
+    prompts.clear();
+
+    // File kind: the picker's file goes into the box and the run's file name.
+    w.SSOption4->setChecked(true);
+    prompts.answerFiles({file});
+    w.SSCommand2->click();
+    EXPECT_EQ(T(w.Text1), file);
+    EXPECT_EQ(Sys.DownloadNamePC_s, file);
+    EXPECT_EQ(Batch.DownloadFilename_s, file);
+    prompts.answerFiles({});
+    w.SSCommand2->click();
+    EXPECT_EQ(T(w.Text1), file);  // cancelled: kept
+    EXPECT_TRUE(w.LeaveText1());
+    w.Text1->setText("");
+    EXPECT_TRUE(w.LeaveText1());
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    w.Text1->setText(QString::fromStdString(missing));
+    EXPECT_FALSE(w.LeaveText1());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, missing + " is an invalid path.\r\n\r\nBoth the Path and Filename must exist.");
+    EXPECT_EQ(prompts.asked()[0].title, "File location error ...");
+    prompts.clear();
+}
+
+TEST_F(TimerWindowTest, ExportTabChoicesAndButtons) {
+    DownloadTimerForm& w = Open();
+    // The encoded-file FTP box: the netCDF box counts netCDF, the other three count GSD
+    // instead, so unticking WMO beside a lone netCDF greys it out.
+    struct Step { QCheckBox* box; bool enabledAfter; };
+    const Step steps[] = {{w.SSCheck19, true}, {w.SSCheck10, true}, {w.SSCheck10, false},
+                          {w.SSCheck8, true},  {w.SSCheck8, false}, {w.SSCheck11, true}};
+    int n = 0;
+    for (const Step& st : steps) {
+        st.box->click();
+        EXPECT_EQ(w.SSCheck16->isEnabled(), st.enabledAfter) << "step " << n;
+        EXPECT_EQ(w.findChild<QPushButton*>("SSCommand16")->isEnabled(), st.enabledAfter) << "step " << n;
+        ++n;
+    }
+    EXPECT_EQ(TimerForm.DownloadEncodeNetCDF_TF, -1);
+
+    // The export file-name choices follow the export box and store their words.
+    w.SSCheck7->setChecked(false);
+    EXPECT_FALSE(w.SSOption22[2]->isEnabled());
+    w.SSCheck7->setChecked(true);
+    EXPECT_TRUE(w.SSOption22[2]->isEnabled());
+    const char* words[4] = {"same", "increment", "appendDate", "appendDTG"};
+    for (int i : {3, 2, 1, 0}) {
+        w.SSOption22[i]->click();
+        EXPECT_EQ(Sys.DownloadDumpFileMode_s, words[i]);
+    }
+    EXPECT_TRUE(prompts.asked().empty());  // continuous downloads are on: no notice
+    w.SSCheck2->setChecked(false);
+    prompts.answer(platform::answer::OK);
+    w.SSOption22[1]->click();
+    EXPECT_EQ(Sys.DownloadDumpFileMode_s, "increment");
+    EXPECT_EQ(prompts.asked().back().title, "Numerically increment filenames ...");
+    prompts.clear();
+
+    // The export configuration window: the advanced one sees NumVelts -1, the classic one 0,
+    // and the count comes back.
+    std::vector<std::string> opened;
+    BatchWindows.AdvancedExportWindow = [&] { opened.push_back("advanced " + std::to_string(Index.NumVelts)); };
+    BatchWindows.ClassicExportWindow = [&] { opened.push_back("classic " + std::to_string(Index.NumVelts)); };
+    const std::string keptMode = Pgm.ExportMode;
+    Index.NumVelts = 7;
+    Pgm.ExportMode = "Advanced";
+    w.SSCommand7->click();
+    Pgm.ExportMode = "Standard";
+    w.SSCommand7->click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"advanced -1", "classic 0"}));
+    EXPECT_EQ(Index.NumVelts, 7);
+    Index.NumVelts = 0;
+    Pgm.ExportMode = keptMode;
+
+    // The special options' information: five paragraphs, the batch line last.
+    prompts.answer(platform::answer::OK);
+    w.SSCommand22->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    const std::string info = prompts.asked()[0].text;
+    EXPECT_EQ(prompts.asked()[0].title, "Processing information");
+    EXPECT_EQ(info.rfind("Activates special data processing functions.  It requires", 0), 0u);
+    EXPECT_NE(info.find("separate comparisons with the 1hr"), std::string::npos);
+    size_t breaks = 0;
+    for (size_t at = info.find("\r\n\r\n"); at != std::string::npos; at = info.find("\r\n\r\n", at + 4)) ++breaks;
+    EXPECT_EQ(breaks, 4u);
+    EXPECT_TRUE(info.ends_with("\r\n\r\nC:\\Program Files\\VELT Program\\VELT.EXE start-timer"));
+    prompts.clear();
+}
+
+TEST_F(TimerWindowTest, SetControlsTakesTheExportWordAndTheCustomViewsCrossSection) {
+    // The window reads the settings file: the test's settings go there first.
+    auto saved = [](auto change) {
+        GetSystem();
+        change();
+        SaveSystem();
+        Sys = {};
+    };
+    saved([] { Sys.DownloadDumpFileMode_s = "appendDTG"; });
+    {
+        DownloadTimerForm& w = Open();
+        EXPECT_TRUE(w.SSOption22[3]->isChecked());
+        EXPECT_EQ(w.findChild<QLabel*>("Label20_0")->text().toStdString(), "Export mode = " + Pgm.ExportMode);
+        platform::Forms::Unload("DownloadTimerForm");
+        QApplication::processEvents();
+    }
+    // An unknown word selects none; cross-section data in the Custom View keeps only what a
+    // section can use.
+    saved([] {
+        Sys.DownloadDumpFileMode_s = "other";
+        Sys.DownloadEncodeCSV_TF = -1;
+    });
+    BatchWindows.CustomViewLoaded = [] { return true; };
+    Batch.CustomBatchKind_s = "CrossData";
+    DownloadTimerForm& w = Open();
+    for (QRadioButton* b : w.SSOption22) EXPECT_FALSE(b->isChecked());
+    EXPECT_TRUE(w.SSOption20->isChecked());
+    EXPECT_EQ(Sys.DownloadDisplay_s, "Custom");
+    EXPECT_TRUE(w.SSOption8->isChecked());
+    for (QWidget* off : {static_cast<QWidget*>(w.SSOption7), static_cast<QWidget*>(w.SSOption1),
+                         static_cast<QWidget*>(w.SSCheck11), static_cast<QWidget*>(w.SSCheck7)})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_FALSE(w.SSCheck11->isChecked());
+    EXPECT_EQ(Sys.DownloadEncodeCSV_TF, 0);
+}
+
+// The URL listing as the address picker: it records the word it was opened with and leaves an
+// address in C$ (or none when it was closed without a choice), then closes itself.
+struct ListingPicker : platform::Form {
+    static inline std::string openedWith, address;
+    ListingPicker() : platform::Form("DownloadForm") {}
+    void Form_Load() override {
+        openedWith = Words.MSG;
+        if (!address.empty()) Net.C_s = address;
+        QTimer::singleShot(0, this, [this] { Unload(); });
+    }
+};
+
+TEST_F(TimerWindowTest, AddressFromTheUrlListingAndNoSoundingramQuestionInAStartTimerStart) {
+    DownloadTimerForm& w = Open();
+    platform::Forms::Register<ListingPicker>("DownloadForm");
+    w.SSOption3->setChecked(true);
+    w.Text1->setText("http://kept.example/a.txt");
+    Net.C_s = "http://stale.example/old.txt";
+    ListingPicker::address.clear();
+    w.SSCommand4->click();
+    EXPECT_EQ(ListingPicker::openedWith, "Exporting");
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(T(w.Text1), "http://kept.example/a.txt");  // closed without a choice
+    ListingPicker::address = "http://127.0.0.1/@Y@.txt";
+    w.SSCommand4->click();
+    EXPECT_EQ(T(w.Text1), "http://127.0.0.1/@Y@.txt");
+    EXPECT_EQ(Sys.DownloadNameURL_s, "http://127.0.0.1/@Y@.txt");
+    platform::Forms::Unload("DownloadTimerForm");
+    QApplication::processEvents();
+
+    // A START-TIMER start opens the window on a Soundingram display: nobody is there to answer.
+    GetSystem();
+    Sys.DownloadDisplay_s = "Soundingram";
+    SaveSystem();
+    Sys = {};
+    Batch.BatchLaunchTF = -1;
+    DownloadTimerForm& again = Open();
+    EXPECT_TRUE(again.SSOption21->isChecked());
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(again.Label19->isHidden());
 }
 
 TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {
