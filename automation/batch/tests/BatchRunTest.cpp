@@ -202,7 +202,7 @@ protected:
     // A file of several small VELT/CSV soundings, one per (station, time).
     // With numberedWinds the k-th sounding's winds blow at 10 k knots.
     std::string CsvSoundings(const std::string& name, const std::vector<std::pair<std::string, std::string>>& soundings,
-                             bool numberedWinds = false) {
+                             bool numberedWinds = false, float verticalWind = 0) {
         struct Builder : test::PipelineTest {
             using test::PipelineTest::SetSounding;
         };
@@ -213,6 +213,12 @@ protected:
             const float a = numberedWinds ? 10 * k : 10, b = numberedWinds ? 10 * k : 20;
             Builder::SetSounding({{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}},
                                  {{0, 180, a}, {1000, 200, b}}, 300, "RAW");
+            if (verticalWind != 0) {
+                // A profiler's vertical wind at each wind level (k times the given speed at the top).
+                Snd.WindWFlag = -1;
+                Snd.VVEL.redim(Snd.WindLvl);
+                for (long i = 1; i <= Snd.WindLvl; ++i) Snd.VVEL(i) = verticalWind * static_cast<float>(i) * k;
+            }
             Snd.StationID = station;
             Snd.WMO_s.clear();  // no station number: the file's identifier stays
             // An empty time: a sounding that carries no date-time.
@@ -728,6 +734,22 @@ TEST_F(BatchRunTest, TheCompositeTakesProfileAndWindsFromTheLastSoundingOfEachPa
     ASSERT_EQ(FilesIn(dir.file("csv")).size(), 1u);
     EXPECT_EQ(Snd.StationID, "TMP5");
     EXPECT_EQ(Snd.WindLvl, 0);
+    // Path 2 with vertical winds: the composite keeps them and their flag.
+    const std::string wv = CsvSoundings("wv.csv", {{"WND1", "2018-12-01 10:00:00"}, {"WND2", "2018-12-01 11:00:00"},
+                                                   {"WND3", "2018-12-01 12:00:00"}}, true, 0.5f);
+    fs::rename(wv, dir.file("data/w/wv.csv"));
+    fs::remove(dir.file("csv/" + FilesIn(dir.file("csv"))[0]));
+    StartUpCode();
+    ASSERT_EQ(FilesIn(dir.file("csv")).size(), 1u) << Words.StoredError;
+    EXPECT_EQ(Snd.StationID, "TMP5");
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    // The third sounding's: 0.5 x level x 3.
+    EXPECT_FLOAT_EQ(Snd.VVEL(1), 1.5f);
+    EXPECT_FLOAT_EQ(Snd.VVEL(2), 3.0f);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 30);
+    fs::remove(dir.file("data/w/wv.csv"));
+
     fs::remove(dir.file("data/t/t.csv"));
     fs::remove(dir.file("csv/" + FilesIn(dir.file("csv"))[0]));
     StartUpCode();
