@@ -1,7 +1,6 @@
 #pragma once
-// What the main window's tests share: the generated adiabat tables, made once per test program
-// in a scratch folder of their own, the window registered for the screen and printer the tests
-// draw for, and the window closed at the end without a question.
+// What the main window's tests share: the suite's adiabat tables, the window registered for the
+// screen and printer the tests draw for, and the window closed at the end without a question.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@
 
 #include <string>
 
-#include "analysis/LookupTables.h"
+#include "analysis/tests/AdiabatTablesFixture.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
@@ -19,21 +18,12 @@
 
 namespace velt::test {
 
-class SoundingWindowFixture : public ::testing::Test {
+class SoundingWindowFixture : public AdiabatTablesFixture {
 protected:
     static void SetUpTestSuite() {
-        tables_ = new TempDir;
-        Paths.DriveAllUsers = Tables();
         Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
+        AdiabatTablesFixture::SetUpTestSuite();
     }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
-    // The folder of the suite's adiabat tables (the all-users folder of every test).
-    static std::string Tables() { return tables_->path() + "/"; }
 
     static void RegisterSoundingWindow() {
         Pgm.ScreenColor = 15;
@@ -50,7 +40,6 @@ protected:
         QApplication::processEvents();
     }
 
-    static inline TempDir* tables_ = nullptr;
 };
 
 }  // namespace velt::test

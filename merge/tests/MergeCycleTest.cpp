@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "analysis/tests/AdiabatTablesFixture.h"
 #include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/PipelineTestSupport.h"
@@ -99,18 +100,8 @@ struct Host : MergeHost {
     void EndProgram() override { ended = true; }
 };
 
-class MergeCycleTest : public ::testing::Test {
+class MergeCycleTest : public test::AdiabatTablesFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         for (const char* d : {"program", "user", "temp", "wind", "single", "multi", "ftp"})
@@ -182,14 +173,12 @@ protected:
         fs::last_write_time(path, fs::file_time_type::clock::now() - by);
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     test::LoopbackServer ftp;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
     Host host;
 };
-test::TempDir* MergeCycleTest::tables_ = nullptr;
 
 TEST_F(MergeCycleTest, TwoInputFilesGiveFiveSinglesAndTheirMultiSoundingFile) {
     WriteInputs();

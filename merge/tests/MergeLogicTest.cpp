@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/tests/AdiabatTablesFixture.h"
 #include "analysis/LookupTables.h"
 #include "automation/batch/BatchState.h"
 #include "core/DiagnosticLog.h"
@@ -80,24 +81,14 @@ std::vector<Level> WindLevels(int n, double dir = 180, double spd = 10) {
     return v;
 }
 
-class MergeTest : public ::testing::Test {
+class MergeTest : public test::AdiabatTablesFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Reset();
         Modes.MergeMode = -1;
         // Profiles are read as written: no wind added at the ground.
         Helpers.SurfaceWindFlag = 0;
-        Paths.DriveAllUsers = tables_->path() + "/";
+        Paths.DriveAllUsers = Tables();
         Paths.DriveUser = Paths.DriveConfigs = dir.file("user") + "/";
         fs::create_directories(Paths.DriveUser);
         SetMergeWorkFolders(dir.path());
@@ -150,12 +141,10 @@ protected:
     void ReadBack(const std::string& name) { LoadWorkFile(MergeSet.SinglePath, name); }
     std::string Text(const std::string& name) const { return vb::ReadFileBytes(MergeSet.SinglePath + name); }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
-test::TempDir* MergeTest::tables_ = nullptr;
 
 const std::string kTemp = WorkText("Temp work", TempLevels(6));
 const std::string kWind = WorkText("Wind work", WindLevels(5));

@@ -65,6 +65,14 @@ void Pair(QObject* owner, QRadioButton* a, QRadioButton* b) {
     g->addButton(b);
 }
 
+// A row of a station page: its caption, its box and the two options of its pair.
+void PageRow(QGridLayout* grid, int row, const char* caption, QLineEdit* box, QRadioButton* a, QRadioButton* b) {
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(a, row, 2);
+    grid->addWidget(b, row, 3);
+}
+
 std::string Text(const QLineEdit* b) { return platform::FromQString(b->text()); }
 
 // Typing replaces the rest of the text from the caret on (the "----" placeholder).
@@ -113,18 +121,9 @@ WMOformatterForm::WMOformatterForm() : platform::Form("WMOformatter") {
     mobileGrid->addWidget(new QLabel("Mobile site ID:", mobile), 0, 0);
     mobileGrid->addWidget(Text5, 0, 1);
     mobileGrid->addWidget(new QLabel("4-character identifier -- similar to an ICAO", mobile), 0, 2, 1, 3);
-    mobileGrid->addWidget(new QLabel("Latitude:", mobile), 1, 0);
-    mobileGrid->addWidget(Text6, 1, 1);
-    mobileGrid->addWidget(Option3, 1, 2);
-    mobileGrid->addWidget(Option4, 1, 3);
-    mobileGrid->addWidget(new QLabel("Longitude:", mobile), 2, 0);
-    mobileGrid->addWidget(Text7, 2, 1);
-    mobileGrid->addWidget(Option5, 2, 2);
-    mobileGrid->addWidget(Option6, 2, 3);
-    mobileGrid->addWidget(new QLabel("Elevation:", mobile), 3, 0);
-    mobileGrid->addWidget(Text9, 3, 1);
-    mobileGrid->addWidget(Option7, 3, 2);
-    mobileGrid->addWidget(Option8, 3, 3);
+    PageRow(mobileGrid, 1, "Latitude:", Text6, Option3, Option4);
+    PageRow(mobileGrid, 2, "Longitude:", Text7, Option5, Option6);
+    PageRow(mobileGrid, 3, "Elevation:", Text9, Option7, Option8);
     SSTab1->addTab(mobile, "Mobile");
 
     auto* ship = new QWidget(SSTab1);
@@ -141,14 +140,8 @@ WMOformatterForm::WMOformatterForm() : platform::Form("WMOformatter") {
     shipGrid->addWidget(new QLabel("Ship site ID:", ship), 0, 0);
     shipGrid->addWidget(Text13, 0, 1);
     shipGrid->addWidget(new QLabel("4 or 5 alpha-numeric character identifier", ship), 0, 2, 1, 3);
-    shipGrid->addWidget(new QLabel("Latitude:", ship), 1, 0);
-    shipGrid->addWidget(Text12, 1, 1);
-    shipGrid->addWidget(Option12, 1, 2);
-    shipGrid->addWidget(Option11, 1, 3);
-    shipGrid->addWidget(new QLabel("Longitude:", ship), 2, 0);
-    shipGrid->addWidget(Text11, 2, 1);
-    shipGrid->addWidget(Option14, 2, 2);
-    shipGrid->addWidget(Option13, 2, 3);
+    PageRow(shipGrid, 1, "Latitude:", Text12, Option12, Option11);
+    PageRow(shipGrid, 2, "Longitude:", Text11, Option14, Option13);
     SSTab1->addTab(ship, "Ship");
 
     auto* batch = new QWidget(SSTab1);

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "analysis/tests/AdiabatTablesFixture.h"
 #include "analysis/AlertCheck.h"
 #include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
@@ -90,18 +91,11 @@ long Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class BatchRunTest : public ::testing::Test {
+class BatchRunTest : public test::AdiabatTablesFixture {
 protected:
     static void SetUpTestSuite() {
-        tables_ = new test::TempDir;
-        Paths.DriveAllUsers = tables_->path() + "/";
         Paths.ServerPC = -1;
-        MakeWETFile();
-        MakeSATFile();
-    }
-    static void TearDownTestSuite() {
-        delete tables_;
-        tables_ = nullptr;
+        AdiabatTablesFixture::SetUpTestSuite();
     }
     void SetUp() override {
         Reset();
@@ -237,7 +231,6 @@ protected:
         return dir.write("data/" + name, text);
     }
 
-    static test::TempDir* tables_;
     test::TempDir dir;
     test::LoopbackServer ftp;
     platform::ScriptedPrompts prompts;
@@ -247,7 +240,6 @@ protected:
     platform::QtImageFiles images;
     platform::ScopedImageFiles scopedImages{images};
 };
-test::TempDir* BatchRunTest::tables_ = nullptr;
 
 TEST_F(BatchRunTest, TheLastSoundingOfAStationIsSavedAsOneJpegAndUploaded) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
