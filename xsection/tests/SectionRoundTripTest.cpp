@@ -11,44 +11,14 @@
 #include "xsection/SectionOpen.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
+#include "xsection/tests/TexasSection.h"
 
 namespace velt::test {
 namespace {
 
-// The section made from three coded soundings of the GTS collection (72250 Brownsville, 72251
-// Corpus Christi, 72249 Fort Worth), as the create dialog saves it; made once, then written
-// into each test's folder.
-class SectionRoundTripTest : public SectionTest {
+// The section made from three coded soundings of the GTS collection (TexasSection.h).
+class SectionRoundTripTest : public TexasSectionTest {
 protected:
-    void TearDown() override {
-        EXPECT_FALSE(choose.pending()) << "a scripted answer was not asked for";
-        SectionTest::TearDown();
-    }
-    // texas.crx in the section folder, opened.
-    void OpenTexas(const std::string& gts) {
-        static std::string bytes;
-        if (bytes.empty()) {
-            OpenCreateDialog();
-            SSOption1_Click();
-            cmdStart_Click();
-            choose.wanted = {"72250", "72251", "72249"};
-            choose.answerFiles({gts});
-            cmdADD_Click();
-            choose.answerFiles({dir.file("texas.crx")});
-            cmdSAVE_Click();
-            ASSERT_EQ(Words.MSG, "PlotNewX");
-            bytes = ReadAll(dir.file("texas.crx"));
-            ResetSection();
-            Paths.DriveX = dir.path() + "/";
-        }
-        dir.write("texas.crx", bytes);
-        Open("texas.crx");
-    }
-    void Open(const std::string& name) {
-        Words.DataSet_s = name;
-        CrossSection_Initialize();
-        ASSERT_EQ(Section.StatusMSG, "") << ::testing::PrintToString(choose.messages());
-    }
     std::vector<CrxSegment> Segments(const std::string& path, CrxHeader* header = nullptr) {
         vb::ItemReader in = vb::ItemReader::FromFile(path);
         const CrxHeader h = ReadHeader(in);
@@ -58,9 +28,6 @@ protected:
         EXPECT_TRUE(in.atEndOfItems());
         return s;
     }
-
-    ChoosingPrompts choose;
-    platform::ScopedPrompts chooseScope{choose};
 };
 
 TEST_F(SectionRoundTripTest, TheTexasSectionOpensWithItsDistancesAlongTheAxis) {
