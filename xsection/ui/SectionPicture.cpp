@@ -1,0 +1,55 @@
+#include "xsection/ui/SectionPicture.h"
+
+#include <QMouseEvent>
+
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "diagram/DrawColors.h"
+#include "xsection/SectionAxes.h"
+#include "xsection/SectionDrawing.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionState.h"
+
+namespace velt {
+
+namespace {
+
+// The drawing goes to this view's surface for the time of one call.
+class OnSurface {
+public:
+    explicit OnSurface(platform::Surface& s) : kept_(Draw.DrawSurface) { Draw.DrawSurface = &s; }
+    ~OnSurface() { Draw.DrawSurface = kept_; }
+
+private:
+    platform::Surface* kept_;
+};
+
+}  // namespace
+
+SectionPicture::SectionPicture(QWidget* parent) : platform::SurfaceView(parent) {
+    setObjectName("picSection");
+    setMouseTracking(true);
+    setMinimumSize(644, 480);
+    connect(this, &platform::SurfaceView::resized, this, [this] { Redraw(); });
+}
+
+void SectionPicture::Redraw() {
+    OnSurface on(surface());
+    ReverseColors();
+    SetSectionFonts();
+    XDraw.GX_s.clear();
+    CrossSection_GraphX();
+}
+
+void SectionPicture::mouseMoveEvent(QMouseEvent* e) {
+    OnSurface on(surface());
+    const float x = float(surface().FromPixelX(e->position().x()));
+    const float y = float(surface().FromPixelY(e->position().y()));
+    if (!Words.DataSet_s.empty() && Section.iSetX > 1 && XOpts.CursorDataX) SectionCursor(x, y);
+    if (SectionView.SectionPanels == 1 && !XDraw.SectionBusy && Words.MSG != "hot") HotSpotTest(x, y);
+    setCursor(XDraw.MousePointer == 99 ? Qt::PointingHandCursor
+              : XDraw.MousePointer == 14 ? Qt::WhatsThisCursor
+                                         : Qt::ArrowCursor);
+}
+
+}  // namespace velt
