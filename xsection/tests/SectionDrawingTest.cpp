@@ -295,6 +295,33 @@ TEST_F(HeightAxisTest, TimeSectionPutsTheStationOnTheBottomEdge) {
     }
 }
 
+TEST_F(HeightAxisTest, KilometreAndFeetDoubleScaleOnTheRight) {
+    DrawScale(HeightAxisKmFt, "right");
+    const std::vector<std::string> t = Texts();
+    for (const char* want : {"km", "ft", "x1000", "0", "16", " 5", " 50"})
+        EXPECT_NE(std::find(t.begin(), t.end(), want), t.end()) << want;
+    EXPECT_FLOAT_EQ(XDraw.AxisX, 6175) << "200 right of the graph, less 25 on one panel";
+    // Another y-grid unit: the kilometre side keeps its level 0 only.
+    Cfg.YGridUnits_s = "FT";
+    XDraw.TopHeightFt = 30000;
+    DrawScale(HeightAxisKmFt, "right");
+    const std::vector<std::string> u = Texts();
+    EXPECT_EQ(std::find(u.begin(), u.end(), "2"), u.end());
+    EXPECT_NE(std::find(u.begin(), u.end(), "0"), u.end());
+    EXPECT_NE(std::find(u.begin(), u.end(), " 30"), u.end());
+}
+
+TEST_F(SectionDrawTest, SideAxisRedrawsOnePanelAndKeepsTheGeometry) {
+    Section.Method = "DISTANCE";
+    SectionView.SectionPanels = 3;
+    CrossSection_GraphXset();
+    SectionSideAxis(2);
+    EXPECT_TRUE(HasCall("Line 5605 1690 6000 2890 c=" + test::Rec(0xFFFFFF) + " FilledBox"));
+    EXPECT_TRUE(HasCall("Line 1400 1750 1400 2850 c=0")) << "the left pressure axis of panel 2";
+    EXPECT_EQ(XDraw.GraphTop, 400);
+    EXPECT_EQ(XDraw.GraphBottom, 1500);
+}
+
 // --- Horizontal axis -----------------------------------------------------------------------------
 
 TEST_F(SectionDrawTest, DistanceSectionLinesAndLegLabels) {
@@ -540,6 +567,94 @@ TEST_F(SectionDrawTest, QualityFilterKeepsLevelsByTheMeasure) {
         for (int j = 1; j <= c.kept; ++j) EXPECT_EQ(x.HGTx(2, j), c.heights[size_t(j - 1)]) << c.name << j;
         EXPECT_EQ(XDraw.LessWinds, -1);
     }
+}
+
+TEST_F(SectionDrawTest, CompareModeDrawsItsPanelAndRedrawsTheTitles) {
+    test::MakeDataset("DISTANCE", {0, 100, 300});
+    SectionView.SectionPanels = 2;
+    XDraw.CompareX = 2;
+    XDraw.CompareTitle1_s = "upper";
+    XDraw.CompareTitle2_s = "lower";
+    int titles = 0;
+    XDrawHooks.Titles = [&] { ++titles; };
+    CrossSection_GraphX();
+    int frames = 0;
+    for (const std::string& c : test::CallsOf(screen, "Line 1500"))
+        if (c.find(" Box ") != std::string::npos) {
+            ++frames;
+            EXPECT_EQ(c.rfind("Line 1500 2700 5600 4400", 0), 0u) << c;
+        }
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(XDraw.CompareTitle1_s, "upper");
+    EXPECT_TRUE(XDraw.CompareTitle2_s.empty());
+}
+
+TEST_F(SectionDrawTest, CursorLineWidthsAndTheSplitScreenLine) {
+    test::MakeDataset("DISTANCE", {0, 100, 300});
+    struct Case {
+        bool split;
+        int16_t compare;
+        int sounding;
+        const char* line;  // the start of the line drawn, empty for none
+    };
+    const Case cases[] = {
+        {false, 0, 2, "Line 2400 265 2400 3980 c=255 w=2 mode=6"},
+        {true, 0, 1, "Line 600 95 600 1010 c=255 w=5 mode=6"},
+        {true, 0, 2, "Line 2400 95 2400 1010 c=255 w=2 mode=6"},
+        {true, 1, 1, ""},
+    };
+    for (const Case& c : cases) {
+        screen.clearCalls();
+        SectionView.WideSkewTOn = c.split ? -1 : 0;
+        XDraw.CompareX = c.compare;
+        XDraw.CursorTop = 100;
+        XDraw.CursorBottom = 1000;
+        CrossSection_LineHighlight(c.sounding, c.sounding == 1 ? 600 : 2400, 270, 3970, 1);
+        const std::vector<std::string> lines = test::CallsOf(screen, "Line");
+        if (!*c.line) {
+            EXPECT_TRUE(screen.calls().empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(std::string(c.line).replace(std::string(c.line).find("c=255"), 5, "c=" + test::Rec(ResolveColor(12))), 0), 0u)
+            << lines[0];
+        EXPECT_EQ(test::CallsOf(screen, "Circle").size(), 2u);
+        EXPECT_EQ(screen.DrawMode(), platform::drawmode::CopyPen);
+    }
+    // The driver draws the split screen's line on the first sounding once.
+    SetUp();
+    test::MakeDataset("DISTANCE", {0, 100, 300});
+    SectionView.WideSkewTOn = -1;
+    test::TempDir dir;
+    Paths.DriveConfigs = dir.path() + "/";
+    CrossSection_GraphX();
+    int inverted = 0;
+    for (const std::string& c : test::CallsOf(screen, "Line")) inverted += c.find("mode=6") != std::string::npos;
+    EXPECT_EQ(inverted, 1);
+    EXPECT_EQ(XDraw.LastCursorSounding, 1);
+}
+
+TEST(SectionPanelControlsTest, ShowsThePanelsInUse) {
+    std::vector<std::string> seen;
+    XPanelLinks.SetPanelVisible = [&](int p, bool on) { seen.push_back(std::to_string(p) + (on ? "+" : "-")); };
+    SectionView.SectionPanels = 3;
+    PanelControls(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1+", "2+", "3+"}));
+    seen.clear();
+    SectionView.SectionPanels = 2;
+    PanelControls(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1+", "2+", "4+"}));
+    seen.clear();
+    PanelControls(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1-", "2-", "3-", "4-"}));
+    seen.clear();
+    XDraw.CompareX = 1;
+    PanelControls(true);
+    EXPECT_TRUE(seen.empty());
+    XDraw = {};
+    XPanelLinks = {};
+    SectionView = {};
 }
 
 // --- Cursor and read-out ---------------------------------------------------------------------------
