@@ -313,14 +313,6 @@ int MetresStep(int panels, float top) {
     return 10;
 }
 
-namespace {
-bool MetresInKm(int panels, float top) {
-    if (panels <= 1) return top < 500;
-    if (panels <= 3) return top < 500;
-    return top < 500;
-}
-}  // namespace
-
 int FeetStep(int panels, float top) {
     if (panels <= 2) {
         if (top < 0.1f) return 20000;
@@ -364,7 +356,7 @@ void HeightAxisMeters(int16_t Lastloop) {
     MeasureX();
     const long upper = vb::CLng(GPM(0.9f * top, 0));
     const int step = MetresStep(panels, top);
-    const bool km = MetresInKm(panels, top);
+    const bool km = top < 500;  // labels in kilometres below 500 mb for every panel count
     const HeightPlacer place("METER");
     for (long h = 0; h <= upper; h += step) {
         const double y = place.y(double(h));

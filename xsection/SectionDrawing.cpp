@@ -45,7 +45,7 @@ long GridColor() { return Draw.ShadeColor; }
 void Check(const std::string& proc, const std::string& text) {
     if (Log.LogFlag == -1) LogWrite("CrossSection:" + proc + ":" + text);
 }
-void GX(const std::string& text) { Check("GraphX", text); }
+void Point(const std::string& text) { Check("GraphX", text); }
 
 bool Loaded() { return !Words.DataSet_s.empty() && Section.iSetX > 0; }
 bool TimeSection() { return Section.Method == section::Time; }
@@ -99,6 +99,18 @@ void SetPanel(int p) {
     }
 }
 
+// DrawGridTF cleared for the axis pass and put back however the pass ends.
+class GridHeldOff {
+public:
+    GridHeldOff() : kept_(XOpts.DrawGridTF) { XOpts.DrawGridTF = 0; }
+    ~GridHeldOff() { XOpts.DrawGridTF = kept_; }
+    GridHeldOff(const GridHeldOff&) = delete;
+    GridHeldOff& operator=(const GridHeldOff&) = delete;
+
+private:
+    int16_t kept_;
+};
+
 // The box of the read-out strip under the graph, erased.
 void EraseReadout(double fromY, double toY) { Lines(1, fromY, 8000, toY, Back(), 2); }
 
@@ -119,8 +131,8 @@ void FilterWindsByQuality(float threshold) {
     if (!x.SNRFlag) return;
     const int n = Section.iSetX;
     const int levels = x.snrWindLvl;
-    GX("101  snrWindLvl =" + vb::Str(levels));
-    GX("102  SNRthresh =" + vb::Str(threshold));
+    Point("101  snrWindLvl =" + vb::Str(levels));
+    Point("102  SNRthresh =" + vb::Str(threshold));
     x.HGTx.redim(n, levels);
     x.DIRx.redim(n, levels);
     x.SPDx.redim(n, levels);
@@ -545,30 +557,30 @@ void CrossSection_GraphX(const std::string& GXarg) {
     WHATSUB("GraphX");
     SectionRenderState& d = XDraw;
     try {
-        GX("100  iSetX =" + vb::Str(Section.iSetX));
+        Point("100  iSetX =" + vb::Str(Section.iSetX));
         FilterWindsByQuality(XOpts.SNRthresh);
-        GX("105  LessWinds =" + vb::Str(d.LessWinds));
+        Point("105  LessWinds =" + vb::Str(d.LessWinds));
         Words.ErrorMSG.clear();
         if (!GXarg.empty()) d.GX_s = GXarg;
         GraphStart();
         WHATSUB("GraphX");
         d.DrawHeightMode = Section.Method == section::Distance ? "MSL" : SectionView.SectionHeightMode;
-        GX("110  DataSet$ = " + Words.DataSet_s);
+        Point("110  DataSet$ = " + Words.DataSet_s);
         if (Loaded()) {
-            GX("111  DataSet$ = " + Words.DataSet_s);
-            GX("112  ElevXM(1) =" + vb::Str(XData.ElevXM(1)));
+            Point("111  DataSet$ = " + Words.DataSet_s);
+            Point("112  ElevXM(1) =" + vb::Str(XData.ElevXM(1)));
             if (TimeSection() || d.DrawHeightMode == "AGL") Snd.ElevM = XData.ElevXM(1);
         }
-        GX("113  GX$ = " + d.GX_s);
+        Point("113  GX$ = " + d.GX_s);
         int first = 1, lastPanel = SectionView.SectionPanels;
         if (!d.GX_s.empty()) {
             if (SectionView.SectionPanels == 1) d.PanelX = 1;
             first = lastPanel = d.PanelX;
-            GX("115  PanelX = " + vb::Str(d.PanelX));
+            Point("115  PanelX = " + vb::Str(d.PanelX));
             if (d.PanelX == 0) return;
         }
         if (d.CompareX > 0) first = lastPanel = d.CompareX;
-        GX("200  jPanelLoop=" + vb::Str(first) + "  kPanelLoop=" + vb::Str(lastPanel));
+        Point("200  jPanelLoop=" + vb::Str(first) + "  kPanelLoop=" + vb::Str(lastPanel));
         if (Loaded()) SectionOrder();
         if (!Modes.CustomViewMode) {
             if (SplitScreen() && !XOpts.WidescreenTF) {
@@ -607,46 +619,45 @@ void CrossSection_GraphX(const std::string& GXarg) {
                     if (XOpts.MergeYAxesTF) Run(XDrawHooks.SectionGridLines);
                 }
                 SelectFont();
-                GX("201" + panel);
+                Point("201" + panel);
                 SetPanel(p);
                 scale.Refresh();
-                GX("202" + panel);
-                const int16_t grid = XOpts.DrawGridTF;
-                XOpts.DrawGridTF = 0;
+                Point("202" + panel);
                 if (!d.NoAxes) {
+                    // The scales on top of terrain and winds, without a second set of grid lines.
+                    GridHeldOff held;
                     Words.MSG = "left";
                     AxisByScale(XOpts.LeftScale_s, false);
                     Words.MSG = "right";
                     AxisByScale(XOpts.RightScale_s, true);
                 }
-                XOpts.DrawGridTF = grid;
                 SelectFont();
                 if (!Words.DataSet_s.empty()) {
                     t.SetFillStyle(platform::fillstyle::Transparent);
-                    GX("240" + panel + "  Lastloop=" + vb::Str(d.Lastloop));
+                    Point("240" + panel + "  Lastloop=" + vb::Str(d.Lastloop));
                     if (d.Lastloop == 1) {
                         SoundingLabels();
                         if (!(TimeSection() && DTGvalid())) {
-                            GX("243" + panel);
+                            Point("243" + panel);
                             int labelY = 0;
                             CrossSection_Disting(labelY);
-                            GX("244" + panel);
+                            Point("244" + panel);
                         } else {
                             const bool bottom = panels == 1 || SectionView.ComparePanel > 0 || Modes.CustomViewMode ||
                                                 (panels >= 2 && d.GraphBottom > d.PanelBottom[size_t(panels - 1)] + 100);
                             if (bottom) TimeLabelsOfDates();
                         }
                     }
-                    GX("250" + panel);
+                    Point("250" + panel);
                     if (d.GX_s.empty() && winds && XOpts.WindColor == -1 && d.WindColorMax > 0 && XDrawHooks.Colorize) {
                         // Wind speed (analysis code 13) coloured over the panel's range.
                         d.GX_s = "WND";
                         XDrawHooks.Colorize("WindOnly", 13, float(d.WindColorMax), float(d.WindColorMin));
                         d.GX_s.clear();
                     }
-                    GX("254" + panel);
+                    Point("254" + panel);
                     if (d.Lastloop == 1) Run(XDrawHooks.FileTitle);
-                    GX("256" + panel);
+                    Point("256" + panel);
                 }
             }
             if (Words.MSG == "error") {
@@ -656,13 +667,13 @@ void CrossSection_GraphX(const std::string& GXarg) {
                 d.RealTimeSection = 0;
                 XData.XKind.clear();
             }
-            GX("300" + panel);
+            Point("300" + panel);
             if (Printing() && Draw.PrintTitleOn && p == 1) {
                 if (!Words.DataSet_s.empty()) Fontz(XFonts.SectionTitleFont);
                 const int y = d.Colorized ? 50 : d.GraphTop - 300;
                 CenterText(Draw.ScreenTitle_s, vb::CInt(d.base / 2 + d.GraphLeft), int16_t(y), Fore());
             }
-            GX("400" + panel);
+            Point("400" + panel);
             t.SetFillStyle(platform::fillstyle::Transparent);
             Lines(d.GraphLeft, d.GraphTop, d.GraphLeft + d.base, d.GraphTop + d.GraphHeight, Fore(), 1);
             if (d.Lastloop == 1 && !Modes.CustomViewMode && XDrawHooks.Logo) {
@@ -677,7 +688,7 @@ void CrossSection_GraphX(const std::string& GXarg) {
                 XDrawHooks.Logo(logo);
             }
         }
-        GX("900");
+        Point("900");
         if (Loaded() && SplitScreen()) {
             SaveXKyes();
             if (d.LastCursorSounding == d.CursorSounding) d.CursorSounding = 0;
@@ -693,9 +704,9 @@ void CrossSection_GraphX(const std::string& GXarg) {
             else d.CompareTitle2_s.clear();
             Run(XDrawHooks.Titles);
         }
-        GX("910");
-        GX("998  iSetx =" + vb::Str(Section.iSetX));
-        GX("999  DataSet$ = " + Words.DataSet_s);
+        Point("910");
+        Point("998  iSetx =" + vb::Str(Section.iSetX));
+        Point("999  DataSet$ = " + Words.DataSet_s);
     } catch (const vb::RuntimeError&) {
         WHATSUB("GraphX");
         Errors();

@@ -103,6 +103,23 @@ TEST_F(SectionDrawTest, LayoutCheckpointsShowThePreliminaryColumnCount) {
     EXPECT_EQ(XDraw.PanelTop[3], 3100);
 }
 
+TEST_F(SectionDrawTest, DriverCheckpointsInTheLog) {
+    test::TempDir dir;
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.path() + "/";
+    test::MakeDataset("DISTANCE", {0, 100, 300});
+    CrossSection_GraphX();
+    const std::string log = test::ReadAll(dir.path() + "/veltlog.txt");
+    for (const char* line : {"CrossSection:GraphX:100  iSetX = 3", "CrossSection:GraphX:105  LessWinds = 0",
+                             "CrossSection:GraphX:112  ElevXM(1) = 1611", "CrossSection:GraphX:113  GX$ = ",
+                             "CrossSection:GraphX:200  jPanelLoop= 1  kPanelLoop= 1",
+                             "CrossSection:GraphX:240  iPanelLoop= 1  Lastloop= 1", "CrossSection:GraphX:400  iPanelLoop= 1",
+                             "CrossSection:GraphX:910", "CrossSection:GraphX:999  DataSet$ = test.crx",
+                             "CrossSection:GraphStart:999"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_LT(log.find("GraphX:243"), log.find("GraphX:244"));
+}
+
 TEST_F(SectionDrawTest, AutomaticTopPressureFromDataAndWinds) {
     struct Case {
         float lowest;

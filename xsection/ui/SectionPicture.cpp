@@ -45,8 +45,12 @@ void SectionPicture::mouseMoveEvent(QMouseEvent* e) {
     OnSurface on(surface());
     const float x = float(surface().FromPixelX(e->position().x()));
     const float y = float(surface().FromPixelY(e->position().y()));
-    if (!Words.DataSet_s.empty() && Section.iSetX > 1 && XOpts.CursorDataX) SectionCursor(x, y);
-    if (SectionView.SectionPanels == 1 && !XDraw.SectionBusy && Words.MSG != "hot") HotSpotTest(x, y);
+    if (SectionView.SectionPanels == 1 && !XDraw.SectionBusy) HotSpotTest(x, y);
+    if (Words.MSG != "hot" && !Words.DataSet_s.empty() && Section.iSetX > 1 && XOpts.CursorDataX) {
+        SectionCursor(x, y);
+        // A read-out sounding left from a larger dataset: every sounding is tested next time.
+        if (XDraw.ReadoutSounding == -1) XDraw.ReadoutSounding = 0;
+    }
     setCursor(XDraw.MousePointer == 99 ? Qt::PointingHandCursor
               : XDraw.MousePointer == 14 ? Qt::WhatsThisCursor
                                          : Qt::ArrowCursor);
