@@ -30,6 +30,7 @@ SectionPicture::SectionPicture(QWidget* parent) : platform::SurfaceView(parent) 
     setObjectName("picSection");
     setMouseTracking(true);
     setMinimumSize(644, 480);
+    SetHandCursor();
     connect(this, &platform::SurfaceView::resized, this, [this] { Redraw(); });
 }
 
@@ -38,6 +39,7 @@ void SectionPicture::Redraw() {
     ReverseColors();
     SetSectionFonts();
     XDraw.GX_s.clear();
+    ColorBarClear();
     CrossSection_GraphX();
 }
 
@@ -51,6 +53,7 @@ void SectionPicture::mouseMoveEvent(QMouseEvent* e) {
         // A read-out sounding left from a larger dataset: every sounding is tested next time.
         if (XDraw.ReadoutSounding == -1) XDraw.ReadoutSounding = 0;
     }
+    // The custom pointer (harrow.cur in the program folder) is shown as the system's hand.
     setCursor(XDraw.MousePointer == 99 ? Qt::PointingHandCursor
               : XDraw.MousePointer == 14 ? Qt::WhatsThisCursor
                                          : Qt::ArrowCursor);
