@@ -5,6 +5,7 @@
 
 #include "core/Vb.h"
 #include "diagram/Transforms.h"
+#include "xsection/SectionLayout.h"
 
 namespace velt {
 namespace {
@@ -124,11 +125,20 @@ int MarkRow(const SectionGrid& g, int col) {
 }  // namespace
 
 SectionGeometry SectionGraphXset(int gridResolution, int sectionPanels) {
+    // The gridding's view of the section layout (SectionLayout.h) with no other options.
+    SectionLayoutInputs in;
+    in.GridResolution = int16_t(gridResolution);
+    in.SectionPanels = int16_t(std::max(1, sectionPanels));
+    const SectionLayout l = ComputeSectionLayout(in);
     SectionGeometry g;
-    g.iMax = gridResolution;
-    g.jMax = RoundRow(double(gridResolution) / std::max(1, sectionPanels));
-    g.ColsPerTwip = float(g.iMax) / g.base;
-    g.RowsPerTwip = float(g.jMax) / float(g.GraphHeight);
+    g.GraphTop = l.GraphTop;
+    g.GraphHeight = l.GraphHeight;
+    g.EdgeLeft = float(l.EdgeLeft);
+    g.base = l.base;
+    g.iMax = l.iMax;
+    g.jMax = l.jMax;
+    g.ColsPerTwip = l.ColsPerTwip;
+    g.RowsPerTwip = l.RowsPerTwip;
     return g;
 }
 

@@ -21,6 +21,7 @@
 #include "xsection/SectionState.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
+#include "xsection/ui/SectionPicture.h"
 
 namespace velt {
 
@@ -199,7 +200,7 @@ CrossSectionWindow::CrossSectionWindow() : platform::Form(kSectionWindowName) {
     column->addWidget(InfoBox);
     column->addWidget(ProgressBar1);
     column->addWidget(lblDataset);
-    column->addStretch();
+    column->addWidget(new SectionPicture(client), 1);
     setCentralWidget(client);
     resize(800, 600);
     connect(mnuNewSection, &QAction::triggered, this, [this] { mnuNewSection_Click(); });
@@ -248,6 +249,7 @@ void CrossSectionWindow::ShowSection() {
                                        "Existing Cross-Section opens one."));
     setWindowTitle(open ? platform::ToQString("VELT Cross-Section - " + Words.DataSet_s) : QString("VELT Cross-Section"));
     for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile}) a->setEnabled(open);
+    if (auto* picture = findChild<SectionPicture*>("picSection")) picture->Redraw();
 }
 
 void CrossSectionWindow::mnuNewSection_Click() {
