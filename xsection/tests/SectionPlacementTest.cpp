@@ -58,7 +58,11 @@ TEST(SectionPlacementTest, LandGridColumnsAndGround) {
     const std::vector<float> elev = {0, 0, 1000, 500};
     const TerrainTables d = LandGrid(posX, elev, 3, false, a);
     EXPECT_EQ(d.ColX, (std::vector<int>{0, 1, 151, 300}));  // the right edge is column 301, kept to 300
-    auto row = [&](double m) { return int(std::nearbyint(SectionScaler(m, "METER", a) * a.Geometry.RowsPerTwip)); };
+    // Rows count from the top of the plot.
+    const double top = a.Geometry.GraphTop;
+    auto row = [&](double m) {
+        return int(std::nearbyint((SectionScaler(m, "METER", a) - top) * a.Geometry.RowsPerTwip));
+    };
     EXPECT_EQ(d.TerrainRow[1], row(0));
     EXPECT_EQ(d.TerrainRow[151], row(1000));  // a column shared by two legs: the later leg
     EXPECT_EQ(d.TerrainRow[300], row(500));
@@ -68,7 +72,7 @@ TEST(SectionPlacementTest, LandGridColumnsAndGround) {
     for (int c = 152; c <= 300; ++c) EXPECT_GE(d.TerrainRow[c], d.TerrainRow[c - 1]) << c;  // falling leg
     // Halfway along the first leg: the ground y is halfway between the stations' y.
     const double mid = (SectionScaler(0, "METER", a) + SectionScaler(1000, "METER", a)) / 2;
-    EXPECT_EQ(d.TerrainRow[76], int(std::nearbyint(mid * a.Geometry.RowsPerTwip)));
+    EXPECT_EQ(d.TerrainRow[76], int(std::nearbyint((mid - top) * a.Geometry.RowsPerTwip)));
 
     const TerrainTables t = LandGrid(posX, elev, 3, true, a);
     EXPECT_EQ(t.ColX, d.ColX);
