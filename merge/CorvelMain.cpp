@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/ProgramState.h"
@@ -55,6 +56,14 @@ int main(int argc, char** argv) {
 
     velt::InstallCorvelHooks();
     velt::RegisterCorvelWindows();
+
+    // VELT_ASK_CLOSE=<title> asks the program registered under that title to close at start
+    // (scripts and the tests of the link between the two programs).
+    if (const char* other = std::getenv("VELT_ASK_CLOSE"); other && *other) {
+        const bool closed = platform::ProgramLink::AskToClose(other);
+        std::printf("corvel: asked %s to close: %s\n", other, closed ? "closed" : "not closed");
+        std::fflush(stdout);
+    }
 
     int status = velt::exitcode::Done;
     bool ended = false;

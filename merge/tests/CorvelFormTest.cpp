@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "merge/ui/MessagePix.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
+#include "tools/options/ui/ConfigWindow.h"
 #include "sounding/AnalysisState.h"
 
 namespace velt {
@@ -284,6 +286,20 @@ TEST_F(CorvelFormTest, ATimedRunKeepsTheMergeProblemBoxQuietAndGoesOn) {
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Command4->text().toStdString(), "Stop Timer");
     EXPECT_EQ(ended, -1);
+}
+
+TEST_F(CorvelFormTest, DataOptionsWithOkWritesTheMergeUtilitysCopyOfTheOptions) {
+    Settings([](MergeSettings&) {});
+    CorvelForm& w = Open();
+    const std::string copy = dir.file("conf") + "/" + kMergePreferencesFile;
+    ASSERT_TRUE(fs::exists(copy));  // written at the start, as it was missing
+    fs::remove(copy);
+    QTimer::singleShot(0, [] {
+        if (auto* options = dynamic_cast<Config*>(platform::Forms::Find("Config"))) options->Command1_Click();
+    });
+    Press(w.Command5[1]);
+    EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
+    EXPECT_TRUE(fs::exists(copy));
 }
 
 TEST_F(CorvelFormTest, AClosedWindowAsksToSaveChangedSettings) {

@@ -48,6 +48,7 @@ protected:
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path("run")));
     }
     void TearDown() override {
+        mainWindow.reset();
         if (keptRuntime_.isEmpty())
             qunsetenv("XDG_RUNTIME_DIR");
         else
@@ -80,6 +81,17 @@ protected:
         dir.write("prog/velt", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + path("run") +
                                    "velt-arguments.txt\"\n");
         fs::permissions(prog("velt"), fs::perms::owner_all, fs::perm_options::add);
+    }
+
+    // A stand-in main window registered as "VELT": it closes when asked, and the program is
+    // gone once its answer is sent.
+    void OpenMainWindow() {
+        mainWindow = std::make_unique<platform::ProgramLink>("VELT", [this] {
+            ++closeRequests;
+            QTimer::singleShot(0, [this] { mainWindow.reset(); });
+            return true;
+        });
+        ASSERT_TRUE(mainWindow->registered());
     }
 
     // Runs corvel; window events of this process go on meanwhile (the stand-in's link).
@@ -118,6 +130,8 @@ protected:
 
     test::TempDir dir;
     QByteArray keptRuntime_;
+    std::unique_ptr<platform::ProgramLink> mainWindow;
+    int closeRequests = 0;
 };
 
 TEST_F(CorvelProgramTest, HandOverProblemsEndTheProgramWithTheirNumberedErrors) {
@@ -192,15 +206,7 @@ TEST_F(CorvelProgramTest, TheTimeSectionGoesToTheMainProgramOnceItsWindowClosed)
     MergeSettings("0,1,0,-1,-1", "-1,0,0,0,0");
     Inputs({"10:00", "10:10", "10:20"}, {"10:00", "10:12", "10:24"});
     StandInMainProgram();
-    int closeRequests = 0;
-    std::unique_ptr<platform::ProgramLink> link;
-    link = std::make_unique<platform::ProgramLink>("VELT", [&] {
-        ++closeRequests;
-        // The main window closes: the program is gone once this answer is sent.
-        QTimer::singleShot(0, [&] { link.reset(); });
-        return true;
-    });
-    ASSERT_TRUE(link->registered());
+    OpenMainWindow();
     const CorvelRun r = Corvel({"START-TIMER"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(closeRequests, 1);
@@ -220,13 +226,7 @@ TEST_F(CorvelProgramTest, OneMergedSoundingClosesTheMainProgramButStartsNothing)
     // The two inputs overlap in one minute only.
     Inputs({"09:50", "10:00"}, {"10:00", "10:10"});
     StandInMainProgram();
-    int closeRequests = 0;
-    std::unique_ptr<platform::ProgramLink> link;
-    link = std::make_unique<platform::ProgramLink>("VELT", [&] {
-        ++closeRequests;
-        QTimer::singleShot(0, [&] { link.reset(); });
-        return true;
-    });
+    OpenMainWindow();
     const CorvelRun r = Corvel({"START-TIMER"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(closeRequests, 1);

@@ -16,6 +16,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/FolderAccess.h"
 #include "core/HelpAccess.h"
+#include "core/MakerAddresses.h"
 #include "core/Monitors.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -43,8 +44,6 @@ constexpr int kWidth = 780;
 constexpr int kOutOfSight = 15000 / kTwips;
 // The light orange of the countdown button and of "Stop Timer".
 const char* const kOrange = "background-color: #FFE0C0;";
-// The tutorial video of the merge utility.
-constexpr const char* kVideoAddress = "https://www.youtube.com/results?search_query=VELT+Corvel+merge+utility";
 
 int Box(const std::string& text, int style, const std::string& title) {
     return platform::CurrentPrompts().MsgBox(text, style, title);
@@ -650,7 +649,7 @@ void CorvelForm::Command5_MouseDown(int index, int button) {
         }
         break;
     case 3: LaunchTimeSection(false, [] { platform::DoEvents(); }); break;
-    case 4: platform::CurrentServices().OpenWebAddress(kVideoAddress); break;
+    case 4: platform::CurrentServices().OpenWebAddress(std::string(MakerVideoPage)); break;
     default: break;
     }
 }
