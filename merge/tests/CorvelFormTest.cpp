@@ -157,6 +157,24 @@ TEST_F(CorvelFormTest, TheWindowOpensWithTheSettingsOfItsFile) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+TEST_F(CorvelFormTest, StoredCoupletModeShowsOnlyTheWindRow) {
+    Settings([](MergeSettings& s) { s.CoupletOption = -1; });
+    CorvelForm& w = Open();
+    EXPECT_TRUE(w.Check11->isChecked());
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_FALSE(w.Check5->isEnabled());
+    EXPECT_FALSE(w.FrameTimer->isVisible());
+    EXPECT_FALSE(w.SSPanel1->isVisible());
+    EXPECT_EQ(w.Label7[5]->text().toStdString(),
+              "This option only merges wind couplets (combines Hi/Lo profiles into single profiles).");
+    w.Check11->click();
+    EXPECT_EQ(MergeSet.CoupletOption, 0);
+    EXPECT_TRUE(w.Command1->isEnabled());
+    EXPECT_TRUE(w.Check5->isEnabled());
+    EXPECT_TRUE(w.FrameTimer->isVisible());
+    EXPECT_FALSE(w.SettingsChanged);
+}
+
 TEST_F(CorvelFormTest, PatternsAndMasksAreRefusedWithTheirMessages) {
     Settings([](MergeSettings&) {});
     CorvelForm& w = Open();

@@ -429,6 +429,8 @@ void CorvelForm::ShowMergeSettings() {
     Check9->setChecked(s.TimeSectionAfterMerge == -1);
     Check10->setChecked(s.ElevDiffOption == -1);
     Check11->setChecked(s.CoupletOption == -1);
+    // The couplet mode's enabled and visible controls follow the stored setting.
+    Check11_Click();
     VScroll1->setValue(s.MergeInterval);
     VScroll2->setValue(s.TimerHours);
     VScroll3->setValue(s.TimerMinutes);
