@@ -6,7 +6,9 @@
 #include "core/Procedure.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/DrawState.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
 #include "diagram/WindProfile.h"
 #include "diagram/WindSymbol.h"
 #include "platform/Colors.h"
@@ -53,7 +55,8 @@ void WindSpeedBar() {
     const auto& lay = Layout;
     const double x = lay.DiagLeft + lay.DiagWidth + 40;
     const double left = x - 36, right = x + 115;
-    const int32_t M = vb::CInt(Analysis.MaxWindSpd);
+    const bool fixedTop = On(WindBarScale.CustomFlag);
+    const int32_t M = fixedTop ? WindBarScale.Threshold : vb::CInt(Analysis.MaxWindSpd);
     PenWidth(1, 1);
     const long step = On(Pgm.WindPlotAutoFilterTF) || Pgm.WindPlotRatio < 1 ? 1 : Pgm.WindPlotRatio;
     const auto& plotY = WindProfile.WindPlotY;
@@ -77,6 +80,7 @@ void WindSpeedBar() {
         }
         Y = y;
     }
+    if (fixedTop) Prints(left, lay.DiagTop - 120, vb::Trim(vb::Str(WindBarScale.Threshold)) + " kts", Draw.ForeColorNum);
     PenWidth(Pgm.ThickLines + 1, 1);
 }
 

@@ -20,6 +20,15 @@ void ColorBarSet(const std::string& parameter, int16_t file);
 // whole number, kept within 0..GradientCount; 0 for a maximum of 0 (a calm profile).
 int32_t WindBarIndex(double w, int32_t m);
 
+// The top of the bar's scale. Off, the bar runs to the profile's strongest wind; on (the merge
+// utility's colour-bar dialog sets it), to the chosen threshold in knots, which is printed at
+// the top of the bar, so that bars of different soundings share one scale.
+struct WindBarScaleState {
+    int16_t CustomFlag = 0;   // -1 on
+    int16_t Threshold = 100;  // knots, 10 to 500
+};
+inline WindBarScaleState WindBarScale;
+
 void WindSpeedBar();
 
 }  // namespace velt

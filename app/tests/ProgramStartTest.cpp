@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <filesystem>
 
 #include "core/tests/support/TestSupport.h"
 
@@ -11,6 +12,20 @@ void ExpectStartsHeadless(const QString& program, const QString& said) {
     // Their folders go to a scratch folder, never into a real home.
     velt::test::TempDir scratch;
     const QString root = QString::fromStdString(scratch.path());
+    QString folder = QString(VELT_BIN_DIR);
+    if (program == "corvel") {
+        // The merge utility runs only beside the main program's hand-over file, which names the
+        // configuration folder and the shared program folder: a program folder of its own.
+        const std::string prog = scratch.path() + "/prog/";
+        std::filesystem::create_directories(prog);
+        std::filesystem::create_directories(scratch.path() + "/conf");
+        std::error_code ec;
+        std::filesystem::create_hard_link(std::string(VELT_BIN_DIR) + "/corvel", prog + "corvel", ec);
+        if (ec) std::filesystem::copy_file(std::string(VELT_BIN_DIR) + "/corvel", prog + "corvel");
+        scratch.write("prog/CorvelSet.sys", "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"" +
+                                                scratch.path() + "/conf/\",\"0\",\"CHM\",\"" + prog + "\"\r\n");
+        folder = QString::fromStdString(prog);
+    }
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
@@ -22,7 +37,7 @@ void ExpectStartsHeadless(const QString& program, const QString& said) {
     env.insert("VELT_CONFIG_DIR", root + "/conf");
     env.insert("XDG_RUNTIME_DIR", root);
     p.setProcessEnvironment(env);
-    p.start(QString(VELT_BIN_DIR) + "/" + program, {});
+    p.start(folder + "/" + program, {});
     ASSERT_TRUE(p.waitForFinished(60000)) << program.toStdString() << " did not end";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();

@@ -31,6 +31,7 @@ protected:
         Analysis = {};
         WindProfile = {};
         WindColumn = {};
+        WindBarScale = {};
         DrawTest::TearDown();
     }
     // Wind levels: speed (knots) and the y the wind plot gave them.
@@ -107,6 +108,28 @@ TEST_F(WindSpeedBarTest, ACalmProfileDrawsIndexZero) {
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 1u + 1000);
     for (const Row& r : rows) ASSERT_EQ(r.colour, Colour(0));
+}
+
+TEST_F(WindSpeedBarTest, AFixedThresholdIsTheTopOfTheScaleAndIsPrintedAboveTheBar) {
+    Winds({{10, 4000}, {30, 3000}, {45, 2000}}, 45);
+    WindBarScale.CustomFlag = -1;
+    WindBarScale.Threshold = 90;
+    WindSpeedBar();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1u + 1000 + 1000);
+    // 45 kt is halfway up a scale that runs to 90 kt.
+    EXPECT_EQ(rows.back().colour, Colour(500));
+    EXPECT_EQ(rows.front().colour, Colour(WindBarIndex(10, 90)));
+    const auto printed = test::CallsOf(screen, "Print");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_NE(printed[0].find("90 kts"), std::string::npos) << printed[0];
+
+    // Off again: the profile's strongest wind is the top, and nothing is printed.
+    WindBarScale.CustomFlag = 0;
+    screen.clearCalls();
+    WindSpeedBar();
+    EXPECT_EQ(Rows().back().colour, Colour(1000));
+    EXPECT_TRUE(test::CallsOf(screen, "Print").empty());
 }
 
 }  // namespace

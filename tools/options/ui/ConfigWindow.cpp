@@ -115,6 +115,8 @@ void Config::Choose(void (*choice)(), const char* help) {
 void Config::Command1_Click() {
     FileCmd.ConfigTab = static_cast<int16_t>(SSTab1->currentIndex());
     SaveProgram();
+    // The merge utility reads its copy of the shared options.
+    SaveProgramMerge();
     if (changed_) FileCmd.ReplotNeeded = -1;
     settled_ = true;
     Unload(platform::unloadmode::FormCode);
