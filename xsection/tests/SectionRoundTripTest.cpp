@@ -25,25 +25,7 @@ protected:
         SectionTest::TearDown();
     }
     // texas.crx in the section folder, opened.
-    void OpenTexas(const std::string& gts) {
-        static std::string bytes;
-        if (bytes.empty()) {
-            OpenCreateDialog();
-            SSOption1_Click();
-            cmdStart_Click();
-            choose.wanted = {"72250", "72251", "72249"};
-            choose.answerFiles({gts});
-            cmdADD_Click();
-            choose.answerFiles({dir.file("texas.crx")});
-            cmdSAVE_Click();
-            ASSERT_EQ(Words.MSG, "PlotNewX");
-            bytes = ReadAll(dir.file("texas.crx"));
-            ResetSection();
-            Paths.DriveX = dir.path() + "/";
-        }
-        dir.write("texas.crx", bytes);
-        Open("texas.crx");
-    }
+    void OpenTexas(const std::string& gts) { OpenTexasSection(choose, gts); }
     void Open(const std::string& name) {
         Words.DataSet_s = name;
         CrossSection_Initialize();
