@@ -457,16 +457,20 @@ void CompositeSoundingMapCommand(const std::function<void()>& show) {
     SectionSoundingState& s = XSounding;
     s.TextArray.redim(Section.iSetX);
     for (int16_t i = 1; i <= Section.iSetX; ++i) s.TextArray(i) = vb::Str(XData.ElevXM(i));
+    // The window draws unwidened on its own picture; the section's ratio and surface come back.
     const float keptRatio = Screen.ws;
+    platform::Surface* keptSurface = Draw.DrawSurface;
     Screen.ws = 1;
     Words.MSG = "TransferToAreaMapPlot";
     try {
         show();
     } catch (...) {
         Screen.ws = keptRatio;
+        Draw.DrawSurface = keptSurface;
         throw;
     }
     Screen.ws = keptRatio;
+    Draw.DrawSurface = keptSurface;
 }
 
 }  // namespace velt

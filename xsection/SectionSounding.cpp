@@ -235,9 +235,6 @@ void MakeSectionWinds(int16_t first, int16_t last) {
     SectionDatasetState& x = XData;
     SectionSoundingState& s = XSounding;
     CurrentSounding& snd = Snd;
-    // The wind-component rule of the column filler looks at the parameter word; it must not
-    // apply here.
-    Words.OtherMSG = "Wind";
     long levels = 0;
     for (int16_t i = first; i <= last; ++i) levels += x.WindLvlX(i);
     if (levels == 0) {
@@ -279,6 +276,7 @@ void MakeSectionWinds(int16_t first, int16_t last) {
     CheckValue("529   ZelevM =", s.ZelevM);
     Check("530");
 
+    // No parameter word: the wind-component rule of the column filler must not apply here.
     const InterpolateWords words{"Wind", "", Interpolating()};
     for (int q = 1; q <= 3; ++q) {
         CheckValue("550   mrk =", q);

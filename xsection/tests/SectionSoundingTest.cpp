@@ -272,12 +272,13 @@ TEST_F(SectionSoundingTest, HalfwayBetweenBrownsvilleAndCorpusChristi) {
     EXPECT_EQ(XData.PRSx(1, 1), 1024);
     for (long j = 2; j <= XData.PTLvlX(1); ++j)
         if (above[size_t(j - 2)] < XSounding.Pmin) EXPECT_EQ(XData.PRSx(1, j), std::round(above[size_t(j - 2)])) << j;
-    if (!LevelAt(851)) {
-        const auto k = LevelAt(850);
-        ASSERT_TRUE(k.has_value());
-        EXPECT_FLOAT_EQ(Snd.TMP(*k), 5.3f);
-        EXPECT_FLOAT_EQ(Snd.DPT(*k), -9.2f);
-    }
+    // No level at 851 mb: the 850 mb level is the mean of "85575 05262" (5.2 / -6.8) and
+    // "85567 05467" (5.4 / -11.6).
+    ASSERT_FALSE(LevelAt(851).has_value());
+    const auto k = LevelAt(850);
+    ASSERT_TRUE(k.has_value());
+    EXPECT_FLOAT_EQ(Snd.TMP(*k), 5.3f);
+    EXPECT_FLOAT_EQ(Snd.DPT(*k), -9.2f);
     EXPECT_EQ(Snd.VELTNAME, "XinterpolatedX.Dat");
     EXPECT_TRUE(vb::FileExists(dir.file("XinterpolatedX.Dat")));
 }
