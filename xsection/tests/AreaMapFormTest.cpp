@@ -14,10 +14,14 @@
 #include "core/settings/ProgramPreferences.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
+#include "diagram/FontPalette.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/DiagramFixture.h"
 #include "xsection/CompositeMap.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
+#include "xsection/tests/SectionSoundingFixtures.h"
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
@@ -43,6 +47,8 @@ protected:
         XSounding = {};
         AreaMap = {};
         Pgm = {};
+        Paths = {};
+        Snd = {};
         Draw.DrawSurface = nullptr;
     }
     // Soundings at (lat, lon) in a section of the kind given.
@@ -140,6 +146,60 @@ TEST_F(AreaMapFormTest, CopyImageToClipboardSaysSo) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, kClipboardText);
     EXPECT_EQ(prompts.asked()[0].title, "VELT");
+}
+
+TEST_F(AreaMapFormTest, AnExpandedMiniSoundingClosesTheMapForTheMainWindow) {
+    test::TempDir dir;
+    Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
+    Paths.DriveP = test::kShareDir;
+    Paths.DriveAllUsers = test::TableFolder();
+    SetFonts();
+    Curves();
+    Soundings({{30.1f, 80.2f}, {36.4f, 110.3f}}, "DISTANCE");
+    // Two plain soundings of the section to build from.
+    const auto levels = test::Standard(1000);
+    for (auto* a : {&XData.PTLvlX, &XData.WindLvlX}) a->redim(2);
+    for (auto* a : {&XData.PRSx, &XData.TMPx, &XData.DPTx, &XData.OZONEx}) a->redim(2, long(levels.size()));
+    for (auto* a : {&XData.HGTx, &XData.HGTxOrig}) a->redim(2, 2);
+    for (auto* a : {&XData.DIRx, &XData.SPDx}) a->redim(2, 2);
+    XData.LatHemX.redim(2);
+    XData.LonHemX.redim(2);
+    for (long i = 1; i <= 2; ++i) {
+        XData.PTLvlX(i) = static_cast<int16_t>(levels.size());
+        XData.WindLvlX(i) = 2;
+        for (long j = 1; j <= XData.PTLvlX(i); ++j) {
+            XData.PRSx(i, j) = levels[size_t(j - 1)].p;
+            XData.TMPx(i, j) = levels[size_t(j - 1)].t;
+            XData.DPTx(i, j) = levels[size_t(j - 1)].td;
+        }
+        for (long k = 1; k <= 2; ++k) {
+            XData.HGTx(i, k) = XData.HGTxOrig(i, k) = 3000.0 * double(k - 1);
+            XData.DIRx(i, k) = 270;
+            XData.SPDx(i, k) = 20;
+        }
+    }
+    std::string miniCaption;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        platform::Form* mini = platform::Forms::Find(kSoundingMiniName);
+        if (!mini || !mini->isVisible()) return;
+        poll.stop();
+        miniCaption = mini->windowTitle().toStdString();
+        mini->findChild<QPushButton*>("cmdExpand")->click();
+    });
+    bool closed = false;
+    WithMap([&](AreaMapForm& map) {
+        map.mnuEqual->trigger();
+        poll.start();
+        map.Command1->click();
+        closed = !platform::Forms::IsLoaded(kAreaMapFormName);
+    });
+    EXPECT_EQ(miniCaption, "Interpolated sounding");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Words.MSG, "ExpandMiniSounding");
+    EXPECT_EQ(Snd.ElevM, 150);  // the equal mean of 100 and 200 m
+    EXPECT_GT(Snd.PresLvl, 5);
 }
 
 }  // namespace
