@@ -67,6 +67,24 @@ TEST_F(SectionSoundingTest, ALevelOneHectopascalAboveTheLastIsGivenUp) {
     EXPECT_TRUE(LevelAt(700).has_value());
 }
 
+TEST_F(SectionSoundingTest, MissingDewPointsStayMissingAndATopCloseAboveTheLastLevelGoes) {
+    // Dew points end at 400 mb; the profile ends at 98 mb, 2 mb above the mandatory 100 mb.
+    Profile p{Standard(1000), SteadyWinds()};
+    for (Level& l : p.levels)
+        if (l.p < 400) l.td = kMissingDewPoint;
+    p.levels.push_back({98, -56, kMissingDewPoint});
+    Section_({p}, {1});
+    XSounding.InterpolateMode = -1;
+    Make();
+    EXPECT_EQ(XSounding.PtopT, 98);
+    EXPECT_EQ(Snd.PRS(Snd.PresLvl), 100);
+    for (long k = 1; k <= Snd.PresLvl; ++k) {
+        SCOPED_TRACE(Snd.PRS(k));
+        if (Snd.PRS(k) < 400) EXPECT_EQ(Snd.DPT(k), kMissingDewPoint);
+        else EXPECT_LT(Snd.DPT(k), 100);
+    }
+}
+
 TEST_F(SectionSoundingTest, TheElevationFollowsTheModeWord) {
     struct Case {
         std::string mode, text;
