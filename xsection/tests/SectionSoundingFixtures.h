@@ -120,9 +120,9 @@ protected:
 
     // The log lines written since it was switched on.
     std::vector<std::string> LogLines() const { return Lines(dir.file("veltlog.txt")); }
-    bool Logged(const std::string& piece) const {
+    bool Logged(const std::string& text) const {
         for (const auto& l : LogLines())
-            if (l.find(piece) != std::string::npos) return true;
+            if (l.find(text) != std::string::npos) return true;
         return false;
     }
 };
