@@ -153,7 +153,10 @@ LoadStep Reselect(LoadContext&) {
     if (single) {
         Snd.DataForm_s = form::Coded;
         if (Index.NumVelts == 1 && Modes.TimerActive) Load.ListMode = "Known";
-        if ((Words.LoadType_s == "VELTCROS" || Modes.MergeMode) && !Modes.XSAutoBuild)
+        // The section and merge builders take a coded file whole, except when they read one
+        // listed sounding of it again ("VELTmultiCROS"): that one sounding is wanted.
+        const bool rereading = Words.LoadType_s == "VELTmultiCROS";
+        if ((Words.LoadType_s == "VELTCROS" || (Modes.MergeMode && !rereading)) && !Modes.XSAutoBuild)
             Load.ListMode = "VELTPLOT";
         Load.RDX91Seen = 0;
         return LoadStep::ChooseFile;

@@ -27,6 +27,7 @@
 #include "xsection/CreateDialogModel.h"
 #include "xsection/CreateSection.h"
 #include "xsection/DatasetBuilder.h"
+#include "xsection/SectionComposite.h"
 #include "xsection/MultiFileLoad.h"
 #include "xsection/SectionChecks.h"
 #include "xsection/SectionFileList.h"
@@ -142,7 +143,9 @@ Built CheckAndBuild(bool multiRoad) {
         }
         return Built::Skipped;
     }
-    CreateDataFile(0, 0);
+    // A composite's soundings go to merge files, a section's to its segments.
+    if (Modes.MergeMode) WriteMergeFile();
+    else CreateDataFile(0, 0);
     if (Words.MSG == "ERROR") return Built::EndAdd;
     AddSoundingToList();
     return Built::Added;

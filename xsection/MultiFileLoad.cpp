@@ -17,6 +17,7 @@
 #include "sounding/SoundingListing.h"
 #include "xsection/CreateDialogModel.h"
 #include "xsection/DatasetBuilder.h"
+#include "xsection/SectionComposite.h"
 #include "xsection/SectionDates.h"
 #include "xsection/SectionChecks.h"
 #include "xsection/SectionMessages.h"
@@ -137,7 +138,8 @@ void LoadMultiFiles() {
                 VeltCalc(0);
                 RefreshDialog();
                 if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) continue;
-                CreateDataFile(0, 0);
+                if (keptMerge) WriteMergeFile();
+                else CreateDataFile(0, 0);
                 if (Words.MSG == "ERROR") break;
                 AddSoundingToList();
                 d.Label3.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(d.List1.size()));

@@ -11,6 +11,7 @@
 #include "xsection/CreateDialogModel.h"
 #include "xsection/CreateSection.h"
 #include "xsection/DatasetSaver.h"
+#include "xsection/SectionComposite.h"
 #include "xsection/SectionMessages.h"
 #include "xsection/SectionState.h"
 
@@ -225,6 +226,12 @@ void CheckAndSave() {
         }
     }
     d.ProcessSSPanel1 = Snd.DataForm_s;
+    if (Modes.MergeMode) {
+        // Save makes the composite of the merge files instead of a dataset.
+        CrossSection_MakeMergedSounding(x.iSetX);
+        d.ProgressBar1.Visible = false;
+        return;
+    }
     std::string quickHeader;
     SaveDataSet(quickHeader);
     d.ProgressBar1.Visible = false;

@@ -16,12 +16,15 @@
 #include "sounding/SoundingIndex.h"
 #include "sounding/tests/LoadTestSupport.h"
 #include "core/settings/DiagramConfig.h"
+#include "xsection/AddSoundings.h"
 #include "xsection/CreateDialogModel.h"
+#include "xsection/CreateSection.h"
 #include "xsection/CrxFile.h"
 #include "xsection/FileXInfo.h"
 #include "xsection/LiveSectionDates.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
 #include "xsection/SelectionOptions.h"
 
@@ -91,6 +94,35 @@ protected:
 
     // The lines of a file as they stand (CR LF ends).
     std::vector<std::string> Lines(const std::string& path) const { return SplitLines(ReadAll(path)); }
+
+    // The distance section of three coded soundings of the GTS collection (72250 Brownsville,
+    // 72251 Corpus Christi, 72249 Fort Worth) as the create dialog saves it: its bytes, made once
+    // per test program.
+    const std::string& TexasSectionBytes(ChoosingPrompts& choose, const std::string& gts) {
+        static std::string bytes;
+        if (bytes.empty()) {
+            OpenCreateDialog();
+            SSOption1_Click();
+            cmdStart_Click();
+            choose.wanted = {"72250", "72251", "72249"};
+            choose.answerFiles({gts});
+            cmdADD_Click();
+            choose.answerFiles({dir.file("texas.crx")});
+            cmdSAVE_Click();
+            EXPECT_EQ(Words.MSG, "PlotNewX");
+            bytes = ReadAll(dir.file("texas.crx"));
+            ResetSection();
+            Paths.DriveX = dir.path() + "/";
+        }
+        return bytes;
+    }
+    // That section written into the section folder as texas.crx and opened.
+    void OpenTexasSection(ChoosingPrompts& choose, const std::string& gts) {
+        dir.write("texas.crx", TexasSectionBytes(choose, gts));
+        Words.DataSet_s = "texas.crx";
+        CrossSection_Initialize();
+        ASSERT_EQ(Section.StatusMSG, "") << ::testing::PrintToString(choose.messages());
+    }
 };
 
 }  // namespace velt::test

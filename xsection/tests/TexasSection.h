@@ -5,10 +5,6 @@
 
 #include <string>
 
-#include "core/ItemFile.h"
-#include "xsection/AddSoundings.h"
-#include "xsection/CreateSection.h"
-#include "xsection/SectionOpen.h"
 #include "xsection/tests/SectionTestSupport.h"
 
 namespace velt::test {
@@ -20,29 +16,9 @@ protected:
         SectionTest::TearDown();
     }
     // The bytes of texas.crx as the create dialog saved it.
-    const std::string& TexasBytes(const std::string& gts) {
-        static std::string bytes;
-        if (bytes.empty()) {
-            OpenCreateDialog();
-            SSOption1_Click();
-            cmdStart_Click();
-            choose.wanted = {"72250", "72251", "72249"};
-            choose.answerFiles({gts});
-            cmdADD_Click();
-            choose.answerFiles({dir.file("texas.crx")});
-            cmdSAVE_Click();
-            EXPECT_EQ(Words.MSG, "PlotNewX");
-            bytes = ReadAll(dir.file("texas.crx"));
-            ResetSection();
-            Paths.DriveX = dir.path() + "/";
-        }
-        return bytes;
-    }
+    const std::string& TexasBytes(const std::string& gts) { return TexasSectionBytes(choose, gts); }
     // texas.crx in the section folder, opened.
-    void OpenTexas(const std::string& gts) {
-        dir.write("texas.crx", TexasBytes(gts));
-        Open("texas.crx");
-    }
+    void OpenTexas(const std::string& gts) { OpenTexasSection(choose, gts); }
     void Open(const std::string& name) {
         Words.DataSet_s = name;
         CrossSection_Initialize();

@@ -19,6 +19,7 @@
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
+#include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionPicture.h"
@@ -290,6 +291,7 @@ void RegisterSectionWindows() {
     platform::Forms::Register<InputCrossDataForm>(kSelectionWindowName);
     platform::Forms::Register<CrossSectionWindow>(kSectionWindowName);
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
+    RegisterSectionSoundingWindows();
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
     XDialogLinks.ProgramOptions = ShowProgramOptions;
     XWindowLinks.ShowCreateDialog = [] { platform::Forms::Show(kCreateDialogName, true); };
