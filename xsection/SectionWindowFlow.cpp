@@ -178,7 +178,6 @@ void ReadBatchAuto() {
 
 void RunTimeSectionBatch() {
     XWin.BatchDone = -1;
-    Modes.BatchActive = -1;
     // The file: a "*" in its name stands for the newest matching file of the folder.
     const std::string given = Paths.DriveFileName;
     const std::size_t slash = given.rfind('/');
@@ -196,7 +195,7 @@ void RunTimeSectionBatch() {
             "by moving the sounding data to a separate folder outside the Programs folder.";
         SectionWindowBox(text, st::Information, "Time-Section Batch Problem");
         XWin.TimeSectionBatch = 0;
-        Modes.BatchActive = 0;
+        XWin.QuickSectionTF = 0;
         return;
     }
     LogCheck("CrossSection:Form_Activate:200");
@@ -207,10 +206,11 @@ void RunTimeSectionBatch() {
         XWin.QuickDone = -1;
         XWin.QuickSectionTF = 0;
         XWin.TimeSectionBatch = 0;
-        Modes.BatchActive = 0;
         Titles();
         return;
     }
+    // From here the print and save commands take the batch settings.
+    Modes.BatchActive = -1;
     LogCheck("CrossSection:Form_Activate:300");
     Step(ReadBatchAuto);
     LogCheck("CrossSection:Form_Activate:400");
@@ -857,9 +857,29 @@ void mnuEditFile_Click() {
             st::Exclamation, "Sorry ...");
         return;
     }
+    const std::string kept = Words.DataSet_s, keptFolder = Paths.DriveX;
+    Words.MSG.clear();
+    XWin.BuilderOpen = -1;
     if (XWindowLinks.ShowCreateDialog) XWindowLinks.ShowCreateDialog();
+    XWin.BuilderOpen = 0;
     Pointer(platform::kDefaultPointer);
-    if (Words.MSG == "PlotNewX") PlotNewDiagram();
+    if (Words.MSG == "PlotNewX" && !Words.DataSet_s.empty()) {
+        PlotNewDiagram();
+        return;
+    }
+    // The builder works on the section's own words: closed without a save, the dataset that
+    // was open is read again so that the window shows it as it was.
+    Words.DataSet_s = kept;
+    Paths.DriveX = keptFolder;
+    Words.MSG.clear();
+    CrossSection_Initialize();
+    if (Section.StatusMSG == "error") {
+        Section.StatusMSG.clear();
+        Words.DataSet_s.clear();
+        Section.iSetX = 0;
+    }
+    GraphX();
+    Titles();
 }
 
 void mnuProcessed_Click() {

@@ -12,6 +12,7 @@
 #include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/WindowSwitch.h"
 #include "platform/QtText.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/CreateDialogModel.h"
@@ -19,6 +20,7 @@
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
+#include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
 
@@ -286,18 +288,14 @@ void CrossSectionWindow::mnuNewSection_Click() {
 void RegisterSectionWindows() {
     platform::Forms::Register<CrossSectionXForm>(kCreateDialogName);
     platform::Forms::Register<InputCrossDataForm>(kSelectionWindowName);
-    platform::Forms::Register<CrossSectionWindow>(kSectionWindowName);
+    RegisterCrossSectionForm();
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
     XDialogLinks.ProgramOptions = ShowProgramOptions;
     XWindowLinks.ShowCreateDialog = [] { platform::Forms::Show(kCreateDialogName, true); };
     XWindowLinks.ShowProperties = [] { platform::Forms::Show(kFileXInfoName, true); };
-    // The main window's cross-section command opens the section window at its new section.
-    MainMenuCommands["mnuCross"] = [] {
-        platform::Forms::Show(kSectionWindowName);
-        auto& window = platform::Forms::Load<CrossSectionWindow>(kSectionWindowName);
-        window.mnuNewSection_Click();
-    };
+    // The main window's cross-section command hands over to the section window.
+    MainMenuCommands["mnuCross"] = mnuCross_Click;
 }
 
 }  // namespace velt
