@@ -20,7 +20,6 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/FontPalette.h"
-#include "mainwindow/MainWindowView.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Services.h"
@@ -232,6 +231,9 @@ void RunTimeSectionBatch() {
             const std::string stem = BatchImageStem(image.Naming, image.ManualName, image.Tokens);
             if (XView.SectionPanels > 1) Words.MSG = "hide";
             const std::string path = image.Folder + stem + "." + image.Type;
+            // A pictures folder that is not there yet is made: the run's picture is its result.
+            std::error_code ec;
+            if (!image.Folder.empty()) std::filesystem::create_directories(image.Folder, ec);
             if (XForm.SaveImage && XForm.SaveImage(path)) {
                 Words.MSG = stem + "." + image.Type;
                 Paths.DriveFileName = path;
@@ -409,7 +411,7 @@ bool CrossSection_Unload() {
     SaveSystem();
     LogCheck("CrossSection:Form_Unload:102");
     LogCheck("CrossSection:Form_Unload:103");
-    if (MainView.SecurityChecker) MainView.SecurityChecker();
+    if (XForm.ExitCleanUp) XForm.ExitCleanUp();
     LogCheck("CrossSection:Form_Unload:104");
     return true;
 }

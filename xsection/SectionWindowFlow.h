@@ -38,6 +38,8 @@ struct SectionFormLinks {
     std::function<void()> StartRealTime;
     // The text editor on the whole dataset file (modal); sets XWin.DialogChangedTF when saved.
     std::function<void()> NotePad;
+    // The work files of the run removed when the last window closes.
+    std::function<void()> ExitCleanUp;
     // The program ends (after the last window closed, or the batch asked for it).
     std::function<void()> EndProgram;
     // The window shown in front again.

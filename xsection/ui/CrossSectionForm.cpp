@@ -8,8 +8,10 @@
 
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/StartupState.h"
 #include "core/settings/SystemConfig.h"
+#include "mainwindow/MainWindowView.h"
 #include "platform/ImageFiles.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -164,6 +166,9 @@ void CrossSectionForm::Install() {
         show();
         raise();
     };
+    XForm.ExitCleanUp = [] {
+        if (MainView.SecurityChecker) MainView.SecurityChecker();
+    };
     XRecent.Changed = [this] { ShowRecent(); };
     SectionWindow.Show = [this] { ShowProgress(); };
     XWindowLinks.Redraw = [this] { Titles(); };
@@ -191,6 +196,7 @@ void CrossSectionForm::RunPendingBatch() {
 }
 
 void CrossSectionForm::Form_Activate() {
+    if (unloaded_) return;
     for (QCheckBox* c : Check) {
         c->setAutoFillBackground(true);
     }
@@ -210,6 +216,7 @@ void CrossSectionForm::Form_Resize() {
 void CrossSectionForm::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) { CrossSection_QueryUnload(); }
 
 void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
+    unloaded_ = true;
     const bool last = CrossSection_Unload();
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
     XForm.Titles = nullptr;
@@ -220,6 +227,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XForm.SaveImage = nullptr;
     XForm.ShowStop = nullptr;
     XForm.ShowWindow = nullptr;
+    XForm.ExitCleanUp = nullptr;
     std::function<void()> end = std::move(XForm.EndProgram);
     XForm.EndProgram = nullptr;
     XRecent.Changed = nullptr;
@@ -238,7 +246,13 @@ void CrossSectionForm::Titles() {
     for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile, mnuProcessed}) a->setEnabled(open);
     mnuRestore->setVisible(XWin.ZoomedTF != 0);
     mnuAutoLoad->setChecked(open && Sys.Autoload == Words.DataSet_s);
-    lblDataset->setText(open ? platform::ToQString(SectionSummaryText()) : QString());
+    std::string summary;
+    try {
+        if (open && Section.iSetX > 0) summary = SectionSummaryText();
+    } catch (const vb::RuntimeError&) {
+        // A dataset named but not (or no longer) in memory shows no summary.
+    }
+    lblDataset->setText(platform::ToQString(summary));
 }
 
 void CrossSectionForm::ShowRecent() {

@@ -59,6 +59,7 @@ private:
     void RunPendingBatch();
     platform::SurfaceView* view_ = nullptr;
     bool ended_ = false;
+    bool unloaded_ = false;
 };
 
 // Registers the window under its name.
