@@ -365,5 +365,68 @@ TEST_F(CrossSectionFormTest, TheBatchImageIsNamedAsTheNamingAsks) {
               "\"SM\",\"TIME\",\"FORWARD\",\"Files included = 0007\",0,\"Hours\"");
 }
 
+TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPictureAndEnds) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::create_directories(dir.file("in"));
+    fs::copy_file(igra, dir.file("in/sec0.txt"));
+    fs::copy_file(igra, dir.file("in/sec1.txt"));
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages(images);
+    Sys.BeepAfterBatch = -1;
+    Sys.ExitAfterBatch = -1;
+    Window();
+    std::vector<std::string> searched;
+    XForm.MostRecentFile = [&](const std::string& folder, const std::string& pattern) {
+        searched.push_back(folder + pattern);
+        return std::string("sec1.txt");
+    };
+    XWin.TimeSectionBatch = -1;
+    Paths.DriveFileName = dir.file("in/sec*.txt");
+    drawn = 0;
+    CrossSection_Activate();
+    EXPECT_EQ(searched, std::vector<std::string>{dir.file("in/sec*.txt")});
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+    EXPECT_EQ(Words.DataSet_s, "VELT_TimeSection_sec1.txt");
+    EXPECT_GE(Section.iSetX, 2);
+    EXPECT_GE(drawn, 1);
+    ASSERT_TRUE(fs::exists(Paths.DrivePix + "VELT_TimeSection_sec1.JPG"));
+    EXPECT_EQ(ReadAll(Paths.DrivePix + "VELT_TimeSection_sec1.JPG").substr(0, 3), std::string("\xFF\xD8\xFF"));
+    EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "complete.wav"});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(XWin.TimeSectionBatch, 0);
+    EXPECT_EQ(Modes.BatchActive, 0);
+    // The batch of this activation has run: the next activation does not run it again.
+    XWin.TimeSectionBatch = -1;
+    CrossSection_Activate();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStartsOnlyWhenAsked) {
+    Write("three.crx", Along(3));
+    Sys.Autoload = dir.file("three.crx");
+    Sys.AutoType = "XSectionRT";
+    auto& w = Window();
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(XWin.AutoLoadDone, -1);
+    EXPECT_EQ(XWin.RealTimeSectionTF, 0) << "auto-start is off in the view settings";
+    EXPECT_TRUE(w.cmdStop->isHidden());
+    platform::Forms::Unload(kSectionFormName);
+
+    // With auto-start on, the active analyses of RTXauto.txt are taken and updating starts.
+    XView.RealTimeAutoTF = -1;
+    SaveCrossSection("");
+    dir.write("RTXauto.txt", "2\r\n7\r\n12\r\n");
+    XWin = {};
+    Sys.Autoload = dir.file("three.crx");
+    auto& again = Window();
+    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_EQ(SectionAnalyses.BosXCodes(2), 12);
+    EXPECT_EQ(again.cmdStop->text().toStdString(), "End Real-Time Updates");
+}
+
 }  // namespace
 }  // namespace velt::test
