@@ -629,8 +629,10 @@ void mnuNewSection_Click() {
 void mnuOpenSection_Click() {
     WHATSUB("mnuOpenSection_Click");
     if (XWin.CompareX > 0 && Words.MSG != "CompareMode") {
-        platform::CurrentPrompts().MsgBox("Compare mode is on: leave it (Alt+C) before you open another dataset.",
-                                          st::Information, "Compare Mode");
+        platform::CurrentPrompts().MsgBox(
+            "When using the Compare mode, you can only open dataset files using the Compare menu's 'Load "
+            "Cross-Section Dataset' options." + std::string(vb::CrLf2) + "The COMPARE Menu dataset load options will be displayed next.",
+            st::Information, "Compare mode");
         return;
     }
     if (Words.MSG == "CompareMode") Words.MSG.clear();

@@ -215,6 +215,13 @@ TEST_F(CrossSectionFormTest, OpenRefusesADatasetOfOneSoundingAndListsTheOthers) 
     w.mnuRecentFile[1]->trigger();
     EXPECT_EQ(Words.DataSet_s, "three.crx");
     EXPECT_EQ(Section.iSetX, 3);
+    // In compare mode the datasets come through the Compare menu only.
+    XWin.CompareX = 1;
+    prompts.answer(platform::answer::OK);
+    mnuOpenSection_Click();
+    EXPECT_EQ(Titles().back(), "Compare mode");
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    XWin.CompareX = 0;
 }
 
 TEST_F(CrossSectionFormTest, CopyModeCopiesTheFileByteForByteAndDrawsNothing) {
