@@ -203,19 +203,23 @@ void CrossSection_GetXIntervals(const std::string& panel) {
     s.MeteoIndexTF.redim(kMeteoFlags);
     const std::string path = SectionIntervalFileName(panel);
     LogCheck("CrossSection:GetXIntervals:101  knum =" + std::to_string(s.knum));
-    bool read = false;
+    settings::ReadOutcome outcome;
+    outcome.existed = vb::FileExists(vb::ResolvePath(path));
     try {
         vb::ItemReader r = vb::ItemReader::FromFile(path);
         ReadStore(r, s);
-        read = true;
-    } catch (const vb::RuntimeError&) {
+        outcome.ok = true;
+    } catch (const vb::RuntimeError& e) {
+        outcome.error = e.number();
     } catch (const Unfinished182&) {
+        outcome.error = vb::err::InvalidCall;
     }
-    if (read) {
+    if (outcome.ok) {
         Repair(s);
         return;
     }
     SetDefaults(s);
+    settings::KeepDamaged(path, outcome, settings::Folder::Config);
     CrossSection_SaveXIntervals(panel);
 }
 

@@ -301,6 +301,8 @@ TEST_F(SectionFilesTest, AnUnfinishedGradientNameBringsBackTheDefaults) {
     EXPECT_EQ(XStore.XGradient_s(20), "P_ Turbulence");
     EXPECT_EQ(Lines(file)[3], "5");
     EXPECT_EQ(Lines(file)[679], "\"P_ Turbulence\"");
+    // The user's file is kept beside the new one.
+    EXPECT_EQ(Lines(file + ".bad")[3], "7");
 }
 
 TEST_F(SectionFilesTest, CustomViewPanelsHaveTheirOwnIntervalFile) {
