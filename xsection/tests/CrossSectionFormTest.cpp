@@ -435,5 +435,29 @@ TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStart
     EXPECT_EQ(again.cmdStop->text().toStdString(), "End Real-Time Updates");
 }
 
+TEST_F(CrossSectionFormTest, NewKeepsTheOpenDatasetWhenTheBuilderIsCancelledAndClearsForABlankScreen) {
+    Window();
+    OpenFile(Write("three.crx", Along(3)));
+    XView.TopPressure = 250;
+    std::string builderWord;
+    XWindowLinks.ShowCreateDialog = [&] {
+        EXPECT_EQ(XWin.BuilderOpen, -1) << "Resize waits while the builder is open";
+        Words.MSG = builderWord;
+    };
+    drawn = 0;
+    mnuNewSection_Click();
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(XView.TopPressure, 250);
+    EXPECT_EQ(XWin.BuilderOpen, 0);
+    EXPECT_GE(drawn, 1);
+    builderWord = "blank screen";
+    mnuNewSection_Click();
+    EXPECT_EQ(Words.DataSet_s, "");
+    EXPECT_EQ(Section.iSetX, 0);
+    EXPECT_EQ(XView.TopPressure, 100);
+    EXPECT_EQ(Words.MSG, "");
+}
+
 }  // namespace
 }  // namespace velt::test
