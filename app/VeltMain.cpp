@@ -34,6 +34,7 @@
 #include "output/ui/EncodeCSVForm.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
@@ -158,7 +159,13 @@ int main(int argc, char** argv) {
     if (outcome.window == velt::FirstWindow::CrossSection && !velt::Start.SectionFile.empty())
         velt::XWin.TimeSectionBatch = -1;
     QPointer<platform::Form> first = &platform::Forms::Load(name);
-    QObject::connect(first.data(), &QObject::destroyed, &app, &QCoreApplication::quit);
+    QObject::connect(first.data(), &QObject::destroyed, &app, [] {
+        // The main window that handed over to the section window leaves the run going: the
+        // section window ends it when it closes as the last window.
+        if (platform::Form* section = platform::Forms::Find(velt::kSectionFormName); section && section->isVisible())
+            return;
+        QCoreApplication::quit();
+    });
     // The loads report their progress on the first window's panel.
     auto* progress = new ProgressForm(first.data());
     velt::Progress.ProgressForm = progress;
