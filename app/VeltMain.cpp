@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup/CommandLine.h"
@@ -19,9 +20,11 @@
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
 #include "automation/batch/BatchWindows.h"
+#include "automation/batch/FileSearch.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/settings/SystemConfig.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -29,6 +32,9 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
@@ -142,8 +148,24 @@ int main(int argc, char** argv) {
         return outcome.window == velt::FirstWindow::None ? outcome.exitCode : velt::exitcode::Done;
     }
     const char* name = velt::FirstWindowName(outcome.window);
+    // A TIME-SECTION command: the section window builds the section from its file when it
+    // activates; a "*" in the file name is the newest matching file of the folder.
+    velt::XForm.MostRecentFile = [](const std::string& folder, const std::string& pattern) {
+        const std::string mode = std::exchange(velt::Sys.DownloadTypeMode_s, "Recent");
+        std::string found = velt::GetMostRecentFile(folder, pattern);
+        velt::Sys.DownloadTypeMode_s = mode;
+        return found;
+    };
+    if (outcome.window == velt::FirstWindow::CrossSection && !velt::Start.SectionFile.empty())
+        velt::XWin.TimeSectionBatch = -1;
     QPointer<platform::Form> first = &platform::Forms::Load(name);
-    QObject::connect(first.data(), &QObject::destroyed, &app, &QCoreApplication::quit);
+    QObject::connect(first.data(), &QObject::destroyed, &app, [] {
+        // The main window that handed over to the section window leaves the run going: the
+        // section window ends it when it closes as the last window.
+        if (platform::Form* section = platform::Forms::Find(velt::kSectionFormName); section && section->isVisible())
+            return;
+        QCoreApplication::quit();
+    });
     // The loads report their progress on the first window's panel.
     auto* progress = new ProgressForm(first.data());
     velt::Progress.ProgressForm = progress;

@@ -243,4 +243,27 @@ TEST_F(VeltProgramTest, StartTimerRunsOnceAtTheCurrentMinuteAndEnds) {
     EXPECT_EQ(velt::test::ReadAll(pictures + jpegs[0]).substr(0, 3), std::string("\xFF\xD8\xFF"));
 }
 
+TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesItsPictureAndEnds) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // Two matching files: the older one must not be taken.
+    fs::copy_file(igra, data("sec0.txt"));
+    fs::copy_file(igra, data("sec1.txt"));
+    fs::last_write_time(data("sec0.txt"), fs::last_write_time(data("sec1.txt")) - std::chrono::hours(2));
+    const VeltRun r = Velt({QString::fromStdString("TIME-SECTION," + data("sec*.txt"))});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string pictures = path("home") + "Pictures/";
+    std::vector<std::string> jpegs;
+    for (const auto& e : fs::directory_iterator(pictures)) jpegs.push_back(e.path().filename().string());
+    ASSERT_EQ(jpegs, std::vector<std::string>{"VELT_TimeSection_sec1.JPG"}) << r.out << r.err;
+    EXPECT_EQ(velt::test::ReadAll(pictures + jpegs[0]).substr(0, 3), std::string("\xFF\xD8\xFF"));
+    EXPECT_TRUE(fs::exists(conf("VELTauto0.XXX"))) << "the batch keeps its own view settings";
+
+    // A file that is not there: the message goes to the log, nobody is asked, the run ends.
+    const VeltRun missing = Velt({QString::fromStdString("TIME-SECTION," + data("gone.txt") + ",PPI/LOG")});
+    EXPECT_EQ(missing.exitCode, 0) << missing.out << missing.err;
+    const std::string log = velt::test::ReadAll(prog("veltlog.txt"));
+    EXPECT_TRUE(Has(log, "Time-Section Batch Problem: VELT was not able to find the following Path\\Filename ...")) << log;
+    EXPECT_TRUE(Has(log, data("gone.txt")));
+}
+
 }  // namespace

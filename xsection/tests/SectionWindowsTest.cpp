@@ -24,6 +24,8 @@
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionWindows.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "mainwindow/WindowSwitch.h"
 
 namespace velt {
 namespace {
@@ -32,6 +34,8 @@ class SectionWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        // The section window reads and writes its settings files: none are kept here.
+        Paths.SettingsWritable = 0;
         RegisterSectionWindows();
     }
     void TearDown() override {
@@ -58,28 +62,26 @@ protected:
     platform::ScopedPrompts scope{prompts};
 };
 
-TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandOpensTheCreateDialog) {
+TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectionWindow) {
     ASSERT_TRUE(MainMenuCommands["mnuCross"]);
-    std::string title;
-    bool modal = false;
-    // The dialog is modal: it is looked at, and left with Blank Diagram, from the event loop.
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<CrossSectionXForm*>(platform::Forms::Find(kCreateDialogName));
-        if (!dialog || !dialog->isVisible()) return;
-        poll.stop();
-        title = dialog->windowTitle().toStdString();
-        modal = dialog->windowModality() != Qt::NonModal;
-        dialog->SSOption4->click();
-    });
-    poll.start();
+    // The main window shows the windows it hands over to.
+    SwitchWindows.Show = [](const std::string& name) { platform::Forms::Show(name); };
     MainMenuCommands["mnuCross"]();
-    EXPECT_EQ(title, " Create a New Cross-Section");
-    EXPECT_TRUE(modal);
-    EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
-    EXPECT_TRUE(platform::Forms::IsLoaded("CrossSection"));
+    SwitchWindows = {};
+    ASSERT_TRUE(platform::Forms::IsLoaded("CrossSection"));
+    auto* window = dynamic_cast<CrossSectionForm*>(platform::Forms::Find("CrossSection"));
+    ASSERT_NE(window, nullptr);
+    // Closed at the end of the test it is the last window: the program would end.
+    int ended = 0;
+    window->endProgram = [&ended] { ++ended; };
+    EXPECT_EQ(window->windowTitle().toStdString(), " VELT Cross-Section");
+    // The hand-over word has been taken: a fresh, blank section.
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Words.DataSet_s, "");
     EXPECT_EQ(Section.SectionLimit, kSectionLimit);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
+    platform::Forms::Unload("CrossSection");
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(SectionWindowsTest, TheDialogWindowShowsWhatItsProceduresSet) {
@@ -146,7 +148,8 @@ TEST_F(SectionWindowsTest, TheSectionWindowOpensADatasetShowsItsPropertiesAndEdi
     Paths.DriveX = Paths.DriveUser = dir.path() + "/";
     Pgm.PressureUnits_s = "mb";
     platform::Forms::Show("CrossSection");
-    auto& window = platform::Forms::Load<CrossSectionWindow>("CrossSection");
+    auto& window = platform::Forms::Load<CrossSectionForm>("CrossSection");
+    window.endProgram = [] {};
     EXPECT_FALSE(window.mnuProperty->isEnabled());
     prompts.answerFiles({dir.file("made.crx")});
     window.mnuOpenSection->trigger();

@@ -31,16 +31,15 @@ SectionPicture::SectionPicture(QWidget* parent) : platform::SurfaceView(parent) 
     setMouseTracking(true);
     setMinimumSize(644, 480);
     SetHandCursor();
-    connect(this, &platform::SurfaceView::resized, this, [this] { Redraw(); });
 }
 
-void SectionPicture::Redraw() {
+void SectionPicture::Redraw(const std::string& word) {
     OnSurface on(surface());
     ReverseColors();
     SetSectionFonts();
-    XDraw.GX_s.clear();
-    ColorBarClear();
-    CrossSection_GraphX();
+    XDraw.GX_s = word;
+    if (word.empty()) ColorBarClear();
+    CrossSection_GraphX(word);
 }
 
 void SectionPicture::mouseMoveEvent(QMouseEvent* e) {

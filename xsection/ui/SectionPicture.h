@@ -1,7 +1,9 @@
 #pragma once
 // The section window's picture of the section: the diagram drawn by CrossSection.GraphX on
-// this view's image, drawn again when the view is resized, with the read-out of the sounding
-// under the mouse and the hot spot of the x-axis title.
+// this view's image (the window draws it again after a resize), with the read-out of the
+// sounding under the mouse and the hot spot of the x-axis title.
+
+#include <string>
 
 #include "platform/ImageSurface.h"
 
@@ -11,8 +13,9 @@ class SectionPicture : public platform::SurfaceView {
     Q_OBJECT
 public:
     explicit SectionPicture(QWidget* parent = nullptr);
-    // The whole section drawn again.
-    void Redraw();
+    // The section drawn again: word "" all panels, "null" the panel PanelX erased and drawn
+    // again, any other word the panel PanelX.
+    void Redraw(const std::string& word = {});
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -12,6 +12,7 @@
 #include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/WindowSwitch.h"
 #include "platform/QtText.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/CreateDialogModel.h"
@@ -20,6 +21,7 @@
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
 #include "xsection/ui/AreaMapForm.h"
+#include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionPicture.h"
@@ -29,7 +31,6 @@ namespace velt {
 namespace {
 
 constexpr const char* kSelectionWindowName = "InputCrossData";
-constexpr const char* kSectionWindowName = "CrossSection";
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -167,141 +168,20 @@ bool InputCrossDataForm::eventFilter(QObject* watched, QEvent* e) {
     return platform::Form::eventFilter(watched, e);
 }
 
-// ---- The least section window ---------------------------------------------------------------------
-
-CrossSectionWindow::CrossSectionWindow() : platform::Form(kSectionWindowName) {
-    setWindowTitle("VELT Cross-Section");
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("mnuFile");
-    mnuNewSection = file->addAction("Create a New Cross-Section");
-    mnuNewSection->setObjectName("mnuNewSection");
-    mnuNewSection->setShortcut(QKeySequence("Ctrl+N"));
-    mnuOpenSection = file->addAction("&Open an Existing Cross-Section");
-    mnuOpenSection->setObjectName("mnuOpenSection");
-    mnuOpenSection->setShortcut(QKeySequence("Ctrl+O"));
-    mnuSaveDataset = file->addAction("Save to New File");
-    mnuSaveDataset->setObjectName("mnuSaveDataset");
-    mnuProperty = file->addAction("Proper&ties...");
-    mnuProperty->setObjectName("mnuProperty");
-    mnuProperty->setShortcut(QKeySequence(Qt::Key_F2));
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("mnuEdit");
-    mnuEditFile = edit->addAction("&Cross-Section DataSet File");
-    mnuEditFile->setObjectName("mnuEditFile");
-    mnuEditFile->setShortcut(QKeySequence(Qt::Key_F3));
-    auto* client = new QWidget(this);
-    auto* column = new QVBoxLayout(client);
-    InfoBox = Named(new QLabel(client), "InfoBox");
-    ProgressBar1 = Named(new QProgressBar(client), "ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    lblDataset = Named(new QLabel(client), "lblDataset");
-    lblDataset->setWordWrap(true);
-    lblDataset->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblDataset->setFont(QFont("Courier New"));
-    column->addWidget(InfoBox);
-    column->addWidget(ProgressBar1);
-    column->addWidget(lblDataset);
-    column->addWidget(new SectionPicture(client), 1);
-    setCentralWidget(client);
-    resize(800, 600);
-    connect(mnuNewSection, &QAction::triggered, this, [this] { mnuNewSection_Click(); });
-    connect(mnuOpenSection, &QAction::triggered, this, [] { OpenSectionCommand(); });
-    connect(mnuSaveDataset, &QAction::triggered, this, [] { SaveToNewFileCommand(); });
-    connect(mnuProperty, &QAction::triggered, this, [] { PropertiesCommand(); });
-    connect(mnuEditFile, &QAction::triggered, this, [] { EditDatasetCommand(); });
-}
-
-void CrossSectionWindow::Form_Load() {
-    // Opened as the program's first window it takes over from the start window.
-    platform::Forms::Unload("VELTWIN");
-    SetMaxData();
-    SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
-    SectionWindow.Show = [this] { ShowProgress(); };
-    XWindowLinks.Redraw = [this] { ShowSection(); };
-    ShowProgress();
-    ShowSection();
-    std::string text;
-    if (Start.BatchSectionFile == -1 && !Paths.DriveFileName.empty())
-        text = "The file named on the command line was not opened:\n   " + Paths.DriveFileName;
-    else if (!Start.LoadQueue.empty())
-        text = "The file named at the start was not loaded:\n   " + Paths.DriveD + Start.LoadQueue;
-    if (!text.empty()) lblDataset->setText(platform::ToQString(text));
-}
-
-void CrossSectionWindow::Form_Unload(int& /*Cancel*/) {
-    SectionWindow.Show = nullptr;
-    XWindowLinks.Redraw = nullptr;
-}
-
-void CrossSectionWindow::ShowProgress() {
-    InfoBox->setText(platform::ToQString(SectionWindow.InfoBoxCaption));
-    InfoBox->setVisible(SectionWindow.InfoBoxVisible);
-    ProgressBar1->setValue(SectionWindow.ProgressValue);
-    ProgressBar1->setVisible(SectionWindow.ProgressVisible);
-    InfoBox->repaint();
-    ProgressBar1->repaint();
-}
-
-void CrossSectionWindow::ShowSection() {
-    const bool open = !Words.DataSet_s.empty();
-    const std::string summary = SectionSummaryText();
-    lblDataset->setText(open ? platform::ToQString(summary)
-                             : QString("File > Create a New Cross-Section builds a section dataset, File > Open an "
-                                       "Existing Cross-Section opens one."));
-    setWindowTitle(open ? platform::ToQString("VELT Cross-Section - " + Words.DataSet_s) : QString("VELT Cross-Section"));
-    for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile}) a->setEnabled(open);
-    if (auto* picture = findChild<SectionPicture*>("picSection")) picture->Redraw();
-}
-
-void CrossSectionWindow::mnuNewSection_Click() {
-    const std::string kept = Words.DataSet_s, keptFolder = Paths.DriveX;
-    Words.DataSet_s.clear();
-    Index.NumVelts = 0;
-    if (Section.Hidden()) OpenCreateDialog();
-    else platform::Forms::Show(kCreateDialogName, true);
-    SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
-    ShowProgress();
-    if (Words.MSG == "blank screen") {
-        // An empty section.
-        Words.DataSet_s.clear();
-        Section.iSetX = 0;
-        Words.MSG.clear();
-        Words.OtherMSG.clear();
-        ShowSection();
-        return;
-    }
-    // A dataset the dialog wrote is opened; otherwise the one open before stays.
-    if (Words.DataSet_s.empty()) {
-        Words.DataSet_s = kept;
-        Paths.DriveX = keptFolder;
-    }
-    if (Words.DataSet_s.empty()) {
-        Words.MSG.clear();
-        Words.OtherMSG.clear();
-        ShowSection();
-        return;
-    }
-    OpenSection();
-}
-
 // ---- Registration ----------------------------------------------------------------------------------
 
 void RegisterSectionWindows() {
     platform::Forms::Register<CrossSectionXForm>(kCreateDialogName);
     platform::Forms::Register<InputCrossDataForm>(kSelectionWindowName);
-    platform::Forms::Register<CrossSectionWindow>(kSectionWindowName);
+    RegisterCrossSectionForm();
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
     RegisterSectionSoundingWindows();
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
     XDialogLinks.ProgramOptions = ShowProgramOptions;
     XWindowLinks.ShowCreateDialog = [] { platform::Forms::Show(kCreateDialogName, true); };
     XWindowLinks.ShowProperties = [] { platform::Forms::Show(kFileXInfoName, true); };
-    // The main window's cross-section command opens the section window at its new section.
-    MainMenuCommands["mnuCross"] = [] {
-        platform::Forms::Show(kSectionWindowName);
-        auto& window = platform::Forms::Load<CrossSectionWindow>(kSectionWindowName);
-        window.mnuNewSection_Click();
-    };
+    // The main window's cross-section command hands over to the section window.
+    MainMenuCommands["mnuCross"] = mnuCross_Click;
 }
 
 }  // namespace velt

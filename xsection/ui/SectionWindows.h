@@ -1,9 +1,7 @@
 #pragma once
-// The windows around the create dialog: the selection-options window InputCrossData, the least
-// section window CrossSection (its dataset commands: create, open, save to a new file,
-// properties and editing; the label InfoBox and the progress bar a hidden run reports on; what
-// it shows of the open section until sections are drawn) and an empty program options window
-// that stands for the DCAPE tab until the program options are built.
+// The windows around the create dialog: the selection-options window InputCrossData and an
+// empty program options window that stands for the DCAPE tab until the program options are
+// built. The section window itself is CrossSectionForm.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,26 +37,6 @@ protected:
 private:
     void TakeTexts();
     bool validating_ = false;
-};
-
-class CrossSectionWindow : public platform::Form {
-    Q_OBJECT
-public:
-    CrossSectionWindow();
-    void Form_Load() override;
-    void Form_Unload(int& Cancel) override;
-    // "Create a New Cross-Section".
-    void mnuNewSection_Click();
-    // Copies SectionWindow onto InfoBox and ProgressBar1.
-    void ShowProgress();
-    // Shows the open section (its summary) and the menu state that goes with it.
-    void ShowSection();
-
-    QAction *mnuNewSection = nullptr, *mnuOpenSection = nullptr, *mnuSaveDataset = nullptr, *mnuProperty = nullptr;
-    QAction* mnuEditFile = nullptr;
-    QLabel* InfoBox = nullptr;
-    QLabel* lblDataset = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
 };
 
 }  // namespace velt

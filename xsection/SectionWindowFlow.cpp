@@ -1,0 +1,909 @@
+#include "xsection/SectionWindowFlow.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "core/DateTexts.h"
+#include "core/DiagnosticLog.h"
+#include "core/ErrorReporter.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/TextSplit.h"
+#include "core/Vb.h"
+#include "core/VbDate.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/FontPalette.h"
+#include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
+#include "platform/Services.h"
+#include "sounding/SoundingIndex.h"
+#include "xsection/CreateSection.h"
+#include "xsection/CrxFile.h"
+#include "xsection/DatasetExport.h"
+#include "xsection/FileXInfo.h"
+#include "xsection/SectionCommands.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionIntervals.h"
+#include "xsection/SectionOpen.h"
+#include "xsection/SectionRecent.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowWords.h"
+
+namespace velt {
+
+namespace {
+
+namespace st = platform::style;
+
+constexpr const char* kSaveFilter =
+    "*.*|*.*|*.dat|*.dat|*.doc|*.doc|*.txt|*.txt|*.csv|*.csv|*.upr|*.upr|*.wmo|*.wmo|*.00z|*.00z|*.06z|*.06z|"
+    "*.12z|*.12z|*.18z|*.18z";
+// The oldest datasets the cut-out and the builder's editing take.
+constexpr std::string_view kCutOutVersion = "6200";
+constexpr std::string_view kEditVersion = "6315";
+
+void GraphX(const std::string& word = {}) {
+    if (XForm.GraphX) XForm.GraphX(word);
+}
+void Titles() {
+    if (XForm.Titles) XForm.Titles();
+}
+void LoadMultiPanels(bool keep) {
+    if (XForm.LoadMultiPanels) XForm.LoadMultiPanels(keep);
+}
+void Unload(const std::string& name) {
+    if (XForm.UnloadWindow) XForm.UnloadWindow(name);
+}
+void ShowStop(const std::string& caption) {
+    if (XForm.ShowStop) XForm.ShowStop(caption);
+}
+void Pointer(int p) { platform::SetProgramPointer(p); }
+
+long SecondsSinceMidnight() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+}
+
+// The toolbar's active analyses plotted one after the other.
+void BossXPlot() {
+    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
+        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+}
+
+void ClearAnalysisList() {
+    SectionAnalyses.BosXC = 0;
+}
+
+// The open dataset's version text (H1's stamp).
+const std::string& DataSetVersion() { return XData.XVersion; }
+
+// Reads the count and codes of an active-analysis file (RTXauto.txt, BatchXauto<cfg>.txt);
+// returns the reader after them.
+void ReadActiveList(vb::ItemReader& r) {
+    const int16_t n = r.readInteger();
+    SectionAnalyses.BosXC = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int16_t code = r.readInteger();
+        if (k <= kAnalysisListSize) {
+            SectionAnalyses.BosXCodes(k) = code;
+            SectionAnalyses.BosXC = static_cast<int16_t>(k);
+        }
+    }
+}
+
+// The settings of the batch picture (the least the live-section options give): a JPG in the
+// pictures folder named after the dataset, titles on, no printed values, no upload, no export.
+struct BatchImageSettings {
+    std::string Type = "JPG";
+    std::string Folder;
+    std::string Naming = "Automatic";
+    std::string ManualName;
+    std::string Tokens = "VELT_@Y@M@D_@H@N";
+    bool Titles = true;
+};
+BatchImageSettings GetBatchImage() {
+    BatchImageSettings b;
+    b.Folder = Paths.DrivePix;
+    return b;
+}
+
+// The token mask expanded with a date: @Y year, @M month, @D day, @H hour, @N minute.
+std::string ExpandTokens(const std::string& mask, const vb::Date& when) {
+    const std::string stamp = vb::FormatDate(when, "yyyymmddhhnn");
+    std::string out;
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        if (mask[i] == '@' && i + 1 < mask.size()) {
+            const char t = static_cast<char>(std::toupper(static_cast<unsigned char>(mask[i + 1])));
+            const char* part = nullptr;
+            std::size_t at = 0, len = 0;
+            switch (t) {
+                case 'Y': at = 0, len = 4, part = "Y"; break;
+                case 'M': at = 4, len = 2, part = "M"; break;
+                case 'D': at = 6, len = 2, part = "D"; break;
+                case 'H': at = 8, len = 2, part = "H"; break;
+                case 'N': at = 10, len = 2, part = "N"; break;
+                default: break;
+            }
+            if (part) {
+                out += stamp.substr(at, len);
+                ++i;
+                continue;
+            }
+        }
+        out += mask[i];
+    }
+    return out;
+}
+
+// The batch steps after the section is built; any run-time error of a step ends only that step.
+template <class F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const platform::UnexpectedPrompt&) {
+        throw;
+    } catch (const ProgramHalt&) {
+        throw;
+    } catch (const std::exception& e) {
+        LogCheck(std::string("CrossSection:Form_Activate: a batch step failed: ") + e.what());
+    }
+}
+
+void ReadBatchAuto() {
+    const std::string path = Paths.DriveUser + "BatchXauto" + Paths.CFGnum_s + ".txt";
+    if (!vb::FileExists(vb::ResolvePath(path))) return;
+    LogCheck("CrossSection:Form_Activate:900  F$ = " + path);
+    LogCheck("CrossSection:Form_Activate:901");
+    vb::ItemReader r = vb::ItemReader::FromFile(path);
+    ReadActiveList(r);
+    for (int p = 1; p <= 4; ++p) {
+        XWin.PanelCode(p) = r.readInteger();
+        XWin.OverlayTF(p) = r.readFlag();
+        XWin.MeteoPos(p) = r.readInteger();
+        XWin.PanelName_s(p) = r.readString();
+        XWin.MeteoName_s(p) = r.readString();
+    }
+}
+
+void RunTimeSectionBatch() {
+    XWin.BatchDone = -1;
+    // The file: a "*" in its name stands for the newest matching file of the folder.
+    const std::string given = Paths.DriveFileName;
+    const std::size_t slash = given.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : given.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? given : given.substr(slash + 1);
+    if (name.find('*') != std::string::npos) {
+        name = XForm.MostRecentFile ? XForm.MostRecentFile(folder, name) : std::string();
+        Paths.DriveFileName = folder + name;
+    }
+    if (name.empty() || !vb::FileExists(vb::ResolvePath(Paths.DriveFileName))) {
+        const std::string text =
+            "VELT was not able to find the following Path\\Filename ..." + std::string(vb::CrLf2) + Paths.DriveFileName +
+            std::string(vb::CrLf2) + "If the file in question does exist, then the problem is a user access system limitation issue.  " +
+            "This is solved by either giving the user full Admin authority for the Path in question, or " +
+            "by moving the sounding data to a separate folder outside the Programs folder.";
+        SectionWindowBox(text, st::Information, "Time-Section Batch Problem");
+        XWin.TimeSectionBatch = 0;
+        XWin.QuickSectionTF = 0;
+        return;
+    }
+    LogCheck("CrossSection:Form_Activate:200");
+    Section.AutoTimeSection = -1;
+    Step([] { mnuNewSection_Click(); });
+    Section.AutoTimeSection = 0;
+    if (XWin.QuickSectionTF) {
+        XWin.QuickDone = -1;
+        XWin.QuickSectionTF = 0;
+        XWin.TimeSectionBatch = 0;
+        Titles();
+        return;
+    }
+    // From here the print and save commands take the batch settings.
+    Modes.BatchActive = -1;
+    LogCheck("CrossSection:Form_Activate:300");
+    Step(ReadBatchAuto);
+    LogCheck("CrossSection:Form_Activate:400");
+    const BatchImageSettings image = GetBatchImage();
+    Step([] {
+        if (XView.SectionPanels > 1) ColorPanels();
+        else if (SectionAnalyses.BosXC > 0) BossXPlot();
+    });
+    Step([&] {
+        XWin.TitleText_s = Words.DataSet_s;
+        Words.MSG = image.Titles ? "" : "NoTitle";
+        Titles();
+        Words.MSG.clear();
+    });
+    if (image.Type != "None") {
+        Step([&] {
+            const int16_t quiet = Modes.DownloadMode;
+            Modes.DownloadMode = -1;
+            const std::string stem = BatchImageStem(image.Naming, image.ManualName, image.Tokens);
+            if (XView.SectionPanels > 1) Words.MSG = "hide";
+            const std::string path = image.Folder + stem + "." + image.Type;
+            // A pictures folder that is not there yet is made: the run's picture is its result.
+            std::error_code ec;
+            if (!image.Folder.empty()) std::filesystem::create_directories(image.Folder, ec);
+            if (XForm.SaveImage && XForm.SaveImage(path)) {
+                Words.MSG = stem + "." + image.Type;
+                Paths.DriveFileName = path;
+            }
+            Modes.DownloadMode = quiet;
+        });
+    }
+    Modes.BatchActive = 0;
+    XWin.TimeSectionBatch = 0;
+    if (Sys.BeepAfterBatch) Step([] { platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true); });
+    if (Sys.ExitAfterBatch && XForm.EndProgram) XForm.EndProgram();
+}
+
+void SplitChosen(const std::string& path, std::string& folder, std::string& name) {
+    const std::size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ClearAfterSave() {
+    XWin.TitleText_s.clear();
+    XWin.ZoomCount = 0;
+    Modes.RealTimeMode = 0;
+    ClearAnalysisList();
+    Words.MSG.clear();
+    Words.OtherMSG.clear();
+    XWin.AutoLoadDone = 0;
+    Sys.Autoload.clear();
+}
+
+// A copy of the open dataset's file; onto itself it leaves the file as it is.
+void CopyDataset(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(from, to, ec)) return;
+    vb::WriteFileAtomic(to, vb::ReadFileBytes(from));
+}
+
+}  // namespace
+
+// ---- Start-up and close ------------------------------------------------------------------------
+
+void CrossSection_FormLoad() {
+    WHATFORM("CrossSection");
+    LogCheck("CrossSection:Form_Load:100");
+    Modes.RealTimeMode = 0;
+    XWin.BatchDone = 0;
+    CrossSection_LoadCode();
+}
+
+void CrossSection_LoadCode() {
+    SectionView.PanelPathX.redim(2);
+    SectionView.PanelDirX.redim(2);
+    SectionView.PanelFileX.redim(2);
+    SetMaxData();
+    if (!XWin.FusionMode) XWin.BaseWidth = 0;
+    if (Words.MSG == "FuseInitiate") return;
+    bool fresh = false;
+    if (Words.MSG == "from Sounding" || XWin.FromGridMap) {
+        Words.MSG = "Cross-Section";
+        XWin.WindowSwitch = -1;
+        Unload("Sounding");
+        Words.MSG.clear();
+        fresh = true;
+        if (XWin.FromGridMap) {
+            Unload("GridMap");
+            fresh = false;
+        }
+    } else if (Words.MSG == "from Fusion") {
+        XWin.WindowSwitch = -1;
+        Unload("Fusion");
+        Sys.Autoload = Paths.DriveX + Words.DataSet_s;
+        fresh = true;
+    } else if (XWin.LidarWindowTF) {
+        XWin.WindowSwitch = -1;
+        Unload("VADRHI");
+    }
+    if (!XWin.FusionMode && XForm.Place) {
+        Words.MSG = "sizing";
+        XForm.Place(1000, 1000, 10000, 8000);
+        if (Words.MSG == "sizing") Words.MSG.clear();
+    }
+    if (XWin.KeepSectionTF || XWin.ReturnToSectionTF) {
+        Sys.Autoload = XWin.ReturnDataSet_s;
+        SectionAnalyses.BosXC = XWin.ReturnXCount;
+        fresh = false;
+    }
+    if (!XWin.FusionMode) Unload("VELTWIN");
+    const std::string key = XWin.FusionMode ? XWin.FusionPanel_s : std::string();
+    GetCrossSection(key);
+    XWin.OpenHeightMode_s = XView.XHeightMode_s;
+    GetCrossSectionSys();
+    CrossSection_GetXIntervals(key);
+    Modes.NoDataChecks = -1;
+    XWin.ReturnToSectionTF = 0;
+    if (Sys.Autoload.empty() || fresh || XWin.TimeSectionBatch) {
+        if (XWin.FusionMode) {
+            CrossSection_Initialize();
+        } else {
+            const bool fromFusion = fresh && !Sys.Autoload.empty();
+            Sys.Autoload.clear();
+            ClearAnalysisList();
+            Words.MSG.clear();
+            Words.OtherMSG.clear();
+            if (fromFusion) CrossSection_Initialize();
+            else Words.DataSet_s.clear();
+        }
+        if (Words.OtherMSG != "error") {
+            GraphX();
+            Titles();
+            LoadMultiPanels(false);
+        }
+    } else {
+        mnuOpenSection_Click();
+        if (XWin.KeepSectionTF) {
+            Sys.Autoload.clear();
+            SectionAnalyses.BosXC = XWin.ReturnXCount;
+            if (XView.SectionPanels > 1) {
+                LoadMultiPanels(false);
+                ColorPanels();
+            } else if (SectionAnalyses.BosXC > 0) {
+                BossXPlot();
+            }
+        } else if (XView.SectionPanels > 1) {
+            LoadMultiPanels(true);
+        }
+    }
+    if (!XWin.FusionMode) GetRecentFilesx();
+    Pointer(platform::kDefaultPointer);
+    XWin.WindowSwitch = 0;
+    if (XWin.FromGridMap) Sys.Autoload.clear();
+    // A live section that starts updating by itself.
+    if (Sys.AutoType == "XSectionRT" && !Sys.Autoload.empty() && XView.RealTimeAutoTF) {
+        try {
+            vb::ItemReader r = vb::ItemReader::FromFile(Paths.DriveUser + "RTXauto.txt");
+            ReadActiveList(r);
+        } catch (const vb::RuntimeError&) {
+            ClearAnalysisList();
+        }
+        XWin.RealTimeNextTick = SecondsSinceMidnight() + 1;
+        if (XForm.StartRealTime) XForm.StartRealTime();
+        XWin.RealTimeSectionTF = -1;
+        Titles();
+        ShowStop("End Real-Time Updates");
+    }
+}
+
+void CrossSection_Activate() {
+    LogCheck("CrossSection:Form_Activate:100");
+    XWin.QuickDone = 0;
+    if (XWin.QuickSectionTF) XWin.TimeSectionBatch = -1;
+    if (XWin.TimeSectionBatch && !XWin.BatchDone) {
+        try {
+            RunTimeSectionBatch();
+        } catch (const vb::RuntimeError& e) {
+            LogCheck("CrossSection:Form_Activate: " + std::string(e.what()));
+            XWin.TimeSectionBatch = 0;
+            Modes.BatchActive = 0;
+        }
+    }
+    Unload("CrossSectionX");
+}
+
+void CrossSection_QueryUnload() {
+    LogCheck("CrossSection:Form_Q:Unload:100");
+    if (!XWin.WindowSwitch) SaveCrossSectionSys();
+    LogCheck("CrossSection:Form_Q:Unload:101");
+}
+
+bool CrossSection_Unload() {
+    LogCheck("CrossSection:Form_Unload:100");
+    const std::string& m = Words.MSG;
+    if (m == "Fusion" || m == "TransferToSounding" || m == "TransferToAreaMapPlot") return false;
+    if (XWin.WindowSwitch) return false;
+    LogCheck("CrossSection:Form_Unload:101");
+    SaveSystem();
+    LogCheck("CrossSection:Form_Unload:102");
+    LogCheck("CrossSection:Form_Unload:103");
+    if (XForm.ExitCleanUp) XForm.ExitCleanUp();
+    LogCheck("CrossSection:Form_Unload:104");
+    return true;
+}
+
+std::string BatchImageStem(const std::string& naming, const std::string& manualName, const std::string& tokens) {
+    if (naming == "Manual") return manualName;
+    if (naming == "Manual/Tokens") return ExpandTokens(tokens, vb::Now());
+    const std::string& name = Words.DataSet_s;
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// ---- Redraw --------------------------------------------------------------------------------------
+
+void mnuRefresh_Click() {
+    if (XWin.SideWindowTF || XWin.FusionMode || XWin.TimeSectionBatch) return;
+    LogCheck("CrossSection:mnuRefresh:100  DataSet$ = " + Words.DataSet_s);
+    XWin.XRedrawBusy = -1;
+    Pointer(platform::kBusyPointer);
+    LogCheck("CrossSection:ColorBarClear:100");
+    ClearAnalysisList();
+    Words.MSG.clear();
+    Words.OtherMSG.clear();
+    if (XWin.CompareX == 0) LoadMultiPanels(false);
+    LogCheck("CrossSection:mnuRefresh:200");
+    LogCheck("CrossSection:mnuRefresh:300");
+    if (XWin.CompareX > 0) {
+        for (int i = 1; i <= 2; ++i) {
+            if (SectionView.PanelFileX(i).empty()) continue;
+            XWin.CompareX = static_cast<int16_t>(i);
+            GraphX(i == 1 ? "" : "null");
+        }
+    } else {
+        GraphX();
+    }
+    LogCheck("CrossSection:mnuRefresh:400");
+    Pointer(platform::kDefaultPointer);
+    XWin.XRedrawBusy = 0;
+    LogCheck("CrossSection:mnuRefresh:500");
+    if (XWin.ZoomedTF) return;
+    LogCheck("CrossSection:mnuRefresh:600");
+    for (int p = 1; p <= 4; ++p) {
+        XWin.PanelName_s(p).clear();
+        XWin.PanelCode(p) = 0;
+        XWin.MeteoPos(p) = 0;
+    }
+    LogCheck("CrossSection:mnuRefresh:999");
+}
+
+void PlotNewDiagram() {
+    Words.MSG.clear();
+    CrossSection_Initialize();
+    XRecent.RemovePath = Paths.DriveX + Words.DataSet_s;
+    MakeRecentFilesx();
+    ClearAnalysisList();
+    Words.MSG.clear();
+    Words.OtherMSG.clear();
+    GraphX();
+    Titles();
+}
+
+void mnuRestore_Click() {
+    Section.iSetX = XWin.ZoomCount;
+    XView.TopPressure = XWin.SavedTop;
+    XView.AutoTopTF = XWin.SavedAutoTop;
+    XWin.ZoomFirst = XWin.ZoomLast = XWin.ZoomCount = XWin.SavedTop = 0;
+    XWin.SavedAutoTop = 0;
+    XWin.ZoomedTF = 0;
+    if (Words.MSG == "pre-restore") {
+        Words.MSG.clear();
+        return;
+    }
+    const std::string kept = Words.DataSet_s;
+    Index.NumVelts = 0;
+    for (int p = 1; p <= 4; ++p) XWin.PanelName_s(p).clear();
+    Unload("SoundingSelector");
+    Words.MSG = "recentfile";
+    Words.DataSet_s = kept;
+    mnuOpenSection_Click();
+    if (XForm.ShowWindow) XForm.ShowWindow();
+    if (XView.SectionPanels > 1) {
+        if (XForm.SetPanelCombos) XForm.SetPanelCombos();
+        ColorPanels();
+    } else {
+        BossXPlot();
+    }
+    Titles();
+}
+
+void ColorPanels() {
+    XWin.KeepSectionTF = 0;
+    for (int p = 1; p <= XView.SectionPanels && p <= 4; ++p) {
+        if (XWin.PanelCode(p) != 0 && XForm.GridX) XForm.GridX(XWin.PanelCode(p));
+    }
+    if (XForm.SetPanelCombos) XForm.SetPanelCombos();
+}
+
+void PanelBar(int16_t panel, int16_t code) {
+    if (panel < 1 || panel > 4) return;
+    if (code != 0) {
+        if (XForm.GridX) XForm.GridX(code);
+    } else {
+        GraphX("null");
+    }
+}
+
+void CrossSection_Resize(int state, float width, float height) {
+    LogCheck("CrossSection:Resize:100");
+    if (XWin.BuilderOpen) return;
+    constexpr int kMinimised = 1, kNormal = 0;
+    if (XWin.BaseWidth == 0) {
+        XWin.BaseWidth = width;
+        XWin.BaseHeight = height;
+        XWin.SavedFontRatio = Screen.FontRatio;
+        XWin.SavedWs = Screen.ws;
+        XWin.SizedTF = -1;
+    }
+    if (Words.MSG == "sizing") {
+        Words.MSG.clear();
+        return;
+    }
+    XWin.XRedrawBusy = state == kMinimised ? -1 : 0;
+    if (!XWin.RealTimeSectionTF && state != kMinimised) {
+        const int16_t kept = SectionAnalyses.BosXC;
+        if (state == kNormal) {
+            LogCheck("CrossSection:Resize:200   Sizabling");
+            Screen.ws = 1;
+            Screen.FontRatio = 0.5f * (width / XWin.BaseWidth + (height / XWin.BaseHeight) / 3);
+        } else if (XWin.SizedTF) {
+            LogCheck("CrossSection:Resize:300   Maxing");
+            Screen.FontRatio = XWin.SavedFontRatio;
+            Screen.ws = XWin.SavedWs;
+        }
+        if (state == kNormal || XWin.SizedTF) {
+            SetFonts();
+            XWin.ResizingTF = -1;
+            mnuRefresh_Click();
+            XWin.ResizingTF = 0;
+            SectionAnalyses.BosXC = kept;
+            BossXPlot();
+            Titles();
+            XWin.SizedTF = state == kNormal ? -1 : 0;
+        }
+    }
+    XWin.LastWindowState = state;
+}
+
+// ---- Dataset commands -------------------------------------------------------------------------
+
+void mnuNewSection_Click() {
+    WHATSUB("mnuNewSection_Click");
+    const int16_t keptTop = static_cast<int16_t>(std::lround(XView.TopPressure));
+    const std::string kept = Words.DataSet_s, keptFolder = Paths.DriveX;
+    Words.DataSet_s.clear();
+    Index.NumVelts = 0;
+    XWin.CompareX = 0;
+    XWin.CompareOn = 0;
+    XWin.TitleText_s.clear();
+    Modes.RealTimeMode = 0;
+    LogCheck("CrossSection:mnuNew:100");
+    if (!XWin.TimeSectionBatch) mnuRefresh_Click();
+    const bool builder = !(XWin.TimeSectionBatch && Section.iSetX > 0);
+    LogCheck("CrossSection:mnuNew:200  test =" + std::string(builder ? " 1" : " 0"));
+    if (builder) {
+        XWin.BuilderOpen = -1;
+        if (Section.Hidden()) OpenCreateDialog();
+        else if (XWindowLinks.ShowCreateDialog) XWindowLinks.ShowCreateDialog();
+        SectionWindow.InfoBoxVisible = SectionWindow.ProgressVisible = false;
+        if (SectionWindow.Show) SectionWindow.Show();
+        XWin.BuilderOpen = 0;
+    } else {
+        Unload("CrossSectionX");
+    }
+    LogCheck("CrossSection:mnuNew:300  MSG = " + Words.MSG);
+    LogCheck("CrossSection:mnuNew:400  DataSet = " + Words.DataSet_s);
+    int16_t top = keptTop;
+    if (Words.MSG == "blank screen") {
+        XView.TopPressure = 100;
+        top = 100;
+        XWin.ZoomCount = 0;
+        Words.DataSet_s.clear();
+        Section.iSetX = 0;
+        Words.MSG.clear();
+        mnuRefresh_Click();
+        ShowStop("");
+    } else {
+        if (Words.DataSet_s.empty()) {
+            Words.DataSet_s = kept;
+            Paths.DriveX = keptFolder;
+        }
+        if (!Words.DataSet_s.empty()) {
+            Pointer(platform::kBusyPointer);
+            CrossSection_Initialize();
+            if (Section.StatusMSG == "error") {
+                Section.StatusMSG.clear();
+                Words.DataSet_s.clear();
+                Section.iSetX = 0;
+            }
+        }
+    }
+    ClearAnalysisList();
+    XView.TopPressure = top;
+    Words.MSG.clear();
+    Words.OtherMSG.clear();
+    GraphX();
+    Titles();
+    if (!Words.DataSet_s.empty()) {
+        // The dataset's own path goes first, so that it stands once, at the top.
+        XRecent.RemovePath = Paths.DriveX + Words.DataSet_s;
+        MakeRecentFilesx();
+    }
+    Pointer(platform::kDefaultPointer);
+}
+
+void mnuOpenSection_Click() {
+    WHATSUB("mnuOpenSection_Click");
+    if (XWin.CompareX > 0 && Words.MSG != "CompareMode") {
+        platform::CurrentPrompts().MsgBox(
+            "When using the Compare mode, you can only open dataset files using the Compare menu's 'Load "
+            "Cross-Section Dataset' options." + std::string(vb::CrLf2) + "The COMPARE Menu dataset load options will be displayed next.",
+            st::Information, "Compare mode");
+        return;
+    }
+    if (Words.MSG == "CompareMode") Words.MSG.clear();
+    Modes.RealTimeMode = 0;
+    ClearAnalysisList();
+    if (XWin.FromPropertiesTF) XWin.FromPropertiesTF = 0;
+    if (Words.MSG == "recentfile") {
+        Words.MSG.clear();
+    } else if (Sys.Autoload.empty() || XWin.AutoLoadDone) {
+        const std::string name = CrossSection_LoadXFile();
+        if (name.empty()) return;
+        Words.DataSet_s = name;
+    } else {
+        std::string folder, name;
+        SplitChosen(Sys.Autoload, folder, name);
+        if (!folder.empty()) Paths.DriveX = folder;
+        else if (!Sys.AutoDrive.empty() && Sys.Autoload.find('/') == std::string::npos && Paths.DriveX.empty())
+            Paths.DriveX = Sys.AutoDrive;
+        Words.DataSet_s = name;
+        XWin.AutoLoadDone = -1;
+        XWin.ZoomedTF = 0;
+    }
+    Pointer(platform::kBusyPointer);
+    if (!Words.DataSet_s.empty()) {
+        if (XWin.ZoomedTF) {
+            Words.MSG = "pre-restore";
+            mnuRestore_Click();
+        }
+        XWin.RealTimeSectionTF = 0;
+        CrossSection_Initialize();
+        if (Section.StatusMSG == "error") {
+            Section.StatusMSG.clear();
+            Words.DataSet_s.clear();
+            Section.iSetX = 0;
+        }
+        if (Words.DataSet_s.empty()) {
+            Sys.Autoload.clear();
+        } else if (XWin.CompareX > 0) {
+            XWin.TitleText_s = Words.DataSet_s;
+        } else {
+            XWin.TitleText_s = Section.Description_s.empty() ? Words.DataSet_s : Words.DataSet_s + " - " + Section.Description_s;
+        }
+        if (Section.iSetX < 2) {
+            if (!Words.DataSet_s.empty())
+                SectionWindowBox("Insufficient data found.", st::Information, Words.DataSet_s);
+            Words.DataSet_s.clear();
+            Section.iSetX = 0;
+            XWin.TitleText_s.clear();
+        }
+    }
+    if (XWin.StartWord_s != "Starter") {
+        XRecent.RemovePath = Paths.DriveX + Words.DataSet_s;
+        MakeRecentFilesx();
+    }
+    Words.MSG.clear();
+    Words.OtherMSG.clear();
+    for (int p = 1; p <= 4; ++p) XWin.PanelName_s(p).clear();
+    if (XWin.CompareX > 0) {
+        Pointer(platform::kDefaultPointer);
+        return;
+    }
+    GraphX();
+    Titles();
+    Pointer(platform::kDefaultPointer);
+    if (Modes.RealTimeMode) {
+        if (Words.DataSet_s.empty()) {
+            Modes.RealTimeMode = 0;
+            Titles();
+            return;
+        }
+        ShowStop("Resume Real-Time Updates");
+    } else {
+        ShowStop("");
+    }
+}
+
+std::string SoundingCountLine(const std::string& line, long count) {
+    const long eq = vb::InStr(line, "=");
+    if (eq == 0 || eq + 2 > static_cast<long>(line.size())) return line;
+    std::string out = line;
+    const std::string digits = vb::Format(count, "0000");
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t at = static_cast<std::size_t>(eq) + 1 + k;  // two after "=", 0-based
+        if (at < out.size()) out[at] = digits[k];
+        else out += digits[k];
+    }
+    return out;
+}
+
+std::string PresentStampLine(const std::string& line) {
+    vb::ItemReader r(line);
+    const std::string creator = r.readString();
+    const std::string title = r.readString();
+    vb::ItemWriter w;
+    w.writeText(creator).writeText(title).writeText(std::string(kCrxStamp) + "/" + std::string(kCrxReservedCode));
+    w.writeText(kCrxReservedItem);
+    std::string out = w.bytes();
+    return out;
+}
+
+void mnuSaveDataset_Click() {
+    WHATSUB("mnuSaveDataset_Click");
+    LogCheck("CrossSection/mnuSaveDataset:100");
+    if (Words.DataSet_s.empty()) return;
+    const bool cutOut = XWin.ZoomedTF != 0;
+    if (cutOut && DataSetVersion() < kCutOutVersion) {
+        const std::string& v = DataSetVersion();
+        const std::string c = "VELT " + v.substr(0, 1) + "." + (v.size() > 1 ? v.substr(1, 1) : std::string());
+        platform::CurrentPrompts().MsgBox(
+            "This function is only avialble for diagrams created with programs VELT 6.2 and newer.", st::Information,
+            c + " dataset");
+        Pointer(platform::kDefaultPointer);
+        return;
+    }
+    const std::string open = Paths.DriveX + Words.DataSet_s;
+    std::string chosen;
+    for (;;) {
+        platform::FileDialogRequest request;
+        request.title = "Save to New File";
+        request.filter = kSaveFilter;
+        request.filterIndex = 1;
+        request.initialFolder = Paths.DriveX;
+        request.fileName = cutOut ? "New " + Words.DataSet_s : Words.DataSet_s;
+        request.overwritePrompt = true;
+        const std::optional<std::string> answer = platform::CurrentPrompts().SaveFile(request);
+        if (!answer || answer->empty()) {
+            Pointer(platform::kDefaultPointer);
+            return;
+        }
+        chosen = *answer;
+        if (!cutOut || chosen != open) break;
+        platform::CurrentPrompts().MsgBox("New file must have a different name.", st::Exclamation, "Duplicate file name");
+    }
+    std::string folder, name;
+    SplitChosen(chosen, folder, name);
+    try {
+        if (!cutOut) {
+            ClearAfterSave();
+            CopyDataset(vb::ResolvePath(open), chosen);
+            Paths.DriveX = folder;
+            Words.DataSet_s = name;
+            Paths.DriveFileName = chosen;
+            Titles();
+            return;
+        }
+        Pointer(platform::kBusyPointer);
+        vb::ItemReader in(vb::ReadFileBytes(vb::ResolvePath(open)));
+        const std::string first = in.lineInput(), second = in.lineInput(), third = in.lineInput();
+        const long n = Section.iSetX;
+        vb::ItemWriter out;
+        // The soundings are written in the present layout: the first line must say so, or a
+        // reader would take them with the gates of the old stamp.
+        out.printLine(PresentStampLine(first)).printLine(second).printLine(SoundingCountLine(third, n));
+        LogCheck("CrossSection/mnuSaveDataset:500");
+        SectionWindow.ProgressVisible = true;
+        for (long i = 1; i <= n; ++i) {
+            SectionWindow.ProgressValue = static_cast<int>(i * 100 / n);
+            if (SectionWindow.Show) SectionWindow.Show();
+            CrossSection_CreateDataFileX(i, out);
+        }
+        out.save(chosen);
+        LogCheck("CrossSection/mnuSaveDataset:600");
+    } catch (const platform::UnexpectedPrompt&) {
+        throw;
+    } catch (const vb::RuntimeError&) {
+        SectionWindow.ProgressVisible = false;
+        if (SectionWindow.Show) SectionWindow.Show();
+        Errors();
+        Pointer(platform::kDefaultPointer);
+        return;
+    }
+    SectionWindow.ProgressVisible = false;
+    if (SectionWindow.Show) SectionWindow.Show();
+    Paths.DriveX = folder;
+    Words.DataSet_s = name;
+    Paths.DriveFileName = chosen;
+    ClearAfterSave();
+    XWin.ZoomedTF = 0;
+    Sys.Autoload = name;
+    XWin.AutoLoadDone = 0;
+    mnuOpenSection_Click();
+    Sys.Autoload.clear();
+    Pointer(platform::kDefaultPointer);
+}
+
+void mnuProperty_Click() {
+    WHATSUB("mnuProperty_Click");
+    if (Modes.RealTimeMode) {
+        platform::CurrentPrompts().MsgBox("Not available during Real-Time operations.", st::Information, "Properties");
+        return;
+    }
+    if (Words.DataSet_s.empty()) return;
+    Pointer(platform::kBusyPointer);
+    const long numVelts = Index.NumVelts;
+    XWin.PropertiesRun = -1;
+    const int16_t keepEmpty = XData.KeepEmptyX;
+    XData.KeepEmptyX = -1;
+    CrossSection_Initialize();
+    XData.KeepEmptyX = keepEmpty;
+    // What the auto-load entry records while the properties run.
+    Sys.Autoload = Words.DataSet_s;
+    Sys.AutoDrive = Paths.DriveX;
+    if (Section.StatusMSG != "error" && !Words.DataSet_s.empty()) {
+        FillPropertiesTable();
+        Index.NumVelts = Section.iSetX;
+        Pointer(platform::kDefaultPointer);
+        if (XWindowLinks.ShowProperties) XWindowLinks.ShowProperties();
+        Index.NumVelts = numVelts;
+        FileXInfo.PropertiesX.erase();
+    }
+    Section.StatusMSG.clear();
+    XWin.FromPropertiesTF = -1;
+    XWin.PropertiesRun = 0;
+    XWin.AutoLoadDone = 0;
+    mnuOpenSection_Click();
+    if (XView.SectionPanels > 1) LoadMultiPanels(false);
+    Pointer(platform::kDefaultPointer);
+}
+
+void mnuEditFile_Click() {
+    WHATSUB("mnuEditFile_Click");
+    if (Words.DataSet_s.empty()) return;
+    if (DataSetVersion() < kEditVersion) {
+        platform::CurrentPrompts().MsgBox(
+            Words.DataSet_s + " " + "was generated from an older version of VELT and can not be edited.",
+            st::Exclamation, "Sorry ...");
+        return;
+    }
+    const std::string kept = Words.DataSet_s, keptFolder = Paths.DriveX;
+    Words.MSG.clear();
+    XWin.BuilderOpen = -1;
+    if (XWindowLinks.ShowCreateDialog) XWindowLinks.ShowCreateDialog();
+    XWin.BuilderOpen = 0;
+    Pointer(platform::kDefaultPointer);
+    if (Words.MSG == "PlotNewX" && !Words.DataSet_s.empty()) {
+        PlotNewDiagram();
+        return;
+    }
+    // The builder works on the section's own words: closed without a save, the dataset that
+    // was open is read again so that the window shows it as it was.
+    Words.DataSet_s = kept;
+    Paths.DriveX = keptFolder;
+    Words.MSG.clear();
+    CrossSection_Initialize();
+    if (Section.StatusMSG == "error") {
+        Section.StatusMSG.clear();
+        Words.DataSet_s.clear();
+        Section.iSetX = 0;
+    }
+    GraphX();
+    Titles();
+}
+
+void mnuProcessed_Click() {
+    WHATSUB("mnuProcessed_Click");
+    if (Words.DataSet_s.empty()) return;
+    XWin.XRedrawBusy = -1;
+    XWin.DialogChangedTF = 0;
+    Words.MSG = "EntireFile";
+    if (XForm.NotePad) XForm.NotePad();
+    if (Words.MSG == "EntireFile") Words.MSG.clear();
+    if (XWin.DialogChangedTF) {
+        XWin.TitleText_s.clear();
+        CrossSection_Initialize();
+        GraphX();
+        Titles();
+        XRecent.RemovePath = Paths.DriveX + Words.DataSet_s;
+        MakeRecentFilesx();
+    }
+    XWin.XRedrawBusy = 0;
+    Pointer(platform::kDefaultPointer);
+}
+
+}  // namespace velt

@@ -1,0 +1,463 @@
+// The section window CrossSection under the offscreen platform with scripted prompts: its
+// start-up and close, the redraw entries, the time-section batch, and the dataset commands on
+// small datasets made here.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+#include <filesystem>
+
+#include "core/ScreenMetrics.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "platform/QtImageFiles.h"
+#include "platform/Services.h"
+#include "xsection/SectionIntervals.h"
+#include "xsection/SectionOpen.h"
+#include "xsection/SectionRecent.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/tests/SectionDatasetFixtures.h"
+#include "xsection/tests/SectionTestSupport.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
+
+namespace velt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Segments s1.csv .. sn.csv along a meridian, 0.5 degrees apart.
+MadeDataset Along(int n, const std::string& stamp = "6946/XS01") {
+    MadeDataset d;
+    d.stamp = stamp;
+    for (int k = 1; k <= n; ++k)
+        d.segments.push_back(MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k), 30 + 0.5 * k, 97,
+                                         3 + k % 3, 2));
+    return d;
+}
+
+class CrossSectionFormTest : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        Reset();
+        Paths.DriveUser = dir.path() + "/";
+        Paths.DrivePix = dir.path() + "/pix/";
+        fs::create_directories(Paths.DrivePix);
+        Paths.SettingsWritable = -1;
+        Pgm.RecentFilesSection = 1;
+        Pgm.PressureUnits_s = "mb";
+        RegisterSectionWindows();
+        XForm.GraphX = [this](const std::string&) { ++drawn; };
+        XForm.GridX = [this](int16_t code) { analysed.push_back(code); };
+    }
+    void TearDown() override {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        EXPECT_FALSE(prompts.pending());
+        Reset();
+        SectionTest::TearDown();
+    }
+    static void Reset() {
+        XWin = {};
+        XView = {};
+        XSys = {};
+        XStore = {};
+        XRecent = {};
+        XForm = {};
+        SectionAnalyses = {};
+        Screen = {};
+    }
+    CrossSectionForm& Window() {
+        auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        f.endProgram = [this] { ++ended; };
+        return f;
+    }
+    std::string Write(const std::string& name, const MadeDataset& d) { return dir.write(name, DatasetText(d)); }
+    void OpenFile(const std::string& path) {
+        prompts.answerFiles({path});
+        mnuOpenSection_Click();
+    }
+
+    int drawn = 0;
+    int ended = 0;
+    std::vector<int16_t> analysed;
+};
+
+TEST_F(CrossSectionFormTest, TheWindowStartsBlankWithItsSettingsRead) {
+    auto& w = Window();
+    EXPECT_EQ(w.windowTitle().toStdString(), " VELT Cross-Section");
+    EXPECT_TRUE(Words.DataSet_s.empty());
+    EXPECT_EQ(drawn, 1) << "the blank section is drawn once";
+    EXPECT_TRUE(fs::exists(dir.file("VELT0.XXX")));
+    EXPECT_TRUE(fs::exists(dir.file("VELT0.XXS")));
+    EXPECT_TRUE(fs::exists(dir.file("XIntervals0.Dat")));
+    EXPECT_EQ(XStore.XColor(1), 255);
+    EXPECT_FALSE(w.mnuProperty->isEnabled());
+    EXPECT_EQ(Modes.NoDataChecks, -1);
+}
+
+TEST_F(CrossSectionFormTest, ACustomViewStartDoesNothingButPrepareTheWindow) {
+    Words.MSG = "FuseInitiate";
+    XWin.FusionMode = -1;
+    Window();
+    EXPECT_EQ(drawn, 0);
+    EXPECT_FALSE(fs::exists(dir.file("VELT0.XXX")));
+    EXPECT_EQ(Section.SectionLimit, kSectionLimit);
+}
+
+TEST_F(CrossSectionFormTest, ResizeRescalesTheFontsFromTheFirstSize) {
+    Window();
+    drawn = 0;
+    Screen.FontRatio = 1;
+    XWin.BaseWidth = 0;
+    // The first Resize records the reference size.
+    CrossSection_Resize(platform::windowstate::Normal, 9000, 6000);
+    EXPECT_NEAR(Screen.FontRatio, 0.5 * (1 + 1.0 / 3), 1e-6);
+    CrossSection_Resize(platform::windowstate::Normal, 18000, 12000);
+    EXPECT_NEAR(Screen.FontRatio, 0.5 * (2 + 2.0 / 3), 1e-6);
+    EXPECT_EQ(std::round(Screen.FontRatio * 100) / 100, 1.33f);
+    EXPECT_EQ(drawn, 2);
+    // Minimised: the real-time redraw waits and nothing is drawn.
+    CrossSection_Resize(platform::windowstate::Minimized, 0, 0);
+    EXPECT_EQ(XWin.XRedrawBusy, -1);
+    EXPECT_EQ(drawn, 2);
+    // Maximised after a normal rescale: the ratio of the first size comes back.
+    CrossSection_Resize(platform::windowstate::Maximized, 30000, 20000);
+    EXPECT_EQ(XWin.XRedrawBusy, 0);
+    EXPECT_FLOAT_EQ(Screen.FontRatio, 1);
+    EXPECT_EQ(drawn, 3);
+    // The placement's own Resize is ignored once.
+    Words.MSG = "sizing";
+    CrossSection_Resize(platform::windowstate::Normal, 9000, 6000);
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(drawn, 3);
+}
+
+TEST_F(CrossSectionFormTest, RefreshAndRestoreDrawOnlyWhenTheyShould) {
+    Window();
+    drawn = 0;
+    XWin.TimeSectionBatch = -1;
+    mnuRefresh_Click();
+    XWin.TimeSectionBatch = 0;
+    XWin.SideWindowTF = -1;
+    mnuRefresh_Click();
+    XWin.SideWindowTF = 0;
+    EXPECT_EQ(drawn, 0);
+    mnuRefresh_Click();
+    EXPECT_EQ(drawn, 1);
+
+    // Restore with "pre-restore" resets the zoom and nothing else.
+    Write("ten.crx", Along(10));
+    OpenFile(dir.file("ten.crx"));
+    drawn = 0;
+    XWin.ZoomedTF = -1;
+    XWin.ZoomFirst = 2;
+    XWin.ZoomLast = 8;
+    XWin.ZoomCount = 10;
+    XWin.SavedTop = 300;
+    Section.iSetX = 7;
+    Words.MSG = "pre-restore";
+    mnuRestore_Click();
+    EXPECT_EQ(XWin.ZoomedTF, 0);
+    EXPECT_EQ(Section.iSetX, 10);
+    EXPECT_EQ(XView.TopPressure, 300);
+    EXPECT_EQ(XWin.ZoomFirst + XWin.ZoomLast + XWin.ZoomCount + XWin.SavedTop, 0);
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(drawn, 0);
+}
+
+TEST_F(CrossSectionFormTest, ClosingAfterAHandOverSavesNothingAndTheLastCloseEndsTheProgram) {
+    Window();
+    fs::remove(dir.file("VELT0.XXS"));
+    XWin.WindowSwitch = -1;
+    Words.MSG = "TransferToSounding";
+    platform::Forms::Unload(kSectionFormName);
+    EXPECT_FALSE(fs::exists(dir.file("VELT0.XXS")));
+    EXPECT_FALSE(fs::exists(dir.file("VELT0.SYS")));
+    EXPECT_EQ(ended, 0);
+
+    XWin = {};
+    Words.MSG.clear();
+    Window();
+    platform::Forms::Unload(kSectionFormName);
+    EXPECT_TRUE(fs::exists(dir.file("VELT0.XXS")));
+    EXPECT_TRUE(fs::exists(dir.file("VELT0.SYS")));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CrossSectionFormTest, OpenRefusesADatasetOfOneSoundingAndListsTheOthers) {
+    auto& w = Window();
+    Write("one.crx", Along(1));
+    prompts.answerFiles({dir.file("one.crx")});
+    prompts.answer(platform::answer::OK);
+    mnuOpenSection_Click();
+    EXPECT_EQ(prompts.messages().back(), "Insufficient data found.");
+    EXPECT_EQ(Titles().back(), "one.crx");
+    EXPECT_EQ(Words.DataSet_s, "");
+    EXPECT_EQ(Section.iSetX, 0);
+    EXPECT_EQ(w.windowTitle().toStdString(), " VELT Cross-Section");
+
+    Write("three.crx", Along(3));
+    OpenFile(dir.file("three.crx"));
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(XWin.TitleText_s, "three.crx - made for the test");
+    EXPECT_EQ(w.windowTitle().toStdString(), " VELT Cross-Section - three.crx");
+    EXPECT_TRUE(w.mnuRecentFile[1]->isVisible());
+    EXPECT_EQ(w.mnuRecentFile[1]->text().toStdString(), " 1.  " + dir.file("three.crx"));
+    // The recent entry opens it again without a dialog.
+    Words.DataSet_s.clear();
+    w.mnuRecentFile[1]->trigger();
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    // In compare mode the datasets come through the Compare menu only.
+    XWin.CompareX = 1;
+    prompts.answer(platform::answer::OK);
+    mnuOpenSection_Click();
+    EXPECT_EQ(Titles().back(), "Compare mode");
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    XWin.CompareX = 0;
+}
+
+TEST_F(CrossSectionFormTest, CopyModeCopiesTheFileByteForByteAndDrawsNothing) {
+    Window();
+    const std::string original = Write("ten.crx", Along(10));
+    OpenFile(original);
+    drawn = 0;
+    prompts.answerFiles({dir.file("copy.crx")});
+    mnuSaveDataset_Click();
+    EXPECT_EQ(ReadAll(dir.file("copy.crx")), ReadAll(original));
+    EXPECT_EQ(Words.DataSet_s, "copy.crx");
+    EXPECT_EQ(drawn, 0);
+    // Onto the open dataset itself the file stays as it is.
+    const std::string before = ReadAll(dir.file("copy.crx"));
+    prompts.answerFiles({dir.file("copy.crx")});
+    mnuSaveDataset_Click();
+    EXPECT_EQ(ReadAll(dir.file("copy.crx")), before);
+}
+
+TEST_F(CrossSectionFormTest, ACutOutOfAZoomedViewHoldsTheZoomedSoundings) {
+    Window();
+    OpenFile(Write("ten.crx", Along(10)));
+    const float kept7 = XData.PosX(7);
+    // The zoom keeps soundings 1 to 7.
+    XWin.ZoomedTF = -1;
+    XWin.ZoomCount = 10;
+    Section.iSetX = 7;
+    // The open dataset's own name comes back with a notice, then a new name is taken.
+    prompts.answerFiles({dir.file("ten.crx")});
+    prompts.answer(platform::answer::OK);
+    prompts.answerFiles({dir.file("seven.crx")});
+    mnuSaveDataset_Click();
+    EXPECT_EQ(Titles().back(), "Duplicate file name");
+    const std::vector<std::string> lines = Lines(dir.file("seven.crx"));
+    ASSERT_GE(lines.size(), 3u);
+    const std::size_t eq = lines[2].find('=');
+    ASSERT_NE(eq, std::string::npos);
+    EXPECT_EQ(lines[2].substr(eq + 2, 4), "0007");
+    EXPECT_EQ(Words.DataSet_s, "seven.crx");
+    EXPECT_EQ(XWin.ZoomedTF, 0);
+    EXPECT_EQ(Section.iSetX, 7);
+    EXPECT_EQ(XData.PosX(7), kept7);
+    EXPECT_EQ(XData.SourceFileX(7), "s7.csv");
+}
+
+TEST_F(CrossSectionFormTest, ACutOutOfAnOlderDatasetIsStampedForTheLayoutItIsWrittenIn) {
+    Window();
+    OpenFile(Write("old.crx", Along(6, "6200")));
+    ASSERT_EQ(Section.iSetX, 6);
+    std::vector<int16_t> levels;
+    std::vector<float> temps;
+    for (int i = 1; i <= 4; ++i) {
+        levels.push_back(XData.PTLvlX(i));
+        temps.push_back(XData.TMPx(i, 2));
+    }
+    XWin.ZoomedTF = -1;
+    XWin.ZoomCount = 6;
+    Section.iSetX = 4;
+    prompts.answerFiles({dir.file("cut.crx")});
+    mnuSaveDataset_Click();
+    const std::vector<std::string> lines = Lines(dir.file("cut.crx"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("\"6946/XS01\""), std::string::npos) << lines[0];
+    ASSERT_EQ(Words.DataSet_s, "cut.crx");
+    ASSERT_EQ(Section.iSetX, 4);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(XData.PTLvlX(i), levels[i - 1]) << i;
+        EXPECT_EQ(XData.TMPx(i, 2), temps[i - 1]) << i;
+        EXPECT_EQ(XData.SourceFileX(i), "s" + std::to_string(i) + ".csv");
+    }
+    // Datasets older than 6200 cannot be cut out.
+    OpenFile(Write("older.crx", Along(3, "6100")));
+    ASSERT_EQ(Section.iSetX, 3);
+    XWin.ZoomedTF = -1;
+    prompts.answer(platform::answer::OK);
+    mnuSaveDataset_Click();
+    EXPECT_EQ(Titles().back(), "VELT 6.1 dataset");
+    EXPECT_EQ(prompts.messages().back(),
+              "This function is only avialble for diagrams created with programs VELT 6.2 and newer.");
+}
+
+TEST_F(CrossSectionFormTest, EditRefusesDatasetsOlderThanTheBuilderTakes) {
+    Window();
+    OpenFile(Write("old.crx", Along(3, "6300")));
+    ASSERT_EQ(Section.iSetX, 3);
+    prompts.answer(platform::answer::OK);
+    mnuEditFile_Click();
+    EXPECT_EQ(Titles().back(), "Sorry ...");
+    EXPECT_EQ(prompts.messages().back(), "old.crx was generated from an older version of VELT and can not be edited.");
+    EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));
+    EXPECT_EQ(Words.DataSet_s, "old.crx");
+}
+
+TEST_F(CrossSectionFormTest, PropertiesAreRefusedForALiveSectionAndRecordTheDataset) {
+    Window();
+    OpenFile(Write("three.crx", Along(3)));
+    bool shown = false;
+    XWindowLinks.ShowProperties = [&] {
+        shown = true;
+        EXPECT_EQ(FileXInfo.PropertiesX.ubound(1), 3);
+    };
+    mnuProperty_Click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Sys.Autoload, "three.crx");
+    EXPECT_EQ(Sys.AutoDrive, Paths.DriveX);
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    Modes.RealTimeMode = -1;
+    prompts.answer(platform::answer::OK);
+    shown = false;
+    mnuProperty_Click();
+    Modes.RealTimeMode = 0;
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(prompts.messages().back(), "Not available during Real-Time operations.");
+}
+
+TEST_F(CrossSectionFormTest, AMissingBatchFileIsRecordedAndTheWindowKeepsItsSection) {
+    Window();
+    OpenFile(Write("three.crx", Along(3)));
+    XWin.TimeSectionBatch = -1;
+    Paths.DriveFileName = dir.file("nothing/sec*.txt");
+    XForm.MostRecentFile = [](const std::string&, const std::string&) { return std::string(); };
+    CrossSection_Activate();
+    EXPECT_NE(Words.StoredError.find("VELT was not able to find the following Path\\Filename ..."), std::string::npos);
+    EXPECT_NE(Words.StoredError.find(dir.file("nothing/")), std::string::npos);
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_EQ(XWin.TimeSectionBatch, 0);
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(ended, 0);
+    // A quick section asked for by the user keeps the box.
+    XWin.BatchDone = 0;
+    XWin.QuickSectionTF = -1;
+    Paths.DriveFileName = dir.file("gone.txt");
+    prompts.answer(platform::answer::OK);
+    CrossSection_Activate();
+    EXPECT_EQ(Titles().back(), "Time-Section Batch Problem");
+}
+
+TEST_F(CrossSectionFormTest, TheBatchImageIsNamedAsTheNamingAsks) {
+    Words.DataSet_s = "VELT_TimeSection_sec2.txt";
+    EXPECT_EQ(BatchImageStem("Automatic", "", ""), "VELT_TimeSection_sec2");
+    EXPECT_EQ(BatchImageStem("Manual", "Mine", ""), "Mine");
+    const std::string tokens = BatchImageStem("Manual/Tokens", "", "X_@Y@M@D");
+    EXPECT_EQ(tokens.size(), 10u);
+    EXPECT_EQ(tokens.substr(0, 2), "X_");
+    EXPECT_EQ(SoundingCountLine("\"SM\",\"TIME\",\"FORWARD\",\"Files included = 0012\",0,\"Hours\"", 7),
+              "\"SM\",\"TIME\",\"FORWARD\",\"Files included = 0007\",0,\"Hours\"");
+}
+
+TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPictureAndEnds) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::create_directories(dir.file("in"));
+    fs::copy_file(igra, dir.file("in/sec0.txt"));
+    fs::copy_file(igra, dir.file("in/sec1.txt"));
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages(images);
+    Sys.BeepAfterBatch = -1;
+    Sys.ExitAfterBatch = -1;
+    Window();
+    std::vector<std::string> searched;
+    XForm.MostRecentFile = [&](const std::string& folder, const std::string& pattern) {
+        searched.push_back(folder + pattern);
+        return std::string("sec1.txt");
+    };
+    XWin.TimeSectionBatch = -1;
+    Paths.DriveFileName = dir.file("in/sec*.txt");
+    drawn = 0;
+    CrossSection_Activate();
+    EXPECT_EQ(searched, std::vector<std::string>{dir.file("in/sec*.txt")});
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+    EXPECT_EQ(Words.DataSet_s, "VELT_TimeSection_sec1.txt");
+    EXPECT_GE(Section.iSetX, 2);
+    EXPECT_GE(drawn, 1);
+    ASSERT_TRUE(fs::exists(Paths.DrivePix + "VELT_TimeSection_sec1.JPG"));
+    EXPECT_EQ(ReadAll(Paths.DrivePix + "VELT_TimeSection_sec1.JPG").substr(0, 3), std::string("\xFF\xD8\xFF"));
+    EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "complete.wav"});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(XWin.TimeSectionBatch, 0);
+    EXPECT_EQ(Modes.BatchActive, 0);
+    // The batch of this activation has run: the next activation does not run it again.
+    XWin.TimeSectionBatch = -1;
+    CrossSection_Activate();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStartsOnlyWhenAsked) {
+    Write("three.crx", Along(3));
+    Sys.Autoload = dir.file("three.crx");
+    Sys.AutoType = "XSectionRT";
+    auto& w = Window();
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(XWin.AutoLoadDone, -1);
+    EXPECT_EQ(XWin.RealTimeSectionTF, 0) << "auto-start is off in the view settings";
+    EXPECT_TRUE(w.cmdStop->isHidden());
+    platform::Forms::Unload(kSectionFormName);
+
+    // With auto-start on, the active analyses of RTXauto.txt are taken and updating starts.
+    XView.RealTimeAutoTF = -1;
+    SaveCrossSection("");
+    dir.write("RTXauto.txt", "2\r\n7\r\n12\r\n");
+    XWin = {};
+    Sys.Autoload = dir.file("three.crx");
+    auto& again = Window();
+    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_EQ(SectionAnalyses.BosXCodes(2), 12);
+    EXPECT_EQ(again.cmdStop->text().toStdString(), "End Real-Time Updates");
+}
+
+TEST_F(CrossSectionFormTest, NewKeepsTheOpenDatasetWhenTheBuilderIsCancelledAndClearsForABlankScreen) {
+    Window();
+    OpenFile(Write("three.crx", Along(3)));
+    XView.TopPressure = 250;
+    std::string builderWord;
+    XWindowLinks.ShowCreateDialog = [&] {
+        EXPECT_EQ(XWin.BuilderOpen, -1) << "Resize waits while the builder is open";
+        Words.MSG = builderWord;
+    };
+    drawn = 0;
+    mnuNewSection_Click();
+    EXPECT_EQ(Words.DataSet_s, "three.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(XView.TopPressure, 250);
+    EXPECT_EQ(XWin.BuilderOpen, 0);
+    EXPECT_GE(drawn, 1);
+    builderWord = "blank screen";
+    mnuNewSection_Click();
+    EXPECT_EQ(Words.DataSet_s, "");
+    EXPECT_EQ(Section.iSetX, 0);
+    EXPECT_EQ(XView.TopPressure, 100);
+    EXPECT_EQ(Words.MSG, "");
+}
+
+}  // namespace
+}  // namespace velt::test

@@ -1,0 +1,279 @@
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/SectionPicture.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/StartupState.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/ImageFiles.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "sounding/ImageSave.h"
+#include "xsection/SectionCommands.h"
+#include "xsection/SectionRecent.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+
+namespace velt {
+
+namespace {
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QAction* Item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!key.isEmpty()) a->setShortcut(key);
+    return a;
+}
+
+constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
+
+}  // namespace
+
+CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
+    setWindowTitle(kSectionCaption);
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    mnuNewSection = Item(file, "mnuNewSection", "Create a &New Cross-Section", QKeySequence("Ctrl+N"));
+    mnuOpenSection = Item(file, "mnuOpenSection", "&Open an Existing Cross-Section", QKeySequence("Ctrl+O"));
+    mnuSaveDataset = Item(file, "mnuSaveDataset", "Save to New File");
+    mnuProperty = Item(file, "mnuProperty", "Proper&ties...", QKeySequence(Qt::Key_F2));
+    mnuAutoLoad = Item(file, "mnuAutoLoad", "Auto-Load at Start-up");
+    mnuAutoLoad->setCheckable(true);
+    mnuRecentFile[0] = file->addSeparator();
+    mnuRecentFile[0]->setObjectName("mnuRecentFile0");
+    for (int n = 1; n <= kRecentSections; ++n) {
+        const std::string name = "mnuRecentFile" + std::to_string(n);
+        mnuRecentFile[n] = file->addAction(QString());
+        mnuRecentFile[n]->setObjectName(QString::fromStdString(name));
+        connect(mnuRecentFile[n], &QAction::triggered, this, [this, n] {
+            mnuRecentFile_Click(n, [this] {
+                mnuOpenSection_Click();
+                show();
+                raise();
+            });
+        });
+    }
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("mnuEdit");
+    mnuEditFile = Item(edit, "mnuEditFile", "&Cross-Section DataSet File", QKeySequence(Qt::Key_F3));
+    mnuProcessed = Item(edit, "mnuProcessed", "&Processed Cross-Section File", QKeySequence(Qt::Key_F4));
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("mnuView");
+    mnuRefresh = Item(view, "mnuRefresh", "&Refresh");
+    mnuRestore = Item(view, "mnuRestore", "Restore &Original Diagram");
+    mnuRestore->setVisible(false);
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* strip = new QWidget(client);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(4, 2, 4, 2);
+    cmdStop = Named(new QPushButton(strip), "cmdStop");
+    cmdStop->hide();
+    row->addWidget(cmdStop);
+    for (int p = 0; p < 4; ++p) {
+        Check[p] = new QCheckBox(QString::number(p + 1), strip);
+        Check[p]->setObjectName(QString("Check%1").arg(p + 1));
+        Check[p]->hide();
+        row->addWidget(Check[p]);
+    }
+    InfoBox = Named(new QLabel(strip), "InfoBox");
+    InfoBox->hide();
+    row->addWidget(InfoBox);
+    ProgressBar1 = Named(new QProgressBar(strip), "ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->hide();
+    row->addWidget(ProgressBar1, 1);
+    column->addWidget(strip);
+    view_ = Named(new SectionPicture(client), "Picture");
+    column->addWidget(view_, 1);
+    lblDataset = Named(new QLabel(client), "lblDataset");
+    lblDataset->setWordWrap(true);
+    lblDataset->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblDataset->setMaximumHeight(160);
+    column->addWidget(lblDataset);
+    setCentralWidget(client);
+    resize(static_cast<int>(10000 / kTwips), static_cast<int>(8000 / kTwips));
+
+    connect(mnuNewSection, &QAction::triggered, this, [] { mnuNewSection_Click(); });
+    connect(mnuOpenSection, &QAction::triggered, this, [] { mnuOpenSection_Click(); });
+    connect(mnuSaveDataset, &QAction::triggered, this, [] { mnuSaveDataset_Click(); });
+    connect(mnuProperty, &QAction::triggered, this, [] { mnuProperty_Click(); });
+    connect(mnuEditFile, &QAction::triggered, this, [] { mnuEditFile_Click(); });
+    connect(mnuProcessed, &QAction::triggered, this, [] { mnuProcessed_Click(); });
+    connect(mnuRefresh, &QAction::triggered, this, [] { mnuRefresh_Click(); });
+    connect(mnuRestore, &QAction::triggered, this, [] { mnuRestore_Click(); });
+    connect(mnuAutoLoad, &QAction::triggered, this, [this](bool on) {
+        Sys.Autoload = on ? Words.DataSet_s : std::string();
+        Sys.AutoDrive = on ? Paths.DriveX : std::string();
+        Sys.AutoType = on ? "XSection" : "Sounding";
+        mnuAutoLoad->setChecked(on);
+    });
+    endProgram = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
+}
+
+CrossSectionForm::~CrossSectionForm() {
+    if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
+}
+
+void CrossSectionForm::Install() {
+    XForm.Titles = [this] { Titles(); };
+    XForm.GraphX = [this](const std::string& word) { view_->Redraw(word); };
+    XForm.LoadMultiPanels = [this](bool) {
+        // The panel controls come with the panels; until then they stay hidden.
+        for (QCheckBox* c : Check) c->hide();
+    };
+    XForm.SetPanelCombos = [] {};
+    XForm.Place = [this](int left, int top, int width, int height) {
+        if (WindowState() != platform::windowstate::Normal) return;
+        setGeometry(static_cast<int>(left / kTwips), static_cast<int>(top / kTwips), static_cast<int>(width / kTwips),
+                    static_cast<int>(height / kTwips));
+    };
+    XForm.UnloadWindow = [](const std::string& name) {
+        if (name == kSectionFormName) return;
+        platform::Forms::Unload(name);
+    };
+    XForm.SaveImage = [this](const std::string& path) {
+        return platform::CurrentImageFiles().PictureBoxToFile(view_->surface(), path, kJpegQuality);
+    };
+    XForm.ShowStop = [this](const std::string& caption) {
+        cmdStop->setText(platform::ToQString(caption));
+        cmdStop->setVisible(!caption.empty());
+    };
+    XForm.EndProgram = [this] {
+        if (ended_) return;
+        ended_ = true;
+        view_->surface().Cls();
+        if (endProgram) endProgram();
+    };
+    XForm.ShowWindow = [this] {
+        setEnabled(true);
+        show();
+        raise();
+    };
+    XForm.ExitCleanUp = [] {
+        if (MainView.SecurityChecker) MainView.SecurityChecker();
+    };
+    XRecent.Changed = [this] { ShowRecent(); };
+    SectionWindow.Show = [this] { ShowProgress(); };
+    XWindowLinks.Redraw = [this] { Titles(); };
+}
+
+void CrossSectionForm::Form_Load() {
+    Install();
+    Draw.DrawSurface = &view_->surface();
+    ShowRecent();
+    try {
+        CrossSection_FormLoad();
+    } catch (const ProgramHalt&) {
+        // The support files do not match this program (the message has been given).
+        if (XForm.EndProgram) XForm.EndProgram();
+        return;
+    }
+    Titles();
+    // A time-section batch runs when the window activates; a window that is never activated
+    // (no window manager) runs it from the event loop.
+    QTimer::singleShot(0, this, [this] { RunPendingBatch(); });
+}
+
+void CrossSectionForm::RunPendingBatch() {
+    if ((XWin.TimeSectionBatch || XWin.QuickSectionTF) && !XWin.BatchDone) Form_Activate();
+}
+
+void CrossSectionForm::Form_Activate() {
+    if (unloaded_) return;
+    for (QCheckBox* c : Check) {
+        c->setAutoFillBackground(true);
+    }
+    try {
+        CrossSection_Activate();
+    } catch (const ProgramHalt&) {
+        if (XForm.EndProgram) XForm.EndProgram();
+    }
+    Titles();
+}
+
+void CrossSectionForm::Form_Resize() {
+    const int state = WindowState();
+    CrossSection_Resize(state, static_cast<float>(width() * kTwips), static_cast<float>(height() * kTwips));
+}
+
+void CrossSectionForm::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) { CrossSection_QueryUnload(); }
+
+void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
+    unloaded_ = true;
+    const bool last = CrossSection_Unload();
+    if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
+    XForm.Titles = nullptr;
+    XForm.GraphX = nullptr;
+    XForm.LoadMultiPanels = nullptr;
+    XForm.SetPanelCombos = nullptr;
+    XForm.Place = nullptr;
+    XForm.UnloadWindow = nullptr;
+    XForm.SaveImage = nullptr;
+    XForm.ShowStop = nullptr;
+    XForm.ShowWindow = nullptr;
+    XForm.ExitCleanUp = nullptr;
+    std::function<void()> end = std::move(XForm.EndProgram);
+    XForm.EndProgram = nullptr;
+    XRecent.Changed = nullptr;
+    SectionWindow.Show = nullptr;
+    XWindowLinks.Redraw = nullptr;
+    if (last && end) end();
+}
+
+void CrossSectionForm::InfoBoxx(const std::string& caption) {
+    Words.MsgAnswer = platform::CurrentPrompts().MsgBox(Words.MSG, platform::style::Information, caption);
+}
+
+void CrossSectionForm::Titles() {
+    const bool open = !Words.DataSet_s.empty();
+    setWindowTitle(open ? platform::ToQString(std::string(kSectionCaption) + " - " + Words.DataSet_s) : QString(kSectionCaption));
+    for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile, mnuProcessed}) a->setEnabled(open);
+    mnuRestore->setVisible(XWin.ZoomedTF != 0);
+    mnuAutoLoad->setChecked(open && Sys.Autoload == Words.DataSet_s);
+    std::string summary;
+    try {
+        if (open && Section.iSetX > 0) summary = SectionSummaryText();
+    } catch (const vb::RuntimeError&) {
+        // A dataset named but not (or no longer) in memory shows no summary.
+    }
+    lblDataset->setText(platform::ToQString(summary));
+}
+
+void CrossSectionForm::ShowRecent() {
+    for (int n = 0; n <= kRecentSections; ++n) {
+        mnuRecentFile[n]->setVisible(XRecent.Visible[n]);
+        if (n > 0) mnuRecentFile[n]->setText(platform::ToQString(XRecent.Caption[n]));
+    }
+}
+
+void CrossSectionForm::ShowProgress() {
+    InfoBox->setText(platform::ToQString(SectionWindow.InfoBoxCaption));
+    InfoBox->setVisible(SectionWindow.InfoBoxVisible);
+    ProgressBar1->setValue(SectionWindow.ProgressValue);
+    ProgressBar1->setVisible(SectionWindow.ProgressVisible);
+    InfoBox->repaint();
+    ProgressBar1->repaint();
+}
+
+void RegisterCrossSectionForm() { platform::Forms::Register<CrossSectionForm>(kSectionFormName); }
+
+}  // namespace velt

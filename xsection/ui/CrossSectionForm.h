@@ -1,0 +1,70 @@
+#pragma once
+// The section window CrossSection " VELT Cross-Section": a top-level window with the section's
+// picture, its File and Edit menus with the recent datasets, the Stop button of a live section,
+// the label and progress bar a hidden build reports on, and the four panel check boxes. What
+// it does lives in xsection/SectionWindowFlow; the window installs what only it can do (show,
+// place, capture its picture, end the program) and hands the flow its events.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <array>
+#include <functional>
+
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+
+namespace velt {
+
+class SectionPicture;
+
+inline constexpr const char* kSectionFormName = "CrossSection";
+inline constexpr const char* kSectionCaption = " VELT Cross-Section";
+
+class CrossSectionForm : public platform::Form {
+    Q_OBJECT
+public:
+    CrossSectionForm();
+    ~CrossSectionForm() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Unload(int& Cancel) override;
+
+    // The short information box: MSG as text, `caption` as title.
+    void InfoBoxx(const std::string& caption);
+    // The caption and the menu states (the least form: the caption and the dataset entries).
+    void Titles();
+    // The recent-dataset entries as the list holds them.
+    void ShowRecent();
+    void ShowProgress();
+    platform::ImageSurface& surface() { return view_->surface(); }
+
+    // How the program ends: after the last window closed or when a batch asks for it.
+    std::function<void()> endProgram;
+
+    QAction *mnuNewSection = nullptr, *mnuOpenSection = nullptr, *mnuSaveDataset = nullptr, *mnuProperty = nullptr;
+    QAction *mnuEditFile = nullptr, *mnuProcessed = nullptr, *mnuRefresh = nullptr, *mnuRestore = nullptr;
+    QAction* mnuAutoLoad = nullptr;
+    std::array<QAction*, 6> mnuRecentFile{};
+    QLabel* InfoBox = nullptr;
+    QLabel* lblDataset = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* cmdStop = nullptr;
+    std::array<QCheckBox*, 4> Check{};
+
+private:
+    void Install();
+    void RunPendingBatch();
+    SectionPicture* view_ = nullptr;
+    bool ended_ = false;
+    bool unloaded_ = false;
+};
+
+// Registers the window under its name.
+void RegisterCrossSectionForm();
+
+}  // namespace velt
