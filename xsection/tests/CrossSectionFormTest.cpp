@@ -101,6 +101,19 @@ TEST_F(CrossSectionFormTest, TheWindowStartsBlankWithItsSettingsRead) {
     EXPECT_EQ(Modes.NoDataChecks, -1);
 }
 
+// Without a drawing installed before it, the window draws the section into its own picture.
+TEST_F(CrossSectionFormTest, TheWindowDrawsTheOpenSectionIntoItsPicture) {
+    XForm.GraphX = nullptr;
+    auto& w = Window();
+    ASSERT_TRUE(XForm.GraphX);
+    const QImage blank = w.surface().image().copy();
+    OpenFile(Write("ten.crx", Along(10)));
+    EXPECT_EQ(Words.DataSet_s, "ten.crx");
+    EXPECT_NE(w.surface().image(), blank) << "the open section is drawn";
+    platform::Forms::Unload(kSectionFormName);
+    EXPECT_FALSE(XForm.GraphX) << "the closed window draws nothing";
+}
+
 TEST_F(CrossSectionFormTest, ACustomViewStartDoesNothingButPrepareTheWindow) {
     Words.MSG = "FuseInitiate";
     XWin.FusionMode = -1;

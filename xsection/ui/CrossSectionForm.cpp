@@ -1,5 +1,4 @@
 #include "xsection/ui/CrossSectionForm.h"
-#include "xsection/ui/SectionPicture.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -135,7 +134,12 @@ CrossSectionForm::~CrossSectionForm() {
 
 void CrossSectionForm::Install() {
     XForm.Titles = [this] { Titles(); };
-    XForm.GraphX = [this](const std::string& word) { view_->Redraw(word); };
+    // The section is drawn into this window's picture unless a drawing was installed before the
+    // window loaded (the tests count the redraws that way).
+    if (!XForm.GraphX) {
+        ownsGraphX_ = true;
+        XForm.GraphX = [this](const std::string& word) { view_->Redraw(word); };
+    }
     XForm.LoadMultiPanels = [this](bool) {
         // The panel controls come with the panels; until then they stay hidden.
         for (QCheckBox* c : Check) c->hide();
@@ -222,7 +226,8 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     const bool last = CrossSection_Unload();
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
     XForm.Titles = nullptr;
-    XForm.GraphX = nullptr;
+    if (ownsGraphX_) XForm.GraphX = nullptr;
+    ownsGraphX_ = false;
     XForm.LoadMultiPanels = nullptr;
     XForm.SetPanelCombos = nullptr;
     XForm.Place = nullptr;

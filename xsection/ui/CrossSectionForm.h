@@ -15,10 +15,9 @@
 
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "xsection/ui/SectionPicture.h"
 
 namespace velt {
-
-class SectionPicture;
 
 inline constexpr const char* kSectionFormName = "CrossSection";
 inline constexpr const char* kSectionCaption = " VELT Cross-Section";
@@ -62,6 +61,7 @@ private:
     SectionPicture* view_ = nullptr;
     bool ended_ = false;
     bool unloaded_ = false;
+    bool ownsGraphX_ = false;  // XForm.GraphX draws into view_
 };
 
 // Registers the window under its name.
