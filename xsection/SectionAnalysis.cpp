@@ -62,7 +62,7 @@ void EmptySection(const SectionAnalysisState& x) {
         ScreenSurface().Cls();
         Lines(a.GraphLeft, a.GraphTop, a.GraphLeft + a.base, a.GraphTop + a.GraphHeight, x.Contour.Opt.ForeColorNum, 1);
     }
-    WHATSUB("GridX");
+    SectionProc("GridX");
 }
 
 void LabelFont(const SectionAnalysisState& x) {
@@ -142,7 +142,7 @@ void ColorBarSetFor(SectionAnalysisState& x, int paramCode) {
         XAnalysisLinks.ColorBarSet(x.Fill.Gradient, "thermo", paramCode);
     else
         DefaultColorBarSet(x.Fill.Gradient, "thermo", paramCode);
-    WHATSUB("GridX");
+    SectionProc("GridX");
 }
 
 void RunColorize(SectionAnalysisState& x) {
@@ -165,7 +165,7 @@ void RunColorize(SectionAnalysisState& x) {
     if (!f.GetNames) f.GetNames = [](int n) { return CrossSectionGetNames(n, XAnal.TempUnit_s); };
     f.AnalysisDrawn = false;
     Colorize(f, "");
-    WHATSUB("GridX");
+    SectionProc("GridX");
     x.MaxK = f.MaxK;
     x.MinK = f.MinK;
     // The fill counts as data found and, when it painted, as drawn.
@@ -274,7 +274,7 @@ void RedrawLoop(SectionAnalysisState& x) {
         if (x.MeteoTF) {
             x.MeteoIndex = x.ParamCode - 55;
             Call(XAnalysisLinks.GraphMeteo);
-            WHATSUB("GridX");
+            SectionProc("GridX");
             continue;
         }
         if (c.Opt.ColorFill && x.kboss == 1 && !x.OneLiner) {
@@ -295,7 +295,7 @@ void RedrawLoop(SectionAnalysisState& x) {
             continue;
         }
         const std::vector<StoredIsoline> lines = ReadPointFiles(x.GX_s);
-        WHATSUB("GridX");
+        SectionProc("GridX");
         int largest = 0;
         for (const StoredIsoline& l : lines) largest = std::max(largest, l.Last);
         c.XY.assign(size_t(largest) + 1, GridPoint{});
@@ -309,7 +309,7 @@ void RedrawLoop(SectionAnalysisState& x) {
             c.LineKind_s = l.Kind;
             LabelFont(x);
             Isoline(c, l.Value);
-            WHATSUB("GridX");
+            SectionProc("GridX");
         }
     }
 }
@@ -354,7 +354,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     if (x.AutoRunX) x.Checks.SectionBusy = true;
     RunParameterCheck(check, x.PanelRender && x.GX_s != "WAVE", x.Checks, soundings, x.GX_s, Words.MSG);
     x.Checks.SectionBusy = busy;
-    WHATSUB("GridX");
+    SectionProc("GridX");
     if (Words.MSG == "Cancel" && x.GX_s != "WAVE") {
         Words.OtherMSG = "UndoAnal";
         x.Colorized = 0;
@@ -364,7 +364,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
         x.MeteoIndex = x.ParamCode - 55;
         if (x.CursorLineOn) ToggleCursor();
         Call(XAnalysisLinks.GraphMeteo);
-        WHATSUB("GridX");
+        SectionProc("GridX");
         return false;
     }
     // Storing and gridding.
@@ -383,7 +383,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     in.LoadColumn = [&](int s, std::vector<float>& column, std::string& msg, int& topRow) {
         if (!XAnalysisLinks.StoreData) return false;
         const bool stored = XAnalysisLinks.StoreData(s, column, msg, topRow, ext);
-        WHATSUB("GridX");
+        SectionProc("GridX");
         return stored;
     };
     in.MinX = [&] { return ext.MinX; };
@@ -449,6 +449,16 @@ bool AnalysisRoad(SectionAnalysisState& x) {
         x.MaxK = r.MaxK;
         x.MinK = r.MinK;
         x.SmallRange = r.Small;
+        if (r.Small) {
+            // The rounded-up top of a small range goes to the log only.
+            float top = 0.5f;
+            for (float bound : {0.005f, 0.01f, 0.05f, 0.1f, 0.5f})
+                if (bound >= maxK) {
+                    top = bound;
+                    break;
+                }
+            Check("702  SmallTop =" + vb::Str(top));
+        }
         if (!r.Small) {
             x.MaxX = x.MaxK;
             x.MinX = x.MinK;
@@ -475,7 +485,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
             if (x.AxisAfterFill) {
                 Words.MSG = "left";
                 Call(XAnalysisLinks.LeftAxis);
-                WHATSUB("GridX");
+                SectionProc("GridX");
                 if (x.SoundingLines)
                     for (int s = 1; s <= x.iSetX; ++s)
                         Lines(x.SndX[size_t(s)], c.Area.GraphTop, x.SndX[size_t(s)], c.Area.GraphBottom(),
@@ -496,7 +506,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     c.MaxX = x.MaxX;
     c.IntervalX = x.IntervalX;
     x.LineCount = FindPoints(c, x.AutoRunX);
-    WHATSUB("GridX");
+    SectionProc("GridX");
     x.MaxX = c.MaxX;
     x.MinX = c.MinX;
     x.IntervalX = c.IntervalX;
@@ -513,7 +523,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
 }
 
 void GridXRun(SectionAnalysisState& x) {
-    WHATSUB("GridX");
+    SectionProc("GridX");
     Check("100  SNRthresh =" + vb::Format(x.SNRthresh, "0.0000"));
     x.GX_s = Words.MSG;
     if (!Words.MSG.empty()) {
@@ -593,18 +603,17 @@ void CrossSection_GridX() {
     try {
         GridXRun(x);
     } catch (const ResetRequested&) {
-        WHATSUB("GridX");
+        SectionProc("GridX");
         return;
     } catch (const vb::RuntimeError& e) {
-        x.XProc_s = Proc.WhatSub;
         XBusy.BusyFlag = 0;
-        Box("Cross-Section Error: " + x.XProc_s + ": #" + std::to_string(e.number()) + kCrLf2 +
+        Box("Cross-Section Error: " + XProc.XProc_s + ": #" + std::to_string(e.number()) + kCrLf2 +
                 "Contact NIV for assistance.",
             st::OKOnly | st::Critical, "VELT");
     }
     x.RedrawRoad = false;
     ClosingSteps(x);
-    WHATSUB("GridX");
+    SectionProc("GridX");
 }
 
 void RunSectionAnalysis(int number) {

@@ -88,7 +88,6 @@ struct SectionAnalysisState {
     int TopRowPlot = 5000;        // the top of the data in plot rows, carried between analyses
     int UndoAnalFlag = 0;
     std::string LegendTitle_s;
-    std::string XProc_s;          // the procedure named by the run-time error box
     SectionGrid Grid;
     SectionGrid XMask;
     SectionContouring Contour;    // the plot, the options, the intervals, the lines

@@ -316,7 +316,7 @@ std::pair<float, float> FillRange(SectionColorFill& f, float low, float high) {
 }
 
 void Colorize(SectionColorFill& f, std::string_view mode) {
-    WHATSUB("Colorize");
+    SectionProc("Colorize");
     const bool windOnly = mode == "WindOnly";
     const SectionDrawArea& a = f.Area;
     SectionGradient& g = f.Gradient;

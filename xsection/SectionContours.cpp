@@ -147,7 +147,7 @@ std::string WorkFileNumber(float v) {
 }
 
 void section::Sequencer(SectionContouring& c) {
-    WHATSUB("Sequencer");
+    SectionProc("Sequencer");
     const bool circle = c.LineKind_s == "Circle";
     long k = c.SegStart;
     long a = c.SeqFrom;
@@ -163,16 +163,21 @@ void section::Sequencer(SectionContouring& c) {
             c.LineEnd = int(k);
             return;
         }
-        float best = 9999;
+        // Squared distances order the candidates as the distances do; the search starts from
+        // 9999 and a tie keeps the lower slot.
+        const GridPoint* xy = c.XY.data();
+        const double pc = xy[k].c, pr = xy[k].r;
+        double best2 = 9999.0 * 9999.0;
         long nearest = k + 1;
         for (long n = k + 1; n <= c.PointCount; ++n) {
-            const float d = Distance(c.XY[size_t(k)], c.XY[size_t(n)]);
-            if (d < best) {
-                best = d;
+            const double dc = pc - xy[n].c, dr = pr - xy[n].r;
+            const double d2 = dc * dc + dr * dr;
+            if (d2 < best2) {
+                best2 = d2;
                 nearest = n;
             }
         }
-        if (circle && best > 10) {
+        if (circle && best2 > 100) {
             c.LineEnd = int(k);
             close();
             return;
@@ -183,7 +188,7 @@ void section::Sequencer(SectionContouring& c) {
 }
 
 int FindPoints(SectionContouring& c, bool unattended) {
-    WHATSUB("FindPoints");
+    SectionProc("FindPoints");
     const SectionDrawArea& area = c.Area;
     const SectionDrawOptions& o = c.Opt;
     try {
@@ -260,7 +265,7 @@ int FindPoints(SectionContouring& c, bool unattended) {
                     if (c.LineSpan > minSpan) {
                         files.Write(c, "Line", v);
                         Isoline(c, v);
-                        WHATSUB("FindPoints");
+                        SectionProc("FindPoints");
                     }
                     c.SegStart = c.LineEnd + 1;
                     if (!c.OneLiner) {
@@ -282,7 +287,7 @@ int FindPoints(SectionContouring& c, bool unattended) {
                     }
                 files.Write(c, "Circle", v);
                 Isoline(c, v);
-                WHATSUB("FindPoints");
+                SectionProc("FindPoints");
                 c.SegStart = c.LineEnd + 1;
                 if (c.LineEnd >= c.PointCount) break;
             }

@@ -77,7 +77,7 @@ long SegmentColor(const SectionContouring& c, int style, int segment, long lineC
 
 // The value printed into a gap of the line from slot k; k moves to the gap's end.
 void EmbeddedLabel(SectionContouring& c, int& k, long color) {
-    WHATSUB("Num-Isoline");
+    SectionProc("Num-Isoline");
     const SectionDrawArea& a = c.Area;
     const std::string t = IsolineValueText(c.IsoLevel);
     const DrawPoint s = GridToDiagram(a, c.XY[size_t(k)].c, c.XY[size_t(k)].r);
@@ -126,7 +126,7 @@ DrawPoint GridToDiagram(const SectionDrawArea& a, float column, float row) {
 std::string IsolineValueText(float v) { return vb::CStr(v); }
 
 void Isoline(SectionContouring& c, float V) {
-    WHATSUB("Sub-Isoline");
+    SectionProc("Sub-Isoline");
     const std::string_view gx = c.GX_s;
     if ((gx == "FRNT" || gx == "INV" || gx == "FOG") && V == 0) {
         c.ContourState = 2;
@@ -144,7 +144,7 @@ void Isoline(SectionContouring& c, float V) {
     else
         PenWidth(o.BaseDrawWidth + c.LineWidth, c.LineWidth * 4);
     if (!c.OneLiner) {
-        WHATSUB("Isoline Smoother");
+        SectionProc("Isoline Smoother");
         SmoothChain(c);
     }
     auto closing = [&] {
@@ -152,7 +152,7 @@ void Isoline(SectionContouring& c, float V) {
         c.LineWidth = savedWidth;
         if (!c.RedrawRoad && c.Refresh) c.Refresh();
     };
-    WHATSUB("Isoline Circles");
+    SectionProc("Isoline Circles");
     if (c.LineKind_s == "Circle") {
         const int mid = c.SegStart + (c.LineEnd - c.SegStart) / 2;
         if (c.LineEnd - c.SegStart <= 10 || Distance(c.XY[size_t(mid)], c.XY[size_t(c.LineEnd)]) <= 5) {
@@ -176,7 +176,7 @@ void Isoline(SectionContouring& c, float V) {
     bool finished = false;
     while (!finished) {
         // The start step of a stretch.
-        WHATSUB("Check-Isoline");
+        SectionProc("Check-Isoline");
         st = Stretch{};
         st.color = StretchColor(c, V);
         bool abandoned = false;
@@ -187,20 +187,20 @@ void Isoline(SectionContouring& c, float V) {
                 break;
             }
         }
-        WHATSUB("Top-Isoline");
+        SectionProc("Top-Isoline");
         while (!abandoned && Round(c.XY[size_t(c.SegStart)].r) < 1) {
             ++c.SegStart;
             if (c.SegStart >= c.LineEnd - 5) abandoned = true;
         }
         if (abandoned) break;
-        WHATSUB("Line-Isoline");
+        SectionProc("Line-Isoline");
         const DrawPoint p0 = GridToDiagram(a, c.XY[size_t(c.SegStart)].c, c.XY[size_t(c.SegStart)].r);
         const DrawPoint p1 = GridToDiagram(a, c.XY[size_t(c.SegStart + 1)].c, c.XY[size_t(c.SegStart + 1)].r);
         Lines(p0.x, p0.y, p1.x, p1.y, c.EmbeddedLabels ? 0 : Handed(c, st.color), 0);
         st.segments = 1;
         c.ContourState = 2;
         c.LineDrawn = 1;
-        WHATSUB("Isoline BottomCheck");
+        SectionProc("Isoline BottomCheck");
         const GridPoint& f = c.XY[size_t(c.SegStart)];
         const GridPoint& l = c.XY[size_t(c.LineEnd)];
         c.FirstX = Round(f.c);
@@ -212,7 +212,7 @@ void Isoline(SectionContouring& c, float V) {
             if (InGround(c, c.LineEnd) || Round(l.r) <= 1) c.LastY = 999;
         }
         st.anchor = c.SegStart;
-        WHATSUB("Draw-Isoline");
+        SectionProc("Draw-Isoline");
         finished = true;
         for (int k = c.SegStart + 2; k <= c.LineEnd; ++k) {
             if (InGround(c, k)) {
@@ -220,7 +220,7 @@ void Isoline(SectionContouring& c, float V) {
                     c.ii = 0;
                     c.jj = bottomSlot;
                     Labler(c);
-                    WHATSUB("Isoline");
+                    SectionProc("Isoline");
                 }
                 st.drawnPoints = 0;
                 topSlot = 0;
@@ -232,7 +232,7 @@ void Isoline(SectionContouring& c, float V) {
             const DrawPoint p = GridToDiagram(a, c.XY[size_t(k)].c, c.XY[size_t(k)].r);
             if (embedded && k == st.anchor + c.EmbedLabelStep) {
                 EmbeddedLabel(c, k, st.color);
-                WHATSUB("Draw-Isoline");
+                SectionProc("Draw-Isoline");
             } else {
                 const int n = st.segments + 1;
                 long color = o.SectionPanels > 1 && embedded ? long(o.ForeColorNum) : st.color;
@@ -258,7 +258,7 @@ void Isoline(SectionContouring& c, float V) {
         c.ii = edge ? 0 : topSlot;
         c.jj = bottomSlot;
         Labler(c);
-        WHATSUB("Isoline");
+        SectionProc("Isoline");
     }
     closing();
 }
@@ -266,6 +266,11 @@ void Isoline(SectionContouring& c, float V) {
 }  // namespace velt
 
 namespace velt {
+
+void SectionProc(const char* name) {
+    XProc.XProc_s = name;
+    WHATSUB(name);
+}
 
 int AnalysisBox(const std::string& text, int style, const std::string& title, bool unattended) {
     if (!unattended) return platform::CurrentPrompts().MsgBox(text, style, title);

@@ -153,6 +153,15 @@ void Isoline(SectionContouring& c, float V);
 // The value in general number form without its leading blank (the embedded label text).
 std::string IsolineValueText(float v);
 
+// The section procedure now running (each stores its name on entry, the driver again after
+// every call it makes); the driver's run-time error box names it.
+struct SectionProcedureName {
+    std::string XProc_s;
+};
+inline SectionProcedureName XProc;
+// Stores the name here and as the procedure the error reporter and the log name.
+void SectionProc(const char* name);
+
 // A message box of the section analyses; in an unattended run the text goes to the quiet-mode
 // reporter (kept in Words.StoredError and logged) and the box counts as answered by its default.
 int AnalysisBox(const std::string& text, int style, const std::string& title, bool unattended);

@@ -205,6 +205,30 @@ TEST_F(DriverTest, AListedNumberWithoutACodeWordResetsTheList) {
     EXPECT_NE(Words.StoredError.find("VELT needs to reset program memory."), std::string::npos);
 }
 
+TEST_F(DriverTest, AMissingWorkFileOnTheRedrawRoadIsARunTimeErrorOfTheDriver) {
+    for (const bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended);
+        XAnal.AutoRunX = unattended;
+        XAnal.BosXCodes = {0, 1};
+        XAnal.BosXC = 1;
+        XBusy.BusyFlag = -1;
+        surface.clearCalls();
+        if (!unattended) prompts.answer(platform::answer::OK);
+        XAnal.ReDrawFlag = -1;
+        CrossSection_GridX();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, "Cross-Section Error: GridX: #53\r\n\r\nContact NIV for assistance.");
+        EXPECT_EQ(prompts.asked()[0].title, "VELT");
+        EXPECT_EQ(XBusy.BusyFlag, 0);
+        EXPECT_EQ(XAnal.ReDrawFlag, 0);
+        // The closing steps ran: the plot frame is drawn again.
+        const bool frame = std::any_of(surface.calls().begin(), surface.calls().end(),
+                                       [](const std::string& c) { return c.find(" Box ") != std::string::npos; });
+        EXPECT_TRUE(frame);
+    }
+    EXPECT_NE(Words.StoredError.find("Cross-Section Error: GridX: #53"), std::string::npos);
+}
+
 TEST_F(DriverTest, AnUnattendedFillWithABadGradientFinishesWithoutABox) {
     XAnal.AutoRunX = true;
     XAnal.Contour.Opt.ColorFill = true;
