@@ -154,7 +154,15 @@ void RunColorize(SectionAnalysisState& x) {
     f.MinC = x.MinC;
     f.Area = x.Contour.Area;
     f.TerrainRow = x.Contour.LandRow;
-    f.CropMask = x.CropTF ? &x.XMask : nullptr;
+    // The gridding marks what the soundings cover; the fill leaves out what they do not.
+    if (x.CropTF && x.XMask.iMax() > 0) {
+        x.CropMask = SectionGrid(x.XMask.iMax(), x.XMask.jMax(), 0.0f);
+        for (int i = 0; i <= x.XMask.iMax(); ++i)
+            for (int j = 0; j <= x.XMask.jMax(); ++j) x.CropMask(i, j) = x.XMask(i, j) == 1 ? 0.0f : 1.0f;
+        f.CropMask = &x.CropMask;
+    } else {
+        f.CropMask = nullptr;
+    }
     f.CropAnalyses = x.CropTF;
     f.ColorizeFirst = x.Contour.Opt.ColorFill;
     f.SectionPanels = x.Contour.Opt.SectionPanels;

@@ -89,7 +89,8 @@ struct SectionAnalysisState {
     int UndoAnalFlag = 0;
     std::string LegendTitle_s;
     SectionGrid Grid;
-    SectionGrid XMask;
+    SectionGrid XMask;            // 1 where a sounding covers the cell (the gridding's mask)
+    SectionGrid CropMask;         // 1 for a data-void cell, as the fill takes it
     SectionContouring Contour;    // the plot, the options, the intervals, the lines
     SectionColorFill Fill;        // the colour fill's options and gradient
     int LineCount = 0;            // lines the last contouring wrote

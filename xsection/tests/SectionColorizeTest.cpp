@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
@@ -169,6 +171,31 @@ TEST_F(ColorizeTest, AFullRunWritesTheGridFillsEveryCellAndDrawsTheBar) {
     EXPECT_GE(FilledBoxes(), 19 * 19);
     // Five labels of the temperature bar from the low end to the high end.
     EXPECT_EQ(Printed(), (std::vector<std::string>{"-10", "0", "10", "20", "30"}));
+}
+
+TEST_F(ColorizeTest, CellsDeepInTheGroundAreLeftOutAndDataVoidCellsTakeTheBackground) {
+    const SectionGrid g = Ramp(10, 0, 40);
+    SectionGrid mask(10, 10, 0.0f);
+    for (int j = 1; j <= 10; ++j) mask(4, j) = 1;
+    SectionColorFill f = Fill(g, "TMP");
+    f.MinC = 0;
+    f.MaxC = 40;
+    f.TerrainRow.assign(11, 3);  // rows 8 and below lie five or more rows under the ground
+    f.CropAnalyses = true;
+    f.CropMask = &mask;
+    Colorize(f, "");
+    int cells = 0, background = 0;
+    for (const std::string& s : Calls("Line ")) {
+        if (s.find("FilledBox") == std::string::npos) continue;
+        std::istringstream in(s.substr(5));
+        double x1, y1;
+        in >> x1 >> y1;
+        if (y1 < f.Area.GraphTop - 10) continue;  // the bar and its label area
+        ++cells;
+        background += std::fabs(std::stod(s.substr(s.find(" c=") + 3)) - 0xFFFFFF) < 100;
+    }
+    EXPECT_EQ(cells, 9 * 7);
+    EXPECT_EQ(background, 7);  // column 4 of rows 1..7
 }
 
 TEST_F(ColorizeTest, BarLabelsOfCategoriesAndOfOmega) {
