@@ -357,11 +357,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
         check = ParamCheck::Both;
     }
     const std::vector<CheckedSounding> soundings = SoundingsForChecks(x);
-    // Unattended, a warning counts as accepted (the checks' busy rule); "no data" still cancels.
-    const bool busy = x.Checks.SectionBusy;
-    if (x.AutoRunX) x.Checks.SectionBusy = true;
     RunParameterCheck(check, x.PanelRender && x.GX_s != "WAVE", x.Checks, soundings, x.GX_s, Words.MSG);
-    x.Checks.SectionBusy = busy;
     SectionProc("GridX");
     if (Words.MSG == "Cancel" && x.GX_s != "WAVE") {
         Words.OtherMSG = "UndoAnal";

@@ -55,7 +55,6 @@ struct SectionAnalysisState {
     int GrdSmo = 1;               // smoothing passes 1..3
     float UpperMb = 100;          // upper pressure limit, mb
     float SNRthresh = 0;
-    std::string AxisUnits_s = "mb";
     std::string PanelNum_s;       // the Custom View panel of the terrain file
     std::string TempUnit_s = "C";
     SectionParameterNames Names;
@@ -87,7 +86,6 @@ struct SectionAnalysisState {
     bool SmallRange = false;
     int TopRowPlot = 5000;        // the top of the data in plot rows, carried between analyses
     int UndoAnalFlag = 0;
-    std::string LegendTitle_s;
     SectionGrid Grid;
     SectionGrid XMask;            // 1 where a sounding covers the cell (the gridding's mask)
     SectionGrid CropMask;         // 1 for a data-void cell, as the fill takes it
@@ -109,7 +107,8 @@ struct SectionAnalysisLinks {
     // Loads the parameter's gradient. Empty: the default gradient.
     std::function<void(SectionGradient&, std::string_view kind, int paramCode)> ColorBarSet;
     // The drawing driver's empty section, the meteogram, the cursor line, legends, title,
-    // the left axis after a fill, the window's refresh command and the toolbar's hiding.
+    // the left axis after a fill (by the section's left scale), the window's refresh command
+    // and the toolbar's hiding.
     std::function<void(const std::string& word)> GraphX;
     std::function<void()> GraphMeteo, LineHighlight, Legends, CategoryLegend, FileTitle, LeftAxis, MnuRefresh,
         HideToolbar;
