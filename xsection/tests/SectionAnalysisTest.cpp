@@ -205,6 +205,53 @@ TEST_F(DriverTest, AListedNumberWithoutACodeWordResetsTheList) {
     EXPECT_NE(Words.StoredError.find("VELT needs to reset program memory."), std::string::npos);
 }
 
+TEST_F(DriverTest, DataThatGiveNoIsolineAskForASmallerIntervalAndAreTakenOff) {
+    // 10 .. 20 everywhere with an interval of 1000: the only isoline values are 0 and 1000.
+    XAnalysisLinks.StoreData = [](int, std::vector<float>& col, std::string&, int& topRow, StoredExtremes& e) {
+        for (int r = 30; r <= 3700; r += 60) col[size_t(r)] = 10 + float(r) / 370;
+        e.MaxX = 20;
+        e.MinX = 10;
+        topRow = std::min(topRow, 30);
+        return true;
+    };
+    XAnal.Contour.Intervals.XInterval[1] = 1000;
+    prompts.answer(platform::answer::OK);
+    RunSectionAnalysis(1);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Data found but not graphed ...");
+    EXPECT_NE(prompts.asked()[0].text.find("-  Lower the upper mb level as much as possible"), std::string::npos);
+    EXPECT_EQ(XAnal.BosXC, 0);
+    EXPECT_TRUE(notices.empty());
+    // Unattended runs keep it quiet (NoPrompts) and keep the entry.
+    XAnal.NoPrompts = true;
+    RunSectionAnalysis(1);
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(XAnal.BosXC, 1);
+}
+
+TEST_F(DriverTest, ALevelLineAboveTheTopWarnsAndGoesOn) {
+    XAnalysisLinks.StoreData = [](int s, std::vector<float>& col, std::string& msg, int& topRow, StoredExtremes& e) {
+        e.MaxX = std::max(e.MaxX, kLevelMark);
+        e.MinX = std::min(e.MinX, kLevelMark);
+        topRow = std::min(topRow, 30);
+        if (s == 2) {  // this sounding's level lies above the plot
+            msg = "Above top";
+            return true;
+        }
+        col[1800] = kLevelMark;
+        msg = "OneLiner";
+        return true;
+    };
+    prompts.answer(platform::answer::Cancel);
+    RunSectionAnalysis(36);  // "700mb"
+    ASSERT_GE(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Some or all 700mb data is above diagram top ...");
+    EXPECT_EQ(prompts.asked()[0].style, platform::style::OKCancel | platform::style::Exclamation);
+    EXPECT_EQ(Words.MsgAnswer, platform::answer::Cancel);
+    EXPECT_TRUE(XAnal.AboveTop);
+    EXPECT_TRUE(XAnal.DataFound);
+}
+
 TEST_F(DriverTest, AMissingWorkFileOnTheRedrawRoadIsARunTimeErrorOfTheDriver) {
     for (const bool unattended : {false, true}) {
         SCOPED_TRACE(unattended);
