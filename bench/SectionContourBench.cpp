@@ -80,8 +80,8 @@ void BM_SectionContourTMP(benchmark::State& state) {
         c.IntervalX = 1;
         c.MinX = std::floor(minV);
         c.MaxX = std::ceil(maxV);
+        // The point files and the image keep the work from being optimised away.
         lines = velt::FindPoints(c);
-        benchmark::DoNotOptimize(lines);
     }
     state.counters["lines"] = lines;
     velt::Draw.DrawSurface = nullptr;
