@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionLabels.h"
+#include "sounding/FloodBars.h"
 #include "xsection/SectionState.h"
 
 namespace velt {
@@ -37,6 +38,11 @@ long Top(const vb::Array<T>& a) {
 }
 
 void Check(const std::string& text) { LogCheck("CrossSection:GridX:" + text); }
+
+// 11 the hourglass, 0 the windows' own pointer.
+void Pointer(int number) {
+    if (Flood.ScreenPointer) Flood.ScreenPointer(number);
+}
 
 bool IsLevelLineWord(std::string_view gx) {
     return OneOf(gx, {"100mb", "150mb", "200mb", "250mb", "300mb", "400mb", "500mb", "600mb", "700mb", "850mb",
@@ -227,6 +233,7 @@ void EndSteps(SectionAnalysisState& x) {
 void ClosingSteps(SectionAnalysisState& x) {
     const SectionDrawArea& a = x.Contour.Area;
     const SectionDrawOptions& o = x.Contour.Opt;
+    Pointer(0);
     if (Draw.DrawSurface || Printing()) DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
     if (Words.OtherMSG != "Redraw Analyses")
         Lines(a.GraphLeft, a.GraphTop, a.GraphLeft + a.base, a.GraphTop + a.GraphHeight, o.ForeColorNum, 1);
@@ -245,6 +252,7 @@ void Reset(SectionAnalysisState& x) {
         st::OKOnly, "Automatic Refresh");
     Call(XAnalysisLinks.MnuRefresh);
     XBusy.BusyFlag = 0;
+    Pointer(0);
     x.BosXC = 0;
     x.BosXCodes.assign(1, 0);
     Call(XAnalysisLinks.HideToolbar);
@@ -529,6 +537,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
 void GridXRun(SectionAnalysisState& x) {
     SectionProc("GridX");
     Check("100  SNRthresh =" + vb::Format(x.SNRthresh, "0.0000"));
+    Pointer(11);
     x.GX_s = Words.MSG;
     if (!Words.MSG.empty()) {
         x.ParamCode = x.ij;

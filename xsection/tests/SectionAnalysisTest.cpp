@@ -14,6 +14,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "platform/Prompts.h"
 #include "platform/RecordingSurface.h"
+#include "sounding/FloodBars.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionState.h"
 
@@ -108,6 +109,7 @@ protected:
         Paths = {};
         XBusy = {};
         Section = {};
+        Flood.ScreenPointer = nullptr;
     }
     std::vector<float> StoredValues(const std::string& gx) const {
         std::vector<float> out;
@@ -133,7 +135,11 @@ TEST_F(DriverTest, AnIntervalOfZeroIsAnalysedWithAHundred) {
 
 TEST_F(DriverTest, ATemperatureRunContoursEveryIntervalOfItsRoundedRange) {
     XAnal.Contour.Intervals.XInterval[1] = 5;
+    std::vector<int> pointers;
+    Flood.ScreenPointer = [&](int n) { pointers.push_back(n); };
     RunSectionAnalysis(1);
+    Flood.ScreenPointer = nullptr;
+    EXPECT_EQ(pointers, (std::vector<int>{11, 0}));
     ASSERT_EQ(Words.OtherMSG, "");
     EXPECT_EQ(XAnal.BosXC, 1);
     EXPECT_EQ(XAnal.BosXCodes, (std::vector<int16_t>{0, 1}));
