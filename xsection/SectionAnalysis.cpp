@@ -81,6 +81,8 @@ void LabelFont(const SectionAnalysisState& x) {
 void PrepareSection(SectionAnalysisState& x) {
     SectionContouring& c = x.Contour;
     SectionDrawArea& a = c.Area;
+    // Printing draws through the primitives on the printer (Draw.PrintFlag).
+    c.Opt.PrintMode = Draw.PrintFlag != 0;
     a.iMax = c.Opt.GridResolution;
     a.iMaxPanel = a.iMax;
     a.jMax = int(vb::RoundEven(double(c.Opt.GridResolution) / std::max(1, c.Opt.SectionPanels)));

@@ -60,7 +60,7 @@ struct SectionDrawOptions {
     bool ZeroThick = false;        // "Draw a THICKer line for lines of zero value."
     std::string LabelSize_s = "small";  // "small", "large" or "none"
     int SectionPanels = 1;
-    bool PrintMode = false;        // drawing goes to the printer
+    bool PrintMode = false;        // drawing goes to the printer (the driver copies Draw.PrintFlag)
     int BaseDrawWidth = 0;         // the program's extra screen line width (0 or 1)
     int ForeColorNum = 0;          // palette numbers of text and background
     int BackColorX = 15;
