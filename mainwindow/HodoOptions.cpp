@@ -97,15 +97,15 @@ float MBlimitStepDown(float mb) {
     return std::max(next, kBottomLimit);
 }
 
-std::optional<EntryRefusal> CheckFrontEntry(int box, const std::string& text) {
+std::optional<FrontEntryRefusal> CheckFrontEntry(int box, const std::string& text) {
     const FrontEntry* e = EntryOf(box);
     if (!e) return std::nullopt;
     const double value = vb::Val(text);
-    if (value < e->low || value > e->high) return EntryRefusal{"Data range error", e->range};
+    if (value < e->low || value > e->high) return FrontEntryRefusal{"Data range error", e->range};
     for (char c : text) {
         const bool ok = (c >= '0' && c <= '9') || (e->point && c == '.');
         if (!ok)
-            return EntryRefusal{"Data error",
+            return FrontEntryRefusal{"Data error",
                                 e->point ? "Only numeric values are allowed." : "Only integer values are allowed."};
     }
     return std::nullopt;

@@ -28,10 +28,10 @@ float MBlimitStepDown(float mb);
 
 // The check a frontal text box (Text2 to Text6) makes before the focus may leave it: the range
 // first ("Data range error"), then every character ("Data error"). Empty: accepted.
-struct EntryRefusal {
+struct FrontEntryRefusal {
     std::string title, text;
 };
-std::optional<EntryRefusal> CheckFrontEntry(int box, const std::string& text);
+std::optional<FrontEntryRefusal> CheckFrontEntry(int box, const std::string& text);
 // Stores an accepted frontal entry into its setting (Text4 and Text6 as whole numbers).
 void StoreFrontEntry(int box, const std::string& text);
 // True when the text's value differs from the box's setting (an edit marks the dialog changed).

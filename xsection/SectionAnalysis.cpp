@@ -234,7 +234,7 @@ void EndSteps(SectionAnalysisState& x) {
 
 void ClosingSteps(SectionAnalysisState& x) {
     const SectionDrawArea& a = x.Contour.Area;
-    const SectionDrawOptions& o = x.Contour.Opt;
+    const SectionLineOptions& o = x.Contour.Opt;
     Pointer(0);
     if (Draw.DrawSurface || Printing()) DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
     if (Words.OtherMSG != "Redraw Analyses")
@@ -335,7 +335,7 @@ void RedrawLoop(SectionAnalysisState& x) {
 // Steps 4.2 to 10 of one parameter; false when the run ends through the closing steps alone.
 bool AnalysisRoad(SectionAnalysisState& x) {
     SectionContouring& c = x.Contour;
-    const SectionDrawOptions& o = c.Opt;
+    const SectionLineOptions& o = c.Opt;
     if (c.LineWidth == 0) c.LineWidth = 1;
     x.Contour.EmbeddedLabels = (o.ColorFill && o.SectionPanels < 2) ? !o.FrameLabels : true;
     x.MaxX = -999;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/DateTexts.h"
 #include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -251,12 +252,6 @@ void DefaultColorBarSet(SectionGradient& g, std::string_view, int) {
         for (int n = 0; n < 3; ++n) rgb[n] = int(Round(stops[s][n] + (stops[s + 1][n] - stops[s][n]) * u));
         g.ColorTable[size_t(k)] = rgb[0] + 256L * rgb[1] + 65536L * rgb[2];
     }
-}
-
-int DecimalCount(float x) {
-    const std::string s = vb::Trim(vb::CStr(x));
-    const size_t p = s.find('.');
-    return p == std::string::npos ? 0 : int(s.size() - p - 1);
 }
 
 int ColorIndex(const SectionGradient& g, float v, float low, float high) {

@@ -30,9 +30,6 @@ struct SectionGradient {
 // red gradient over the whole table, Automatic scaling.
 void DefaultColorBarSet(SectionGradient& g, std::string_view kind, int paramCode);
 
-// The characters after the decimal point in the number's trimmed text (0.01 gives 2).
-int DecimalCount(float x);
-
 // What one fill reads and leaves.
 struct SectionColorFill {
     std::string GX_s;

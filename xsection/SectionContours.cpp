@@ -190,7 +190,7 @@ void section::Sequencer(SectionContouring& c) {
 int FindPoints(SectionContouring& c, bool unattended) {
     SectionProc("FindPoints");
     const SectionDrawArea& area = c.Area;
-    const SectionDrawOptions& o = c.Opt;
+    const SectionLineOptions& o = c.Opt;
     try {
         c.XY.assign(size_t(PointListCapacity(area.iMax, o.GridResolution)) + 1, GridPoint{});
     } catch (const std::bad_alloc&) {

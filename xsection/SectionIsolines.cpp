@@ -134,7 +134,7 @@ void Isoline(SectionContouring& c, float V) {
     }
     if (c.LineEnd - c.SegStart < (c.OneLiner ? 5 : 15)) return;
     const SectionDrawArea& a = c.Area;
-    const SectionDrawOptions& o = c.Opt;
+    const SectionLineOptions& o = c.Opt;
     int topSlot = 0, bottomSlot = 0;
     float topSeen = 999, bottomSeen = -999;
     const int savedWidth = c.LineWidth;

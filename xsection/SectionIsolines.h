@@ -54,7 +54,7 @@ struct SectionDrawArea {
 };
 
 // The section options the lines and labels read.
-struct SectionDrawOptions {
+struct SectionLineOptions {
     bool ColorFill = false;        // the first analysis of a set is colour-filled
     bool FrameLabels = false;      // "Frame label within a white box"
     bool ZeroThick = false;        // "Draw a THICKer line for lines of zero value."
@@ -127,7 +127,7 @@ struct SectionContouring {
 
     // The settings and the plot.
     SectionDrawArea Area;
-    SectionDrawOptions Opt;
+    SectionLineOptions Opt;
     SectionIntervalSettings Intervals;
 
     // The window shows each line at once (not on the redraw road), and lets its events run

@@ -256,7 +256,7 @@ std::string LevelLineName(std::string_view gx, std::string_view pressureUnits) {
 
 void Labler(SectionContouring& c) {
     SectionProc("Labler");
-    const SectionDrawOptions& o = c.Opt;
+    const SectionLineOptions& o = c.Opt;
     if (!o.ColorFill || o.LabelSize_s == "none" || o.SectionPanels > 1) return;
     if (!(c.LineEnd - c.LineStart >= 25 || c.OneLiner)) return;
     const int w = o.LabelSize_s == "small" ? 4 : 5;

@@ -14,6 +14,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "platform/Prompts.h"
 #include "platform/RecordingSurface.h"
+#include "core/DateTexts.h"
 #include "xsection/SectionColorize.h"
 #include "xsection/SectionContours.h"
 

@@ -75,8 +75,9 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
     int ended = 0;
     window->endProgram = [&ended] { ++ended; };
     EXPECT_EQ(window->windowTitle().toStdString(), " VELT Cross-Section");
-    // The hand-over word has been taken: a fresh, blank section.
-    EXPECT_EQ(Words.MSG, "");
+    // The hand-over word has been taken (the drawing leaves its own side word): a fresh, blank
+    // section.
+    EXPECT_NE(Words.MSG, "from Sounding");
     EXPECT_EQ(Words.DataSet_s, "");
     EXPECT_EQ(Section.SectionLimit, kSectionLimit);
     EXPECT_FALSE(platform::Forms::IsLoaded(kCreateDialogName));

@@ -15,6 +15,8 @@
 #include "platform/ImageFiles.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionAnalysisSetup.h"
 #include "sounding/ImageSave.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionRecent.h"
@@ -140,6 +142,11 @@ void CrossSectionForm::Install() {
         ownsGraphX_ = true;
         XForm.GraphX = [this](const std::string& word) { view_->Redraw(word); };
     }
+    // The chosen analyses run on the open dataset, drawn into the same picture.
+    if (!XForm.GridX) {
+        ownsGridX_ = true;
+        InstallSectionAnalysis();
+    }
     XForm.LoadMultiPanels = [this](bool) {
         // The panel controls come with the panels; until then they stay hidden.
         for (QCheckBox* c : Check) c->hide();
@@ -228,6 +235,8 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XForm.Titles = nullptr;
     if (ownsGraphX_) XForm.GraphX = nullptr;
     ownsGraphX_ = false;
+    if (ownsGridX_) RemoveSectionAnalysis();
+    ownsGridX_ = false;
     XForm.LoadMultiPanels = nullptr;
     XForm.SetPanelCombos = nullptr;
     XForm.Place = nullptr;

@@ -62,6 +62,7 @@ private:
     bool ended_ = false;
     bool unloaded_ = false;
     bool ownsGraphX_ = false;  // XForm.GraphX draws into view_
+    bool ownsGridX_ = false;   // XForm.GridX runs the section analyses
 };
 
 // Registers the window under its name.

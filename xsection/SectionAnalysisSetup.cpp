@@ -1,0 +1,152 @@
+#include "xsection/SectionAnalysisSetup.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "diagram/AnalysisLayout.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionColorize.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionDrawing.h"
+#include "xsection/SectionIntervals.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionParameters.h"
+#include "xsection/SectionPlacement.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionStore.h"
+#include "xsection/SectionWindowFlow.h"
+
+namespace velt {
+namespace {
+
+bool TimeSection() { return Section.Method == section::Time; }
+
+// The axis the analysis grids on: the layout of the panel being drawn.
+SectionAxis AnalysisAxis() {
+    SectionAxis a;
+    a.Geometry = SectionGraphXset(XAnal.Contour.Opt.GridResolution, XAnal.Contour.Opt.SectionPanels);
+    a.Geometry.GraphTop = XAnal.Contour.Area.GraphTop;
+    a.TopPressure = SectionView.TopPressure;
+    a.BottomPressure = SectionBottomPressure(TimeSection(), XData.MaxSfcPrs);
+    return a;
+}
+
+// The storing of one parameter: made at its first sounding, kept for the others.
+std::unique_ptr<SectionStore> gStore;
+
+bool StoreColumn(int s, std::vector<float>& column, std::string& msg, int& topRow, StoredExtremes& e) {
+    if (s == 1 || !gStore) {
+        StoreRequest request;
+        request.GX_s = XAnal.GX_s;
+        request.ParamCode = XAnal.ParamCode;
+        request.IntervalX = XAnal.IntervalX;
+        request.XInterval.assign(XAnal.Contour.Intervals.XInterval.begin(), XAnal.Contour.Intervals.XInterval.end());
+        StoreOptions options;
+        options.Units.TempUnit_s = XAnal.TempUnit_s;
+        options.WindUnit_s = XOpts.XWindUnits_s;
+        options.CrossWindDir = XStore.CrossWindDirection;
+        options.Units.PVUDamp = XStore.PVULimitTF != 0;
+        options.ThermalBoost = XStore.MagnifyNegativeTF != 0;
+        options.XOzoneUnit_s = XStore.OzoneUnit_s;
+        gStore = std::make_unique<SectionStore>(XData, std::move(request), AnalysisAxis(), std::move(options));
+    }
+    const bool found = gStore->StoreData(s, column, msg, topRow);
+    e = gStore->Extremes();
+    return found;
+}
+
+}  // namespace
+
+void PrepareSectionAnalysis() {
+    SectionAnalysisState& x = XAnal;
+    SectionContouring& c = x.Contour;
+    c.Opt.GridResolution = XOpts.GridResolution;
+    c.Opt.SectionPanels = std::max<int>(1, SectionView.SectionPanels);
+    c.Opt.LabelSize_s = XOpts.ContourLabels_s;
+    SectionDrawArea& a = c.Area;
+    a.GraphLeft = XDraw.GraphLeft;
+    a.base = XDraw.base;
+    a.GraphTop = XDraw.GraphTop;
+    a.GraphHeight = XDraw.GraphHeight;
+    a.StripHeight = XDraw.StripHeight;
+    x.UpperMb = SectionView.TopPressure;
+    x.Checks.TopPressure = SectionView.TopPressure;
+    x.SNRthresh = XOpts.SNRthresh;
+    for (int k = 0; k <= kLastSectionParameter && k <= XStore.XInterval.ubound(); ++k) {
+        c.Intervals.XInterval[size_t(k)] = XStore.XInterval(k);
+        c.Intervals.ParamColor[size_t(k)] = XStore.XColor(k);
+        c.Intervals.ParamStyle[size_t(k)] = XStore.XStyle(k);
+        c.Intervals.ParamWidth[size_t(k)] = XStore.XThickness(k);
+    }
+
+    // The soundings where the last drawing put them.
+    x.iSetX = Section.iSetX;
+    x.SndX.assign(size_t(std::max<int>(x.iSetX, 0)) + 1, a.GraphLeft);
+    std::vector<float> elevation(x.SndX.size(), 0.0f);
+    for (int s = 1; s <= x.iSetX; ++s) {
+        if (XDraw.PosX.allocated() && s <= XDraw.PosX.ubound()) x.SndX[size_t(s)] = XDraw.PosX(s);
+        if (XData.ElevXM.allocated() && s <= XData.ElevXM.ubound()) elevation[size_t(s)] = XData.ElevXM(s);
+    }
+    const TerrainTables land = LandGrid(x.SndX, elevation, x.iSetX, TimeSection(), AnalysisAxis());
+    x.SoundingCol = land.ColX;
+    c.LandRow = land.TerrainRow;
+}
+
+void AnalyseSectionParameter(int16_t code) {
+    const ParameterLookup look = SectionParameterWord(code, XAnal.Names);
+    if (look.GX_s.empty()) return;
+    PrepareSectionAnalysis();
+    // The driver's list is the window's chosen analyses up to this one.
+    XAnal.BosXCodes.assign(1, 0);
+    XAnal.BosXC = 0;
+    for (int k = 1; k <= SectionAnalyses.BosXC && k <= SectionAnalyses.BosXCodes.ubound(); ++k) {
+        XAnal.BosXCodes.push_back(SectionAnalyses.BosXCodes(k));
+        ++XAnal.BosXC;
+        if (SectionAnalyses.BosXCodes(k) == code) break;
+    }
+    XAnal.ij = code;
+    XAnal.HandedInterval = XAnal.Contour.Intervals.XInterval[size_t(std::clamp<int>(code, 0, kLastSectionParameter))];
+    Words.MSG = look.GX_s;
+    gStore.reset();
+    CrossSection_GridX();
+    gStore.reset();
+}
+
+void InstallSectionAnalysis() {
+    XAnalysisLinks.StoreData = StoreColumn;
+    XAnalysisLinks.GraphX = [](const std::string& word) {
+        if (XForm.GraphX) XForm.GraphX(word);
+    };
+    XForm.GridX = AnalyseSectionParameter;
+    // The drawing colours the winds by speed through the fill's colour bar alone.
+    XDrawHooks.Colorize = [](const std::string& mode, int code, float maxK, float minK) {
+        PrepareSectionAnalysis();
+        SectionColorFill f;
+        f.GX_s = "WND";
+        f.ParamIndex = code;
+        f.MaxK = maxK;
+        f.MinK = minK;
+        f.Area = XAnal.Contour.Area;
+        f.SectionPanels = XAnal.Contour.Opt.SectionPanels;
+        f.ColorBarVertical = XOpts.ColorbarVerticalTF != 0;
+        f.Unattended = XAnal.AutoRunX;
+        f.GetNames = [](int n) { return CrossSectionGetNames(n, XAnal.TempUnit_s); };
+        if (XAnalysisLinks.ColorBarSet)
+            XAnalysisLinks.ColorBarSet(f.Gradient, "winds", 0);
+        else
+            DefaultColorBarSet(f.Gradient, "winds", 0);
+        Colorize(f, mode);
+    };
+}
+
+void RemoveSectionAnalysis() {
+    XForm.GridX = nullptr;
+    XAnalysisLinks.StoreData = nullptr;
+    XAnalysisLinks.GraphX = nullptr;
+    XDrawHooks.Colorize = nullptr;
+}
+
+}  // namespace velt
