@@ -40,6 +40,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/MergeCommands.h"
+#include "sounding/CoreHookInstall.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
@@ -51,31 +52,6 @@
 namespace velt {
 
 namespace {
-
-// The error reporter names the current sounding and, after an unexpected error, saves and
-// drops it.
-void InstallReporterHooks() {
-    CoreHooks.SoundingInfo = [] { return Snd.VELTINFO; };
-    CoreHooks.SoundingCount = [] { return Index.NumVelts; };
-    CoreHooks.SoundingNumber = [] { return Index.SoundingNum; };
-    CoreHooks.SaveRecovery = SaveRecoveryRAW;
-    CoreHooks.DropSounding = [] {
-        Snd.VELTNAME.clear();
-        ClearData();
-    };
-    CoreHooks.HideProcessPanel = HideProcessPanel;
-}
-
-// The hodograph settings file keeps the sounding's storm-motion mode; the system configuration
-// takes over the folder of a binary source handed to the load.
-void InstallSettingsHooks() {
-    CoreHooks.StormMode = []() -> std::string& { return Snd.StormMode; };
-    CoreHooks.TakeHandOverFolder = [] {
-        if (Load.LoadedFolder.empty() || Load.LoadedName.empty()) return std::string();
-        Load.LoadedName.clear();
-        return Load.LoadedFolder;
-    };
-}
 
 // The load's common end tells the analysis that the load is over; the raw data files the load
 // does not know go to the recognition cascade of the decoders; a long listing greys the main
@@ -168,8 +144,7 @@ void InstallDiagramLayers() {
 }  // namespace
 
 void InstallHooks() {
-    InstallReporterHooks();
-    InstallSettingsHooks();
+    InstallSoundingCoreHooks();
     InstallLoadHooks();
     InstallAnalysisHooks();
     InstallCodedDecoding();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ProgramFolders.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "merge/CorvelStart.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     const bool headless = noDisplay || platform::IsHeadless();
 
-    velt::Paths.DriveP = velt::CorvelProgramFolder(platform::PathFromQString(QCoreApplication::applicationDirPath()));
+    velt::Paths.DriveP = velt::ProgramFolderOf(platform::PathFromQString(QCoreApplication::applicationDirPath()));
     std::string commandLine;
     for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
 

@@ -6,12 +6,8 @@
 
 namespace velt {
 
-// The program folder of the executable's folder: the folder itself in a build (the shipped
-// files beside the executables), "../share/velt/" of an installed copy.
-std::string CorvelProgramFolder(const std::string& exeFolder);
-
-// Sets up the per-user and all-users folders (VELT_USER_DIR, XDG_DATA_HOME or ~/.local/share,
-// VELT_ALLUSERS_DIR or the per-user folder) and writes the adiabat tables there when they are
+// Sets up the per-user and all-users folders (those the main program takes from the
+// environment; the per-user folder when there is no all-users folder) and writes the adiabat tables there when they are
 // missing. Paths.DriveP must be set.
 void InitializeCorvelFolders();
 

@@ -18,6 +18,7 @@
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
 #include "mainwindow/DisplayCommands.h"
+#include "sounding/CoreHookInstall.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
@@ -28,23 +29,7 @@
 namespace velt {
 
 void InstallCorvelHooks() {
-    // The error reporter names the current sounding and, after an unexpected error, saves and
-    // drops it.
-    CoreHooks.SoundingInfo = [] { return Snd.VELTINFO; };
-    CoreHooks.SoundingCount = [] { return Index.NumVelts; };
-    CoreHooks.SoundingNumber = [] { return Index.SoundingNum; };
-    CoreHooks.SaveRecovery = SaveRecoveryRAW;
-    CoreHooks.DropSounding = [] {
-        Snd.VELTNAME.clear();
-        ClearData();
-    };
-    CoreHooks.HideProcessPanel = HideProcessPanel;
-    CoreHooks.StormMode = []() -> std::string& { return Snd.StormMode; };
-    CoreHooks.TakeHandOverFolder = [] {
-        if (Load.LoadedFolder.empty() || Load.LoadedName.empty()) return std::string();
-        Load.LoadedName.clear();
-        return Load.LoadedFolder;
-    };
+    InstallSoundingCoreHooks();
     // The load road and its decoders: the merge inputs are read through them.
     SoundingHooks.ForgetShortenedRun = ForgetShortenedRun;
     InstallRawFinders();

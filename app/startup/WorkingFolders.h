@@ -12,20 +12,12 @@
 
 #include <string>
 
+#include "core/ProgramFolders.h"
+
 namespace velt {
 
 inline constexpr const char* kAllUsersFile = "AllUsers.txt";
 inline constexpr const char* kInitializeMarker = "InitializeVELT.txt";
-
-// Where this machine keeps the folders; each ends with "/", or is empty when unknown.
-struct FolderPlaces {
-    std::string user;      // per-user folder
-    std::string allUsers;  // all-users folder
-    std::string config;    // configuration folder chosen by the environment (empty: velt.auf decides)
-    std::string home;      // the user's home folder
-};
-// The places from the environment (HOME, XDG_DATA_HOME and the three VELT_ variables).
-FolderPlaces EnvironmentFolderPlaces();
 
 // Chooses and tests the per-user, all-users and configuration folders; sets ServerPC (the
 // program folder accepted a test file, which also writes the path file) and SettingsWritable.
@@ -44,13 +36,5 @@ void AllUsersWriteTest();
 void FOlderPix(const FolderPlaces& places);
 void FOlderDump(const FolderPlaces& places);
 void FolderForecast();
-
-// A folder name with exactly one trailing "/" (and "\" of an old settings file turned into "/").
-std::string FolderName(std::string folder);
-
-// The program folder of an executable in `exeFolder`: that folder itself in a build, where the
-// shipped files lie beside the executables, or "../share/velt/" of an installed copy (the
-// executables in <prefix>/bin, the shipped files and help pages in <prefix>/share/velt).
-std::string ProgramFolderOf(const std::string& exeFolder);
 
 }  // namespace velt
