@@ -1,5 +1,6 @@
 #include "xsection/DatasetSaver.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "core/ItemFile.h"
@@ -185,6 +186,10 @@ void SaveDataSet(std::string& QuickHeader) {
 
         // Step 5: the copy. It replaces the dataset file only once it is whole.
         const std::string copy = CopyWithoutEmptyLines(joined, heads, time);
+        // A fresh installation has no section folder yet: an automatic build (a time-section
+        // batch) would fail to write its dataset and draw an empty section.
+        std::error_code made;
+        std::filesystem::create_directories(vb::ResolvePath(Paths.DriveX), made);
         vb::WriteFileAtomic(Paths.DriveX + dataSet, copy);
     } catch (const CorruptMeteogram&) {
         platform::SetProgramPointer(platform::kDefaultPointer);

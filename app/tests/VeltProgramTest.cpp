@@ -3,6 +3,8 @@
 // folders named by the environment.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <chrono>
@@ -249,6 +251,11 @@ TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesI
     fs::copy_file(igra, data("sec0.txt"));
     fs::copy_file(igra, data("sec1.txt"));
     fs::last_write_time(data("sec0.txt"), fs::last_write_time(data("sec1.txt")) - std::chrono::hours(2));
+    // The batch's analysis list: temperatures, no panels.
+    std::string list = "1\r\n1\r\n";
+    for (int p = 1; p <= 4; ++p) list += "0,#FALSE#,0,\"\",\"\"\r\n";
+    fs::create_directories(user());
+    std::ofstream(user("BatchXauto0.txt"), std::ios::binary) << list;
     const VeltRun r = Velt({QString::fromStdString("TIME-SECTION," + data("sec*.txt"))});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     const std::string pictures = path("home") + "Pictures/";
@@ -257,6 +264,9 @@ TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesI
     ASSERT_EQ(jpegs, std::vector<std::string>{"VELT_TimeSection_sec1.JPG"}) << r.out << r.err;
     EXPECT_EQ(velt::test::ReadAll(pictures + jpegs[0]).substr(0, 3), std::string("\xFF\xD8\xFF"));
     EXPECT_TRUE(fs::exists(conf("VELTauto0.XXX"))) << "the batch keeps its own view settings";
+    // The listed analysis was contoured: its point file holds the isolines drawn.
+    ASSERT_TRUE(fs::exists(user("Quick1TMP.dat"))) << r.out << r.err;
+    EXPECT_GT(std::stol(velt::test::ReadAll(user("Quick1TMP.dat"))), 0);
 
     // A file that is not there: the message goes to the log, nobody is asked, the run ends.
     const VeltRun missing = Velt({QString::fromStdString("TIME-SECTION," + data("gone.txt") + ",PPI/LOG")});
