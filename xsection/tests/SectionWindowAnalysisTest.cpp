@@ -41,6 +41,8 @@ TEST_F(SectionWindowAnalysisTest, TheWindowContoursTheTemperaturesOfTheOpenSecti
     const std::string bytes = TexasBytes(gts);
     auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
     w.endProgram = [] {};
+    w.show();
+    QApplication::processEvents();
     ASSERT_TRUE(XForm.GridX) << "the window runs the analyses";
     dir.write("texas.crx", bytes);
     choose.answerFiles({dir.file("texas.crx")});
