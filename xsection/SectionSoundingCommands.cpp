@@ -27,8 +27,8 @@ double SectionCursorX() {
     return XDraw.GraphLeft + XDraw.base / 2.0;
 }
 
-bool SectionSoundingCommandsAvailable() {
-    return !Words.DataSet_s.empty() && Section.iSetX >= 2 && XDraw.SectionBusy == 0 && XDraw.CompareX == 0;
+bool SectionSoundingCommandsAvailable(int soundings) {
+    return !Words.DataSet_s.empty() && Section.iSetX >= std::max(soundings, 1) && XDraw.SectionBusy == 0 && XDraw.CompareX == 0;
 }
 
 }  // namespace velt

@@ -34,8 +34,8 @@ inline SectionSoundingCommandLinks XSoundingCommands;
 // Where the interpolate command makes its sounding.
 double SectionCursorX();
 
-// Both commands need an open dataset of at least two soundings, no load or update running and
-// no compare display.
-bool SectionSoundingCommandsAvailable();
+// The commands need an open dataset of at least `soundings` soundings (the interpolation two,
+// the map one), no load or update running and no compare display.
+bool SectionSoundingCommandsAvailable(int soundings);
 
 }  // namespace velt

@@ -265,7 +265,8 @@ void CrossSectionForm::Titles() {
     for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile, mnuProcessed}) a->setEnabled(open);
     mnuRestore->setVisible(XWin.ZoomedTF != 0);
     mnuAutoLoad->setChecked(open && Sys.Autoload == Words.DataSet_s);
-    for (QAction* a : {mnuInterpolate, mnuMap}) a->setEnabled(SectionSoundingCommandsAvailable());
+    mnuInterpolate->setEnabled(SectionSoundingCommandsAvailable(2));
+    mnuMap->setEnabled(SectionSoundingCommandsAvailable(1));
     std::string summary;
     try {
         if (open && Section.iSetX > 0) summary = SectionSummaryText();

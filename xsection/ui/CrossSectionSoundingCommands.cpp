@@ -39,7 +39,7 @@ void CrossSectionForm::AddSoundingCommands() {
 }
 
 void CrossSectionForm::mnuInterpolate_Click() {
-    if (!SectionSoundingCommandsAvailable()) return;
+    if (!SectionSoundingCommandsAvailable(2)) return;
     const CursorBracket at = BracketCursor(XDraw.PosX, Section.iSetX, SectionCursorX());
     if (at.j < 2) return;
     ProgressBar1->setRange(0, kInterpolateSteps);
@@ -68,7 +68,7 @@ void CrossSectionForm::mnuInterpolate_Click() {
 }
 
 void CrossSectionForm::mnuMap_Click() {
-    if (!SectionSoundingCommandsAvailable()) return;
+    if (!SectionSoundingCommandsAvailable(1)) return;
     ShowCompositeMap();
     Draw.DrawSurface = &surface();
     if (Words.MSG == "ExpandMiniSounding" && XSoundingCommands.ToMainWindow) XSoundingCommands.ToMainWindow();
