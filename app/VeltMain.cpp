@@ -15,6 +15,7 @@
 #include "app/startup/StartPassword.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/QtScreens.h"
+#include "app/ui/SectionNotices.h"
 #include "app/ui/VeltWin.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     velt::RegisterAlertWindows();
     // The unattended runs: the batch command line, START-TIMER and the timer item.
     velt::RegisterBatchWindows();
+    // The section analyses' "No ... data found." in the self-closing message window.
+    velt::InstallSectionNotices(Unattended);
     velt::BatchWindows.UnloadOtherWindows = [] {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };

@@ -13,6 +13,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "platform/Prompts.h"
+#include "xsection/SectionCutOff.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionLabels.h"
 #include "sounding/FloodBars.h"
@@ -38,6 +39,24 @@ long Top(const vb::Array<T>& a) {
 }
 
 void Check(const std::string& text) { LogCheck("CrossSection:GridX:" + text); }
+
+// The first isoline with the values it is found from: k the minimum truncated toward zero,
+// x = k / interval, iL the multiple of the interval taken when x is not whole.
+struct FirstIsolineSteps {
+    float k = 0, x = 0;
+    long iL = 0;
+    float first = 0;
+};
+FirstIsolineSteps FindFirstIsoline(float minX, float intervalX) {
+    FirstIsolineSteps s;
+    s.k = float(vb::Fix(minX));
+    s.x = s.k / intervalX;
+    s.first = minX;
+    if (std::fabs(s.x) == std::fabs(float(vb::RoundEven(s.x)))) return s;
+    s.iL = intervalX < 0.5f ? 0 : long(vb::RoundEven(s.k)) / long(vb::RoundEven(intervalX));
+    s.first = intervalX * float(s.iL);
+    return s;
+}
 
 // 11 the hourglass, 0 the windows' own pointer.
 void Pointer(int number) {
@@ -172,6 +191,8 @@ void RunColorize(SectionAnalysisState& x) {
         f.CropMask = nullptr;
     }
     f.CropAnalyses = x.CropTF;
+    // A time section of quality-checked winds is cut below the first wind symbol.
+    f.CutY = SectionCutY(x.CropTF);
     f.ColorizeFirst = x.Contour.Opt.ColorFill;
     f.SectionPanels = x.Contour.Opt.SectionPanels;
     f.DiagramForeColor = x.Contour.Opt.ForeColorNum;
@@ -190,6 +211,8 @@ void RunColorize(SectionAnalysisState& x) {
 }
 
 void EndSteps(SectionAnalysisState& x) {
+    Check("1100  GX$ = " + x.GX_s + "  DataFound =" + vb::Str(x.DataFound ? -1 : 0) +
+          "  IsolineSeen =" + vb::Str(x.IsolineSeen ? -1 : 0));
     x.RedrawRoad = false;
     if (Words.MSG != "Cancel" && x.LegendMode > 0 && x.DataFound) Call(XAnalysisLinks.Legends);
     if (x.Contour.Opt.PrintMode || !(x.BosXC > 0 || x.PanelRefresh)) return;
@@ -206,10 +229,13 @@ void EndSteps(SectionAnalysisState& x) {
             AnalysisBox(text, st::OKOnly, "", true);
         } else {
             ToggleCursor();
+            platform::Surface* surface = Draw.DrawSurface;
             if (XAnalysisLinks.ShowMessages)
                 XAnalysisLinks.ShowMessages("", text, 3);
             else
                 platform::CurrentPrompts().MsgBox(text, st::OKOnly | st::Information, "");
+            // The notice may have drawn elsewhere; the section is the drawing surface again.
+            Draw.DrawSurface = surface;
             ToggleCursor();
         }
     }
@@ -235,6 +261,7 @@ void EndSteps(SectionAnalysisState& x) {
 void ClosingSteps(SectionAnalysisState& x) {
     const SectionDrawArea& a = x.Contour.Area;
     const SectionLineOptions& o = x.Contour.Opt;
+    Check("1300  BosXC =" + vb::Str(x.BosXC) + "  GX$ = " + x.GX_s);
     Pointer(0);
     if (Draw.DrawSurface || Printing()) DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
     if (Words.OtherMSG != "Redraw Analyses")
@@ -287,6 +314,7 @@ void RedrawLoop(SectionAnalysisState& x) {
         c.LineWidth = x.Contour.Intervals.ParamWidth[size_t(std::clamp(number, 0, kLastSectionParameter))];
         c.LabelSlots.Clear();
         Check("1200  GX$ = " + x.GX_s);
+        Check("1201  kboss =" + vb::Str(x.kboss));
         if (x.GX_s.empty()) Reset(x);
         x.ParamCode = number;
         if (x.MeteoTF) {
@@ -366,6 +394,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     } else {
         check = ParamCheck::Both;
     }
+    Check("400  GX$ = " + x.GX_s + "  ParamCode =" + vb::Str(x.ParamCode));
     const std::vector<CheckedSounding> soundings = SoundingsForChecks(x);
     RunParameterCheck(check, x.PanelRender && x.GX_s != "WAVE", x.Checks, soundings, x.GX_s, Words.MSG);
     SectionProc("GridX");
@@ -376,6 +405,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     }
     if (x.MeteoTF) {
         x.MeteoIndex = x.ParamCode - 55;
+        Check("500  MeteoIndex =" + vb::Str(x.MeteoIndex));
         if (x.CursorLineOn) ToggleCursor();
         Call(XAnalysisLinks.GraphMeteo);
         SectionProc("GridX");
@@ -406,6 +436,8 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     x.AboveTop = g.AboveTop;
     x.MaxX = ext.MaxX;
     x.MinX = ext.MinX;
+    Check("600  DataFound =" + vb::Str(x.DataFound ? -1 : 0) + "  MaxX =" + vb::Str(x.MaxX) +
+          "  MinX =" + vb::Str(x.MinX));
     if (!x.DataFound) {
         EndSteps(x);
         return false;
@@ -485,9 +517,16 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     Check("710  MinC =" + vb::Str(x.MinC));
     Check("711  MaxC =" + vb::Str(x.MaxC));
     float start = x.MinX;
-    if (!x.OneLiner) start = FirstIsoline(x.MinX, x.IntervalX);
+    if (!x.OneLiner) {
+        const FirstIsolineSteps first = FindFirstIsoline(x.MinX, x.IntervalX);
+        Check("800  k =" + vb::Str(first.k));
+        Check("801  IntervalX =" + vb::Str(x.IntervalX));
+        Check("802  x =" + vb::Str(first.x));
+        Check("803  iL =" + vb::Str(first.iL));
+        start = first.first;
+    }
     x.MinX = start;
-    Check("800  MinX =" + vb::Str(x.MinX));
+    Check("810  MinX =" + vb::Str(x.MinX));
     if (!x.OneLiner && o.ColorFill && x.Colorized == 0) {
         ColorBarSetFor(x, x.ParamCode);
         x.Colorized = 1;
@@ -514,6 +553,7 @@ bool AnalysisRoad(SectionAnalysisState& x) {
     // Contouring.
     LabelFont(x);
     x.kboss = x.BosXC;
+    Check("1000  kboss =" + vb::Str(x.kboss) + "  GX$ = " + x.GX_s);
     if (x.CursorLineOn && x.OverlayOnly) ToggleCursor();
     PrepareContour(x);
     c.MinX = start;
@@ -562,6 +602,7 @@ void GridXRun(SectionAnalysisState& x) {
     }
     const bool redraw = Words.OtherMSG == "Redraw Analyses" || x.ReDrawFlag != 0;
     if (redraw) {
+        Check("300  BosXC =" + vb::Str(x.BosXC) + "  MSG = " + Words.MSG);
         x.RedrawRoad = true;
         if (x.BosXC > 0) x.IsolineSeen = true;
         if (Words.MSG == "ReDrawNow" || x.ReDrawFlag != 0) {
@@ -599,13 +640,7 @@ RoundedRange RoundGridRange(float maxK, float minK) {
     return r;
 }
 
-float FirstIsoline(float minX, float intervalX) {
-    const float k = float(vb::Fix(minX));
-    const float x = k / intervalX;
-    if (std::fabs(x) == std::fabs(float(vb::RoundEven(x)))) return minX;
-    const long iL = intervalX < 0.5f ? 0 : long(vb::RoundEven(k)) / long(vb::RoundEven(intervalX));
-    return intervalX * float(iL);
-}
+float FirstIsoline(float minX, float intervalX) { return FindFirstIsoline(minX, intervalX).first; }
 
 float AmplitudeFactor(std::string_view gx, float maxX, float minX, float maxK, float minK) {
     if (OneOf(gx, {"CAT", "HiCAT", "WAVE", "LLWS", "ICE", "CBI", "CLDS"})) return 1;

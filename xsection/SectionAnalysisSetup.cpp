@@ -17,6 +17,7 @@
 #include "xsection/SectionPlacement.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionStore.h"
+#include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 
 namespace velt {
@@ -75,6 +76,7 @@ void PrepareSectionAnalysis() {
     x.UpperMb = SectionView.TopPressure;
     x.Checks.TopPressure = SectionView.TopPressure;
     x.SNRthresh = XOpts.SNRthresh;
+    x.CropTF = XView.CropTF != 0;
     for (int k = 0; k <= kLastSectionParameter && k <= XStore.XInterval.ubound(); ++k) {
         c.Intervals.XInterval[size_t(k)] = XStore.XInterval(k);
         c.Intervals.ParamColor[size_t(k)] = XStore.XColor(k);

@@ -6,16 +6,24 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
+#include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
+#include "core/Vb.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/Prompts.h"
 #include "platform/RecordingSurface.h"
 #include "sounding/FloodBars.h"
+#include "diagram/WindProfile.h"
 #include "xsection/SectionAnalysis.h"
+#include "xsection/SectionCutOff.h"
+#include "xsection/SectionDataset.h"
 #include "xsection/SectionState.h"
 
 namespace velt::test {
@@ -336,5 +344,170 @@ TEST_F(DriverTest, ALevelLineKeepsAnEmptyColourRangeAndIsNeverFilled) {
     EXPECT_EQ(ReadPointFiles(look.GX_s).size(), 1u);
 }
 
+
+// The checkpoints the driver leaves in the diagnostic log, in the order of its steps.
+class DriverLogTest : public DriverTest {
+protected:
+    void SetUp() override {
+        DriverTest::SetUp();
+        Log = {};
+        Log.LogFlag = -1;
+        Log.DriveLog = dir.path() + "/";
+    }
+    void TearDown() override {
+        Log = {};
+        DriverTest::TearDown();
+    }
+    // The texts of the driver's checkpoints, without the line numbers.
+    std::vector<std::string> Checkpoints() const {
+        std::vector<std::string> out;
+        std::ifstream in(dir.path() + "/veltlog.txt");
+        const std::string mark = "CrossSection:GridX:";
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const size_t at = line.find(mark);
+            if (at != std::string::npos) out.push_back(line.substr(at + mark.size()));
+        }
+        return out;
+    }
+    static std::string Find(const std::vector<std::string>& lines, const std::string& number) {
+        for (const std::string& l : lines)
+            if (l.rfind(number + "  ", 0) == 0) return l;
+        return "";
+    }
+};
+
+TEST_F(DriverLogTest, AnAnalysisLogsEveryStepWithItsValues) {
+    XAnal.Contour.Intervals.XInterval[1] = 4;
+    XAnal.SNRthresh = 1.5f;
+    RunSectionAnalysis(1);
+    ASSERT_TRUE(XAnal.IsolineSeen);
+    const std::vector<std::string> lines = Checkpoints();
+    // Every step in the order the driver reaches it.
+    std::vector<std::string> numbers;
+    for (const std::string& l : lines) numbers.push_back(l.substr(0, l.find(' ')));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"100", "110", "111", "400", "600", "700", "701", "710", "711", "800",
+                                                 "801", "802", "803", "810", "1000", "1100", "1300"}));
+    EXPECT_EQ(Find(lines, "100"), "100  SNRthresh =1.5000");
+    EXPECT_EQ(Find(lines, "110"), "110  IntervalX = 4");
+    EXPECT_EQ(Find(lines, "111"), "111  BosXC = 1");
+    EXPECT_EQ(Find(lines, "400"), "400  GX$ = TMP  ParamCode = 1");
+    // The first isoline: the rounded minimum truncated, over the interval, its multiple.
+    const float k = float(vb::Fix(XAnal.MinC));
+    EXPECT_EQ(Find(lines, "800"), "800  k =" + vb::Str(k));
+    EXPECT_EQ(Find(lines, "801"), "801  IntervalX = 4");
+    EXPECT_EQ(Find(lines, "802"), "802  x =" + vb::Str(k / 4));
+    EXPECT_EQ(Find(lines, "810"), "810  MinX =" + vb::Str(FirstIsoline(XAnal.MinC, 4)));
+    EXPECT_EQ(Find(lines, "1000"), "1000  kboss = 1  GX$ = TMP");
+}
+
+TEST_F(DriverLogTest, TheFirstIsolineStepsOfAMinimumBetweenTwoMultiples) {
+    // A field of 7.2 to 9.8: the rounded range 7..10; 7 / 2 is not whole, so the start is 6.
+    XAnalysisLinks.StoreData = [](int, std::vector<float>& col, std::string&, int& topRow, StoredExtremes& e) {
+        for (int r = 30; r <= 3700; r += 60) {
+            const float v = 7.2f + 2.6f * float(r - 30) / 3670;
+            col[size_t(r)] = v;
+            e.MaxX = std::max(e.MaxX, v);
+            e.MinX = std::min(e.MinX, v);
+        }
+        topRow = std::min(topRow, 30);
+        return true;
+    };
+    XAnal.Contour.Intervals.XInterval[1] = 2;
+    RunSectionAnalysis(1);
+    const std::vector<std::string> lines = Checkpoints();
+    EXPECT_EQ(Find(lines, "800"), "800  k = 7");
+    EXPECT_EQ(Find(lines, "801"), "801  IntervalX = 2");
+    EXPECT_EQ(Find(lines, "802"), "802  x = 3.5");
+    EXPECT_EQ(Find(lines, "803"), "803  iL = 3");
+    EXPECT_EQ(Find(lines, "810"), "810  MinX = 6");
+}
+
+TEST_F(DriverLogTest, TheRedrawRoadLogsEachListedAnalysis) {
+    XAnal.Contour.Intervals.XInterval[1] = 5;
+    RunSectionAnalysis(1);
+    std::filesystem::remove(dir.path() + "/veltlog.txt");
+    RedrawSectionAnalyses();
+    const std::vector<std::string> lines = Checkpoints();
+    EXPECT_NE(Find(lines, "300"), "");
+    EXPECT_EQ(Find(lines, "1200"), "1200  GX$ = TMP");
+    EXPECT_EQ(Find(lines, "1201"), "1201  kboss = 1");
+    EXPECT_EQ(Find(lines, "1100"), "1100  GX$ = TMP  DataFound =-1  IsolineSeen =-1");
+}
+
+TEST(SectionCutOffTest, OnlyACroppedTimeSectionOfQualityWindsStartingAboveGroundIsCut) {
+    const auto cut = [](bool time, bool crop, int snr, std::vector<std::optional<double>> heights) {
+        TimeSectionCutInputs in;
+        in.TimeSection = time;
+        in.CropAnalyses = crop;
+        in.MaxSNRLevels = snr;
+        in.FirstHeights = std::move(heights);
+        in.FirstWindY = 4321;
+        return TimeSectionCutY(in);
+    };
+    const std::vector<std::optional<double>> aboveGround{std::nullopt, 120.0, 95.0, 300.0};
+    EXPECT_EQ(cut(true, true, 40, aboveGround), 4321);
+    EXPECT_EQ(cut(false, true, 40, aboveGround), 0) << "a distance section";
+    EXPECT_EQ(cut(true, false, 40, aboveGround), 0) << "analyses not cropped";
+    EXPECT_EQ(cut(true, true, 0, aboveGround), 0) << "no quality data";
+    EXPECT_EQ(cut(true, true, 40, {std::nullopt, 120.0, 0.0, 300.0}), 0) << "a profile from the ground";
+    EXPECT_EQ(cut(true, true, 40, {std::nullopt, 120.0, std::nullopt, 300.0}), 0) << "a profile without winds";
+}
+
+TEST(SectionCutOffTest, TheQualityLevelsAreThoseOfSoundingsWithAQualityValue) {
+    SectionDatasetState d;
+    d.SNRFlagX.redim(1, 3);
+    d.WindLvlX.redim(1, 3);
+    d.SNRFlagX(1) = 0;
+    d.WindLvlX(1) = 90;
+    d.SNRFlagX(2) = -1;
+    d.WindLvlX(2) = 40;
+    d.SNRFlagX(3) = -1;
+    d.WindLvlX(3) = 55;
+    EXPECT_EQ(MaxSNRLevels(d, 3), 55);
+    EXPECT_EQ(MaxSNRLevels(d, 2), 40);
+    EXPECT_EQ(MaxSNRLevels(SectionDatasetState{}, 3), 0);
+}
+
+TEST_F(DriverTest, ATimeSectionFillOfQualityWindsLeavesTheCellsBelowTheFirstWindEmpty) {
+    XAnal.Contour.Intervals.XInterval[1] = 5;
+    XAnal.Contour.Opt.ColorFill = true;
+    XAnal.Contour.Opt.BackColorX = 0;  // black: no colour of the gradient
+    XAnal.CropTF = true;
+    Section.Method = std::string(section::Time);
+    Section.iSetX = 3;
+    XData.SNRFlagX.redim(1, 3);
+    XData.WindLvlX.redim(1, 3);
+    XData.HGTx.redim(1, 3, 1, 1);
+    for (int s = 1; s <= 3; ++s) {
+        XData.SNRFlagX(s) = -1;
+        XData.WindLvlX(s) = 1;
+        XData.HGTx(s, 1) = 150;
+    }
+    const SectionDrawArea& a = XAnal.Contour.Area;
+    const double cutY = a.GraphTop + a.GraphHeight * 0.5;
+    WindProfile.FirstWindY = cutY;
+    RunSectionAnalysis(1);
+    XData = {};
+    WindProfile = {};
+    ASSERT_TRUE(XAnal.IsolineSeen);
+    // Every filled cell below the cut takes the background; above it the gradient's colours.
+    int below = 0, above = 0;
+    for (const std::string& call : surface.calls()) {
+        if (call.rfind("Line ", 0) != 0 || call.find(" FilledBox") == std::string::npos) continue;
+        std::istringstream in(call.substr(5));
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::string colour;
+        in >> x1 >> y1 >> x2 >> y2 >> colour;
+        if (y1 > cutY + 1) {
+            ++below;
+            EXPECT_EQ(colour, "c=0") << call;
+        } else if (y1 > a.GraphTop && colour != "c=0") {
+            ++above;
+        }
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+}
 }  // namespace
 }  // namespace velt::test

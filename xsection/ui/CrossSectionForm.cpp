@@ -20,6 +20,7 @@
 #include "sounding/ImageSave.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionRecent.h"
+#include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
@@ -79,6 +80,7 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     mnuRefresh = Item(view, "mnuRefresh", "&Refresh");
     mnuRestore = Item(view, "mnuRestore", "Restore &Original Diagram");
     mnuRestore->setVisible(false);
+    AddSoundingCommands();
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -263,6 +265,8 @@ void CrossSectionForm::Titles() {
     for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile, mnuProcessed}) a->setEnabled(open);
     mnuRestore->setVisible(XWin.ZoomedTF != 0);
     mnuAutoLoad->setChecked(open && Sys.Autoload == Words.DataSet_s);
+    mnuInterpolate->setEnabled(SectionSoundingCommandsAvailable(2));
+    mnuMap->setEnabled(SectionSoundingCommandsAvailable(1));
     std::string summary;
     try {
         if (open && Section.iSetX > 0) summary = SectionSummaryText();

@@ -55,7 +55,15 @@ public:
     QPushButton* cmdStop = nullptr;
     std::array<QCheckBox*, 4> Check{};
 
+    // Soundings made from the section (CrossSectionSoundingCommands.cpp): the sounding at the
+    // cursor line shown in the mini sounding window, and the composite sounding map.
+    QAction* mnuInterpolate = nullptr;
+    QAction* mnuMap = nullptr;
+    void mnuInterpolate_Click();
+    void mnuMap_Click();
+
 private:
+    void AddSoundingCommands();
     void Install();
     void RunPendingBatch();
     SectionPicture* view_ = nullptr;

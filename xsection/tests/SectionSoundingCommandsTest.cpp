@@ -1,0 +1,174 @@
+// The section window's commands that make a sounding, offscreen on the real Texas section:
+// "&Interpolate" at the cursor line and "&Composite Sounding Map"; and the pair of soundings
+// around a cursor position.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "diagram/FontPalette.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "platform/Forms.h"
+#include "sounding/CurrentSounding.h"
+#include "xsection/CompositeMap.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingCommands.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/tests/TexasSection.h"
+#include "xsection/ui/AreaMapForm.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
+
+namespace velt::test {
+namespace {
+
+TEST(CursorBracketTest, TheSoundingsAroundTheCursorAndTheFractionBetweenThem) {
+    vb::Array<float> ascending(3), descending(3);
+    ascending(1) = 600, ascending(2) = 2600, ascending(3) = 6000;
+    descending(1) = 6000, descending(2) = 2600, descending(3) = 600;
+    const struct {
+        const vb::Array<float>* posX;
+        double cursorX;
+        int j;
+        double f;
+    } cases[] = {
+        {&ascending, 1600, 2, 0.5},   // halfway between the first two
+        {&ascending, 600, 2, 0.0},    // on the first sounding: it alone counts
+        {&ascending, 2600, 2, 1.0},   // on the second: the first pair still holds it
+        {&ascending, 4300, 3, 0.5},
+        {&ascending, 6000, 3, 1.0},
+        {&ascending, 500, 0, 0.0},    // left of the section
+        {&ascending, 6001, 0, 0.0},
+        {&descending, 3450, 2, 0.75},  // a reversed time section, drawn right to left
+    };
+    for (const auto& k : cases) {
+        const CursorBracket b = BracketCursor(*k.posX, 3, k.cursorX);
+        EXPECT_EQ(b.j, k.j) << k.cursorX;
+        if (k.j) EXPECT_DOUBLE_EQ(b.f, k.f) << k.cursorX;
+    }
+    EXPECT_EQ(BracketCursor(vb::Array<float>{}, 3, 1600).j, 0) << "a section not drawn yet";
+}
+
+class SectionSoundingCommandsTest : public TexasSectionTest {
+protected:
+    void SetUp() override {
+        TexasSectionTest::SetUp();
+        Paths.DriveUser = dir.path() + "/";
+        Paths.SettingsWritable = -1;
+        RegisterSectionWindows();
+    }
+    void TearDown() override {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        XAnal = {};
+        XForm = {};
+        XSounding = {};
+        XSoundingCommands = {};
+        AreaMap = {};
+        TexasSectionTest::TearDown();
+    }
+    // The section window with texas.crx opened through File > Open.
+    CrossSectionForm& OpenWindow(const std::string& gts) {
+        const std::string bytes = TexasBytes(gts);
+        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        w.endProgram = [] {};
+        dir.write("texas.crx", bytes);
+        choose.answerFiles({dir.file("texas.crx")});
+        mnuOpenSection_Click();
+        return w;
+    }
+    // `look` runs once the window `name` shows (modally) and closes it.
+    void WhenShown(const char* name, std::function<void(platform::Form&)> look) {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this, name, look = std::move(look)] {
+            platform::Form* f = platform::Forms::Find(name);
+            if (!f || !f->isVisible()) return;
+            poll.stop();
+            look(*f);
+            if (platform::Forms::IsLoaded(name)) f->Unload();
+        });
+        poll.start();
+    }
+    QTimer poll;
+};
+
+TEST_F(SectionSoundingCommandsTest, InterpolateMakesTheSoundingHalfwayBetweenTheTwoAroundTheCursor) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+    w.endProgram = [] {};
+    EXPECT_FALSE(w.mnuInterpolate->isEnabled()) << "no dataset yet";
+    OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    ASSERT_TRUE(w.mnuInterpolate->isEnabled());
+    ASSERT_TRUE(XDraw.PosX.allocated());
+    // The mini sounding draws the new sounding on the diagram's tables and fonts.
+    Paths.DriveP = kShareDir;
+    Paths.DriveAllUsers = TableFolder();
+    SetFonts();
+    Curves();
+    // The cursor halfway between Brownsville and Corpus Christi.
+    XSoundingCommands.CursorX = [] { return (double(XDraw.PosX(1)) + XDraw.PosX(2)) / 2; };
+    int toMain = 0;
+    XSoundingCommands.ToMainWindow = [&] { ++toMain; };
+    std::string caption;
+    int progressMax = 0, progress = 0;
+    WhenShown(kSoundingMiniName, [&](platform::Form& mini) {
+        caption = mini.windowTitle().toStdString();
+        progressMax = w.ProgressBar1->maximum();
+        progress = w.ProgressBar1->value();
+    });
+    w.mnuInterpolate->trigger();
+    EXPECT_EQ(caption, "Interpolated sounding");
+    EXPECT_EQ(progressMax, 54);
+    EXPECT_GT(progress, 0) << "the build advanced the window's progress bar";
+    EXPECT_FLOAT_EQ(XSounding.WeightX(1), 0.5f);
+    EXPECT_FLOAT_EQ(XSounding.WeightX(2), 0.5f);
+    // The rounded mean of 7 and 13 m, the surfaces 1025 and 1024 mb aligned to 1024.
+    EXPECT_EQ(Snd.ElevM, 10);
+    EXPECT_EQ(Snd.PRS(1), 1024);
+    EXPECT_EQ(Snd.VELTNAME, "XinterpolatedX.Dat");
+    EXPECT_EQ(XSounding.InterpolateMode, 0) << "the window left its interpolation mode";
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_EQ(Draw.DrawSurface, &w.surface());
+    EXPECT_EQ(toMain, 0) << "the mini sounding was closed, not expanded";
+}
+
+TEST_F(SectionSoundingCommandsTest, TheCompositeMapOpensOverTheSectionWithTheSoundingsElevations) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    ASSERT_TRUE(w.mnuMap->isEnabled());
+    EXPECT_EQ(w.mnuMap->text().toStdString(), "&Composite Sounding Map");
+    EXPECT_EQ(w.mnuMap->shortcut(), QKeySequence(Qt::Key_F7));
+    Screen.ws = 1.6f;
+    bool modal = false;
+    float ratio = 0;
+    WhenShown(kAreaMapFormName, [&](platform::Form& map) {
+        modal = map.windowModality() != Qt::NonModal;
+        ratio = Screen.ws;
+    });
+    w.mnuMap->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(ratio, 1) << "the map is drawn unwidened";
+    EXPECT_FLOAT_EQ(Screen.ws, 1.6f) << "and the section's ratio comes back";
+    ASSERT_EQ(XSounding.TextArray.ubound(), 3);
+    EXPECT_EQ(XSounding.TextArray(1), " 7");
+    EXPECT_EQ(XSounding.TextArray(2), " 13");
+    EXPECT_EQ(AreaMap.LowestElev, 7);
+    EXPECT_EQ(AreaMap.HighestElev, XData.ElevXM(3));
+    EXPECT_EQ(Words.MSG, "TransferToAreaMapPlot");
+    EXPECT_EQ(Draw.DrawSurface, &w.surface());
+    Screen.ws = 1;
+}
+
+}  // namespace
+}  // namespace velt::test
