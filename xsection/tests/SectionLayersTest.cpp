@@ -3,6 +3,7 @@
 // legends, and the present-weather row.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/Transforms.h"
 #include "diagram/WindSymbol.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -18,6 +20,7 @@
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayers.h"
 #include "xsection/SectionLegends.h"
+#include "xsection/SectionMeteogram.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWeatherRow.h"
 #include "xsection/tests/SectionDrawFixture.h"
@@ -481,6 +484,230 @@ TEST_F(SectionLayersTest, AnUnknownWeatherCodeIsReportedAndEndsTheColumn) {
     WeatherSymbolRow(1, 1000);
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(Words.StoredError, text);
+    XDraw.TimerRedraw = 0;
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+class SectionValuePlotTest : public SectionLayersTest {
+protected:
+    void TearDown() override {
+        XValues = {};
+        Words.MSG.clear();
+        SectionLayersTest::TearDown();
+    }
+};
+
+TEST_F(SectionValuePlotTest, ValueTextsFollowTheirFormatsAndUnits) {
+    Soundings(1);
+    XData.RHx(1, 1) = 0.456f;
+    XData.MIXx(1, 1) = 0.00612f;
+    XData.OZONEx(1, 1) = -1;
+    XData.DPTx(1, 1) = 999.9f;
+    XData.SPDx(1, 1) = 20;
+    XData.DIRx(1, 1) = 360;
+    struct Case {
+        std::string name, winds;
+        float dir, speed;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"WND", "M/S", 360, 20, "10"},   {"WND", "MPH", 360, 20, "23"},   {"WND", "KNOTS", 360, 20, "20"},
+        {"XWND", "KNOTS", 360, 30, "30"}, {"XWND", "KNOTS", 180, 30, "-30"}, {"VWND", "KNOTS", 360, 30, "-30"},
+        {"Ozone", "KNOTS", 0, 0, "999.00"}, {"DEW", "KNOTS", 0, 0, "m"},     {"REFN", "KNOTS", 0, 0, ""},
+        {"TI", "KNOTS", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        XOpts.XWindUnits_s = c.winds;
+        XData.DIRx(1, 1) = c.dir;
+        XData.SPDx(1, 1) = c.speed;
+        EXPECT_EQ(SectionValueText(c.name, 1, 1), c.text) << c.name << " " << c.winds << " " << c.dir;
+    }
+    XData.DPTx(1, 1) = -5;
+    EXPECT_EQ(SectionValueText("RHw", 1, 1), "46");
+    EXPECT_EQ(SectionValueText("MIX", 1, 1), "6.12");
+}
+
+TEST_F(SectionValuePlotTest, ColumnsAreThinnedAndAColumnBelowTheBottomIsLifted) {
+    Soundings(4);
+    for (int i = 1; i <= 4; ++i) {
+        XDraw.PosX(i) = float(1000 + 100 * (i - 1));
+        XData.TMPx(i, 1) = 10;
+    }
+    SectionScale scale;
+    // Sounding 1's first level 40 twips below the bottom edge; the others at 500 mb.
+    XData.PRSx(1, 1) = UnSkew(XDraw.GraphBottom + 40);
+    for (int i = 2; i <= 4; ++i) XData.PRSx(i, 1) = 500;
+    Words.MSG = "TMP";
+    PrintCrossData();
+    const std::vector<std::string> texts = Printed();
+    ASSERT_EQ(texts.size(), 2u) << "every second sounding 100 twips apart";
+    EXPECT_EQ(texts[0], "10.0@945," + std::to_string(XDraw.GraphBottom - 30)) << "four characters: 55 left";
+    EXPECT_EQ(texts[1].substr(0, texts[1].find(',')), "10.0@1145");
+    EXPECT_EQ(XValues.PrintSourceParam, "TMP");
+    EXPECT_EQ(XValues.PrintSourceData, -1);
+
+    // A name of no level set writes nothing but is remembered.
+    screen.clearCalls();
+    XValues = {};
+    Words.MSG = "CIN";
+    PrintCrossData();
+    EXPECT_TRUE(Printed().empty());
+    EXPECT_EQ(XValues.PrintSourceParam, "CIN");
+    EXPECT_EQ(XValues.PrintSourceData, -1);
+    EXPECT_EQ(Words.MSG, "CIN");
+}
+
+class SectionMeteogramTest : public SectionLayersTest {
+protected:
+    void SetUp() override {
+        SectionLayersTest::SetUp();
+        XMeteo = {};
+        Soundings(4);
+        XAnal.ParamCode = 60;
+        XAnal.MeteoIndex = 5;
+        XAnal.GX_s = "K-Index";
+        XStore.MeteoIndexTF(5) = -1;
+        XStore.XThickness(60) = 1;
+    }
+    void TearDown() override {
+        XMeteo = {};
+        Words.MSG.clear();
+        SectionLayersTest::TearDown();
+    }
+    void Values(const std::vector<float>& v) {
+        for (int i = 1; i <= 4; ++i) XData.MeteoX(i, XAnal.MeteoIndex) = v[size_t(i - 1)];
+    }
+    // The tick labels printed right of the axis.
+    std::vector<std::string> Ticks() const {
+        std::vector<std::string> out;
+        const std::string at = "@" + std::to_string(int(XDraw.GraphLeft + XDraw.base + 70)) + ",";
+        for (const std::string& p : Printed())
+            if (p.find(at) != std::string::npos) out.push_back(p.substr(0, p.find('@')));
+        return out;
+    }
+    // A text written anywhere, upright or turned.
+    bool Wrote(const std::string& text) const {
+        for (const std::string& c : screen.calls())
+            if (c.rfind("Print", 0) == 0 && c.find("\"" + text + "\"") != std::string::npos) return true;
+        return false;
+    }
+    // Curve segments as "from-to" sounding numbers.
+    std::set<std::string> Segments() const {
+        std::set<std::string> out;
+        for (const std::string& c : test::CallsOf(screen, "Line")) {
+            double x1, y1, x2;
+            if (std::sscanf(c.c_str(), "Line %lf %lf %lf", &x1, &y1, &x2) != 3) continue;
+            for (int i = 1; i < 4; ++i)
+                for (int k = i + 1; k <= 4; ++k)
+                    if (x1 == XDraw.PosX(i) && x2 == XDraw.PosX(k)) out.insert(std::to_string(i) + "-" + std::to_string(k));
+        }
+        return out;
+    }
+};
+
+TEST_F(SectionMeteogramTest, AxisEndsAndTicksFollowTheValues) {
+    struct Case {
+        std::string name;
+        std::vector<float> values;
+        std::vector<std::string> ticks;
+    };
+    const std::vector<Case> cases{
+        {"K-Index", {5, 5, 5, 5}, {"4", "5", "6"}},
+        {"Sfc Wnd Dir (deg)", {10, 20, 30, 40}, {"0", "90", "180", "270", "360"}},
+        {"LLWS (%)", {1, 2, 3, 4}, {"0", "50", "100"}},
+    };
+    for (const Case& c : cases) {
+        screen.clearCalls();
+        XDraw.MeteoCount = 0;
+        XAnal.GX_s = c.name;
+        Values(c.values);
+        GraphMeteo();
+        EXPECT_EQ(Ticks(), c.ticks) << c.name;
+        EXPECT_TRUE(Wrote(c.name)) << "the name";
+        EXPECT_EQ(Words.MSG, "");
+    }
+    EXPECT_EQ(MeteogramTickStep(20000, 1), 1000);
+    EXPECT_EQ(MeteogramTickStep(20000.5, 1), 5000);
+    EXPECT_EQ(MeteogramTickStep(0.5, 6), 1);
+    EXPECT_EQ(MeteogramTickStep(0.0005, 1), 0.0001);
+}
+
+TEST_F(SectionMeteogramTest, GapsStayOpenAndMissingValuesDrawNoCurve) {
+    Values({3, -32000, 4, 6});
+    GraphMeteo();
+    EXPECT_EQ(Segments(), (std::set<std::string>{"3-4"}));
+
+    // All -999: data (no "no data"), but neither curve nor ticks; axis line and name stand.
+    screen.clearCalls();
+    XDraw.MeteoCount = 0;
+    Values({-999, -999, -999, -999});
+    GraphMeteo();
+    EXPECT_TRUE(Segments().empty());
+    EXPECT_TRUE(Ticks().empty());
+    EXPECT_TRUE(Wrote("K-Index"));
+    EXPECT_FALSE(Wrote("no data"));
+    const double R = XDraw.GraphLeft + XDraw.base;
+    EXPECT_TRUE(HasCall("Line " + std::to_string(int(R)) + " " + std::to_string(XDraw.GraphTop) + " " +
+                        std::to_string(int(R)) + " " + std::to_string(XDraw.GraphBottom)));
+
+    // No value at all: "nodata" and the "no data" label.
+    screen.clearCalls();
+    XDraw.MeteoCount = 0;
+    Values({-32000, -32000, -32000, -32000});
+    GraphMeteo();
+    EXPECT_EQ(Words.MSG, "nodata");
+    EXPECT_TRUE(Wrote("no data"));
+}
+
+TEST_F(SectionMeteogramTest, WaterInCentimetresAndThreeStrips) {
+    XAnal.ParamCode = 115;
+    XAnal.MeteoIndex = 60;
+    XAnal.GX_s = "Water";
+    XStore.MeteoIndexTF(5) = 0;
+    XStore.MeteoIndexTF(60) = -1;
+    Values({1, 2, -999, 2});
+    GraphMeteo();
+    EXPECT_EQ(Ticks(), (std::vector<std::string>{"0", "1", "2"}));
+    screen.clearCalls();
+    XDraw.MeteoCount = 0;
+    XView.WaterUnit_s = "cm";
+    GraphMeteo();
+    EXPECT_EQ(Ticks(), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(XMeteo.MeteoY[3], -32000.0f) << "-999 stays missing";
+
+    // Three chosen parameters: strips of a third of the panel with 200-twip gaps.
+    XStore.MeteoIndexTF(61) = -1;
+    XStore.MeteoIndexTF(62) = -1;
+    XDraw.MeteoCount = 0;
+    const double H = double(XDraw.GraphBottom - XDraw.GraphTop) / 3;
+    const int R = int(XDraw.GraphLeft + XDraw.base);
+    const std::vector<std::pair<double, double>> strips{{XDraw.GraphTop, XDraw.GraphTop + H - 100},
+                                                        {XDraw.GraphTop + H + 100, XDraw.GraphTop + 2 * H - 100},
+                                                        {XDraw.GraphTop + 2 * H + 100, XDraw.GraphBottom}};
+    for (const auto& [top, bottom] : strips) {
+        screen.clearCalls();
+        GraphMeteo();
+        char axis[80];
+        std::snprintf(axis, sizeof axis, "Line %d %.6g %d %.6g ", R, top, R, bottom);
+        EXPECT_TRUE(HasCall(axis)) << axis;
+    }
+}
+
+TEST_F(SectionMeteogramTest, AThirdParameterOnTwoAxesIsReportedWithoutWaiting) {
+    XMeteo.MeteoScaleMode_s = "Only2";
+    XMeteo.MeteoScaleRecord = {0, 2, 0, 0};
+    Values({1, 2, 3, 4});
+    XDraw.TimerRedraw = -1;
+    Words.StoredError.clear();
+    GraphMeteo();
+    EXPECT_EQ(Words.StoredError.rfind("Only 2 parameters are allowed", 0), 0u);
+    EXPECT_NE(Words.StoredError.find("K-Index"), std::string::npos);
+    EXPECT_TRUE(Segments().empty());
     XDraw.TimerRedraw = 0;
 }
 
