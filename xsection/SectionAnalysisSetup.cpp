@@ -12,12 +12,16 @@
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionIntervals.h"
+#include "xsection/SectionLayers.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionLegends.h"
+#include "xsection/SectionMeteogram.h"
 #include "xsection/SectionParameters.h"
 #include "xsection/SectionPlacement.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionStore.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWeatherRow.h"
 #include "xsection/SectionWindowFlow.h"
 
 namespace velt {
@@ -77,6 +81,7 @@ void PrepareSectionAnalysis() {
     x.Checks.TopPressure = SectionView.TopPressure;
     x.SNRthresh = XOpts.SNRthresh;
     x.CropTF = XView.CropTF != 0;
+    x.LegendMode = XView.LegendX;
     for (int k = 0; k <= kLastSectionParameter && k <= XStore.XInterval.ubound(); ++k) {
         c.Intervals.XInterval[size_t(k)] = XStore.XInterval(k);
         c.Intervals.ParamColor[size_t(k)] = XStore.XColor(k);
@@ -104,11 +109,16 @@ void AnalyseSectionParameter(int16_t code) {
     // The driver's list is the window's chosen analyses up to this one.
     XAnal.BosXCodes.assign(1, 0);
     XAnal.BosXC = 0;
+    bool firstMeteogram = code >= 56 && code <= XStore.LastMeteoSlot;
     for (int k = 1; k <= SectionAnalyses.BosXC && k <= SectionAnalyses.BosXCodes.ubound(); ++k) {
-        XAnal.BosXCodes.push_back(SectionAnalyses.BosXCodes(k));
+        const int16_t c = SectionAnalyses.BosXCodes(k);
+        XAnal.BosXCodes.push_back(c);
         ++XAnal.BosXC;
-        if (SectionAnalyses.BosXCodes(k) == code) break;
+        if (c == code) break;
+        if (c >= 56 && c <= XStore.LastMeteoSlot) firstMeteogram = false;
     }
+    // The meteogram strips of a single panel are stacked from the top by the first of them.
+    if (firstMeteogram) XDraw.MeteoCount = 0;
     XAnal.ij = code;
     XAnal.HandedInterval = XAnal.Contour.Intervals.XInterval[size_t(std::clamp<int>(code, 0, kLastSectionParameter))];
     Words.MSG = look.GX_s;
@@ -142,6 +152,19 @@ void InstallSectionAnalysis() {
             DefaultColorBarSet(f.Gradient, "winds", 0);
         Colorize(f, mode);
     };
+    // The layers of the panels and the legends after each analysis.
+    XDrawHooks.Land = Land;
+    XDrawHooks.PlotSectionWinds = PlotSectionWinds;
+    XDrawHooks.WindsPlotLabel = SectionWindsPlotLabel;
+    XDrawHooks.WeatherSymbols = WeatherSymbolRow;
+    XAnalysisLinks.Legends = [] {
+        XLegend.BarTitleX = XAnal.Fill.BarTitleX;
+        XLegend.BarTitleY = XAnal.Fill.BarTitleY;
+        XLegend.ContourLabelMode = XAnal.Contour.EmbeddedLabels ? 0 : -1;
+        SectionLegends();
+    };
+    XAnalysisLinks.CategoryLegend = CategoryLegend;
+    XAnalysisLinks.GraphMeteo = GraphMeteo;
 }
 
 void RemoveSectionAnalysis() {
@@ -149,6 +172,13 @@ void RemoveSectionAnalysis() {
     XAnalysisLinks.StoreData = nullptr;
     XAnalysisLinks.GraphX = nullptr;
     XDrawHooks.Colorize = nullptr;
+    XDrawHooks.Land = nullptr;
+    XDrawHooks.PlotSectionWinds = nullptr;
+    XDrawHooks.WindsPlotLabel = nullptr;
+    XDrawHooks.WeatherSymbols = nullptr;
+    XAnalysisLinks.Legends = nullptr;
+    XAnalysisLinks.CategoryLegend = nullptr;
+    XAnalysisLinks.GraphMeteo = nullptr;
 }
 
 }  // namespace velt

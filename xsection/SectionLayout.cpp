@@ -224,7 +224,7 @@ void PanelControls(bool show) {
 }
 
 SectionScale::SectionScale()
-    : top_(Layout.DiagTop), height_(Layout.DiagHeight), mbLimit_(Cfg.MBLimit), mbBase_(Layout.MBbase),
+    : top_(Layout.DiagTop), height_(Layout.DiagHeight), bottom_(Layout.DiagBottom), mbLimit_(Cfg.MBLimit), mbBase_(Layout.MBbase),
       tableOff_(Layout.HeightTableOff != 0) {
     Refresh();
 }
@@ -232,6 +232,7 @@ SectionScale::SectionScale()
 SectionScale::~SectionScale() {
     Layout.DiagTop = int16_t(top_);
     Layout.DiagHeight = int16_t(height_);
+    Layout.DiagBottom = int16_t(bottom_);
     Cfg.MBLimit = float(mbLimit_);
     Layout.MBbase = float(mbBase_);
     Layout.HeightTableOff = tableOff_ ? -1 : 0;
@@ -240,6 +241,8 @@ SectionScale::~SectionScale() {
 void SectionScale::Refresh() {
     Layout.DiagTop = int16_t(XDraw.GraphTop);
     Layout.DiagHeight = int16_t(XDraw.GraphBottom - XDraw.GraphTop);
+    // The wind plotter keeps its symbols inside DiagTop..DiagBottom.
+    Layout.DiagBottom = int16_t(XDraw.GraphBottom);
     Cfg.MBLimit = SectionView.TopPressure;
     Layout.MBbase = XDraw.BottomPressure;
     Layout.HeightTableOff = 0;

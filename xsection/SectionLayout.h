@@ -185,7 +185,7 @@ public:
     void Refresh();
 
 private:
-    double top_, height_, mbLimit_, mbBase_;
+    double top_, height_, bottom_, mbLimit_, mbBase_;
     bool tableOff_;
 };
 
