@@ -95,8 +95,12 @@ void AnalyzeToolbar() {
     }
     take();
     SectionAnalyses.BosXC = n;
-    // The section is drawn again with the chosen analyses over it.
-    mnuRefresh_Click();
+    // The section is drawn again with the chosen analyses over it, one after the other.
+    if (Words.DataSet_s.empty()) return;
+    if (XForm.GraphX) XForm.GraphX("");
+    XDraw.Colorized = 0;
+    for (int k = 1; k <= SectionAnalyses.BosXC; ++k)
+        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
 }
 
 // The special quantities the section's soundings carry.

@@ -907,3 +907,9 @@ void mnuProcessed_Click() {
 }
 
 }  // namespace velt
+
+namespace velt {
+// The batch-load file of the configuration (BatchXauto<cfg>.txt) read into the active analyses
+// and the four panels, as a time-section batch reads it.
+void CrossSection_ReadBatchAuto() { ReadBatchAuto(); }
+}  // namespace velt
