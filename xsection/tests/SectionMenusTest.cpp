@@ -188,7 +188,8 @@ TEST_F(SectionMenusTest, TheMenuStatesFollowTheWindowsSituation) {
         {"no printer", [] { Start.PrinterName = "none"; }, {{"mnuPrint", false}, {"mnuImage", true}}, {}},
         {"compare", [] { XWin.CompareX = 1; },
          {{"mnuStopX", true}, {"mnuPrint", false}, {"mnuProperty", false}, {"mnuInterpolate", false}}, {}},
-        {"signal-to-noise data", [] { XData.SNRFlag = -1; }, {{"mnuSNR", true}}, {{"mnuSNR", true}}},
+        // After compare mode and without a printer, printing is offered again.
+        {"signal-to-noise data", [] { XData.SNRFlag = -1; }, {{"mnuSNR", true}, {"mnuPrint", true}}, {{"mnuSNR", true}}},
     };
     for (const StateCase& c : cases) {
         XWin.ZoomedTF = 0;
