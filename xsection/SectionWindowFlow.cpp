@@ -1,3 +1,4 @@
+#include "xsection/SectionCompare.h"
 #include "xsection/SectionWindowFlow.h"
 
 #include <cmath>
@@ -442,6 +443,9 @@ void mnuRefresh_Click() {
         for (int i = 1; i <= 2; ++i) {
             if (SectionView.PanelFileX(i).empty()) continue;
             XWin.CompareX = static_cast<int16_t>(i);
+            // Each panel is drawn from its own dataset.
+            XCompare.CompareLoaded = 0;
+            CompareSetSwitch();
             GraphX(i == 1 ? "" : "null");
         }
     } else {

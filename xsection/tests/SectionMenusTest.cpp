@@ -14,6 +14,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
+#include "xsection/SectionCompare.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMenus.h"
@@ -76,6 +77,8 @@ protected:
         XForm = {};
         XTitles = {};
         XMenuWords = {};
+        XCompare = {};
+        SectionMenuCommands.clear();
         XSounding.InterpolateMode = 0;
         XDraw.SectionBusy = 0;
         SectionAnalyses = {};
@@ -382,6 +385,51 @@ TEST(SectionImageName, TheNameStopsAtTheFirstDot) {
     EXPECT_EQ(SectionImageName("a.b.dat"), "a");
     EXPECT_EQ(SectionImageName("plain"), "plain");
     EXPECT_EQ(SectionImageName(""), "");
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// Compare mode through the Compare menu: the open section goes into the slot loaded first,
+// the second load draws with "null", and leaving the mode keeps the last loaded dataset.
+TEST_F(SectionMenusTest, CompareModeLoadsBothSlotsAndLeavesTheLastDatasetOpen) {
+    auto& w = WithDataset();
+    const std::string four = dir.write("four.crx", DatasetText(Along(4)));
+    Entry(w, "mnuLoad2")->trigger();
+    EXPECT_EQ(XWin.CompareX, 2);
+    EXPECT_EQ(SectionView.PanelFileX(2), "three.crx");
+    EXPECT_EQ(SectionView.PanelFileX(1), "");
+    EXPECT_EQ(words, (std::vector<std::string>{""})) << "the section is drawn in the lower slot";
+    EXPECT_EQ(SectionView.SectionPanels, 2) << "the slot's view settings force two panels";
+    w.Titles();
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section Compare Mode");
+    EXPECT_TRUE(Entry(w, "mnuStopX")->isEnabled());
+
+    words.clear();
+    prompts.answerFiles({four});
+    Entry(w, "mnuLoad1")->trigger();
+    EXPECT_EQ(SectionView.PanelFileX(1), "four.crx");
+    EXPECT_EQ(Words.DataSet_s, "four.crx");
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.back(), "null") << "both slots hold a dataset";
+
+    // The common redraw draws each panel from its own dataset.
+    words.clear();
+    mnuRefresh_Click();
+    EXPECT_EQ(words, (std::vector<std::string>{"", "null"}));
+    EXPECT_EQ(Words.DataSet_s, "three.crx") << "the lower slot was drawn last";
+    EXPECT_EQ(Section.iSetX, 3);
+
+    Entry(w, "mnuStopX")->trigger();
+    EXPECT_EQ(XWin.CompareX, 0);
+    EXPECT_EQ(XWin.CompareOn, 0);
+    EXPECT_EQ(Words.DataSet_s, "three.crx") << "the dataset loaded last stays open";
+    EXPECT_EQ(SectionView.SectionPanels, 1) << "the ordinary view settings";
+    EXPECT_EQ(SectionView.PanelFileX(1) + SectionView.PanelFileX(2), "");
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  three.crx");
 }
 
 }  // namespace

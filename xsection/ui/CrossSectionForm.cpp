@@ -16,6 +16,7 @@
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "xsection/SectionAnalysis.h"
+#include "xsection/SectionCompare.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionTitles.h"
@@ -89,6 +90,7 @@ CrossSectionForm::~CrossSectionForm() {
 void CrossSectionForm::Install() {
     XForm.Titles = [this] { Titles(); };
     XTitles.Apply = [this] { ApplyTitles(); };
+    InstallCompareCommands();
     XDrawHooks.Titles = [] { CrossSection_Titles(); };
     // The section is drawn into this window's picture unless a drawing was installed before the
     // window loaded (the tests count the redraws that way).
