@@ -1,3 +1,4 @@
+#include "xsection/SectionCompare.h"
 #include "xsection/SectionWindowFlow.h"
 
 #include <cmath>
@@ -442,6 +443,9 @@ void mnuRefresh_Click() {
         for (int i = 1; i <= 2; ++i) {
             if (SectionView.PanelFileX(i).empty()) continue;
             XWin.CompareX = static_cast<int16_t>(i);
+            // Each panel is drawn from its own dataset.
+            XCompare.CompareLoaded = 0;
+            CompareSetSwitch();
             GraphX(i == 1 ? "" : "null");
         }
     } else {
@@ -906,4 +910,10 @@ void mnuProcessed_Click() {
     Pointer(platform::kDefaultPointer);
 }
 
+}  // namespace velt
+
+namespace velt {
+// The batch-load file of the configuration (BatchXauto<cfg>.txt) read into the active analyses
+// and the four panels, as a time-section batch reads it.
+void CrossSection_ReadBatchAuto() { ReadBatchAuto(); }
 }  // namespace velt

@@ -61,6 +61,9 @@ bool CrossSection_Unload();
 // picture's file stem by the batch naming ("Manual", "Automatic", "Manual/Tokens").
 std::string BatchImageStem(const std::string& naming, const std::string& manualName, const std::string& tokens);
 
+// The batch-load file of the configuration read into the active analyses and the four panels.
+void CrossSection_ReadBatchAuto();
+
 // ---- Redraw --------------------------------------------------------------------------------
 void mnuRefresh_Click();
 void PlotNewDiagram();

@@ -90,7 +90,7 @@ protected:
 
 TEST_F(CrossSectionFormTest, TheWindowStartsBlankWithItsSettingsRead) {
     auto& w = Window();
-    EXPECT_EQ(w.windowTitle().toStdString(), " VELT Cross-Section");
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section");
     EXPECT_TRUE(Words.DataSet_s.empty());
     EXPECT_EQ(drawn, 1) << "the blank section is drawn once";
     EXPECT_TRUE(fs::exists(dir.file("VELT0.XXX")));
@@ -213,14 +213,14 @@ TEST_F(CrossSectionFormTest, OpenRefusesADatasetOfOneSoundingAndListsTheOthers) 
     EXPECT_EQ(Titles().back(), "one.crx");
     EXPECT_EQ(Words.DataSet_s, "");
     EXPECT_EQ(Section.iSetX, 0);
-    EXPECT_EQ(w.windowTitle().toStdString(), " VELT Cross-Section");
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section");
 
     Write("three.crx", Along(3));
     OpenFile(dir.file("three.crx"));
     EXPECT_EQ(Words.DataSet_s, "three.crx");
     EXPECT_EQ(Section.iSetX, 3);
     EXPECT_EQ(XWin.TitleText_s, "three.crx - made for the test");
-    EXPECT_EQ(w.windowTitle().toStdString(), " VELT Cross-Section - three.crx");
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  three.crx");
     EXPECT_TRUE(w.mnuRecentFile[1]->isVisible());
     EXPECT_EQ(w.mnuRecentFile[1]->text().toStdString(), " 1.  " + dir.file("three.crx"));
     // The recent entry opens it again without a dialog.

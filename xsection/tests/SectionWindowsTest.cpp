@@ -74,7 +74,7 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
     // Closed at the end of the test it is the last window: the program would end.
     int ended = 0;
     window->endProgram = [&ended] { ++ended; };
-    EXPECT_EQ(window->windowTitle().toStdString(), " VELT Cross-Section");
+    EXPECT_EQ(window->windowTitle().toStdString(), "  VELT Cross-Section");
     // The hand-over word has been taken (the drawing leaves its own side word): a fresh, blank
     // section.
     EXPECT_NE(Words.MSG, "from Sounding");

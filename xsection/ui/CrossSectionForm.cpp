@@ -16,6 +16,10 @@
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "xsection/SectionAnalysis.h"
+#include "xsection/SectionCompare.h"
+#include "xsection/SectionDrawing.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionTitles.h"
 #include "xsection/SectionAnalysisSetup.h"
 #include "sounding/ImageSave.h"
 #include "xsection/SectionCommands.h"
@@ -36,50 +40,13 @@ W* Named(W* w, const char* name) {
     return w;
 }
 
-QAction* Item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {}) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(name);
-    if (!key.isEmpty()) a->setShortcut(key);
-    return a;
-}
-
 constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
 
 }  // namespace
 
 CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     setWindowTitle(kSectionCaption);
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("mnuFile");
-    mnuNewSection = Item(file, "mnuNewSection", "Create a &New Cross-Section", QKeySequence("Ctrl+N"));
-    mnuOpenSection = Item(file, "mnuOpenSection", "&Open an Existing Cross-Section", QKeySequence("Ctrl+O"));
-    mnuSaveDataset = Item(file, "mnuSaveDataset", "Save to New File");
-    mnuProperty = Item(file, "mnuProperty", "Proper&ties...", QKeySequence(Qt::Key_F2));
-    mnuAutoLoad = Item(file, "mnuAutoLoad", "Auto-Load at Start-up");
-    mnuAutoLoad->setCheckable(true);
-    mnuRecentFile[0] = file->addSeparator();
-    mnuRecentFile[0]->setObjectName("mnuRecentFile0");
-    for (int n = 1; n <= kRecentSections; ++n) {
-        const std::string name = "mnuRecentFile" + std::to_string(n);
-        mnuRecentFile[n] = file->addAction(QString());
-        mnuRecentFile[n]->setObjectName(QString::fromStdString(name));
-        connect(mnuRecentFile[n], &QAction::triggered, this, [this, n] {
-            mnuRecentFile_Click(n, [this] {
-                mnuOpenSection_Click();
-                show();
-                raise();
-            });
-        });
-    }
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("mnuEdit");
-    mnuEditFile = Item(edit, "mnuEditFile", "&Cross-Section DataSet File", QKeySequence(Qt::Key_F3));
-    mnuProcessed = Item(edit, "mnuProcessed", "&Processed Cross-Section File", QKeySequence(Qt::Key_F4));
-    QMenu* view = menuBar()->addMenu("&View");
-    view->setObjectName("mnuView");
-    mnuRefresh = Item(view, "mnuRefresh", "&Refresh");
-    mnuRestore = Item(view, "mnuRestore", "Restore &Original Diagram");
-    mnuRestore->setVisible(false);
+    menus_ = BuildSectionMenus(*this);
     AddSoundingCommands();
 
     auto* client = new QWidget(this);
@@ -115,20 +82,6 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     setCentralWidget(client);
     resize(static_cast<int>(10000 / kTwips), static_cast<int>(8000 / kTwips));
 
-    connect(mnuNewSection, &QAction::triggered, this, [] { mnuNewSection_Click(); });
-    connect(mnuOpenSection, &QAction::triggered, this, [] { mnuOpenSection_Click(); });
-    connect(mnuSaveDataset, &QAction::triggered, this, [] { mnuSaveDataset_Click(); });
-    connect(mnuProperty, &QAction::triggered, this, [] { mnuProperty_Click(); });
-    connect(mnuEditFile, &QAction::triggered, this, [] { mnuEditFile_Click(); });
-    connect(mnuProcessed, &QAction::triggered, this, [] { mnuProcessed_Click(); });
-    connect(mnuRefresh, &QAction::triggered, this, [] { mnuRefresh_Click(); });
-    connect(mnuRestore, &QAction::triggered, this, [] { mnuRestore_Click(); });
-    connect(mnuAutoLoad, &QAction::triggered, this, [this](bool on) {
-        Sys.Autoload = on ? Words.DataSet_s : std::string();
-        Sys.AutoDrive = on ? Paths.DriveX : std::string();
-        Sys.AutoType = on ? "XSection" : "Sounding";
-        mnuAutoLoad->setChecked(on);
-    });
     endProgram = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
 }
 
@@ -138,6 +91,10 @@ CrossSectionForm::~CrossSectionForm() {
 
 void CrossSectionForm::Install() {
     XForm.Titles = [this] { Titles(); };
+    XTitles.Apply = [this] { ApplyTitles(); };
+    InstallCompareCommands();
+    InstallSoundingCommands(true);
+    XDrawHooks.Titles = [] { CrossSection_Titles(); };
     // The section is drawn into this window's picture unless a drawing was installed before the
     // window loaded (the tests count the redraws that way).
     if (!XForm.GraphX) {
@@ -233,8 +190,15 @@ void CrossSectionForm::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) { C
 void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     unloaded_ = true;
     const bool last = CrossSection_Unload();
+    InstallSoundingCommands(false);
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
     XForm.Titles = nullptr;
+    XTitles.Apply = nullptr;
+    XDrawHooks.Titles = nullptr;
+    XMenu.Picture = nullptr;
+    XMenu.CopyToClipboard = nullptr;
+    XMenu.PrintPlot = nullptr;
+    XMenu.Exit = nullptr;
     if (ownsGraphX_) XForm.GraphX = nullptr;
     ownsGraphX_ = false;
     if (ownsGridX_) RemoveSectionAnalysis();
@@ -260,13 +224,15 @@ void CrossSectionForm::InfoBoxx(const std::string& caption) {
 }
 
 void CrossSectionForm::Titles() {
+    CrossSection_Titles();
+    // Titles returns early (another window over the section, a Custom View) without applying.
+    ApplyTitles();
+}
+
+void CrossSectionForm::ApplyTitles() {
+    ApplySectionMenus(*this, menus_);
+    view_->update();
     const bool open = !Words.DataSet_s.empty();
-    setWindowTitle(open ? platform::ToQString(std::string(kSectionCaption) + " - " + Words.DataSet_s) : QString(kSectionCaption));
-    for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile, mnuProcessed}) a->setEnabled(open);
-    mnuRestore->setVisible(XWin.ZoomedTF != 0);
-    mnuAutoLoad->setChecked(open && Sys.Autoload == Words.DataSet_s);
-    mnuInterpolate->setEnabled(SectionSoundingCommandsAvailable(2));
-    mnuMap->setEnabled(SectionSoundingCommandsAvailable(1));
     std::string summary;
     try {
         if (open && Section.iSetX > 0) summary = SectionSummaryText();

@@ -15,12 +15,13 @@
 
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "xsection/ui/CrossSectionMenus.h"
 #include "xsection/ui/SectionPicture.h"
 
 namespace velt {
 
 inline constexpr const char* kSectionFormName = "CrossSection";
-inline constexpr const char* kSectionCaption = " VELT Cross-Section";
+inline constexpr const char* kSectionCaption = "  VELT Cross-Section";
 
 class CrossSectionForm : public platform::Form {
     Q_OBJECT
@@ -35,8 +36,11 @@ public:
 
     // The short information box: MSG as text, `caption` as title.
     void InfoBoxx(const std::string& caption);
-    // The caption and the menu states (the least form: the caption and the dataset entries).
+    // The caption, the title line and the menu states (CrossSection_Titles), applied.
     void Titles();
+    // The state CrossSection_Titles left applied to the caption and the menus.
+    void ApplyTitles();
+    const SectionMenuBar& menus() const { return menus_; }
     // The recent-dataset entries as the list holds them.
     void ShowRecent();
     void ShowProgress();
@@ -64,9 +68,11 @@ public:
 
 private:
     void AddSoundingCommands();
+    void InstallSoundingCommands(bool on);
     void Install();
     void RunPendingBatch();
     SectionPicture* view_ = nullptr;
+    SectionMenuBar menus_;
     bool ended_ = false;
     bool unloaded_ = false;
     bool ownsGraphX_ = false;  // XForm.GraphX draws into view_

@@ -13,6 +13,7 @@
 #include "core/RuntimeError.h"
 #include "core/ProgramState.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionMenus.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionState.h"
@@ -26,16 +27,20 @@ namespace {
 constexpr int kInterpolateSteps = 54;
 }  // namespace
 
+// The two entries of the menu bar run these commands while the window is loaded.
 void CrossSectionForm::AddSoundingCommands() {
-    QMenu* displays = menuBar()->addMenu("&Displays");
-    displays->setObjectName("mnuDisplay");
-    mnuMap = displays->addAction("&Composite Sounding Map");
-    mnuMap->setObjectName("mnuMap");
-    mnuMap->setShortcut(QKeySequence(Qt::Key_F7));
-    mnuInterpolate = menuBar()->addAction("&Interpolate");
-    mnuInterpolate->setObjectName("mnuInterpolate");
-    connect(mnuMap, &QAction::triggered, this, [this] { mnuMap_Click(); });
-    connect(mnuInterpolate, &QAction::triggered, this, [this] { mnuInterpolate_Click(); });
+    mnuMap = findChild<QAction*>("mnuMap");
+    mnuInterpolate = findChild<QAction*>("mnuInterpolate");
+}
+
+void CrossSectionForm::InstallSoundingCommands(bool on) {
+    if (on) {
+        SectionMenuCommands["mnuMap"] = [this] { mnuMap_Click(); };
+        SectionMenuCommands["mnuInterpolate"] = [this] { mnuInterpolate_Click(); };
+    } else {
+        SectionMenuCommands.erase("mnuMap");
+        SectionMenuCommands.erase("mnuInterpolate");
+    }
 }
 
 void CrossSectionForm::mnuInterpolate_Click() {

@@ -1,0 +1,27 @@
+#pragma once
+// Compare mode of the section window: two datasets one above the other, dataset #1 in the
+// upper panel and #2 in the lower one, each with its own view settings. The slots' paths,
+// folders and names are SectionView.PanelPathX / PanelDirX / PanelFileX (1..2); an empty name
+// means an empty slot.
+
+#include <cstdint>
+
+namespace velt {
+
+struct SectionCompareState {
+    // The slot whose dataset the dataset words now hold (0: none).
+    int16_t CompareLoaded = 0;
+};
+inline SectionCompareState XCompare;
+
+// Loads the dataset of slot XWin.CompareX into the dataset words unless it is loaded already.
+void CompareSetSwitch();
+// Puts a dataset into slot XWin.CompareX and draws.
+void LoadCompareDataset();
+void mnuLoad1_Click();
+void mnuLoad2_Click();
+void mnuStopX_Click();
+// The Compare menu's entries as the window's menu commands.
+void InstallCompareCommands();
+
+}  // namespace velt

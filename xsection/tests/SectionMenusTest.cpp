@@ -1,0 +1,436 @@
+// The section window's titles, menu states and menu commands, on the window offscreen with
+// scripted prompts and a small dataset made here.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <filesystem>
+
+#include "core/StartupState.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/DrawState.h"
+#include "diagram/AnalysisLayout.h"
+#include "platform/RecordingSurface.h"
+#include "platform/Services.h"
+#include "xsection/SectionCompare.h"
+#include "xsection/SectionIntervals.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionRecent.h"
+#include "xsection/SectionSounding.h"
+#include "xsection/SectionTitles.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/tests/SectionDatasetFixtures.h"
+#include "xsection/tests/SectionTestSupport.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
+
+namespace velt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+MadeDataset Along(int n) {
+    MadeDataset d;
+    d.stamp = "6946/XS01";
+    for (int k = 1; k <= n; ++k)
+        d.segments.push_back(MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k), 30 + 0.5 * k, 97,
+                                         3 + k % 3, 2));
+    return d;
+}
+
+class SectionMenusTest : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        Reset();
+        Paths.DriveUser = dir.path() + "/";
+        Paths.DriveP = dir.path() + "/";
+        Paths.DrivePix = dir.path() + "/pix/";
+        fs::create_directories(Paths.DrivePix);
+        Paths.SettingsWritable = -1;
+        Pgm.RecentFilesSection = 1;
+        Pgm.PressureUnits_s = "mb";
+        Start.PrinterName = "Printer";
+        RegisterSectionWindows();
+        XForm.GraphX = [this](const std::string& word) { words.push_back(word); };
+        XForm.GridX = [this](int16_t code) { analysed.push_back(code); };
+    }
+    void TearDown() override {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        EXPECT_FALSE(prompts.pending());
+        Reset();
+        Start.PrinterName = "none";
+        SectionTest::TearDown();
+    }
+    static void Reset() {
+        XWin = {};
+        XView = {};
+        XSys = {};
+        XStore = {};
+        XRecent = {};
+        XForm = {};
+        XTitles = {};
+        XMenuWords = {};
+        XCompare = {};
+        SectionMenuCommands.clear();
+        XSounding.InterpolateMode = 0;
+        XDraw.SectionBusy = 0;
+        SectionAnalyses = {};
+        SectionView.SectionPanels = 1;
+    }
+    CrossSectionForm& Window() {
+        auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        f.endProgram = [] {};
+        return f;
+    }
+    // The window with a three-sounding dataset open.
+    CrossSectionForm& WithDataset() {
+        auto& w = Window();
+        const std::string path = dir.write("three.crx", DatasetText(Along(3)));
+        prompts.answerFiles({path});
+        mnuOpenSection_Click();
+        EXPECT_EQ(Words.DataSet_s, "three.crx");
+        words.clear();
+        return w;
+    }
+    static QAction* Entry(CrossSectionForm& w, const char* name) {
+        const auto a = w.menus().Actions.find(name);
+        EXPECT_NE(a, w.menus().Actions.end()) << name;
+        return a == w.menus().Actions.end() ? nullptr : a->second;
+    }
+    std::vector<std::string> words;
+    std::vector<int16_t> analysed;
+};
+
+// Every entry of the menus exists with its caption and key.
+TEST_F(SectionMenusTest, TheMenusHoldEveryEntryWithItsCaptionAndKey) {
+    auto& w = Window();
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* key;
+    } entries[] = {
+        {"mnuNewSection", "Create a &New Cross-Section", "Ctrl+N"},
+        {"mnuOpenSection", "&Open an Existing Cross-Section", "Ctrl+O"},
+        {"mnuUpdateSection", "Auto-&Update This Cross-Section", "Ctrl+A"},
+        {"mnuBatchLoad", "&Batch-Load Configuration Options", "Ctrl+B"},
+        {"mnuProperty", "Proper&ties...", "F2"},
+        {"mnuPrint", "&Print Image...", "Ctrl+P"},
+        {"mnuImage", "Save &Image to File...", "Ctrl+I"},
+        {"mnuCopy", "&Copy Image to ClipBoard", "Ctrl+C"},
+        {"mnuEditFile", "&Cross-Section DataSet File", "F3"},
+        {"mnuProcessed", "&Processed Cross-Section File", "F4"},
+        {"mnuXSounding", "&Sounding Main Diagram", "F6"},
+        {"mnuCustom", "Custom View", "Ctrl+Q"},
+        {"mnuMap", "&Composite Sounding Map", "F7"},
+        {"mnuReal", "&Real-Time Display", "Ctrl+R"},
+        {"mnuDiagram", "Diagram Options", "F8"},
+        {"mnuProgram", "&Program Options", "F9"},
+        {"mnuMain", "&Main Menu", "F1"},
+        {"mnuAutoLoad", "Auto-&Load This Cross-Section", ""},
+        {"mnuExit", "Exit", ""},
+        {"mnuLoad1", "Load Cross-Section Dataset #&1 - Upper Panel", ""},
+        {"mnuStopX", "&Exit compare mode display", ""},
+        {"mnuAbout", "&About VELT...", ""},
+        {"mnuPopupX_Close", "Close", ""},
+    };
+    for (const auto& e : entries) {
+        QAction* a = Entry(w, e.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text().toStdString(), e.caption) << e.name;
+        EXPECT_EQ(a->shortcut().toString().toStdString(), e.key) << e.name;
+    }
+    // Hidden as the window is made.
+    for (const char* hidden : {"mnuRestore", "mnuResume", "mnuDiagramSound", "mnuAnalyzeSound"})
+        EXPECT_FALSE(Entry(w, hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(w.menuBar()->actions().contains(w.menus().mnuPopupX->menuAction())) << "the popup is not on the bar";
+}
+
+struct StateCase {
+    const char* what;
+    std::function<void()> set;
+    std::vector<std::pair<const char*, bool>> enabled, visible;
+};
+
+TEST_F(SectionMenusTest, TheMenuStatesFollowTheWindowsSituation) {
+    auto& w = Window();
+    // Without a dataset.
+    w.Titles();
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section");
+    for (const char* off : {"mnuUpdateSection", "mnuProperty", "mnuEdit", "mnuMap", "mnuAnalyze", "mnuRefresh",
+                            "mnuInterpolate", "mnuZoom", "mnuSaveDataset"})
+        EXPECT_FALSE(Entry(w, off)->isEnabled()) << off;
+    EXPECT_TRUE(Entry(w, "mnuNewSection")->isEnabled());
+
+    const std::string path = dir.write("three.crx", DatasetText(Along(3)));
+    prompts.answerFiles({path});
+    mnuOpenSection_Click();
+    ASSERT_EQ(Words.DataSet_s, "three.crx");
+    ASSERT_TRUE(XRecent.Visible[1]);
+
+    const std::vector<StateCase> cases = {
+        {"open", [] {}, {{"mnuProperty", true}, {"mnuAnalyze", true}, {"mnuCompareX", true}, {"mnuStopX", false}, {"mnuPrint", true}},
+         {{"mnuRestore", false}, {"mnuInterpolate", true}, {"mnuRecentFile1", true}, {"mnuSNR", false}}},
+        {"zoomed", [] { XWin.ZoomedTF = -1; }, {{"mnuCompareX", false}, {"mnuZoom", false}, {"mnuAutoLoad", false}},
+         {{"mnuRestore", true}}},
+        {"interpolating", [] { XSounding.InterpolateMode = -1; },
+         {{"mnuResume", true}, {"mnuFile", false}, {"mnuAnalyze", false}, {"mnuOptions", false}},
+         {{"mnuResume", true}, {"mnuInterpolate", false}}},
+        {"busy", [] { XDraw.SectionBusy = -1; }, {{"mnuNewSection", false}, {"mnuOpenSection", false}, {"mnuXSounding", false}},
+         {{"mnuRecentFile0", false}, {"mnuRecentFile1", false}}},
+        {"after busy", [] {}, {{"mnuNewSection", true}}, {{"mnuRecentFile0", true}, {"mnuRecentFile1", true}}},
+        {"live", [] { XWin.RealTimeSectionTF = -1; }, {{"mnuNewSection", false}, {"mnuOpenSection", false}, {"mnuCompareX", false}},
+         {{"mnuRecentFile1", false}}},
+        {"two panels", [] { SectionView.SectionPanels = 2; }, {{"mnuAnalyze", false}, {"mnuRefresh", true}}, {}},
+        {"no printer", [] { Start.PrinterName = "none"; }, {{"mnuPrint", false}, {"mnuImage", true}}, {}},
+        {"compare", [] { XWin.CompareX = 1; },
+         {{"mnuStopX", true}, {"mnuPrint", false}, {"mnuProperty", false}, {"mnuInterpolate", false}}, {}},
+        // After compare mode and without a printer, printing is offered again.
+        {"signal-to-noise data", [] { XData.SNRFlag = -1; }, {{"mnuSNR", true}, {"mnuPrint", true}}, {{"mnuSNR", true}}},
+    };
+    for (const StateCase& c : cases) {
+        XWin.ZoomedTF = 0;
+        XSounding.InterpolateMode = 0;
+        XDraw.SectionBusy = 0;
+        XWin.RealTimeSectionTF = 0;
+        SectionView.SectionPanels = 1;
+        Start.PrinterName = "Printer";
+        XWin.CompareX = 0;
+        XData.SNRFlag = 0;
+        c.set();
+        w.Titles();
+        for (const auto& [name, on] : c.enabled) EXPECT_EQ(Entry(w, name)->isEnabled(), on) << c.what << ": " << name;
+        for (const auto& [name, on] : c.visible) EXPECT_EQ(Entry(w, name)->isVisible(), on) << c.what << ": " << name;
+        if (std::string(c.what) == "compare")
+            EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section Compare Mode");
+        else
+            EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  three.crx") << c.what;
+    }
+    XWin.CompareX = 0;
+    XData.SNRFlag = 0;
+    SectionView.SectionPanels = 1;
+}
+
+TEST_F(SectionMenusTest, TheLoadingNoticeReplacesTheTitleAndLeavesTheMenus) {
+    WithDataset();
+    platform::RecordingSurface rec;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &rec;
+    XTitles.ScreenTitle_s.clear();
+    CrossSection_Titles();
+    EXPECT_EQ(XTitles.ScreenTitle_s, "three.crx");
+    EXPECT_EQ(XTitles.TitleY, 60);
+    // The menu state as it stood, then a load starts while it differs from the rules.
+    XTitles.Items["mnuProperty"].enabled = false;
+    rec.clearCalls();
+    Words.MSG = "Loading";
+    CrossSection_Titles();
+    Draw.DrawSurface = kept;
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(XTitles.Items["mnuProperty"].enabled) << "the menus keep their state during a load";
+    int erased = -1, notice = -1;
+    for (int i = 0; i < static_cast<int>(rec.calls().size()); ++i) {
+        const std::string& c = rec.calls()[i];
+        if (c.find("\"three.crx\"") != std::string::npos && erased < 0) erased = i;
+        if (c.find("\"Loading three.crx . . .\"") != std::string::npos) notice = i;
+    }
+    EXPECT_GE(erased, 0) << "the old title is printed over first";
+    EXPECT_GT(notice, erased) << "then the notice";
+}
+
+TEST_F(SectionMenusTest, AutoLoadTogglesAndALiveSectionOnlyMarksTheStart) {
+    auto& w = WithDataset();
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+    mnuAutoLoad_Click();
+    EXPECT_EQ(Sys.Autoload, "three.crx");
+    EXPECT_EQ(XMenuWords.InfoText, "This cross-section will be automicatlly displayed next time VELT is activated.");
+    mnuAutoLoad_Click();
+    EXPECT_EQ(Sys.Autoload, "");
+    EXPECT_EQ(Sys.AutoType, "XSection");
+    EXPECT_EQ(XMenuWords.InfoTitle, "VELT");
+    EXPECT_EQ(XMenuWords.InfoText, "A blank cross-section will be automicatlly displayed next time VELT is activated.");
+    EXPECT_FALSE(Entry(w, "mnuAutoLoad")->isChecked());
+
+    XWin.RealTimeSectionTF = -1;
+    const std::size_t asked = prompts.asked().size();
+    mnuAutoLoad_Click();
+    EXPECT_EQ(Sys.AutoType, "XSectionRT");
+    EXPECT_EQ(prompts.asked().size(), asked) << "no message during a live section";
+}
+
+TEST_F(SectionMenusTest, BatchLoadHandsThePanelsOverAndTheBatchReadsThemBack) {
+    WithDataset();
+    const struct {
+        int16_t code, overlay, meteo;
+        const char *name, *item;
+    } panels[4] = {{2, 0, 0, "Potential Temperature", ""},
+                   {14, -1, 3, "Cross-Wind (m/s)", "1 Km Wind Spd (kt)"},
+                   {0, 0, 0, "", ""},
+                   {7, -1, 0, "Relative Humidity", ""}};
+    for (int p = 1; p <= 4; ++p) {
+        XWin.PanelCode(p) = panels[p - 1].code;
+        XWin.OverlayTF(p) = panels[p - 1].overlay;
+        XWin.MeteoPos(p) = panels[p - 1].meteo;
+        XWin.PanelName_s(p) = panels[p - 1].name;
+        XWin.MeteoName_s(p) = panels[p - 1].item;
+    }
+    SectionAnalyses.BosXC = 2;
+    SectionAnalyses.BosXCodes(1) = 2;
+    SectionAnalyses.BosXCodes(2) = 9;
+    prompts.answer(platform::answer::Yes);
+    mnuBatchLoad_Click();
+    EXPECT_EQ(XMenuWords.BatchPanels(6), "14");
+    EXPECT_EQ(XMenuWords.BatchPanels(7), "-1");
+    EXPECT_EQ(XMenuWords.BatchPanels(8), "3");
+    EXPECT_EQ(XMenuWords.BatchPanels(9), "Cross-Wind (m/s)");
+    EXPECT_EQ(XMenuWords.BatchPanels(10), "1 Km Wind Spd (kt)");
+    ASSERT_TRUE(fs::exists(dir.file("BatchXauto0.txt")));
+
+    XWin.PanelCode = vb::Array<int16_t>(4);
+    XWin.OverlayTF = vb::Array<int16_t>(4);
+    XWin.MeteoPos = vb::Array<int16_t>(4);
+    XWin.PanelName_s = vb::Array<std::string>(4);
+    XWin.MeteoName_s = vb::Array<std::string>(4);
+    SectionAnalyses = {};
+    CrossSection_ReadBatchAuto();
+    EXPECT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_EQ(SectionAnalyses.BosXCodes(2), 9);
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(XWin.PanelCode(p), panels[p - 1].code) << p;
+        EXPECT_EQ(XWin.OverlayTF(p), panels[p - 1].overlay) << p;
+        EXPECT_EQ(XWin.MeteoPos(p), panels[p - 1].meteo) << p;
+        EXPECT_EQ(XWin.PanelName_s(p), panels[p - 1].name) << p;
+        EXPECT_EQ(XWin.MeteoName_s(p), panels[p - 1].item) << p;
+    }
+}
+
+TEST_F(SectionMenusTest, AnalyzeRunsTheTypedAnalysesOverTheSection) {
+    auto& w = WithDataset();
+    prompts.answerText(std::string("2, 999, 14,x"));
+    Entry(w, "mnuAnalyze")->trigger();
+    EXPECT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_EQ(analysed, (std::vector<int16_t>{2, 14})) << "unknown codes are left out";
+    EXPECT_EQ(words, (std::vector<std::string>{""})) << "the section is drawn once under them";
+    EXPECT_TRUE(Entry(w, "mnuRefresh")->isEnabled()) << "analyses chosen: Refresh is offered";
+    // Cancelled: the list stays as it was.
+    prompts.answerText(std::nullopt);
+    analysed.clear();
+    Entry(w, "mnuAnalyze")->trigger();
+    EXPECT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_TRUE(analysed.empty());
+}
+
+TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {
+    auto& w = WithDataset();
+    platform::RecordingServices services;
+    platform::ScopedServices scoped(services);
+
+    // Colorize: the click sound every time, a redraw on each change, the tick following.
+    const int16_t before = XView.ColorizeTF;
+    Entry(w, "mnuColorize")->trigger();
+    Entry(w, "mnuColorize")->trigger();
+    EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "PlaySound " + Paths.DriveP + "click_menu.wav"), 2);
+    EXPECT_EQ(words.size(), 2u);
+    EXPECT_EQ(XView.ColorizeTF, before);
+    EXPECT_EQ(Entry(w, "mnuColorize")->isChecked(), before != 0);
+
+    // Custom View refuses while a timer run is active.
+    Modes.TimerActive = -1;
+    prompts.answer(platform::answer::OK);
+    Entry(w, "mnuCustom")->trigger();
+    Modes.TimerActive = 0;
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "End the timer before proceeding.");
+    EXPECT_EQ(prompts.asked().back().title, "Download Timer is Running");
+    EXPECT_EQ(XMenuWords.FusionMSG, "");
+
+    // The videos and the licence through the platform's openers.
+    Entry(w, "mnuStdVid")->trigger();
+    Entry(w, "mnuLicense")->trigger();
+    ASSERT_GE(services.requests.size(), 2u);
+    EXPECT_EQ(services.requests[services.requests.size() - 2],
+              "OpenWebAddress https://www.example.com/velt/videos/StandardCrossSection.mp4");
+    EXPECT_EQ(services.requests.back(), "OpenDocument " + Paths.DriveP + "License_VELT_CD.pdf");
+
+    // Print cancelled: nothing drawn again, AbortMSG cleared.
+    words.clear();
+    prompts.answerPrinter(std::nullopt);
+    Entry(w, "mnuPrint")->trigger();
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(Words.AbortMSG, "");
+    EXPECT_EQ(XWin.XRedrawBusy, 0);
+
+    // Diagram Options not applied: no redraw and the countdown may go on.
+    prompts.answer(platform::answer::No);
+    Entry(w, "mnuDiagram")->trigger();
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(XWin.XRedrawBusy, 0);
+
+    // In compare mode the menu entry only explains.
+    XWin.CompareX = 1;
+    prompts.answer(platform::answer::OK);
+    Entry(w, "mnuDiagram")->trigger();
+    XWin.CompareX = 0;
+    EXPECT_EQ(prompts.asked().back().title, "Compare mode");
+    EXPECT_NE(prompts.asked().back().text.find("right-clicking the mouse"), std::string::npos);
+}
+
+TEST(SectionImageName, TheNameStopsAtTheFirstDot) {
+    EXPECT_EQ(SectionImageName("a.b.dat"), "a");
+    EXPECT_EQ(SectionImageName("plain"), "plain");
+    EXPECT_EQ(SectionImageName(""), "");
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// Compare mode through the Compare menu: the open section goes into the slot loaded first,
+// the second load draws with "null", and leaving the mode keeps the last loaded dataset.
+TEST_F(SectionMenusTest, CompareModeLoadsBothSlotsAndLeavesTheLastDatasetOpen) {
+    auto& w = WithDataset();
+    const std::string four = dir.write("four.crx", DatasetText(Along(4)));
+    Entry(w, "mnuLoad2")->trigger();
+    EXPECT_EQ(XWin.CompareX, 2);
+    EXPECT_EQ(SectionView.PanelFileX(2), "three.crx");
+    EXPECT_EQ(SectionView.PanelFileX(1), "");
+    EXPECT_EQ(words, (std::vector<std::string>{""})) << "the section is drawn in the lower slot";
+    EXPECT_EQ(SectionView.SectionPanels, 2) << "the slot's view settings force two panels";
+    w.Titles();
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section Compare Mode");
+    EXPECT_TRUE(Entry(w, "mnuStopX")->isEnabled());
+
+    words.clear();
+    prompts.answerFiles({four});
+    Entry(w, "mnuLoad1")->trigger();
+    EXPECT_EQ(SectionView.PanelFileX(1), "four.crx");
+    EXPECT_EQ(Words.DataSet_s, "four.crx");
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.back(), "null") << "both slots hold a dataset";
+
+    // The common redraw draws each panel from its own dataset.
+    words.clear();
+    mnuRefresh_Click();
+    EXPECT_EQ(words, (std::vector<std::string>{"", "null"}));
+    EXPECT_EQ(Words.DataSet_s, "three.crx") << "the lower slot was drawn last";
+    EXPECT_EQ(Section.iSetX, 3);
+
+    Entry(w, "mnuStopX")->trigger();
+    EXPECT_EQ(XWin.CompareX, 0);
+    EXPECT_EQ(XWin.CompareOn, 0);
+    EXPECT_EQ(Words.DataSet_s, "three.crx") << "the dataset loaded last stays open";
+    EXPECT_EQ(SectionView.SectionPanels, 1) << "the ordinary view settings";
+    EXPECT_EQ(SectionView.PanelFileX(1) + SectionView.PanelFileX(2), "");
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  three.crx");
+}
+
+}  // namespace
+}  // namespace velt::test
