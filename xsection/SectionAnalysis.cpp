@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "xsection/SectionCutOff.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/SectionLabels.h"
 #include "sounding/FloodBars.h"
 #include "xsection/SectionState.h"
@@ -90,10 +91,8 @@ void EmptySection(const SectionAnalysisState& x) {
     SectionProc("GridX");
 }
 
-void LabelFont(const SectionAnalysisState& x) {
-    platform::Font f{"Arial", x.Contour.Opt.LabelSize_s == "large" ? 10.0 : 8.0};
-    Fontz(f);
-}
+// The isoline labels take the section's label font (by the label size and line thickness).
+void LabelFont(const SectionAnalysisState&) { ContourLabelFont(); }
 
 // The plot and the soundings' grid columns, completed from the open section where the
 // window left them empty.
