@@ -12,6 +12,7 @@
 
 #include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
+#include "bench/BenchGui.h"
 #include "bench/ResampledProfile.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -29,16 +30,6 @@
 
 namespace {
 
-// Text drawing needs the GUI application; without a display it runs offscreen.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "velt_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 std::string ScratchFolder() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "velt-bench-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) std::abort();
@@ -48,7 +39,7 @@ std::string ScratchFolder() {
 // The program folder, a scratch configuration folder, the work files, fonts, colours and
 // background curves, as the start-up leaves them.
 void PrepareDiagram(const std::string& folder) {
-    EnsureGuiApplication();
+    velt::bench::EnsureGuiApplication();
     using velt::Paths;
     Paths.DriveP = std::string(VELT_SHARE_DIR) + "/";
     Paths.DriveUser = Paths.DriveAllUsers = Paths.DriveConfigs = folder;

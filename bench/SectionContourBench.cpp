@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchGui.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -20,15 +21,6 @@
 namespace {
 
 constexpr int kSoundings = 50;
-
-void EnsureGui() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "velt_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // The grid of SectionGridBench's "TMP" case.
 velt::SectionGrid TemperatureGrid(int resolution) {
@@ -51,7 +43,7 @@ velt::SectionGrid TemperatureGrid(int resolution) {
 }
 
 void BM_SectionContourTMP(benchmark::State& state) {
-    EnsureGui();
+    velt::bench::EnsureGuiApplication();
     const int resolution = static_cast<int>(state.range(0));
     const std::string folder = (std::filesystem::temp_directory_path() / "velt-contour-bench").string() + "/";
     std::filesystem::create_directories(folder);
