@@ -24,6 +24,8 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/SectionInput.h"
+#include "xsection/ui/SectionInputWiring.h"
 
 namespace velt {
 
@@ -79,6 +81,7 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     mnuRefresh = Item(view, "mnuRefresh", "&Refresh");
     mnuRestore = Item(view, "mnuRestore", "Restore &Original Diagram");
     mnuRestore->setVisible(false);
+    mnuZoom = Item(view, "mnuZoom", "&Zoom");
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -111,6 +114,11 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     lblDataset->setMaximumHeight(160);
     column->addWidget(lblDataset);
     setCentralWidget(client);
+    PresBox = Named(new QLabel(view_), "PresBox");
+    PresBox->hide();
+    XaxisBox = Named(new QLineEdit(view_), "XaxisBox");
+    XaxisBox->hide();
+    SetKeyPreview(true);
     resize(static_cast<int>(10000 / kTwips), static_cast<int>(8000 / kTwips));
 
     connect(mnuNewSection, &QAction::triggered, this, [] { mnuNewSection_Click(); });
@@ -121,6 +129,7 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     connect(mnuProcessed, &QAction::triggered, this, [] { mnuProcessed_Click(); });
     connect(mnuRefresh, &QAction::triggered, this, [] { mnuRefresh_Click(); });
     connect(mnuRestore, &QAction::triggered, this, [] { mnuRestore_Click(); });
+    connect(mnuZoom, &QAction::triggered, this, [] { mnuZoom_Click(); });
     connect(mnuAutoLoad, &QAction::triggered, this, [this](bool on) {
         Sys.Autoload = on ? Words.DataSet_s : std::string();
         Sys.AutoDrive = on ? Paths.DriveX : std::string();
@@ -185,6 +194,7 @@ void CrossSectionForm::Install() {
     XRecent.Changed = [this] { ShowRecent(); };
     SectionWindow.Show = [this] { ShowProgress(); };
     XWindowLinks.Redraw = [this] { Titles(); };
+    InstallSectionInput(*this);
 }
 
 void CrossSectionForm::Form_Load() {
@@ -250,8 +260,15 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XRecent.Changed = nullptr;
     SectionWindow.Show = nullptr;
     XWindowLinks.Redraw = nullptr;
+    RemoveSectionInput();
     if (last && end) end();
 }
+
+void CrossSectionForm::Form_KeyDown(int& KeyCode, int Shift) { CrossSection_KeyDown(KeyCode, Shift); }
+void CrossSectionForm::Form_KeyPress(int& KeyAscii) {
+    CrossSection_KeyPress(KeyAscii, platform::FromQString(XaxisBox->text()));
+}
+void CrossSectionForm::Form_KeyUp(int& KeyCode, int Shift) { CrossSection_KeyUp(KeyCode, Shift); }
 
 void CrossSectionForm::InfoBoxx(const std::string& caption) {
     Words.MsgAnswer = platform::CurrentPrompts().MsgBox(Words.MSG, platform::style::Information, caption);
@@ -259,7 +276,9 @@ void CrossSectionForm::InfoBoxx(const std::string& caption) {
 
 void CrossSectionForm::Titles() {
     const bool open = !Words.DataSet_s.empty();
-    setWindowTitle(open ? platform::ToQString(std::string(kSectionCaption) + " - " + Words.DataSet_s) : QString(kSectionCaption));
+    setWindowTitle(open ? platform::ToQString(std::string(kSectionCaption) + " - " + Words.DataSet_s +
+                                              (XWin.ZoomedTF ? "  (Zoom Mode)" : ""))
+                        : QString(kSectionCaption));
     for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile, mnuProcessed}) a->setEnabled(open);
     mnuRestore->setVisible(XWin.ZoomedTF != 0);
     mnuAutoLoad->setChecked(open && Sys.Autoload == Words.DataSet_s);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <array>
@@ -32,6 +33,9 @@ public:
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
 
     // The short information box: MSG as text, `caption` as title.
     void InfoBoxx(const std::string& caption);
@@ -41,6 +45,7 @@ public:
     void ShowRecent();
     void ShowProgress();
     platform::ImageSurface& surface() { return view_->surface(); }
+    SectionPicture* picture() { return view_; }
 
     // How the program ends: after the last window closed or when a batch asks for it.
     std::function<void()> endProgram;
@@ -54,6 +59,10 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* cmdStop = nullptr;
     std::array<QCheckBox*, 4> Check{};
+    // The pressure beside the rubber band, the x-axis title's entry box, the zoom help.
+    QLabel* PresBox = nullptr;
+    QLineEdit* XaxisBox = nullptr;
+    QAction* mnuZoom = nullptr;
 
 private:
     void Install();
