@@ -18,6 +18,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionDrawing.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionSounding.h"
@@ -585,8 +586,14 @@ void CrossSection_KeyPress(int& keyAscii, const std::string& boxText) {
     }
     if (in.XTitleEditing) return;  // the key goes on into the box
     if (keyAscii == key::Tab && SectionOpen()) Run(XInputLinks.CompositeMap);
-    if (keyAscii == key::Escape && XSounding.InterpolateMode) Run(XInputLinks.Resume);
-    if (keyAscii == key::Return && XSounding.InterpolateMode && SectionOpen()) Run(XInputLinks.Interpolate);
+    if (keyAscii == key::Escape && XSounding.InterpolateMode) {
+        if (XInputLinks.Resume) XInputLinks.Resume();
+        else mnuResume_Click();
+    }
+    if (keyAscii == key::Return && XSounding.InterpolateMode && SectionOpen()) {
+        if (XInputLinks.Interpolate) XInputLinks.Interpolate();
+        else cmdInterpolate_Click();
+    }
 }
 
 void CrossSection_KeyUp(int& keyCode, int /*shift*/) {

@@ -97,7 +97,8 @@ struct SectionInputLinks {
     std::function<void(int)> WideSkewTplot;
     // The mini sounding of the pointed column; true when it is to be expanded in the main window.
     std::function<bool()> MiniSoundingPlot;
-    // Menu handlers of the window reached from the keys and the right button.
+    // Menu handlers of the window reached from the keys and the right button (Resume and
+    // Interpolate default to the interpolation mode's own).
     std::function<void()> Properties, CompositeMap, Resume, Interpolate, DiagramOptions, AnalyzeToolbar,
         ExpandSounding, ComparePanelSwitch;
     // The window's title editor (modal); the window's caption and menus redrawn after it.

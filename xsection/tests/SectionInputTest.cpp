@@ -15,6 +15,8 @@
 #include "diagram/AnalysisLayout.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
+#include "xsection/SectionSounding.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionViewFiles.h"
@@ -136,6 +138,8 @@ protected:
         XRecent = {};
         XForm = {};
         XInput = {};
+        XInterp = {};
+        XSounding.InterpolateMode = 0;
         SectionAnalyses = {};
         Screen = {};
     }
@@ -195,10 +199,10 @@ TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom)
     EXPECT_EQ(prompts.messages().back().find("You can return to the original diagram"), 0u);
     EXPECT_GT(XWin.SavedTop, 0);
 
-    // Inside the zoom: soundings 2 and 3 of the view are 3 and 4 of the dataset; the notice
-    // comes again and is ticked off this time.
+    // Inside the zoom, released right of the last column: soundings 2 and 3 of the view are 3
+    // and 4 of the dataset; the notice comes again and is ticked off this time.
     prompts.answer(platform::answer::Yes);
-    Drag(w, Between(1), Between(3) + 1);
+    Drag(w, Between(1), XDraw.PosX(3) + 20);
     EXPECT_EQ(Sources(), (std::vector<std::string>{"s3.csv", "s4.csv"}));
     EXPECT_EQ(XWin.ZoomFirst, 3);
     EXPECT_EQ(XInput.ZoomNoticeOff, -1);
@@ -296,6 +300,50 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     EXPECT_EQ(XInput.XTitleEditing, 0);
     EXPECT_EQ(XDraw.CustomXTitle, 0);
     EXPECT_EQ(XDraw.XTitle_s, "");
+}
+
+TEST_F(SectionInputTest, InterpolationPlacesItsScrollBarAndWeighsTheColumnsAroundTheLine) {
+    auto& w = OpenTen();
+    w.mnuInterpolate->trigger();
+    ASSERT_EQ(XSounding.InterpolateMode, -1);
+    EXPECT_TRUE(w.hScroll1->isVisible());
+    EXPECT_TRUE(w.cmdInterpolate->isVisible());
+    EXPECT_TRUE(w.mnuResume->isVisible());
+    EXPECT_EQ(XInterp.ScrollTop, XDraw.GraphBottom + 335);
+    EXPECT_EQ(XInterp.ScrollMax, std::lround(XDraw.base));
+    EXPECT_FLOAT_EQ(XInterp.CursorX, XDraw.GraphLeft + XDraw.base / 2);
+
+    // The scroll bar moves the line to column 4 (to the nearest whole unit).
+    w.hScroll1->setValue(int(std::lround(XDraw.PosX(4) - XDraw.GraphLeft)));
+    const float on4 = float(w.hScroll1->value()) + XDraw.GraphLeft;
+    ASSERT_FLOAT_EQ(XInterp.CursorX, on4);
+    EXPECT_EQ(XInterp.CursorRight, on4 > XDraw.PosX(4) ? 5 : 4);
+    CursorColumns(XDraw.PosX(4));
+    EXPECT_EQ(XInterp.CursorLeft, 3);
+    EXPECT_EQ(XInterp.CursorRight, 4);
+    EXPECT_FLOAT_EQ(XInterp.CursorFraction, 1) << "a line on a column weighs that column alone";
+    CursorColumns(XDraw.PosX(1));
+    EXPECT_EQ(XInterp.CursorLeft, 1);
+    EXPECT_FLOAT_EQ(XInterp.CursorFraction, 0);
+    CursorColumns(XDraw.PosX(4) + (XDraw.PosX(5) - XDraw.PosX(4)) / 4);
+    EXPECT_EQ(XInterp.CursorRight, 5);
+    EXPECT_NEAR(XInterp.CursorFraction, 0.25, 1e-4);
+
+    // Esc leaves the mode.
+    w.setFocus();
+    Key(w, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    EXPECT_EQ(XSounding.InterpolateMode, 0);
+    EXPECT_FALSE(w.hScroll1->isVisible());
+    EXPECT_FALSE(w.mnuResume->isVisible());
+}
+
+TEST_F(SectionInputTest, TheScrollBarLiesUnderTheLowestPanel) {
+    OpenTen();
+    SectionView.SectionPanels = 4;
+    XDraw.PanelBottom = {0, 1000, 2000, 3000, 3800};
+    mnuInterpolate_Click();
+    EXPECT_EQ(XInterp.ScrollTop, 3800 + 335);
+    mnuResume_Click();
 }
 
 }  // namespace

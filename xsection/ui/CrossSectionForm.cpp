@@ -25,6 +25,7 @@
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/ui/SectionInputWiring.h"
 
 namespace velt {
@@ -82,6 +83,10 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     mnuRestore = Item(view, "mnuRestore", "Restore &Original Diagram");
     mnuRestore->setVisible(false);
     mnuZoom = Item(view, "mnuZoom", "&Zoom");
+    mnuInterpolate = Item(view, "mnuInterpolate", "&Interpolate");
+    mnuResume = menuBar()->addAction("Resu&me");
+    mnuResume->setObjectName("mnuResume");
+    mnuResume->setVisible(false);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -118,6 +123,10 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     PresBox->hide();
     XaxisBox = Named(new QLineEdit(view_), "XaxisBox");
     XaxisBox->hide();
+    hScroll1 = Named(new QScrollBar(Qt::Horizontal, view_), "hScroll1");
+    hScroll1->hide();
+    cmdInterpolate = Named(new QPushButton("Interpolate New Sounding", view_), "cmdInterpolate");
+    cmdInterpolate->hide();
     SetKeyPreview(true);
     resize(static_cast<int>(10000 / kTwips), static_cast<int>(8000 / kTwips));
 
@@ -130,6 +139,10 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     connect(mnuRefresh, &QAction::triggered, this, [] { mnuRefresh_Click(); });
     connect(mnuRestore, &QAction::triggered, this, [] { mnuRestore_Click(); });
     connect(mnuZoom, &QAction::triggered, this, [] { mnuZoom_Click(); });
+    connect(mnuInterpolate, &QAction::triggered, this, [] { mnuInterpolate_Click(); });
+    connect(mnuResume, &QAction::triggered, this, [] { mnuResume_Click(); });
+    connect(cmdInterpolate, &QPushButton::clicked, this, [] { cmdInterpolate_Click(); });
+    connect(hScroll1, &QScrollBar::valueChanged, this, [](int v) { hScroll1_Change(v); });
     connect(mnuAutoLoad, &QAction::triggered, this, [this](bool on) {
         Sys.Autoload = on ? Words.DataSet_s : std::string();
         Sys.AutoDrive = on ? Paths.DriveX : std::string();
@@ -281,6 +294,7 @@ void CrossSectionForm::Titles() {
                         : QString(kSectionCaption));
     for (QAction* a : {mnuSaveDataset, mnuProperty, mnuEditFile, mnuProcessed}) a->setEnabled(open);
     mnuRestore->setVisible(XWin.ZoomedTF != 0);
+    if (XInterpLinks.Sync) XInterpLinks.Sync();
     mnuAutoLoad->setChecked(open && Sys.Autoload == Words.DataSet_s);
     std::string summary;
     try {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <array>
 #include <functional>
@@ -63,6 +64,11 @@ public:
     QLabel* PresBox = nullptr;
     QLineEdit* XaxisBox = nullptr;
     QAction* mnuZoom = nullptr;
+    // Interpolation mode: the scroll bar that moves the cursor line, the button that makes the
+    // sounding at it, the menu entries that enter and leave the mode.
+    QScrollBar* hScroll1 = nullptr;
+    QPushButton* cmdInterpolate = nullptr;
+    QAction *mnuInterpolate = nullptr, *mnuResume = nullptr;
 
 private:
     void Install();

@@ -12,6 +12,7 @@
 #include "platform/QtText.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowFlow.h"
@@ -89,9 +90,29 @@ void InstallSectionInput(CrossSectionForm& form) {
         ColumnSounding(XInput.PointedSounding);
         return MiniSoundingPlot("Column");
     };
-    XInputLinks.Resume = [] { XSounding.InterpolateMode = 0; };
+    XInterpLinks.Sync = [f] {
+        const SectionInterpolationState& c = XInterp;
+        platform::ImageSurface& s = f->surface();
+        f->hScroll1->setGeometry(int(s.ToPixelX(c.ScrollLeft)), int(s.ToPixelY(c.ScrollTop)),
+                                 std::max(20, int(c.ScrollWidth / kTwips)), 16);
+        f->hScroll1->blockSignals(true);
+        f->hScroll1->setRange(0, c.ScrollMax);
+        f->hScroll1->setPageStep(c.LargeChange);
+        f->hScroll1->setSingleStep(c.SmallChange);
+        f->hScroll1->setValue(c.ScrollValue);
+        f->hScroll1->blockSignals(false);
+        f->hScroll1->setVisible(c.ScrollVisible);
+        f->cmdInterpolate->move(int(s.ToPixelX(c.ButtonLeft)), std::max(0, int(s.ToPixelY(c.ButtonTop))));
+        f->cmdInterpolate->setVisible(c.ButtonVisible);
+        f->mnuResume->setVisible(c.ResumeVisible);
+        f->mnuInterpolate->setEnabled(!XSounding.InterpolateMode && !Words.DataSet_s.empty() && Section.iSetX > 1);
+    };
+    XInterpLinks.MiniSoundingPlot = [](const std::string& mode) { return MiniSoundingPlot(mode); };
 }
 
-void RemoveSectionInput() { XInputLinks = {}; }
+void RemoveSectionInput() {
+    XInputLinks = {};
+    XInterpLinks = {};
+}
 
 }  // namespace velt
