@@ -212,10 +212,17 @@ void EndZoom(float x, float y) {
     Sync();
 }
 
+// CrossSection.WideSkewTplot: the sounding stepped, then drawn by the split screen's diagram
+// when one is installed.
+void WideSkewTplot(int keyCode) {
+    XInput.SoundingNum = SteppedSounding(XInput.SoundingNum, keyCode, Section.iSetX);
+    if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(keyCode);
+}
+
 // One step of the wide skew-T by an arrow key, the highlight moved with it.
 void StepSkewT(int keyCode) {
     XInput.ReloadSkewT = -1;
-    if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(keyCode);
+    WideSkewTplot(keyCode);
     MoveHighlight(XInput.ShownSounding, XInput.SoundingNum, 0);
     XInput.ShownSounding = XInput.SoundingNum;
 }
@@ -241,12 +248,18 @@ void EndFastStepping() {
     in.Flickery = 0;
     in.ReloadSkewT = -1;
     in.SoundingNum = static_cast<int16_t>(in.SoundingNum - 1);
-    if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(key::Right);
+    WideSkewTplot(key::Right);
     in.ShownSounding = in.SoundingNum;
     if (Panels() > 1 && XInputLinks.PanelControls) XInputLinks.PanelControls(true);
 }
 
 }  // namespace
+
+int16_t SteppedSounding(int16_t shown, int keyCode, int16_t n) {
+    if (n < 1) return 0;
+    if (keyCode == key::Left) return shown <= 1 ? n : static_cast<int16_t>(std::min<int>(shown, n + 1) - 1);
+    return shown >= n ? int16_t(1) : static_cast<int16_t>(std::max<int>(shown, 0) + 1);
+}
 
 float LogicalX(double eventX) { return float(eventX * Screen.ws); }
 
@@ -451,7 +464,7 @@ void CrossSection_MouseDown(int button, int shift, float eventX, float y) {
         if (shift == 0 && open && in.HotColumn >= 1 && WideSkewT()) {
             in.ReloadSkewT = -1;
             in.SoundingNum = static_cast<int16_t>(in.HotColumn - 1);
-            if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(0);
+            WideSkewTplot(0);
             MoveHighlight(in.ShownSounding, in.PointedSounding, 1);
             in.ShownSounding = static_cast<int16_t>(in.PointedSounding);
             in.Pointer = xpointer::Default;

@@ -160,6 +160,10 @@ void CrossSection_KeyUp(int& keyCode, int shift);
 void OpenXTitleEntry();
 void EndXTitleEntry(bool enter, const std::string& boxText);
 
+// WideSkewTload's step of the sounding shown beside the section: 37 one back (the last one
+// after the first), any other code one on (the first one after the last), within 1..n.
+int16_t SteppedSounding(int16_t shown, int keyCode, int16_t n);
+
 // The rubber band drawn in invert mode with a dashed pen (a second call erases it).
 void DrawZoomBox();
 

@@ -302,6 +302,37 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     EXPECT_EQ(XDraw.XTitle_s, "");
 }
 
+TEST_F(SectionInputTest, TheArrowsAndAClickStepTheSoundingBesideTheSectionWithWrapAround) {
+    auto& w = OpenTen();
+    SectionView.WideSkewTOn = -1;
+    w.setFocus();
+    // A click on column 7 shows sounding 7.
+    const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
+    Mouse(w, QEvent::MouseMove, XDraw.PosX(7), y, Qt::NoButton);
+    ASSERT_EQ(XInput.HotColumn, 7);
+    Mouse(w, QEvent::MouseButtonPress, XDraw.PosX(7), y, Qt::LeftButton);
+    EXPECT_EQ(XInput.SoundingNum, 7);
+    EXPECT_EQ(XInput.ShownSounding, 7);
+    // Right at the last sounding gives the first, Left at the first the last.
+    XInput.SoundingNum = XInput.ShownSounding = 10;
+    Key(w, QEvent::KeyPress, Qt::Key_Right);
+    Key(w, QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_EQ(XInput.SoundingNum, 1);
+    Key(w, QEvent::KeyPress, Qt::Key_Left);
+    Key(w, QEvent::KeyRelease, Qt::Key_Left);
+    EXPECT_EQ(XInput.SoundingNum, 10);
+    // Held: the second press starts fast stepping, the release ends it on the sounding reached.
+    Key(w, QEvent::KeyPress, Qt::Key_Right);
+    EXPECT_EQ(XInput.Flickery, 0);
+    Key(w, QEvent::KeyPress, Qt::Key_Right);
+    EXPECT_EQ(XInput.Flickery, -1);
+    EXPECT_EQ(XInput.SoundingNum, 2);
+    Key(w, QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_EQ(XInput.Flickery, 0);
+    EXPECT_EQ(XInput.SoundingNum, 2);
+    EXPECT_EQ(XInput.KeyRepeatCount, 0);
+}
+
 TEST_F(SectionInputTest, InterpolationPlacesItsScrollBarAndWeighsTheColumnsAroundTheLine) {
     auto& w = OpenTen();
     w.mnuInterpolate->trigger();
