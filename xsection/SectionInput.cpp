@@ -571,10 +571,14 @@ void CrossSection_KeyDown(int& keyCode, int shift) {
         in.Pointer = xpointer::SizeAll;
         Sync();
         const int16_t p = PanelAt(float(in.PointerX), float(in.PointerY));
-        LogCheck(p == 1 ? "CrossSection:Form_KeyDown:111" : p == 2 ? "CrossSection:Form_KeyDown:222"
-                 : p == 3 ? "CrossSection:Form_KeyDown:333"
-                          : "CrossSection:Form_KeyDown:444");
-        if (p >= 1) return;
+        if (p >= 1) {
+            static constexpr const char* kPanelCheck[] = {"", "CrossSection:Form_KeyDown:111",
+                                                          "CrossSection:Form_KeyDown:222",
+                                                          "CrossSection:Form_KeyDown:333",
+                                                          "CrossSection:Form_KeyDown:444"};
+            LogCheck(kPanelCheck[p]);
+            return;
+        }
     }
     if (InputStopped(InputHandler::KeyDown, CurrentInputFlags())) return;
     if (keyCode == key::Space && SectionOpen() && !XWin.ZoomedTF) Run(XInputLinks.Properties);
