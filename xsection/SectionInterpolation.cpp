@@ -17,6 +17,8 @@
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+#include "core/settings/SystemConfig.h"
 
 namespace velt {
 
@@ -170,6 +172,37 @@ void mnuResume_Click() {
     }
     HighlightShownSounding();
     Sync();
+}
+
+void cmdStop_KeyPress() { Words.MSG = "key press"; }
+
+void cmdStop_Click(const std::string& caption) {
+    LogCheck("CrossSection:cmdStop:100");
+    if (Words.MSG == "key press") {
+        Words.MSG.clear();
+        return;
+    }
+    if (XWin.ZoomedTF) mnuRestore_Click();
+    Words.ErrorMSG.clear();
+    if (caption != kResumeUpdates && Words.MSG != "Timer Call") {
+        // Updating stops; a section set to start updating by itself no longer does.
+        XWin.RealTimeSectionTF = 0;
+        Words.OtherMSG.clear();
+        if (XForm.ShowStop) XForm.ShowStop(kResumeUpdates);
+        if (Sys.AutoType == "XSectionRT") {
+            Sys.AutoType.clear();
+            SaveCrossSection("");
+        }
+    } else {
+        const std::string kept = Words.MSG;
+        Words.MSG = "Timer Call";
+        Words.OtherMSG = "Current File";
+        XWin.RealTimeSectionTF = -1;
+        if (XInterpLinks.RealTimeUpdate) XInterpLinks.RealTimeUpdate();
+        if (Words.ErrorMSG == "error") return;
+        if (kept != "Timer Call" && XForm.ShowStop) XForm.ShowStop(kEndUpdates);
+    }
+    if (XForm.Titles) XForm.Titles();
 }
 
 }  // namespace velt

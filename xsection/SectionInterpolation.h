@@ -43,6 +43,8 @@ struct SectionInterpolationLinks {
     // The new sounding in the mini sounding window (mode word "Interpolated"); true when the
     // user expanded it into the main window.
     std::function<bool(const std::string&)> MiniSoundingPlot;
+    // One real-time update cycle (the Real-Time menu with MSG "Timer Call"); empty: none runs.
+    std::function<void()> RealTimeUpdate;
 };
 inline SectionInterpolationLinks XInterpLinks;
 
@@ -55,5 +57,14 @@ void mnuInterpolate_Click();
 void hScroll1_Change(int value);
 void cmdInterpolate_Click();
 void mnuResume_Click();
+
+// The Stop button of a live section, given its caption now: stops updating ("Resume Real-Time
+// Updates" afterwards) or resumes it. A key press on the button only leaves "key press" in MSG
+// and the Click it raises then does nothing, so the button answers the mouse alone.
+inline constexpr const char* kResumeUpdates = "Resume Real-Time Updates";
+inline constexpr const char* kEndUpdates = "End Real-Time Updates";
+inline constexpr const char* kStartUpdates = "Start Real-Time Updates";
+void cmdStop_KeyPress();
+void cmdStop_Click(const std::string& caption);
 
 }  // namespace velt

@@ -11,6 +11,7 @@
 
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
 #include "platform/KeyMouse.h"
 #include "diagram/AnalysisLayout.h"
 #include "xsection/SectionIntervals.h"
@@ -375,6 +376,45 @@ TEST_F(SectionInputTest, TheScrollBarLiesUnderTheLowestPanel) {
     mnuInterpolate_Click();
     EXPECT_EQ(XInterp.ScrollTop, 3800 + 335);
     mnuResume_Click();
+}
+
+TEST_F(SectionInputTest, TheStopButtonAnswersTheMouseOnlyAndStopsASelfStartingSectionOnce) {
+    auto& w = OpenTen();
+    XWin.RealTimeSectionTF = -1;
+    w.cmdStop->setText(kEndUpdates);
+    w.cmdStop->show();
+    // A key on the focused button neither stops nor resumes (Space still reaches the window's
+    // own key table first).
+    int properties = 0;
+    XInputLinks.Properties = [&] { ++properties; };
+    w.cmdStop->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(w.cmdStop, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(w.cmdStop, &release);
+    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(properties, 1);
+
+    // The mouse stops updating; a section set to start by itself is set not to, once.
+    Sys.AutoType = "XSectionRT";
+    fs::remove(dir.file("VELT0.XXX"));
+    w.cmdStop->click();
+    EXPECT_EQ(XWin.RealTimeSectionTF, 0);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kResumeUpdates);
+    EXPECT_EQ(Sys.AutoType, "");
+    EXPECT_TRUE(fs::exists(dir.file("VELT0.XXX")));
+
+    // Resume runs one update cycle and offers the end again.
+    int cycles = 0;
+    XInterpLinks.RealTimeUpdate = [&] { ++cycles; };
+    fs::remove(dir.file("VELT0.XXX"));
+    w.cmdStop->click();
+    EXPECT_EQ(cycles, 1);
+    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    EXPECT_FALSE(fs::exists(dir.file("VELT0.XXX"))) << "the settings are written only when the start word changes";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "xsection/ui/SectionInputWiring.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <algorithm>
@@ -24,6 +25,18 @@ namespace velt {
 namespace {
 
 constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
+
+// A key on the focused Stop button only marks the Click it raises as the key's.
+class StopKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) cmdStop_KeyPress();
+        return QObject::eventFilter(watched, e);
+    }
+};
 
 // The sounding of column j made the current sounding: weight 1 on it, 0 on its neighbour.
 void ColumnSounding(int j) {
@@ -108,6 +121,12 @@ void InstallSectionInput(CrossSectionForm& form) {
         f->mnuInterpolate->setEnabled(!XSounding.InterpolateMode && !Words.DataSet_s.empty() && Section.iSetX > 1);
     };
     XInterpLinks.MiniSoundingPlot = [](const std::string& mode) { return MiniSoundingPlot(mode); };
+    if (!f->cmdStop->property("stopWired").toBool()) {
+        f->cmdStop->setProperty("stopWired", true);
+        f->cmdStop->installEventFilter(new StopKeys(f->cmdStop));
+        QObject::connect(f->cmdStop, &QPushButton::clicked, f->cmdStop,
+                         [f] { cmdStop_Click(platform::FromQString(f->cmdStop->text())); });
+    }
 }
 
 void RemoveSectionInput() {
