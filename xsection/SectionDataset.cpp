@@ -391,8 +391,9 @@ void CrossSection_LoadDataSet() {
         } else {
             const double lat = x.LatHemX(slot) == "S" ? -s.Lat : s.Lat;
             const double lon = x.LonHemX(slot) == "E" ? -s.Lon : s.Lon;
-            if (slot == 1) {
-                x.PosX(1) = 0;
+            // A segment outside a zoomed view (slot 0) only passes its place on to the next.
+            if (slot <= 1) {
+                x.PosX(slot) = 0;
             } else {
                 const float d = CoordinateCheck(static_cast<float>(lat), static_cast<float>(lon), static_cast<float>(prevLat),
                                                 static_cast<float>(prevLon));

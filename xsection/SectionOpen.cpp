@@ -1,5 +1,6 @@
 #include "xsection/SectionOpen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "xsection/SectionDates.h"
 #include "xsection/SectionMessages.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 
@@ -109,6 +111,23 @@ struct ProfileTimes {
         return std::llround(*when * 86400.0);
     }
 };
+
+// A zoomed view keeps only the soundings ZoomFirst..ZoomLast of those the section would
+// hold (counted after the hours window): the window narrowed to their file positions.
+void ZoomWindow(const FirstPassResult& r) {
+    SectionDatasetState& x = XData;
+    const SectionWindowWords& w = XWin;
+    if (!w.ZoomedTF || w.ZoomCount <= 0 || w.ZoomFirst < 1 || w.ZoomLast < w.ZoomFirst) return;
+    std::vector<long> held;
+    for (long f : r.keptAt)
+        if (x.WinCountX == 0 || (x.WinFirstX <= f && f <= x.WinLastX)) held.push_back(f);
+    if (held.empty()) return;
+    const long first = std::min<long>(w.ZoomFirst, static_cast<long>(held.size()));
+    const long last = std::min<long>(w.ZoomLast, static_cast<long>(held.size()));
+    x.WinFirstX = static_cast<int16_t>(held[static_cast<std::size_t>(first - 1)]);
+    x.WinLastX = static_cast<int16_t>(held[static_cast<std::size_t>(last - 1)]);
+    x.WinCountX = static_cast<int16_t>(last - first + 1);
+}
 
 // Step 16: the profiles of the last LastHours hours, counted among the profiles kept.
 void HoursWindow(const FirstPassResult& r) {
@@ -321,6 +340,7 @@ void CrossSection_Initialize(std::string& PanelWord) {
         if (view.SectionPanels > 1) view.ColorizeTF = -1;
         // 16.-17. The hours window, and the soundings the section holds.
         HoursWindow(pass.result);
+        ZoomWindow(pass.result);
         Section.iSetX = static_cast<int16_t>(x.WinCountX > 0 ? x.WinCountX : static_cast<long>(pass.result.keptAt.size()));
         x.SegmentsX = segments;
         SectionOrder();

@@ -29,6 +29,9 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
+#include "xsection/ui/SectionInputWiring.h"
 
 namespace velt {
 
@@ -80,8 +83,19 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     lblDataset->setMaximumHeight(160);
     column->addWidget(lblDataset);
     setCentralWidget(client);
+    PresBox = Named(new QLabel(view_), "PresBox");
+    PresBox->hide();
+    XaxisBox = Named(new QLineEdit(view_), "XaxisBox");
+    XaxisBox->hide();
+    hScroll1 = Named(new QScrollBar(Qt::Horizontal, view_), "hScroll1");
+    hScroll1->hide();
+    cmdInterpolate = Named(new QPushButton("Interpolate New Sounding", view_), "cmdInterpolate");
+    cmdInterpolate->hide();
+    SetKeyPreview(true);
     resize(static_cast<int>(10000 / kTwips), static_cast<int>(8000 / kTwips));
 
+    connect(cmdInterpolate, &QPushButton::clicked, this, [] { cmdInterpolate_Click(); });
+    connect(hScroll1, &QScrollBar::valueChanged, this, [](int v) { hScroll1_Change(v); });
     endProgram = [] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); };
 }
 
@@ -144,6 +158,7 @@ void CrossSectionForm::Install() {
     XRecent.Changed = [this] { ShowRecent(); };
     SectionWindow.Show = [this] { ShowProgress(); };
     XWindowLinks.Redraw = [this] { Titles(); };
+    InstallSectionInput(*this);
 }
 
 void CrossSectionForm::Form_Load() {
@@ -216,8 +231,15 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XRecent.Changed = nullptr;
     SectionWindow.Show = nullptr;
     XWindowLinks.Redraw = nullptr;
+    RemoveSectionInput();
     if (last && end) end();
 }
+
+void CrossSectionForm::Form_KeyDown(int& KeyCode, int Shift) { CrossSection_KeyDown(KeyCode, Shift); }
+void CrossSectionForm::Form_KeyPress(int& KeyAscii) {
+    CrossSection_KeyPress(KeyAscii, platform::FromQString(XaxisBox->text()));
+}
+void CrossSectionForm::Form_KeyUp(int& KeyCode, int Shift) { CrossSection_KeyUp(KeyCode, Shift); }
 
 void CrossSectionForm::InfoBoxx(const std::string& caption) {
     Words.MsgAnswer = platform::CurrentPrompts().MsgBox(Words.MSG, platform::style::Information, caption);
@@ -233,6 +255,7 @@ void CrossSectionForm::ApplyTitles() {
     ApplySectionMenus(*this, menus_);
     view_->update();
     const bool open = !Words.DataSet_s.empty();
+    if (XInterpLinks.Sync) XInterpLinks.Sync();
     std::string summary;
     try {
         if (open && Section.iSetX > 0) summary = SectionSummaryText();

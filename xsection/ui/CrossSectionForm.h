@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <array>
 #include <functional>
@@ -33,6 +35,9 @@ public:
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
 
     // The short information box: MSG as text, `caption` as title.
     void InfoBoxx(const std::string& caption);
@@ -45,6 +50,7 @@ public:
     void ShowRecent();
     void ShowProgress();
     platform::ImageSurface& surface() { return view_->surface(); }
+    SectionPicture* picture() { return view_; }
 
     // How the program ends: after the last window closed or when a batch asks for it.
     std::function<void()> endProgram;
@@ -58,12 +64,18 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* cmdStop = nullptr;
     std::array<QCheckBox*, 4> Check{};
+    // The pressure beside the rubber band, the x-axis title's entry box, the zoom help.
+    QLabel* PresBox = nullptr;
+    QLineEdit* XaxisBox = nullptr;
+    QAction* mnuZoom = nullptr;
+    // Interpolation mode: the scroll bar that moves the cursor line, the button that makes the
+    // sounding at it, the menu entries that enter and leave the mode.
+    QScrollBar* hScroll1 = nullptr;
+    QPushButton* cmdInterpolate = nullptr;
+    QAction *mnuInterpolate = nullptr, *mnuResume = nullptr;
 
-    // Soundings made from the section (CrossSectionSoundingCommands.cpp): the sounding at the
-    // cursor line shown in the mini sounding window, and the composite sounding map.
-    QAction* mnuInterpolate = nullptr;
+    // The composite sounding map of the section (CrossSectionSoundingCommands.cpp).
     QAction* mnuMap = nullptr;
-    void mnuInterpolate_Click();
     void mnuMap_Click();
 
 private:

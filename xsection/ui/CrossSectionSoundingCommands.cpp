@@ -1,7 +1,6 @@
-// The section window's commands that make a sounding out of the open section: "&Interpolate"
-// builds the sounding at the cursor line from the two soundings around it and shows it in the
-// mini sounding window; "&Composite Sounding Map" (F7) opens the map of the soundings, whose
-// cross-hair builds one sounding from all of them.
+// The section window's composite map command: "&Composite Sounding Map" (F7) opens the map of
+// the soundings, whose cross-hair builds one sounding from all of them; and the menu entries of
+// the zoom and the interpolation mode.
 
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +11,8 @@
 #include "core/Procedure.h"
 #include "core/RuntimeError.h"
 #include "core/ProgramState.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionSounding.h"
@@ -22,54 +23,24 @@
 
 namespace velt {
 
-namespace {
-// The interpolated sounding advances the progress bar this many times.
-constexpr int kInterpolateSteps = 54;
-}  // namespace
-
-// The two entries of the menu bar run these commands while the window is loaded.
+// The menu bar's entries of the composite map, the zoom and the interpolation mode run these
+// commands while the window is loaded.
 void CrossSectionForm::AddSoundingCommands() {
     mnuMap = findChild<QAction*>("mnuMap");
     mnuInterpolate = findChild<QAction*>("mnuInterpolate");
+    mnuResume = findChild<QAction*>("mnuResume");
+    mnuZoom = findChild<QAction*>("mnuZoom");
 }
 
 void CrossSectionForm::InstallSoundingCommands(bool on) {
     if (on) {
         SectionMenuCommands["mnuMap"] = [this] { mnuMap_Click(); };
-        SectionMenuCommands["mnuInterpolate"] = [this] { mnuInterpolate_Click(); };
+        SectionMenuCommands["mnuInterpolate"] = [] { velt::mnuInterpolate_Click(); };
+        SectionMenuCommands["mnuResume"] = [] { velt::mnuResume_Click(); };
+        SectionMenuCommands["mnuZoom"] = [] { velt::mnuZoom_Click(); };
     } else {
-        SectionMenuCommands.erase("mnuMap");
-        SectionMenuCommands.erase("mnuInterpolate");
+        for (const char* name : {"mnuMap", "mnuInterpolate", "mnuResume", "mnuZoom"}) SectionMenuCommands.erase(name);
     }
-}
-
-void CrossSectionForm::mnuInterpolate_Click() {
-    if (!SectionSoundingCommandsAvailable(2)) return;
-    const CursorBracket at = BracketCursor(XDraw.PosX, Section.iSetX, SectionCursorX());
-    if (at.j < 2) return;
-    ProgressBar1->setRange(0, kInterpolateSteps);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
-    XSounding.Progresso = [this](long count) {
-        ProgressBar1->setValue(static_cast<int>(std::clamp<long>(count, 0, kInterpolateSteps)));
-    };
-    bool expanded = false;
-    bool failed = false;
-    try {
-        expanded = InterpolateAndShow(at.j, at.f);
-    } catch (const vb::RuntimeError&) {
-        failed = true;
-        WHATSUB("cmdInterpolate");
-        Errors();
-    }
-    XSounding.Progresso = nullptr;
-    // The sounding is made (or failed): the window leaves its interpolation mode.
-    XSounding.InterpolateMode = 0;
-    ProgressBar1->hide();
-    Draw.DrawSurface = &surface();
-    if (failed) return;
-    if (expanded && XSoundingCommands.ToMainWindow) XSoundingCommands.ToMainWindow();
-    Titles();
 }
 
 void CrossSectionForm::mnuMap_Click() {

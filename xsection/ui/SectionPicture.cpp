@@ -7,6 +7,8 @@
 #include "diagram/DrawColors.h"
 #include "xsection/SectionAxes.h"
 #include "xsection/SectionDrawing.h"
+#include "xsection/SectionInput.h"
+#include "platform/KeyMouse.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
 
@@ -39,6 +41,11 @@ void SectionPicture::Redraw(const std::string& word) {
     SetSectionFonts();
     XDraw.GX_s = word;
     if (word.empty()) ColorBarClear();
+    // The mouse and the keys wait while the section is drawn.
+    struct Busy {
+        Busy() { ++XInput.DrawBusy; }
+        ~Busy() { --XInput.DrawBusy; }
+    } busy;
     CrossSection_GraphX(word);
 }
 
@@ -46,16 +53,21 @@ void SectionPicture::mouseMoveEvent(QMouseEvent* e) {
     OnSurface on(surface());
     const float x = float(surface().FromPixelX(e->position().x()));
     const float y = float(surface().FromPixelY(e->position().y()));
-    if (SectionView.SectionPanels == 1 && !XDraw.SectionBusy) HotSpotTest(x, y);
-    if (Words.MSG != "hot" && !Words.DataSet_s.empty() && Section.iSetX > 1 && XOpts.CursorDataX) {
-        SectionCursor(x, y);
-        // A read-out sounding left from a larger dataset: every sounding is tested next time.
-        if (XDraw.ReadoutSounding == -1) XDraw.ReadoutSounding = 0;
-    }
-    // The custom pointer (harrow.cur in the program folder) is shown as the system's hand.
-    setCursor(XDraw.MousePointer == 99 ? Qt::PointingHandCursor
-              : XDraw.MousePointer == 14 ? Qt::WhatsThisCursor
-                                         : Qt::ArrowCursor);
+    CrossSection_MouseMove(platform::ButtonsOf(e->buttons()), platform::ShiftOf(e->modifiers()), x, y);
+}
+
+void SectionPicture::mousePressEvent(QMouseEvent* e) {
+    OnSurface on(surface());
+    const float x = float(surface().FromPixelX(e->position().x()));
+    const float y = float(surface().FromPixelY(e->position().y()));
+    CrossSection_MouseDown(platform::ButtonOf(e->button()), platform::ShiftOf(e->modifiers()), x, y);
+}
+
+void SectionPicture::mouseReleaseEvent(QMouseEvent* e) {
+    OnSurface on(surface());
+    const float x = float(surface().FromPixelX(e->position().x()));
+    const float y = float(surface().FromPixelY(e->position().y()));
+    CrossSection_MouseUp(platform::ButtonOf(e->button()), platform::ShiftOf(e->modifiers()), x, y);
 }
 
 }  // namespace velt

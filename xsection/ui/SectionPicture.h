@@ -1,7 +1,7 @@
 #pragma once
 // The section window's picture of the section: the diagram drawn by CrossSection.GraphX on
-// this view's image (the window draws it again after a resize), with the read-out of the
-// sounding under the mouse and the hot spot of the x-axis title.
+// this view's image (the window draws it again after a resize). Its mouse events go, in the
+// picture's units, to the window's input handlers (xsection/SectionInput).
 
 #include <string>
 
@@ -19,6 +19,8 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 }  // namespace velt

@@ -1,0 +1,208 @@
+#include "xsection/SectionInterpolation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "diagram/DrawPrimitives.h"
+#include "platform/ScreenPointer.h"
+#include "platform/Surface.h"
+#include "xsection/SectionDrawing.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionSounding.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+#include "core/settings/SystemConfig.h"
+
+namespace velt {
+
+namespace {
+
+void Sync() {
+    if (XInterpLinks.Sync) XInterpLinks.Sync();
+}
+void Timer(bool on) {
+    if (XInterpLinks.Timer1) XInterpLinks.Timer1(on);
+}
+void Persistent(bool on) {
+    if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(on);
+}
+
+// The bottom of the lowest panel.
+int LowestBottom() {
+    const int panels = std::clamp<int>(SectionView.SectionPanels, 1, 4);
+    if (panels == 1) return XDraw.GraphBottom;
+    return XDraw.PanelBottom[size_t(panels)];
+}
+
+// The cursor line drawn in invert mode at CursorX (a second call erases it).
+void InterpLine() {
+    if (!Draw.DrawSurface) return;
+    platform::Surface& t = *Draw.DrawSurface;
+    const int mode = t.DrawMode();
+    t.SetDrawMode(platform::drawmode::Invert);
+    Lines(XInterp.CursorX, XDraw.GraphTop, XInterp.CursorX, LowestBottom(), 0, 0);
+    t.SetDrawMode(mode);
+    XInterp.InterpLineShown = XInterp.InterpLineShown ? 0 : -1;
+}
+
+void PlaceButton() {
+    // The button travels beside the line (its width about 1800 twips).
+    XInterp.ButtonLeft = int((XInterp.CursorX - 1800 / 1.5) / std::max(1.0f, Screen.ws));
+}
+
+void HighlightShownSounding() {
+    const int s = XInput.ShownSounding;
+    if (SectionView.WideSkewTOn && s >= 1 && s <= Section.iSetX)
+        CrossSection_LineHighlight(s, XDraw.PosX(s), XDraw.GraphTop, XDraw.GraphBottom, 0);
+}
+
+}  // namespace
+
+void CursorColumns(float x) {
+    SectionInterpolationState& c = XInterp;
+    const int n = Section.iSetX;
+    if (n < 2) {
+        c.CursorLeft = c.CursorRight = 0;
+        c.CursorFraction = 0;
+        return;
+    }
+    int right = n;
+    for (int i = 2; i <= n; ++i) {
+        if (XDraw.PosX(i) >= x) {
+            right = i;
+            break;
+        }
+    }
+    c.CursorRight = static_cast<int16_t>(right);
+    c.CursorLeft = static_cast<int16_t>(right - 1);
+    const float xl = XDraw.PosX(c.CursorLeft), xr = XDraw.PosX(c.CursorRight);
+    c.CursorFraction = xr > xl ? std::clamp((x - xl) / (xr - xl), 0.0f, 1.0f) : 0.0f;
+}
+
+void mnuInterpolate_Click() {
+    SectionInterpolationState& c = XInterp;
+    const SectionRenderState& d = XDraw;
+    HighlightShownSounding();
+    const int b = LowestBottom();
+    if (Draw.DrawSurface) {
+        Persistent(true);
+        Lines(1, b + 330, 7000, b + 700, Draw.BackColorNum, 2);
+        Persistent(false);
+    }
+    const float f = std::max(1.0f, Screen.ws);
+    c.ScrollLeft = int((d.GraphLeft - 150) / f);
+    c.ScrollWidth = int((d.base + 300) / f);
+    c.ScrollTop = b + 335;
+    c.ScrollMax = int(std::lround(d.base));
+    c.LargeChange = 100;
+    c.SmallChange = 4;
+    c.ScrollVisible = true;
+    c.CursorX = d.GraphLeft + d.base / 2;
+    Timer(true);
+    XSounding.InterpolateMode = -1;
+    c.InterpolateTopPressure = static_cast<int16_t>(std::lround(SectionView.TopPressure));
+    c.InterpLineShown = 0;
+    InterpLine();
+    c.ResumeVisible = true;
+    if (XForm.Titles) XForm.Titles();
+    c.ButtonVisible = true;
+    c.ButtonTop = d.GraphTop - 135;
+    CursorColumns(c.CursorX);
+    PlaceButton();
+    c.ScrollValue = int(std::lround(c.CursorX - d.GraphLeft));
+    Sync();
+    platform::SetProgramPointer(platform::kDefaultPointer);
+}
+
+void hScroll1_Change(int value) {
+    SectionInterpolationState& c = XInterp;
+    if (!XSounding.InterpolateMode) return;
+    if (c.InterpLineShown) InterpLine();
+    c.ScrollValue = value;
+    c.CursorX = float(value) + XDraw.GraphLeft;
+    CursorColumns(c.CursorX);
+    PlaceButton();
+    InterpLine();
+    Sync();
+}
+
+void cmdInterpolate_Click() {
+    SectionInterpolationState& c = XInterp;
+    LogCheck("CrossSection:mnuInterpolate:100");
+    if (!XSounding.InterpolateMode || c.CursorLeft < 1) return;
+    const int keptBottom = XDraw.GraphBottom;
+    platform::SetProgramPointer(platform::kBusyPointer);
+    Timer(false);
+    if (c.InterpLineShown) InterpLine();
+    // Weight 1 - f on the left column and f on the right one, built as a "Distance" mean.
+    c.ProgressMax = 54;
+    InterpolateAtCursor(c.CursorRight, c.CursorFraction);
+    mnuResume_Click();
+    XInput.PointedSounding = int(std::lround(c.CursorX));
+    Words.MSG = "Interpolated";
+    c.InterpolatedSoundingTF = -1;
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    if (XInterpLinks.MiniSoundingPlot) XInterpLinks.MiniSoundingPlot("Interpolated");
+    if (Words.AbortMSG == "Cancel") {
+        XDraw.GraphBottom = keptBottom;
+        c.InterpolatedSoundingTF = 0;
+        SectionView.TopPressure = c.InterpolateTopPressure;
+    }
+}
+
+void mnuResume_Click() {
+    SectionInterpolationState& c = XInterp;
+    if (c.InterpLineShown) InterpLine();
+    Timer(false);
+    XSounding.InterpolateMode = 0;
+    c.ResumeVisible = c.ScrollVisible = c.ButtonVisible = false;
+    if (XForm.Titles) XForm.Titles();
+    if (Draw.DrawSurface && !Words.DataSet_s.empty()) {
+        Persistent(true);
+        int labelY = 0;
+        CrossSection_Disting(labelY);
+        Persistent(false);
+    }
+    HighlightShownSounding();
+    Sync();
+}
+
+void cmdStop_KeyPress() { Words.MSG = "key press"; }
+
+void cmdStop_Click(const std::string& caption) {
+    LogCheck("CrossSection:cmdStop:100");
+    if (Words.MSG == "key press") {
+        Words.MSG.clear();
+        return;
+    }
+    if (XWin.ZoomedTF) mnuRestore_Click();
+    Words.ErrorMSG.clear();
+    if (caption != kResumeUpdates && Words.MSG != "Timer Call") {
+        // Updating stops; a section set to start updating by itself no longer does.
+        XWin.RealTimeSectionTF = 0;
+        Words.OtherMSG.clear();
+        if (XForm.ShowStop) XForm.ShowStop(kResumeUpdates);
+        if (Sys.AutoType == "XSectionRT") {
+            Sys.AutoType.clear();
+            SaveCrossSection("");
+        }
+    } else {
+        const std::string kept = Words.MSG;
+        Words.MSG = "Timer Call";
+        Words.OtherMSG = "Current File";
+        XWin.RealTimeSectionTF = -1;
+        if (XInterpLinks.RealTimeUpdate) XInterpLinks.RealTimeUpdate();
+        if (Words.ErrorMSG == "error") return;
+        if (kept != "Timer Call" && XForm.ShowStop) XForm.ShowStop(kEndUpdates);
+    }
+    if (XForm.Titles) XForm.Titles();
+}
+
+}  // namespace velt
