@@ -190,6 +190,7 @@ protected:
 TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom) {
     auto& w = OpenTen();
     ASSERT_GT(XDraw.PosX(10), XDraw.PosX(1));
+    const float top = SectionView.TopPressure;
     // Right to left over soundings 2 to 4, the notice left without its box ticked.
     prompts.answer(platform::answer::No);
     Drag(w, Between(4), Between(1));
@@ -214,6 +215,7 @@ TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom)
     // and no notice any more.
     mnuRestore_Click();
     EXPECT_EQ(Section.iSetX, 10);
+    EXPECT_EQ(SectionView.TopPressure, top) << "the whole section is drawn to its own top again";
     const std::size_t asked = prompts.messages().size();
     Drag(w, Between(1), Between(4));
     EXPECT_EQ(Sources(), (std::vector<std::string>{"s2.csv", "s3.csv", "s4.csv"}));
