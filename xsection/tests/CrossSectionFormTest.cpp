@@ -22,6 +22,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
+#include "xsection/tests/SectionWindowFixture.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
@@ -30,54 +31,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Segments s1.csv .. sn.csv along a meridian, 0.5 degrees apart.
-MadeDataset Along(int n, const std::string& stamp = "6946/XS01") {
-    MadeDataset d;
-    d.stamp = stamp;
-    for (int k = 1; k <= n; ++k)
-        d.segments.push_back(MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k), 30 + 0.5 * k, 97,
-                                         3 + k % 3, 2));
-    return d;
-}
-
-class CrossSectionFormTest : public SectionTest {
+class CrossSectionFormTest : public SectionWindowTest {
 protected:
     void SetUp() override {
-        SectionTest::SetUp();
-        Reset();
-        Paths.DriveUser = dir.path() + "/";
-        Paths.DrivePix = dir.path() + "/pix/";
-        fs::create_directories(Paths.DrivePix);
-        Paths.SettingsWritable = -1;
-        Pgm.RecentFilesSection = 1;
-        Pgm.PressureUnits_s = "mb";
-        RegisterSectionWindows();
+        SectionWindowTest::SetUp();
         XForm.GraphX = [this](const std::string&) { ++drawn; };
         XForm.GridX = [this](int16_t code) { analysed.push_back(code); };
-    }
-    void TearDown() override {
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
-        EXPECT_FALSE(prompts.pending());
-        Reset();
-        SectionTest::TearDown();
-    }
-    static void Reset() {
-        XWin = {};
-        XView = {};
-        XSys = {};
-        XStore = {};
-        XRecent = {};
-        XForm = {};
-        SectionAnalyses = {};
-        Screen = {};
     }
     CrossSectionForm& Window() {
         auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
         f.endProgram = [this] { ++ended; };
         return f;
     }
-    std::string Write(const std::string& name, const MadeDataset& d) { return dir.write(name, DatasetText(d)); }
     void OpenFile(const std::string& path) {
         prompts.answerFiles({path});
         mnuOpenSection_Click();

@@ -27,6 +27,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
+#include "xsection/tests/SectionWindowFixture.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
@@ -103,49 +104,8 @@ TEST(SectionInputFlags, EachHandlerStopsOnlyOnItsOwnFlags) {
     EXPECT_FALSE(InputStopped(H::KeyDown, stepping));
 }
 
-// Segments s1.csv .. sn.csv along a meridian, 0.5 degrees apart.
-MadeDataset Along(int n) {
-    MadeDataset d;
-    d.stamp = "6946/XS01";
-    for (int k = 1; k <= n; ++k)
-        d.segments.push_back(MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k), 30 + 0.5 * k, 97,
-                                         3 + k % 3, 2));
-    return d;
-}
-
-class SectionInputTest : public SectionTest {
+class SectionInputTest : public SectionWindowTest {
 protected:
-    void SetUp() override {
-        SectionTest::SetUp();
-        Reset();
-        Paths.DriveUser = dir.path() + "/";
-        Paths.DrivePix = dir.path() + "/pix/";
-        fs::create_directories(Paths.DrivePix);
-        Paths.SettingsWritable = -1;
-        Pgm.RecentFilesSection = 1;
-        Pgm.PressureUnits_s = "mb";
-        RegisterSectionWindows();
-    }
-    void TearDown() override {
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
-        EXPECT_FALSE(prompts.pending());
-        Reset();
-        SectionTest::TearDown();
-    }
-    static void Reset() {
-        XWin = {};
-        XView = {};
-        XSys = {};
-        XStore = {};
-        XRecent = {};
-        XForm = {};
-        XInput = {};
-        XInterp = {};
-        XSounding.InterpolateMode = 0;
-        SectionAnalyses = {};
-        Screen = {};
-    }
     // The window with the ten-sounding dataset open and drawn into its picture.
     CrossSectionForm& OpenTen() {
         auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);

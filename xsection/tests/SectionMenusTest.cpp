@@ -26,6 +26,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
+#include "xsection/tests/SectionWindowFixture.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
@@ -34,55 +35,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MadeDataset Along(int n) {
-    MadeDataset d;
-    d.stamp = "6946/XS01";
-    for (int k = 1; k <= n; ++k)
-        d.segments.push_back(MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k), 30 + 0.5 * k, 97,
-                                         3 + k % 3, 2));
-    return d;
-}
-
-class SectionMenusTest : public SectionTest {
+class SectionMenusTest : public SectionWindowTest {
 protected:
     void SetUp() override {
-        SectionTest::SetUp();
-        Reset();
-        Paths.DriveUser = dir.path() + "/";
+        SectionWindowTest::SetUp();
         Paths.DriveP = dir.path() + "/";
-        Paths.DrivePix = dir.path() + "/pix/";
-        fs::create_directories(Paths.DrivePix);
-        Paths.SettingsWritable = -1;
-        Pgm.RecentFilesSection = 1;
-        Pgm.PressureUnits_s = "mb";
         Start.PrinterName = "Printer";
-        RegisterSectionWindows();
         XForm.GraphX = [this](const std::string& word) { words.push_back(word); };
         XForm.GridX = [this](int16_t code) { analysed.push_back(code); };
     }
     void TearDown() override {
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
-        EXPECT_FALSE(prompts.pending());
-        Reset();
+        SectionWindowTest::TearDown();
         Start.PrinterName = "none";
-        SectionTest::TearDown();
-    }
-    static void Reset() {
-        XWin = {};
-        XView = {};
-        XSys = {};
-        XStore = {};
-        XRecent = {};
-        XForm = {};
-        XTitles = {};
-        XMenuWords = {};
-        XCompare = {};
-        SectionMenuCommands.clear();
-        XSounding.InterpolateMode = 0;
-        XDraw.SectionBusy = 0;
-        SectionAnalyses = {};
-        SectionView.SectionPanels = 1;
     }
     CrossSectionForm& Window() {
         auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
