@@ -34,6 +34,7 @@
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
@@ -395,16 +396,17 @@ void InstallSectionSoundingViews() {
     SectionMenuCommands["mnuPopupX_List"] = mnuPopupX_List_Click;
     SectionMenuCommands["mnuAnalyzeSound"] = mnuAnalyzeSound_Click;
     SectionMenuCommands["mnuDiagramSound"] = mnuDiagramSound_Click;
-    SectionMenuCommands["mnuMap"] = mnuSectionMap_Click;
     SectionMenuCommands["mnuReal"] = mnuReal_Click;
     XInputLinks.ExpandSounding = ExpandMiniSounding;
-    XInputLinks.CompositeMap = mnuSectionMap_Click;
+    XInputLinks.CompositeMap = [] {
+        if (SectionSoundingCommandsAvailable(1)) mnuSectionMap_Click();
+    };
     XInterpLinks.RealTimeUpdate = mnuReal_Click;
 }
 
 void RemoveSectionSoundingViews() {
     for (const char* name :
-         {"mnuXSounding", "mnuPopupX_Full", "mnuPopupX_List", "mnuAnalyzeSound", "mnuDiagramSound", "mnuMap", "mnuReal"})
+         {"mnuXSounding", "mnuPopupX_Full", "mnuPopupX_List", "mnuAnalyzeSound", "mnuDiagramSound", "mnuReal"})
         SectionMenuCommands.erase(name);
     XViewLinks = {};
 }

@@ -108,7 +108,8 @@ void GraphTimer(long now);
 // Seconds between two update cycles of a live section.
 inline constexpr long kRealTimeInterval = 60;
 
-// The commands put into SectionMenuCommands and the window's hooks that end here.
+// The commands put into SectionMenuCommands and the window's hooks that end here (the menu
+// entry of the composite map runs mnuSectionMap_Click through the window's own check).
 void InstallSectionSoundingViews();
 void RemoveSectionSoundingViews();
 

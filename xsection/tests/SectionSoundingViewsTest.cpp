@@ -28,7 +28,10 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "output/listings/ui/ListVelt.h"
+#include "sounding/AnalysisState.h"
 #include "platform/Forms.h"
+#include "platform/KeyMouse.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
@@ -221,6 +224,56 @@ TEST_F(SectionSoundingViewsTest, FullScreenWritesMiniVELTIntoTheDataFolderAndThe
     EXPECT_TRUE(Start.LoadQueue.empty()) << "the queued file has been taken";
 }
 
+TEST_F(SectionSoundingViewsTest, TheMiniSoundingsExpandRoadShowsTheSoundingInTheMainWindow) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    Paths.DriveD = data;
+    // Fort Worth's column as the mini sounding made it.
+    InterpolateAtCursor(3, 1.0);
+    ASSERT_TRUE(XInputLinks.ExpandSounding);
+    XInputLinks.ExpandSounding();
+    EXPECT_TRUE(fs::exists(data + "MiniVELT"));
+    EXPECT_EQ(XWin.ReturnDataSet_s, "texas.crx");
+    EXPECT_EQ(XWin.ReturnXCount, 2);
+    ASSERT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_FALSE(SectionShown());
+    EXPECT_EQ(Snd.VELTNAME, "MiniVELT");
+    EXPECT_EQ(Snd.ElevM, XData.ElevXM(3));
+}
+
+TEST_F(SectionSoundingViewsTest, DataListingListsTheWideSkewTsSounding) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    RegisterListingWindows();
+    InterpolateAtCursor(2, 1.0);
+    std::string name = "Interactive.dat";
+    SaveRAWquick(name);
+    ClearData();
+    bool modal = false;
+    int16_t levels = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<ListVelt*>(platform::Forms::Find("ListVelt"));
+        if (!f || !f->isVisible()) return;
+        poll.stop();
+        modal = f->isModal();
+        levels = Snd.PresLvl;
+        int esc = platform::key::Escape;
+        f->Form_KeyDown(esc, 0);
+    });
+    poll.start();
+    Entry(w, "mnuPopupX_List")->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_GT(levels, 10) << "the work file's sounding is the one listed";
+    EXPECT_GT(Analysis.AllLvl, 0) << "analysed before it was shown";
+    EXPECT_FALSE(platform::Forms::IsLoaded("ListVelt"));
+}
+
 TEST_F(SectionSoundingViewsTest, TheCompositeMapHandsOverAndTheSectionIsRedrawnWithItsAnalyses) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     auto& w = OpenWindow(gts);
@@ -280,8 +333,12 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeMenuStartsAndEndsUpdatesAndTheCountd
     EXPECT_EQ(XWin.RealTimeNextTick, 1000 + kRealTimeInterval) << "no cycle while the window draws";
     XWin.XRedrawBusy = 0;
 
+    // Ended from the right button on the Stop button this time.
     choose.answer(platform::answer::Yes);
-    Entry(w, "mnuReal")->trigger();
+    const QPointF at(5, 5);
+    QMouseEvent right(QEvent::MouseButtonPress, at, w.cmdStop->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w.cmdStop, &right);
     EXPECT_EQ(XWin.RealTimeSectionTF, 0);
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(label->isVisibleTo(&w));

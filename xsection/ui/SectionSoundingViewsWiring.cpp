@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <ctime>
 #include <stdexcept>
@@ -22,6 +23,25 @@
 namespace velt {
 
 namespace {
+
+// The right button on the Stop button runs the Real-Time menu.
+class StopRightButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+            try {
+                mnuReal_Click();
+            } catch (const vb::RuntimeError&) {
+                Errors();
+            }
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
 
 constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
 constexpr int kCountdownMs = 1000;
@@ -56,6 +76,10 @@ void InstallSectionSoundingViewsWiring(CrossSectionForm& form) {
                 Errors();
             }
         });
+    }
+    if (!f->cmdStop->property("realTimeMenuWired").toBool()) {
+        f->cmdStop->setProperty("realTimeMenuWired", true);
+        f->cmdStop->installEventFilter(new StopRightButton(f->cmdStop));
     }
     XViewLinks.ShowMainWindow = [] {
         try {
