@@ -56,13 +56,6 @@ void Run(const std::function<void()>& f) {
     if (f) f();
 }
 
-long NowSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
-}
-
 // The chosen analyses drawn again, one after the other.
 void RedrawXAnalyses() {
     for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
@@ -119,7 +112,7 @@ void StartRealTime() {
     XWin.RealTimeSectionTF = -1;
     XViews.RealTimeButtonTF = -1;
     WriteRTXauto();
-    XWin.RealTimeNextTick = NowSeconds() + kRealTimeInterval;
+    XWin.RealTimeNextTick = RealTimeSeconds() + kRealTimeInterval;
     if (XForm.StartRealTime) XForm.StartRealTime();
     if (XForm.ShowStop) XForm.ShowStop(kEndUpdates);
 }
@@ -308,6 +301,13 @@ void mnuSectionMap_Click() {
 
 // ---- Real time ---------------------------------------------------------------------------------
 
+long RealTimeSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+}
+
 void mnuReal_Click() {
     WHATSUB("mnuReal");
     XWin.CompareX = 0;
@@ -348,9 +348,7 @@ void CrossSectionRealTimer() {
 }
 
 void RTXstop() {
-    Run([] {
-        if (XViewLinks.Timer3) XViewLinks.Timer3(false);
-    });
+    if (XViewLinks.Timer3) XViewLinks.Timer3(false);
     XWin.RealTimeSectionTF = 0;
     if (XViewLinks.Label2) XViewLinks.Label2(false, "");
     if (XViewLinks.StopCaption) XViewLinks.StopCaption(kStartUpdates);
@@ -364,7 +362,7 @@ void RealTimeResumed() {
         XViewLinks.Timer3(false);
         XViewLinks.Timer3(true);
     }
-    XWin.RealTimeNextTick = NowSeconds() + 1;
+    XWin.RealTimeNextTick = RealTimeSeconds() + 1;
     if (XViewLinks.Label2) XViewLinks.Label2(false, "");
     if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
     if (XView.SectionPanels > 1) ColorPanels();

@@ -105,6 +105,8 @@ void RealTimeResumed();
 // One second of the countdown (seconds since midnight now): the label counts down and at the
 // tick one update cycle runs, unless a command of the window is drawing.
 void GraphTimer(long now);
+// Seconds since local midnight, the clock of the countdown.
+long RealTimeSeconds();
 // Seconds between two update cycles of a live section.
 inline constexpr long kRealTimeInterval = 60;
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
-#include <ctime>
 #include <stdexcept>
 
 #include "core/DrawState.h"
@@ -46,13 +45,6 @@ protected:
 constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
 constexpr int kCountdownMs = 1000;
 
-long SecondsNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
-}
-
 }  // namespace
 
 void InstallSectionSoundingViewsWiring(CrossSectionForm& form) {
@@ -71,7 +63,7 @@ void InstallSectionSoundingViewsWiring(CrossSectionForm& form) {
         timer->setInterval(kCountdownMs);
         QObject::connect(timer, &QTimer::timeout, f, [] {
             try {
-                GraphTimer(SecondsNow());
+                GraphTimer(RealTimeSeconds());
             } catch (const vb::RuntimeError&) {
                 Errors();
             }
