@@ -14,6 +14,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
@@ -186,7 +187,8 @@ void cmdStop_Click(const std::string& caption) {
     Words.ErrorMSG.clear();
     if (caption != kResumeUpdates && Words.MSG != "Timer Call") {
         // Updating stops; a section set to start updating by itself no longer does.
-        XWin.RealTimeSectionTF = 0;
+        RTXstop();
+        XViews.AppendLoadTF = 0;
         Words.OtherMSG.clear();
         if (XForm.ShowStop) XForm.ShowStop(kResumeUpdates);
         if (Sys.AutoType == "XSectionRT") {
@@ -201,6 +203,7 @@ void cmdStop_Click(const std::string& caption) {
         if (XInterpLinks.RealTimeUpdate) XInterpLinks.RealTimeUpdate();
         if (Words.ErrorMSG == "error") return;
         if (kept != "Timer Call" && XForm.ShowStop) XForm.ShowStop(kEndUpdates);
+        RealTimeResumed();
     }
     if (XForm.Titles) XForm.Titles();
 }

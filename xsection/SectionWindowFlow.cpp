@@ -1,5 +1,6 @@
 #include "xsection/SectionCompare.h"
 #include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionSoundingViews.h"
 
 #include <cmath>
 #include <ctime>
@@ -316,10 +317,13 @@ void CrossSection_LoadCode() {
         XForm.Place(1000, 1000, 10000, 8000);
         if (Words.MSG == "sizing") Words.MSG.clear();
     }
-    if (XWin.KeepSectionTF || XWin.ReturnToSectionTF) {
+    const bool returning = XWin.KeepSectionTF || XWin.ReturnToSectionTF;
+    if (returning) {
         Sys.Autoload = XWin.ReturnDataSet_s;
         SectionAnalyses.BosXC = XWin.ReturnXCount;
         fresh = false;
+        // The dataset left for the main window opens again without asking.
+        XWin.AutoLoadDone = 0;
     }
     if (!XWin.FusionMode) Unload("VELTWIN");
     const std::string key = XWin.FusionMode ? XWin.FusionPanel_s : std::string();
@@ -348,7 +352,8 @@ void CrossSection_LoadCode() {
         }
     } else {
         mnuOpenSection_Click();
-        if (XWin.KeepSectionTF) {
+        // Back from the main window the analyses chosen before are drawn again.
+        if (returning) {
             Sys.Autoload.clear();
             SectionAnalyses.BosXC = XWin.ReturnXCount;
             if (XView.SectionPanels > 1) {
@@ -376,6 +381,7 @@ void CrossSection_LoadCode() {
         XWin.RealTimeNextTick = SecondsSinceMidnight() + 1;
         if (XForm.StartRealTime) XForm.StartRealTime();
         XWin.RealTimeSectionTF = -1;
+        XViews.RealTimeButtonTF = -1;
         Titles();
         ShowStop("End Real-Time Updates");
     }

@@ -148,9 +148,11 @@ TEST_F(SectionSoundingCommandsTest, TheCompositeMapOpensOverTheSectionWithTheSou
     Screen.ws = 1.6f;
     bool modal = false;
     float ratio = 0;
+    std::string word;
     WhenShown(kAreaMapFormName, [&](platform::Form& map) {
         modal = map.windowModality() != Qt::NonModal;
         ratio = Screen.ws;
+        word = Words.MSG;
     });
     w.mnuMap->trigger();
     EXPECT_TRUE(modal);
@@ -161,7 +163,7 @@ TEST_F(SectionSoundingCommandsTest, TheCompositeMapOpensOverTheSectionWithTheSou
     EXPECT_EQ(XSounding.TextArray(2), " 13");
     EXPECT_EQ(AreaMap.LowestElev, 7);
     EXPECT_EQ(AreaMap.HighestElev, XData.ElevXM(3));
-    EXPECT_EQ(Words.MSG, "TransferToAreaMapPlot");
+    EXPECT_EQ(word, "TransferToAreaMapPlot");
     EXPECT_EQ(Draw.DrawSurface, &w.surface());
     Screen.ws = 1;
 }

@@ -17,6 +17,8 @@
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionSoundingCommands.h"
+#include "xsection/SectionSoundingViews.h"
+#include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionState.h"
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -45,10 +47,8 @@ void CrossSectionForm::InstallSoundingCommands(bool on) {
 
 void CrossSectionForm::mnuMap_Click() {
     if (!SectionSoundingCommandsAvailable(1)) return;
-    ShowCompositeMap();
-    Draw.DrawSurface = &surface();
-    if (Words.MSG == "ExpandMiniSounding" && XSoundingCommands.ToMainWindow) XSoundingCommands.ToMainWindow();
-    Titles();
+    velt::mnuSectionMap_Click();
+    if (XForm.Titles) XForm.Titles();
 }
 
 }  // namespace velt

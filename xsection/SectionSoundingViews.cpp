@@ -1,0 +1,412 @@
+#include "xsection/SectionSoundingViews.h"
+
+#include <ctime>
+
+#include "analysis/VeltCalc.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/ItemFile.h"
+#include "core/DiagnosticLog.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/FontPalette.h"
+#include "diagram/PlotLayers.h"
+#include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "xsection/CompositeMap.h"
+#include "xsection/SectionDrawing.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
+#include "xsection/SectionKeys.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionLegends.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionRecent.h"
+#include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingCommands.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+
+namespace velt {
+
+namespace {
+
+constexpr const char* kMiniName = "MiniVELT";
+constexpr const char* kInteractive = "Interactive.dat";
+constexpr const char* kRadiometric = "Ombrix (Radiometric)";
+// The section's reference layout: a 4:3 screen of 6440 by 4800 logical units.
+constexpr float kSectionRight = 6440, kSectionBottom = 4800;
+// The sounding Analyze toolbar draws its analysis boxes this far in over the wide skew-T.
+constexpr int kToolBoxOffset = 700;
+
+void Run(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// The chosen analyses drawn again, one after the other.
+void RedrawXAnalyses() {
+    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
+        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+}
+
+// The sounding of column j made the current sounding (weight 1 on it).
+void ColumnSounding(int16_t j) {
+    if (Section.iSetX < 2 || j < 1 || j > Section.iSetX) return;
+    if (j == 1) InterpolateAtCursor(2, 0.0);
+    else InterpolateAtCursor(j, 1.0);
+}
+
+// A modal dialog that is not part of this version yet: asked through the prompts whether the
+// present settings are to be applied; Yes counts as applied.
+void DialogStub(const std::string& what, const std::string& title) {
+    const int a = platform::CurrentPrompts().MsgBox("The " + what +
+                                                        " is not part of this version yet.\r\n\r\n"
+                                                        "Draw the sounding again with the present settings?",
+                                                    platform::style::YesNo + platform::style::Question, title);
+    if (a == platform::answer::Yes) XWin.DialogChangedTF = -1;
+}
+
+// The current sounding as the RAW file "MiniVELT" in the data folder, queued for the main
+// window.
+void WriteMiniVELT() {
+    Snd.VELTINFO = Snd.VELTNAME + " - " + Snd.VELTINFO;
+    Snd.VELTNAME = XViews.MiniMode_s = kMiniName;
+    XViews.KeepFolder_s = Paths.DriveD;
+    SaveRAW("", Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag, Snd.WindWFlag);
+    XWin.KeepSectionTF = -1;
+    XViews.MiniExpandTF = -1;
+    platform::SetProgramPointer(platform::kBusyPointer);
+    XViews.AppendLoadTF = 0;
+    XViews.ReloadName = kMiniName;
+    XViews.TaskMSG = Snd.VELTINFO;
+    XViews.ReloadTF = -1;
+}
+
+// The active analyses of a live section for its next start: the count, then one code a line.
+void WriteRTXauto() {
+    vb::ItemWriter w;
+    w.writeWhole(SectionAnalyses.BosXC).endLine();
+    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
+        w.writeWhole(SectionAnalyses.BosXCodes(k)).endLine();
+    try {
+        w.save(Paths.DriveUser + "RTXauto.txt");
+    } catch (const vb::RuntimeError&) {
+        // Without the file the next start begins with no analyses; updating goes on.
+    }
+}
+
+void StartRealTime() {
+    XWin.RealTimeSectionTF = -1;
+    XViews.RealTimeButtonTF = -1;
+    WriteRTXauto();
+    XWin.RealTimeNextTick = RealTimeSeconds() + kRealTimeInterval;
+    if (XForm.StartRealTime) XForm.StartRealTime();
+    if (XForm.ShowStop) XForm.ShowStop(kEndUpdates);
+}
+
+}  // namespace
+
+// ---- Sounding Main Diagram --------------------------------------------------------------------
+
+void mnuXSounding_Click() {
+    WHATSUB("mnuXSounding");
+    // A zoomed section reopens whole on return.
+    if (XWin.ZoomedTF) {
+        Words.MSG = "pre-restore";
+        mnuRestore_Click();
+    }
+    Index.NumVelts = 0;
+    XWin.CompareX = 0;
+    XWin.CompareOn = 0;
+    XViews.SoundingInSectionTF = 0;
+    XViews.ToolLeft = 500;
+    XViews.ToolTop = 400;
+    if (XWin.SavedFontRatio > 0) Screen.FontRatio = XWin.SavedFontRatio;
+    const bool expanding = Words.MSG == "ExpandMiniSounding";
+    // A sounding to show has been written to its file, which the main window loads.
+    Snd.PresLvl = Snd.WindLvl = 0;
+    if (!XViews.ReloadName.empty() && XViews.ReloadTF) {
+        Start.LoadQueue = XViews.ReloadName;
+        if (!XViews.KeepFolder_s.empty()) Paths.DriveD = XViews.KeepFolder_s;
+    } else {
+        Start.LoadQueue.clear();
+    }
+    if (!expanding) {
+        Cfg.MBLimit = PlotState.SavedMBlimit;
+        Snd.VELTNAME.clear();
+        Words.LoadType_s.clear();
+    } else {
+        Words.LoadType_s = "RAW";
+        Words.OtherMSG = Words.MSG;
+        XWin.ReturnDataSet_s = Words.DataSet_s;
+        XWin.ReturnXCount = SectionAnalyses.BosXC;
+    }
+    if (Cfg.MBLimit == 0) Cfg.MBLimit = 100;
+    const float top = Cfg.MBLimit;
+    GetConfig("");
+    // The diagram settings keep the top the hand-over chose.
+    Cfg.MBLimit = top;
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    Words.MSG = "TransferToSounding";
+    if (!Words.DataSet_s.empty() || XWin.KeepSectionTF) {
+        if (Snd.DataForm_s == kRadiometric && XViews.RadiometricReturnTF) {
+            Start.LoadQueue.clear();
+            Index.NumVelts = Index.SoundingNum = 0;
+            XInput.SoundingNum = 0;
+            Snd.VELTNAME.clear();
+            XViews.ReloadTF = 0;
+            XViews.RadiometricReturnTF = 0;
+        } else {
+            XWin.ReturnDataSet_s = Words.DataSet_s;
+            XWin.ReturnXCount = SectionAnalyses.BosXC;
+            Modes.NoDataChecks = -1;
+            Words.OtherMSG = "ExpandMiniSounding";
+            XViews.ReloadTF = -1;
+            XWin.ReturnToSectionTF = -1;
+        }
+    }
+    XViews.ShowFlag = -1;
+    LogCheck("CrossSection:mnuXSounding:900  LoadQueue = " + Start.LoadQueue);
+    Run(XViewLinks.ShowMainWindow);
+    // Once shown, the main window has taken what it loads.
+    XViews.ReloadName.clear();
+    XViews.ReloadTF = 0;
+}
+
+// ---- The wide skew-T's sounding ---------------------------------------------------------------
+
+void mnuPopupX_Full_Click() {
+    WHATSUB("mnuPopupX_Full");
+    if (XViewLinks.LoadMiniData) XViewLinks.LoadMiniData(XInput.SoundingNum);
+    else ColumnSounding(XInput.SoundingNum);
+    WriteMiniVELT();
+    mnuXSounding_Click();
+}
+
+void ExpandMiniSounding() {
+    WHATSUB("ExpandMiniSounding");
+    WriteMiniVELT();
+    Words.MSG = "ExpandMiniSounding";
+    mnuXSounding_Click();
+}
+
+void mnuPopupX_List_Click() {
+    WHATSUB("mnuPopupX_List");
+    const auto load = [] { LoadRAWquick(kInteractive); };
+    if (XViewLinks.ListVelt) {
+        XViewLinks.ListVelt(load);
+        return;
+    }
+    load();
+    VeltCalc(0);
+}
+
+void mnuAnalyzeSound_Click() {
+    WHATSUB("mnuAnalyzeSound");
+    XViews.SoundingInSectionTF = -1;
+    LoadRAWquick(kInteractive);
+    VeltCalc(0);
+    Screen.FontRatio = 1.2f;
+    SetFonts();
+    float width = 0, height = 0;
+    if (XViewLinks.WindowSize) XViewLinks.WindowSize(width, height);
+    XViews.ToolTop = vb::CInt(0.1 * height);
+    XViews.ToolLeft = vb::CInt(0.6 * width);
+    ResetBosX("");
+    XMenuWords.ToolResetTF = -1;
+    if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(99);
+    const int16_t fusion = XWin.FusionMode;
+    XWin.FusionMode = -1;
+    XViews.ToolBoxOffset = kToolBoxOffset;
+    try {
+        if (XViewLinks.ToolSkewT) XViewLinks.ToolSkewT();
+        else DialogStub("sounding Analyze toolbar", "Analyze_Sounding");
+    } catch (...) {
+        XWin.FusionMode = fusion;
+        throw;
+    }
+    XWin.FusionMode = fusion;
+    SetBosX("");
+    if (XWin.DialogChangedTF) {
+        XWin.DialogChangedTF = 0;
+        if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(99);
+    }
+    Run(XViewLinks.MakeCurrentSurface);
+    GetXKyes();
+    if (XViewLinks.SetCoordinates) XViewLinks.SetCoordinates(0, 0, kSectionRight, kSectionBottom);
+    Run(XViewLinks.Focus);
+}
+
+void mnuDiagramSound_Click() {
+    WHATSUB("mnuDiagramSound");
+    XViews.SoundingInSectionTF = -1;
+    GetConfig("");
+    XWin.DialogChangedTF = 0;
+    if (XViewLinks.Diagram) XViewLinks.Diagram();
+    else DialogStub("sounding diagram options window", "Sounding Diagram Options");
+    if (XWin.DialogChangedTF) {
+        XWin.DialogChangedTF = 0;
+        SaveConfig("");
+        XInput.ReloadSkewT = -1;
+        --XInput.SoundingNum;
+        // One step on shows the same sounding again, drawn with the new settings.
+        if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(39);
+    }
+    GetCrossSection("");
+    Run(XViewLinks.Focus);
+}
+
+// ---- Composite Sounding Map -------------------------------------------------------------------
+
+void mnuSectionMap_Click() {
+    WHATSUB("mnuMap");
+    const int bottom = XDraw.GraphBottom;
+    if (XView.WideSkewT) Run(XViewLinks.LineHighlight);
+    CompositeSoundingMapCommand([] {
+        if (XViewLinks.ShowCompositeMap) XViewLinks.ShowCompositeMap();
+    });
+    Display.SurfaceName_s = "xsection";
+    XDraw.GraphBottom = bottom;
+    if (Words.MSG == "ExpandMiniSounding") {
+        ExpandMiniSounding();
+        return;
+    }
+    // The section is drawn again with its analyses before a hand-over takes the window away,
+    // so that the return finds them.
+    const bool transfer = Words.MSG == "TransferToSounding";
+    const int16_t kept = SectionAnalyses.BosXC;
+    GetCrossSection("");
+    mnuRefresh_Click();
+    SectionAnalyses.BosXC = kept;
+    RedrawXAnalyses();
+    SectionLegends();
+    if (transfer) {
+        Words.MSG.clear();
+        mnuXSounding_Click();
+    }
+}
+
+// ---- Real time ---------------------------------------------------------------------------------
+
+long RealTimeSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+}
+
+void mnuReal_Click() {
+    WHATSUB("mnuReal");
+    XWin.CompareX = 0;
+    XWin.CompareOn = 0;
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    CrossSectionRealTimer();
+}
+
+void CrossSectionRealTimer() {
+    Words.ErrorMSG.clear();
+    if (Words.MSG == "Timer Call") {
+        // The cycle over newly arrived files belongs to the live updating, which is not part of
+        // this version yet: nothing arrives, and updating goes on.
+        Words.MSG.clear();
+        return;
+    }
+    platform::Prompts& p = platform::CurrentPrompts();
+    const int yesNo = platform::style::YesNo + platform::style::Question;
+    if (XWin.RealTimeSectionTF) {
+        if (p.MsgBox("End real-time updates of this cross-section?", yesNo, "Real-Time Display") !=
+            platform::answer::Yes)
+            return;
+        RTXstop();
+        XViews.RealTimeButtonTF = 0;
+        if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
+        return;
+    }
+    if (Words.DataSet_s.empty()) {
+        p.MsgBox("Open a cross-section before real-time updates are started.", platform::style::Information,
+                 "Real-Time Display");
+        return;
+    }
+    if (p.MsgBox("Start real-time updates of this cross-section?", yesNo, "Real-Time Display") != platform::answer::Yes)
+        return;
+    StartRealTime();
+    if (XViewLinks.Label2) XViewLinks.Label2(true, "Next update in: " + std::to_string(kRealTimeInterval) + " sec");
+    if (XForm.Titles) XForm.Titles();
+}
+
+void RTXstop() {
+    if (XViewLinks.Timer3) XViewLinks.Timer3(false);
+    XWin.RealTimeSectionTF = 0;
+    if (XViewLinks.Label2) XViewLinks.Label2(false, "");
+    if (XViewLinks.StopCaption) XViewLinks.StopCaption(kStartUpdates);
+    // The titles give the recent datasets back with the rest of the menus.
+    Run(XRecent.Changed);
+    if (XForm.Titles) XForm.Titles();
+}
+
+void RealTimeResumed() {
+    if (XViewLinks.Timer3) {
+        XViewLinks.Timer3(false);
+        XViewLinks.Timer3(true);
+    }
+    XWin.RealTimeNextTick = RealTimeSeconds() + 1;
+    if (XViewLinks.Label2) XViewLinks.Label2(false, "");
+    if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
+    if (XView.SectionPanels > 1) ColorPanels();
+    else RedrawXAnalyses();
+    if (XViewLinks.StopVisible) XViewLinks.StopVisible(XViews.RealTimeButtonTF != 0);
+    if (XViewLinks.Label2) XViewLinks.Label2(XWin.RealTimeSectionTF != 0, "");
+    platform::SetProgramPointer(platform::kDefaultPointer);
+}
+
+void GraphTimer(long now) {
+    if (!XWin.RealTimeSectionTF || XWin.XRedrawBusy) return;
+    long remaining = XWin.RealTimeNextTick - now;
+    // A tick set before midnight is counted on into the new day.
+    if (remaining > kRealTimeInterval + 1) remaining -= 86400;
+    if (remaining > 0) {
+        if (XViewLinks.Label2) XViewLinks.Label2(true, "Next update in: " + std::to_string(remaining) + " sec");
+        return;
+    }
+    Words.MSG = "Timer Call";
+    mnuReal_Click();
+    if (XWin.RealTimeSectionTF) XWin.RealTimeNextTick = now + kRealTimeInterval;
+}
+
+// ---- Installation ------------------------------------------------------------------------------
+
+void InstallSectionSoundingViews() {
+    SectionMenuCommands["mnuXSounding"] = mnuXSounding_Click;
+    SectionMenuCommands["mnuPopupX_Full"] = mnuPopupX_Full_Click;
+    SectionMenuCommands["mnuPopupX_List"] = mnuPopupX_List_Click;
+    SectionMenuCommands["mnuAnalyzeSound"] = mnuAnalyzeSound_Click;
+    SectionMenuCommands["mnuDiagramSound"] = mnuDiagramSound_Click;
+    SectionMenuCommands["mnuReal"] = mnuReal_Click;
+    XInputLinks.ExpandSounding = ExpandMiniSounding;
+    XInputLinks.CompositeMap = [] {
+        if (SectionSoundingCommandsAvailable(1)) mnuSectionMap_Click();
+    };
+    XInterpLinks.RealTimeUpdate = mnuReal_Click;
+}
+
+void RemoveSectionSoundingViews() {
+    for (const char* name :
+         {"mnuXSounding", "mnuPopupX_Full", "mnuPopupX_List", "mnuAnalyzeSound", "mnuDiagramSound", "mnuReal"})
+        SectionMenuCommands.erase(name);
+    XViewLinks = {};
+}
+
+}  // namespace velt

@@ -1,0 +1,436 @@
+// The section window's views of one sounding and its Real-Time menu, offscreen on the real
+// Texas section with the main sounding window registered as the program registers it: the
+// hand-over to the main window and the way back, Full Screen, the composite map's hand-over,
+// the sounding toolbar, and starting and stopping live updates.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisLayout.h"
+#include "diagram/FontPalette.h"
+#include "diagram/PlotLayers.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "output/listings/ui/ListVelt.h"
+#include "sounding/AnalysisState.h"
+#include "platform/Forms.h"
+#include "platform/KeyMouse.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/SoundingIndex.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingViews.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/tests/TexasSection.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
+
+namespace velt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SectionSoundingViewsTest : public TexasSectionTest {
+protected:
+    void SetUp() override {
+        TexasSectionTest::SetUp();
+        Paths.DriveUser = dir.path() + "/";
+        Paths.SettingsWritable = -1;
+        Paths.ServerPC = -1;
+        Pgm.ScreenColor = 15;
+        Pgm.PressureUnits_s = "mb";
+        Start.PrinterName = "Printer";
+        RegisterSectionWindows();
+        platform::Forms::Register<SoundingWindow>("Sounding");
+        // The analyses the window runs are counted here instead of drawn.
+        XForm.GridX = [this](int16_t code) { analysed.push_back(code); };
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded("Sounding")) {
+            Words.OtherMSG.clear();
+            Words.MSG = "Fusion";
+            platform::Forms::Unload("Sounding");
+        }
+        // The last window closed does not end the test program.
+        if (auto* w = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName))) w->endProgram = [] {};
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Reset();
+        TexasSectionTest::TearDown();
+    }
+    static void Reset() {
+        XWin = {};
+        XView = {};
+        XForm = {};
+        XInput = {};
+        XInterp = {};
+        XViews = {};
+        XViewLinks = {};
+        XMenuWords = {};
+        XSounding = {};
+        SectionMenuCommands.clear();
+        SectionAnalyses = {};
+        PlotState = {};
+        Screen = {};
+    }
+    // The section window with texas.crx opened through File > Open and two analyses chosen.
+    CrossSectionForm& OpenWindow(const std::string& gts) {
+        const std::string bytes = TexasBytes(gts);
+        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        w.endProgram = [] {};
+        w.show();
+        dir.write("texas.crx", bytes);
+        choose.answerFiles({dir.file("texas.crx")});
+        mnuOpenSection_Click();
+        SectionAnalyses.BosXC = 2;
+        SectionAnalyses.BosXCodes(1) = 3;
+        SectionAnalyses.BosXCodes(2) = 7;
+        // The main window draws its diagram on the shipped tables and fonts.
+        Paths.DriveP = kShareDir;
+        Paths.DriveAllUsers = TableFolder();
+        SetFonts();
+        Curves();
+        analysed.clear();
+        return w;
+    }
+    static QAction* Entry(CrossSectionForm& w, const char* name) { return w.findChild<QAction*>(name); }
+    void Mouse(CrossSectionForm& w, QEvent::Type type, float x, float y, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+        platform::ImageSurface& s = w.surface();
+        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
+        QMouseEvent e(type, at, w.picture()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : b, held, mods);
+        QApplication::sendEvent(w.picture(), &e);
+    }
+    // A Ctrl drag from x1 to x2 across the middle of the panel.
+    void Drag(CrossSectionForm& w, float x1, float x2) {
+        const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
+        Mouse(w, QEvent::MouseMove, x1, y, Qt::NoButton, Qt::NoModifier);
+        Mouse(w, QEvent::MouseButtonPress, x1, y, Qt::LeftButton, Qt::ControlModifier);
+        Mouse(w, QEvent::MouseMove, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
+        Mouse(w, QEvent::MouseButtonRelease, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
+    }
+    static bool SectionShown() {
+        QApplication::processEvents();
+        return platform::Forms::IsLoaded(kSectionFormName);
+    }
+
+    std::vector<int16_t> analysed;
+};
+
+TEST_F(SectionSoundingViewsTest, TheMainDiagramFromAZoomedSectionAndBackToTheWholeSectionWithItsAnalyses) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    // Zoomed on Corpus Christi and Fort Worth; the Restore notice is left unticked.
+    choose.answer(platform::answer::No);
+    Drag(w, (XDraw.PosX(1) + XDraw.PosX(2)) / 2, XDraw.PosX(3) + 20);
+    ASSERT_EQ(XWin.ZoomedTF, -1);
+    ASSERT_EQ(Section.iSetX, 2);
+
+    Entry(w, "mnuXSounding")->trigger();
+    EXPECT_EQ(XWin.ZoomedTF, 0) << "the zoom is reset before the hand-over";
+    EXPECT_EQ(XWin.ReturnToSectionTF, -1);
+    EXPECT_EQ(XWin.ReturnDataSet_s, "texas.crx");
+    EXPECT_EQ(XWin.ReturnXCount, 2);
+    EXPECT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_FALSE(SectionShown()) << "the main window takes the section window's place";
+
+    // Back through the main window's cross-section command: the same dataset, whole, with its
+    // two analyses drawn again; and once more, without a question for the file.
+    for (int trip = 1; trip <= 2; ++trip) {
+        if (trip == 2) {
+            auto* again = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
+            ASSERT_NE(again, nullptr);
+            again->endProgram = [] {};
+            Entry(*again, "mnuXSounding")->trigger();
+            ASSERT_FALSE(SectionShown());
+        }
+        analysed.clear();
+        MainMenuCommands.at("mnuCross")();
+        ASSERT_TRUE(SectionShown()) << trip;
+        EXPECT_EQ(Words.DataSet_s, "texas.crx") << trip;
+        EXPECT_EQ(Section.iSetX, 3) << trip;
+        EXPECT_EQ(XWin.ZoomedTF, 0) << trip;
+        EXPECT_EQ(SectionAnalyses.BosXC, 2) << trip;
+        // Drawn after the open (the first showing of the window draws them once more).
+        ASSERT_GE(analysed.size(), 2u) << trip;
+        EXPECT_EQ(std::vector<int16_t>(analysed.begin(), analysed.begin() + 2), (std::vector<int16_t>{3, 7})) << trip;
+    }
+}
+
+TEST_F(SectionSoundingViewsTest, TheMainWindowGetsItsOwnTopPressureBackAndNoneBecomes100) {
+    int shown = 0;
+    const struct {
+        float saved, top;
+    } cases[] = {{0, 100}, {250, 250}};
+    for (const auto& c : cases) {
+        XViewLinks.ShowMainWindow = [&] { ++shown; };
+        PlotState.SavedMBlimit = c.saved;
+        Cfg.MBLimit = 100;
+        mnuXSounding_Click();
+        EXPECT_EQ(Cfg.MBLimit, c.top) << c.saved;
+        EXPECT_EQ(Words.MSG, "TransferToSounding");
+        EXPECT_EQ(XWin.ReturnToSectionTF, 0) << "no dataset open, no return";
+    }
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(SectionSoundingViewsTest, FullScreenWritesMiniVELTIntoTheDataFolderAndTheMainWindowShowsIt) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    Paths.DriveD = data;
+    dir.write("data/MiniVELT", "an earlier file\r\n");
+    XInput.SoundingNum = 2;
+    Entry(w, "mnuPopupX_Full")->trigger();
+    const std::string written = ReadAll(data + "MiniVELT");
+    EXPECT_EQ(written.find("an earlier file"), std::string::npos) << "the earlier file is replaced";
+    EXPECT_EQ(written.rfind("\"VELT", 0), 0u) << written.substr(0, 40);
+    EXPECT_EQ(XWin.KeepSectionTF, -1);
+    EXPECT_EQ(XViews.MiniMode_s, "MiniVELT");
+    ASSERT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_FALSE(SectionShown());
+    // The main window opened the file: the sounding of Corpus Christi's column.
+    EXPECT_EQ(Snd.VELTNAME, "MiniVELT");
+    EXPECT_GT(Snd.PresLvl, 10);
+    EXPECT_EQ(Snd.ElevM, XData.ElevXM(2));
+    EXPECT_EQ(Paths.DriveD, data);
+    EXPECT_TRUE(Start.LoadQueue.empty()) << "the queued file has been taken";
+}
+
+TEST_F(SectionSoundingViewsTest, TheMiniSoundingsExpandRoadShowsTheSoundingInTheMainWindow) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    Paths.DriveD = data;
+    // Fort Worth's column as the mini sounding made it.
+    InterpolateAtCursor(3, 1.0);
+    ASSERT_TRUE(XInputLinks.ExpandSounding);
+    XInputLinks.ExpandSounding();
+    EXPECT_TRUE(fs::exists(data + "MiniVELT"));
+    EXPECT_EQ(XWin.ReturnDataSet_s, "texas.crx");
+    EXPECT_EQ(XWin.ReturnXCount, 2);
+    ASSERT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_FALSE(SectionShown());
+    EXPECT_EQ(Snd.VELTNAME, "MiniVELT");
+    EXPECT_EQ(Snd.ElevM, XData.ElevXM(3));
+}
+
+TEST_F(SectionSoundingViewsTest, DataListingListsTheWideSkewTsSounding) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    RegisterListingWindows();
+    InterpolateAtCursor(2, 1.0);
+    std::string name = "Interactive.dat";
+    SaveRAWquick(name);
+    ClearData();
+    bool modal = false;
+    int16_t levels = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<ListVelt*>(platform::Forms::Find("ListVelt"));
+        if (!f || !f->isVisible()) return;
+        poll.stop();
+        modal = f->isModal();
+        levels = Snd.PresLvl;
+        int esc = platform::key::Escape;
+        f->Form_KeyDown(esc, 0);
+    });
+    poll.start();
+    Entry(w, "mnuPopupX_List")->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_GT(levels, 10) << "the work file's sounding is the one listed";
+    EXPECT_GT(Analysis.AllLvl, 0) << "analysed before it was shown";
+    EXPECT_FALSE(platform::Forms::IsLoaded("ListVelt"));
+}
+
+TEST_F(SectionSoundingViewsTest, TheCompositeMapHandsOverAndTheSectionIsRedrawnWithItsAnalyses) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    Screen.ws = 1.6f;
+    float ratio = 0, redrawnWith = 0;
+    XViewLinks.ShowCompositeMap = [&] {
+        ratio = Screen.ws;
+        Words.MSG = "TransferToSounding";
+    };
+    XForm.GridX = [&](int16_t code) {
+        analysed.push_back(code);
+        redrawnWith = Screen.ws;
+    };
+    Entry(w, "mnuMap")->trigger();
+    EXPECT_EQ(ratio, 1) << "the map is drawn unwidened";
+    EXPECT_FLOAT_EQ(redrawnWith, 1.6f) << "the section is drawn again with its own ratio";
+    EXPECT_EQ(analysed, (std::vector<int16_t>{3, 7}));
+    EXPECT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_EQ(XWin.ReturnXCount, 2);
+    EXPECT_TRUE(platform::Forms::IsLoaded("Sounding"));
+    Screen.ws = 1;
+}
+
+TEST_F(SectionSoundingViewsTest, TheRealTimeMenuStartsAndEndsUpdatesAndTheCountdownCallsTheCycle) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    auto* timer = w.findChild<QTimer*>("Timer3");
+    auto* label = w.findChild<QLabel*>("Label2");
+    ASSERT_TRUE(timer && label);
+    choose.answer(platform::answer::Yes);
+    Entry(w, "mnuReal")->trigger();
+    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(label->isVisibleTo(&w));
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    EXPECT_TRUE(w.cmdStop->isVisibleTo(&w));
+    EXPECT_FALSE(w.mnuOpenSection->isEnabled()) << "a live section is not replaced";
+    EXPECT_EQ(Lines(dir.file("RTXauto.txt")), (std::vector<std::string>{"2", "3", "7"}));
+
+    // The countdown: the label counts the seconds, also across midnight; at the tick one cycle
+    // runs and the next tick is one interval on.
+    XWin.RealTimeNextTick = 86390;
+    GraphTimer(86380);
+    EXPECT_EQ(label->text().toStdString(), "Next update in: 10 sec");
+    XWin.RealTimeNextTick = 86400 + 20;
+    GraphTimer(5);
+    EXPECT_EQ(label->text().toStdString(), "Next update in: 15 sec");
+    XWin.RealTimeNextTick = 1000;
+    Words.ErrorMSG = "error";
+    GraphTimer(1000);
+    EXPECT_EQ(Words.ErrorMSG, "") << "the cycle ran";
+    EXPECT_EQ(XWin.RealTimeNextTick, 1000 + kRealTimeInterval);
+    XWin.XRedrawBusy = -1;
+    GraphTimer(1000 + kRealTimeInterval);
+    EXPECT_EQ(XWin.RealTimeNextTick, 1000 + kRealTimeInterval) << "no cycle while the window draws";
+    XWin.XRedrawBusy = 0;
+
+    // Ended from the right button on the Stop button this time.
+    choose.answer(platform::answer::Yes);
+    const QPointF at(5, 5);
+    QMouseEvent right(QEvent::MouseButtonPress, at, w.cmdStop->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w.cmdStop, &right);
+    EXPECT_EQ(XWin.RealTimeSectionTF, 0);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(label->isVisibleTo(&w));
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
+    EXPECT_FALSE(w.cmdStop->isVisibleTo(&w));
+    EXPECT_TRUE(w.mnuOpenSection->isEnabled());
+}
+
+TEST_F(SectionSoundingViewsTest, StoppingASectionThatStartsLiveByItselfRewritesItsViewFileOnce) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    auto* timer = w.findChild<QTimer*>("Timer3");
+    auto* label = w.findChild<QLabel*>("Label2");
+    ASSERT_TRUE(timer && label);
+    choose.answer(platform::answer::Yes);
+    Entry(w, "mnuReal")->trigger();
+    Sys.AutoType = "XSectionRT";
+    const std::string view = SectionViewFileName("");
+    fs::remove(view);
+
+    w.cmdStop->click();
+    EXPECT_EQ(Sys.AutoType, "");
+    EXPECT_TRUE(fs::exists(view)) << "the view file no longer asks for a live start";
+    EXPECT_EQ(XWin.RealTimeSectionTF, 0);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(label->isVisibleTo(&w));
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kResumeUpdates);
+
+    // Resumed: one cycle, the countdown again, the analyses drawn again under the controls.
+    fs::remove(view);
+    analysed.clear();
+    w.cmdStop->click();
+    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(label->isVisibleTo(&w));
+    EXPECT_TRUE(w.cmdStop->isVisibleTo(&w));
+    EXPECT_EQ(analysed, (std::vector<int16_t>{3, 7}));
+
+    w.cmdStop->click();
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kResumeUpdates);
+    EXPECT_FALSE(fs::exists(view)) << "a second stop leaves the view file alone";
+}
+
+TEST_F(SectionSoundingViewsTest, TheSoundingToolbarStandsOverTheWindowAndTheSectionsCoordinatesComeBack) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    // The wide skew-T's sounding: Corpus Christi's column in the work file.
+    InterpolateAtCursor(2, 1.0);
+    std::string name = "Interactive.dat";
+    SaveRAWquick(name);
+    std::vector<int> plots;
+    XInputLinks.WideSkewTplot = [&](int key) { plots.push_back(key); };
+    w.surface().ScaleReset();
+    choose.answer(platform::answer::Yes);
+    Entry(w, "mnuAnalyzeSound")->trigger();
+    EXPECT_EQ(XViews.ToolTop, vb::CInt(0.1 * w.height() * platform::ImageSurface::kTwipsPerPixel));
+    EXPECT_EQ(XViews.ToolLeft, vb::CInt(0.6 * w.width() * platform::ImageSurface::kTwipsPerPixel));
+    EXPECT_EQ(XViews.ToolBoxOffset, 700);
+    EXPECT_FLOAT_EQ(Screen.FontRatio, 1.2f);
+    EXPECT_EQ(plots, (std::vector<int>{99, 99})) << "drawn before the toolbar and again after it was applied";
+    EXPECT_EQ(XWin.FusionMode, 0) << "only while the toolbar is up";
+    EXPECT_EQ(XWin.DialogChangedTF, 0);
+    EXPECT_EQ(Draw.DrawSurface, &w.surface());
+    EXPECT_DOUBLE_EQ(w.surface().ScaleWidth(), 6440);
+    EXPECT_DOUBLE_EQ(w.surface().ScaleHeight(), 4800);
+}
+
+TEST_F(SectionSoundingViewsTest, SoundingOptionsDrawTheSameSoundingAgainOnlyWhenApplied) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    const struct {
+        int answer;
+        std::vector<int> plots;
+        int16_t soundingNum;
+    } cases[] = {{platform::answer::No, {}, 3}, {platform::answer::Yes, {39}, 2}};
+    for (const auto& c : cases) {
+        std::vector<int> plots;
+        XInputLinks.WideSkewTplot = [&](int key) { plots.push_back(key); };
+        XInput.SoundingNum = 3;
+        XInput.ReloadSkewT = 0;
+        choose.answer(c.answer);
+        Entry(w, "mnuDiagramSound")->trigger();
+        EXPECT_EQ(plots, c.plots) << c.answer;
+        EXPECT_EQ(XInput.SoundingNum, c.soundingNum) << "one step on from here shows the same sounding";
+        EXPECT_EQ(XInput.ReloadSkewT, c.answer == platform::answer::Yes ? -1 : 0);
+        EXPECT_EQ(XViews.SoundingInSectionTF, -1);
+    }
+}
+
+}  // namespace
+}  // namespace velt::test
