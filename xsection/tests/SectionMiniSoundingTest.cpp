@@ -319,8 +319,12 @@ TEST_F(MiniSoundingTest, AnExpandedSoundingGoesToTheMainWindowOrBackToItsCaller)
     ASSERT_EQ(Snd.VELTNAME, "XinterpolatedX.Dat");
     XInput.PointedSounding = 2500;
     Words.MSG = kMiniInterpolated;
-    WhenMiniShown([](platform::Form&) {}, Expand);
+    // The window offers to save the new sounding first.
+    const std::string saved = dir.path() + "/kept.raw";
+    prompts.answerFiles({saved});
+    WhenMiniShown([](platform::Form& f) { f.findChild<QPushButton*>("cmdSave")->click(); }, Expand);
     EXPECT_TRUE(CrossSection_MiniSoundingPlot());
+    EXPECT_TRUE(fs::exists(saved));
     EXPECT_EQ(expanded, 1);
     EXPECT_EQ(XMini.MiniLeft, 2200);
     EXPECT_EQ(Start.LoadQueue, "XinterpolatedX.Dat");

@@ -7,13 +7,10 @@
 #include <QPixmap>
 
 #include "core/DrawState.h"
-#include "core/ErrorReporter.h"
 #include "core/HelpAccess.h"
 #include "core/ProgramState.h"
-#include "core/RuntimeError.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawColors.h"
-#include "diagram/Graph.h"
 #include "mainwindow/MergeCommands.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
