@@ -16,6 +16,7 @@
 #include "sounding/QuickFiles.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionGrid.h"
+#include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionState.h"
 
 namespace velt {
@@ -44,11 +45,7 @@ void CheckValue(const char* text, V value) {
     if (Log.LogFlag == -1) LogWrite(std::string("CrossSection:MakeVELT:") + text + vb::Str(value));
 }
 
-void Progress() {
-    SectionSoundingState& s = XSounding;
-    ++s.ProgressCount;
-    if (s.Progresso) s.Progresso(s.ProgressCount);
-}
+void Progress() { CrossSection_Progresso(); }
 
 bool Interpolating() { return XSounding.InterpolateMode != 0 || Modes.MergeMode != 0; }
 

@@ -7,13 +7,10 @@
 #include <QPixmap>
 
 #include "core/DrawState.h"
-#include "core/ErrorReporter.h"
 #include "core/HelpAccess.h"
 #include "core/ProgramState.h"
-#include "core/RuntimeError.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawColors.h"
-#include "diagram/Graph.h"
 #include "mainwindow/MergeCommands.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
@@ -23,6 +20,7 @@
 #include "xsection/CompositeMap.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/SectionCommands.h"
+#include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionSounding.h"
 
 namespace velt {
@@ -37,61 +35,6 @@ constexpr long kDarkScreenBack = 4210688;    // RGB 0, 64, 64
 int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
 
 QString ColorName(long rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)).name(); }
-
-// Whether the user expanded the sounding shown last in the mini sounding window.
-bool MiniExpanded = false;
-
-// The least mini sounding window: the current sounding drawn as a plain diagram.
-class SoundingMiniForm : public platform::Form {
-public:
-    SoundingMiniForm() : platform::Form(kSoundingMiniName) {
-        auto* client = new QWidget(this);
-        view_ = new platform::SurfaceView(client);
-        view_->setObjectName("Picture1");
-        expand_ = new QPushButton("Expand", client);
-        expand_->setObjectName("cmdExpand");
-        view_->setGeometry(0, 0, 480, 420);
-        expand_->setGeometry(190, 426, 100, 26);
-        setCentralWidget(client);
-        resize(480, 456);
-        SetKeyPreview(true);
-        connect(expand_, &QPushButton::clicked, this, [this] {
-            MiniExpanded = true;
-            Words.MSG = "ExpandMiniSounding";
-            Unload();
-        });
-    }
-    void Form_Load() override {
-        MiniExpanded = false;
-        const bool interpolated = Words.MSG == "Interpolated" || Words.MSG == "InterpolatedArea";
-        setWindowTitle(interpolated ? "Interpolated sounding" : "Mini sounding");
-        Words.AbortMSG = word::Cancel;
-        view_->surface().Resize(480, 420);
-        platform::Surface* kept = Draw.DrawSurface;
-        platform::Surface* keptMain = Draw.MainWindowSurface;
-        Draw.DrawSurface = Draw.MainWindowSurface = &view_->surface();
-        try {
-            Graph("");
-        } catch (const vb::RuntimeError&) {
-            Draw.DrawSurface = kept;
-            Draw.MainWindowSurface = keptMain;
-            Errors();
-            return;
-        }
-        Draw.DrawSurface = kept;
-        Draw.MainWindowSurface = keptMain;
-    }
-    void Form_KeyPress(int& KeyAscii) override {
-        if (KeyAscii == 27) {
-            KeyAscii = 0;
-            Unload();
-        }
-    }
-
-private:
-    platform::SurfaceView* view_ = nullptr;
-    QPushButton* expand_ = nullptr;
-};
 
 // The About box: an empty modal window until the program options bring the real one.
 class AboutForm : public platform::Form {
@@ -237,7 +180,7 @@ void AreaMapForm::Form_Load() {
     Label5->setStyleSheet("background-color: " + back + "; color: " + (white ? QString("black") : QString("#55ffff")) + ";");
     Frame1->setStyleSheet("QGroupBox { background-color: " + back + "; color: " + text + "; }");
     Draw.DrawSurface = &picture;
-    m.MiniSoundingPlot = [] { return MiniSoundingPlot("InterpolatedArea"); };
+    m.MiniSoundingPlot = [] { return CrossSection_MiniSoundingPlot(); };
     m.Refresh = [this] {
         activateWindow();
         Sync();
@@ -365,21 +308,9 @@ void ShowCompositeMap() {
     CompositeSoundingMapCommand([] { platform::Forms::Show(kAreaMapFormName, true); });
 }
 
-bool MiniSoundingPlot(const std::string& mode) {
-    Words.MSG = mode;
-    MiniExpanded = false;
-    platform::Forms::Show(kSoundingMiniName, true);
-    return MiniExpanded;
-}
-
-bool InterpolateAndShow(int16_t j, double f) {
-    InterpolateAtCursor(j, f);
-    return MiniSoundingPlot("Interpolated");
-}
-
 void RegisterSectionSoundingWindows() {
     platform::Forms::Register<AreaMapForm>(kAreaMapFormName);
-    platform::Forms::Register<SoundingMiniForm>(kSoundingMiniName);
+    RegisterSoundingMini();
     platform::Forms::Register<AboutForm>(kAboutName);
     // The main window's composite command opens the create dialog in its merge mode.
     MergeWindows.CrossSectionX = [] { platform::Forms::Show(kCreateDialogName, true); };

@@ -1,9 +1,9 @@
 #pragma once
 // The composite map window AreaMapForm " VELT Cross-Section Composite-Map" on the model of
 // CompositeMap.h: its picture, the cross-hair frame with the read-outs and the elevation entry,
-// the menus, the blink timer, the keys and the pointer. Beside it the least mini sounding
-// window SoundingMini (the new sounding as a plain diagram, with the choice to expand it) and
-// the About box AboutVELT, until their own windows exist.
+// the menus, the blink timer, the keys and the pointer; its new soundings are shown in the
+// mini sounding window (SoundingMini.h). Beside it the About box AboutVELT, until its own
+// window exists.
 
 #include <QAction>
 #include <QGroupBox>
@@ -15,11 +15,11 @@
 
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "xsection/ui/SoundingMini.h"
 
 namespace velt {
 
 inline constexpr const char* kAreaMapFormName = "AreaMapForm";
-inline constexpr const char* kSoundingMiniName = "SoundingMini";
 inline constexpr const char* kAboutName = "AboutVELT";
 
 class AreaMapForm : public platform::Form {
@@ -63,16 +63,6 @@ private:
 // section. MSG is "ExpandMiniSounding" afterwards when the new sounding is to be opened in the
 // main window.
 void ShowCompositeMap();
-
-// The section window's interpolate command with the mini sounding after it: the sounding made
-// at fraction f of the way from sounding j - 1 to sounding j, then shown. True when the user
-// expanded it.
-bool InterpolateAndShow(int16_t j, double f);
-
-// CrossSection.MiniSoundingPlot in its least form: the current sounding in the mini sounding
-// window (modal, caption "Interpolated sounding" for the mode word "Interpolated"); true when
-// the user expanded it (MSG "ExpandMiniSounding").
-bool MiniSoundingPlot(const std::string& mode);
 
 // The composite map, the mini sounding, the About box, and the create dialog behind the main
 // window's composite command.

@@ -14,6 +14,7 @@
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
+#include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowFlow.h"
@@ -37,13 +38,6 @@ protected:
         return QObject::eventFilter(watched, e);
     }
 };
-
-// The sounding of column j made the current sounding: weight 1 on it, 0 on its neighbour.
-void ColumnSounding(int j) {
-    if (Section.iSetX < 2 || j < 1) return;
-    if (j == 1) InterpolateAtCursor(2, 0.0);
-    else InterpolateAtCursor(static_cast<int16_t>(j), 1.0);
-}
 
 }  // namespace
 
@@ -99,10 +93,7 @@ void InstallSectionInput(CrossSectionForm& form) {
         ShowCompositeMap();
         Screen.ws = ws;
     };
-    XInputLinks.MiniSoundingPlot = [] {
-        ColumnSounding(XInput.PointedSounding);
-        return MiniSoundingPlot("Column");
-    };
+    XInputLinks.MiniSoundingPlot = [] { return CrossSection_MiniSoundingPlot(); };
     XInterpLinks.Sync = [f] {
         const SectionInterpolationState& c = XInterp;
         platform::ImageSurface& s = f->surface();
@@ -119,7 +110,10 @@ void InstallSectionInput(CrossSectionForm& form) {
         f->cmdInterpolate->setVisible(c.ButtonVisible);
         // Resume and Interpolate follow the menu rules of the titles.
     };
-    XInterpLinks.MiniSoundingPlot = [](const std::string& mode) { return MiniSoundingPlot(mode); };
+    XInterpLinks.MiniSoundingPlot = [](const std::string& mode) {
+        Words.MSG = mode;
+        return CrossSection_MiniSoundingPlot();
+    };
     if (!f->cmdStop->property("stopWired").toBool()) {
         f->cmdStop->setProperty("stopWired", true);
         f->cmdStop->installEventFilter(new StopKeys(f->cmdStop));

@@ -1,0 +1,383 @@
+// The mini sounding of the section window: a column of the dataset made the current sounding,
+// the mini sounding window opened for a column, the composite map and an outside display with
+// the compact diagram settings in place and the user's given back, the column line removed
+// after the window, the expand road, and the progress counter of the section steps. Offscreen,
+// with scripted prompts, on datasets written to the test's folder.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "diagram/FontPalette.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "platform/Forms.h"
+#include "sounding/CurrentSounding.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionMiniSounding.h"
+#include "xsection/SectionSounding.h"
+#include "xsection/SectionTitles.h"
+#include "xsection/tests/SectionWindowFixture.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/SoundingMini.h"
+
+namespace velt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Three soundings in memory as the dataset reader leaves them: one with an ozone column and a
+// user column per pressure level, a wind profile at 1500 m with two winds reported at one
+// height, and a plain one further north.
+void ThreeKinds() {
+    SectionDatasetState& x = XData;
+    Section.iSetX = 3;
+    for (auto* a : {&x.SourceFileX, &x.InfoX, &x.LatHemX, &x.LonHemX}) a->redim(3);
+    for (auto* a : {&x.PTLvlX, &x.WindLvlX, &x.ElevXM, &x.OzoneFlagX, &x.LiquidWaterFlagX, &x.VaporDensityFlagX,
+                    &x.OmegaFlagX, &x.WindWFlagX, &x.SNRFlagX})
+        a->redim(3);
+    for (auto* a : {&x.LatX, &x.LonX}) a->redim(3);
+    for (auto* a : {&x.PRSx, &x.TMPx, &x.DPTx, &x.OZONEx}) a->redim(3, 3);
+    for (auto* a : {&x.DIRx, &x.SPDx, &x.VVELx}) a->redim(3, 3);
+    for (auto* a : {&x.HGTx, &x.HGTxOrig, &x.ExtraX1}) a->redim(3, 3);
+    x.ExtraName(1) = "TURB";
+    x.ExtraSet(1) = "P";
+    const int16_t pressures[] = {0, 3, 0, 3}, winds[] = {0, 2, 3, 2}, elev[] = {0, 100, 1500, 200};
+    for (long k = 1; k <= 3; ++k) {
+        x.SourceFileX(k) = "s" + std::to_string(k) + ".csv";
+        x.InfoX(k) = "info " + std::to_string(k);
+        x.PTLvlX(k) = pressures[k];
+        x.WindLvlX(k) = winds[k];
+        x.ElevXM(k) = elev[k];
+        x.LatX(k) = 30.0f + float(k);
+        x.LonX(k) = 97;
+        x.LatHemX(k) = "N";
+        x.LonHemX(k) = "W";
+        for (long j = 1; j <= x.PTLvlX(k); ++j) {
+            x.PRSx(k, j) = 1000.0f - 50.0f * float(j - 1);
+            x.TMPx(k, j) = 20.0f - 3.0f * float(j);
+            x.DPTx(k, j) = 10.0f - 3.0f * float(j);
+            x.OZONEx(k, j) = 40.5f + float(j);
+            x.ExtraX1(k, j) = 0.25 * double(j);
+        }
+        for (long j = 1; j <= x.WindLvlX(k); ++j) {
+            x.HGTxOrig(k, j) = 500.0 + 1000.0 * double(j - 1);
+            x.HGTx(k, j) = x.HGTxOrig(k, j) + x.ElevXM(k);  // as a sounding made from the section leaves it
+            x.DIRx(k, j) = 240.4f + 10.0f * float(j);
+            x.SPDx(k, j) = 10.0f + 2.0f * float(j);
+        }
+    }
+    x.OzoneFlagX(1) = -1;
+    x.HGTxOrig(2, 1) = x.HGTxOrig(2, 2) = 1500;
+    x.HGTxOrig(2, 3) = 2000;
+}
+
+class MiniSoundingTest : public SectionWindowTest {
+protected:
+    void SetUp() override {
+        SectionWindowTest::SetUp();
+        // The diagram of the mini window is drawn on the program's tables and fonts.
+        Paths.DriveAllUsers = TableFolder();
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveD);
+        SetFonts();
+        Curves();
+        XMini = {};
+        Start.LoadQueue.clear();
+    }
+    void TearDown() override {
+        poll.stop();
+        XMini = {};
+        Modes.MountainWaveMode = Modes.SoundingramMode = 0;
+        Modes.MergeMode = Modes.CustomViewMode = 0;
+        XSounding = {};
+        XMiniLinks.CustomViewProgress = XMiniLinks.BuilderProgress = nullptr;
+        SectionWindowTest::TearDown();
+    }
+    CrossSectionForm& Open(const MadeDataset& d, int n) {
+        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        w.endProgram = [] {};
+        w.show();
+        prompts.answerFiles({dir.write("mini.crx", DatasetText(d))});
+        mnuOpenSection_Click();
+        EXPECT_EQ(Section.iSetX, n);
+        QApplication::processEvents();
+        return w;
+    }
+    // `look` runs once the mini window shows; then `close` (Esc by default) ends it.
+    void WhenMiniShown(std::function<void(platform::Form&)> look, std::function<void(platform::Form&)> close = {}) {
+        poll.disconnect();
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this, look = std::move(look), close = std::move(close)] {
+            platform::Form* f = platform::Forms::Find(kSoundingMiniName);
+            if (!f || !f->isVisible()) return;
+            poll.stop();
+            look(*f);
+            if (close) close(*f);
+            else if (platform::Forms::IsLoaded(kSoundingMiniName)) f->Unload();
+        });
+        poll.start();
+    }
+    static void Expand(platform::Form& f) { f.findChild<QPushButton*>("cmdExpand")->click(); }
+    QTimer poll;
+};
+
+TEST_F(MiniSoundingTest, AColumnBecomesTheCurrentSoundingWithItsOwnColumnsAndPlace) {
+    ThreeKinds();
+    // The wind profile: one pressure, that of 1500 m in the standard atmosphere; the second
+    // wind at 1500 m is lifted by a tenth of a metre, the one above it kept.
+    CrossSection_LoadMiniData(1);
+    ASSERT_EQ(Snd.OzoneFlag, -1);
+    CrossSection_LoadMiniData(2);
+    EXPECT_EQ(Snd.PresLvl, 0);
+    ASSERT_EQ(Snd.PRS.ubound(), 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 845.56f);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_DOUBLE_EQ(Snd.HGT(1), 1500);
+    EXPECT_DOUBLE_EQ(Snd.HGT(2), 1500.1);
+    EXPECT_DOUBLE_EQ(Snd.HGT(3), 2000);
+    EXPECT_EQ(Snd.DIR(2), 260);
+    EXPECT_FLOAT_EQ(Snd.SPD(3), 16);
+    EXPECT_EQ(Snd.ExtraData(1).ubound(), 0) << "no pressure level for the user column";
+    EXPECT_EQ(Snd.ElevM, 1500);
+    EXPECT_EQ(Snd.OzoneFlag, 0) << "the column before had ozone, this one has none";
+    EXPECT_EQ(Snd.VELTNAME, "s2.csv");
+    EXPECT_EQ(Snd.VELTINFO, "info 2");
+
+    // The ozone column comes with its flag; the place is the column's own, not the last one's.
+    CrossSection_LoadMiniData(1);
+    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_FLOAT_EQ(Snd.PRS(2), 950);
+    EXPECT_FLOAT_EQ(Snd.TMP(3), 11);
+    ASSERT_EQ(Snd.OZONE.ubound(), 3);
+    EXPECT_FLOAT_EQ(Snd.OZONE(3), 43.5f);
+    EXPECT_DOUBLE_EQ(Snd.HGT(2), 1500) << "winds 500 m and 1500 m above the station";
+    EXPECT_EQ(Snd.DIR(1), 250) << "whole degrees";
+    EXPECT_NEAR(Snd.LatDM, 31, 1e-4);
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_EQ(Snd.ExtraName(1), "TURB");
+    ASSERT_EQ(Snd.ExtraData(1).ubound(), 3) << "a user column per pressure level";
+    EXPECT_FLOAT_EQ(Snd.ExtraData(1)(2), 0.5f);
+    CrossSection_LoadMiniData(3);
+    EXPECT_NEAR(Snd.LatDM, 33, 1e-4);
+    EXPECT_EQ(Snd.HT.ubound(), 0);
+}
+
+TEST_F(MiniSoundingTest, TheWindowOpensWhereEachRequestPutsIt) {
+    Open(Along(3), 3);
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        int left, top;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"a column at 3000 beside a graph from 600",
+         [] {
+             XDraw.GraphLeft = 600;
+             XDraw.PosX(2) = 3000;
+             XInput.PointedSounding = 2;
+             Words.MSG.clear();
+         },
+         4100, 2500, kMiniCaption},
+        // These show the current sounding as their caller made it.
+        {"the composite map",
+         [] {
+             InterpolateAtCursor(2, 0.5);
+             Words.MSG = kMiniFromAreaMap;
+         },
+         1150, 2500, kMiniInterpolatedCaption},
+        {"the Soundingram",
+         [] {
+             InterpolateAtCursor(2, 0.5);
+             Modes.SoundingramMode = -1;
+         },
+         7000, 1500, kMiniInterpolatedCaption},
+    };
+    for (const Case& c : cases) {
+        c.ask();
+        QPoint at;
+        std::string caption;
+        WhenMiniShown([&](platform::Form& f) {
+            at = f.pos();
+            caption = f.windowTitle().toStdString();
+        });
+        CrossSection_MiniSoundingPlot();
+        Modes.SoundingramMode = 0;
+        EXPECT_EQ(XMini.MiniLeft, c.left) << c.what;
+        EXPECT_EQ(XMini.MiniTop, c.top) << c.what;
+        EXPECT_EQ(at, QPoint(int(c.left / 15.0 + 0.5), int(c.top / 15.0 + 0.5))) << c.what;
+        EXPECT_EQ(caption, c.caption) << c.what;
+        EXPECT_EQ(Words.AbortMSG, "Cancel") << c.what;
+    }
+}
+
+TEST_F(MiniSoundingTest, AClickedColumnIsStoredAsMiniVELTAndShownInTheCompactStyleOfAUsersDiagram) {
+    auto& w = Open(Along(3), 3);
+    DiagramConfig& c = Cfg;
+    struct Case {
+        const char* what;
+        int16_t type;
+        float sectionTop;
+        int16_t shown;
+    };
+    const Case cases[] = {
+        {"a tephigram is shown as a skew-T", 2, 100, 1},
+        {"with the section above 100 mb as an emagram", 2, 50, 0},
+        {"an emagram stays one", 0, 100, 0},
+    };
+    for (const Case& k : cases) {
+        c.DiagramType = k.type;
+        c.TTdThickLines = 3;
+        c.AnalysesBox = c.StabilityBars = -1;
+        c.DryAdiabats = 2;
+        c.HodoLocation_s = "Left";
+        Snd.DataForm_s = "CSV";
+        SectionView.TopPressure = k.sectionTop;
+        DiagramConfig during;
+        std::string form;
+        WhenMiniShown([&](platform::Form&) {
+            during = Cfg;
+            form = Snd.DataForm_s;
+        });
+        // The pointer over column 2, then a click on it.
+        platform::ImageSurface& s = w.surface();
+        const QPointF at(s.ToPixelXF(XDraw.PosX(2) / Screen.ws), s.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0f));
+        QMouseEvent move(QEvent::MouseMove, at, w.picture()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.picture(), &move);
+        ASSERT_EQ(XInput.HotColumn, 2) << k.what;
+        QMouseEvent press(QEvent::MouseButtonPress, at, w.picture()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w.picture(), &press);
+        EXPECT_EQ(during.DiagramType, k.shown) << k.what;
+        EXPECT_EQ(during.TTdThickLines, 2) << k.what;
+        EXPECT_EQ(during.AnalysesBox, 0) << k.what;
+        EXPECT_EQ(during.StabilityBars, 0) << k.what;
+        EXPECT_EQ(during.DryAdiabats, 1) << k.what;
+        EXPECT_EQ(during.HodoLocation_s, "Right") << k.what;
+        EXPECT_EQ(form, "RAW") << k.what;
+        // Afterwards the user's diagram, exactly as it was.
+        EXPECT_EQ(c.DiagramType, k.type) << k.what;
+        EXPECT_EQ(c.TTdThickLines, 3) << k.what;
+        EXPECT_EQ(c.AnalysesBox, -1) << k.what;
+        EXPECT_EQ(c.DryAdiabats, 2) << k.what;
+        EXPECT_EQ(c.HodoLocation_s, "Left") << k.what;
+        EXPECT_EQ(Snd.DataForm_s, "CSV") << k.what;
+        EXPECT_EQ(Words.MSG, "Cancel") << k.what;
+        EXPECT_EQ(SectionView.TopPressure, k.sectionTop) << k.what;
+    }
+    // The column's sounding, renamed and written as a RAW file into the data folder.
+    EXPECT_EQ(Snd.VELTNAME, "MiniVELT");
+    EXPECT_EQ(Snd.VELTINFO, "s2.csv - info 2");
+    EXPECT_EQ(XMini.MiniFolder, Paths.DriveD);
+    ASSERT_TRUE(fs::exists(Paths.DriveD + "MiniVELT"));
+    Paths.DriveFileName = Paths.DriveD + "MiniVELT";
+    Snd = {};
+    LoadRAW("");
+    EXPECT_EQ(Snd.VELTINFO, "s2.csv - info 2");
+    EXPECT_EQ(Snd.PresLvl, XData.PTLvlX(2));
+    EXPECT_EQ(Snd.WindLvl, XData.WindLvlX(2));
+}
+
+TEST_F(MiniSoundingTest, TheColumnLineDrawnBeforeTheWindowIsGoneAfterIt) {
+    auto& w = Open(Along(3), 3);
+    const QImage before = w.surface().image().copy();
+    QImage during;
+    int16_t titlesHeld = 0;
+    WhenMiniShown([&](platform::Form&) {
+        during = w.surface().image().copy();
+        titlesHeld = XTitles.HoldTitles;
+    });
+    XInput.PointedSounding = 2;
+    Words.MSG.clear();
+    CrossSection_MiniSoundingPlot();
+    EXPECT_NE(during, before) << "the column is marked while the window is open";
+    EXPECT_EQ(w.surface().image(), before);
+    EXPECT_EQ(titlesHeld, -1);
+    EXPECT_EQ(XTitles.HoldTitles, 0) << "the section's titles are drawn again afterwards";
+    EXPECT_EQ(XMini.MiniShowing, 0);
+}
+
+TEST_F(MiniSoundingTest, AnExpandedSoundingGoesToTheMainWindowOrBackToItsCaller) {
+    Open(Along(3), 3);
+    int expanded = 0;
+    XInputLinks.ExpandSounding = [&] { ++expanded; };
+    // An interpolated sounding at x 2500 of the section: opened in the main window from here.
+    InterpolateAtCursor(2, 0.5);
+    ASSERT_EQ(Snd.VELTNAME, "XinterpolatedX.Dat");
+    XInput.PointedSounding = 2500;
+    Words.MSG = kMiniInterpolated;
+    // The window offers to save the new sounding first.
+    const std::string saved = dir.path() + "/kept.raw";
+    prompts.answerFiles({saved});
+    WhenMiniShown([](platform::Form& f) { f.findChild<QPushButton*>("cmdSave")->click(); }, Expand);
+    EXPECT_TRUE(CrossSection_MiniSoundingPlot());
+    EXPECT_TRUE(fs::exists(saved));
+    EXPECT_EQ(expanded, 1);
+    EXPECT_EQ(XMini.MiniLeft, 2200);
+    EXPECT_EQ(Start.LoadQueue, "XinterpolatedX.Dat");
+    EXPECT_EQ(XMini.MiniExpanded, 0);
+    // The composite map's sounding: the caller finds the word and the flag.
+    InterpolateAtCursor(2, 0.5);
+    Words.MSG = kMiniFromAreaMap;
+    WhenMiniShown([](platform::Form&) {}, Expand);
+    EXPECT_TRUE(CrossSection_MiniSoundingPlot());
+    EXPECT_EQ(Words.MSG, kExpandMiniSounding);
+    EXPECT_EQ(XMini.MiniExpanded, -1);
+    EXPECT_EQ(expanded, 1);
+    // Closed with Esc: nothing is expanded.
+    XMini.MiniExpanded = 0;
+    InterpolateAtCursor(2, 0.5);
+    Words.MSG = kMiniFromAreaMap;
+    WhenMiniShown([](platform::Form&) {});
+    EXPECT_FALSE(CrossSection_MiniSoundingPlot());
+    EXPECT_EQ(XMini.MiniExpanded, 0);
+    // No column under the pointer: no window at all.
+    XInput.PointedSounding = 0;
+    Words.MSG.clear();
+    bool shown = false;
+    XMiniLinks.ShowMini = [&] { shown = true; };
+    EXPECT_FALSE(CrossSection_MiniSoundingPlot());
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(MiniSoundingTest, TheProgressCounterMovesTheBarOfTheStepThatRuns) {
+    std::vector<long> surface, custom, builder;
+    XSounding.Progresso = [&](long n) { surface.push_back(n); };
+    XMiniLinks.CustomViewProgress = [&](long n) { custom.push_back(n); };
+    XMiniLinks.BuilderProgress = [&](long n) { builder.push_back(n); };
+    XSounding.ProgressCount = kNoProgress;
+    CrossSection_Progresso();
+    EXPECT_EQ(XSounding.ProgressCount, kNoProgress);
+    EXPECT_TRUE(surface.empty());
+    XSounding.ProgressCount = 0;
+    CrossSection_Progresso();
+    CrossSection_Progresso();
+    EXPECT_EQ(surface, (std::vector<long>{1, 2}));
+    Modes.CustomViewMode = -1;
+    CrossSection_Progresso();
+    EXPECT_EQ(custom, (std::vector<long>{3}));
+    // While soundings are merged the builder's bar starts again after its maximum.
+    Modes.CustomViewMode = 0;
+    Modes.MergeMode = -1;
+    XMini.BuilderProgressMax = 4;
+    CrossSection_Progresso();
+    CrossSection_Progresso();
+    EXPECT_EQ(builder, (std::vector<long>{4, 0}));
+    EXPECT_EQ(surface.size(), 2u);
+}
+
+}  // namespace
+}  // namespace velt::test
