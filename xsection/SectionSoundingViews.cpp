@@ -29,6 +29,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionKeys.h"
+#include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionLegends.h"
 #include "xsection/SectionMenus.h"
@@ -60,13 +61,6 @@ void Run(const std::function<void()>& f) {
 void RedrawXAnalyses() {
     for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
         if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
-}
-
-// The sounding of column j made the current sounding (weight 1 on it).
-void ColumnSounding(int16_t j) {
-    if (Section.iSetX < 2 || j < 1 || j > Section.iSetX) return;
-    if (j == 1) InterpolateAtCursor(2, 0.0);
-    else InterpolateAtCursor(j, 1.0);
 }
 
 // A modal dialog that is not part of this version yet: asked through the prompts whether the
@@ -190,8 +184,7 @@ void mnuXSounding_Click() {
 
 void mnuPopupX_Full_Click() {
     WHATSUB("mnuPopupX_Full");
-    if (XViewLinks.LoadMiniData) XViewLinks.LoadMiniData(XInput.SoundingNum);
-    else ColumnSounding(XInput.SoundingNum);
+    CrossSection_LoadMiniData(XInput.SoundingNum);
     WriteMiniVELT();
     mnuXSounding_Click();
 }

@@ -52,9 +52,6 @@ struct SectionViewsLinks {
     // The sounding diagram options and the sounding Analyze toolbar, modal; each sets
     // XWin.DialogChangedTF when applied. Default: a question through the prompts.
     std::function<void()> Diagram, ToolSkewT;
-    // The sounding of the wide skew-T (XInput.SoundingNum) made the current sounding.
-    // Default: the column's own sounding, weight 1 on it.
-    std::function<void(int16_t)> LoadMiniData;
     // The highlight of the wide skew-T's column toggled (drawn in invert mode).
     std::function<void()> LineHighlight;
     // The window's size in twips, its drawing surface made current, its coordinate system
