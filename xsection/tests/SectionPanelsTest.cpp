@@ -43,6 +43,11 @@ protected:
         Words.MSG.clear();
         Words.DataSet_s.clear();
         XAnal.OverlayOnly = false;
+        for (int k = 1; k <= 2; ++k) {
+            SectionView.PanelPathX(k).clear();
+            SectionView.PanelDirX(k).clear();
+            SectionView.PanelFileX(k).clear();
+        }
     }
     // The window with `panels` panels over a four-sounding dataset, drawn; the analyses are
     // recorded instead of run.
@@ -313,6 +318,34 @@ TEST_F(SectionPanelsTest, ChoicesInAPanelAnalyseItDrawItsMeteogramAndClearIt) {
     EXPECT_EQ(XWin.PanelName_s(1), "");
     EXPECT_FALSE(w.Panels->panel(1).Config->isEnabled());
     EXPECT_TRUE(analysed.empty());
+}
+
+TEST_F(SectionPanelsTest, InCompareModeAPanelsChoiceFirstLoadsItsOwnDataset) {
+    auto& w = Open(2);
+    const std::string lower = Write("lower.crx", Along(3));
+    XWin.CompareX = 1;
+    XWin.CompareOn = -1;
+    SectionView.PanelPathX(1) = Paths.DriveX + "four.crx";
+    SectionView.PanelDirX(1) = Paths.DriveX;
+    SectionView.PanelFileX(1) = "four.crx";
+    SectionView.PanelPathX(2) = lower;
+    SectionView.PanelDirX(2) = Paths.DriveX;
+    SectionView.PanelFileX(2) = "lower.crx";
+    XCompare.CompareLoaded = 1;
+    XForm.LoadMultiPanels(false);
+    ASSERT_TRUE(w.Panels->panel(2).Analysis->isVisible());
+
+    Choose(w.Panels->panel(2).Analysis, 1);
+    EXPECT_EQ(XCompare.CompareLoaded, 2);
+    EXPECT_EQ(Words.DataSet_s, "lower.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1}));
+    EXPECT_EQ(XWin.PanelCode(2), 1);
+
+    Choose(w.Panels->panel(1).Analysis, 2);
+    EXPECT_EQ(XCompare.CompareLoaded, 1);
+    EXPECT_EQ(Section.iSetX, 4);
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1, 2}));
 }
 
 TEST_F(SectionPanelsTest, TypedKeysChangeNoChooser) {
