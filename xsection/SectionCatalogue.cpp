@@ -42,12 +42,11 @@ enum class Named : uint8_t {
     Extra,  // the user column's name
 };
 
-// One row per code: word (empty: no analysis), analysis-list position (-1: not listed), list
-// text, name, unit. The user columns carry their column index in Pos's place of the list
-// (they are listed after position 49 only when named).
+// One row per code: analysis-list position (-1: no panel analysis), list text, name, unit.
+// The user columns are listed after position 49 only when named. The code words are the
+// gridding's (SectionParameters).
 struct Row {
     int16_t Code;
-    std::string_view Word;
     int8_t Pos;
     std::string_view ListText;
     std::string_view Name;
@@ -58,66 +57,66 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {0, "null", 0, "Refresh Panel", "", Unit::None},
-    {1, "TMP", 1, "Temperature", "Temperature", Unit::DegT},
-    {2, "PT", 2, "Theta", "Potential Temperature", Unit::DegPT},
-    {3, "EPT", 3, "Theta-e", "Equivalent Potential Temperature", Unit::DegPT},
-    {154, "EPTice", 4, "Theta-e (i)", "Equivalent Potential Temperature wrt Ice", Unit::DegPT},
-    {47, "Virt", 5, "Virtual Temp", "Virtual Temperature", Unit::DegPT},
-    {150, "VPT", 6, "Virt Pot Temp", "Virtual Potential Temperature", Unit::DegPT},
-    {4, "WET", 7, "Wet-Bulb Temp", "Wet-Bulb Temperature", Unit::DegT},
-    {48, "DEW", 8, "Dewpoint Temperature", "Dewpoint", Unit::DegT},
-    {5, "DPD", 9, "Dewpoint Depression", "Dewpoint Depression", Unit::DegT},
-    {6, "RHw", 10, "%Rel Humidity (RH/w)", "Relative Humidity (RH/w)", Unit::Text, "%"},
-    {152, "RHi", 11, "%Rel Humidity (RH/i)", "Relative Humidity (RH/i)", Unit::Text, "%"},
-    {164, "Absolute Humidity", 12, "Absolute Humidity", "Absolute Humidity", Unit::GramsM3},
-    {7, "MIX", 13, "Mixing Ratio", "Mixing Ratio", Unit::Text, "g/kg"},
-    {17, "PW", 14, "Precipitable Water", "Precipitable Water", Unit::Water},
-    {8, "LWC", 15, "Cloud Water (LWC)", "Cloud Water (LWC)", Unit::GramsM3},
-    {11, "DEN", 16, "Density", "Density", Unit::KgM3},
-    {12, "DVAL", 17, "D-Value", "D-Value", Unit::Height},
-    {13, "WND", 18, "Wind Speed", "Wind Speed", Unit::Wind},
-    {14, "XWND", 19, "Cross-Wind", "Cross-Wind", Unit::Wind},
-    {15, "UWND", 20, "U-Component", "U-Component", Unit::Wind},
-    {16, "VWND", 21, "V-Component", "V-Component", Unit::Wind},
-    {151, "WWND", 22, "W-Component", "W-Component", Unit::Vertical},
-    {51, "SHR", 23, "Wind Shear", "Wind Shear", Unit::Wind},
-    {20, "HiCAT", 24, "Hi-CAT", "Hi-CAT", Unit::None},
-    {19, "CAT", 25, "CAT", "CAT", Unit::None},
-    {21, "WAVE", 26, "Wave CAT", "WAVE", Unit::None},
-    {22, "LLWS", 27, "LLWS", "LLWS", Unit::None},
-    {18, "CLDS", 28, "Clouds", "Clouds", Unit::None},
-    {23, "ICE", 29, "ICE", "ICE", Unit::None},
-    {24, "CBI", 30, "Carburetor Icing", "Carburetor Icing", Unit::None},
-    {25, "LIGHT", 31, "Lightning", "Lightning", Unit::None},
-    {26, "TRAIL", 32, "Contrails", "Contrails", Unit::None},
-    {160, "Thermal Index", 33, "Thermal Index", "Thermal Index", Unit::DegT},
-    {9, "REFN", 34, "Refr/N-units", "Refractivity (ducting)", Unit::Text, "N-units"},
-    {10, "REFK", 35, "Refr/K-units", "Refractivity (ducting)", Unit::Text, "K-units"},
-    {27, "DUCT", 36, "Ducting", "Ducting", Unit::None},
-    {45, "CAPE", 37, "CAPE", "CAPE", Unit::PerPressure},
-    {153, "dEPT", 38, "Potential Instability", "Potential Instability (Theta-e Gradient)", Unit::DegCkm},
-    {156, "PVU", 39, "Potential Vorticity Units", "Potential Vorticity Units", Unit::None},
-    {55, "Omega", 40, "Omega", "Omega", Unit::Text, "Microbars/Sec"},
-    {159, "Richardson", 41, "Richardson Number", "Richardson Number", Unit::None},
-    {44, "Ozone", 42, "Ozone", "Ozone", Unit::Ozone},
-    {49, "Liquid Water", 43, "Liquid Water \xAE", "Liquid Water", Unit::GramsM3},
-    {50, "Vapor Density", 44, "Vapor Density \xAE", "Vapor Density", Unit::GramsM3},
-    {52, "INV", 45, "Inversions", "Inversions", Unit::None},
-    {53, "FRNT", 46, "Fronts", "Fronts", Unit::None},
-    {54, "FOG", 47, "Fog", "Fog Layers", Unit::None},
-    {162, "", 48, "", "", Unit::SNR, {}, Named::SNR},
-    {161, "Back", 49, "Backscatter", "Backscatter", Unit::Text, "Log10{/m/sr}"},
-    {157, "", 50, "", "", Unit::Extra, {}, Named::Extra, 1},
-    {158, "", 51, "", "", Unit::Extra, {}, Named::Extra, 2},
-    {163, "", 52, "", "", Unit::Extra, {}, Named::Extra, 3},
+    {0, 0, "Refresh Panel", "", Unit::None},
+    {1, 1, "Temperature", "Temperature", Unit::DegT},
+    {2, 2, "Theta", "Potential Temperature", Unit::DegPT},
+    {3, 3, "Theta-e", "Equivalent Potential Temperature", Unit::DegPT},
+    {154, 4, "Theta-e (i)", "Equivalent Potential Temperature wrt Ice", Unit::DegPT},
+    {47, 5, "Virtual Temp", "Virtual Temperature", Unit::DegPT},
+    {150, 6, "Virt Pot Temp", "Virtual Potential Temperature", Unit::DegPT},
+    {4, 7, "Wet-Bulb Temp", "Wet-Bulb Temperature", Unit::DegT},
+    {48, 8, "Dewpoint Temperature", "Dewpoint", Unit::DegT},
+    {5, 9, "Dewpoint Depression", "Dewpoint Depression", Unit::DegT},
+    {6, 10, "%Rel Humidity (RH/w)", "Relative Humidity (RH/w)", Unit::Text, "%"},
+    {152, 11, "%Rel Humidity (RH/i)", "Relative Humidity (RH/i)", Unit::Text, "%"},
+    {164, 12, "Absolute Humidity", "Absolute Humidity", Unit::GramsM3},
+    {7, 13, "Mixing Ratio", "Mixing Ratio", Unit::Text, "g/kg"},
+    {17, 14, "Precipitable Water", "Precipitable Water", Unit::Water},
+    {8, 15, "Cloud Water (LWC)", "Cloud Water (LWC)", Unit::GramsM3},
+    {11, 16, "Density", "Density", Unit::KgM3},
+    {12, 17, "D-Value", "D-Value", Unit::Height},
+    {13, 18, "Wind Speed", "Wind Speed", Unit::Wind},
+    {14, 19, "Cross-Wind", "Cross-Wind", Unit::Wind},
+    {15, 20, "U-Component", "U-Component", Unit::Wind},
+    {16, 21, "V-Component", "V-Component", Unit::Wind},
+    {151, 22, "W-Component", "W-Component", Unit::Vertical},
+    {51, 23, "Wind Shear", "Wind Shear", Unit::Wind},
+    {20, 24, "Hi-CAT", "Hi-CAT", Unit::None},
+    {19, 25, "CAT", "CAT", Unit::None},
+    {21, 26, "Wave CAT", "WAVE", Unit::None},
+    {22, 27, "LLWS", "LLWS", Unit::None},
+    {18, 28, "Clouds", "Clouds", Unit::None},
+    {23, 29, "ICE", "ICE", Unit::None},
+    {24, 30, "Carburetor Icing", "Carburetor Icing", Unit::None},
+    {25, 31, "Lightning", "Lightning", Unit::None},
+    {26, 32, "Contrails", "Contrails", Unit::None},
+    {160, 33, "Thermal Index", "Thermal Index", Unit::DegT},
+    {9, 34, "Refr/N-units", "Refractivity (ducting)", Unit::Text, "N-units"},
+    {10, 35, "Refr/K-units", "Refractivity (ducting)", Unit::Text, "K-units"},
+    {27, 36, "Ducting", "Ducting", Unit::None},
+    {45, 37, "CAPE", "CAPE", Unit::PerPressure},
+    {153, 38, "Potential Instability", "Potential Instability (Theta-e Gradient)", Unit::DegCkm},
+    {156, 39, "Potential Vorticity Units", "Potential Vorticity Units", Unit::None},
+    {55, 40, "Omega", "Omega", Unit::Text, "Microbars/Sec"},
+    {159, 41, "Richardson Number", "Richardson Number", Unit::None},
+    {44, 42, "Ozone", "Ozone", Unit::Ozone},
+    {49, 43, "Liquid Water \xAE", "Liquid Water", Unit::GramsM3},
+    {50, 44, "Vapor Density \xAE", "Vapor Density", Unit::GramsM3},
+    {52, 45, "Inversions", "Inversions", Unit::None},
+    {53, 46, "Fronts", "Fronts", Unit::None},
+    {54, 47, "Fog", "Fog Layers", Unit::None},
+    {162, 48, "", "", Unit::SNR, {}, Named::SNR},
+    {161, 49, "Backscatter", "Backscatter", Unit::Text, "Log10{/m/sr}"},
+    {157, 50, "", "", Unit::Extra, {}, Named::Extra, 1},
+    {158, 51, "", "", Unit::Extra, {}, Named::Extra, 2},
+    {163, 52, "", "", Unit::Extra, {}, Named::Extra, 3},
     // Names without a panel analysis (the toolbars' lines and levels).
-    {40, "", -1, "", "Tropopause", Unit::None},
-    {41, "", -1, "", "CCL", Unit::None},
-    {42, "", -1, "", "LFC", Unit::None},
-    {43, "", -1, "", "LCL", Unit::None},
-    {46, "", -1, "", "Negative CAPE", Unit::PerPressure},
-    {155, "", -1, "", "Mixing Height (PBL)", Unit::None},
+    {40, -1, "", "Tropopause", Unit::None},
+    {41, -1, "", "CCL", Unit::None},
+    {42, -1, "", "LFC", Unit::None},
+    {43, -1, "", "LCL", Unit::None},
+    {46, -1, "", "Negative CAPE", Unit::PerPressure},
+    {155, -1, "", "Mixing Height (PBL)", Unit::None},
 };
 
 // Codes 28..39: the standard levels' height lines.
@@ -240,10 +239,25 @@ ParameterNames NamesOfParameter(int code, const CatalogueSettings& s) {
     return n;
 }
 
+SectionParameterNames ParameterNamesOf(const CatalogueSettings& s) {
+    SectionParameterNames n;
+    n.ExtraName1 = s.ExtraName[0];
+    n.ExtraName2 = s.ExtraName[1];
+    n.ExtraName3 = s.ExtraName[2];
+    n.SNRName = s.SNRLabel;
+    n.UserIdxName1 = s.UserIdxName[0];
+    n.UserIdxName2 = s.UserIdxName[1];
+    n.UserIdxName3 = s.UserIdxName[2];
+    n.UserIdxName4 = s.UserIdxName[3];
+    n.UserIdxName5 = s.UserIdxName[4];
+    n.UserIdxName6 = s.UserIdxName[5];
+    return n;
+}
+
 bool ParameterWordOf(int code, const CatalogueSettings& s, std::string& word) {
     const Row* r = RowOf(code);
-    if (r == nullptr || (r->From == Named::Row && r->Word.empty())) return false;
-    word = r->From == Named::Row ? std::string(r->Word) : NameOf(*r, s);
+    if (r == nullptr || r->Pos < 0) return false;
+    word = code == 0 ? std::string("null") : SectionParameterWord(code, ParameterNamesOf(s)).GX_s;
     return true;
 }
 

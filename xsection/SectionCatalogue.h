@@ -6,14 +6,16 @@
 // 79 fixed items, then the dataset's user-defined items.
 //
 // Texts are Windows-1252 bytes: the degree sign is 0xB0, superscript two and three 0xB2 and
-// 0xB3, the registered sign 0xAE. The gridding's own table (code words, checks, smoothing) is
-// SectionParameters; the two agree on the code numbers.
+// 0xB3, the registered sign 0xAE. The code words, checks and smoothing are the gridding's table
+// (SectionParameters); the two agree on the code numbers.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "xsection/SectionParameters.h"
 
 namespace velt {
 
@@ -47,9 +49,11 @@ ParameterNames NamesOfParameter(int code, const CatalogueSettings& s);
 // The label of a name and unit: the name alone when the unit is empty, else "name (unit)".
 std::string ParameterLabel(const std::string& name, const std::string& unit);
 
-// The word the analysis is asked for (the user's name for 157, 158, 162 and 163); nothing for
-// a code without an analysis.
+// The word the analysis is asked for ("null" for 0, the user's name for 157, 158, 162 and 163)
+// from the gridding's table; nothing for a code without a panel analysis.
 bool ParameterWordOf(int code, const CatalogueSettings& s, std::string& word);
+// The user's names as the gridding's table reads them.
+SectionParameterNames ParameterNamesOf(const CatalogueSettings& s);
 
 // One entry of a panel's analysis list and the code it stands for. A user column is listed only
 // when it has a name and keeps its own code wherever it lands in the list.

@@ -73,20 +73,7 @@ void ToggleSelectedColumn(int top, int bottom) {
 }
 
 // The names the user gave the dataset's columns and items, for the analysis's code words.
-void ShareUserNames() {
-    const CatalogueSettings s = CurrentCatalogueSettings();
-    SectionParameterNames& n = XAnal.Names;
-    n.ExtraName1 = s.ExtraName[0];
-    n.ExtraName2 = s.ExtraName[1];
-    n.ExtraName3 = s.ExtraName[2];
-    n.SNRName = s.SNRLabel;
-    n.UserIdxName1 = s.UserIdxName[0];
-    n.UserIdxName2 = s.UserIdxName[1];
-    n.UserIdxName3 = s.UserIdxName[2];
-    n.UserIdxName4 = s.UserIdxName[3];
-    n.UserIdxName5 = s.UserIdxName[4];
-    n.UserIdxName6 = s.UserIdxName[5];
-}
+void ShareUserNames() { XAnal.Names = ParameterNamesOf(CurrentCatalogueSettings()); }
 
 void EnableRefreshMenu() {
     XTitles.Items["mnuRefresh"].enabled = true;
