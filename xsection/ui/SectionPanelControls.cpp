@@ -1,10 +1,13 @@
 #include "xsection/ui/SectionPanelControls.h"
 
 #include <QEvent>
+#include <QFont>
+#include <algorithm>
 #include <QSignalBlocker>
 #include <QWidget>
 
 #include "core/DrawState.h"
+#include "core/ScreenMetrics.h"
 #include "platform/QtText.h"
 #include "xsection/SectionPanels.h"
 
@@ -13,13 +16,29 @@ namespace {
 
 QString Name(const char* stem, int n) { return QString("%1%2").arg(stem).arg(n); }
 
-void Show(QWidget* w, const PanelWidget& s, const platform::ImageSurface& surface) {
-    w->move(surface.ToPixelX(s.Left), surface.ToPixelY(s.Top));
+// The size of each kind of control in twips; the placement leaves about this much room
+// between one control and the next, left of the diagram.
+struct Size {
+    int Width, Height;
+};
+constexpr Size kLabel{500, 80}, kCombo{520, 120}, kCheck{500, 100}, kConfig{400, 140}, kMeteoCombo{420, 125},
+    kMeteoConfig{400, 115}, kRefresh{260, 150};
+
+void Show(QWidget* w, const PanelWidget& s, Size size, const platform::ImageSurface& surface) {
+    // The diagram's x is divided by the wide-screen ratio; the controls keep beside it.
+    const double ws = Screen.ws > 0 ? Screen.ws : 1;
+    const int x = surface.ToPixelX(s.Left / ws), y = surface.ToPixelY(s.Top);
+    const int width = std::max(24, surface.ToPixelX((s.Left + size.Width) / ws) - x);
+    const int height = std::max(10, surface.ToPixelY(s.Top + size.Height) - y);
+    QFont font = w->font();
+    font.setPixelSize(std::max(7, height * 2 / 3));
+    w->setFont(font);
+    w->setGeometry(x, y, width, height);
     w->setEnabled(s.Enabled);
     w->setVisible(s.Visible);
 }
 
-void ShowCombo(QComboBox* c, const PanelCombo& s, const platform::ImageSurface& surface) {
+void ShowCombo(QComboBox* c, const PanelCombo& s, Size size, const platform::ImageSurface& surface) {
     const QSignalBlocker quiet(c);
     bool same = c->count() == int(s.List.size());
     for (int k = 0; same && k < c->count(); ++k) same = c->itemText(k) == platform::ToQString(s.List[size_t(k)]);
@@ -28,7 +47,7 @@ void ShowCombo(QComboBox* c, const PanelCombo& s, const platform::ImageSurface& 
         for (const std::string& item : s.List) c->addItem(platform::ToQString(item));
     }
     c->setCurrentIndex(s.ListIndex >= 0 && s.ListIndex < c->count() ? s.ListIndex : -1);
-    Show(c, s, surface);
+    Show(c, s, size, surface);
 }
 
 }  // namespace
@@ -57,13 +76,13 @@ SectionPanelControls::SectionPanelControls(QWidget* host, platform::ImageSurface
         for (QComboBox* c : {w.Analysis, w.Meteogram}) {
             c->setFocusPolicy(Qt::ClickFocus);
             c->setMaxVisibleItems(20);
-            c->setMinimumContentsLength(10);
+            c->setMinimumContentsLength(4);
             c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             c->installEventFilter(this);
         }
         for (QWidget* c : std::initializer_list<QWidget*>{w.Label3, w.Analysis, w.Check, w.Config, w.Label4,
                                                           w.Meteogram, w.MeteoConfig, w.Refresh}) {
-            c->adjustSize();
+            c->setMinimumSize(0, 0);
             c->hide();
         }
         const int a = kAnalysis[p], m = kMeteogram[p];
@@ -97,18 +116,18 @@ void SectionPanelControls::Apply() {
     for (int p = 1; p <= 4; ++p) {
         const PanelControlSet& c = s.Panel[size_t(p)];
         Panel& w = panels_[size_t(p)];
-        Show(w.Label3, c.AnalyzeLabel, surface_);
-        ShowCombo(w.Analysis, c.Analysis, surface_);
+        Show(w.Label3, c.AnalyzeLabel, kLabel, surface_);
+        ShowCombo(w.Analysis, c.Analysis, kCombo, surface_);
         {
             const QSignalBlocker quiet(w.Check);
             w.Check->setChecked(c.Overlay.Value);
         }
-        Show(w.Check, c.Overlay, surface_);
-        Show(w.Config, c.Config, surface_);
-        Show(w.Label4, c.MeteoLabel, surface_);
-        ShowCombo(w.Meteogram, c.Meteogram, surface_);
-        Show(w.MeteoConfig, c.MeteoConfig, surface_);
-        Show(w.Refresh, c.Refresh, surface_);
+        Show(w.Check, c.Overlay, kCheck, surface_);
+        Show(w.Config, c.Config, kConfig, surface_);
+        Show(w.Label4, c.MeteoLabel, kLabel, surface_);
+        ShowCombo(w.Meteogram, c.Meteogram, kMeteoCombo, surface_);
+        Show(w.MeteoConfig, c.MeteoConfig, kMeteoConfig, surface_);
+        Show(w.Refresh, c.Refresh, kRefresh, surface_);
     }
     if (s.FocusControl) {
         const int p = PanelOfControl(s.FocusControl);
