@@ -202,9 +202,10 @@ void ParameterCodes(int16_t code) {
         ToggleSelectedColumn(XDraw.GraphTop, XDraw.GraphBottom);
         ShareUserNames();
         // The other panels stay on the surface while this one is analysed.
+        const int16_t keep = Draw.NoClear;
         Draw.NoClear = -1;
         if (XForm.GridX) XForm.GridX(code);
-        Draw.NoClear = 0;
+        Draw.NoClear = keep;
     }
     if (!Words.DataSet_s.empty()) EnableRefreshMenu();
 }
@@ -312,9 +313,10 @@ void PanelMeteogram(int n) {
     ToggleSelectedColumn(XDraw.GraphTop, XDraw.GraphBottom);
     // The meteogram of the item is the analysis of its slot.
     if (item > 0) {
+        const int16_t keep = Draw.NoClear;
         Draw.NoClear = -1;
         if (XForm.GridX) XForm.GridX(s.MeteoSlot);
-        Draw.NoClear = 0;
+        Draw.NoClear = keep;
     }
     XDraw.GraphTop = keptTop;
     XDraw.GraphBottom = keptBottom;
