@@ -348,6 +348,24 @@ TEST_F(SectionPanelsTest, InCompareModeAPanelsChoiceFirstLoadsItsOwnDataset) {
     EXPECT_EQ(analysed, (std::vector<int16_t>{1, 2}));
 }
 
+TEST_F(SectionPanelsTest, TheStoredChoicesAreDrawnAgainEachInItsOwnPanel) {
+    Open(4);
+    std::vector<int> tops;
+    XForm.GridX = [&](int16_t code) {
+        analysed.push_back(code);
+        tops.push_back(XDraw.GraphTop);
+    };
+    XWin.PanelCode(1) = 1;
+    XWin.PanelCode(3) = 2;
+    XWin.MeteoPos(2) = 1;
+    XWin.MeteoName_s(2) = "1 Km Wind Spd (kt)";
+    ColorPanels();
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1, 2, 117}));
+    EXPECT_EQ(tops, (std::vector<int>{XDraw.PanelTop[1], XDraw.PanelTop[3], XDraw.PanelTop[2]}));
+    EXPECT_EQ(XPanels.MeteoLoopTF, 0);
+    EXPECT_EQ(XPanels.Panel[2].Meteogram.ListIndex, 0) << "the meteogram choice is shown again";
+}
+
 TEST_F(SectionPanelsTest, TypedKeysChangeNoChooser) {
     auto& w = Open(2);
     QComboBox* combos[] = {w.Panels->panel(1).Analysis, w.Panels->panel(2).Meteogram};
