@@ -38,6 +38,8 @@
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionPanels.h"
 
 namespace velt {
 
@@ -514,15 +516,23 @@ void mnuRestore_Click() {
 void ColorPanels() {
     XWin.KeepSectionTF = 0;
     for (int p = 1; p <= XView.SectionPanels && p <= 4; ++p) {
-        if (XWin.PanelCode(p) != 0 && XForm.GridX) XForm.GridX(XWin.PanelCode(p));
+        if (XWin.PanelCode(p) == 0) continue;
+        XDraw.PanelX = int16_t(p);
+        ParameterCodes(XWin.PanelCode(p));
     }
+    // The stored meteogram choices drawn again over their panels.
+    XPanels.MeteoLoopTF = -1;
+    for (int p = 1; p <= XView.SectionPanels && p <= 4; ++p)
+        if (XWin.MeteoPos(p) > 0) PanelMeteogram(MeteogramControlOf(p));
+    XPanels.MeteoLoopTF = 0;
     if (XForm.SetPanelCombos) XForm.SetPanelCombos();
 }
 
 void PanelBar(int16_t panel, int16_t code) {
     if (panel < 1 || panel > 4) return;
+    XDraw.PanelX = panel;
     if (code != 0) {
-        if (XForm.GridX) XForm.GridX(code);
+        ParameterCodes(code);
     } else {
         GraphX("null");
     }

@@ -19,6 +19,7 @@
 #include "xsection/SectionCompare.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionMenus.h"
+#include "xsection/SectionPanels.h"
 #include "xsection/SectionTitles.h"
 #include "xsection/SectionAnalysisSetup.h"
 #include "sounding/ImageSave.h"
@@ -62,12 +63,6 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     cmdStop = Named(new QPushButton(strip), "cmdStop");
     cmdStop->hide();
     row->addWidget(cmdStop);
-    for (int p = 0; p < 4; ++p) {
-        Check[p] = new QCheckBox(QString::number(p + 1), strip);
-        Check[p]->setObjectName(QString("Check%1").arg(p + 1));
-        Check[p]->hide();
-        row->addWidget(Check[p]);
-    }
     InfoBox = Named(new QLabel(strip), "InfoBox");
     InfoBox->hide();
     row->addWidget(InfoBox);
@@ -84,6 +79,7 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     lblDataset->setMaximumHeight(160);
     column->addWidget(lblDataset);
     setCentralWidget(client);
+    Panels = new SectionPanelControls(view_, view_->surface());
     PresBox = Named(new QLabel(view_), "PresBox");
     PresBox->hide();
     XaxisBox = Named(new QLineEdit(view_), "XaxisBox");
@@ -121,11 +117,8 @@ void CrossSectionForm::Install() {
         ownsGridX_ = true;
         InstallSectionAnalysis();
     }
-    XForm.LoadMultiPanels = [this](bool) {
-        // The panel controls come with the panels; until then they stay hidden.
-        for (QCheckBox* c : Check) c->hide();
-    };
-    XForm.SetPanelCombos = [] {};
+    InstallSectionPanels();
+    Panels->Install();
     XForm.Place = [this](int left, int top, int width, int height) {
         if (WindowState() != platform::windowstate::Normal) return;
         setGeometry(static_cast<int>(left / kTwips), static_cast<int>(top / kTwips), static_cast<int>(width / kTwips),
@@ -186,9 +179,6 @@ void CrossSectionForm::RunPendingBatch() {
 
 void CrossSectionForm::Form_Activate() {
     if (unloaded_) return;
-    for (QCheckBox* c : Check) {
-        c->setAutoFillBackground(true);
-    }
     try {
         CrossSection_Activate();
     } catch (const ProgramHalt&) {
@@ -220,8 +210,8 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     ownsGraphX_ = false;
     if (ownsGridX_) RemoveSectionAnalysis();
     ownsGridX_ = false;
-    XForm.LoadMultiPanels = nullptr;
-    XForm.SetPanelCombos = nullptr;
+    Panels->Remove();
+    RemoveSectionPanels();
     XForm.Place = nullptr;
     XForm.UnloadWindow = nullptr;
     XForm.SaveImage = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The section window CrossSection " VELT Cross-Section": a top-level window with the section's
 // picture, its File and Edit menus with the recent datasets, the Stop button of a live section,
-// the label and progress bar a hidden build reports on, and the four panel check boxes. What
+// the label and progress bar a hidden build reports on, and the panels' controls. What
 // it does lives in xsection/SectionWindowFlow; the window installs what only it can do (show,
 // place, capture its picture, end the program) and hands the flow its events.
 
@@ -18,6 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "xsection/ui/CrossSectionMenus.h"
+#include "xsection/ui/SectionPanelControls.h"
 #include "xsection/ui/SectionPicture.h"
 
 namespace velt {
@@ -63,7 +64,8 @@ public:
     QLabel* lblDataset = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* cmdStop = nullptr;
-    std::array<QCheckBox*, 4> Check{};
+    // The controls of a section with two to four panels.
+    SectionPanelControls* Panels = nullptr;
     // The pressure beside the rubber band, the x-axis title's entry box, the zoom help.
     QLabel* PresBox = nullptr;
     QLineEdit* XaxisBox = nullptr;

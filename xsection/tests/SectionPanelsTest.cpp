@@ -1,0 +1,496 @@
+// The section panels: the parameter catalogue with its names, units and lists, and the panel
+// controls on the section window offscreen (placement, hiding, choices, keys, intervals), with
+// the file line under the diagram on a recording surface.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <filesystem>
+
+#include "core/DrawState.h"
+#include "core/settings/ProgramPreferences.h"
+#include "platform/RecordingSurface.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionCatalogue.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionPanels.h"
+#include "xsection/tests/SectionWindowFixture.h"
+
+namespace velt::test {
+namespace {
+
+const std::string kDeg = "\xB0";
+
+class SectionPanelsTest : public SectionWindowTest {
+protected:
+    void SetUp() override {
+        SectionWindowTest::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        SectionWindowTest::TearDown();
+        Reset();
+    }
+    static void Reset() {
+        XPanels = {};
+        XPanelForm = {};
+        XNames = {};
+        XData = {};
+        Section.iSetX = 0;
+        Section.Description_s.clear();
+        Words.MSG.clear();
+        Words.DataSet_s.clear();
+        XAnal.OverlayOnly = false;
+        for (int k = 1; k <= 2; ++k) {
+            SectionView.PanelPathX(k).clear();
+            SectionView.PanelDirX(k).clear();
+            SectionView.PanelFileX(k).clear();
+        }
+    }
+    // The window with `panels` panels over a four-sounding dataset, drawn; the analyses are
+    // recorded instead of run.
+    CrossSectionForm& Open(int panels) {
+        XForm.GridX = [this](int16_t code) {
+            analysed.push_back(code);
+            overlayOnly.push_back(XAnal.OverlayOnly);
+        };
+        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        w.endProgram = [] {};
+        w.show();
+        prompts.answerFiles({Write("four.crx", Along(4))});
+        mnuOpenSection_Click();
+        EXPECT_EQ(Section.iSetX, 4);
+        XView.SectionPanels = SectionView.SectionPanels = int16_t(panels);
+        mnuRefresh_Click();
+        analysed.clear();
+        overlayOnly.clear();
+        return w;
+    }
+    static std::vector<QWidget*> ControlsOf(CrossSectionForm& w, int p) {
+        const auto& c = w.Panels->panel(p);
+        return {c.Label3, c.Analysis, c.Check, c.Config, c.Label4, c.Meteogram, c.MeteoConfig, c.Refresh};
+    }
+    static int Shown(CrossSectionForm& w) {
+        int n = 0;
+        for (int p = 1; p <= 4; ++p)
+            for (QWidget* c : ControlsOf(w, p)) n += c->isVisible() ? 1 : 0;
+        return n;
+    }
+    static void Choose(QComboBox* c, int index) {
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+    std::vector<int16_t> analysed;
+    std::vector<bool> overlayOnly;
+};
+
+// ---- The catalogue ----------------------------------------------------------------------------
+
+TEST_F(SectionPanelsTest, NamesUnitsAndLabelsFollowTheUnitSettings) {
+    struct Case {
+        int code;
+        std::string windUnit, pressureUnit, thetaUnit;
+        int reference;
+        std::string name, unit, label;
+    };
+    const Case cases[] = {
+        {14, "M/S", "mb", "K", 360, "Cross-Wind", "m/s", "Cross-Wind (m/s) {wrt 360" + kDeg + "}  "},
+        {14, "KNOTS", "mb", "K", 270, "Cross-Wind", "kts", "Cross-Wind (kts) {wrt 270" + kDeg + "}  "},
+        {36, "KNOTS", "mb", "K", 360, "700 mb Hgt", "", "700 mb Hgt"},
+        {28, "KNOTS", "hPa", "K", 360, "100 hPa Hgt", "", "100 hPa Hgt"},
+        {2, "KNOTS", "mb", "K", 360, "Potential Temperature", kDeg + "K", "Potential Temperature (" + kDeg + "K)"},
+        {3, "KNOTS", "mb", "C", 360, "Equivalent Potential Temperature", kDeg + "C",
+         "Equivalent Potential Temperature (" + kDeg + "C)"},
+        {13, "MPH", "mb", "K", 360, "Wind Speed", "mph", "Wind Speed (mph)"},
+        {45, "KNOTS", "hPa", "K", 360, "CAPE", "J/kg/hPa", "CAPE (J/kg/hPa)"},
+        {164, "KNOTS", "mb", "K", 360, "Absolute Humidity", "g/m\xB3", "Absolute Humidity (g/m\xB3)"},
+        {11, "KNOTS", "mb", "K", 360, "Density", "kg/m\xB3", "Density (kg/m\xB3)"},
+        {153, "KNOTS", "mb", "K", 360, "Potential Instability (Theta-e Gradient)", kDeg + "C/km",
+         "Potential Instability (Theta-e Gradient) (" + kDeg + "C/km)"},
+        {46, "KNOTS", "mb", "K", 360, "Negative CAPE", "J/kg/mb", "Negative CAPE (J/kg/mb)"},
+        {0, "KNOTS", "mb", "K", 360, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        XView.XWindUnits_s = c.windUnit;
+        XView.ThetaUnit_s = c.thetaUnit;
+        Pgm.PressureUnits_s = c.pressureUnit;
+        XStore.CrossWindDirection = int16_t(c.reference);
+        CrossSection_GetNames(int16_t(c.code));
+        EXPECT_EQ(XNames.A_s, c.name) << c.code;
+        EXPECT_EQ(XNames.b_s, c.unit) << c.code;
+        EXPECT_EQ(XNames.C_s, c.label) << c.code;
+    }
+    EXPECT_EQ(XNames.e_s, "{wrt 270" + kDeg + "}  ") << "the last cross-wind note stays";
+    // A code in no table keeps the old texts and is put into x.
+    XNames.A_s = "Old";
+    XNames.b_s = "u";
+    CrossSection_GetNames(145);
+    EXPECT_EQ(XNames.x, 145);
+    EXPECT_EQ(XNames.C_s, "Old (u)");
+}
+
+TEST_F(SectionPanelsTest, TheAnalysisListKeepsEachUserColumnWithItsOwnCode) {
+    CatalogueSettings s;
+    std::vector<AnalysisListEntry> list = AnalysisList(s);
+    ASSERT_EQ(list.size(), 50u);
+    EXPECT_EQ(list[0].Text, "Refresh Panel");
+    EXPECT_EQ(list[2].Text, "Theta");
+    EXPECT_EQ(list[43].Text, "Liquid Water \xAE");
+    EXPECT_EQ(list[48].Text, "SNR") << "an empty signal-to-noise name is still listed";
+    EXPECT_EQ(list[48].Code, 162);
+    EXPECT_EQ(list[49].Code, 161);
+    // Every listed entry has the word the analysis is asked for, except the signal-to-noise
+    // entry without a name.
+    for (std::size_t k = 1; k < list.size(); ++k) {
+        std::string word;
+        EXPECT_TRUE(ParameterWordOf(list[k].Code, s, word) && (!word.empty() || list[k].Code == 162)) << k;
+    }
+    // Column 1 without a name, columns 2 and 3 named: they move up and keep 158 and 163.
+    s.ExtraName = {"", "Two", "Three"};
+    s.ExtraUnit = {"a", "b", "c"};
+    list = AnalysisList(s);
+    ASSERT_EQ(list.size(), 52u);
+    EXPECT_EQ(list[50].Text, "Two");
+    EXPECT_EQ(AnalysisCodeAt(50, s), 158);
+    EXPECT_EQ(AnalysisCodeAt(51, s), 163);
+    EXPECT_EQ(AnalysisCodeAt(52, s), 0);
+    EXPECT_EQ(NamesOfParameter(AnalysisCodeAt(51, s), s).Label, "Three (c)") << "list and name agree";
+    std::string word;
+    ASSERT_TRUE(ParameterWordOf(158, s, word));
+    EXPECT_EQ(word, "Two");
+    EXPECT_FALSE(ParameterWordOf(40, s, word)) << "a level line has a name but no panel analysis";
+}
+
+TEST_F(SectionPanelsTest, SignalToNoiseAndBackscatterWithoutDataGiveNoCode) {
+    Section.iSetX = 2;
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+    EXPECT_EQ(GetPanelCode(48), 0);
+    EXPECT_EQ(GetPanelCode(49), 0);
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.messages()[0], "Data is not available.");
+    EXPECT_EQ(prompts.asked()[0].title, "SNR");
+    EXPECT_EQ(prompts.asked()[1].title, "Backscatter");
+    XData.SNRFlagX = vb::Array<int16_t>(2);
+    XData.SNRFlagX(2) = -1;
+    XData.BackscatterFlagX = vb::Array<int16_t>(2);
+    XData.BackscatterFlagX(1) = -1;
+    EXPECT_EQ(GetPanelCode(48), 162);
+    EXPECT_EQ(GetPanelCode(49), 161);
+    EXPECT_EQ(GetPanelCode(2), 2);
+    EXPECT_EQ(GetPanelCode(60), 0);
+}
+
+TEST_F(SectionPanelsTest, TheMeteogramListEndsWithTheNamedUserItems) {
+    CatalogueSettings s;
+    s.WaterUnit = "cm";
+    s.PressureUnits = "hPa";
+    s.UserIdxName = {"Gust", "", "Lift", "", "", ""};
+    s.UserIdxUnit = {"kt@x", "", "@y", "", "", ""};
+    const std::vector<std::string> list = MeteogramList(s);
+    ASSERT_EQ(list.size(), size_t(kFixedMeteogramItems + 2));
+    EXPECT_EQ(list[0], "1 Km Wind Spd (kt)");
+    EXPECT_EQ(list[9], "BRN Shear (m\xB2/s\xB2)");
+    EXPECT_EQ(list[36], "IWV (cm)");
+    EXPECT_EQ(list[55], "Surface Pres (hPa)");
+    EXPECT_EQ(list[78], "WMSI - Microburst Index");
+    EXPECT_EQ(list[79], "Gust (kt)");
+    EXPECT_EQ(list[80], "Lift ()") << "a unit text that begins with the at sign gives an empty unit";
+}
+
+// ---- The panel controls on the window -----------------------------------------------------------
+
+TEST_F(SectionPanelsTest, FourPanelsPlaceTheirControlsAndOnePanelOrHideHidesThemAll) {
+    auto& w = Open(4);
+    for (int p = 1; p <= 4; ++p) {
+        const PanelControlSet& c = XPanels.Panel[size_t(p)];
+        EXPECT_EQ(c.Analysis.Top, XDraw.PanelTop[size_t(p)] - 20) << p;
+        EXPECT_EQ(c.Refresh.Left, 340) << p;
+        EXPECT_EQ(c.Refresh.Top - c.Analysis.Top, 700) << p;
+        const auto& q = w.Panels->panel(p);
+        EXPECT_TRUE(q.Analysis->isVisible() && q.Analysis->isEnabled()) << p;
+        EXPECT_TRUE(q.Check->isVisible() && q.Check->isEnabled()) << p;
+        EXPECT_TRUE(q.Meteogram->isVisible() && q.Meteogram->isEnabled()) << p;
+        EXPECT_FALSE(q.Config->isEnabled()) << "nothing chosen yet";
+        ASSERT_EQ(q.Analysis->count(), 51) << "the dataset's one named user column is listed";
+        EXPECT_EQ(q.Analysis->itemText(50).toStdString(), "TURB");
+        ASSERT_EQ(q.Meteogram->count(), kFixedMeteogramItems + 1) << "and its one user-defined item";
+        EXPECT_EQ(q.Meteogram->itemText(79).toStdString(), "Index one ()") << "a unit text without an at sign";
+        EXPECT_EQ(q.Analysis->currentIndex(), -1);
+        EXPECT_GT(q.Refresh->y(), q.Analysis->y());
+    }
+    EXPECT_EQ(w.findChild<QComboBox*>("Combo7"), w.Panels->panel(4).Analysis);
+    EXPECT_EQ(Shown(w), 32);
+
+    Words.MSG = "hide";
+    XForm.LoadMultiPanels(false);
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Shown(w), 0);
+    for (int p = 1; p <= 4; ++p)
+        for (QWidget* c : ControlsOf(w, p))
+            if (c != w.Panels->panel(p).Label3 && c != w.Panels->panel(p).Label4)
+                EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+
+    XForm.LoadMultiPanels(false);
+    EXPECT_EQ(Shown(w), 32);
+    XView.SectionPanels = SectionView.SectionPanels = 1;
+    Words.MSG = "anything";
+    XForm.LoadMultiPanels(false);
+    EXPECT_EQ(Shown(w), 0);
+}
+
+TEST_F(SectionPanelsTest, HiddenControlsComeBackOnlyForThePanelsShown) {
+    auto& w = Open(2);
+    EXPECT_EQ(Shown(w), 16);
+    PanelControls(false);
+    EXPECT_EQ(Shown(w), 0);
+    PanelControls(true);
+    EXPECT_EQ(Shown(w), 16) << "two panels: panels 3 and 4 have no controls";
+    for (QWidget* c : ControlsOf(w, 4)) EXPECT_FALSE(c->isVisible());
+}
+
+TEST_F(SectionPanelsTest, ThreePanelsWithoutADatasetAreShownButDisabled) {
+    auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+    w.endProgram = [] {};
+    w.show();
+    XView.SectionPanels = SectionView.SectionPanels = 3;
+    XForm.LoadMultiPanels(false);
+    EXPECT_EQ(Shown(w), 24);
+    for (int p = 1; p <= 3; ++p)
+        for (QWidget* c : {static_cast<QWidget*>(w.Panels->panel(p).Analysis), static_cast<QWidget*>(w.Panels->panel(p).Check),
+                           static_cast<QWidget*>(w.Panels->panel(p).Meteogram), static_cast<QWidget*>(w.Panels->panel(p).Refresh)})
+            EXPECT_TRUE(c->isVisible() && !c->isEnabled()) << c->objectName().toStdString();
+    for (QWidget* c : ControlsOf(w, 4)) EXPECT_FALSE(c->isVisible());
+}
+
+TEST_F(SectionPanelsTest, ACompareSlotWithoutItsDatasetShowsNoControls) {
+    Words.DataSet_s = "upper.crx";
+    XWin.CompareX = 1;
+    SectionView.SectionPanels = 2;
+    SectionView.PanelFileX(1) = "upper.crx";
+    bool focus = true;
+    CrossSection_LoadMultiPanels(focus);
+    EXPECT_FALSE(focus);
+    EXPECT_TRUE(XPanels.Panel[1].Analysis.Visible && XPanels.Panel[1].Refresh.Visible);
+    EXPECT_FALSE(XPanels.Panel[2].Analysis.Visible || XPanels.Panel[2].Refresh.Visible || XPanels.Panel[2].Overlay.Visible);
+    SectionView.PanelFileX(1).clear();
+}
+
+TEST_F(SectionPanelsTest, ChoicesInAPanelAnalyseItDrawItsMeteogramAndClearIt) {
+    auto& w = Open(4);
+    const auto& p3 = w.Panels->panel(3);
+    Choose(p3.Analysis, 2);
+    EXPECT_EQ(XWin.PanelCode(3), 2);
+    EXPECT_EQ(XWin.PanelPos(3), 3);
+    EXPECT_EQ(XWin.PanelName_s(3), "Potential Temperature (" + kDeg + "K)");
+    EXPECT_EQ(analysed, (std::vector<int16_t>{2}));
+    EXPECT_TRUE(p3.Config->isEnabled() && p3.Refresh->isEnabled());
+
+    // A meteogram keeps the analysis choice; its item is the analysis of slot item + 55.
+    Choose(p3.Meteogram, 0);
+    EXPECT_EQ(XWin.MeteoPos(3), 1);
+    EXPECT_EQ(XWin.MeteoName_s(3), "1 Km Wind Spd (kt)");
+    EXPECT_EQ(XPanels.MeteoSlot, 117);
+    EXPECT_EQ(analysed.back(), 117);
+    EXPECT_EQ(XWin.PanelCode(3), 2);
+    EXPECT_TRUE(p3.MeteoConfig->isEnabled());
+
+    // "Refresh Panel" through the refresh button.
+    analysed.clear();
+    p3.Refresh->click();
+    EXPECT_EQ(XWin.PanelCode(3), 0);
+    EXPECT_EQ(XWin.PanelPos(3), 1);
+    EXPECT_EQ(XWin.PanelName_s(3), "");
+    EXPECT_EQ(XWin.MeteoPos(3), 0);
+    EXPECT_TRUE(analysed.empty());
+    EXPECT_FALSE(p3.Config->isEnabled());
+    EXPECT_FALSE(p3.Refresh->isEnabled());
+    EXPECT_TRUE(p3.Meteogram->isEnabled());
+    EXPECT_EQ(p3.Meteogram->currentIndex(), -1);
+    EXPECT_EQ(p3.Analysis->currentIndex(), -1);
+
+    // Signal-to-noise without such data behaves as "Refresh Panel".
+    prompts.answer(platform::answer::OK);
+    Choose(w.Panels->panel(1).Analysis, 48);
+    EXPECT_EQ(prompts.messages().back(), "Data is not available.");
+    EXPECT_EQ(XWin.PanelCode(1), 0);
+    EXPECT_EQ(XWin.PanelName_s(1), "");
+    EXPECT_FALSE(w.Panels->panel(1).Config->isEnabled());
+    EXPECT_TRUE(analysed.empty());
+}
+
+TEST_F(SectionPanelsTest, InCompareModeAPanelsChoiceFirstLoadsItsOwnDataset) {
+    auto& w = Open(2);
+    const std::string lower = Write("lower.crx", Along(3));
+    XWin.CompareX = 1;
+    XWin.CompareOn = -1;
+    SectionView.PanelPathX(1) = Paths.DriveX + "four.crx";
+    SectionView.PanelDirX(1) = Paths.DriveX;
+    SectionView.PanelFileX(1) = "four.crx";
+    SectionView.PanelPathX(2) = lower;
+    SectionView.PanelDirX(2) = Paths.DriveX;
+    SectionView.PanelFileX(2) = "lower.crx";
+    XCompare.CompareLoaded = 1;
+    XForm.LoadMultiPanels(false);
+    ASSERT_TRUE(w.Panels->panel(2).Analysis->isVisible());
+
+    Choose(w.Panels->panel(2).Analysis, 1);
+    EXPECT_EQ(XCompare.CompareLoaded, 2);
+    EXPECT_EQ(Words.DataSet_s, "lower.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1}));
+    EXPECT_EQ(XWin.PanelCode(2), 1);
+
+    Choose(w.Panels->panel(1).Analysis, 2);
+    EXPECT_EQ(XCompare.CompareLoaded, 1);
+    EXPECT_EQ(Section.iSetX, 4);
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1, 2}));
+}
+
+TEST_F(SectionPanelsTest, TheStoredChoicesAreDrawnAgainEachInItsOwnPanel) {
+    Open(4);
+    std::vector<int> tops;
+    XForm.GridX = [&](int16_t code) {
+        analysed.push_back(code);
+        tops.push_back(XDraw.GraphTop);
+    };
+    XWin.PanelCode(1) = 1;
+    XWin.PanelCode(3) = 2;
+    XWin.MeteoPos(2) = 1;
+    XWin.MeteoName_s(2) = "1 Km Wind Spd (kt)";
+    ColorPanels();
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1, 2, 117}));
+    EXPECT_EQ(tops, (std::vector<int>{XDraw.PanelTop[1], XDraw.PanelTop[3], XDraw.PanelTop[2]}));
+    EXPECT_EQ(XPanels.MeteoLoopTF, 0);
+    EXPECT_EQ(XPanels.Panel[2].Meteogram.ListIndex, 0) << "the meteogram choice is shown again";
+}
+
+TEST_F(SectionPanelsTest, TypedKeysChangeNoChooser) {
+    auto& w = Open(2);
+    QComboBox* combos[] = {w.Panels->panel(1).Analysis, w.Panels->panel(2).Meteogram};
+    Choose(combos[0], 2);
+    Choose(combos[1], 3);
+    analysed.clear();
+    for (QComboBox* c : combos) {
+        const int before = c->currentIndex();
+        c->setFocus();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_T}) {
+            const QString text = k == Qt::Key_T ? "T" : "";
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+            QApplication::sendEvent(c, &press);
+            QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+            QApplication::sendEvent(c, &release);
+        }
+        EXPECT_EQ(c->currentIndex(), before) << c->objectName().toStdString();
+    }
+    EXPECT_TRUE(analysed.empty());
+    EXPECT_EQ(XWin.PanelCode(1), 2);
+    EXPECT_EQ(XWin.MeteoPos(2), 4);
+}
+
+TEST_F(SectionPanelsTest, AnIntervalIsSavedAtOnceAndRedrawsOnlyAnOverlaidPanel) {
+    auto& w = Open(2);
+    const auto& p2 = w.Panels->panel(2);
+    Choose(p2.Analysis, 1);  // Temperature, code 1
+    ASSERT_EQ(XWin.PanelCode(2), 1);
+    analysed.clear();
+    overlayOnly.clear();
+    const std::string file = SectionIntervalFileName("");
+    std::filesystem::remove(file);
+
+    prompts.answerText("3.5");
+    p2.Config->click();
+    EXPECT_FLOAT_EQ(XStore.XInterval(1), 3.5f);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(analysed.empty()) << "the unticked panel is not drawn again";
+    XStore.XInterval(1) = 9;
+    CrossSection_GetXIntervals("");
+    EXPECT_FLOAT_EQ(XStore.XInterval(1), 3.5f) << "the file holds the new interval";
+
+    // A cancelled dialog changes nothing.
+    prompts.answerText(std::nullopt);
+    p2.Config->click();
+    EXPECT_FLOAT_EQ(XStore.XInterval(1), 3.5f);
+    EXPECT_EQ(Words.MSG, "");
+
+    // The ticked box draws the contours over the fill, without filling again.
+    p2.Check->click();
+    EXPECT_EQ(XWin.OverlayTF(2), -1);
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1}));
+    EXPECT_EQ(overlayOnly, (std::vector<bool>{true}));
+    EXPECT_FALSE(XAnal.OverlayOnly);
+    // With the box ticked a new interval redraws the panel.
+    prompts.answerText("2");
+    p2.Config->click();
+    EXPECT_EQ(analysed.size(), 2u);
+
+    // A ticked box on a panel without a parameter is only stored.
+    analysed.clear();
+    w.Panels->panel(1).Check->click();
+    EXPECT_EQ(XWin.OverlayTF(1), -1);
+    EXPECT_TRUE(analysed.empty());
+}
+
+TEST_F(SectionPanelsTest, TheMeteogramIntervalOfTheFirstItemEditsSlot117) {
+    auto& w = Open(2);
+    const auto& p1 = w.Panels->panel(1);
+    Choose(p1.Meteogram, 0);
+    analysed.clear();
+    XStore.XColor(117) = 255;
+    prompts.answerText("0.5");
+    p1.MeteoConfig->click();
+    EXPECT_EQ(prompts.asked().back().text.find("1 Km Wind Spd (kt)") != std::string::npos, true);
+    EXPECT_FLOAT_EQ(XStore.XInterval(117), 0.5f);
+    EXPECT_EQ(XStore.XColor(117), 255);
+    EXPECT_EQ(analysed, (std::vector<int16_t>{117})) << "the meteogram is drawn again";
+    XStore.XInterval(117) = 9;
+    CrossSection_GetXIntervals("");
+    EXPECT_FLOAT_EQ(XStore.XInterval(117), 0.5f);
+}
+
+TEST_F(SectionPanelsTest, TheFileLineStandsUnderTheLowestPanelAtMost4200) {
+    struct Case {
+        int panels, bottom, lastTop, height, compare;
+        int y;  // -1: nothing printed
+    };
+    const Case cases[] = {
+        {4, 4210, 3445, 765, 0, 4530},  // 3445 + 765 = 4210, capped to 4200
+        {2, 4000, 2100, 1500, 0, 3930},
+        {1, 3970, 0, 3700, 0, 4300},
+        {1, 3400, 0, 3100, 0, -1},
+        {2, 4000, 2100, 1500, 1, -1},
+    };
+    platform::RecordingSurface rec;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &rec;
+    Words.DataSet_s = "A.crx";
+    Section.Description_s = "Along the river";
+    for (const Case& c : cases) {
+        rec.clearCalls();
+        SectionView.SectionPanels = int16_t(c.panels);
+        XDraw.GraphBottom = c.bottom;
+        XDraw.PanelTop[size_t(c.panels)] = c.lastTop;
+        XDraw.GraphHeight = c.height;
+        XDraw.GraphLeft = 600;
+        XWin.CompareX = int16_t(c.compare);
+        FileTitle();
+        std::string file, description;
+        for (const std::string& call : rec.calls()) {
+            if (call.find("\"File: A.crx\"") != std::string::npos) file = call;
+            if (call.find("\"Along the river\"") != std::string::npos) description = call;
+        }
+        if (c.y < 0) {
+            EXPECT_EQ(file, "") << c.panels << " " << c.bottom;
+            continue;
+        }
+        EXPECT_NE(file.find("at 650 " + std::to_string(c.y)), std::string::npos) << file;
+        EXPECT_NE(description, "");
+        EXPECT_EQ(description.find("at 650 " + std::to_string(c.y)), std::string::npos) << "one line lower";
+    }
+    XWin.CompareX = 0;
+    Draw.DrawSurface = kept;
+}
+
+}  // namespace
+}  // namespace velt::test

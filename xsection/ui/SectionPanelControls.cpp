@@ -1,0 +1,161 @@
+#include "xsection/ui/SectionPanelControls.h"
+
+#include <QEvent>
+#include <QFont>
+#include <algorithm>
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include "core/DrawState.h"
+#include "core/ScreenMetrics.h"
+#include "platform/QtText.h"
+#include "xsection/SectionPanels.h"
+
+namespace velt {
+namespace {
+
+QString Name(const char* stem, int n) { return QString("%1%2").arg(stem).arg(n); }
+
+// The size of each kind of control in twips; the placement leaves about this much room
+// between one control and the next, left of the diagram.
+struct Size {
+    int Width, Height;
+};
+constexpr Size kLabel{500, 80}, kCombo{520, 120}, kCheck{500, 100}, kConfig{400, 140}, kMeteoCombo{420, 125},
+    kMeteoConfig{400, 115}, kRefresh{260, 150};
+
+void Show(QWidget* w, const PanelWidget& s, Size size, const platform::ImageSurface& surface) {
+    // The diagram's x is divided by the wide-screen ratio; the controls keep beside it.
+    const double ws = Screen.ws > 0 ? Screen.ws : 1;
+    const int x = surface.ToPixelX(s.Left / ws), y = surface.ToPixelY(s.Top);
+    const int width = std::max(24, surface.ToPixelX((s.Left + size.Width) / ws) - x);
+    const int height = std::max(10, surface.ToPixelY(s.Top + size.Height) - y);
+    QFont font = w->font();
+    font.setPixelSize(std::max(7, height * 2 / 3));
+    w->setFont(font);
+    w->setGeometry(x, y, width, height);
+    w->setEnabled(s.Enabled);
+    w->setVisible(s.Visible);
+}
+
+void ShowCombo(QComboBox* c, const PanelCombo& s, Size size, const platform::ImageSurface& surface) {
+    const QSignalBlocker quiet(c);
+    bool same = c->count() == int(s.List.size());
+    for (int k = 0; same && k < c->count(); ++k) same = c->itemText(k) == platform::ToQString(s.List[size_t(k)]);
+    if (!same) {
+        c->clear();
+        for (const std::string& item : s.List) c->addItem(platform::ToQString(item));
+    }
+    c->setCurrentIndex(s.ListIndex >= 0 && s.ListIndex < c->count() ? s.ListIndex : -1);
+    Show(c, s, size, surface);
+}
+
+}  // namespace
+
+SectionPanelControls::SectionPanelControls(QWidget* host, platform::ImageSurface& surface)
+    : QObject(host), host_(host), surface_(surface) {
+    constexpr int kAnalysis[5] = {0, 1, 2, 3, 7}, kMeteogram[5] = {0, 4, 5, 6, 8};
+    for (int p = 1; p <= 4; ++p) {
+        Panel& w = panels_[size_t(p)];
+        w.Label3 = new QLabel("Analyze . . .", host);
+        w.Label3->setObjectName(Name("Label3_", p - 1));
+        w.Analysis = new QComboBox(host);
+        w.Analysis->setObjectName(Name("Combo", kAnalysis[p]));
+        w.Check = new QCheckBox("Overlay contours", host);
+        w.Check->setObjectName(Name("Check", p));
+        w.Config = new QPushButton("Interval", host);
+        w.Config->setObjectName(Name("cmdConfig", kAnalysis[p]));
+        w.Label4 = new QLabel("Meteogram . . .", host);
+        w.Label4->setObjectName(Name("Label4_", p - 1));
+        w.Meteogram = new QComboBox(host);
+        w.Meteogram->setObjectName(Name("Combo", kMeteogram[p]));
+        w.MeteoConfig = new QPushButton("Interval", host);
+        w.MeteoConfig->setObjectName(Name("cmdConfig", kMeteogram[p]));
+        w.Refresh = new QPushButton("Refresh", host);
+        w.Refresh->setObjectName(Name("cmdRefresh", p));
+        for (QComboBox* c : {w.Analysis, w.Meteogram}) {
+            c->setFocusPolicy(Qt::ClickFocus);
+            c->setMaxVisibleItems(20);
+            c->setMinimumContentsLength(4);
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->installEventFilter(this);
+        }
+        for (QWidget* c : std::initializer_list<QWidget*>{w.Label3, w.Analysis, w.Check, w.Config, w.Label4,
+                                                          w.Meteogram, w.MeteoConfig, w.Refresh}) {
+            c->setMinimumSize(0, 0);
+            c->hide();
+        }
+        const int a = kAnalysis[p], m = kMeteogram[p];
+        connect(w.Analysis, &QComboBox::activated, this, [this, a](int index) { Run([=] { PanelComboClick(a, index); }); });
+        connect(w.Meteogram, &QComboBox::activated, this, [this, m](int index) { Run([=] { PanelComboClick(m, index); }); });
+        connect(w.Check, &QCheckBox::clicked, this, [this, p](bool on) {
+            Run([=] {
+                XPanels.Panel[size_t(p)].Overlay.Value = on;
+                PanelOverlay(p);
+            });
+        });
+        connect(w.Config, &QPushButton::clicked, this, [this, a] { Run([=] { PanelAnalyzeConfig(a); }); });
+        connect(w.MeteoConfig, &QPushButton::clicked, this, [this, m] { Run([=] { PanelMeteogramConfig(m); }); });
+        connect(w.Refresh, &QPushButton::clicked, this, [this, p] { Run([=] { PanelRefresh(p); }); });
+    }
+}
+
+template <class F>
+void SectionPanelControls::Run(F handler) {
+    // The handlers draw on this window's picture.
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &surface_;
+    handler();
+    Draw.DrawSurface = kept;
+    Apply();
+    host_->update();
+}
+
+void SectionPanelControls::Apply() {
+    SectionPanelState& s = XPanels;
+    for (int p = 1; p <= 4; ++p) {
+        const PanelControlSet& c = s.Panel[size_t(p)];
+        Panel& w = panels_[size_t(p)];
+        Show(w.Label3, c.AnalyzeLabel, kLabel, surface_);
+        ShowCombo(w.Analysis, c.Analysis, kCombo, surface_);
+        {
+            const QSignalBlocker quiet(w.Check);
+            w.Check->setChecked(c.Overlay.Value);
+        }
+        Show(w.Check, c.Overlay, kCheck, surface_);
+        Show(w.Config, c.Config, kConfig, surface_);
+        Show(w.Label4, c.MeteoLabel, kLabel, surface_);
+        ShowCombo(w.Meteogram, c.Meteogram, kMeteoCombo, surface_);
+        Show(w.MeteoConfig, c.MeteoConfig, kMeteoConfig, surface_);
+        Show(w.Refresh, c.Refresh, kRefresh, surface_);
+    }
+    if (s.FocusControl) {
+        const int p = PanelOfControl(s.FocusControl);
+        QComboBox* c = AnalysisControlOf(p) == s.FocusControl ? panels_[size_t(p)].Analysis : panels_[size_t(p)].Meteogram;
+        if (c->isVisible()) c->setFocus(Qt::OtherFocusReason);
+        s.FocusControl = 0;
+    }
+    if (s.WindowFocus) {
+        host_->window()->activateWindow();
+        s.WindowFocus = false;
+    }
+}
+
+void SectionPanelControls::Install() {
+    XPanelForm.Apply = [this] { Apply(); };
+}
+
+void SectionPanelControls::Remove() { XPanelForm.Apply = nullptr; }
+
+bool SectionPanelControls::eventFilter(QObject* watched, QEvent* e) {
+    // The choosers take the mouse only: the form has seen the key already (key preview).
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return qobject_cast<QComboBox*>(watched) != nullptr;
+    default:
+        return false;
+    }
+}
+
+}  // namespace velt
