@@ -31,6 +31,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
+#include "xsection/ui/SectionCursorWiring.h"
 #include "xsection/ui/SectionInputWiring.h"
 
 namespace velt {
@@ -159,6 +160,7 @@ void CrossSectionForm::Install() {
     SectionWindow.Show = [this] { ShowProgress(); };
     XWindowLinks.Redraw = [this] { Titles(); };
     InstallSectionInput(*this);
+    InstallCursorWiring(*this);
 }
 
 void CrossSectionForm::Form_Load() {
@@ -232,6 +234,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     SectionWindow.Show = nullptr;
     XWindowLinks.Redraw = nullptr;
     RemoveSectionInput();
+    RemoveCursorWiring();
     if (last && end) end();
 }
 
