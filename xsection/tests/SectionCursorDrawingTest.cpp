@@ -15,6 +15,7 @@
 #include <set>
 
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/DrawColors.h"
 #include "platform/Events.h"
 #include "platform/ImageSurface.h"
 #include "sounding/CurrentSounding.h"
@@ -25,6 +26,7 @@
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionSounding.h"
+#include "xsection/SectionTitles.h"
 #include "xsection/tests/SectionDrawFixture.h"
 #include "xsection/tests/SectionWindowFixture.h"
 
@@ -172,6 +174,52 @@ TEST_F(CursorDrawingTest, TheDriverClearsTheMarginsOfEachPanelItDraws) {
     }
 }
 
+TEST_F(CursorDrawingTest, TheTitleIsUnderlinedWhileThePointerIsOnItAndWholeAfterwards) {
+    XDraw.GraphLeft = 600;
+    XDraw.base = 5400;
+    XTitles.ScreenTitle_s = "Front Range";
+    XTitles.TitleLeft = 2800;
+    XTitles.TitleY = 60;
+    // The lines drawn, as "x1 y1 x2 y2 c=colour".
+    auto lines = [this] {
+        std::vector<std::string> out;
+        for (const std::string& c : screen.calls())
+            if (c.rfind("Line ", 0) == 0) out.push_back(c.substr(5, c.find(" w=") - 5));
+        return out;
+    };
+    auto colour = [](long code) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", double(ResolveColor(code)));
+        return std::string(buf);
+    };
+    auto titles = [this] {
+        int n = 0;
+        for (const std::string& p : Printed()) n += p.rfind("Front Range@", 0) == 0;
+        return n;
+    };
+    const std::string under = Corners(2700, 180, 4800, 180) + " c=";
+    XInput.TitleHot = 1;
+    TitleUnderline();
+    EXPECT_EQ(lines(), (std::vector<std::string>{under + colour(9)}));
+    EXPECT_EQ(titles(), 1);
+
+    // Off the title: the line in the background colour, the title printed again over it.
+    screen.clearCalls();
+    XInput.TitleHot = 0;
+    TitleUnderline();
+    EXPECT_EQ(lines(), (std::vector<std::string>{under + colour(Draw.BackColorNum)}));
+    EXPECT_EQ(titles(), 2);
+
+    // Compare mode prints no title over the panels' own.
+    screen.clearCalls();
+    XWin.CompareX = 1;
+    TitleReprint();
+    XWin.CompareX = 0;
+    EXPECT_EQ(titles(), 0);
+    XTitles = {};
+    XInput = {};
+}
+
 // The line in a real image: drawn twice at one x it leaves the picture as it was; moved, the
 // old line goes before the new one comes, so that there are never two.
 class InterpLineImageTest : public ::testing::Test {
@@ -304,7 +352,14 @@ TEST_F(CursorWindowTest, TheProgressBarFollowsTheBuildUpToItsMaximum) {
         hiddenForTheMiniSounding = !w.ProgressBar1->isVisible();
         return false;
     };
+    // The readout left the line's position for the new sounding: halfway between soundings 2
+    // and 3 at 31 and 31.5 degrees north, 97 west.
+    EXPECT_NEAR(Snd.LatDM, 31.25, 0.05);
     w.cmdInterpolate->click();
+    EXPECT_NEAR(Snd.LatDM, 31.25, 0.05) << "the new sounding stands where the readout put it";
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_NEAR(Snd.LonDM, 97, 1e-4);
+    EXPECT_EQ(Snd.LonHem, "W");
     ASSERT_GE(seen.size(), 3u) << "shown, advanced, hidden";
     EXPECT_TRUE(seen.front().visible);
     EXPECT_EQ(seen.front().value, 0);
