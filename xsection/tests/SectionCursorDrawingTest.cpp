@@ -430,6 +430,18 @@ TEST_F(CursorWindowTest, CompareModeEntryOpenGuardAndDiagramOptions) {
     compare->hide();
     EXPECT_EQ(Words.DataSet_s, "four.crx") << "nothing else was opened";
 
+    // A right click over the lower panel loads its dataset before the options open.
+    int options = 0;
+    XInputLinks.DiagramOptions = [&] { ++options; };
+    const float lower = (XDraw.PanelTop[2] + XDraw.PanelBottom[2]) / 2.0f;
+    CrossSection_MouseDown(xkey::RightButton, 0, XDraw.GraphLeft + 500, lower);
+    EXPECT_EQ(XWin.CompareX, 2);
+    EXPECT_EQ(XInput.CursorPanel, 2);
+    EXPECT_EQ(Words.DataSet_s, "along.crx");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(options, 1);
+    Words.MSG.clear();
+
     // Diagram Options from the menu: the notice only, no dialog.
     int dialogs = 0;
     XMenu.DiagramX = [&] { ++dialogs; };
