@@ -18,6 +18,7 @@
 #include "diagram/DrawColors.h"
 #include "platform/Events.h"
 #include "platform/ImageSurface.h"
+#include "platform/RecordingSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "xsection/SectionCompare.h"
 #include "xsection/SectionCursorDrawing.h"
@@ -392,6 +393,22 @@ TEST_F(CursorWindowTest, TheCursorLineGoesOnCtrlAndTheZoomBoxOffersALevel) {
     CrossSection_KeyDown(ctrl, xkey::CtrlMask);
     EXPECT_EQ(XCursorDraw.PosiLineShown, 0);
     EXPECT_EQ(w.surface().image(), before) << "Ctrl takes the line away";
+
+    // A menu opened takes it off the window's picture even while the program draws elsewhere.
+    int up = xkey::Control;
+    CrossSection_KeyUp(up, 0);
+    Mouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+    ASSERT_EQ(XCursorDraw.PosiLineShown, -1);
+    platform::RecordingSurface elsewhere;
+    Draw.DrawSurface = &elsewhere;
+    QMenu* file = w.menuBar()->findChild<QMenu*>("mnuFile");
+    ASSERT_NE(file, nullptr);
+    file->popup(w.mapToGlobal(QPoint(0, 0)));
+    file->hide();
+    Draw.DrawSurface = &w.surface();
+    EXPECT_EQ(XCursorDraw.PosiLineShown, 0);
+    EXPECT_EQ(w.surface().image(), before);
+    EXPECT_TRUE(elsewhere.calls().empty());
 
     // The drag's box shows the level the zoom would take as its top.
     Mouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::ControlModifier);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "core/DrawState.h"
 #include "platform/Events.h"
 #include "platform/ImageSurface.h"
 #include "xsection/SectionCompare.h"
@@ -20,16 +21,28 @@ constexpr int kBlinkMs = 530;
 // The range the window's hidden builds report in, given back after the interpolation build.
 constexpr int kPercent = 100;
 
+// The horizontal cursor line taken off the window's own picture, whichever surface the
+// program draws on now (another window may have become the drawing surface already).
+void PosiLineExitOn(CrossSectionForm& f) {
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &f.surface();
+    CrossSection_PosiLineExitX();
+    Draw.DrawSurface = kept;
+}
+
 // The window losing the focus takes the horizontal cursor line away.
 class FocusLoss : public QObject {
 public:
-    using QObject::QObject;
+    explicit FocusLoss(CrossSectionForm* form) : QObject(form), form_(form) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::WindowDeactivate) CrossSection_PosiLineExitX();
+        if (e->type() == QEvent::WindowDeactivate) PosiLineExitOn(*form_);
         return QObject::eventFilter(watched, e);
     }
+
+private:
+    CrossSectionForm* form_;
 };
 
 }  // namespace
@@ -65,7 +78,7 @@ void InstallCursorWiring(CrossSectionForm& form) {
         f->installEventFilter(new FocusLoss(f));
         // Every menu opened takes the horizontal cursor line away before its commands run.
         for (QMenu* m : f->findChildren<QMenu*>())
-            QObject::connect(m, &QMenu::aboutToShow, f, [] { CrossSection_PosiLineExitX(); });
+            QObject::connect(m, &QMenu::aboutToShow, f, [f] { PosiLineExitOn(*f); });
     }
     InstallCursorDrawing();
 }
