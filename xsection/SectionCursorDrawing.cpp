@@ -20,7 +20,6 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
-#include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionTitles.h"
 #include "xsection/SectionWindowWords.h"
@@ -44,18 +43,6 @@ void VerticalLine(float x) { Lines(x, XDraw.GraphTop, x, LowestPanelBottom(), 0,
 // The title's anchor: its left edge and its y as the titles last printed it.
 int TitleAnchorX() { return XTitles.TitleLeft > 0 ? XTitles.TitleLeft : XInput.TitleX; }
 int TitleAnchorY() { return XTitles.TitleY > 0 ? XTitles.TitleY : XInput.TitleY; }
-
-// The outer columns stand on the frame's edges rounded to whole twips: a cursor at most one
-// twip outside them (the scroll bar's ends) counts as on them.
-double OnTheColumns(double x) {
-    const vb::Array<float>& pos = XDraw.PosX;
-    const int n = Section.iSetX;
-    if (n < 2 || !pos.allocated() || pos.ubound() < n) return x;
-    const double lo = std::min(pos(1), pos(n)), hi = std::max(pos(1), pos(n));
-    if (x < lo && lo - x <= 1) return lo;
-    if (x > hi && x - hi <= 1) return hi;
-    return x;
-}
 
 }  // namespace
 
@@ -108,14 +95,10 @@ void CursorReadout() {
     // The pair of soundings around the cursor. A reversed time-section is visited from its
     // last sounding down; that picks another pair only for a cursor exactly on a column, which
     // then weighs 1 either way.
-    const CursorBracket pair = BracketCursor(XDraw.PosX, Section.iSetX, OnTheColumns(c.CursorX));
-    const int j = pair.j;
-    if (j == 0) {
-        // No pair: no readout, and nothing to build a sounding from.
-        c.CursorLeft = c.CursorRight = 0;
-        c.CursorFraction = 0;
-    } else {
-        const double f = pair.f;
+    CursorColumns(c.CursorX);
+    const int j = c.CursorRight;
+    if (j > 0) {
+        const double f = c.CursorFraction;
         const SectionDatasetState& d = XData;
         if (Section.Method == section::Distance) {
             const double dist = f * (d.PosX(j) - d.PosX(j - 1));
@@ -138,9 +121,6 @@ void CursorReadout() {
             const double value = d.PosX(j - 1) + f * (d.PosX(j) - d.PosX(j - 1));
             Prints(x - 325, y + 50, ReadoutTime(value, d.TimeMode), Fore());
         }
-        c.CursorLeft = static_cast<int16_t>(j - 1);
-        c.CursorRight = static_cast<int16_t>(j);
-        c.CursorFraction = float(f);
         r.ReadoutAnchor = int(std::lround(c.CursorX));
         r.ReadoutX = x;
         r.ReadoutY = y;

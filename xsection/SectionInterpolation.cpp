@@ -15,6 +15,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
@@ -49,23 +50,20 @@ void HighlightShownSounding() {
 
 void CursorColumns(float x) {
     SectionInterpolationState& c = XInterp;
+    // The outer columns stand on the frame's edges rounded to whole twips: a cursor at most
+    // one twip outside them (the scroll bar's ends) counts as on them.
+    const vb::Array<float>& pos = XDraw.PosX;
     const int n = Section.iSetX;
-    if (n < 2) {
-        c.CursorLeft = c.CursorRight = 0;
-        c.CursorFraction = 0;
-        return;
+    double at = x;
+    if (n >= 2 && pos.allocated() && pos.ubound() >= n) {
+        const double lo = std::min(pos(1), pos(n)), hi = std::max(pos(1), pos(n));
+        if (at < lo && lo - at <= 1) at = lo;
+        if (at > hi && at - hi <= 1) at = hi;
     }
-    int right = n;
-    for (int i = 2; i <= n; ++i) {
-        if (XDraw.PosX(i) >= x) {
-            right = i;
-            break;
-        }
-    }
-    c.CursorRight = static_cast<int16_t>(right);
-    c.CursorLeft = static_cast<int16_t>(right - 1);
-    const float xl = XDraw.PosX(c.CursorLeft), xr = XDraw.PosX(c.CursorRight);
-    c.CursorFraction = xr > xl ? std::clamp((x - xl) / (xr - xl), 0.0f, 1.0f) : 0.0f;
+    const CursorBracket pair = BracketCursor(pos, n, at);
+    c.CursorRight = pair.j;
+    c.CursorLeft = static_cast<int16_t>(pair.j > 0 ? pair.j - 1 : 0);
+    c.CursorFraction = float(pair.f);
 }
 
 void mnuInterpolate_Click() {
