@@ -92,9 +92,8 @@ void CursorReadout() {
     const float x = c.CursorX + 100;
     const float y = float(c.ScrollTop + 150);
 
-    // The pair of soundings around the cursor. A reversed time-section is visited from its
-    // last sounding down; that picks another pair only for a cursor exactly on a column, which
-    // then weighs 1 either way.
+    // The pair of soundings around the cursor (the columns of every section, a reversed
+    // time-section too, stand left to right in index order).
     CursorColumns(c.CursorX);
     const int j = c.CursorRight;
     if (j > 0) {

@@ -28,9 +28,9 @@ struct SectionCursorDrawState {
     float PosiLineEnd = 0;
     // The width of the "Interpolate New Sounding" button in twips (the window sets it).
     int ButtonWidth = 1800;
-    // The progress bar of the "Interpolate New Sounding" build (twips on the picture).
+    // The progress bar of the "Interpolate New Sounding" build: shown, and the build's step.
     bool ProgressVisible = false;
-    int ProgressLeft = 0, ProgressTop = 0, ProgressWidth = 0, ProgressValue = 0;
+    int ProgressValue = 0;
 };
 inline SectionCursorDrawState XCursorDraw;
 

@@ -123,9 +123,6 @@ void cmdInterpolate_Click() {
     // The progress bar under the section follows the build's steps.
     SectionCursorDrawState& bar = XCursorDraw;
     c.ProgressMax = 54;
-    bar.ProgressLeft = int(XDraw.GraphLeft);
-    bar.ProgressWidth = int(XDraw.base);
-    bar.ProgressTop = XDraw.GraphBottom + 700;
     bar.ProgressValue = 0;
     bar.ProgressVisible = true;
     ShowProgress();
