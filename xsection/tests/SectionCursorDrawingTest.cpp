@@ -317,11 +317,21 @@ TEST_F(CursorWindowTest, TheLineBlinksOnTheWindowsTimerWhileInterpolating) {
     EXPECT_TRUE(timer->Enabled());
     EXPECT_EQ(XInterp.InterpLineShown, -1) << "the line starts visible";
 
-    // The timer's own ticks toggle it.
+    // The timer's own ticks toggle it, on the window's picture even while the program draws
+    // on another surface.
+    const QImage shown = w.surface().image().copy();
+    platform::RecordingSurface elsewhere;
+    Draw.DrawSurface = &elsewhere;
     QElapsedTimer clock;
     clock.start();
     while (XInterp.InterpLineShown == -1 && clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    Draw.DrawSurface = &w.surface();
     EXPECT_EQ(XInterp.InterpLineShown, 0) << "a tick hid the line";
+    EXPECT_NE(w.surface().image(), shown);
+    // (Activating the window may print its titles there; the line is not drawn there.)
+    char line[64];
+    std::snprintf(line, sizeof line, "Line %.6g ", double(XInterp.CursorX));
+    for (const std::string& c : elsewhere.calls()) EXPECT_NE(c.rfind(line, 0), 0u) << c;
 
     // A scroll move shows it at the new place at once.
     w.hScroll1->setValue(w.hScroll1->value() + 300);

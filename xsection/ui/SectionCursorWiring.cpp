@@ -21,14 +21,16 @@ constexpr int kBlinkMs = 530;
 // The range the window's hidden builds report in, given back after the interpolation build.
 constexpr int kPercent = 100;
 
-// The horizontal cursor line taken off the window's own picture, whichever surface the
-// program draws on now (another window may have become the drawing surface already).
-void PosiLineExitOn(CrossSectionForm& f) {
+// A cursor step drawn on the window's own picture, whichever surface the program draws on
+// now (another window may have become the drawing surface meanwhile).
+template <class Step>
+void OnPicture(CrossSectionForm& f, Step step) {
     platform::Surface* kept = Draw.DrawSurface;
     Draw.DrawSurface = &f.surface();
-    CrossSection_PosiLineExitX();
+    step();
     Draw.DrawSurface = kept;
 }
+void PosiLineExitOn(CrossSectionForm& f) { OnPicture(f, [] { CrossSection_PosiLineExitX(); }); }
 
 // The window losing the focus takes the horizontal cursor line away.
 class FocusLoss : public QObject {
@@ -52,7 +54,7 @@ void InstallCursorWiring(CrossSectionForm& form) {
     XCursorDraw = {};
     XCursorDraw.ButtonWidth = int(f->cmdInterpolate->sizeHint().width() * platform::ImageSurface::kTwipsPerPixel);
     auto* timer = f->findChild<platform::Timer*>("Timer1");
-    if (!timer) timer = new platform::Timer(f, "Timer1", kBlinkMs, [] { Timer1_Timer(); });
+    if (!timer) timer = new platform::Timer(f, "Timer1", kBlinkMs, [f] { OnPicture(*f, [] { Timer1_Timer(); }); });
     timer->SetEnabled(false);
     XInterpLinks.Timer1 = [timer](bool on) { timer->SetEnabled(on); };
     XCursorLinks.ShowProgress = [f] {
