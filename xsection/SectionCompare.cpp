@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ProgramState.h"
+#include "xsection/SectionInput.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
@@ -40,6 +41,8 @@ void LoadCompareDataset() {
     const int16_t k = XWin.CompareX;
     if (!XWin.CompareOn) {
         XWin.CompareOn = -1;
+        for (int p = 1; p <= 4; ++p) XWin.PanelName_s(p).clear();
+        if (XCompareLinks.ColorBarSet) XCompareLinks.ColorBarSet("winds", 0);
         if (!Words.DataSet_s.empty()) {
             // The open section becomes the slot's dataset.
             SectionView.PanelPathX(k) = Paths.DriveX + Words.DataSet_s;
@@ -49,11 +52,13 @@ void LoadCompareDataset() {
             CompareSetSwitch();
             if (XForm.LoadMultiPanels) XForm.LoadMultiPanels(false);
             XCompare.CompareLoaded = k;
+            XInput.CursorPanel = k;
             Draw("");
             return;
         }
     }
     XCompare.CompareLoaded = k;
+    XInput.CursorPanel = k;
     GetCrossSection("");
     Words.MSG = "CompareMode";
     SectionView.ComparePanel = k;
@@ -90,6 +95,11 @@ void InstallCompareCommands() {
     SectionMenuCommands["mnuLoad1"] = [] { mnuLoad1_Click(); };
     SectionMenuCommands["mnuLoad2"] = [] { mnuLoad2_Click(); };
     SectionMenuCommands["mnuStopX"] = [] { mnuStopX_Click(); };
+    // A right click over a compare panel first loads that panel's dataset.
+    XInputLinks.ComparePanelSwitch = [] {
+        XInput.CursorPanel = XWin.CompareX;
+        CompareSetSwitch();
+    };
 }
 
 }  // namespace velt

@@ -5,6 +5,8 @@
 // means an empty slot.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace velt {
 
@@ -13,6 +15,15 @@ struct SectionCompareState {
     int16_t CompareLoaded = 0;
 };
 inline SectionCompareState XCompare;
+
+struct SectionCompareLinks {
+    // The wind colour bar loaded from the "winds" gradient (file 0) when the mode is entered;
+    // empty: the wind colours stay as they are.
+    std::function<void(const std::string& gradient, int file)> ColorBarSet;
+    // The Compare menu opened from code, as the Open command's guard announces.
+    std::function<void()> ShowCompareMenu;
+};
+inline SectionCompareLinks XCompareLinks;
 
 // Loads the dataset of slot XWin.CompareX into the dataset words unless it is loaded already.
 void CompareSetSwitch();

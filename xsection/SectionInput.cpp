@@ -16,6 +16,7 @@
 #include "platform/ScreenPointer.h"
 #include "platform/Surface.h"
 #include "diagram/AnalysisLayout.h"
+#include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInterpolation.h"
@@ -68,19 +69,23 @@ void MoveHighlight(int from, int to, int keep) {
     if (to >= 1 && to <= Section.iSetX) CrossSection_LineHighlight(to, d.PosX(to), d.GraphTop, d.GraphBottom, keep);
 }
 
-// The horizontal cursor line of a single panel: y of the line drawn now (0 none).
-int cursorLineY = 0;
-
+// The horizontal cursor line of a single panel moved to y (0: taken away). Its place is
+// XCursorDraw's PosiLineShown, PosiLineY and PosiLineEnd.
 void CursorLineAt(int y) {
     const SectionRenderState& d = XDraw;
+    SectionCursorDrawState& line = XCursorDraw;
     if (!Draw.DrawSurface) return;
     platform::Surface& t = *Draw.DrawSurface;
     Persistent(true);
     t.SetDrawMode(platform::drawmode::NotXorPen);
-    const double right = d.GraphLeft + d.base;
-    if (cursorLineY != 0) Lines(d.GraphLeft - 20, cursorLineY, right, cursorLineY, 8, 0);
-    cursorLineY = y;
-    if (y != 0) Lines(d.GraphLeft - 20, y, right, y, 8, 0);
+    if (line.PosiLineShown) Lines(d.GraphLeft - 20, line.PosiLineY, line.PosiLineEnd, line.PosiLineY, 8, 0);
+    line.PosiLineShown = 0;
+    if (y != 0) {
+        line.PosiLineY = y;
+        line.PosiLineEnd = d.GraphLeft + d.base;
+        line.PosiLineShown = -1;
+        Lines(d.GraphLeft - 20, y, line.PosiLineEnd, y, 8, 0);
+    }
     t.SetDrawMode(platform::drawmode::CopyPen);
     Persistent(false);
 }
@@ -90,7 +95,7 @@ void PosiLineExit() {
         XInputLinks.PosiLineExit();
         return;
     }
-    if (cursorLineY != 0) CursorLineAt(0);
+    CrossSection_PosiLineExitX();
 }
 
 // Starts the rubber band at (x, y): Ctrl alone and the left button over a panel.
@@ -407,7 +412,7 @@ void CrossSection_MouseMove(int /*button*/, int shift, float eventX, float y) {
     // The horizontal cursor line of a single panel.
     if (XView.CursorLineTF && !in.ZoomDragging && !XSounding.InterpolateMode && Panels() == 1) {
         if (in.PointerY > d.GraphTop && in.PointerY < d.GraphBottom) {
-            if (in.PointerY != cursorLineY) CursorLineAt(in.PointerY);
+            if (!XCursorDraw.PosiLineShown || in.PointerY != XCursorDraw.PosiLineY) CursorLineAt(in.PointerY);
         } else {
             PosiLineExit();
         }

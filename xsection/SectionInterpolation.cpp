@@ -10,10 +10,12 @@
 #include "diagram/DrawPrimitives.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Surface.h"
+#include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -35,27 +37,8 @@ void Persistent(bool on) {
     if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(on);
 }
 
-// The bottom of the lowest panel.
-int LowestBottom() {
-    const int panels = std::clamp<int>(SectionView.SectionPanels, 1, 4);
-    if (panels == 1) return XDraw.GraphBottom;
-    return XDraw.PanelBottom[size_t(panels)];
-}
-
-// The cursor line drawn in invert mode at CursorX (a second call erases it).
-void InterpLine() {
-    if (!Draw.DrawSurface) return;
-    platform::Surface& t = *Draw.DrawSurface;
-    const int mode = t.DrawMode();
-    t.SetDrawMode(platform::drawmode::Invert);
-    Lines(XInterp.CursorX, XDraw.GraphTop, XInterp.CursorX, LowestBottom(), 0, 0);
-    t.SetDrawMode(mode);
-    XInterp.InterpLineShown = XInterp.InterpLineShown ? 0 : -1;
-}
-
-void PlaceButton() {
-    // The button travels beside the line (its width about 1800 twips).
-    XInterp.ButtonLeft = int((XInterp.CursorX - 1800 / 1.5) / std::max(1.0f, Screen.ws));
+void ShowProgress() {
+    if (XCursorLinks.ShowProgress) XCursorLinks.ShowProgress();
 }
 
 void HighlightShownSounding() {
@@ -68,30 +51,28 @@ void HighlightShownSounding() {
 
 void CursorColumns(float x) {
     SectionInterpolationState& c = XInterp;
+    // The outer columns stand on the frame's edges rounded to whole twips: a cursor at most
+    // one twip outside them (the scroll bar's ends) counts as on them.
+    const vb::Array<float>& pos = XDraw.PosX;
     const int n = Section.iSetX;
-    if (n < 2) {
-        c.CursorLeft = c.CursorRight = 0;
-        c.CursorFraction = 0;
-        return;
+    double at = x;
+    if (n >= 2 && pos.allocated() && pos.ubound() >= n) {
+        const double lo = std::min(pos(1), pos(n)), hi = std::max(pos(1), pos(n));
+        if (at < lo && lo - at <= 1) at = lo;
+        if (at > hi && at - hi <= 1) at = hi;
     }
-    int right = n;
-    for (int i = 2; i <= n; ++i) {
-        if (XDraw.PosX(i) >= x) {
-            right = i;
-            break;
-        }
-    }
-    c.CursorRight = static_cast<int16_t>(right);
-    c.CursorLeft = static_cast<int16_t>(right - 1);
-    const float xl = XDraw.PosX(c.CursorLeft), xr = XDraw.PosX(c.CursorRight);
-    c.CursorFraction = xr > xl ? std::clamp((x - xl) / (xr - xl), 0.0f, 1.0f) : 0.0f;
+    const CursorBracket pair = BracketCursor(pos, n, at);
+    c.CursorRight = pair.j;
+    c.CursorLeft = static_cast<int16_t>(pair.j > 0 ? pair.j - 1 : 0);
+    c.CursorFraction = float(pair.f);
 }
 
 void mnuInterpolate_Click() {
     SectionInterpolationState& c = XInterp;
     const SectionRenderState& d = XDraw;
+    CrossSection_PosiLineExitX();
     HighlightShownSounding();
-    const int b = LowestBottom();
+    const int b = LowestPanelBottom();
     if (Draw.DrawSurface) {
         Persistent(true);
         Lines(1, b + 330, 7000, b + 700, Draw.BackColorNum, 2);
@@ -109,14 +90,15 @@ void mnuInterpolate_Click() {
     Timer(true);
     XSounding.InterpolateMode = -1;
     c.InterpolateTopPressure = static_cast<int16_t>(std::lround(SectionView.TopPressure));
+    if (SectionView.SectionPanels > 1) XDraw.GraphTop = d.PanelTop[1];
+    // No line is on the picture yet: the readout draws it at the cursor, visible.
     c.InterpLineShown = 0;
-    InterpLine();
+    XCursorDraw.ReadoutAnchor = -1;
     c.ResumeVisible = true;
     if (XForm.Titles) XForm.Titles();
     c.ButtonVisible = true;
     c.ButtonTop = d.GraphTop - 135;
-    CursorColumns(c.CursorX);
-    PlaceButton();
+    CursorReadout();
     c.ScrollValue = int(std::lround(c.CursorX - d.GraphLeft));
     Sync();
     platform::SetProgramPointer(platform::kDefaultPointer);
@@ -125,12 +107,9 @@ void mnuInterpolate_Click() {
 void hScroll1_Change(int value) {
     SectionInterpolationState& c = XInterp;
     if (!XSounding.InterpolateMode) return;
-    if (c.InterpLineShown) InterpLine();
     c.ScrollValue = value;
     c.CursorX = float(value) + XDraw.GraphLeft;
-    CursorColumns(c.CursorX);
-    PlaceButton();
-    InterpLine();
+    CursorReadout();
     Sync();
 }
 
@@ -141,11 +120,31 @@ void cmdInterpolate_Click() {
     const int keptBottom = XDraw.GraphBottom;
     platform::SetProgramPointer(platform::kBusyPointer);
     Timer(false);
-    if (c.InterpLineShown) InterpLine();
-    // Weight 1 - f on the left column and f on the right one, built as a "Distance" mean.
+    if (c.InterpLineShown) InterpLineBlink();
+    // The progress bar under the section follows the build's steps.
+    SectionCursorDrawState& bar = XCursorDraw;
     c.ProgressMax = 54;
-    InterpolateAtCursor(c.CursorRight, c.CursorFraction);
+    bar.ProgressValue = 0;
+    bar.ProgressVisible = true;
+    ShowProgress();
+    auto keptProgress = XSounding.Progresso;
+    XSounding.Progresso = [](long count) {
+        XCursorDraw.ProgressValue = int(std::min<long>(count, XInterp.ProgressMax));
+        ShowProgress();
+    };
+    // Weight 1 - f on the left column and f on the right one, built as a "Distance" mean.
+    try {
+        InterpolateAtCursor(c.CursorRight, c.CursorFraction);
+    } catch (...) {
+        XSounding.Progresso = keptProgress;
+        bar.ProgressVisible = false;
+        ShowProgress();
+        throw;
+    }
+    XSounding.Progresso = keptProgress;
     mnuResume_Click();
+    bar.ProgressVisible = false;
+    ShowProgress();
     XInput.PointedSounding = int(std::lround(c.CursorX));
     Words.MSG = "Interpolated";
     c.InterpolatedSoundingTF = -1;
@@ -160,7 +159,7 @@ void cmdInterpolate_Click() {
 
 void mnuResume_Click() {
     SectionInterpolationState& c = XInterp;
-    if (c.InterpLineShown) InterpLine();
+    if (c.InterpLineShown) InterpLineBlink();
     Timer(false);
     XSounding.InterpolateMode = 0;
     c.ResumeVisible = c.ScrollVisible = c.ButtonVisible = false;

@@ -49,7 +49,8 @@ struct SectionInterpolationLinks {
 inline SectionInterpolationLinks XInterpLinks;
 
 // CursorLeft, CursorRight and CursorFraction for a cursor at logical x, from the columns'
-// drawing x (XDraw.PosX 1..iSetX). A cursor exactly on a column gives that column weight 1.
+// drawing x (XDraw.PosX 1..iSetX). A cursor exactly on a column gives that column weight 1;
+// with no pair of columns around it all three are 0.
 void CursorColumns(float x);
 
 void mnuInterpolate_Click();

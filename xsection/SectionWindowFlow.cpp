@@ -653,6 +653,7 @@ void mnuOpenSection_Click() {
             "When using the Compare mode, you can only open dataset files using the Compare menu's 'Load "
             "Cross-Section Dataset' options." + std::string(vb::CrLf2) + "The COMPARE Menu dataset load options will be displayed next.",
             st::Information, "Compare mode");
+        if (XCompareLinks.ShowCompareMenu) XCompareLinks.ShowCompareMenu();
         return;
     }
     if (Words.MSG == "CompareMode") Words.MSG.clear();

@@ -32,6 +32,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
+#include "xsection/ui/SectionCursorWiring.h"
 #include "xsection/ui/SectionInputWiring.h"
 #include "xsection/ui/SectionSoundingViewsWiring.h"
 
@@ -154,6 +155,7 @@ void CrossSectionForm::Install() {
     XWindowLinks.Redraw = [this] { Titles(); };
     InstallSectionInput(*this);
     InstallSectionSoundingViewsWiring(*this);
+    InstallCursorWiring(*this);
 }
 
 void CrossSectionForm::Form_Load() {
@@ -225,6 +227,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XWindowLinks.Redraw = nullptr;
     RemoveSectionInput();
     RemoveSectionSoundingViewsWiring();
+    RemoveCursorWiring();
     if (last && end) end();
 }
 
