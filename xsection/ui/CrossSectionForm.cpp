@@ -32,6 +32,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/ui/SectionInputWiring.h"
+#include "xsection/ui/WideSkewTPicture.h"
 
 namespace velt {
 
@@ -159,6 +160,7 @@ void CrossSectionForm::Install() {
     SectionWindow.Show = [this] { ShowProgress(); };
     XWindowLinks.Redraw = [this] { Titles(); };
     InstallSectionInput(*this);
+    InstallWideSkewT(*this);
 }
 
 void CrossSectionForm::Form_Load() {
@@ -232,6 +234,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     SectionWindow.Show = nullptr;
     XWindowLinks.Redraw = nullptr;
     RemoveSectionInput();
+    RemoveWideSkewT();
     if (last && end) end();
 }
 
