@@ -9,9 +9,9 @@
 // chooser button SSCommand19 on the picture.
 //
 // No widgets here: the window installs XSkewTLinks (the picture's surface, its placement, the
-// popup, the chooser window, the focus). Placement is in the window's unstretched units (the
-// picture of the section is scaled 0..6440 across, 0..4800 down); the section's layout values
-// are logical (times ws), which is what puts the picture right of the section on a wide screen.
+// popup, the chooser window, the focus). Placement is in the window's unstretched units, those
+// of the section's picture; the section's layout values are logical (times ws), which is what
+// puts the picture right of the section on a wide screen.
 
 #include <cstdint>
 #include <functional>
