@@ -17,6 +17,7 @@
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
+#include "diagram/WindSymbol.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/FontPalette.h"
@@ -28,6 +29,7 @@
 #include "sounding/QuickFiles.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionKeys.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionWideSkewT.h"
 #include "xsection/SectionWindowFlow.h"
@@ -275,6 +277,31 @@ TEST_F(SectionWideSkewTTest, HeldRightDrawsWithTheScalesItStartedWithUntilTheRel
     EXPECT_NE(Layout.MBbase, base2) << "sounding 3 stands on its own surface pressure";
     EXPECT_LT(Layout.MBbase, base2);
     EXPECT_EQ(XSkewT.Label, "info 3   ");
+}
+
+TEST_F(SectionWideSkewTTest, TheAnalyzeToolbarsCallsReadTheKeyFileAndLeaveTheSkewTToTheCaller) {
+    auto& w = OpenTwoPanels();
+    WideSkewTPicture* pic = WideSkewTPictureOf(w);
+    // The drawing wrote the key file; the section has moved on since.
+    const float left = XDraw.GraphLeft, ratio = Screen.FontRatio;
+    XDraw.GraphLeft = 123;
+    pic->surface().Cls();
+    // 97: the key file read, the picture made ready but nothing drawn.
+    CrossSection_WideSkewTplot(97);
+    EXPECT_EQ(XDraw.GraphLeft, left);
+    EXPECT_EQ(Drawn(pic), 0);
+    EXPECT_EQ(Draw.DrawSurface, &pic->surface());
+    EXPECT_FLOAT_EQ(Screen.FontRatio, ratio * kSkewTFontShrink);
+    // 99: drawn, and still the skew-T's surface and values for the caller to go on with.
+    GetXKyes();
+    CrossSection_WideSkewTplot(99);
+    EXPECT_GT(Drawn(pic), 1000);
+    EXPECT_EQ(Draw.DrawSurface, &pic->surface());
+    EXPECT_EQ(XInput.SoundingNum, 1) << "the toolbar's calls load nothing";
+    GetXKyes();
+    Draw.DrawSurface = &w.surface();
+    Modes.CrossSectionFlag = 0;
+    WindColumn.WideSkewT = 0;
 }
 
 TEST_F(SectionWideSkewTTest, CompareModeHidesThePictureAndStepsNothing) {
