@@ -25,6 +25,7 @@
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWideSkewT.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -220,8 +221,8 @@ void EndZoom(float x, float y) {
 // CrossSection.WideSkewTplot: the sounding stepped, then drawn by the split screen's diagram
 // when one is installed.
 void WideSkewTplot(int keyCode) {
-    XInput.SoundingNum = SteppedSounding(XInput.SoundingNum, keyCode, Section.iSetX);
     if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(keyCode);
+    else XInput.SoundingNum = SteppedSounding(XInput.SoundingNum, keyCode, Section.iSetX);
 }
 
 // One step of the wide skew-T by an arrow key, the highlight moved with it.
@@ -243,6 +244,7 @@ void StartFastStepping() {
         Persistent(false);
     }
     in.Flickery = -1;
+    HoldSkewTScales();
     if (XForm.LoadMultiPanels) XForm.LoadMultiPanels(true);
     if (XInputLinks.PanelControls) XInputLinks.PanelControls(false);
 }
@@ -251,6 +253,7 @@ void EndFastStepping() {
     SectionInputState& in = XInput;
     if (XInputLinks.HideSystemPointer) XInputLinks.HideSystemPointer(false);
     in.Flickery = 0;
+    ReleaseSkewTScales();
     in.ReloadSkewT = -1;
     in.SoundingNum = static_cast<int16_t>(in.SoundingNum - 1);
     WideSkewTplot(key::Right);
@@ -363,6 +366,7 @@ void DrawZoomBox() {
 void CrossSection_MouseMove(int /*button*/, int shift, float eventX, float y) {
     SectionInputState& in = XInput;
     if (InputStopped(InputHandler::MouseMove, CurrentInputFlags())) return;
+    if (XSkewT.ButtonVisible) HideSSCommand19();
     const SectionRenderState& d = XDraw;
     const float x = LogicalX(eventX);
     in.PointerX = int(std::lround(x));

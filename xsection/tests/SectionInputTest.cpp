@@ -16,6 +16,9 @@
 #include "core/settings/SystemConfig.h"
 #include "platform/KeyMouse.h"
 #include "diagram/AnalysisLayout.h"
+#include "diagram/FontPalette.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/DiagramFixture.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
@@ -108,6 +111,11 @@ class SectionInputTest : public SectionWindowTest {
 protected:
     // The window with the ten-sounding dataset open and drawn into its picture.
     CrossSectionForm& OpenTen() {
+        // The skew-T beside the section needs the diagram's tables and curves of the start-up.
+        Paths.DriveAllUsers = TableFolder();
+        Paths.DriveConfigs = dir.path() + "/";
+        SetFonts();
+        Curves();
         auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
         w.endProgram = [] {};
         w.show();

@@ -35,6 +35,7 @@
 #include "xsection/ui/SectionCursorWiring.h"
 #include "xsection/ui/SectionInputWiring.h"
 #include "xsection/ui/SectionSoundingViewsWiring.h"
+#include "xsection/ui/WideSkewTPicture.h"
 
 namespace velt {
 
@@ -156,6 +157,7 @@ void CrossSectionForm::Install() {
     InstallSectionInput(*this);
     InstallSectionSoundingViewsWiring(*this);
     InstallCursorWiring(*this);
+    InstallWideSkewT(*this);
 }
 
 void CrossSectionForm::Form_Load() {
@@ -228,6 +230,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     RemoveSectionInput();
     RemoveSectionSoundingViewsWiring();
     RemoveCursorWiring();
+    RemoveWideSkewT();
     if (last && end) end();
 }
 

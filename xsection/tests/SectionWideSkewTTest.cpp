@@ -1,0 +1,401 @@
+// The skew-T beside the section: where its picture goes, the section's values around a drawing,
+// the stepping through the soundings, fast stepping's held scales, compare mode, and the
+// picture's popup, right-button dialogs and chooser button, on the window under the offscreen
+// platform with a four-sounding dataset whose soundings differ in surface pressure and
+// temperature.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <filesystem>
+
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "diagram/WindSymbol.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "diagram/FontPalette.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/HotSpots.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/QuickFiles.h"
+#include "xsection/SectionDrawing.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionKeys.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionWideSkewT.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/tests/SectionWindowFixture.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/WideSkewTPicture.h"
+
+namespace velt::test {
+
+namespace {
+
+// Surface pressure and surface temperature of sounding k of the fixture.
+float SurfacePressure(int k) { return 1000.0f - 20.0f * float(k); }
+float SurfaceTemperature(int k) { return 20.5f + 4.0f * float(k); }
+
+MadeDataset FourDiffering() {
+    MadeDataset d = Along(4);
+    for (int k = 1; k <= 4; ++k) {
+        auto& levels = d.segments[size_t(k - 1)].Levels;
+        for (size_t j = 0; j < levels.size(); ++j) {
+            levels[j].PRS = SurfacePressure(k) - 50.0f * float(j);
+            levels[j].TMP = SurfaceTemperature(k) - 3.0f * float(j);
+        }
+    }
+    return d;
+}
+
+}  // namespace
+
+// The placement rule alone, without a window: in the window's unstretched units from the
+// section's logical layout.
+TEST(WideSkewTPlacement, ThePictureStandsRightOfTheSectionOverAllPanels) {
+    struct Case {
+        const char* what;
+        int16_t panels;
+        int16_t colourBarVertical;
+        float left, top, height;
+    };
+    const Case cases[] = {
+        {"one panel", 1, 0, 600 + 4400 - 600 - 250, 270 - 100, 3970 + 300 - 270},
+        {"one panel, vertical colour bar", 1, -1, 600 + 4400 - 600, 270 - 100, 3970 + 300 - 270},
+        {"two panels", 2, 0, 1500 + 3100 - 600 + 150, 400 - 100, 4200 + 300 - 400},
+        {"three panels", 3, -1, 1500 + 3100 - 600 + 150, 400 - 100, 4200 + 300 - 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XDraw = {};
+        XSkewT = {};
+        XInput = {};
+        Words.DataSet_s.clear();
+        SectionView.SectionPanels = c.panels;
+        XOpts.ColorbarVerticalTF = c.colourBarVertical;
+        XDraw.GraphLeft = c.panels == 1 ? 600 : 1500;
+        XDraw.base = c.panels == 1 ? 4400 : 3100;
+        XDraw.GraphTop = c.panels == 1 ? 270 : 350;
+        XDraw.GraphBottom = c.panels == 1 ? 3970 : 4000;
+        XDraw.PanelTop = {0, 400, 1750, 3100, 0};
+        XDraw.PanelBottom = {0, 2100, c.panels == 2 ? 4200 : 2850, 4200, 0};
+        const int keptTop = XDraw.GraphTop, keptBottom = XDraw.GraphBottom;
+        CrossSection_WideSkewTplot(xkey::Right);
+        EXPECT_TRUE(XSkewT.PictureVisible);
+        EXPECT_FLOAT_EQ(XSkewT.PictureLeft, c.left);
+        EXPECT_FLOAT_EQ(XSkewT.PictureTop, c.top);
+        EXPECT_FLOAT_EQ(XSkewT.PictureWidth, 2265);
+        EXPECT_FLOAT_EQ(XSkewT.PictureHeight, c.height);
+        // The column highlight spans the picture's panels; the section's frame is its own again.
+        EXPECT_EQ(XDraw.CursorTop, int(c.top) + 100);
+        EXPECT_EQ(XDraw.GraphTop, keptTop);
+        EXPECT_EQ(XDraw.GraphBottom, keptBottom);
+    }
+    XDraw = {};
+    XOpts = {};
+    SectionView = {};
+    XSkewT = {};
+}
+
+class SectionWideSkewTTest : public SectionWindowTest {
+protected:
+    void SetUp() override {
+        SectionWindowTest::SetUp();
+        // The diagram's tables and background curves, as the start-up leaves them.
+        Paths.DriveAllUsers = TableFolder();
+        Paths.DriveConfigs = dir.path() + "/";
+        SetFonts();
+        Curves();
+    }
+    // The window with the four soundings open, the skew-T on, in two panels, drawn.
+    CrossSectionForm& OpenTwoPanels() {
+        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        w.endProgram = [] {};
+        w.show();
+        prompts.answerFiles({dir.write("four.crx", DatasetText(FourDiffering()))});
+        mnuOpenSection_Click();
+        EXPECT_EQ(Section.iSetX, 4);
+        SectionView.SectionPanels = 2;
+        SectionView.WideSkewTOn = XView.WideSkewT = -1;
+        w.picture()->Redraw("");
+        return w;
+    }
+    void Key(QEvent::Type type, int key) {
+        QKeyEvent e(type, key, Qt::NoModifier);
+        QWidget* to = QApplication::focusWidget();
+        QApplication::sendEvent(to ? to : static_cast<QWidget*>(platform::Forms::Find(kSectionFormName)), &e);
+    }
+    // A mouse event on a widget at (x, y) of the given surface's units.
+    static void Mouse(QWidget* on, platform::Surface& units, QEvent::Type type, float x, float y,
+                      Qt::MouseButton b) {
+        const QPointF at(units.ToPixelXF(x / Screen.ws), units.ToPixelYF(y));
+        const Qt::MouseButtons held = type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(b);
+        QMouseEvent e(type, at, on->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : b, held, Qt::NoModifier);
+        QApplication::sendEvent(on, &e);
+    }
+    // The surface temperature of the sounding written to the work file last.
+    static float InteractiveSurfaceTemperature() {
+        LoadRAWquick(kInteractiveFile);
+        return Snd.TMP(1);
+    }
+    // Pixels of the picture that are not its background.
+    static long Drawn(WideSkewTPicture* p) {
+        const QImage& img = p->surface().image();
+        const QRgb back = img.pixel(0, 0);
+        long n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != back;
+        return n;
+    }
+    // Counts the chooser windows shown (each closed at once).
+    int chooserShown = 0;
+    void CloseChooserWhenShown() {
+        QTimer::singleShot(0, [this] {
+            if (platform::Form* f = platform::Forms::Find("ThermoList"); f && f->isVisible()) {
+                ++chooserShown;
+                platform::Forms::Unload("ThermoList");
+            }
+        });
+    }
+};
+
+TEST_F(SectionWideSkewTTest, TheDrawingPlacesThePictureOverBothPanelsAndGivesTheSectionItsValuesBack) {
+    auto& w = OpenTwoPanels();
+    WideSkewTPicture* pic = WideSkewTPictureOf(w);
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->parentWidget(), w.picture());
+    EXPECT_TRUE(pic->isVisible());
+    // The section drawing stepped from no sounding to the first and drew it.
+    EXPECT_EQ(XInput.SoundingNum, 1);
+    EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(1), 0.6);
+    EXPECT_GT(Drawn(pic), 1000);
+
+    const SectionRenderState& d = XDraw;
+    EXPECT_FLOAT_EQ(XSkewT.PictureLeft, d.GraphLeft + d.base - 600 + 150);
+    EXPECT_FLOAT_EQ(XSkewT.PictureTop, float(d.PanelTop[1] - 100));
+    EXPECT_FLOAT_EQ(XSkewT.PictureHeight, float(d.PanelBottom[2] + 300 - d.PanelTop[1]));
+    platform::ImageSurface& s = w.surface();
+    EXPECT_EQ(pic->x(), s.ToPixelX(XSkewT.PictureLeft));
+    EXPECT_EQ(pic->y(), s.ToPixelY(XSkewT.PictureTop));
+    EXPECT_EQ(pic->x() + pic->width(), s.ToPixelX(XSkewT.PictureLeft + 2265));
+    EXPECT_EQ(pic->y() + pic->height(), s.ToPixelY(d.PanelBottom[2] + 200));
+
+    // One on: the section's values as they were, the next sounding drawn, its label written.
+    const float left = d.GraphLeft, base = d.base, top = SectionView.TopPressure, ws = Screen.ws;
+    const float fontRatio = Screen.FontRatio;
+    const int graphTop = d.GraphTop, graphBottom = d.GraphBottom;
+    XInput.ReloadSkewT = -1;
+    CrossSection_WideSkewTplot(xkey::Right);
+    EXPECT_EQ(d.GraphLeft, left);
+    EXPECT_EQ(d.base, base);
+    EXPECT_EQ(SectionView.TopPressure, top);
+    EXPECT_EQ(Screen.ws, ws);
+    EXPECT_EQ(Screen.FontRatio, fontRatio);
+    EXPECT_EQ(d.GraphTop, graphTop);
+    EXPECT_EQ(d.GraphBottom, graphBottom);
+    EXPECT_EQ(Modes.CrossSectionFlag, 0);
+    EXPECT_EQ(XInput.SoundingNum, 2);
+    EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(2), 0.6);
+    EXPECT_EQ(XSkewT.Label, "info 2   ");
+
+    // The wide skew-T reads its own diagram configuration, not the main diagram's.
+    Modes.CrossSectionFlag = -1;
+    Cfg.MBAutoValue1 = 33;
+    SaveConfig("");
+    Modes.CrossSectionFlag = 0;
+    Cfg.MBAutoValue1 = 16;
+    SaveConfig("");
+    XInput.ReloadSkewT = -1;
+    CrossSection_WideSkewTplot(xkey::Right);
+    EXPECT_FLOAT_EQ(Cfg.MBAutoValue1, 33);
+}
+
+TEST_F(SectionWideSkewTTest, TheArrowsWrapAroundAndAClickOnAColumnShowsThatSounding) {
+    auto& w = OpenTwoPanels();
+    w.setFocus();
+    XInput.ShownSounding = XInput.SoundingNum;
+    // Left at the first sounding shows the last, Right at the last the first.
+    Key(QEvent::KeyPress, Qt::Key_Left);
+    Key(QEvent::KeyRelease, Qt::Key_Left);
+    EXPECT_EQ(XInput.SoundingNum, 4);
+    EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(4), 0.6);
+    Key(QEvent::KeyPress, Qt::Key_Right);
+    Key(QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_EQ(XInput.SoundingNum, 1);
+    EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(1), 0.6);
+    // A click on column 3 of the upper panel.
+    const float y = (XDraw.PanelTop[1] + XDraw.PanelBottom[1]) / 2.0f;
+    // The first move takes the read-out of the shown column away, the next finds column 3.
+    Mouse(w.picture(), w.surface(), QEvent::MouseMove, XDraw.PosX(3), y, Qt::NoButton);
+    Mouse(w.picture(), w.surface(), QEvent::MouseMove, XDraw.PosX(3), y, Qt::NoButton);
+    ASSERT_EQ(XInput.HotColumn, 3);
+    Mouse(w.picture(), w.surface(), QEvent::MouseButtonPress, XDraw.PosX(3), y, Qt::LeftButton);
+    EXPECT_EQ(XInput.SoundingNum, 3);
+    EXPECT_EQ(XInput.ShownSounding, 3);
+    EXPECT_NEAR(InteractiveSurfaceTemperature(), SurfaceTemperature(3), 0.6);
+}
+
+TEST_F(SectionWideSkewTTest, HeldRightDrawsWithTheScalesItStartedWithUntilTheRelease) {
+    // A wide skew-T that stands on each sounding's own surface pressure.
+    Modes.CrossSectionFlag = -1;
+    Cfg.ShadeGroundBlock = 0;
+    Cfg.AutoMBSelect2 = -1;
+    SaveConfig("");
+    Modes.CrossSectionFlag = 0;
+    auto& w = OpenTwoPanels();
+    w.setFocus();
+    XInput.ShownSounding = XInput.SoundingNum;
+    // The first press: one step with the diagram fitted to sounding 2.
+    Key(QEvent::KeyPress, Qt::Key_Right);
+    ASSERT_EQ(XInput.SoundingNum, 2);
+    EXPECT_EQ(Display.HeldScale, 0);
+    const double base2 = Layout.MBbase;
+    const float min2 = Cfg.TempMin, max2 = Cfg.TempMax;
+    // The repeat: fast stepping, sounding 3 drawn with sounding 2's range and bottom.
+    Key(QEvent::KeyPress, Qt::Key_Right);
+    ASSERT_EQ(XInput.Flickery, -1);
+    ASSERT_EQ(XInput.SoundingNum, 3);
+    EXPECT_EQ(Display.HeldScale, -1);
+    EXPECT_DOUBLE_EQ(Layout.MBbase, base2);
+    EXPECT_FLOAT_EQ(Cfg.TempMin, min2);
+    EXPECT_FLOAT_EQ(Cfg.TempMax, max2);
+    // The release draws sounding 3 again, fitted to itself.
+    Key(QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_EQ(XInput.Flickery, 0);
+    EXPECT_EQ(XInput.SoundingNum, 3);
+    EXPECT_EQ(Display.HeldScale, 0);
+    EXPECT_NE(Layout.MBbase, base2) << "sounding 3 stands on its own surface pressure";
+    EXPECT_LT(Layout.MBbase, base2);
+    EXPECT_EQ(XSkewT.Label, "info 3   ");
+}
+
+TEST_F(SectionWideSkewTTest, TheAnalyzeToolbarsCallsReadTheKeyFileAndLeaveTheSkewTToTheCaller) {
+    auto& w = OpenTwoPanels();
+    WideSkewTPicture* pic = WideSkewTPictureOf(w);
+    // The drawing wrote the key file; the section has moved on since.
+    const float left = XDraw.GraphLeft, ratio = Screen.FontRatio;
+    XDraw.GraphLeft = 123;
+    pic->surface().Cls();
+    // 97: the key file read, the picture made ready but nothing drawn.
+    CrossSection_WideSkewTplot(97);
+    EXPECT_EQ(XDraw.GraphLeft, left);
+    EXPECT_EQ(Drawn(pic), 0);
+    EXPECT_EQ(Draw.DrawSurface, &pic->surface());
+    EXPECT_FLOAT_EQ(Screen.FontRatio, ratio * kSkewTFontShrink);
+    // 99: drawn, and still the skew-T's surface and values for the caller to go on with.
+    GetXKyes();
+    CrossSection_WideSkewTplot(99);
+    EXPECT_GT(Drawn(pic), 1000);
+    EXPECT_EQ(Draw.DrawSurface, &pic->surface());
+    EXPECT_EQ(XInput.SoundingNum, 1) << "the toolbar's calls load nothing";
+    GetXKyes();
+    Draw.DrawSurface = &w.surface();
+    Modes.CrossSectionFlag = 0;
+    WindColumn.WideSkewT = 0;
+}
+
+TEST_F(SectionWideSkewTTest, CompareModeHidesThePictureAndStepsNothing) {
+    auto& w = OpenTwoPanels();
+    WideSkewTPicture* pic = WideSkewTPictureOf(w);
+    ASSERT_TRUE(pic->isVisible());
+    XWin.CompareX = 1;
+    XInput.ReloadSkewT = -1;
+    CrossSection_WideSkewTplot(xkey::Right);
+    EXPECT_FALSE(pic->isVisible());
+    EXPECT_EQ(XInput.SoundingNum, 1);
+    XWin.CompareX = 0;
+}
+
+TEST_F(SectionWideSkewTTest, ThePopupOffersOnlyDiagramOptionsAndCloseWithoutASection) {
+    auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+    w.endProgram = [] {};
+    w.show();
+    WideSkewTPicture* pic = WideSkewTPictureOf(w);
+    ASSERT_NE(pic, nullptr);
+    const auto enabled = [&w](const char* name) { return w.menus().Actions.at(name)->isEnabled(); };
+    struct Entry {
+        const char* name;
+        bool withoutSection;
+    };
+    const Entry entries[] = {{"mnuPopupX_Full", false}, {"mnuPopupX_Diag", true},  {"mnuPopupX_Tool", false},
+                             {"mnuPopupX_Param", false}, {"mnuPopupX_List", false}, {"mnuPopupX_Close", true}};
+    Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 1000, 1000, Qt::LeftButton);
+    EXPECT_TRUE(w.menus().mnuPopupX->isVisible());
+    for (const Entry& e : entries) EXPECT_EQ(enabled(e.name), e.withoutSection) << e.name;
+    w.menus().mnuPopupX->hide();
+    // The right button without a section: the sounding diagram options of the menu.
+    prompts.answer(platform::answer::OK);
+    Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 1000, 1000, Qt::RightButton);
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], "\"Diagram: Sounding Options\" is not part of this version yet.");
+
+    prompts.answerFiles({dir.write("four.crx", DatasetText(FourDiffering()))});
+    mnuOpenSection_Click();
+    Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 1000, 1000, Qt::LeftButton);
+    for (const Entry& e : entries) EXPECT_TRUE(enabled(e.name)) << e.name;
+    w.menus().mnuPopupX->hide();
+}
+
+TEST_F(SectionWideSkewTTest, ARightClickOnTheAnalysisBoxOpensOneDialogForEachSelection) {
+    auto& w = OpenTwoPanels();
+    WideSkewTPicture* pic = WideSkewTPictureOf(w);
+    const int16_t shown = XInput.SoundingNum;
+    // The classic box: the pointer over its CAPE block, then the right button.
+    Cfg.ThermoDisplayType = 1;
+    Cfg.ThermoCAPE = -1;
+    Cfg.HodoLocation_s = "Left";
+    Mouse(pic, pic->surface(), QEvent::MouseMove, 4500, 300, Qt::NoButton);
+    ASSERT_EQ(Hot.Flags.HotAnalysisBox, 1);
+    EXPECT_TRUE(pic->SSCommand19->isVisible()) << "the chooser button over the top of the classic box";
+    const size_t before = prompts.messages().size();
+    prompts.answer(platform::answer::OK);
+    Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 4500, 300, Qt::RightButton);
+    ASSERT_EQ(prompts.messages().size(), before + 1);
+    EXPECT_EQ(prompts.messages().back(), "The Sounding Diagram Options dialog is not part of this version yet.");
+    EXPECT_EQ(XSkewT.OptionsTab, 4);
+    EXPECT_EQ(chooserShown, 0);
+    // A move over the section hides the button.
+    Mouse(w.picture(), w.surface(), QEvent::MouseMove, 100, 100, Qt::NoButton);
+    EXPECT_FALSE(pic->SSCommand19->isVisible());
+
+    // The custom selection: the chooser alone, its choice stored, the same sounding drawn again.
+    Mouse(pic, pic->surface(), QEvent::MouseMove, 4500, 300, Qt::NoButton);
+    Cfg.ThermoDisplayType = 2;
+    XSkewT.OptionsTab = 0;
+    CloseChooserWhenShown();
+    Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 4500, 300, Qt::RightButton);
+    EXPECT_EQ(chooserShown, 1);
+    EXPECT_EQ(XSkewT.OptionsTab, 0);
+    EXPECT_EQ(XInput.SoundingNum, shown);
+    Modes.CrossSectionFlag = -1;
+    EXPECT_TRUE(std::filesystem::exists(ThermoFileName("")));
+    Modes.CrossSectionFlag = 0;
+}
+
+TEST_F(SectionWideSkewTTest, TheChooserButtonOpensTheChooserAndHidesItself) {
+    auto& w = OpenTwoPanels();
+    WideSkewTPicture* pic = WideSkewTPictureOf(w);
+    Cfg.ThermoDisplayType = 1;
+    Cfg.ThermoCAPE = -1;
+    Cfg.HodoLocation_s = "Left";
+    Mouse(pic, pic->surface(), QEvent::MouseMove, 4500, 300, Qt::NoButton);
+    ASSERT_TRUE(pic->SSCommand19->isVisible());
+    CloseChooserWhenShown();
+    pic->SSCommand19->click();
+    EXPECT_EQ(chooserShown, 1);
+    EXPECT_FALSE(pic->SSCommand19->isVisible());
+    EXPECT_EQ(Hot.Flags.HotAnalysisBox, 0);
+    EXPECT_EQ(XInput.SoundingNum, 1);
+}
+
+}  // namespace velt::test
