@@ -36,6 +36,7 @@
 #include "xsection/SectionKeys.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMenus.h"
+#include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
@@ -127,17 +128,6 @@ std::string LabelOf(int16_t j) {
     return XData.InfoX(j) + "   ";
 }
 
-// The column's sounding made the current sounding when the window has no reader of its own:
-// weight 1 on column j.
-void ColumnSounding(int16_t j) {
-    if (Section.iSetX < 2) return;
-    // The build runs in the window's interpolation mode; the window is not left in it.
-    const int16_t mode = XSounding.InterpolateMode;
-    if (j <= 1) InterpolateAtCursor(2, 0.0);
-    else InterpolateAtCursor(j, 1.0);
-    XSounding.InterpolateMode = mode;
-}
-
 // Step 12: the diagram of the current sounding on the picture, as the main window draws it.
 void DrawDiagram(platform::Surface* picture) {
     SectionWindowWords& w = XWin;
@@ -189,8 +179,7 @@ void WideSkewTload(int test) {
         platform::SetProgramPointer(platform::kBusyPointer);
     }
     if (in.SoundingNum < 1) in.SoundingNum = 1;
-    if (XSkewTLinks.LoadMiniData) XSkewTLinks.LoadMiniData(in.SoundingNum);
-    else ColumnSounding(in.SoundingNum);
+    CrossSection_LoadMiniData(in.SoundingNum);
     Snd.VELTNAME = Words.DataSet_s;
     std::string name = kInteractiveFile;
     SaveRAWquick(name);

@@ -57,9 +57,6 @@ struct WideSkewTLinks {
     std::function<platform::Surface*()> Picture;
     // The picture and its button placed and shown as XSkewT says.
     std::function<void()> Sync;
-    // The current sounding filled with sounding j of the section. Empty: the sounding is made
-    // from the section at column j alone (weight 1 on it).
-    std::function<void(int16_t j)> LoadMiniData;
     // The sounding diagram options at a tab (0 the first). Empty: a notice from the prompts.
     std::function<void(int16_t tab)> DiagramOptions;
     // The analysis-box chooser ThermoList, modal. Empty: a notice from the prompts.

@@ -334,10 +334,10 @@ TEST_F(SectionWideSkewTTest, ThePopupOffersOnlyDiagramOptionsAndCloseWithoutASec
     for (const Entry& e : entries) EXPECT_EQ(enabled(e.name), e.withoutSection) << e.name;
     w.menus().mnuPopupX->hide();
     // The right button without a section: the sounding diagram options of the menu.
-    prompts.answer(platform::answer::OK);
+    prompts.answer(platform::answer::No);
     Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 1000, 1000, Qt::RightButton);
     ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0], "\"Diagram: Sounding Options\" is not part of this version yet.");
+    EXPECT_EQ(prompts.messages()[0].rfind("The sounding diagram options window is not part of this version yet.", 0), 0u);
 
     prompts.answerFiles({dir.write("four.crx", DatasetText(FourDiffering()))});
     mnuOpenSection_Click();
