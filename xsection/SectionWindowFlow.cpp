@@ -1,4 +1,5 @@
 #include "xsection/SectionCompare.h"
+#include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionSoundingViews.h"
 
@@ -460,6 +461,7 @@ void mnuRefresh_Click() {
         GraphX();
     }
     LogCheck("CrossSection:mnuRefresh:400");
+    TitleReprint();
     Pointer(platform::kDefaultPointer);
     XWin.XRedrawBusy = 0;
     LogCheck("CrossSection:mnuRefresh:500");
@@ -511,6 +513,7 @@ void mnuRestore_Click() {
         BossXPlot();
     }
     Titles();
+    TitleReprint();
 }
 
 void ColorPanels() {

@@ -482,5 +482,27 @@ TEST_F(CursorWindowTest, CompareModeEntryOpenGuardAndDiagramOptions) {
     EXPECT_EQ(dialogs, 1);
 }
 
+// Refresh and Restore draw the diagram again without the titles' band: the title is printed
+// again over the new drawing, last, so that nothing drawn after it covers it.
+TEST_F(CursorWindowTest, RefreshAndRestorePrintTheTitleAgainOverTheNewDrawing) {
+    Open(4);
+    platform::RecordingSurface rec;
+    Draw.DrawSurface = &rec;
+    const auto lastPrint = [&rec] {
+        std::string last;
+        for (const std::string& c : rec.calls())
+            if (c.rfind("Print", 0) == 0) last = c;
+        return last;
+    };
+    ASSERT_FALSE(XTitles.ScreenTitle_s.empty());
+    mnuRefresh_Click();
+    EXPECT_NE(lastPrint().find('"' + XTitles.ScreenTitle_s + '"'), std::string::npos) << lastPrint();
+    rec.clearCalls();
+    XWin.ZoomedTF = -1;
+    XWin.ZoomCount = 4;
+    mnuRestore_Click();
+    EXPECT_NE(lastPrint().find('"' + XTitles.ScreenTitle_s + '"'), std::string::npos) << lastPrint();
+}
+
 }  // namespace
 }  // namespace velt::test
