@@ -1,5 +1,6 @@
 #include "xsection/SectionCompare.h"
 #include "xsection/SectionCursorDrawing.h"
+#include "xsection/SectionInput.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionSoundingViews.h"
 
@@ -506,12 +507,32 @@ void mnuRestore_Click() {
     Words.DataSet_s = kept;
     mnuOpenSection_Click();
     if (XForm.ShowWindow) XForm.ShowWindow();
+    // The analyses of the view before the zoom come back from the view kept at the zoom (the
+    // open above empties the active list).
+    PreZoomView& before = XInput.PreZoom;
     if (XView.SectionPanels > 1) {
+        if (before.Taken) {
+            for (int p = 1; p <= 4; ++p) {
+                XWin.PanelCode(p) = before.PanelCode[size_t(p)];
+                XWin.PanelPos(p) = before.PanelPos[size_t(p)];
+                XWin.MeteoPos(p) = before.MeteoPos[size_t(p)];
+                XWin.PanelName_s(p) = before.PanelName[size_t(p)];
+            }
+        }
         if (XForm.SetPanelCombos) XForm.SetPanelCombos();
         ColorPanels();
     } else {
+        if (before.Taken) {
+            SectionAnalyses.BosXC = 0;
+            for (const int16_t code : before.ActiveList) {
+                if (SectionAnalyses.BosXC >= kAnalysisListSize) break;
+                SectionAnalyses.BosXC++;
+                SectionAnalyses.BosXCodes(SectionAnalyses.BosXC) = code;
+            }
+        }
         BossXPlot();
     }
+    before = {};
     Titles();
     TitleReprint();
 }

@@ -190,6 +190,27 @@ TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom)
     EXPECT_EQ(prompts.messages().size(), asked) << "the notice stays off once ticked";
 }
 
+// The open that Restore runs empties the active list; the analyses chosen before the zoom are
+// drawn again over the whole section.
+TEST_F(SectionInputTest, RestoreDrawsTheAnalysesOfTheViewBeforeTheZoomAgain) {
+    auto& w = OpenTen();
+    std::vector<int16_t> drawn;
+    XForm.GridX = [&drawn](int16_t code) { drawn.push_back(code); };
+    SectionAnalyses.BosXC = 2;
+    SectionAnalyses.BosXCodes(1) = 1;
+    SectionAnalyses.BosXCodes(2) = 3;
+    prompts.answer(platform::answer::Yes);
+    Drag(w, Between(1), Between(4));
+    ASSERT_EQ(XWin.ZoomedTF, -1);
+    EXPECT_EQ(drawn, (std::vector<int16_t>{1, 3})) << "the zoomed view is analysed";
+    drawn.clear();
+    mnuRestore_Click();
+    EXPECT_EQ(Section.iSetX, 10);
+    EXPECT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_EQ(drawn, (std::vector<int16_t>{1, 3})) << "the whole section is analysed again";
+    EXPECT_FALSE(XInput.PreZoom.Taken) << "the kept view is gone with the restore";
+}
+
 TEST_F(SectionInputTest, ABandTooSmallOrALiveSectionLeavesTheViewAsItWas) {
     auto& w = OpenTen();
     prompts.answer(platform::answer::OK);
