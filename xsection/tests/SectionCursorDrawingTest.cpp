@@ -28,6 +28,7 @@
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionTitles.h"
+#include "xsection/tests/SectionPictureEvents.h"
 #include "xsection/tests/SectionDrawFixture.h"
 #include "xsection/tests/SectionWindowFixture.h"
 
@@ -296,14 +297,6 @@ protected:
         return w;
     }
     static platform::Timer* Timer1(CrossSectionForm& w) { return w.findChild<platform::Timer*>("Timer1"); }
-    void Mouse(CrossSectionForm& w, QEvent::Type type, float x, float y, Qt::MouseButton b,
-               Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        platform::ImageSurface& s = w.surface();
-        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
-        QMouseEvent e(type, at, w.picture()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : b, held, mods);
-        QApplication::sendEvent(w.picture(), &e);
-    }
 };
 
 TEST_F(CursorWindowTest, TheLineBlinksOnTheWindowsTimerWhileInterpolating) {
@@ -396,7 +389,7 @@ TEST_F(CursorWindowTest, TheCursorLineGoesOnCtrlAndTheZoomBoxOffersALevel) {
     const float x = (XDraw.PosX(1) + XDraw.PosX(2)) / 2;
     const float y = XDraw.GraphTop + 0.6f * (XDraw.GraphBottom - XDraw.GraphTop);
     const QImage before = w.surface().image().copy();
-    Mouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
     ASSERT_EQ(XCursorDraw.PosiLineShown, -1);
     EXPECT_NE(w.surface().image(), before) << "the line follows the pointer";
     int ctrl = xkey::Control;
@@ -407,7 +400,7 @@ TEST_F(CursorWindowTest, TheCursorLineGoesOnCtrlAndTheZoomBoxOffersALevel) {
     // A menu opened takes it off the window's picture even while the program draws elsewhere.
     int up = xkey::Control;
     CrossSection_KeyUp(up, 0);
-    Mouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
     ASSERT_EQ(XCursorDraw.PosiLineShown, -1);
     platform::RecordingSurface elsewhere;
     Draw.DrawSurface = &elsewhere;
@@ -421,10 +414,10 @@ TEST_F(CursorWindowTest, TheCursorLineGoesOnCtrlAndTheZoomBoxOffersALevel) {
     EXPECT_TRUE(elsewhere.calls().empty());
 
     // The drag's box shows the level the zoom would take as its top.
-    Mouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::ControlModifier);
+    PictureMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_TRUE(XInput.ZoomDragging);
     const float y2 = y - 700;
-    Mouse(w, QEvent::MouseMove, x + 900, y2, Qt::LeftButton, Qt::ControlModifier);
+    PictureMouse(w, QEvent::MouseMove, x + 900, y2, Qt::LeftButton, Qt::ControlModifier);
     const float raw = ZoomPressureAt(y2);
     ASSERT_NE(std::lround(raw) % 50, 0) << "a place where the raw pressure is no level";
     EXPECT_EQ(XInput.PresBoxText, " " + std::to_string(ZoomLevel(raw)) + " mb ");

@@ -28,6 +28,7 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/tests/SectionPictureEvents.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
 #include "xsection/tests/SectionWindowFixture.h"
@@ -124,23 +125,6 @@ protected:
         EXPECT_EQ(Section.iSetX, 10);
         return w;
     }
-    // A mouse event on the picture at logical (x, y).
-    void Mouse(CrossSectionForm& w, QEvent::Type type, float x, float y, Qt::MouseButton b,
-               Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        platform::ImageSurface& s = w.surface();
-        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
-        QMouseEvent e(type, at, w.picture()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : b, held, mods);
-        QApplication::sendEvent(w.picture(), &e);
-    }
-    // A Ctrl drag from x1 to x2 in the middle of the single panel.
-    void Drag(CrossSectionForm& w, float x1, float x2) {
-        const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
-        Mouse(w, QEvent::MouseMove, x1, y, Qt::NoButton);
-        Mouse(w, QEvent::MouseButtonPress, x1, y, Qt::LeftButton, Qt::ControlModifier);
-        Mouse(w, QEvent::MouseMove, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
-        Mouse(w, QEvent::MouseButtonRelease, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
-    }
     // Midway between the drawing x of columns a and a + 1.
     static float Between(int a) { return (XDraw.PosX(a) + XDraw.PosX(a + 1)) / 2.0f; }
     void Key(CrossSectionForm& w, QEvent::Type type, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
@@ -161,7 +145,7 @@ TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom)
     const float top = SectionView.TopPressure;
     // Right to left over soundings 2 to 4, the notice left without its box ticked.
     prompts.answer(platform::answer::No);
-    Drag(w, Between(4), Between(1));
+    CtrlDrag(w, Between(4), Between(1));
     EXPECT_EQ(XWin.ZoomedTF, -1);
     EXPECT_EQ(Sources(), (std::vector<std::string>{"s2.csv", "s3.csv", "s4.csv"}));
     EXPECT_EQ(XWin.ZoomFirst, 2);
@@ -174,7 +158,7 @@ TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom)
     // Inside the zoom, released right of the last column: soundings 2 and 3 of the view are 3
     // and 4 of the dataset; the notice comes again and is ticked off this time.
     prompts.answer(platform::answer::Yes);
-    Drag(w, Between(1), XDraw.PosX(3) + 20);
+    CtrlDrag(w, Between(1), XDraw.PosX(3) + 20);
     EXPECT_EQ(Sources(), (std::vector<std::string>{"s3.csv", "s4.csv"}));
     EXPECT_EQ(XWin.ZoomFirst, 3);
     EXPECT_EQ(XInput.ZoomNoticeOff, -1);
@@ -185,7 +169,7 @@ TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom)
     EXPECT_EQ(Section.iSetX, 10);
     EXPECT_EQ(SectionView.TopPressure, top) << "the whole section is drawn to its own top again";
     const std::size_t asked = prompts.messages().size();
-    Drag(w, Between(1), Between(4));
+    CtrlDrag(w, Between(1), Between(4));
     EXPECT_EQ(Sources(), (std::vector<std::string>{"s2.csv", "s3.csv", "s4.csv"}));
     EXPECT_EQ(prompts.messages().size(), asked) << "the notice stays off once ticked";
 }
@@ -200,7 +184,7 @@ TEST_F(SectionInputTest, RestoreDrawsTheAnalysesOfTheViewBeforeTheZoomAgain) {
     SectionAnalyses.BosXCodes(1) = 1;
     SectionAnalyses.BosXCodes(2) = 3;
     prompts.answer(platform::answer::Yes);
-    Drag(w, Between(1), Between(4));
+    CtrlDrag(w, Between(1), Between(4));
     ASSERT_EQ(XWin.ZoomedTF, -1);
     EXPECT_EQ(drawn, (std::vector<int16_t>{1, 3})) << "the zoomed view is analysed";
     drawn.clear();
@@ -214,7 +198,7 @@ TEST_F(SectionInputTest, RestoreDrawsTheAnalysesOfTheViewBeforeTheZoomAgain) {
 TEST_F(SectionInputTest, ABandTooSmallOrALiveSectionLeavesTheViewAsItWas) {
     auto& w = OpenTen();
     prompts.answer(platform::answer::OK);
-    Drag(w, Between(2), Between(3));
+    CtrlDrag(w, Between(2), Between(3));
     EXPECT_EQ(prompts.messages().back(), "At least 2 soundings must be selected.");
     EXPECT_EQ(prompts.asked().back().title, "Box is too small");
     EXPECT_EQ(XWin.ZoomedTF, 0);
@@ -223,7 +207,7 @@ TEST_F(SectionInputTest, ABandTooSmallOrALiveSectionLeavesTheViewAsItWas) {
 
     XWin.RealTimeSectionTF = -1;
     prompts.answer(platform::answer::OK);
-    Drag(w, Between(1), Between(6));
+    CtrlDrag(w, Between(1), Between(6));
     EXPECT_EQ(prompts.messages().back(), "End real-time updates before a zoom operation.");
     EXPECT_EQ(XWin.ZoomedTF, 0);
     EXPECT_EQ(Section.iSetX, 10);
@@ -236,7 +220,7 @@ TEST_F(SectionInputTest, CtrlShowsTheZoomPointerAndTheKeysRunTheirCommands) {
     XInputLinks.CompositeMap = [&] { ++map; };
     w.setFocus();
     const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
-    Mouse(w, QEvent::MouseMove, Between(5), y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseMove, Between(5), y, Qt::NoButton);
     ASSERT_TRUE(XInput.OverPanel);
     Key(w, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(XInput.Pointer, xpointer::SizeAll);
@@ -267,10 +251,10 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     w.setFocus();
     const float x = (XDraw.HotLeft + XDraw.HotRight) / 2.0f, y = (XDraw.HotTopY + XDraw.HotBottomY) / 2.0f;
     ASSERT_LT(XDraw.HotLeft, XDraw.HotRight);
-    Mouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
     ASSERT_EQ(XDraw.HoTitle, 1);
-    Mouse(w, QEvent::MouseButtonPress, x, y, Qt::RightButton);
-    Mouse(w, QEvent::MouseButtonRelease, x, y, Qt::RightButton);
+    PictureMouse(w, QEvent::MouseButtonPress, x, y, Qt::RightButton);
+    PictureMouse(w, QEvent::MouseButtonRelease, x, y, Qt::RightButton);
     ASSERT_EQ(XInput.XTitleEditing, -1);
     EXPECT_TRUE(w.XaxisBox->isVisible());
     EXPECT_FALSE(w.mnuRefresh->isEnabled());
@@ -287,8 +271,8 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     EXPECT_TRUE(w.menuBar()->findChild<QMenu*>("mnuFile")->menuAction()->isEnabled());
 
     // Again with a text, then Esc: the automatic title comes back.
-    Mouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
-    Mouse(w, QEvent::MouseButtonPress, x, y, Qt::RightButton);
+    PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseButtonPress, x, y, Qt::RightButton);
     ASSERT_EQ(XInput.XTitleEditing, -1);
     w.XaxisBox->setText("Along the coast");
     Key(w, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
@@ -303,9 +287,9 @@ TEST_F(SectionInputTest, TheArrowsAndAClickStepTheSoundingBesideTheSectionWithWr
     w.setFocus();
     // A click on column 7 shows sounding 7.
     const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
-    Mouse(w, QEvent::MouseMove, XDraw.PosX(7), y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseMove, XDraw.PosX(7), y, Qt::NoButton);
     ASSERT_EQ(XInput.HotColumn, 7);
-    Mouse(w, QEvent::MouseButtonPress, XDraw.PosX(7), y, Qt::LeftButton);
+    PictureMouse(w, QEvent::MouseButtonPress, XDraw.PosX(7), y, Qt::LeftButton);
     EXPECT_EQ(XInput.SoundingNum, 7);
     EXPECT_EQ(XInput.ShownSounding, 7);
     // Right at the last sounding gives the first, Left at the first the last.

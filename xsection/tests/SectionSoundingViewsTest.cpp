@@ -45,6 +45,7 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/tests/SectionPictureEvents.h"
 #include "xsection/tests/TexasSection.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
@@ -118,21 +119,6 @@ protected:
         return w;
     }
     static QAction* Entry(CrossSectionForm& w, const char* name) { return w.findChild<QAction*>(name); }
-    void Mouse(CrossSectionForm& w, QEvent::Type type, float x, float y, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
-        platform::ImageSurface& s = w.surface();
-        const QPointF at(s.ToPixelXF(x / Screen.ws), s.ToPixelYF(y));
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
-        QMouseEvent e(type, at, w.picture()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : b, held, mods);
-        QApplication::sendEvent(w.picture(), &e);
-    }
-    // A Ctrl drag from x1 to x2 across the middle of the panel.
-    void Drag(CrossSectionForm& w, float x1, float x2) {
-        const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
-        Mouse(w, QEvent::MouseMove, x1, y, Qt::NoButton, Qt::NoModifier);
-        Mouse(w, QEvent::MouseButtonPress, x1, y, Qt::LeftButton, Qt::ControlModifier);
-        Mouse(w, QEvent::MouseMove, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
-        Mouse(w, QEvent::MouseButtonRelease, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
-    }
     static bool SectionShown() {
         QApplication::processEvents();
         return platform::Forms::IsLoaded(kSectionFormName);
@@ -147,7 +133,7 @@ TEST_F(SectionSoundingViewsTest, TheMainDiagramFromAZoomedSectionAndBackToTheWho
     ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
     // Zoomed on Corpus Christi and Fort Worth; the Restore notice is left unticked.
     choose.answer(platform::answer::No);
-    Drag(w, (XDraw.PosX(1) + XDraw.PosX(2)) / 2, XDraw.PosX(3) + 20);
+    CtrlDrag(w, (XDraw.PosX(1) + XDraw.PosX(2)) / 2, XDraw.PosX(3) + 20);
     ASSERT_EQ(XWin.ZoomedTF, -1);
     ASSERT_EQ(Section.iSetX, 2);
 
