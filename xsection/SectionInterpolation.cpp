@@ -7,6 +7,7 @@
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
+#include "core/settings/DiagramConfig.h"
 #include "diagram/DrawPrimitives.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Surface.h"
@@ -150,11 +151,19 @@ void cmdInterpolate_Click() {
     c.InterpolatedSoundingTF = -1;
     platform::SetProgramPointer(platform::kDefaultPointer);
     if (XInterpLinks.MiniSoundingPlot) XInterpLinks.MiniSoundingPlot("Interpolated");
-    if (Words.AbortMSG == "Cancel") {
-        XDraw.GraphBottom = keptBottom;
-        c.InterpolatedSoundingTF = 0;
-        SectionView.TopPressure = c.InterpolateTopPressure;
+    if (Words.AbortMSG != "Cancel") {
+        // The mini window drew with its compact settings: the user's come back for the main window.
+        GetConfig("");
+        if (XInterpLinks.MainDiagram) XInterpLinks.MainDiagram();
+        return;
     }
+    // Let go in the mini window: the section as it was before the mode, the main window untouched.
+    XWin.SideWindowTF = 0;
+    XDraw.GraphBottom = keptBottom;
+    c.InterpolatedSoundingTF = 0;
+    SectionView.TopPressure = c.InterpolateTopPressure;
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    mnuResume_Click();
 }
 
 void mnuResume_Click() {

@@ -25,6 +25,7 @@
 #include "sounding/CurrentSounding.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionSounding.h"
@@ -374,6 +375,42 @@ TEST_F(MiniSoundingTest, AnExpandedSoundingGoesToTheMainWindowOrBackToItsCaller)
     XMiniLinks.ShowMini = [&] { shown = true; };
     EXPECT_FALSE(CrossSection_MiniSoundingPlot());
     EXPECT_FALSE(shown);
+}
+
+TEST_F(MiniSoundingTest, AnInterpolatedSoundingTakenFurtherRebuildsTheMainDiagramAndOneLetGoDoesNot) {
+    auto& w = Open(Along(3), 3);
+    XInputLinks.ExpandSounding = [] {};
+    int rebuilt = 0;
+    auto rebuild = XInterpLinks.MainDiagram;
+    ASSERT_TRUE(rebuild);
+    XInterpLinks.MainDiagram = [&] {
+        ++rebuilt;
+        rebuild();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(platform::Form&)> close;
+        int rebuilt;
+        int16_t handedOver;
+        float top;  // 0: the section's top as the build left it
+    };
+    const Case cases[] = {
+        {"expanded", Expand, 1, -1, 0},
+        {"closed", {}, 0, 0, 500},
+    };
+    for (const Case& k : cases) {
+        rebuilt = 0;
+        SectionView.TopPressure = 500;
+        w.mnuInterpolate->trigger();
+        ASSERT_GE(XInterp.CursorLeft, 1) << k.what;
+        SectionView.TopPressure = 300;  // moved while the mode stands; a let-go sounding gives it back
+        WhenMiniShown([](platform::Form&) {}, k.close);
+        w.cmdInterpolate->click();
+        EXPECT_EQ(rebuilt, k.rebuilt) << k.what;
+        EXPECT_EQ(XInterp.InterpolatedSoundingTF, k.handedOver) << k.what;
+        if (k.top > 0) EXPECT_EQ(SectionView.TopPressure, k.top) << k.what;
+        EXPECT_EQ(XSounding.InterpolateMode, 0) << k.what;
+    }
 }
 
 TEST_F(MiniSoundingTest, TheProgressCounterMovesTheBarOfTheStepThatRuns) {
