@@ -125,6 +125,10 @@ void cmdInterpolate_Click() {
     // The progress bar under the section follows the build's steps.
     SectionCursorDrawState& bar = XCursorDraw;
     c.ProgressMax = 54;
+    const float f = std::max(1.0f, Screen.ws);
+    bar.ProgressLeft = int(XDraw.GraphLeft / f);
+    bar.ProgressWidth = int(XDraw.base / f);
+    bar.ProgressTop = XDraw.GraphBottom + 700;
     bar.ProgressValue = 0;
     bar.ProgressVisible = true;
     ShowProgress();
