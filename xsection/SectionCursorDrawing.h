@@ -31,6 +31,9 @@ struct SectionCursorDrawState {
     // The progress bar of the "Interpolate New Sounding" build: shown, and the build's step.
     bool ProgressVisible = false;
     int ProgressValue = 0;
+    // Its place under the diagram in window twips: the diagram's left edge and width, 700 under
+    // its bottom.
+    int ProgressLeft = 0, ProgressTop = 0, ProgressWidth = 0;
 };
 inline SectionCursorDrawState XCursorDraw;
 

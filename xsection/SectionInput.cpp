@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
@@ -482,6 +483,10 @@ void CrossSection_MouseDown(int button, int shift, float eventX, float y) {
             const float top = SectionView.TopPressure, bottomP = XDraw.BottomPressure;
             const int graphTop = XDraw.GraphTop, graphBottom = XDraw.GraphBottom;
             const bool expand = XInputLinks.MiniSoundingPlot && XInputLinks.MiniSoundingPlot();
+            // The mini window drew with compact settings: the user's diagram and view come back
+            // from their files.
+            GetConfig("");
+            GetCrossSection("");
             SectionView.TopPressure = top;
             XDraw.BottomPressure = bottomP;
             XDraw.GraphTop = graphTop;

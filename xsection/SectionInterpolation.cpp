@@ -7,6 +7,7 @@
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
+#include "core/settings/DiagramConfig.h"
 #include "diagram/DrawPrimitives.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Surface.h"
@@ -124,6 +125,10 @@ void cmdInterpolate_Click() {
     // The progress bar under the section follows the build's steps.
     SectionCursorDrawState& bar = XCursorDraw;
     c.ProgressMax = 54;
+    const float f = std::max(1.0f, Screen.ws);
+    bar.ProgressLeft = int(XDraw.GraphLeft / f);
+    bar.ProgressWidth = int(XDraw.base / f);
+    bar.ProgressTop = XDraw.GraphBottom + 700;
     bar.ProgressValue = 0;
     bar.ProgressVisible = true;
     ShowProgress();
@@ -150,11 +155,19 @@ void cmdInterpolate_Click() {
     c.InterpolatedSoundingTF = -1;
     platform::SetProgramPointer(platform::kDefaultPointer);
     if (XInterpLinks.MiniSoundingPlot) XInterpLinks.MiniSoundingPlot("Interpolated");
-    if (Words.AbortMSG == "Cancel") {
-        XDraw.GraphBottom = keptBottom;
-        c.InterpolatedSoundingTF = 0;
-        SectionView.TopPressure = c.InterpolateTopPressure;
+    if (Words.AbortMSG != "Cancel") {
+        // The mini window drew with its compact settings: the user's come back for the main window.
+        GetConfig("");
+        if (XInterpLinks.MainDiagram) XInterpLinks.MainDiagram();
+        return;
     }
+    // Let go in the mini window: the section as it was before the mode, the main window untouched.
+    XWin.SideWindowTF = 0;
+    XDraw.GraphBottom = keptBottom;
+    c.InterpolatedSoundingTF = 0;
+    SectionView.TopPressure = c.InterpolateTopPressure;
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    mnuResume_Click();
 }
 
 void mnuResume_Click() {

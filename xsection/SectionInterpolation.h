@@ -43,6 +43,9 @@ struct SectionInterpolationLinks {
     // The new sounding in the mini sounding window (mode word "Interpolated"); true when the
     // user expanded it into the main window.
     std::function<bool(const std::string&)> MiniSoundingPlot;
+    // The main window's diagram built again for the new sounding (with the side profile panels
+    // when listed), its readouts and caption; after the diagram settings were read again.
+    std::function<void()> MainDiagram;
     // One real-time update cycle (the Real-Time menu with MSG "Timer Call"); empty: none runs.
     std::function<void()> RealTimeUpdate;
 };

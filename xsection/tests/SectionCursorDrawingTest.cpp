@@ -343,14 +343,22 @@ TEST_F(CursorWindowTest, TheProgressBarFollowsTheBuildUpToItsMaximum) {
     struct Seen {
         bool visible;
         int maximum, value;
+        QWidget* parent;
+        QRect place;
     };
     std::vector<Seen> seen;
     auto show = XCursorLinks.ShowProgress;
     ASSERT_TRUE(show);
     XCursorLinks.ShowProgress = [&] {
         show();
-        seen.push_back({w.ProgressBar1->isVisible(), w.ProgressBar1->maximum(), w.ProgressBar1->value()});
+        seen.push_back({w.ProgressBar1->isVisible(), w.ProgressBar1->maximum(), w.ProgressBar1->value(),
+                        w.ProgressBar1->parentWidget(), w.ProgressBar1->geometry()});
     };
+    // Under the diagram: its left edge and width, 700 twips below its bottom.
+    const platform::ImageSurface& s = w.surface();
+    const int left = s.ToPixelX(XDraw.GraphLeft), right = s.ToPixelX(XDraw.GraphLeft + XDraw.base);
+    const int top = s.ToPixelY(XDraw.GraphBottom + 700);
+    QWidget* const strip = w.InfoBox->parentWidget();
     bool hiddenForTheMiniSounding = false;
     XInterpLinks.MiniSoundingPlot = [&](const std::string&) {
         hiddenForTheMiniSounding = !w.ProgressBar1->isVisible();
@@ -371,12 +379,17 @@ TEST_F(CursorWindowTest, TheProgressBarFollowsTheBuildUpToItsMaximum) {
     for (size_t i = 0; i + 1 < seen.size(); ++i) {
         EXPECT_TRUE(seen[i].visible) << i;
         EXPECT_EQ(seen[i].maximum, 54) << i;
+        EXPECT_EQ(seen[i].parent, w.picture()) << i;
+        EXPECT_EQ(seen[i].place.left(), left) << i;
+        EXPECT_EQ(seen[i].place.right() + 1, right) << i;
+        EXPECT_EQ(seen[i].place.top(), top) << i;
         EXPECT_GE(seen[i].value, last) << i;
         last = seen[i].value;
     }
     EXPECT_GT(last, 0) << "the build advanced the bar";
     EXPECT_LE(last, 54);
     EXPECT_FALSE(seen.back().visible) << "hidden when the build ends";
+    EXPECT_EQ(seen.back().parent, strip) << "back in the strip for the hidden builds";
     EXPECT_TRUE(hiddenForTheMiniSounding);
     EXPECT_EQ(w.ProgressBar1->maximum(), 100) << "the hidden builds' range comes back";
     EXPECT_EQ(XSounding.InterpolateMode, 0);

@@ -25,10 +25,12 @@
 #include "sounding/CurrentSounding.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionTitles.h"
+#include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionWindowFixture.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/SoundingMini.h"
@@ -131,6 +133,18 @@ protected:
         poll.start();
     }
     static void Expand(platform::Form& f) { f.findChild<QPushButton*>("cmdExpand")->click(); }
+    // The pointer moved over column k, then a left click on it.
+    static void ClickColumn(CrossSectionForm& w, int k) {
+        platform::ImageSurface& s = w.surface();
+        const QPointF at(s.ToPixelXF(XDraw.PosX(k) / Screen.ws),
+                         s.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0f));
+        QMouseEvent move(QEvent::MouseMove, at, w.picture()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.picture(), &move);
+        ASSERT_EQ(XInput.HotColumn, k);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w.picture()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w.picture(), &press);
+    }
     QTimer poll;
 };
 
@@ -244,6 +258,7 @@ TEST_F(MiniSoundingTest, AClickedColumnIsStoredAsMiniVELTAndShownInTheCompactSty
         c.AnalysesBox = c.StabilityBars = -1;
         c.DryAdiabats = 2;
         c.HodoLocation_s = "Left";
+        SaveConfig("");  // the user's diagram, as its file holds it
         Snd.DataForm_s = "CSV";
         SectionView.TopPressure = k.sectionTop;
         DiagramConfig during;
@@ -252,15 +267,7 @@ TEST_F(MiniSoundingTest, AClickedColumnIsStoredAsMiniVELTAndShownInTheCompactSty
             during = Cfg;
             form = Snd.DataForm_s;
         });
-        // The pointer over column 2, then a click on it.
-        platform::ImageSurface& s = w.surface();
-        const QPointF at(s.ToPixelXF(XDraw.PosX(2) / Screen.ws), s.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0f));
-        QMouseEvent move(QEvent::MouseMove, at, w.picture()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w.picture(), &move);
-        ASSERT_EQ(XInput.HotColumn, 2) << k.what;
-        QMouseEvent press(QEvent::MouseButtonPress, at, w.picture()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(w.picture(), &press);
+        ClickColumn(w, 2);
         EXPECT_EQ(during.DiagramType, k.shown) << k.what;
         EXPECT_EQ(during.TTdThickLines, 2) << k.what;
         EXPECT_EQ(during.AnalysesBox, 0) << k.what;
@@ -289,6 +296,23 @@ TEST_F(MiniSoundingTest, AClickedColumnIsStoredAsMiniVELTAndShownInTheCompactSty
     EXPECT_EQ(Snd.VELTINFO, "s2.csv - info 2");
     EXPECT_EQ(Snd.PresLvl, XData.PTLvlX(2));
     EXPECT_EQ(Snd.WindLvl, XData.WindLvlX(2));
+}
+
+TEST_F(MiniSoundingTest, AfterAColumnsMiniSoundingTheDiagramAndViewSettingsComeFromTheirFiles) {
+    auto& w = Open(Along(3), 3);
+    Cfg.DryAdiabats = 2;
+    SaveConfig("");
+    XView.WUnits_s = "kts";
+    SaveCrossSection("");
+    // Values that were never saved give way to the files.
+    Cfg.DryAdiabats = 3;
+    XView.WUnits_s = "m/s";
+    const float top = SectionView.TopPressure;
+    WhenMiniShown([](platform::Form&) {});
+    ClickColumn(w, 2);
+    EXPECT_EQ(Cfg.DryAdiabats, 2);
+    EXPECT_EQ(XView.WUnits_s, "kts");
+    EXPECT_EQ(SectionView.TopPressure, top) << "the section's own pressures are put back after the files";
 }
 
 TEST_F(MiniSoundingTest, TheColumnLineDrawnBeforeTheWindowIsGoneAfterIt) {
@@ -351,6 +375,42 @@ TEST_F(MiniSoundingTest, AnExpandedSoundingGoesToTheMainWindowOrBackToItsCaller)
     XMiniLinks.ShowMini = [&] { shown = true; };
     EXPECT_FALSE(CrossSection_MiniSoundingPlot());
     EXPECT_FALSE(shown);
+}
+
+TEST_F(MiniSoundingTest, AnInterpolatedSoundingTakenFurtherRebuildsTheMainDiagramAndOneLetGoDoesNot) {
+    auto& w = Open(Along(3), 3);
+    XInputLinks.ExpandSounding = [] {};
+    int rebuilt = 0;
+    auto rebuild = XInterpLinks.MainDiagram;
+    ASSERT_TRUE(rebuild);
+    XInterpLinks.MainDiagram = [&] {
+        ++rebuilt;
+        rebuild();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(platform::Form&)> close;
+        int rebuilt;
+        int16_t handedOver;
+        float top;  // 0: the section's top as the build left it
+    };
+    const Case cases[] = {
+        {"expanded", Expand, 1, -1, 0},
+        {"closed", {}, 0, 0, 500},
+    };
+    for (const Case& k : cases) {
+        rebuilt = 0;
+        SectionView.TopPressure = 500;
+        w.mnuInterpolate->trigger();
+        ASSERT_GE(XInterp.CursorLeft, 1) << k.what;
+        SectionView.TopPressure = 300;  // moved while the mode stands; a let-go sounding gives it back
+        WhenMiniShown([](platform::Form&) {}, k.close);
+        w.cmdInterpolate->click();
+        EXPECT_EQ(rebuilt, k.rebuilt) << k.what;
+        EXPECT_EQ(XInterp.InterpolatedSoundingTF, k.handedOver) << k.what;
+        if (k.top > 0) EXPECT_EQ(SectionView.TopPressure, k.top) << k.what;
+        EXPECT_EQ(XSounding.InterpolateMode, 0) << k.what;
+    }
 }
 
 TEST_F(MiniSoundingTest, TheProgressCounterMovesTheBarOfTheStepThatRuns) {

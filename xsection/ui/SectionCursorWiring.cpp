@@ -1,5 +1,6 @@
 #include "xsection/ui/SectionCursorWiring.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,10 +61,27 @@ void InstallCursorWiring(CrossSectionForm& form) {
     XCursorLinks.ShowProgress = [f] {
         const SectionCursorDrawState& d = XCursorDraw;
         QProgressBar* bar = f->ProgressBar1;
+        // The build's bar stands on the picture under the diagram; the window's hidden builds
+        // find it back in the control strip.
+        QWidget* strip = f->InfoBox->parentWidget();
+        QWidget* picture = f->picture();
         if (d.ProgressVisible) {
+            if (bar->parentWidget() != picture) {
+                if (strip->layout()) strip->layout()->removeWidget(bar);
+                bar->setParent(picture);
+            }
+            const platform::ImageSurface& s = f->surface();
+            const int left = int(s.ToPixelX(d.ProgressLeft));
+            bar->setGeometry(left, int(s.ToPixelY(d.ProgressTop)),
+                             std::max(20, int(s.ToPixelX(d.ProgressLeft + d.ProgressWidth)) - left),
+                             bar->sizeHint().height());
             bar->setRange(0, XInterp.ProgressMax);
             bar->setValue(std::clamp(d.ProgressValue, 0, XInterp.ProgressMax));
         } else {
+            if (bar->parentWidget() != strip) {
+                bar->setParent(strip);
+                if (auto* row = qobject_cast<QBoxLayout*>(strip->layout())) row->addWidget(bar, 1);
+            }
             bar->setRange(0, kPercent);
         }
         bar->setVisible(d.ProgressVisible);

@@ -6,7 +6,13 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
+#include "diagram/Graph.h"
+#include "mainwindow/DisplayCommands.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "core/ScreenMetrics.h"
 #include "platform/Forms.h"
 #include "platform/KeyMouse.h"
@@ -113,6 +119,23 @@ void InstallSectionInput(CrossSectionForm& form) {
     XInterpLinks.MiniSoundingPlot = [](const std::string& mode) {
         Words.MSG = mode;
         return CrossSection_MiniSoundingPlot();
+    };
+    XInterpLinks.MainDiagram = [] {
+        // Drawn on the main window's picture; the section keeps its own surface.
+        platform::Surface* kept = Draw.DrawSurface;
+        if (Draw.MainWindowSurface) {
+            Draw.DrawSurface = Draw.MainWindowSurface;
+            try {
+                Graph("");
+                if (velt::Display.BosX > 0) ReplayAnalyses();
+            } catch (...) {
+                Draw.DrawSurface = kept;
+                throw;
+            }
+            Draw.DrawSurface = kept;
+        }
+        CursorSetup();
+        SoundingTitle();
     };
     if (!f->cmdStop->property("stopWired").toBool()) {
         f->cmdStop->setProperty("stopWired", true);

@@ -40,6 +40,8 @@ public:
         resize(kPictureWidth, kPictureHeight + 36);
         SetKeyPreview(true);
         connect(expand_, &QPushButton::clicked, this, [this] {
+            // Taken into the main window: the sounding is not given up, so "Cancel" goes.
+            Words.AbortMSG.clear();
             Words.MSG = kExpandMiniSounding;
             Unload();
         });
