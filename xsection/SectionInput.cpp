@@ -23,6 +23,7 @@
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionOpen.h"
+#include "xsection/SectionPanels.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -128,6 +129,12 @@ void TakePreZoomView() {
         v.PanelPos[size_t(p)] = XWin.PanelPos(p);
         v.MeteoPos[size_t(p)] = XWin.MeteoPos(p);
         v.PanelName[size_t(p)] = XWin.PanelName_s(p);
+        const PanelControlSet& c = XPanels.Panel[size_t(p)];
+        v.AnalysisText[size_t(p)] = c.Analysis.Text;
+        v.MeteoText[size_t(p)] = c.Meteogram.Text;
+        v.MeteoEnabled[size_t(p)] = c.Meteogram.Enabled;
+        v.ConfigEnabled[size_t(p)] = c.Config.Enabled;
+        v.MeteoConfigEnabled[size_t(p)] = c.MeteoConfig.Enabled;
     }
     v.Taken = true;
 }

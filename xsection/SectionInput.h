@@ -33,6 +33,10 @@ struct PreZoomView {
     std::vector<int16_t> ActiveList;  // BosXCodes 1..BosXC
     std::array<int16_t, 5> PanelCode{}, PanelPos{}, MeteoPos{};
     std::array<std::string, 5> PanelName;
+    // What the panel controls showed: the two choosers' texts, the meteogram chooser's and the
+    // two interval buttons' enabled states (panels 1..4).
+    std::array<std::string, 5> AnalysisText, MeteoText;
+    std::array<bool, 5> MeteoEnabled{}, ConfigEnabled{}, MeteoConfigEnabled{};
     bool Taken = false;
 };
 

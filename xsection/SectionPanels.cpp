@@ -20,6 +20,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionTitles.h"
 #include "xsection/SectionViewFiles.h"
@@ -38,6 +39,18 @@ void Apply() {
 
 void Titles() {
     if (XForm.Titles) XForm.Titles();
+}
+
+// A live section's Stop button and countdown label, hidden while a panel is drawn.
+void HideLiveControls() {
+    if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
+    if (XViewLinks.Label2) XViewLinks.Label2(false, "");
+}
+// Shown again as the live run says: Stop while the update routine may offer it, the label
+// while updating runs (its countdown text comes back with the next tick).
+void ShowLiveControls() {
+    if (XViewLinks.StopVisible) XViewLinks.StopVisible(XViews.RealTimeButtonTF != 0);
+    if (XViewLinks.Label2) XViewLinks.Label2(XWin.RealTimeSectionTF != 0, "");
 }
 
 int Panels() { return std::clamp<int>(SectionView.SectionPanels, 1, 4); }
@@ -219,6 +232,7 @@ void PanelAnalyze(int n) {
         CompareSetSwitch();
     }
     XDraw.PanelX = int16_t(p);
+    HideLiveControls();
     PanelControlSet& c = XPanels.Panel[size_t(p)];
     const int pos = std::max(0, c.Analysis.ListIndex);
     const int16_t code = GetPanelCode(pos);
@@ -265,6 +279,7 @@ void PanelAnalyze(int n) {
     }
     Titles();
     if (code > 0 && !XWin.RealTimeSectionTF) ToggleSelectedColumn(XDraw.GraphTop, XDraw.GraphBottom);
+    ShowLiveControls();
     Apply();
 }
 
@@ -326,6 +341,7 @@ void PanelMeteogram(int n) {
     } else {
         Titles();
         if (!Printing() && !s.MeteoLoopTF) s.FocusControl = n;
+        ShowLiveControls();
         EnableRefreshMenu();
         ToggleSelectedColumn(XDraw.GraphTop, XDraw.GraphBottom);
     }
@@ -421,11 +437,15 @@ void SetPanelCombos() {
         const int a = XWin.PanelPos(p) - 1, m = XWin.MeteoPos(p) - 1;
         c.Analysis.ListIndex = a >= 0 && a < int(c.Analysis.List.size()) ? a : -1;
         c.Analysis.Text = c.Analysis.ListIndex >= 0 ? c.Analysis.List[size_t(a)] : std::string();
-        c.Meteogram.ListIndex = m >= 0 && m < int(c.Meteogram.List.size()) ? m : -1;
-        c.Meteogram.Text = c.Meteogram.ListIndex >= 0 ? c.Meteogram.List[size_t(m)] : std::string();
+        // Without a stored meteogram the chooser keeps what it shows.
+        if (m >= 0) {
+            c.Meteogram.ListIndex = m < int(c.Meteogram.List.size()) ? m : -1;
+            c.Meteogram.Text = c.Meteogram.ListIndex >= 0 ? c.Meteogram.List[size_t(m)] : std::string();
+        }
+        // The interval buttons keep their states (Restore puts back those of the view before
+        // the zoom); a panel with a choice can be cleared.
         const bool chosen = !XWin.PanelName_s(p).empty();
-        if (c.Analysis.Enabled) c.Config.Enabled = c.Refresh.Enabled = chosen || XWin.MeteoPos(p) > 0;
-        if (c.Meteogram.Enabled) c.MeteoConfig.Enabled = XWin.MeteoPos(p) > 0;
+        if (c.Analysis.Enabled) c.Refresh.Enabled = chosen || XWin.MeteoPos(p) > 0;
         c.Overlay.Value = XWin.OverlayTF(p) != 0;
     }
     Apply();

@@ -4,6 +4,7 @@
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionSoundingViews.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "core/DateTexts.h"
 #include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -23,6 +25,7 @@
 #include "core/VbDate.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
+#include "diagram/DrawPrimitives.h"
 #include "diagram/FontPalette.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
@@ -40,6 +43,7 @@
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionPanels.h"
 
@@ -67,6 +71,15 @@ void LoadMultiPanels(bool keep) {
 }
 void Unload(const std::string& name) {
     if (XForm.UnloadWindow) XForm.UnloadWindow(name);
+}
+// A chooser given a text: the entry of that text is the one chosen, none for another text.
+void ShowComboText(PanelCombo& combo, const std::string& text) {
+    const auto at = std::find(combo.List.begin(), combo.List.end(), text);
+    combo.ListIndex = text.empty() || at == combo.List.end() ? -1 : int(at - combo.List.begin());
+    combo.Text = text;
+}
+void ApplyPanelControls() {
+    if (XPanelForm.Apply) XPanelForm.Apply();
 }
 void ShowStop(const std::string& caption) {
     if (XForm.ShowStop) XForm.ShowStop(caption);
@@ -466,13 +479,28 @@ void mnuRefresh_Click() {
     Pointer(platform::kDefaultPointer);
     XWin.XRedrawBusy = 0;
     LogCheck("CrossSection:mnuRefresh:500");
-    if (XWin.ZoomedTF) return;
+    // A zoomed view keeps the panel choices (Restore needs them); the choosers show nothing
+    // until the panels are drawn again.
+    for (int p = 1; p <= 4; ++p) {
+        PanelControlSet& c = XPanels.Panel[size_t(p)];
+        for (PanelCombo* combo : {&c.Analysis, &c.Meteogram}) {
+            combo->Text.clear();
+            combo->ListIndex = -1;
+        }
+    }
+    if (XWin.ZoomedTF) {
+        ApplyPanelControls();
+        return;
+    }
     LogCheck("CrossSection:mnuRefresh:600");
     for (int p = 1; p <= 4; ++p) {
         XWin.PanelName_s(p).clear();
         XWin.PanelCode(p) = 0;
         XWin.MeteoPos(p) = 0;
+        PanelControlSet& c = XPanels.Panel[size_t(p)];
+        c.Config.Enabled = c.MeteoConfig.Enabled = c.Refresh.Enabled = false;
     }
+    ApplyPanelControls();
     LogCheck("CrossSection:mnuRefresh:999");
 }
 
@@ -517,6 +545,12 @@ void mnuRestore_Click() {
                 XWin.PanelPos(p) = before.PanelPos[size_t(p)];
                 XWin.MeteoPos(p) = before.MeteoPos[size_t(p)];
                 XWin.PanelName_s(p) = before.PanelName[size_t(p)];
+                PanelControlSet& c = XPanels.Panel[size_t(p)];
+                ShowComboText(c.Analysis, before.AnalysisText[size_t(p)]);
+                ShowComboText(c.Meteogram, before.MeteoText[size_t(p)]);
+                c.Meteogram.Enabled = before.MeteoEnabled[size_t(p)];
+                c.Config.Enabled = before.ConfigEnabled[size_t(p)];
+                c.MeteoConfig.Enabled = before.MeteoConfigEnabled[size_t(p)];
             }
         }
         if (XForm.SetPanelCombos) XForm.SetPanelCombos();
@@ -555,6 +589,13 @@ void ColorPanels() {
 void PanelBar(int16_t panel, int16_t code) {
     if (panel < 1 || panel > 4) return;
     XDraw.PanelX = panel;
+    // The strip above the panel, where its title is printed, is cleared first.
+    if (Draw.DrawSurface || Printing()) {
+        const int y = XDraw.PanelTop[size_t(panel)];
+        if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(true);
+        Lines(XDraw.GraphLeft, y - 10, XDraw.GraphLeft + XDraw.base, y - 150, Draw.BackColorNum, 2);
+        if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(false);
+    }
     if (code != 0) {
         ParameterCodes(code);
     } else {

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <filesystem>
+#include <sstream>
 
 #include "core/DrawState.h"
 #include "core/settings/ProgramPreferences.h"
@@ -15,7 +18,9 @@
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionCatalogue.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionInput.h"
 #include "xsection/SectionPanels.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/tests/SectionWindowFixture.h"
 
 namespace velt::test {
@@ -43,6 +48,7 @@ protected:
         Words.MSG.clear();
         Words.DataSet_s.clear();
         XAnal.OverlayOnly = false;
+        XViews.RealTimeButtonTF = 0;
         for (int k = 1; k <= 2; ++k) {
             SectionView.PanelPathX(k).clear();
             SectionView.PanelDirX(k).clear();
@@ -364,6 +370,135 @@ TEST_F(SectionPanelsTest, TheStoredChoicesAreDrawnAgainEachInItsOwnPanel) {
     EXPECT_EQ(tops, (std::vector<int>{XDraw.PanelTop[1], XDraw.PanelTop[3], XDraw.PanelTop[2]}));
     EXPECT_EQ(XPanels.MeteoLoopTF, 0);
     EXPECT_EQ(XPanels.Panel[2].Meteogram.ListIndex, 0) << "the meteogram choice is shown again";
+}
+
+// What the choosers and interval buttons of both panels show.
+struct PanelLook {
+    std::string analysis, meteogram;
+    bool meteoEnabled, config, meteoConfig;
+    bool operator==(const PanelLook&) const = default;
+};
+void PrintTo(const PanelLook& l, std::ostream* os) {
+    *os << "{" << l.analysis << " | " << l.meteogram << " | " << l.meteoEnabled << l.config << l.meteoConfig << "}";
+}
+std::vector<PanelLook> LookOf(CrossSectionForm& w, int panels) {
+    std::vector<PanelLook> v;
+    for (int p = 1; p <= panels; ++p) {
+        const auto& c = w.Panels->panel(p);
+        v.push_back({c.Analysis->currentText().toStdString(), c.Meteogram->currentText().toStdString(),
+                     c.Meteogram->isEnabled(), c.Config->isEnabled(), c.MeteoConfig->isEnabled()});
+    }
+    return v;
+}
+
+// A zoom over panel 1, other choices in the zoomed view, and Restore: the panels look as they
+// did before the zoom (a panel with only a meteogram has its analysis interval button disabled).
+TEST_F(SectionPanelsTest, RestoreGivesThePanelsTheirChoosersAndButtonsBack) {
+    auto& w = Open(2);
+    Choose(w.Panels->panel(1).Analysis, 2);
+    Choose(w.Panels->panel(2).Meteogram, 0);
+    const std::vector<PanelLook> before = LookOf(w, 2);
+    ASSERT_EQ(before[0].analysis, "Theta");
+    ASSERT_TRUE(before[0].config);
+    ASSERT_EQ(before[1].meteogram, "1 Km Wind Spd (kt)");
+    ASSERT_FALSE(before[1].config);
+    ASSERT_TRUE(before[1].meteoConfig);
+
+    const float y = (XDraw.PanelTop[1] + XDraw.PanelBottom[1]) / 2.0f;
+    const float x1 = (XDraw.PosX(1) + XDraw.PosX(2)) / 2, x2 = (XDraw.PosX(3) + XDraw.PosX(4)) / 2;
+    prompts.answer(platform::answer::Yes);
+    CrossSection_MouseMove(0, xkey::CtrlMask, x1 / Screen.ws, y);
+    CrossSection_MouseDown(xkey::LeftButton, xkey::CtrlMask, x1 / Screen.ws, y);
+    CrossSection_MouseMove(xkey::LeftButton, xkey::CtrlMask, x2 / Screen.ws, y);
+    CrossSection_MouseUp(xkey::LeftButton, xkey::CtrlMask, x2 / Screen.ws, y);
+    ASSERT_EQ(XWin.ZoomedTF, -1);
+    ASSERT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(LookOf(w, 2), before) << "the zoomed view";
+    // Choices made in the zoomed view belong to it.
+    Choose(w.Panels->panel(2).Analysis, 1);
+    Choose(w.Panels->panel(1).Meteogram, 0);
+    ASSERT_NE(LookOf(w, 2), before);
+
+    mnuRestore_Click();
+    EXPECT_EQ(Section.iSetX, 4);
+    EXPECT_EQ(XWin.PanelCode(1), 2);
+    EXPECT_EQ(XWin.MeteoPos(2), 1);
+    EXPECT_EQ(LookOf(w, 2), before) << "after Restore";
+}
+
+// The common redraw clears the panels' choosers and buttons; in a zoomed view it only empties
+// the choosers and keeps the choices.
+TEST_F(SectionPanelsTest, ARedrawEmptiesTheChoosersAndDisablesTheButtons) {
+    auto& w = Open(2);
+    for (const bool zoomed : {true, false}) {
+        Choose(w.Panels->panel(1).Analysis, 2);
+        Choose(w.Panels->panel(2).Meteogram, 0);
+        XWin.ZoomedTF = zoomed ? -1 : 0;
+        mnuRefresh_Click();
+        XWin.ZoomedTF = 0;
+        for (int p = 1; p <= 2; ++p) {
+            const auto& c = w.Panels->panel(p);
+            EXPECT_EQ(c.Analysis->currentText(), "") << p << zoomed;
+            EXPECT_EQ(c.Meteogram->currentText(), "") << p << zoomed;
+            if (zoomed) continue;
+            EXPECT_FALSE(c.Config->isEnabled()) << p;
+            EXPECT_FALSE(c.MeteoConfig->isEnabled()) << p;
+            EXPECT_FALSE(c.Refresh->isEnabled()) << p;
+        }
+        EXPECT_EQ(XWin.PanelCode(1), zoomed ? 2 : 0);
+        EXPECT_EQ(XWin.MeteoPos(2), zoomed ? 1 : 0);
+        if (zoomed) EXPECT_TRUE(w.Panels->panel(1).Config->isEnabled());
+    }
+}
+
+// During a live section the Stop button and the countdown are out of the way while a panel is
+// analysed and back afterwards; once the update routine has given up Stop stays hidden.
+TEST_F(SectionPanelsTest, APanelAnalysisDuringALiveSectionHidesStopAndTheCountdownMeanwhile) {
+    auto& w = Open(2);
+    QLabel* label = w.findChild<QLabel*>("Label2");
+    ASSERT_NE(label, nullptr);
+    std::vector<std::pair<bool, bool>> during;
+    XForm.GridX = [&](int16_t) { during.push_back({w.cmdStop->isVisible(), label->isVisible()}); };
+    XWin.RealTimeSectionTF = -1;
+    XViews.RealTimeButtonTF = -1;
+    w.cmdStop->show();
+    label->show();
+    Choose(w.Panels->panel(1).Analysis, 2);
+    EXPECT_EQ(during, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    EXPECT_TRUE(w.cmdStop->isVisible());
+    EXPECT_TRUE(label->isVisible());
+
+    XViews.RealTimeButtonTF = 0;
+    Choose(w.Panels->panel(2).Analysis, 1);
+    EXPECT_FALSE(w.cmdStop->isVisible());
+    EXPECT_TRUE(label->isVisible());
+
+    XWin.RealTimeSectionTF = 0;
+    Choose(w.Panels->panel(1).Analysis, 1);
+    EXPECT_FALSE(label->isVisible());
+}
+
+// A panel drawn again by its chooser first clears the strip above it where its title stands,
+// before the panel is analysed.
+TEST_F(SectionPanelsTest, APanelsAnalysisClearsItsTitleStripFirst) {
+    Open(2);
+    platform::RecordingSurface rec;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &rec;
+    std::size_t callsAtAnalysis = 0;
+    XForm.GridX = [&](int16_t) { callsAtAnalysis = rec.calls().size(); };
+    XPanels.Panel[2].Analysis.ListIndex = 2;
+    PanelAnalyze(2);
+    Draw.DrawSurface = kept;
+    const int y = XDraw.PanelTop[2];
+    std::ostringstream line;
+    line << "Line " << XDraw.GraphLeft << " " << y - 10 << " " << XDraw.GraphLeft + XDraw.base << " " << y - 150 << " ";
+    const std::string strip = line.str();
+    std::size_t at = rec.calls().size();
+    for (std::size_t i = 0; i < rec.calls().size(); ++i)
+        if (rec.calls()[i].rfind(strip, 0) == 0 && rec.calls()[i].find("FilledBox") != std::string::npos) at = i;
+    ASSERT_LT(at, rec.calls().size()) << strip;
+    EXPECT_LT(at, callsAtAnalysis);
 }
 
 TEST_F(SectionPanelsTest, TypedKeysChangeNoChooser) {
