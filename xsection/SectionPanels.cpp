@@ -430,10 +430,11 @@ void PanelComboClick(int n, int index) {
 }
 
 void SetPanelCombos() {
-    const std::string kept = Words.MSG;
+    if (SectionView.SectionPanels <= 1) return;
     Words.MSG = "skip";
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = 1; p <= SectionView.SectionPanels && p <= 4; ++p) {
         PanelControlSet& c = XPanels.Panel[size_t(p)];
+        c.Analysis.Enabled = c.Meteogram.Enabled = true;
         const int a = XWin.PanelPos(p) - 1, m = XWin.MeteoPos(p) - 1;
         c.Analysis.ListIndex = a >= 0 && a < int(c.Analysis.List.size()) ? a : -1;
         c.Analysis.Text = c.Analysis.ListIndex >= 0 ? c.Analysis.List[size_t(a)] : std::string();
@@ -449,7 +450,7 @@ void SetPanelCombos() {
         c.Overlay.Value = XWin.OverlayTF(p) != 0;
     }
     Apply();
-    Words.MSG = kept;
+    Words.MSG.clear();
 }
 
 void FileTitle() {

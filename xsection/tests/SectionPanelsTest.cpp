@@ -326,6 +326,23 @@ TEST_F(SectionPanelsTest, ChoicesInAPanelAnalyseItDrawItsMeteogramAndClearIt) {
     EXPECT_TRUE(analysed.empty());
 }
 
+// The stored choices shown again: each shown panel's two choosers are enabled and show them;
+// a single panel has no choosers to set.
+TEST_F(SectionPanelsTest, TheStoredChoicesAreShownInEnabledChoosers) {
+    auto& w = Open(2);
+    XWin.PanelPos(2) = 3;
+    XWin.MeteoPos(2) = 1;
+    for (int p = 1; p <= 2; ++p) XPanels.Panel[size_t(p)].Analysis.Enabled = XPanels.Panel[size_t(p)].Meteogram.Enabled = false;
+    SetPanelCombos();
+    const auto& p2 = w.Panels->panel(2);
+    EXPECT_TRUE(p2.Analysis->isEnabled() && p2.Meteogram->isEnabled());
+    EXPECT_TRUE(w.Panels->panel(1).Analysis->isEnabled());
+    EXPECT_EQ(p2.Analysis->currentIndex(), 2);
+    EXPECT_EQ(p2.Meteogram->currentIndex(), 0);
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_TRUE(analysed.empty()) << "moving the choosers runs no analysis";
+}
+
 TEST_F(SectionPanelsTest, InCompareModeAPanelsChoiceFirstLoadsItsOwnDataset) {
     auto& w = Open(2);
     const std::string lower = Write("lower.crx", Along(3));
