@@ -14,11 +14,12 @@
 #include "automation/batch/BatchState.h"
 #include "automation/batch/RunDriver.h"
 #include "automation/ui/BatchWindowsInstall.h"
+#include "bench/BenchScratch.h"
 #include "core/ProgramState.h"
+#include "core/StartupState.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
-#include "core/StartupState.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
@@ -28,12 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ScratchFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "velt-batch-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/";
-}
 
 std::string Folder(const std::string& root, const char* name) {
     fs::create_directories(root + name);
@@ -51,7 +46,7 @@ void BM_BatchRunAllImagesAndConsolidatedCsv(benchmark::State& state) {
         state.SkipWithError("the real GTS bulletin file is not here");
         return;
     }
-    const std::string root = ScratchFolder();
+    const std::string root = velt::bench::ScratchFolder("velt-batch-bench");
     Paths.DriveP = std::string(VELT_SHARE_DIR) + "/";
     Paths.DriveUser = Paths.DriveConfigs = Folder(root, "user");
     Paths.DriveAllUsers = Folder(root, "tables");

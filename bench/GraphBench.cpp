@@ -13,6 +13,7 @@
 #include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
 #include "bench/BenchGui.h"
+#include "bench/BenchScratch.h"
 #include "bench/ResampledProfile.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -29,12 +30,6 @@
 #include "sounding/SoundingIndex.h"
 
 namespace {
-
-std::string ScratchFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "velt-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/";
-}
 
 // The program folder, a scratch configuration folder, the work files, fonts, colours and
 // background curves, as the start-up leaves them.
@@ -76,7 +71,7 @@ void RedrawDiagram(benchmark::State& state, const char* name) {
 }  // namespace
 
 static void BM_GraphOfTheSample(benchmark::State& state) {
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     PrepareDiagram(folder);
     LoadTheSample();
     RedrawDiagram(state, "SAMPLE.RAW");
@@ -85,7 +80,7 @@ static void BM_GraphOfTheSample(benchmark::State& state) {
 BENCHMARK(BM_GraphOfTheSample)->Unit(benchmark::kMillisecond);
 
 static void BM_TephigramOfTheSample(benchmark::State& state) {
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     PrepareDiagram(folder);
     LoadTheSample();
     const velt::DiagramConfig skewT = velt::Cfg;
@@ -98,7 +93,7 @@ BENCHMARK(BM_TephigramOfTheSample)->Unit(benchmark::kMillisecond);
 
 // The whole diagram, with every trace and the analysis' marks, of a sounding of n levels.
 static void BM_GraphOfADenseSounding(benchmark::State& state) {
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     PrepareDiagram(folder);
     velt::bench::LoadResampled(state.range(0));
     velt::Index.NumVelts = 1;
@@ -112,7 +107,7 @@ BENCHMARK(BM_GraphOfADenseSounding)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // Opening a file: the sample loaded, analysed and drawn, each iteration from the file on disk.
 static void BM_OpenTheSample(benchmark::State& state) {
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     PrepareDiagram(folder);
     platform::ImageSurface image(966, 720);
     velt::Draw.DrawSurface = velt::Draw.MainWindowSurface = &image;
@@ -130,7 +125,7 @@ static void BM_OpenTheSample(benchmark::State& state) {
 BENCHMARK(BM_OpenTheSample)->Unit(benchmark::kMillisecond);
 
 static void BM_TracesOfADenseSounding(benchmark::State& state) {
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     PrepareDiagram(folder);
     using velt::Snd;
     platform::ImageSurface image(966, 720);

@@ -9,6 +9,7 @@
 
 #include "analysis/LookupTables.h"
 #include "automation/batch/BatchState.h"
+#include "bench/BenchScratch.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -19,12 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ScratchFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "velt-merge-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/";
-}
 
 std::string WorkText(bool temperature, long minute) {
     std::string s = "VELT/CSV,  bench\r\nLAT,  35.18, N\r\nLON,  97.44, W\r\nELEV,  357, m\r\nMISSING, -999\r\n";
@@ -56,7 +51,7 @@ void Fill(velt::MergeInputState::MergeList& list, const std::string& folder, boo
 
 void BM_MergeDayInterpolated(benchmark::State& state) {
     using namespace velt;
-    const std::string root = ScratchFolder();
+    const std::string root = velt::bench::ScratchFolder("velt-merge-bench");
     Paths.DriveUser = Paths.DriveAllUsers = Paths.DriveConfigs = root;
     MakeWETFile();
     MakeSATFile();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchScratch.h"
 #include "core/ProgramState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
@@ -13,12 +14,6 @@
 namespace {
 
 constexpr long kLevels = 5000;
-
-std::string ScratchFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "velt-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/";
-}
 
 // A sounding of kLevels pressure and wind levels with vertical wind and an ozone column.
 void LongSounding() {
@@ -44,7 +39,7 @@ void LongSounding() {
 }  // namespace
 
 static void BM_LoadRAW5000Levels(benchmark::State& state) {
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     velt::Paths.DriveUser = folder;
     velt::Paths.DriveFileName = folder + "long.raw";
     LongSounding();

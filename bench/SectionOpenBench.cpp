@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchScratch.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "xsection/CrxFile.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr long kSegments = 1000;
 constexpr int kLevels = 60, kWinds = 40, kMerged = 20;
-
-std::string ScratchFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "velt-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/";
-}
 
 // Sounding k of a distance section running north, 0.1 degrees (about 6 nm) apart.
 velt::CrxSegment Sounding(long k) {
@@ -61,7 +56,7 @@ velt::CrxSegment Sounding(long k) {
 }  // namespace
 
 static void BM_OpenSection1000Segments(benchmark::State& state) {
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     velt::CrxHeader h;
     h.Creator = "VELT 6.9";
     h.Stamp = "6946/XS01";

@@ -10,6 +10,7 @@
 
 #include "analysis/LookupTables.h"
 #include "bench/BenchGui.h"
+#include "bench/BenchScratch.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
@@ -29,12 +30,6 @@ namespace {
 
 constexpr long kSegments = 20;
 constexpr int kLevels = 60, kWinds = 40;
-
-std::string ScratchFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "velt-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    return tmpl + "/";
-}
 
 // Sounding k, 0.5 degrees north of the one before, a little warmer each.
 velt::CrxSegment Sounding(long k) {
@@ -66,7 +61,7 @@ velt::CrxSegment Sounding(long k) {
 static void BM_WideSkewTFastStep(benchmark::State& state) {
     using namespace velt;
     bench::EnsureGuiApplication();
-    const std::string folder = ScratchFolder();
+    const std::string folder = velt::bench::ScratchFolder();
     Paths.DriveP = std::string(VELT_SHARE_DIR) + "/";
     Paths.DriveUser = Paths.DriveAllUsers = Paths.DriveConfigs = Paths.DriveX = folder;
     MakeWETFile();
