@@ -25,7 +25,7 @@
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionWindowFlow.h"
-#include "xsection/tests/TexasSection.h"
+#include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
@@ -60,23 +60,13 @@ TEST(CursorBracketTest, TheSoundingsAroundTheCursorAndTheFractionBetweenThem) {
     EXPECT_EQ(BracketCursor(vb::Array<float>{}, 3, 1600).j, 0) << "a section not drawn yet";
 }
 
-class SectionSoundingCommandsTest : public TexasSectionTest {
+class SectionSoundingCommandsTest : public TexasSectionWindowTest {
 protected:
-    void SetUp() override {
-        TexasSectionTest::SetUp();
-        Paths.DriveUser = dir.path() + "/";
-        Paths.SettingsWritable = -1;
-        RegisterSectionWindows();
-    }
     void TearDown() override {
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
-        XAnal = {};
-        XForm = {};
+        TexasSectionWindowTest::TearDown();
         XSounding = {};
         XSoundingCommands = {};
         AreaMap = {};
-        TexasSectionTest::TearDown();
     }
     // The section window with texas.crx opened through File > Open.
     CrossSectionForm& OpenWindow(const std::string& gts) {

@@ -46,7 +46,7 @@
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionPictureEvents.h"
-#include "xsection/tests/TexasSection.h"
+#include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
@@ -55,17 +55,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SectionSoundingViewsTest : public TexasSectionTest {
+class SectionSoundingViewsTest : public TexasSectionWindowTest {
 protected:
     void SetUp() override {
-        TexasSectionTest::SetUp();
-        Paths.DriveUser = dir.path() + "/";
-        Paths.SettingsWritable = -1;
+        TexasSectionWindowTest::SetUp();
         Paths.ServerPC = -1;
         Pgm.ScreenColor = 15;
         Pgm.PressureUnits_s = "mb";
         Start.PrinterName = "Printer";
-        RegisterSectionWindows();
         platform::Forms::Register<SoundingWindow>("Sounding");
         // The analyses the window runs are counted here instead of drawn.
         XForm.GridX = [this](int16_t code) { analysed.push_back(code); };
@@ -78,10 +75,8 @@ protected:
         }
         // The last window closed does not end the test program.
         if (auto* w = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName))) w->endProgram = [] {};
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
+        TexasSectionWindowTest::TearDown();
         Reset();
-        TexasSectionTest::TearDown();
     }
     static void Reset() {
         XWin = {};

@@ -12,29 +12,14 @@
 #include "xsection/SectionContours.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionWindowFlow.h"
-#include "xsection/tests/TexasSection.h"
+#include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
 namespace velt::test {
 namespace {
 
-class SectionWindowAnalysisTest : public TexasSectionTest {
-protected:
-    void SetUp() override {
-        TexasSectionTest::SetUp();
-        Paths.DriveUser = dir.path() + "/";
-        Paths.SettingsWritable = -1;
-        RegisterSectionWindows();
-    }
-    void TearDown() override {
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
-        XAnal = {};
-        XForm = {};
-        TexasSectionTest::TearDown();
-    }
-};
+class SectionWindowAnalysisTest : public TexasSectionWindowTest {};
 
 TEST_F(SectionWindowAnalysisTest, TheWindowContoursTheTemperaturesOfTheOpenSection) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
