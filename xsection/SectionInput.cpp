@@ -139,11 +139,6 @@ void TakePreZoomView() {
     v.Taken = true;
 }
 
-void BossXPlot() {
-    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
-        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
-}
-
 // The notice after a zoom: how to get back, and whether to say it again. Yes ticks
 // " Do not ask again.".
 bool RestoreNotice() {

@@ -57,12 +57,6 @@ void Run(const std::function<void()>& f) {
     if (f) f();
 }
 
-// The chosen analyses drawn again, one after the other.
-void RedrawXAnalyses() {
-    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
-        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
-}
-
 // A modal dialog that is not part of this version yet: asked through the prompts whether the
 // present settings are to be applied; Yes counts as applied.
 void DialogStub(const std::string& what, const std::string& title) {
@@ -284,7 +278,7 @@ void mnuSectionMap_Click() {
     GetCrossSection("");
     mnuRefresh_Click();
     SectionAnalyses.BosXC = kept;
-    RedrawXAnalyses();
+    BossXPlot();
     SectionLegends();
     if (transfer) {
         Words.MSG.clear();
@@ -359,7 +353,7 @@ void RealTimeResumed() {
     if (XViewLinks.Label2) XViewLinks.Label2(false, "");
     if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
     if (XView.SectionPanels > 1) ColorPanels();
-    else RedrawXAnalyses();
+    else BossXPlot();
     if (XViewLinks.StopVisible) XViewLinks.StopVisible(XViews.RealTimeButtonTF != 0);
     if (XViewLinks.Label2) XViewLinks.Label2(XWin.RealTimeSectionTF != 0, "");
     platform::SetProgramPointer(platform::kDefaultPointer);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -85,19 +84,6 @@ void ShowStop(const std::string& caption) {
     if (XForm.ShowStop) XForm.ShowStop(caption);
 }
 void Pointer(int p) { platform::SetProgramPointer(p); }
-
-long SecondsSinceMidnight() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
-}
-
-// The toolbar's active analyses plotted one after the other.
-void BossXPlot() {
-    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
-        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
-}
 
 void ClearAnalysisList() {
     SectionAnalyses.BosXC = 0;
@@ -292,6 +278,11 @@ void CopyDataset(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+void BossXPlot() {
+    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
+        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+}
+
 // ---- Start-up and close ------------------------------------------------------------------------
 
 void CrossSection_FormLoad() {
@@ -395,7 +386,7 @@ void CrossSection_LoadCode() {
         } catch (const vb::RuntimeError&) {
             ClearAnalysisList();
         }
-        XWin.RealTimeNextTick = SecondsSinceMidnight() + 1;
+        XWin.RealTimeNextTick = RealTimeSeconds() + 1;
         if (XForm.StartRealTime) XForm.StartRealTime();
         XWin.RealTimeSectionTF = -1;
         XViews.RealTimeButtonTF = -1;

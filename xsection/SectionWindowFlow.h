@@ -69,6 +69,8 @@ void mnuRefresh_Click();
 void PlotNewDiagram();
 void mnuRestore_Click();
 void ColorPanels();
+// The active analyses (BosXCodes 1..BosXC) drawn one after the other.
+void BossXPlot();
 void PanelBar(int16_t panel, int16_t code);
 // Resize: the window's state (platform::windowstate) and size in twips.
 void CrossSection_Resize(int state, float width, float height);
