@@ -159,6 +159,9 @@ void WriteBatchAuto() {
     w.save(Paths.DriveUser + "BatchXauto" + Paths.CFGnum_s + ".txt");
 }
 
+// The form's own menu procedures: the main window has procedures of the same names.
+namespace section {
+
 void mnuMain_Click() { ShowHelp(1380); }
 void mnuContents_Click() { ShowHelp(0); }
 void mnuSupport_Click() { ShowHelp(1080); }
@@ -389,6 +392,8 @@ void mnuDiagLog_Click() {
 }
 
 void mnuSet_Click() { ExportSetFile(); }
+
+}  // namespace section
 
 }  // namespace velt
 

@@ -211,10 +211,10 @@ TEST_F(SectionMenusTest, TheLoadingNoticeReplacesTheTitleAndLeavesTheMenus) {
 TEST_F(SectionMenusTest, AutoLoadTogglesAndALiveSectionOnlyMarksTheStart) {
     auto& w = WithDataset();
     prompts.answer(platform::answer::OK).answer(platform::answer::OK);
-    mnuAutoLoad_Click();
+    section::mnuAutoLoad_Click();
     EXPECT_EQ(Sys.Autoload, "three.crx");
     EXPECT_EQ(XMenuWords.InfoText, "This cross-section will be automicatlly displayed next time VELT is activated.");
-    mnuAutoLoad_Click();
+    section::mnuAutoLoad_Click();
     EXPECT_EQ(Sys.Autoload, "");
     EXPECT_EQ(Sys.AutoType, "XSection");
     EXPECT_EQ(XMenuWords.InfoTitle, "VELT");
@@ -223,7 +223,7 @@ TEST_F(SectionMenusTest, AutoLoadTogglesAndALiveSectionOnlyMarksTheStart) {
 
     XWin.RealTimeSectionTF = -1;
     const std::size_t asked = prompts.asked().size();
-    mnuAutoLoad_Click();
+    section::mnuAutoLoad_Click();
     EXPECT_EQ(Sys.AutoType, "XSectionRT");
     EXPECT_EQ(prompts.asked().size(), asked) << "no message during a live section";
 }
@@ -248,7 +248,7 @@ TEST_F(SectionMenusTest, BatchLoadHandsThePanelsOverAndTheBatchReadsThemBack) {
     SectionAnalyses.BosXCodes(1) = 2;
     SectionAnalyses.BosXCodes(2) = 9;
     prompts.answer(platform::answer::Yes);
-    mnuBatchLoad_Click();
+    section::mnuBatchLoad_Click();
     EXPECT_EQ(XMenuWords.BatchPanels(6), "14");
     EXPECT_EQ(XMenuWords.BatchPanels(7), "-1");
     EXPECT_EQ(XMenuWords.BatchPanels(8), "3");

@@ -105,7 +105,7 @@ CrossSectionForm::~CrossSectionForm() {
 void CrossSectionForm::Install() {
     XForm.Titles = [this] { Titles(); };
     XTitles.Apply = [this] { ApplyTitles(); };
-    InstallCompareCommands();
+    section::InstallCompareCommands();
     InstallSoundingCommands(true);
     XDrawHooks.Titles = [] { CrossSection_Titles(); };
     // The section is drawn into this window's picture unless a drawing was installed before the
