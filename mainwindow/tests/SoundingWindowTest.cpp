@@ -374,6 +374,45 @@ TEST_F(SoundingWindowTest, ClosingWithAChangedSoundingAndCancelKeepsTheWindow) {
     MainWin.SoundingAltered = 0;
 }
 
+// A resize only queues the redraw: a run of size changes, and the maximising that follows,
+// redraw the Norman sounding once for each size the window settles at, after the handlers have
+// returned (the drawing lets events run, which must not happen inside a resize).
+TEST_F(SoundingWindowTest, AResizedWindowRedrawsOnceEachTimeItsSizeSettles) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    MainWin.FreshStart = 0;
+    // The offscreen platform delivers a new window state's geometry one event round later.
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    settle();
+
+    const int before = w.ResizeRedraws();
+    for (int i = 0; i < 10; ++i) w.resize(700 + 20 * i, 520 + 10 * i);
+    EXPECT_EQ(w.ResizeRedraws(), before) << "no redraw inside the resize handlers";
+    settle();
+    EXPECT_EQ(w.ResizeRedraws(), before + 1);
+    const platform::Surface& s = w.diagram()->surface();
+    EXPECT_FLOAT_EQ(MainWin.XRatio, static_cast<float>(s.PixelWidth() / 6440.0));
+
+    w.showMaximized();
+    settle();
+    EXPECT_EQ(w.ResizeRedraws(), before + 2);
+    for (int i = 0; i < 10; ++i) {
+        w.showNormal();
+        w.resize(640 + 30 * i, 480 + 20 * i);
+        settle();
+        w.showMaximized();
+        settle();
+    }
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW");
+    EXPECT_EQ(w.ResizeRedraws(), before + 2 + 2 * 10);
+}
+
 TEST_F(SoundingWindowTest, AResizeRecomputesTheDrawingRatios) {
     SoundingWindow& w = Open();
     MainWin.FreshStart = 0;

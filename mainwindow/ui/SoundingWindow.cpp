@@ -375,7 +375,7 @@ void SoundingWindow::BuildControls() {
     view_ = new platform::SurfaceView(this);
     view_->setObjectName("SoundingDiagram");
     SetClientArea(view_, &view_->surface());
-    connect(view_, &platform::SurfaceView::resized, this, [this] { ResizeHandler(); });
+    connect(view_, &platform::SurfaceView::resized, this, [this] { QueueResize(); });
     auto label = [this](const char* name, const char* caption) {
         auto* l = new QLabel(QString::fromLatin1(caption), view_);
         l->setObjectName(name);
@@ -1011,7 +1011,16 @@ void SoundingWindow::Form_LostFocus() {
 void SoundingWindow::Form_Resize() {
     // A change of the client area follows every change of the window's size and redraws
     // there; minimising changes no size and comes here alone.
-    if (isMinimized()) ResizeHandler();
+    if (isMinimized()) QueueResize();
+}
+
+void SoundingWindow::QueueResize() {
+    if (resizeQueued_) return;
+    resizeQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        resizeQueued_ = false;
+        ResizeHandler();
+    });
 }
 
 void SoundingWindow::ResizeHandler() {
@@ -1075,6 +1084,7 @@ void SoundingWindow::ResizeHandler() {
         w.XRatio = w.XRatio2 = r.x;
         w.YRatio = w.YRatio2 = r.y;
         w.Resizing = -1;
+        ++resizeRedraws_;
         RefreshCommand();
         w.Resizing = 0;
         if (Display.SoundingView && DiagramLayers.BossPlot) {
