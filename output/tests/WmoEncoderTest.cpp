@@ -580,9 +580,7 @@ TEST_F(WmoEncoderTest, TheBatchRouteWritesOneMessageNamedByTheMask) {
     StandardSounding();
     Snd.StationID = "KOUN";
     Snd.SoundingDTG2 = "DTG: 2011-05-21 12:00:00";
-    Snd.SondeGroup_s = "00400";
-    Snd.SndHour = 12;
-    Snd.SndMinute = 0;
+    Snd.SondeGroup_s = "00400";  // the launch time of the 31313 section is the sounding's
     Sys.WMOEncodeNumber_s = "72357";
     Sys.WMOFileMask_s = "WMO_@ICAO_@Y@M@D_@H@N.TXT";
     std::filesystem::create_directory(dir.path() + "/out");
