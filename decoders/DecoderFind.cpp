@@ -6,6 +6,7 @@
 #include "core/Vb.h"
 #include "platform/Prompts.h"
 #include "decoders/DecoderContract.h"
+#include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderListings.h"
 #include "decoders/DecoderState.h"
 #include "sounding/CurrentSounding.h"
@@ -550,9 +551,10 @@ void DataFinders() {
         const bool hit = TestHits(t, h, &m);
         // A NASA wind-profiler title in quotes is found in the passes before the one that hits.
         if (t.number == 67 && QuotedNasaTitle(h, hit ? m.pass - 1 : 3)) {
-            platform::CurrentPrompts().MsgBox("File has been corrupted with embedded quote ( \" ) characters." + std::string(vb::CrLf2) +
-                                                  "View problem with a TEXT editor, or Windows' NotePad.",
-                                              st::Exclamation, Paths.DataFileName);
+            // Runs nobody watches keep the text and go on.
+            DecoderNotice("File has been corrupted with embedded quote ( \" ) characters." + std::string(vb::CrLf2) +
+                              "View problem with a TEXT editor, or Windows' NotePad.",
+                          st::Exclamation, Paths.DataFileName);
             Index.NumVelts = 0;
             if (Words.MSG != "NOFILE") Words.MSG.clear();
             return;

@@ -42,6 +42,7 @@
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "platform/SystemInfo.h"
+#include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
@@ -125,6 +126,9 @@ constexpr RowButton kRow[6] = {{50, 170, 80, '<'},   {170, 290, 210, '<'}, {290,
 constexpr double kRowTop = 215, kRowBottom = 340;
 
 }  // namespace
+
+LoopPass::LoopPass() : kept_(Coded.LoopRun) { Coded.LoopRun = -1; }
+LoopPass::~LoopPass() { Coded.LoopRun = kept_; }
 
 std::string FileKey(const std::string& path) {
     const std::optional<std::time_t> when = platform::FileModifiedTime(vb::ResolvePath(path));
@@ -241,6 +245,7 @@ void LoopSoundings(int stepKey) {
     Sequencing.LoopStop = 0;
     w.LoopKey = std::to_string(stepKey);
     HodoView.LoopRun_s = w.LoopKey;
+    LoopPass pass;
     SoundingTitle();
     const int hold = static_cast<int>(vb::CLng(static_cast<double>(Pgm.MovieTime) * 1000));
     bool first = true;
@@ -301,6 +306,7 @@ void SequencerPrep() {
     if (SequencerWindow.Refresh) SequencerWindow.Refresh();
     Modes.ScanMode = -1;
     Sequencing.SequencePreparing = -1;
+    LoopPass pass;
     long written = 0;
     try {
         for (long n = 1; n <= count; ++n) {
