@@ -31,6 +31,7 @@
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMessages.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
 
 namespace velt {
 
@@ -171,7 +172,7 @@ void GraphStart() {
     d.MeanSfcPress = XData.MeanSfcPrsX;
     d.MaxWindSpeed = Loaded() ? XData.MaxSPDx : 0.0f;
     CrossSection_GraphXset();
-    if (!Words.DataSet_s.empty() && XOpts.AutoTopTF) MBAutoSelectX();
+    if (!Words.DataSet_s.empty() && XView.AutoTopTF) MBAutoSelectX();
     platform::Surface& t = DrawTarget();
     // A new background colour clears the surface: a panel redrawn alone keeps the others.
     if (t.BackColor() != ResolveColor(Back())) t.SetBackColor(ResolveColor(Back()));

@@ -26,7 +26,6 @@ struct SectionDrawOptions {
     std::string LeftScale_s = "mb";    // "mb", "km", "ft" or "none"
     std::string RightScale_s = "km";   // "mb", "km", "ft", "km/ft" or "none"
     int16_t DrawGridTF = -1;           // grey grid lines from the left scale
-    int16_t AutoTopTF = -1;            // the top pressure chosen from the data
     int16_t LabelType = 1;             // label under a sounding: 0 none, 1 file, 2 WMO, 3 ICAO
     int16_t DistType = 1;              // 0 none, 1 nautical miles, 2 kilometres, 3 statute miles
     int16_t TimeLabels = 0;            // time-sections: 1 label the soundings with their files

@@ -510,6 +510,7 @@ void PlotNewDiagram() {
 void mnuRestore_Click() {
     Section.iSetX = XWin.ZoomCount;
     XView.TopPressure = XWin.SavedTop;
+    if (XWin.SavedTop > 0) SectionView.TopPressure = XWin.SavedTop;
     XView.AutoTopTF = XWin.SavedAutoTop;
     XWin.ZoomFirst = XWin.ZoomLast = XWin.ZoomCount = XWin.SavedTop = 0;
     XWin.SavedAutoTop = 0;
