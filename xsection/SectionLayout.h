@@ -8,9 +8,11 @@
 // drawing primitives divide x by the screen's ws, so the section is laid out in a logical width
 // that grows with the screen's aspect ratio.
 //
-// The view options the drawing reads keep the names of the section view file; those that the
-// dataset's opening already reads stay in SectionView (TopPressure, SectionPanels,
-// SectionHeightMode, ColorizeTF, WideSkewTOn: the split screen).
+// The view options the drawing reads keep the names of the section view file and are copied
+// from it whenever it is read (ShareSectionView); those that the dataset's opening already
+// reads stay in SectionView (TopPressure, SectionPanels, SectionHeightMode, ColorizeTF,
+// WideSkewTOn: the split screen). The automatic top is the view file's own flag
+// (XView.AutoTopTF), which the zoom switches off and Restore back on.
 
 #include <array>
 #include <cstdint>
