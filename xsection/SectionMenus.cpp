@@ -99,8 +99,7 @@ void AnalyzeToolbar() {
     if (Words.DataSet_s.empty()) return;
     if (XForm.GraphX) XForm.GraphX("");
     XDraw.Colorized = 0;
-    for (int k = 1; k <= SectionAnalyses.BosXC; ++k)
-        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+    BossXPlot();
 }
 
 // The special quantities the section's soundings carry.
@@ -252,8 +251,7 @@ void mnuPrint_Click() {
         XMenuWords.LastInterval = keptInterval;
         XDraw.Colorized = 0;
         if (SectionView.SectionPanels == 1) {
-            for (int k = 1; k <= SectionAnalyses.BosXC; ++k)
-                if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+            BossXPlot();
         } else {
             ColorPanels();
         }

@@ -267,7 +267,9 @@ void CrossSectionForm::ApplyTitles() {
 void CrossSectionForm::ShowRecent() {
     for (int n = 0; n <= kRecentSections; ++n) {
         mnuRecentFile[n]->setVisible(XRecent.Visible[n]);
-        if (n > 0) mnuRecentFile[n]->setText(platform::ToQString(XRecent.Caption[n]));
+        // A dataset path is shown as it stands: an "&" in it is no access key.
+        if (n > 0)
+            mnuRecentFile[n]->setText(platform::ToQString(XRecent.Caption[n]).replace('&', QStringLiteral("&&")));
     }
 }
 
