@@ -109,9 +109,15 @@ void Guarded(const std::function<void()>& f) {
 double Twips(int pixels, float perPixel) { return pixels * static_cast<double>(perPixel); }
 int Pixels(double twips, float perPixel) { return static_cast<int>(twips / perPixel + 0.5); }
 
+// The window whose procedures the shared hooks call: the one built last. A window that is
+// deleted after the next one was built (its deletion waits for the event loop) leaves that
+// window's hooks in place.
+const SoundingWindow* g_hookOwner = nullptr;
+
 }  // namespace
 
 SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
+    g_hookOwner = this;
     MainView.Menus = MenuModel();
     BuildMenus();
     BuildControls();
@@ -290,6 +296,8 @@ SoundingWindow::~SoundingWindow() {
         if (Draw.DrawSurface == Draw.MainWindowSurface) Draw.DrawSurface = nullptr;
         Draw.MainWindowSurface = nullptr;
     }
+    if (g_hookOwner != this) return;
+    g_hookOwner = nullptr;
     MainView.Apply = nullptr;
     MainView.ShowAndFocus = nullptr;
     MainView.Minimised = nullptr;
