@@ -246,6 +246,16 @@ TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
     EXPECT_EQ(MainWin.FolderNames[static_cast<std::size_t>(MainWin.FolderPos)], "OUN_2011052212.RAW");
 }
 
+TEST_F(SoundingWindowTest, TheCaptionNamesAFileAsTheFileSystemSpellsIt) {
+    const std::string raw = SmallRaw("Z\xC3\xBCrich.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "Z\xC3\xBCrich.RAW") << Words.StoredError;
+    EXPECT_TRUE(w.windowTitle().startsWith(QString::fromUtf8(" VELT  -  Z\u00FCrich.RAW   ...   ")))
+        << w.windowTitle().toStdString();
+}
+
 TEST_F(SoundingWindowTest, ACancelledOpenPutsTheMultiSoundingIndexBack) {
     const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
     SoundingWindow& w = Open();

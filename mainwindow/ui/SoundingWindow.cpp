@@ -595,13 +595,13 @@ void SoundingWindow::ApplyMenus() {
         QAction* a = recent_->item(n);
         const bool shown = n <= static_cast<int>(files.size());
         // A path's "&" is shown as itself, not as the mark of an access key.
-        std::string caption = shown ? RecentFileCaption(n, files[static_cast<std::size_t>(n) - 1]) : std::string();
-        for (std::size_t at = caption.find('&'); at != std::string::npos; at = caption.find('&', at + 2))
-            caption.insert(at, 1, '&');
+        const std::string caption =
+            shown ? platform::LiteralCaption(RecentFileCaption(n, files[static_cast<std::size_t>(n) - 1])) : std::string();
         platform::SetCaption(a, caption);
         a->setVisible(shown);
     }
-    setWindowTitle(platform::ToQString(MainView.Caption));
+    // The caption names the file as the file system spells it.
+    setWindowTitle(QString::fromStdString(platform::ShownUtf8(MainView.Caption)));
 }
 
 void SoundingWindow::RunCommand(const std::string& name) {
