@@ -212,6 +212,16 @@ TEST_F(SoundingWindowTest, ATooShortStateFileKeepsWhatItAppliedAndTheLoadGoesOn)
     EXPECT_EQ(MainWin.GrapherRuns, 1);
 }
 
+TEST_F(SoundingWindowTest, AStateFileWithANumberNoScreenHoldsKeepsTheDefaultPlacement) {
+    std::ofstream(user() + "/" + kWindowStateFile) << "0,nan,1500,1e300,9000,1\r\n";
+    SoundingWindow& w = Open();
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));
+    EXPECT_NEAR(w.TopTwips(), kDefaultTop, 15);
+    EXPECT_NEAR(w.LeftTwips(), kDefaultLeft, 15);
+    EXPECT_NEAR(w.WidthTwips(), kDefaultWidth, 15);
+    EXPECT_EQ(MainWin.GrapherRuns, 1);
+}
+
 TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     const std::string raw = WyomingRaw(sample);
