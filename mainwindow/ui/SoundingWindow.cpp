@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -197,6 +198,22 @@ void SoundingWindow::InstallDisplayCommands() {
         }
     };
     SwitchWindows.MaximiseIfNormal = [this] {
+        // The window as the user had it, for the window that comes back after the hand-over.
+        const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+        const MainWindowState& w = MainWin;
+        MainWin.LeftPlacement = {true,
+                                 isMaximized(),
+                                 Twips(normal.top(), Screen.TwipsY),
+                                 Twips(normal.left(), Screen.TwipsX),
+                                 Twips(normal.width(), Screen.TwipsX),
+                                 Twips(normal.height(), Screen.TwipsY),
+                                 Screen.FontRatio,
+                                 Screen.ws,
+                                 w.NormalWidth,
+                                 w.NormalHeight,
+                                 w.NormalFontRatio,
+                                 w.NormalXStretch,
+                                 w.NormalSized};
         if (!isMinimized() && !isMaximized()) showMaximized();
     };
     SwitchWindows.UnloadMain = [this] { Unload(platform::unloadmode::FormCode); };
@@ -735,7 +752,9 @@ void SoundingWindow::Form_Load() {
     w.WindowSwitched = 0;
     LogCheck("Sounding/Load:110");
     // 5. A sounding handed over by the cross-section window.
+    bool fromSection = false;
     if (Modes.NoDataChecks) {
+        fromSection = true;
         Modes.NoDataChecks = 0;
         w.ReadoutsOn = -1;
         Words.MSG = "TransferToSounding";
@@ -774,6 +793,22 @@ void SoundingWindow::Form_Load() {
         LogCheck("Sounding/Load:152");
         ApplyWindowStateFile();
         setWideBox();
+    }
+    // Back from the cross-section window: the window stands where, and as large as, the user
+    // left it, with its font ratio.
+    if (fromSection && w.LeftPlacement.kept) {
+        const MainWindowState::Placement left = std::exchange(w.LeftPlacement, {});
+        Screen.FontRatio = left.fontRatio;
+        Screen.ws = left.stretch;
+        // Its resizes scale against the normal size of the window the user left.
+        w.NormalWidth = left.normalWidth;
+        w.NormalHeight = left.normalHeight;
+        w.NormalFontRatio = left.normalFontRatio;
+        w.NormalXStretch = left.normalStretch;
+        w.NormalSized = left.normalSized;
+        SetGeometryTwips(left.top, left.left, left.width, left.height);
+        if (left.maximised) showMaximized();
+        Guarded([] { SetFonts(); });
     }
     // The picture takes the client area's size at once, so the first drawing fills it.
     view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));
@@ -1140,10 +1175,11 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (hand == "Soundingram" || hand == "Mountain-Wave" || hand == "Fusion" || hand == "VADRHI") return;
     ClearData();
     if (!hand.empty() && (hand == "Timer" || hand == "Cross-Section" || hand == "TransferToSounding")) return;
-    // Shutdown: the placement for the next start, the work files removed.
+    // Shutdown: the placement for the next start, the work files removed, the program ended.
     SaveWindowState();
     Paths.DriveD = runFolder;
     if (MainView.SecurityChecker) MainView.SecurityChecker();
+    if (MainView.EndProgram) MainView.EndProgram();
 }
 
 // The level filter's standby panel over the diagram: its caption and progress bar, each
