@@ -31,6 +31,7 @@
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "sounding/CurrentSounding.h"
@@ -220,10 +221,12 @@ int main(int argc, char** argv) {
             exitProgram();
         };
     }
+    // The main window ends the run at the end of its close road, also the one a section window
+    // brought back; the section window ends it when it closes as the last window.
+    velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // The main window that handed over to the section window leaves the run going: the
-        // section window ends it when it closes as the last window.
+        // A first window that handed over to the section window leaves the run going.
         if (platform::Form* section = platform::Forms::Find(velt::kSectionFormName); section && section->isVisible())
             return;
         QCoreApplication::quit();
@@ -249,6 +252,7 @@ int main(int argc, char** argv) {
         });
     }
     const int rc = app.exec();
+    velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;
     platform::SetPrompts(nullptr);

@@ -322,10 +322,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(GoldenResults, EveryResultOfEveryRunMatchesTheStoredSnapshot) {
-    const std::string edt = test::RealSample(kAscentSample);
-    const std::string listing = test::RealSample(kListSample);
-    if (Renewing() && !edt.empty()) ConvertAscent(edt, kAscentRaw);
-    if (Renewing() && !listing.empty()) ConvertListing(listing, kListRaw);
+    // The comparison reads only the conversions kept in testdata/golden; the real samples are
+    // needed, and looked for, only to renew them.
+    if (Renewing()) {
+        const std::string edt = test::RealSample(kAscentSample);
+        const std::string listing = test::RealSample(kListSample);
+        if (!edt.empty()) ConvertAscent(edt, kAscentRaw);
+        if (!listing.empty()) ConvertListing(listing, kListRaw);
+    }
 
     Snapshot s;
     Record(s, std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW", "SAMPLE.RAW");

@@ -212,6 +212,16 @@ TEST_F(SoundingWindowTest, ATooShortStateFileKeepsWhatItAppliedAndTheLoadGoesOn)
     EXPECT_EQ(MainWin.GrapherRuns, 1);
 }
 
+TEST_F(SoundingWindowTest, AStateFileWithANumberNoScreenHoldsKeepsTheDefaultPlacement) {
+    std::ofstream(user() + "/" + kWindowStateFile) << "0,nan,1500,1e300,9000,1\r\n";
+    SoundingWindow& w = Open();
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));
+    EXPECT_NEAR(w.TopTwips(), kDefaultTop, 15);
+    EXPECT_NEAR(w.LeftTwips(), kDefaultLeft, 15);
+    EXPECT_NEAR(w.WidthTwips(), kDefaultWidth, 15);
+    EXPECT_EQ(MainWin.GrapherRuns, 1);
+}
+
 TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     const std::string raw = WyomingRaw(sample);
@@ -244,6 +254,16 @@ TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
     EXPECT_EQ(MainWin.FolderListDrive, data() + "/");
     ASSERT_GE(MainWin.FolderPos, 1);
     EXPECT_EQ(MainWin.FolderNames[static_cast<std::size_t>(MainWin.FolderPos)], "OUN_2011052212.RAW");
+}
+
+TEST_F(SoundingWindowTest, TheCaptionNamesAFileAsTheFileSystemSpellsIt) {
+    const std::string raw = SmallRaw("Z\xC3\xBCrich.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "Z\xC3\xBCrich.RAW") << Words.StoredError;
+    EXPECT_TRUE(w.windowTitle().startsWith(QString::fromUtf8(" VELT  -  Z\u00FCrich.RAW   ...   ")))
+        << w.windowTitle().toStdString();
 }
 
 TEST_F(SoundingWindowTest, ACancelledOpenPutsTheMultiSoundingIndexBack) {
