@@ -26,8 +26,15 @@
 //   StoredError in the unattended runs; the answer in Words.MsgAnswer), the status text
 //   through frame::Status.
 //
-// Faults: a decoder without a trap lets vb::RuntimeError travel to the load driver, which
-// reports it naming WhatSub and the file. Every array here is bounds-checked (error 9).
+// Faults: a decoder without a trap lets vb::RuntimeError travel to the load driver, whose
+// report names WhatSub (the text helpers called through here leave it naming the decoder).
+// Every array here is bounds-checked (error 9).
+//
+// Where the fields live: the station position is LatDM/LatHem and LonDM/LonHem, the decoders'
+// level word is Snd.LevelMode, the per-level GPS track and time are LevelTrack.LevelLat,
+// LevelLon and LevelSeconds with LevelTrack.HasLevelPositions and LevelTrack.LevelTimeMode,
+// the pressure-keyed winds are PWindPRS, PWindDIR, PWindSPD (count PresLvlX) with WindLvlBase,
+// the date parts SndYear .. SndMinute.
 
 #include <cstdint>
 #include <string>

@@ -10,8 +10,8 @@
 #include "decoders/DecoderFrame.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "mainwindow/DisplayCommands.h"
 #include "core/TextSplit.h"
-#include "decoders/ArchiveDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LevelPositions.h"
 
@@ -308,12 +308,13 @@ TEST_F(RadiosondeDecodersTest, VaisalaAedAndItsRefit) {
     EXPECT_EQ(Load.TextArray(1), SplitLines(ReadAll(Fixture("radiosonde/vaisala_aed.txt")))[0]);
     EXPECT_EQ(Snd.PresLvlX, 3);
 
-    // The refit of a restored sounding gives the same levels again.
+    // The refit of a restored sounding (as the program wires it) gives the same levels again.
     const std::vector<float> pressures = Pressures();
     const std::vector<double> heights = Heights();
     Snd.PRS(2) = 1;
     Snd.HGT(3) = 1;
-    RefitArchiveSounding();
+    ASSERT_TRUE(ReFitData);
+    ReFitData();
     EXPECT_EQ(Pressures(), pressures);
     EXPECT_EQ(Heights(), heights);
 }
