@@ -3,6 +3,7 @@
 // decoder also as the refit runs it again.
 #include "core/RuntimeError.h"
 #include "core/TextSplit.h"
+#include "core/Vb.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/RadiosondeDecoders.h"
