@@ -17,6 +17,7 @@
 #include "decoders/BulletinDecoders.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/NationalDecoders.h"
+#include "decoders/RadiosondeDecoders.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/ServiceDecoders.h"
@@ -66,6 +67,7 @@ void InstallLoadHooks() {
     InstallCsvReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
+    InstallRadiosondeDecoders();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave
     // a quick-reload copy get their decoded levels back.
     ReFitData = RefitArchiveSounding;
