@@ -159,7 +159,7 @@ void FrontalZoneStep() {
     auto& a = Analysis;
     if (a.FrontalZoneMode != "AUTO") return;
     a.FrontalZone = "NO";
-    const auto& t = a.InversionTable;
+    const auto& t = a.XInversions;
     if (!t.allocated() || t.ubound(2) < 3) return;
     const long n = vb::CInt(t(0, 0));
     for (long i = 1; i <= n && i <= t.ubound(1); ++i)

@@ -40,7 +40,7 @@ struct AnalysisResults {
     vb::Array<float> WetBulbT;           // deg C; 999.9 missing
     vb::Array<float> LWC;                // g/m3
     vb::Array<float> PVU;                // potential vorticity
-    vb::Array<float> WaterCm;            // precipitable water from the surface, cm
+    vb::Array<float> WaterCM;            // precipitable water from the surface, cm
     vb::Array<float> BruntVaisala;       // 1/s, of the layer below the level
     vb::Array<int16_t> PTtoAll;          // merged level that carries the pressure level
 
@@ -294,7 +294,7 @@ struct AnalysisResults {
 
     // The inversions found by the inversion analysis: (0, 0) the count, (i, 3) the kind of
     // inversion i (2: the dew point rises through it).
-    vb::Array2<float> InversionTable;
+    vb::Array2<float> XInversions;
 
     // The fog layers of the fog analysis, lowest first: (0, 0) the count; per layer (i, 1) its
     // top pressure (mb), (i, 2) its height (feet above mean sea level), (i, 3) its kind (1 ice,

@@ -129,7 +129,7 @@ void PutResults(Snapshot& s) {
 #define F(m) s.put(#m, a.m)
     F(AllLvl); F(LvlHgt); F(SatVapPrs); F(VapPrs); F(MixRatio); F(SpecHum); F(RHpct); F(RHicePct); F(AbsHum);
     F(VirtTemp); F(Theta); F(ThetaV); F(ThetaE); F(ThetaEice); F(ThetaES); F(Density); F(DensityAlt);
-    F(RefracN); F(RefracK); F(LayerThick); F(ThetaELapse); F(WetBulbT); F(LWC); F(PVU); F(WaterCm);
+    F(RefracN); F(RefracK); F(LayerThick); F(ThetaELapse); F(WetBulbT); F(LWC); F(PVU); F(WaterCM);
     F(BruntVaisala); F(PTtoAll); F(AllPRS); F(AllTMP); F(AllDPT); F(AllSatVapPrs); F(AllVapPrs); F(AllRH);
     F(AllMixRatio); F(AllVirtTemp); F(AllDensity); F(AllDensityAlt); F(AllTheta); F(AllThetaE); F(AllThetaES);
     F(AllThetaV); F(AllRefracN); F(AllRefracK); F(AllLayerThick); F(AllOZONE); F(AllLIQW); F(AllVDEN);
@@ -150,7 +150,7 @@ void PutResults(Snapshot& s) {
     F(MLCIN); F(MLCAPExkm); F(MUELhgt); F(MLLCLhgt); F(CAPEmb); F(HailEnvT); F(HailParcelT); F(DCAPE);
     F(DCIN); F(DCAPEtrace); F(FrzgList); F(FrzgPrs); F(FrzgHgt); F(MixHgt); F(MixPrs); F(MixTmp);
     F(MixPrsPBL); F(MixHgtPBL); F(StormText); F(StormDir); F(StormSpd); F(StormMotionNA); F(EffSRHbase);
-    F(EffSRHtop); F(EffSRH); F(EffShear); F(Shear06); F(SRHehi); F(BRNshear); F(InversionTable);
+    F(EffSRHtop); F(EffSRH); F(EffShear); F(Shear06); F(SRHehi); F(BRNshear); F(XInversions);
 #undef F
     // The sounding as the run leaves it, and the run's own words.
 #define F(m) s.put("Snd." #m, Snd.m)

@@ -394,7 +394,7 @@ TEST_F(IndexBatteryTest, TheFrontalZoneFromTheInversions) {
     for (const Case& c : cases) {
         Reset();
         Analysed();
-        auto& t = Analysis.InversionTable;
+        auto& t = Analysis.XInversions;
         t.redim(2, 3);
         t(0, 0) = 2;
         t(1, 3) = 1;
