@@ -274,7 +274,7 @@ CrxSegment BuildSegment(double timeValue) {
         n = Analysis.CAPEmb.allocated() ? Analysis.CAPEmb.ubound() : 0;
         inversion.assign(static_cast<std::size_t>(n + 1), 0);
         front = fog = inversion;
-        const auto& inv = Analysis.InversionTable;
+        const auto& inv = Analysis.XInversions;
         for (long r = 1, count = TableCount(inv, 5); r <= count; ++r) {
             const int16_t kind = vb::CInt(inv(r, 3));
             if (kind != 2 && kind != 3) continue;
