@@ -77,7 +77,11 @@ void InterrogateBinaryCDF() {
                    "send the file to NIV for analysis.",
                st::Exclamation, "netCDF file problem");
     }
+    InterpretHeaderDump();
+}
 
+void InterpretHeaderDump() {
+    NetCdfModule& m = NetCdf;
     InterrogateDimensions();
     if (m.CDFRecNum == 0) return Fail();
     if (static_cast<double>(m.CDFLats) * m.CDFLons > kMostGridPoints) vb::Raise(7, "grid of netCDF points");

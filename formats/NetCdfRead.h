@@ -16,6 +16,10 @@ void netCDFdecoderBINARY();
 // shared arrays; VELTNAME emptied on a failure or refusal.
 void InterrogateBinaryCDF();
 
+// The header dump CDF_Shell_Main.txt of the user folder parsed, classified and matched, the
+// shared arrays prepared: the part of InterrogateBinaryCDF after the dump ran.
+void InterpretHeaderDump();
+
 // Stands in for the grid map while there is none: tells the user that the map of a netCDF
 // grid is not part of this version (kept quietly in an unattended run).
 void GridMapStandIn();

@@ -109,7 +109,11 @@ void LoadSigmaSpace() {
         s.VELTNAME.clear();
         return;
     }
+    ReadSigmaSpaceDump();
+}
 
+void ReadSigmaSpaceDump() {
+    CurrentSounding& s = Snd;
     // The instrument: the root attribute that sorts first names it, twelve fields in.
     DumpReader in = DumpReader::WorkFile(kMainDumpFile);
     std::string twelfth;

@@ -16,6 +16,10 @@ namespace velt {
 // leaves VELTNAME empty.
 void LoadSigmaSpace();
 
+// The dump CDF_Shell_Main.txt of the user folder read as a MiniMPL profile: the part of
+// LoadSigmaSpace after h5dump ran.
+void ReadSigmaSpaceDump();
+
 // The values of a data set of the dump: after its DATASET line (already read), three lines
 // skipped, then the value lines up to the first that holds "}", each value after the line's
 // first ":", the first `prefixCommas` commas being the index prefix's. At most 5000 values.
