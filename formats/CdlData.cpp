@@ -54,14 +54,6 @@ Ends ReadList(DumpReader& in, const std::string& first, Read read, Store store) 
     }
 }
 
-// The corner cells and the direction of one axis: (first, last) at (0|1,0,0,0,cell), the
-// direction at (0,1,0,0,directionCell).
-void Corners(const Ends& e, long cell, long directionCell) {
-    Grids.Grid5D(0, 0, 0, 0, cell) = e.first;
-    Grids.Grid5D(1, 0, 0, 0, cell) = e.last;
-    Grids.Grid5D(0, 1, 0, 0, directionCell) = e.last > e.first ? 1.0 : -1.0;
-}
-
 double Number(const std::string& text) { return vb::CDbl(text); }
 
 // Longitudes run -180..180.
@@ -76,7 +68,7 @@ void ReadLatitudes(DumpReader& in, const std::string& f) {
         for (long column = 1; column <= m.CDFLons; ++column) Grids.LatLon3D(column, row, 1) = lat;
     });
     m.FirstLat = vb::CSng(e.first);
-    Corners(e, 3, 2);
+    GridCorners(e.first, e.last, 3, 2);
 }
 
 void ReadLongitudes(DumpReader& in, const std::string& f) {
@@ -85,7 +77,7 @@ void ReadLongitudes(DumpReader& in, const std::string& f) {
         for (long row = 1; row <= m.CDFLats; ++row) Grids.LatLon3D(column, row, 2) = lon;
     });
     m.FirstLon = vb::CSng(e.first);
-    Corners(e, 4, 1);
+    GridCorners(e.first, e.last, 4, 1);
 }
 
 void ReadLevels(DumpReader& in, const std::string& f) {
@@ -218,7 +210,7 @@ void InterrogateTime() {
     try {
         DumpReader in = DumpReader::WorkFile(kMainDumpFile);
         int state = 0;
-        long count = 0;
+        int16_t count = 0;  // a count beyond 16 bits is the overflow error
         while (!in.eof()) {
             std::string f = in.field();
             if (state == 0) {
@@ -232,7 +224,7 @@ void InterrogateTime() {
                         const long open = vb::InStr(d, "(");
                         if (open > 0) {
                             const long blank = vb::InStr(open + 1, d, " ");
-                            count = vb::CLng(vb::CDbl(vb::Mid(d, open + 1, blank > 0 ? blank - open - 1 : -1)));
+                            count = vb::CInt(vb::CDbl(vb::Mid(d, open + 1, blank > 0 ? blank - open - 1 : -1)));
                         }
                     } else if (k == 1 && Contains(d, "time = 1 ")) {
                         count = 1;

@@ -98,6 +98,12 @@ int CdfBox(const std::string& text, int style, const std::string& title) {
     return answer;
 }
 
+bool SkipNotice(const std::string& text, const std::string& title) {
+    return CdfBox(text + std::string(vb::CrLf2) + "  Yes - to skip this message when working with this datafile." +
+                      std::string(vb::CrLf2) + "   No - to always display this message.",
+                  platform::style::YesNo + platform::style::Information, title) == platform::answer::Yes;
+}
+
 std::string DumpUtility(const std::string& name) {
     const std::string searchPath = ProgramSearchPath();
     std::string path = FindOnSearchPath(name, searchPath);

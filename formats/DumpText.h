@@ -50,6 +50,10 @@ double DumpNumber(std::string_view text, bool required = false);
 // or OK. The answer is left in MsgAnswer too.
 int CdfBox(const std::string& text, int style, const std::string& title);
 
+// A notice the user may switch off for the rest of the data file: `text` with the two answers
+// explained, in a Yes/No information box titled `title`. True when the answer was Yes (skip it).
+bool SkipNotice(const std::string& text, const std::string& title);
+
 // The dump utility `name` on the program search path: its full path, or "" when it is not
 // there. Shows the missing-utility box ("This netCDF extraction utility is missing:  " or, for
 // h5dump, "This netCDF/HDF extraction utility is missing:  ", the name, then the search path)

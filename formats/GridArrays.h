@@ -122,6 +122,15 @@ struct GridStore {
 };
 inline GridStore Grids;
 
+// The corner cells of one axis of the grid: its first and last coordinate at (0,0,0,0,cell)
+// and (1,0,0,0,cell), its direction (1 when the last is the greater, else -1) at
+// (0,1,0,0,directionCell).
+inline void GridCorners(double first, double last, long cell, long directionCell) {
+    Grids.Grid5D(0, 0, 0, 0, cell) = first;
+    Grids.Grid5D(1, 0, 0, 0, cell) = last;
+    Grids.Grid5D(0, 1, 0, 0, directionCell) = last > first ? 1.0 : -1.0;
+}
+
 // The grid road's words.
 struct GridRoadWords {
     std::string GridKind_s;     // "netCDF", "GRIB" or "SigmaSpace": the kind of the last file read

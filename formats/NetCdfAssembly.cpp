@@ -23,25 +23,15 @@ namespace velt {
 
 namespace {
 
-namespace st = platform::style;
-
-// Metres per second in one knot, as the netCDF read has always divided by it (five decimals).
+// Metres per second in one knot as the netCDF read converts its speeds: five decimals, where the
+// other readers and the displays use 0.514444.
 constexpr double kKnotInMetresPerSecond = 0.51444;
-
-const std::string kSkipNotice = std::string(vb::CrLf2) + "  Yes - to skip this message when working with this datafile." +
-                                std::string(vb::CrLf2) + "   No - to always display this message.";
 
 float Round1(double x) { return vb::CSng(vb::RoundAsFormatted(x, 1)); }
 
 // The eight entries of one level.
 void SwapLevels(UnpackWork& w, long a, long b) {
-    CurrentSounding& s = Snd;
-    std::swap(s.PRS(a), s.PRS(b));
-    std::swap(s.TMP(a), s.TMP(b));
-    std::swap(s.DPT(a), s.DPT(b));
-    std::swap(s.HGT(a), s.HGT(b));
-    std::swap(s.DIR(a), s.DIR(b));
-    std::swap(s.SPD(a), s.SPD(b));
+    SwapSoundingLevels(a, b);
     std::swap(w.UComp(a), w.UComp(b));
     std::swap(w.VComp(a), w.VComp(b));
 }
@@ -97,8 +87,7 @@ void EstimateElevation() {
     s.ElevF = static_cast<float>(vb::RoundEven(h / kFeetToMetres));
     s.ElevM = static_cast<float>(vb::RoundEven(h));
     s.ElevUnknown = 0;
-    if (m.SkipElevMsg == 0 && CdfBox("VELT will estimate the sounding's surface elevation." + kSkipNotice,
-                                     st::YesNo + st::Information, "Elevation data was not found") == platform::answer::Yes)
+    if (m.SkipElevMsg == 0 && SkipNotice("VELT will estimate the sounding's surface elevation.", "Elevation data was not found"))
         m.SkipElevMsg = -1;
 }
 
@@ -179,8 +168,7 @@ void MoistureNotice() {
     NetCdfModule& m = NetCdf;
     for (long i = 1; i <= s.PresLvl; ++i)
         if (s.DPT(i) != kMissingDewPoint) return;
-    if (m.SkipDewMsg == 0 && CdfBox("VELT could not locate moisture sounding data." + kSkipNotice,
-                                    st::YesNo + st::Information, "Dewpoint data was not found") == platform::answer::Yes)
+    if (m.SkipDewMsg == 0 && SkipNotice("VELT could not locate moisture sounding data.", "Dewpoint data was not found"))
         m.SkipDewMsg = -1;
 }
 

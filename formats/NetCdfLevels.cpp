@@ -36,7 +36,9 @@ void Coordinate(const std::string& variable, const std::string& file, float& pro
     value = std::abs(x);
 }
 
-void SwapLevels(long a, long b) {
+}  // namespace
+
+void SwapSoundingLevels(long a, long b) {
     std::swap(Snd.PRS(a), Snd.PRS(b));
     std::swap(Snd.TMP(a), Snd.TMP(b));
     std::swap(Snd.DPT(a), Snd.DPT(b));
@@ -44,8 +46,6 @@ void SwapLevels(long a, long b) {
     std::swap(Snd.DIR(a), Snd.DIR(b));
     std::swap(Snd.SPD(a), Snd.SPD(b));
 }
-
-}  // namespace
 
 void UnpackNetPosition(float& Progress) {
     WHATSUB("UnpackNetPosition");
@@ -95,7 +95,7 @@ void netCDFStandardLevels() {
         s.PresLvl = s.WindLvl = static_cast<int16_t>(n);
         for (long a = 1; a <= s.PresLvl - 1; ++a)
             for (long b = a; b <= s.PresLvl; ++b)
-                if (s.PRS(b) > s.PRS(a)) SwapLevels(a, b);
+                if (s.PRS(b) > s.PRS(a)) SwapSoundingLevels(a, b);
         long k = 0;
         for (long j = 1; j <= s.PresLvl && k == 0; ++j)
             if (s.PRS(j) == P) k = j;
@@ -149,13 +149,8 @@ void UnpackStationPositions() {
         DumpVariable("staLon", "CDF_Shell_Lon.txt");
         UnpackNetParameter(0, 0, 0, -999);
         for (long i = 1; i <= m.CDFLons; ++i) Grids.LatLon3D(i, 0, 2) = Grids.CDFValues(i);
-        auto corners = [](double first, double last, long cell, long directionCell) {
-            Grids.Grid5D(0, 0, 0, 0, cell) = first;
-            Grids.Grid5D(1, 0, 0, 0, cell) = last;
-            Grids.Grid5D(0, 1, 0, 0, directionCell) = last > first ? 1.0 : -1.0;
-        };
-        corners(Grids.LatLon3D(1, 0, 1), Grids.LatLon3D(m.CDFLats, 0, 1), 3, 2);
-        corners(Grids.LatLon3D(1, 0, 2), Grids.LatLon3D(m.CDFLons, 0, 2), 4, 1);
+        GridCorners(Grids.LatLon3D(1, 0, 1), Grids.LatLon3D(m.CDFLats, 0, 1), 3, 2);
+        GridCorners(Grids.LatLon3D(1, 0, 2), Grids.LatLon3D(m.CDFLons, 0, 2), 4, 1);
     } catch (const vb::RuntimeError&) {
         CdfBox("Encountered error when reading satellite array data." + std::string(vb::CrLf2) +
                    "Send datafile to NIV for evaluation.",

@@ -5,6 +5,10 @@
 
 namespace velt {
 
+// Levels a and b of the sounding change places (pressure, temperature, dew point, height,
+// direction, speed).
+void SwapSoundingLevels(long a, long b);
+
 // Latitude, longitude (unless the date came from the global attributes) and the pressure
 // levels of a one-profile file; each dump run raises `Progress` by 10 (back to 0 above 100)
 // on the progress bar.

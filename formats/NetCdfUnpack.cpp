@@ -33,9 +33,6 @@ int16_t Direction(double v) {
     return d == 0 ? int16_t{360} : d;
 }
 
-const std::string kSkipNotice = std::string(vb::CrLf2) + "  Yes - to skip this message when working with this datafile." +
-                                std::string(vb::CrLf2) + "   No - to always display this message.";
-
 // One per-variable dump of the step table: its file and decimals; false (after the shell
 // error's box) when the run could not be made.
 bool DumpStep(UnpackWork& w, const std::string& variable, const std::string& file, int16_t decimals,
@@ -195,8 +192,7 @@ void StoreHeights(long n) {
     }
     for (long i = 1; i <= n; ++i) Snd.HGT(i) = -999;
     m.HgtComputed = -1;
-    if (m.SkipHgtMsg == 0 && CdfBox("Heights will be hydrostatically calculated by VELT." + kSkipNotice,
-                                    st::YesNo + st::Information, "Height data was not usable") == platform::answer::Yes)
+    if (m.SkipHgtMsg == 0 && SkipNotice("Heights will be hydrostatically calculated by VELT.", "Height data was not usable"))
         m.SkipHgtMsg = -1;
 }
 

@@ -2,6 +2,7 @@
 // starting any utility: the header dump through the header, data and time parsers and the
 // variable matcher; a per-variable dump through the extraction in its four modes for each kind
 // of file; an HDF5 dump through the MiniMPL profile read.
+#include "core/ProgramState.h"
 #include "formats/GridArrays.h"
 #include "formats/NetCdfExtract.h"
 #include "formats/NetCdfRead.h"

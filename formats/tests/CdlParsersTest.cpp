@@ -208,6 +208,8 @@ TEST_F(TimeParser, TimesItCannotPlaceAreAFailure) {
         "netcdf t {\nvariables:\n}\n",
         // a base that is no date
         TimeDump("time = UNLIMITED ; // (1 currently)", "hours since 2019-13-45", "0"),
+        // a count beyond 16 bits
+        TimeDump("time = UNLIMITED ; // (2000000000 currently)", "hours since 2019-01-12", "0"),
     };
     for (const std::string& dump : cases) {
         SCOPED_TRACE(dump);

@@ -285,6 +285,25 @@ TEST_F(NetCdfRead, FilesTheReadRefusesLoadNothing) {
     Modes.TimerMode = 0;
 }
 
+// A return into the same file keeps the user's "skip this message" answers; a new read asks again.
+TEST_F(NetCdfRead, AReturnIntoTheFileKeepsTheSkipAnswers) {
+    Paths.DriveFileName = Ncgen("one.nc", OneTimeNoCoordinates());
+    for (const char* entry : {"ReturnEntry", ""}) {
+        SCOPED_TRACE(entry);
+        prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+        NetCdf.SkipHgtMsg = NetCdf.SkipElevMsg = NetCdf.SkipDewMsg = -1;
+        Words.OtherMSG = entry;
+        Snd.VELTNAME = "one.nc";
+        netCDFdecoderBINARY();
+        const int16_t kept = *entry ? -1 : 0;
+        EXPECT_EQ(NetCdf.SkipHgtMsg, kept);
+        EXPECT_EQ(NetCdf.SkipElevMsg, kept);
+        EXPECT_EQ(NetCdf.SkipDewMsg, kept);
+        EXPECT_EQ(Words.OtherMSG, "");
+        EXPECT_TRUE(Snd.VELTNAME.empty());
+    }
+}
+
 TEST_F(NetCdfRead, WithoutTheUtilityTheBoxNamesIt) {
     const std::string file = Ncgen("one.nc", OneTimeNoCoordinates());
     const std::string empty = dir.file("nothing");
