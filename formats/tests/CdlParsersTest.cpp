@@ -5,6 +5,7 @@
 #include "core/DateTexts.h"
 #include "formats/CdlParsers.h"
 #include "formats/DumpText.h"
+#include "formats/SigmaSpace.h"
 #include "formats/tests/NetCdfTestSupport.h"
 
 namespace velt {
@@ -381,6 +382,28 @@ TEST(DumpText, FieldsAndNumbers) {
     EXPECT_DOUBLE_EQ(DumpNumber("1.#QNAN"), 1);
     EXPECT_DOUBLE_EQ(DumpNumber("_"), 0);
     EXPECT_EQ(test::ErrorOf([] { DumpNumber("N/A", true); }), 13);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// A data set of the HDF5 dump: values after the index prefix, over as many lines as it takes;
+// the prefix's own commas are not values; at most 5000 values.
+TEST(SigmaSpaceDataSet, ValuesAfterTheIndexPrefix) {
+    DumpReader two("      DATATYPE  H5T_IEEE_F64LE\n      DATASPACE  SIMPLE { ( 1, 5 ) / ( 1, 5 ) }\n      DATA {\n"
+                   "      (0,0): 1.5, 2.25,\n      (0,2): 3, 4.125, 5\n      }\n");
+    EXPECT_EQ(ReadDataSet(two, 1), (std::vector<double>{1.5, 2.25, 3, 4.125, 5}));
+    DumpReader one("DATATYPE\nDATASPACE\nDATA {\n(0): 0.015, 0.045\n}\n");
+    EXPECT_EQ(ReadDataSet(one, 0), (std::vector<double>{0.015, 0.045}));
+    std::string many = "DATATYPE\nDATASPACE\nDATA {\n";
+    for (int i = 0; i < 5001; ++i) many += "(" + std::to_string(i) + "): 1\n";
+    DumpReader tooMany(many + "}\n");
+    EXPECT_EQ(test::ErrorOf([&] { ReadDataSet(tooMany, 0); }), 9);
+    DumpReader bad("DATATYPE\nDATASPACE\nDATA {\n(0): 1, x\n}\n");
+    EXPECT_EQ(test::ErrorOf([&] { ReadDataSet(bad, 0); }), 13);
 }
 
 }  // namespace
