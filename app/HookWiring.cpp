@@ -36,6 +36,9 @@
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
+#include "formats/GridGenerator.h"
+#include "formats/NetCdfRead.h"
+#include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -68,6 +71,11 @@ void InstallLoadHooks() {
     InstallServiceDecoders();
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
+    // netCDF and HDF5 files are read through their dump utilities; the grid map owns where a
+    // netCDF read goes on (its generator's netCDF road is built, its window not yet).
+    InstallNetCdfReaders();
+    GridMapHooks.Generator = GenerateNetCdfSounding;
+    GridMapHooks.ShowGridMap = GridMapStandIn;
     // Before a new analysis the sounding is fitted to its source again: the formats that leave
     // a quick-reload copy get their decoded levels back.
     ReFitData = RefitArchiveSounding;

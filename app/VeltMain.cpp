@@ -14,6 +14,7 @@
 #include "app/startup/WorkingFolders.h"
 #include "app/startup/StartPassword.h"
 #include "app/ui/FirstWindows.h"
+#include "app/ui/NetCdfWindowLinks.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/SectionNotices.h"
 #include "app/ui/VeltWin.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();
+    velt::InstallNetCdfWindowLinks();
     // The hodograph views' option windows and the Manual Hodo-Front Control.
     velt::RegisterHodographWindows();
     // The entries of a start-up FTP list run through the download window.

@@ -172,6 +172,13 @@ struct CurrentSounding {
     // The levels the CSV writer writes: 1 the merged levels of the analysis, 2 the sounding's
     // own levels (only when PresLvl equals WindLvl), 3 a winds-only profile.
     int16_t CSVLevelSource = 1;
+
+    // -1 after an HDF5 lidar profile was converted and loaded: its levels are range gates with
+    // backscatter columns, no pressure, temperature or wind.
+    int16_t HDFProfileFlag = 0;
+    // The plot position of each wind level kept for a stare profile; an upper bound of 1
+    // means none are kept.
+    vb::Array<int32_t> StareLevelPos;
 };
 inline CurrentSounding Snd;
 

@@ -365,7 +365,7 @@ CrxSegment BuildSegment(double timeValue) {
 
     // The tail.
     if (Analysis.AllLvl > 0) {
-        for (std::size_t k = 0; k < kStandardPressures.size(); ++k) s.StandardHeights[k] = GetHeight(kStandardPressures[k]);
+        for (std::size_t k = 0; k < kDatasetPressures.size(); ++k) s.StandardHeights[k] = GetHeight(kDatasetPressures[k]);
         const AnalysisResults& a = velt::Analysis;
         s.TropoPrs = a.TropoLvl == 0 ? 0 : vb::CInt(Snd.PRS(a.TropoLvl));
         s.CCLPrs = vb::CInt(a.CCLprs);
