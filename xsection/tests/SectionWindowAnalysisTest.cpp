@@ -131,7 +131,7 @@ TEST_F(SectionWindowAnalysisTest, TheWindowContoursTheTemperaturesOfTheOpenSecti
     mnuOpenSection_Click();
     ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
     // With the colour fill switched off the first analysis is contoured.
-    mnuColorize_Click();
+    section::mnuColorize_Click();
     ASSERT_EQ(SectionView.ColorizeTF, 0);
     const QImage before = w.surface().image().copy();
 
@@ -250,7 +250,7 @@ TEST_F(SectionWindowAnalysisTest, AnAnalysisWithoutDataLeavesTheListAfterItsNoti
 TEST_F(SectionWindowAnalysisTest, ADamagedCapeValueEndsTheAnalysisAtOnce) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     OpenTexasAnswered(gts);
-    mnuColorize_Click();  // contoured, not filled
+    section::mnuColorize_Click();  // contoured, not filled
     const int rows = int(XData.CAPEx(2, 0));
     ASSERT_GT(rows, 2) << "the middle sounding has per-millibar CAPE rows";
     XData.CAPEx(2, rows / 2) = 1e6f;
