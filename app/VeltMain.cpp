@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
     platform::QtPrompts dialogs;
     platform::QtServices services(velt::Paths.DriveP);
     platform::SetPrompts(headless ? static_cast<platform::Prompts*>(&console) : &dialogs);
-    if (!headless) platform::SetServices(&services);
+    platform::OffscreenServices offscreenServices(services);
+    platform::SetServices(headless ? static_cast<platform::Services*>(&offscreenServices) : &services);
     // Pictures are written with Qt's image writers (GIF through giflib).
     platform::QtImageFiles images;
     platform::SetImageFiles(&images);

@@ -36,6 +36,27 @@ private:
     std::string programFolder_;
 };
 
+// The services of a run without a display: programs start and are waited for as in a window
+// session (the dump utilities of the netCDF reads, the outside programs of the batch road), while
+// nothing is opened on a desktop nobody sees and nothing is played.
+class OffscreenServices : public Services {
+public:
+    explicit OffscreenServices(QtServices& programs) : programs_(programs) {}
+    bool OpenWebAddress(const std::string&) override { return false; }
+    bool OpenDocument(const std::string&) override { return false; }
+    bool ShowHelpTopic(int) override { return false; }
+    ProgramRun StartProgram(const ProgramStart& start) override { return programs_.StartProgram(start); }
+    bool ProgramWindowExists(const std::string& title) override { return programs_.ProgramWindowExists(title); }
+    bool CloseProgramWindow(const std::string& title, int timeoutMs = 5000) override {
+        return programs_.CloseProgramWindow(title, timeoutMs);
+    }
+    void Beep() override {}
+    bool PlaySound(const std::string&, bool) override { return false; }
+
+private:
+    QtServices& programs_;
+};
+
 // The clipboard's picture.
 void SetClipboardImage(const QImage& image);
 QImage ClipboardImage();

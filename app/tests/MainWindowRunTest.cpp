@@ -130,6 +130,16 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
     }
 }
 
+// Without a display the netCDF read still runs its dump utility: the profile is drawn with the
+// launch time the file holds.
+TEST_F(MainWindowRunTest, ANetCdfFileOpensWithoutADisplay) {
+    VELT_REQUIRE_SAMPLE(arm, "netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf");
+    const Run r = Velt(arm);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(Caption(r.out).find("DTG: 2019-01-01 05:32:00"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
+}
+
 // A file with the WMO number of one of its soundings: that sounding is chosen, drawn and
 // reported, and the run ends as a batch command does.
 TEST_F(MainWindowRunTest, AFileWithAWmoNumberDrawsThatSounding) {

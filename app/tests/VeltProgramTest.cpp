@@ -176,9 +176,10 @@ TEST_F(VeltProgramTest, AtExitExactlyTheWorkFilesGo) {
     for (const std::string& f : {user("Header.Dat"), user("HeaderX.Dat"), user("ForecastHodoFilesVELT/other.txt"),
                                  data("OUN_2011052212.raw"), data("MiniVELT.txt"), prog("MiniVELT")})
         kept.push_back(touch(f));
-    // The data folder of the run is the folder of the file named on the command line.
+    // The data folder of the run is the folder of the file named on the command line. The file
+    // holds no sounding, so the run ends with the status that says nothing was loaded.
     const VeltRun r = Velt({QString::fromStdString(data("OUN_2011052212.raw"))});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, 3) << r.err;
     for (const auto& f : gone) EXPECT_FALSE(fs::exists(f)) << f;
     for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
 }
