@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -33,16 +34,18 @@ private:
 
 }  // namespace
 
+// A folder of real files that is here but lacks the one a test reads.
 TEST(RealData, AMissingSampleFailsTheTestUnlessSkippedOnPurpose) {
+    const std::string here = std::filesystem::temp_directory_path().string();
     ScopedEnv notRequired(kRequireRealDataVariable, nullptr);
     {
         ScopedEnv unset(kSkipRealDataVariable, nullptr);
-        EXPECT_NONFATAL_FAILURE(RealSample("no-such-folder/OUN.txt"), "VELT_SKIP_REAL_DATA=1");
+        EXPECT_NONFATAL_FAILURE(RealSampleUnder(here, "no-such-folder/OUN.txt"), "VELT_SKIP_REAL_DATA=1");
         ScopedEnv zero(kSkipRealDataVariable, "0");
-        EXPECT_NONFATAL_FAILURE(RealSample("no-such-folder/OUN.txt"), "is missing");
+        EXPECT_NONFATAL_FAILURE(RealSampleUnder(here, "no-such-folder/OUN.txt"), "is missing");
     }
     ScopedEnv skip(kSkipRealDataVariable, "1");
-    EXPECT_EQ(RealSample("no-such-folder/OUN.txt"), "");
+    EXPECT_EQ(RealSampleUnder(here, "no-such-folder/OUN.txt"), "");
 }
 
 // A clone without the shared folder skips the real-data tests, unless CI asks for them.
