@@ -18,6 +18,7 @@
 #include "decoders/CodedInstall.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
+#include "decoders/ResearchDecoders.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/ServiceDecoders.h"
@@ -68,6 +69,7 @@ void InstallLoadHooks() {
     InstallServiceDecoders();
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
+    InstallResearchDecoders();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave
     // a quick-reload copy get their decoded levels back.
     ReFitData = RefitArchiveSounding;
