@@ -33,6 +33,9 @@ constexpr long kSurfaceLines = 30;
 
 bool EndLine(const std::string& line) { return Contains(line, "EOT") || Contains(line, "TERMINATION"); }
 bool BlankLine(const std::string& line) { return line.empty() || line == " "; }
+// The altitude field, the line's leading number. Read within its six columns: Val passes over
+// blanks, so the whole line would run the altitude into the direction and speed fields.
+double Altitude(const std::string& line) { return vb::Val(vb::Mid(line, 1, 6)); }
 
 // The file read line by line as its sequential input: past the last line, error 62.
 class LineInput {
@@ -64,7 +67,7 @@ void DataLine(const std::string& line) {
     const long w = AddLevel(Snd.WindLvl);
     Snd.DIR(w) = vb::CInt(direction);
     Snd.SPD(w) = vb::CSng(speed);
-    const double altitude = vb::Val(line);
+    const double altitude = Altitude(line);
     if (w == 1) {
         // The station is the altitude of the first line with a wind.
         Snd.ElevF = vb::CSng(altitude);
@@ -133,7 +136,7 @@ void LoadNASAshuttle() {
         std::string line = data.Next();
         if (line.empty()) line = data.Next();
         if (EndLine(line)) break;
-        if (vb::Val(line) == 0 && i > kSurfaceLines) break;
+        if (Altitude(line) == 0 && i > kSurfaceLines) break;
         if (line.empty()) continue;
         DataLine(line);
     }
