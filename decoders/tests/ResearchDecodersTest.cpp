@@ -83,6 +83,45 @@ const std::string kSurfaceWindText =
     "Since this sounding does not have a Wind value at the first data level, VELT generated a wind value for the 'surface' level "
     "from the first wind found.\r\n\r\nYou can alter this 'surface' wind using the DeCoded (F3) editor.";
 
+// ---- File > Open -----------------------------------------------------------------------------
+
+TEST_F(ResearchDecodersTest, FileOpenReachesEveryDecoder) {
+    struct Case {
+        std::string fixture, dataForm;
+        long presLvl;
+        bool surfaceWindBox;  // the CLASS and TASK notice of a copied surface wind
+        bool elevationPrompt; // the HD station elevation
+    };
+    const std::vector<Case> cases = {
+        {"german_layout1.txt", "German", 3, false, false},
+        {"class.txt", "CLASS", 9, true, false},
+        {"class_hires.txt", "Vaisala HiRes", 9, true, false},
+        {"task.txt", "TASK", 5, true, false},
+        {"nasa_shuttle.txt", "SH4/NASA Space Shuttle", 4, false, false},
+        {"hd.txt", "HD", 5, false, true},
+        {"vaisala_eol.txt", "Vaisala EOL", 7, false, false},
+        {"vaisala_eol_drop.txt", "Vaisala EOL", 4, false, false},
+        {"vaisala_wmo.txt", "Vaisala WMO", 4, false, false},
+        {"vaisala_gaus.txt", "Vaisala GAUS", 4, false, false},
+        {"vaisala_ozone.txt", "Vaisala Ozozne", 3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Index = {};
+        prompts.clear();
+        selector.soundings.clear();
+        if (c.dataForm == "German") selector.soundings.push_back({1, false});
+        prompts.answerFiles({Fixture("radiosonde/" + c.fixture)});
+        if (c.elevationPrompt) prompts.answerText("150");
+        if (c.surfaceWindBox) prompts.answer(1);
+        VeltLoad();
+        EXPECT_EQ(Snd.DataForm_s, c.dataForm);
+        EXPECT_EQ(Snd.PresLvl, c.presLvl);
+        EXPECT_NE(Paths.DataFileName, "");
+        EXPECT_EQ(prompts.messages(), c.surfaceWindBox ? std::vector<std::string>{kSurfaceWindText} : std::vector<std::string>{});
+    }
+}
+
 // ---- CLASS ---------------------------------------------------------------------------------
 
 TEST_F(ResearchDecodersTest, ClassFile) {
@@ -604,8 +643,19 @@ TEST_F(ResearchDecodersTest, VaisalaGausListing) {
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(Snd.LevelMode, 2);
 
-    prompts.answer(1);
+    // A humidity above 100 has no dew point (DewPointCalc warns and answers -999): missing.
     std::vector<std::string> lines = FixtureLines("vaisala_gaus.txt");
+    std::vector<std::string> wet = lines;
+    wet[4] = vb::Left(wet[4], 55) + " 120.0" + vb::Mid(wet[4], 62);
+    prompts.answer(1);
+    Hand("gaus.txt", Join(wet));
+    LoadVaisalaGAUS();
+    ASSERT_EQ(Snd.PresLvl, 4);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), kMissingDewPoint);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), DewPointCalc(980, 18, 40, 0, "RH"));
+
+    prompts.clear();
+    prompts.answer(1);
     lines[2] = "========  ========";
     Hand("gaus.txt", Join(lines));
     LoadVaisalaGAUS();
