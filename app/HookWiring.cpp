@@ -18,6 +18,7 @@
 #include "decoders/CodedInstall.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
+#include "decoders/ResearchDecoders.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/ServiceDecoders.h"
@@ -76,6 +77,7 @@ void InstallLoadHooks() {
     InstallNetCdfReaders();
     GridMapHooks.Generator = GenerateNetCdfSounding;
     GridMapHooks.ShowGridMap = GridMapStandIn;
+    InstallResearchDecoders();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave
     // a quick-reload copy get their decoded levels back.
     ReFitData = RefitArchiveSounding;

@@ -569,14 +569,39 @@ void DataFinders() {
     Words.MSG = "continue";
 }
 
+namespace {
+
+// The Vaisala listings of research archives by their keys, in the Vaisala recogniser's order:
+// the WMO-style listing and the EOL file come before the EDT tests, the GAUS records after them.
+std::string ArchiveListingWord(const FileHeadView& h, bool beforeEdt) {
+    for (long n = 1; n <= 5; ++n) {
+        if (beforeEdt && BeginsWith(h(n), "Launch time   :") && Contains(h(n + 2), "Hght  Press")) return "Vaisala WMO";
+        if (!beforeEdt && Contains(h(n), "GAUS-T01 STA") && Contains(h(n + 1), "GAUS-T01 COM")) return "Vaisala GAUS";
+    }
+    if (beforeEdt)
+        for (long n = 1; n <= 5; ++n)
+            if (Contains(h(n), "EOL Sounding Format/")) return "Vaisala EOL";
+    return {};
+}
+
+}  // namespace
+
 void VaisalaFinder() {
     WHATSUB("VaisalaFinder");
     std::vector<std::string> lines;
     const long last = Load.TextArray.allocated() ? Load.TextArray.ubound() : 0;
     for (long n = 1; n <= last; ++n) lines.push_back(Load.TextArray(n));
+    const FileHeadView head(lines, Paths.DataFileName);
     std::string word = IdentifyRawFormat(lines);
+    if (word.empty() || BeginsWith(word, "Vaisala EDT"))
+        if (std::string listing = ArchiveListingWord(head, true); !listing.empty()) word = listing;
+    if (word.empty()) word = ArchiveListingWord(head, false);
     if (word.empty() && HiDensityHead(lines.empty() ? std::string() : lines.front())) {
         word = "Vaisala AED";
+        Progress.ProgressText = kDetermining;
+    }
+    if (word.empty() && Contains(head(1), "PTU and CALC_OZONE")) {
+        word = "Vaisala Ozozne";
         Progress.ProgressText = kDetermining;
     }
     if (!BeginsWith(word, "Vaisala")) return;  // not ours: MSG stays "continue"

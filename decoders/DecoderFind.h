@@ -138,9 +138,10 @@ void DataFinders();
 
 // The least Vaisala recogniser, reached on "continue": the Vaisala sounding systems known by
 // their first lines go to the reader of their data type, or are refused by name while it is
-// not there ("loadstop"); the AED high-density file is known by its first line after them
-// (status text "Determining file type . . ."). Any other file goes back to the load driver's
-// own tests.
+// not there ("loadstop"); the WMO-style listing and the EOL file are known before the EDT
+// listings, the GAUS records after them, then the AED high-density file by its first line and
+// the PTU-with-ozone records by theirs (both with the status text "Determining file type . . .").
+// Any other file goes back to the load driver's own tests.
 void VaisalaFinder();
 
 // The recognisers installed for the load driver.

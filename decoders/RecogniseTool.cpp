@@ -31,6 +31,7 @@
 #include "decoders/LoadCsv.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
+#include "decoders/ResearchDecoders.h"
 #include "decoders/ServiceDecoders.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
@@ -182,6 +183,7 @@ void InstallDecoders() {
     InstallServiceDecoders();
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
+    InstallResearchDecoders();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "decoders/LoadCsv.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
+#include "decoders/ResearchDecoders.h"
 #include "decoders/ServiceDecoders.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
@@ -40,6 +41,7 @@ void InstallCorvelHooks() {
     InstallServiceDecoders();
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
+    InstallResearchDecoders();
     InstallCodedDecoding();
     ReFitData = RefitArchiveSounding;
     AnalysisHooks.ProgressShown = DiagramProgressShown;

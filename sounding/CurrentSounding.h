@@ -160,6 +160,8 @@ struct CurrentSounding {
     // -1 when a decoder took the surface pressure from the second data line: the analysis then
     // puts level 2 at the height of level 1 plus HGT(2) - HGT(1).
     int16_t SurfaceFixFlag = 0;
+    // -1 when the profile was measured downward (a dropsonde) and turned into upward order.
+    int16_t DescendingFlag = 0;
 
     // What the CSV reader leaves besides the levels: -1 when the sounding is a profile of user
     // column 1 alone (its wind levels hold only heights), the wind-level count as loaded, the

@@ -1,0 +1,34 @@
+#include "decoders/InputPrompt.h"
+
+#include "core/Vb.h"
+#include "platform/Prompts.h"
+
+namespace velt {
+
+namespace {
+
+bool WholeNumber(const std::string& text) {
+    const std::string t = vb::Trim(text);
+    if (t.empty()) return true;
+    std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    if (i == t.size()) return false;
+    for (; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> AskInput(const InputRequest& request) {
+    platform::Prompts& prompts = platform::CurrentPrompts();
+    for (;;) {
+        std::optional<std::string> typed = prompts.InputBox(request.label, request.caption, request.initial);
+        // Closed without OK: without Cancel that is OK on the text the box started with.
+        if (!typed) return request.noCancel ? std::optional<std::string>(request.initial) : std::nullopt;
+        if (!request.numeric || WholeNumber(*typed)) return typed;
+        prompts.MsgBox("Only integers can be used for this value." + std::string(vb::CrLf2) + "Do not use character values.",
+                       platform::style::OKOnly, "Enter a different value");
+    }
+}
+
+}  // namespace velt
