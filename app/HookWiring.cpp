@@ -35,6 +35,7 @@
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
+#include "formats/BufrReader.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -64,6 +65,7 @@ void InstallLoadHooks() {
     LoadHooks.MenusOff = MenusOff;
     LoadHooks.MenusOn = MenusOn;
     InstallCsvReader();
+    bufr::InstallBufrReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave

@@ -104,7 +104,7 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmpty) {
     std::ofstream(data("JUNK.TXT")) << "nothing a sounding is made of\r\n";
     const std::string bufr = test::RealSample("bufr/temp_small.bufr");
     std::vector<Case> cases = {{"empty", data("EMPTY.TXT")}, {"unrecognised", data("JUNK.TXT")}};
-    if (!bufr.empty()) cases.push_back({"recognised but not read", bufr});
+    if (!bufr.empty()) cases.push_back({"a BUFR file whose reader refuses it", bufr});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Run r = Velt(c.file);
