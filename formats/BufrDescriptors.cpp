@@ -3,10 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Procedure.h"
-#include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
+#include "decoders/DecoderHelpers.h"
 #include "formats/BufrState.h"
 #include "formats/BufrTables.h"
 #include "platform/Prompts.h"
@@ -20,10 +19,6 @@ namespace {
 const std::string kCrLf2(vb::CrLf2);
 constexpr const char* kWarning = "BUFR decoder warning ...";
 constexpr const char* kProblem = "BUFR decoder problem ...";
-
-bool Unattended() {
-    return Modes.quiet() || Modes.TimerActive || Modes.BatchActive || Modes.MergeMode || Modes.MergeOneRun;
-}
 
 // Bit k (from 0 at the most significant bit of byte `first`) of the message.
 int BitAt(long first, long k) { return (ByteAt(first + k / 8) >> (7 - k % 8)) & 1; }
@@ -76,17 +71,8 @@ void StoreTableD(long n) {
 
 }  // namespace
 
-void Notice(const std::string& text, int style, const std::string& title) {
-    if (Unattended()) {
-        Words.StoredError = text;
-        Words.ErrorFlag = -1;
-        return;
-    }
-    platform::CurrentPrompts().MsgBox(text, style, title);
-}
-
 void Refuse(const std::string& text, int style, const std::string& title) {
-    Notice(text, style, title);
+    DecoderNotice(text, style, title);
     Bufr.BUFRerror_s = "error";
 }
 

@@ -9,11 +9,9 @@
 
 namespace velt::bufr {
 
-// The message boxes of the reader. In every unattended run (batch, timer, the quiet modes, the
-// merge utility) the text goes to Words.StoredError with ErrorFlag -1 instead, and the run goes
-// on as after the box.
-void Notice(const std::string& text, int style, const std::string& title);
-// A refusal: the box, then Bufr.BUFRerror_s = "error".
+// A refusal: its box (DecoderNotice: in every unattended run, batch, timer, the quiet modes, the
+// merge utility, the text goes to Words.StoredError with ErrorFlag -1 instead), then
+// Bufr.BUFRerror_s = "error".
 void Refuse(const std::string& text, int style, const std::string& title);
 
 // The byte at 1-based position `pos` of the file; error 62 (input past end of file) outside the

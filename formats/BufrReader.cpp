@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
+#include "decoders/DecoderHelpers.h"
 #include "formats/BufrDescriptors.h"
 #include "formats/BufrSounding.h"
 #include "formats/BufrState.h"
@@ -43,11 +44,13 @@ void Delete(const std::string& path) {
 long Section1Octet(long p, int k) { return p + 7 + k; }
 
 // Whatever becomes of the run, the tables of the file are forgotten and the counts of the
-// start-up come back (a raised count would have the next run read rows the files lack).
-class TableCounts {
+// start-up come back (a raised count would have the next run read rows the files lack), and
+// the cloud fractions the run kept per level go, so that the sounding loaded next is written
+// with its own.
+class RunEnd {
 public:
-    TableCounts() : b_(Tables.NumTableB), d_(Tables.NumTableD) {}
-    ~TableCounts() {
+    RunEnd() : b_(Tables.NumTableB), d_(Tables.NumTableD) {}
+    ~RunEnd() {
         TableState& t = Tables;
         t.NumTableB = b_;
         t.NumTableD = d_;
@@ -58,9 +61,10 @@ public:
         Assembly.FcstBaseSet = 0;
         Bufr.Bytes.clear();
         Bufr.Bytes.shrink_to_fit();
+        Analysis.AllCLOUD.erase();
     }
-    TableCounts(const TableCounts&) = delete;
-    TableCounts& operator=(const TableCounts&) = delete;
+    RunEnd(const RunEnd&) = delete;
+    RunEnd& operator=(const RunEnd&) = delete;
 
 private:
     int b_, d_;
@@ -121,7 +125,7 @@ void DecodeBUFR() {
     b.BufrFile_s = Paths.DriveFileName;
     StartDecoding();
     {
-        const TableCounts counts;
+        const RunEnd end;
         LoadTableB();
         LoadTableD();
         FindMessages();
@@ -237,7 +241,7 @@ void ReadSection2() {
     for (int k = 5; k <= 8; ++k) tag += static_cast<char>(ByteAt(b.FilePos + k));
     b.FilePos += length;
     if (tag != "VELT")
-        Notice("Section #2 contains unknown binary coded data." + kCrLf2 + "The originator of this datafile must provide NIV" +
+        DecoderNotice("Section #2 contains unknown binary coded data." + kCrLf2 + "The originator of this datafile must provide NIV" +
                    "\r" + "data format and decode information for processing.",
                st::Exclamation, "BUFR decoder warning ...");
 }

@@ -5,6 +5,7 @@
 #include "analysis/DewPoint.h"
 #include "analysis/WindLookups.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "formats/BufrState.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double kKelvin = 273.15;
 constexpr float kNoGuess = 9999;
+// 1 January 100 and 31 December 9999 as date serials.
+constexpr vb::Date kFirstDate = -657434, kLastDate = 2958465.99999;
 
 AssemblyState& A() { return Assembly; }
 
@@ -143,7 +146,12 @@ void ForecastText(float seconds) {
     AssemblyState& a = A();
     if (Missing()) return;
     a.FcstText_s = "Forecast hours:" + vb::Str(vb::CSng(seconds / 3600.0));
-    if (a.FcstBaseSet == -1 && a.FcstBase) a.FcstText_s = "DTG: " + DateText(*a.FcstBase + seconds / 86400.0);
+    if (a.FcstBaseSet == -1 && a.FcstBase) {
+        // A date beyond the years 100 to 9999 overflows, as date arithmetic did.
+        const vb::Date valid = *a.FcstBase + seconds / 86400.0;
+        if (!(valid >= kFirstDate && valid <= kLastDate)) vb::Raise(vb::err::Overflow, "forecast time");
+        a.FcstText_s = "DTG: " + DateText(valid);
+    }
 }
 
 // Dew point of the level from its specific humidity q; the last result is the first guess of

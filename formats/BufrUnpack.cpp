@@ -107,7 +107,10 @@ void StoreCompressed(const std::string& d, long s, double v, const std::string& 
             r.AllDPT(s) = dew;
         }
     } else if (d == "010009" || d == "007007") {
-        Snd.HT(s) = v / kFeetToMetres;
+        // Feet the writer turns into whole metres: beyond a 32-bit whole number they overflow.
+        const double feet = v / kFeetToMetres;
+        if (!(std::fabs(feet) <= 2147483647.0)) vb::Raise(vb::err::Overflow, "height of level " + vb::CStr(s));
+        Snd.HT(s) = feet;
     } else if (d == "011002" && b.Is309066) {
         r.LvlSpd(s) = vb::CSng(v);
     } else if (d == "011001" && b.Is309066) {

@@ -15,6 +15,7 @@
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "formats/BufrDescriptors.h"
 #include "formats/BufrReader.h"
 #include "formats/BufrState.h"
@@ -215,6 +216,55 @@ TEST_F(BufrDescriptorsTest, HeaderElementsOfTheAssembly) {
     }
 }
 
+TEST_F(BufrDescriptorsTest, ForecastSoundingsTakeTheirTimeFromTheFileNameAndTheirHumidityAsADewPoint) {
+    // Local elements of a model's files: the forecast time (s) and the marker of the base time.
+    std::ofstream(prog(kTableB), std::ios::app | std::ios::binary) << "004194,s,0,0,20\r\n063000,Numeric,0,0,8\r\n";
+    CountTables();
+    const std::vector<std::string> list = {"001015", "063000", "004194", "103000", "031001", "007004", "012101", "013001"};
+    const std::string bits = BytesToBits("Norman" + std::string(14, ' ')) + B(0, 8) + B(21600, 20) + B(2, 8) +
+                             B(10000, 14) + B(29315, 16) + B(1000, 14) + B(9000, 14) + B(28315, 16) + B(500, 14);
+    struct Case {
+        const char* file;
+        const char* info;
+    } cases[] = {
+        {"gfs.2023063012", "Norman:  DTG: 2023-06-30 18:00:00"},  // base time yyyymmddhh + 6 hours
+        {"gfs.20230630", "Norman:  Forecast hours: 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Snd = {};
+        Paths.DataFileName = c.file;
+        Walk(list, bits);
+        ASSERT_EQ(Bufr.BUFRerror_s, "");
+        EXPECT_EQ(vb::Left(Bufr.DecodedText_s, vb::InStr(Bufr.DecodedText_s, "\r") - 1), "VELT/CSV/BUFR,  " + std::string(c.info));
+        const auto lines = DataLines(Bufr.DecodedText_s);
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines[0].size(), 2u);
+        // 0.010 and 0.005 kg/kg at 1000 hPa, 20 deg C and 900 hPa, 10 deg C.
+        EXPECT_NEAR(vb::Val(Fields(lines[0][0])[2]), 14.0, 0.3);
+        EXPECT_NEAR(vb::Val(Fields(lines[0][1])[2]), 2.3, 0.4);
+    }
+}
+
+TEST_F(BufrDescriptorsTest, AModelProfileCountsARepeatedPressureButDoesNotWriteIt) {
+    // A profile of the sequence 309070 (its flag as section 3 sets it): the base pressure, then
+    // three levels, the third at the pressure of the second.
+    const std::string bits = B(10000, 14) + B(3, 8) + B(10000, 14) + B(29315, 16) + B(90, 9) + B(9000, 14) +
+                             B(28315, 16) + B(180, 9) + B(9000, 14) + B(27315, 16) + B(270, 9);
+    Bufr.Is309070 = -1;
+    Assembly.PresList.redim(1000);
+    Walk({"010004", "103000", "031001", "007004", "012101", "011001"}, bits);
+    ASSERT_EQ(Bufr.BUFRerror_s, "");
+    EXPECT_EQ(Bufr.SoundingFound, 3);
+    const auto lines = DataLines(Bufr.DecodedText_s);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 2u);
+    EXPECT_EQ(Fields(lines[0][0])[0], "1000.0");
+    EXPECT_EQ(Fields(lines[0][0])[5], "0");  // the first level stands at the station's elevation
+    EXPECT_EQ(Fields(lines[0][1])[0], "900.0");
+    EXPECT_EQ(Fields(lines[0][1])[3], "180");
+}
+
 TEST_F(BufrDescriptorsTest, WindComponentsGiveTheDirectionTheWindBlowsFrom) {
     // Two levels of pressure, temperature and components: a westerly of 10 m/s, then a
     // northerly of 5 m/s.
@@ -227,6 +277,22 @@ TEST_F(BufrDescriptorsTest, WindComponentsGiveTheDirectionTheWindBlowsFrom) {
     ASSERT_EQ(lines[0].size(), 2u);
     EXPECT_EQ(Fields(lines[0][0]), (std::vector<std::string>{"1000.0", "20.0", "-999", "270", "19.4", "-999"}));
     EXPECT_EQ(Fields(lines[0][1]), (std::vector<std::string>{"900.0", "10.0", "-999", "360", "9.7", "-999"}));
+}
+
+TEST_F(BufrDescriptorsTest, TheCloudFractionOfEachLevelIsWrittenInItsColumn) {
+    // The writer's cloud column is the measured cloud of the sounding while the cloud scheme
+    // does not make its own.
+    Pgm.VICAPSmode = 0;
+    const std::string bits = B(2, 8) + B(10000, 14) + B(29315, 16) + B(40, 7) + B(9000, 14) + B(28315, 16) + B(80, 7);
+    Walk({"103000", "031001", "007004", "012101", "020010"}, bits);
+    ASSERT_EQ(Bufr.BUFRerror_s, "");
+    const std::string& text = Bufr.DecodedText_s;
+    EXPECT_NE(text.find("CFRL,"), std::string::npos) << text;
+    const auto lines = DataLines(text);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 2u);
+    EXPECT_EQ(Fields(lines[0][0]).back(), "40");
+    EXPECT_EQ(Fields(lines[0][1]).back(), "80");
 }
 
 TEST_F(BufrDescriptorsTest, ReplicationsAndTheirRefusals) {

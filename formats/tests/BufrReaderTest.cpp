@@ -16,6 +16,7 @@
 #include "formats/BufrState.h"
 #include "formats/BufrTables.h"
 #include "formats/tests/BufrTestSupport.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 
@@ -90,6 +91,8 @@ TEST_F(BufrReaderTest, ATwoLevelTempBecomesOneSoundingOfTwoLines) {
     EXPECT_EQ(HeaderValue(text, 1, "DTG"), "");  // the fixture has no date
     EXPECT_EQ(HeaderValue(text, 1, "INFO:1"), "Data Center: European Centre for Medium-Range Weather Forecasts");
     EXPECT_EQ(Bufr.SoundingFound, 2);
+    // The per-level cloud fractions of the run are not left for the next sounding's writer.
+    EXPECT_FALSE(Analysis.AllCLOUD.allocated());
     // The listing names each descriptor of the expanded list of section 3.
     const std::string listing = ReadAll(user(kListingFile));
     EXPECT_EQ(listing, "\"" + data("fixture.bufr") +

@@ -5,6 +5,7 @@
 #include "app/startup/SupportFiles.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "formats/BufrReader.h"
 #include "formats/BufrState.h"
 #include "formats/BufrTables.h"
@@ -27,6 +28,7 @@ void ResetState() {
     Snd = {};
     Analysis = {};
     Load = {};
+    Pgm = {};
 }
 
 std::string Share() { return std::string(VELT_SOURCE_DIR) + "/share/"; }
