@@ -8,6 +8,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/CodedMerge.h"
 #include "decoders/CodedValues.h"
+#include "decoders/DecoderHelpers.h"
 #include "platform/Prompts.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
@@ -268,8 +269,13 @@ void Contaminate() {
     Words.MSG = Paths.DataFileName + " may contain corrupted " + part + " data." + std::string(vb::CrLf2) +
                 "Resulting informatin may not be accurate." + std::string(vb::CrLf2) + "Suspect data item is ... " +
                 suspect;
-    if (Coded.LoopRun && Pgm.Skiploop == 0)
-        platform::CurrentPrompts().MsgBox(Words.MSG, platform::style::Exclamation, "Warning . . .");
+    if (Coded.LoopRun && Pgm.Skiploop == 0) {
+        // A pass nobody watches (the scan and sequence preparations among them) keeps the text.
+        if (DecoderUnattended())
+            Words.StoredError = Words.MSG;
+        else
+            platform::CurrentPrompts().MsgBox(Words.MSG, platform::style::Exclamation, "Warning . . .");
+    }
 }
 
 }  // namespace velt

@@ -1,13 +1,17 @@
 #include "decoders/CodedValues.h"
 
+#include <algorithm>
+
 #include "core/Vb.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt::coded {
 
 long Value(std::string_view text) {
+    // A group has five characters; digits run on past them (a damaged or run-together message)
+    // are not part of its value and could not be held in a number anyway.
     long v = 0;
-    for (char c : text) {
+    for (char c : text.substr(0, std::min<std::size_t>(text.size(), kGroupWidth))) {
         if (c < '0' || c > '9') break;
         v = v * 10 + (c - '0');
     }

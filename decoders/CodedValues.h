@@ -8,10 +8,13 @@
 
 namespace velt::coded {
 
+// The characters of a group.
+inline constexpr std::size_t kGroupWidth = 5;
+
 // Speeds in metres per second become knots with this factor.
 inline constexpr float kMpsToKnots = 1.943846f;
 
-// The value of the leading digits of `text`.
+// The value of the leading digits of `text`, of its first five characters (a group's) at most.
 long Value(std::string_view text);
 // The value of the characters `start`..`start + len - 1` of a group (missing ones read nothing).
 long ValueAt(std::string_view group, long start, long len);

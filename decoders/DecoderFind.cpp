@@ -6,8 +6,10 @@
 #include "core/Vb.h"
 #include "platform/Prompts.h"
 #include "decoders/DecoderContract.h"
+#include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderListings.h"
 #include "decoders/DecoderState.h"
+#include "decoders/RadiosondeDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
@@ -550,9 +552,10 @@ void DataFinders() {
         const bool hit = TestHits(t, h, &m);
         // A NASA wind-profiler title in quotes is found in the passes before the one that hits.
         if (t.number == 67 && QuotedNasaTitle(h, hit ? m.pass - 1 : 3)) {
-            platform::CurrentPrompts().MsgBox("File has been corrupted with embedded quote ( \" ) characters." + std::string(vb::CrLf2) +
-                                                  "View problem with a TEXT editor, or Windows' NotePad.",
-                                              st::Exclamation, Paths.DataFileName);
+            // Runs nobody watches keep the text and go on.
+            DecoderNotice("File has been corrupted with embedded quote ( \" ) characters." + std::string(vb::CrLf2) +
+                              "View problem with a TEXT editor, or Windows' NotePad.",
+                          st::Exclamation, Paths.DataFileName);
             Index.NumVelts = 0;
             if (Words.MSG != "NOFILE") Words.MSG.clear();
             return;
@@ -571,7 +574,11 @@ void VaisalaFinder() {
     std::vector<std::string> lines;
     const long last = Load.TextArray.allocated() ? Load.TextArray.ubound() : 0;
     for (long n = 1; n <= last; ++n) lines.push_back(Load.TextArray(n));
-    const std::string word = IdentifyRawFormat(lines);
+    std::string word = IdentifyRawFormat(lines);
+    if (word.empty() && HiDensityHead(lines.empty() ? std::string() : lines.front())) {
+        word = "Vaisala AED";
+        Progress.ProgressText = kDetermining;
+    }
     if (!BeginsWith(word, "Vaisala")) return;  // not ours: MSG stays "continue"
     Snd.DataForm_s = word;
     Load.FileFormat = "RAW";

@@ -11,6 +11,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderContract.h"
 #include "decoders/QuickCopy.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/HeaderBuilders.h"
@@ -78,8 +79,9 @@ std::string HeaderKind(const std::string& kind, const std::string& title, const 
     return kind;
 }
 
-// Latitude and longitude of a station line: two numbers, each with its hemisphere letter or
-// a sign (negative: south, west).
+// Latitude and longitude of a station line: two numbers, each with its hemisphere letter or a
+// sign. GSD files write west longitudes as positive numbers: without a letter a positive
+// longitude is west and a negative one east (a positive latitude north, a negative one south).
 void PositionFrom(const std::string& station) {
     const std::string text = vb::Mid(vb::Trim(station), 16, 15);
     std::vector<std::pair<double, std::string>> values;
@@ -105,7 +107,7 @@ void PositionFrom(const std::string& station) {
     Snd.LatDM = std::abs(values[0].first);
     Snd.LatHem = hem(values[0], "N", "S");
     Snd.LonDM = std::abs(values[1].first);
-    Snd.LonHem = hem(values[1], "E", "W");
+    Snd.LonHem = hem(values[1], "W", "E");
     Snd.LatLonFormat = "dec";
 }
 
@@ -229,8 +231,12 @@ std::string DateText(const std::string& info) {
 
 }  // namespace
 
-void LoadGSD() {
-    WHATSUB("LoadGSD");
+namespace {
+
+// A sounding block that cannot be read as the format lays it out.
+struct DamagedBlock {};
+
+void ReadGsdSounding() {
     if (Index.SoundingNum == 0) Index.SoundingNum = 1;
     SoundingReader in(Index.SoundingNum);
     const std::string title = in.Line();
@@ -249,7 +255,7 @@ void LoadGSD() {
         retrieve += first(k) + "\r";
         if (BeginsWith(vb::Trim(first(k)), "3 ")) id = k;
     }
-    if (id == 0) vb::Raise(vb::err::SubscriptOutOfRange, "no identifier line in " + Paths.DataFileName);
+    if (id == 0) throw DamagedBlock{};
     const std::string idLine = vb::Trim(first(id));
     const std::string stationLine = first(id - 2);
     const std::string checkLine = vb::Trim(first(id - 1));
@@ -347,6 +353,22 @@ void LoadGSD() {
     if (kind != "ACARS" && Pgm.GSDDataAdjust != 0) BelowGroundAdjustment(combined);
     if (const std::string dtg = DateText(Snd.VELTINFO); !dtg.empty()) Snd.SoundingDTG2 = dtg;
     WriteQuickCopy(kQuickCopyName);
+}
+
+}  // namespace
+
+void LoadGSD() {
+    WHATSUB("LoadGSD");
+    try {
+        ReadGsdSounding();
+    } catch (const DamagedBlock&) {
+        DataProblem("GSD");
+    } catch (const vb::RuntimeError& e) {
+        // A file cut short (fewer data lines than its check line promises, a line ending inside
+        // its fields) is a damaged GSD file, not a fault of the program.
+        if (e.number() != vb::err::InputPastEnd && e.number() != vb::err::TypeMismatch) throw;
+        DataProblem("GSD");
+    }
 }
 
 void QuikLoadGSD() {

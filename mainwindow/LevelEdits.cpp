@@ -75,6 +75,57 @@ void AlignKeptCopy(long from) {
     }
 }
 
+// The per-level columns beside the levels' own arrays move with their levels: a column that
+// holds a value for each of the `count` levels grows or shrinks with them, and a new level
+// gets the column's missing value. Left behind, the values would stand on other levels and be
+// saved there.
+template <typename T>
+bool HoldsLevels(const vb::Array<T>& column, long count) {
+    return count > 0 && column.allocated() && column.ubound() >= count;
+}
+
+template <typename T>
+void InsertInColumn(vb::Array<T>& column, long count, long at, T missing) {
+    column.redimPreserve(count + 1);
+    for (long i = count; i >= at; --i) column(i + 1) = column(i);
+    column(at) = missing;
+}
+
+template <typename T>
+void DeleteFromColumn(vb::Array<T>& column, long count, long at) {
+    for (long i = at; i < count; ++i) column(i) = column(i + 1);
+    column.redimPreserve(count - 1);
+}
+
+// The columns of one value per pressure level, or per wind level, that hold the `count` levels.
+std::vector<vb::Array<float>*> LevelColumns(bool pressureLevels, long count) {
+    CurrentSounding& s = Snd;
+    std::vector<vb::Array<float>*> all;
+    if (pressureLevels)
+        all = {&s.OZONE, &s.LIQW, &s.VDEN, &s.OMEGA, &s.CLOUDFRAC};
+    else
+        all = {&s.VVEL, &s.BACKSCAT, &s.SNR};
+    for (long c = 1; c <= 3; ++c)
+        if (!s.ExtraName(c).empty() && (s.ExtraSet(c) == "P") == pressureLevels) all.push_back(&s.ExtraData(c));
+    std::vector<vb::Array<float>*> held;
+    for (vb::Array<float>* column : all)
+        if (HoldsLevels(*column, count)) held.push_back(column);
+    return held;
+}
+
+void InsertLevelInColumns(bool pressureLevels, long count, long at) {
+    // The pressure of a coded wind level, kept beside it until the first analysis; 0 is none.
+    const bool ht = !pressureLevels && HoldsLevels(Snd.HT, count);
+    for (vb::Array<float>* column : LevelColumns(pressureLevels, count)) InsertInColumn(*column, count, at, kMissing);
+    if (ht) InsertInColumn(Snd.HT, count, at, 0.0);
+}
+
+void DeleteLevelFromColumns(bool pressureLevels, long count, long at) {
+    const bool ht = !pressureLevels && HoldsLevels(Snd.HT, count);
+    for (vb::Array<float>* column : LevelColumns(pressureLevels, count)) DeleteFromColumn(*column, count, at);
+    if (ht) DeleteFromColumn(Snd.HT, count, at);
+}
+
 // The redraw every change ends with; the traces as loaded are drawn once more under the
 // current ones after a pressure level changed.
 void RedrawAfterChange(bool pressureLevel) {
@@ -184,6 +235,7 @@ void AddTemp() {
     At(w.InterPRS, L) = s.PRS(L) = P;
     At(w.InterTMP, L) = s.TMP(L) = T;
     At(w.InterDPT, L) = s.DPT(L) = Td;
+    InsertLevelInColumns(true, n, L);
     s.PresLvl = static_cast<int16_t>(n + 1);
     AlignKeptCopy(L);
     RedrawAfterChange(true);
@@ -215,6 +267,7 @@ void DeleteTemp(double x, double y) {
     s.PRS.redimPreserve(n - 1);
     s.TMP.redimPreserve(n - 1);
     s.DPT.redimPreserve(n - 1);
+    DeleteLevelFromColumns(true, n, k);
     Resize(w.InterPRS, n - 1);
     Resize(w.InterTMP, n - 1);
     Resize(w.InterDPT, n - 1);
@@ -308,6 +361,7 @@ void AddWind(double y) {
     }
     At(w.InterDIR, L) = s.DIR(L);
     At(w.InterSPD, L) = s.SPD(L);
+    InsertLevelInColumns(false, m, L);
     s.WindLvl = static_cast<int16_t>(m + 1);
     RedrawAfterChange(false);
 }
@@ -340,6 +394,7 @@ void DeleteWind() {
     s.HGT.redimPreserve(m - 1);
     s.DIR.redimPreserve(m - 1);
     s.SPD.redimPreserve(m - 1);
+    DeleteLevelFromColumns(false, m, k);
     Resize(w.InterDIR, m - 1);
     Resize(w.InterSPD, m - 1);
     s.WindLvl = static_cast<int16_t>(m - 1);

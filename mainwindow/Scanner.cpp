@@ -492,6 +492,7 @@ void ScannerPrep() {
            Draw.ForeColorNum);
     if (SequencerWindow.Refresh) SequencerWindow.Refresh();
     bool complete = true;
+    LoopPass pass;
     try {
         for (long n = 1; n <= count; ++n) {
             if (SequencerWindow.ProgressValue) SequencerWindow.ProgressValue(n);

@@ -42,6 +42,7 @@
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "platform/SystemInfo.h"
+#include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
@@ -126,14 +127,20 @@ constexpr double kRowTop = 215, kRowBottom = 340;
 
 }  // namespace
 
+LoopPass::LoopPass() : kept_(Coded.LoopRun) { Coded.LoopRun = -1; }
+LoopPass::~LoopPass() { Coded.LoopRun = kept_; }
+
 std::string FileKey(const std::string& path) {
-    const std::optional<std::time_t> when = platform::FileModifiedTime(vb::ResolvePath(path));
-    if (!when) return {};
+    const std::optional<platform::FileStamp> stamp = platform::FileStampOf(vb::ResolvePath(path));
+    if (!stamp) return {};
     std::tm local{};
-    localtime_r(&*when, &local);
+    localtime_r(&stamp->seconds, &local);
     char b[32];
     std::strftime(b, sizeof b, "%Y-%m-%d %H:%M:%S", &local);
-    return path + b;
+    // A file written again within the same second differs in the fraction or in its size.
+    char rest[48];
+    std::snprintf(rest, sizeof rest, ".%09ld %ju", stamp->nanoseconds, static_cast<std::uintmax_t>(stamp->size));
+    return path + b + rest;
 }
 
 void SequenceSounding(int stepKey) {
@@ -241,6 +248,7 @@ void LoopSoundings(int stepKey) {
     Sequencing.LoopStop = 0;
     w.LoopKey = std::to_string(stepKey);
     HodoView.LoopRun_s = w.LoopKey;
+    LoopPass pass;
     SoundingTitle();
     const int hold = static_cast<int>(vb::CLng(static_cast<double>(Pgm.MovieTime) * 1000));
     bool first = true;
@@ -301,6 +309,7 @@ void SequencerPrep() {
     if (SequencerWindow.Refresh) SequencerWindow.Refresh();
     Modes.ScanMode = -1;
     Sequencing.SequencePreparing = -1;
+    LoopPass pass;
     long written = 0;
     try {
         for (long n = 1; n <= count; ++n) {

@@ -43,8 +43,22 @@ struct SequencerState {
 };
 inline SequencerState Sequencing;
 
-// The data file's path joined with its modification date and time, the key of a prepared
-// scan or sequence: empty when the file cannot be found.
+// While it lives, a loop, sequencer or scanner pass over the soundings of a file is running for
+// the coded-message decoding (Coded.LoopRun): a warning about one of its soundings then stops
+// the pass or not as the Skiploop setting says. The mark found before is put back.
+class LoopPass {
+public:
+    LoopPass();
+    ~LoopPass();
+    LoopPass(const LoopPass&) = delete;
+    LoopPass& operator=(const LoopPass&) = delete;
+
+private:
+    int16_t kept_;
+};
+
+// The data file's path joined with its modification date and time (to the nanosecond) and its
+// size, the key of a prepared scan or sequence: empty when the file cannot be found.
 std::string FileKey(const std::string& path);
 
 // One step by the key in MainWin.StepKey (37 back, 39 forward; any other key does nothing).

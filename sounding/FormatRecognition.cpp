@@ -406,6 +406,9 @@ bool ReadChosenSounding() {
         return true;
     }
     if (InReaderTable(word)) return RunReader(ReaderWord(word));
+    // The coded reader searches the file for the chosen listing line, as for a first choice.
+    if (Index.SoundingNum >= 1 && Index.SoundingList.allocated() && Index.SoundingNum <= Index.SoundingList.ubound())
+        Load.c_s = Index.SoundingList(Index.SoundingNum);
     if (!RunReader(std::string(form::Coded))) return false;
     if (Words.MSG == "NoTAorTB") {
         Paths.DataFileName.clear();

@@ -47,6 +47,22 @@ std::vector<std::string> Items(std::string_view line) {
     return items;
 }
 
+bool AllDigits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// A model sounding's date line read as its fields: the word, the hour, the day, the month's
+// name and the four-digit year (a minute may follow).
+bool ModelDateItems(const std::vector<std::string>& items) {
+    if (items.size() < 5) return false;
+    int16_t month = 0;
+    MonthTable_s(month, items[3]);  // the English names the files write
+    return AllDigits(items[1]) && AllDigits(items[2]) && month != 0 && items[4].size() == 4 && AllDigits(items[4]);
+}
+
 }  // namespace
 
 // ---- FSL layout ---------------------------------------------------------------------------
@@ -127,6 +143,10 @@ std::string GSDheader(const std::string& l1, const std::string& l2in, std::strin
         const std::vector<std::string> items = Items(l2);
         auto item = [&](std::size_t n) { return n < items.size() ? items[n] : std::string(); };
         d = item(1) + "Z, " + item(2) + " " + item(3) + " " + item(4);
+    } else if (const std::vector<std::string> items = Items(l2); ModelDateItems(items)) {
+        // The model files write the word, hour, day, month and year as blank-separated fields
+        // ("NAM      00     23         Feb     2023"), which the fixed columns below miss.
+        d = items[1] + "Z, " + items[2] + " " + items[3] + " " + items[4];
     } else {
         const long s = vb::Left(l2, 7) == "RAP_221" ? 3 : 0;
         d = vb::Trim(vb::Mid(l2, 13 + s, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 20 + s, 5)) + " " +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/TextSplit.h"
+#include "core/Vb.h"
 #include "decoders/CodedBlanks.h"
 #include "decoders/CodedHeaders.h"
 #include "decoders/CodedInstall.h"
@@ -229,6 +230,65 @@ TEST_F(CodedLoadTest, EverySoundingOfTheRealBulletinsDecodes) {
     // message that repeats its station number in front of TTAA (72293) decodes like the others.
     EXPECT_EQ(empty, std::vector<std::string>{"72233"});
     EXPECT_EQ(withLevels, static_cast<long>(chooser.offered.size()) - 1);
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+TEST_F(CodedLoadTest, GroupsWithLongDigitRunsAreReadByTheirFiveCharacters) {
+    // A station group run on with digits and a twenty-digit elevation group: each is read by
+    // the five characters a group has (under the sanitizers a longer read is a fault).
+    struct Case {
+        const char* text;
+        float elevation;
+    } cases[] = {
+        {"TTAA 55121 723579999999999999999999999 99012 10000 27010=\r\n", 357},
+        {"TTAA 55121 72357 99012 10000 27010 81818 01234567890123456789=\r\n", 1234},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Snd = {};
+        Index = {};
+        Coded = {};
+        ClearCodedParts();
+        prompts.clear();
+        prompts.answerFiles({dir.write("long.txt", c.text)});
+        VeltLoad();
+        EXPECT_EQ(Paths.DataFileName, "long.txt");
+        EXPECT_EQ(Snd.WMO_s, "72357");
+        ASSERT_GE(Snd.PresLvl, 1);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), 1012);
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevation);
+    }
+}
+
+TEST_F(CodedLoadTest, AnotherSoundingOfTheListedBulletinsIsDecodedAsItsStation) {
+    VELT_REQUIRE_SAMPLE(path, "temp/gts_TEMP_PILOT_part1.txt");
+    ScopedSelector scope{chooser};
+    chooser.wanted = "74004";
+    prompts.answerFiles({path});
+    VeltLoad();
+    ASSERT_EQ(Snd.WMO_s, "74004");
+    ASSERT_GT(Index.NumVelts, 4);
+    // Stepping on re-reads the listed file at the next sounding, as the main window's step
+    // does (its run picks the sounding by number, not in the selector).
+    for (long n : {2L, 3L, 4L}) {
+        const std::string line = Index.SoundingList(n);
+        SCOPED_TRACE(line);
+        Index.SoundingNum = n;
+        Words.MSG.clear();
+        Modes.MultiFileRun = -1;
+        VeltLoad();
+        Modes.MultiFileRun = 0;
+        EXPECT_NE(Words.MSG, "NoTAorTB");
+        ASSERT_FALSE(Paths.DataFileName.empty());
+        EXPECT_EQ(Index.SoundingNum, n);
+        EXPECT_EQ(Snd.WMO_s, vb::CStr(vb::Val(line.substr(0, 5))));
+        EXPECT_EQ(ReadAll(dir.file("Header.Dat")), vb::LTrim(line) + "\r\n");
+    }
 }
 
 }  // namespace

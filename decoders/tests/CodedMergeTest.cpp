@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/ProgramPreferences.h"
 #include "decoders/CodedBlanks.h"
 #include "decoders/CodedHeaders.h"
 #include "decoders/CodedMerge.h"
@@ -150,9 +151,32 @@ TEST_F(CodedMergeTest, CorruptedGroupsWarnOnceOrOnlyStoreInTimerMode) {
     Contaminate();
     EXPECT_EQ(Words.StoredError, "Corrupted data file.");
     EXPECT_EQ(Words.MSG, "kept");
+    // During a loop the warning is shown unless Skiploop passes over it; a pass nobody watches
+    // (the sequence and scan preparations) keeps it.
+    Modes.TimerMode = 0;
+    Coded.LoopRun = -1;
+    struct Pass {
+        int16_t skip, scan;
+        bool box;
+    };
+    for (const Pass p : {Pass{0, 0, true}, Pass{-1, 0, false}, Pass{0, -1, false}}) {
+        Words = {};
+        prompts.clear();
+        Pgm.Skiploop = p.skip;
+        Modes.ScanMode = p.scan;
+        if (p.box) prompts.answer(platform::answer::OK);
+        Contaminate();
+        ASSERT_EQ(prompts.asked().size(), p.box ? 1u : 0u);
+        if (p.box) {
+            EXPECT_EQ(prompts.asked()[0].title, "Warning . . .");
+        }
+        EXPECT_EQ(Words.StoredError, p.scan ? Words.MSG : std::string());
+    }
+    Coded.LoopRun = 0;
+    Pgm.Skiploop = 0;
+    Modes.ScanMode = 0;
     // Lower-case letters and the identifier and date groups are no corruption.
     Words = {};
-    Modes.TimerMode = 0;
     ASSERT_TRUE(LoadCODED("TTAA 5512a 72000 99012 10000 27010="));
     Contaminate();
     EXPECT_EQ(Words.MSG, "");

@@ -202,6 +202,22 @@ TEST_F(DataFindersTest, AQuotedNasaTitleIsReportedAndNothingLoads) {
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "nasa.csv");
     EXPECT_TRUE(Contains(prompts.asked()[0].text, "embedded quote ( \" ) characters."));
+
+    // Quiet, batch, timer and merge runs keep the text and go on (a strict prompt would throw).
+    for (auto* mode : {&Modes.QuietMode, &Modes.BatchActive, &Modes.TimerMode, &Modes.MergeMode}) {
+        prompts.clear();
+        Words = {};
+        Index.NumVelts = 5;
+        *mode = -1;
+        Hand("nasa.csv", "\"UTC Date\",\"UTC Time\",\"Altitude\"\r\n5/12/2016,1:20:30,100\r\n");
+        DataFinders();
+        *mode = 0;
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(Index.NumVelts, 0);
+        EXPECT_EQ(Words.MSG, "");
+        EXPECT_TRUE(Contains(Words.StoredError, "embedded quote ( \" ) characters.")) << Words.StoredError;
+    }
 }
 
 TEST_F(DataFindersTest, AFileNoTestTakesLeavesContinueAndChangesNothing) {

@@ -36,6 +36,7 @@ struct Header {
     int elevation = 137;
     long count = M;  // lines of the sounding with its four identification lines
     std::string unit = "kt";
+    std::string station;  // the station line; empty: NKX's
 };
 
 std::vector<std::string> Sounding(const Header& h, const std::vector<std::string>& data) {
@@ -45,7 +46,7 @@ std::vector<std::string> Sounding(const Header& h, const std::vector<std::string
     std::snprintf(id, sizeof id, "      3           NKX                99999     %s", h.unit.c_str());
     std::vector<std::string> lines = {h.title, h.date};
     lines.insert(lines.end(), h.extra.begin(), h.extra.end());
-    lines.insert(lines.end(), {station, check, id});
+    lines.insert(lines.end(), {h.station.empty() ? std::string(station) : h.station, check, id});
     lines.insert(lines.end(), data.begin(), data.end());
     return lines;
 }
@@ -233,23 +234,125 @@ TEST_F(GsdDecoderTest, AMissingCountReadsToTheNextTitleAndTheChosenSoundingIsDec
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-07-01 00:00:00");
 }
 
-TEST_F(GsdDecoderTest, BadInputReachesTheLoadDriverAsAFault) {
+TEST_F(GsdDecoderTest, StationLinesWithoutLettersTakeAPositiveLongitudeAsWest) {
+    struct Case {
+        const char* what;
+        std::string station;
+        double lat, lon;
+        const char *latHem, *lonHem;
+    };
+    const Case cases[] = {
+        {"letters", "      1  99999  72293 32.85N117.12W    137      0", 32.85, 117.12, "N", "W"},
+        {"letters east and south", "      1  99999  94767 33.95S151.18E      6      0", 33.95, 151.18, "S", "E"},
+        {"a model line: positive is west", "      1  23000  72403  39.11  77.58     88  99999", 39.11, 77.58, "N", "W"},
+        {"a negative longitude is east", "      1  23000  72469  39.78-104.87   1611  99999", 39.78, 104.87, "N", "E"},
+        {"a negative latitude is south", "      1  23000  87576 -34.82  58.53     20  99999", 34.82, 58.53, "S", "W"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Header h;
+        h.station = c.station;
+        h.count = 5;
+        Buffer(Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)}));
+        ClearData();
+        LoadGSD();
+        EXPECT_DOUBLE_EQ(Snd.LatDM, c.lat);
+        EXPECT_EQ(Snd.LatHem, c.latHem);
+        EXPECT_DOUBLE_EQ(Snd.LonDM, c.lon);
+        EXPECT_EQ(Snd.LonHem, c.lonHem);
+    }
+}
+
+TEST_F(GsdDecoderTest, ModelAnalysesOpenWithWestLongitudesAndTheirOwnDates) {
+    struct Case {
+        const char* file;
+        const char* station;
+        double lat, lon;
+        float elevation;
+        const char *caption, *dtg;
+        int levels;
+    };
+    const Case cases[] = {
+        {"gsd/NAM_IAD_2023022300.txt", "IAD", 39.11, 77.58, 88, " 00Z, 23 Feb 2023", "DTG: 2023-02-23 00:00:00", 9},
+        {"gsd/GFS_ORD_2023030512.txt", "ORD", 41.96, 87.93, 205, " 12Z, 5 Mar 2023", "DTG: 2023-03-05 12:00:00", 8},
+        {"gsd/Op40_SAN_2023063018.txt", "SAN", 32.73, 117.06, 9, " 18Z, 30 Jun 2023", "DTG: 2023-06-30 18:00:00", 9},
+        {"gsd/RR1h_DEN_2024010106.txt", "DEN", 39.85, 104.66, 1640, " 6Z, 1 Jan 2024", "DTG: 2024-01-01 06:00:00", 6},
+    };
+    InstallArchiveDecoders();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({Fixture(c.file)});
+        VeltLoad();
+        EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+        ASSERT_FALSE(Paths.DataFileName.empty());
+        EXPECT_EQ(Snd.DataForm_s, "GSD");
+        EXPECT_EQ(Snd.StationID, c.station);
+        EXPECT_DOUBLE_EQ(Snd.LatDM, c.lat);
+        EXPECT_EQ(Snd.LatHem, "N");
+        EXPECT_DOUBLE_EQ(Snd.LonDM, c.lon);
+        EXPECT_EQ(Snd.LonHem, "W");
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevation);
+        EXPECT_TRUE(Snd.VELTINFO.ends_with(c.caption)) << Snd.VELTINFO;
+        EXPECT_EQ(Snd.SoundingDTG2, c.dtg);
+        EXPECT_EQ(Snd.PresLvl, c.levels);
+    }
+}
+
+TEST_F(GsdDecoderTest, ADamagedBlockIsRefusedAsAGsdDataProblem) {
     Header h;
     h.count = 10;  // promises six data lines, the file holds one
-    Buffer(Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)}));
-    EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::InputPastEnd);
-
+    const std::vector<std::string> cutShort = Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)});
     std::string bad = Data(5, 9950, 154, 156, 145, M, M);
     bad.replace(25, 2, "x6");  // the temperature field
     h.count = 5;
-    Buffer(Sounding(h, {bad}));
-    EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::TypeMismatch);
+    const std::vector<std::string> notANumber = Sounding(h, {bad});
+    // A file that ends inside its last data line.
+    h.count = 6;
+    std::vector<std::string> endsInALine = Sounding(h, {Data(9, 9970, 137, 160, 138, 355, 3)});
+    endsInALine.push_back(Data(5, 9950, 154, 156, 145, M, M).substr(0, 16));
+    const std::vector<std::string> noIdentifier = {"RAOB sounding valid at:", "x", "1", "2", "4", "5", "6", "7", "8"};
+    const std::vector<const std::vector<std::string>*> damaged = {&cutShort, &notANumber, &endsInALine, &noIdentifier};
+    for (const auto* lines : damaged) {
+        SCOPED_TRACE(lines->back());
+        for (int16_t quiet : {0, -1}) {
+            prompts.clear();
+            if (!quiet) prompts.answer(platform::answer::OK);
+            Modes.QuietMode = quiet;
+            Words.StoredError.clear();
+            Paths.DataFileName = Snd.VELTNAME = "cut.txt";
+            Buffer(*lines);
+            ASSERT_EQ(ErrorOf([] { LoadGSD(); }), 0);
+            EXPECT_EQ(Paths.DataFileName, "");
+            EXPECT_EQ(Snd.VELTNAME, "");
+            if (quiet) {
+                EXPECT_TRUE(prompts.asked().empty());
+                EXPECT_EQ(Words.StoredError, "cut.txt contains no or bad data.");
+            } else {
+                ASSERT_EQ(prompts.asked().size(), 1u);
+                EXPECT_EQ(prompts.asked()[0].title, "GSD data problem");
+                EXPECT_EQ(prompts.asked()[0].text, "cut.txt contains no or bad data.");
+            }
+        }
+    }
+    Modes.QuietMode = 0;
 
-    // No identifier line among lines 3 to 8.
-    Buffer({"RAOB sounding valid at:", "x", "1", "2", "4", "5", "6", "7", "8"});
-    EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::SubscriptOutOfRange);
+    // Through File > Open: the format's message, not an unexpected error of the program.
+    InstallArchiveDecoders();
+    std::string text;
+    for (const std::string& l : endsInALine) text += l + "\n";
+    text.pop_back();
+    Index = {};
+    prompts.clear();
+    prompts.answerFiles({dir.write("cut.txt", text)});
+    prompts.answer(platform::answer::OK);
+    VeltLoad();
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_EQ(Titles(), std::vector<std::string>{"GSD data problem"});
 
-    // A sounding the listing does not hold.
+    // A sounding the listing does not hold is the program's fault, not the file's.
+    Buffer(cutShort);
     Index.SoundingNum = 3;
     EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::SubscriptOutOfRange);
 }

@@ -21,6 +21,7 @@
 #include "mainwindow/Readouts.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "sounding/RawFile.h"
 
 namespace velt {
 namespace {
@@ -235,6 +236,68 @@ TEST_F(LevelEditsTest, TheKeptCopyFollowsTheLevelsAndKeepsTheSurfaceAsLoaded) {
     EXPECT_EQ(Kept.KeptPRS(2), 775);
     EXPECT_EQ(Kept.KeptPRS(4), 500);
     for (const vb::Array<float>* c : {&Kept.KeptPRS, &Kept.KeptTMP, &Kept.KeptDPT}) EXPECT_EQ(c->ubound(), 4);
+}
+
+TEST_F(LevelEditsTest, TheExtraColumnsMoveWithTheirLevelsAndAreSavedSo) {
+    Small();
+    // Ozone on the pressure levels, a user column on the wind levels.
+    Snd.OzoneFlag = -1;
+    Snd.OZONE.redim(4);
+    for (long i = 1; i <= 4; ++i) Snd.OZONE(i) = 10.0f * static_cast<float>(i);
+    Snd.ExtraName(1) = "Turbulence";
+    Snd.ExtraSet(1) = "H";
+    Snd.ExtraUnit(1) = "EDR";
+    Snd.ExtraData(1).redim(2);
+    Snd.ExtraData(1)(1) = 5;
+    Snd.ExtraData(1)(2) = 7;
+    VeltCalc(0);
+    auto column = [](const vb::Array<float>& c) { return std::vector<float>(c.begin() + 1, c.end()); };
+    auto saved = [&] {
+        const std::string path = scratch.path() + "/edited.raw";
+        EXPECT_TRUE(SaveRAW(path, Snd.OzoneFlag, 0, 0, 0, 0));
+        Snd = {};
+        Paths.DriveFileName = path;
+        LoadRAW("");
+    };
+
+    // 700 mb goes: its ozone goes with it.
+    Readout.CursorLevel = 3;
+    Readout.CursorOnLevel = -1;
+    DeleteTemp(3000, 2000);
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(column(Snd.OZONE), (std::vector<float>{10, 20, 40}));
+    // A new level at 775 mb has no ozone value.
+    Readout.CursorPres = 775;
+    Readout.CursorTemp = 8;
+    AddTemp();
+    ASSERT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(column(Snd.OZONE), (std::vector<float>{10, 20, kMissing, 40}));
+
+    // A wind level between the two: the user column gets the missing value there.
+    Readout.CursorHgtAGL = 1500;
+    AddWind((Layout.DiagTop + Layout.DiagBottom) / 2.0);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_EQ(column(Snd.ExtraData(1)), (std::vector<float>{5, kMissing, 7}));
+    Readout.TrackedWindLevel = 2;
+    Readout.WindLevelHit = -1;
+    DeleteWind();
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(column(Snd.ExtraData(1)), (std::vector<float>{5, 7}));
+    Readout.CursorHgtAGL = 4000;
+    AddWind((Layout.DiagTop + Layout.DiagBottom) / 2.0);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    Readout.TrackedWindLevel = 2;
+    DeleteWind();
+    EXPECT_EQ(column(Snd.ExtraData(1)), (std::vector<float>{5, kMissing}));
+
+    // Saved and read back, each value on its level.
+    saved();
+    ASSERT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Snd.PRS(4), 500);
+    EXPECT_EQ(column(Snd.OZONE), (std::vector<float>{10, 20, kMissing, 40}));
+    ASSERT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.HGT(2), 4000);
+    EXPECT_EQ(column(Snd.ExtraData(1)), (std::vector<float>{5, kMissing}));
 }
 
 TEST_F(LevelEditsTest, MiddleWindDirectionsMeetTheShortWayRound) {

@@ -57,9 +57,14 @@ struct Record {
 
 int32_t WholeMetres(double metres) { return static_cast<int32_t>(vb::RoundEven(metres)); }
 
+// Pressures are compared as the data lines write them, in whole tenths of a millibar: two
+// records that would be written with one pressure are one level to every reader of the file.
+double WrittenTenths(float p) { return vb::RoundAsFormatted(p * 10.0f, 0); }
+bool SamePressure(float a, float b) { return WrittenTenths(a) == WrittenTenths(b); }
+
 bool StandardPressure(float p) {
     for (float s : kStandardLevels)
-        if (s == p) return true;
+        if (SamePressure(s, p)) return true;
     return false;
 }
 
@@ -129,7 +134,9 @@ bool EncodeGSDdata() {
             w.dir = a.LvlDir(i);
             w.spd = a.LvlSpd(i);
             w.h = h;
-            w.p = static_cast<float>(GetPRESS(h));
+            // A wind of a pressure level stands at that level's pressure; only a wind level of
+            // its own takes the pressure of its height.
+            w.p = a.AllPRS(i) > 0 ? a.AllPRS(i) : static_cast<float>(GetPRESS(h));
             r.push_back(w);
         }
     }
@@ -178,7 +185,7 @@ bool EncodeGSDdata() {
     std::size_t i = 0;
     while (i + 1 < r.size()) {
         std::size_t j = i + 1;
-        while (j < r.size() && r[j].p != r[i].p) ++j;
+        while (j < r.size() && !SamePressure(r[j].p, r[i].p)) ++j;
         if (j == r.size()) {
             ++i;
             continue;
@@ -215,7 +222,7 @@ bool EncodeGSDdata() {
     if (a.TropoLvl > 0 && static_cast<std::size_t>(a.TropoLvl) <= k) {
         const float tropo = Snd.PRS(a.TropoLvl);
         for (std::size_t n = 1; n <= k; ++n) {
-            if (r[n].type != type::Mandatory && r[n].p == tropo) {
+            if (r[n].type != type::Mandatory && SamePressure(r[n].p, tropo)) {
                 r[n].type = type::Tropopause;
                 break;
             }

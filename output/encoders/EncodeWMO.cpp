@@ -89,7 +89,9 @@ std::string CodeTemp(double T, double Td) {
     if ((even && T < 0) || (!even && T >= 0)) ++a;
     std::string group = vb::Format(a, "000");
     if (static_cast<float>(Td) == kMissingDewPoint) return group + "//";
-    const double d = T - Td;
+    // The depression in tenths first: -6.1 and -11.1 differ by 5.0 (code 50), although their
+    // binary difference may lie a hair above 5.
+    const double d = static_cast<double>(WholeEven(10 * (T - Td))) / 10;
     const long code = d > 5 ? WholeEven(d + 50) : WholeEven(10 * d);
     return group + (code > 99 ? std::string("//") : vb::Format(code, "00"));
 }

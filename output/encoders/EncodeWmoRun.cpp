@@ -15,6 +15,7 @@
 #include "output/encoders/EncodeWMO.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 
@@ -58,22 +59,26 @@ void ExportAndEncodeWMO() {
         Snd.WMO_s = FiveCharacterNumber(Sys.WMOEncodeNumber_s) ? Sys.WMOEncodeNumber_s : std::string("00000");
     const std::string name = DTGandICAOcreator(Sys.WMOFileMask_s);
     const std::string dayHour = Export.DayHour;
+    const SoundingTime launch = SoundingDateOrNow();  // the 31313 section's launch time
 
-    // The filter thins the sounding to its coded levels, clears its date-time and analyses it
-    // again. The batch run goes on with the same sounding (its CSV and GSD files, the data
-    // export), so the sounding comes back whole once the message is written.
+    // The filter thins the sounding to its coded levels, clears its date-time (and a coded
+    // message's groups and observation time) and analyses it again. The batch run goes on with
+    // the same sounding (its CSV and GSD files, the data export), so the sounding comes back
+    // whole once the message is written.
     Encoders.WMOPending = -1;
     struct Restore {
         std::string wmo;
         CurrentSounding sounding = Snd;
         AnalysisResults analysis = Analysis;
         EngineState engine = Engine;
+        CodedMessageState coded = Coded;
         int16_t filtered = MainWin.FilteredFlag;
         ~Restore() {
             Encoders.WMOPending = 0;
             Snd = std::move(sounding);
             Analysis = std::move(analysis);
             Engine = std::move(engine);
+            Coded = std::move(coded);
             MainWin.FilteredFlag = filtered;
             Snd.WMO_s = wmo;
         }
@@ -88,13 +93,14 @@ void ExportAndEncodeWMO() {
     enc.ShipID = enc.BatchShipID;
     enc.FilterWinds = WmoEncoderHooks.FilterWinds();
     enc.SondeGroup_s = Snd.SondeGroup_s;
-    enc.DTGhour = Snd.SndHour;
-    enc.DTGminute = Snd.SndMinute;
+    enc.DTGhour = static_cast<int16_t>(launch.hour);
+    enc.DTGminute = static_cast<int16_t>(launch.minute);
     enc.Encode(dayHour);
 
-    vb::WriteFileAtomic(folder + name, enc.A_s + std::string(vb::CrLf));
-    Words.MSG = name;
-    WmoExport.LastPath = folder + name;
+    const std::string path = BatchExportPath(folder, name);
+    vb::WriteFileAtomic(path, enc.A_s + std::string(vb::CrLf));
+    Words.MSG = vb::Mid(path, vb::Len(folder) + 1);
+    WmoExport.LastPath = path;
 }
 
 }  // namespace velt

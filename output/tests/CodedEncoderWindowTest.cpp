@@ -12,6 +12,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/VbDate.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/FileCommands.h"
@@ -28,6 +29,7 @@
 #include "output/ui/WMOformatterForm.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/QuickFiles.h"
@@ -45,9 +47,6 @@ protected:
         LoadSample();
         Snd.WMO_s.clear();
         Snd.StationID.clear();
-        Snd.SndDay = 15;
-        Snd.SndHour = 21;
-        Snd.SndMinute = 0;
         // The save dialog at once: no window waits for a person.
         Sys.PreviewBeforeSave = 0;
         Words.MSG.clear();
@@ -94,7 +93,40 @@ protected:
 
 // ---- The coded TEMP encoder window -----------------------------------------------------------------
 
+TEST_F(CodedEncoderWindowTest, TheDayAndHourProposedAreTheSoundingsOwn) {
+    struct Case {
+        const char *what, *dtg, *form;
+        int16_t obsDay, obsHour;
+        const char* proposed;  // empty: the computer's day and hour
+    };
+    const Case cases[] = {
+        {"a dated sounding", "DTG: 2011-05-22 12:00:00", "RAW", -1, -1, "2212"},
+        {"a coded message: its date group", "", "CODED", 5, 0, "0500"},
+        {"no date at all", "", "RAW", -1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snd.SoundingDTG2 = c.dtg;
+        Snd.DataForm_s = c.form;
+        Coded.ObsDay = c.obsDay;
+        Coded.ObsHour = c.obsHour;
+        const std::string before = vb::FormatDate(vb::Now(), "ddhh");
+        auto& f = OpenWmo();
+        const std::string shown = f.Text1->text().toStdString();
+        const std::string after = vb::FormatDate(vb::Now(), "ddhh");
+        if (*c.proposed) {
+            EXPECT_EQ(shown, c.proposed);
+        } else {
+            EXPECT_TRUE(shown == before || shown == after) << shown;
+        }
+        f.Command2->click();
+        ASSERT_FALSE(platform::Forms::IsLoaded("WMOformatter"));
+    }
+    Coded = {};
+}
+
 TEST_F(CodedEncoderWindowTest, TheWmoWindowShowsTheSoundingOnItsStationPages) {
+    Snd.SoundingDTG2 = "DTG: 2026-04-15 21:00:00";  // the sample's own date
     auto& f = OpenWmo();
     EXPECT_EQ(f.windowTitle().toStdString(), " WMO Encoder");
     ASSERT_EQ(f.SSTab1->count(), 4);
@@ -198,7 +230,10 @@ TEST_F(CodedEncoderWindowTest, AnEncodeRunWritesTheTypedLandNumberAsFiveCharacte
     EXPECT_EQ(Snd.VELTINFO, "edited");
     EXPECT_EQ(MainWin.SoundingAltered, -1);
 
-    // Encoded: land station 01001 of the shipped list typed as 1001, knots, day 05 hour 22.
+    // Encoded: land station 01001 of the shipped list typed as 1001, knots, day 05 hour 22; the
+    // sonde section's launch time is the sounding's.
+    Snd.SondeGroup_s = "00400";
+    Snd.SoundingDTG2 = "DTG: 2026-04-15 21:07:00";
     auto& f = OpenWmo();
     f.Text2->setText("1001");
     f.Text1->setText("0522");
@@ -216,6 +251,7 @@ TEST_F(CodedEncoderWindowTest, AnEncodeRunWritesTheTypedLandNumberAsFiveCharacte
     EXPECT_EQ(text.substr(0, 10), "TTAA  5522");
     EXPECT_EQ(text.substr(11, 7), " 01001 ");
     EXPECT_NE(text.find("\r\nTTBB  5522/ 01001 "), std::string::npos);
+    EXPECT_NE(text.find("31313 00400 82107="), std::string::npos);
     EXPECT_EQ(Snd.WMO_s, "1001");
     EXPECT_EQ(Encoders.WMOPending, 0);
     EXPECT_FALSE(platform::Forms::IsLoaded("WMOformatter"));

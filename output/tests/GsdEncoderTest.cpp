@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,13 +10,16 @@
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/CodedInstall.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeGSD.h"
 #include "output/encoders/EncodeGsdRun.h"
 #include "output/tests/ModelSoundingSupport.h"
+#include "sounding/CodedParts.h"
 #include "sounding/EncoderFlags.h"
+#include "sounding/RawFile.h"
 
 namespace velt::test {
 namespace {
@@ -140,6 +145,16 @@ TEST_F(GsdEncoderTest, DataLinesMergeLevelsOfOnePressureAndMarkTheirKinds) {
           {700, 0, -10, 9882}},
          {{9, 10000}, {4, 9250}, {6, 9000}, {4, 8500}, {8, 0}, {4, 7000}},
          50},
+        // 1875 ft is 571.5 m: the wind, at its level's pressure, is not put half a metre higher.
+        {"a level half a metre off a whole metre",
+         {{1000, 20, 15, 364, 180, 10}, {950, 17, 12, 1875, 190, 15}, {900, 14, 8, 3281, 200, 20}, {850, 10, 5, 4921, 220, 25}},
+         {{9, 10000}, {6, 9500}, {4, 9250}, {6, 9000}, {8, 8500}},
+         25},
+        // 925.02 mb is written as 925.0: the standard level's record goes into it.
+        {"a level a hair off a standard pressure",
+         {{1000, 20, 15, 364}, {925.02f, 18, 12, 2500}, {850, 10, 5, 4921}},
+         {{9, 10000}, {5, 9250}, {4, 8500}},
+         0},
         {"two equal greatest speeds and a calm",
          {{1000, 20, 15, 364, 180, 0}, {900, 14, 8, 3281, 200, 30}, {850, 10, 5, 4921, 220, 30}, {700, 0, -10, 9882}},
          {{9, 10000}, {4, 9250}, {8, 9000}, {4, 8500}, {4, 7000}},
@@ -381,6 +396,126 @@ TEST_F(GsdEncoderTest, TheBatchExportWritesTheCurrentSoundingUnderItsMask) {
         << written.substr(0, 80);
     EXPECT_NE(written.find("\r\n      3          TEST                99999     kt\r\n"), std::string::npos);
     EXPECT_EQ(Encoders.GSDPending, 0);
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// The real soundings written as GSD text by the batch export and read back through File > Open.
+class GsdRoundTripTest : public GsdEncoderTest {
+protected:
+    void SetUp() override {
+        GsdEncoderTest::SetUp();
+        Coded = {};
+        ClearCodedParts();
+        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";  // the shipped station list
+        InstallCodedDecoding();
+        std::filesystem::create_directories(dir.path() + "/gsd");
+        Sys.GSDEncodeFolder = dir.path() + "/gsd";
+        Sys.GSDFileMask_s = "written_@ICAO.txt";
+    }
+    void TearDown() override {
+        Coded = {};
+        ClearCodedParts();
+        GsdEncoderTest::TearDown();
+    }
+    struct Level {
+        std::string p, t, td;
+        bool operator==(const Level&) const = default;
+    };
+    static std::vector<Level> Levels() {
+        std::vector<Level> out;
+        for (long i = 1; i <= Snd.PresLvl; ++i)
+            out.push_back({vb::Format(Snd.PRS(i), "0.0"), vb::Format(Snd.TMP(i), "0.0"), vb::Format(Snd.DPT(i), "0.0")});
+        return out;
+    }
+    // The analysed sounding in memory written, checked for repeated pressures and opened again:
+    // every temperature level and every wind comes back.
+    void WriteAndReopen() {
+        const std::vector<Level> before = Levels();
+        struct Wind {
+            long height;
+            int16_t dir;
+            float spd;
+        };
+        // The analysed levels' winds, each at its level's height (a wind within the merge's
+        // tolerance of a pressure level stands at that level).
+        std::vector<Wind> winds;
+        for (long i = 1; i <= Analysis.AllLvl; ++i)
+            if (Analysis.LvlDir(i) > 0)
+                winds.push_back({static_cast<long>(vb::RoundEven(Snd.HT(i) * kFeetToMetres)),
+                                 static_cast<int16_t>(Analysis.LvlDir(i)), Analysis.LvlSpd(i)});
+        ASSERT_FALSE(winds.empty());
+        ExportAndEncodeGSD();
+        ASSERT_FALSE(Words.MSG.empty());
+        const std::string written = ReadAll(dir.path() + "/gsd/" + Words.MSG);
+        std::vector<std::string> data = TextLines(Gsd.D_s);
+        std::vector<long> pressures;
+        for (const DataLine& l : DataLines(Gsd.D_s)) pressures.push_back(l.p);
+        for (std::size_t i = 1; i < pressures.size(); ++i) EXPECT_NE(pressures[i], pressures[i - 1]) << data[i];
+        std::vector<long> sorted = pressures;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+
+        Snd = {};
+        Analysis = {};
+        Index = {};
+        Coded = {};
+        ClearCodedParts();
+        prompts.clear();
+        prompts.answerFiles({dir.path() + "/gsd/" + Words.MSG});
+        VeltLoad();
+        ASSERT_FALSE(Paths.DataFileName.empty()) << (prompts.messages().empty() ? "" : prompts.messages()[0]);
+        const std::vector<Level> after = Levels();
+        for (const Level& l : before) {
+            EXPECT_NE(std::find(after.begin(), after.end(), l), after.end()) << l.p << " mb " << l.t << " " << l.td;
+        }
+        VeltCalc(0);
+        for (const Wind& w : winds) {
+            bool found = false;
+            for (long i = 1; i <= Snd.WindLvl && !found; ++i)
+                found = std::abs(Snd.HGT(i) + Snd.ElevM - static_cast<double>(w.height)) <= 1 && Snd.DIR(i) == w.dir &&
+                        Snd.SPD(i) == w.spd;
+            EXPECT_TRUE(found) << w.height << " m " << w.dir << "/" << w.spd;
+        }
+    }
+};
+
+TEST_F(GsdRoundTripTest, TheNormanSoundingKeepsEveryLevelOnce) {
+    Paths.DriveFileName = Fixture("golden/oun_2011052212.raw");
+    LoadRAW("");
+    Snd.VELTNAME = Paths.DataFileName = "oun_2011052212.raw";
+    Snd.WMO_s = "72357";
+    Snd.StationID = "OUN";
+    Snd.SoundingDTG2 = "DTG: 2011-05-22 12:00:00";
+    Index.NumVelts = 1;
+    VeltCalc(0);
+    ASSERT_EQ(Snd.PresLvl, 70);
+    WriteAndReopen();
+}
+
+TEST_F(GsdRoundTripTest, Station74004OfTheRealBulletinsKeepsEveryLevelOnce) {
+    VELT_REQUIRE_SAMPLE(path, "temp/gts_TEMP_PILOT_part1.txt");
+    struct Chooser : SoundingSelector {
+        SelectorAnswer ChooseSounding(const std::string&) override {
+            for (long i = 1; i <= Index.NumVelts; ++i)
+                if (Index.SoundingList(i).find("74004") != std::string::npos) return {i, false};
+            return {0, false};
+        }
+        std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+    } chooser;
+    {
+        ScopedSelector scope{chooser};
+        prompts.answerFiles({path});
+        VeltLoad();
+    }
+    ASSERT_EQ(Snd.WMO_s, "74004");
+    VeltCalc(0);
+    ASSERT_EQ(Snd.PresLvl, 52);
+    WriteAndReopen();
 }
 
 }  // namespace

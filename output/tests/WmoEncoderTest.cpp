@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,6 +101,8 @@ TEST(WmoCoders, TemperatureDewPointAndWindGroups) {
         {-0.4, 999.9, "005//"}, {0.0, 999.9, "000//"}, {12.3, 999.9, "124//"}, {-12.3, 999.9, "123//"},
         {10.0, 9.6, "10004"},   {10.0, 5.0, "10050"},  {10.0, 4.6, "10055"},   {10.0, -2.0, "10062"},
         {10.0, -40.0, "100//"}, {24.8, -4.2, "24879"}, {13.4, -7.6, "13471"},  {-64.5, -86.5, "64572"},
+        // Single-precision values as the sounding holds them: a depression of 5.0 in tenths.
+        {-6.1f, -11.1f, "06150"}, {18.4f, 13.4f, "18450"},
     };
     for (const auto& c : temps) EXPECT_EQ(CodeTemp(c.t, c.td), c.group) << c.t << " " << c.td;
 
@@ -515,6 +518,13 @@ TEST_F(WmoRealBulletinTest, Station74004IsEncodedAsItsBulletinAndReadsBack) {
         EXPECT_EQ(a[i + 2], s.wind);
     }
 
+    // Part B keeps the bulletin's significant level of 619 mb, -6.1 deg C, depression 5.0.
+    const auto b = PartGroups(enc.A_s, "TTBB  ");
+    const auto at = std::find(b.begin(), b.end(), "88619");
+    ASSERT_NE(at, b.end());
+    ASSERT_NE(at + 1, b.end());
+    EXPECT_EQ(*(at + 1), "06150");
+
     // The whole message read back gives the same standard levels.
     const std::string again = dir.write("encoded.txt", enc.A_s + "\r\n");
     Open(again);
@@ -570,9 +580,7 @@ TEST_F(WmoEncoderTest, TheBatchRouteWritesOneMessageNamedByTheMask) {
     StandardSounding();
     Snd.StationID = "KOUN";
     Snd.SoundingDTG2 = "DTG: 2011-05-21 12:00:00";
-    Snd.SondeGroup_s = "00400";
-    Snd.SndHour = 12;
-    Snd.SndMinute = 0;
+    Snd.SondeGroup_s = "00400";  // the launch time of the 31313 section is the sounding's
     Sys.WMOEncodeNumber_s = "72357";
     Sys.WMOFileMask_s = "WMO_@ICAO_@Y@M@D_@H@N.TXT";
     std::filesystem::create_directory(dir.path() + "/out");

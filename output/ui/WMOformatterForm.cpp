@@ -81,8 +81,6 @@ void SelectRest(QLineEdit* b) {
     if (at < b->text().size()) b->setSelection(at, static_cast<int>(b->text().size()) - at);
 }
 
-std::string TwoDigits(int16_t v, int clock) { return vb::Format(static_cast<long>(v == -1 ? clock : v), "00"); }
-
 }  // namespace
 
 WMOformatterForm::WMOformatterForm() : platform::Form("WMOformatter") {
@@ -324,8 +322,10 @@ void WMOformatterForm::ShowEncodeSettings() {
     for (QLineEdit* b : {Text7, Text11}) b->setText(platform::ToQString(lon));
     Hemisphere(enc_.LatHem, enc_.LonHem);
 
-    const vb::Date now = vb::Now();
-    Text1->setText(platform::ToQString(TwoDigits(Snd.SndDay, vb::Day(now)) + TwoDigits(Snd.SndHour, vb::Hour(now))));
+    // The day and hour of the sounding's date, the computer's where it has none.
+    const SoundingTime when = SoundingDateOrNow();
+    Text1->setText(platform::ToQString(vb::Format(static_cast<long>(when.day), "00") +
+                                       vb::Format(static_cast<long>(when.hour), "00")));
     (enc_.WindUnits == 1 ? Option2 : Option1)->setChecked(true);
     Check1->setChecked(enc_.Preview != 0);
     Encoders.WMOPreview = enc_.Preview;
@@ -418,13 +418,14 @@ void WMOformatterForm::Command1_Click() {
         Label2->setText("Data is being filtered ...\nDO NOT click Mouse or use Keyboard\nuntil filtering is complete.");
         Label2->show();
         Label2->repaint();
+        const SoundingTime launch = SoundingDateOrNow();  // the filter clears the date
         WmoEncoderHooks.Filter();
         Command2->setEnabled(true);
         Command3->setEnabled(true);
         enc_.FilterWinds = WmoEncoderHooks.FilterWinds();
         enc_.SondeGroup_s = Snd.SondeGroup_s;
-        enc_.DTGhour = Snd.SndHour;
-        enc_.DTGminute = Snd.SndMinute;
+        enc_.DTGhour = static_cast<int16_t>(launch.hour);
+        enc_.DTGminute = static_cast<int16_t>(launch.minute);
         enc_.Encode(Text(Text1));
         platform::SetProgramPointer(platform::kDefaultPointer);
         Export.A_s = enc_.A_s;

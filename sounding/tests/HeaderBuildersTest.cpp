@@ -119,6 +119,11 @@ TEST_F(HeaderBuildersTest, GsdHeadersByKind) {
         // RAP_221 writes its date three columns further right.
         {"model", title, Columns({{1, "RAP_221"}, {16, "18"}, {23, "21"}, {30, "Jun"}, {40, "2023"}}), "",
          title + " 18Z, 21 Jun 2023"},
+        // The model files lay the fields out blank-separated, away from the columns.
+        {"model", title, "NAM      00     23         Feb     2023", "", title + " 00Z, 23 Feb 2023"},
+        {"model", title, "RR1h      6      1         Jan     2024", "", title + " 6Z, 1 Jan 2024"},
+        // A line that is not five such fields is read by its columns (here without a day).
+        {"model", title, Columns({{1, "Op40"}, {13, "18"}, {27, "Jun"}, {37, "2023"}}), "", title + " 18Z,  Jun 2023"},
         {"RADIO", "RADIO output valid for", Columns({{1, "RADIO"}, {11, "1200"}, {18, "21"}, {26, "Jun"}, {33, "15"},
                                                      {40, "2023"}}),
          "", "RADIO output valid for 1200Z, 21 Jun 15 2023 Minutes"},

@@ -45,6 +45,7 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/TextSplit.h"
 #include "core/settings/BatchSnapshot.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
@@ -84,6 +85,9 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& e
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// The first line of each sounding's block in a GSD file.
+const std::string kGsdBlockStart = " sounding valid at:";
 
 long Count(const std::string& text, const std::string& what) {
     long n = 0;
@@ -325,6 +329,61 @@ TEST_F(BatchRunTest, AllSoundingsGiveOneImageEachAndOneConsolidatedCsvFile) {
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+TEST_F(BatchRunTest, AllTheBulletinsGiveOneTempFileEachAndOneGsdFileOfAsManyBlocks) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    OpenWindow();
+    Sys.DownloadDisplay_s = "None";
+    Sys.MultipleSoundingsOption_s = "All";
+    Sys.DownloadEncodeWMO_TF = -1;
+    Sys.DownloadEncodeGSD_TF = -1;
+    RunNow(gts);
+
+    ASSERT_GT(Index.NumVelts, 20);
+    EXPECT_EQ(Batch.SoundingsStepped, Index.NumVelts);
+    const long processed = Batch.SoundingsStepped - Batch.SoundingsSkipped;
+    EXPECT_GT(processed, 20);
+    const std::vector<std::string> temps = FilesIn(dir.file("wmo"));
+    EXPECT_EQ(static_cast<long>(temps.size()), processed);
+    for (const std::string& t : temps) EXPECT_EQ(test::ReadAll(dir.file("wmo/" + t)).rfind("TTAA", 0), 0u) << t;
+    const std::vector<std::string> gsd = FilesIn(dir.file("gsd"));
+    ASSERT_EQ(gsd.size(), 1u);
+    EXPECT_EQ(Count(test::ReadAll(dir.file("gsd/" + gsd[0])), kGsdBlockStart), processed);
+    EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(BatchRunTest, EscFinishesTheConsolidatedFilesOfTheSoundingsDone) {
+    OpenWindow();
+    const std::string file = CsvSoundings("five.csv", {{"KAAA", "2018-12-01 00:00:00"},
+                                                       {"KAAA", "2018-12-01 03:00:00"},
+                                                       {"KAAA", "2018-12-01 06:00:00"},
+                                                       {"KAAA", "2018-12-01 09:00:00"},
+                                                       {"KAAA", "2018-12-01 12:00:00"}});
+    Sys.DownloadDisplay_s = "None";
+    Sys.MultipleSoundingsOption_s = "All";
+    Sys.DownloadEncodeCSV_TF = -1;
+    Sys.SeparateFiles = 0;
+    Sys.DownloadEncodeGSD_TF = -1;
+    // Esc pressed while the third sounding is due.
+    long turns = 0;
+    const auto loop = BatchWindows.DoEvents;
+    BatchWindows.DoEvents = [&] {
+        loop();
+        if (++turns == 3) Words.MSG = "escape";
+    };
+    RunNow(file);
+    EXPECT_EQ(Batch.SoundingsStepped, 2);
+    const std::vector<std::string> csv = FilesIn(dir.file("csv"));
+    ASSERT_EQ(csv.size(), 1u);
+    EXPECT_EQ(Count(test::ReadAll(dir.file("csv/" + csv[0])), "VELT/CSV,"), 2);
+    const std::vector<std::string> gsd = FilesIn(dir.file("gsd"));
+    ASSERT_EQ(gsd.size(), 1u);
+    EXPECT_EQ(Count(test::ReadAll(dir.file("gsd/" + gsd[0])), kGsdBlockStart), 2);
+    // Nothing is left half-made in the all-users work folder.
+    EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(BatchRunTest, AConsolidatedFileReachesItsFolderWhenTheLastSoundingHasNoOutputs) {
     OpenWindow();
     const std::string file = CsvSoundings("bad_last.csv", {{"KAAA", "2018-12-01 00:00:00"},
@@ -432,6 +491,60 @@ TEST_F(BatchRunTest, SoundingsWithoutADateTimeAreNoRepeatsOfEachOther) {
     EXPECT_NE(Paths.DataFileName, "error");
     EXPECT_TRUE(Words.StoredError.empty()) << Words.StoredError;
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(BatchRunTest, CodedSoundingsOfOneStationGiveFilesNamedByTheirOwnDayAndHour) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    // Station 74004's parts A and B of 05/22Z from the real bulletins, and the same message
+    // dated 06/00Z.
+    std::string message;
+    bool in = false;
+    int ends = 0;
+    for (const std::string& line : SplitLines(test::ReadAll(gts))) {
+        if (!in && line.rfind("TTBB 55228 74004", 0) == 0) in = true;
+        if (!in) continue;
+        message += line + "\r\n";
+        if (!line.empty() && line.back() == '=' && ++ends == 2) break;
+    }
+    ASSERT_EQ(ends, 2);
+    std::string later = message;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"55228 74004", "56008 74004"},
+                                   {"55221 74004", "56001 74004"}})
+        later.replace(later.find(from), from.size(), to);
+    const std::string file = dir.write("data/two74004.txt", message + later);
+    OpenWindow();
+    struct Case {
+        const char *wmoMask, *csvMask;
+        std::vector<std::string> wmo, csv;
+    };
+    // The clock would give both soundings one name; the masks without a time are numbered.
+    const std::string ym = vb::FormatDate(vb::Now(), "yyyymm");
+    const Case cases[] = {
+        {"WMO_@ICAO_@Y@M@D_@H@N.TXT", "VELT_@ICAO_@D@H.CSV",
+         {"WMO_1Y7_" + ym + "05_2200.TXT", "WMO_1Y7_" + ym + "06_0000.TXT"}, {"VELT_1Y7_0522.CSV", "VELT_1Y7_0600.CSV"}},
+        {"WMO_@ICAO.TXT", "VELT_@ICAO.CSV", {"WMO_1Y7.TXT", "WMO_1Y7_0002.TXT"}, {"VELT_1Y7.CSV", "VELT_1Y7_0002.CSV"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wmoMask);
+        for (const char* folder : {"wmo", "csv"})
+            for (const std::string& f : FilesIn(dir.file(folder))) fs::remove(dir.file(std::string(folder) + "/" + f));
+        Sys.DownloadDisplay_s = "None";
+        Sys.MultipleSoundingsOption_s = "All";
+        Sys.DownloadEncodeWMO_TF = -1;
+        Sys.DownloadEncodeCSV_TF = -1;
+        Sys.SeparateFiles = -1;
+        Sys.WMOFileMask_s = c.wmoMask;
+        Sys.CSVFileMask_s = c.csvMask;
+        RunNow(file);
+        ASSERT_EQ(Index.NumVelts, 2);
+        EXPECT_EQ(Batch.SoundingsStepped, 2);
+        EXPECT_NE(Paths.DataFileName, "error");
+        ASSERT_EQ(FilesIn(dir.file("wmo")), c.wmo);
+        EXPECT_EQ(test::ReadAll(dir.file("wmo/" + c.wmo[0])).substr(0, 11), "TTAA  55221");
+        EXPECT_EQ(test::ReadAll(dir.file("wmo/" + c.wmo[1])).substr(0, 11), "TTAA  56001");
+        EXPECT_EQ(FilesIn(dir.file("csv")), c.csv);
+        EXPECT_TRUE(prompts.asked().empty());
+    }
 }
 
 TEST_F(BatchRunTest, AlertMailFollowsTheAlertPolicy) {
