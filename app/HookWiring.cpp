@@ -37,6 +37,7 @@
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
+#include "formats/BufrReader.h"
 #include "formats/GridGenerator.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfState.h"
@@ -69,6 +70,7 @@ void InstallLoadHooks() {
     LoadHooks.MenusOff = MenusOff;
     LoadHooks.MenusOn = MenusOn;
     InstallCsvReader();
+    bufr::InstallBufrReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();

@@ -12,6 +12,7 @@ std::string ErrorDescription(int number) {
     case 10: return "This array is fixed or temporarily locked";
     case 11: return "Division by zero";
     case 13: return "Type mismatch";
+    case 28: return "Out of stack space";
     case 52: return "Bad file name or number";
     case 53: return "File not found";
     case 54: return "Bad file mode";

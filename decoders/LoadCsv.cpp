@@ -1082,7 +1082,7 @@ void CsvReading::afterData() {
     if (k_.mils)
         for (long i = 1; i <= Snd.WindLvl; ++i) Snd.DIR(i) = vb::CInt(Snd.DIR(i) * 0.05625);
     // 16. Winds of the temperature levels of a converted BUFR message.
-    if (CsvRead.SourceForm_s == "BUFR" && CsvRead.BufrLevelWinds) {
+    if (Load.SourceForm_s == "BUFR" && Load.BufrLevelWinds) {
         const long n = Snd.WindLvl;
         Snd.PresLvl = Snd.PresLvlX = Snd.WindLvlSave = static_cast<int16_t>(n);
         Snd.PWindPRS.redim(n);

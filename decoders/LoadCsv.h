@@ -14,11 +14,6 @@
 namespace velt {
 
 struct CsvReaderState {
-    // Set by the load for a file converted from BUFR ("BUFR") and by the BUFR reader for a
-    // message whose winds belong to its temperature levels: the winds then become winds
-    // reported on the temperature levels.
-    std::string SourceForm_s;
-    int16_t BufrLevelWinds = 0;
     // While the merge utility reads: the height above ground of each pressure level (metres).
     vb::Array<int32_t> LvlHgt;
     // The duplicate counts of the last report: pressure levels and height levels.

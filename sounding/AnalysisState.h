@@ -53,6 +53,9 @@ struct AnalysisResults {
     // Copies of the optional columns (sized only while their flags are on) and of the user
     // columns 1..3 (sized only for a column with a name; -999 where the level has no value).
     vb::Array<float> AllOZONE, AllLIQW, AllVDEN, AllOMEGA, AllVVEL;
+    // The cloud fraction of each merged level (per cent), filled only by readers that deliver
+    // merged levels themselves (the BUFR reader); empty otherwise.
+    vb::Array<float> AllCLOUD;
     vb::Array<vb::Array<float>> AllExtra{1, 3};
     // The wind the level carries: knots, degrees, and the report's height in feet above mean
     // sea level. Not written at a level without a wind.

@@ -4,6 +4,7 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
 #include "sounding/LevelPositions.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -22,6 +23,7 @@ void ClearData() {
     LevelTrack = LevelPositions{};
     // A new sounding has not been through the level filter.
     Display.FilteredFlag = 0;
+    Load.BufrLevelWinds = 0;
     EraseDATM();
     ClearCodedParts();
 }

@@ -531,6 +531,7 @@ LoadStep ReadBinaryMessages(const std::string& word) {
         return LoadStep::CommonEnd;
     }
     // The decoder wrote the soundings as VELT/CSV text into the user folder.
+    Load.SourceForm_s = word;
     const std::string decoded = "DecodedBINARYfile.txt";
     Load.LoadedFolder = Paths.DriveD;
     Load.LoadedName = Paths.DataFileName;
@@ -697,6 +698,8 @@ LoadStep DispatchFormat(LoadContext& ctx) {
         }
     }
     LogCheck("LoadSave:LoadData:300  DataForm = " + r.dataForm);
+    // Only the hand-over of a converted binary file names the source of the text it reads.
+    Load.SourceForm_s.clear();
     switch (r.kind) {
         case FormatKind::Vsf:
             return ReadVsfFile(ctx);

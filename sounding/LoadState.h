@@ -74,6 +74,12 @@ struct LoadState {
     // The GRIB, BUFR or netCDF file a reader decoded into a work file (kind, name, folder);
     // empty when the sounding was read from its own file.
     std::string SourceKind, SourceFileName, SourceDrive;
+    // The data type of a binary file the load converted to VELT/CSV text before reading it
+    // ("BUFR"; empty otherwise), and the BUFR reader's flag for a message of the sequence
+    // 309070, whose winds the CSV reader then takes as winds of the temperature levels
+    // (ClearData clears it).
+    std::string SourceForm_s;
+    int16_t BufrLevelWinds = 0;
 
     // The line buffer of the formats whose readers take a sounding from the file's lines:
     // StoredLines(1..StoredLineCount), and SoundingStartLines(n) the line of StoredLines at

@@ -12,6 +12,7 @@
 #include "core/RuntimeError.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "formats/BufrState.h"
 #include "platform/Prompts.h"
 #include "sounding/MountainParameters.h"
 #include "sounding/TextHelpers.h"
@@ -157,7 +158,8 @@ void MapDataCheck() {
 
 void BufrTableCheck() {
     WHATSUB("BufrTableCheck");
-    Support.BufrTableSize = {0, 0};
+    bufr::TableState& tables = bufr::Tables;
+    tables.NumTableB = tables.NumTableD = 0;
     try {
         for (const char* name : {"BUFR_B.tbl", "BUFR_D.tbl", "BUFR_C_1.tbl"}) {
             if (vb::FileExists(vb::ResolvePath(Paths.DriveP + name))) continue;
@@ -167,9 +169,9 @@ void BufrTableCheck() {
                  "BUFR Table problem");
         }
         const std::string b = vb::ResolvePath(Paths.DriveP + "BUFR_B.tbl");
-        if (vb::FileExists(b)) Support.BufrTableSize[0] = CountEntries(Lines(b), true);
+        if (vb::FileExists(b)) tables.NumTableB = CountEntries(Lines(b), true);
         const std::string d = vb::ResolvePath(Paths.DriveP + "BUFR_D.tbl");
-        if (vb::FileExists(d)) Support.BufrTableSize[1] = CountEntries(Lines(d), false);
+        if (vb::FileExists(d)) tables.NumTableD = CountEntries(Lines(d), false);
         const std::string c = vb::ResolvePath(Paths.DriveP + "BUFR_C_1.tbl");
         if (vb::FileExists(c)) {
             const std::vector<std::string> lines = Lines(c);

@@ -20,9 +20,6 @@ inline constexpr std::string_view kGradientPresets = "GradientPresets.grd";
 inline constexpr int kMaxPresetStops = 10;
 
 struct SupportFileState {
-    // Entries of BUFR table B and table D, counted at start for the BUFR decoder (0 for a
-    // missing table). (NumTableB and NumTableD in the decoder.)
-    std::array<int, 2> BufrTableSize{0, 0};
     // DriveConfigs + "Gradients/", where the preset gradients are written. (GradientPath in
     // the gradient library.)
     std::string GradientFolder;
@@ -34,6 +31,8 @@ inline SupportFileState Support;
 void SupportFileCheck();
 
 void MapDataCheck();
+// Checks the three BUFR tables and counts the entries of table B and table D for the BUFR
+// reader (bufr::Tables.NumTableB and NumTableD; 0 for a missing table).
 void BufrTableCheck();
 void MountainFileCheck();
 // Writes P_<name>.grd for every preset of GradientPresets.grd (while settings may be

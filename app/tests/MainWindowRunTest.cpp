@@ -15,6 +15,7 @@
 #include "analysis/tests/PipelineTestSupport.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/tests/support/TestSupport.h"
+#include "formats/tests/BufrFixtures.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 
@@ -112,11 +113,11 @@ TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) 
         {"empty", data("EMPTY.TXT"), "no sounding was loaded from"},
         {"unrecognised", data("JUNK.TXT"), "no sounding was loaded from"},
     };
-    // Real files: one the program recognises but does not read yet, and a bulletin file of many
+    // Real files: a BUFR file whose reader refuses it, and a bulletin file of many
     // soundings whose question nobody can answer here.
     const std::string bufr = test::RealSample("bufr/temp_small.bufr");
     const std::string gts = test::RealSample("temp/gts_TEMP_PILOT_part1.txt");
-    if (!bufr.empty()) cases.push_back({"recognised but not read", bufr, "no sounding was loaded from"});
+    if (!bufr.empty()) cases.push_back({"a BUFR file whose reader refuses it", bufr, "no sounding was loaded from"});
     if (!gts.empty()) cases.push_back({"a choice nobody makes", gts, "no sounding was loaded from"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +154,34 @@ TEST_F(MainWindowRunTest, AFileWithAWmoNumberDrawsThatSounding) {
     for (int y = 0; y < picture.height(); y += 2)
         for (int x = 0; x < picture.width(); x += 2) colours.insert(picture.pixel(x, y));
     EXPECT_GT(colours.size(), 8u) << "the diagram is drawn, not a blank picture";
+}
+
+// A BUFR TEMP of the WMO sequence on the command line: the reader decodes it and the window
+// shows the sounding it wrote as VELT/CSV text.
+TEST_F(MainWindowRunTest, ABufrTempOnTheCommandLineIsDecodedAndDrawn) {
+    bufr::test::Encoder e(std::string(VELT_SOURCE_DIR) + "/share");
+    bufr::test::Values v;
+    v.numbers = {{"001001", {72}},        {"001002", {999}},      {"004001", {2023}},
+                 {"004002", {5}},         {"004003", {20}},       {"004004", {12}},
+                 {"004005", {0}},         {"004006", {0}},        {"005001", {35.18}},
+                 {"006001", {-97.44}},    {"007030", {357}},      {"031002", {3}},
+                 {"007004", {97000, 85000, 70000}},               {"010009", {357, 1500, 3100}},
+                 {"005015", {0, 0.01, 0.02}},                     {"006015", {0, 0.01, 0.02}},
+                 {"012101", {300.15, 290.15, 280.15}},            {"012103", {290.15, 283.15, 270.15}},
+                 {"011001", {180, 200, 230}},                     {"011002", {5, 10, 15}},
+                 {"031001", {0}}};
+    e.Subset({"309052"}, v);
+    bufr::test::MessageSpec m;
+    m.centre = 7;
+    m.descriptors = {"309052"};
+    m.data = e.Data();
+    std::ofstream(data("oun.bufr"), std::ios::binary) << bufr::test::Message(m);
+
+    const Run r = Velt(data("oun.bufr"));
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(Caption(r.out).rfind(" VELT  -  DecodedBINARYfile.txt", 0), 0u) << r.out << r.err;
+    EXPECT_NE(Caption(r.out).find("DTG: 2023-05-20 12:00:00"), std::string::npos) << Caption(r.out);
+    EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
 }
 
 }  // namespace

@@ -224,6 +224,8 @@ void EncodeCSV::EncodeCSVdata(std::string& out, const std::string& pressureLayou
             double cover = -999;
             if (source == 2) {
                 cover = At(Snd.CLOUDFRAC, i);
+            } else if (source == 1 && a.AllCLOUD.allocated()) {
+                cover = At(a.AllCLOUD, i);
             } else if (source == 1) {
                 const long pt = static_cast<long>(At(a.AllToPT, i));
                 if (pt > 0) cover = At(Snd.CLOUDFRAC, pt);

@@ -242,7 +242,6 @@ TEST_F(LoadDriverTest, RealSamplesOfFormatsWithoutTheirReaderAreListedAndRefused
         {"igra2/AUM00011035_first3.txt", "IGRA", 0, "", ""},
         {"sharp/14061619.OAX", "NSHARP", 0, "", ""},
         {"vaisala/vaisala_mw41_edt_20200218_2219.txt", "Vaisala MW", 0, "", ""},
-        {"bufr/temp_small.bufr", "BUFR", 0, "", ""},
         {"grib/eta_2004120812_f24.grb", "GRIB", 0, "", ""},
         {"netcdf/sgpsondewnpnC1.b1.20190101.053200.cdf", "netCDF", 0, "", ""},
     };

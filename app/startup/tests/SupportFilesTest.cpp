@@ -7,6 +7,7 @@
 #include "app/startup/tests/StartupTestSupport.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "formats/BufrState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/MountainParameters.h"
 
@@ -34,8 +35,9 @@ TEST_F(SupportFilesTest, TheShippedProgramFolderPassesEveryCheckQuietly) {
     MountainFileCheck();
     GradientFiler();
     EXPECT_TRUE(prompts.asked().empty());
-    EXPECT_GT(Support.BufrTableSize[0], 0);
-    EXPECT_GT(Support.BufrTableSize[1], 0);
+    // The full WMO tables: well over a thousand elements and hundreds of sequences.
+    EXPECT_GT(bufr::Tables.NumTableB, 1000);
+    EXPECT_GT(bufr::Tables.NumTableD, 500);
     EXPECT_EQ(test::ReadAll(Preset(" Default")).rfind("VELT GRD File V-6946: Default\r\n", 0), 0u);
 
     // The mountain list is read to its end without a problem; it names no station yet.
@@ -70,8 +72,8 @@ TEST_F(SupportFilesTest, BufrTablesAreCountedAndDamagedLinesNamed) {
     write("prog/BUFR_C_1.tbl", "first, heading\r\nsecond, heading\r\n7,NCEP\r\n98,ECMWF, Reading\r\n");
     for (int k = 0; k < 3; ++k) prompts.answer(platform::answer::OK);
     BufrTableCheck();
-    EXPECT_EQ(Support.BufrTableSize[0], 3);
-    EXPECT_EQ(Support.BufrTableSize[1], 1);
+    EXPECT_EQ(bufr::Tables.NumTableB, 3);
+    EXPECT_EQ(bufr::Tables.NumTableD, 1);
     const auto asked = prompts.asked();
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].title, "BUFR decoder warning ...");  // "abc"
@@ -86,7 +88,8 @@ TEST_F(SupportFilesTest, BufrTablesAreCountedAndDamagedLinesNamed) {
     prompts.clear();
     prompts.answer(platform::answer::OK);
     BufrTableCheck();
-    EXPECT_EQ(Support.BufrTableSize, (std::array<int, 2>{1, 0}));
+    EXPECT_EQ(bufr::Tables.NumTableB, 1);
+    EXPECT_EQ(bufr::Tables.NumTableD, 0);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "BUFR Table problem");
     EXPECT_NE(prompts.asked()[0].text.find("BUFR support file  BUFR_D.tbl  could not be found"), std::string::npos);
