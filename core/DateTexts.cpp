@@ -1,6 +1,7 @@
 #include "core/DateTexts.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
@@ -112,6 +113,24 @@ std::string ScreenDateText(const std::string& soundingDtg, int offsetHours) {
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     return " (" + vb::FormatDate(at, "ddd") + ") " + vb::FormatDate(at, "d mmm") + " " + std::to_string(hour12) + ":" +
            vb::FormatDate(at, "nn") + (hour < 12 ? " AM" : " PM");
+}
+
+long TimeToSeconds(const std::string& text) {
+    return vb::CLng(3600.0 * vb::CDbl(vb::Mid(text, 1, 2)) + 60.0 * vb::CDbl(vb::Mid(text, 4, 2)) + vb::CDbl(vb::Right(text, 2)));
+}
+
+std::string TimeOfDayText(const std::string& text) {
+    const std::string t = vb::Trim(text) + ":";
+    std::vector<int> parts;
+    for (std::size_t from = 0, colon; (colon = t.find(':', from)) != std::string::npos; from = colon + 1) {
+        const std::string part = t.substr(from, colon - from);
+        if (part.empty() || part.size() > 2 || part.find_first_not_of("0123456789") != std::string::npos)
+            vb::Raise(vb::err::TypeMismatch, text);
+        parts.push_back(std::stoi(part));
+    }
+    if (parts.size() == 2) parts.push_back(0);
+    if (parts.size() != 3 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59) vb::Raise(vb::err::TypeMismatch, text);
+    return Two(parts[0]) + ":" + Two(parts[1]) + ":" + Two(parts[2]);
 }
 
 int16_t DateTextCheck(const std::string& text) {

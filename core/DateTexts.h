@@ -59,6 +59,14 @@ std::string DTGfromText(const std::string& date8, const std::string& hourText);
 // characters of a sounding's date-time text with `offsetHours` added.
 std::string ScreenDateText(const std::string& soundingDtg, int offsetHours);
 
+// The seconds of a clock text "hh:mm:ss": 3600 x characters 1-2 + 60 x characters 4-5 + the
+// last two characters, each read as a number (error 13 when one is not).
+long TimeToSeconds(const std::string& text);
+
+// A time of day written as the data files write one ("9:05", "09:05:07", "9:5:7") in the
+// standard form "hh:nn:ss". Error 13 for a text that is no time of day.
+std::string TimeOfDayText(const std::string& text);
+
 // 0 when the text is a valid standard-form date-time, 1 when it is not: the separators must
 // stand in their places and every field in its range (year 1970-2100, month 1-12, day 1-31,
 // hour 0-24, minute and second 0-59). A field that is no number is error 13.

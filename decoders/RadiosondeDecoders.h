@@ -46,7 +46,7 @@ void LoadHiDensity();
 bool HiDensityHead(const std::string& line1);
 
 // Registers the decoders above with the recognition cascade by their names, and LoadHiDensity
-// with the load road as the reader of "Vaisala AED".
+// with the load road as the reader of "Vaisala AED"; also those of decoders/SondeTrackDecoders.h.
 void InstallRadiosondeDecoders();
 
 }  // namespace velt

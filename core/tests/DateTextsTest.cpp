@@ -41,6 +41,10 @@ TEST(DateTexts, HelpersGiveTheirDocumentedTexts) {
         {"DecimalCount 2.25", [] { return std::to_string(DecimalCount(2.25f)); }, "2"},
         {"DecimalCount 0.5", [] { return std::to_string(DecimalCount(0.5f)); }, "1"},
         {"DecimalCount 100", [] { return std::to_string(DecimalCount(100.0f)); }, "0"},
+        {"TimeToSeconds", [] { return std::to_string(TimeToSeconds("23:59:58")); }, "86398"},
+        {"TimeToSeconds minutes and seconds", [] { return std::to_string(TimeToSeconds("00:12:34")); }, "754"},
+        {"TimeOfDayText pads", [] { return TimeOfDayText("9:5:7"); }, "09:05:07"},
+        {"TimeOfDayText without seconds", [] { return TimeOfDayText(" 11:30 "); }, "11:30:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got(), c.expected) << c.what;
 }
@@ -74,6 +78,9 @@ TEST(DateTexts, TextsThatAreNoDatesAreTypeErrors) {
     EXPECT_EQ(test::ErrorOf([] { TextToDate("2018-12-01 25:00:00"); }), vb::err::TypeMismatch);
     EXPECT_EQ(test::ErrorOf([] { TextToDate("2018-12-01"); }), vb::err::TypeMismatch);
     EXPECT_EQ(test::ErrorOf([] { TextToDateTime("2018-12-01 1a:00:00"); }), vb::err::TypeMismatch);
+    EXPECT_EQ(test::ErrorOf([] { TimeToSeconds("12:3x:00"); }), vb::err::TypeMismatch);
+    for (const char* bad : {"", "12", "24:00:00", "12:60", "1:2:3:4", "12:5a", "123:00"})
+        EXPECT_EQ(test::ErrorOf([&] { TimeOfDayText(bad); }), vb::err::TypeMismatch) << bad;
     const int today = DayOfYear("now");
     EXPECT_GE(today, 1);
     EXPECT_LE(today, 366);
