@@ -1,6 +1,7 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/RadiosondeDecoders.h"
+#include "decoders/SondeFileDecoders.h"
 #include "sounding/FormatRecognition.h"
 
 namespace velt {
@@ -16,6 +17,8 @@ void InstallRadiosondeDecoders() {
     RegisterDecoder("LoadAVAPS", [](const DecoderCall&) { LoadAVAPS(); });
     // The Vaisala recogniser and the refit reach the AED decoder by its data type.
     RegisterReader("Vaisala AED", LoadHiDensity);
+    // The InterMet, PTU/ozone and SkySonde decoders.
+    InstallSondeFileDecoders();
 }
 
 }  // namespace velt
