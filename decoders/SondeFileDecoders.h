@@ -2,8 +2,10 @@
 // The decoders of the InterMet ground-system files, the PTU/ozone tables and the SkySonde
 // files. Each reads the one sounding of DriveFileName into the current sounding through the
 // steps of decoders/DecoderFrame.h; its outcome is the pair PresLvl, WindLvl (0 and 0: nothing
-// decoded). All of them trap their own faults: a field that is not a number ends the decoding
-// with the levels each decoder's rule keeps, and nothing reaches the load driver.
+// decoded). Each traps the faults of its reading: a field that is not a number ends the
+// decoding with the levels the decoder's rule keeps. A fault of the end steps after the reading
+// (the date-time taken from the information line, the position conversion) is left to the load
+// driver, whose error trap names the decoder.
 
 namespace velt {
 

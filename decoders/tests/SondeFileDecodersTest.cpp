@@ -740,5 +740,26 @@ TEST_F(SondeFileDecodersTest, SkySondeFilesAreReadAgainByTheirDataType) {
     }
 }
 
+TEST_F(SondeFileDecodersTest, FileOpenReadsTheFilesAndReportsWhatADecoderLeavesToIt) {
+    // The whole open road: the file chosen, recognised, decoded and analysed.
+    prompts.answerFiles({Fixture("radiosonde/intermet_spot_gps.txt")});
+    VeltLoad();
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    EXPECT_EQ(Snd.DataForm_s, "IMET SpotTime");
+    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Paths.DataFileName, "intermet_spot_gps.txt");
+
+    // A "GMT" date-time without its slashes: the end step's fault reaches the load driver,
+    // which names the decoder and loads nothing.
+    Lines lines = FixtureLines("intermet_physical.txt");
+    lines[0] = Over(lines[0], 24, "2012-06-15 14:05:09 GMT");
+    prompts.clear();
+    prompts.answerFiles({dir.write("physical.txt", Join(lines))});
+    prompts.answer(1);
+    VeltLoad();
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Unexpected error from LoadIMET error = 5"}));
+    EXPECT_EQ(Paths.DataFileName, "");
+}
+
 }  // namespace
 }  // namespace velt::test
