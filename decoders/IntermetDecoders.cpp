@@ -36,6 +36,15 @@ std::string Cut(const std::string& line, const Column& c) { return vb::Mid(line,
 
 }  // namespace
 
+void PlaceColumns(TableLayout& t, const SixColumns& at, const SixColumns& width) {
+    t.pressure = {at.pressure, width.pressure};
+    t.temperature = {at.temperature, width.temperature};
+    t.humidity = {at.humidity, width.humidity};
+    t.height = {at.height, width.height};
+    t.speed = {at.speed, width.speed};
+    t.direction = {at.direction, width.direction};
+}
+
 void ReadTable(const std::vector<std::string>& lines, long dataStart, const TableLayout& t) {
     double lastPressure = 99999, lastHeight = -1;
     const long n = static_cast<long>(lines.size());
@@ -194,19 +203,12 @@ enum class SpotLayout { Plain1, Plain2, Gps, Untold };
 
 imet::TableLayout SpotColumns(SpotLayout layout) {
     imet::TableLayout t;
-    auto set = [&t](long p, long tt, long rh, long h, long s, long d) {
-        t.pressure = {p, 7};
-        t.temperature = {tt, 7};
-        t.humidity = {rh, 6};
-        t.height = {h, 7};
-        t.speed = {s, 5};
-        t.direction = {d, 3};
-    };
+    const imet::SixColumns widths{7, 7, 6, 7, 5, 3};
     switch (layout) {
-    case SpotLayout::Plain1: set(10, 25, 41, 56, 71, 88); break;
-    case SpotLayout::Plain2: set(24, 40, 56, 99, 71, 88); break;
+    case SpotLayout::Plain1: imet::PlaceColumns(t, {10, 25, 41, 56, 71, 88}, widths); break;
+    case SpotLayout::Plain2: imet::PlaceColumns(t, {24, 40, 56, 99, 71, 88}, widths); break;
     case SpotLayout::Gps:
-    case SpotLayout::Untold: set(54, 69, 85, 9, 101, 118); break;
+    case SpotLayout::Untold: imet::PlaceColumns(t, {54, 69, 85, 9, 101, 118}, widths); break;
     }
     return t;
 }

@@ -61,21 +61,14 @@ imet::TrackPoint HighDensityTrack(const std::string& line) {
 
 imet::TableLayout HighDensityColumns(bool gps, bool feet) {
     imet::TableLayout t;
-    auto set = [&t](long p, long tt, long hum, long h, long s, long d) {
-        t.pressure = {p, 7};
-        t.temperature = {tt, 8};
-        t.humidity = {hum, 6};
-        t.height = {h, 11};
-        t.speed = {s, 6};
-        t.direction = {d, 3};
-    };
+    const imet::SixColumns widths{7, 8, 6, 11, 6, 3};
     if (gps) {
-        set(69, 83, 160, 20, 115, 133);
+        imet::PlaceColumns(t, {69, 83, 160, 20, 115, 133}, widths);
         t.holds = imet::TableLayout::Humidity::DewPoint;
         t.track = HighDensityTrack;
         t.trackOnlyWhenKept = true;
     } else {
-        set(24, 39, 55, 96, 70, 88);
+        imet::PlaceColumns(t, {24, 39, 55, 96, 70, 88}, widths);
         t.holds = imet::TableLayout::Humidity::RelativeHumidityCapped;
         t.speedInMetresPerSecond = false;
     }

@@ -39,6 +39,13 @@ struct TableLayout {
     bool trackOnlyWhenKept = false;
 };
 
+// The six data columns of a layout, in the order pressure, temperature, humidity, height,
+// speed, direction: their first columns or their widths.
+struct SixColumns {
+    long pressure, temperature, humidity, height, speed, direction;
+};
+void PlaceColumns(TableLayout& t, const SixColumns& starts, const SixColumns& widths);
+
 // The table: the lines whose number is above `dataStart`, empty lines and lines of one blank
 // skipped; a line whose pressure does not fall is skipped, and one whose height does not rise
 // (or is 99999 or more) gives no level. Every level is also a wind level at the height as read.
