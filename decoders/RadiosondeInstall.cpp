@@ -2,6 +2,7 @@
 #include "decoders/DecoderFrame.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/SondeTrackDecoders.h"
+#include "decoders/SondeFileDecoders.h"
 #include "sounding/FormatRecognition.h"
 
 namespace velt {
@@ -19,6 +20,8 @@ void InstallRadiosondeDecoders() {
     RegisterReader("Vaisala AED", LoadHiDensity);
     // The ground-system files with GPS tracks and clock times.
     InstallSondeTrackDecoders();
+    // The InterMet, PTU/ozone and SkySonde decoders.
+    InstallSondeFileDecoders();
 }
 
 }  // namespace velt
