@@ -463,7 +463,7 @@ TEST_F(IndicesTest, LowLevelJetAndStability) {
 TEST_F(IndicesTest, FroudeProblemInAnUnattendedRun) {
     SetPlainSounding();
     Analyse();
-    for (long i = 1; i <= Snd.PresLvl; ++i) Analysis.BruntVaisala(i) = -0.01f;
+    for (long i = 1; i <= Snd.PresLvl; ++i) Analysis.BVF(i) = -0.01f;
     Modes.TimerMode = -1;
     FroudeCalc();
     EXPECT_EQ(Analysis.FroudeNo, -999);
