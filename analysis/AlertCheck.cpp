@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/AlertCatalogue.h"
+#include "analysis/IcingTexts.h"
 #include "analysis/LayerHelpers.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -50,13 +51,16 @@ AlertOutcome Fog(const AlertRule& r) {
     return {c != 99 && lowest <= c, r.category};
 }
 
+// The highest icing intensity (1 trace .. 4 severe) of the levels in the layer, by the icing
+// method's own reading of a level.
 AlertOutcome Icing(const AlertRule& r) {
     const auto& a = Analysis;
-    const auto& ice = Pgm.IceType == 2 ? a.IceLvl : a.IceUSAF;
-    double worst = 0;
+    const bool afgwc = Pgm.IceType == 2;
+    const auto& ice = afgwc || Pgm.IceType == 0 ? a.IceLvl : a.IceUSAF;
+    int worst = 0;
     for (long j = 1; j <= a.AllLvl; ++j) {
-        if (!Inside(r, Snd.HT(j))) continue;
-        if (ice.allocated() && j <= ice.ubound()) worst = std::max(worst, static_cast<double>(ice(j)));
+        if (!Inside(r, Snd.HT(j)) || !ice.allocated() || j > ice.ubound()) continue;
+        worst = std::max<int>(worst, afgwc ? IceVELT(j).Intensity : Ice(j).Category);
     }
     const int c = Category(r.category, {{"Trace", 1}, {"Light", 2}, {"Moderate", 3}, {"Severe", 4}});
     return {worst >= c, r.category};

@@ -1,6 +1,5 @@
 #include "analysis/BatteryNeighbours.h"
 
-#include "analysis/Precipitation.h"
 #include "analysis/WetBulb.h"
 
 namespace velt {
@@ -17,12 +16,9 @@ VELT_PENDING(HainesCalc)
 VELT_PENDING(VentIndexCalc)
 VELT_PENDING(Turbulence)
 VELT_PENDING(HiTurb)
-VELT_PENDING(HeightConvertCalc)
 VELT_PENDING(Fogs)
 VELT_PENDING(WindChiller)
 VELT_PENDING(HeatIndex)
-VELT_PENDING(Contrails)
-VELT_PENDING(CloudCoverCalc)
 VELT_PENDING(FogCalc)
 VELT_PENDING(MRiCalc)
 VELT_PENDING(FogIndexes)
@@ -34,12 +30,6 @@ VELT_PENDING(OzoneMeanCalc)
 VELT_PENDING(CloudCoverScan)
 VELT_PENDING(MeanLayerCalc)
 VELT_PENDING(FogGone)
-VELT_PENDING(IcingUSAF)
-VELT_PENDING(IcingVELT)
-void SmithFeddesCalc() {
-    TraceCall("SmithFeddesCalc");
-    Precipitating();
-}
 
 void CloudPrecipAnalysis() {
     TraceCall("CloudPrecipAnalysis");

@@ -26,17 +26,16 @@ void TraceCall(std::string_view name);
 // ---- Clouds, icing, turbulence, fog and fire weather ---------------------------------------
 // Built: the tropopauses (Tropopause.h), the cloud layers (CloudLayers.h), the liquid water
 // (LiquidWater.h), the precipitable water, precipitation decision and warm cloud depth
-// (Precipitation.h) and the inversions (Inversions.h).
+// (Precipitation.h), the inversions (Inversions.h), the buoyancy frequency (BruntVaisala.h), the
+// contrail threshold (Contrails.h), the heat-burst index (HeatBurst.h) and the icing methods
+// (StructuralIcing.h, SmithFeddes.h).
 void HainesCalc();
 void VentIndexCalc();
 void Turbulence();
 void HiTurb();
-void HeightConvertCalc();
 void Fogs();
 void WindChiller();
 void HeatIndex();
-void Contrails();
-void CloudCoverCalc();
 void FogCalc();
 void MRiCalc();
 void FogIndexes();
@@ -48,11 +47,6 @@ void OzoneMeanCalc();
 void CloudCoverScan();
 void MeanLayerCalc();
 void FogGone();
-void IcingUSAF();
-void IcingVELT();
-// Until the Smith-Feddes icing is built, its entry makes only the precipitation decision the
-// method starts with (Snd.PrecipResult, which the icing legend and its hot spot read).
-void SmithFeddesCalc();
 
 // ---- Cloud and precipitation-type scheme ----------------------------------------------------
 // Until the scheme is built its entry fills the wet-bulb temperatures, which the battery

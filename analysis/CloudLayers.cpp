@@ -56,14 +56,6 @@ float PercentOf(std::string_view amount) {
     return 0;
 }
 
-int16_t CategoryOf(std::string_view amount) {
-    if (amount == "OVC") return 4;
-    if (amount == "BKN") return 3;
-    if (amount == "SCT") return 2;
-    if (amount == "FEW") return 1;
-    return 0;
-}
-
 // Height of pressure level i, whole feet above ground.
 int32_t AboveGround(long i) { return vb::CLng(Analysis.LvlHgt(i) - static_cast<double>(Snd.ElevF)); }
 
@@ -203,11 +195,19 @@ void LargestCover() {
     int16_t largest = 0;
     for (long k = 1; k <= s.CloudCount; ++k)
         if (s.CloudTop(k) >= limit && s.CloudBase(k) <= kHighestFogCloudBase)
-            largest = std::max(largest, CategoryOf(s.CloudAmount(k)));
+            largest = std::max(largest, CloudCoverCategory(s.CloudAmount(k)));
     Analysis.CloudCoverMax = largest;
 }
 
 }  // namespace
+
+int16_t CloudCoverCategory(std::string_view amount) {
+    if (amount == "OVC") return 4;
+    if (amount == "BKN") return 3;
+    if (amount == "SCT") return 2;
+    if (amount == "FEW") return 1;
+    return 0;
+}
 
 void CloudFind() {
     WHATSUB("CloudFind");

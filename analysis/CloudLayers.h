@@ -11,7 +11,13 @@
 // In "MANUAL" mode CloudFinding only derives the cover of each level from the entered layers.
 // Neither traps errors: a failure reaches the analysis run's trap.
 
+#include <cstdint>
+#include <string_view>
+
 namespace velt {
+
+// The category of a cover: "FEW" 1, "SCT" 2, "BKN" 3, "OVC" 4; 0 for any other text.
+int16_t CloudCoverCategory(std::string_view amount);
 
 // The automatic layers; with the cloud and precipitation scheme on (Pgm.VICAPSmode -1) only the
 // largest cover of the layers the scheme left.

@@ -7,15 +7,18 @@
 #include "analysis/AnalysisHooks.h"
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/BoundaryLayer.h"
+#include "analysis/BruntVaisala.h"
 #include "analysis/CapeCin.h"
 #include "analysis/CloudLayers.h"
 #include "analysis/ClassicIndices.h"
 #include "analysis/ClearAnalyses.h"
+#include "analysis/Contrails.h"
 #include "analysis/DowndraftCape.h"
 #include "analysis/EngineState.h"
 #include "analysis/FreezingLevels.h"
 #include "analysis/GustIndices.h"
 #include "analysis/HailEstimate.h"
+#include "analysis/HeatBurst.h"
 #include "analysis/Inversions.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/LayerMeans.h"
@@ -29,7 +32,9 @@
 #include "analysis/ProfileLookups.h"
 #include "analysis/SearchProgress.h"
 #include "analysis/ShearIndices.h"
+#include "analysis/SmithFeddes.h"
 #include "analysis/StormMotion.h"
+#include "analysis/StructuralIcing.h"
 #include "analysis/Tropopause.h"
 #include "analysis/WindLayers.h"
 #include "analysis/Waterspouts.h"
@@ -145,7 +150,6 @@ void FirstIndexList() {
     VentIndexCalc();
     Turbulence();
     HiTurb();
-    HeightConvertCalc();
     BruntVaisalaCalc();
     FroudeCalc();
     SetProgressStep(40);
@@ -491,7 +495,7 @@ void CompositeIndices() {
     ULII();
     CalcCheck("801");
     DMPIcalc();
-    CloudCoverCalc();
+    HeatBurstCalc();
     CalcCheck("805");
     SHIPcalc();
     CalcCheck("806");

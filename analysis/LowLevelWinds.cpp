@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/BatteryNeighbours.h"
+#include "analysis/BruntVaisala.h"
 #include "analysis/ClassicIndices.h"
 #include "analysis/LayerMeans.h"
 #include "analysis/Moisture.h"
@@ -22,7 +23,6 @@ namespace velt {
 
 namespace {
 constexpr double kRadPerDeg = 3.14159265358979 / 180.0;
-constexpr double kGravity = 9.80665;  // m/s2
 }  // namespace
 
 void LLJet(double bottomKm, double topKm) {
@@ -96,20 +96,6 @@ std::string TransportVector_s(int16_t unit, int16_t showUnit, const std::string&
     return WindGroup_s(a.TransportDirP, a.TransportSpdP, unit, 1, showUnit);
 }
 
-void BruntVaisalaCalc() {
-    auto& a = Analysis;
-    const long n = Snd.PresLvl;
-    if (n < 1) return;
-    if (!a.BruntVaisala.allocated() || a.BruntVaisala.ubound() < n) a.BruntVaisala.redimPreserve(n);
-    a.BruntVaisala(1) = 0;
-    for (long i = 2; i <= n; ++i) {
-        const double d = static_cast<double>(a.ThetaV(i)) - a.ThetaV(i - 1);
-        const double dz = (static_cast<double>(a.LvlHgt(i)) - a.LvlHgt(i - 1)) * 0.3048;
-        const double mean = (static_cast<double>(a.ThetaV(i)) + a.ThetaV(i - 1)) / 2;
-        a.BruntVaisala(i) = d > 0 && dz > 0 && mean > 0 ? static_cast<float>(std::sqrt(kGravity / mean * d / dz)) : 0.0f;
-    }
-}
-
 void FroudeCalc() {
     WHATSUB("FroudeCalc");
     TraceCall("FroudeCalc");
@@ -118,13 +104,14 @@ void FroudeCalc() {
     const long n = Snd.PresLvl, m = Snd.WindLvl;
     const double elevF = Snd.ElevF;
     const double mtn = Snd.MtnData.Height1;
-    if (n < 2 || m < 2 || (mtn != 0 && mtn <= elevF)) return;
+    // The buoyancy frequency needs three pressure levels.
+    if (n < 3 || m < 2 || (mtn != 0 && mtn <= elevF)) return;
     const double z = mtn != 0 ? mtn : 1000 / 0.3048 + elevF;
     if (a.LvlHgt(n) < z) return;
     const double ptop = GetPRESS(0.3048 * z);
     const double h0 = vb::CLng((z - elevF) * 0.3048);
     if (Snd.HGT(m) < h0) return;
-    if (!a.BruntVaisala.allocated() || a.BruntVaisala.ubound() < n) BruntVaisalaCalc();
+    if (!a.BVF.allocated() || a.BVF.ubound() < n) BruntVaisalaCalc();
 
     double sw = 0, sbv = 0;
     for (long i = 1; i <= n; ++i) {
@@ -144,7 +131,7 @@ void FroudeCalc() {
         else
             w = (Snd.PRS(i) - static_cast<double>(Snd.PRS(i + 1))) / 2 +
                 (Snd.PRS(i - 1) - static_cast<double>(Snd.PRS(i))) / 2;
-        sbv += w * a.BruntVaisala(i);
+        sbv += w * a.BVF(i);
         sw += w;
         if (lastUsed) break;
     }

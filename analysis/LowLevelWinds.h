@@ -16,10 +16,8 @@ void TransportWind();
 // unit code and unit text as WindGroup_s.
 std::string TransportVector_s(int16_t unit, int16_t showUnit, const std::string& which);
 
-// Analysis.BruntVaisala of every pressure level: the Brunt-Vaisala frequency (1/s) of the layer
-// below it from the virtual potential temperature, 0 where that does not increase upward and at
-// the first level.
-void BruntVaisalaCalc();
+// The Froude number of the flow over the mountain from the mean buoyancy frequency (BruntVaisala.h)
+// under its top; none with fewer than three pressure levels or two wind levels.
 void FroudeCalc();
 
 // The message of a negative mean stability under the mountain top.

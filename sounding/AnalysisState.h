@@ -41,7 +41,7 @@ struct AnalysisResults {
     vb::Array<float> LWC;                // adiabatic liquid water in the cloud layers; 0 outside them
     vb::Array<float> PVU;                // potential vorticity
     vb::Array<float> WaterCM;            // precipitable water of the layer from level i - 1 up, cm
-    vb::Array<float> BruntVaisala;       // 1/s, of the layer below the level
+    vb::Array<float> BVF;                // buoyancy frequency of the layer below, 1/s (also BVfreq)
     vb::Array<int16_t> PTtoAll;          // merged level that carries the pressure level
 
     // ---- Per merged level, 1..AllLvl -------------------------------------------------------
@@ -65,14 +65,22 @@ struct AnalysisResults {
     // Precipitable water, inches: element 0 the whole sounding's, at the merged level of pressure
     // level i (i >= 2) the layer's from level i - 1 up, 0 elsewhere.
     vb::Array<float> Water{0L};
-    vb::Array<float> AllBruntVaisala;
+    // BVF of the pressure level carried; at a wind-only level the mean of the pressure levels
+    // around it.
+    vb::Array<float> LvlBVF;
     vb::Array<float> StabN2, ShearSec, RiLvl, ShearLvl;
     vb::Array<std::string> CATcat_s, LLWScat_s, WAVEcat_s, HiTurbCat_s, BOLTcat_s;
     vb::Array<float> ScorerLSp, WaveTurbIdx, WaveX, WaveY, WaveW;
+    // Icing: IceUSAF the USAF method's liquid water (g/m3; negative for clear icing, below -999
+    // an icing layer's base marker -999 - base pressure / 10000); IceLvl the Smith-Feddes
+    // method's value (same signs) or the AFGWC method's two-digit code. BOLTcat_s is the cloud
+    // text of a level ("ST-OVC"), empty outside the cloud layers.
     vb::Array<float> IceUSAF, IceLvl;
     int16_t ThermalTopPres = 9999;  // top of the dry-thermal layer, whole mb; 9999 none
     vb::Array<float> ContrailLvl;  // 999.9 on every level of a sounding without pressure levels
-    vb::Array2<float> SmithFeddesWork;  // (merged level, 0..3)
+    // The Smith-Feddes work table (merged level, 0..3): (i, 0) the cloud layer holding the level
+    // (0 none), (i, 1) the level's place in it (0 at the base, 1 at the top).
+    vb::Array2<float> SmithFeddesWork;
 
     // ---- Per wind level, 1..WindLvl --------------------------------------------------------
     vb::Array<int16_t> WindToAll;   // merged level that carries the wind level

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/IcingTexts.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/LayerMeans.h"
 #include "analysis/ProfileLookups.h"
@@ -13,7 +14,6 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
-#include "output/listings/IcingTexts.h"
 #include "output/listings/LevelFinder.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"

@@ -130,11 +130,11 @@ void PutResults(Snapshot& s) {
     F(AllLvl); F(LvlHgt); F(SatVapPrs); F(VapPrs); F(MixRatio); F(SpecHum); F(RHpct); F(RHicePct); F(AbsHum);
     F(VirtTemp); F(Theta); F(ThetaV); F(ThetaE); F(ThetaEice); F(ThetaES); F(Density); F(DensityAlt);
     F(RefracN); F(RefracK); F(LayerThick); F(ThetaELapse); F(WetBulbT); F(LWC); F(PVU); F(WaterCM);
-    F(BruntVaisala); F(PTtoAll); F(AllPRS); F(AllTMP); F(AllDPT); F(AllSatVapPrs); F(AllVapPrs); F(AllRH);
+    F(BVF); F(PTtoAll); F(AllPRS); F(AllTMP); F(AllDPT); F(AllSatVapPrs); F(AllVapPrs); F(AllRH);
     F(AllMixRatio); F(AllVirtTemp); F(AllDensity); F(AllDensityAlt); F(AllTheta); F(AllThetaE); F(AllThetaES);
     F(AllThetaV); F(AllRefracN); F(AllRefracK); F(AllLayerThick); F(AllOZONE); F(AllLIQW); F(AllVDEN);
     F(AllOMEGA); F(AllVVEL); F(AllExtra); F(LvlSpd); F(LvlDir); F(WindHgtFt); F(AllToPT); F(AllToWind);
-    F(Water); F(AllBruntVaisala); F(StabN2); F(ShearSec); F(RiLvl); F(ShearLvl); F(CATcat_s); F(LLWScat_s);
+    F(Water); F(LvlBVF); F(StabN2); F(ShearSec); F(RiLvl); F(ShearLvl); F(CATcat_s); F(LLWScat_s);
     F(WAVEcat_s); F(HiTurbCat_s); F(BOLTcat_s); F(ScorerLSp); F(WaveTurbIdx); F(WaveX); F(WaveY); F(WaveW);
     F(IceUSAF); F(IceLvl); F(ContrailLvl); F(SmithFeddesWork); F(WindToAll); F(WindHgtMSL); F(EnvTmb);
     F(ParcelTmb); F(EnvTvmb); F(TdSfc); F(T950); F(T850); F(T700); F(T500); F(T400); F(T300); F(Td850);

@@ -463,7 +463,7 @@ TEST_F(IndicesTest, LowLevelJetAndStability) {
 TEST_F(IndicesTest, FroudeProblemInAnUnattendedRun) {
     SetPlainSounding();
     Analyse();
-    for (long i = 1; i <= Snd.PresLvl; ++i) Analysis.BruntVaisala(i) = -0.01f;
+    for (long i = 1; i <= Snd.PresLvl; ++i) Analysis.BVF(i) = -0.01f;
     Modes.TimerMode = -1;
     FroudeCalc();
     EXPECT_EQ(Analysis.FroudeNo, -999);
@@ -530,6 +530,15 @@ TEST_F(IndicesTest, AlertCatalogueTestsAndThePolicy) {
             }
         };
     };
+    // The icing of the method at one merged level (IceLvl, IceUSAF).
+    const std::string wing = "Icing:Wing - Stuctural (wing) icing";
+    auto icing = [](int16_t method, float lvl, float usaf) {
+        return [=](AnalysisResults& a) {
+            Pgm.IceType = method;
+            a.IceLvl(3) = lvl;
+            a.IceUSAF(3) = usaf;
+        };
+    };
     struct Case {
         const char* what;
         std::vector<std::string> rules;
@@ -575,6 +584,13 @@ TEST_F(IndicesTest, AlertCatalogueTestsAndThePolicy) {
         {"Ice fog rule, ice fog inside", {line(fog, "Ice")}, "Any", fogs({{{500, 1500, 3}, {2000, 2500, 1}}}), 1, true},
         {"Wet fog rule, fog reaching above the layer", {line(fog, "Wet", "     0 to 1000 ft,MSL")}, "Any",
          fogs({{{500, 1500, 3}}}), 0, false},
+        // Icing by the intensity of the method in use, not by its raw value.
+        {"AFGWC light rime, moderate rule", {line(wing, "Moderate")}, "Any", icing(2, 21, 0.7f), 0, false},
+        {"AFGWC moderate mixed, moderate rule", {line(wing, "Moderate")}, "Any", icing(2, 33, 0), 1, true},
+        {"USAF moderate rime, moderate rule", {line(wing, "Moderate")}, "Any", icing(1, 33, 0.7f), 1, true},
+        {"USAF light rime, moderate rule", {line(wing, "Moderate")}, "Any", icing(1, 33, 0.3f), 0, false},
+        {"USAF layer base, trace rule", {line(wing, "Trace")}, "Any", icing(1, 33, -999.085f), 0, false},
+        {"Smith-Feddes severe clear, severe rule", {line(wing, "Severe")}, "Any", icing(0, -1.2f, 0), 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

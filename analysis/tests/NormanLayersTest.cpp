@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "decoders/ServiceDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "output/encoders/EncodeWMO.h"
+#include "core/tests/support/TestSupport.h"
 #include "sounding/AnalysisState.h"
 
 namespace velt::test {
@@ -147,6 +149,54 @@ TEST_F(NormanLayersTest, TheCodedTempCarriesTheTropopause) {
     const std::string partA = text.substr(a, b == std::string::npos ? std::string::npos : b - a);
     EXPECT_NE(partA.find("88181"), std::string::npos) << partA;
     EXPECT_EQ(partA.find("88999"), std::string::npos) << partA;
+}
+
+// The cloud text of every merged level, and no icing by any method: every cloudy level is warmer
+// than 0 deg C, the levels from 0 to -22 deg C are dry by 10 deg or more, and no level at or
+// below 0 deg C reaches 75 % (the most is 46 %, 606 to 582 mb).
+TEST_F(NormanLayersTest, CloudTextsAndNoIcingByAnyMethod) {
+    VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
+    Open(path);
+    const auto& a = Analysis;
+    const std::vector<std::pair<float, std::string>> cloudy = {
+        {953.0f, "ST-BKN"}, {936.9f, "ST-OVC"}, {925.0f, "ST-OVC"}, {904.5f, "CU-OVC"},
+        {896.0f, "ST-OVC"}, {890.0f, "ST-OVC"}, {886.0f, "ST-FEW"}};
+    std::size_t found = 0;
+    for (long i = 1; i <= a.AllLvl; ++i) {
+        std::string want;
+        for (const auto& [p, text] : cloudy)
+            if (a.AllPRS(i) == p) want = text;
+        if (!want.empty()) ++found;
+        EXPECT_EQ(a.BOLTcat_s(i), want) << a.AllPRS(i);
+    }
+    EXPECT_EQ(found, cloudy.size());
+    float wettest = 0;
+    for (long i = 1; i <= a.AllLvl; ++i)
+        if (a.AllPRS(i) > 0 && a.AllTMP(i) <= 0) wettest = std::max(wettest, a.AllRH(i));
+    EXPECT_NEAR(wettest, 0.46, 0.005);
+
+    auto noIcing = [&](const vb::Array<float>& ice) {
+        for (long i = 1; i <= a.AllLvl; ++i) EXPECT_EQ(ice(i), 0) << a.AllPRS(i);
+    };
+    ASSERT_EQ(Pgm.IceType, 2);
+    noIcing(a.IceLvl);
+
+    Pgm.IceType = 1;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    noIcing(a.IceUSAF);
+
+    TempDir dir;
+    Paths.DriveP = dir.path() + "/";
+    {
+        std::ofstream out(Paths.DriveP + "VELT.ICE");
+        out << "\"test\"\r\n";
+        for (const char* form : {"ST", "SC", "CU", "NS", "AC", "AS", "CB", "CI"}) out << '"' << form << "\",0.5,0.02,0,0\r\n";
+    }
+    Pgm.IceType = 0;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    noIcing(a.IceLvl);
 }
 
 }  // namespace

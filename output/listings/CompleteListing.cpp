@@ -1,5 +1,6 @@
 #include "output/listings/CompleteListing.h"
 
+#include "analysis/IcingTexts.h"
 #include "analysis/LayerMeans.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/StandardAtmosphere.h"
@@ -12,7 +13,6 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/Transforms.h"
-#include "output/listings/IcingTexts.h"
 #include "output/listings/LevelFinder.h"
 #include "output/listings/ListingFiles.h"
 #include "output/listings/ListingState.h"
@@ -166,7 +166,7 @@ std::string Line4(long i, bool hasT) {
             if (Analysis.IceLvl(i) != 0 && Analysis.IceLvl(i) != -9999) {
                 const IcingTexts ice = Ice(i);
                 s = vb::Space(6) + "ICING: " + ice.IceIntensityText + ice.IceTypeText +
-                    vb::Format(ice.LiquidWater, "#0.000") + lwcPart + ice.IceProbText + ") ";
+                    vb::Format(ice.Value, "#0.000") + lwcPart + ice.IceProbText + ") ";
             }
             break;
         case 1: {
@@ -174,15 +174,14 @@ std::string Line4(long i, bool hasT) {
             if (Analysis.IceUSAF(i) != 0) {
                 s = vb::Space(6) + "Wing Ice: " + ice.IceIntensityText + ice.IceTypeText;
                 if (ice.IceTypeText.rfind("B", 0) == 0) s += "  ";
-                if (ice.LiquidWater > 0)
-                    s += vb::Format(ice.LiquidWater, "#0.000") + lwcPart + ice.IceProbText + ") ";
-                s += "Rotor Ice: " + ice.RotorIceText;
+                if (ice.Value > 0) s += vb::Format(ice.Value, "#0.000") + lwcPart + ice.IceProbText + ") ";
+                s += "Rotor Ice: " + ice.Lowered;
             }
             break;
         }
         default: {
             const IcingTexts ice = IceVELT(i);
-            if (ice.Value != 0) s = vb::Space(6) + "ICING: " + ice.IceIntensityText + ice.IceTypeText;
+            if (ice.Intensity != 0) s = vb::Space(6) + "ICING: " + ice.IceIntensityText + ice.IceTypeText;
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "output/listings/SummaryListing.h"
 
+#include "analysis/IcingTexts.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
 #include "core/ItemFile.h"
@@ -9,7 +10,6 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/Transforms.h"
-#include "output/listings/IcingTexts.h"
 #include "output/listings/ListingState.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -113,7 +113,7 @@ std::string IcingCell(long i) {
         }
         default: {
             const IcingTexts ice = IceVELT(i);
-            if (ice.Value != 0) return ice.IceIntensityText + " " + ice.IceTypeText;
+            if (ice.Intensity != 0) return ice.IceIntensityText + " " + ice.IceTypeText;
             return {};
         }
     }

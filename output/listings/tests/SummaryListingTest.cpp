@@ -169,5 +169,35 @@ TEST_F(SummaryListingTest, MissingDewPointCalmAndWindOnlyLevels) {
     EXPECT_EQ(grid.Text(4, 8), "1.3");
 }
 
+// The icing column reads the icing of each level by the icing method.
+TEST_F(SummaryListingTest, TheIcingColumnByMethod) {
+    LoadNorman();
+    const long i = LevelAt(500);
+    ASSERT_GT(i, 0);
+    struct Case {
+        int16_t method;
+        float usaf, lvl;
+        const char* cell;
+    } cases[] = {
+        {2, 0, 21, "LGT  Rime  "},
+        {2, 0, 33, "MDT  Mixed  "},
+        {2, 0.7f, 0, ""},
+        {1, 0.7f, 21, "MDT  Rime    "},
+        {1, -0.3f, 0, "LGT  Clear    "},
+        {0, 0, -0.05f, "TRC  Clear  "},
+        {0, 0.3f, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.method) + " " + std::to_string(c.usaf) + " " + std::to_string(c.lvl));
+        Pgm.IceType = c.method;
+        Analysis.IceUSAF(i) = c.usaf;
+        Analysis.IceLvl(i) = c.lvl;
+        LoadSummary(grid);
+        const long r = RowOf("500.0");
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(grid.Text(r, 11), c.cell);
+    }
+}
+
 }  // namespace
 }  // namespace velt::test
