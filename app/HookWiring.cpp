@@ -48,6 +48,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/maps/StationMap.h"
 
 namespace velt {
 
@@ -66,6 +67,8 @@ void InstallLoadHooks() {
     InstallCsvReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
+    // The choice of a sounding on the station map.
+    InstallStationMap();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave
     // a quick-reload copy get their decoded levels back.
     ReFitData = RefitArchiveSounding;
