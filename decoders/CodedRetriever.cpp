@@ -4,11 +4,8 @@
 #include <array>
 #include <optional>
 
-#include <ctime>
-
 #include "core/ItemFile.h"
 #include "core/settings/ProgramPreferences.h"
-#include "platform/SystemInfo.h"
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
@@ -211,11 +208,9 @@ std::string Retriever(CodedDataFile* chosen) {
     Coded.ObsHour = static_cast<int16_t>(dayHour.empty() ? 0 : coded::Value(vb::Right(dayHour, 2)));
     if (Coded.ObsDateFlag == 0 && Pgm.MonthYearOption != 0) {
         // Without a "91919" group the month and year are those of the data file's date.
-        if (const auto when = platform::FileModifiedTime(CodedDataPath())) {
-            std::tm local{};
-            localtime_r(&*when, &local);
-            Coded.ObsMonth = static_cast<int16_t>(local.tm_mon + 1);
-            Coded.ObsYear = static_cast<int16_t>(local.tm_year + 1900);
+        if (const MonthYear m = DataFileMonthYear(); m.year > 0) {
+            Coded.ObsMonth = static_cast<int16_t>(m.month);
+            Coded.ObsYear = static_cast<int16_t>(m.year);
         }
     }
     out.save(textName);
