@@ -12,6 +12,7 @@
 #include "decoders/CodedHeaders.h"
 #include "decoders/CodedPartReader.h"
 #include "decoders/CodedValues.h"
+#include "decoders/TextBlockCopy.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -66,16 +67,8 @@ std::string CodedDataPath() {
 
 std::string Retriever(CodedDataFile* chosen) {
     const std::string& work = Load.c_s;
-    // 1. File names. During an overlay or a comparison both work files lie in the user folder
-    // too, so that no file of the data folder can be overwritten.
-    const bool second = Modes.OverlayMode || Modes.CompareMode;
-    const std::string headerName = Paths.DriveUser + (second ? "Temp1" : "Header.Dat");
-    const std::string textName = Paths.DriveUser + (second ? "Temp2" : "retrieve.dat");
-    {
-        vb::ItemWriter header;
-        header.printLine(Index.SelectedHeader);
-        header.save(headerName);
-    }
+    // 1. The work files, in the user folder also during an overlay or a comparison.
+    const std::string textName = WriteChosenLine();
 
     // 2. Family, flags and the starting part.
     Load.ShipFlag = 0;

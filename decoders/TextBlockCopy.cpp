@@ -51,18 +51,19 @@ void CopyBriefingBlock(const std::string& bytes, const std::string& wanted, vb::
 
 }  // namespace
 
-std::string RetrieverX(const std::vector<std::string>& cardsRecords) {
-    WHATSUB("RetrieverX");
+std::string WriteChosenLine() {
     // During a comparison or overlay both files lie in the user folder, so that no file of the
     // data folder (or of the current folder) can be overwritten.
     const bool second = Modes.CompareMode || Modes.OverlayMode;
-    const std::string headerName = Paths.DriveUser + (second ? "Temp1" : "Header.Dat");
-    const std::string textName = Paths.DriveUser + (second ? "Temp2" : "retrieve.dat");
-    {
-        vb::ItemWriter header;
-        header.printLine(Index.SelectedHeader);
-        header.save(headerName);
-    }
+    vb::ItemWriter header;
+    header.printLine(Index.SelectedHeader);
+    header.save(Paths.DriveUser + (second ? "Temp1" : "Header.Dat"));
+    return Paths.DriveUser + (second ? "Temp2" : "retrieve.dat");
+}
+
+std::string RetrieverX(const std::vector<std::string>& cardsRecords) {
+    WHATSUB("RetrieverX");
+    const std::string textName = WriteChosenLine();
     vb::ItemWriter out;
     const std::string& form = Snd.DataForm_s;
     if (form == "CARDS 6300" || form == "CARDS 6200") {

@@ -21,4 +21,9 @@ namespace velt {
 // A block whose entry the file does not hold is empty. Returns the text written.
 std::string RetrieverX(const std::vector<std::string>& cardsRecords = {});
 
+// The first step of both copiers: the chosen listing line (Index.SelectedHeader) written as
+// the only line of Header.Dat, or of Temp1 during a comparison or overlay load; returns the
+// file the block goes to (retrieve.dat, or Temp2), both in the user folder.
+std::string WriteChosenLine();
+
 }  // namespace velt

@@ -583,8 +583,6 @@ long ListDATA(bool reuseIndex, long x) {
     Index.SelectedHeader = vb::LTrim(WithoutDisplaySuffix(line));
     Snd.VELTINFO = Index.SelectedHeader;
     StatusUpdate();
-    // A coded sounding is searched by the key at the end of its line.
-    if (type == 2) Snd.VELTINFO = vb::Right(Index.SelectedHeader, KeyWidth);
     Progress.ProgressText = "Now retrieving selected sounding data . . .";
     // The chosen sounding's line goes to Header.Dat; while a second sounding is loaded for a
     // comparison, to Temp1, so that the first one's files stay.
@@ -598,12 +596,14 @@ long ListDATA(bool reuseIndex, long x) {
         RunRetrieverX();
         return 0;
     }
-    if (type == 1 || type == 2) {
+    if (type == 1) {
+        // The network block is copied here (not in a scan).
         Snd.VELTINFO = vb::Left(Snd.VELTINFO, 54);
-        // The network block is copied here; the coded reader copies its own parts.
-        if (type == 1 && !Modes.ScanMode) RunRetrieverX();
-        if (type == 2) Snd.VELTINFO = vb::Left(Index.SelectedHeader, 40);
+        if (!Modes.ScanMode) RunRetrieverX();
     }
+    // A coded sounding's parts are copied by the coded reader, which finds them by the key at
+    // the end of the chosen line; the information line is its beginning.
+    if (type == 2) Snd.VELTINFO = vb::Left(Index.SelectedHeader, 40);
     CloseListing();
     return 0;
 }
