@@ -1,6 +1,8 @@
 # The two commands of the README. Each installs what the machine lacks, configures and builds.
 #   make run   build and start the main program on the bundled sample sounding
 #   make test  build with the sanitizers and run every test
+#   make smoke build the program as make run does and start it without a display on the sample,
+#              checking the caption and the diagram it writes (CI runs it after make test)
 #   make fuzz  build the fuzz targets of the decoders (clang's libFuzzer when clang++ is there,
 #              else a plain driver under the sanitizers) and run each for FUZZ_TIME seconds;
 #              FUZZ_TARGETS names a few of them (fuzz/README.md)
@@ -12,7 +14,7 @@ FUZZ_TIME ?= 60
 FUZZ_TARGETS ?=
 FUZZ_CXX ?= $(shell command -v clang++ 2>/dev/null || echo c++)
 
-.PHONY: run test deps build-run build-test bench build-fuzz fuzz clean
+.PHONY: run test smoke deps build-run build-test bench build-fuzz fuzz clean
 
 deps:
 	@./scripts/install-deps
@@ -24,13 +26,16 @@ build-run: deps
 run: build-run
 	./scripts/run-velt $(RUN_DIR)/bin
 
+smoke: build-run
+	./scripts/smoke-run $(RUN_DIR)/bin
+
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	./scripts/run-tests $(TEST_DIR) --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build-run
 	./$(RUN_DIR)/bench/velt_bench

@@ -1,5 +1,6 @@
 #include "analysis/BatteryNeighbours.h"
 
+#include "analysis/Precipitation.h"
 #include "analysis/WetBulb.h"
 
 namespace velt {
@@ -12,18 +13,7 @@ void TraceCall(std::string_view name) {
 #define VELT_PENDING(name) \
     void name() { TraceCall(#name); }
 
-float LevelSearchCalc() {
-    TraceCall("LevelSearchCalc");
-    return -999;
-}
-void Tropo(int16_t) { TraceCall("Tropo"); }
-void TropoLevels(float) { TraceCall("TropoLevels"); }
-VELT_PENDING(CloudFind)
-VELT_PENDING(CloudFinding)
-VELT_PENDING(LWCScalc)
 VELT_PENDING(HainesCalc)
-VELT_PENDING(Precip)
-VELT_PENDING(Inversion)
 VELT_PENDING(VentIndexCalc)
 VELT_PENDING(Turbulence)
 VELT_PENDING(HiTurb)
@@ -37,7 +27,6 @@ VELT_PENDING(FogCalc)
 VELT_PENDING(MRiCalc)
 VELT_PENDING(FogIndexes)
 VELT_PENDING(GOEShmi)
-VELT_PENDING(WarmCloudDepth)
 VELT_PENDING(Chandler)
 VELT_PENDING(FireDangerIndex)
 VELT_PENDING(FireWeatherIndex)
@@ -47,7 +36,10 @@ VELT_PENDING(MeanLayerCalc)
 VELT_PENDING(FogGone)
 VELT_PENDING(IcingUSAF)
 VELT_PENDING(IcingVELT)
-VELT_PENDING(SmithFeddesCalc)
+void SmithFeddesCalc() {
+    TraceCall("SmithFeddesCalc");
+    Precipitating();
+}
 
 void CloudPrecipAnalysis() {
     TraceCall("CloudPrecipAnalysis");

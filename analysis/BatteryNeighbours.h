@@ -24,16 +24,10 @@ inline RunTraceState RunTrace;
 void TraceCall(std::string_view name);
 
 // ---- Clouds, icing, turbulence, fog and fire weather ---------------------------------------
-// Start pressure (mb) for the tropopause search, or -999 for none.
-float LevelSearchCalc();
-void Tropo(int16_t startPrs);
-void TropoLevels(float secondTropopausePrs);
-void CloudFind();
-void CloudFinding();
-void LWCScalc();
+// Built: the tropopauses (Tropopause.h), the cloud layers (CloudLayers.h), the liquid water
+// (LiquidWater.h), the precipitable water, precipitation decision and warm cloud depth
+// (Precipitation.h) and the inversions (Inversions.h).
 void HainesCalc();
-void Precip();
-void Inversion();
 void VentIndexCalc();
 void Turbulence();
 void HiTurb();
@@ -47,7 +41,6 @@ void FogCalc();
 void MRiCalc();
 void FogIndexes();
 void GOEShmi();
-void WarmCloudDepth();
 void Chandler();
 void FireDangerIndex();
 void FireWeatherIndex();
@@ -57,6 +50,8 @@ void MeanLayerCalc();
 void FogGone();
 void IcingUSAF();
 void IcingVELT();
+// Until the Smith-Feddes icing is built, its entry makes only the precipitation decision the
+// method starts with (Snd.PrecipResult, which the icing legend and its hot spot read).
 void SmithFeddesCalc();
 
 // ---- Cloud and precipitation-type scheme ----------------------------------------------------

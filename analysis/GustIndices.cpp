@@ -56,7 +56,7 @@ void GustT1calc() {
     }
     // The warmest inversion top within 200 mb of the ground, else the ground.
     double p = Snd.PRS(1), T = Snd.TMP(1);
-    const auto& inv = a.InversionTable;
+    const auto& inv = a.XInversions;
     if (inv.allocated() && inv.ubound(2) >= 4) {
         const long n = static_cast<long>(inv(0, 0));
         bool any = false;

@@ -8,6 +8,7 @@
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/BoundaryLayer.h"
 #include "analysis/CapeCin.h"
+#include "analysis/CloudLayers.h"
 #include "analysis/ClassicIndices.h"
 #include "analysis/ClearAnalyses.h"
 #include "analysis/DowndraftCape.h"
@@ -15,17 +16,21 @@
 #include "analysis/FreezingLevels.h"
 #include "analysis/GustIndices.h"
 #include "analysis/HailEstimate.h"
+#include "analysis/Inversions.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/LayerMeans.h"
 #include "analysis/LevelArrays.h"
+#include "analysis/LiquidWater.h"
 #include "analysis/LowLevelWinds.h"
 #include "analysis/Mixing.h"
 #include "analysis/ParcelLevels.h"
 #include "analysis/ParcelSelection.h"
+#include "analysis/Precipitation.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/SearchProgress.h"
 #include "analysis/ShearIndices.h"
 #include "analysis/StormMotion.h"
+#include "analysis/Tropopause.h"
 #include "analysis/WindLayers.h"
 #include "analysis/Waterspouts.h"
 #include "analysis/WetBulb.h"
@@ -82,15 +87,16 @@ void ProfileAnalyses() {
     auto& a = Analysis;
     Call("Height100mb", Height100mb);
     SetProgressStep(33);
-    const float start = LevelSearchCalc();
+    const float start = TropoStart();
     if (start != -999) {
         Tropo(vb::CInt(start));
+        // A tropopause found low is examined again where the sounding reaches 200 mb.
         const long t = a.TropoLvl;
-        if (t >= 1 && t <= Snd.PresLvl && Snd.PRS(t) > 500) {
-            const long t2 = a.TropoLvl2;
-            const float second = t2 >= 1 && t2 <= Snd.PresLvl ? Snd.PRS(t2) : 0;
-            if (Snd.PRS(Snd.PresLvl) <= 200) TropoLevels(second);
-        }
+        if (t >= 1 && t <= Snd.PresLvl && Snd.PRS(t) > 500 && Snd.PRS(Snd.PresLvl) <= 200) TropoRecheck();
+    } else {
+        // No deep cooling layer, no tropopause: one kept from an earlier analysis would name
+        // levels that an edit has moved or removed.
+        a.TropoLvl = a.TropoLvl2 = a.TropoLvl3 = 0;
     }
     Snd.CloudType.redimPreserve(kCloudLayers);
     Snd.CloudBase.redimPreserve(kCloudLayers);
@@ -159,7 +165,7 @@ void FrontalZoneStep() {
     auto& a = Analysis;
     if (a.FrontalZoneMode != "AUTO") return;
     a.FrontalZone = "NO";
-    const auto& t = a.InversionTable;
+    const auto& t = a.XInversions;
     if (!t.allocated() || t.ubound(2) < 3) return;
     const long n = vb::CInt(t(0, 0));
     for (long i = 1; i <= n && i <= t.ubound(1); ++i)

@@ -27,7 +27,7 @@ void SetCalcArrays(long n) {
              a.StabN2, a.ShearSec, a.RiLvl, a.ShearLvl, a.AllLayerThick, a.LayerThick, a.WindHgtFt, a.ThetaV,
              a.AllThetaV, a.CATcat_s, a.HiTurbCat_s, a.LLWScat_s, a.WAVEcat_s, a.BOLTcat_s, a.RefracN,
              a.AllRefracN, a.WetBulbT, a.Theta, a.ThetaE, a.ThetaEice, a.ThetaES, a.RefracK, a.AllRefracK,
-             a.IceUSAF, a.LWC, a.Water, a.WaterCm, a.ScorerLSp, a.WaveTurbIdx, a.IceLvl, a.WaveX, a.WaveY, a.WaveW,
+             a.IceUSAF, a.LWC, a.Water, a.WaterCM, a.ScorerLSp, a.WaveTurbIdx, a.IceLvl, a.WaveX, a.WaveY, a.WaveW,
              a.ContrailLvl, a.PVU);
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/PrecipType.h"
 
 #include "analysis/LayerHelpers.h"
+#include "core/Procedure.h"
 #include "core/Vb.h"
 
 namespace velt {
@@ -28,6 +29,7 @@ PrecipFlags PrecipTypeOf(double a, double b) {
 }
 
 PrecipFlags PrecipType() {
+    WHATSUB("PrecipType");
     // Whole metres, as the thickness charts give them.
     const double a = vb::RoundEven(Thickness(1000, 850).metres);
     const double b = vb::RoundEven(Thickness(850, 700).metres);

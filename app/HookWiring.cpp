@@ -17,6 +17,7 @@
 #include "decoders/BulletinDecoders.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/NationalDecoders.h"
+#include "decoders/RadiosondeDecoders.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/ServiceDecoders.h"
@@ -35,6 +36,9 @@
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
+#include "formats/GridGenerator.h"
+#include "formats/NetCdfRead.h"
+#include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -67,6 +71,12 @@ void InstallLoadHooks() {
     InstallCsvReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
+    InstallRadiosondeDecoders();
+    // netCDF and HDF5 files are read through their dump utilities; the grid map owns where a
+    // netCDF read goes on (its generator's netCDF road is built, its window not yet).
+    InstallNetCdfReaders();
+    GridMapHooks.Generator = GenerateNetCdfSounding;
+    GridMapHooks.ShowGridMap = GridMapStandIn;
     // The choice of a sounding on the station map.
     InstallStationMap();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave

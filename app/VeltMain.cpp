@@ -14,6 +14,7 @@
 #include "app/startup/WorkingFolders.h"
 #include "app/startup/StartPassword.h"
 #include "app/ui/FirstWindows.h"
+#include "app/ui/NetCdfWindowLinks.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/SectionNotices.h"
 #include "app/ui/VeltWin.h"
@@ -25,12 +26,16 @@
 #include "automation/ui/BatchWindowsInstall.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/ItemFile.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "sounding/CurrentSounding.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "xsection/SectionWindowFlow.h"
@@ -45,6 +50,7 @@
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "platform/ScreenPointer.h"
+#include "platform/Text1252.h"
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
@@ -68,13 +74,48 @@ void SayWhereResultsWent(const char* window) {
     std::fflush(stdout);
 }
 
-// The main window's caption and its diagram as a picture in the per-user folder.
-void SayWhatTheMainWindowShowed(velt::SoundingWindow& window) {
+// The file the command line gave the main window: a data file, or the file of a batch command
+// without its parenthesised WMO number and its keywords. Empty when it gave none.
+std::string FileGiven() {
+    using velt::Start;
+    if (!Start.LoadQueue.empty()) return Start.CommandLineFolder + Start.LoadQueue;
+    std::string line = Start.CommandLine;
+    if (vb::UCase(vb::Trim(line)) == "/LOG") return {};
+    line = line.substr(0, line.find(','));
+    const std::size_t open = line.find('('), close = line.find(')');
+    if (open != std::string::npos && close != std::string::npos && close > open) line.erase(open, close - open + 1);
+    return vb::Trim(line);
+}
+
+// The main window's caption, and its diagram as a picture in the per-user folder when a sounding
+// was loaded. A file given on the command line that gave no sounding ends the run with a status
+// that says so: nothing was drawn that a caller could take for the file's diagram.
+int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& given) {
     std::printf("velt: the main window's caption: \"%s\"\n", window.windowTitle().toLocal8Bit().constData());
-    const std::string picture = velt::Paths.DriveUser + "Sounding.png";
-    if (window.diagram() && window.diagram()->surface().image().save(platform::PathToQString(picture), "PNG"))
-        std::printf("velt: its diagram was written to %s\n", picture.c_str());
     std::fflush(stdout);
+    const bool loaded = velt::Snd.PresLvl > 0 || velt::Snd.WindLvl > 0;
+    if (!loaded) {
+        if (given.empty()) {
+            std::printf("velt: no file was given, so no diagram was written.\n");
+            std::fflush(stdout);
+            return velt::exitcode::Done;
+        }
+        const std::string shown = platform::ShownUtf8(given);
+        if (!vb::FileExists(vb::ResolvePath(given)))
+            std::fprintf(stderr, "velt: the file %s does not exist; no diagram was written.\n", shown.c_str());
+        else
+            std::fprintf(stderr, "velt: no sounding was loaded from %s; no diagram was written.\n", shown.c_str());
+        std::fflush(stderr);
+        return velt::exitcode::NothingLoaded;
+    }
+    const std::string picture = velt::Paths.DriveUser + "Sounding.png";
+    if (!window.diagram() || !window.diagram()->surface().image().save(platform::PathToQString(picture), "PNG")) {
+        std::fprintf(stderr, "velt: its diagram could not be written to %s\n", picture.c_str());
+        return velt::exitcode::Halted;
+    }
+    std::printf("velt: its diagram was written to %s\n", picture.c_str());
+    std::fflush(stdout);
+    return velt::exitcode::Done;
 }
 
 }  // namespace
@@ -108,6 +149,7 @@ int main(int argc, char** argv) {
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();
+    velt::InstallNetCdfWindowLinks();
     // The hodograph views' option windows and the Manual Hodo-Front Control.
     velt::RegisterHodographWindows();
     // The entries of a start-up FTP list run through the download window.
@@ -140,6 +182,7 @@ int main(int argc, char** argv) {
         if (Unattended()) platform::SetPrompts(&console);
     };
     const velt::StartOutcome outcome = velt::RunStartup(start);
+    const std::string given = FileGiven();
     // Whether the mail settings have passed a test mail.
     velt::ReadEmailTested();
     if (outcome.window == velt::FirstWindow::None || start.closeRequested()) {
@@ -161,10 +204,31 @@ int main(int argc, char** argv) {
     };
     if (outcome.window == velt::FirstWindow::CrossSection && !velt::Start.SectionFile.empty())
         velt::XWin.TimeSectionBatch = -1;
+    // Without a display the run says what it did once, when it ends: the first window's results,
+    // and for the main window its caption and diagram. A batch command that ends the program
+    // is reported before the main window closes, since closing clears its sounding.
+    const bool endsOffscreen = headless && !platform::StayOpenWhenHeadless() && velt::Start.TimerStart != -1;
+    bool reported = false;
+    int headlessStatus = velt::exitcode::Done;
+    auto reportOnce = [&] {
+        if (reported) return;
+        reported = true;
+        SayWhereResultsWent(name);
+        if (auto* main = qobject_cast<velt::SoundingWindow*>(platform::Forms::Find(name)))
+            headlessStatus = SayWhatTheMainWindowShowed(*main, given);
+    };
+    if (endsOffscreen && velt::BatchWindows.ExitProgram) {
+        velt::BatchWindows.ExitProgram = [&reportOnce, exitProgram = velt::BatchWindows.ExitProgram] {
+            reportOnce();
+            exitProgram();
+        };
+    }
+    // The main window ends the run at the end of its close road, also the one a section window
+    // brought back; the section window ends it when it closes as the last window.
+    velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // The main window that handed over to the section window leaves the run going: the
-        // section window ends it when it closes as the last window.
+        // A first window that handed over to the section window leaves the run going.
         if (platform::Form* section = platform::Forms::Find(velt::kSectionFormName); section && section->isVisible())
             return;
         QCoreApplication::quit();
@@ -182,20 +246,20 @@ int main(int argc, char** argv) {
     if (link.heldByAnother()) std::printf("velt: VELT is already running.\n");
 
     // A START-TIMER run waits for its minute and ends by itself after a one-time run.
-    if (headless && !platform::StayOpenWhenHeadless() && velt::Start.TimerStart != -1) {
+    if (endsOffscreen) {
         // Nobody can close a window that nobody sees: end once the window is up.
         QTimer::singleShot(0, &app, [&] {
-            SayWhereResultsWent(name);
-            if (auto* main = qobject_cast<velt::SoundingWindow*>(first.data())) SayWhatTheMainWindowShowed(*main);
+            reportOnce();
             if (first) first->Unload(platform::unloadmode::FormCode);
         });
     }
     const int rc = app.exec();
+    velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;
     platform::SetPrompts(nullptr);
     platform::SetServices(nullptr);
     platform::SetImageFiles(nullptr);
     velt::SetScreenProvider(nullptr);
-    return rc;
+    return rc != 0 ? rc : headlessStatus;
 }

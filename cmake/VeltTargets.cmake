@@ -4,12 +4,12 @@
 # carries only its own code, not a copy of the whole stack with its debug information, which
 # saves most of the build's disk and link time. The program builds keep static libraries, so that
 # an installed program is its executables alone.
-# A test program links only the libraries its tests name; a library may still refer to a routine
-# of a library the program does not link (a static archive would leave that object out), so the
-# test programs accept references they never call.
+# Every library names the libraries it uses: a shared library with a reference that none of them
+# resolves does not link (the same reference in the static program build would fail only where
+# a program happens to pull that object in).
 if(VELT_SHARED_LIBS)
   set(VELT_LIBRARY_KIND SHARED)
-  add_link_options(-Wl,--allow-shlib-undefined)
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
   # An installed copy finds its libraries beside it (see the install rules).
   set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/velt")
 else()

@@ -1,6 +1,10 @@
 #include "core/FolderAccess.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
@@ -22,12 +26,27 @@ std::string WithSeparator(std::string folder) {
 }  // namespace
 
 bool CreateAndDeleteTestFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    static constexpr char kItem[] = "\"test\"\r\n";
-    bool ok = std::fwrite(kItem, 1, sizeof kItem - 1, f) == sizeof kItem - 1;
-    ok = std::fclose(f) == 0 && ok;
-    return std::remove(path.c_str()) == 0 && ok;
+    // Programs started together test the same folder at the same moment: each writes a file of
+    // its own ("test.sys" becomes "test.<process>-<n>.sys"), created only when no file of that
+    // name exists, so no run truncates or deletes another's test file.
+    static unsigned count = 0;
+    const std::size_t slash = path.find_last_of('/');
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string own = path.substr(0, dot) + "." + std::to_string(::getpid()) + "-" + std::to_string(++count) +
+                                path.substr(dot);
+        std::FILE* f = std::fopen(own.c_str(), "wbx");
+        if (!f) {
+            if (errno == EEXIST) continue;  // a leftover of an earlier run of the same process id
+            return false;
+        }
+        static constexpr char kItem[] = "\"test\"\r\n";
+        bool ok = std::fwrite(kItem, 1, sizeof kItem - 1, f) == sizeof kItem - 1;
+        ok = std::fclose(f) == 0 && ok;
+        return std::remove(own.c_str()) == 0 && ok;
+    }
+    return false;
 }
 
 std::string BrowseDirectory(std::string_view prompt) {

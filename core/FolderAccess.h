@@ -13,7 +13,10 @@ namespace velt {
 // The folder picker with `prompt` as its instruction: the chosen folder ending in one "/",
 // or "" when cancelled.
 std::string BrowseDirectory(std::string_view prompt);
-// True when the file at `path` can be created (holding the item "test") and deleted again.
+// True when a file named after `path` can be created in its folder (holding the item "test")
+// and deleted again. The name carries this process's id and a count before its extension
+// ("test.sys" is tested as "test.<process>-<n>.sys") and is created exclusively, so programs
+// that test one folder at the same moment never meet each other's file.
 bool CreateAndDeleteTestFile(const std::string& path);
 // -1 when a file can be created and deleted in `folder` (ending in "/"); otherwise 0 after a
 // warning titled `title`.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/DiagnosticLog.h"
+#include "core/OutsidePrograms.h"
 #include "core/settings/SystemConfig.h"
 
 namespace velt {
@@ -28,27 +29,10 @@ void GoogleCheck(const std::string& searchPath) {
         Google.GoogleEarthFound = -1;
         return;
     }
-    Sys.GoogleEarthPath.clear();
-    std::size_t from = 0;
-    while (from <= searchPath.size()) {
-        std::size_t end = searchPath.find(':', from);
-        if (end == std::string::npos) end = searchPath.size();
-        const std::string folder = searchPath.substr(from, end - from);
-        from = end + 1;
-        // A relative entry would make the program depend on the folder the user started in.
-        if (folder.empty() || folder.front() != '/') continue;
-        const fs::path candidate = fs::path(folder) / kGoogleEarthProgram;
-        if (IsProgram(candidate)) {
-            Sys.GoogleEarthPath = candidate.string();
-            Google.GoogleEarthFound = -1;
-            return;
-        }
-    }
+    Sys.GoogleEarthPath = FindOnSearchPath(kGoogleEarthProgram, searchPath);
+    if (!Sys.GoogleEarthPath.empty()) Google.GoogleEarthFound = -1;
 }
 
-void GoogleCheck() {
-    const char* path = std::getenv("PATH");
-    GoogleCheck(path ? std::string(path) : std::string());
-}
+void GoogleCheck() { GoogleCheck(ProgramSearchPath()); }
 
 }  // namespace velt

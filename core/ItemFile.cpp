@@ -265,12 +265,27 @@ std::string ReadFileBytes(const std::string& pathIn) {
 
 namespace {
 
+// In a folder that every user may write and whose sticky bit keeps each user's files his own
+// (the shared all-users folder of an installed copy, /tmp), a link is followed only when it
+// belongs to the writing user or to the folder's owner, as the kernel's own rule for such
+// folders has it: another user's link there could otherwise redirect the write to any file the
+// writer may change.
+bool LinkMayBeFollowed(const fs::path& link) {
+    struct stat own {}, folder {};
+    if (::lstat(link.c_str(), &own) != 0) return false;
+    const fs::path dir = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    if (::stat(dir.c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || own.st_uid == ::geteuid() || own.st_uid == folder.st_uid;
+}
+
 // The file a path names, through any symbolic links: saving through a link replaces the file
 // it points to and leaves the link in place. A dangling link names the file to create.
 fs::path FollowLinks(fs::path target, const std::string& path) {
     std::error_code ec;
     for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
         if (hops == 40) Raise(err::PathFileAccess, path);  // a loop of links
+        if (!LinkMayBeFollowed(target)) Raise(err::PathFileAccess, path);
         fs::path to = fs::read_symlink(target, ec);
         if (ec) Raise(err::PathFileAccess, path);
         target = to.is_absolute() ? to : target.parent_path() / to;

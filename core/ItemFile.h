@@ -83,7 +83,9 @@ std::string ReadFileBytes(const std::string& path);
 // The write goes to a temporary file in the target's folder, which is flushed to disk and
 // renamed over the target (then the folder is flushed): after a crash the old file or the new
 // one is there whole. The new file keeps the old one's permission bits; through a symbolic
-// link the file the link points to is replaced and the link stays.
+// link the file the link points to is replaced and the link stays. In a world-writable sticky
+// folder only a link of the writing user or of the folder's owner is followed: another user's
+// link there fails the write with "Path/File access error" (75).
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 // The path itself when it exists; otherwise a file in the same folder whose name matches
 // without regard to case (files copied from Windows); otherwise the path unchanged.

@@ -1,6 +1,9 @@
 #include "core/OutsidePrograms.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -107,7 +110,11 @@ void ShellAndWait(const std::string& command, int16_t, int16_t) {
         std::vector<Field> fields = Fields(command);
         if (fields.size() == 1 && IsCommandFile(fields[0].text)) line = FirstLine(fields[0].text);
     }
-    CommandParts parts = SplitCommandText(line);
+    RunAndWait(SplitCommandText(line));
+}
+
+void RunAndWait(const CommandParts& parts) {
+    Outside.test = 0;
     if (parts.program.empty()) return;
     platform::ProgramStart start;
     start.program = parts.program;
@@ -127,6 +134,28 @@ void ShellAndWait(const std::string& command, int16_t, int16_t) {
     // Only a program that was waited for until it ended counts: a wait that failed leaves the
     // program perhaps still writing the output its caller is about to read.
     Outside.test = run.ended ? 1 : 0;
+}
+
+std::string FindOnSearchPath(const std::string& program, const std::string& searchPath) {
+    std::size_t from = 0;
+    while (from <= searchPath.size()) {
+        std::size_t end = searchPath.find(':', from);
+        if (end == std::string::npos) end = searchPath.size();
+        const std::string folder = searchPath.substr(from, end - from);
+        from = end + 1;
+        // A relative entry would make the program depend on the folder the user started in.
+        if (folder.empty() || folder.front() != '/') continue;
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return {};
+}
+
+std::string ProgramSearchPath() {
+    const char* path = std::getenv("PATH");
+    return path ? std::string(path) : std::string();
 }
 
 void StartCompanionProgram(const std::string& name, const std::string& arguments, CompanionNotices notices) {

@@ -37,6 +37,15 @@ CommandParts SplitCommandText(const std::string& text);
 // is a one-line command file: its first line is the command. The window style and the option
 // are accepted for the callers and not used. The outcome is in Outside.test.
 void ShellAndWait(const std::string& command, int16_t windowStyle = 0, int16_t option = 0);
+// The same wait for a command already split into its program, arguments and output file: the
+// form for commands that carry outside names (a data file's path), which then need no quoting.
+void RunAndWait(const CommandParts& command);
+
+// The executable named `program` in the folders of `searchPath` (the PATH form: folders
+// separated by ":"; empty and relative entries are passed over), or "" when none holds it.
+std::string FindOnSearchPath(const std::string& program, const std::string& searchPath);
+// The program search path of this run (PATH), "" when it is not set.
+std::string ProgramSearchPath();
 
 // Who reads the two notices of StartCompanionProgram: a person (message boxes), or nobody (a
 // run of the merge utility's timer cycle: the texts go to the quiet-mode store and the call

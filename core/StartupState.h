@@ -62,6 +62,7 @@ namespace exitcode {
 inline constexpr int Done = 0;         // a run that ended as asked (an FTP run)
 inline constexpr int Halted = 1;       // a problem the user was told about
 inline constexpr int CommandLine = 2;  // a command-line error
+inline constexpr int NothingLoaded = 3;  // a run without a display loaded no sounding from the file it was given
 }  // namespace exitcode
 
 }  // namespace velt

@@ -33,9 +33,10 @@ void QuikLoadFSL();
 void QuikLoadGSD();
 
 // The refit of the current sounding before a new analysis (the main window's ReFitData): an
-// FSL or GSD sounding gets back the levels its decoder left (its quick-reload copy), so that the
-// analysis starts from the decoded data and not from arrays an earlier analysis, filter or edit
-// changed. A sounding of any other source is not touched here.
+// FSL or GSD sounding gets back the levels its decoder left (its quick-reload copy), a Vaisala
+// AED sounding is decoded again from its file, so that the analysis starts from the decoded
+// data and not from arrays an earlier analysis, filter or edit changed. A sounding of any other
+// source is not touched here.
 void RefitArchiveSounding();
 
 // One sounding of a CARDS 6200 archive: its header record (station, position, time, record

@@ -9,6 +9,7 @@
 #include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderListings.h"
 #include "decoders/DecoderState.h"
+#include "decoders/RadiosondeDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
@@ -573,7 +574,11 @@ void VaisalaFinder() {
     std::vector<std::string> lines;
     const long last = Load.TextArray.allocated() ? Load.TextArray.ubound() : 0;
     for (long n = 1; n <= last; ++n) lines.push_back(Load.TextArray(n));
-    const std::string word = IdentifyRawFormat(lines);
+    std::string word = IdentifyRawFormat(lines);
+    if (word.empty() && HiDensityHead(lines.empty() ? std::string() : lines.front())) {
+        word = "Vaisala AED";
+        Progress.ProgressText = kDetermining;
+    }
     if (!BeginsWith(word, "Vaisala")) return;  // not ours: MSG stays "continue"
     Snd.DataForm_s = word;
     Load.FileFormat = "RAW";

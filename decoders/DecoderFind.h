@@ -137,8 +137,10 @@ bool TestHits(const FinderTest& t, const FileHeadView& head, FinderMatch* match 
 void DataFinders();
 
 // The least Vaisala recogniser, reached on "continue": the Vaisala sounding systems known by
-// their first lines are refused by name until their decoders exist ("loadstop"); any other
-// file goes back to the load driver's own tests.
+// their first lines go to the reader of their data type, or are refused by name while it is
+// not there ("loadstop"); the AED high-density file is known by its first line after them
+// (status text "Determining file type . . ."). Any other file goes back to the load driver's
+// own tests.
 void VaisalaFinder();
 
 // The recognisers installed for the load driver.

@@ -38,9 +38,10 @@ void DecoderNotice(const std::string& text, int style, const std::string& title)
     if (DecoderUnattended()) {
         Words.StoredError = text;
         Words.ErrorFlag = -1;
+        Words.MsgAnswer = platform::answer::OK;
         return;
     }
-    platform::CurrentPrompts().MsgBox(text, style, title);
+    Words.MsgAnswer = platform::CurrentPrompts().MsgBox(text, style, title);
 }
 
 void AddSurfaceWind() {

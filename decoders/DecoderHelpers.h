@@ -15,7 +15,7 @@ namespace velt {
 bool DecoderUnattended();
 
 // A decoder's notice: kept in StoredError (ErrorFlag -1) in an unattended run, else shown in a
-// box of that style and title.
+// box of that style and title; the answer (OK in an unattended run) in Words.MsgAnswer.
 void DecoderNotice(const std::string& text, int style, const std::string& title);
 
 // Adds a wind level at 0 m under a profile of three or more wind levels whose lowest level is

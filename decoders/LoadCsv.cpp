@@ -1179,23 +1179,6 @@ void LoadCSV() {
     }
 }
 
-void CommonLevelsWinds() {
-    const long n = Snd.WindLvl;
-    if (Snd.PresLvl <= 0 || n <= 0 || Snd.PresLvl != n) return;
-    Snd.WindLvlSave = Snd.WindLvl;
-    Snd.PresLvlX = Snd.PresLvl;
-    Snd.PWindPRS.redim(n);
-    Snd.PWindDIR.redim(n);
-    Snd.PWindSPD.redim(n);
-    Snd.HT.redim(n);
-    for (long i = 1; i <= n; ++i) {
-        Snd.PWindPRS(i) = Snd.PRS(i);
-        Snd.HT(i) = Snd.PRS(i);
-        Snd.PWindDIR(i) = Snd.DIR(i);
-        Snd.PWindSPD(i) = Snd.SPD(i);
-    }
-}
-
 void ReadCsvSounding() {
     if (Index.NumVelts == 0) {
         // The load road's first call: the pre-scan lists the soundings and keeps the lines.

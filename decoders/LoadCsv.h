@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/VbArray.h"
+#include "decoders/DecoderFrame.h"  // CommonLevelsWinds, which the reader ends with
 
 namespace velt {
 
@@ -46,9 +47,5 @@ void InstallCsvReader();
 // it, each pair listed under its section. Written anew only when there is a duplicate (the
 // counts then in CsvRead.test1 and CsvRead.DupeHeightCount); false when there is none.
 bool WriteDuplicateReport();
-
-// With as many wind levels as pressure levels (both above 0): the winds are the winds of the
-// temperature levels (PresLvlX, PWindPRS/DIR/SPD and HT copied level by level).
-void CommonLevelsWinds();
 
 }  // namespace velt

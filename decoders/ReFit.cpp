@@ -1,4 +1,5 @@
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/RadiosondeDecoders.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -6,6 +7,7 @@ namespace velt {
 void RefitArchiveSounding() {
     if (Snd.DataForm_s == "FSL") QuikLoadFSL();
     if (Snd.DataForm_s == "GSD") QuikLoadGSD();
+    if (Snd.DataForm_s == "Vaisala AED") LoadHiDensity();
 }
 
 }  // namespace velt

@@ -38,6 +38,17 @@ struct WindLevel {
 // the end of the line counts as blank where it is missing.
 bool Blank(const std::string& field) { return vb::Trim(field).empty(); }
 
+// A data line holds a number or blanks in each of its fixed columns (the pressure up to the
+// column after its decimal point, then ten columns of seven characters). Any other line ends the
+// table as the station block does: a listing that other bytes follow is read no further.
+bool TableLine(const std::string& line, long d) {
+    auto fits = [](const std::string& field) { return Blank(field) || vb::IsNumeric(field); };
+    if (!fits(vb::Mid(line, 1, d + 1))) return false;
+    for (long k = 0; k < 10; ++k)
+        if (!fits(vb::Mid(line, d + 2 + 7 * k, 7))) return false;
+    return true;
+}
+
 // The text after the first ":" of a station-block line.
 std::string ValueOf(const std::string& line) {
     const long colon = vb::InStr(line, ":");
@@ -167,6 +178,7 @@ void LoadUWYO() {
         if (counter < 6) continue;
         if (d == 0) d = vb::InStr(line, ".");
         if (d == 0) continue;  // no column origin yet: the line adds nothing
+        if (!TableLine(line, d)) break;
 
         const double p = vb::Val(vb::Mid(line, 1, d + 1));
         const double h = vb::Val(vb::Mid(line, d + 2, 7));

@@ -134,7 +134,7 @@ std::string FogName(long type) {
 // ---- Inversions ------------------------------------------------------------------------------
 
 void InversionBands(long n, float rightEnd) {
-    const auto& t = Analysis.InversionTable;
+    const auto& t = Analysis.XInversions;
     const bool wave = On(Bands.WaveHazards);
     if (Tephi() && !wave) Bands.TephiLabelY.redim(n);
     double right = kMainBandRight;
@@ -159,7 +159,7 @@ void InversionBands(long n, float rightEnd) {
 }
 
 void InversionLabels(long n) {
-    const auto& t = Analysis.InversionTable;
+    const auto& t = Analysis.XInversions;
     double previous = 10000;
     for (long k = 1; k <= n; ++k) {
         const double yTop = Skew(t(k, 1), "");
@@ -254,7 +254,7 @@ void FrontLayer(int16_t mode) {
     const Front a;
     if (Snd.WindLvl < 2 || Refused()) return;
     KeepLeft keep;
-    const long inversions = ListCount(Analysis.InversionTable, 5);
+    const long inversions = ListCount(Analysis.XInversions, 5);
     if (inversions >= 1 && Display.InversionOn == 1 && On(Bands.FrontOverlap) && !Tephi())
         Layout.DiagLeft = static_cast<float>(Layout.DiagLeft + kFrontShift);
     if (a.FrontTop == 0 || a.FrontBase == 0) return;
@@ -313,7 +313,7 @@ void Overlap() {
         Bands.FrontOverlap = 0;
         const Front a;
         if (Display.InversionOn != 1 || Display.FrontOn != 1 || a.HodoFrontCount <= 0) return;
-        const auto& t = Analysis.InversionTable;
+        const auto& t = Analysis.XInversions;
         const long n = ListCount(t, 5);
         for (long k = 1; k <= n; ++k) {
             const float top = t(k, 1), base = t(k, 5);
@@ -343,7 +343,7 @@ void PlotInversions(int16_t mode, float& rightEnd) {
     WHATSUB("PlotInversions");
     try {
         if (Refused()) return;
-        const long n = ListCount(Analysis.InversionTable, 5);
+        const long n = ListCount(Analysis.XInversions, 5);
         if (n == 0) return;
         LabelFont();
         if (mode == 1) {

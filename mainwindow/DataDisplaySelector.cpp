@@ -600,6 +600,13 @@ void AlertsClick() {
         NotInThisVersion("Weather Alert Editor");
 }
 
+void ConfigureClick() {
+    if (ThermoListLinks.ConfigureCategories)
+        ThermoListLinks.ConfigureCategories();
+    else
+        NotInThisVersion("Configure VAR categories");
+}
+
 bool SevereClick() {
     S().SaveOnUnload = false;
     return true;

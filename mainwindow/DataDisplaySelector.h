@@ -99,6 +99,8 @@ struct ThermoListHandOver {
     int16_t DiagramStartTab = 0;
     // The windows the selector opens; an empty one is not part of this version yet.
     std::function<void()> ShowDiagramOptions, ShowAlertEditor, ShowSevere;
+    // The configuration of the category display's categories ("Configure"), modal.
+    std::function<void()> ConfigureCategories;
 };
 inline ThermoListHandOver ThermoListLinks;
 
@@ -132,6 +134,8 @@ void ThermoListUnload(int top, int left);
 bool ClassicClick();   // "Return to the Classic Display parameter view": unload
 void OptionsClick();
 void AlertsClick();
+// "Configure" of the display-mode frame: the category configuration window.
+void ConfigureClick();
 bool SevereClick();    // unload, then the severe-weather table
 void VideoClick();
 

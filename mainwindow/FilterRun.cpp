@@ -51,7 +51,7 @@ struct KeptHeader {
     std::string OzoneUnitName;
     int16_t SndHour = -1, SndMinute = -1, ObsHour = -1;
     int16_t LaunchHeightFlag = 0, LaunchHeight = 0;
-    vb::Array2<float> InversionTable;
+    vb::Array2<float> XInversions;
 
     void Save() {
         ElevM = Snd.ElevM;
@@ -73,7 +73,7 @@ struct KeptHeader {
         ObsHour = Coded.ObsHour;
         LaunchHeightFlag = Snd.LaunchHeightFlag;
         LaunchHeight = Snd.LaunchHeight;
-        InversionTable = Analysis.InversionTable;
+        XInversions = Analysis.XInversions;
     }
     void Restore() const {
         // A missing elevation is held as 0 with its unknown mark.
@@ -102,7 +102,7 @@ struct KeptHeader {
         Coded.ObsHour = ObsHour;
         Snd.LaunchHeightFlag = LaunchHeightFlag;
         Snd.LaunchHeight = LaunchHeight;
-        Analysis.InversionTable = InversionTable;
+        Analysis.XInversions = XInversions;
     }
 };
 

@@ -50,10 +50,11 @@ std::string Number(double v) {
     return s;
 }
 
-// A single-byte text of the program as UTF-8 element content.
-std::string Xml(const std::string& text1252) {
+// A text of the program as UTF-8 element content: Windows-1252 bytes, or, in a file name, the
+// file system's own UTF-8, which stays as it is.
+std::string Xml(const std::string& text) {
     std::string out;
-    for (char c : platform::ToUtf8(text1252)) {
+    for (char c : platform::ShownUtf8(text)) {
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;

@@ -77,6 +77,17 @@ struct MainWindowState {
     std::string MultipleTail;
     // The sounding another window hands back to, and the commands that ask for it.
     std::string HandOverName, HandOverDrive;
+    // Where the window stood (its normal placement in twips, whether it was maximised), its
+    // font ratio and stretch and the normal size its resizes scale against, when it was left
+    // for the cross-section window: the window that comes back from the section takes them.
+    struct Placement {
+        bool kept = false;
+        bool maximised = false;
+        double top = 0, left = 0, width = 0, height = 0;
+        float fontRatio = 0, stretch = 1;
+        float normalWidth = 0, normalHeight = 0, normalFontRatio = 0, normalStretch = 1;
+        int16_t normalSized = 0;
+    } LeftPlacement;
     int16_t SectionHandOver = 0, GramHandOver = 0;
     int16_t PlottingBusy = 0;
     int16_t DiagramDrawn = 0;

@@ -23,6 +23,9 @@ struct MainWindowView {
     // Removes the work files of the per-user folder at the end of the program (installed by the
     // program's start-up, which owns the list of work files).
     std::function<void()> SecurityChecker;
+    // Ends the program after the window's close road has saved everything and removed the work
+    // files (installed by the program; empty in a test, where the window only closes).
+    std::function<void()> EndProgram;
 };
 inline MainWindowView MainView;
 

@@ -131,13 +131,16 @@ LoopPass::LoopPass() : kept_(Coded.LoopRun) { Coded.LoopRun = -1; }
 LoopPass::~LoopPass() { Coded.LoopRun = kept_; }
 
 std::string FileKey(const std::string& path) {
-    const std::optional<std::time_t> when = platform::FileModifiedTime(vb::ResolvePath(path));
-    if (!when) return {};
+    const std::optional<platform::FileStamp> stamp = platform::FileStampOf(vb::ResolvePath(path));
+    if (!stamp) return {};
     std::tm local{};
-    localtime_r(&*when, &local);
+    localtime_r(&stamp->seconds, &local);
     char b[32];
     std::strftime(b, sizeof b, "%Y-%m-%d %H:%M:%S", &local);
-    return path + b;
+    // A file written again within the same second differs in the fraction or in its size.
+    char rest[48];
+    std::snprintf(rest, sizeof rest, ".%09ld %ju", stamp->nanoseconds, static_cast<std::uintmax_t>(stamp->size));
+    return path + b + rest;
 }
 
 void SequenceSounding(int stepKey) {

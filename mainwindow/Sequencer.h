@@ -57,8 +57,8 @@ private:
     int16_t kept_;
 };
 
-// The data file's path joined with its modification date and time, the key of a prepared
-// scan or sequence: empty when the file cannot be found.
+// The data file's path joined with its modification date and time (to the nanosecond) and its
+// size, the key of a prepared scan or sequence: empty when the file cannot be found.
 std::string FileKey(const std::string& path);
 
 // One step by the key in MainWin.StepKey (37 back, 39 forward; any other key does nothing).

@@ -202,7 +202,7 @@ void OfferTempCandidates() {
     AddTempLevel(Snd.PRS(n));
     for (int16_t t : {Analysis.TropoLvl, Analysis.TropoLvl2, Analysis.TropoLvl3})
         if (t > 0 && t <= n) AddTempLevel(Snd.PRS(t));
-    const vb::Array2<float>& inv = Analysis.InversionTable;
+    const vb::Array2<float>& inv = Analysis.XInversions;
     if (inv.allocated() && inv.ubound(2) >= 5) {
         const long layers = std::min<long>(vb::CInt(inv(0, 0)), inv.ubound(1));
         for (long i = 1; i <= layers; ++i) {

@@ -1,6 +1,7 @@
 #include "mainwindow/WindowGeometry.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,6 +37,24 @@ std::string Number(double v) {
 
 }  // namespace
 
+bool WindowStateValueFits(int field, double value) {
+    if (!std::isfinite(value)) return false;
+    switch (field) {
+        case WsState:
+            return value == 0 || value == 1 || value == 2;
+        case WsTop:
+        case WsLeft:
+            return std::abs(value) <= kWindowStateReach;
+        case WsWidth:
+        case WsHeight:
+            return value >= 0 && value <= kWindowStateReach;
+        case WsFontRatio:
+            return value > 0 && value <= kWindowStateMaxFontRatio;
+        default:
+            return false;
+    }
+}
+
 int ReadWindowStateFile(const std::string& folder, const std::function<void(int, double)>& apply) {
     const std::string path = vb::ResolvePath(folder + kWindowStateFile);
     if (!vb::FileExists(path)) return -1;
@@ -52,7 +71,9 @@ int ReadWindowStateFile(const std::string& folder, const std::function<void(int,
             if (f.find_first_not_of(" \t") != std::string::npos) fields.push_back(f);
         for (int i = 0; i < WsFieldCount; ++i) {
             double v = 0;
-            if (i >= static_cast<int>(fields.size()) || !ParseNumber(fields[static_cast<std::size_t>(i)], v)) break;
+            if (i >= static_cast<int>(fields.size()) || !ParseNumber(fields[static_cast<std::size_t>(i)], v) ||
+                !WindowStateValueFits(i, v))
+                break;
             try {
                 apply(i, v);
             } catch (...) {

@@ -17,10 +17,18 @@ inline constexpr double kDefaultTop = 1000, kDefaultLeft = 1000, kDefaultWidth =
 // ratio.
 enum WindowStateField { WsState = 0, WsTop, WsLeft, WsWidth, WsHeight, WsFontRatio, WsFieldCount };
 
+// Whether a value of the file can be applied to its field: the window state 0, 1 or 2; top and
+// left within a screen's reach (+/- kWindowStateReach twips); width and height from 0 to that
+// reach; a font ratio above 0 and at most kWindowStateMaxFontRatio. "nan", "inf" and values a
+// screen cannot hold are refused like a text that is no number.
+inline constexpr double kWindowStateReach = 10000000;  // about 667,000 pixels at 15 twips a pixel
+inline constexpr double kWindowStateMaxFontRatio = 100;
+bool WindowStateValueFits(int field, double value);
+
 // Reads the window-state file of `folder` once: hands each value to `apply` in file order and
-// stops at the first value that is missing or not a number (what was applied before it stays).
-// The file is deleted in every case. Returns the number of values applied; -1 when there was
-// no file.
+// stops at the first value that is missing, not a number or does not fit its field (what was
+// applied before it stays). The file is deleted in every case. Returns the number of values
+// applied; -1 when there was no file.
 int ReadWindowStateFile(const std::string& folder, const std::function<void(int field, double value)>& apply);
 
 // Writes the file when the window is in the normal state (state 0); a minimised or maximised

@@ -11,6 +11,7 @@
 #include "decoders/DecoderFind.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/NationalDecoders.h"
+#include "decoders/RadiosondeDecoders.h"
 #include "decoders/ServiceDecoders.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
@@ -38,6 +39,7 @@ void InstallCorvelHooks() {
     InstallCsvReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
+    InstallRadiosondeDecoders();
     InstallCodedDecoding();
     ReFitData = RefitArchiveSounding;
     AnalysisHooks.ProgressShown = DiagramProgressShown;

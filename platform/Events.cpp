@@ -7,10 +7,15 @@ namespace platform {
 
 namespace {
 bool g_inDoEvents = false;
-}
+int g_handlerDepth = 0;
+}  // namespace
+
+HandlerScope::HandlerScope() { ++g_handlerDepth; }
+HandlerScope::~HandlerScope() { --g_handlerDepth; }
+bool InEventHandler() { return g_handlerDepth > 0; }
 
 bool DoEvents() {
-    if (g_inDoEvents) return false;
+    if (g_inDoEvents || g_handlerDepth > 0) return false;
     g_inDoEvents = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     g_inDoEvents = false;

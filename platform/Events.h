@@ -15,6 +15,19 @@ bool DoEvents();
 // True while DoEvents is running events.
 bool InDoEvents();
 
+// Marks the run of a resize or paint handler. Until it ends DoEvents lets no events run: an
+// event run from inside such a handler can free what the handler (or Qt around it, a layout
+// animation, say) is still using. A redraw such a handler needs is queued instead.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+// True while a resize or paint handler runs.
+bool InEventHandler();
+
 // Waits ms milliseconds with the event loop running (windows repaint and answer, timers
 // fire), as the elapsed-time loops did.
 void Wait(int ms);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <stdexcept>
 
+#include "platform/Events.h"
 #include "platform/QtText.h"
 #include "platform/Surface.h"
 
@@ -72,11 +73,13 @@ bool Form::event(QEvent* e) {
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
+    const HandlerScope handler;
     QMainWindow::resizeEvent(e);
     Form_Resize();
 }
 
 void Form::changeEvent(QEvent* e) {
+    const HandlerScope handler;
     QMainWindow::changeEvent(e);
     // Minimising changes no size, yet the old Resize event came with it.
     if (e->type() == QEvent::WindowStateChange && isMinimized()) Form_Resize();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Events.h"
 #include "platform/QtText.h"
 
 namespace platform {
@@ -147,11 +148,13 @@ SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent), surface_(std::max(w
 }
 
 void SurfaceView::paintEvent(QPaintEvent* e) {
+    const HandlerScope handler;
     QPainter p(this);
     p.drawImage(e->rect(), surface_.image(), e->rect());
 }
 
 void SurfaceView::resizeEvent(QResizeEvent*) {
+    const HandlerScope handler;
     surface_.Resize(width(), height());
     emit resized();
 }

@@ -58,6 +58,16 @@ void SetChecked(QAction* item, bool checked) {
     item->setChecked(checked);
 }
 
+std::string LiteralCaption(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '&') out += '&';
+        out += c;
+    }
+    return out;
+}
+
 std::string ShownCaption(const std::string& caption) {
     std::string out;
     for (size_t i = 0; i < caption.size(); ++i) {

@@ -30,6 +30,10 @@ std::string Caption(const QAction* item);
 void SetChecked(QAction* item, bool checked);
 // The caption as the menu shows it: access-key marks removed, "&&" shown as "&".
 std::string ShownCaption(const std::string& caption);
+// The caption that shows `text` as it stands in a control that reads "&" as the mark of an
+// access key (menu items, buttons, check boxes, frames, tabs, the prompt of an input box):
+// every "&" doubled, for data (a file or station name) and texts that have no access key.
+std::string LiteralCaption(const std::string& text);
 
 // Indexed items of one name, "mnuRecentFile(0)" .. "mnuRecentFile(n)", kept together in a
 // menu in index order. Element 0 exists from the start, as it did in the window's design.

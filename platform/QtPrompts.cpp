@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "platform/Menus.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
 
@@ -103,7 +104,8 @@ std::unique_ptr<QInputDialog> QtPrompts::BuildInputBox(const std::string& prompt
                                                        const std::string& defaultText, QWidget* parent) {
     auto dlg = std::make_unique<QInputDialog>(parent);
     dlg->setInputMode(QInputDialog::TextInput);
-    dlg->setLabelText(BoxText(prompt));
+    // The prompt's label is the partner of the entry box, so an "&" in it would mark a key.
+    dlg->setLabelText(BoxText(LiteralCaption(prompt)));
     dlg->setWindowTitle(TitleOr(title));
     dlg->setTextValue(ToQString(defaultText));
     return dlg;

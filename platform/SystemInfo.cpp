@@ -44,6 +44,12 @@ std::optional<std::time_t> FileModifiedTime(const std::string& path) {
     return st.st_mtime;
 }
 
+std::optional<FileStamp> FileStampOf(const std::string& path) {
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_mtim.tv_sec, static_cast<long>(st.st_mtim.tv_nsec), static_cast<std::uintmax_t>(st.st_size)};
+}
+
 bool SetFileModifiedTime(const std::string& path, std::time_t when) {
     struct timespec times[2];
     times[0].tv_sec = when;

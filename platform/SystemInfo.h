@@ -21,6 +21,14 @@ std::string ComputerName();
 // Last modification time of a file, seconds since 1970-01-01 UTC; nothing when the file
 // cannot be read.
 std::optional<std::time_t> FileModifiedTime(const std::string& path);
+// What tells one version of a file from the next: its modification time to the nanosecond and
+// its size. Nothing when the file cannot be read.
+struct FileStamp {
+    std::time_t seconds = 0;
+    long nanoseconds = 0;
+    std::uintmax_t size = 0;
+};
+std::optional<FileStamp> FileStampOf(const std::string& path);
 // Sets the modification time (the access time too); false when the file cannot be changed.
 bool SetFileModifiedTime(const std::string& path, std::time_t when);
 

@@ -38,9 +38,9 @@ struct AnalysisResults {
     vb::Array<double> LayerThick;        // feet, from level i - 1 to level i
     vb::Array<float> ThetaELapse;        // K per km from level i to i + 1; -999 where not computed
     vb::Array<float> WetBulbT;           // deg C; 999.9 missing
-    vb::Array<float> LWC;                // g/m3
+    vb::Array<float> LWC;                // adiabatic liquid water in the cloud layers; 0 outside them
     vb::Array<float> PVU;                // potential vorticity
-    vb::Array<float> WaterCm;            // precipitable water from the surface, cm
+    vb::Array<float> WaterCM;            // precipitable water of the layer from level i - 1 up, cm
     vb::Array<float> BruntVaisala;       // 1/s, of the layer below the level
     vb::Array<int16_t> PTtoAll;          // merged level that carries the pressure level
 
@@ -59,7 +59,9 @@ struct AnalysisResults {
     vb::Array<float> LvlSpd, LvlDir, WindHgtFt;
     vb::Array<int16_t> AllToPT;    // pressure level carried, 0 for none
     vb::Array<int16_t> AllToWind;  // wind level carried, 0 for none
-    vb::Array<float> Water{0L};    // precipitable water from the surface, inches
+    // Precipitable water, inches: element 0 the whole sounding's, at the merged level of pressure
+    // level i (i >= 2) the layer's from level i - 1 up, 0 elsewhere.
+    vb::Array<float> Water{0L};
     vb::Array<float> AllBruntVaisala;
     vb::Array<float> StabN2, ShearSec, RiLvl, ShearLvl;
     vb::Array<std::string> CATcat_s, LLWScat_s, WAVEcat_s, HiTurbCat_s, BOLTcat_s;
@@ -100,6 +102,9 @@ struct AnalysisResults {
     float CAPEplus = 0;        // CAPE of the parcel lifted last, J/kg
     int32_t Ceiling = -999;    // cloud ceiling, feet above ground; -999 without one
     float CeilingTmp = -999;   // temperature at the ceiling, deg C
+    // The largest cover (0 none, 1 FEW, 2 SCT, 3 BKN, 4 OVC) of the cloud layers that reach the
+    // maximum fog height with a base up to 15000 ft.
+    int16_t CloudCoverMax = 0;
     // Tropopauses: indexes into PRS, 0 for none.
     int16_t TropoLvl = 0, TropoLvl2 = 0, TropoLvl3 = 0;
     float WCD = 9999;
@@ -292,9 +297,12 @@ struct AnalysisResults {
     std::string PtypeWx_s;
     int16_t TCTP = 0, FloodIdx = 0, TornadoTC = 0;           // tropical hazards; percent for the last two
 
-    // The inversions found by the inversion analysis: (0, 0) the count, (i, 3) the kind of
-    // inversion i (2: the dew point rises through it).
-    vb::Array2<float> InversionTable;
+    // The inversions found by the inversion analysis, (0..10, 0..6): (0, 0) the count; per
+    // inversion i, lowest first, (i, 1) its top pressure (mb), (i, 2) its top height (feet above
+    // mean sea level), (i, 3) its kind (1 radiation, 2 frontal, 3 subsidence, 4 tropopause,
+    // 5 unknown), (i, 4) its top temperature (deg C), (i, 5) its base pressure (mb), (i, 6) the
+    // dew-point depression at its top (deg C). Rows beyond the count may hold stale values.
+    vb::Array2<float> XInversions;
 
     // The fog layers of the fog analysis, lowest first: (0, 0) the count; per layer (i, 1) its
     // top pressure (mb), (i, 2) its height (feet above mean sea level), (i, 3) its kind (1 ice,

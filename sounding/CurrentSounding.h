@@ -157,6 +157,9 @@ struct CurrentSounding {
     int16_t LaunchHeight = 0;  // metres of the first level above the station (tower, launch)
     int16_t LaunchHeightFlag = 0;
     int16_t ElevatedFlag = 0;  // -1: an elevated sounding (its file gave "ELEVATED" for the elevation)
+    // -1 when a decoder took the surface pressure from the second data line: the analysis then
+    // puts level 2 at the height of level 1 plus HGT(2) - HGT(1).
+    int16_t SurfaceFixFlag = 0;
 
     // What the CSV reader leaves besides the levels: -1 when the sounding is a profile of user
     // column 1 alone (its wind levels hold only heights), the wind-level count as loaded, the
@@ -169,6 +172,13 @@ struct CurrentSounding {
     // The levels the CSV writer writes: 1 the merged levels of the analysis, 2 the sounding's
     // own levels (only when PresLvl equals WindLvl), 3 a winds-only profile.
     int16_t CSVLevelSource = 1;
+
+    // -1 after an HDF5 lidar profile was converted and loaded: its levels are range gates with
+    // backscatter columns, no pressure, temperature or wind.
+    int16_t HDFProfileFlag = 0;
+    // The plot position of each wind level kept for a stare profile; an upper bound of 1
+    // means none are kept.
+    vb::Array<int32_t> StareLevelPos;
 };
 inline CurrentSounding Snd;
 

@@ -14,6 +14,9 @@ struct LevelPositions {
     int16_t HasLevelPositions = 0;
     // Signed decimal degrees (south and west negative), -999 missing; seconds since launch.
     vb::Array<double> LevelLat, LevelLon, LevelSeconds;
+    // What LevelSeconds holds for the exports: 2 seconds since launch per level, 1 a time the
+    // export writes as "0", 0 no time per level (ClearData).
+    int16_t LevelTimeMode = 0;
 };
 inline LevelPositions LevelTrack;
 

@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 #include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelPositions.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 
@@ -204,6 +205,8 @@ LevelSet PressureLevels() {
     LevelSet set(Snd.PresLvl);
     set.add(Snd.PRS).add(Snd.TMP).add(Snd.DPT).add(Snd.OZONE).add(Snd.LIQW).add(Snd.VDEN).add(Snd.OMEGA);
     set.add(Snd.CLOUDFRAC).addUserColumns(true);
+    // A level's GPS position and time belong to it.
+    set.add(LevelTrack.LevelLat).add(LevelTrack.LevelLon).add(LevelTrack.LevelSeconds);
     return set;
 }
 

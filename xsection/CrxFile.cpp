@@ -77,8 +77,8 @@ void WriteSegment(vb::ItemWriter& out, const CrxSegment& s) {
     for (const CrxMerged& m : s.Merged) out.writeWhole(m.HT).writeText(m.CAT).writeText(m.WAVE).writeText(m.LLWS).endLine();
 
     if (s.AllLvl > 0) {
-        for (std::size_t k = 0; k < kStandardPressures.size(); ++k)
-            out.writeWhole(kStandardPressures[k]).writeWhole(s.StandardHeights[k]).endLine();
+        for (std::size_t k = 0; k < kDatasetPressures.size(); ++k)
+            out.writeWhole(kDatasetPressures[k]).writeWhole(s.StandardHeights[k]).endLine();
         out.writeWhole(s.TropoPrs).writeWhole(s.CCLPrs).writeWhole(s.LFCPrs).writeWhole(s.LCLPrs);
         out.writeWhole(s.Convective).writeWhole(s.MixPrs).endLine();
     }
@@ -265,7 +265,7 @@ void ReadSegmentBody(vb::ItemReader& in, std::string_view v, CrxSegment& s, bool
     if (!StampAfter(v, "5800")) return;
 
     if (s.AllLvl > 0) {
-        for (std::size_t k = 0; k < kStandardPressures.size(); ++k) {
+        for (std::size_t k = 0; k < kDatasetPressures.size(); ++k) {
             in.skipItem();
             s.StandardHeights[k] = in.readLong();
         }

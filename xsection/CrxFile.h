@@ -35,8 +35,8 @@ inline constexpr int16_t kMeteoCount = 86;        // slots of the meteogram bloc
 inline constexpr int16_t kMeteoMissing = -32000;  // a meteogram value the analysis has not got
 inline constexpr int kSurfacePressureSlot = 66;
 // The pressures (mb) of the standard-height records, in file order.
-inline constexpr std::array<int16_t, 12> kStandardPressures = {1000, 925, 850, 700, 600, 500,
-                                                               400,  300, 250, 200, 150, 100};
+inline constexpr std::array<int16_t, 12> kDatasetPressures = {1000, 925, 850, 700, 600, 500,
+                                                              400,  300, 250, 200, 150, 100};
 
 // Stamp gates: the whole field compared as text, character by character.
 bool StampFrom(std::string_view stamp, std::string_view threshold);   // stamp >= threshold

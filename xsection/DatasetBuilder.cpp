@@ -274,7 +274,7 @@ CrxSegment BuildSegment(double timeValue) {
         n = Analysis.CAPEmb.allocated() ? Analysis.CAPEmb.ubound() : 0;
         inversion.assign(static_cast<std::size_t>(n + 1), 0);
         front = fog = inversion;
-        const auto& inv = Analysis.InversionTable;
+        const auto& inv = Analysis.XInversions;
         for (long r = 1, count = TableCount(inv, 5); r <= count; ++r) {
             const int16_t kind = vb::CInt(inv(r, 3));
             if (kind != 2 && kind != 3) continue;
@@ -365,7 +365,7 @@ CrxSegment BuildSegment(double timeValue) {
 
     // The tail.
     if (Analysis.AllLvl > 0) {
-        for (std::size_t k = 0; k < kStandardPressures.size(); ++k) s.StandardHeights[k] = GetHeight(kStandardPressures[k]);
+        for (std::size_t k = 0; k < kDatasetPressures.size(); ++k) s.StandardHeights[k] = GetHeight(kDatasetPressures[k]);
         const AnalysisResults& a = velt::Analysis;
         s.TropoPrs = a.TropoLvl == 0 ? 0 : vb::CInt(Snd.PRS(a.TropoLvl));
         s.CCLPrs = vb::CInt(a.CCLprs);

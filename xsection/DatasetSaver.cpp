@@ -36,7 +36,7 @@ struct CorruptMeteogram {};
 long RecordsAfterA(const CrxSegment& s) {
     long n = 3 + 4L * s.PresLvl + s.WindLvl + s.AllLvl;
     // A segment without merged levels has no standard heights and no parcel record.
-    if (s.AllLvl > 0) n += static_cast<long>(kStandardPressures.size()) + 1;
+    if (s.AllLvl > 0) n += static_cast<long>(kDatasetPressures.size()) + 1;
     n += s.MillibarRows + s.ShearRows;
     for (int k = 1; k <= 3; ++k) n += UserColumnLength(s, k);
     return n;

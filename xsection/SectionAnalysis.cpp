@@ -215,7 +215,9 @@ void EndSteps(SectionAnalysisState& x) {
     x.RedrawRoad = false;
     if (Words.MSG != "Cancel" && x.LegendMode > 0 && x.DataFound) Call(XAnalysisLinks.Legends);
     if (x.Contour.Opt.PrintMode || !(x.BosXC > 0 || x.PanelRefresh)) return;
-    const bool f2 = x.DataFound && !x.IsolineSeen && !x.NoPrompts && !x.AboveTop;
+    // F2 is prepared for every analysis that found data and drew nothing; an unattended run
+    // keeps its text for the run's log instead of showing it, and keeps the entry.
+    const bool f2 = x.DataFound && !x.IsolineSeen && !x.AboveTop;
     if (!x.DataFound) {
         x.UndoAnalFlag = -1;
         Words.OtherMSG = "UndoAnal";
@@ -247,7 +249,7 @@ void EndSteps(SectionAnalysisState& x) {
             "   (Expand the lower layer of interest as much possible.)\r" +
             "-  Increase the grid matrix resolution (Diagram Options, Tab 3)\r" +
             "-  Reduce the number of smoothing passes (Diagram Options, Tab 3)\r";
-        if (x.AutoRunX) {
+        if (x.AutoRunX || x.NoPrompts) {
             AnalysisBox(text, st::OKOnly, "Data found but not graphed ...", true);
         } else {
             Box(text, st::OKOnly, "Data found but not graphed ...");
@@ -449,11 +451,14 @@ bool AnalysisRoad(SectionAnalysisState& x) {
         x.MaxX = 100;
         x.MinX = -100;
     }
-    if (x.OneLiner && x.AboveTop && !x.RedrawRoad && !x.NoPrompts) {
+    if (x.OneLiner && x.AboveTop && !x.RedrawRoad) {
         Words.MSG.clear();
-        Words.MsgAnswer = Box("Raise diagram upper-limit to view data line." + kCrLf2 +
-                                  "Adjust the diagram (F8) to avoid this restriction.",
-                              st::OKCancel | st::Exclamation, "Some or all " + x.GX_s + " data is above diagram top ...");
+        const std::string text = "Raise diagram upper-limit to view data line." + kCrLf2 +
+                                 "Adjust the diagram (F8) to avoid this restriction.";
+        const std::string title = "Some or all " + x.GX_s + " data is above diagram top ...";
+        // The answer is not acted on: an unattended run keeps the text and goes on.
+        Words.MsgAnswer = x.NoPrompts ? AnalysisBox(text, st::OKCancel | st::Exclamation, title, true)
+                                      : Box(text, st::OKCancel | st::Exclamation, title);
     }
     if (x.OneLiner && g.Line.InsufficientBox) {
         Box(std::string(kInsufficientText), st::OKOnly | st::Exclamation, InsufficientTitle(x.GX_s));

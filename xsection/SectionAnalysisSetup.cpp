@@ -23,6 +23,7 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWeatherRow.h"
 #include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 namespace {
@@ -51,7 +52,10 @@ bool StoreColumn(int s, std::vector<float>& column, std::string& msg, int& topRo
         request.XInterval.assign(XAnal.Contour.Intervals.XInterval.begin(), XAnal.Contour.Intervals.XInterval.end());
         StoreOptions options;
         options.Units.TempUnit_s = XAnal.TempUnit_s;
-        options.WindUnit_s = XOpts.XWindUnits_s;
+        options.Units.ThetaUnit_s = XView.ThetaUnit_s;
+        options.WindUnit_s = XView.XWindUnits_s;
+        options.WUnit_s = XView.WUnits_s;
+        options.PWUnit_s = XView.WaterUnit_s;
         options.CrossWindDir = XStore.CrossWindDirection;
         options.Units.PVUDamp = XStore.PVULimitTF != 0;
         options.ThermalBoost = XStore.MagnifyNegativeTF != 0;
@@ -63,14 +67,37 @@ bool StoreColumn(int s, std::vector<float>& column, std::string& msg, int& topRo
     return found;
 }
 
+// The first entry of code taken off the window's chosen analyses; the later ones move up.
+void DropChosenAnalysis(int16_t code) {
+    SectionAnalysisList& list = SectionAnalyses;
+    const int last = std::min<int>(list.BosXC, list.BosXCodes.ubound());
+    for (int k = 1; k <= last; ++k) {
+        if (list.BosXCodes(k) != code) continue;
+        for (int m = k; m < last; ++m) list.BosXCodes(m) = list.BosXCodes(m + 1);
+        list.BosXCodes(last) = 0;
+        --list.BosXC;
+        return;
+    }
+}
+
 }  // namespace
 
 void PrepareSectionAnalysis() {
     SectionAnalysisState& x = XAnal;
     SectionContouring& c = x.Contour;
+    // Nobody answers the driver's boxes in a time-section batch, a batch or timer run, the
+    // quiet modes and the live section's redraws: their texts go to the run's log.
+    x.AutoRunX = x.NoPrompts = SectionWindowUnattended() || XDraw.RealTimeSection != 0 || XDraw.TimerRedraw != 0;
     c.Opt.GridResolution = XOpts.GridResolution;
     c.Opt.SectionPanels = std::max<int>(1, SectionView.SectionPanels);
     c.Opt.LabelSize_s = XOpts.ContourLabels_s;
+    // The view settings of the analyses: the colour fill of the first one, the framed labels,
+    // the smoothing passes and the temperature unit the values are stored and named in.
+    c.Opt.ColorFill = SectionView.ColorizeTF != 0;
+    c.Opt.FrameLabels = XView.LabelBoxTF != 0;
+    x.GrdSmo = XView.GridSmoothing;
+    x.TempUnit_s = XView.TempUnit_s;
+    x.SoundingLines = XView.SoundingLinesTF != 0;
     SectionDrawArea& a = c.Area;
     a.GraphLeft = XDraw.GraphLeft;
     a.base = XDraw.base;
@@ -125,6 +152,13 @@ void AnalyseSectionParameter(int16_t code) {
     gStore.reset();
     CrossSection_GridX();
     gStore.reset();
+    // An analysis that drew nothing leaves the window's list, so that its notice does not come
+    // back with every redraw.
+    if (Words.OtherMSG == "UndoAnal") {
+        Words.OtherMSG.clear();
+        DropChosenAnalysis(code);
+        if (XAnal.ColorFillName == look.GX_s) XAnal.ColorFillName.clear();
+    }
 }
 
 void InstallSectionAnalysis() {
@@ -152,6 +186,11 @@ void InstallSectionAnalysis() {
             DefaultColorBarSet(f.Gradient, "winds", 0);
         Colorize(f, mode);
     };
+    // What the colour fill covers is drawn again over it: the terrain, the winds (and merged
+    // side scales) of the panel; the split screen's cursor line is taken off first.
+    XAnal.Fill.Land = RedrawFillTerrain;
+    XAnal.Fill.RedrawOverlays = [] { RedrawFillOverlays(XDraw.PanelX); };
+    XAnal.Fill.SplitCursor = RedrawFillCursor;
     // The layers of the panels and the legends after each analysis.
     XDrawHooks.Land = Land;
     XDrawHooks.PlotSectionWinds = PlotSectionWinds;
@@ -169,6 +208,9 @@ void InstallSectionAnalysis() {
 
 void RemoveSectionAnalysis() {
     XForm.GridX = nullptr;
+    XAnal.Fill.Land = nullptr;
+    XAnal.Fill.RedrawOverlays = nullptr;
+    XAnal.Fill.SplitCursor = nullptr;
     XAnalysisLinks.StoreData = nullptr;
     XAnalysisLinks.GraphX = nullptr;
     XDrawHooks.Colorize = nullptr;

@@ -1,13 +1,18 @@
 #include "xsection/SectionChecks.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/StationLookup.h"
 #include "xsection/CreateDialogModel.h"
 #include "xsection/CreateSection.h"
 #include "xsection/DatasetSaver.h"
@@ -54,12 +59,46 @@ int LastVisibleRow(int first) {
     return std::min(last, Section.MaxSoundings - 1);
 }
 
+// The station number a sounding without a position still names: its WMO number, or the five
+// digits a listing's title begins with ("72357 OUN Norman Observations at 12Z 22 May 2011").
+std::string NamedStation() {
+    const std::string wmo = vb::Trim(Snd.WMO_s);
+    if (!wmo.empty() && vb::IsNumeric(wmo)) return wmo;
+    const std::string info = vb::Trim(Snd.VELTINFO);
+    const std::string first = info.substr(0, info.find(' '));
+    const bool digits =
+        first.size() == 5 && std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? first : std::string();
+}
+
+// The position of that station in the station list; false when it names none the list holds
+// (or the list cannot be read). Only the position is taken: the sounding's own elevation and
+// information line stay.
+bool PlaceOfListedStation() {
+    const std::string number = NamedStation();
+    if (number.empty()) return false;
+    std::optional<StationRecord> found;
+    try {
+        found = FindStationNumbered(number);
+    } catch (const vb::RuntimeError&) {
+        return false;
+    }
+    if (!found) return false;
+    Snd.LatDM = found->lat;
+    Snd.LatHem = found->latHem;
+    Snd.LonDM = found->lon;
+    Snd.LonHem = found->lonHem;
+    ConvertCoord2();
+    LogCheck("CrossSectionX:CoordZeroCheck:100  station " + number);
+    return true;
+}
+
 }  // namespace
 
 void CoordZeroCheck() {
     Words.MSG.clear();
     if (Section.Method == section::Time || Modes.MergeMode) return;
-    if (Snd.LatDM == 0 && Snd.LonDM == 0 && Snd.LatHem.empty() && Snd.LonHem.empty()) {
+    if (Snd.LatDM == 0 && Snd.LonDM == 0 && Snd.LatHem.empty() && Snd.LonHem.empty() && !PlaceOfListedStation()) {
         SectionBox(Snd.VELTNAME + " has no coordinates and can not be used.", st::OKOnly | st::Exclamation, " Warning . . .");
         Words.MSG = "ERROR";
     }

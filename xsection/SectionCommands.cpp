@@ -192,7 +192,9 @@ std::string SectionSummaryText() {
                        (n == 1 ? " sounding" : " soundings");
     if (!Section.Description_s.empty()) text += "\n" + Section.Description_s;
     text += "\n\n";
-    const std::string unit = distance ? " nm" : Section.DTGfound ? " min" : " " + x.TimeMode;
+    // Positions from date-times are in the time word's unit when the drawing knows it.
+    const bool minutes = Section.DTGfound && MinutesPerTimeUnit(x.TimeMode) == 1;
+    const std::string unit = distance ? " nm" : minutes ? " min" : " " + x.TimeMode;
     for (long i = 1; i <= n; ++i)
         text += vb::Format(i, "0000") + "  " + vb::Str(x.PosX(i)) + unit + "   " + x.SourceFileX(i) + "  //  " + x.InfoX(i) + "\n";
     return text;

@@ -69,6 +69,8 @@ void LoadCompareDataset() {
     Draw(empty == 0 ? "null" : "");
 }
 
+namespace section {
+
 void mnuLoad1_Click() {
     XWin.CompareX = 1;
     LoadCompareDataset();
@@ -101,5 +103,7 @@ void InstallCompareCommands() {
         CompareSetSwitch();
     };
 }
+
+}  // namespace section
 
 }  // namespace velt

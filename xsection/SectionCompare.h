@@ -29,10 +29,14 @@ inline SectionCompareLinks XCompareLinks;
 void CompareSetSwitch();
 // Puts a dataset into slot XWin.CompareX and draws.
 void LoadCompareDataset();
+// The Compare menu's entries belong to the section form (the main window installs compare
+// commands of its own).
+namespace section {
 void mnuLoad1_Click();
 void mnuLoad2_Click();
 void mnuStopX_Click();
 // The Compare menu's entries as the window's menu commands.
 void InstallCompareCommands();
+}  // namespace section
 
 }  // namespace velt

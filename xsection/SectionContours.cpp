@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -214,14 +215,27 @@ int FindPoints(SectionContouring& c, bool unattended) {
     const int d = IsolineDecimals(c.IntervalX);
     float v = ValueRange(c);
     float lastShown = 0;
+    // A damaged value can stretch the range far beyond what a section shows apart: so many
+    // isoline values are refused, nothing is drawn and the driver reports the data as found
+    // but not graphed.
+    if (!c.OneLiner && !((double(c.MaxX) - v) / c.IntervalX <= kMostIsolineValues)) {
+        XBusy.BusyFlag = 0;
+        LogCheck("CrossSection:FindPoints:900  refused  MaxX =" + vb::Str(c.MaxX) +
+                 "  IntervalX =" + vb::Str(c.IntervalX));
+        return 0;
+    }
     try {
         while (true) {
-            v = v + c.IntervalX;
-            if (v > c.MaxX) break;
+            float next = v + c.IntervalX;
+            if (next > c.MaxX) break;
             if (d > 0) {
                 const double p = std::pow(10.0, d);
-                v = float(double(vb::CLng(double(v) * p)) / p);
+                next = float(double(vb::CLng(double(next) * p)) / p);
             }
+            // A value that no longer grows (a huge value in single precision, an interval
+            // below the rounding) would never reach the top: the values end there.
+            if (!(next > v)) break;
+            v = next;
             c.IsoLevel = c.DrawLevel = v;
             if (!c.OneLiner) CrossingPoints(c, v);
             if (c.ContourState == 1 && c.LineDrawn == 1) break;

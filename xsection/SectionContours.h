@@ -42,9 +42,15 @@ namespace section {
 void Sequencer(SectionContouring& c);
 }
 
+// The most isoline values one contouring draws: a range that needs more (a damaged value of
+// the data) is refused.
+inline constexpr double kMostIsolineValues = 1000;
+
 // Contours c.Grid from c.MinX by c.IntervalX up to c.MaxX, writes the point files, draws every
 // line, and returns the number of lines written. "Memory problem" (quiet when unattended)
-// when the point list cannot be had: nothing is drawn and both point files are emptied.
+// when the point list cannot be had: nothing is drawn and both point files are emptied. A
+// range of more than kMostIsolineValues values draws nothing and leaves the files empty; the
+// values also end where adding the interval no longer makes a greater value.
 int FindPoints(SectionContouring& c, bool unattended = false);
 
 // One line of the point files.

@@ -230,12 +230,15 @@ AxisOutcome TimeAxis() {
     x.PosX(1) = 0;
     // The check runs the way the slots run: a reversed section holds the newest profile first.
     const bool reverse = Reversed();
+    // The date-times give minutes; the positions are kept in the unit of the dataset's time
+    // word, which the axis title shows and the projections turn into hours.
+    const double perUnit = MinutesPerTimeUnit(x.TimeMode);
     vb::Date before = x.FirstDTGX;
     for (long i = 2; i <= n; ++i) {
         const vb::Date t = GetAppenddate(text(i), static_cast<int>(i));
         if (info && Words.ErrorMSG == "cancel section") return AxisOutcome::Abandoned;
         const double seconds = std::round((t - x.FirstDTGX) * 86400.0);
-        x.PosX(i) = static_cast<float>(seconds / 60.0);
+        x.PosX(i) = static_cast<float>(seconds / 60.0 / perUnit);
         const bool wrong = reverse ? t > before : t < before;
         if (wrong) {
             TimeSequenceProblem(i, before, t);
@@ -249,6 +252,12 @@ AxisOutcome TimeAxis() {
 }
 
 }  // namespace
+
+double MinutesPerTimeUnit(const std::string& word) {
+    if (word == "Hours") return 60;
+    if (word == "Days") return 1440;
+    return 1;
+}
 
 std::string BlankLinesAsItems(std::string bytes) {
     std::string out;

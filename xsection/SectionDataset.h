@@ -142,6 +142,11 @@ void SizeSectionArrays();
 // The wind copies and user columns dropped (the arrays of a section that is being replaced).
 void EraseSectionExtras();
 
+// Minutes in one step of a dataset's time word: 60 for "Hours", 1440 for "Days"; 1 for
+// "Minutes" and for the words the drawing cannot turn into hours, whose positions stay in
+// minutes. A time section's positions found from date-times are kept in this unit.
+double MinutesPerTimeUnit(const std::string& word);
+
 // CrossSection.LoadDataSet: the segments of DriveX + DataSet_s read into the arrays, sized
 // beforehand, with the axis positions, the time checks and the section-wide values. Raises
 // the reader's errors (a damaged file); leaves StatusMSG "error" when a real-time file mask

@@ -31,6 +31,7 @@
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMessages.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
 
 namespace velt {
 
@@ -171,7 +172,7 @@ void GraphStart() {
     d.MeanSfcPress = XData.MeanSfcPrsX;
     d.MaxWindSpeed = Loaded() ? XData.MaxSPDx : 0.0f;
     CrossSection_GraphXset();
-    if (!Words.DataSet_s.empty() && XOpts.AutoTopTF) MBAutoSelectX();
+    if (!Words.DataSet_s.empty() && XView.AutoTopTF) MBAutoSelectX();
     platform::Surface& t = DrawTarget();
     // A new background colour clears the surface: a panel redrawn alone keeps the others.
     if (t.BackColor() != ResolveColor(Back())) t.SetBackColor(ResolveColor(Back()));
@@ -430,6 +431,87 @@ void CrossSection_Disting(int& labelY) {
     }
     if (!TimeSection() && XOpts.DistType == 0) return;
     AxisLabels(labelY);
+}
+
+namespace {
+
+// The side scales of panel p without grid lines (the colour fill covered them).
+void FillPanelAxes(int p) {
+    SectionRenderState& d = XDraw;
+    SetPanel(p);
+    const int16_t keptLast = d.Lastloop;
+    const std::string keptMsg = Words.MSG;
+    d.Lastloop = int16_t(SectionView.SectionPanels == 1 || p == SectionView.SectionPanels ? 1 : 0);
+    {
+        SectionScale scale;
+        GridHeldOff held;
+        Words.MSG = "left";
+        SelectFont();
+        AxisByScale(XOpts.LeftScale_s, false);
+        Words.MSG = "right";
+        AxisByScale(XOpts.RightScale_s, true);
+    }
+    Words.MSG = keptMsg;
+    d.Lastloop = keptLast;
+}
+
+// The labels of the horizontal axis under the panel now drawn.
+void FillAxisLabels() {
+    if (DTGvalid()) {
+        TimeLabelsOfDates();
+    } else {
+        Check("Colorize", "488  iPanelLoop=");
+        int labelY = 0;
+        CrossSection_Disting(labelY);
+        Check("Colorize", "489  iPanelLoop=");
+    }
+}
+
+}  // namespace
+
+void RedrawFillTerrain() {
+    if (!Loaded()) return;
+    SectionScale scale;
+    Run(XDrawHooks.Land);
+}
+
+void RedrawFillOverlays(int panel) {
+    if (!Loaded()) return;
+    const int panels = SectionView.SectionPanels;
+    const int p = panels == 1 ? 1 : std::clamp(panel, 1, 4);
+    if (!PanelWinds(p)) return;
+    SectionRenderState& d = XDraw;
+    const int top = d.GraphTop, bottom = d.GraphBottom;
+    {
+        SectionScale scale;
+        Run(XDrawHooks.PlotSectionWinds);
+    }
+    if (XOpts.MergeYAxesTF) {
+        Run(XDrawHooks.SectionGridLines);
+        FillPanelAxes(p);
+        d.GraphTop = top;
+        d.GraphBottom = bottom;
+        if (!DTGvalid() || panels == 1 || (panels == 2 && p == 2)) FillAxisLabels();
+        // The panel under this one lost its top scale labels to the fill; the last panel its
+        // sounding and axis labels.
+        if (panels >= 3) {
+            if (p < panels) {
+                FillPanelAxes(p + 1);
+            } else {
+                SoundingLabels();
+                FillAxisLabels();
+            }
+        }
+    }
+    d.GraphTop = top;
+    d.GraphBottom = bottom;
+}
+
+void RedrawFillCursor() {
+    const SectionRenderState& d = XDraw;
+    if (!SplitScreen() || d.LastCursorSounding < 1 || d.LastCursorSounding > Section.iSetX) return;
+    if (long(d.PosX.size()) <= d.LastCursorSounding) return;
+    CrossSection_LineHighlight(d.LastCursorSounding, d.PosX(d.LastCursorSounding), d.GraphTop, d.GraphBottom, 1);
 }
 
 namespace {

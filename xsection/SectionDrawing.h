@@ -71,6 +71,14 @@ void CrossSection_Disting(int& labelY);
 // The numeric time labels of a time-section (in place of date-time labels).
 void NumericTimeLabels();
 
+// What a colour fill of the panel now drawn covered, drawn again: the terrain; the winds when
+// the panel shows them and, with the side scales merged into the walls, the scales and the
+// horizontal-axis labels (of the panel below as well, the last panel's sounding labels); the
+// split screen's cursor line erased before the fill (drawn once more in invert mode).
+void RedrawFillTerrain();
+void RedrawFillOverlays(int panel);
+void RedrawFillCursor();
+
 // The cursor line on sounding s at x, drawn in invert mode (a second call erases it).
 void CrossSection_LineHighlight(int s, float x, int top, int bottom, int keep);
 void SectionCursor(float x, float y);

@@ -20,10 +20,15 @@ namespace {
 // At most this many listing lines are shown in the selector's box.
 constexpr long kLinesShown = 40;
 
+// The box shows the text beside its entry field, where "&" marks the field's access key: a
+// station name holding one ("YUMA PRV GRND &") is shown as it stands through "&&".
+std::string ShownAsItStands(const std::string& text) { return vb::Replace(text, "&", "&&"); }
+
 std::string Offer(long count) {
     std::string text = "Datafile contains" + vb::Str(count) + " soundings:";
     const long shown = std::min(count, kLinesShown);
-    for (long i = 1; i <= shown; ++i) text += std::string(vb::CrLf) + vb::Str(i) + "  " + vb::Trim(Index.SoundingList(i));
+    for (long i = 1; i <= shown; ++i)
+        text += std::string(vb::CrLf) + vb::Str(i) + "  " + ShownAsItStands(vb::Trim(Index.SoundingList(i)));
     if (count > shown) text += std::string(vb::CrLf) + " . . .";
     text += std::string(vb::CrLf2) + "Numbers of the soundings to add, in the order wanted (for example 3, 1, 2 or 5-9), " +
             "or SOME to choose by a rule:";

@@ -196,7 +196,8 @@ void EndZoom(float x, float y) {
     float top = ZoomTop(y);
     if (top < 1) top = XWin.SavedTop;
     XView.TopPressure = SectionView.TopPressure = top;
-    XWin.SavedAutoTop = XView.AutoTopTF;
+    // The view before the first zoom comes back with Restore: a zoom inside the zoom keeps it.
+    if (!XWin.ZoomedTF) XWin.SavedAutoTop = XView.AutoTopTF;
     XView.AutoTopTF = 0;
     XWin.ZoomedTF = -1;
     LogCheck("CrossSection:MouseUp:150");

@@ -8,9 +8,11 @@
 // drawing primitives divide x by the screen's ws, so the section is laid out in a logical width
 // that grows with the screen's aspect ratio.
 //
-// The view options the drawing reads keep the names of the section view file; those that the
-// dataset's opening already reads stay in SectionView (TopPressure, SectionPanels,
-// SectionHeightMode, ColorizeTF, WideSkewTOn: the split screen).
+// The view options the drawing reads keep the names of the section view file and are copied
+// from it whenever it is read (ShareSectionView); those that the dataset's opening already
+// reads stay in SectionView (TopPressure, SectionPanels, SectionHeightMode, ColorizeTF,
+// WideSkewTOn: the split screen). The automatic top is the view file's own flag
+// (XView.AutoTopTF), which the zoom switches off and Restore back on.
 
 #include <array>
 #include <cstdint>
@@ -26,7 +28,6 @@ struct SectionDrawOptions {
     std::string LeftScale_s = "mb";    // "mb", "km", "ft" or "none"
     std::string RightScale_s = "km";   // "mb", "km", "ft", "km/ft" or "none"
     int16_t DrawGridTF = -1;           // grey grid lines from the left scale
-    int16_t AutoTopTF = -1;            // the top pressure chosen from the data
     int16_t LabelType = 1;             // label under a sounding: 0 none, 1 file, 2 WMO, 3 ICAO
     int16_t DistType = 1;              // 0 none, 1 nautical miles, 2 kilometres, 3 statute miles
     int16_t TimeLabels = 0;            // time-sections: 1 label the soundings with their files

@@ -99,8 +99,7 @@ void AnalyzeToolbar() {
     if (Words.DataSet_s.empty()) return;
     if (XForm.GraphX) XForm.GraphX("");
     XDraw.Colorized = 0;
-    for (int k = 1; k <= SectionAnalyses.BosXC; ++k)
-        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+    BossXPlot();
 }
 
 // The special quantities the section's soundings carry.
@@ -158,6 +157,9 @@ void WriteBatchAuto() {
     }
     w.save(Paths.DriveUser + "BatchXauto" + Paths.CFGnum_s + ".txt");
 }
+
+// The form's own menu procedures: the main window has procedures of the same names.
+namespace section {
 
 void mnuMain_Click() { ShowHelp(1380); }
 void mnuContents_Click() { ShowHelp(0); }
@@ -249,8 +251,7 @@ void mnuPrint_Click() {
         XMenuWords.LastInterval = keptInterval;
         XDraw.Colorized = 0;
         if (SectionView.SectionPanels == 1) {
-            for (int k = 1; k <= SectionAnalyses.BosXC; ++k)
-                if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+            BossXPlot();
         } else {
             ColorPanels();
         }
@@ -389,6 +390,8 @@ void mnuDiagLog_Click() {
 }
 
 void mnuSet_Click() { ExportSetFile(); }
+
+}  // namespace section
 
 }  // namespace velt
 

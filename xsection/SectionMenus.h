@@ -64,6 +64,9 @@ void PlayProgramSound(const std::string& wav);
 // analyses and BatchPanels.
 void WriteBatchAuto();
 
+// The section form's menu items. They live in the form's namespace because the main window
+// has items of the same names (Custom View, SNR, ...) with procedures of its own.
+namespace section {
 void mnuMain_Click();
 void mnuContents_Click();
 void mnuSupport_Click();
@@ -89,6 +92,7 @@ void mnuEditor_Click();
 void mnuSNR_Click();
 void mnuDiagLog_Click();
 void mnuSet_Click();
+}  // namespace section
 
 }  // namespace velt
 

@@ -18,6 +18,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
+#include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
@@ -124,11 +125,18 @@ void mnuXSounding_Click() {
     XViews.ToolTop = 400;
     if (XWin.SavedFontRatio > 0) Screen.FontRatio = XWin.SavedFontRatio;
     const bool expanding = Words.MSG == "ExpandMiniSounding";
-    // A sounding to show has been written to its file, which the main window loads.
+    // A sounding to show has been written to its file, which the main window loads; without
+    // one the main window comes back with the single sounding it showed when it handed over
+    // (a sounding of a multi-sounding file is named with ".multiple." and its listing line,
+    // which the load cannot choose by itself: the window comes back empty then).
     Snd.PresLvl = Snd.WindLvl = 0;
     if (!XViews.ReloadName.empty() && XViews.ReloadTF) {
         Start.LoadQueue = XViews.ReloadName;
         if (!XViews.KeepFolder_s.empty()) Paths.DriveD = XViews.KeepFolder_s;
+    } else if (MainWin.CrossSectionVisited && !MainWin.HandOverName.empty() &&
+               MainWin.HandOverName.find(".multiple.") == std::string::npos) {
+        Start.LoadQueue = MainWin.HandOverName;
+        if (!MainWin.HandOverDrive.empty()) Paths.DriveD = MainWin.HandOverDrive;
     } else {
         Start.LoadQueue.clear();
     }

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/settings/SettingsFile.h"
+#include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -310,6 +311,30 @@ void ShareSectionView() {
     SectionView.ColorizeTF = XView.ColorizeTF;
     SectionView.WindColors = Flag(XView.WindColor == -1);
     SectionView.WideSkewTOn = XView.WideSkewT;
+    // What the drawing reads of the view.
+    SectionDrawOptions& o = XOpts;
+    o.LeftScale_s = XView.LeftScale_s;
+    o.RightScale_s = XView.RightScale_s;
+    o.DrawGridTF = XView.DrawGridTF;
+    o.LabelType = XView.LabelType;
+    o.DistType = XView.DistType;
+    o.TimeLabels = XView.TimeLabels;
+    o.XWindUnits_s = XView.XWindUnits_s;
+    o.PlotWindsTF = XView.PlotWindsTF;
+    o.PanelWindsTF = {0, XView.PanelWinds1TF, XView.PanelWinds2TF, XView.PanelWinds3TF, XView.PanelWinds4TF};
+    o.SoundingLinesTF = XView.SoundingLinesTF;
+    o.WindColor = XView.WindColor;
+    o.ContourLabels_s = XView.ContourLabels_s;
+    o.GridResolution = XView.GridResolution;
+    o.ColorbarVerticalTF = XView.ColorbarVerticalTF;
+    o.MergeYAxesTF = XView.MergeYAxesTF;
+    o.WidescreenTF = XView.WidescreenTF;
+    o.LogoPlace_s = XView.LogoPlace_s;
+    o.LogoFile_s = XView.LogoFile_s;
+    o.LogoTF = XView.LogoTF;
+    o.WeatherSymTF = XView.WeatherSymTF;
+    o.DTGLabelsTF = XView.DTGLabelsTF;
+    o.CursorDataX = XView.CursorDataX;
 }
 
 }  // namespace velt

@@ -132,7 +132,8 @@ void SaveCrossSection(const std::string& key);
 void GetCrossSectionSys();
 void SaveCrossSectionSys();
 
-// Copies the view options that opening and drawing a dataset read into SectionView.
+// Applies the view settings: copies what opening a dataset reads into SectionView and what
+// the drawing reads into XOpts (every read of the view file ends with it).
 void ShareSectionView();
 
 }  // namespace velt

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/DateTexts.h"
 #include "core/DiagnosticLog.h"
@@ -279,8 +280,13 @@ void CopyDataset(const std::string& from, const std::string& to) {
 }  // namespace
 
 void BossXPlot() {
+    // An analysis that finds nothing takes itself off the list while it runs: the codes are
+    // walked as they stood at the start.
+    std::vector<int16_t> codes;
     for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
-        if (XForm.GridX) XForm.GridX(SectionAnalyses.BosXCodes(k));
+        codes.push_back(SectionAnalyses.BosXCodes(k));
+    for (const int16_t code : codes)
+        if (XForm.GridX) XForm.GridX(code);
 }
 
 // ---- Start-up and close ------------------------------------------------------------------------
@@ -510,6 +516,7 @@ void PlotNewDiagram() {
 void mnuRestore_Click() {
     Section.iSetX = XWin.ZoomCount;
     XView.TopPressure = XWin.SavedTop;
+    if (XWin.SavedTop > 0) SectionView.TopPressure = XWin.SavedTop;
     XView.AutoTopTF = XWin.SavedAutoTop;
     XWin.ZoomFirst = XWin.ZoomLast = XWin.ZoomCount = XWin.SavedTop = 0;
     XWin.SavedAutoTop = 0;

@@ -129,7 +129,7 @@ void PutResults(Snapshot& s) {
 #define F(m) s.put(#m, a.m)
     F(AllLvl); F(LvlHgt); F(SatVapPrs); F(VapPrs); F(MixRatio); F(SpecHum); F(RHpct); F(RHicePct); F(AbsHum);
     F(VirtTemp); F(Theta); F(ThetaV); F(ThetaE); F(ThetaEice); F(ThetaES); F(Density); F(DensityAlt);
-    F(RefracN); F(RefracK); F(LayerThick); F(ThetaELapse); F(WetBulbT); F(LWC); F(PVU); F(WaterCm);
+    F(RefracN); F(RefracK); F(LayerThick); F(ThetaELapse); F(WetBulbT); F(LWC); F(PVU); F(WaterCM);
     F(BruntVaisala); F(PTtoAll); F(AllPRS); F(AllTMP); F(AllDPT); F(AllSatVapPrs); F(AllVapPrs); F(AllRH);
     F(AllMixRatio); F(AllVirtTemp); F(AllDensity); F(AllDensityAlt); F(AllTheta); F(AllThetaE); F(AllThetaES);
     F(AllThetaV); F(AllRefracN); F(AllRefracK); F(AllLayerThick); F(AllOZONE); F(AllLIQW); F(AllVDEN);
@@ -140,7 +140,7 @@ void PutResults(Snapshot& s) {
     F(ParcelTmb); F(EnvTvmb); F(TdSfc); F(T950); F(T850); F(T700); F(T500); F(T400); F(T300); F(Td850);
     F(Td700); F(Td500); F(DPD700); F(Z850); F(Z700); F(Z500); F(Dir850); F(Dir700); F(Dir500); F(Dir200);
     F(Spd850); F(Spd700); F(Spd500); F(Spd200); F(Tw850); F(HemiSign); F(MaxWindLvl); F(MaxWindSpd);
-    F(Gravity); F(IWV); F(LWP); F(CAPEplus); F(Ceiling); F(CeilingTmp); F(TropoLvl); F(TropoLvl2);
+    F(Gravity); F(IWV); F(LWP); F(CAPEplus); F(Ceiling); F(CeilingTmp); F(CloudCoverMax); F(TropoLvl); F(TropoLvl2);
     F(TropoLvl3); F(WCD); F(DownRushT); F(Hgt1000mb); F(WBZprs); F(WBZhgt); F(FrontalZoneMode);
     F(FrontalZone); F(LCLprs); F(LCLtemp); F(LCLhgt); F(LIval); F(ParcelThetaE); F(CCLprs); F(CCLtemp);
     F(CCLhgt); F(LFCprs); F(LFCtemp); F(LFChgt); F(CAPval); F(cclELprs); F(cclELtemp); F(cclELhgt); F(ELprs);
@@ -150,11 +150,11 @@ void PutResults(Snapshot& s) {
     F(MLCIN); F(MLCAPExkm); F(MUELhgt); F(MLLCLhgt); F(CAPEmb); F(HailEnvT); F(HailParcelT); F(DCAPE);
     F(DCIN); F(DCAPEtrace); F(FrzgList); F(FrzgPrs); F(FrzgHgt); F(MixHgt); F(MixPrs); F(MixTmp);
     F(MixPrsPBL); F(MixHgtPBL); F(StormText); F(StormDir); F(StormSpd); F(StormMotionNA); F(EffSRHbase);
-    F(EffSRHtop); F(EffSRH); F(EffShear); F(Shear06); F(SRHehi); F(BRNshear); F(InversionTable);
+    F(EffSRHtop); F(EffSRH); F(EffShear); F(Shear06); F(SRHehi); F(BRNshear); F(InvDisTmp); F(XInversions);
 #undef F
     // The sounding as the run leaves it, and the run's own words.
 #define F(m) s.put("Snd." #m, Snd.m)
-    F(PresLvl); F(WindLvl); F(PresLvlX); F(PRS); F(TMP); F(DPT); F(HGT); F(DIR); F(SPD); F(HT);
+    F(PresLvl); F(WindLvl); F(PresLvlX); F(PRS); F(TMP); F(DPT); F(HGT); F(DIR); F(SPD); F(HT); F(PrecipResult);
 #undef F
 #define F(m) s.put("Engine." #m, Engine.m)
     F(LPLindex); F(x); F(RecalcMode); F(ProgressStep); F(ParcelPass); F(MUSearch); F(LiftPrs);
@@ -322,10 +322,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(GoldenResults, EveryResultOfEveryRunMatchesTheStoredSnapshot) {
-    const std::string edt = test::RealSample(kAscentSample);
-    const std::string listing = test::RealSample(kListSample);
-    if (Renewing() && !edt.empty()) ConvertAscent(edt, kAscentRaw);
-    if (Renewing() && !listing.empty()) ConvertListing(listing, kListRaw);
+    // The comparison reads only the conversions kept in testdata/golden; the real samples are
+    // needed, and looked for, only to renew them.
+    if (Renewing()) {
+        const std::string edt = test::RealSample(kAscentSample);
+        const std::string listing = test::RealSample(kListSample);
+        if (!edt.empty()) ConvertAscent(edt, kAscentRaw);
+        if (!listing.empty()) ConvertListing(listing, kListRaw);
+    }
 
     Snapshot s;
     Record(s, std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW", "SAMPLE.RAW");

@@ -384,26 +384,30 @@ TEST_F(IndexBatteryTest, ATrialParcelOfTheEffectiveInflowSearch) {
     Log = {};
 }
 
+// The inversion from 890 to 850 mb is frontal once its top is moister than its base.
 TEST_F(IndexBatteryTest, TheFrontalZoneFromTheInversions) {
     struct Case {
         const char* mode;
+        float topDewPoint;
         float kind;
         const char* before;
         const char* zone;
-    } cases[] = {{"AUTO", 2, "NO", "YES"}, {"AUTO", 1, "YES", "NO"}, {"MANUAL", 1, "YES", "YES"}};
+    } cases[] = {{"AUTO", 21, 2, "NO", "YES"}, {"AUTO", 6, 3, "YES", "NO"}, {"MANUAL", 6, 3, "YES", "YES"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.topDewPoint));
         Reset();
         Analysed();
-        auto& t = Analysis.InversionTable;
-        t.redim(2, 3);
-        t(0, 0) = 2;
-        t(1, 3) = 1;
-        t(2, 3) = c.kind;
+        ASSERT_EQ(Snd.PRS(4), 850);
+        Snd.DPT(4) = c.topDewPoint;
         Analysis.FrontalZoneMode = c.mode;
         Analysis.FrontalZone = c.before;
         Engine.RecalcMode = 10;
         VeltCalc(0);
-        EXPECT_EQ(Analysis.FrontalZone, c.zone) << c.mode << " " << c.kind;
+        const auto& t = Analysis.XInversions;
+        ASSERT_GE(t(0, 0), 1);
+        EXPECT_EQ(t(1, 1), 850);
+        EXPECT_EQ(t(1, 3), c.kind);
+        EXPECT_EQ(Analysis.FrontalZone, c.zone);
         Log = {};
     }
 }

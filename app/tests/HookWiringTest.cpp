@@ -13,7 +13,12 @@
 #include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/StabilityBar.h"
+#include "mainwindow/DisplayCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "sounding/LoadRequest.h"
 #include "sounding/AnalysisState.h"
 
 namespace velt {
@@ -45,6 +50,60 @@ TEST_F(HookWiringTest, EveryHookIsInstalledAfterTheStartUp) {
         for (const HookBase* hook : Hooks()) found = found || std::string(hook->name()).rfind(layer, 0) == 0;
         EXPECT_TRUE(found) << "no hook of " << layer;
     }
+}
+
+// The slots of the lower layers that are plain functions, not hooks: their callers skip a slot
+// that is empty, so only this list notices when the start-up forgets one.
+struct WiredSlot {
+    const char* name;
+    bool (*installed)();
+};
+#define VELT_SLOT(slot) WiredSlot{#slot, [] { return static_cast<bool>(slot); }}
+const WiredSlot kWiredSlots[] = {
+    VELT_SLOT(ReFitData),
+    VELT_SLOT(LoadHooks.MenusOff),
+    VELT_SLOT(LoadHooks.MenusOn),
+    VELT_SLOT(Alerts.AlertCheck),
+    VELT_SLOT(MainView.SecurityChecker),
+    VELT_SLOT(MainView.ResolutionFind),
+    VELT_SLOT(CommandWindows.CheckStations),
+    VELT_SLOT(StabilityBarSettings.WindSpeedBar),
+    VELT_SLOT(DiagramLayers.StabilityBar4),
+    VELT_SLOT(DiagramLayers.ThermoData),
+    VELT_SLOT(DiagramLayers.HodoPlot),
+    VELT_SLOT(DiagramLayers.HodoSideBoxes),
+    VELT_SLOT(DiagramLayers.Overlap),
+    VELT_SLOT(DiagramLayers.PlotInversions),
+    VELT_SLOT(DiagramLayers.PlotFrontLayer),
+    VELT_SLOT(DiagramLayers.PlotFogs),
+    VELT_SLOT(DiagramLayers.PlotTropoLines),
+    VELT_SLOT(DiagramLayers.PlotFreezingLine),
+    VELT_SLOT(DiagramLayers.PlotMixingLevel),
+    VELT_SLOT(DiagramLayers.PlotHeightCorrLine),
+    VELT_SLOT(DiagramLayers.PlotContrailLine),
+    VELT_SLOT(DiagramLayers.VwindPlot),
+    VELT_SLOT(DiagramLayers.VwindProfiles),
+    VELT_SLOT(DiagramLayers.WindLegendPix),
+    VELT_SLOT(DiagramLayers.WallToolCalc),
+    VELT_SLOT(DiagramLayers.PlotHazards),
+    VELT_SLOT(DiagramLayers.BossPlot),
+};
+#undef VELT_SLOT
+
+TEST_F(HookWiringTest, EverySlotTheProgramNeedsIsFilledByTheStartUp) {
+    ReFitData = nullptr;
+    LoadHooks = {};
+    Alerts = {};
+    MainView = {};
+    CommandWindows = {};
+    StabilityBarSettings = {};
+    DiagramLayers = {};
+    for (const WiredSlot& slot : kWiredSlots) ASSERT_FALSE(slot.installed()) << slot.name;
+
+    StartHost host;
+    Start.CommandLine.clear();
+    RunStartup(host);
+    for (const WiredSlot& slot : kWiredSlots) EXPECT_TRUE(slot.installed()) << slot.name << " is left empty";
 }
 
 // The open command's alert count is the alert check of the analysis.

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "analysis/tests/PipelineTestSupport.h"
@@ -95,23 +97,52 @@ TEST_F(MainWindowRunTest, TheBundledSampleOpensAsAnyFile) {
     EXPECT_EQ(Caption(r.out).rfind(" VELT  -  SAMPLE.RAW", 0), 0u) << r.out << r.err;
 }
 
-TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmpty) {
+// A run that loaded nothing from the file it was given says so and ends with a status of its
+// own: no picture is written that a caller could take for the file's diagram.
+TEST_F(MainWindowRunTest, AFileItCannotShowLeavesTheWindowEmptyAndTheRunSaysSo) {
     struct Case {
         const char* name;
         std::string file;
+        const char* said;
     };
     std::ofstream(data("EMPTY.TXT")).close();
     std::ofstream(data("JUNK.TXT")) << "nothing a sounding is made of\r\n";
+    std::vector<Case> cases = {
+        {"missing", data("NOSUCH.RAW"), "does not exist"},
+        {"empty", data("EMPTY.TXT"), "no sounding was loaded from"},
+        {"unrecognised", data("JUNK.TXT"), "no sounding was loaded from"},
+    };
+    // Real files: one the program recognises but does not read yet, and a bulletin file of many
+    // soundings whose question nobody can answer here.
     const std::string bufr = test::RealSample("bufr/temp_small.bufr");
-    std::vector<Case> cases = {{"empty", data("EMPTY.TXT")}, {"unrecognised", data("JUNK.TXT")}};
-    if (!bufr.empty()) cases.push_back({"recognised but not read", bufr});
+    const std::string gts = test::RealSample("temp/gts_TEMP_PILOT_part1.txt");
+    if (!bufr.empty()) cases.push_back({"recognised but not read", bufr, "no sounding was loaded from"});
+    if (!gts.empty()) cases.push_back({"a choice nobody makes", gts, "no sounding was loaded from"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove(path("user") + "Sounding.png");
         const Run r = Velt(c.file);
-        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
         EXPECT_EQ(Caption(r.out), " VELT") << r.out;
-        EXPECT_NE(r.err.find("velt: "), std::string::npos) << "the message goes to stderr: " << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << "the message goes to stderr: " << r.err;
+        EXPECT_EQ(r.out.find("its diagram was written"), std::string::npos) << r.out;
+        EXPECT_FALSE(fs::exists(path("user") + "Sounding.png"));
     }
+}
+
+// A file with the WMO number of one of its soundings: that sounding is chosen, drawn and
+// reported, and the run ends as a batch command does.
+TEST_F(MainWindowRunTest, AFileWithAWmoNumberDrawsThatSounding) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const Run r = Velt(gts + "(74004)");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(Caption(r.out).find("74004 - 1Y7 - YUMA PRV GRND &, AZ"), std::string::npos) << r.out;
+    const QImage picture(QString::fromStdString(path("user") + "Sounding.png"));
+    ASSERT_FALSE(picture.isNull()) << r.out;
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 8u) << "the diagram is drawn, not a blank picture";
 }
 
 }  // namespace

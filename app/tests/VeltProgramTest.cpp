@@ -264,9 +264,11 @@ TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesI
     ASSERT_EQ(jpegs, std::vector<std::string>{"VELT_TimeSection_sec1.JPG"}) << r.out << r.err;
     EXPECT_EQ(velt::test::ReadAll(pictures + jpegs[0]).substr(0, 3), std::string("\xFF\xD8\xFF"));
     EXPECT_TRUE(fs::exists(conf("VELTauto0.XXX"))) << "the batch keeps its own view settings";
-    // The listed analysis was contoured: its point file holds the isolines drawn.
-    ASSERT_TRUE(fs::exists(user("Quick1TMP.dat"))) << r.out << r.err;
-    EXPECT_GT(std::stol(velt::test::ReadAll(user("Quick1TMP.dat"))), 0);
+    // The listed analysis was colour-filled, as the batch's view settings ask by default: the
+    // filled grid is kept for the redraws, and no isolines were drawn over it.
+    ASSERT_TRUE(fs::exists(user("QuickColor.dat"))) << r.out << r.err;
+    EXPECT_EQ(velt::test::ReadAll(user("QuickColor.dat")).rfind("\"TMP\",", 0), 0u);
+    EXPECT_FALSE(fs::exists(user("Quick1TMP.dat")));
 
     // A file that is not there: the message goes to the log, nobody is asked, the run ends.
     const VeltRun missing = Velt({QString::fromStdString("TIME-SECTION," + data("gone.txt") + ",PPI/LOG")});

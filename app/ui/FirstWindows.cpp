@@ -1,11 +1,14 @@
 #include "app/ui/FirstWindows.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include "app/startup/WorkFiles.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "mainwindow/MainWindowView.h"
 #include "platform/QtText.h"
 
 namespace velt {
@@ -46,6 +49,10 @@ void FirstWindowPlaceholder::Form_Load() {
 void FirstWindowPlaceholder::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
     WHATFORM(name());
     SecurityChecker();
+}
+
+void InstallProgramEnd() {
+    MainView.EndProgram = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); }); };
 }
 
 void RegisterFirstWindows() {

@@ -27,6 +27,10 @@ private:
 // name keeps its registration only if registered later; call this first).
 void RegisterFirstWindows();
 
+// The main window's close road ends the program once it has saved everything (its Exit, its
+// close box), whichever window opened first: the event loop is left when the window is gone.
+void InstallProgramEnd();
+
 // Closes every open window but the two named (either may be empty) and the Batch & Timer
 // window; OtherMSG says "unloader" while each closes.
 void UnloadAllForms(const std::string& keep1, const std::string& keep2);

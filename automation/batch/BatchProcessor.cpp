@@ -390,7 +390,9 @@ void DownloadTimerProcessor() {
                     });
                 }
             }
-            if (!escaped && !mergeInput) FinishBatchDataFiles(run);
+            // Esc ends the file's soundings, not what they wrote: the consolidated files of the
+            // soundings done so far are finished as after the last one.
+            if (!mergeInput) FinishBatchDataFiles(run);
             // Every image of the file was saved from the maximised window; it gets its state back
             // after the file's last sounding.
             Checkpoint("400");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 
 #include <filesystem>
@@ -194,4 +197,48 @@ TEST(ItemFile, ASaveKeepsThePermissionBitsAndWritesThroughASymbolicLink) {
     int leftovers = 0;
     for (auto& e : fs::directory_iterator(dir.file("real"))) leftovers += e.path().filename().string()[0] == '.';
     EXPECT_EQ(leftovers, 0);
+}
+
+TEST(ItemFile, InASharedStickyFolderOnlyTheWritersOrTheOwnersLinkIsFollowed) {
+    namespace fs = std::filesystem;
+    // Another user's link cannot be made without the right to give files away.
+    constexpr uid_t kOtherUser = 54321;
+    TempDir probe;
+    fs::create_symlink("x", probe.file("probe"));
+    if (::lchown(probe.file("probe").c_str(), kOtherUser, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "files cannot be given to another user here";
+
+    struct Case {
+        const char* what;
+        bool sticky;          // the folder is world-writable with the sticky bit
+        uid_t folderOwner;    // -1: the writing user
+        uid_t linkOwner;      // -1: the writing user
+        bool followed;
+    } cases[] = {
+        {"another user's link in the shared folder", true, static_cast<uid_t>(-1), kOtherUser, false},
+        {"the writer's own link in the shared folder", true, static_cast<uid_t>(-1), static_cast<uid_t>(-1), true},
+        {"the folder owner's link in the shared folder", true, kOtherUser, kOtherUser, true},
+        {"another user's link in a folder of the writer", false, static_cast<uid_t>(-1), kOtherUser, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write("victim.txt", "untouched");
+        const std::string shared = dir.file("allusers");
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), c.sticky ? 01777 : 0755), 0);
+        const std::string link = shared + "/VELT.SYS";
+        fs::create_symlink(dir.file("victim.txt"), link);
+        if (c.linkOwner != static_cast<uid_t>(-1)) ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        if (c.folderOwner != static_cast<uid_t>(-1)) ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)), 0);
+        if (c.followed) {
+            WriteFileAtomic(link, "written");
+            EXPECT_EQ(ReadFileBytes(dir.file("victim.txt")), "written");
+        } else {
+            EXPECT_EQ(ErrorOf([&] { WriteFileAtomic(link, "written"); }), 75);
+            EXPECT_EQ(ReadFileBytes(dir.file("victim.txt")), "untouched");
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+        ::chown(shared.c_str(), ::geteuid(), static_cast<gid_t>(-1));  // so the scratch folder goes
+    }
 }

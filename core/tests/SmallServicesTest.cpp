@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/FolderAccess.h"
 #include "core/GoogleEarth.h"
@@ -135,6 +138,44 @@ TEST(FolderAccess, WriteTest) {
     EXPECT_NE(prompts.asked()[1].text.find("It also appears that this problem folder is a Windows default working folder."),
               std::string::npos);
     EXPECT_EQ(prompts.asked()[1].style, 48 + platform::style::HelpButton);
+}
+
+TEST(FolderAccess, ProgramsTestingOneFolderAtOnceNeverMeetEachOthersFile) {
+    test::TempDir dir;
+    const std::string path = dir.path() + "/test.sys";
+    // Another program's test file of the fixed name stays as it is.
+    dir.write("test.sys", "\"theirs\"\r\n");
+    EXPECT_TRUE(CreateAndDeleteTestFile(path));
+    EXPECT_EQ(test::ReadAll(path), "\"theirs\"\r\n");
+    fs::remove(path);
+
+    // Six programs testing the folder over and over at the same time: every test succeeds.
+    constexpr int kPrograms = 6, kTests = 300;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int k = 0; k < kPrograms; ++k) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            char start;
+            if (::read(go[0], &start, 1) != 1) ::_exit(3);
+            int failed = 0;
+            for (int i = 0; i < kTests; ++i) failed += CreateAndDeleteTestFile(path) ? 0 : 1;
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "gogogo", kPrograms), kPrograms);  // all start together
+    ::close(go[1]);
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a program's folder test failed";
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(FolderAccess, ExportSetFile) {

@@ -34,6 +34,7 @@ private:
 }  // namespace
 
 TEST(RealData, AMissingSampleFailsTheTestUnlessSkippedOnPurpose) {
+    ScopedEnv notRequired(kRequireRealDataVariable, nullptr);
     {
         ScopedEnv unset(kSkipRealDataVariable, nullptr);
         EXPECT_NONFATAL_FAILURE(RealSample("no-such-folder/OUN.txt"), "VELT_SKIP_REAL_DATA=1");
@@ -42,4 +43,20 @@ TEST(RealData, AMissingSampleFailsTheTestUnlessSkippedOnPurpose) {
     }
     ScopedEnv skip(kSkipRealDataVariable, "1");
     EXPECT_EQ(RealSample("no-such-folder/OUN.txt"), "");
+}
+
+// A clone without the shared folder skips the real-data tests, unless CI asks for them.
+TEST(RealData, AMissingFolderSkipsUnlessTheRealDataAreRequired) {
+    const std::string nowhere = "/nonexistent/velt-shared-testdata";
+    ScopedEnv unset(kSkipRealDataVariable, nullptr);
+    {
+        ScopedEnv notRequired(kRequireRealDataVariable, nullptr);
+        EXPECT_TRUE(SkippingRealDataUnder(nowhere));
+        EXPECT_EQ(RealSampleUnder(nowhere, "wyoming/OUN_2011052212.txt"), "");
+    }
+    ScopedEnv required(kRequireRealDataVariable, "1");
+    EXPECT_FALSE(SkippingRealDataUnder(nowhere));
+    EXPECT_NONFATAL_FAILURE(RealSampleUnder(nowhere, "wyoming/OUN_2011052212.txt"), "VELT_REQUIRE_REAL_DATA");
+    ScopedEnv skip(kSkipRealDataVariable, "1");
+    EXPECT_NONFATAL_FAILURE(RealSampleUnder(nowhere, "wyoming/OUN_2011052212.txt"), "is missing");
 }

@@ -260,10 +260,51 @@ TEST_F(WyomingDecoderTest, DamagedListingsReadNoFurtherThanTheirLines) {
     EXPECT_EQ(Retrieved(), "\r\n");
     // A direction beyond a 16-bit whole number overflows, for the load driver's trap.
     EXPECT_EQ(ErrorOf([&] { Decode(Listing("t", {Row("966.0", "345", "1.0", "", "99999", "7")})); }), vb::err::Overflow);
-    // A text field reads as 0 and still counts as a temperature.
-    Decode(Listing("t", {Row("966.0", "345", "abc", "", "180", "7")}));
-    ASSERT_EQ(Snd.PresLvl, 1);
-    EXPECT_FLOAT_EQ(Snd.TMP(1), 0);
+    // A text in a column is no data line: the table ends before it.
+    Decode(Listing("t", {Row("966.0", "345", "1.0", "", "180", "7"), Row("950.0", "480", "abc", "", "180", "7"),
+                         Row("900.0", "950", "2.0", "", "190", "8")}));
+    EXPECT_EQ(Snd.PresLvl, 1);
+    EXPECT_EQ(Snd.WindLvl, 1);
+}
+
+TEST_F(WyomingDecoderTest, ATableFollowedByOtherBytesOpensWithItsOwnLevelsOnly) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string listing = ReadAll(oun);
+    auto decode = [&](const std::string& bytes) {
+        Snd = {};
+        Paths.DriveFileName = dir.write("oun.txt", bytes);
+        Paths.DataFileName = Snd.VELTNAME = "oun.txt";
+        Index.NumVelts = 1;
+        Index.SoundingNum = 1;
+        Snd.DataForm_s = "University of Wyoming";
+        LoadUWYO();
+    };
+    decode(listing);
+    ASSERT_EQ(Snd.PresLvl, 70);
+    const CurrentSounding alone = Snd;
+
+    // Other bytes after the last data line: lines of digits, signs, letters and binary bytes.
+    std::string tail;
+    unsigned seed = 72357;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    const std::string bytes = std::string("0123456789 .-+eE abcXYZ#,;") + '\0' + "\x01\x7F\xA0\xFF\xC3";
+    while (tail.size() < 2000000) {
+        const unsigned length = 1 + next() % 110;
+        for (unsigned k = 0; k < length; ++k) tail += bytes[next() % bytes.size()];
+        tail += "\r\n";
+    }
+    decode(listing + tail);
+    ASSERT_EQ(Snd.PresLvl, alone.PresLvl);
+    ASSERT_EQ(Snd.WindLvl, alone.WindLvl);
+    for (long k = 1; k <= alone.PresLvl; ++k) {
+        EXPECT_FLOAT_EQ(Snd.PRS(k), alone.PRS(k)) << k;
+        EXPECT_FLOAT_EQ(Snd.TMP(k), alone.TMP(k)) << k;
+    }
+    for (long k = 1; k <= alone.WindLvl; ++k) {
+        EXPECT_DOUBLE_EQ(Snd.HGT(k), alone.HGT(k)) << k;
+        EXPECT_EQ(Snd.DIR(k), alone.DIR(k)) << k;
+        EXPECT_FLOAT_EQ(Snd.SPD(k), alone.SPD(k)) << k;
+    }
 }
 
 TEST_F(WyomingDecoderTest, MoreThanFiveThousandLevelsAreKept) {

@@ -149,6 +149,7 @@ const std::vector<std::string> kAllKeys = {
 // levels and its station height of 345 m.
 TEST_F(AnalysisBoxTest, NormanSoundingInTwoColumns) {
     LoadNorman();
+    if (IsSkipped()) return;
     if (IsSkipped() || HasFatalFailure()) return;
     test::TempDir dir;
     Paths.DriveConfigs = dir.path() + "/";
@@ -423,6 +424,7 @@ TEST_F(AnalysisBoxTest, LayoutRules) {
 // Three freezing levels listed one by one: the highest first, and the backdrop two rows taller.
 TEST_F(AnalysisBoxTest, FreezingLevelsOneByOne) {
     LoadNorman();
+    if (IsSkipped()) return;
     if (IsSkipped() || HasFatalFailure()) return;
     auto& a = Analysis;
     a.FrzgPrs = 610;
@@ -471,6 +473,7 @@ TEST_F(AnalysisBoxTest, PrinterPlacesTheBoxFurtherLeft) {
 // The classic box on the Norman sounding, and after the results were cleared.
 TEST_F(AnalysisBoxTest, ClassicBoxOfTheNormanSounding) {
     LoadNorman();
+    if (IsSkipped()) return;
     if (IsSkipped() || HasFatalFailure()) return;
     Cfg.ThermoDisplayType = 1;
     Snd.VELTNAME = "OUN_2011052212.RAW";
@@ -549,6 +552,7 @@ TEST_F(AnalysisBoxTest, ClassicBoxCases) {
 // first with the layer names, the second with the values and their unit.
 TEST_F(AnalysisBoxTest, CompareColumnsEndWithTheThicknesses) {
     LoadNorman();
+    if (IsSkipped()) return;
     Cfg.ThermoDisplayType = 1;
     Cfg.ThermoFog = -1;
     Cfg.ThermoUnits_s = "M";

@@ -72,7 +72,7 @@ protected:
             i = j;
         }
         ASSERT_EQ(inversions.size(), 2u);  // over the moist layer near 890 mb and near 580 mb
-        auto& t = Analysis.InversionTable;
+        auto& t = Analysis.XInversions;
         t.redim(static_cast<long>(inversions.size()), 6);
         t(0, 0) = static_cast<float>(inversions.size());
         const float kinds[] = {2, 3};

@@ -94,7 +94,7 @@ protected:
 
     // Inversions given as (top, base, kind, top height in feet).
     static void Inversions(const std::vector<std::vector<float>>& rows) {
-        auto& t = Analysis.InversionTable;
+        auto& t = Analysis.XInversions;
         t.redim(static_cast<long>(rows.size()), 6);
         t(0, 0) = static_cast<float>(rows.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {

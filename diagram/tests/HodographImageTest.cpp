@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(HodographImageTest, TheNormanPanelShowsItsTraceRingsAndBoxWhereTheGeometrySaysAndMatchesItsControl) {
-    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
     Hodo.HodoGridType = 3;  // rings and cross-hair
     Cfg.PlotStormMotion = -1;
     // The sounding diagram first, as the main window draws it at the load: the wind column

@@ -72,7 +72,7 @@ TEST_F(HodographTest, TheNormanPanelKeepsItsScaleInTheWorkFileInEitherUnit) {
     };
     // 64 kt is 32.9 m/s: the rungs 75/15 and 40/10.
     for (const Case c : {Case{"KNOTS", 75, 15}, Case{"M/S", 40, 10}}) {
-        if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+        if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
         Cfg.WindUnits_s = c.units;
         HodographView();
         const std::vector<double> f = HodoDataFields();
@@ -88,7 +88,7 @@ TEST_F(HodographTest, TheNormanPanelKeepsItsScaleInTheWorkFileInEitherUnit) {
 }
 
 TEST_F(HodographTest, ALoopWithoutRescalingReplaysTheScaleAndLeavesTheWorkFileAlone) {
-    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
     HodographView();
     const std::string file = Paths.DriveUser + "HodoData.Dat";
     std::ifstream before(file);
@@ -141,7 +141,7 @@ TEST_F(HodographTest, AWindPlotsDownwindAtItsShareOfTheRadius) {
 }
 
 TEST_F(HodographTest, EveryNormanLevelReadsBackThroughTheCursor) {
-    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
     HodographView();
     HodoWork.HodoVectorCalc = -1;
     long checked = 0;
@@ -268,7 +268,7 @@ TEST_F(StormBoxTest, SouthernBunkersVectorsSwapTheirNames) {
 }
 
 TEST_F(HodographTest, HelicityContoursRunAtTheirIntervalAndLeaveTheStormMotion) {
-    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
     HodographView();
     const std::string mode = Snd.StormMode, motion = Snd.StormMotion;
     const float srh3 = Analysis.SRH3km;
@@ -296,7 +296,7 @@ TEST_F(HodographTest, HelicityContoursRunAtTheirIntervalAndLeaveTheStormMotion) 
 }
 
 TEST_F(HodographTest, AFailingContourPointStillRestoresTheStormMotion) {
-    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
     HodographView();
     const std::string mode = Snd.StormMode, motion = Snd.StormMotion;
     ASSERT_FALSE(motion.empty());
@@ -350,7 +350,7 @@ TEST_F(HodographTest, TheDataTablePagesByThirtyFiveLevels) {
 }
 
 TEST_F(HodographTest, ACustomRangeLabelsItsBoxAndPlotsOnlyItsLevels) {
-    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
     Cfg.HodoDepthMode_s = "Limit";
     Cfg.HodoDepthBase = 0;
     Cfg.HodoDepthTop = 3;

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(WindRealDataTest, ASecondBySecondAscentIsThinnedWithItsNoteAndKeepsItsEnds) {
-    if (!Ascent()) GTEST_SKIP() << "real sample vaisala/vaisala_mw41_edt_20200218_2219.txt is not available here";
+    if (!Ascent()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": vaisala/vaisala_mw41_edt_20200218_2219.txt";
     const long N = Snd.WindLvl;
     ASSERT_GT(N, 3000);
 
@@ -100,7 +100,7 @@ TEST_F(WindRealDataTest, OffscreenTheFirstAndTheLastWindStandInTheColumn) {
     Draw.DrawSurface = Draw.MainWindowSurface = &image;
     if (!Ascent()) {
         Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
-        GTEST_SKIP() << "real sample vaisala/vaisala_mw41_edt_20200218_2219.txt is not available here";
+        GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": vaisala/vaisala_mw41_edt_20200218_2219.txt";
     }
     const long N = Snd.WindLvl;
     Graph("");

@@ -72,6 +72,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The Norman sounding of 2011-05-22 12Z as the University of Wyoming lists it.
+constexpr const char* kNorman = "wyoming/OUN_2011052212.txt";
+
 class DiagramEditWindowTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
@@ -116,12 +119,9 @@ protected:
         Paths.DriveAllUsers = tables;
     }
 
-    // The Norman sounding saved as a RAW file and opened through File > Open. The shared test
-    // data must be there: a missing sample fails the test.
-    SoundingWindow& OpenNorman() {
-        const std::string sample = test::RealSample("wyoming/OUN_2011052212.txt");
-        EXPECT_FALSE(sample.empty()) << "the shared test data wyoming/OUN_2011052212.txt is missing";
-        if (sample.empty()) throw std::runtime_error("no sample");
+    // The Norman sounding saved as a RAW file and opened through File > Open (the test first
+    // takes the sample with VELT_REQUIRE_SAMPLE).
+    SoundingWindow& OpenNorman(const std::string& sample) {
         test::LoadWyomingListing(sample);
         Snd.VELTINFO = "Norman";
         const std::string path = Paths.DriveD + "OUN_2011052212.RAW";
@@ -196,7 +196,8 @@ protected:
 };
 
 TEST_F(DiagramEditWindowTest, ATemperatureFollowsThePointerAndTheSoundingIsReanalysed) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     const long k = LevelOf(700);
     ASSERT_GT(k, 0);
     const float before = Snd.TMP(k);
@@ -225,7 +226,8 @@ TEST_F(DiagramEditWindowTest, ATemperatureFollowsThePointerAndTheSoundingIsReana
 }
 
 TEST_F(DiagramEditWindowTest, DragsStopWhereTheTwoTracesMeet) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     // A dew point dragged far past its temperature ends equal to it.
     const long j = LevelOf(850);
     ASSERT_GT(j, 0);
@@ -240,7 +242,8 @@ TEST_F(DiagramEditWindowTest, DragsStopWhereTheTwoTracesMeet) {
 }
 
 TEST_F(DiagramEditWindowTest, TheEditCurveDrawnTwiceWithTheInvertingPenLeavesNoTrace) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     auto& s = w.diagram()->surface();
     const long k = LevelOf(700);
     ASSERT_GT(k, 0);
@@ -259,7 +262,8 @@ TEST_F(DiagramEditWindowTest, TheEditCurveDrawnTwiceWithTheInvertingPenLeavesNoT
 }
 
 TEST_F(DiagramEditWindowTest, ADragThatFindsNoTraceKeepsTheAutomaticTopPressure) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     const long k = LevelOf(700);
     ASSERT_GT(k, 0);
     Cfg.AutoMBSelect = -1;
@@ -280,7 +284,8 @@ TEST_F(DiagramEditWindowTest, ADragThatFindsNoTraceKeepsTheAutomaticTopPressure)
 }
 
 TEST_F(DiagramEditWindowTest, TheKeyboardWindEditStepsAndWrapsAround) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     ASSERT_GT(Snd.WindLvl, 3);
     // Pick the wind level 3 on the wind column.
     long level = 0;
@@ -332,7 +337,8 @@ TEST_F(DiagramEditWindowTest, TheKeyboardWindEditStepsAndWrapsAround) {
 }
 
 TEST_F(DiagramEditWindowTest, OnlyTheUpperCaseWOrADOpensTheDiagramOptions) {
-    OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    OpenNorman(norman);
     int opened = 0;
     KeyWindow.DiagramOptions = [&] { ++opened; };
     const struct {
@@ -348,7 +354,8 @@ TEST_F(DiagramEditWindowTest, OnlyTheUpperCaseWOrADOpensTheDiagramOptions) {
 }
 
 TEST_F(DiagramEditWindowTest, TheStormVectorDraggedInMetresPerSecondIsStoredInKnots) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     Cfg.PlotStormMotion = -1;
     // The hodograph reads its settings file: it holds the storm-motion method the sounding was
     // analysed with.
@@ -402,7 +409,8 @@ TEST_F(DiagramEditWindowTest, TheStormVectorDraggedInMetresPerSecondIsStoredInKn
 }
 
 TEST_F(DiagramEditWindowTest, ShiftAndAPressLockTheReadouts) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     const long k = LevelOf(700);
     const double x = Layout.DiagLeft + 1500, y = PlotState.LevelY(k);
     Move(w, x, y);
@@ -434,7 +442,8 @@ TEST_F(DiagramEditWindowTest, ShiftAndAPressLockTheReadouts) {
 }
 
 TEST_F(DiagramEditWindowTest, AnIcingThresholdOutsideOneToNinetyNineIsAskedAgain) {
-    OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    OpenNorman(norman);
     Pgm.IceType = 1;
     Pgm.IcingRH = 75;
     Hot.Words.IceHot = 1;
@@ -457,7 +466,8 @@ TEST_F(DiagramEditWindowTest, AnIcingThresholdOutsideOneToNinetyNineIsAskedAgain
 }
 
 TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     const long n = Snd.PresLvl;
     const long k = LevelOf(700);
     const double x = Layout.DiagLeft + 1500;
@@ -496,7 +506,8 @@ TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
 }
 
 TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     platform::FindMenuItem(&w, "mnuHodograph")->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
@@ -532,7 +543,8 @@ TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer)
 }
 
 TEST_F(DiagramEditWindowTest, AfterAPrintoutTheLockMarkerIsBackAtTheLockedPoint) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     auto& s = w.diagram()->surface();
     const long k = LevelOf(700);
     const double x = Layout.DiagLeft + 1500, y = PlotState.LevelY(k);
@@ -558,7 +570,8 @@ TEST_F(DiagramEditWindowTest, AfterAPrintoutTheLockMarkerIsBackAtTheLockedPoint)
 }
 
 TEST_F(DiagramEditWindowTest, TheArrowsTurnTheThreeDimensionalHodogramTheWayTheEyeGoesRound) {
-    OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    OpenNorman(norman);
     MainView.Menus.Check("mnuSounding", false);
     MainView.Menus.Check("mnuHodogram");
     HodoView.Hodo3DAzimuth = HodoView.Hodo3DTilt = 0;
@@ -579,7 +592,8 @@ TEST_F(DiagramEditWindowTest, TheArrowsTurnTheThreeDimensionalHodogramTheWayTheE
 }
 
 TEST_F(DiagramEditWindowTest, TheMixCaptionClickedAfterASurfaceDragMixesTheLowestLayer) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     ASSERT_TRUE(Kept.KeptTMP.allocated());
     const float keptSurface = Kept.KeptTMP(1);
     // The surface temperature dragged 6 degrees warmer.
@@ -612,7 +626,8 @@ TEST_F(DiagramEditWindowTest, TheMixCaptionClickedAfterASurfaceDragMixesTheLowes
 }
 
 TEST_F(DiagramEditWindowTest, AClickOnTheTitleEditsTheSoundingsDescription) {
-    OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    OpenNorman(norman);
     MainWin.TitleHot = 1;
     MainWin.MouseDragMark = -1;
     prompts.answerText("Norman, after the storms");
@@ -626,7 +641,8 @@ TEST_F(DiagramEditWindowTest, AClickOnTheTitleEditsTheSoundingsDescription) {
 }
 
 TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
-    OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    OpenNorman(norman);
     const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
     const struct {
         int16_t* flag;
@@ -647,7 +663,8 @@ TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
 }
 
 TEST_F(DiagramEditWindowTest, OffThePressureScaleADragPressAsksToSwitchAndArmsNothing) {
-    SoundingWindow& w = OpenNorman();
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
     const long k = LevelOf(700);
     const DiagramPoint at = PointOf(k, false);
     const double y = PlotState.LevelY(k);

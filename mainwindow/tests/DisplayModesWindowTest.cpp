@@ -158,7 +158,7 @@ protected:
 TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeightsAsMsl) {
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
-    if (!OpenBulletins(w)) return;
+    VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
     // The user's diagram shows heights above ground.
     Cfg.HeightMode_s = "AGL";
     SaveConfig("");
@@ -220,7 +220,7 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
 TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNextStartScansAgain) {
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
-    if (!OpenBulletins(w)) return;
+    VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
     int turns = 0;
     // The user presses Esc while the second sounding is prepared.
     SequencerWindow.DoEvents = [&] {
@@ -248,7 +248,7 @@ TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNex
 TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
-    if (!OpenBulletins(w)) return;
+    VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
     struct Case {
         const char* item;
         const char* mode;
@@ -285,7 +285,7 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
 TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
-    if (!OpenBulletins(w)) return;
+    VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
     const std::string copy = BulletinCopy();
     OpenFile(w, copy);
     const long count = Index.NumVelts;
@@ -360,7 +360,7 @@ TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {
     platform::ScopedServices scope(services);
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
-    if (!OpenBulletins(w)) return;
+    VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
     GetSounding();
     w.RunCommand("mnuScale");
     ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);

@@ -188,7 +188,7 @@ protected:
 };
 
 #define REQUIRE_GTS(w, station)                                                                \
-    if (!OpenGts(w, station)) GTEST_SKIP() << "the shared test data are not here";                  \
+    if (!OpenGts(w, station)) GTEST_SKIP() << ::velt::test::kRealDataSkipped;                  \
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;                                    \
     ASSERT_GT(Index.NumVelts, 20)
 

@@ -51,6 +51,16 @@ std::vector<std::string> TrackPoints(const std::string& text) {
 
 class GoogleEarthTest : public ::testing::Test {
 protected:
+    // xmllint (from the search path the tests found) accepts the file.
+    void ExpectWellFormed(const std::string& file) const {
+        const std::string command = "PATH='" + keptPath + "' xmllint --noout '" + file + "' 2>&1";
+        FILE* p = ::popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string said;
+        char b[256];
+        while (std::fgets(b, sizeof b, p)) said += b;
+        EXPECT_EQ(::pclose(p), 0) << said;
+    }
     void SetUp() override {
         Snd = {};
         LevelTrack = {};
@@ -169,22 +179,25 @@ TEST_F(GoogleEarthTest, AnyNameMakesAValidUtf8File) {
     const std::string text = test::ReadAll(file);
     EXPECT_NE(text.find("<name>... A&amp;B &lt;1&gt;</name>"), std::string::npos) << text;
     EXPECT_NE(text.find("12\xC2\xB0" "C &quot;quoted&quot;"), std::string::npos) << text;
-    const std::string command = "PATH='" + keptPath + "' xmllint --noout '" + file + "' 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string said;
-    char b[256];
-    while (std::fgets(b, sizeof b, p)) said += b;
-    EXPECT_EQ(::pclose(p), 0) << said;
+    ExpectWellFormed(file);
     // A track too: the name and information line appear twice and once.
     Track(3);
     Snd.VELTNAME = "A&B <1>";
     GoogleEarthCommand();
-    p = ::popen(command.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    said.clear();
-    while (std::fgets(b, sizeof b, p)) said += b;
-    EXPECT_EQ(::pclose(p), 0) << said;
+    ExpectWellFormed(file);
+
+    // A file name is the file system's UTF-8 and stays as it is, in both forms.
+    for (long levels : {0L, 3L}) {
+        SCOPED_TRACE(levels);
+        LevelTrack = {};
+        if (levels > 0) Track(levels);
+        Snd.VELTNAME = "Z\xC3\xBCrich.txt";
+        GoogleEarthCommand();
+        const std::string named = test::ReadAll(file);
+        EXPECT_NE(named.find("Z\xC3\xBCrich.txt</name>"), std::string::npos) << named;
+        EXPECT_EQ(named.find("Z\xC3\x83"), std::string::npos) << named;
+        ExpectWellFormed(file);
+    }
 }
 
 // Services that record every request and start every program.

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(HodographViewTest, TheMenuCommandDrawsThePanelAndTheSwitchTogglesTheRelativeWinds) {
-    if (!LoadOun()) GTEST_SKIP() << "real sample wyoming/OUN_2011052212.txt is not available here";
+    if (!LoadOun()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": wyoming/OUN_2011052212.txt";
     MainView.Menus.Check("mnuSounding");
     ASSERT_TRUE(MainMenuCommands["mnuHodograph"]);
     MainMenuCommands["mnuHodograph"]();

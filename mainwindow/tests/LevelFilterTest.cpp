@@ -195,10 +195,10 @@ TEST_F(LevelFilterTest, TwoCandidatesAt850mbEndAsOneLevel) {
     FilterWork.OrigPRS = Snd.PRS;
     FilterWork.OrigTMP = Snd.TMP;
     FilterWork.OrigDPT = Snd.DPT;
-    Analysis.InversionTable.redim(1, 5);
-    Analysis.InversionTable(0, 0) = 1;
-    Analysis.InversionTable(1, 1) = 850;
-    Analysis.InversionTable(1, 5) = 870;
+    Analysis.XInversions.redim(1, 5);
+    Analysis.XInversions(0, 0) = 1;
+    Analysis.XInversions(1, 1) = 850;
+    Analysis.XInversions(1, 5) = 870;
     SelectTempLevels();
     long at850 = 0;
     for (long i = 1; i <= Snd.PresLvl; ++i) at850 += Snd.PRS(i) == 850.0f;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
+#include "core/tests/support/TestSupport.h"
 #include "core/settings/DisplayOptions.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/HodoSequence.h"
@@ -109,6 +111,32 @@ protected:
     std::vector<std::string> commands;
     std::vector<int> steps;
 };
+
+TEST(SequenceFileKey, AFileWrittenAgainWithinTheSameSecondGetsANewKey) {
+    test::TempDir dir;
+    const std::string path = dir.write("multi.txt", "sounding one\r\n");
+    // Every write below is stamped at one second; only the fraction and the size differ.
+    auto stamp = [&](long nanoseconds) {
+        const struct timespec times[2] = {{1700000000, nanoseconds}, {1700000000, nanoseconds}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    stamp(100);
+    const std::string first = FileKey(path);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.rfind(path, 0), 0u);
+    EXPECT_EQ(FileKey(path), first);  // nothing changed: the prepared scan is still good
+
+    dir.write("multi.txt", "sounding two\r\n");  // the same size, later in the same second
+    stamp(900);
+    const std::string second = FileKey(path);
+    EXPECT_NE(second, first);
+
+    dir.write("multi.txt", "sounding three\r\n");  // another size at the very same moment
+    stamp(900);
+    EXPECT_NE(FileKey(path), second);
+
+    EXPECT_EQ(FileKey(dir.file("gone.txt")), "");
+}
 
 TEST_F(SequenceDisplaysTest, TheHodographStackFadesAndThinsTowardTheBack) {
     SequenceFiles(12);

@@ -212,6 +212,16 @@ TEST_F(SoundingWindowTest, ATooShortStateFileKeepsWhatItAppliedAndTheLoadGoesOn)
     EXPECT_EQ(MainWin.GrapherRuns, 1);
 }
 
+TEST_F(SoundingWindowTest, AStateFileWithANumberNoScreenHoldsKeepsTheDefaultPlacement) {
+    std::ofstream(user() + "/" + kWindowStateFile) << "0,nan,1500,1e300,9000,1\r\n";
+    SoundingWindow& w = Open();
+    EXPECT_FALSE(fs::exists(user() + "/" + kWindowStateFile));
+    EXPECT_NEAR(w.TopTwips(), kDefaultTop, 15);
+    EXPECT_NEAR(w.LeftTwips(), kDefaultLeft, 15);
+    EXPECT_NEAR(w.WidthTwips(), kDefaultWidth, 15);
+    EXPECT_EQ(MainWin.GrapherRuns, 1);
+}
+
 TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     const std::string raw = WyomingRaw(sample);
@@ -244,6 +254,16 @@ TEST_F(SoundingWindowTest, FileOpenShowsTheWyomingSoundingAndLogsItsSteps) {
     EXPECT_EQ(MainWin.FolderListDrive, data() + "/");
     ASSERT_GE(MainWin.FolderPos, 1);
     EXPECT_EQ(MainWin.FolderNames[static_cast<std::size_t>(MainWin.FolderPos)], "OUN_2011052212.RAW");
+}
+
+TEST_F(SoundingWindowTest, TheCaptionNamesAFileAsTheFileSystemSpellsIt) {
+    const std::string raw = SmallRaw("Z\xC3\xBCrich.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "Z\xC3\xBCrich.RAW") << Words.StoredError;
+    EXPECT_TRUE(w.windowTitle().startsWith(QString::fromUtf8(" VELT  -  Z\u00FCrich.RAW   ...   ")))
+        << w.windowTitle().toStdString();
 }
 
 TEST_F(SoundingWindowTest, ACancelledOpenPutsTheMultiSoundingIndexBack) {
@@ -372,6 +392,45 @@ TEST_F(SoundingWindowTest, ClosingWithAChangedSoundingAndCancelKeepsTheWindow) {
     EXPECT_TRUE(platform::Forms::IsLoaded("Sounding"));
     Words.OtherMSG.clear();
     MainWin.SoundingAltered = 0;
+}
+
+// A resize only queues the redraw: a run of size changes, and the maximising that follows,
+// redraw the Norman sounding once for each size the window settles at, after the handlers have
+// returned (the drawing lets events run, which must not happen inside a resize).
+TEST_F(SoundingWindowTest, AResizedWindowRedrawsOnceEachTimeItsSizeSettles) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    MainWin.FreshStart = 0;
+    // The offscreen platform delivers a new window state's geometry one event round later.
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    settle();
+
+    const int before = w.ResizeRedraws();
+    for (int i = 0; i < 10; ++i) w.resize(700 + 20 * i, 520 + 10 * i);
+    EXPECT_EQ(w.ResizeRedraws(), before) << "no redraw inside the resize handlers";
+    settle();
+    EXPECT_EQ(w.ResizeRedraws(), before + 1);
+    const platform::Surface& s = w.diagram()->surface();
+    EXPECT_FLOAT_EQ(MainWin.XRatio, static_cast<float>(s.PixelWidth() / 6440.0));
+
+    w.showMaximized();
+    settle();
+    EXPECT_EQ(w.ResizeRedraws(), before + 2);
+    for (int i = 0; i < 10; ++i) {
+        w.showNormal();
+        w.resize(640 + 30 * i, 480 + 20 * i);
+        settle();
+        w.showMaximized();
+        settle();
+    }
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW");
+    EXPECT_EQ(w.ResizeRedraws(), before + 2 + 2 * 10);
 }
 
 TEST_F(SoundingWindowTest, AResizeRecomputesTheDrawingRatios) {

@@ -14,6 +14,7 @@
 #include "core/settings/tests/SettingsTestSupport.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/ui/ThermoList.h"
+#include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 
@@ -134,6 +135,25 @@ TEST_F(ThermoListWindowTest, TheOptionsPanelFollowsTheClickedRow) {
     w.ClickEntry(1, 0);
     EXPECT_EQ(w.SSPanel2->text().toStdString(), "4");
     EXPECT_EQ(w.SSFrame1->title().toStdString(), " CAPE 0-xkm ");
+}
+
+TEST_F(ThermoListWindowTest, ConfigureOfTheVentilationIndexSaysItsWindowIsNotThereYet) {
+    ThermoList& w = Open();
+    w.SSCheck1->click();
+    w.ClickEntry(0, Row(w.List1, "Vent Index"));
+    w.SSCommand[2]->click();
+    ASSERT_FALSE(w.Frames.at("Frame14")->isHidden());
+    prompts.answer(platform::answer::OK);
+    w.SSCommand[18]->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Configure VAR categories is not part of this version of VELT yet.");
+
+    // The window a later build installs is opened instead.
+    int opened = 0;
+    ThermoListLinks.ConfigureCategories = [&] { ++opened; };
+    w.SSCommand[18]->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(prompts.asked().size(), 1u);
 }
 
 }  // namespace

@@ -34,7 +34,13 @@ TEST(WindowStateFile, ADamagedFileEndsAtTheFirstBadValueAndIsDeleted) {
         int applied;
     };
     for (const Case& c : {Case{"0,1200,900\r\n", 3}, Case{"0,1200,x,5,5,1\r\n", 2}, Case{"", 0},
-                          Case{"0\r\n100\r\n200\r\n300\r\n400\r\n1\r\n", 6}}) {
+                          Case{"0\r\n100\r\n200\r\n300\r\n400\r\n1\r\n", 6},
+                          // Numbers that no window can take stop the restore like a text.
+                          Case{"0,nan,900,12000,9000,1\r\n", 1}, Case{"0,1200,inf,12000,9000,1\r\n", 2},
+                          Case{"0,1200,900,1e300,9000,1\r\n", 3}, Case{"0,1200,900,12000,-9000,1\r\n", 4},
+                          Case{"0,1200,900,12000,9000,-inf\r\n", 5}, Case{"0,1200,900,12000,9000,0\r\n", 5},
+                          Case{"7,1200,900,12000,9000,1\r\n", 0}, Case{"-nan\r\n", 0},
+                          Case{"2,-1e7,1e7,0,1e7,100\r\n", 6}}) {
         SCOPED_TRACE(c.text);
         test::TempDir dir;
         dir.write(kWindowStateFile, c.text);

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -109,9 +110,15 @@ void Guarded(const std::function<void()>& f) {
 double Twips(int pixels, float perPixel) { return pixels * static_cast<double>(perPixel); }
 int Pixels(double twips, float perPixel) { return static_cast<int>(twips / perPixel + 0.5); }
 
+// The window whose procedures the shared hooks call: the one built last. A window that is
+// deleted after the next one was built (its deletion waits for the event loop) leaves that
+// window's hooks in place.
+const SoundingWindow* g_hookOwner = nullptr;
+
 }  // namespace
 
 SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
+    g_hookOwner = this;
     MainView.Menus = MenuModel();
     BuildMenus();
     BuildControls();
@@ -191,6 +198,22 @@ void SoundingWindow::InstallDisplayCommands() {
         }
     };
     SwitchWindows.MaximiseIfNormal = [this] {
+        // The window as the user had it, for the window that comes back after the hand-over.
+        const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+        const MainWindowState& w = MainWin;
+        MainWin.LeftPlacement = {true,
+                                 isMaximized(),
+                                 Twips(normal.top(), Screen.TwipsY),
+                                 Twips(normal.left(), Screen.TwipsX),
+                                 Twips(normal.width(), Screen.TwipsX),
+                                 Twips(normal.height(), Screen.TwipsY),
+                                 Screen.FontRatio,
+                                 Screen.ws,
+                                 w.NormalWidth,
+                                 w.NormalHeight,
+                                 w.NormalFontRatio,
+                                 w.NormalXStretch,
+                                 w.NormalSized};
         if (!isMinimized() && !isMaximized()) showMaximized();
     };
     SwitchWindows.UnloadMain = [this] { Unload(platform::unloadmode::FormCode); };
@@ -290,6 +313,8 @@ SoundingWindow::~SoundingWindow() {
         if (Draw.DrawSurface == Draw.MainWindowSurface) Draw.DrawSurface = nullptr;
         Draw.MainWindowSurface = nullptr;
     }
+    if (g_hookOwner != this) return;
+    g_hookOwner = nullptr;
     MainView.Apply = nullptr;
     MainView.ShowAndFocus = nullptr;
     MainView.Minimised = nullptr;
@@ -375,7 +400,7 @@ void SoundingWindow::BuildControls() {
     view_ = new platform::SurfaceView(this);
     view_->setObjectName("SoundingDiagram");
     SetClientArea(view_, &view_->surface());
-    connect(view_, &platform::SurfaceView::resized, this, [this] { ResizeHandler(); });
+    connect(view_, &platform::SurfaceView::resized, this, [this] { QueueResize(); });
     auto label = [this](const char* name, const char* caption) {
         auto* l = new QLabel(QString::fromLatin1(caption), view_);
         l->setObjectName(name);
@@ -587,13 +612,13 @@ void SoundingWindow::ApplyMenus() {
         QAction* a = recent_->item(n);
         const bool shown = n <= static_cast<int>(files.size());
         // A path's "&" is shown as itself, not as the mark of an access key.
-        std::string caption = shown ? RecentFileCaption(n, files[static_cast<std::size_t>(n) - 1]) : std::string();
-        for (std::size_t at = caption.find('&'); at != std::string::npos; at = caption.find('&', at + 2))
-            caption.insert(at, 1, '&');
+        const std::string caption =
+            shown ? platform::LiteralCaption(RecentFileCaption(n, files[static_cast<std::size_t>(n) - 1])) : std::string();
         platform::SetCaption(a, caption);
         a->setVisible(shown);
     }
-    setWindowTitle(platform::ToQString(MainView.Caption));
+    // The caption names the file as the file system spells it.
+    setWindowTitle(QString::fromStdString(platform::ShownUtf8(MainView.Caption)));
 }
 
 void SoundingWindow::RunCommand(const std::string& name) {
@@ -727,7 +752,9 @@ void SoundingWindow::Form_Load() {
     w.WindowSwitched = 0;
     LogCheck("Sounding/Load:110");
     // 5. A sounding handed over by the cross-section window.
+    bool fromSection = false;
     if (Modes.NoDataChecks) {
+        fromSection = true;
         Modes.NoDataChecks = 0;
         w.ReadoutsOn = -1;
         Words.MSG = "TransferToSounding";
@@ -766,6 +793,22 @@ void SoundingWindow::Form_Load() {
         LogCheck("Sounding/Load:152");
         ApplyWindowStateFile();
         setWideBox();
+    }
+    // Back from the cross-section window: the window stands where, and as large as, the user
+    // left it, with its font ratio.
+    if (fromSection && w.LeftPlacement.kept) {
+        const MainWindowState::Placement left = std::exchange(w.LeftPlacement, {});
+        Screen.FontRatio = left.fontRatio;
+        Screen.ws = left.stretch;
+        // Its resizes scale against the normal size of the window the user left.
+        w.NormalWidth = left.normalWidth;
+        w.NormalHeight = left.normalHeight;
+        w.NormalFontRatio = left.normalFontRatio;
+        w.NormalXStretch = left.normalStretch;
+        w.NormalSized = left.normalSized;
+        SetGeometryTwips(left.top, left.left, left.width, left.height);
+        if (left.maximised) showMaximized();
+        Guarded([] { SetFonts(); });
     }
     // The picture takes the client area's size at once, so the first drawing fills it.
     view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));
@@ -1011,7 +1054,16 @@ void SoundingWindow::Form_LostFocus() {
 void SoundingWindow::Form_Resize() {
     // A change of the client area follows every change of the window's size and redraws
     // there; minimising changes no size and comes here alone.
-    if (isMinimized()) ResizeHandler();
+    if (isMinimized()) QueueResize();
+}
+
+void SoundingWindow::QueueResize() {
+    if (resizeQueued_) return;
+    resizeQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        resizeQueued_ = false;
+        ResizeHandler();
+    });
 }
 
 void SoundingWindow::ResizeHandler() {
@@ -1075,6 +1127,7 @@ void SoundingWindow::ResizeHandler() {
         w.XRatio = w.XRatio2 = r.x;
         w.YRatio = w.YRatio2 = r.y;
         w.Resizing = -1;
+        ++resizeRedraws_;
         RefreshCommand();
         w.Resizing = 0;
         if (Display.SoundingView && DiagramLayers.BossPlot) {
@@ -1132,10 +1185,11 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     if (hand == "Soundingram" || hand == "Mountain-Wave" || hand == "Fusion" || hand == "VADRHI") return;
     ClearData();
     if (!hand.empty() && (hand == "Timer" || hand == "Cross-Section" || hand == "TransferToSounding")) return;
-    // Shutdown: the placement for the next start, the work files removed.
+    // Shutdown: the placement for the next start, the work files removed, the program ended.
     SaveWindowState();
     Paths.DriveD = runFolder;
     if (MainView.SecurityChecker) MainView.SecurityChecker();
+    if (MainView.EndProgram) MainView.EndProgram();
 }
 
 // The level filter's standby panel over the diagram: its caption and progress bar, each

@@ -56,6 +56,8 @@ public:
     double LeftTwips() const;
     double WidthTwips() const;
     double HeightTwips() const;
+    // How often a change of the window's size has redrawn the diagram.
+    int ResizeRedraws() const { return resizeRedraws_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -63,6 +65,9 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    // A change of size redraws once it has settled: the resize handler only queues the
+    // redraw, which runs after the handler (and Qt around it) has returned.
+    void QueueResize();
     void ResizeHandler();
     void ApplyDisplayModeMarks();
     void ApplyWindowStateFile();
@@ -96,6 +101,8 @@ private:
     std::map<std::string, std::function<void()>> commands_;
     double barRight_[2] = {0, 0};  // the right edges of the Layer Analyzer's bars (window units)
     QImage underlay_;  // the scanner's picture of all soundings, under the current one
+    bool resizeQueued_ = false;
+    int resizeRedraws_ = 0;
 };
 
 // Registers the window under its name with the form registry.

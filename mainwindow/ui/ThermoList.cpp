@@ -225,7 +225,7 @@ ThermoList::ThermoList() : platform::Form("ThermoList") {
     on(11, [] { OptionsClick(); });
     on(8, [] { AlertsClick(); });
     on(17, [] { VideoClick(); });
-    on(18, [] { /* The category limits are kept in the .VAR file; no editor in this version. */ });
+    on(18, [] { ConfigureClick(); });
     connect(SSCommand[7], &QPushButton::clicked, this, [this] {
         if (OkClick()) Close();
     });

@@ -27,7 +27,9 @@
 #include "merge/ui/CorvelWindows.h"
 #include "merge/ui/MessagePix.h"
 #include "platform/Forms.h"
+#include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/QtText.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "sounding/AnalysisState.h"
 
@@ -154,6 +156,9 @@ TEST_F(CorvelFormTest, TheWindowOpensWithTheSettingsOfItsFile) {
     EXPECT_FALSE(w.Check5->isEnabled());
     EXPECT_TRUE(w.SettingsChanged);
     EXPECT_FALSE(w.Label7[12]->isVisible());
+    // The option's "&" is shown as it stands, with no access key taken from it.
+    EXPECT_EQ(platform::ShownCaption(platform::FromQString(w.Check4->text())),
+              " Interpolate Temperature & Wind data instead of selecting values from the nearest sounding.");
     EXPECT_TRUE(prompts.asked().empty());
 }
 

@@ -267,7 +267,7 @@ void CorvelForm::Build() {
         auto* v = new QVBoxLayout(FrameOptions);
         Check3 = check(FrameOptions, "Check3", " Only create soundings that have both Temperature and Wind data.");
         Check4 = check(FrameOptions, "Check4",
-                       " Interpolate Temperature & Wind data instead of selecting values from the nearest sounding.");
+                       " Interpolate Temperature && Wind data instead of selecting values from the nearest sounding.");
         Check5 = check(FrameOptions, "Check5", " Interpolate Winds to coincide with Temperature data levels.");
         Check10 = check(FrameOptions, "Check10",
                         " Recognize Temp/Wind elevation differences and accordingly merge wind data.");

@@ -216,7 +216,7 @@ void MethodNotes(Report& r) {
 }  // namespace
 
 void SectionsDE(Report& r) {
-    Layers(r, Analysis.InversionTable, 4, "NO Inversions", "Inversions    AGL:  ", InversionKind);
+    Layers(r, Analysis.XInversions, 4, "NO Inversions", "Inversions    AGL:  ", InversionKind);
     Layers(r, Analysis.FogLayers, 6, "NO Fog Layers", "Fog layers    AGL:  ", FogKind);
     ParcelBlock(r);
     SignificantLevels(r);

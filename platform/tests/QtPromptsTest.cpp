@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include "platform/QtPrompts.h"
@@ -107,6 +109,17 @@ TEST(QtPrompts, AnInputBoxGivesTheTypedTextOrNothing) {
               std::optional<std::string>("46 \xB5"));
     answerWith("", false);
     EXPECT_EQ(prompts.InputBox("Enter new icing threshold  (1-99%)", "VELT", "45"), std::nullopt);
+}
+
+TEST(QtPrompts, AnInputBoxShowsAnAmpersandOfItsPromptAsItStands) {
+    // The prompt's label partners the entry box: an "&" there would mark an access key.
+    auto box = QtPrompts::BuildInputBox("Name for A&B Fog & Stratus:", "VELT", "", nullptr);
+    box->show();
+    QLabel* label = nullptr;
+    for (QLabel* l : box->findChildren<QLabel*>())
+        if (l->buddy()) label = l;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), "Name for A&&B Fog && Stratus:");
 }
 
 TEST(QtPrompts, APasswordBoxHidesWhatIsTyped) {

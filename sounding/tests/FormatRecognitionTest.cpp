@@ -61,7 +61,7 @@ TEST(FormatRecognition, RealSamplesAreRecognisedAsTheirFormats) {
     };
     for (const Case& c : cases) {
         const std::string path = RealSample(c.sample);
-        if (path.empty()) GTEST_SKIP() << "real samples are not available here";
+        if (path.empty()) GTEST_SKIP() << ::velt::test::kRealDataSkipped;
         const Recognition r = RecogniseFile(path);
         EXPECT_EQ(r.kind, c.kind) << c.sample;
         EXPECT_EQ(r.dataForm, c.dataForm) << c.sample;

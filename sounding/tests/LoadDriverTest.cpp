@@ -249,7 +249,7 @@ TEST_F(LoadDriverTest, RealSamplesOfFormatsWithoutTheirReaderAreListedAndRefused
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         const std::string path = RealSample(c.sample);
-        if (path.empty()) GTEST_SKIP() << "real samples are not available here";
+        if (path.empty()) GTEST_SKIP() << ::velt::test::kRealDataSkipped;
         prompts.clear();
         selector.offered.clear();
         Index = {};

@@ -155,6 +155,21 @@ TEST_F(CreateSectionTest, ASoundingWithoutAPositionServesATimeSectionOnly) {
     EXPECT_TRUE(Questions().empty());
 }
 
+// A University of Wyoming listing without its station block names its station in the title
+// only; the station list gives the place.
+TEST_F(CreateSectionTest, AListingWithoutAPositionStandsWhereTheStationListPutsItsStation) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    NewSection(false);
+    AddFile(oun);
+    EXPECT_TRUE(Questions().empty()) << ::testing::PrintToString(Questions());
+    ASSERT_EQ(Section.iSetX, 1);
+    EXPECT_FLOAT_EQ(Section.LatX(1), 35.21f);
+    EXPECT_FLOAT_EQ(Section.LonX(1), 97.45f);
+    EXPECT_EQ(Section.LatHemX(1), "N");
+    EXPECT_EQ(Section.LonHemX(1), "W");
+    EXPECT_EQ(vb::Left(Snd.VELTINFO, 9), "72357 OUN") << "the sounding keeps its own title";
+}
+
 TEST_F(CreateSectionTest, ATimeSectionAsksOnceAboutAnotherPlaceAndATimeHeightPlotRefusesIt) {
     const std::string a = WriteRaw("a.raw", "OUN", "35.1049,\"N\",97.2621,\"W\"");
     const std::string b = WriteRaw("b.raw", "TOP", "39.0400,\"N\",95.3700,\"W\"");

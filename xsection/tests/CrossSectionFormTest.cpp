@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
@@ -170,6 +173,18 @@ TEST_F(CrossSectionFormTest, ClosingAfterAHandOverSavesNothingAndTheLastCloseEnd
     EXPECT_TRUE(fs::exists(dir.file("VELT0.XXS")));
     EXPECT_TRUE(fs::exists(dir.file("VELT0.SYS")));
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CrossSectionFormTest, ARecentDatasetPathHoldingAnAmpersandIsShownAsItStands) {
+    auto& w = Window();
+    fs::create_directories(dir.file("R&D"));
+    const std::string path = dir.file("R&D/three.crx");
+    std::ofstream(path, std::ios::binary) << DatasetText(Along(3));
+    OpenFile(path);
+    ASSERT_EQ(Words.DataSet_s, "three.crx");
+    const QString shown = w.mnuRecentFile[1]->text();
+    EXPECT_TRUE(QKeySequence::mnemonic(shown).isEmpty()) << shown.toStdString();
+    EXPECT_EQ(QString(shown).replace("&&", "&").toStdString(), " 1.  " + path);
 }
 
 TEST_F(CrossSectionFormTest, OpenRefusesADatasetOfOneSoundingAndListsTheOthers) {

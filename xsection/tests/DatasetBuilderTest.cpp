@@ -121,7 +121,7 @@ TEST_F(DatasetBuilderTest, AFirstWindHeightThatIsNoNumberIsWrittenAsTheGround) {
 TEST_F(DatasetBuilderTest, InversionsMarkTheirMillibarsUpToTheSurface) {
     Analysed();
     const long n = Analysis.CAPEmb.ubound();
-    auto& t = Analysis.InversionTable;
+    auto& t = Analysis.XInversions;
     t.redim(2, 5);
     t(0, 0) = 2;
     // Kind 2, reaching below the surface: clipped to the last row. Kind 1 marks nothing.

@@ -236,11 +236,12 @@ TEST_F(DriverTest, DataThatGiveNoIsolineAskForASmallerIntervalAndAreTakenOff) {
     EXPECT_NE(prompts.asked()[0].text.find("-  Lower the upper mb level as much as possible"), std::string::npos);
     EXPECT_EQ(XAnal.BosXC, 0);
     EXPECT_TRUE(notices.empty());
-    // Unattended runs keep it quiet (NoPrompts) and keep the entry.
+    // Unattended runs keep it quiet (NoPrompts), its text for the run's log, and the entry.
     XAnal.NoPrompts = true;
     RunSectionAnalysis(1);
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(XAnal.BosXC, 1);
+    EXPECT_EQ(Words.StoredError.rfind("There is either insufficient data available", 0), 0u) << Words.StoredError;
 }
 
 TEST_F(DriverTest, ALevelLineAboveTheTopWarnsAndGoesOn) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
@@ -168,6 +169,40 @@ TEST_F(ContourTest, AHundredthIntervalGivesValuesOfTwoDecimals) {
     for (const auto& [v, kind] : StoredLines("TMP")) values.push_back(v);
     // Adding 0.05 in single precision drifts; the stored values are the two-decimal ones.
     EXPECT_EQ(values, (std::vector<float>{0.1f, 0.15f, 0.2f, 0.25f, 0.3f}));
+}
+
+// Values that never reach the top of the range would keep the window busy for ever: a range
+// of more isoline values than a section shows apart is refused, and the values end where the
+// next one is no greater (an interval below the rounding of its decimals).
+TEST_F(ContourTest, ValuesThatCannotReachTheTopEndTheContouring) {
+    const struct {
+        const char* what;
+        const char* gx;
+        float left, right, minX, maxX, interval;
+        bool drawn;
+    } cases[] = {
+        {"a damaged CAPE value", "CAPE", 0, 1e6f, 0, 1e6f, 5, false},
+        {"values that stop growing in single precision", "TMP", 2.9e7f, 3e7f, 2.9e7f, 3e7f, 1, false},
+        // 0 is drawn; 0.0001 rounds to three decimals as 0 again.
+        {"an interval below the rounding", "TMP", -0.02f, 0.02f, 0, 0.02f, 0.0001f, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const SectionGrid g = ColumnRamp(60, 30, k.left, k.right);
+        SectionContouring c = Contouring(g, k.gx);
+        c.MinX = k.minX;
+        c.MaxX = k.maxX;
+        c.IntervalX = k.interval;
+        int values = 0;
+        // A contouring that does not end stops here (the window's events run once a value).
+        c.DoEvents = [&values] {
+            if (++values > 5000) throw std::runtime_error("the isoline values do not end");
+        };
+        EXPECT_NO_THROW(FindPoints(c));
+        EXPECT_LE(values, kMostIsolineValues);
+        EXPECT_EQ(XBusy.BusyFlag, 0);
+        EXPECT_EQ(!ReadPointFiles(k.gx).empty(), k.drawn);
+    }
 }
 
 TEST_F(ContourTest, OnlyChainsLongerThanTheirMinimumAreWrittenAndDrawn) {

@@ -479,12 +479,12 @@ TEST_F(CursorWindowTest, CompareModeEntryOpenGuardAndDiagramOptions) {
     int dialogs = 0;
     XMenu.DiagramX = [&] { ++dialogs; };
     prompts.answer(platform::answer::OK);
-    mnuDiagram_Click();
+    section::mnuDiagram_Click();
     EXPECT_EQ(prompts.asked().back().title, "Compare mode");
     EXPECT_EQ(dialogs, 0);
     // With the right button's word the guard lets the dialog open.
     Words.MSG = "CompareMode";
-    mnuDiagram_Click();
+    section::mnuDiagram_Click();
     EXPECT_EQ(dialogs, 1);
 }
 

@@ -149,8 +149,8 @@ inline void WriteSegmentAs(vb::ItemWriter& out, const CrxSegment& s, std::string
     for (const CrxMerged& m : s.Merged) out.writeWhole(m.HT).writeText(m.CAT).writeText(m.WAVE).writeText(m.LLWS).endLine();
     if (!after("5800")) return;
     if (s.AllLvl > 0) {
-        for (std::size_t k = 0; k < kStandardPressures.size(); ++k)
-            out.writeWhole(kStandardPressures[k]).writeWhole(s.StandardHeights[k]).endLine();
+        for (std::size_t k = 0; k < kDatasetPressures.size(); ++k)
+            out.writeWhole(kDatasetPressures[k]).writeWhole(s.StandardHeights[k]).endLine();
         out.writeWhole(s.TropoPrs).writeWhole(s.CCLPrs).writeWhole(s.LFCPrs).writeWhole(s.LCLPrs).writeWhole(s.Convective);
         if (after("6316")) out.writeWhole(s.MixPrs);
         out.endLine();

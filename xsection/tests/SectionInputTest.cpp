@@ -174,6 +174,37 @@ TEST_F(SectionInputTest, ARubberBandZoomsInEitherDirectionAndAgainInsideTheZoom)
     EXPECT_EQ(prompts.messages().size(), asked) << "the notice stays off once ticked";
 }
 
+// The zoom's top is the one it is drawn to: the automatic top is off until Restore, which
+// gives the top of the view before the zoom back.
+TEST_F(SectionInputTest, AZoomIsDrawnToItsOwnTopAndRestoreGivesTheOldTopBack) {
+    auto& w = OpenTen();
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        if (!automatic) {
+            XView.AutoTopTF = 0;
+            XView.TopPressure = SectionView.TopPressure = 850;
+            mnuRefresh_Click();
+        }
+        // The automatic top of these soundings is 800 mb; both lie above the band's 900 mb.
+        const float top = SectionView.TopPressure;
+        ASSERT_LT(top, 900);
+        float y = 0;
+        {
+            SectionScale scale;
+            y = SectionY(885);
+        }
+        prompts.answer(platform::answer::No);  // the zoom notice, left unticked
+        CtrlDrag(w, Between(1), Between(4), y);
+        ASSERT_EQ(XWin.ZoomedTF, -1);
+        EXPECT_EQ(SectionView.TopPressure, 900);
+        mnuRefresh_Click();
+        EXPECT_EQ(SectionView.TopPressure, 900) << "a redraw keeps the zoom's top";
+        mnuRestore_Click();
+        EXPECT_EQ(SectionView.TopPressure, top);
+        EXPECT_EQ(XView.AutoTopTF, automatic ? -1 : 0);
+    }
+}
+
 // The open that Restore runs empties the active list; the analyses chosen before the zoom are
 // drawn again over the whole section.
 TEST_F(SectionInputTest, RestoreDrawsTheAnalysesOfTheViewBeforeTheZoomAgain) {

@@ -12,6 +12,8 @@
 #include "core/settings/SystemConfig.h"
 #include "core/DrawState.h"
 #include "diagram/AnalysisLayout.h"
+#include "mainwindow/CompareCommands.h"
+#include "mainwindow/MainWindowView.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "xsection/SectionCompare.h"
@@ -211,10 +213,10 @@ TEST_F(SectionMenusTest, TheLoadingNoticeReplacesTheTitleAndLeavesTheMenus) {
 TEST_F(SectionMenusTest, AutoLoadTogglesAndALiveSectionOnlyMarksTheStart) {
     auto& w = WithDataset();
     prompts.answer(platform::answer::OK).answer(platform::answer::OK);
-    mnuAutoLoad_Click();
+    section::mnuAutoLoad_Click();
     EXPECT_EQ(Sys.Autoload, "three.crx");
     EXPECT_EQ(XMenuWords.InfoText, "This cross-section will be automicatlly displayed next time VELT is activated.");
-    mnuAutoLoad_Click();
+    section::mnuAutoLoad_Click();
     EXPECT_EQ(Sys.Autoload, "");
     EXPECT_EQ(Sys.AutoType, "XSection");
     EXPECT_EQ(XMenuWords.InfoTitle, "VELT");
@@ -223,7 +225,7 @@ TEST_F(SectionMenusTest, AutoLoadTogglesAndALiveSectionOnlyMarksTheStart) {
 
     XWin.RealTimeSectionTF = -1;
     const std::size_t asked = prompts.asked().size();
-    mnuAutoLoad_Click();
+    section::mnuAutoLoad_Click();
     EXPECT_EQ(Sys.AutoType, "XSectionRT");
     EXPECT_EQ(prompts.asked().size(), asked) << "no message during a live section";
 }
@@ -248,7 +250,7 @@ TEST_F(SectionMenusTest, BatchLoadHandsThePanelsOverAndTheBatchReadsThemBack) {
     SectionAnalyses.BosXCodes(1) = 2;
     SectionAnalyses.BosXCodes(2) = 9;
     prompts.answer(platform::answer::Yes);
-    mnuBatchLoad_Click();
+    section::mnuBatchLoad_Click();
     EXPECT_EQ(XMenuWords.BatchPanels(6), "14");
     EXPECT_EQ(XMenuWords.BatchPanels(7), "-1");
     EXPECT_EQ(XMenuWords.BatchPanels(8), "3");
@@ -394,6 +396,45 @@ TEST_F(SectionMenusTest, CompareModeLoadsBothSlotsAndLeavesTheLastDatasetOpen) {
     EXPECT_EQ(SectionView.SectionPanels, 1) << "the ordinary view settings";
     EXPECT_EQ(SectionView.PanelFileX(1) + SectionView.PanelFileX(2), "");
     EXPECT_EQ(w.windowTitle().toStdString(), "  VELT Cross-Section for:  three.crx");
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// The section window and the main window have menu items of the same names; each runs its own
+// window's procedure, also in a program that holds both windows.
+TEST_F(SectionMenusTest, ItemsNamedAsTheMainWindowsRunTheSectionsOwnProcedures) {
+    auto& w = Window();
+    const auto snr = XMenu.ToolSNR;
+    XMenu.ToolSNR = nullptr;
+    prompts.answer(platform::answer::OK);
+    // SNR is enabled by a section with signal-to-noise data.
+    Entry(w, "mnuSNR")->setEnabled(true);
+    Entry(w, "mnuSNR")->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked().back().text, "The signal-to-noise threshold window is not part of this version yet.");
+    XMenu.ToolSNR = snr;
+
+    const auto fusion = XMenu.Fusion;
+    int shown = 0;
+    XMenu.Fusion = [&] { ++shown; };
+    Entry(w, "mnuCustom")->setEnabled(true);
+    Entry(w, "mnuCustom")->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Words.MSG, "from CrossSection");
+    XMenu.Fusion = fusion;
+
+    // The main window's compare commands are the main window's.
+    const auto kept = MainMenuCommands;
+    MainMenuCommands.clear();
+    InstallCompareCommands();
+    for (const char* name : {"mnuCompare", "mnuOverlay", "mnuLift", "mnuICAO"})
+        EXPECT_EQ(MainMenuCommands.count(name), 1u) << name;
+    EXPECT_EQ(MainMenuCommands.count("mnuLoad1"), 0u);
+    MainMenuCommands = kept;
 }
 
 }  // namespace

@@ -21,13 +21,18 @@ inline void PictureMouse(CrossSectionForm& w, QEvent::Type type, float x, float 
     QApplication::sendEvent(w.picture(), &e);
 }
 
-// A Ctrl drag (the rubber band) from x1 to x2 across the middle of the single panel.
-inline void CtrlDrag(CrossSectionForm& w, float x1, float x2) {
+// A Ctrl drag (the rubber band) from x1 to x2, pressed in the middle of the single panel and
+// released at releaseY.
+inline void CtrlDrag(CrossSectionForm& w, float x1, float x2, float releaseY) {
     const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
     PictureMouse(w, QEvent::MouseMove, x1, y, Qt::NoButton);
     PictureMouse(w, QEvent::MouseButtonPress, x1, y, Qt::LeftButton, Qt::ControlModifier);
-    PictureMouse(w, QEvent::MouseMove, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
-    PictureMouse(w, QEvent::MouseButtonRelease, x2, y - 100, Qt::LeftButton, Qt::ControlModifier);
+    PictureMouse(w, QEvent::MouseMove, x2, releaseY, Qt::LeftButton, Qt::ControlModifier);
+    PictureMouse(w, QEvent::MouseButtonRelease, x2, releaseY, Qt::LeftButton, Qt::ControlModifier);
+}
+// The same across the middle of the panel.
+inline void CtrlDrag(CrossSectionForm& w, float x1, float x2) {
+    CtrlDrag(w, x1, x2, (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f - 100);
 }
 
 }  // namespace velt::test

@@ -18,6 +18,8 @@ protected:
     void SetUp() override {
         TexasSectionTest::SetUp();
         Paths.DriveUser = dir.path() + "/";
+        // The settings dump the window writes stays in the test's folder too.
+        Paths.DriveAllUsers = dir.path() + "/";
         Paths.SettingsWritable = -1;
         RegisterSectionWindows();
     }

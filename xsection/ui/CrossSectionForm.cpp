@@ -112,7 +112,7 @@ CrossSectionForm::~CrossSectionForm() {
 void CrossSectionForm::Install() {
     XForm.Titles = [this] { Titles(); };
     XTitles.Apply = [this] { ApplyTitles(); };
-    InstallCompareCommands();
+    section::InstallCompareCommands();
     InstallSoundingCommands(true);
     XDrawHooks.Titles = [] { CrossSection_Titles(); };
     // The section is drawn into this window's picture unless a drawing was installed before the
@@ -276,7 +276,9 @@ void CrossSectionForm::ApplyTitles() {
 void CrossSectionForm::ShowRecent() {
     for (int n = 0; n <= kRecentSections; ++n) {
         mnuRecentFile[n]->setVisible(XRecent.Visible[n]);
-        if (n > 0) mnuRecentFile[n]->setText(platform::ToQString(XRecent.Caption[n]));
+        // A dataset path is shown as it stands: an "&" in it is no access key.
+        if (n > 0)
+            mnuRecentFile[n]->setText(platform::ToQString(XRecent.Caption[n]).replace('&', QStringLiteral("&&")));
     }
 }
 

@@ -157,19 +157,19 @@ SectionMenuBar BuildSectionMenus(CrossSectionForm& form) {
     b.Dash(file, "mnuSaveX");
     form.mnuSaveDataset = b.Item(file, "mnuSaveDataset", "Save to New File", nullptr, [] { mnuSaveDataset_Click(); });
     b.Dash(file, "mnuDashUpdate");
-    form.mnuAutoLoad = b.Item(file, "mnuAutoLoad", "Auto-&Load This Cross-Section", nullptr, [] { mnuAutoLoad_Click(); });
+    form.mnuAutoLoad = b.Item(file, "mnuAutoLoad", "Auto-&Load This Cross-Section", nullptr, [] { section::mnuAutoLoad_Click(); });
     form.mnuAutoLoad->setCheckable(true);
     b.Item(file, "mnuUpdateSection", "Auto-&Update This Cross-Section", "Ctrl+A",
            E("mnuUpdateSection", "Auto-&Update This Cross-Section"));
-    b.Item(file, "mnuBatchLoad", "&Batch-Load Configuration Options", "Ctrl+B", [] { mnuBatchLoad_Click(); });
+    b.Item(file, "mnuBatchLoad", "&Batch-Load Configuration Options", "Ctrl+B", [] { section::mnuBatchLoad_Click(); });
     b.Dash(file, "mnuDashAutoLoad");
     form.mnuProperty = b.Item(file, "mnuProperty", "Proper&ties...", "F2", [] { mnuProperty_Click(); });
     b.Dash(file, "mnuDashPrint");
-    b.Item(file, "mnuPrint", "&Print Image...", "Ctrl+P", [] { mnuPrint_Click(); });
-    b.Item(file, "mnuImage", "Save &Image to File...", "Ctrl+I", [] { mnuImage_Click(); });
-    b.Item(file, "mnuCopy", "&Copy Image to ClipBoard", "Ctrl+C", [] { mnuCopy_Click(); });
+    b.Item(file, "mnuPrint", "&Print Image...", "Ctrl+P", [] { section::mnuPrint_Click(); });
+    b.Item(file, "mnuImage", "Save &Image to File...", "Ctrl+I", [] { section::mnuImage_Click(); });
+    b.Item(file, "mnuCopy", "&Copy Image to ClipBoard", "Ctrl+C", [] { section::mnuCopy_Click(); });
     b.Dash(file, "mnuExitDash");
-    b.Item(file, "mnuExit", "Exit", nullptr, [] { mnuExit_Click(); });
+    b.Item(file, "mnuExit", "Exit", nullptr, [] { section::mnuExit_Click(); });
     form.mnuRecentFile[0] = b.Dash(file, "mnuRecentFile0");
     for (int n = 1; n <= kRecentSections; ++n) {
         const std::string name = "mnuRecentFile" + std::to_string(n);
@@ -194,7 +194,7 @@ SectionMenuBar BuildSectionMenus(CrossSectionForm& form) {
     QMenu* display = b.Menu("mnuDisplay", "&Displays");
     b.Item(display, "mnuXSounding", "&Sounding Main Diagram", "F6", E("mnuXSounding", "&Sounding Main Diagram"));
     b.Dash(display, "mnuDashCustom");
-    b.Item(display, "mnuCustom", "Custom View", "Ctrl+Q", [] { mnuCustom_Click(); });
+    b.Item(display, "mnuCustom", "Custom View", "Ctrl+Q", [] { section::mnuCustom_Click(); });
     b.Dash(display, "mnuDisplayDash");
     b.Item(display, "mnuMap", "&Composite Sounding Map", "F7", [] {
         const auto c = SectionMenuCommands.find("mnuMap");
@@ -204,9 +204,9 @@ SectionMenuBar BuildSectionMenus(CrossSectionForm& form) {
     b.Dash(display, "mnuRealDash");
     b.Item(display, "mnuReal", "&Real-Time Display", "Ctrl+R", E("mnuReal", "&Real-Time Display"));
 
-    b.Top("mnuAnalyze", "&Analyze", [] { mnuAnalyze_Click(); });
+    b.Top("mnuAnalyze", "&Analyze", [] { section::mnuAnalyze_Click(); });
     b.Top("mnuAnalyzeSound", "Analyze_Sounding", E("mnuAnalyzeSound", "Analyze_Sounding"));
-    b.Top("mnuSNR", "&SNR", [] { mnuSNR_Click(); });
+    b.Top("mnuSNR", "&SNR", [] { section::mnuSNR_Click(); });
     form.mnuRefresh = b.Top("mnuRefresh", "&Refresh", [] { mnuRefresh_Click(); });
     b.Top("mnuZoom", "&Zoom", E("mnuZoom", "&Zoom"));
     form.mnuRestore = b.Top("mnuRestore", "Restore", [] { mnuRestore_Click(); });
@@ -223,32 +223,32 @@ SectionMenuBar BuildSectionMenus(CrossSectionForm& form) {
     b.Item(compare, "mnuStopX", "&Exit compare mode display", nullptr, E("mnuStopX", "&Exit compare mode display"));
 
     QMenu* options = b.Menu("mnuOptions", "&Options");
-    b.Item(options, "mnuDiagram", "&Diagram Options", "F8", [] { mnuDiagram_Click(); });
+    b.Item(options, "mnuDiagram", "&Diagram Options", "F8", [] { section::mnuDiagram_Click(); });
     b.Item(options, "mnuDiagramSound", "Diagram: Sounding Options", nullptr,
            E("mnuDiagramSound", "Diagram: Sounding Options"));
-    b.Item(options, "mnuProgram", "&Program Options", "F9", [] { mnuProgram_Click(); });
+    b.Item(options, "mnuProgram", "&Program Options", "F9", [] { section::mnuProgram_Click(); });
     b.Dash(options, "mnuColorDash");
-    b.Item(options, "mnuColorize", "Colorize Analyses", nullptr, [] { mnuColorize_Click(); })->setCheckable(true);
-    b.Item(options, "mnuEditor", "Gradient Editor", nullptr, [] { mnuEditor_Click(); });
+    b.Item(options, "mnuColorize", "Colorize Analyses", nullptr, [] { section::mnuColorize_Click(); })->setCheckable(true);
+    b.Item(options, "mnuEditor", "Gradient Editor", nullptr, [] { section::mnuEditor_Click(); });
     b.Dash(options, "mnuLogDash");
-    b.Item(options, "mnuDiagLog", "Start Diagnostic Log", nullptr, [] { mnuDiagLog_Click(); });
-    b.Item(options, "mnuSet", "Export Settings File", nullptr, [] { mnuSet_Click(); });
+    b.Item(options, "mnuDiagLog", "Start Diagnostic Log", nullptr, [] { section::mnuDiagLog_Click(); });
+    b.Item(options, "mnuSet", "Export Settings File", nullptr, [] { section::mnuSet_Click(); });
 
     QMenu* help = b.Menu("mnuHelp", "&Help");
-    b.Item(help, "mnuMain", "&Main Menu", "F1", [] { mnuMain_Click(); });
-    b.Item(help, "mnuContents", "&Contents", nullptr, [] { mnuContents_Click(); });
+    b.Item(help, "mnuMain", "&Main Menu", "F1", [] { section::mnuMain_Click(); });
+    b.Item(help, "mnuContents", "&Contents", nullptr, [] { section::mnuContents_Click(); });
     b.Dash(help, "mnuVideoDash");
-    b.Item(help, "mnuStdVid", "Standard Cross-Section Video", nullptr, [] { mnuStdVid_Click(); });
-    b.Item(help, "mnuAdvVid", "Advanced Cross-Section Video", nullptr, [] { mnuAdvVid_Click(); });
+    b.Item(help, "mnuStdVid", "Standard Cross-Section Video", nullptr, [] { section::mnuStdVid_Click(); });
+    b.Item(help, "mnuAdvVid", "Advanced Cross-Section Video", nullptr, [] { section::mnuAdvVid_Click(); });
     b.Dash(help, "mnuSupportDash");
-    b.Item(help, "mnuSupport", "&Technical Support", nullptr, [] { mnuSupport_Click(); });
-    b.Item(help, "mnuLicense", "&License Information", nullptr, [] { mnuLicense_Click(); });
+    b.Item(help, "mnuSupport", "&Technical Support", nullptr, [] { section::mnuSupport_Click(); });
+    b.Item(help, "mnuLicense", "&License Information", nullptr, [] { section::mnuLicense_Click(); });
     b.Dash(help, "mnuDashLic");
-    b.Item(help, "mnuWeb", "&VELT Program Web Site", nullptr, [] { mnuWeb_Click(); });
-    b.Item(help, "mnuDownload", "VELT Program &Updates", nullptr, [] { mnuDownload_Click(); });
-    b.Item(help, "mnuVideos", "VELT Program &Video Tutorials", nullptr, [] { mnuVideos_Click(); });
+    b.Item(help, "mnuWeb", "&VELT Program Web Site", nullptr, [] { section::mnuWeb_Click(); });
+    b.Item(help, "mnuDownload", "VELT Program &Updates", nullptr, [] { section::mnuDownload_Click(); });
+    b.Item(help, "mnuVideos", "VELT Program &Video Tutorials", nullptr, [] { section::mnuVideos_Click(); });
     b.Dash(help, "mnuAboutDash");
-    b.Item(help, "mnuAbout", "&About VELT...", nullptr, [] { mnuAbout_Click(); });
+    b.Item(help, "mnuAbout", "&About VELT...", nullptr, [] { section::mnuAbout_Click(); });
     // The hidden entries as the window is made.
     bar.Actions["mnuDiagramSound"]->setVisible(false);
     bar.Actions["mnuAnalyzeSound"]->setVisible(false);

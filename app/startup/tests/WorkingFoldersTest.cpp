@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup/WorkingFolders.h"
 #include "app/startup/tests/StartupTestSupport.h"
@@ -43,6 +47,55 @@ TEST_F(WorkingFoldersTest, AFirstStartThatMayWriteTheProgramFolderSetsEverything
     EXPECT_FALSE(fs::exists(prog("test.sys")));  // the write test leaves nothing
     EXPECT_TRUE(fs::exists(all("test.txt")));    // the configuration write test leaves its empty file
     EXPECT_EQ(Recorded(), all() + "\r\n");
+}
+
+TEST_F(WorkingFoldersTest, FirstStartsAtTheSameMomentAllGoOn) {
+    // Another start is halfway through its program-folder test: its file is neither taken for
+    // this start's nor removed.
+    write("prog/test.sys", "\"test\"\r\n");
+    FolderUserName(places());
+    EXPECT_EQ(Paths.ServerPC, -1);
+    EXPECT_EQ(test::ReadAll(prog("test.sys")), "\"test\"\r\n");
+    fs::remove(prog("test.sys"));
+
+    // Rounds of six first starts released together, each before AllUsers.txt exists.
+    constexpr int kStarts = 6, kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove(all(kAllUsersFile));
+        fs::remove(prog("VELT.SYS"));
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> starts;
+        for (int k = 0; k < kStarts; ++k) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char start;
+                if (::read(go[0], &start, 1) != 1) ::_exit(3);
+                try {
+                    FolderUserName(places());
+                } catch (...) {
+                    ::_exit(2);  // the start stopped (or asked a question)
+                }
+                ::_exit(Paths.ServerPC == -1 && Paths.DriveAllUsers == all() ? 0 : 1);
+            }
+            starts.push_back(pid);
+        }
+        ::close(go[0]);
+        ASSERT_EQ(::write(go[1], "gogogo", kStarts), kStarts);
+        ::close(go[1]);
+        for (const pid_t pid : starts) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status)) << "a start did not end";
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "a start stopped";
+        }
+        EXPECT_EQ(Recorded(), all() + "\r\n");
+    }
+    EXPECT_FALSE(fs::exists(prog("test.sys")));
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(WorkingFoldersTest, TheAllUsersChoiceDecidesTheConfigurationFolder) {

@@ -86,6 +86,9 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& e
     return names;
 }
 
+// The first line of each sounding's block in a GSD file.
+const std::string kGsdBlockStart = " sounding valid at:";
+
 long Count(const std::string& text, const std::string& what) {
     long n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -323,6 +326,61 @@ TEST_F(BatchRunTest, AllSoundingsGiveOneImageEachAndOneConsolidatedCsvFile) {
     // The finished file is the one upload.
     EXPECT_EQ(Received(1), csv[0] + "\n");
     EXPECT_EQ(test::ReadAll(dir.file("ftp/" + csv[0])), text);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(BatchRunTest, AllTheBulletinsGiveOneTempFileEachAndOneGsdFileOfAsManyBlocks) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    OpenWindow();
+    Sys.DownloadDisplay_s = "None";
+    Sys.MultipleSoundingsOption_s = "All";
+    Sys.DownloadEncodeWMO_TF = -1;
+    Sys.DownloadEncodeGSD_TF = -1;
+    RunNow(gts);
+
+    ASSERT_GT(Index.NumVelts, 20);
+    EXPECT_EQ(Batch.SoundingsStepped, Index.NumVelts);
+    const long processed = Batch.SoundingsStepped - Batch.SoundingsSkipped;
+    EXPECT_GT(processed, 20);
+    const std::vector<std::string> temps = FilesIn(dir.file("wmo"));
+    EXPECT_EQ(static_cast<long>(temps.size()), processed);
+    for (const std::string& t : temps) EXPECT_EQ(test::ReadAll(dir.file("wmo/" + t)).rfind("TTAA", 0), 0u) << t;
+    const std::vector<std::string> gsd = FilesIn(dir.file("gsd"));
+    ASSERT_EQ(gsd.size(), 1u);
+    EXPECT_EQ(Count(test::ReadAll(dir.file("gsd/" + gsd[0])), kGsdBlockStart), processed);
+    EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(BatchRunTest, EscFinishesTheConsolidatedFilesOfTheSoundingsDone) {
+    OpenWindow();
+    const std::string file = CsvSoundings("five.csv", {{"KAAA", "2018-12-01 00:00:00"},
+                                                       {"KAAA", "2018-12-01 03:00:00"},
+                                                       {"KAAA", "2018-12-01 06:00:00"},
+                                                       {"KAAA", "2018-12-01 09:00:00"},
+                                                       {"KAAA", "2018-12-01 12:00:00"}});
+    Sys.DownloadDisplay_s = "None";
+    Sys.MultipleSoundingsOption_s = "All";
+    Sys.DownloadEncodeCSV_TF = -1;
+    Sys.SeparateFiles = 0;
+    Sys.DownloadEncodeGSD_TF = -1;
+    // Esc pressed while the third sounding is due.
+    long turns = 0;
+    const auto loop = BatchWindows.DoEvents;
+    BatchWindows.DoEvents = [&] {
+        loop();
+        if (++turns == 3) Words.MSG = "escape";
+    };
+    RunNow(file);
+    EXPECT_EQ(Batch.SoundingsStepped, 2);
+    const std::vector<std::string> csv = FilesIn(dir.file("csv"));
+    ASSERT_EQ(csv.size(), 1u);
+    EXPECT_EQ(Count(test::ReadAll(dir.file("csv/" + csv[0])), "VELT/CSV,"), 2);
+    const std::vector<std::string> gsd = FilesIn(dir.file("gsd"));
+    ASSERT_EQ(gsd.size(), 1u);
+    EXPECT_EQ(Count(test::ReadAll(dir.file("gsd/" + gsd[0])), kGsdBlockStart), 2);
+    // Nothing is left half-made in the all-users work folder.
+    EXPECT_TRUE(FilesIn(dir.file("alt")).empty());
     EXPECT_TRUE(prompts.asked().empty());
 }
 

@@ -74,6 +74,18 @@ protected:
     platform::ScopedServices scopedServices{services};
 };
 
+TEST_F(DownloadWindow, TheLoadButtonShowsTheFilesAmpersandAsItStands) {
+    fs::create_directories(dir.file("www"));
+    dir.write("www/A&B_upa.wmo", "TTAA 65121 72357\r\n");
+    test::LoopbackServer http;
+    ASSERT_TRUE(http.StartHttpServer(dir.file("www")));
+    DownloadForm& f = Open({{"Ampersand", http.base("http") + "/A&B_upa.wmo", "", "", "File", "Text"}});
+    Download(f, 1);
+    ASSERT_EQ(Paths.DataFileName, "A&B_upa.wmo");
+    // One "&" shown, no letter taken for an access key.
+    EXPECT_EQ(f.cmdLoad->text().toStdString(), "Open A&&B_upa.wmo");
+}
+
 TEST_F(DownloadWindow, TokensAndBothHttpRoutesAgainstTheStandardServer) {
     const std::string served = "TTAA 65121 72357\r\nline 2 of the message\r\n";
     fs::create_directories(dir.file("www"));

@@ -152,6 +152,37 @@ TEST_F(FtpTransfer, RefusedLogonAndBlankHost) {
     EXPECT_EQ(Received(), "");
 }
 
+TEST_F(FtpTransfer, AnUploadWithoutLogonInARunNobodyWatchesAsksNothing) {
+    // No logon file for the kind: with nobody there the question must not be asked (the
+    // scripted prompts fail on it), the upload is abandoned and its text kept.
+    struct Case {
+        const char* run;
+        int16_t RunModes::*flag;
+    } cases[] = {{"timer", &RunModes::TimerActive},
+                 {"batch", &RunModes::BatchActive},
+                 {"quiet batch step", &RunModes::TimerMode},
+                 {"merge", &RunModes::MergeMode}};
+    StartServer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        Modes = {};
+        Modes.*c.flag = -1;
+        Words = {};
+        prompts.clear();
+        Net.F_s = dir.write("local/x.txt", "x");
+        Net.FTPkind = "BTexport";
+        Net.ModeMSG = "Upload";
+        ASSERT_TRUE(RunFtping());
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(Words.StoredError,
+                  "Incomplete FTP data: Host and/or User Name must be non-blank.\r\n\r\nDo you want to specify FTP "
+                  "Logon information?");
+        EXPECT_NE(Net.FTPkind, "complete");
+        EXPECT_FALSE(platform::Forms::IsLoaded("FTPform"));
+    }
+    EXPECT_EQ(Received(), "");
+}
+
 TEST_F(FtpTransfer, ALogonGoesOverTlsWhenOfferedAndNeverFallsBackToClear) {
     // A server that offers TLS with a certificate nobody vouches for: the logon must not be
     // sent in clear instead, so the upload fails and nothing arrives.

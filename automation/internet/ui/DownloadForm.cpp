@@ -30,6 +30,7 @@
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/Events.h"
+#include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/QtTransferPump.h"
@@ -72,6 +73,12 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption = "") {
 void SetText(QLabel* label, const std::string& text) {
     label->setText(platform::ToQString(text));
     label->repaint();
+}
+
+// "Open" and the downloaded file's name on the load button, the name as the file system spells
+// it and its "&" shown as it stands.
+void SetOpenCaption(QPushButton* button, const std::string& name) {
+    button->setText(QString::fromStdString(platform::ShownUtf8(platform::LiteralCaption("Open " + name))));
 }
 
 bool FolderExists(const std::string& folder) {
@@ -549,7 +556,7 @@ void DownloadForm::cmdDownload_Click() {
     if (Net.HTTPmode != "Binary" || vb::UCase(vb::Left(address_, 3)) == "FTP" || selectMode_) return;
     if (Words.MSG == "Error") return;  // the binary route failed: nothing to open
     if (Words.OtherMSG != "cancel" && !Modes.DownloadMode) {
-        cmdLoad->setText(platform::ToQString("Open " + Paths.DataFileName));
+        SetOpenCaption(cmdLoad, Paths.DataFileName);
         cmdLoad->setEnabled(true);
         cmdLoad->setFocus();
     }
@@ -670,7 +677,7 @@ void DownloadForm::DownloadCode(const std::string& command) {
                 Frame1->show();
                 SetText(Label6, "FTP error, download aborted.");
             } else if (command.empty()) {
-                cmdLoad->setText(platform::ToQString("Open " + BaseName(Net.F_s)));
+                SetOpenCaption(cmdLoad, BaseName(Net.F_s));
                 cmdLoad->setEnabled(true);
                 cmdLoad->setFocus();
                 SetText(Label8, Net.F_s);
@@ -817,7 +824,7 @@ void DownloadForm::Inet1_StateChanged(int State) {
     if (State == 12) {
         DownloadData();
         if (Words.OtherMSG != "cancel" && !Modes.DownloadMode) {
-            cmdLoad->setText(platform::ToQString("Open " + Paths.DataFileName));
+            SetOpenCaption(cmdLoad, Paths.DataFileName);
             cmdLoad->setEnabled(true);
             cmdLoad->setFocus();
         }

@@ -9,11 +9,13 @@
 #include "automation/internet/ui/FTPform.h"
 #include "automation/internet/ui/Pointer.h"
 #include "automation/internet/ui/WindowTop.h"
+#include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Procedure.h"
 #include "core/Vb.h"
+#include "diagram/LayerUtilities.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/QtTransferPump.h"
@@ -153,10 +155,20 @@ void FTPing::UploadFiles() {
         if (closed_) return;
         GetFTP();
         if (!vb::Trim(Net.FTPhost).empty() && !vb::Trim(Net.FTPuser).empty()) break;
+        const std::string text =
+            "Host and/or User Name must be non-blank." + kCrLf2 + "Do you want to specify FTP Logon information?";
+        const std::string title = "Incomplete FTP data";
+        // Nobody is there to fill in the logon in a timer, batch or merge run: the upload is
+        // abandoned as if the question had been cancelled, and its text kept for the run.
+        if (UnattendedRun()) {
+            Words.StoredError = title + ": " + text;
+            LogCheck("FTPing:UploadFiles  " + Words.StoredError + "  FTPkind = " + Net.FTPkind);
+            abort_ = -1;
+            NormalPointer();
+            return;
+        }
         platform::CurrentServices().Beep();
-        const int answer = platform::CurrentPrompts().MsgBox(
-            "Host and/or User Name must be non-blank." + kCrLf2 + "Do you want to specify FTP Logon information?",
-            platform::style::OKCancel, "Incomplete FTP data");
+        const int answer = platform::CurrentPrompts().MsgBox(text, platform::style::OKCancel, title);
         if (answer != platform::answer::OK) {
             abort_ = -1;
             NormalPointer();

@@ -51,20 +51,40 @@ ScopedLocale::~ScopedLocale() {
     std::locale::global(std::locale::classic());
 }
 
-std::string RealSample(const std::string& relative) {
-    fs::path p = fs::path(VELT_TESTDATA_DIR) / relative;
+namespace {
+
+bool Set(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v && std::string(v) != "0";
+}
+
+}  // namespace
+
+std::string RealSample(const std::string& relative) { return RealSampleUnder(VELT_TESTDATA_DIR, relative); }
+
+std::string RealSampleUnder(const std::string& folder, const std::string& relative) {
+    fs::path p = fs::path(folder) / relative;
     if (fs::exists(p)) return p.string();
-    // The real-data checks must not vanish unnoticed: a missing sample fails the test unless
-    // the developer asked to go without them.
-    if (!SkippingRealData())
-        ADD_FAILURE() << "real sample " << p.string() << " is missing; set " << kSkipRealDataVariable
-                      << "=1 to skip the tests that read real data";
+    // The real-data checks must not vanish unnoticed where the data belong: a missing sample
+    // fails the test unless skipping is allowed.
+    if (!SkippingRealDataUnder(folder)) {
+        if (Set(kRequireRealDataVariable))
+            ADD_FAILURE() << "real sample " << p.string() << " is missing, and " << kRequireRealDataVariable
+                          << " asks for every real sample";
+        else
+            ADD_FAILURE() << "real sample " << p.string() << " is missing; set " << kSkipRealDataVariable
+                          << "=1 to skip the tests that read real data";
+    }
     return {};
 }
 
-bool SkippingRealData() {
-    const char* v = std::getenv(kSkipRealDataVariable);
-    return v && *v && std::string(v) != "0";
+bool SkippingRealData() { return SkippingRealDataUnder(VELT_TESTDATA_DIR); }
+
+bool SkippingRealDataUnder(const std::string& folder) {
+    if (Set(kRequireRealDataVariable)) return false;
+    if (Set(kSkipRealDataVariable)) return true;
+    std::error_code ec;
+    return !fs::is_directory(folder, ec);
 }
 
 std::string Fixture(const std::string& relative) { return (fs::path(VELT_FIXTURES_DIR) / relative).string(); }

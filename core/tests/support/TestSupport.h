@@ -37,12 +37,23 @@ private:
     bool ok_ = false;
 };
 
-// A real sample file under the shared test data ("wyoming/OUN_2011052212.txt"). A missing
-// sample fails the test (and gives an empty path, so the caller skips the rest), unless
-// VELT_SKIP_REAL_DATA is set: a developer without the shared data skips those tests on purpose.
+// A real sample file under the shared test data ("wyoming/OUN_2011052212.txt"), which the
+// project's CI lays beside the clone as ../shared/testdata. The path is empty when the test is to
+// skip, and the caller skips the rest of the test:
+// - VELT_REQUIRE_REAL_DATA set (CI): a missing sample, or a missing folder, fails the test;
+// - VELT_SKIP_REAL_DATA set: a developer skips the tests that read real data on purpose;
+// - otherwise a clone without the folder skips them, and a folder that lacks one of the samples
+//   fails the test (the sample was lost).
+// Every skip says kRealDataSkipped, which make test counts into one line.
 inline constexpr const char* kSkipRealDataVariable = "VELT_SKIP_REAL_DATA";
+inline constexpr const char* kRequireRealDataVariable = "VELT_REQUIRE_REAL_DATA";
+inline constexpr const char* kRealDataSkipped = "the real sample files are not here";
 std::string RealSample(const std::string& relative);
+// The same under another folder of real data.
+std::string RealSampleUnder(const std::string& folder, const std::string& relative);
+// Whether the tests that read real data skip (see RealSample).
 bool SkippingRealData();
+bool SkippingRealDataUnder(const std::string& folder);
 // One of our own fixtures under testdata/.
 std::string Fixture(const std::string& relative);
 std::string ReadAll(const std::string& path);
@@ -52,7 +63,11 @@ int ErrorOf(const std::function<void()>& f);
 
 }  // namespace velt::test
 
-// Skip the current test when a real sample file is missing (a failure unless skipping on purpose).
+// Skip the current test when a real sample file is missing (a failure unless skipping is allowed,
+// see RealSample).
 #define VELT_REQUIRE_SAMPLE(var, rel)                                                     \
     const std::string var = ::velt::test::RealSample(rel);                                \
-    if (var.empty()) GTEST_SKIP() << "real sample " << (rel) << " is not available here"
+    if (var.empty()) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": " << (rel)
+// The same for a test whose helper loads the sample: ok is false when it could not.
+#define VELT_SKIP_WITHOUT_SAMPLE(ok, rel) \
+    if (!(ok)) GTEST_SKIP() << ::velt::test::kRealDataSkipped << ": " << (rel)

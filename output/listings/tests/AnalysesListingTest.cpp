@@ -158,7 +158,7 @@ TEST_F(AnalysesListingTest, RowFigures) {
           ""}},
         {"three inversions, the last entry first",
          [] {
-             auto& t = Analysis.InversionTable;
+             auto& t = Analysis.XInversions;
              t.redim(10, 6);
              t(0, 0) = 3;
              const float rows[][5] = {{0, 900, 3000, 1, 18.5f}, {0, 800, 7171, 3, 9.0f}, {0, 600, 14000, 7, -2.5f}};

@@ -1,0 +1,67 @@
+// The README says what the program does today: every reader its "Reading soundings" paragraph
+// names is one the program has installed once it has started.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/startup/StartupSequence.h"
+#include "app/startup/tests/StartupTestSupport.h"
+#include "core/StartupState.h"
+#include "core/tests/support/TestSupport.h"
+#include "sounding/FormatRecognition.h"
+
+namespace velt {
+namespace {
+
+// The paragraph of the README's "What works today" that begins with the text given, up to the
+// next paragraph.
+std::string ReadmeParagraph(const std::string& start) {
+    const std::string readme = test::ReadAll(std::string(VELT_SOURCE_DIR) + "/README.md");
+    const std::size_t at = readme.find("- " + start);
+    if (at == std::string::npos) return {};
+    const std::size_t end = readme.find("\n- ", at + 2);
+    return readme.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+class ReadmeClaimsTest : public test::StartupTest {};
+
+TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
+    const std::string reading = ReadmeParagraph("Reading soundings:");
+    ASSERT_FALSE(reading.empty()) << "the README has no \"Reading soundings:\" paragraph";
+    StartHost host;
+    Start.CommandLine.clear();
+    RunStartup(host);
+    // How the paragraph names a format, and the format word its reader is registered under.
+    const struct {
+        const char* named;
+        const char* reader;
+    } formats[] = {
+        {"VELT/CSV", "CSV"},
+        {"coded TEMP", "CODED"},
+        {"Ogimet", "Ogimet"},
+        {"CLIMAT TEMP", "CLIMAT TEMP"},
+        {"GTS1", "GTS1"},
+        {"University of Wyoming", "University of Wyoming"},
+        {"Iowa State University", "Iowa State University"},
+        {"NCDC", "NCDC UA Standard"},
+        {"WSI", "WSI"},
+        {"composite profiles", "Composite"},
+        {"IGRA", "IGRA"},
+        {"GSD", "GSD"},
+        {"FSL", "FSL"},
+        {"CARDS", "CARDS 6300"},
+        {"KMA", "KMA"},
+        {"PAOS", "PAOS"},
+        {"MeteoSwiss", "MeteoSwiss"},
+        {"Canadian", "Canadian"},
+        {"Australian", "BOM"},
+        {"BUFKIT", "BUFKIT"},
+        {"BUFR", "BUFR"},
+    };
+    for (const auto& f : formats)
+        if (reading.find(f.named) != std::string::npos)
+            EXPECT_NE(FindReader(f.reader), nullptr) << "the README says " << f.named << " files are read";
+}
+
+}  // namespace
+}  // namespace velt

@@ -1,0 +1,179 @@
+// The main window and the section window handing the program over to each other as the user
+// switches, offscreen, with the program's own end of the run: the section brings back the main
+// window the user left, and that window's Exit ends the event loop with status 0.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "analysis/tests/PipelineTestSupport.h"
+#include "app/ui/FirstWindows.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/DiagramConfig.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowHandOverTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveAllUsers = Tables();
+        Paths.DriveD = dir.path() + "/data/";
+        // The windows read their settings files; none are kept.
+        Paths.SettingsWritable = 0;
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        RegisterSoundingWindow();
+        RegisterSectionWindows();
+        // As in the program: the windows end the run, not the closing of the last one.
+        keptQuitOnLastWindow = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallProgramEnd();
+    }
+    void TearDown() override {
+        MainView.EndProgram = nullptr;
+        QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow);
+        CloseSoundingWindow();
+        Words.MSG = "Fusion";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        MainWin = {};
+        Section = {};
+        XWin = {};
+        Cfg = {};
+        Screen = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    // A small sounding written as a RAW file of the data folder.
+    std::string SmallRaw(const std::string& name) {
+        struct Builder : test::PipelineTest {
+            using test::PipelineTest::SetSounding;
+        };
+        Builder::SetSounding({{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}, {300, -45, -55}},
+                             {{0, 180, 10}, {1000, 200, 20}, {5000, 240, 40}}, 300, "RAW");
+        Snd.VELTINFO = "Small test sounding";
+        const std::string path = Paths.DriveD + name;
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        return path;
+    }
+    static void Trigger(QWidget* window, const char* item) {
+        QAction* a = platform::FindMenuItem(window, item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+        QApplication::processEvents();
+    }
+
+    bool keptQuitOnLastWindow = true;
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts{prompts};
+};
+
+TEST_F(WindowHandOverTest, F6BringsBackTheMainWindowTheUserLeftAndItsExitEndsTheRun) {
+    const std::string raw = SmallRaw("HANDOVER.RAW");
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({raw});
+    Trigger(&main, "mnuOpen");
+    ASSERT_EQ(Snd.VELTNAME, "HANDOVER.RAW") << Words.StoredError;
+    // The user's placement of the window, a normal one.
+    main.setGeometry(90, 80, 700, 500);
+    QApplication::processEvents();
+    const double top = main.TopTwips(), left = main.LeftTwips(), width = main.WidthTwips();
+    const float fontRatio = Screen.FontRatio;
+
+    // Displays > Cross-Sections: the section window takes over.
+    Trigger(&main, "mnuCross");
+    QApplication::processEvents();
+    auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
+    ASSERT_NE(section, nullptr);
+    int sectionEnded = 0;
+    section->endProgram = [&] { ++sectionEnded; };
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+
+    // View > Sounding Main Diagram (F6): the main window as the user left it, with its sounding.
+    Trigger(section, "mnuXSounding");
+    QApplication::processEvents();
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_FALSE(platform::Forms::IsLoaded(kSectionFormName));
+    EXPECT_EQ(sectionEnded, 0) << "the section ended the run it handed over";
+    EXPECT_EQ(Snd.VELTNAME, "HANDOVER.RAW") << Words.StoredError;
+    EXPECT_NE(MainWin.DiagramDrawn, 0);
+    EXPECT_FALSE(back->isMaximized());
+    EXPECT_NEAR(back->TopTwips(), top, 15);
+    EXPECT_NEAR(back->LeftTwips(), left, 15);
+    EXPECT_NEAR(back->WidthTwips(), width, 15);
+    EXPECT_FLOAT_EQ(Screen.FontRatio, fontRatio);
+
+    // Once more from a maximised window: it comes back maximised.
+    back->showMaximized();
+    QApplication::processEvents();
+    Trigger(back, "mnuCross");
+    section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
+    ASSERT_NE(section, nullptr);
+    section->endProgram = [&] { ++sectionEnded; };
+    Trigger(section, "mnuXSounding");
+    back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isMaximized());
+    EXPECT_EQ(Snd.VELTNAME, "HANDOVER.RAW");
+    EXPECT_EQ(sectionEnded, 0);
+
+    // File > Exit in that window ends the event loop, with status 0.
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] { Trigger(back, "mnuExit"); });
+    QTimer::singleShot(30000, [&] {
+        timedOut = true;
+        QCoreApplication::exit(3);
+    });
+    const int status = QCoreApplication::exec();
+    EXPECT_FALSE(timedOut) << "the program kept running after Exit";
+    EXPECT_EQ(status, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_EQ(prompts.asked().size(), 1u) << "only the open dialog was asked";
+}
+
+}  // namespace
+}  // namespace velt
