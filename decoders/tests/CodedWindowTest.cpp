@@ -155,12 +155,6 @@ TEST_F(CodedWindowTest, FileOpenOfTheRealBulletinsShowsTheChosenStation) {
     EXPECT_NEAR(Snd.DPT(1), -3.4, 1e-4);
 }
 
-}  // namespace
-}  // namespace velt
-
-namespace velt {
-namespace {
-
 TEST_F(CodedWindowTest, TheListedBulletinsKeepTheirIndexFilesAndAreChosenOnTheStationMap) {
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
     const std::string name = "gts_TEMP_PILOT_part1.txt";
