@@ -54,6 +54,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/maps/StationMap.h"
 
 namespace velt {
 
@@ -80,6 +81,8 @@ void InstallLoadHooks() {
     GridMapHooks.Generator = GenerateNetCdfSounding;
     GridMapHooks.ShowGridMap = GridMapStandIn;
     InstallResearchDecoders();
+    // The choice of a sounding on the station map.
+    InstallStationMap();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave
     // a quick-reload copy get their decoded levels back.
     ReFitData = RefitArchiveSounding;

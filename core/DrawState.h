@@ -53,6 +53,9 @@ struct DrawState {
     // set: the build keeps the DrawSurface its caller chose.
     platform::Surface* MainWindowSurface = nullptr;
     int16_t PrintFlag = 0;                     // -1 while a display is drawn on the printer
+    // The scale factor of the drawing primitives: 1 for the full diagram and while a window
+    // small or modal draws over it (the sounding choice keeps and restores it).
+    float DrawScale = 1;
     PrinterTarget* Printer = nullptr;          // the printer of the print command (not owned)
 
     // Colour numbers of the 16-colour palette, chosen by ReverseColors from ScreenColor.

@@ -105,6 +105,9 @@ struct RunModes {
     int16_t ExportRun = 0;         // the advanced export writes its file
     // Any mode in which the error reporter stores its text instead of showing a box.
     bool quiet() const { return TimerMode || DownloadMode || ScanMode || RealTimeMode || QuietMode; }
+    // A run nobody watches (the quiet modes, the Batch & Timer processing, the merge runs): a
+    // box that would wait for an answer goes to the quiet-mode reporter instead.
+    bool unattended() const { return quiet() || TimerActive || BatchActive || MergeMode || MergeOneRun; }
 };
 inline RunModes Modes;
 

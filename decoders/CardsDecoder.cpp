@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/TextBlockCopy.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/HeaderBuilders.h"
 #include "sounding/LoadState.h"
@@ -95,15 +96,14 @@ void DateFromInfo() {
                        vb::Mid(v, s + 12, 2) + ":00:00";
 }
 
-// The sounding's list line to Header.Dat and its raw records to retrieve.dat, one per line.
-void RetrieverX(const std::vector<std::string>& raw) {
-    vb::ItemWriter header;
-    header.printLine(Index.SoundingNum >= 1 && Index.SoundingNum <= Index.NumVelts ? Index.SoundingList(Index.SoundingNum)
-                                                                                     : Snd.VELTINFO);
-    header.save(Paths.DriveUser + "Header.Dat");
-    vb::ItemWriter out;
-    for (const auto& r : raw) out.printLine(r);
-    out.save(Paths.DriveUser + std::string(kRetrieveFileName));
+// The sounding's raw records to retrieve.dat, one per line, and its listing line to Header.Dat:
+// the chosen one, or the file's only one (no choice was made for it).
+void CopyRecords(const std::vector<std::string>& raw) {
+    if (Index.NumVelts < 2)
+        Index.SelectedHeader = Index.SoundingNum >= 1 && Index.SoundingNum <= Index.NumVelts
+                                   ? Index.SoundingList(Index.SoundingNum)
+                                   : Snd.VELTINFO;
+    RetrieverX(raw);
 }
 
 // A combined level (a wind on the newest temperature level); one of the pressure before it
@@ -280,7 +280,7 @@ void LoadCards6200() {
     Snd.CSVLevelSource = 2;
     TrimLists();
     DateFromInfo();
-    RetrieverX(raw);
+    CopyRecords(raw);
 }
 
 void LoadCards6300() {
@@ -321,7 +321,7 @@ void LoadCards6300() {
     DateFromInfo();
     Snd.WMO_s = vb::Left(Snd.VELTINFO, 5);
     Mountain();
-    RetrieverX(raw);
+    CopyRecords(raw);
 }
 
 }  // namespace velt

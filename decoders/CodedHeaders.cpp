@@ -1,11 +1,16 @@
 #include "decoders/CodedHeaders.h"
 
+#include <ctime>
 #include <vector>
 
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/VbDate.h"
+#include "core/settings/ProgramPreferences.h"
+#include "decoders/CodedRetriever.h"
 #include "decoders/CodedValues.h"
+#include "platform/SystemInfo.h"
 #include "sounding/CodedParts.h"
 #include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
@@ -108,12 +113,38 @@ void ClearElevation() {
 
 }  // namespace
 
+MonthYear DataFileMonthYear() {
+    MonthYear m;
+    if (const auto when = platform::FileModifiedTime(CodedDataPath())) {
+        std::tm local{};
+        localtime_r(&*when, &local);
+        m.month = local.tm_mon + 1;
+        m.year = local.tm_year + 1900;
+    }
+    return m;
+}
+
 CodedDate DaterMaker(const std::string& dayHour) {
     CodedDate d;
     int day = static_cast<int>(coded::ValueAt(dayHour, 1, 2));
     if (day > 50) day -= 50;
     d.day = day;
-    d.text = vb::Format(static_cast<long>(day), "00") + "/" + vb::Mid(dayHour, 3, 2) + "00Z";
+    const std::string dd = vb::Format(static_cast<long>(day), "00");
+    const std::string hh = vb::Mid(dayHour, 3, 2);
+    if (Pgm.MonthYearOption == 0) {
+        d.text = dd + "/" + hh + "00Z";
+        return d;
+    }
+    // The month and year the message gave in its own group, else those of the data file.
+    MonthYear m{Coded.ObsMonth, Coded.ObsYear};
+    if (Coded.ObsDateFlag != -1) m = DataFileMonthYear();
+    const std::string year = vb::Str(static_cast<long>(m.year));  // with its leading blank
+    std::string month = vb::Format(static_cast<long>(m.month), "00");
+    if (Pgm.DTGformat == 1)
+        month = m.month >= 1 && m.month <= 12 ? vb::FormatDate(vb::DateSerial(2000, m.month, 1), "mmmm") : std::string();
+    if (Pgm.DTGformat == 1) d.text = hh + "Z " + dd + " " + month + year;
+    else if (Pgm.DTGformat == 2) d.text = vb::Right(year, 2) + month + dd + hh;
+    else d.text = year + month + dd + hh;
     return d;
 }
 

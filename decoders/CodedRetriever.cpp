@@ -4,17 +4,15 @@
 #include <array>
 #include <optional>
 
-#include <ctime>
-
 #include "core/ItemFile.h"
 #include "core/settings/ProgramPreferences.h"
-#include "platform/SystemInfo.h"
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/CodedHeaders.h"
 #include "decoders/CodedPartReader.h"
 #include "decoders/CodedValues.h"
+#include "decoders/TextBlockCopy.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -69,16 +67,8 @@ std::string CodedDataPath() {
 
 std::string Retriever(CodedDataFile* chosen) {
     const std::string& work = Load.c_s;
-    // 1. File names. During an overlay or a comparison both work files lie in the user folder
-    // too, so that no file of the data folder can be overwritten.
-    const bool second = Modes.OverlayMode || Modes.CompareMode;
-    const std::string headerName = Paths.DriveUser + (second ? "Temp1" : "Header.Dat");
-    const std::string textName = Paths.DriveUser + (second ? "Temp2" : "retrieve.dat");
-    {
-        vb::ItemWriter header;
-        header.printLine(Index.SelectedHeader);
-        header.save(headerName);
-    }
+    // 1. The work files, in the user folder also during an overlay or a comparison.
+    const std::string textName = WriteChosenLine();
 
     // 2. Family, flags and the starting part.
     Load.ShipFlag = 0;
@@ -211,11 +201,9 @@ std::string Retriever(CodedDataFile* chosen) {
     Coded.ObsHour = static_cast<int16_t>(dayHour.empty() ? 0 : coded::Value(vb::Right(dayHour, 2)));
     if (Coded.ObsDateFlag == 0 && Pgm.MonthYearOption != 0) {
         // Without a "91919" group the month and year are those of the data file's date.
-        if (const auto when = platform::FileModifiedTime(CodedDataPath())) {
-            std::tm local{};
-            localtime_r(&*when, &local);
-            Coded.ObsMonth = static_cast<int16_t>(local.tm_mon + 1);
-            Coded.ObsYear = static_cast<int16_t>(local.tm_year + 1900);
+        if (const MonthYear m = DataFileMonthYear(); m.year > 0) {
+            Coded.ObsMonth = static_cast<int16_t>(m.month);
+            Coded.ObsYear = static_cast<int16_t>(m.year);
         }
     }
     out.save(textName);

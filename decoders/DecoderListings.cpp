@@ -88,8 +88,10 @@ bool List(const std::string& title, long start = 0) {
 // The sounding selector: -1 when the user chose nothing (MSG "NOFILE"), 0 otherwise.
 long Choose(long x) {
     const long chosen = ListDATA(false, x);
-    Recogniser.x = chosen == kChoiceCancelled ? -1 : 0;
-    if (chosen == kChoiceCancelled) Words.MSG = "NOFILE";
+    // A file listed for a section dataset being built has no sounding read from it either.
+    const bool none = chosen == kChoiceCancelled || chosen == kListingKept;
+    Recogniser.x = none ? -1 : 0;
+    if (none) Words.MSG = "NOFILE";
     return Recogniser.x;
 }
 

@@ -20,6 +20,7 @@
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
 #include "platform/Prompts.h"
+#include "sounding/CsvPreScan.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/FormatRecognition.h"
@@ -1180,26 +1181,12 @@ void LoadCSV() {
 
 void ReadCsvSounding() {
     if (Index.NumVelts == 0) {
-        // The load road's first call: every line that contains "VELT/CSV" starts a sounding.
-        const std::vector<std::string> lines = SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName)));
-        ClearLineBuffer();
-        Index.SoundingList.erase();
-        long dtgAfter = 0;
-        for (const std::string& line : lines) {
-            StoreLine(line, 1000);
-            if (vb::InStr(line, "VELT/CSV") > 0) {
-                if (!AddListingLine(line)) break;
-                StoreStartLine(Index.NumVelts, Load.StoredLineCount);
-                dtgAfter = Index.NumVelts;
-            } else if (dtgAfter > 0 && vb::UCase(vb::Left(vb::Trim(line), 4)) == "DTG," && vb::Len(vb::Trim(line)) > 22) {
-                // The listing line ends with the sounding's date and time.
-                std::string& title = Index.SoundingList(dtgAfter);
-                const std::string when = vb::Right(vb::Trim(line), 19);
-                if (vb::InStr(title, "DTG: ") == 0) title += " DTG: " + when;
-                dtgAfter = 0;
-            }
+        // The load road's first call: the pre-scan lists the soundings and keeps the lines.
+        DataFileScan();
+        if (Words.MSG == "error") {
+            Paths.DataFileName.clear();
+            return;
         }
-        TrimListing();
         if (Index.NumVelts < 2) {
             Index.NumVelts = 1;
             Index.SoundingNum = 1;

@@ -29,8 +29,9 @@ inline constexpr long kCsvLevelCapacity = 32000;
 // DriveFileName when Index.NumVelts is 1, into the current sounding.
 void LoadCSV();
 
-// The load road's reader of "CSV" files: lists the soundings of the file (every line that
-// contains "VELT/CSV" starts one), lets one be chosen when there are several, then LoadCSV.
+// The load road's reader of "CSV" files: the pre-scan lists the soundings of the file
+// (DataFileScan; a rejected file loads nothing), one is chosen when there are several, then
+// LoadCSV.
 void ReadCsvSounding();
 
 // Registers ReadCsvSounding as the reader of the data type "CSV".

@@ -1,11 +1,12 @@
 #pragma once
 // The decoders of the sounding listings that data services hand out: the University of Wyoming
 // text listing (and its page saved from a browser), the Iowa State University CSV archive, the
-// NCDC upper-air standard records, the WSI upper-air text product and the composite profile
-// text. Each fills the current sounding with the sounding the load chose (Index.SoundingNum of
-// the listed file, or the whole file when it holds one) under the decoder contract. They treat
-// the file as outside input: a column beyond the end of a line reads as blank, and a fault that
-// a decoder leaves to its caller travels as a vb::RuntimeError to the load driver's trap.
+// NCDC upper-air standard records, the WSI upper-air text product, the WXBRIEF briefing text
+// and the composite profile text. Each fills the current sounding with the sounding the load
+// chose (Index.SoundingNum of the listed file, or the whole file when it holds one) under the
+// decoder contract. They treat the file as outside input: a column beyond the end of a line
+// reads as blank, and a fault that a decoder leaves to its caller travels as a
+// vb::RuntimeError to the load driver's trap.
 
 namespace velt {
 
@@ -46,7 +47,18 @@ void LoadWSI();
 // with the levels read so far.
 void LoadWDT();
 
-// Registers the decoders above with the load road under their format words.
+// One sounding of a WXBRIEF briefing text (the chosen header's, or the file's only one): the
+// first table after a line beginning "==== ", at most 20 lines: the left block (pressure,
+// temperature valid with its decimal point and without "?", dew-point depression, a blank one
+// no dew point, the level's wind by pressure, " 00", "  0" and "000" being north), the right
+// block (pressure, temperature, depression), the winds by height on whole thousands of feet;
+// the station from the header's WMO number in VELT.STN with the header's time (else the
+// header's first 16 characters) as VELTINFO. For a file of several soundings the block is
+// copied to retrieve.dat. A header the file does not hold raises the read error (62).
+void WXBrief();
+
+// Registers the decoders above with the load road under their format words, and the copier
+// of the text blocks (RetrieverX) with the listing.
 void InstallServiceDecoders();
 
 }  // namespace velt

@@ -1,5 +1,7 @@
 #include "decoders/ServiceDecoders.h"
+#include "decoders/TextBlockCopy.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/LoadDriver.h"
 
 namespace velt {
 
@@ -8,7 +10,9 @@ void InstallServiceDecoders() {
     RegisterReader("Iowa State University", LoadIOWA);
     RegisterReader("NCDC UA Standard", LoadNCDCstandard);
     RegisterReader("WSI", LoadWSI);
+    RegisterReader("WXBRIEF", WXBrief);
     RegisterReader("Composite", LoadWDT);
+    CodedHooks.RetrieverX = [] { RetrieverX(); };
 }
 
 }  // namespace velt

@@ -26,6 +26,9 @@ struct FloodBarState {
     int16_t CrossSectionLoad = 0;
     // The value shown in the cross-section window's progress panel (SSPanel1); 0 before any.
     int CrossSectionStep = 0;
+    // Shows CrossSectionStep in that panel at once; installed by the section window while it
+    // exists, empty otherwise.
+    std::function<void()> CrossSectionStepShown;
     // Shows a mouse pointer by number over every window (11 the hourglass, 0 each window's
     // own); empty while no window runs.
     std::function<void(int)> ScreenPointer;

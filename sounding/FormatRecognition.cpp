@@ -406,9 +406,10 @@ bool ReadChosenSounding() {
         return true;
     }
     if (InReaderTable(word)) return RunReader(ReaderWord(word));
-    // The coded reader searches the file for the chosen listing line, as for a first choice.
+    // The coded reader searches the file for the chosen listing line, as for a first choice:
+    // the line as the choice answered it.
     if (Index.SoundingNum >= 1 && Index.SoundingList.allocated() && Index.SoundingNum <= Index.SoundingList.ubound())
-        Load.c_s = Index.SoundingList(Index.SoundingNum);
+        Load.c_s = Index.SelectedHeader.empty() ? Index.SoundingList(Index.SoundingNum) : Index.SelectedHeader;
     if (!RunReader(std::string(form::Coded))) return false;
     if (Words.MSG == "NoTAorTB") {
         Paths.DataFileName.clear();
@@ -467,7 +468,8 @@ LoadStep ReadVsfFile(LoadContext& ctx) {
     Load.VSFMultiFlag = -1;
     if (Load.ListMode == "VELTPLOT") return LoadStep::CommonEnd;
     Load.SoundingsListed = -1;
-    if (ListDATA() == kChoiceCancelled) {
+    const long x = ListDATA();
+    if (x == kChoiceCancelled || x == kListingKept) {
         EraseDATM();
         Paths.DataFileName.clear();
         return LoadStep::CommonEnd;
@@ -574,7 +576,7 @@ LoadStep ReadRadiometerFile(LoadContext& ctx, const Recognition& r) {
         WriteIndexFile();
     } else {
         const long x = ListDATA(false, 3);
-        if (x == kChoiceCancelled) {
+        if (x == kChoiceCancelled || x == kListingKept) {
             EraseDATM();
             Paths.DataFileName.clear();
             return LoadStep::CommonEnd;

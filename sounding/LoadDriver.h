@@ -21,6 +21,10 @@ struct CodedMessageServices {
         Retriever;
     std::function<bool()> GetWMO;
     std::function<void()> Locator, LocatorEdit;
+    // The copy of a chosen sounding's text block to retrieve.dat and of its listing line to
+    // Header.Dat, for the formats whose listing copies the block before the reader runs
+    // ("Weather Network", "WSI"); installed with the readers of those formats.
+    std::function<void()> RetrieverX;
     bool installed() const {
         return KnotsCheck && ShipData && MobilData && DropSondeData && CheckBlanks && CheckBlanksX && MergeCode &&
                Retriever && GetWMO;

@@ -495,6 +495,11 @@ LoadStep ReadNativeOrCoded(LoadContext& ctx) {
     const long x = ListDATA();
     if (Words.OtherMSG == "MultiSelect") return LoadStep::Return;
     if (Load.ListMode == "VELTPLOT" && Index.NumVelts > 1) return LoadStep::CommonEnd;
+    if (x == kListingKept) {
+        // Listed for a section dataset being built: no sounding is read from it here.
+        Paths.DataFileName.clear();
+        return LoadStep::CommonEnd;
+    }
     if (x == kChoiceCancelled) {
         EraseDATM();
         Paths.DataFileName.clear();
@@ -508,7 +513,8 @@ LoadStep ReadNativeOrCoded(LoadContext& ctx) {
         vb::ItemReader in{FileText(ctx)};
         return ReadCodedSounding(in.atEndOfItems() ? std::string() : in.readString());
     }
-    return ReadCodedSounding(Index.SoundingList(Index.SoundingNum));
+    // The chosen line as the choice answered it.
+    return ReadCodedSounding(Index.SelectedHeader);
 }
 
 const std::string& FileText(LoadContext& ctx) {
@@ -550,6 +556,10 @@ void LoadData() {
     WHATSUB("LoadData");
     LogCheck("LoadSave:LoadData:100");
     WHATSUB("LoadDATA");
+    // What the listing of an earlier file found about it does not reach this one.
+    Index.MultiStationList = 0;
+    Index.ListCopyMade = 0;
+    if (!Modes.ScanMode) Progress.StatusHidden = 0;
     LoadContext ctx;
     try {
         LoadStep step = Entry(ctx);

@@ -13,6 +13,7 @@
 
 #include "sounding/BulletinScan.h"
 #include "sounding/FileSample.h"
+#include "sounding/SoundingListing.h"
 
 namespace velt {
 
@@ -28,6 +29,10 @@ struct LoadServices {
     // The main window's top menus switched off while a long listing runs, and given back at
     // the listing's end.
     std::function<void()> MenusOff, MenusOn;
+    // The station map of the listed soundings (Index.MapSoundingList), shown modally when the
+    // choice is made on a map; it answers as the sounding selector does. Empty: the choice
+    // goes to the selector.
+    std::function<SelectorAnswer(const std::string& fileName)> WorldLoad;
 };
 inline LoadServices LoadHooks;
 

@@ -72,7 +72,7 @@ void StatusUpdate() {
         WriteTexts(Progress.SectionBuilderForm);
         return;
     }
-    if (QuietForUpdate()) return;
+    if (QuietForUpdate() || Progress.StatusHidden == -1) return;
     ProgressListener* form = Modes.CustomViewMode ? Progress.CustomViewForm : Progress.ProgressForm;
     if (!form) return;
     if (Words.MSG == "lock") {

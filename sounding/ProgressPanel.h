@@ -48,6 +48,9 @@ struct ProgressPanelState {
     int16_t HodoRefreshing = 0;        // the main window refreshes its hodograph
     int16_t MiniSoundingPlotting = 0;  // the section window plots its mini sounding
     int16_t ListingIndexLoading = 0;   // the listings window loads the index
+    // -1 while the panel stays hidden (a scan over a multi-sounding file): StatusUpdate then
+    // shows nothing. A load outside the scan clears it.
+    int16_t StatusHidden = 0;
 };
 inline ProgressPanelState Progress;
 

@@ -2,6 +2,7 @@
 // The index of the soundings in a multi-sounding file: how many, which one is current, and
 // their listing lines. Mirrored in the work files DATM.LST, Header.Dat and HeaderX.Dat.
 
+#include <cstdint>
 #include <string>
 
 #include "core/VbArray.h"
@@ -37,6 +38,18 @@ struct SoundingIndexState {
     std::string LastListedFile;
     // A WMO number a batch command names (0 none): the batch choice takes that station.
     int32_t BatchWMO = 0;
+
+    // -1 when the file is a collection of soundings of many stations (a same-time VELT/CSV
+    // file, a station collection): the selector and the choice offer the station map. A new
+    // load clears it, and ListCopyMade (-1 once the selector copied the listing for itself).
+    int16_t MultiStationList = 0;
+    int16_t ListCopyMade = 0;
+    // The listing lines the station map shows (a copy of SoundingList made for the choice).
+    vb::Array<std::string> MapSoundingList;
+    // The window the choice shows ("FileList" the selector, "WorldLoad" the station map),
+    // empty outside a choice; SelectorReturn is -1 while the selector is asked by the choice.
+    std::string SelectorWindow;
+    int16_t SelectorReturn = 0;
 };
 inline SoundingIndexState Index;
 

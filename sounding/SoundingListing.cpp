@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -15,9 +18,13 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/Prompts.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 #include "sounding/HeaderBuilders.h"
+#include "sounding/LevelSort.h"
 #include "sounding/LoadDriver.h"
+#include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
@@ -195,11 +202,38 @@ bool TimeSeriesType(int type) {
     }
 }
 
-// Line 1 of a header file of the user folder; "" when there is none.
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The formats whose soundings the load lists before the call: nothing is read here.
+bool ListedByTheLoad(const std::string& form) {
+    return OneOf(form, {"CARDS 6300", "CARDS 6200", "Tower", "IGRA", "KMA", "CSV", "LAP", "University of Wyoming",
+                        "FCST", "Scintec", "GSD", "Radiometric", "DeTect", "NCAR/4DWX Virtual Sounding", "Tephis",
+                        "NASA wind profiler", "NCDC UA Standard", "TLP", "ACTA", "Lidar", "Leosphere", "Mitsubishi",
+                        "RemTech", "BOM-II", "German", "Sodar/ASC/CSV", "Sodar/ASC/TBL", "Composite", "ECMWF Winds",
+                        "Wxcaster", "Iowa State University"}) ||
+           BeginsWith(form, "Ombrix") || BeginsWith(form, "HALO/");
+}
+
+// While a section dataset is built from files of these types (the type of its first file), the
+// load has listed the file and the listing goes straight to the choice.
+bool SectionSourceListedByTheLoad() {
+    if (Modes.SectionBuild != -1 || !Load.SectionTypes.allocated() || Load.SectionTypes.ubound() < 1) return false;
+    const std::string& type = Load.SectionTypes(1);
+    return BeginsWith(type, "BUFKIT") || OneOf(type, {"RUC", "MAPS", "FCST", "GSD", "Radiometric", "DeTect",
+                                                      "Mitsubishi", "RemTech", "Tower"});
+}
+
+// Line 1 of a header file of the user folder; "" when there is none. A line that the auto-load
+// command wrote in the record form ("...") loses its enclosing quotes.
 std::string FirstLineOf(std::string_view name) {
     try {
         vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(Paths.DriveUser + std::string(name)));
-        return in.eof() ? std::string() : in.lineInput();
+        if (in.eof()) return {};
+        std::string line = in.lineInput();
+        if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+        return line;
     } catch (const vb::RuntimeError&) {
         return {};
     }
@@ -214,6 +248,12 @@ void WriteHeaderFile(std::string_view name, const std::string& line) {
     } catch (const vb::RuntimeError&) {
         LogCheck("LoadSave:ListDATA:610  " + std::string(name) + " not written");
     }
+}
+
+// A listing line as the selector may show it, without the display suffix after " || ".
+std::string WithoutDisplaySuffix(const std::string& line) {
+    const long suffix = vb::InStr(line, " || ");
+    return suffix > 0 ? vb::Left(line, suffix - 1) : line;
 }
 
 // Whether listing line `entry` is the sounding named by `wanted`.
@@ -289,17 +329,113 @@ void UnattendedChoice() {
     Index.SoundingNum = w;
 }
 
-// The coded listing: each line normalised, cut to the key width and matched with its station;
-// -2 when the file is then read as one set of messages, 1 when its lines are parts of one
-// report (chosen as they are), 0 to go on. Network pages are only checked.
-long CodedListing(bool network) {
-    // Lines that agree in their first 50 characters are parts of one report.
-    bool alike = true;
-    for (long i = 2; i <= Index.NumVelts && alike; ++i)
-        alike = vb::Left(Index.SoundingList(i), 50) == vb::Left(Index.SoundingList(1), 50);
-    if (Index.NumVelts == 1 || alike) return 1;
-    if (network) return 0;
+// What the choice changes for its duration and puts back afterwards: the window whose panel
+// shows progress, the name shown for the file, the drawing scale, the window asked.
+class ChoiceScene {
+public:
+    ChoiceScene() : mainWindow_(Progress.ProgressForm), name_(Snd.VELTNAME), scale_(Draw.DrawScale) {
+        // A file converted to a work file is offered under the name of the file it came from.
+        if (!Load.SourceFileName.empty()) Snd.VELTNAME = Load.SourceFileName;
+        Draw.DrawScale = 1;
+    }
+    ~ChoiceScene() {
+        LogCheck("LoadSave:ListDATA:507");
+        Draw.DrawScale = scale_;
+        Snd.VELTNAME = name_;
+        Progress.ProgressForm = mainWindow_;
+        Index.SelectorWindow.clear();
+    }
+    ChoiceScene(const ChoiceScene&) = delete;
+    ChoiceScene& operator=(const ChoiceScene&) = delete;
 
+private:
+    ProgressListener* mainWindow_;
+    std::string name_;
+    float scale_;
+};
+
+// The user's choice: on the station map, by the time-series rule of a file's first listing,
+// or in the selector.
+SelectorAnswer InteractiveChoice(int type) {
+    LogCheck("LoadSave:ListDATA:505");
+    ChoiceScene scene;
+    const std::string& form = Snd.DataForm_s;
+    const bool coded = Contains(form, form::Coded) || form == "TLP";
+    const bool stations = Index.MultiStationList == -1 && (form == form::Csv || BeginsWith(form, "Ombrix"));
+    if (coded || stations) Index.MapSoundingList = Index.SoundingList;
+    if (!Modes.XSAutoBuild) HideProcessPanel();
+    // The station map when the user prefers it, for station collections and coded bulletins
+    // (not while the merge or the Soundingram loads them); never for an Ogimet page.
+    bool mapSelect = Pgm.FileListMode_s == "MAP" &&
+                     (stations || (coded && !Modes.MergeMode && !Modes.SoundingramMode));
+    if (Load.OgimetPage) mapSelect = false;
+    if (mapSelect) {
+        Index.SelectorWindow = "WorldLoad";
+        if (LoadHooks.WorldLoad) return LoadHooks.WorldLoad(Snd.VELTNAME);
+        return CurrentSelector().ChooseSounding(Snd.VELTNAME);
+    }
+    SelectorAnswer answer;
+    const std::string& rule = Pgm.TimeSeriesRule_s;
+    if (Snd.VELTNAME != Index.LastListedFile && !Modes.XSAutoBuild && rule != "all" && TimeSeriesType(type)) {
+        answer.soundingNum = rule == "first" ? 1 : Index.NumVelts;
+    } else {
+        Index.SelectorReturn = -1;
+        Index.SelectorWindow = "FileList";
+        answer = CurrentSelector().ChooseSounding(Snd.VELTNAME);
+    }
+    Index.LastListedFile = Snd.VELTNAME;
+    return answer;
+}
+
+// The block of the chosen sounding copied by the copier the readers of the copying formats
+// install ("Weather Network", "WSI"); without them there is nothing to copy for.
+void RunRetrieverX() {
+    if (CodedHooks.RetrieverX) CodedHooks.RetrieverX();
+}
+
+// The closing step: the listing cut to its count, unless a section dataset is being built.
+void CloseListing() {
+    LogCheck("LoadSave:ListDATA:999");
+    if (Modes.SectionBuild != -1) EraseDATM();
+}
+
+// The first field of the data file that is not empty (a field read: leading blanks skipped,
+// quotes removed), with the reader behind it; none when the file cannot be read.
+struct FirstField {
+    std::string text;
+    vb::ItemReader rest;
+};
+std::optional<FirstField> ReadFirstField() {
+    std::string path = Paths.DriveD + Snd.VELTNAME;
+    if (Load.OgimetPage) path = Paths.DriveUser + "OgimetCoded.txt";
+    else if (Paths.DriveFileName == Paths.DriveUser + "retrieve.dat") path = Paths.DriveFileName;
+    try {
+        FirstField f{{}, vb::ItemReader::FromFile(vb::ResolvePath(path))};
+        while (f.text.empty() && !f.rest.atEndOfItems()) f.text = f.rest.readString();
+        return f;
+    } catch (const vb::RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+// The program's own sounding file met where listed data were expected: its header gives the
+// information line, the position and the elevation; the file is read as one sounding.
+void TakeOwnFileHeader(vb::ItemReader& in) {
+    Snd.VELTINFO = in.readString();
+    in.readInteger();
+    Snd.LatDM = in.readDouble();
+    Snd.LatHem = in.readString();
+    Snd.LonDM = in.readDouble();
+    Snd.LonHem = in.readString();
+    Snd.ElevM = in.readSingle();
+    Snd.ElevF = static_cast<float>(vb::CInt(Snd.ElevM / kFeetToMetres));
+    in.skipItem();
+    ConvertCoord2();
+}
+
+// The coded listing: each line normalised, cut to the key width and matched with its station;
+// -2 when the file is then read as one set of messages, 0 to go on.
+long CodedListing() {
     std::string previous;
     Index.CodedHeaders.redim(Index.NumVelts);
     for (long i = 1; i <= Index.NumVelts; ++i) {
@@ -320,6 +456,58 @@ long CodedListing(bool network) {
     return 0;
 }
 
+// The listing before the choice. Returns 0 to go on to the choice, or the call's answer when
+// it ends here; `writeIndex` says whether DATM.LST is written.
+long ListingStep(int type, bool& writeIndex) {
+    const std::string& form = Snd.DataForm_s;
+    LogCheck("LoadSave:ListDATA:105  DataForm = " + form);
+    bool codedOrNetwork = false;
+    if (ListedByTheLoad(form) || OneOf(form, {"FSL", "MAPS", "RUC"})) {
+        Progress.ProgressText = "Loading data files ...";
+        StatusUpdate();
+    } else if (form != "WXBRIEF" && form != "WSI" && !BeginsWith(form, "BUFKIT")) {
+        codedOrNetwork = true;
+    }
+    if (codedOrNetwork) {
+        if (auto first = ReadFirstField(); first && vb::Left(first->text, 4) == "VELT") {
+            // The program's own file: one sounding, neither listed nor chosen.
+            TakeOwnFileHeader(first->rest);
+            CloseListing();
+            return kCodedWhole;
+        }
+        if (Words.LoadType_s == "PLOT" && type == 1) {
+            CloseListing();
+            return kCodedWhole;
+        }
+        // One sounding, or lines that agree in their first 50 characters (parts of one
+        // report): chosen as they are, without a new index.
+        bool alike = true;
+        for (long i = 2; i <= Index.NumVelts && alike; ++i)
+            alike = vb::Left(Index.SoundingList(i), 50) == vb::Left(Index.SoundingList(1), 50);
+        if (Index.NumVelts == 1) Snd.VELTINFO = Index.SoundingList(1);
+        if (Index.NumVelts == 1 || alike) {
+            writeIndex = false;
+            return 0;
+        }
+    }
+    if (type != 1 && (type < 7 || type > 42)) {
+        if (Modes.SectionBuild == -1) {
+            Flood.CrossSectionStep = 20;
+            if (Flood.CrossSectionStepShown) Flood.CrossSectionStepShown();
+        }
+        if (form == "WXBRIEF" || form == "WSI") {
+            SortData("");
+        } else if (form != "FSL") {
+            const long whole = CodedListing();
+            if (whole == kCodedWhole) {
+                CloseListing();
+                return kCodedWhole;
+            }
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 long ListDATA(bool reuseIndex, long x) {
@@ -327,28 +515,24 @@ long ListDATA(bool reuseIndex, long x) {
     LogCheck("LoadSave:ListDATA:100");
     if (x == 1) Snd.DataForm_s = "Weather Network";
     if (x == 2) Snd.DataForm_s = std::string(form::Coded);
-    const int type = DataTypeNumber(Snd.DataForm_s);
-    bool writeIndex = true;
     if (reuseIndex) {
         if (!ReadIndexFile()) return kChoiceCancelled;
-        writeIndex = false;
-    } else {
-        LogCheck("LoadSave:ListDATA:105  DataForm = " + Snd.DataForm_s);
-        if (type <= 2) {
-            const long coded = CodedListing(type == 1);
-            if (coded == kCodedWhole) {
-                LogCheck("LoadSave:ListDATA:999");
-                EraseDATM();
-                return kCodedWhole;
-            }
-            // One report, or parts of one: chosen without a new index.
-            if (coded == 1) writeIndex = false;
-        }
+    } else if (!SectionSourceListedByTheLoad()) {
+        bool writeIndex = true;
+        const long ended = ListingStep(DataTypeNumber(Snd.DataForm_s), writeIndex);
+        if (ended != 0) return ended;
         const bool appendingToSection =
             Modes.RealTimeMode == -1 && Modes.MultiFileRun == -1 && Load.SectionAppend == -1 && Index.SoundingNum > 1;
-        if (writeIndex && !appendingToSection) WriteIndexFile();
+        if (writeIndex) {
+            LogCheck("LoadSave:ListDATA:200");
+            if (!appendingToSection) WriteIndexFile();
+            // A section dataset being built takes the listing alone.
+            if (Modes.SectionBuild == -1) return kListingKept;
+        }
     }
+    const int type = DataTypeNumber(Snd.DataForm_s);
 
+    LogCheck("LoadSave:ListDATA:300");
     LogCheck("LoadSave:ListDATA:400");
     Progress.ProgressText = "Please standby . . . retrieving data file . . .";
     Snd.VELTINFO = "Datafile contains" + vb::Str(Index.NumVelts) + " soundings.";
@@ -359,6 +543,7 @@ long ListDATA(bool reuseIndex, long x) {
     const std::string reloadText = Index.ReuseHeader ? Sys.AutoloadHeader : Sys.Autoload;
     long chosen = 0;
     if (!reloadText.empty() && Index.AutoloadDone == 0) chosen = AutomaticChoice(reloadText);
+    std::string line;  // the chosen listing line
     if (chosen > 0) {
         Index.SoundingNum = chosen;
     } else {
@@ -366,46 +551,60 @@ long ListDATA(bool reuseIndex, long x) {
         EraseDATM();
         if (Modes.MultiFileRun) {
             // The run steps through the soundings itself: SoundingNum is its current one.
-        } else if (Modes.DownloadMode) {
+        } else if (Modes.DownloadMode && !Modes.CrossSectionFlag) {
             UnattendedChoice();
         } else {
-            LogCheck("LoadSave:ListDATA:505");
-            const std::string& rule = Pgm.TimeSeriesRule_s;
-            if (Snd.VELTNAME != Index.LastListedFile && rule != "all" && TimeSeriesType(type)) {
-                Index.SoundingNum = rule == "first" ? 1 : Index.NumVelts;
-            } else {
-                SelectorAnswer answer = CurrentSelector().ChooseSounding(Snd.VELTNAME);
-                LogCheck("LoadSave:ListDATA:507");
+            const SelectorAnswer answer = InteractiveChoice(type);
+            const bool nothing = !answer.multiSelect && (answer.soundingNum < 1 || answer.soundingNum > Index.NumVelts);
+            if (answer.multiSelect || nothing) {
+                // A file converted to a work file goes back to its own folder.
+                if (!Load.SourceFileName.empty()) Paths.DriveD = Load.SourceDrive;
+                CloseListing();
                 if (answer.multiSelect) {
-                    Index.LastListedFile = Snd.VELTNAME;
                     Words.OtherMSG = "MultiSelect";
                     return 0;
                 }
-                if (answer.soundingNum < 1 || answer.soundingNum > Index.NumVelts) {
-                    Index.LastListedFile = Snd.VELTNAME;
-                    Words.LoadType_s.clear();
-                    return kChoiceCancelled;
-                }
-                Index.SoundingNum = answer.soundingNum;
+                Words.LoadType_s.clear();
+                return kChoiceCancelled;
             }
-            Index.LastListedFile = Snd.VELTNAME;
+            Index.SoundingNum = answer.soundingNum;
+            line = answer.line;
         }
     }
     if (Index.SoundingNum < 1 || Index.SoundingNum > Index.NumVelts) return kChoiceCancelled;
+    if (line.empty()) line = vb::LTrim(Index.SoundingList(Index.SoundingNum));
 
-    // The chosen sounding's line: in Header.Dat, and in HeaderX.Dat as the one the load takes.
-    // While a second sounding is loaded for a comparison, the first one's files stay.
-    Index.SelectedHeader = vb::LTrim(Index.SoundingList(Index.SoundingNum));
-    if (Modes.CompareMode || Modes.OverlayMode) {
-        WriteHeaderFile("Temp1", Index.SelectedHeader);
-    } else {
-        WriteHeaderFile(kHeaderFileName, Index.SelectedHeader);
-        WriteHeaderFile(kNextHeaderFileName, Index.SelectedHeader);
+    // The retrieval.
+    if (Modes.ScanMode) {
+        Progress.StatusHidden = -1;
+        HideProcessPanel();
     }
-    Snd.VELTINFO = type == 2 ? vb::Left(Index.SelectedHeader, 40) : Index.SelectedHeader;
+    Index.ReuseHeader = 0;
+    Index.SelectedHeader = vb::LTrim(WithoutDisplaySuffix(line));
+    Snd.VELTINFO = Index.SelectedHeader;
+    StatusUpdate();
     Progress.ProgressText = "Now retrieving selected sounding data . . .";
-    LogCheck("LoadSave:ListDATA:999");
-    EraseDATM();
+    // The chosen sounding's line goes to Header.Dat; while a second sounding is loaded for a
+    // comparison, to Temp1, so that the first one's files stay.
+    WriteHeaderFile(Modes.CompareMode || Modes.OverlayMode ? "Temp1" : kHeaderFileName, Index.SelectedHeader);
+    if (type == 34) {
+        CloseListing();
+        return 0;
+    }
+    if (type == 6) {
+        // The WSI block is copied now; the listing stays as it is.
+        RunRetrieverX();
+        return 0;
+    }
+    if (type == 1) {
+        // The network block is copied here (not in a scan).
+        Snd.VELTINFO = vb::Left(Snd.VELTINFO, 54);
+        if (!Modes.ScanMode) RunRetrieverX();
+    }
+    // A coded sounding's parts are copied by the coded reader, which finds them by the key at
+    // the end of the chosen line; the information line is its beginning.
+    if (type == 2) Snd.VELTINFO = vb::Left(Index.SelectedHeader, 40);
+    CloseListing();
     return 0;
 }
 
@@ -423,6 +622,11 @@ Selection SelectSounding(bool alwaysChoose) {
         EraseDATM();
         Paths.DataFileName.clear();
         return Selection::Cancelled;
+    }
+    if (x == kListingKept) {
+        // Listed for a section dataset being built: no sounding is read from it here.
+        Paths.DataFileName.clear();
+        return Selection::ListingOnly;
     }
     if (Words.OtherMSG == "MultiSelect") return Selection::ListingOnly;
     return Selection::Read;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velt {
@@ -23,8 +24,14 @@ inline constexpr long kListCapacity = 10000;
 
 // What the sounding selector answers.
 struct SelectorAnswer {
+    SelectorAnswer() = default;
+    SelectorAnswer(long n, bool multi, std::string chosenLine = {})
+        : soundingNum(n), multiSelect(multi), line(std::move(chosenLine)) {}
     long soundingNum = 0;      // the chosen sounding, 1..NumVelts; 0 when nothing was chosen
     bool multiSelect = false;  // the user took several soundings: only the listing was wanted
+    // The chosen listing line as the selector showed it (it may carry a display suffix after
+    // " || "); empty: the line of the index, SoundingList(soundingNum).
+    std::string line;
 };
 
 class SoundingSelector {
@@ -88,6 +95,7 @@ std::string NormaliseCodedLine(const std::string& line, const std::string& previ
 // The selector's answers to the load.
 inline constexpr long kChoiceCancelled = -1;
 inline constexpr long kCodedWhole = -2;  // a coded bulletin is read as one set of messages
+inline constexpr long kListingKept = -3;  // a section dataset is being built: listed, nothing chosen
 
 // Makes sure the index describes the listed file, writes DATM.LST and has one sounding chosen.
 // `x` on entry: 1 makes the file "Weather Network" data, 2 coded data, 3 asks for a
@@ -95,11 +103,17 @@ inline constexpr long kCodedWhole = -2;  // a coded bulletin is read as one set 
 // index is read back from DATM.LST instead. Coded listing lines are normalised and matched
 // with their stations (by the coded-message decoding's Locator and LocatorEdit when it is
 // installed); when a coded file then holds one sounding, or every sounding will be plotted,
-// the result is -2. The sounding is chosen by the automatic reload of the auto-load settings,
-// the multi-file run, the batch rule of unattended runs, the time-series rule of a file's
-// first listing, or the user in the selector. Returns -1 when nothing is to be loaded (LoadType
-// is cleared), -2 as above, 0 otherwise: SoundingNum is the chosen sounding, its line is in
-// Header.Dat and HeaderX.Dat, or OtherMSG is "MultiSelect" (only the listing was wanted).
+// or the file turns out to be the program's own sounding file, the result is -2. While a
+// section dataset is built (Modes.SectionBuild) the call ends after the index with -3, unless
+// the section's sources are of a type the load lists itself. The sounding is chosen by the
+// automatic reload of the auto-load settings, the multi-file run, the batch rule of unattended
+// runs, or the user: on the station map (LoadHooks.WorldLoad) when the settings prefer it for
+// coded bulletins and station collections, by the time-series rule of a file's first listing,
+// or in the selector. Returns -1 when nothing is to be loaded (LoadType is cleared), -2 or -3
+// as above, 0 otherwise: SoundingNum is the chosen sounding, SelectedHeader its line (as the
+// selector answered it, without a display suffix after " || ") and Header.Dat holds it (Temp1
+// during a comparison or overlay), or OtherMSG is "MultiSelect" (only the listing was wanted).
+// The block of a network or WSI sounding is copied to retrieve.dat before the reader runs.
 long ListDATA(bool reuseIndex = false, long x = 0);
 
 // The common protocol of a listed file, before its reader runs.

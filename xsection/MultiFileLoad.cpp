@@ -13,6 +13,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/FilePickers.h"
 #include "sounding/LoadDriver.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 #include "xsection/CreateDialogModel.h"
@@ -45,6 +46,22 @@ void Turn() {
     if (XDialog.DoEvents) XDialog.DoEvents();
 }
 
+// While the files are loaded the load knows that a section dataset is built from them, and the
+// type of the first file; both are cleared afterwards.
+class SectionBuildScope {
+public:
+    SectionBuildScope() {
+        Modes.SectionBuild = -1;
+        Load.SectionTypes.redim(1, 1);
+    }
+    ~SectionBuildScope() {
+        Modes.SectionBuild = 0;
+        Load.SectionTypes.erase();
+    }
+    SectionBuildScope(const SectionBuildScope&) = delete;
+    SectionBuildScope& operator=(const SectionBuildScope&) = delete;
+};
+
 // Loads file `name` of the folder DriveD; false when it holds several soundings.
 bool ReadOneFile(const std::string& name, bool clearDate) {
     Modes.MergeMode = 0;
@@ -56,6 +73,7 @@ bool ReadOneFile(const std::string& name, bool clearDate) {
     NoChoice chooser;
     ScopedSelector scope{chooser};
     VeltLoad();
+    if (Load.SectionTypes(1).empty() && !Paths.DataFileName.empty()) Load.SectionTypes(1) = Snd.DataForm_s;
     return !chooser.asked && Index.NumVelts < 2;
 }
 
@@ -107,6 +125,7 @@ void LoadMultiFiles() {
     const int16_t keptMerge = Modes.MergeMode;
     Modes.MergeMode = 0;
     CrossSectionXModel& d = XDialog;
+    SectionBuildScope building;
     try {
         std::string folder = count >= 1 ? Pickers.FileSelections(1) : std::string();
         if (!folder.empty() && folder.back() != '/') folder += "/";

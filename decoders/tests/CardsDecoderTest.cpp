@@ -85,6 +85,10 @@ TEST_F(CardsDecoderTest, Cards6200RecordsFromTheFileOrJoinedToTheHeader) {
     EXPECT_EQ(Snd.HGT(1), 2137);  // one sounding: the header alone gives no elevation
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
     EXPECT_EQ(Retrieved().size(), 7u);
+    // No choice was made: Header.Dat holds the listing line of the file's only sounding.
+    ASSERT_EQ(Index.NumVelts, 1);
+    EXPECT_FALSE(Index.SoundingList(1).empty());
+    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), Index.SoundingList(1) + "\r\n");
 
     // 90 % at 12 deg C gives a higher dew point than 60 %.
     std::vector<std::string> lower = one;
@@ -110,6 +114,7 @@ TEST_F(CardsDecoderTest, Cards6200RecordsFromTheFileOrJoinedToTheHeader) {
     const std::vector<std::string> kept = Retrieved();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(vb::Len(kept[0]), 32 + 2 * 36);
+    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), vb::LTrim(selector.offered[0][1]) + "\r\n");
 }
 
 TEST_F(CardsDecoderTest, Cards6300LevelsOnLinesOrInTheHeader) {

@@ -194,7 +194,7 @@ TEST_F(LoadDriverTest, AMultiSectionLoadGivesTheDataFolderBackOnEveryPath) {
              RegisterReader("CODED", [] {});
              auto nothing = [] {};
              CodedHooks = {nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
-                           [] { return false; }, {}, {}};
+                           [] { return false; }, {}, {}, {}};
              // The merge fails after something moved the data folder.
              CodedHooks.MergeCode = [&] {
                  Paths.DriveD = dir.file("other/");

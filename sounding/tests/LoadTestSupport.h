@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/DrawState.h"
 #include "core/StartupState.h"
 #include "core/settings/SystemConfig.h"
 #include "sounding/FilePickers.h"
@@ -68,8 +69,14 @@ struct QueuedSelector : SoundingSelector {
     std::deque<std::string> scanModes;
     std::vector<std::vector<std::string>> offered;  // the listing lines shown, per question
     std::vector<std::vector<std::string>> offeredModes;
+    // Per question: the file name shown, the window that asked, the drawing scale meanwhile.
+    std::vector<std::string> names, windows;
+    std::vector<float> scales;
 
-    SelectorAnswer ChooseSounding(const std::string&) override {
+    SelectorAnswer ChooseSounding(const std::string& fileName) override {
+        names.push_back(fileName);
+        windows.push_back(Index.SelectorWindow);
+        scales.push_back(Draw.DrawScale);
         std::vector<std::string> lines;
         for (long i = 1; i <= Index.NumVelts; ++i) lines.push_back(Index.SoundingList(i));
         offered.push_back(lines);

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/DrawState.h"
 #include "core/Vb.h"
+#include "sounding/FloodBars.h"
 #include "sounding/SoundingListing.h"
 #include "sounding/tests/LoadTestSupport.h"
 
@@ -40,6 +42,11 @@ TEST_F(SoundingListingTest, TheIndexFileKeepsListingLinesWithCommasWhole) {
     EXPECT_EQ(Snd.VELTNAME, "multi.txt");
     EXPECT_EQ(Index.NumVelts, 2);
     EXPECT_EQ(Index.SoundingList(1), "TTAA 55001 72357, OUN");
+    // A line holding quotes comes back as it was, too.
+    List({"72357 \"OUN\", NORMAN"});
+    WriteIndexFile();
+    ASSERT_TRUE(ReadIndexFile());
+    EXPECT_EQ(Index.SoundingList(1), "72357 \"OUN\", NORMAN");
 }
 
 TEST_F(SoundingListingTest, TypeNumbersFollowTheFormatWords) {
@@ -161,7 +168,7 @@ TEST_F(SoundingListingTest, RadiometerRecordsAreListedByTheirKind) {
     EXPECT_EQ(Snd.DataForm_s, "Radiometric");
 }
 
-TEST_F(SoundingListingTest, TheChosenLineGoesToBothHeaderFilesExceptDuringAComparison) {
+TEST_F(SoundingListingTest, TheChosenLineGoesToHeaderDatExceptDuringAComparison) {
     Paths.DriveD = "/data/";
     Snd.VELTNAME = "uwyo.txt";
     Snd.DataForm_s = "University of Wyoming";
@@ -172,7 +179,8 @@ TEST_F(SoundingListingTest, TheChosenLineGoesToBothHeaderFilesExceptDuringACompa
     EXPECT_EQ(ReadAll(dir.file("DATM.LST")), "\"/data/\",\"uwyo.txt\",3,\"RAW\",14,\"University of Wyoming\",\"\"\r\n"
                                               "\"72357 OUN 12Z\"\r\n\"72456 TOP 12Z\"\r\n\"72451 DDC 12Z\"\r\n");
     EXPECT_EQ(ReadAll(dir.file("Header.Dat")), "72456 TOP 12Z\r\n");
-    EXPECT_EQ(ReadAll(dir.file("HeaderX.Dat")), "72456 TOP 12Z\r\n");
+    // The line a section run asks the next load to take is its own business.
+    EXPECT_FALSE(std::filesystem::exists(dir.file("HeaderX.Dat")));
     EXPECT_EQ(Snd.VELTINFO, "72456 TOP 12Z");
 
     // A second sounding loaded for a comparison leaves the first one's files as they are.
@@ -180,7 +188,6 @@ TEST_F(SoundingListingTest, TheChosenLineGoesToBothHeaderFilesExceptDuringACompa
     selector.soundings.push_back({3, false});
     EXPECT_EQ(ListDATA(), 0);
     EXPECT_EQ(ReadAll(dir.file("Header.Dat")), "72456 TOP 12Z\r\n");
-    EXPECT_EQ(ReadAll(dir.file("HeaderX.Dat")), "72456 TOP 12Z\r\n");
     EXPECT_EQ(ReadAll(dir.file("Temp1")), "72451 DDC 12Z\r\n");
 }
 
@@ -346,4 +353,175 @@ TEST_F(SoundingListingTest, CodedListingLinesAreNormalisedAndMatchedWithTheirSta
     EXPECT_EQ(ListDATA(), 0);
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.file("DATM.LST")));
+}
+
+TEST_F(SoundingListingTest, TheChoiceTakesTheLineTheSelectorAnswered) {
+    Paths.DriveD = dir.path() + "/";
+    Snd.VELTNAME = "DecodedBINARYfile.txt";
+    Snd.DataForm_s = "CSV";
+    Load.SourceFileName = "x.bufr";
+    Load.SourceDrive = "/bufr/";
+    Draw.DrawScale = 0.5f;
+    dir.write("HeaderX.Dat", "kept\r\n");
+    List({"72357 OUN", "72201 KEY", "72456 TOP"});
+    selector.soundings.push_back({2, false, "72201 ... || (Sat) 6 Jun 12:00 AM"});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Index.SelectedHeader, "72201 ...");
+    EXPECT_EQ(Snd.VELTINFO, "72201 ...");
+    EXPECT_EQ(ReadAll(dir.file("Header.Dat")), "72201 ...\r\n");
+    EXPECT_EQ(ReadAll(dir.file("HeaderX.Dat")), "kept\r\n");
+    // The selector was offered the converted file's own name, at full scale; both come back.
+    EXPECT_EQ(selector.names, (std::vector<std::string>{"x.bufr"}));
+    EXPECT_EQ(selector.windows, (std::vector<std::string>{"FileList"}));
+    EXPECT_EQ(selector.scales, (std::vector<float>{1.0f}));
+    EXPECT_EQ(Snd.VELTNAME, "DecodedBINARYfile.txt");
+    EXPECT_EQ(Draw.DrawScale, 0.5f);
+    EXPECT_EQ(Index.SelectorWindow, "");
+    EXPECT_EQ(Paths.DriveD, dir.path() + "/");
+
+    // Nothing chosen: the converted file's folder is the data folder again.
+    selector.soundings.push_back({0, false});
+    EXPECT_EQ(ListDATA(), kChoiceCancelled);
+    EXPECT_EQ(Paths.DriveD, "/bufr/");
+}
+
+TEST_F(SoundingListingTest, TheStationMapChoosesForCodedBulletinsAndStationCollections) {
+    // The station map as the program installs it until it is drawn: the selector over it.
+    std::vector<std::string> mapOffered;
+    LoadHooks.WorldLoad = [&](const std::string& name) {
+        mapOffered.push_back(Index.SelectorWindow + " " + Index.MapSoundingList(2));
+        return CurrentSelector().ChooseSounding(name);
+    };
+    struct Case {
+        std::string name, form, preference;
+        int16_t multiStation, ogimet;
+        bool map;
+    };
+    const std::vector<Case> cases = {
+        {"a coded bulletin", "CODED", "MAP", 0, 0, true},
+        {"a coded bulletin, the list preferred", "CODED", "LIST", 0, 0, false},
+        {"an Ogimet page", "CODED", "MAP", 0, -1, false},
+        {"a same-time CSV collection", "CSV", "MAP", -1, 0, true},
+        {"a CSV time series", "CSV", "MAP", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mapOffered.clear();
+        selector.windows.clear();
+        Index = {};
+        Load.OgimetPage = c.ogimet;
+        Pgm.FileListMode_s = c.preference;
+        Index.MultiStationList = c.multiStation;
+        Snd.VELTNAME = "many.txt";
+        Snd.DataForm_s = c.form;
+        // Parts of one report, so that a coded listing is offered as it stands.
+        const std::string report = "DATA 72357 OUN NORMAN/WESTHEIMER OK 22 MAY 2011 12Z  TT";
+        List({report + "AA 55001 72357", report + "BB 55008 72357"});
+        selector.soundings.push_back({2, false});
+        EXPECT_EQ(ListDATA(), 0);
+        EXPECT_EQ(Index.SoundingNum, 2);
+        EXPECT_EQ(mapOffered, c.map ? std::vector<std::string>{"WorldLoad " + report + "BB 55008 72357"}
+                                    : std::vector<std::string>{});
+        EXPECT_EQ(selector.windows, (std::vector<std::string>{c.map ? "WorldLoad" : "FileList"}));
+    }
+}
+
+TEST_F(SoundingListingTest, ASectionBeingBuiltTakesTheListingAlone) {
+    Modes.SectionBuild = -1;
+    Snd.VELTNAME = "uwyo.txt";
+    Snd.DataForm_s = "University of Wyoming";
+    Load.FileFormat = "RAW";
+    List({"72357 OUN 12Z", "72456 TOP 12Z"});
+    EXPECT_EQ(ListDATA(), kListingKept);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("DATM.LST")));
+    EXPECT_TRUE(selector.offered.empty());
+    EXPECT_EQ(Index.SoundingList.ubound(), 2);
+
+    // Sources that the load lists itself go to the choice at once.
+    std::filesystem::remove(dir.file("DATM.LST"));
+    Load.SectionTypes.redim(1, 1);
+    Load.SectionTypes(1) = "BUFKIT";
+    Snd.DataForm_s = "BUFKIT";
+    selector.soundings.push_back({2, false});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DATM.LST")));
+
+    // A coded bulletin shows the build's step in the section window's panel.
+    Load.SectionTypes(1) = "CODED";
+    Snd.DataForm_s = "CODED";
+    int shown = 0;
+    Flood.CrossSectionStepShown = [&] { shown = Flood.CrossSectionStep; };
+    List({"TTAA 55001 72357 99972 24421", "TTAA 55001 72456 99972 24421"});
+    EXPECT_EQ(ListDATA(), kListingKept);
+    EXPECT_EQ(shown, 20);
+    Flood = {};
+}
+
+TEST_F(SoundingListingTest, ChoiceRulesKeepToTheirRuns) {
+    struct Case {
+        std::string name;
+        std::function<void()> set;
+        bool asked;
+        long chosen;
+    };
+    const std::vector<Case> cases = {
+        {"a batch run takes the last sounding", [] { Modes.DownloadMode = -1; }, false, 3},
+        {"a batch run collecting section files lets the user choose",
+         [] {
+             Modes.DownloadMode = -1;
+             Modes.CrossSectionFlag = -1;
+         },
+         true, 1},
+        {"the time-series rule takes the last sounding", [] { Pgm.TimeSeriesRule_s = "last"; }, false, 3},
+        {"the section builder's quick start chooses itself",
+         [] {
+             Pgm.TimeSeriesRule_s = "last";
+             Modes.XSAutoBuild = -1;
+         },
+         true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Modes = {};
+        Pgm = {};
+        Index = {};
+        Sys.MultipleSoundingsOption_s = "Last";
+        Snd.VELTNAME = "bufkit.buf";
+        Snd.DataForm_s = "BUFKIT";
+        c.set();
+        List({"one", "two", "three"});
+        selector.offered.clear();
+        if (c.asked) selector.soundings.push_back({1, false});
+        EXPECT_EQ(ListDATA(), 0);
+        EXPECT_EQ(Index.SoundingNum, c.chosen);
+        EXPECT_EQ(selector.offered.size(), c.asked ? 1u : 0u);
+    }
+}
+
+TEST_F(SoundingListingTest, AHeaderFileInTheRecordFormReloadsItsSounding) {
+    Snd.DataForm_s = "CSV";
+    Sys.Autoload = "multi.csv";
+    dir.write("Header.Dat", "\"72201 KEY 00Z\"\r\n\"/data/\"\r\n");
+    List({"72357 OUN 00Z", "72201 KEY 00Z", "72456 TOP 00Z"});
+    EXPECT_EQ(ListDATA(), 0);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_TRUE(selector.offered.empty());
+}
+
+TEST_F(SoundingListingTest, TheProgramsOwnFileAmongListedDataIsReadAsOneSounding) {
+    Paths.DriveD = dir.path() + "/";
+    Snd.VELTNAME = "own.txt";
+    Snd.DataForm_s = "CODED";
+    dir.write("own.txt", "\r\nVELT6946,\"72357 - OUN - NORMAN, OK\",2,35.18,N,97.44,W,357,0\r\nTTAA 55001 72357 99972=\r\n");
+    List({"TTAA 55001 72357 99972 24421", "TTBB 55008 72357 00972 24421"});
+    EXPECT_EQ(ListDATA(), kCodedWhole);
+    EXPECT_EQ(Snd.VELTINFO, "72357 - OUN - NORMAN, OK");
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_FLOAT_EQ(Snd.Latitude, 35.11f);
+    EXPECT_FLOAT_EQ(Snd.Longitude, 97.26f);
+    EXPECT_FLOAT_EQ(Snd.ElevF, 1171);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DATM.LST")));
+    EXPECT_TRUE(selector.offered.empty());
 }

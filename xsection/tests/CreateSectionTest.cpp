@@ -4,6 +4,11 @@
 #include <regex>
 
 #include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "decoders/LoadCsv.h"
+#include "sounding/FormatRecognition.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/AddSoundings.h"
 #include "xsection/CreateSection.h"
@@ -289,6 +294,15 @@ TEST_F(CreateSectionTest, FilesChosenTogetherForATimeSectionAreTakenInTimeOrder)
     const std::string f12 = CsvAt(dir, "oun12.csv", "2011-05-22 12:00:00");
     const std::string f00 = CsvAt(dir, "oun00.csv", "2011-05-22 00:00:00");
     const std::string f06 = CsvAt(dir, "oun06.csv", "2011-05-22 06:00:00");
+    // The reader sees that a section dataset is being built, and of what type its first file is.
+    std::vector<std::string> seen;
+    struct ReaderBack {
+        ~ReaderBack() { InstallCsvReader(); }
+    } back;
+    RegisterReader("CSV", [&seen] {
+        seen.push_back(vb::CStr(static_cast<long>(Modes.SectionBuild)) + " " + Load.SectionTypes(1));
+        ReadCsvSounding();
+    });
     NewSection(true);
     choose.answerFiles({f12, f00, f06});
     cmdADD_Click();
@@ -297,6 +311,11 @@ TEST_F(CreateSectionTest, FilesChosenTogetherForATimeSectionAreTakenInTimeOrder)
     EXPECT_EQ(XDialog.List1[1].rfind("oun06.csv", 0), 0u);
     EXPECT_EQ(XDialog.List1[2].rfind("oun12.csv", 0), 0u);
     EXPECT_EQ(Section.iSetX, 3);
+    ASSERT_EQ(seen.size(), 6u);  // the time-order pass and the load
+    EXPECT_EQ(seen[0], "-1 ");
+    for (std::size_t k = 1; k < seen.size(); ++k) EXPECT_EQ(seen[k], "-1 CSV");
+    EXPECT_EQ(Modes.SectionBuild, 0);
+    EXPECT_FALSE(Load.SectionTypes.allocated());
 }
 
 TEST_F(CreateSectionTest, AFileOfSeveralSoundingsAmongFilesChosenTogetherRefusesTheTimeSection) {

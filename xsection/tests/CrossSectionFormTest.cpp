@@ -17,6 +17,10 @@
 #include "diagram/AnalysisLayout.h"
 #include "platform/QtImageFiles.h"
 #include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionRecent.h"
@@ -450,6 +454,32 @@ TEST_F(CrossSectionFormTest, NewKeepsTheOpenDatasetWhenTheBuilderIsCancelledAndC
     EXPECT_EQ(Section.iSetX, 0);
     EXPECT_EQ(XView.TopPressure, 100);
     EXPECT_EQ(Words.MSG, "");
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// A coded bulletin listed while a section dataset is built: the window's panel shows the step.
+TEST_F(CrossSectionFormTest, ThePanelShowsTheStepOfADatasetBuild) {
+    auto& w = Window();
+    EXPECT_FALSE(w.SSPanel1->isVisibleTo(&w));
+    Modes.SectionBuild = -1;
+    Snd.DataForm_s = "CODED";
+    Snd.VELTNAME = "bulletin.txt";
+    Index.NumVelts = 2;
+    Index.SoundingList.redim(2);
+    Index.SoundingList(1) = "TTAA 55001 72357 99972 24421";
+    Index.SoundingList(2) = "TTAA 55001 72456 99980 24421";
+    EXPECT_EQ(ListDATA(), kListingKept);
+    Modes.SectionBuild = 0;
+    EXPECT_EQ(w.SSPanel1->value(), 20);
+    EXPECT_TRUE(w.SSPanel1->isVisibleTo(&w));
+    platform::Forms::Unload(kSectionFormName);
+    EXPECT_FALSE(Flood.CrossSectionStepShown) << "the closed window shows nothing";
+    Flood = {};
 }
 
 }  // namespace

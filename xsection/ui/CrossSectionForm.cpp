@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
@@ -22,6 +23,7 @@
 #include "xsection/SectionPanels.h"
 #include "xsection/SectionTitles.h"
 #include "xsection/SectionAnalysisSetup.h"
+#include "sounding/FloodBars.h"
 #include "sounding/ImageSave.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionRecent.h"
@@ -72,6 +74,10 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->hide();
     row->addWidget(ProgressBar1, 1);
+    SSPanel1 = Named(new QProgressBar(strip), "SSPanel1");
+    SSPanel1->setRange(0, 100);
+    SSPanel1->hide();
+    row->addWidget(SSPanel1, 1);
     column->addWidget(strip);
     view_ = Named(new SectionPicture(client), "Picture");
     column->addWidget(view_, 1);
@@ -100,6 +106,7 @@ CrossSectionForm::CrossSectionForm() : platform::Form(kSectionFormName) {
 
 CrossSectionForm::~CrossSectionForm() {
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
+    Flood.CrossSectionStepShown = nullptr;
 }
 
 void CrossSectionForm::Install() {
@@ -153,6 +160,7 @@ void CrossSectionForm::Install() {
     };
     XRecent.Changed = [this] { ShowRecent(); };
     SectionWindow.Show = [this] { ShowProgress(); };
+    Flood.CrossSectionStepShown = [this] { ShowBuildStep(); };
     XWindowLinks.Redraw = [this] { Titles(); };
     InstallSectionInput(*this);
     InstallSectionSoundingViewsWiring(*this);
@@ -225,6 +233,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     std::function<void()> end = std::move(XForm.EndProgram);
     XForm.EndProgram = nullptr;
     XRecent.Changed = nullptr;
+    Flood.CrossSectionStepShown = nullptr;
     SectionWindow.Show = nullptr;
     XWindowLinks.Redraw = nullptr;
     RemoveSectionInput();
@@ -280,6 +289,14 @@ void CrossSectionForm::ShowProgress() {
     ProgressBar1->setVisible(SectionWindow.ProgressVisible);
     InfoBox->repaint();
     ProgressBar1->repaint();
+    ShowBuildStep();
+}
+
+void CrossSectionForm::ShowBuildStep() {
+    const int step = std::clamp(Flood.CrossSectionStep, 0, 100);
+    SSPanel1->setValue(step);
+    SSPanel1->setVisible(step > 0);
+    SSPanel1->repaint();
 }
 
 void RegisterCrossSectionForm() { platform::Forms::Register<CrossSectionForm>(kSectionFormName); }

@@ -50,6 +50,8 @@ public:
     // The recent-dataset entries as the list holds them.
     void ShowRecent();
     void ShowProgress();
+    // The step a dataset build reached (Flood.CrossSectionStep), in SSPanel1.
+    void ShowBuildStep();
     platform::ImageSurface& surface() { return view_->surface(); }
     SectionPicture* picture() { return view_; }
 
@@ -63,6 +65,7 @@ public:
     QLabel* InfoBox = nullptr;
     QLabel* lblDataset = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* SSPanel1 = nullptr;  // the progress of a dataset build
     QPushButton* cmdStop = nullptr;
     // The controls of a section with two to four panels.
     SectionPanelControls* Panels = nullptr;
