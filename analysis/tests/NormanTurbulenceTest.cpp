@@ -98,16 +98,75 @@ TEST_F(NormanTurbulenceTest, TheLowPairsByBothCatMethods) {
     }
 }
 
-// Mended: a re-analysis with the other method keeps none of the first method's categories.
+// Mended: a re-analysis with the other method keeps none of the first method's categories,
+// whether the whole analysis runs again or only the turbulence analysis (as the toolbar and the
+// Custom Data Display run it).
 TEST_F(NormanTurbulenceTest, ASwitchOfMethodKeepsNoEarlierCategory) {
     VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        Open(path, 1);
+        const long k = PairLevel(966.0f);
+        ASSERT_EQ(Analysis.CATcat_s(k), "MDT");
+        Pgm.CATtype = 2;
+        if (whole) Analyse();
+        else Turbulence();
+        EXPECT_EQ(Analysis.CATcat_s(k), "");
+        EXPECT_EQ(Analysis.CATcat_s(PairLevel(953.0f)), "L-M");
+    }
+}
+
+// Mended: the mountain-wave window runs the turbulence analysis once per mountain and after
+// each edit; a level shows only what the last run computed, never what an earlier run (of
+// another mountain or of the profile before an edit) left there.
+TEST_F(NormanTurbulenceTest, ARunForTheSecondMountainKeepsNothingOfTheRunsBefore) {
+    VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
+    struct Mountain {
+        int16_t height;
+        float halfWidth;
+        int16_t axis;
+    };
+    auto setMountain = [](const Mountain& m) {
+        Snd.MtnFlag(1) = 1;
+        Snd.MtnFlag(2) = 1;
+        Snd.MtnData.Height1 = m.height;
+        Snd.MtnData.HalfWidth1 = m.halfWidth;
+        Snd.MtnData.Axis1 = m.axis;
+    };
+    using Values = std::vector<std::vector<double>>;
+    auto levels = [] {
+        const auto& a = Analysis;
+        Values v(7);
+        std::vector<std::string> cat;
+        for (long i = 1; i <= a.AllLvl; ++i) {
+            v[0].push_back(a.WaveIdxLvl(i));
+            v[1].push_back(a.WaveLenLvl(i));
+            v[2].push_back(a.WaveAmpLvl(i));
+            v[3].push_back(a.WaveVVLvl(i));
+            v[4].push_back(a.WAVEcat_s(i).size());
+            v[5].push_back(a.LvlVSF(i));
+            v[6].push_back(a.RiLvl(i));
+        }
+        return v;
+    };
+    const Mountain first{8000, 12, 20}, second{3000, 3, 0};
     Open(path, 1);
-    const long k = PairLevel(966.0f);
-    ASSERT_EQ(Analysis.CATcat_s(k), "MDT");
-    Pgm.CATtype = 2;
-    Analyse();
-    EXPECT_EQ(Analysis.CATcat_s(k), "");
-    EXPECT_EQ(Analysis.CATcat_s(PairLevel(953.0f)), "L-M");
+    setMountain(second);
+    Turbulence();
+    const Values alone = levels();
+    ASSERT_NE(alone[4], std::vector<double>(alone[4].size(), 0.0));  // some level has waves
+    setMountain(first);
+    Turbulence();
+    // What a run on the profile before an edit left at every level.
+    auto& a = Analysis;
+    for (long i = 1; i <= a.AllLvl; ++i) {
+        a.WAVEcat_s(i) = "SEVERE";
+        a.WaveIdxLvl(i) = a.WaveLenLvl(i) = a.WaveAmpLvl(i) = a.WaveVVLvl(i) = 99;
+        a.LvlVSF(i) = a.RiLvl(i) = 99;
+    }
+    setMountain(second);
+    Turbulence();
+    EXPECT_EQ(levels(), alone);
 }
 
 TEST_F(NormanTurbulenceTest, TwoRatedHighLayersAndTheirReport) {
