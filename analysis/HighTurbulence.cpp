@@ -70,6 +70,12 @@ std::string Header() {
 
 }  // namespace
 
+const char* HighTurbCategory(double slat, bool longName) {
+    for (const auto& c : kCategories)
+        if (slat >= c.least) return longName ? c.longName : c.shortName;
+    return longName ? kCategories[6].longName : kCategories[6].shortName;
+}
+
 std::string HighTurbLine(long n, double slat, const std::string& category, long top, long bottom, double dT,
                          long sTop, long sBottom, double sdT) {
     std::string s = (n < 10 ? "  " : " ") + vb::Str(static_cast<int>(n)) + " ";
@@ -171,22 +177,16 @@ void HiTurb() {
             const double Q = 10 - (static_cast<double>(Snd.TMP(sTop)) - Snd.TMP(sBottom));
             const double slat = Q == 0 ? 0.0 : -0.15 * D * E / Q;
             if (slat < 0) continue;
-            const Category* cat = &kCategories[6];
-            for (const auto& c : kCategories)
-                if (slat >= c.least) {
-                    cat = &c;
-                    break;
-                }
             ++n;
             a.HiTurbFlag = -1;
             a.HiTurbCat_s.redimPreserve(n);
             a.HiTurbTop.redimPreserve(n);
             a.HiTurbBot.redimPreserve(n);
-            a.HiTurbCat_s(n) = cat->shortName;
+            a.HiTurbCat_s(n) = HighTurbCategory(slat, false);
             a.HiTurbTop(n) = Snd.PRS(ii);
             a.HiTurbBot(n) = Snd.PRS(jj);
             if (print)
-                report += HighTurbLine(n, slat, cat->longName, a.LvlHgt(ii), a.LvlHgt(jj),
+                report += HighTurbLine(n, slat, HighTurbCategory(slat, true), a.LvlHgt(ii), a.LvlHgt(jj),
                                        static_cast<double>(Snd.TMP(ii)) - Snd.TMP(jj), a.LvlHgt(sTop),
                                        a.LvlHgt(sBottom),
                                        static_cast<double>(Snd.TMP(sTop)) - Snd.TMP(sBottom)) +

@@ -56,6 +56,10 @@ int16_t CrossRidgeDirection(int16_t axis, int16_t windDir);
 // Name of the high-level turbulence report in the per-user folder.
 inline constexpr const char* kHighTurbReport = "HighTurb.Doc";
 
+// The high-level category of a SLAT factor (>= 0): short ("LGT" .. "XTR") or the report's long
+// word ("LIGHT" .. "EXTREME"); the highest threshold reached wins.
+const char* HighTurbCategory(double slat, bool longName);
+
 // One data line of the report for rated layer n: the mixing layer from `bottom` to `top` (feet
 // above mean sea level) warming by dT (deg C), and its S-layers from sBottom to sTop by sdT.
 std::string HighTurbLine(long n, double slat, const std::string& category, long top, long bottom, double dT,
