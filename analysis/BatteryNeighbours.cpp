@@ -14,8 +14,6 @@ void TraceCall(std::string_view name) {
 
 VELT_PENDING(HainesCalc)
 VELT_PENDING(VentIndexCalc)
-VELT_PENDING(Turbulence)
-VELT_PENDING(HiTurb)
 VELT_PENDING(Fogs)
 VELT_PENDING(WindChiller)
 VELT_PENDING(HeatIndex)

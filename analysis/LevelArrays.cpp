@@ -24,11 +24,11 @@ void SetCalcArrays(long n) {
     Preserve(n, a.LvlHgt, a.SatVapPrs, a.VapPrs, a.MixRatio, a.RHpct, a.VirtTemp, a.DensityAlt, a.Density,
              a.AllPRS, a.AllTMP, a.AllDPT, a.LvlSpd, a.LvlDir, a.AllSatVapPrs, a.AllVapPrs, a.AllRH,
              a.AllMixRatio, a.AllVirtTemp, a.AllDensity, a.AllDensityAlt, a.AllTheta, a.AllThetaE, a.AllThetaES,
-             a.StabN2, a.ShearSec, a.RiLvl, a.ShearLvl, a.AllLayerThick, a.LayerThick, a.WindHgtFt, a.ThetaV,
+             a.LvlVSF, a.ShearSecLvl, a.RiLvl, a.ShearLvl, a.AllLayerThick, a.LayerThick, a.WindHgtFt, a.ThetaV,
              a.AllThetaV, a.CATcat_s, a.HiTurbCat_s, a.LLWScat_s, a.WAVEcat_s, a.BOLTcat_s, a.RefracN,
              a.AllRefracN, a.WetBulbT, a.Theta, a.ThetaE, a.ThetaEice, a.ThetaES, a.RefracK, a.AllRefracK,
-             a.IceUSAF, a.LWC, a.Water, a.WaterCM, a.ScorerLSp, a.WaveTurbIdx, a.IceLvl, a.WaveX, a.WaveY, a.WaveW,
-             a.ContrailLvl, a.PVU);
+             a.IceUSAF, a.LWC, a.Water, a.WaterCM, a.LvlLSP, a.WaveIdxLvl, a.IceLvl, a.WaveLenLvl, a.WaveAmpLvl,
+             a.WaveVVLvl, a.ContrailLvl, a.PVU);
 }
 
 void IndexTables() {

@@ -141,7 +141,7 @@ void FroudeCalc() {
     const vb::Array<float> kept = Snd.SPD;
     if (Snd.MtnData.Axis1 > 0) {
         for (long j = 1; j <= m; ++j) {
-            const double rnd = a.RidgeNormalDir;
+            const double rnd = a.WaveDir;
             if (Snd.SPD(j) == 0 || rnd == 0) {
                 Snd.SPD(j) = 0;
                 continue;

@@ -4,10 +4,11 @@
 // most unstable parcel searched CAPE by CAPE over the lowest 300 mb, and with the effective
 // inflow layer searched by a trial parcel every millibar. Each run is a first run of its
 // sounding (no saturated-adiabat solve kept from the run before), except the re-run after an
-// edit.
+// edit. The turbulence analysis runs with its boundary-layer term.
 #include <benchmark/benchmark.h>
 
 #include "analysis/Adiabats.h"
+#include "analysis/Turbulence.h"
 #include "analysis/VeltCalc.h"
 #include "bench/ResampledProfile.h"
 #include "core/ProgramState.h"
@@ -22,9 +23,11 @@ using velt::bench::LoadResampled;
 // One run per iteration; the sounding is loaded afresh outside the timing. A run that stops or
 // leaves no surface CAPE (the profile has plenty) is reported as an error.
 void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* downdraft = "fast",
-                 int16_t effectiveInflow = 0) {
+                 int16_t effectiveInflow = 0, int16_t catType = 1) {
     const long n = state.range(0);
     velt::Pgm = {};
+    velt::Pgm.CATtype = catType;
+    velt::Pgm.IncludePBLTKE = -1;
     velt::Pgm.BestParcelMethod = bestParcelMethod;
     velt::Pgm.DCAPEmode_s = downdraft;
     velt::Pgm.EffectiveSRHflag = effectiveInflow;
@@ -42,8 +45,12 @@ void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* 
     velt::Pgm = {};
 }
 
+// The turbulence analysis with the boundary-layer term, by the FAA and by the USAF method.
 void BM_VeltCalc(benchmark::State& state) { RunAnalysis(state, 0); }
 BENCHMARK(BM_VeltCalc)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_VeltCalcUsafCat(benchmark::State& state) { RunAnalysis(state, 0, "fast", 0, 2); }
+BENCHMARK(BM_VeltCalcUsafCat)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_VeltCalcMostUnstableByCape(benchmark::State& state) { RunAnalysis(state, 1); }
 BENCHMARK(BM_VeltCalcMostUnstableByCape)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -82,5 +89,25 @@ void BM_VeltCalcEffectiveInflow(benchmark::State& state) {
     if (!(velt::Analysis.EffSRHbase > 0)) state.SkipWithError("no effective inflow layer");
 }
 BENCHMARK(BM_VeltCalcEffectiveInflow)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The turbulence analyses alone on the analysed profile: wind pairs, mountain waves, thermal
+// top and the high-level layers.
+void BM_TurbulenceAndHighTurbulence(benchmark::State& state) {
+    const long n = state.range(0);
+    velt::Pgm = {};
+    velt::Pgm.IncludePBLTKE = -1;
+    LoadResampled(n);
+    velt::ForgetSaturatedSolves();
+    velt::VeltCalc(0);
+    if (velt::Words.MSG == "QC-ERROR" || velt::Analysis.AllLvl < n) state.SkipWithError("the run did not finish");
+    for (auto _ : state) {
+        velt::Turbulence();
+        velt::HiTurb();
+        benchmark::DoNotOptimize(velt::Analysis.LLWSindex);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    velt::Pgm = {};
+}
+BENCHMARK(BM_TurbulenceAndHighTurbulence)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,15 +68,29 @@ struct AnalysisResults {
     // BVF of the pressure level carried; at a wind-only level the mean of the pressure levels
     // around it.
     vb::Array<float> LvlBVF;
-    vb::Array<float> StabN2, ShearSec, RiLvl, ShearLvl;
+    // The turbulence analysis: static stability N2 (1/s2), the wind shear of the wind-level pair
+    // stored at the level (1/s, and knots per 1000 ft with the depth counted as at least
+    // 1000 ft), the Richardson number (0 outside -999..999), the clear-air, low-level wind-shear
+    // and wave categories (empty: none), the Lyra-Scorer parameter (1/km2) and the waves'
+    // intensity index, wavelength (nautical miles), amplitude (nautical miles) and vertical
+    // velocity (feet per minute).
+    vb::Array<float> LvlVSF, ShearSecLvl, RiLvl, ShearLvl;
     vb::Array<std::string> CATcat_s, LLWScat_s, WAVEcat_s, HiTurbCat_s, BOLTcat_s;
-    vb::Array<float> ScorerLSp, WaveTurbIdx, WaveX, WaveY, WaveW;
+    vb::Array<float> LvlLSP, WaveIdxLvl, WaveLenLvl, WaveAmpLvl, WaveVVLvl;
     // Icing: IceUSAF the USAF method's liquid water (g/m3; negative for clear icing, below -999
     // an icing layer's base marker -999 - base pressure / 10000); IceLvl the Smith-Feddes
     // method's value (same signs) or the AFGWC method's two-digit code. BOLTcat_s is the cloud
     // text of a level ("ST-OVC"), empty outside the cloud layers.
     vb::Array<float> IceUSAF, IceLvl;
-    int16_t ThermalTopPres = 9999;  // top of the dry-thermal layer, whole mb; 9999 none
+    // Top of the surface superadiabatic layer (thermal turbulence), whole mb; 9999 none. A
+    // merged level of at least this pressure has thermal turbulence.
+    int16_t ThermTopPrs = 9999;
+    float LLWSindex = 0;  // mean weight of the levels tested for low-level wind shear; 0 none
+    // The high-level turbulence layers above the first tropopause, highest first, 1..n (the
+    // arrays HiTurbCat_s, HiTurbTop and HiTurbBot are 0..n, entry 0 unused): category, top and
+    // bottom pressure (mb). HiTurbFlag -1 when a layer was rated.
+    vb::Array<float> HiTurbTop{0L}, HiTurbBot{0L};
+    int16_t HiTurbFlag = 0;
     vb::Array<float> ContrailLvl;  // 999.9 on every level of a sounding without pressure levels
     // The Smith-Feddes work table (merged level, 0..3): (i, 0) the cloud layer holding the level
     // (0 none), (i, 1) the level's place in it (0 at the base, 1 at the top).
@@ -284,7 +298,9 @@ struct AnalysisResults {
     // Set by the fog, microburst and heat-burst analyses; -999 until they compute them.
     float FogAdvect = -999, FogRadiat = -999;  // whole percent
     int16_t HMIval = -999, HeatBurst = -999;
-    float RidgeNormalDir = 0;    // wind direction square to mountain 1's axis, degrees; 0 none
+    // The direction square to mountain 1's axis that the wind at the mountain top blows across,
+    // whole degrees; 0 none (set by the turbulence analysis).
+    int16_t WaveDir = 0;
 
     // ---- Layer means -----------------------------------------------------------------------------
     float MeanDPD = -999, MeanRH = -999;  // surface to 750 mb; deg C, whole percent

@@ -134,9 +134,10 @@ void PutResults(Snapshot& s) {
     F(AllMixRatio); F(AllVirtTemp); F(AllDensity); F(AllDensityAlt); F(AllTheta); F(AllThetaE); F(AllThetaES);
     F(AllThetaV); F(AllRefracN); F(AllRefracK); F(AllLayerThick); F(AllOZONE); F(AllLIQW); F(AllVDEN);
     F(AllOMEGA); F(AllVVEL); F(AllExtra); F(LvlSpd); F(LvlDir); F(WindHgtFt); F(AllToPT); F(AllToWind);
-    F(Water); F(LvlBVF); F(StabN2); F(ShearSec); F(RiLvl); F(ShearLvl); F(CATcat_s); F(LLWScat_s);
-    F(WAVEcat_s); F(HiTurbCat_s); F(BOLTcat_s); F(ScorerLSp); F(WaveTurbIdx); F(WaveX); F(WaveY); F(WaveW);
-    F(IceUSAF); F(IceLvl); F(ContrailLvl); F(SmithFeddesWork); F(WindToAll); F(WindHgtMSL); F(EnvTmb);
+    F(Water); F(LvlBVF); F(LvlVSF); F(ShearSecLvl); F(RiLvl); F(ShearLvl); F(CATcat_s); F(LLWScat_s);
+    F(WAVEcat_s); F(HiTurbCat_s); F(BOLTcat_s); F(LvlLSP); F(WaveIdxLvl); F(WaveLenLvl); F(WaveAmpLvl);
+    F(WaveVVLvl); F(IceUSAF); F(IceLvl); F(ThermTopPrs); F(LLWSindex); F(HiTurbTop); F(HiTurbBot); F(HiTurbFlag);
+    F(ContrailLvl); F(SmithFeddesWork); F(WindToAll); F(WindHgtMSL); F(EnvTmb);
     F(ParcelTmb); F(EnvTvmb); F(TdSfc); F(T950); F(T850); F(T700); F(T500); F(T400); F(T300); F(Td850);
     F(Td700); F(Td500); F(DPD700); F(Z850); F(Z700); F(Z500); F(Dir850); F(Dir700); F(Dir500); F(Dir200);
     F(Spd850); F(Spd700); F(Spd500); F(Spd200); F(Tw850); F(HemiSign); F(MaxWindLvl); F(MaxWindSpd);
@@ -150,7 +151,8 @@ void PutResults(Snapshot& s) {
     F(MLCIN); F(MLCAPExkm); F(MUELhgt); F(MLLCLhgt); F(CAPEmb); F(HailEnvT); F(HailParcelT); F(DCAPE);
     F(DCIN); F(DCAPEtrace); F(FrzgList); F(FrzgPrs); F(FrzgHgt); F(MixHgt); F(MixPrs); F(MixTmp);
     F(MixPrsPBL); F(MixHgtPBL); F(StormText); F(StormDir); F(StormSpd); F(StormMotionNA); F(EffSRHbase);
-    F(EffSRHtop); F(EffSRH); F(EffShear); F(Shear06); F(SRHehi); F(BRNshear); F(InvDisTmp); F(XInversions);
+    F(EffSRHtop); F(EffSRH); F(EffShear); F(Shear06); F(SRHehi); F(BRNshear); F(WaveDir); F(InvDisTmp);
+    F(XInversions);
 #undef F
     // The sounding as the run leaves it, and the run's own words.
 #define F(m) s.put("Snd." #m, Snd.m)

@@ -96,8 +96,8 @@ std::string Line1(long i, long n, float P, bool hasT, bool hasTd) {
 std::string Line2(long i, bool hasTd) {
     std::string s;
     if (i < Analysis.AllLvl) {
-        s = vb::Space(6) + vb::Format(1e6 * Analysis.StabN2(i), "#####0.0") + " gB" + " / " +
-            vb::Format(Analysis.RiLvl(i), "###0.0") + " Ri / " + vb::Format(Analysis.ScorerLSp(i), "###0.000") + " LSp";
+        s = vb::Space(6) + vb::Format(1e6 * Analysis.LvlVSF(i), "#####0.0") + " gB" + " / " +
+            vb::Format(Analysis.RiLvl(i), "###0.0") + " Ri / " + vb::Format(Analysis.LvlLSP(i), "###0.000") + " LSp";
     } else {
         s = vb::Space(30);
     }
@@ -132,9 +132,9 @@ std::string Line3(long i) {
     std::string s;
     if (!Analysis.WAVEcat_s(i).empty()) {
         any = true;
-        s = vb::Space(4) + "* WAVE /x " + vb::Format(Analysis.WaveX(i), "##0.00") + "nm /Y " +
-            vb::Format(Analysis.WaveY(i), "##0.00") + "nm /W " + vb::Format(Analysis.WaveW(i), "####") + "fpm /" +
-            Analysis.WAVEcat_s(i) + "  ";
+        s = vb::Space(4) + "* WAVE /x " + vb::Format(Analysis.WaveLenLvl(i), "##0.00") + "nm /Y " +
+            vb::Format(Analysis.WaveAmpLvl(i), "##0.00") + "nm /W " + vb::Format(Analysis.WaveVVLvl(i), "####") +
+            "fpm /" + Analysis.WAVEcat_s(i) + "  ";
     } else {
         s = vb::Space(6);
     }
@@ -142,16 +142,16 @@ std::string Line3(long i) {
         any = true;
         s += "CAT: " + Analysis.CATcat_s(i) + "  Probability: " + TurbulencePercent(i) + " // ";
     }
-    if (Analysis.ShearSec(i) > 0) {
+    if (Analysis.ShearSecLvl(i) > 0) {
         any = true;
-        s += "Shr: " + vb::Format(Analysis.ShearSec(i), "#0.0000") + "/sec, " + vb::Format(Analysis.ShearLvl(i), "#0.0") +
-             " kts/1000ft";
+        s += "Shr: " + vb::Format(Analysis.ShearSecLvl(i), "#0.0000") + "/sec, " +
+             vb::Format(Analysis.ShearLvl(i), "#0.0") + " kts/1000ft";
     }
     if (!Analysis.LLWScat_s(i).empty()) {
         any = true;
         s += "  LLWS: " + Analysis.LLWScat_s(i);
     }
-    if (Analysis.ThermalTopPres != 9999 && Analysis.AllPRS(i) >= Analysis.ThermalTopPres) {
+    if (Analysis.ThermTopPrs != 9999 && Analysis.AllPRS(i) >= Analysis.ThermTopPrs) {
         any = true;
         s += "  Thermal: YES";
     }

@@ -180,8 +180,8 @@ std::string LoadSummary(ListGrid& g) {
         if (!Analysis.LLWScat_s(i).empty()) g.Text(row, 10) = Analysis.LLWScat_s(i);
         if (Snd.PresLvl > 0) g.Text(row, 11) = IcingCell(i);
         if (!Analysis.WAVEcat_s(i).empty())
-            g.Text(row, 12) = vb::Format(Analysis.WaveX(i), "##0.00") + " " +
-                              PadText(vb::CStr(vb::CLng(Analysis.WaveW(i))), 5) + "  " + Analysis.WAVEcat_s(i);
+            g.Text(row, 12) = vb::Format(Analysis.WaveLenLvl(i), "##0.00") + " " +
+                              PadText(vb::CStr(vb::CLng(Analysis.WaveVVLvl(i))), 5) + "  " + Analysis.WAVEcat_s(i);
         if (Snd.OzoneFlag && ownPressure) g.Text(row, 13) = vb::Format(Analysis.AllOZONE(i), "##0.00") + "  ";
     }
     if (List.StandardLevelsOnly == -1) {

@@ -96,10 +96,10 @@ TEST_F(CompleteListingTest, RemarksTrappingAndOptionalColumnsOfALevel) {
     const long k = LevelAt(850);
     Analysis.CATcat_s(k) = "MDT";
     Analysis.RiLvl(k) = 1;
-    Analysis.ShearSec(k) = 0.0123f;
+    Analysis.ShearSecLvl(k) = 0.0123f;
     Analysis.ShearLvl(k) = 3.7f;
     Analysis.LLWScat_s(k) = "LLWS";
-    Analysis.ThermalTopPres = 700;
+    Analysis.ThermTopPrs = 700;
     Analysis.AllRefracN(k) = Analysis.AllRefracN(k - 1) - 100;  // a fall of 100 N over 240 m
     Snd.OmegaFlag = -1;
     Analysis.AllOMEGA.redim(Analysis.AllLvl);
