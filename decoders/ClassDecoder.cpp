@@ -114,13 +114,6 @@ void DateTimeGroup() {
     Snd.SoundingDTG2 = frame::DTG2(vb::Mid(info, p, 4) + "-" + vb::Mid(info, p + 5, 2) + "-" + vb::Mid(info, p + 8, 2) + vb::Right(info, 9));
 }
 
-void Finish() {
-    Snd.LevelMode = 2;
-    LevelTrack.HasLevelPositions = -1;
-    LevelTrack.LevelTimeMode = 0;
-    Load.TextArray.erase();
-}
-
 }  // namespace
 
 void LoadCLASS() {
@@ -131,7 +124,7 @@ void LoadCLASS() {
     const long first = classfile::FirstDataLine(lines);
     if (first == 0) {
         // No table: the sounding stays as it was.
-        Finish();
+        classfile::Finish();
         return;
     }
     const long offset = vb::InStr(classfile::LineAt(lines, first - 3), "Press") - kPressColumn;
@@ -163,7 +156,7 @@ void LoadCLASS() {
     Snd.PWindDIR.redimPreserve(Snd.PresLvlX);
     Snd.PWindSPD.redimPreserve(Snd.PresLvlX);
     DateTimeGroup();
-    Finish();
+    classfile::Finish();
 }
 
 }  // namespace velt

@@ -8,6 +8,8 @@
 #include "decoders/LevelCount.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelPositions.h"
+#include "sounding/LoadState.h"
 #include "sounding/TextHelpers.h"
 
 namespace velt::classfile {
@@ -94,6 +96,13 @@ bool SurfaceWindCopy(bool tell) {
                           std::string(vb::CrLf2) + "You can alter this 'surface' wind using the DeCoded (F3) editor.",
                       platform::style::Information, "No 'surface' wind");
     return true;
+}
+
+void Finish() {
+    Snd.LevelMode = 2;
+    LevelTrack.HasLevelPositions = -1;
+    LevelTrack.LevelTimeMode = 0;
+    Load.TextArray.erase();
 }
 
 }  // namespace velt::classfile

@@ -46,4 +46,8 @@ void LevelWind(double height, double speedMetresPerSecond, double directionField
 // StoredError in the unattended runs). False when nothing was copied.
 bool SurfaceWindCopy(bool tell);
 
+// The end step of a table read: levels in level mode 2 with positions and no level times, and
+// the first lines let go.
+void Finish();
+
 }  // namespace velt::classfile

@@ -94,13 +94,6 @@ void Levels(const std::vector<std::string>& lines, long first) {
     }
 }
 
-void Finish() {
-    Snd.LevelMode = 2;
-    LevelTrack.HasLevelPositions = -1;
-    LevelTrack.LevelTimeMode = 0;
-    Load.TextArray.erase();
-}
-
 }  // namespace
 
 void LoadTASK() {
@@ -110,7 +103,7 @@ void LoadTASK() {
     if (n > kMostCounted) vb::Raise(vb::err::Overflow, "TASK line count " + std::to_string(n));
     const long first = classfile::FirstDataLine(lines);
     if (first == 0) {
-        Finish();
+        classfile::Finish();
         return;
     }
     if (n > kMostLines) vb::Raise(vb::err::Overflow, "TASK line count " + std::to_string(n));
@@ -128,7 +121,7 @@ void LoadTASK() {
         // A fault in the table ends it; the levels read so far stay.
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
-    Finish();
+    classfile::Finish();
 }
 
 }  // namespace velt

@@ -219,7 +219,9 @@ void PutElementData(const std::string& d, float value, const std::string& text, 
     }
     if (d >= "004001" && d <= "004006" && d.size() == 6) {
         int16_t* parts[] = {&a.BUFRyear, &a.BUFRmonth, &a.BUFRday, &a.BUFRhour, &a.BUFRminute, &a.BUFRsecond};
-        *parts[d[5] - '1'] = vb::CInt(value);
+        // A missing element (all ones) counts as none: a launch without its minute and second
+        // is on the hour.
+        *parts[d[5] - '1'] = missing ? 0 : vb::CInt(value);
         return;
     }
     if (d == "004014") {

@@ -8,6 +8,7 @@
 #include "app/startup/tests/StartupTestSupport.h"
 #include "core/StartupState.h"
 #include "core/tests/support/TestSupport.h"
+#include "decoders/DecoderContract.h"
 #include "sounding/FormatRecognition.h"
 
 namespace velt {
@@ -57,10 +58,35 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         {"Australian", "BOM"},
         {"BUFKIT", "BUFKIT"},
         {"BUFR", "BUFR"},
+        {"WXBRIEF", "WXBRIEF"},
+        {"netCDF", "netCDF"},
+        {"MiniMPL", "SigmaSpace"},
+        {"AED", "Vaisala AED"},
+        {"EOL radiosonde", "Vaisala EOL"},
+        {"WMO-style", "Vaisala WMO"},
+        {"GAUS", "Vaisala GAUS"},
+        {"SkySonde", "SkySonde Txt"},
+        {"German", "German"},
     };
     for (const auto& f : formats)
         if (reading.find(f.named) != std::string::npos)
             EXPECT_NE(FindReader(f.reader), nullptr) << "the README says " << f.named << " files are read";
+    // The radiosonde files the recognition cascade hands to a decoder by its name.
+    const struct {
+        const char* named;
+        const char* decoder;
+    } decoders[] = {
+        {"Sippican", "LoadSippicanRTSO"}, {"Lockheed Martin", "LoadLockheed"}, {"InterMet", "LoadIMET"},
+        {"high-density", "LoadIMET_HD"},  {"ozonesonde", "LoadIMET_Ozone"},    {"SLW", "LoadIMET_SLW"},
+        {"PTU/ozone", "LoadPTU_OZONE"},   {"Meisei", "LoadMeisei_CSV"},        {"GRAW", "LoadGRAW"},
+        {"Meteomodem", "LoadMeteomodem"}, {"ENSCI", "LoadENSCI"},              {"Komoline", "LoadKomolineKEPL"},
+        {"Pisharoty", "LoadPisharoty"},   {"SkyProbe", "LoadSkyProbe"},        {"Catalonia", "Catalonia"},
+        {"flight reports", "Decoder1"},   {"CLASS", "LoadCLASS"},              {"TASK", "LoadTASK"},
+        {"Space Shuttle", "LoadNASAshuttle"}, {"HD and", "LoadHD"},
+    };
+    for (const auto& d : decoders)
+        if (reading.find(d.named) != std::string::npos)
+            EXPECT_TRUE(HasDecoder(d.decoder)) << "the README says " << d.named << " files are read";
 }
 
 }  // namespace

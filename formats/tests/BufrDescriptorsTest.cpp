@@ -186,6 +186,16 @@ TEST_F(BufrDescriptorsTest, HeaderElementsOfTheAssembly) {
              EXPECT_EQ(Assembly.WMOstation_s, "");
          }},
         {"a calm direction is 360", {"011001"}, B(0, 9), [] { EXPECT_EQ(Assembly.RecDir, 360); }},
+        // Missing minute and second (all ones: 63) would move a 00 UTC launch to 01:04:03.
+        {"missing time elements are none",
+         {"004001", "004002", "004003", "004004", "004005", "004006"},
+         B(2023, 12) + B(5, 4) + B(20, 6) + B(0, 5) + B(63, 6) + B(63, 6),
+         [] {
+             EXPECT_EQ(Assembly.BUFRday, 20);
+             EXPECT_EQ(Assembly.BUFRhour, 0);
+             EXPECT_EQ(Assembly.BUFRminute, 0);
+             EXPECT_EQ(Assembly.BUFRsecond, 0);
+         }},
         // 1000 m: raw 140 with the reference -40 and the scale -1 of 007002.
         {"height of the station", {"007002"}, B(140, 16), [] { EXPECT_EQ(Snd.ElevM, 1000); }},
         {"a missing height", {"007001"}, B(32767, 15), [] {
