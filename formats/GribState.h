@@ -47,6 +47,18 @@ struct ReaderState {
     int16_t BitMapDone = 0;  // -1 once the run's bit map has been read
     int32_t gLons = 0, gLats = 0;
 
+    // The grid of the file, from its grid description (edition 2: section 3).
+    int16_t GridMapNumber = 0;
+    float gLat1 = 0, gLon1 = 0, gLat2 = 0, gLon2 = 0;  // degrees, longitudes within -180..180
+    float Dx = 0, Dy = 0;  // degrees for a latitude/longitude grid, metres for a Lambert grid
+    int32_t IScan = 0, JScan = 0;  // +1 when the points run in the +i (+j) direction, else -1
+    int16_t UVshift = 0;           // -1: vector components relative to the grid
+    int16_t Oblate = 0;            // -1: the earth taken as an oblate spheroid
+    int32_t EarthRadius = 0;       // metres
+    float Latin1 = 0, Latin2 = 0, LoV = 0;
+    int16_t BMSflag = 0;      // -1 when a bit map applies
+    int16_t NextSection = 0;  // the section after an edition-2 data section; 0 at the message's end
+
     // Packing of the current field and the read position of its packed values.
     double BinScaleE = 0;
     float RefValue = 0;

@@ -1,0 +1,153 @@
+#include "formats/GribEdition2.h"
+
+#include <string>
+
+#include "core/BitStrings.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "decoders/DecoderHelpers.h"
+#include "formats/GribState.h"
+#include "formats/GribUnpack.h"
+#include "platform/Prompts.h"
+
+namespace velt::grib {
+
+namespace {
+
+void Accept() { Grib.SecPtr = static_cast<int32_t>(Grib.SecPtr + Octets(Grib.SecPtr + 1, 4)); }
+
+// Longitudes east of 180 are kept west of Greenwich; 180 itself stays.
+float Longitude(double degrees) { return static_cast<float>(degrees > 180 ? degrees - 360 : degrees); }
+
+// The two scan directions of a scanning-mode octet: bit 1 (most significant) set means the
+// points of a row run towards -i; bit 2 set means the rows run towards +j.
+void ScanDirections(unsigned mode) {
+    Grib.IScan = (mode & 0x80) ? -1 : 1;
+    Grib.JScan = (mode & 0x40) ? 1 : -1;
+}
+
+// Bit 5 of the resolution and component flags: winds resolved along the grid's axes.
+int16_t GridRelative(unsigned flags) { return (flags & 0x08) ? -1 : 0; }
+
+double Millionths(long position) { return SignedOctets(position, 4) / 1000000.0; }
+
+void LatLonGrid(long s) {
+    ReaderState& g = Grib;
+    const unsigned shape = Octet(s + 15);
+    g.Oblate = shape == 6 ? 0 : -1;
+    if (shape != 6) return RefuseContact("GRIB-2 earth projection is oblate.");
+    if (Octet(s + 16) != 0) return RefuseContact("Unknown GRIB-2 map scale factor.");
+    if (Octets(s + 17, 4) != 0) return RefuseContact("Unknown GRIB-2 scaled map factor.");
+    g.gLons = static_cast<int32_t>(Octets(s + 31, 4));
+    g.gLats = static_cast<int32_t>(Octets(s + 35, 4));
+    g.gLat1 = static_cast<float>(Millionths(s + 47));
+    g.gLon1 = Longitude(Millionths(s + 51));
+    g.UVshift = GridRelative(Octet(s + 55));
+    g.gLat2 = static_cast<float>(Millionths(s + 56));
+    g.gLon2 = Longitude(Millionths(s + 60));
+    g.Dx = static_cast<float>(Octets(s + 64, 4) / 1000000.0);
+    g.Dy = static_cast<float>(Octets(s + 68, 4) / 1000000.0);
+    ScanDirections(Octet(s + 72));
+    Accept();
+}
+
+void LambertGridSection(long s) {
+    ReaderState& g = Grib;
+    const unsigned shape = Octet(s + 15);
+    g.Oblate = shape >= 2 && shape <= 4 ? -1 : 0;
+    g.EarthRadius = shape == 0 ? 6367470 : shape == 1 || shape == 6 ? 6371229 : 0;
+    if (g.EarthRadius == 0) return RefuseContact("GRIB-2 earth projection is unexpected.");
+    if (Octet(s + 16) > 1) return RefuseContact("Unknown GRIB-2 map scale factor.");
+    if (Octets(s + 17, 4) != 0) return RefuseContact("Unknown GRIB-2 scaled map factor.");
+    g.gLons = static_cast<int32_t>(Octets(s + 31, 4));
+    g.gLats = static_cast<int32_t>(Octets(s + 35, 4));
+    g.gLat1 = static_cast<float>(Millionths(s + 39));
+    g.gLon1 = Longitude(Millionths(s + 43));
+    g.UVshift = GridRelative(Octet(s + 47));
+    Octets(s + 48, 4);  // LaD: the latitude where Dx and Dy hold, not used
+    g.LoV = Longitude(Millionths(s + 52));
+    g.Dx = static_cast<float>(SignedOctets(s + 56, 4) / 1000.0);
+    g.Dy = static_cast<float>(SignedOctets(s + 60, 4) / 1000.0);
+    ScanDirections(Octet(s + 65));
+    g.Latin1 = static_cast<float>(Millionths(s + 66));
+    g.Latin2 = static_cast<float>(Millionths(s + 70));
+    if (g.Latin1 != g.Latin2) return RefuseContact("GRIB-2 grid contains a 2-point tangent Lambert cone.");
+    Accept();
+}
+
+}  // namespace
+
+void Grib2Section2() {
+    if (Octet(Grib.SecPtr + 5) == 2) RefuseContact("A GRIB Local User Section (#2) has been detected.");
+}
+
+void Grib2Section3() {
+    ReaderState& g = Grib;
+    const long s = g.SecPtr;
+    if (Octet(s + 5) != 3) return RefuseContact("There is a GRIB-2, Section 3 format problem.");
+    if (Octet(s + 6) != 0) return RefuseContact("This GRIB-2 data contains an unknown grid source.");
+    if (Octet(s + 11) != 0 || Octet(s + 12) != 0)
+        return RefuseContact("This GRIB-2 data contains unknown optional grid information.");
+    g.GridMapNumber = static_cast<int16_t>(Octets(s + 13, 2));
+    if (g.GridMapNumber == 0) return LatLonGrid(s);
+    if (g.GridMapNumber == 30) return LambertGridSection(s);
+    RefuseContact("File contains an unknown GRIB-2 map type.");
+}
+
+void Grib2Section5() {
+    ReaderState& g = Grib;
+    const long s = g.SecPtr;
+    if (Octet(s + 5) != 5) return RefuseContact("There is a GRIB-2, Section 5 format problem.");
+    const double representation = Octets(s + 10, 2);
+    if (g.SkipField == -1 || g.DTGscan == -1) return Accept();
+    if (representation == 40) {
+        const std::string crlf2(vb::CrLf2);
+        DecoderNotice("VELT does not process this format, since it requires" + crlf2 +
+                          "acquisition of very expensive 3rd-party software." + crlf2 +
+                          "Request data source to use standard gridding formats.",
+                      platform::style::OKOnly + platform::style::Exclamation, "Data contains JPEG2000 data compression");
+        g.GRIBstatus_s = "error";
+        Words.ErrorMSG = "GridError";
+        return;
+    }
+    // Every other template is read as simple packing; octets 6 to 9 (the number of points)
+    // are not used.
+    std::string word;
+    for (int k = 12; k <= 15; ++k) word += static_cast<char>(Octet(s + k));
+    g.RefValue = BitsToSingle(BytesToBits(word));
+    g.BinScaleE = SignedOctets(s + 16, 2);
+    g.DecScaleD = SignedOctets(s + 18, 2);
+    g.GRIBnbits = static_cast<int16_t>(Octet(s + 20));
+    if (Octet(s + 21) != 0) return RefuseContact("Detected an unknown JPEG2000 data field value.");
+    // Octets 22 and 23 are tested whatever the template: after a simple-packing section of 21
+    // octets they are the first two octets of the bit-map section's length, 0 for any bit map
+    // section shorter than 65,536 octets.
+    if (Octet(s + 22) != 0) return RefuseContact("Found an unknown GRIB-2 data compression factor.");
+    const unsigned ratio = Octet(s + 23);
+    if (ratio != 0 && ratio != 255) return RefuseContact("Found an unknown GRIB-2 target compression ratio.");
+    Accept();
+}
+
+void Grib2Section6() {
+    ReaderState& g = Grib;
+    g.BMSflag = 0;
+    const long s = g.SecPtr;
+    if (Octet(s + 5) != 6) return RefuseContact("There is a GRIB-2, Section 6 format problem.");
+    if (g.SkipField != -1 && Octet(s + 6) != 255) return RefuseContact("There is an unknown GRIB-2 bitmap indicator.");
+    Accept();
+}
+
+void Grib2EndCheck() {
+    ReaderState& g = Grib;
+    g.NextSection = 0;
+    const long s = g.SecPtr;
+    if (Octets(s + 1, 4) == static_cast<double>(0x37373737)) {  // "7777"
+        g.SecPtr += 4;
+        return;
+    }
+    g.NextSection = static_cast<int16_t>(Octet(s + 5));
+    if (g.NextSection == 4) return;
+    RefuseContact("There is an unexpected internal GRIB-2 data loop.");
+}
+
+}  // namespace velt::grib

@@ -1,0 +1,352 @@
+// The sections of edition-2 messages after the identification: the grid definitions, the
+// data representation with its JPEG 2000 box, the bit map and what follows the data section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "core/ProgramState.h"
+#include "formats/GribEdition2.h"
+#include "formats/GribState.h"
+#include "formats/GribUnpack.h"
+#include "formats/tests/GribFixtures.h"
+
+namespace velt::grib {
+namespace {
+
+using test::Be;
+using test::GribTest;
+
+const std::string kContact = "\r\n\r\nContact NIV for assistance.";
+
+// A section of `length` octets: its length in octets 1 to 4 and its number in octet 5.
+struct Section {
+    std::string bytes;
+    Section(long length, int number) : bytes(static_cast<std::size_t>(length), '\0') {
+        put(1, static_cast<uint64_t>(length), 4);
+        put(5, static_cast<uint64_t>(number), 1);
+    }
+    Section& put(long octet, uint64_t value, int count) {
+        bytes.replace(static_cast<std::size_t>(octet - 1), static_cast<std::size_t>(count), Be(value, count));
+        return *this;
+    }
+    // Sign bit and magnitude.
+    Section& putSigned(long octet, int64_t value, int count) {
+        const uint64_t magnitude = static_cast<uint64_t>(value < 0 ? -value : value);
+        return put(octet, value < 0 ? magnitude | (uint64_t{1} << (8 * count - 1)) : magnitude, count);
+    }
+};
+
+// The Lambert grid of the model file: 93 x 65 points, first point 12.19 N 226.541 E, LoV 265,
+// 81.271 km, tangent at 25 N, rows towards +j, winds along the grid.
+Section Lambert() {
+    Section s(81, 3);
+    s.put(13, 30, 2).put(15, 6, 1);
+    s.put(31, 93, 4).put(35, 65, 4);
+    s.putSigned(39, 12190000, 4).putSigned(43, 226541000, 4).put(47, 0x08, 1);
+    s.putSigned(48, 25000000, 4).putSigned(52, 265000000, 4);
+    s.putSigned(56, 81271000, 4).putSigned(60, 81271000, 4).put(65, 0x40, 1);
+    s.putSigned(66, 25000000, 4).putSigned(70, 25000000, 4);
+    return s;
+}
+
+// A global grid of one degree: 361 x 181 points from 90 N 0 E to 90 S 360 E.
+Section LatLon() {
+    Section s(72, 3);
+    s.put(13, 0, 2).put(15, 6, 1);
+    s.put(31, 361, 4).put(35, 181, 4);
+    s.putSigned(47, 90000000, 4).putSigned(51, 0, 4);
+    s.putSigned(56, -90000000, 4).putSigned(60, 360000000, 4);
+    s.put(64, 1000000, 4).put(68, 1000000, 4).put(72, 0x00, 1);
+    return s;
+}
+
+using GribSections2 = GribTest;
+
+// Puts `bytes` after one byte of filler with SecPtr before them, so that octet k is at SecPtr + k.
+void AtSection(const std::string& bytes) {
+    Grib.Bytes = "x" + bytes + "7777";
+    Grib.SecPtr = 1;
+    Grib.GRIBfile_s = "eta.grb";
+}
+
+TEST_F(GribSections2, GridDefinitions) {
+    struct Case {
+        const char* what;
+        Section section;
+        std::string text;  // "" when accepted
+        std::function<void()> check;
+    };
+    auto change = [](Section s, const std::function<void(Section&)>& f) {
+        f(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"the model's Lambert grid", Lambert(), "",
+         [] {
+             EXPECT_EQ(Grib.GridMapNumber, 30);
+             EXPECT_EQ(Grib.gLons, 93);
+             EXPECT_EQ(Grib.gLats, 65);
+             EXPECT_FLOAT_EQ(Grib.gLat1, 12.19f);
+             EXPECT_FLOAT_EQ(Grib.gLon1, -133.459f);
+             EXPECT_FLOAT_EQ(Grib.LoV, -95.0f);
+             EXPECT_FLOAT_EQ(Grib.Dx, 81271.0f);
+             EXPECT_FLOAT_EQ(Grib.Dy, 81271.0f);
+             EXPECT_FLOAT_EQ(Grib.Latin1, 25.0f);
+             EXPECT_EQ(Grib.IScan, 1);
+             EXPECT_EQ(Grib.JScan, 1);
+             EXPECT_EQ(Grib.UVshift, -1);
+             EXPECT_EQ(Grib.Oblate, 0);
+             EXPECT_EQ(Grib.EarthRadius, 6371229);
+         }},
+        {"Lambert, shape 1 taken as 6", change(Lambert(), [](Section& s) { s.put(15, 1, 1); }), "",
+         [] { EXPECT_EQ(Grib.EarthRadius, 6371229); }},
+        {"Lambert, shape 0", change(Lambert(), [](Section& s) { s.put(15, 0, 1); }), "",
+         [] { EXPECT_EQ(Grib.EarthRadius, 6367470); }},
+        {"Lambert, radius scale factor 1", change(Lambert(), [](Section& s) { s.put(16, 1, 1); }), "", [] {}},
+        {"Lambert, shape 2", change(Lambert(), [](Section& s) { s.put(15, 2, 1); }),
+         "GRIB-2 earth projection is unexpected.", [] { EXPECT_EQ(Grib.Oblate, -1); }},
+        {"Lambert, shape 7", change(Lambert(), [](Section& s) { s.put(15, 7, 1); }),
+         "GRIB-2 earth projection is unexpected.", [] {}},
+        {"Lambert, radius scale factor 2", change(Lambert(), [](Section& s) { s.put(16, 2, 1); }),
+         "Unknown GRIB-2 map scale factor.", [] {}},
+        {"Lambert, a scaled radius", change(Lambert(), [](Section& s) { s.put(17, 6371229, 4); }),
+         "Unknown GRIB-2 scaled map factor.", [] {}},
+        {"Lambert, a secant cone", change(Lambert(), [](Section& s) { s.putSigned(70, 25000001, 4); }),
+         "GRIB-2 grid contains a 2-point tangent Lambert cone.", [] {}},
+        {"Lambert, points towards -i", change(Lambert(), [](Section& s) { s.put(65, 0xC0, 1); }), "",
+         [] {
+             EXPECT_EQ(Grib.IScan, -1);
+             EXPECT_EQ(Grib.JScan, 1);
+         }},
+        {"latitude/longitude", LatLon(), "",
+         [] {
+             EXPECT_EQ(Grib.GridMapNumber, 0);
+             EXPECT_EQ(Grib.gLons, 361);
+             EXPECT_EQ(Grib.gLats, 181);
+             EXPECT_FLOAT_EQ(Grib.gLat1, 90.0f);
+             EXPECT_FLOAT_EQ(Grib.gLon1, 0.0f);
+             EXPECT_FLOAT_EQ(Grib.gLat2, -90.0f);
+             EXPECT_FLOAT_EQ(Grib.gLon2, 0.0f);  // 360 east is Greenwich
+             EXPECT_FLOAT_EQ(Grib.Dx, 1.0f);
+             EXPECT_FLOAT_EQ(Grib.Dy, 1.0f);
+             EXPECT_EQ(Grib.IScan, 1);
+             EXPECT_EQ(Grib.JScan, -1);
+             EXPECT_EQ(Grib.UVshift, 0);
+         }},
+        {"Lo1 270 and Lo2 180, La1 south",
+         change(LatLon(),
+                [](Section& s) { s.putSigned(51, 270000000, 4).putSigned(60, 180000000, 4).putSigned(47, -12500000, 4); }),
+         "",
+         [] {
+             EXPECT_FLOAT_EQ(Grib.gLon1, -90.0f);
+             EXPECT_FLOAT_EQ(Grib.gLon2, 180.0f);
+             EXPECT_FLOAT_EQ(Grib.gLat1, -12.5f);
+         }},
+        {"latitude/longitude, shape 0", change(LatLon(), [](Section& s) { s.put(15, 0, 1); }),
+         "GRIB-2 earth projection is oblate.", [] { EXPECT_EQ(Grib.Oblate, -1); }},
+        {"latitude/longitude, radius scale factor 1", change(LatLon(), [](Section& s) { s.put(16, 1, 1); }),
+         "Unknown GRIB-2 map scale factor.", [] {}},
+        {"a polar stereographic grid", change(LatLon(), [](Section& s) { s.put(13, 20, 2); }),
+         "File contains an unknown GRIB-2 map type.", [] {}},
+        {"not section 3", change(LatLon(), [](Section& s) { s.put(5, 4, 1); }),
+         "There is a GRIB-2, Section 3 format problem.", [] {}},
+        {"a predefined grid", change(LatLon(), [](Section& s) { s.put(6, 1, 1); }),
+         "This GRIB-2 data contains an unknown grid source.", [] {}},
+        {"an optional list of numbers", change(LatLon(), [](Section& s) { s.put(11, 4, 1); }),
+         "This GRIB-2 data contains unknown optional grid information.", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grib = ReaderState{};
+        prompts.clear();
+        AtSection(c.section.bytes);
+        Grib2Section3();
+        if (c.text.empty()) {
+            EXPECT_EQ(Grib.GRIBstatus_s, "");
+            EXPECT_TRUE(Texts().empty());
+            EXPECT_EQ(Grib.SecPtr, 1 + static_cast<long>(c.section.bytes.size()));
+        } else {
+            EXPECT_EQ(Grib.GRIBstatus_s, "error");
+            EXPECT_EQ(Texts(), std::vector<std::string>{c.text + kContact});
+            EXPECT_EQ(Titles(), std::vector<std::string>{"eta.grb  [problem]"});
+            EXPECT_EQ(Grib.SecPtr, 1);
+        }
+        c.check();
+    }
+}
+
+TEST_F(GribSections2, LocalUseSectionRefused) {
+    AtSection(Section(11, 2).bytes);
+    Grib2Section2();
+    EXPECT_EQ(Grib.GRIBstatus_s, "error");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"A GRIB Local User Section (#2) has been detected." + kContact});
+    prompts.clear();
+    Grib = ReaderState{};
+    AtSection(Lambert().bytes);
+    Grib2Section2();  // section 3 is left to its own reader
+    EXPECT_EQ(Grib.GRIBstatus_s, "");
+    EXPECT_EQ(Grib.SecPtr, 1);
+    EXPECT_TRUE(Texts().empty());
+}
+
+// Simple packing: R 10.0 (IEEE 41 20 00 00), E -2, D 1, 12 bits; followed by a section 6
+// whose length fills octets 22 and 23.
+Section Packing(int representation = 0) {
+    Section s(21, 5);
+    s.put(10, static_cast<uint64_t>(representation), 2).put(12, 0x41200000, 4);
+    s.putSigned(16, -2, 2).putSigned(18, 1, 2).put(20, 12, 1);
+    return s;
+}
+
+TEST_F(GribSections2, DataRepresentation) {
+    struct Case {
+        const char* what;
+        Section section;
+        uint64_t bitMapLength;  // the length of the section that follows
+        std::string text;
+    };
+    auto change = [](Section s, const std::function<void(Section&)>& f) {
+        f(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"simple packing", Packing(), 6, ""},
+        {"a bit map section of 255 x 65536 octets and more", Packing(), 0x00FF0006, ""},
+        {"integer original values", change(Packing(), [](Section& s) { s.put(21, 1, 1); }), 6,
+         "Detected an unknown JPEG2000 data field value."},
+        {"a long bit map section read as a compression factor", Packing(), 0x01000006,
+         "Found an unknown GRIB-2 data compression factor."},
+        {"octet 23 neither 0 nor 255", Packing(), 0x00050006, "Found an unknown GRIB-2 target compression ratio."},
+        {"not section 5", change(Packing(), [](Section& s) { s.put(5, 6, 1); }), 6,
+         "There is a GRIB-2, Section 5 format problem."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grib = ReaderState{};
+        prompts.clear();
+        Section six(6, 6);
+        six.put(1, c.bitMapLength, 4).put(6, 255, 1);
+        AtSection(c.section.bytes + six.bytes);
+        Grib2Section5();
+        if (c.text.empty()) {
+            EXPECT_EQ(Grib.GRIBstatus_s, "");
+            EXPECT_EQ(Grib.SecPtr, 22);
+            EXPECT_EQ(Grib.RefValue, 10.0f);
+            EXPECT_EQ(Grib.BinScaleE, -2);
+            EXPECT_EQ(Grib.DecScaleD, 1);
+            EXPECT_EQ(Grib.GRIBnbits, 12);
+            EXPECT_EQ(ScaledValue(8), 1.2f);  // (10 + 8 / 4) / 10
+        } else {
+            EXPECT_EQ(Grib.GRIBstatus_s, "error");
+            EXPECT_EQ(Texts(), std::vector<std::string>{c.text + kContact});
+            EXPECT_EQ(Grib.SecPtr, 1);
+        }
+    }
+}
+
+TEST_F(GribSections2, JpegPackingRefusedOnlyWhenItsDataAreRead) {
+    struct Case {
+        const char* what;
+        int16_t dtgScan, skip;
+        bool refused;
+    };
+    const Case cases[] = {{"data pass", 0, 0, true}, {"first pass", -1, 0, false}, {"a product passed over", 0, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grib = ReaderState{};
+        Words = {};
+        prompts.clear();
+        AtSection(Packing(40).bytes + Section(6, 6).put(6, 255, 1).bytes);
+        Grib.DTGscan = c.dtgScan;
+        Grib.SkipField = c.skip;
+        Grib2Section5();
+        if (!c.refused) {
+            EXPECT_EQ(Grib.GRIBstatus_s, "");
+            EXPECT_TRUE(Texts().empty());
+            EXPECT_EQ(Grib.SecPtr, 22);
+            continue;
+        }
+        EXPECT_EQ(Grib.GRIBstatus_s, "error");
+        EXPECT_EQ(Words.ErrorMSG, "GridError");
+        EXPECT_EQ(Texts(), std::vector<std::string>{"VELT does not process this format, since it requires\r\n\r\n"
+                                                    "acquisition of very expensive 3rd-party software.\r\n\r\n"
+                                                    "Request data source to use standard gridding formats."});
+        EXPECT_EQ(Titles(), std::vector<std::string>{"Data contains JPEG2000 data compression"});
+        EXPECT_EQ(Grib.SecPtr, 1);
+    }
+}
+
+// A timer run keeps the JPEG 2000 text for its log and ends the decode the same way.
+TEST_F(GribSections2, JpegPackingInATimerRun) {
+    AtSection(Packing(40).bytes + Section(6, 6).put(6, 255, 1).bytes);
+    Modes.TimerActive = -1;
+    Grib2Section5();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Grib.GRIBstatus_s, "error");
+    EXPECT_EQ(Words.ErrorMSG, "GridError");
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_EQ(Words.StoredError.rfind("VELT does not process this format", 0), 0u);
+}
+
+TEST_F(GribSections2, BitMapIndicator) {
+    struct Case {
+        int number, indicator;
+        int16_t skip;
+        std::string text;
+    };
+    const Case cases[] = {
+        {6, 255, 0, ""},
+        {6, 0, 0, "There is an unknown GRIB-2 bitmap indicator."},
+        {6, 254, 0, "There is an unknown GRIB-2 bitmap indicator."},
+        {6, 0, -1, ""},  // a product passed over is not tested
+        {7, 255, 0, "There is a GRIB-2, Section 6 format problem."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.indicator);
+        Grib = ReaderState{};
+        prompts.clear();
+        AtSection(Section(6, c.number).put(6, static_cast<uint64_t>(c.indicator), 1).bytes);
+        Grib.SkipField = c.skip;
+        Grib.BMSflag = -1;
+        Grib2Section6();
+        EXPECT_EQ(Grib.BMSflag, 0);
+        EXPECT_EQ(Grib.GRIBstatus_s, c.text.empty() ? "" : "error");
+        EXPECT_EQ(Grib.SecPtr, c.text.empty() ? 7 : 1);
+        if (!c.text.empty()) {
+            EXPECT_EQ(Texts(), std::vector<std::string>{c.text + kContact});
+        }
+    }
+}
+
+TEST_F(GribSections2, WhatFollowsTheData) {
+    struct Case {
+        const char* what;
+        std::string next;
+        int nextSection;
+        long secPtr;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the end section", "7777", 0, 5, false},
+        {"another product", Section(34, 4).bytes, 4, 1, false},
+        {"a repeated grid", Section(81, 3).bytes, 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grib = ReaderState{};
+        prompts.clear();
+        AtSection(c.next);
+        Grib.NextSection = 9;
+        Grib2EndCheck();
+        EXPECT_EQ(Grib.NextSection, c.nextSection);
+        EXPECT_EQ(Grib.SecPtr, c.secPtr);
+        EXPECT_EQ(Grib.GRIBstatus_s, c.refused ? "error" : "");
+        if (c.refused) {
+            EXPECT_EQ(Texts(), std::vector<std::string>{"There is an unexpected internal GRIB-2 data loop." + kContact});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velt::grib
