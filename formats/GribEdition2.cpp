@@ -1,9 +1,13 @@
 #include "formats/GribEdition2.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/BitStrings.h"
 #include "core/ProgramState.h"
+#include "core/VbDate.h"
+#include "formats/GridArrays.h"
 #include "core/Vb.h"
 #include "decoders/DecoderHelpers.h"
 #include "formats/GribState.h"
@@ -75,7 +79,138 @@ void LambertGridSection(long s) {
     Accept();
 }
 
+// What the parameter table says of a product of discipline 0.
+struct Parameter {
+    std::string name;  // the field name of a named product
+    bool skip = false;
+    std::string refusal;
+};
+
+Parameter Named(const char* name) {
+    Parameter p;
+    p.name = name;
+    return p;
+}
+Parameter Skipped() {
+    Parameter p;
+    p.skip = true;
+    return p;
+}
+Parameter Refused(const std::string& text) {
+    Parameter p;
+    p.refusal = text;
+    return p;
+}
+
+bool Between(unsigned n, unsigned low, unsigned high) { return n >= low && n <= high; }
+
+bool OneOf(unsigned n, std::initializer_list<unsigned> list) {
+    for (unsigned k : list)
+        if (k == n) return true;
+    return false;
+}
+
+Parameter LookUpParameter(unsigned category, unsigned number) {
+    const std::string temp = "File contains an unknown GRIB-2 TEMP type.";
+    const std::string mass = "File contains an unknown GRIB-2 MASS type.";
+    switch (category) {
+        case 0:  // temperature
+            if (number == 0) return Named("Temperature K");
+            if (number == 6) return Named("DewPoint K");
+            if (number == 7) return Named("DewPoint Depression K");
+            if (OneOf(number, {1, 2, 3, 4, 10, 11, 21}) || Between(number, 192, 254)) return Skipped();
+            return Refused(temp);
+        case 1:  // moisture
+            if (number == 0) return Named("SH kg/kg");
+            if (number == 1) return Named("RH %");
+            if (OneOf(number, {3, 7, 11, 13, 22, 39}) || Between(number, 192, 254)) return Skipped();
+            return Refused(temp);
+        case 2:  // momentum; number 9 (vertical velocity, geometric) is passed over like 8 and 10
+            if (number == 0) return Named("Wind Direction deg");
+            if (number == 1) return Named("Wind speed m/s");
+            if (number == 2) return Named("Uwnd m/s");
+            if (number == 3) return Named("Vwnd m/s");
+            if (OneOf(number, {4, 5, 8, 9, 10, 15, 16, 22}) || Between(number, 192, 254)) return Skipped();
+            return Refused(temp);
+        case 3:  // mass
+            if (number == 0) return Named("Pressure Pa");
+            if (number == 1 || number == 192) return Named("Pressure MSL Pa");
+            if (number == 5) return Named("Geopotential height Gpm");
+            if (OneOf(number, {2, 3, 6, 9}) || Between(number, 193, 254)) return Skipped();
+            return Refused(mass);
+        case 14:  // trace gases
+            if (number == 0 || number == 192) return Skipped();
+            return Refused(mass);
+        case 4: case 5: case 6: case 7: case 15: case 16: case 17: case 19: case 192: case 255:
+            return Skipped();
+        default:
+            return Parameter{};
+    }
+}
+
+std::string ValidTimeText(vb::Date d) { return vb::FormatDate(d, "yyyy-mm-dd hh:nn:ss") + " Z"; }
+
 }  // namespace
+
+void Grib2Section4() {
+    ReaderState& g = Grib;
+    const long s = g.SecPtr;
+    if (Octet(s + 5) != 4) return RefuseContact("There is a GRIB-2, Section 4 format problem.");
+    g.NextSection = 0;
+    g.SkipField = 0;
+    if (Octets(s + 6, 2) != 0) return RefuseContact("File contains an unknown vertical coordinate system.");
+    const double templateNumber = Octets(s + 8, 2);
+    if (templateNumber == 8) {
+        g.SkipField = -1;  // an average or accumulation over a time range
+        return Accept();
+    }
+    if (templateNumber != 0) return RefuseContact("FIle contains an unknown GRIB-2 template system.");
+    const long m = g.iGRIBseg;
+    const Parameter p = LookUpParameter(Octet(s + 10), Octet(s + 11));
+    if (!p.refusal.empty()) return RefuseContact(p.refusal);
+    if (p.skip) g.SkipField = -1;
+    if (!p.name.empty()) g.ParamName(m) = p.name;
+    if (g.SkipField == 0) {
+        if (Octet(s + 18) != 1) return RefuseContact("File contains an unknown GRIB-2 time interval.");
+        g.ValidDTG = g.RefDTG + Octets(s + 19, 4) / 24.0;
+        const std::string text = ValidTimeText(g.ValidDTG);
+        g.FieldDTG_s(m) = text;
+        if (g.DTGscan == -1) {
+            bool known = false;
+            for (long k = 1; k <= g.DTGcount && !known; ++k) known = Grids.DTGlist(k) == text;
+            if (!known) {
+                Grids.DTGlist(g.DTGcount + 1) = text;  // a 101st valid time: error 9
+                ++g.DTGcount;
+            }
+        }
+    }
+    if (g.SkipField == 0) {
+        const unsigned surface = Octet(s + 23);
+        const float v = static_cast<float>(Octets(s + 25, 4) / std::pow(10.0, Octet(s + 24)));
+        auto store = [&](const char* name, double multiplier) {
+            g.LevelName(m) = name;
+            g.LevelValue(m) = vb::CLng(multiplier * v);
+        };
+        switch (surface) {
+            case 1: store("Surface", 1); break;
+            case 4: store("Zero Degree Isotherm", 1), g.SkipField = -1; break;
+            case 6: store("Max Wind Level", 1), g.SkipField = -1; break;
+            case 7: store("Tropopause", 1), g.SkipField = -1; break;
+            case 100: store("Pa", 0.01); break;  // kept in hPa
+            case 102: store("Altitude MSL m", 1), g.SkipField = -1; break;
+            case 103: store("Height AGL m", 1); break;
+            default:
+                if (OneOf(surface, {2, 3, 101, 104, 105, 106, 108, 109}) || Between(surface, 192, 254)) {
+                    g.SkipField = -1;
+                    break;
+                }
+                return RefuseContact("File contains an unknown GRIB-2 fixed surface.");
+        }
+        // The surface temperature gives way to the 2 m temperature.
+        if (surface == 1 && g.ParamName(m) == "Temperature K" && g.LevelValue(m) == 0) g.SkipField = -1;
+    }
+    Accept();
+}
 
 void Grib2Section2() {
     if (Octet(Grib.SecPtr + 5) == 2) RefuseContact("A GRIB Local User Section (#2) has been detected.");

@@ -59,6 +59,13 @@ struct ReaderState {
     int16_t BMSflag = 0;      // -1 when a bit map applies
     int16_t NextSection = 0;  // the section after an edition-2 data section; 0 at the message's end
 
+    // The inventory: per message (0..GRIBcount) the parameter, level and valid time of its
+    // (last) product; the distinct valid times go into Grids.DTGlist (1..DTGcount).
+    int32_t iGRIBseg = 0;
+    vb::Array<std::string> ParamName, LevelName, FieldDTG_s;
+    vb::Array<int32_t> LevelValue;
+    int16_t DTGcount = 0;
+
     // Packing of the current field and the read position of its packed values.
     double BinScaleE = 0;
     float RefValue = 0;

@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/VbDate.h"
+#include "formats/GridArrays.h"
 #include "formats/GribEdition2.h"
 #include "formats/GribState.h"
 #include "formats/GribUnpack.h"
@@ -345,6 +348,191 @@ TEST_F(GribSections2, WhatFollowsTheData) {
         if (c.refused) {
             EXPECT_EQ(Texts(), std::vector<std::string>{"There is an unexpected internal GRIB-2 data loop." + kContact});
         }
+    }
+}
+
+}  // namespace
+}  // namespace velt::grib
+
+namespace velt::grib {
+namespace {
+
+using test::GribTest;
+
+// A product of template 4.0: temperature at 500 hPa, 24 h after the reference time.
+struct Product {
+    int templateNumber = 0, category = 0, number = 0, unit = 1;
+    uint64_t hours = 24;
+    int surface = 100, scale = 0;
+    uint64_t scaled = 50000;
+    int coordinates = 0;
+};
+
+std::string ProductSection(const Product& p) {
+    std::string s(34, '\0');
+    auto put = [&](long octet, uint64_t value, int count) {
+        s.replace(static_cast<std::size_t>(octet - 1), static_cast<std::size_t>(count), test::Be(value, count));
+    };
+    put(1, 34, 4);
+    put(5, 4, 1);
+    put(6, static_cast<uint64_t>(p.coordinates), 2);
+    put(8, static_cast<uint64_t>(p.templateNumber), 2);
+    put(10, static_cast<uint64_t>(p.category), 1);
+    put(11, static_cast<uint64_t>(p.number), 1);
+    put(12, 2, 1);
+    put(18, static_cast<uint64_t>(p.unit), 1);
+    put(19, p.hours, 4);
+    put(23, static_cast<uint64_t>(p.surface), 1);
+    put(24, static_cast<uint64_t>(p.scale), 1);
+    put(25, p.scaled, 4);
+    put(29, 255, 1);
+    return s;
+}
+
+class GribProduct : public GribTest {
+protected:
+    void SetUp() override {
+        GribTest::SetUp();
+        Fresh();
+    }
+    void Fresh() {
+        Grib = ReaderState{};
+        Grib.GRIBfile_s = "eta.grb";
+        Grib.RefDTG = vb::DateSerial(2004, 12, 8) + 0.5;
+        Grib.DTGscan = -1;
+        Grib.iGRIBseg = 1;
+        Grib.ParamName.redim(1);
+        Grib.LevelName.redim(1);
+        Grib.LevelValue.redim(1);
+        Grib.FieldDTG_s.redim(1);
+        Grids.DTGlist.redim(100);
+    }
+    void Read(const Product& p) {
+        Grib.Bytes = "x" + ProductSection(p) + "7777";
+        Grib.SecPtr = 1;
+        Grib2Section4();
+    }
+};
+
+TEST_F(GribProduct, ParameterLevelAndTime) {
+    const std::string kContact = "\r\n\r\nContact NIV for assistance.";
+    struct Case {
+        const char* what;
+        Product p;
+        std::string text;  // the refusal, "" when accepted
+        int16_t skip;
+        std::string param, level;
+        int32_t value;
+    };
+    auto with = [](auto change) {
+        Product p;
+        change(p);
+        return p;
+    };
+    const Case cases[] = {
+        {"temperature at 500 hPa", Product{}, "", 0, "Temperature K", "Pa", 500},
+        {"geopotential height at 850 hPa", with([](Product& p) { p.category = 3, p.number = 5, p.scaled = 85000; }), "", 0,
+         "Geopotential height Gpm", "Pa", 850},
+        {"mean sea level pressure number 192", with([](Product& p) { p.category = 3, p.number = 192, p.surface = 101; }),
+         "", -1, "Pressure MSL Pa", "", 0},
+        {"U at 10 m", with([](Product& p) { p.category = 2, p.number = 2, p.surface = 103, p.scaled = 10; }), "", 0,
+         "Uwnd m/s", "Height AGL m", 10},
+        {"2.5 m rounds to even", with([](Product& p) { p.surface = 103, p.scale = 1, p.scaled = 25; }), "", 0,
+         "Temperature K", "Height AGL m", 2},
+        {"3.5 m rounds to even", with([](Product& p) { p.surface = 103, p.scale = 1, p.scaled = 35; }), "", 0,
+         "Temperature K", "Height AGL m", 4},
+        {"pressure at the surface", with([](Product& p) { p.category = 3, p.number = 0, p.surface = 1, p.scaled = 0; }), "",
+         0, "Pressure Pa", "Surface", 0},
+        {"temperature at the surface gives way to 2 m", with([](Product& p) { p.surface = 1, p.scaled = 0; }), "", -1,
+         "Temperature K", "Surface", 0},
+        {"the freezing level is passed over", with([](Product& p) { p.surface = 4, p.scaled = 0; }), "", -1,
+         "Temperature K", "Zero Degree Isotherm", 0},
+        {"a hybrid level is passed over", with([](Product& p) { p.surface = 105, p.scaled = 3; }), "", -1, "Temperature K",
+         "", 0},
+        {"template 4.8 is passed over", with([](Product& p) { p.templateNumber = 8; }), "", -1, "", "", 0},
+        {"vertical velocity number 9 is passed over", with([](Product& p) { p.category = 2, p.number = 9; }), "", -1, "",
+         "", 0},
+        {"a category of its own keeps no name", with([](Product& p) { p.category = 20, p.number = 1; }), "", 0, "", "Pa",
+         500},
+        {"template 4.1", with([](Product& p) { p.templateNumber = 1; }),
+         "FIle contains an unknown GRIB-2 template system.", 0, "", "", 0},
+        {"temperature number 5", with([](Product& p) { p.number = 5; }), "File contains an unknown GRIB-2 TEMP type.", 0,
+         "", "", 0},
+        {"momentum number 6", with([](Product& p) { p.category = 2, p.number = 6; }),
+         "File contains an unknown GRIB-2 TEMP type.", 0, "", "", 0},
+        {"mass number 4", with([](Product& p) { p.category = 3, p.number = 4; }),
+         "File contains an unknown GRIB-2 MASS type.", 0, "", "", 0},
+        {"forecast time in minutes", with([](Product& p) { p.unit = 0; }),
+         "File contains an unknown GRIB-2 time interval.", 0, "Temperature K", "", 0},
+        {"surface type 8", with([](Product& p) { p.surface = 8; }), "File contains an unknown GRIB-2 fixed surface.", 0,
+         "Temperature K", "", 0},
+        {"coordinate values", with([](Product& p) { p.coordinates = 2; }),
+         "File contains an unknown vertical coordinate system.", 0, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        prompts.clear();
+        Read(c.p);
+        EXPECT_EQ(Grib.ParamName(1), c.param);
+        EXPECT_EQ(Grib.LevelName(1), c.level);
+        EXPECT_EQ(Grib.LevelValue(1), c.value);
+        if (!c.text.empty()) {
+            EXPECT_EQ(Grib.GRIBstatus_s, "error");
+            EXPECT_EQ(Texts(), std::vector<std::string>{c.text + kContact});
+            EXPECT_EQ(Grib.SecPtr, 1);
+            continue;
+        }
+        EXPECT_EQ(Grib.GRIBstatus_s, "");
+        EXPECT_TRUE(Texts().empty());
+        EXPECT_EQ(Grib.SkipField, c.skip);
+        EXPECT_EQ(Grib.SecPtr, 35);
+    }
+}
+
+TEST_F(GribProduct, ValidTimesListed) {
+    struct Step {
+        uint64_t hours;
+        std::string text;
+        int16_t count;
+    };
+    const Step steps[] = {
+        {24, "2004-12-09 12:00:00 Z", 1},
+        {24, "2004-12-09 12:00:00 Z", 1},
+        {0, "2004-12-08 12:00:00 Z", 2},
+        {36, "2004-12-10 00:00:00 Z", 3},
+    };
+    for (const Step& s : steps) {
+        Product p;
+        p.hours = s.hours;
+        Read(p);
+        EXPECT_EQ(Grib.FieldDTG_s(1), s.text);
+        EXPECT_EQ(Grib.DTGcount, s.count);
+        EXPECT_EQ(Grids.DTGlist(s.count), s.text);
+    }
+    EXPECT_EQ(Grids.DTGlist(1), "2004-12-09 12:00:00 Z");
+    // A later pass lists nothing more.
+    Grib.DTGscan = 0;
+    Product later;
+    later.hours = 48;
+    Read(later);
+    EXPECT_EQ(Grib.FieldDTG_s(1), "2004-12-10 12:00:00 Z");
+    EXPECT_EQ(Grib.DTGcount, 3);
+}
+
+TEST_F(GribProduct, HundredAndFirstValidTime) {
+    Product p;
+    for (uint64_t h = 0; h < 100; ++h) {
+        p.hours = h;
+        Read(p);
+    }
+    EXPECT_EQ(Grib.DTGcount, 100);
+    p.hours = 100;
+    try {
+        Read(p);
+        FAIL() << "no error";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 9);
     }
 }
 
