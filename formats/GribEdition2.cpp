@@ -272,6 +272,67 @@ void Grib2Section6() {
     Accept();
 }
 
+namespace {
+
+// The valid time the map chose: the DTGlist entry whose number stands in Grid5D (0,1,1,1,1).
+std::string ChosenTime() {
+    const long k = static_cast<long>(Grids.Grid5D(0, 1, 1, 1, 1).value());
+    return k >= 1 && k <= Grib.DTGcount ? Grids.DTGlist(k) : std::string();
+}
+
+}  // namespace
+
+void Grib2Section7() {
+    ReaderState& g = Grib;
+    const long s = g.SecPtr;
+    if (Octet(s + 5) != 7) return RefuseContact("There is a GRIB-2, Section 7 format problem.");
+    if (g.SkipField == -1) return Accept();
+    const long m = g.iGRIBseg;
+    if (g.Gen == -1 && ChosenTime() != g.FieldDTG_s(m)) return Accept();
+    const std::string& param = g.ParamName(m);
+    const std::string& level = g.LevelName(m);
+    // Heights up to 10 m above ground count as the surface; a field higher up is passed over.
+    double value = g.LevelValue(m);
+    if (level == "Height AGL m") {
+        if (value <= 10) {
+            value = 0;
+        } else if (!param.empty()) {
+            return Accept();
+        }
+    }
+    if (g.DTGscan == -1) {
+        g.LevelIdx = LevelSlot(value);
+        return Accept();
+    }
+    g.GRIBbitPos = 0;
+    g.DataPtr = static_cast<int32_t>(s + 6);
+    if (ChosenTime().empty()) return Accept();
+    if (level == "Zero Degree Isotherm") {
+        g.LevelIdx = 1;
+    } else if (level == "Max Wind Level") {
+        g.LevelIdx = 2;
+    } else if (level == "Tropopause") {
+        g.LevelIdx = 3;
+    } else {
+        g.LevelIdx = LevelSlot(value);
+    }
+    g.GRIBqty = static_cast<int16_t>(QuantityCode(param));
+    // A product the sounding does not use (wind speed, dew-point depression, no name) has no
+    // quantity cell: it is passed over, never stored in the pressure cells.
+    if (g.GRIBqty == 0) return Accept();
+    g.TerrainFlag = g.LevelIdx == 0 && g.GRIBqty == 2 ? -1 : 0;
+    WalkTargetPoints([&](int point, double x) {
+        g.PointIdx = static_cast<int16_t>(point);
+        const double y = StoredValue(param, ScaledValue(x));
+        if (g.TerrainFlag == -1) {
+            Grids.FieldData3D(point, 0, 0) = y;
+        } else {
+            Grids.FieldData3D(point, g.LevelIdx, g.GRIBqty) = y;
+        }
+    });
+    Accept();
+}
+
 void Grib2EndCheck() {
     ReaderState& g = Grib;
     g.NextSection = 0;

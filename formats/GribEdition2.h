@@ -17,6 +17,9 @@ void Grib2Section3();
 void Grib2Section4();
 void Grib2Section5();
 void Grib2Section6();
+// The data section: in the first pass the product's level joins LevelList; in a data pass the
+// values of the four GridPick points go into FieldData3D by level slot and quantity.
+void Grib2Section7();
 // NextSection 4 when another product of the message follows, 0 at the end section.
 void Grib2EndCheck();
 

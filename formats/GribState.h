@@ -66,6 +66,12 @@ struct ReaderState {
     vb::Array<int32_t> LevelValue;
     int16_t DTGcount = 0;
 
+    // The distinct levels (slots 0..500; 1 to 3 the freezing level, the maximum wind and the
+    // tropopause, real levels from 5 on), NLevels the highest slot in use.
+    vb::Array<int16_t> LevelList;
+    int16_t NLevels = 4;
+    int16_t LevelIdx = 0, GRIBqty = 0, TerrainFlag = 0, PointIdx = 0;
+
     // Packing of the current field and the read position of its packed values.
     double BinScaleE = 0;
     float RefValue = 0;

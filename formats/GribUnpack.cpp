@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BitStrings.h"
+#include "core/RuntimeError.h"
 #include "formats/GridArrays.h"
 #include "formats/GribState.h"
 
@@ -54,6 +55,42 @@ float BitsToSingle(std::string_view bits) {
 float ScaledValue(double x) {
     const ReaderState& g = Grib;
     return static_cast<float>((g.RefValue + x * std::pow(2.0, g.BinScaleE)) / std::pow(10.0, g.DecScaleD));
+}
+
+int QuantityCode(std::string_view label) {
+    struct Row {
+        std::string_view label;
+        int code;
+    };
+    static constexpr Row rows[] = {
+        {"Pressure Pa", 1},        {"Geopotential height Gpm", 2}, {"Geopotential m2/s2", 2},
+        {"Temperature K", 3},      {"RH %", 4},                    {"Uwnd m/s", 5},
+        {"Vwnd m/s", 6},           {"Pressure Pa MSL", 7},         {"Pressure MSL Pa", 7},
+        {"DewPoint K", 8},         {"SH kg/kg", 9},                {"Wind Direction deg", 10},
+    };
+    for (const Row& r : rows)
+        if (r.label == label) return r.code;
+    return 0;
+}
+
+double StoredValue(std::string_view label, float value) {
+    const int code = QuantityCode(label);
+    double y = value;
+    if (code == 5 || code == 6) y = -y;
+    if (code == 3 || code == 8) y -= 273.15;
+    if (code == 2 && label.find("m2/s2") != std::string_view::npos) y /= 9.806;
+    return y;
+}
+
+int16_t LevelSlot(double value) {
+    ReaderState& g = Grib;
+    if (value < -32768 || value > 32767) vb::Raise(vb::err::Overflow, "level " + std::to_string(value));
+    const auto v = static_cast<int16_t>(value);
+    for (long k = 0; k <= g.NLevels; ++k)
+        if (g.LevelList(k) == v) return static_cast<int16_t>(k);
+    g.LevelList(g.NLevels + 1) = v;  // beyond slot 500: error 9
+    ++g.NLevels;
+    return g.NLevels;
 }
 
 void GRIB1BMS() {

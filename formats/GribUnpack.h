@@ -4,6 +4,7 @@
 // scaling of a packed value, the edition-1 bit map and the walk over the grid points that
 // reads only the target points of a generation run and steps over the others.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -25,6 +26,18 @@ float BitsToSingle(std::string_view bits);
 // The value of packed number x: (R + x * 2^E) / 10^D in double precision, then rounded to
 // single precision, with RefValue, BinScaleE and DecScaleD of the current field.
 float ScaledValue(double x);
+
+// The quantity code of a parameter label (the third index of FieldData3D): 1 pressure,
+// 2 geopotential height, 3 temperature, 4 relative humidity, 5 and 6 the wind components,
+// 7 mean sea level pressure, 8 dew point, 9 specific humidity, 10 wind direction; 0 for a
+// label the sounding does not use.
+int QuantityCode(std::string_view label);
+// A value of that label as stored: winds with the sign reversed (the generator's convention),
+// temperatures in degrees Celsius, a geopotential in m2/s2 as geopotential metres.
+double StoredValue(std::string_view label, float value);
+// The slot of a level value in LevelList, searched from slot 0; a new value is appended after
+// NLevels. More than 500 slots is error 9, a value beyond 16 bits error 6.
+int16_t LevelSlot(double value);
 
 // GRIB1BMS: the bit map section of an edition-1 message at SecPtr into BitMap2D, read once
 // per run (not in the DTG pass, for a field passed over, once read, nor in a generation run).

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,9 @@ struct GridStore {
     vb::Array2<float> GridPick;
     // The values of one unpacked variable (from 1).
     vb::Array<float> CDFValues;
+    // The values a sounding generation fetched: (point 1..4, level slot, quantity code), the
+    // terrain height of each point at (point, 0, 0); a cell nothing filled holds no value.
+    ArrayN<std::optional<double>, 3> FieldData3D;
 };
 inline GridStore Grids;
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -533,6 +535,215 @@ TEST_F(GribProduct, HundredAndFirstValidTime) {
         FAIL() << "no error";
     } catch (const vb::RuntimeError& e) {
         EXPECT_EQ(e.number(), 9);
+    }
+}
+
+}  // namespace
+}  // namespace velt::grib
+
+namespace velt::grib {
+namespace {
+
+using test::GribTest;
+
+using Cells = std::map<std::tuple<int, int, int>, double>;
+
+Cells Filled() {
+    Cells out;
+    if (!Grids.FieldData3D.allocated()) return out;
+    for (int p = 0; p <= 4; ++p)
+        for (int s = 0; s <= Grids.FieldData3D.ubound(2); ++s)
+            for (int q = 0; q <= 10; ++q)
+                if (const auto& v = Grids.FieldData3D(p, s, q)) out[{p, s, q}] = *v;
+    return out;
+}
+
+// A 3 x 2 grid with every point present, the four points (1,1), (2,1), (1,2), (2,2) picked,
+// and one valid time chosen.
+class GribData : public GribTest {
+protected:
+    void SetUp() override {
+        GribTest::SetUp();
+        Fresh();
+    }
+    void Fresh() {
+        Grib = ReaderState{};
+        Grids = GridStore{};
+        Grib.GRIBfile_s = "eta.grb";
+        Grib.gLons = 3;
+        Grib.gLats = 2;
+        Grib.iGRIBseg = 1;
+        Grib.ParamName.redim(1);
+        Grib.LevelName.redim(1);
+        Grib.LevelValue.redim(1);
+        Grib.FieldDTG_s.redim(1);
+        Grib.LevelList.redim(500);
+        Grib.NLevels = 4;
+        Grids.BitMap2D.redim(3, 2);
+        for (int j = 1; j <= 2; ++j)
+            for (int i = 1; i <= 3; ++i) Grids.BitMap2D(i, j) = 1;
+        Grids.GridPick.redim(4, 2);
+        const int picks[4][2] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+        for (int k = 1; k <= 4; ++k) {
+            Grids.GridPick(k, 1) = static_cast<float>(picks[k - 1][0]);
+            Grids.GridPick(k, 2) = static_cast<float>(picks[k - 1][1]);
+        }
+        Grids.DTGlist.redim(100);
+        Grids.DTGlist(1) = "2004-12-09 12:00:00 Z";
+        Grib.DTGcount = 1;
+        Grids.Grid5D.redim({1, 1, 1, 1, 1});
+        Grids.Grid5D(0, 1, 1, 1, 1) = 1.0;
+    }
+    // Product `param` at `level` `value`, valid at `time`; eight-bit values 9 to 14 in the
+    // order of the points, with reference value `R`.
+    void Read(const std::string& param, const std::string& level, int32_t value, float R = 240,
+              const std::string& time = "2004-12-09 12:00:00 Z", int number = 7) {
+        Grib.ParamName(1) = param;
+        Grib.LevelName(1) = level;
+        Grib.LevelValue(1) = value;
+        Grib.FieldDTG_s(1) = time;
+        Grib.RefValue = R;
+        Grib.BinScaleE = 0;
+        Grib.DecScaleD = 0;
+        Grib.GRIBnbits = 8;
+        Grib.Bytes = "x" + test::Be(11, 4) + test::Be(static_cast<uint64_t>(number), 1) + "\x09\x0A\x0B\x0C\x0D\x0E" + "7777";
+        Grib.SecPtr = 1;
+        Grib2Section7();
+    }
+};
+
+TEST_F(GribData, FirstPassRegistersLevels) {
+    struct Step {
+        std::string param, level;
+        int32_t value;
+        int16_t slot, levels;
+    };
+    const Step steps[] = {
+        {"Temperature K", "Pa", 500, 5, 5},
+        {"Temperature K", "Pa", 850, 6, 6},
+        {"Uwnd m/s", "Pa", 500, 5, 6},
+        {"Temperature K", "Height AGL m", 2, 0, 6},
+        {"Uwnd m/s", "Height AGL m", 10, 0, 6},
+        {"Uwnd m/s", "Height AGL m", 80, 0, 6},  // passed over: the slot of the last one stays
+        {"Pressure Pa", "Surface", 0, 0, 6},
+        {"Temperature K", "Pa", 100, 7, 7},
+    };
+    Grib.DTGscan = -1;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.param + " " + s.level + " " + std::to_string(s.value));
+        Read(s.param, s.level, s.value);
+        EXPECT_EQ(Grib.LevelIdx, s.slot);
+        EXPECT_EQ(Grib.NLevels, s.levels);
+        EXPECT_EQ(Grib.SecPtr, 12);
+    }
+    EXPECT_EQ(Grib.LevelList(5), 500);
+    EXPECT_EQ(Grib.LevelList(6), 850);
+    EXPECT_EQ(Grib.LevelList(7), 100);
+    EXPECT_TRUE(Filled().empty());
+}
+
+TEST_F(GribData, GenerationStoresTheFourPoints) {
+    struct Case {
+        const char* what;
+        std::string param, level;
+        int32_t value;
+        float R;
+        std::string time;
+        Cells cells;
+    };
+    const std::string later = "2004-12-10 00:00:00 Z";
+    const Case cases[] = {
+        {"temperature at 500 hPa", "Temperature K", "Pa", 500, 240, "2004-12-09 12:00:00 Z",
+         {{{1, 5, 3}, 249 - 273.15}, {{2, 5, 3}, 250 - 273.15}, {{3, 5, 3}, 252 - 273.15}, {{4, 5, 3}, 253 - 273.15}}},
+        {"U at 10 m, sign reversed", "Uwnd m/s", "Height AGL m", 10, 0, "2004-12-09 12:00:00 Z",
+         {{{1, 0, 5}, -9}, {{2, 0, 5}, -10}, {{3, 0, 5}, -12}, {{4, 0, 5}, -13}}},
+        {"V at 500 hPa", "Vwnd m/s", "Pa", 500, -20, "2004-12-09 12:00:00 Z",
+         {{{1, 5, 6}, 11}, {{2, 5, 6}, 10}, {{3, 5, 6}, 8}, {{4, 5, 6}, 7}}},
+        {"the terrain", "Geopotential height Gpm", "Surface", 0, 830, "2004-12-09 12:00:00 Z",
+         {{{1, 0, 0}, 839}, {{2, 0, 0}, 840}, {{3, 0, 0}, 842}, {{4, 0, 0}, 843}}},
+        {"height at 500 hPa", "Geopotential height Gpm", "Pa", 500, 5500, "2004-12-09 12:00:00 Z",
+         {{{1, 5, 2}, 5509}, {{2, 5, 2}, 5510}, {{3, 5, 2}, 5512}, {{4, 5, 2}, 5513}}},
+        {"wind speed has no quantity", "Wind speed m/s", "Pa", 500, 0, "2004-12-09 12:00:00 Z", {}},
+        {"no name", "", "Pa", 500, 0, "2004-12-09 12:00:00 Z", {}},
+        {"80 m above ground", "Uwnd m/s", "Height AGL m", 80, 0, "2004-12-09 12:00:00 Z", {}},
+        {"another valid time", "Temperature K", "Pa", 500, 240, later, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Grib.LevelList(5) = 500;
+        Grib.NLevels = 5;
+        Grids.FieldData3D.redim({4, Grib.NLevels, 10});
+        Grib.Gen = -1;
+        Read(c.param, c.level, c.value, c.R, c.time);
+        EXPECT_EQ(Grib.GRIBstatus_s, "");
+        EXPECT_EQ(Grib.SecPtr, 12);
+        const Cells got = Filled();
+        ASSERT_EQ(got.size(), c.cells.size());
+        for (const auto& [key, v] : c.cells) {
+            ASSERT_TRUE(got.count(key)) << std::get<0>(key) << "," << std::get<1>(key) << "," << std::get<2>(key);
+            EXPECT_NEAR(got.at(key), v, 1e-9);
+        }
+    }
+}
+
+TEST_F(GribData, NotADataSection) {
+    Grib.DTGscan = -1;
+    Read("Temperature K", "Pa", 500, 240, "2004-12-09 12:00:00 Z", 8);
+    EXPECT_EQ(Grib.GRIBstatus_s, "error");
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"There is a GRIB-2, Section 7 format problem.\r\n\r\nContact NIV for assistance."});
+    EXPECT_EQ(Grib.SecPtr, 1);
+}
+
+TEST(GribLevels, SlotsAndTheirLimits) {
+    Grib = ReaderState{};
+    Grib.LevelList.redim(500);
+    Grib.NLevels = 4;
+    EXPECT_EQ(LevelSlot(0), 0);
+    EXPECT_EQ(LevelSlot(500), 5);
+    EXPECT_EQ(LevelSlot(850), 6);
+    EXPECT_EQ(LevelSlot(500), 5);
+    EXPECT_EQ(Grib.NLevels, 6);
+    EXPECT_THROW(LevelSlot(40000), vb::RuntimeError);
+    for (int v = 1000; Grib.NLevels < 500; ++v) LevelSlot(v);
+    try {
+        LevelSlot(-1);
+        ADD_FAILURE() << "a 501st slot";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 9);
+    }
+    Grib = ReaderState{};
+}
+
+TEST(GribQuantities, CodesAndConversions) {
+    struct Case {
+        const char* label;
+        int code;
+        float value;
+        double stored;
+    };
+    const Case cases[] = {
+        {"Pressure Pa", 1, 90890, 90890},
+        {"Geopotential height Gpm", 2, 5508, 5508},
+        {"Geopotential m2/s2", 2, 9806, 1000},
+        {"Temperature K", 3, 252.5f, 252.5 - 273.15},
+        {"RH %", 4, 48, 48},
+        {"Uwnd m/s", 5, 5, -5},
+        {"Vwnd m/s", 6, -7, 7},
+        {"Pressure Pa MSL", 7, 101325, 101325},
+        {"Pressure MSL Pa", 7, 101325, 101325},
+        {"DewPoint K", 8, 288.15f, 288.15f - 273.15},
+        {"SH kg/kg", 9, 0.01f, 0.01f},
+        {"Wind Direction deg", 10, 270, 270},
+        {"Wind speed m/s", 0, 5, 5},
+        {"DewPoint Depression K", 0, 5, 5},
+        {"", 0, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(QuantityCode(c.label), c.code);
+        EXPECT_NEAR(StoredValue(c.label, c.value), c.stored, 1e-9);
     }
 }
 
