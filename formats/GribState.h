@@ -56,6 +56,9 @@ struct ReaderState {
     int16_t Oblate = 0;            // -1: the earth taken as an oblate spheroid
     int32_t EarthRadius = 0;       // metres
     float Latin1 = 0, Latin2 = 0, LoV = 0;
+    int16_t GridDone = 0;      // -1 once the run's grid description has been read
+    std::string GridType_s;    // "Plain Grid", "Lambert Conformal", "Quasi-Rectangular", "PolarStereo"
+    std::string ScanDir_s;     // "x-axis" when the points of a row follow each other
     int16_t BMSflag = 0;      // -1 when a bit map applies
     int16_t NextSection = 0;  // the section after an edition-2 data section; 0 at the message's end
 
