@@ -1,6 +1,14 @@
 #include "formats/GribEdition1.h"
 
 #include <cmath>
+#include <string>
+
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+#include "core/VbDate.h"
+#include "decoders/DecoderHelpers.h"
+#include "formats/GridArrays.h"
+#include "platform/Prompts.h"
 
 #include "formats/GribState.h"
 
@@ -18,7 +26,139 @@ float Spacing(double first, double last, long points) {
     return points > 1 ? static_cast<float>(std::fabs(first - last) / static_cast<double>(points - 1)) : 0.0f;
 }
 
+// The label of a parameter; "" for one the reader does not use.
+std::string WmoParameter(unsigned p) {
+    switch (p) {
+        case 1: return "Pressure Pa";
+        case 2: case 128: case 129: case 130: return "Pressure Pa MSL";
+        case 6: return "Geopotential m2/s2";
+        case 7: return "Geopotential height Gpm";
+        case 11: return "Temperature K";
+        case 17: return "DewPoint K";
+        case 32: return "Wind speed m/s";
+        case 33: return "Uwnd m/s";
+        case 34: return "Vwnd m/s";
+        case 51: return "SH kg/kg";
+        case 52: return "RH %";
+        default: return "";
+    }
+}
+
+std::string EcmwfParameter(unsigned p) {
+    switch (p) {
+        case 129: return "Geopotential m2/s2";
+        case 130: case 167: return "Temperature K";
+        case 168: return "DewPoint K";
+        case 131: case 165: return "Uwnd m/s";
+        case 132: case 166: return "Vwnd m/s";
+        case 133: return "SH kg/kg";
+        case 134: return "Pressure Pa";
+        case 157: return "RH %";
+        default: return "";
+    }
+}
+
+std::string Text(double n) { return std::to_string(static_cast<long long>(n)); }
+
 }  // namespace
+
+void GRIB1PDS() {
+    ReaderState& g = Grib;
+    g.SecPtr = g.GRIBstart + 7;
+    const long s = g.SecPtr;
+    const long m = g.iGRIBseg;
+    if (g.Gen == 0) {
+        const unsigned edition = Octet(s);
+        if (edition != static_cast<unsigned>(g.GRIBedition)) {
+            DecoderNotice("The file begins with Version-" + Text(g.GRIBedition) + ", but MESSAGE (data item) #" + Text(m) +
+                              " contains Version-" + Text(edition) + "." + std::string(vb::CrLf2) +
+                              "All data items (MESSAGEs) must be the same version.",
+                          platform::style::OKOnly + platform::style::Information,
+                          "This file contains mixed GRIB Version data.");
+            g.GRIBstatus_s = "error";
+            return;
+        }
+    }
+    g.TableVersion = static_cast<int16_t>(Octet(s + 4));
+    if (!(g.TableVersion <= 131 || g.TableVersion == 133 || g.TableVersion == 255))
+        return RefuseContact("File contains Parameter Table #" + Text(g.TableVersion) + " data.");
+    g.GridMapNumber = static_cast<int16_t>(Octet(s + 7));
+    if (g.MapNumber < 1) {
+        g.MapNumber = g.GridMapNumber;
+    } else if (g.GridMapNumber != g.MapNumber) {
+        return RefuseContact("File contains 2 different Map Numbers: No. " + Text(g.GridMapNumber) + " and " +
+                             Text(g.MapNumber));
+    }
+    switch (g.GridMapNumber) {
+        case 40: g.GridType_s = "Quasi-Rectangular"; break;
+        case 240: g.GridType_s = "PolarStereo"; break;
+        case 3: case 4: case 211: case 212: case 218: case 221: case 236: case 252: case 255: break;
+        default: return RefuseContact("File contains an unknown Grid map type: No. " + Text(g.GridMapNumber));
+    }
+    const unsigned flags = Octet(s + 8);
+    g.GDSflag = (flags & 0x80) ? -1 : 0;
+    g.BMSflag = (flags & 0x40) ? -1 : 0;
+    const unsigned parameter = Octet(s + 9);
+    const std::string label =
+        g.TableVersion == 128 || g.TableVersion == 255 ? EcmwfParameter(parameter) : WmoParameter(parameter);
+    if (label.empty() || label == "Wind speed m/s") g.SkipField = -1;
+    if (!label.empty()) g.ParamName(m) = label;
+    const unsigned levelType = Octet(s + 10);
+    const auto levelValue = static_cast<int32_t>(Octets(s + 11, 2));
+    g.HybridFlag = 0;
+    auto level = [&](const char* name, int32_t value) {
+        g.LevelName(m) = name;
+        g.LevelValue(m) = value;
+    };
+    switch (levelType) {
+        case 1:
+            level("surface lvl", levelValue);
+            if (g.ParamName(m) == "Temperature K") g.SfcTempSeg = static_cast<int16_t>(m);
+            break;
+        case 4: level("0-deg isotherm lvl", levelValue); break;
+        case 6: level("max wind lvl", levelValue); break;
+        case 7: level("tropopause lvl", levelValue); break;
+        case 100: level("hPa", levelValue); break;
+        case 102: level("MSL", 0); break;
+        case 105:
+            level("AGL m", levelValue);
+            if (levelValue == 2) g.AGL2m = true;
+            break;
+        case 109:
+            level("Hybrid", levelValue);
+            g.HybridFlag = -1;
+            break;
+        default: g.SkipField = -1;
+    }
+    // Octet 25 is the century (21 for 2001 to 2100), octet 13 the year within it (100 for 2000).
+    g.GRIByear = static_cast<int16_t>((Octet(s + 25) - 1) * 100 + Octet(s + 13));
+    g.GRIBmonth = static_cast<int16_t>(Octet(s + 14));
+    g.GRIBday = static_cast<int16_t>(Octet(s + 15));
+    g.GRIBhour = static_cast<int16_t>(Octet(s + 16));
+    g.GRIBminute = static_cast<int16_t>(Octet(s + 17));
+    const unsigned unit = Octet(s + 18);
+    const double perUnit = unit == 0 ? 1 : unit == 1 ? 60 : unit == 2 ? 1440 : 0;
+    if (perUnit == 0) return RefuseContact("File contains an unknown GRIB time interval.");
+    const unsigned range = Octet(s + 21);
+    double p1 = Octet(s + 19);
+    if (range == 10) {
+        p1 = Octets(s + 19, 2);
+    } else if (range > 4) {
+        return RefuseContact("File contains an unknown TimeRange value.");
+    }
+    const double minutes = p1 * perUnit;
+    if (minutes > 32767) vb::Raise(vb::err::Overflow, g.GRIBfile_s + ": forecast minutes");
+    g.ValidDTG = vb::DateSerial(g.GRIByear, g.GRIBmonth, g.GRIBday) + g.GRIBhour / 24.0 +
+                 (g.GRIBminute + minutes) / 1440.0;
+    const std::string text = ValidTimeText(g.ValidDTG);
+    if (g.DTGscan != 0) {
+        ListValidTime(text);
+    } else {
+        g.FieldDTG_s(m) = text;
+        g.DecScaleD = SignedOctets(s + 27, 2);
+    }
+    g.SecPtr = static_cast<int32_t>(s + Octets(s + 1, 3));
+}
 
 void GRIB1GDS() {
     ReaderState& g = Grib;

@@ -148,8 +148,6 @@ Parameter LookUpParameter(unsigned category, unsigned number) {
     }
 }
 
-std::string ValidTimeText(vb::Date d) { return vb::FormatDate(d, "yyyy-mm-dd hh:nn:ss") + " Z"; }
-
 }  // namespace
 
 void Grib2Section4() {
@@ -175,14 +173,7 @@ void Grib2Section4() {
         g.ValidDTG = g.RefDTG + Octets(s + 19, 4) / 24.0;
         const std::string text = ValidTimeText(g.ValidDTG);
         g.FieldDTG_s(m) = text;
-        if (g.DTGscan == -1) {
-            bool known = false;
-            for (long k = 1; k <= g.DTGcount && !known; ++k) known = Grids.DTGlist(k) == text;
-            if (!known) {
-                Grids.DTGlist(g.DTGcount + 1) = text;  // a 101st valid time: error 9
-                ++g.DTGcount;
-            }
-        }
+        if (g.DTGscan == -1) ListValidTime(text);
     }
     if (g.SkipField == 0) {
         const unsigned surface = Octet(s + 23);

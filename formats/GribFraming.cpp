@@ -8,6 +8,7 @@
 #include "core/Vb.h"
 #include "decoders/DecoderHelpers.h"
 #include "formats/GribState.h"
+#include "formats/GridArrays.h"
 #include "platform/Prompts.h"
 
 namespace velt::grib {
@@ -69,6 +70,16 @@ void Refuse(const std::string& text) {
 }
 
 void RefuseContact(const std::string& line) { Refuse(line + std::string(vb::CrLf2) + std::string(kContact)); }
+
+std::string ValidTimeText(vb::Date d) { return vb::FormatDate(d, "yyyy-mm-dd hh:nn:ss") + " Z"; }
+
+void ListValidTime(const std::string& text) {
+    ReaderState& g = Grib;
+    for (long k = 1; k <= g.DTGcount; ++k)
+        if (Grids.DTGlist(k) == text) return;
+    Grids.DTGlist(g.DTGcount + 1) = text;  // past its 100 entries: error 9
+    ++g.DTGcount;
+}
 
 std::string DisciplineWords(unsigned discipline) {
     switch (discipline) {

@@ -56,6 +56,13 @@ struct ReaderState {
     int16_t Oblate = 0;            // -1: the earth taken as an oblate spheroid
     int32_t EarthRadius = 0;       // metres
     float Latin1 = 0, Latin2 = 0, LoV = 0;
+    // The edition-1 product definition of the current message.
+    int16_t TableVersion = 0;
+    int16_t MapNumber = 0;  // the grid of the run's first message; 0 before it
+    int16_t GDSflag = 0;    // -1: the message has a grid description
+    int16_t HybridFlag = 0; // -1: the field is on a hybrid level
+    bool AGL2m = false;     // a field 2 m above ground was met in this scan run
+    int16_t SfcTempSeg = 0; // the message of the last surface temperature
     int16_t GridDone = 0;      // -1 once the run's grid description has been read
     std::string GridType_s;    // "Plain Grid", "Lambert Conformal", "Quasi-Rectangular", "PolarStereo"
     std::string ScanDir_s;     // "x-axis" when the points of a row follow each other
@@ -114,6 +121,11 @@ void GRIB1End();
 // Makes message `m` (1..GRIBcount) the current one: GRIBstart on its tag, and no read past its
 // length (nor past the file's end).
 void EnterMessage(long m);
+
+// A valid time as the inventory and DTGlist hold it: "yyyy-mm-dd hh:nn:ss Z".
+std::string ValidTimeText(vb::Date d);
+// Appends `text` to Grids.DTGlist (1..DTGcount) unless it is there; a 101st time is error 9.
+void ListValidTime(const std::string& text);
 
 // The words of an edition-2 discipline other than 0.
 std::string DisciplineWords(unsigned discipline);

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "core/RuntimeError.h"
 #include "formats/GribEdition1.h"
+#include "formats/GridArrays.h"
 #include "formats/GribState.h"
 #include "formats/tests/GribFixtures.h"
 
@@ -163,6 +165,211 @@ TEST_F(GribGridDescription, ReadOncePerScanRun) {
         EXPECT_EQ(Grib.gLons, 0);
         EXPECT_EQ(Grib.GridType_s, "");
         EXPECT_EQ(Grib.SecPtr, 43);
+    }
+}
+
+}  // namespace
+}  // namespace velt::grib
+
+namespace velt::grib {
+namespace {
+
+using test::Be;
+using test::GribTest;
+
+// Section 1 of an edition-1 message: table 2, grid 211 with a grid description, temperature
+// at 500 hPa, 2019-01-12 12:00 + 6 h, D = 1.
+struct Pds {
+    std::string bytes = std::string(28, '\0');
+    Pds() {
+        put(1, 28, 3).put(4, 2, 1).put(5, 7, 1).put(7, 211, 1).put(8, 0x80, 1).put(9, 11, 1).put(10, 100, 1);
+        put(11, 500, 2).put(13, 19, 1).put(14, 1, 1).put(15, 12, 1).put(16, 12, 1).put(18, 1, 1).put(19, 6, 1);
+        put(25, 21, 1).put(27, 1, 2);
+    }
+    Pds& put(long octet, uint64_t value, int count) {
+        bytes.replace(static_cast<std::size_t>(octet - 1), static_cast<std::size_t>(count), Be(value, count));
+        return *this;
+    }
+};
+
+std::string Message(const Pds& p, int edition = 1) {
+    return "GRIB" + Be(8 + 28 + 4, 3) + Be(static_cast<uint64_t>(edition), 1) + p.bytes + "7777";
+}
+
+class GribProductOne : public GribTest {
+protected:
+    void SetUp() override {
+        GribTest::SetUp();
+        Fresh();
+    }
+    void Fresh() {
+        Grib = ReaderState{};
+        Grids = GridStore{};
+        Grib.GRIBfile_s = "model.grb";
+        Grib.GRIBedition = 1;
+        Grib.iGRIBseg = 3;
+        Grib.ParamName.redim(3);
+        Grib.LevelName.redim(3);
+        Grib.LevelValue.redim(3);
+        Grib.FieldDTG_s.redim(3);
+        Grids.DTGlist.redim(100);
+    }
+    void Read(const Pds& p, int edition = 1) {
+        Grib.Bytes = Message(p, edition);
+        Grib.GRIBstart = 1;
+        GRIB1PDS();
+    }
+};
+
+TEST_F(GribProductOne, LabelsAndTimes) {
+    auto with = [](const std::function<void(Pds&)>& f) {
+        Pds p;
+        f(p);
+        return p;
+    };
+    struct Case {
+        const char* what;
+        Pds pds;
+        std::string param, level;
+        int32_t value;
+        int16_t skip;
+        std::string time;
+    };
+    const Case cases[] = {
+        {"temperature at 500 hPa", Pds{}, "Temperature K", "hPa", 500, 0, "2019-01-12 18:00:00 Z"},
+        {"ECMWF 2 m temperature at the surface", with([](Pds& p) { p.put(4, 128, 1).put(9, 167, 1).put(10, 1, 1); }),
+         "Temperature K", "surface lvl", 500, 0, "2019-01-12 18:00:00 Z"},
+        {"table 255 is ECMWF's", with([](Pds& p) { p.put(4, 255, 1).put(9, 157, 1); }), "RH %", "hPa", 500, 0,
+         "2019-01-12 18:00:00 Z"},
+        {"wind speed is labelled and passed over", with([](Pds& p) { p.put(9, 32, 1); }), "Wind speed m/s", "hPa", 500,
+         -1, "2019-01-12 18:00:00 Z"},
+        {"parameter 39 keeps its level", with([](Pds& p) { p.put(9, 39, 1); }), "", "hPa", 500, -1,
+         "2019-01-12 18:00:00 Z"},
+        {"mean sea level holds 0", with([](Pds& p) { p.put(9, 2, 1).put(10, 102, 1); }), "Pressure Pa MSL", "MSL", 0, 0,
+         "2019-01-12 18:00:00 Z"},
+        {"an unknown level type", with([](Pds& p) { p.put(10, 8, 1); }), "Temperature K", "", 0, -1,
+         "2019-01-12 18:00:00 Z"},
+        {"the year 2000", with([](Pds& p) { p.put(25, 20, 1).put(13, 100, 1); }), "Temperature K", "hPa", 500, 0,
+         "2000-01-12 18:00:00 Z"},
+        {"one day", with([](Pds& p) { p.put(18, 2, 1).put(19, 1, 1); }), "Temperature K", "hPa", 500, 0,
+         "2019-01-13 12:00:00 Z"},
+        {"minutes", with([](Pds& p) { p.put(18, 0, 1).put(19, 90, 1); }), "Temperature K", "hPa", 500, 0,
+         "2019-01-12 13:30:00 Z"},
+        {"indicator 10 reads P1 from two octets", with([](Pds& p) { p.put(18, 0, 1).put(19, 0x0102, 2).put(21, 10, 1); }),
+         "Temperature K", "hPa", 500, 0, "2019-01-12 16:18:00 Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        prompts.clear();
+        Read(c.pds);
+        EXPECT_EQ(Grib.GRIBstatus_s, "");
+        EXPECT_TRUE(Texts().empty());
+        EXPECT_EQ(Grib.ParamName(3), c.param);
+        EXPECT_EQ(Grib.LevelName(3), c.level);
+        EXPECT_EQ(Grib.LevelValue(3), c.value);
+        EXPECT_EQ(Grib.SkipField, c.skip);
+        EXPECT_EQ(Grib.FieldDTG_s(3), c.time);  // a data pass
+        EXPECT_EQ(Grib.DecScaleD, 1);
+        EXPECT_EQ(Grib.SecPtr, 8 + 28);
+        EXPECT_EQ(Grib.GDSflag, -1);
+        EXPECT_EQ(Grib.BMSflag, 0);
+    }
+}
+
+TEST_F(GribProductOne, SurfaceTemperatureAndTwoMetres) {
+    Pds sfc;
+    sfc.put(4, 128, 1).put(9, 167, 1).put(10, 1, 1);
+    Read(sfc);
+    EXPECT_EQ(Grib.SfcTempSeg, 3);
+    EXPECT_FALSE(Grib.AGL2m);
+    Pds tenMetres;
+    tenMetres.put(9, 33, 1).put(10, 105, 1).put(11, 10, 2);
+    Read(tenMetres);
+    EXPECT_FALSE(Grib.AGL2m);
+    Pds twoMetres;
+    twoMetres.put(9, 39, 1).put(10, 105, 1).put(11, 2, 2);  // also for a field passed over
+    Read(twoMetres);
+    EXPECT_TRUE(Grib.AGL2m);
+    EXPECT_EQ(Grib.LevelName(3), "AGL m");
+}
+
+TEST_F(GribProductOne, Refusals) {
+    const std::string kContact = "\r\n\r\nContact NIV for assistance.";
+    auto with = [](const std::function<void(Pds&)>& f) {
+        Pds p;
+        f(p);
+        return p;
+    };
+    struct Case {
+        const char* what;
+        Pds pds;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"table 132", with([](Pds& p) { p.put(4, 132, 1); }), "File contains Parameter Table #132 data."},
+        {"table 134", with([](Pds& p) { p.put(4, 134, 1); }), "File contains Parameter Table #134 data."},
+        {"grid 5", with([](Pds& p) { p.put(7, 5, 1); }), "File contains an unknown Grid map type: No. 5"},
+        {"unit 3", with([](Pds& p) { p.put(18, 3, 1); }), "File contains an unknown GRIB time interval."},
+        {"indicator 5", with([](Pds& p) { p.put(21, 5, 1); }), "File contains an unknown TimeRange value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        prompts.clear();
+        Read(c.pds);
+        EXPECT_EQ(Grib.GRIBstatus_s, "error");
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.text + kContact});
+        EXPECT_EQ(Titles(), std::vector<std::string>{"model.grb  [problem]"});
+    }
+    // All messages share the grid of the first.
+    Fresh();
+    prompts.clear();
+    Read(Pds{});
+    ASSERT_EQ(Grib.MapNumber, 211);
+    Read(with([](Pds& p) { p.put(7, 212, 1); }));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"File contains 2 different Map Numbers: No. 212 and 211" + kContact});
+}
+
+TEST_F(GribProductOne, MixedEditions) {
+    Read(Pds{}, 2);
+    EXPECT_EQ(Grib.GRIBstatus_s, "error");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text,
+              "The file begins with Version-1, but MESSAGE (data item) #3 contains Version-2.\r\n\r\nAll data items "
+              "(MESSAGEs) must be the same version.");
+    EXPECT_EQ(prompts.asked()[0].title, "This file contains mixed GRIB Version data.");
+    EXPECT_EQ(prompts.asked()[0].style, platform::style::Information);
+    // A generation run does not check it.
+    Fresh();
+    prompts.clear();
+    Grib.Gen = -1;
+    Read(Pds{}, 2);
+    EXPECT_EQ(Grib.GRIBstatus_s, "");
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(GribProductOne, ValidTimesOfTheDtgPass) {
+    Grib.DTGscan = -1;
+    const int hours[] = {6, 6, 0, 12};
+    for (int h : hours) {
+        Pds p;
+        p.put(19, static_cast<uint64_t>(h), 1);
+        Read(p);
+    }
+    EXPECT_EQ(Grib.DTGcount, 3);
+    EXPECT_EQ(Grids.DTGlist(1), "2019-01-12 18:00:00 Z");
+    EXPECT_EQ(Grids.DTGlist(2), "2019-01-12 12:00:00 Z");
+    EXPECT_EQ(Grids.DTGlist(3), "2019-01-13 00:00:00 Z");
+    EXPECT_EQ(Grib.FieldDTG_s(3), "");  // listed, not stored per message
+    // More than 32,767 forecast minutes cannot be held.
+    Pds far;
+    far.put(18, 2, 1).put(19, 23, 1);
+    try {
+        Read(far);
+        FAIL() << "no error";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 6);
     }
 }
 
