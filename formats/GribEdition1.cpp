@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/BitStrings.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "decoders/DecoderHelpers.h"
+#include "formats/GribUnpack.h"
 #include "formats/GridArrays.h"
 #include "platform/Prompts.h"
 
@@ -215,6 +217,80 @@ void GRIB1GDS() {
         if (g.ScanDir_s == "Y-axis") return RefuseContact("File contains an unknown Grid Scan Mode.");
     }
     g.SecPtr = static_cast<int32_t>(s + length);
+}
+
+}  // namespace velt::grib
+
+namespace velt::grib {
+
+void GRIB1BDS() {
+    ReaderState& g = Grib;
+    const long s = g.SecPtr;
+    const long m = g.iGRIBseg;
+    g.DTGmatch = 0;
+    const auto pass = [&] { g.SecPtr = static_cast<int32_t>(s + Octets(s + 1, 3)); };
+    const std::string& param = g.ParamName(m);
+    const std::string& level = g.LevelName(m);
+    const auto slot = [&] {
+        g.LevelIdx = 0;
+        double value = g.LevelValue(m);
+        if (level == "AGL m") {
+            if (value <= 10) value = 0;
+            if (!param.empty()) return;  // every height above ground of a field is the surface slot
+        }
+        if (level == "0-deg isotherm lvl") {
+            g.LevelIdx = 1;
+        } else if (level == "max wind lvl") {
+            g.LevelIdx = 2;
+        } else if (level == "tropopause lvl") {
+            g.LevelIdx = 3;
+        } else {
+            g.LevelIdx = LevelSlot(value);
+        }
+    };
+    if (g.DTGscan == -1) {
+        slot();
+        return pass();
+    }
+    if (g.SkipField == -1) return pass();
+    // A 2 m temperature in the file takes the place of the surface temperature.
+    if (g.SfcTempSeg == m && g.AGL2m) return pass();
+    if (g.Gen == -1) {
+        const std::string first = Grids.DTGlist(1);
+        const std::string chosen = Grids.DTGlist(static_cast<long>(Grids.Grid5D(0, 1, 1, 1, 1).value()));
+        const std::string& self = g.FieldDTG_s(m);
+        // The texts compare in time order.
+        if (first <= chosen && self != chosen) {
+            if (self != first) return pass();
+            g.DTGmatch = -1;
+        }
+    }
+    if ((Octet(s + 4) & 0xF0) != 0) return RefuseContact("Binary Data contains an unknown format.");
+    g.BinScaleE = SignedOctets(s + 5, 2);
+    if (std::fabs(g.BinScaleE) > 100) return RefuseContact("Binary Data contains an unknown Scale factor.");
+    std::string word;
+    for (int k = 7; k <= 10; ++k) word += static_cast<char>(Octet(s + k));
+    g.RefValue = IBMfloat(BytesToBits(word));
+    g.GRIBnbits = static_cast<int16_t>(Octet(s + 11));
+    g.GRIBbitPos = 0;
+    g.DataPtr = static_cast<int32_t>(s + 12);
+    slot();
+    if (g.Gen != -1) return pass();
+    g.GRIBqty = static_cast<int16_t>(QuantityCode(param));
+    if (g.GRIBqty == 0) return pass();
+    // Of the first valid time only the model terrain (surface geopotential) is taken.
+    if (g.DTGmatch == -1 && !(g.LevelIdx == 0 && g.GRIBqty == 2)) return pass();
+    WalkTargetPoints([&](int point, double x) {
+        g.PointIdx = static_cast<int16_t>(point);
+        if (g.LevelIdx == 1 && g.GRIBqty == 2) Grids.FieldData3D(point, 1, 1) = 0.0;  // freezing-level height: no pressure
+        const double y = StoredValue(param, ScaledValue(x));
+        if (g.DTGmatch == -1) {
+            Grids.FieldData3D(point, 0, 0) = y;
+        } else {
+            Grids.FieldData3D(point, g.LevelIdx, g.GRIBqty) = y;
+        }
+    });
+    pass();
 }
 
 }  // namespace velt::grib

@@ -15,4 +15,9 @@ void GRIB1PDS();
 // refusal.
 void GRIB1GDS();
 
+// GRIB1BDS: the binary data section at SecPtr: its packing, the level slot of the field and,
+// in a generation run, the values of the four GridPick points of the chosen valid time (and
+// the terrain of the first valid time) in FieldData3D.
+void GRIB1BDS();
+
 }  // namespace velt::grib

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include "core/RuntimeError.h"
 #include "formats/GribEdition1.h"
@@ -370,6 +372,176 @@ TEST_F(GribProductOne, ValidTimesOfTheDtgPass) {
         FAIL() << "no error";
     } catch (const vb::RuntimeError& e) {
         EXPECT_EQ(e.number(), 6);
+    }
+}
+
+}  // namespace
+}  // namespace velt::grib
+
+namespace velt::grib {
+namespace {
+
+using test::Be;
+using test::GribTest;
+
+using Cells = std::map<std::tuple<int, int, int>, double>;
+
+Cells FilledCells() {
+    Cells out;
+    for (int p = 0; p <= 4; ++p)
+        for (int s = 0; s <= Grids.FieldData3D.ubound(2); ++s)
+            for (int q = 0; q <= 10; ++q)
+                if (const auto& v = Grids.FieldData3D(p, s, q)) out[{p, s, q}] = *v;
+    return out;
+}
+
+// A binary data section: flags, E, R in IBM form, 8 bits a value, and the four values 1 to 4.
+std::string Bds(uint64_t flags = 0, int64_t E = 0, uint32_t ibmR = 0x42FA0000 /* 250 */) {
+    const uint64_t e = static_cast<uint64_t>(E < 0 ? -E : E) | (E < 0 ? 0x8000 : 0);
+    return Be(15, 3) + Be(flags, 1) + Be(e, 2) + Be(ibmR, 4) + Be(8, 1) + std::string("\x01\x02\x03\x04", 4);
+}
+
+// A 3 x 2 grid whose points (2,1) and (2,2) hold no value; the four others picked; the times
+// T1 < T2 < T3 with T3 chosen; level 500 hPa in slot 5.
+class GribDataOne : public GribTest {
+protected:
+    void SetUp() override {
+        GribTest::SetUp();
+        Fresh();
+    }
+    void Fresh() {
+        Grib = ReaderState{};
+        Grids = GridStore{};
+        Grib.GRIBfile_s = "model.grb";
+        Grib.gLons = 3;
+        Grib.gLats = 2;
+        Grib.iGRIBseg = 1;
+        Grib.ParamName.redim(1);
+        Grib.LevelName.redim(1);
+        Grib.LevelValue.redim(1);
+        Grib.FieldDTG_s.redim(1);
+        Grib.LevelList.redim(500);
+        Grib.LevelList(5) = 500;
+        Grib.NLevels = 5;
+        Grids.BitMap2D.redim(3, 2);
+        for (int j = 1; j <= 2; ++j)
+            for (int i = 1; i <= 3; i += 2) Grids.BitMap2D(i, j) = 1;
+        Grids.GridPick.redim(4, 2);
+        const int picks[4][2] = {{1, 1}, {3, 1}, {1, 2}, {3, 2}};
+        for (int k = 1; k <= 4; ++k) {
+            Grids.GridPick(k, 1) = static_cast<float>(picks[k - 1][0]);
+            Grids.GridPick(k, 2) = static_cast<float>(picks[k - 1][1]);
+        }
+        Grids.DTGlist.redim(100);
+        Grids.DTGlist(1) = "2019-01-12 00:00:00 Z";
+        Grids.DTGlist(2) = "2019-01-12 06:00:00 Z";
+        Grids.DTGlist(3) = "2019-01-12 12:00:00 Z";
+        Grib.DTGcount = 3;
+        Grids.Grid5D.redim({1, 1, 1, 1, 1});
+        Grids.Grid5D(0, 1, 1, 1, 1) = 3.0;
+        Grids.FieldData3D.redim({4, 5, 10});
+        Grib.Gen = -1;
+    }
+    void Read(const std::string& param, const std::string& level, int32_t value, const std::string& time,
+              const std::string& section = Bds()) {
+        Grib.ParamName(1) = param;
+        Grib.LevelName(1) = level;
+        Grib.LevelValue(1) = value;
+        Grib.FieldDTG_s(1) = time;
+        Grib.Bytes = "x" + section + "7777";
+        Grib.SecPtr = 1;
+        GRIB1BDS();
+    }
+};
+
+TEST_F(GribDataOne, GenerationRunByTimeAndLevel) {
+    const std::string T1 = "2019-01-12 00:00:00 Z", T2 = "2019-01-12 06:00:00 Z", T3 = "2019-01-12 12:00:00 Z";
+    struct Case {
+        const char* what;
+        std::string param, level;
+        int32_t value;
+        std::string time;
+        bool sfcTemp, twoMetres;
+        Cells cells;
+    };
+    const Case cases[] = {
+        {"temperature at 500 hPa of the chosen time", "Temperature K", "hPa", 500, T3, false, false,
+         {{{1, 5, 3}, 251 - 273.15}, {{2, 5, 3}, 252 - 273.15}, {{3, 5, 3}, 253 - 273.15}, {{4, 5, 3}, 254 - 273.15}}},
+        {"V at 500 hPa", "Vwnd m/s", "hPa", 500, T3, false, false,
+         {{{1, 5, 6}, -251}, {{2, 5, 6}, -252}, {{3, 5, 6}, -253}, {{4, 5, 6}, -254}}},
+        {"the terrain of the first time", "Geopotential height Gpm", "surface lvl", 0, T1, false, false,
+         {{{1, 0, 0}, 251}, {{2, 0, 0}, 252}, {{3, 0, 0}, 253}, {{4, 0, 0}, 254}}},
+        {"other fields of the first time", "Temperature K", "hPa", 500, T1, false, false, {}},
+        {"fields of a time in between", "Geopotential height Gpm", "surface lvl", 0, T2, false, false, {}},
+        {"U at 80 m goes to the surface slot", "Uwnd m/s", "AGL m", 80, T3, false, false,
+         {{{1, 0, 5}, -251}, {{2, 0, 5}, -252}, {{3, 0, 5}, -253}, {{4, 0, 5}, -254}}},
+        {"the surface temperature without a 2 m field", "Temperature K", "surface lvl", 0, T3, true, false,
+         {{{1, 0, 3}, 251 - 273.15}, {{2, 0, 3}, 252 - 273.15}, {{3, 0, 3}, 253 - 273.15}, {{4, 0, 3}, 254 - 273.15}}},
+        {"the surface temperature beside a 2 m field", "Temperature K", "surface lvl", 0, T3, true, true, {}},
+        {"the freezing level's height clears its pressure", "Geopotential height Gpm", "0-deg isotherm lvl", 3000, T3,
+         false, false,
+         {{{1, 1, 1}, 0}, {{2, 1, 1}, 0}, {{3, 1, 1}, 0}, {{4, 1, 1}, 0}, {{1, 1, 2}, 251}, {{2, 1, 2}, 252},
+          {{3, 1, 2}, 253}, {{4, 1, 2}, 254}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.sfcTemp) Grib.SfcTempSeg = 1;
+        Grib.AGL2m = c.twoMetres;
+        Read(c.param, c.level, c.value, c.time);
+        EXPECT_EQ(Grib.GRIBstatus_s, "");
+        EXPECT_EQ(Grib.SecPtr, 16);
+        const Cells got = FilledCells();
+        ASSERT_EQ(got.size(), c.cells.size());
+        for (const auto& [key, v] : c.cells) {
+            ASSERT_TRUE(got.count(key)) << std::get<0>(key) << "," << std::get<1>(key) << "," << std::get<2>(key);
+            EXPECT_NEAR(got.at(key), v, 1e-4);
+        }
+    }
+}
+
+TEST_F(GribDataOne, PackingChecks) {
+    const std::string kContact = "\r\n\r\nContact NIV for assistance.";
+    struct Case {
+        const char* what;
+        std::string section;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"E -100", Bds(0, -100), ""},
+        {"the last four flag bits are not used", Bds(0x0F), ""},
+        {"E -101", Bds(0, -101), "Binary Data contains an unknown Scale factor."},
+        {"spherical harmonics", Bds(0x80), "Binary Data contains an unknown format."},
+        {"integer data", Bds(0x20), "Binary Data contains an unknown format."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        prompts.clear();
+        Read("Temperature K", "hPa", 500, "2019-01-12 12:00:00 Z", c.section);
+        if (c.text.empty()) {
+            EXPECT_EQ(Grib.GRIBstatus_s, "");
+            EXPECT_EQ(Grib.SecPtr, 16);
+        } else {
+            EXPECT_EQ(Grib.GRIBstatus_s, "error");
+            EXPECT_EQ(Texts(), std::vector<std::string>{c.text + kContact});
+            EXPECT_EQ(Grib.SecPtr, 1);
+        }
+    }
+}
+
+// The DTG pass and a data pass only find the level slot; nothing is read.
+TEST_F(GribDataOne, ScanPassesFindLevelSlots) {
+    for (int16_t dtg : {int16_t(-1), int16_t(0)}) {
+        SCOPED_TRACE(dtg);
+        Fresh();
+        Grib.Gen = 0;
+        Grib.DTGscan = dtg;
+        Read("Temperature K", "hPa", 850, "2019-01-12 12:00:00 Z");
+        EXPECT_EQ(Grib.LevelIdx, 6);
+        EXPECT_EQ(Grib.NLevels, 6);
+        EXPECT_EQ(Grib.SecPtr, 16);
+        EXPECT_TRUE(FilledCells().empty());
     }
 }
 
