@@ -63,6 +63,7 @@ struct ReaderState {
     int16_t HybridFlag = 0; // -1: the field is on a hybrid level
     bool AGL2m = false;     // a field 2 m above ground was met in this scan run
     int16_t SfcTempSeg = 0; // the message of the last surface temperature
+    int16_t GridReady = 0;  // -1 once the grid matrix is set up
     int16_t DTGmatch = 0;   // -1: a generation run reads a field of the first valid time
     int16_t GridDone = 0;      // -1 once the run's grid description has been read
     std::string GridType_s;    // "Plain Grid", "Lambert Conformal", "Quasi-Rectangular", "PolarStereo"
