@@ -38,6 +38,7 @@
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
 #include "formats/BufrReader.h"
+#include "formats/GribDriver.h"
 #include "formats/GridGenerator.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfState.h"
@@ -72,6 +73,8 @@ void InstallLoadHooks() {
     LoadHooks.MenusOn = MenusOn;
     InstallCsvReader();
     bufr::InstallBufrReader();
+    // GRIB files are scanned into the grid matrix; the map then has the reader fetch its points.
+    grib::InstallGribReader();
     InstallServiceDecoders();
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();

@@ -1,0 +1,89 @@
+// The real model file of the shared test data: 154 edition-2 messages with 181 products on a
+// 93 x 65 Lambert grid, 2004-12-08 12Z + 24 h. A scan run, then a generation run at four
+// points in the middle of the grid. The expected figures were decoded by hand from the
+// file's sections.
+#include <gtest/gtest.h>
+
+#include "core/ProgramState.h"
+#include "core/tests/support/TestSupport.h"
+#include "formats/GribDriver.h"
+#include "formats/GribState.h"
+#include "formats/GridArrays.h"
+#include "formats/tests/GribFixtures.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt::grib {
+namespace {
+
+using GribRealFile = test::GribTest;
+
+TEST_F(GribRealFile, ScanAndGenerationRuns) {
+    VELT_REQUIRE_SAMPLE(path, "grib/eta_2004120812_f24.grb");
+    Paths.DriveFileName = path;
+    Paths.DataFileName = "eta_2004120812_f24.grb";
+    Snd.VELTNAME.clear();
+    Words.MSG.clear();
+    GRIDdecoder();
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(Grib.GRIBstatus_s, "");
+    EXPECT_EQ(Paths.DataFileName, "eta_2004120812_f24.grb");
+    EXPECT_EQ(Grib.GRIBedition, 2);
+    EXPECT_EQ(Grib.GRIBcount, 154);
+    ASSERT_EQ(Grib.DTGcount, 1);
+    EXPECT_EQ(Grids.DTGlist.ubound(), 1);
+    EXPECT_EQ(Grids.DTGlist(1), "2004-12-09 12:00:00 Z");
+    ASSERT_EQ(Grib.NLevels, 23);
+    for (long L = 5; L <= 23; ++L) EXPECT_EQ(Grib.LevelList(L), 100 + 50 * (L - 5)) << L;
+    const auto& h = Grids.Grid5D;
+    EXPECT_EQ(h(0, 0, 0, 0, 0).value(), 14595);
+    EXPECT_EQ(h(0, 0, 1, 0, 0).value(), 30);
+    EXPECT_EQ(h(0, 0, 0, 1, 0).value(), 23);
+    EXPECT_EQ(h(1, 0, 0, 0, 6).value(), 93);
+    EXPECT_EQ(h(1, 0, 0, 0, 5).value(), 65);
+    EXPECT_FLOAT_EQ(static_cast<float>(h(0, 0, 0, 0, 3).value()), 12.19f);
+    EXPECT_FLOAT_EQ(static_cast<float>(h(0, 0, 0, 0, 4).value()), -133.459f);
+    EXPECT_FLOAT_EQ(static_cast<float>(h(0, 0, 0, 0, 2).value()), -95.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(h(0, 0, 0, 0, 1).value()), 25.0f);
+    EXPECT_EQ(h(0, 0, 0, 0, 5).value(), 81271);
+    EXPECT_EQ(h(0, 0, 0, 0, 6).value(), 81271);
+    EXPECT_EQ(h(0, 1, 0, 0, 1).value(), 1);
+    EXPECT_EQ(h(0, 1, 0, 0, 2).value(), 1);
+    EXPECT_EQ(h(0, 0, 0, 0, 7).value(), 1);
+    EXPECT_NEAR(Grids.LatLon3D(1, 1, 1), 12.19, 1e-5);
+    EXPECT_NEAR(Grids.LatLon3D(1, 1, 2), -133.459, 1e-5);
+    long present = 0;
+    for (long j = 1; j <= 65; ++j)
+        for (long i = 1; i <= 93; ++i) present += Grids.BitMap2D(i, j);
+    EXPECT_EQ(present, 93 * 65);
+
+    // The map's generation run.
+    Grids.GridPick.redim(4, 2);
+    const int picks[4][2] = {{47, 33}, {48, 33}, {47, 34}, {48, 34}};
+    for (int k = 1; k <= 4; ++k) {
+        Grids.GridPick(k, 1) = static_cast<float>(picks[k - 1][0]);
+        Grids.GridPick(k, 2) = static_cast<float>(picks[k - 1][1]);
+    }
+    Grids.Grid5D(0, 1, 1, 1, 1) = 1.0;
+    Words.MSG = "generating";
+    GRIDdecoder();
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_EQ(Grib.GRIBstatus_s, "");
+    auto at = [](int p, int s, int q) {
+        const auto& v = Grids.FieldData3D(p, s, q);
+        return v ? *v : -99999.0;
+    };
+    struct Value {
+        int slot, quantity;
+        double value, within;
+    };
+    const Value values[] = {
+        {13, 3, -24.15, 0.5}, {13, 5, -21, 0.5}, {13, 6, 7, 0.5}, {13, 2, 5508, 0.5}, {13, 4, 48, 0.5},
+        {0, 1, 90890, 5},     {0, 3, 0.85, 0.5}, {0, 4, 67, 0.5}, {0, 5, -5, 0.5},    {0, 6, 1, 0.5},
+        {0, 0, 840, 0.5},
+    };
+    for (const Value& v : values)
+        EXPECT_NEAR(at(1, v.slot, v.quantity), v.value, v.within) << v.slot << "," << v.quantity;
+}
+
+}  // namespace
+}  // namespace velt::grib
