@@ -11,6 +11,7 @@
 #include "formats/GridArrays.h"
 #include "formats/tests/GribFixtures.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 
 namespace velt::grib {
 namespace {
@@ -83,6 +84,67 @@ TEST_F(GribRealFile, ScanAndGenerationRuns) {
     };
     for (const Value& v : values)
         EXPECT_NEAR(at(1, v.slot, v.quantity), v.value, v.within) << v.slot << "," << v.quantity;
+}
+
+}  // namespace
+}  // namespace velt::grib
+
+namespace velt::grib {
+namespace {
+
+using GribDriverRefusals = test::GribTest;
+
+// An edition-1 message without a grid description: section 1 (flags 0) and a data section.
+std::string GridlessMessage() {
+    using test::Be;
+    std::string pds(28, '\0');
+    auto put = [&](long octet, uint64_t value, int count) {
+        pds.replace(static_cast<std::size_t>(octet - 1), static_cast<std::size_t>(count), Be(value, count));
+    };
+    put(1, 28, 3), put(4, 2, 1), put(7, 255, 1), put(9, 11, 1), put(10, 100, 1), put(11, 500, 2);
+    put(13, 19, 1), put(14, 1, 1), put(15, 12, 1), put(18, 1, 1), put(25, 21, 1);
+    const std::string bds = Be(12, 3) + Be(0, 1) + Be(0, 2) + Be(0, 4) + Be(0, 1) + Be(0, 1);
+    const std::string body = pds + bds + "7777";
+    return "GRIB" + Be(8 + body.size(), 3) + Be(1, 1) + body;
+}
+
+TEST_F(GribDriverRefusals, FailedScanOpensNoMap) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string text, title;  // title "" : the file's path + "  [problem]"
+    };
+    const Case cases[] = {
+        {"oceanographic products", test::Grib2Message(10, test::Section1()),
+         "This GRIB data does not contain Sounding data,\r\n\r\nbut instead contains Oceanographic products.", ""},
+        {"no grid description", GridlessMessage() + GridlessMessage(), "GRIB file contains bad or insufficient data.",
+         "fixture.grb"},
+    };
+    for (bool timer : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (timer ? " in a timer run" : ""));
+            prompts.clear();
+            Words = {};
+            Modes = {};
+            Modes.TimerActive = timer ? -1 : 0;
+            Paths.DriveFileName = UseFile(c.file);
+            Paths.DataFileName = "fixture.grb";
+            Load.LoadedForm_s = "GRIB";
+            GRIDdecoder();
+            EXPECT_EQ(Grib.GRIBstatus_s, "error");
+            EXPECT_EQ(Paths.DataFileName, "");
+            EXPECT_EQ(Load.LoadedForm_s, "");
+            if (timer) {
+                EXPECT_TRUE(prompts.asked().empty());
+                EXPECT_EQ(Words.StoredError, c.text);
+                EXPECT_EQ(Words.ErrorFlag, -1);
+            } else {
+                ASSERT_EQ(prompts.asked().size(), 1u);
+                EXPECT_EQ(prompts.asked()[0].text, c.text);
+                EXPECT_EQ(prompts.asked()[0].title, c.title.empty() ? Paths.DriveFileName + "  [problem]" : c.title);
+            }
+        }
+    }
 }
 
 }  // namespace
