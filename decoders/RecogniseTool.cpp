@@ -29,6 +29,7 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/ModelDecoders.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/ResearchDecoders.h"
@@ -184,6 +185,7 @@ void InstallDecoders() {
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
     InstallResearchDecoders();
+    InstallModelDecoders();
 }
 
 }  // namespace
