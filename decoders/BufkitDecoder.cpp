@@ -35,7 +35,8 @@ public:
         if (atEnd()) vb::Raise(vb::err::InputPastEnd, "BUFKIT file");
         return lines_[next_++];
     }
-    bool first() const { return next_ == 1; }
+    // The next line read is the file's first.
+    bool atStart() const { return next_ == 0; }
 
 private:
     std::vector<std::string> lines_;
@@ -148,7 +149,7 @@ void LoadBUFKIT(int16_t noCloudFrac) {
     try {
         bool found = false;
         while (!found && !in.atEnd()) {
-            const bool firstLine = in.first();
+            const bool firstLine = in.atStart();
             const std::string line = in.read();
             if (Contains(line, "SNPARM")) {
                 out.add(line);
