@@ -104,7 +104,9 @@ void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16
         }
         AddLevel(t);
         AddLevel(w);
-        if (t > capacity) {
+        // A record without temperature still gives a wind level, so the wind count can pass
+        // the capacity before the temperature count does.
+        if (t > capacity || w > capacity) {
             capacity += kGrowth;
             SizeColumns(capacity, true);
         }

@@ -257,15 +257,17 @@ TEST_F(BufkitDecoderTest, AnEnsembleFileDecodesTheNamedMembersBlock) {
 
 TEST_F(BufkitDecoderTest, MoreRecordsThanTheFirstCapacityAreAllKept) {
     Block b;
+    // Every tenth record without temperature: the wind levels pass the capacity first.
     for (int k = 0; k < 3301; ++k) {
         const std::string p = std::to_string(1000 - k * 0.25);
-        b.records.push_back({p + " 10.00 0 5.00 0 90.00 10.00 0.00", "0.00 " + std::to_string(100 + k)});
+        const std::string t = k % 10 == 9 ? "-9999.00" : "10.00";
+        b.records.push_back({p + " " + t + " 0 5.00 0 90.00 10.00 0.00", "0.00 " + std::to_string(100 + k)});
     }
     Decode(File({b}), Info(b), 0);
-    ASSERT_EQ(Snd.PresLvl, 3301);
-    EXPECT_EQ(Snd.WindLvl, 3301);
+    ASSERT_EQ(Snd.PresLvl, 3301 - 330);
+    ASSERT_EQ(Snd.WindLvl, 3301);
     EXPECT_EQ(Snd.HGT(3301), 3300);
-    EXPECT_FLOAT_EQ(Snd.PRS(3301), 175.0f);
+    EXPECT_FLOAT_EQ(Snd.PRS(Snd.PresLvl), 175.0f);
 }
 
 TEST_F(BufkitDecoderTest, AFileEndingInsideARecordOrWithoutAPositionDecodesNothing) {
