@@ -4,6 +4,7 @@
 // file's sections.
 #include <gtest/gtest.h>
 
+#include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/tests/support/TestSupport.h"
 #include "formats/GribDriver.h"
@@ -145,6 +146,78 @@ TEST_F(GribDriverRefusals, FailedScanOpensNoMap) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace velt::grib
+
+namespace velt::grib {
+namespace {
+
+// The real model file with a change made to every section of one number of every message:
+// `patch` receives the file's bytes and the 0-based position of the section's first octet.
+std::string PatchedModelFile(const std::string& path, int number, void (*patch)(std::string&, std::size_t)) {
+    std::string bytes = vb::ReadFileBytes(path);
+    auto octets = [&](std::size_t at, int count) {
+        std::size_t v = 0;
+        for (int k = 0; k < count; ++k) v = v * 256 + static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+        return v;
+    };
+    for (std::size_t m = bytes.find("GRIB"); m != std::string::npos; m = bytes.find("GRIB", m + 1)) {
+        const std::size_t end = m + octets(m + 8, 8);
+        for (std::size_t s = m + 16; s + 4 < end && bytes.compare(s, 4, "7777") != 0; s += octets(s, 4))
+            if (octets(s + 4, 1) == static_cast<std::size_t>(number)) patch(bytes, s);
+        m = end - 1;
+    }
+    return bytes;
+}
+
+using GribDriverRealRefusals = test::GribTest;
+
+// Every product packed with JPEG 2000 (template 5.40): the scan run lists the file, the
+// generation run stops at the first product it reads with the JPEG 2000 box and GridError.
+TEST_F(GribDriverRealRefusals, JpegPackedProductsStopTheGenerationRun) {
+    VELT_REQUIRE_SAMPLE(path, "grib/eta_2004120812_f24.grb");
+    const std::string file = PatchedModelFile(path, 5, [](std::string& b, std::size_t s) { b[s + 10] = 40; });
+    Paths.DriveFileName = UseFile(file, "eta_jpeg.grb");
+    Paths.DataFileName = "eta_jpeg.grb";
+    Load.LoadedForm_s = "GRIB";
+    GRIDdecoder();
+    ASSERT_EQ(Grib.GRIBstatus_s, "");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Grib.GRIBcount, 154);
+    ASSERT_EQ(Grib.DTGcount, 1);
+
+    Grids.GridPick.redim(4, 2);
+    for (int k = 1; k <= 4; ++k) Grids.GridPick(k, 1) = Grids.GridPick(k, 2) = 30;
+    Grids.Grid5D(0, 1, 1, 1, 1) = 1.0;
+    Words.MSG = "generating";
+    GRIDdecoder();
+    EXPECT_EQ(Grib.GRIBstatus_s, "error");
+    EXPECT_EQ(Words.ErrorMSG, "GridError");
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Data contains JPEG2000 data compression"});
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_EQ(Load.LoadedForm_s, "");
+}
+
+// A bit map indicator other than 255 in every section 6: the driver does not test the status
+// after the bit map, so the data section and the end check refuse too, then the run stops at
+// the next message's identification and opens no map.
+TEST_F(GribDriverRealRefusals, BitMapRefusalIsFollowedByTwoMoreBoxes) {
+    VELT_REQUIRE_SAMPLE(path, "grib/eta_2004120812_f24.grb");
+    const std::string file = PatchedModelFile(path, 6, [](std::string& b, std::size_t s) { b[s + 5] = 0; });
+    Paths.DriveFileName = UseFile(file, "eta_bitmap.grb");
+    Paths.DataFileName = "eta_bitmap.grb";
+    Load.LoadedForm_s = "GRIB";
+    GRIDdecoder();
+    const std::string contact = "\r\n\r\nContact NIV for assistance.";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"There is an unknown GRIB-2 bitmap indicator." + contact,
+                                                 "There is a GRIB-2, Section 7 format problem." + contact,
+                                                 "There is an unexpected internal GRIB-2 data loop." + contact}));
+    EXPECT_EQ(Grib.GRIBstatus_s, "error");
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_EQ(Load.LoadedForm_s, "");
+    EXPECT_FALSE(Grids.Grid5D.allocated());
 }
 
 }  // namespace
