@@ -5,6 +5,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "decoders/DecoderHelpers.h"
 #include "formats/GribEdition1.h"
 #include "formats/GribEdition2.h"
@@ -13,6 +14,7 @@
 #include "formats/GribUnpack.h"
 #include "formats/GridArrays.h"
 #include "platform/Prompts.h"
+#include "sounding/FloodBars.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
 
@@ -57,6 +59,7 @@ void StartScanRun() {
     g.NLevels = 4;
     g.LevelList.redim(500);
     Grids.DTGlist.redim(100);
+    SetProcessLabel("Finding number of DTG data fields");
     g.GRIBoffset.redim(kMaxMessages);
 }
 
@@ -69,6 +72,17 @@ void StartGenerationRun() {
     g.BitMapDone = -1;
     g.NLevels = static_cast<int16_t>(Grids.Grid5D(0, 0, 0, 1, 0).value());
     Grids.FieldData3D.redim({4, g.NLevels, 10});
+}
+
+// The start of a pass: the flood bar of the main window in a scan run, the map's panel back to 0
+// in a generation run.
+void ResetProgress() {
+    Grib.FloodPct = 0;
+    if (Grib.Gen == -1) {
+        GridRoad.MapFloodPercent = 0;
+    } else {
+        FrontFloodBar().FloodType = 1;
+    }
 }
 
 std::string Flag(int16_t v) { return v ? "True" : "False"; }
@@ -102,6 +116,10 @@ bool Edition1Pass() {
         }
         LogCheck("GRIBformat:GRIDdecoder:300,  DTGscan=" + Flag(g.DTGscan) + ",  Gen=" + Flag(g.Gen) +
                  ",  iGRIBseg=" + std::to_string(m));
+        if (g.DTGscan == 0 && g.Gen == 0)
+            SetProcessLabel("Scanning field #" + vb::Str(m) + ":  " + g.FieldDTG_s(m) + " - " + g.ParamName(m) +
+                            " - " + g.LevelName(m) + " Level:" + vb::Str(static_cast<long>(g.LevelValue(m))));
+        ShowMessageProgress();
         GRIB1BDS();
         if (Failed()) return false;
         GRIB1End();
@@ -118,6 +136,7 @@ void Edition1Run() {
         if (g.Gen == -1) return;  // the map's generation run keeps everything as it is
         if (g.DTGscan == -1) {
             g.DTGscan = 0;
+            ResetProgress();
             GRIBscan();
             if (Failed()) return CleanUp();
             continue;
@@ -136,6 +155,7 @@ void Edition1Run() {
 void Edition2Run() {
     ReaderState& g = Grib;
     Hold(g.FieldDTG_s, g.GRIBcount);
+    g.FloodPct = 0;
     if (g.Gen == -1) {
         g.LevelList.redim(g.NLevels);
         for (long L = 1; L <= g.NLevels; ++L)
@@ -144,6 +164,7 @@ void Edition2Run() {
     for (long m = 1; m <= g.GRIBcount; ++m) {
         g.iGRIBseg = static_cast<int32_t>(m);
         EnterMessage(m);
+        ShowMessageProgress();
         GRIB2Ident();
         if (Failed()) return CleanUp();
         Grib2Section2();
@@ -178,6 +199,7 @@ void GRIDdecoder() {
     } else {
         StartGenerationRun();
     }
+    ResetProgress();
     GRIBscan();
     if (Failed()) return CleanUp();
     if (Grib.GRIBedition == 2) return Edition2Run();

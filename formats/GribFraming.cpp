@@ -10,6 +10,8 @@
 #include "formats/GribState.h"
 #include "formats/GridArrays.h"
 #include "platform/Prompts.h"
+#include "sounding/FloodBars.h"
+#include "sounding/ProgressPanel.h"
 
 namespace velt::grib {
 
@@ -70,6 +72,20 @@ void Refuse(const std::string& text) {
 }
 
 void RefuseContact(const std::string& line) { Refuse(line + std::string(vb::CrLf2) + std::string(kContact)); }
+
+void SetProcessLabel(const std::string& text) {
+    if (Progress.ProgressForm) Progress.ProgressForm->SetInfoText(text);
+}
+
+void ShowMessageProgress() {
+    ReaderState& g = Grib;
+    g.FloodPct = vb::CInt(static_cast<double>(g.iGRIBseg) / g.GRIBcount * 100);
+    if (g.Gen == -1) {
+        GridRoad.MapFloodPercent = g.FloodPct;
+    } else {
+        FrontFloodBar().FloodPercent = g.FloodPct;
+    }
+}
 
 std::string ValidTimeText(vb::Date d) { return vb::FormatDate(d, "yyyy-mm-dd hh:nn:ss") + " Z"; }
 

@@ -9,6 +9,8 @@
 #include "core/RuntimeError.h"
 #include "formats/GribState.h"
 #include "formats/GridArrays.h"
+#include "core/Vb.h"
+#include "sounding/FloodBars.h"
 
 namespace velt::grib {
 
@@ -59,13 +61,20 @@ void LambertGrid() {
         const double thetaA = cone.n * (lambdaA - lambda0);
         const double x0 = std::fabs(rhoA * std::sin(thetaA));
         const double y0 = std::fabs(cone.rho0 - rhoA * std::cos(thetaA));
+        // The bar climbs to about 100 over the grid's points.
+        const long steps = vb::CLng(static_cast<double>(g.gLats) * g.gLons / 100 + 2);
+        long count = 0;
+        SetProcessLabel("Creating grid matrix");
         Grids.Grid5D(1, 0, 0, 0, 5) = static_cast<double>(g.gLats);
         Grids.Grid5D(1, 0, 0, 0, 6) = static_cast<double>(g.gLons);
+        FloodBar& bar = FrontFloodBar();
         bool again = false;
         for (long j = 1; j <= g.gLats && !again; ++j) {
             const double y = (j - 1) * static_cast<double>(g.Dy);
             for (long i = 1; i <= g.gLons; ++i) {
                 const double x = (i - 1) * static_cast<double>(g.Dx);
+                g.FloodPct = static_cast<float>(static_cast<double>(++count) / steps);
+                bar.FloodPercent = g.FloodPct;
                 // The latitude: phi walks towards the value of the inverse form, its step
                 // reversed when the difference grows or changes sign, halved on a change of sign.
                 double h = 0.001, d = 1, delta = 9999, previous = 0, phi = 0, phiNew = 0;
@@ -108,7 +117,10 @@ void LambertGrid() {
                 }
             }
         }
-        if (!again) return;
+        if (!again) {
+            bar.FloodPercent = 0;
+            return;
+        }
     }
 }
 

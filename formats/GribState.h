@@ -69,6 +69,7 @@ struct ReaderState {
     std::string GridType_s;    // "Plain Grid", "Lambert Conformal", "Quasi-Rectangular", "PolarStereo"
     std::string ScanDir_s;     // "x-axis" when the points of a row follow each other
     int16_t BMSflag = 0;      // -1 when a bit map applies
+    float FloodPct = 0;       // the progress percentage last shown
     int16_t NextSection = 0;  // the section after an edition-2 data section; 0 at the message's end
 
     // The inventory: per message (0..GRIBcount) the parameter, level and valid time of its
@@ -128,6 +129,13 @@ void EnterMessage(long m);
 std::string ValidTimeText(vb::Date d);
 // Appends `text` to Grids.DTGlist (1..DTGcount) unless it is there; a 101st time is error 9.
 void ListValidTime(const std::string& text);
+
+// The caption of the progress panel's information line (ProcessLabel3), shown at once; nothing
+// while no window with a panel is installed.
+void SetProcessLabel(const std::string& text);
+// FloodPct for message iGRIBseg of GRIBcount, shown on the main window's flood bar in a scan
+// run and on the grid map's panel in a generation run.
+void ShowMessageProgress();
 
 // The words of an edition-2 discipline other than 0.
 std::string DisciplineWords(unsigned discipline);

@@ -144,6 +144,9 @@ struct GridRoadWords {
     int16_t TransectMode = 0;   // -1 when the map went on to build a cross-section
     // The date-time group the map's user chose, as listed; empty for a file of one profile.
     std::string SelectedDTGText;
+    // The percentage shown by the map's progress panel (SSPanel1) while a generation run of a
+    // GRIB file fetches the picked points.
+    double MapFloodPercent = 0;
 };
 inline GridRoadWords GridRoad;
 
