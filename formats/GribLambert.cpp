@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/RuntimeError.h"
+#include "core/Vb.h"
 #include "formats/GribState.h"
 #include "formats/GridArrays.h"
-#include "core/Vb.h"
 #include "sounding/FloodBars.h"
 
 namespace velt::grib {
