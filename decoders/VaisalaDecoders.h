@@ -13,6 +13,11 @@ namespace velt {
 void LoadVaisalaRS41SG();
 void LoadVaisalaMW();
 
+// The MW41 XML export of an RS41 flight ("Vaisala RS41"): one row per line holding "Pres", its
+// values found by attribute key; the time of day per level (86,400 s added past midnight),
+// levels kept while pressure falls and height rises; an empty file is told ("Data file error").
+void LoadVaisalaRS41();
+
 // The readers above, registered with the load road under their format words.
 void InstallVaisalaDecoders();
 

@@ -19,7 +19,6 @@
 #include "decoders/VaisalaDecoders.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
-#include "sounding/FormatRecognition.h"
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
 #include "sounding/TextHelpers.h"
@@ -173,10 +172,5 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
 void LoadVaisalaRS41SG() { LoadMw41Text(Layout::Tabs, "LoadVaisalaRS41SG", "Vaisala RS41SG decoder found no data."); }
 
 void LoadVaisalaMW() { LoadMw41Text(Layout::Columns, "LoadVaisalaMW", "Vaisala MW decoder found no data."); }
-
-void InstallVaisalaDecoders() {
-    RegisterReader("Vaisala RS41SG", LoadVaisalaRS41SG);
-    RegisterReader("Vaisala MW", LoadVaisalaMW);
-}
 
 }  // namespace velt

@@ -1,0 +1,13 @@
+#include "decoders/VaisalaDecoders.h"
+#include "sounding/FormatRecognition.h"
+
+namespace velt {
+
+// The Vaisala recogniser reaches these by their format words.
+void InstallVaisalaDecoders() {
+    RegisterReader("Vaisala RS41SG", LoadVaisalaRS41SG);
+    RegisterReader("Vaisala MW", LoadVaisalaMW);
+    RegisterReader("Vaisala RS41", LoadVaisalaRS41);
+}
+
+}  // namespace velt

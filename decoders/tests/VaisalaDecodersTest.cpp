@@ -1,0 +1,343 @@
+// The Vaisala recogniser's table on small heads written from the marks of each kind, and the
+// MW41 text exports: the real fixed-column export of the shared test data, and small files in
+// the tab-separated and the older fixed-column layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "decoders/DecoderFind.h"
+#include "decoders/ResearchDecoders.h"
+#include "decoders/VaisalaDecoders.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LevelPositions.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt::test {
+namespace {
+
+class VaisalaDecodersTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        InstallRawFinders();
+        InstallResearchDecoders();
+    }
+    void Recognise() {
+        DataFinders();
+        if (Words.MSG == "continue") VaisalaFinder();
+    }
+    static std::vector<float> Pressures() {
+        std::vector<float> p;
+        for (long i = 1; i <= Snd.PresLvl; ++i) p.push_back(Snd.PRS(i));
+        return p;
+    }
+    static std::vector<int> Directions() {
+        std::vector<int> d;
+        for (long i = 1; i <= Snd.WindLvl; ++i) d.push_back(Snd.DIR(i));
+        return d;
+    }
+    static std::vector<double> Heights() {
+        std::vector<double> h;
+        for (long i = 1; i <= Snd.WindLvl; ++i) h.push_back(Snd.HGT(i));
+        return h;
+    }
+};
+
+// Lines 1..n of a head with the given lines placed (1-based) and the rest blank.
+std::vector<std::string> Head(std::initializer_list<std::pair<long, std::string>> placed, long n = 50) {
+    std::vector<std::string> lines(static_cast<std::size_t>(n), "header line");
+    for (const auto& [at, text] : placed) lines[static_cast<std::size_t>(at - 1)] = text;
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    return text;
+}
+
+TEST(VaisalaFinderTable, KindsByTheirMarks) {
+    const std::string map = "Information about map: ";
+    // The first "." at 24 in 62 characters, at 16 in 36.
+    const std::string line62 = std::string(19, ' ') + "1013.2" + std::string(37, ' ');
+    const std::string line36 = std::string(11, ' ') + "1013.2" + std::string(19, ' ');
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string dataType;
+        int mode;
+    };
+    const std::vector<Case> cases = {
+        {"sonde type on line 12", Head({{12, "Sonde type   RS41-SG"}}), "Vaisala RS41SG", 0},
+        {"sonde type on line 5", Head({{5, "Sonde type   RS41-SG"}}), "", 0},
+        {"sonde type split over two lines", Head({{12, "Sonde type"}, {13, "RS41-SG"}}), "", 0},
+        {"sonde type in lower case", Head({{12, "sonde type   RS41-SG"}}), "", 0},
+        {"release line four above the software line", Head({{3, "Balloon release date and time  x"}, {7, "Software version  2.1"}}), "Vaisala MW", 0},
+        {"release line three above the software line", Head({{3, "Balloon release date and time  x"}, {6, "Software version  2.1"}}), "", 0},
+        {"MW41 system line with a release line",
+         Head({{2, "System trademark and model   \tMW41"}, {6, "Balloon release date and time \t2020-02-18T22:19:51"}, {27, "Software version"}}),
+         "Vaisala MW", 0},
+        {"XML with its id on line 2", Head({{1, "<SynchronizedSoundingData>"}, {2, "<Row SoundingIdPk=\"1\""}}), "Vaisala RS41", 0},
+        {"XML with its id first on line 3", Head({{1, "<SynchronizedSoundingData>"}, {3, "<Row SoundingIdPk=\"1\""}}), "", 0},
+        {"Text92 header", Head({{2, "Date: 01.12.18 Start time: 11:15 Number of probe: 7"}}), "Vaisala Text92", 0},
+        {"WMO listing", Head({{1, "Launch time   : 12:00"}, {3, "  Hght  Press"}}), "Vaisala WMO", 0},
+        {"EOL file", Head({{1, "Data Type/Direction: EOL Sounding Format/Ascending"}}), "Vaisala EOL", 0},
+        {"EDT map line on line 2", Head({{2, map + "EDT"}}), "Vaisala EDT", 0},
+        {"FLEDT map line", Head({{4, map + "FLEDT"}}), "Vaisala EDT", 0},
+        {"EDT with GPS", Head({{10, "EDT LEVEL OUTPUT with GPS Lat, Long, Alt"}}), "Vaisala EDT_GPS", 0},
+        {"EDT map line on line 8", Head({{8, map + "EDT"}}), "Vaisala EDTarchive", 0},
+        {"GAUS records", Head({{2, "GAUS-T01 STA 123"}, {3, "GAUS-T01 COM x"}}), "Vaisala GAUS", 0},
+        {"UMQ counts occurrences",
+         Head({{1, "Station  : 72357"}, {2, "Location : 35.2 N 97.4 W"}, {3, "RS-number: 1"}, {4, "RS-number: 2"}, {6, "hPa    degC      %"}}),
+         "Vaisala UMQ", 0},
+        {"PTU header",
+         Head({{1, "Station  : 72357"}, {2, "Location : 35.2 N"}, {3, "RS-number 123"}, {45, " min  s      hPa"}}), "Vaisala PTU", 0},
+        {"RS92 header", Head({{2, "Station Name: OUN  Radiosonde Type:  RS92"}, {3, "Lat 35.2"}, {4, "Lon -97.4"}}), "Vaisala RS92", 0},
+        {"RS listing without AscRa",
+         Head({{1, "Station  : 72357"}, {2, "Location : 35.2 N"}, {3, "RS-number: 1"}, {5, "  hPa   degC   %"}}), "Vaisala RS", 0},
+        {"DigiCORA listing",
+         Head({{1, "Station  : 72357"}, {2, "Location : 35.2 N"}, {3, "RS-number: 1"}, {5, " min s  hPa   degC   %  AscRa"}}), "Vaisala Digicora", 0},
+        {"RS listing with AscRa and the wide header",
+         Head({{1, "Station  : 72357"}, {2, "Location : 35.2 N"}, {3, "RS-number: 1"}, {5, "  hPa    degC      %"}, {6, " AscRa"}}), "Vaisala RS", 1},
+        {"high-density first line", Head({{1, "  0 00  1.2  3.4  5.6  7.8"}}), "Vaisala AED", 0},
+        {"PTU with ozone", Head({{1, "PTU and CALC_OZONE"}}), "Vaisala Ozozne", 0},
+        {"older EDT", Head({{1, "RSM 12"}, {3, "Station Name   OUN"}}), "Vaisala EDT2", 0},
+        {"text listing, layout 1", Head({{1, line62}}), "Vaisala/Text", 1},
+        {"text listing, layout 2", Head({{1, line36}}), "Vaisala/Text", 2},
+        {"nothing of ours", Head({{1, "LEVEL  PRES  TEMP"}}), "", 0},
+        {"an empty file", {}, "", 0},
+    };
+    ASSERT_EQ(line62.size(), 62u);
+    ASSERT_EQ(line36.size(), 36u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VaisalaMatch m = FindVaisalaFormat(FileHeadView(c.lines, "f.txt"));
+        EXPECT_EQ(m.dataType, c.dataType);
+        EXPECT_EQ(m.mode, c.mode);
+        EXPECT_EQ(m.number == 0, c.dataType.empty());
+    }
+}
+
+TEST_F(VaisalaDecodersTest, OzoneFileIsRefusedAndTheLoadEnds) {
+    Load.FileFormat = "VSF";
+    Index.NumVelts = 3;
+    Hand("oz.txt", Joined(Head({{4, "   Information about map: CALC_OZONE  "}}, 12)));
+    prompts.answer(1);
+    VaisalaFinder();
+    EXPECT_EQ(Words.MSG, "exitsub");
+    EXPECT_EQ(Paths.DataFileName, "");
+    EXPECT_EQ(Snd.DataForm_s, "");
+    EXPECT_EQ(Load.FileFormat, "VSF");
+    EXPECT_EQ(Index.NumVelts, 3);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Use the MERGE Menu's 'Merge Vaisala Ozone data' option.");
+    EXPECT_EQ(prompts.asked()[0].title, "Vaisala Ozone Data");
+
+    // The key with more words on its line is no ozone file.
+    Hand("oz2.txt", Joined(Head({{4, "Information about map: CALC_OZONE and PTU"}}, 12)));
+    VaisalaFinder();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Paths.DataFileName, "oz2.txt");
+}
+
+TEST_F(VaisalaDecodersTest, NoMatchLeavesTheLoadAsItWas) {
+    Load.FileFormat = "VSF";
+    Index.NumVelts = 2;
+    Words.MSG = "continue";
+    Hand("plain.txt", "LEVEL  PRES  TEMP\r\n1 1000 15\r\n");
+    VaisalaFinder();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Snd.DataForm_s, "");
+    EXPECT_EQ(Load.FileFormat, "VSF");
+    EXPECT_EQ(Index.NumVelts, 2);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// A kind the program cannot read yet is refused by its own word, never read as another.
+TEST_F(VaisalaDecodersTest, TextListingSetsItsNameAndIsRefusedByItsWord) {
+    const std::string line62 = std::string(19, ' ') + "1013.2" + std::string(37, ' ');
+    Hand("text.txt", line62 + "\r\n");
+    prompts.answer(1);
+    VaisalaFinder();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala/Text");
+    EXPECT_EQ(Snd.VELTNAME, "text.txt");
+    EXPECT_EQ(Load.FileFormat, "RAW");
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_EQ(Words.MSG, "loadstop");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("Vaisala/Text"), std::string::npos);
+}
+
+// ---- The MW41 text exports ---------------------------------------------------------------
+
+TEST_F(VaisalaDecodersTest, RealMw41ExportIsRecognisedAndDecoded) {
+    VELT_REQUIRE_SAMPLE(path, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    HandFile(path);
+    Recognise();
+    EXPECT_EQ(Words.MSG, "loadstop");
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala MW");
+    EXPECT_EQ(Load.FileFormat, "RAW");
+    ASSERT_EQ(Snd.PresLvl, 3450);
+    EXPECT_EQ(Snd.WindLvl, 3450);
+    EXPECT_EQ(Snd.PresLvlX, 3450);
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2020-02-18 22:19:51");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2020-02-18 22:19:51");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 1608);
+    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_NEAR(Snd.LatDM, 40.5878, 1e-9);
+    EXPECT_NEAR(Snd.LonDM, 105.1477, 1e-9);
+    struct Level {
+        long k;
+        float p, t, td;
+        int dir;
+        float kt;
+        double hgt, seconds;
+    };
+    long at700 = 0;
+    for (long k = 1; k <= Snd.PresLvl; ++k)
+        if (Snd.PRS(k) == 700.0f) at700 = k;
+    ASSERT_GT(at700, 0);
+    const std::vector<Level> levels = {
+        {1, 845.6f, 0.0f, -15.2f, 163, 19.4f, 0, 0},
+        {at700, 700.0f, -12.3f, -19.6f, 222, 6.6f, 1473, 268},
+        {3450, 51.9f, -57.5f, -90.9f, 267, 32.1f, 18759, 3804},
+    };
+    for (const Level& l : levels) {
+        SCOPED_TRACE(l.k);
+        EXPECT_FLOAT_EQ(Snd.PRS(l.k), l.p);
+        EXPECT_FLOAT_EQ(Snd.TMP(l.k), l.t);
+        EXPECT_FLOAT_EQ(Snd.DPT(l.k), l.td);
+        EXPECT_EQ(Snd.DIR(l.k), l.dir);
+        EXPECT_FLOAT_EQ(Snd.SPD(l.k), l.kt);
+        EXPECT_DOUBLE_EQ(Snd.HGT(l.k), l.hgt);
+        EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(l.k), l.seconds);
+    }
+    EXPECT_NEAR(LevelTrack.LevelLat(1), 40.5878, 1e-9);
+    EXPECT_NEAR(LevelTrack.LevelLon(1), -105.1477, 1e-9);
+}
+
+// A line of the older fixed-column export: each text right-aligned to end at its column.
+struct Column {
+    long end;
+    std::string text;
+};
+std::string ColumnLine(const std::vector<Column>& columns, long width = 125) {
+    std::string line(static_cast<std::size_t>(width), ' ');
+    for (const Column& c : columns) line.replace(static_cast<std::size_t>(c.end) - c.text.size(), c.text.size(), c.text);
+    return line;
+}
+// Elapsed, height, pressure, temperature K, dew point K, speed m/s, direction, lon, lat.
+std::string Mw(const char* s, const char* h, const char* p, const char* t, const char* td, const char* spd, const char* dir,
+               const char* lon = "-105.148", const char* lat = "40.5878") {
+    return ColumnLine({{12, s}, {22, h}, {28, p}, {34, t}, {40, td}, {51, spd}, {57, dir}, {117, lon}, {125, lat}});
+}
+
+TEST_F(VaisalaDecodersTest, OlderFixedColumnExport) {
+    const std::string header = "Elapsed time HeightMSL     P  Temp  Dewp   RH Speed   Dir";
+    const std::vector<std::string> lines = {
+        "Station name     OUN",
+        "Balloon release date and time     2018-12-01T11:15:03",
+        header,
+        Mw("0", "1400.0", "990.0", "300.0", "290.0", "1.000", "90"),  // the units line is never data
+        Mw("0", "1500.4", "850.0", "293.2", "295.0", "5.144", "163"),
+        Mw("1", "1510.0", "849.0", "290.0", "280.0", "0.000", "200"),  // calm
+        Mw("2", "1511.0", "849.0", "290.0", "280.0", "3.000", "200"),  // pressure repeats
+        Mw("3", "1505.0", "848.0", "290.0", "280.0", "3.000", "200"),  // height falls
+        Mw("4.5", "1520.0", "847.0", "289.0", "279.0", "3.000", "0"),
+        "",
+        Mw("5", "1530.0", "846.0", "289.0", "279.0", "3.000", "10"),  // after the end of the data
+    };
+    Hand("mw.txt", Joined(lines));
+    LoadVaisalaMW();
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 847.0f}));
+    EXPECT_EQ(Directions(), (std::vector<int>{163, 360, 360}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 10, 20}));
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 20.1f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 20.1f);  // the dew point above the temperature is capped
+    EXPECT_FLOAT_EQ(Snd.TMP(3), 15.9f);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), 5.9f);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 10.0f);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 4.5);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 1500);
+    EXPECT_NEAR(LevelTrack.LevelLat(1), 40.5878, 1e-9);
+    EXPECT_NEAR(LevelTrack.LevelLon(1), -105.148, 1e-9);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2018-12-01 11:15:03");
+    EXPECT_EQ(Snd.PresLvlX, 3);
+}
+
+// Tab-separated: fields 2 (elapsed), 4 (pressure), 6 (deg C), 7 (RH), 9-10 (lat, lon),
+// 11 (height), 12 (m/s), 13 (direction).
+std::string Tabs(const char* s, const char* p, const char* t, const char* rh, const char* h, const char* spd, const char* dir) {
+    return std::string("x\t") + s + "\tx\t" + p + "\tx\t" + t + "\t" + rh + "\tx\t-33.95\t18.60\t" + h + "\t" + spd + "\t" + dir;
+}
+
+TEST_F(VaisalaDecodersTest, TabSeparatedExport) {
+    const std::vector<std::string> lines = {
+        "Sonde type\tRS41-SG",
+        "Balloon release date\t01/12/18",
+        "Balloon release time\t11:15:03",
+        "Elapsed time\tx\tx",
+        Tabs("0", "990", "25.0", "50", "10", "1", "10"),  // the units line
+        Tabs("0.5", "850.004", "20.04", "50", "1600.4", "5.144", "0"),
+        Tabs("1.5", "849", "19.0", "104", "1610", "10.0", "163.4"),  // humidity past 100
+        Tabs("2", "849", "19.0", "50", "1620", "10.0", "163"),
+    };
+    Hand("sg.txt", Joined(lines));
+    prompts.answer(1);  // the dew-point warning for 104 %
+    LoadVaisalaRS41SG();
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2018-12-01 11:15:03");
+    EXPECT_EQ(Snd.SoundingDTG2, Snd.VELTINFO);
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 163}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 10}));
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 20.0f);
+    EXPECT_NEAR(Snd.DPT(1), 9.3, 0.2);  // 50 % at 20 deg C
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);  // no dew point, never -999
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 10.0f);
+    EXPECT_FLOAT_EQ(Snd.SPD(2), 19.4f);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(1), 0);  // halves to even
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(2), 2);
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_EQ(Snd.LonHem, "E");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
+}
+
+TEST_F(VaisalaDecodersTest, EmptyExportsAreTold) {
+    struct Case {
+        void (*decoder)();
+        const char* text;
+    };
+    for (const Case& c : {Case{LoadVaisalaMW, "Vaisala MW decoder found no data."},
+                          Case{LoadVaisalaRS41SG, "Vaisala RS41SG decoder found no data."}}) {
+        SCOPED_TRACE(c.text);
+        prompts.clear();
+        Hand("empty.txt", "");
+        prompts.answer(1);
+        c.decoder();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, c.text);
+        EXPECT_EQ(prompts.asked()[0].title, "Data file error");
+        EXPECT_EQ(Snd.PresLvl, 0);
+    }
+}
+
+// A field that is no number ends the decoder with the run-time error for the load driver.
+TEST_F(VaisalaDecodersTest, FieldThatIsNoNumberRisesToTheLoad) {
+    Hand("bad.txt", Joined({"Elapsed time HeightMSL     P  Temp  Dewp   RH Speed   Dir", "units",
+                            Mw("0", "1500.4", "85x.0", "293.2", "295.0", "5.144", "163")}));
+    EXPECT_THROW(LoadVaisalaMW(), vb::RuntimeError);
+    EXPECT_EQ(Snd.PresLvl, 0);
+}
+
+}  // namespace
+}  // namespace velt::test
