@@ -312,13 +312,62 @@ TEST_F(VaisalaDecodersTest, TabSeparatedExport) {
     EXPECT_DOUBLE_EQ(Snd.LatDM, 33.95);
 }
 
+// An XML data row of the MW41 export.
+std::string Row(const char* time, const char* p, const char* kelvin, const char* rh, const char* dir, const char* spd, const char* h) {
+    return std::string("  <Row DataSrvTime=\"") + time + ".1234567\" TimePk=\"10.04\" Latitude=\"-40.5\" Longitude=\"105.1\" Pressure=\"" + p +
+           "\" Temperature=\"" + kelvin + "\" Humidity=\"" + rh + "\" WindDir=\"" + dir + "\" WindSpeed=\"" + spd + "\" Height=\"" + h +
+           "\" />";
+}
+
+TEST_F(VaisalaDecodersTest, XmlExportAcrossMidnight) {
+    const std::vector<std::string> lines = {
+        "<SynchronizedSoundingData xmlns=\"x\">",
+        "  <Sounding SoundingIdPk=\"1\" />",
+        Row("2018-12-01T23:59:58", "850.0", "273.15", "50", "0", "10.0", "1600.4"),
+        Row("2018-12-01T23:59:59", "850.0", "273.0", "50", "10", "10.0", "1605"),      // pressure repeats
+        Row("2018-12-01T23:59:59", "-32768", "273.0", "50", "10", "10.0", "1605"),     // no pressure
+        Row("2018-12-01T23:59:59", "849.5", "-32768", "50", "10", "10.0", "1605"),     // no temperature
+        Row("2018-12-01T23:59:59", "849.5", "273.0", "50", "-32768", "10.0", "1605"),  // no direction
+        Row("2018-12-01T23:59:59", "849.5", "273.0", "50", "10", "-32768", "1605"),    // no speed
+        Row("2018-12-02T00:00:01", "849.0", "250.04", "-32768", "163.4", "5.144", "1610"),
+        "  </SynchronizedSoundingData>",
+        Row("2018-12-02T00:00:02", "848.0", "250.0", "50", "170", "5.0", "1620"),
+        "</SynchronizedSoundingData>",
+        Row("2018-12-02T00:00:03", "847.0", "250.0", "50", "170", "5.0", "1630"),
+    };
+    Hand("rs41.xml", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala RS41");
+    EXPECT_EQ(Words.MSG, "loadstop");
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 848.0f}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 163, 170}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 10, 20}));
+    std::vector<double> seconds;
+    for (long k = 1; k <= Snd.PresLvl; ++k) seconds.push_back(LevelTrack.LevelSeconds(k));
+    EXPECT_EQ(seconds, (std::vector<double>{86398, 86401, 86402}));
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 0.0f);
+    EXPECT_FLOAT_EQ(Snd.TMP(2), -23.1f);
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 19.4f);
+    EXPECT_FLOAT_EQ(Snd.SPD(2), 10.0f);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 1600);
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2018-12-01 23:59:58");
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_EQ(Snd.LonHem, "E");
+    EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
+    EXPECT_EQ(Snd.PresLvlX, 3);
+}
+
 TEST_F(VaisalaDecodersTest, EmptyExportsAreTold) {
     struct Case {
         void (*decoder)();
         const char* text;
     };
     for (const Case& c : {Case{LoadVaisalaMW, "Vaisala MW decoder found no data."},
-                          Case{LoadVaisalaRS41SG, "Vaisala RS41SG decoder found no data."}}) {
+                          Case{LoadVaisalaRS41SG, "Vaisala RS41SG decoder found no data."},
+                          Case{LoadVaisalaRS41, "Vaisala41 decoder found no data."}}) {
         SCOPED_TRACE(c.text);
         prompts.clear();
         Hand("empty.txt", "");
@@ -336,6 +385,10 @@ TEST_F(VaisalaDecodersTest, FieldThatIsNoNumberRisesToTheLoad) {
     Hand("bad.txt", Joined({"Elapsed time HeightMSL     P  Temp  Dewp   RH Speed   Dir", "units",
                             Mw("0", "1500.4", "85x.0", "293.2", "295.0", "5.144", "163")}));
     EXPECT_THROW(LoadVaisalaMW(), vb::RuntimeError);
+    EXPECT_EQ(Snd.PresLvl, 0);
+    // An XML row without its height.
+    Hand("bad.xml", "<SynchronizedSoundingData>\r\n<Row Pressure=\"850\" />\r\n");
+    EXPECT_THROW(LoadVaisalaRS41(), vb::RuntimeError);
     EXPECT_EQ(Snd.PresLvl, 0);
 }
 
