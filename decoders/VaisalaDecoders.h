@@ -6,17 +6,36 @@
 
 namespace velt {
 
+// The progress bar of the Vaisala ozone merge window, moved by the decoders it drives
+// (Modes.OzoneMergeRun): its minimum, maximum and value. Nothing until the window installs it.
+struct OzoneMergeDecodeProgressHook {
+    void (*show)(long minimum, long maximum, long value) = nullptr;
+    void operator()(long minimum, long maximum, long value) const {
+        if (show) show(minimum, maximum, value);
+    }
+};
+inline OzoneMergeDecodeProgressHook OzoneMergeDecodeProgress;
+
 // The MW41 text exports, one ascent each: "Vaisala RS41SG" is the tab-separated export (deg C,
 // relative humidity), "Vaisala MW" the fixed-column export whose columns stand under the words of
 // its "Elapsed time" header line (kelvin, or deg C where the units line says so). Both keep a
 // level only while pressure falls and height rises; an empty file is told ("Data file error").
+// In the ozone merge LevelTrack.MergeTime is cut to the levels (these files give no sonde time).
 void LoadVaisalaRS41SG();
 void LoadVaisalaMW();
 
 // The MW41 XML export of an RS41 flight ("Vaisala RS41"): one row per line holding "Pres", its
 // values found by attribute key; the time of day per level (86,400 s added past midnight),
 // levels kept while pressure falls and height rises; an empty file is told ("Data file error").
+// In the ozone merge also LevelTrack.MergeTime (each level's "TimePk", 0.1 s) and the merge
+// window's progress (0, the line count, each level).
 void LoadVaisalaRS41();
+
+// The EDT listing ("Vaisala EDT", "Vaisala EDTarchive"): data two lines below the line of 18
+// asterisks, temperature and wind levels counted apart; without the asterisks "Data file error";
+// a second sounding in the file is not read ("EDT Decoder Restriction"). In the ozone merge also
+// LevelTrack.MergeTime (the elapsed seconds) and the merge window's progress.
+void LoadVaisalaEDT();
 
 // The readers above, registered with the load road under their format words.
 void InstallVaisalaDecoders();

@@ -8,6 +8,8 @@ void InstallVaisalaDecoders() {
     RegisterReader("Vaisala RS41SG", LoadVaisalaRS41SG);
     RegisterReader("Vaisala MW", LoadVaisalaMW);
     RegisterReader("Vaisala RS41", LoadVaisalaRS41);
+    RegisterReader("Vaisala EDT", LoadVaisalaEDT);
+    RegisterReader("Vaisala EDTarchive", LoadVaisalaEDT);
 }
 
 }  // namespace velt

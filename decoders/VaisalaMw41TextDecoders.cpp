@@ -161,6 +161,7 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
     Snd.PresLvl = vb::CInt(static_cast<double>(k));  // error 6 past the 16-bit count
     Snd.WindLvl = Snd.PresLvl;
     frame::TrimLevels(groups);
+    if (Modes.OzoneMergeRun != 0) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
     Snd.LevelMode = 2;
     LevelTrack.HasLevelPositions = -1;

@@ -23,7 +23,7 @@ namespace velt {
 
 namespace {
 
-constexpr double kMissing = -32768;
+constexpr double kMissingMark = -32768;
 
 // The value of an attribute: from the key's first position plus the offset (the name's length
 // and the two characters =") to the next double quote. Error 13 for a key the row lacks.
@@ -45,13 +45,17 @@ double TimeOfDay(const std::string& line) {
 }
 
 // The row into slot k; false when a missing mark drops it.
-bool StoreRow(const std::string& line, long k) {
+bool StoreRow(const std::string& line, long k, bool merge) {
     if (k == 1) {
         std::string group = vb::Left(Value(line, "DataSrvTime", 13), 19);
         for (char& c : group)
             if (c == 'T') c = ' ';
         Snd.SoundingDTG2 = frame::DTG2(group);
         Snd.VELTINFO = Snd.SoundingDTG2;
+    }
+    if (merge) {
+        LevelTrack.MergeTime(k) = vb::CSng(frame::Rounded(Number(line, "TimePk", 8), 1));
+        OzoneMergeDecodeProgress(0, static_cast<long>(LevelTrack.MergeTime.ubound()), k);
     }
     double t = TimeOfDay(line);
     if (k > 1 && t < LevelTrack.LevelSeconds(k - 1)) t += 86400;  // past midnight
@@ -64,18 +68,18 @@ bool StoreRow(const std::string& line, long k) {
         frame::SetLongitude(lon);
     }
     const double pressure = Number(line, "Pres", 10);
-    if (pressure == kMissing) return false;
+    if (pressure == kMissingMark) return false;
     Snd.PRS(k) = vb::CSng(frame::Rounded(pressure, 2));
     const double kelvin = Number(line, "Temp", 13);
-    if (kelvin == kMissing) return false;
+    if (kelvin == kMissingMark) return false;
     Snd.TMP(k) = vb::CSng(frame::Rounded(frame::Celsius(kelvin), 1));
     const double humidity = Number(line, "Humi", 10);
-    Snd.DPT(k) = humidity == kMissing ? 999.9f : frame::DewPointFromRH(Snd.PRS(k), Snd.TMP(k), humidity, true);
+    Snd.DPT(k) = humidity == kMissingMark ? 999.9f : frame::DewPointFromRH(Snd.PRS(k), Snd.TMP(k), humidity, true);
     const double dir = Number(line, "WindDir", 9);
-    if (dir == kMissing) return false;
+    if (dir == kMissingMark) return false;
     Snd.DIR(k) = vb::CInt(frame::Direction360(frame::Rounded(dir, 0)));
     const double speed = Number(line, "WindSpe", 11);
-    if (speed == kMissing) return false;
+    if (speed == kMissingMark) return false;
     Snd.SPD(k) = vb::CSng(frame::Rounded(frame::Knots(frame::Rounded(speed, 3)), 1));
     const double height = frame::Rounded(Number(line, "Height", 8), 0);
     if (k == 1) Snd.ElevM = vb::CSng(height);
@@ -93,17 +97,24 @@ void LoadVaisalaRS41() {
         return;
     }
     const unsigned groups = frame::PT | frame::Winds | frame::Track;
-    frame::SizeLevels(static_cast<long>(lines.size()), groups);
+    const long m = static_cast<long>(lines.size());
+    frame::SizeLevels(m, groups);
+    const bool merge = Modes.OzoneMergeRun != 0;
+    if (merge) {
+        LevelTrack.MergeTime.redim(0, m);
+        OzoneMergeDecodeProgress(0, m, 0);
+    }
     long k = 0;
     for (const std::string& line : lines) {
         if (line == "</SynchronizedSoundingData>") break;
         if (!Contains(line, "Pres")) continue;
         ++k;
-        if (!StoreRow(line, k)) --k;
+        if (!StoreRow(line, k, merge)) --k;
     }
     Snd.PresLvl = vb::CInt(static_cast<double>(k));
     Snd.WindLvl = Snd.PresLvl;
     frame::TrimLevels(groups);
+    if (merge) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
     Snd.LevelMode = 2;
     LevelTrack.HasLevelPositions = -1;

@@ -313,8 +313,9 @@ TEST_F(VaisalaDecodersTest, TabSeparatedExport) {
 }
 
 // An XML data row of the MW41 export.
-std::string Row(const char* time, const char* p, const char* kelvin, const char* rh, const char* dir, const char* spd, const char* h) {
-    return std::string("  <Row DataSrvTime=\"") + time + ".1234567\" TimePk=\"10.04\" Latitude=\"-40.5\" Longitude=\"105.1\" Pressure=\"" + p +
+std::string Row(const char* time, const char* p, const char* kelvin, const char* rh, const char* dir, const char* spd, const char* h,
+                const char* timePk = "10.04") {
+    return std::string("  <Row DataSrvTime=\"") + time + ".1234567\" TimePk=\"" + timePk + "\" Latitude=\"-40.5\" Longitude=\"105.1\" Pressure=\"" + p +
            "\" Temperature=\"" + kelvin + "\" Humidity=\"" + rh + "\" WindDir=\"" + dir + "\" WindSpeed=\"" + spd + "\" Height=\"" + h +
            "\" />";
 }
@@ -358,6 +359,115 @@ TEST_F(VaisalaDecodersTest, XmlExportAcrossMidnight) {
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
     EXPECT_EQ(Snd.PresLvlX, 3);
+}
+
+// ---- The EDT listing --------------------------------------------------------------------
+
+// An EDT data line: 9-character fields ending at 9 (elapsed), 29 (K), 69 (height), 79 (hPa),
+// 89 (dew point K), 109 (direction), 119 (m/s), the position at 142 (lon) and 152 (lat), or 10 to
+// the right.
+std::string Edt(const char* s, const char* t, const char* h, const char* p, const char* td, const char* dir, const char* spd,
+                long shift = 0, const char* lat = "40.5000") {
+    return ColumnLine({{9, s}, {29, t}, {69, h}, {79, p}, {89, td}, {109, dir}, {119, spd}, {149 + shift, "-105.100"}, {159 + shift, lat}},
+                      169);
+}
+std::vector<std::string> EdtHead(long shift) {
+    return {"Information about map: EDT", "RS-Number: X1234", "Station  : OUN", "----------",
+            shift ? "  Time  Temp  Height  El" : "  Time  Temp  Height", "******************", "", "  time  s  K  m  hPa"};
+}
+
+TEST_F(VaisalaDecodersTest, EdtListing) {
+    std::vector<std::string> lines = EdtHead(0);
+    for (const std::string& l : {
+             Edt("0", "288.15", "1600", "850.0", "280.15", "0", "5.0"),
+             Edt("1", "288.15", "1605", "850.0", "280.15", "10", "5.0"),  // on the ground: wind only
+             Edt("2", "-32768", "1610", "849.5", "280.15", "10", "5.0"),  // no temperature: nothing
+             Edt("3", "288.15", "1610", "-32768", "280.15", "10", "5.0"), // no pressure: nothing
+             Edt("4", "287.15", "1610", "849.0", "0", "-32768", "5.0"),   // no wind: temperature only
+             Edt("5", "286.15", "1620", "848.0", "-32768", "20", "10.0", 0, "32768"),
+             std::string("Information about map: EDT"),
+             Edt("6", "285.15", "1630", "847.0", "280.15", "20", "10.0"),
+         })
+        lines.push_back(l);
+    Hand("edt.txt", Joined(lines));
+    prompts.answer(1);
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala EDT");
+    EXPECT_EQ(Words.MSG, "loadstop");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "File contains more than one sounding.\r\n\r\nOnly the 1st sounding will be processed.");
+    EXPECT_EQ(prompts.asked()[0].title, "EDT Decoder Restriction");
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 848.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 5, 20}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 10, 20}));
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 15.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 7.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);  // 0 K
+    EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);  // missing
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 9.7f);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 1600);
+    EXPECT_FLOAT_EQ(Snd.ElevF, 5249);
+    EXPECT_EQ(Snd.VELTINFO, "X1234");
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 5);
+    EXPECT_EQ(LevelTrack.HasLevelPositions, 0);  // a level without position
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
+    EXPECT_EQ(Snd.LevelMode, 2);
+}
+
+TEST_F(VaisalaDecodersTest, EdtPositionColumns) {
+    for (long shift : {0L, 10L}) {
+        SCOPED_TRACE(shift);
+        std::vector<std::string> lines = EdtHead(shift);
+        lines.push_back(Edt("0", "288.15", "1600", "850.0", "280.15", "0", "5.0", shift));
+        Hand("edt.txt", Joined(lines));
+        LoadVaisalaEDT();
+        ASSERT_EQ(Snd.PresLvl, 1);
+        EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(1), -105.1);
+        EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(1), 40.5);
+        EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
+    }
+}
+
+TEST_F(VaisalaDecodersTest, EdtWithoutStartMark) {
+    Hand("edt.txt", "Information about map: EDT\r\nStation : OUN\r\n");
+    prompts.answer(1);
+    LoadVaisalaEDT();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Vaisala EDT decoder found no data.");
+    EXPECT_EQ(prompts.asked()[0].title, "Data file error");
+    EXPECT_EQ(Snd.PresLvl, 0);
+}
+
+std::vector<std::vector<long>>* progressSeen = nullptr;
+void ShowProgress(long minimum, long maximum, long value) { progressSeen->push_back({minimum, maximum, value}); }
+
+TEST_F(VaisalaDecodersTest, XmlExportInTheOzoneMerge) {
+    const std::vector<std::string> lines = {
+        "<SynchronizedSoundingData>",
+        "  <Sounding SoundingIdPk=\"1\" />",
+        Row("2018-12-01T10:00:00", "850.0", "273.15", "50", "10", "10.0", "1600", "100.05"),
+        Row("2018-12-01T10:00:01", "850.0", "273.15", "50", "10", "10.0", "1605", "101.0"),  // pressure repeats
+        Row("2018-12-01T10:00:02", "849.0", "273.15", "50", "10", "10.0", "1610", "102.04"),
+    };
+    Hand("merge.xml", Joined(lines));
+    std::vector<std::vector<long>> seen;
+    progressSeen = &seen;
+    OzoneMergeDecodeProgress.show = ShowProgress;
+    Modes.OzoneMergeRun = -1;
+    LoadVaisalaRS41();
+    Modes.OzoneMergeRun = 0;
+    OzoneMergeDecodeProgress.show = nullptr;
+    ASSERT_EQ(Snd.PresLvl, 2);
+    ASSERT_EQ(LevelTrack.MergeTime.ubound(), 2);
+    EXPECT_FLOAT_EQ(LevelTrack.MergeTime(1), 100.1f);  // halves away from zero
+    EXPECT_FLOAT_EQ(LevelTrack.MergeTime(2), 102.0f);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(2), 36002);  // the time of day stays apart
+    EXPECT_EQ(seen, (std::vector<std::vector<long>>{{0, 5, 0}, {0, 5, 1}, {0, 5, 2}, {0, 5, 2}}));
+
+    // Outside the merge the sonde times are left alone.
+    LevelTrack.MergeTime.redim(0, 0);
+    LoadVaisalaRS41();
+    EXPECT_EQ(LevelTrack.MergeTime.ubound(), 0);
 }
 
 TEST_F(VaisalaDecodersTest, EmptyExportsAreTold) {
