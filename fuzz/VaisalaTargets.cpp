@@ -1,5 +1,5 @@
 // The Vaisala sounding-system files: the Vaisala recogniser on the bytes as the head of the data
-// file (it runs the reader of whatever kind it recognises), and each MW41 decoder on the bytes as
+// file (it runs the reader of whatever kind it recognises), and each decoder on the bytes as
 // the data file, as the recogniser calls it.
 #include "decoders/DecoderFind.h"
 #include "decoders/VaisalaDecoders.h"
@@ -25,6 +25,11 @@ VELT_FUZZ_TARGET(vaisalars41sg) {
 VELT_FUZZ_TARGET(vaisalars41) {
     HandFile("fuzz.txt", bytes);
     SingleSounding("Vaisala RS41", LoadVaisalaRS41);
+}
+
+VELT_FUZZ_TARGET(vaisalaedt) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala EDT", LoadVaisalaEDT);
 }
 
 }  // namespace velt::fuzz
