@@ -36,6 +36,13 @@ void LoadVaisalaRS41();
 // a second sounding in the file is not read ("EDT Decoder Restriction"). In the ozone merge also
 // LevelTrack.MergeTime (the elapsed seconds) and the merge window's progress.
 void LoadVaisalaEDT();
+// The EDT level output with GPS ("Vaisala EDT_GPS"): station, time and date from its header, one
+// level per line under the column header ending "GPS Alt"; the load's line buffer is emptied.
+void LoadVaisalaEDT_GPS();
+// The older EDT listing ("Vaisala EDT2"): its non-empty lines are kept in the load's line buffer
+// (Load.TextArray 1..count); the data follow the last line beginning " Sec ", read only where
+// the first "." stands at character 22; "/" marks a missing value.
+void LoadVaisalaEDT2();
 
 // The readers above, registered with the load road under their format words.
 void InstallVaisalaDecoders();

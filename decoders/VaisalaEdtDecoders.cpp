@@ -4,6 +4,10 @@
 // temperature or pressure gives neither, one without wind keeps its temperature level. The
 // position columns move 10 characters right in listings whose "El" column stands below the first
 // dashed line. A second "Information" block is a second sounding, which is not read.
+//
+// The EDT level output with GPS ("Vaisala EDT_GPS") and the older EDT listing ("Vaisala EDT2",
+// "/" for a missing value) give one level of each kind per kept line, and keep a line only while
+// pressure falls and height rises.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +24,8 @@
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
 #include "sounding/TextHelpers.h"
+
+#include <cstdint>
 
 namespace velt {
 
@@ -41,6 +47,18 @@ long PositionShift(const std::vector<std::string>& lines) {
         dashed = dashed || Contains(line, "----------");
     }
     return 0;
+}
+
+// The field trimmed and read as a number (error 13 for a text that is none).
+double Cut(const std::string& line, long start, long width) { return vb::CDbl(vb::Trim(frame::Span(line, start, width))); }
+
+// "20yy-mm-dd hh:mm:00" from the listing's day, English month name, two-digit year, hours and
+// minutes.
+std::string GroupOf(const std::string& day, const std::string& month, const std::string& year, const std::string& hours,
+                    const std::string& minutes) {
+    int16_t number = 0;
+    MonthTable_s(number, month);
+    return "20" + year + "-" + vb::Format(number, "00") + "-" + day + " " + hours + ":" + minutes + ":00";
 }
 
 }  // namespace
@@ -144,6 +162,125 @@ void LoadVaisalaEDT() {
     Snd.LevelMode = 2;
     LevelTrack.HasLevelPositions = track ? -1 : 0;
     if (Snd.WindLvl == Snd.PresLvl) LevelTrack.LevelTimeMode = 2;
+}
+
+void LoadVaisalaEDT_GPS() {
+    frame::Enter("LoadVaisalaEDT_GPS");
+    const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
+    std::string time, date;
+    long header = 0, n = 0;
+    for (long i = 1; i <= static_cast<long>(lines.size()); ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i - 1)];
+        if (line.empty()) continue;
+        if (header == 0) {
+            if (Contains(line, "Station Name:")) Snd.VELTINFO = vb::Mid(line, vb::InStr(line, "e:") + 3);
+            if (Contains(line, "Time:")) time = vb::Left(vb::Right(line, 5), 4);
+            if (Contains(line, "Date:")) date = vb::Right(line, 9);
+            if (vb::Right(line, 7) == "GPS Alt") header = i;
+        }
+        if (header > 0) ++n;
+    }
+    const unsigned groups = frame::PT | frame::Winds | frame::Track;
+    if (n > 0) {
+        frame::SizeLevels(n, groups);
+        // "01 DEC 18" and "1115" of "1115Z".
+        Snd.SoundingDTG2 = frame::DTG2(GroupOf(vb::Left(date, 2), vb::Mid(date, 4, 3), vb::Right(date, 2), vb::Left(time, 2), vb::Mid(time, 3, 2)));
+        Snd.VELTINFO += " / " + Snd.SoundingDTG2;
+        Snd.PresLvlX = 0;
+        long k = 0;
+        for (long i = header + 2; i <= static_cast<long>(lines.size()); ++i) {
+            const std::string& line = lines[static_cast<std::size_t>(i - 1)];
+            if (line.empty()) continue;
+            ++k;
+            const double seconds = static_cast<double>(vb::CLng(Cut(line, 1, 8)));
+            LevelTrack.LevelSeconds(k) = seconds < 0 ? 0 : seconds;
+            const double height = static_cast<double>(vb::CLng(Cut(line, 9, 11)));
+            Snd.PRS(k) = vb::CSng(frame::Rounded(Cut(line, 20, 10), 2));
+            Snd.TMP(k) = vb::CSng(frame::Rounded(Cut(line, 30, 10), 1));
+            Snd.DPT(k) = vb::CSng(frame::CapDewPoint(frame::Rounded(Cut(line, 40, 9), 1), Snd.TMP(k)));
+            Snd.SPD(k) = vb::CSng(frame::Knots(Cut(line, 58, 7)));
+            Snd.DIR(k) = vb::CInt(frame::Direction360(vb::RoundEven(Cut(line, 67, 7))));
+            LevelTrack.LevelLat(k) = Cut(line, 79, 11);
+            LevelTrack.LevelLon(k) = Cut(line, 94, 12);
+            if (k == 1) {
+                Snd.ElevM = vb::CSng(height);
+                frame::SetLatitude(LevelTrack.LevelLat(1));
+                frame::SetLongitude(LevelTrack.LevelLon(1));
+            }
+            Snd.HGT(k) = height - static_cast<double>(Snd.ElevM);
+            if (k > 1 && (Snd.PRS(k) >= Snd.PRS(k - 1) || Snd.HGT(k) <= Snd.HGT(k - 1))) --k;
+        }
+        Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(k);
+        frame::TrimLevels(groups);
+        CommonLevelsWinds();
+    }
+    Snd.LevelMode = 2;
+    LevelTrack.HasLevelPositions = -1;
+    LevelTrack.LevelTimeMode = 2;
+    Load.TextArray.erase();
+}
+
+void LoadVaisalaEDT2() {
+    frame::Enter("LoadVaisalaEDT2");
+    Snd.VELTINFO.clear();
+    Snd.ElevM = 0;
+    // The file's non-empty lines, however many; they stay in the load's line buffer.
+    std::vector<std::string> kept;
+    long start = 0;
+    for (std::string& line : frame::FileLines(Paths.DriveFileName)) {
+        if (line.empty()) continue;
+        kept.push_back(std::move(line));
+        if (BeginsWith(kept.back(), " Sec ")) start = static_cast<long>(kept.size()) + 1;
+    }
+    const long m = static_cast<long>(kept.size());
+    Load.TextArray.redim(0, m);
+    for (long i = 1; i <= m; ++i) Load.TextArray(i) = kept[static_cast<std::size_t>(i - 1)];
+    const unsigned groups = frame::PT | frame::Winds;
+    frame::SizeLevels(m, groups);
+    // Without a " Sec " column header there is no data to read.
+    for (long i = start; start > 0 && i <= m; ++i) {
+        const std::string& line = Load.TextArray(i);
+        if (vb::InStr(line, ".") != 22) continue;
+        if (Snd.PresLvl > 1 && vb::Len(line) < 13) continue;
+        const double pressure = frame::Rounded(Cut(line, 18, 6), 2);
+        const float temperature = vb::CSng(frame::Rounded(Cut(line, 26, 7), 1));
+        const std::string dew = frame::Span(line, 42, 7);
+        const float dewPoint = Contains(dew, "/") ? 999.9f : vb::CSng(vb::CDbl(vb::Trim(dew)));
+        if (Snd.PresLvl > 0 && pressure >= Snd.PRS(Snd.PresLvl)) continue;
+        bool added = false;
+        if (pressure > 0) {
+            const long j = AddLevel(Snd.PresLvl);
+            Snd.PRS(j) = vb::CSng(pressure);
+            Snd.TMP(j) = temperature;
+            Snd.DPT(j) = dewPoint;
+            added = true;
+        }
+        const double height = Cut(line, 8, 6);
+        const std::string speed = vb::Trim(frame::Span(line, 61, 6)), dir = vb::Trim(frame::Span(line, 69, 5));
+        const bool rejected = Contains(speed, "/") || Contains(dir, "/") ||
+                              (Snd.PresLvl > 0 && Snd.WindLvl > 0 && height - static_cast<double>(Snd.ElevM) <= Snd.HGT(Snd.WindLvl));
+        if (rejected) {
+            // The line gives nothing: the temperature level it added goes too.
+            if (added) --Snd.PresLvl;
+            continue;
+        }
+        const long w = AddLevel(Snd.WindLvl);
+        if (w == 1) Snd.ElevM = vb::CSng(height);
+        Snd.HGT(w) = height - static_cast<double>(Snd.ElevM);
+        Snd.DIR(w) = vb::CInt(frame::Direction360(vb::RoundEven(vb::CDbl(dir))));
+        Snd.SPD(w) = vb::CSng(frame::Rounded(frame::Knots(vb::CDbl(speed)), 1));
+    }
+    if (Snd.PresLvl == 0) return;
+    frame::TrimLevels(groups);
+    CommonLevelsWinds();
+    // Line 2 names the station, lines 3 and 4 give the position, line 5 "hhmm  dd mmm ... yy".
+    const std::string& when = Load.TextArray(5);
+    Snd.SoundingDTG2 = frame::DTG2(GroupOf(vb::Mid(when, 8, 2), vb::Mid(when, 11, 3), vb::Right(when, 2), vb::Mid(when, 1, 2), vb::Mid(when, 3, 2)));
+    Snd.VELTINFO = vb::Trim(vb::Mid(Load.TextArray(2), 13)) + " / " + Snd.SoundingDTG2;
+    frame::SetLatitude(vb::CDbl(vb::Trim(vb::Mid(Load.TextArray(3), 5))));
+    frame::SetLongitude(vb::CDbl(vb::Trim(vb::Mid(Load.TextArray(4), 5))));
+    Snd.LevelMode = 2;
+    Snd.ElevUnknown = Snd.WindLvl == 0 ? 1 : 0;
 }
 
 }  // namespace velt

@@ -10,6 +10,8 @@ void InstallVaisalaDecoders() {
     RegisterReader("Vaisala RS41", LoadVaisalaRS41);
     RegisterReader("Vaisala EDT", LoadVaisalaEDT);
     RegisterReader("Vaisala EDTarchive", LoadVaisalaEDT);
+    RegisterReader("Vaisala EDT_GPS", LoadVaisalaEDT_GPS);
+    RegisterReader("Vaisala EDT2", LoadVaisalaEDT2);
 }
 
 }  // namespace velt

@@ -438,6 +438,84 @@ TEST_F(VaisalaDecodersTest, EdtWithoutStartMark) {
     EXPECT_EQ(Snd.PresLvl, 0);
 }
 
+// An EDT_GPS data line: fields ending at 8 (s), 19 (m), 29 (hPa), 39 (deg C), 48 (dew point),
+// 64 (m/s), 73 (direction), 89 (latitude), 105 (longitude).
+std::string EdtGps(const char* s, const char* h, const char* p, const char* t, const char* td, const char* spd, const char* dir) {
+    return ColumnLine({{8, s}, {19, h}, {29, p}, {39, t}, {48, td}, {64, spd}, {73, dir}, {89, "35.1800"}, {105, "-97.4400"}}, 106);
+}
+
+TEST_F(VaisalaDecodersTest, EdtGpsListing) {
+    Hand("gps.txt", Joined({"EDT LEVEL OUTPUT with GPS Lat, Long, Alt", "Station Name: OUN Norman", "Time:  1115Z",
+                            "Date:  01 DEC 18", "", "  Time  Height  Press  Temp  Dewp  RH  Speed  Dir  Lat  Lon  GPS Alt",
+                            "     s       m    hPa", EdtGps("-1", "1600", "850.0", "15.04", "16.0", "5.0", "0"),
+                            EdtGps("1", "1610", "850.0", "15.0", "10.0", "5.0", "10"),  // pressure does not fall
+                            "", EdtGps("2", "1605", "849.0", "14.0", "10.0", "5.0", "10"),
+                            EdtGps("3", "1605", "848.0", "14.0", "10.0", "5.0", "10"),  // height does not rise
+                            EdtGps("4", "1620", "847.0", "13.0", "10.0", "6.0", "20")}));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala EDT_GPS");
+    EXPECT_EQ(Words.MSG, "loadstop");
+    EXPECT_EQ(Pressures(), (std::vector<float>{850.0f, 849.0f, 847.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 5, 20}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 10, 20}));
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 15.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 15.0f);  // above the temperature
+    EXPECT_NEAR(Snd.SPD(1), 5.0 / 0.514444, 1e-5);  // not rounded
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(1), 0);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 4);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 1600);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2018-12-01 11:15:00");
+    EXPECT_EQ(Snd.VELTINFO, "OUN Norman / DTG: 2018-12-01 11:15:00");
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_FLOAT_EQ(Snd.LonDM, 97.44f);
+    EXPECT_EQ(Snd.PresLvlX, 3);
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
+    EXPECT_FALSE(Load.TextArray.allocated());
+}
+
+// An EDT2 data line: fields ending at 13 (m), 23 (hPa), 32 (deg C), 48 (dew point), 66 (m/s),
+// 73 (direction).
+std::string Edt2(const char* h, const char* p, const char* t, const char* td, const char* spd, const char* dir) {
+    return ColumnLine({{13, h}, {23, p}, {32, t}, {48, td}, {66, spd}, {73, dir}}, 73);
+}
+
+TEST_F(VaisalaDecodersTest, OlderEdtListing) {
+    const std::vector<std::string> head = {"RSM 2018 EDT", "Station Name OUN Norman", "Lat  35.18", "Lon -97.44", "1115   01 DEC 2018"};
+    std::vector<std::string> lines = head;
+    for (const std::string& l : {std::string(" Sec  Hgt  Press  Temp  Dewp"), std::string(""),
+                                 Edt2("300", "1013.2", "15.0", "10.0", "5.0", "0"),
+                                 " " + Edt2("310", "1012.0", "15.0", "10.0", "5.0", "0"),  // its "." at 23
+                                 Edt2("320", "1005.0", "14.5", "10.0", "/", "10"),          // no speed: nothing
+                                 Edt2("400", "1000.0", "14.0", "/", "6.0", "20"), std::string(""),
+                                 Edt2("350", "990.0", "13.0", "9.0", "6.0", "20"),  // height falls back
+                                 Edt2("500", "980.0", "12.0", "8.0", "7.0", "30")})
+        lines.push_back(l);
+    Hand("edt2.txt", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala EDT2");
+    EXPECT_EQ(Words.MSG, "loadstop");
+    EXPECT_EQ(Pressures(), (std::vector<float>{1013.2f, 1000.0f, 980.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 200}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 20, 30}));
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 9.7f);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 300);
+    EXPECT_EQ(Snd.VELTINFO, "OUN Norman / DTG: 2018-12-01 11:15:00");
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_FLOAT_EQ(Snd.LatDM, 35.18f);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_EQ(Snd.ElevUnknown, 0);
+    // The non-empty lines stay in the line buffer.
+    ASSERT_EQ(Load.TextArray.ubound(), 12);
+    EXPECT_EQ(Load.TextArray(6), " Sec  Hgt  Press  Temp  Dewp");
+
+    // Without the column header nothing is read.
+    lines.erase(lines.begin() + 5);
+    Hand("edt2.txt", Joined(lines));
+    LoadVaisalaEDT2();
+    EXPECT_EQ(Snd.PresLvl, 0);
+}
+
 std::vector<std::vector<long>>* progressSeen = nullptr;
 void ShowProgress(long minimum, long maximum, long value) { progressSeen->push_back({minimum, maximum, value}); }
 
