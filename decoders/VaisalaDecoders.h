@@ -44,6 +44,28 @@ void LoadVaisalaEDT_GPS();
 // the first "." stands at character 22; "/" marks a missing value.
 void LoadVaisalaEDT2();
 
+// The listings of the older ground systems, read on one frame: the table found by its key text,
+// header lines ("Station  :", "Started at:", "Location :") anywhere, levels kept while pressure
+// falls (a rise after two levels ends the reading, a repeat drops the line), the date before
+// "UTC" of the start text. "found no data" under "Data file error" without the table key.
+// DigiCORA: heights in hundreds of feet, per-level time and GPS position, and its two column
+// problems told ("Vaisala Digicora decoder problem"). RS: mode 0 relative humidity, mode 1 dew
+// point. RS92: fixed columns in the units of its units line.
+void LoadVaisalaDigicora();
+void LoadVaisalaRS(int mode);
+void LoadVaisalaRS92();
+
+// The header-less text listing (layout 1: 62-character lines, 2: 36), the tab-separated Text92
+// table (copied to retrieve.dat; any fault in it leaves no level), and the UMQ and PTU listings.
+void LoadVaisalaText(int layout);
+void LoadVaisalaText92();
+void LoadVaisalaUMQ();
+void LoadVaisalaPTU();
+
+// The mode the Vaisala recogniser finds in the head the load read (Load.TextArray): the RS
+// listing's layout, the text listing's layout; 0 for the other kinds.
+int VaisalaHeadMode();
+
 // The readers above, registered with the load road under their format words.
 void InstallVaisalaDecoders();
 

@@ -12,6 +12,7 @@
 #include "core/Vb.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/DecoderHelpers.h"
+#include "decoders/VaisalaDecoders.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
@@ -131,6 +132,11 @@ VaisalaMatch FindVaisalaFormat(const FileHeadView& head) {
         return m;
     }
     return {};
+}
+
+int VaisalaHeadMode() {
+    const std::vector<std::string> lines = HeadLines();
+    return FindVaisalaFormat(FileHeadView(lines, Paths.DataFileName)).mode;
 }
 
 void VaisalaFinder() {

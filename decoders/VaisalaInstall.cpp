@@ -12,6 +12,13 @@ void InstallVaisalaDecoders() {
     RegisterReader("Vaisala EDTarchive", LoadVaisalaEDT);
     RegisterReader("Vaisala EDT_GPS", LoadVaisalaEDT_GPS);
     RegisterReader("Vaisala EDT2", LoadVaisalaEDT2);
+    RegisterReader("Vaisala Digicora", LoadVaisalaDigicora);
+    RegisterReader("Vaisala RS", [] { LoadVaisalaRS(VaisalaHeadMode()); });
+    RegisterReader("Vaisala RS92", LoadVaisalaRS92);
+    RegisterReader("Vaisala/Text", [] { LoadVaisalaText(VaisalaHeadMode()); });
+    RegisterReader("Vaisala Text92", LoadVaisalaText92);
+    RegisterReader("Vaisala UMQ", LoadVaisalaUMQ);
+    RegisterReader("Vaisala PTU", LoadVaisalaPTU);
 }
 
 }  // namespace velt

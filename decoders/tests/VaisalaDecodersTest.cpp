@@ -10,6 +10,7 @@
 #include "core/Vb.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/ResearchDecoders.h"
+#include "decoders/DecoderFrame.h"
 #include "decoders/VaisalaDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CurrentSounding.h"
@@ -156,21 +157,6 @@ TEST_F(VaisalaDecodersTest, NoMatchLeavesTheLoadAsItWas) {
     EXPECT_EQ(Load.FileFormat, "VSF");
     EXPECT_EQ(Index.NumVelts, 2);
     EXPECT_TRUE(prompts.asked().empty());
-}
-
-// A kind the program cannot read yet is refused by its own word, never read as another.
-TEST_F(VaisalaDecodersTest, TextListingSetsItsNameAndIsRefusedByItsWord) {
-    const std::string line62 = std::string(19, ' ') + "1013.2" + std::string(37, ' ');
-    Hand("text.txt", line62 + "\r\n");
-    prompts.answer(1);
-    VaisalaFinder();
-    EXPECT_EQ(Snd.DataForm_s, "Vaisala/Text");
-    EXPECT_EQ(Snd.VELTNAME, "text.txt");
-    EXPECT_EQ(Load.FileFormat, "RAW");
-    EXPECT_EQ(Index.NumVelts, 1);
-    EXPECT_EQ(Words.MSG, "loadstop");
-    ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_NE(prompts.messages()[0].find("Vaisala/Text"), std::string::npos);
 }
 
 // ---- The MW41 text exports ---------------------------------------------------------------
@@ -514,6 +500,307 @@ TEST_F(VaisalaDecodersTest, OlderEdtListing) {
     Hand("edt2.txt", Joined(lines));
     LoadVaisalaEDT2();
     EXPECT_EQ(Snd.PresLvl, 0);
+}
+
+// ---- The listings of the older ground systems ------------------------------------------
+
+// Header lines the listings share; "RS-number:" twice in heads that name no table.
+std::vector<std::string> ListingHead(const std::string& location = "Location : 35.18 N  97.44 W  357 m") {
+    return {"Station  : 72357 Norman OK", "Started at: 05 MAR 19 12:30 UTC", location, "RS-number: X1234"};
+}
+// A DigiCORA line: minutes and seconds ending at 4 and 8, hundreds of feet 18, hPa 25, deg C 31,
+// humidity 35, direction 39, knots 44, latitude 52, longitude 60 (the units line's columns).
+std::string Dig(const char* min, const char* sec, const char* h, const char* p, const char* t, const char* rh, const char* dir,
+                const char* spd) {
+    return ColumnLine({{4, min}, {8, sec}, {18, h}, {25, p}, {31, t}, {35, rh}, {39, dir}, {44, spd}, {52, "35.20"}, {60, "-97.45"}}, 61);
+}
+const std::string kDigicoraUnits = "   min   s   100ft    hPa  degC   % deg  kts    dd.dd  ddd.dd";
+
+TEST_F(VaisalaDecodersTest, DigicoraListing) {
+    std::vector<std::string> lines = ListingHead();
+    for (const std::string& l : {std::string(""), std::string("  Time     Lon AscRa Hgt/MS  Press  Temp  RH  Wind"), kDigicoraUnits,
+                                 std::string(61, '-'), Dig("0", "0", "11.7", "970.0", "15.0", "50", "0", "10"),
+                                 Dig("0", "30", "20.0", "980.0", "14.0", "//", "10", "12"),  // second level: not compared
+                                 Dig("1", "0", "25.0", "980.0", "13.0", "40", "15", "12"),   // repeated: the whole line goes
+                                 Dig("1", "30", "30.0", "900.0", "12.0", "40", "20", "//"),  // no wind
+                                 Dig("2", "0", "35.0", "950.0", "11.0", "40", "25", "14"),   // a rise ends the reading
+                                 Dig("2", "30", "40.0", "800.0", "10.0", "40", "30", "15")})
+        lines.push_back(l);
+    Hand("dig.txt", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala Digicora");
+    EXPECT_EQ(Words.MSG, "loadstop");
+    EXPECT_EQ(Pressures(), (std::vector<float>{970.0f, 980.0f, 900.0f}));
+    // The first wind level stands at 0 whatever its listed height; 20.0 hundred feet is 610 m.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 610 - 357}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 10}));
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 90);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(1), -97.45);
+    // The first level's position replaces the header's.
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 35.20);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+    EXPECT_FLOAT_EQ(Snd.ElevF, 1171);
+    EXPECT_EQ(Snd.VELTINFO, "72357 Norman OK  //  05 MAR 19 12:30 UTC");
+    EXPECT_EQ(Snd.WMO_s, "72357");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+    EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
+    EXPECT_EQ(Snd.ElevUnknown, 0);
+    EXPECT_EQ(Paths.DataFileName, "dig.txt");
+}
+
+TEST_F(VaisalaDecodersTest, DigicoraUnitsItCannotRead) {
+    struct Case {
+        std::string units, text;
+    };
+    const std::string tail = "\r\n\r\nSend datafile to NIV for resolution.";
+    for (const Case& c : {Case{"   min   s   m        hPa  degC   % deg  kts    dd.dd  ddd.dd", "Unknown Hgt/MS height factor detected" + tail},
+                          Case{"   min   s   100ft    hPa  degC   % deg  m/s    dd.dd  ddd.dd", "Unknown wind speed units detected" + tail}}) {
+        SCOPED_TRACE(c.units);
+        prompts.clear();
+        Hand("dig.txt", Joined({"  Time     Lon AscRa Hgt/MS", c.units, "", Dig("0", "0", "11.7", "970.0", "15.0", "50", "0", "10")}));
+        prompts.answer(1);
+        LoadVaisalaDigicora();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, c.text);
+        EXPECT_EQ(prompts.asked()[0].title, "Vaisala Digicora decoder problem");
+        EXPECT_EQ(Snd.PresLvl, 0);
+    }
+}
+
+TEST_F(VaisalaDecodersTest, ListingsWithoutTheirTable) {
+    struct Case {
+        void (*decoder)();
+        const char* text;
+    };
+    const auto rs = [] { LoadVaisalaRS(0); };
+    for (const Case& c : {Case{LoadVaisalaDigicora, "Vaisala Digicora decoder found no data."}, Case{rs, "Vaisala RS decoder found no data."},
+                          Case{LoadVaisalaRS92, "Vaisala RS92 decoder found no data."}, Case{LoadVaisalaUMQ, "Vaisala UMQ decoder found no data."},
+                          Case{LoadVaisalaPTU, "Vaisala PTU decoder found no data."}}) {
+        SCOPED_TRACE(c.text);
+        prompts.clear();
+        Hand("list.txt", Joined(ListingHead()));
+        prompts.answer(1);
+        c.decoder();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, c.text);
+        EXPECT_EQ(prompts.asked()[0].title, "Data file error");
+        EXPECT_EQ(Snd.PresLvl, 0);
+    }
+    // Recognised by its head but without a table: the recogniser lets the file go.
+    Hand("rs92.txt", Joined({"Station Name: 72357 OUN\t Radiosonde Type:  RS92", "Latitude:   35.18", "Longitude:  -97.44"}));
+    prompts.clear();
+    prompts.answer(1);
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala RS92");
+    EXPECT_EQ(Words.MSG, "loadstop");
+    EXPECT_EQ(Paths.DataFileName, "");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Vaisala RS92 decoder found no data.");
+}
+
+// An RS line of the dew-point layout: m ending at 23, hPa 29, deg C 37, dew point 52, direction
+// 58, m/s 65; `shift` moves all but height and pressure right.
+std::string Rs1(const char* h, const char* p, const char* t, const char* td, const char* dir, const char* spd, long shift = 0) {
+    return ColumnLine({{23, h}, {29, p}, {37 + shift, t}, {52 + shift, td}, {58 + shift, dir}, {65 + shift, spd}}, 66);
+}
+
+TEST_F(VaisalaDecodersTest, RsListingWithDewPoints) {
+    std::vector<std::string> lines = ListingHead("Location : 35.18 N 12.50 S  97.44 W  357 m");
+    for (const std::string& l : {std::string("  Time AscRate  Hgt/MSL  Pressure  Temp  Dewp  Wind"),
+                                 std::string("  min  s   m/s       m     hPa    degC      %   degC   deg    m/s"), std::string(66, '-'),
+                                 Rs1("357", "970.0", "15.0", "10.04", "0", "5.144"), Rs1("9990", "300.0", "-40.0", "-50.0", "270", "10.0"),
+                                 Rs1("10000", "290.0", "-41.0", "-51.0", "275", "20.0", 1),  // five digits: shifted
+                                 Rs1("10100", "280.0", "-42.0", "-52.0", "//", "20.0", 1)})  // no direction
+        lines.push_back(l);
+    Hand("rs.txt", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala RS");
+    EXPECT_EQ(Pressures(), (std::vector<float>{970.0f, 300.0f, 290.0f, 280.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 9990 - 357, 10000 - 357}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 270, 275}));
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 10.0f);
+    EXPECT_FLOAT_EQ(Snd.TMP(3), -41.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), -51.0f);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 10.0f);  // m/s to knots
+    EXPECT_FLOAT_EQ(Snd.SPD(3), 38.9f);
+    // Both hemisphere letters: the one before "S" counts.
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 12.5);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+}
+
+// An RS92 line in fixed columns: height ending at 10, hPa 21, temperature 30, dew point 44,
+// direction 65, speed 76.
+std::string Rs92(const char* h, const char* p, const char* t, const char* td, const char* dir, const char* spd) {
+    return ColumnLine({{10, h}, {21, p}, {30, t}, {44, td}, {65, dir}, {76, spd}}, 80);
+}
+
+TEST_F(VaisalaDecodersTest, Rs92ListingInFeetKnotsAndFahrenheit) {
+    const std::vector<std::string> lines = {
+        "Station Name: 72357 OUN\t Radiosonde Type:  RS92",
+        "Latitude:   35.18",
+        "Longitude:  -97.44",
+        "Elevation (357 Meters)",
+        "Started on: 05 MAR 19 at 12:30 UTC",
+        "Altitude     Press    Temp      Dewpt",
+        "  Ft above msl  (MB)     (F)          (F)",
+        "",
+        // Read past uncounted: the table starts later in the file than its key line says.
+        Rs92("1000", "1000.0", "60.0", "50.0", "10", "5.0"),
+        Rs92("1000", "1000.0", "60.0", "50.0", "10", "5.0"),
+        Rs92("1000", "1000.0", "60.0", "50.0", "10", "5.0"),
+        Rs92("1171", "970.0", "59.0", "999.9", "0", "10.0"),
+        std::string(80, '-'),
+        "a", "b", "c", "d",
+        Rs92("2000", "950.0", "50.0", "41.0", "90", "20.0"),
+        Rs92("3000", "900.0", "41.0", "32.0", "/////", "20.0"),
+        "end of listing",
+        Rs92("4000", "850.0", "32.0", "23.0", "90", "20.0"),
+    };
+    Hand("rs92.txt", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala RS92");
+    EXPECT_EQ(Pressures(), (std::vector<float>{970.0f, 950.0f, 900.0f}));
+    // Feet above sea level less the station's 357 m.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 253}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 90}));
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 15.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 999.9f);
+    EXPECT_NEAR(Snd.DPT(2), 5.0f, 1e-5);
+    EXPECT_FLOAT_EQ(Snd.SPD(2), 20.0f);  // knots as listed
+    EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+    EXPECT_FLOAT_EQ(Snd.ElevF, 1171);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_EQ(Snd.VELTINFO, "72357 OUN  //  05 MAR 19 at 12:30 UTC 12:30 UTC");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+    EXPECT_EQ(Snd.WMO_s, "");
+}
+
+// A text-listing line of 62 characters: height ending at 16, hPa 25 (its "." at 24), deg C 34,
+// humidity 43, direction 52, m/s 61.
+std::string Text1(const char* h, const char* p, const char* t, const char* rh, const char* dir, const char* spd) {
+    return ColumnLine({{16, h}, {25, p}, {34, t}, {43, rh}, {52, dir}, {61, spd}}, 62);
+}
+
+TEST_F(VaisalaDecodersTest, TextListing) {
+    Hand("text.txt", Joined({Text1("300", "1013.2", "15.0", "50", "0", "5.144"), "a comment line. with a dot",
+                             Text1("400", "1000.0", "14.0", "104", "10", "5.0"),  // humidity above 100: no dew point
+                             Text1("500", "990.0", "13.0", "///", "20", "/////"),  // no wind
+                             Text1("400", "980.0", "12.0", "40", "20", "6.0"),     // the last wind's height: no wind
+                             Text1("600", "980.0", "12.0", "40", "20", "6.0"),     // repeated pressure
+                             Text1("600", "970.0", "11.0", "40", "30", "7.0"),
+                             Text1("700", "975.0", "10.0", "40", "40", "7.0"),  // a rise ends the reading
+                             Text1("800", "960.0", "9.0", "40", "50", "7.0")}));
+    prompts.answer(1);  // the dew-point helper's warning about the humidity
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala/Text");
+    EXPECT_EQ(Snd.VELTNAME, "text.txt");
+    EXPECT_EQ(Words.MSG, "loadstop");
+    EXPECT_EQ(Pressures(), (std::vector<float>{1013.2f, 1000.0f, 990.0f, 980.0f, 970.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 300}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 10, 30}));
+    EXPECT_FLOAT_EQ(Snd.ElevM, 300);
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 10.0f);
+    EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);
+
+    // The 36-character layout: height ending at 11, hPa 17, deg C 23, humidity 27, direction 30,
+    // m/s 36.
+    Hand("text2.txt", ColumnLine({{11, "250"}, {17, "1005.5"}, {23, "-1.5"}, {27, "///"}, {30, "90"}, {36, "10.0"}}, 36) + "\r\n");
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala/Text");
+    EXPECT_EQ(Pressures(), (std::vector<float>{1005.5f}));
+    EXPECT_FLOAT_EQ(Snd.TMP(1), -1.5f);
+    EXPECT_EQ(Directions(), (std::vector<int>{90}));
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 19.4f);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 250);
+}
+
+std::string Text92(const char* time, const char* p, const char* spd, const char* dir, const char* h) {
+    return std::string(time) + "\t" + p + "\t15.0\tx\t" + spd + "\t" + dir + "\t" + h + "\tx\t10.0\tx\t35.18\t -97.44\t";
+}
+
+TEST_F(VaisalaDecodersTest, Text92Table) {
+    std::vector<std::string> lines = {"Date:01.12.2018     Time:  11:15:03  Start time: 11:15  Number of probe: 1", "",
+                                      "Time[min:s]\tP[hPa]\tT[C]\tU[%]\tWs\tWd\tH\tx\tTd\tx\tLat\tLon",
+                                      Text92("  0:00", "1013.2", "5.0", "0", "300"),
+                                      Text92("  0:01", "1013.2", "5.0", "10", "310"),  // pressure does not fall
+                                      Text92("  1:05", "1000.0", "6.0", "20", "400"),
+                                      Text92("  1:06", "990.0", "6.0", "20", "400"),  // height does not rise
+                                      Text92("  2:00", "980.0", "7.0", "30", "500"), "", "End of the file"};
+    Hand("t92.txt", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala Text92");
+    EXPECT_EQ(Pressures(), (std::vector<float>{1013.2f, 1000.0f, 980.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 200}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 20, 30}));
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(2), 65);
+    EXPECT_FLOAT_EQ(Snd.SPD(3), 7.0f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 10.0f);
+    EXPECT_DOUBLE_EQ(LevelTrack.LevelLon(1), -97.44);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2018-12-01 11:15:03");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2018-12-01 11:15:03");
+    EXPECT_EQ(Snd.PresLvlX, 3);
+    EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
+    EXPECT_EQ(ReadAll(Paths.DriveUser + "retrieve.dat"), Joined(lines));
+
+    // A line after the table without the empty line before it leaves nothing loaded.
+    lines.erase(lines.end() - 2);
+    Hand("t92.txt", Joined(lines));
+    LoadVaisalaText92();
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.WindLvl, 0);
+}
+
+// A UMQ line: feet above ground ending at 15, hPa 23, deg C 32, dew point 39, direction 43,
+// knots 50.
+std::string Umq(const char* ft, const char* p, const char* t, const char* td, const char* dir, const char* spd) {
+    return ColumnLine({{15, ft}, {23, p}, {32, t}, {39, td}, {43, dir}, {50, spd}}, 52);
+}
+
+TEST_F(VaisalaDecodersTest, UmqListing) {
+    std::vector<std::string> lines = ListingHead("Location : 35.18 N  97.44 W  357 m");
+    for (const std::string& l : {std::string("   Time Hgt/Gnd Pressur  Temp  Dewp"), std::string(" min  s     ft     hPa     degC   degC  deg  kts"),
+                                 std::string(52, '-'), std::string("   Time Hgt/Gnd Pressur  Temp  Dewp  and more text here"),
+                                 Umq("0", "970", "15.0", "10.0", "0", "10"), Umq("1000", "950", "14.0", "  //", "90", "20"),
+                                 Umq("2000", "900", "13.0", "5.0", "//", "20")})
+        lines.push_back(l);
+    Hand("umq.txt", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala UMQ");
+    EXPECT_EQ(Pressures(), (std::vector<float>{970.0f, 950.0f, 900.0f}));
+    // Feet above the ground, no station height subtracted.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 305}));
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_FLOAT_EQ(Snd.SPD(2), 20.0f);
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 35.18);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+    EXPECT_EQ(Snd.VELTINFO, "72357 Norman OK  //  05 MAR 19 12:30 UTC");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+}
+
+TEST_F(VaisalaDecodersTest, PtuListing) {
+    const auto ptu = [](const char* p, const char* t, const char* rh) { return ColumnLine({{16, p}, {35, t}, {42, rh}}, 55); };
+    Hand("ptu.txt", Joined({"Station  : OUN Norman", "Started at  05 MAR 19 12:30 UTC", "Location : 35.18 N  97.44 W  357 m", "RS-number X1234",
+                            " min  s      hPa        degC      %", std::string(55, '-'), ptu("970.0", "15.0", "50"), ptu("96/.0", "14.0", "50"),
+                            ptu("950.0", "10.0", "100"), ptu("940.0", "9.0", "/")}));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala PTU");
+    EXPECT_EQ(Pressures(), (std::vector<float>{970.0f, 950.0f, 940.0f}));
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_LE(Snd.DPT(2), Snd.TMP(2));
+    EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);
+    EXPECT_EQ(Snd.WMO_s, "OUN Norman");
+    EXPECT_EQ(Snd.VELTINFO, "OUN Norman // 05 MAR 19 12:30 UTC");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 357);
 }
 
 std::vector<std::vector<long>>* progressSeen = nullptr;
