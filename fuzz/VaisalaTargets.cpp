@@ -32,4 +32,53 @@ VELT_FUZZ_TARGET(vaisalaedt) {
     SingleSounding("Vaisala EDT", LoadVaisalaEDT);
 }
 
+VELT_FUZZ_TARGET(vaisalaedtgps) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala EDT_GPS", LoadVaisalaEDT_GPS);
+}
+
+VELT_FUZZ_TARGET(vaisalaedt2) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala EDT2", LoadVaisalaEDT2);
+}
+
+VELT_FUZZ_TARGET(vaisaladigicora) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala Digicora", LoadVaisalaDigicora);
+}
+
+// Both layouts of the RS listing on every input.
+VELT_FUZZ_TARGET(vaisalars) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala RS", [] { LoadVaisalaRS(0); });
+    SingleSounding("Vaisala RS", [] { LoadVaisalaRS(1); });
+}
+
+VELT_FUZZ_TARGET(vaisalars92) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala RS92", LoadVaisalaRS92);
+}
+
+// Both layouts of the text listing on every input.
+VELT_FUZZ_TARGET(vaisalatext) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala/Text", [] { LoadVaisalaText(1); });
+    SingleSounding("Vaisala/Text", [] { LoadVaisalaText(2); });
+}
+
+VELT_FUZZ_TARGET(vaisalatext92) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala Text92", LoadVaisalaText92);
+}
+
+VELT_FUZZ_TARGET(vaisalaumq) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala UMQ", LoadVaisalaUMQ);
+}
+
+VELT_FUZZ_TARGET(vaisalaptu) {
+    HandFile("fuzz.txt", bytes);
+    SingleSounding("Vaisala PTU", LoadVaisalaPTU);
+}
+
 }  // namespace velt::fuzz
