@@ -519,7 +519,7 @@ const std::string kDigicoraUnits = "   min   s   100ft    hPa  degC   % deg  kts
 TEST_F(VaisalaDecodersTest, DigicoraListing) {
     std::vector<std::string> lines = ListingHead();
     for (const std::string& l : {std::string(""), std::string("  Time     Lon AscRa Hgt/MS  Press  Temp  RH  Wind"), kDigicoraUnits,
-                                 std::string(61, '-'), Dig("0", "0", "11.7", "970.0", "15.0", "50", "0", "10"),
+                                 std::string(61, '-'), Dig("0", "0", "12.0", "970.0", "15.0", "50", "0", "10"),
                                  Dig("0", "30", "20.0", "980.0", "14.0", "//", "10", "12"),  // second level: not compared
                                  Dig("1", "0", "25.0", "980.0", "13.0", "40", "15", "12"),   // repeated: the whole line goes
                                  Dig("1", "30", "30.0", "900.0", "12.0", "40", "20", "//"),  // no wind
@@ -631,6 +631,28 @@ TEST_F(VaisalaDecodersTest, RsListingWithDewPoints) {
     EXPECT_EQ(Snd.LatHem, "S");
     EXPECT_DOUBLE_EQ(Snd.LatDM, 12.5);
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+}
+
+// The humidity layout, wind in knots: m ending at 20, hPa 28, deg C 34, humidity 38, direction
+// 42, knots 48; a short line after two levels ends the table.
+TEST_F(VaisalaDecodersTest, RsListingWithHumidityInKnots) {
+    const auto rs0 = [](const char* h, const char* p, const char* t, const char* rh, const char* dir, const char* spd) {
+        return ColumnLine({{20, h}, {28, p}, {34, t}, {38, rh}, {42, dir}, {48, spd}}, 52);
+    };
+    std::vector<std::string> lines = ListingHead();
+    for (const std::string& l : {std::string("  Time Hgt/MS Hgt/M  Pressure  Temp  RH  Wind"), std::string("  min  s   m/s     m     hPa  degC   % deg   kts"),
+                                 std::string(52, '-'), rs0("357", "970.0", "15.0", "50", "0", "10"), rs0("600", "950.0", "13.0", "//", "90", "20"),
+                                 std::string("short line"), rs0("900", "900.0", "10.0", "40", "90", "20")})
+        lines.push_back(l);
+    Hand("rs0.txt", Joined(lines));
+    Recognise();
+    EXPECT_EQ(Snd.DataForm_s, "Vaisala RS");
+    EXPECT_EQ(Pressures(), (std::vector<float>{970.0f, 950.0f}));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 600 - 357}));
+    EXPECT_FLOAT_EQ(Snd.SPD(1), 10.0f);  // knots as listed
+    EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_FLOAT_EQ(Snd.DPT(2), 999.9f);
+    EXPECT_EQ(Snd.ElevUnknown, 0);
 }
 
 // An RS92 line in fixed columns: height ending at 10, hPa 21, temperature 30, dew point 44,
