@@ -806,6 +806,14 @@ TEST_F(VaisalaDecodersTest, UmqListing) {
     EXPECT_FLOAT_EQ(Snd.ElevM, 357);
     EXPECT_EQ(Snd.VELTINFO, "72357 Norman OK  //  05 MAR 19 12:30 UTC");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+
+    // A month name that is none leaves the date-time group as it was.
+    lines[1] = "Started at: 05 XYZ 19 12:30 UTC";
+    Hand("umq.txt", Joined(lines));
+    Snd.SoundingDTG2 = "DTG: 2001-01-01 00:00:00";
+    LoadVaisalaUMQ();
+    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2001-01-01 00:00:00");
 }
 
 TEST_F(VaisalaDecodersTest, PtuListing) {
