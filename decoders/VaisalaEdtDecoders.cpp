@@ -9,6 +9,7 @@
 // "/" for a missing value) give one level of each kind per kept line, and keep a line only while
 // pressure falls and height rises.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,6 @@
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
 #include "sounding/TextHelpers.h"
-
-#include <cstdint>
 
 namespace velt {
 
@@ -48,9 +47,6 @@ long PositionShift(const std::vector<std::string>& lines) {
     }
     return 0;
 }
-
-// The field trimmed and read as a number (error 13 for a text that is none).
-double Cut(const std::string& line, long start, long width) { return vb::CDbl(vb::Trim(frame::Span(line, start, width))); }
 
 // "20yy-mm-dd hh:mm:00" from the listing's day, English month name, two-digit year, hours and
 // minutes.
@@ -192,16 +188,16 @@ void LoadVaisalaEDT_GPS() {
             const std::string& line = lines[static_cast<std::size_t>(i - 1)];
             if (line.empty()) continue;
             ++k;
-            const double seconds = static_cast<double>(vb::CLng(Cut(line, 1, 8)));
+            const double seconds = static_cast<double>(vb::CLng(Field(line, 1, 8)));
             LevelTrack.LevelSeconds(k) = seconds < 0 ? 0 : seconds;
-            const double height = static_cast<double>(vb::CLng(Cut(line, 9, 11)));
-            Snd.PRS(k) = vb::CSng(frame::Rounded(Cut(line, 20, 10), 2));
-            Snd.TMP(k) = vb::CSng(frame::Rounded(Cut(line, 30, 10), 1));
-            Snd.DPT(k) = vb::CSng(frame::CapDewPoint(frame::Rounded(Cut(line, 40, 9), 1), Snd.TMP(k)));
-            Snd.SPD(k) = vb::CSng(frame::Knots(Cut(line, 58, 7)));
-            Snd.DIR(k) = vb::CInt(frame::Direction360(vb::RoundEven(Cut(line, 67, 7))));
-            LevelTrack.LevelLat(k) = Cut(line, 79, 11);
-            LevelTrack.LevelLon(k) = Cut(line, 94, 12);
+            const double height = static_cast<double>(vb::CLng(Field(line, 9, 11)));
+            Snd.PRS(k) = vb::CSng(frame::Rounded(Field(line, 20, 10), 2));
+            Snd.TMP(k) = vb::CSng(frame::Rounded(Field(line, 30, 10), 1));
+            Snd.DPT(k) = vb::CSng(frame::CapDewPoint(frame::Rounded(Field(line, 40, 9), 1), Snd.TMP(k)));
+            Snd.SPD(k) = vb::CSng(frame::Knots(Field(line, 58, 7)));
+            Snd.DIR(k) = vb::CInt(frame::Direction360(vb::RoundEven(Field(line, 67, 7))));
+            LevelTrack.LevelLat(k) = Field(line, 79, 11);
+            LevelTrack.LevelLon(k) = Field(line, 94, 12);
             if (k == 1) {
                 Snd.ElevM = vb::CSng(height);
                 frame::SetLatitude(LevelTrack.LevelLat(1));
@@ -242,8 +238,8 @@ void LoadVaisalaEDT2() {
         const std::string& line = Load.TextArray(i);
         if (vb::InStr(line, ".") != 22) continue;
         if (Snd.PresLvl > 1 && vb::Len(line) < 13) continue;
-        const double pressure = frame::Rounded(Cut(line, 18, 6), 2);
-        const float temperature = vb::CSng(frame::Rounded(Cut(line, 26, 7), 1));
+        const double pressure = frame::Rounded(Field(line, 18, 6), 2);
+        const float temperature = vb::CSng(frame::Rounded(Field(line, 26, 7), 1));
         const std::string dew = frame::Span(line, 42, 7);
         const float dewPoint = Contains(dew, "/") ? 999.9f : vb::CSng(vb::CDbl(vb::Trim(dew)));
         if (Snd.PresLvl > 0 && pressure >= Snd.PRS(Snd.PresLvl)) continue;
@@ -255,7 +251,7 @@ void LoadVaisalaEDT2() {
             Snd.DPT(j) = dewPoint;
             added = true;
         }
-        const double height = Cut(line, 8, 6);
+        const double height = Field(line, 8, 6);
         const std::string speed = vb::Trim(frame::Span(line, 61, 6)), dir = vb::Trim(frame::Span(line, 69, 5));
         const bool rejected = Contains(speed, "/") || Contains(dir, "/") ||
                               (Snd.PresLvl > 0 && Snd.WindLvl > 0 && height - static_cast<double>(Snd.ElevM) <= Snd.HGT(Snd.WindLvl));
