@@ -25,13 +25,11 @@ const std::string& FileHeadView::operator()(long n) const {
     return n >= 1 && n <= static_cast<long>(lines_.size()) ? lines_[static_cast<std::size_t>(n - 1)] : none;
 }
 
-namespace {
-
-namespace st = platform::style;
+namespace finder {
 
 // ---- The words of the table --------------------------------------------------------------
 
-Check Key(CheckKind kind, long line, std::vector<std::string> keys, bool all = false) {
+Check Key(CheckKind kind, long line, std::vector<std::string> keys, bool all) {
     Check c;
     c.kind = kind;
     c.line = line;
@@ -81,6 +79,13 @@ Probe PerPass(long from, long to, std::vector<Check> checks, std::vector<int> co
 Probe Total(long from, long to, std::vector<Check> checks, std::vector<int> counts) {
     return {LoopKind::Accumulated, from, to, std::move(checks), std::move(counts)};
 }
+
+}  // namespace finder
+
+namespace {
+
+using namespace finder;
+namespace st = platform::style;
 
 // An IGRA header and its first data line: a "#" line longer than 23 characters followed by a
 // line that begins with 1, 2 or 3 and is 36 (version 1) or 52 (version 2) characters long.
@@ -567,50 +572,6 @@ void DataFinders() {
         return;
     }
     Words.MSG = "continue";
-}
-
-namespace {
-
-// The Vaisala listings of research archives by their keys, in the Vaisala recogniser's order:
-// the WMO-style listing and the EOL file come before the EDT tests, the GAUS records after them.
-std::string ArchiveListingWord(const FileHeadView& h, bool beforeEdt) {
-    for (long n = 1; n <= 5; ++n) {
-        if (beforeEdt && BeginsWith(h(n), "Launch time   :") && Contains(h(n + 2), "Hght  Press")) return "Vaisala WMO";
-        if (!beforeEdt && Contains(h(n), "GAUS-T01 STA") && Contains(h(n + 1), "GAUS-T01 COM")) return "Vaisala GAUS";
-    }
-    if (beforeEdt)
-        for (long n = 1; n <= 5; ++n)
-            if (Contains(h(n), "EOL Sounding Format/")) return "Vaisala EOL";
-    return {};
-}
-
-}  // namespace
-
-void VaisalaFinder() {
-    WHATSUB("VaisalaFinder");
-    std::vector<std::string> lines;
-    const long last = Load.TextArray.allocated() ? Load.TextArray.ubound() : 0;
-    for (long n = 1; n <= last; ++n) lines.push_back(Load.TextArray(n));
-    const FileHeadView head(lines, Paths.DataFileName);
-    std::string word = IdentifyRawFormat(lines);
-    if (word.empty() || BeginsWith(word, "Vaisala EDT"))
-        if (std::string listing = ArchiveListingWord(head, true); !listing.empty()) word = listing;
-    if (word.empty()) word = ArchiveListingWord(head, false);
-    if (word.empty() && HiDensityHead(lines.empty() ? std::string() : lines.front())) {
-        word = "Vaisala AED";
-        Progress.ProgressText = kDetermining;
-    }
-    if (word.empty() && Contains(head(1), "PTU and CALC_OZONE")) {
-        word = "Vaisala Ozozne";
-        Progress.ProgressText = kDetermining;
-    }
-    if (!BeginsWith(word, "Vaisala")) return;  // not ours: MSG stays "continue"
-    Snd.DataForm_s = word;
-    Load.FileFormat = "RAW";
-    Index.NumVelts = 1;
-    if (const Reader* reader = FindReader(word)) (*reader)();
-    else RefuseFormat(word);
-    Words.MSG = "loadstop";
 }
 
 void InstallRawFinders() {

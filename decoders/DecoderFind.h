@@ -136,13 +136,41 @@ bool TestHits(const FinderTest& t, const FileHeadView& head, FinderMatch* match 
 // Paths.DataFileName and DriveFileName; leaves its word in Words.MSG.
 void DataFinders();
 
-// The least Vaisala recogniser, reached on "continue": the Vaisala sounding systems known by
-// their first lines go to the reader of their data type, or are refused by name while it is
-// not there ("loadstop"); the WMO-style listing and the EOL file are known before the EDT
-// listings, the GAUS records after them, then the AED high-density file by its first line and
-// the PTU-with-ozone records by theirs (both with the status text "Determining file type . . .").
-// Any other file goes back to the load driver's own tests.
+// The second recogniser, reached on "continue" (decoders/VaisalaFinder.cpp): the Vaisala
+// sounding-system files known by the marks of their first 50 lines go to the reader of their
+// data type ("loadstop"), a stand-alone ozone file is refused ("exitsub"); any other file leaves
+// MSG empty and goes back to the load driver's own reader.
 void VaisalaFinder();
+// The Vaisala test that takes the file (0 for none), without any effect; for the DigiCORA-style
+// listing (15) the data type it chose and the RS mode, for the Vaisala text (19) its layout.
+struct VaisalaMatch {
+    int number = 0;
+    std::string dataType;
+    int mode = 0;
+};
+VaisalaMatch FindVaisalaFormat(const FileHeadView& head);
+
+// The words the key-test tables are written in.
+namespace finder {
+Check Key(CheckKind kind, long line, std::vector<std::string> keys, bool all = false);
+Check Has(long line, std::string key);
+Check HasAny(long line, std::vector<std::string> keys);
+Check HasAll(long line, std::vector<std::string> keys);
+Check Begins(long line, std::string key);
+Check BeginsAny(long line, std::vector<std::string> keys);
+Check Ends(long line, std::string key);
+Check Is(long line, std::string key);
+Check Name(std::string key);
+Check LengthIs(long line, long n);
+Check LongerThan(long line, long n);
+Check CharsAre(long line, long a, long b, std::string key);
+Check Holds(long line, std::string key, long n);
+Check Custom(long line, bool (*f)(const FileHeadView&, long));
+// One pass over fixed lines; a counter per pass over from..to; one counter over the whole window.
+Probe Lines(std::vector<Check> checks, std::vector<int> counts);
+Probe PerPass(long from, long to, std::vector<Check> checks, std::vector<int> counts);
+Probe Total(long from, long to, std::vector<Check> checks, std::vector<int> counts);
+}  // namespace finder
 
 // The recognisers installed for the load driver.
 void InstallRawFinders();

@@ -1,5 +1,6 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/ResearchDecoders.h"
+#include "decoders/VaisalaDecoders.h"
 #include "sounding/FormatRecognition.h"
 
 namespace velt {
@@ -18,6 +19,7 @@ void InstallResearchDecoders() {
     RegisterReader("Vaisala WMO", LoadVaisalaWMO);
     RegisterReader("Vaisala GAUS", LoadVaisalaGAUS);
     RegisterReader("Vaisala Ozozne", LoadVaisalaOzone);
+    InstallVaisalaDecoders();
 }
 
 }  // namespace velt

@@ -17,6 +17,11 @@ struct LevelPositions {
     // What LevelSeconds holds for the exports: 2 seconds since launch per level, 1 a time the
     // export writes as "0", 0 no time per level (ClearData).
     int16_t LevelTimeMode = 0;
+    // The sonde's own time of each level (its "TimePk" in an MW41 XML export, 0.1 s), filled
+    // only while the Vaisala ozone merge drives a decoder (Modes.OzoneMergeRun); the merge pairs
+    // ozone records with levels by it. Apart from LevelSeconds, which the same decoder fills with
+    // the time of day.
+    vb::Array<float> MergeTime;
 };
 inline LevelPositions LevelTrack;
 

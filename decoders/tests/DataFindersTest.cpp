@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Vb.h"
+#include "decoders/VaisalaDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/LoadDriver.h"
 
@@ -287,17 +288,19 @@ TEST_F(DataFindersTest, TheOpenRoadListsTheRealIgraFileAndActsOnTheWords) {
     EXPECT_EQ(Snd.DataForm_s, "NSHARP");
     EXPECT_TRUE(Contains(prompts.messages()[0], "NSHARP data"));
 
-    // The Vaisala EDT file passes all 75 tests, leaves "continue" and reaches the Vaisala
-    // identification.
+    // The Vaisala MW41 export passes all 75 tests, leaves "continue" and reaches the Vaisala
+    // recogniser, which reads it through its registered reader.
     VELT_REQUIRE_SAMPLE(edt, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
     HandFile(edt);
     DataFinders();
     EXPECT_EQ(Words.MSG, "continue");
+    InstallVaisalaDecoders();
     open(edt);
-    prompts.answer(1);
     VeltLoad();
     EXPECT_EQ(Snd.DataForm_s, "Vaisala MW");
-    EXPECT_TRUE(Contains(prompts.messages()[0], "Vaisala MW data"));
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(Snd.PresLvl, 3450);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2020-02-18 22:19:51");
 
     // "loaderror": the error reporter is told and no file stays.
     open(dir.write("leo.txt", "HeaderSize=1\r\nID System=1\r\nID Client=2\r\n12/05/2016 99:20\r\n"));
