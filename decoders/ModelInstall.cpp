@@ -1,4 +1,5 @@
 #include "decoders/ModelDecoders.h"
+#include "decoders/RucDecoders.h"
 #include "decoders/SharpDecoders.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
@@ -11,6 +12,8 @@ void InstallModelDecoders() {
     RegisterReader("BUFKIT", [] { LoadBUFKIT(Load.BufkitNoCloudFrac); });
     // The SHARP family: one sounding a file, reached through the cascade's decoder names.
     InstallSharpDecoders();
+    // The RUC and MAPS grid points and the pressure-altitude table.
+    InstallRucDecoders();
 }
 
 }  // namespace velt
