@@ -279,6 +279,15 @@ TEST_F(SharpDecodersTest, SharpSectionsLongerThanTheFirstCapacityKeepEveryRecord
     EXPECT_FLOAT_EQ(Snd.PRS(250), 253);
     EXPECT_FLOAT_EQ(Snd.PWindPRS(250), 253);
     EXPECT_EQ(Snd.HGT(250), 2500);
+
+    std::vector<std::string> text{"OBS BUFRUA KOAX 140616/1900 LAT= 41.32 LON= -96.37", "PRESSURE HEIGHT TEMP DWPT WDIR WSPD"};
+    for (int k = 0; k < 250; ++k) text.push_back(std::to_string(1000 - 3 * k) + ".0   " + std::to_string(1000 + 10 * k) + ".0  10.0  5.0  180  10");
+    Write("long2.txt", text);
+    LoadSHARP_N2();
+    ASSERT_EQ(Snd.PresLvl, 250);
+    ASSERT_EQ(Snd.WindLvl, 250);
+    EXPECT_FLOAT_EQ(Snd.PRS(250), 253);
+    EXPECT_EQ(Snd.HGT(250), 2490);
 }
 
 TEST_F(SharpDecodersTest, Nsharp2LevelLinesOpened) {
