@@ -38,7 +38,7 @@ long GridHeader(long firstLine, bool ruc) {
     if (!Load.TextArray.allocated() || Load.TextArray.ubound() < 6) Load.TextArray.redim(1, 6);
     for (long k = 1; k <= 6; ++k) Load.TextArray(k) = vb::Trim(Load.StoredLines(firstLine + k - 1));
     Load.c_s = ruc ? RUCinfo(Load.TextArray(1), Load.TextArray(2)) : MAPSinfo(Load.TextArray(1), Load.TextArray(2));
-    return static_cast<long>(vb::Val(vb::Mid(Load.TextArray(5), 25, 5))) - 4;
+    return static_cast<long>(vb::RoundEven(vb::Val(vb::Mid(Load.TextArray(5), 25, 5)) - 4));
 }
 
 // A field of a data or header line read strictly: an empty or other text is error 13.
@@ -215,7 +215,7 @@ void LoadMAPsRUC() {
     double base = 0;
     for (long k = first; k <= static_cast<long>(lines.size()); ++k) {
         const std::string& line = lines[static_cast<std::size_t>(k - 1)];
-        if (line.empty()) continue;
+        if (vb::Trim(line).empty()) continue;
         const double p = vb::Val(vb::Mid(line, 7, 7));
         if (p == 0) break;
         int16_t t = Snd.PresLvl, w = Snd.WindLvl;
