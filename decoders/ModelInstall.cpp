@@ -1,4 +1,6 @@
 #include "decoders/ModelDecoders.h"
+#include "decoders/RucDecoders.h"
+#include "decoders/SharpDecoders.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
 
@@ -8,6 +10,10 @@ void InstallModelDecoders() {
     // Both BUFKIT kinds share the one reader; the layout is the one the recognition found in
     // the file's parameter line.
     RegisterReader("BUFKIT", [] { LoadBUFKIT(Load.BufkitNoCloudFrac); });
+    // The SHARP family: one sounding a file, reached through the cascade's decoder names.
+    InstallSharpDecoders();
+    // The RUC and MAPS grid points and the pressure-altitude table.
+    InstallRucDecoders();
 }
 
 }  // namespace velt

@@ -35,6 +35,7 @@
 #include "decoders/ResearchDecoders.h"
 #include "decoders/ServiceDecoders.h"
 #include "platform/Prompts.h"
+#include "sounding/BulletinScan.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FileSample.h"
 #include "sounding/FormatRecognition.h"
@@ -115,10 +116,27 @@ void PrintSounding() {
                   << "\n";
 }
 
+// The MAPS and RUC grid-point soundings (a first line "RUC ... valid for grid point"): listed
+// into the line buffer as the load's page scan lists them, then sounding `sounding` read.
+bool DecodeGridPoints(long sounding) {
+    const std::string& first = Load.TextArray(1);
+    if (!Contains(first, "valid for grid point") || !(BeginsWith(first, "MAPS ") || BeginsWith(first, "RUC"))) return false;
+    const BulletinScan scan = ScanBulletin(vb::ReadFileBytes(Paths.DriveFileName), kListCapacity);
+    if (scan.kind != PageKind::Maps && scan.kind != PageKind::Ruc) return false;
+    Snd.DataForm_s = scan.kind == PageKind::Maps ? "MAPS" : "RUC";
+    Snd.VELTNAME = Paths.DataFileName;
+    ListModelSoundings(scan.kind);
+    Index.SoundingNum = sounding;
+    if (sounding <= Index.NumVelts) Snd.VELTINFO = Index.SoundingList(sounding);
+    ReadChosenSounding();
+    return true;
+}
+
 // The formats the load itself recognises and lists before their reader (the BUFKIT kinds):
 // listed as the load lists them, the chosen sounding's line in VELTINFO, then read as another
 // sounding of a listed file is. False for any other format.
 bool DecodeListed(const std::string& form, long sounding) {
+    if (DecodeGridPoints(sounding)) return true;
     if (!BeginsWith(form, "BUFKIT")) return false;
     const std::string path = Paths.DriveFileName;
     const Recognition r = RecogniseFile(path);

@@ -1,0 +1,362 @@
+// The SHARP family's text files, read as list input: an item ends at a comma or at the end of its
+// line, its leading blanks dropped, so a line without commas is one item (an empty line an empty
+// item). -999 (-9999 in the newer files) marks a missing value.
+#include "decoders/SharpDecoders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+#include "decoders/DecoderContract.h"
+#include "decoders/DecoderFrame.h"
+#include "decoders/DecoderHelpers.h"
+#include "decoders/DecoderState.h"
+#include "decoders/LevelCount.h"
+#include "decoders/ServiceStations.h"
+#include "platform/Prompts.h"
+#include "sounding/Coordinates.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+constexpr double kSharpMissing = -999;
+
+// The file's items in order; reading past the last is the read-past-end fault.
+class ItemList {
+public:
+    explicit ItemList(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t comma = line.find(',', from);
+                items_.push_back(vb::Trim(std::string_view(line).substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
+        }
+    }
+    bool atEnd() const { return next_ >= items_.size(); }
+    const std::string& read() {
+        if (atEnd()) vb::Raise(vb::err::InputPastEnd, "SHARP file");
+        return items_[next_++];
+    }
+    // An item read as a number: error 13 for a text that is none.
+    double number() { return vb::CDbl(read()); }
+    // Reads up to and including the first item that begins with `key`; false at the end.
+    bool skipTo(std::string_view key) {
+        while (!atEnd())
+            if (BeginsWith(read(), key)) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> items_;
+    std::size_t next_ = 0;
+};
+
+// A record of eight items of the older file; none at its "%END%" item.
+struct SharpRecord {
+    double pressure = 0, height = 0, temperature = 0, dewPoint = 0, direction = 0, speed = 0;
+};
+std::optional<SharpRecord> ReadSharpRecord(ItemList& in) {
+    const std::string& first = in.read();
+    if (BeginsWith(first, "%END%")) return std::nullopt;
+    SharpRecord r;
+    r.pressure = vb::CDbl(first);
+    r.height = in.number();
+    r.temperature = in.number();
+    r.dewPoint = in.number();
+    in.read();
+    in.read();
+    r.direction = in.number();
+    r.speed = in.number();
+    return r;
+}
+
+// The warning of a file without its data section; MSG then holds the answer.
+void Incomplete(const std::string& text) {
+    Words.MSG = text;
+    DecoderNotice(text, platform::style::Exclamation, "WARNING ...");
+    Words.MSG = std::to_string(Words.MsgAnswer);
+}
+
+// The station of VELT.STN whose identifier is `key`: number, information line and position.
+bool ListedStationByKey(const std::string& key) {
+    const std::optional<ListedStation> s = FindListedStation([&](const std::string& id) { return id == key; });
+    if (!s) return false;
+    Snd.WMO_s = vb::LTrim(s->number);
+    Snd.VELTINFO = Snd.WMO_s + " - " + s->id + " - " + s->name + ", " + s->region;
+    Snd.LatDM = s->lat;
+    Snd.LatHem = s->latHem;
+    Snd.LonDM = s->lon;
+    Snd.LonHem = s->lonHem;
+    ConvertCoord2();
+    return true;
+}
+
+// Room for level n in the arrays of a decoder whose capacity grows with the records.
+void Room(long n, long& capacity, long step, bool pressureWinds) {
+    if (n <= capacity) return;
+    capacity += step;
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redimPreserve(capacity);
+    Snd.HGT.redimPreserve(capacity);
+    Snd.DIR.redimPreserve(capacity);
+    if (pressureWinds)
+        for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redimPreserve(capacity);
+}
+
+float FeetOf(float metres) { return static_cast<float>(vb::RoundEven(metres / kFeetToMetres)); }
+
+}  // namespace
+
+void LoadSHARP(std::string& stationKey) {
+    WHATSUB("LoadSHARP");
+    Snd.HT.redim(0);
+    Recogniser.x = -1;
+    ItemList in(frame::FileLines(Paths.DriveFileName));
+    if (!in.skipTo("SMOOTHED")) {
+        Incomplete("This SHARP data file is incomplete.");
+        return;
+    }
+    Recogniser.x = 1;
+    constexpr long kStep = 100;
+    long capacity = kStep;
+    frame::SizeLevels(capacity, frame::PT | frame::Winds);
+    for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redim(capacity);
+    Snd.PresLvl = 0;
+    Snd.PresLvlX = 0;
+    while (const std::optional<SharpRecord> r = ReadSharpRecord(in)) {
+        const int16_t t = AddLevel(Snd.PresLvl);
+        Room(t, capacity, kStep, true);
+        if (t == 1) {
+            Snd.ElevM = static_cast<float>(r->height);
+            Snd.ElevF = FeetOf(Snd.ElevM);
+        }
+        Snd.PRS(t) = static_cast<float>(r->pressure);
+        Snd.TMP(t) = static_cast<float>(r->temperature);
+        Snd.DPT(t) = r->dewPoint == kSharpMissing ? kMissingDewPoint : static_cast<float>(r->dewPoint);
+        if (r->direction != kSharpMissing) {
+            const int16_t x = AddLevel(Snd.PresLvlX);
+            Snd.PWindPRS(x) = Snd.PRS(t);
+            Snd.PWindDIR(x) = vb::CInt(r->direction);
+            Snd.PWindSPD(x) = vb::CInt(r->speed);
+        }
+    }
+    Recogniser.x = 0;
+    // Without a wind section no wind level is decoded: a count kept from the sounding before
+    // would stand over the emptied wind arrays.
+    Snd.WindLvl = 0;
+    if (in.skipTo("WINDS")) {
+        Recogniser.x = 1;
+        if (ReadSharpRecord(in)) {
+            while (const std::optional<SharpRecord> r = ReadSharpRecord(in)) {
+                const int16_t w = AddLevel(Snd.WindLvl);
+                Room(w, capacity, kStep, true);
+                Snd.HGT(w) = r->height - Snd.ElevM;
+                Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(r->direction)));
+                Snd.SPD(w) = vb::CInt(r->speed);
+            }
+        }
+    }
+    Snd.WindLvlBase = Snd.WindLvl;
+    ListedStationByKey(stationKey);
+    Snd.DataForm_s = "SHARP";
+    Snd.StationID = stationKey;
+}
+
+void LoadSHARP_N() {
+    WHATSUB("LoadSHARP_N");
+    const std::string title = frame::FirstLine(2);
+    const std::string key = "K" + vb::Mid(title, 2, 3);
+    Snd.HT.redim(0);
+    Recogniser.x = -1;
+    Snd.ElevUnknown = 0;
+    const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
+    ItemList in(lines);
+    bool omega = false, raw = false;
+    while (!raw && !in.atEnd()) {
+        const std::string& item = in.read();
+        if (Contains(item, "LEVEL") && Contains(item, "OMEG")) omega = true;
+        raw = vb::Trim(vb::Left(item, 8)) == "%RAW%";
+    }
+    if (!raw) {
+        Incomplete("This NSHARP data file is incomplete.");
+        return;
+    }
+    Recogniser.x = 1;
+    frame::SizeLevels(static_cast<long>(lines.size()), frame::PT | frame::Winds);
+    Snd.PresLvl = 0;
+    Snd.WindLvl = 0;
+    for (;;) {
+        const std::string& first = in.read();
+        if (BeginsWith(first, "%END%")) break;
+        const double pressure = vb::CDbl(first), height = in.number(), temperature = in.number(), dewPoint = in.number(),
+                     direction = in.number(), speed = in.number();
+        if (omega) in.read();
+        const bool noneKept = Snd.PresLvl == 0;
+        const int16_t t = AddLevel(Snd.PresLvl);
+        Snd.PRS(t) = static_cast<float>(pressure);
+        Snd.TMP(t) = static_cast<float>(temperature);
+        if (noneKept) {
+            Snd.ElevM = static_cast<float>(height);
+            Snd.ElevF = FeetOf(Snd.ElevM);
+        }
+        if ((t > 1 && Snd.PRS(t) >= Snd.PRS(t - 1)) || temperature <= kSharpMissing) {
+            --Snd.PresLvl;
+            continue;
+        }
+        Snd.DPT(t) = dewPoint <= kSharpMissing ? kMissingDewPoint : static_cast<float>(dewPoint);
+        const int16_t w = AddLevel(Snd.WindLvl);
+        Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(direction)));
+        Snd.SPD(w) = static_cast<float>(vb::RoundEven(speed));
+        const double h = vb::RoundEven(height);
+        if (w == 1) Snd.ElevM = static_cast<float>(h);
+        Snd.HGT(w) = h - Snd.ElevM;
+        if (direction < -998) --Snd.WindLvl;
+    }
+    if (Snd.PresLvl == 0) return;
+    if (ListedStationByKey(key)) {
+        Snd.StationID = key;
+        Snd.VELTINFO += " - " + vb::Trim(vb::Right(title, 13));
+    } else {
+        const std::string line = vb::Trim(title);
+        const long dot = vb::InStr(line, ".");
+        if (dot == 0) {
+            if (vb::Len(title) > 10) Snd.VELTINFO = title;
+            if (vb::Len(frame::FirstLine(3)) > 10) Snd.VELTINFO = frame::FirstLine(3);
+        } else {
+            // The name stops before the latitude's first character (its sign or blank).
+            Snd.VELTINFO = vb::Trim(vb::Left(line, std::max(0L, dot - 4)));
+            const long semi = vb::InStr(line, ";");
+            double lat = 0, lon = 0;
+            if (semi > 0) {
+                lon = vb::Val(vb::Mid(line, semi + 1));
+                const long lastDot = vb::InStrRev(vb::Left(line, semi - 1), ".");
+                const long from = std::max(1L, lastDot - 3);
+                lat = vb::Val(frame::Span(line, from, semi - from));
+            } else {
+                lat = vb::Val(frame::Span(line, std::max(1L, dot - 3), 6));
+                lon = vb::Val(frame::Span(line, std::max(1L, vb::InStrRev(line, ".") - 4), 7));
+            }
+            Snd.LatHem = lat < 0 ? "S" : "N";
+            Snd.LonHem = lon < 0 ? "W" : "E";
+            Snd.LatDM = std::abs(lat);
+            Snd.LonDM = std::abs(lon);
+        }
+    }
+    Snd.DataForm_s = "NSHARP";
+    frame::TrimLevels(frame::PT | frame::Winds);
+}
+
+namespace {
+
+// The token of a level line that starts at the first non-blank character at or after `from`
+// and ends before the next blank; `from` moves past it.
+std::string NextToken(const std::string& line, long& from) {
+    while (from <= vb::Len(line) && line[static_cast<std::size_t>(from - 1)] == ' ') ++from;
+    const long blank = vb::InStr(from, line, " ");
+    const long end = blank == 0 ? vb::Len(line) + 1 : blank;
+    std::string token = frame::Span(line, from, end - from);
+    from = end;
+    return token;
+}
+
+// The header item "OBS BUFRUA KOAX 140616/1900 LAT= 41.32 LON= -96.37".
+void ReadBufruaHeader(const std::string& item) {
+    const long second = frame::NthOf(item, " ", 2), equals = frame::NthOf(item, "=", 1), equals2 = frame::NthOf(item, "=", 2);
+    const std::string text = vb::Trim(second > 0 && equals - 4 >= second ? frame::Span(item, second, equals - 4 - second + 1) : std::string());
+    const long blank = vb::InStr(text, " ");
+    const std::string station = blank == 0 ? text : vb::Left(text, blank - 1);
+    const std::string dateTime = blank == 0 ? std::string() : vb::Trim(vb::Mid(text, blank + 1));
+    Snd.VELTINFO = station + "  " + frame::DTG2(dateTime);
+    Snd.SoundingDTG2 = frame::DTG2(dateTime);
+    const double lat = equals > 0 && equals2 - 5 > equals ? vb::Val(frame::Span(item, equals + 1, equals2 - 5 - equals)) : 0;
+    const double lon = equals2 > 0 ? vb::Val(vb::Mid(item, equals2 + 1)) : 0;
+    Snd.LatHem = lat >= 0 ? "N" : "S";
+    Snd.LonHem = lon >= 0 ? "E" : "W";
+    Snd.LatDM = std::abs(lat);
+    Snd.LonDM = std::abs(lon);
+}
+
+}  // namespace
+
+void LoadSHARP_N2() {
+    WHATSUB("LoadSHARP_N2");
+    Snd.VELTINFO.clear();
+    Snd.PresLvl = 0;
+    Snd.WindLvl = 0;
+    Snd.ElevUnknown = 0;
+    double lastPressure = 9999.0, lastHeight = -9999;
+    constexpr long kStep = 200;
+    long capacity = kStep;
+    frame::SizeLevels(capacity, frame::PT | frame::Winds);
+    ItemList in(frame::FileLines(Paths.DriveFileName));
+    bool columns = false;
+    while (!in.atEnd()) {
+        const std::string item = in.read();
+        if (Contains(item, " BUFRUA ")) ReadBufruaHeader(item);
+        if (columns) {
+            if (item.empty()) break;
+            const long blank = vb::InStr(item, " ");
+            const std::string first = blank == 0 ? item : vb::Left(item, blank - 1);
+            const double pressure = frame::Rounded(vb::Val(first), 2);
+            if (pressure > 0) {
+                // The height is found by its decimal point: the pressure's own point comes first
+                // when it has one.
+                const long dot = frame::NthDot(item, Contains(first, ".") ? 2 : 1);
+                long at = std::max(1L, dot - 5);
+                const double height = frame::Rounded(vb::Val(frame::Span(item, at, 8)), 0);
+                at += 8;
+                const double temperature = frame::Rounded(vb::Val(NextToken(item, at)), 1);
+                const double dewPoint = frame::Rounded(vb::Val(NextToken(item, at)), 1);
+                const double direction = frame::Rounded(vb::Val(NextToken(item, at)), 0);
+                const double speed = frame::Rounded(vb::Val(NextToken(item, at)), 0);
+                if (pressure < lastPressure) {
+                    lastPressure = pressure;
+                    if (temperature > -9999) {
+                        const int16_t t = AddLevel(Snd.PresLvl);
+                        Room(t, capacity, kStep, false);
+                        Snd.PRS(t) = static_cast<float>(pressure);
+                        Snd.TMP(t) = static_cast<float>(temperature);
+                        Snd.DPT(t) = dewPoint == -9999 ? kMissingDewPoint : static_cast<float>(dewPoint);
+                    }
+                }
+                if (height > lastHeight) {
+                    lastHeight = height;
+                    if (direction >= 0 && direction < 999 && speed >= 0 && speed < 999) {
+                        const int16_t w = AddLevel(Snd.WindLvl);
+                        Room(w, capacity, kStep, false);
+                        Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(direction));
+                        Snd.SPD(w) = static_cast<float>(speed);
+                        if (w == 1) Snd.ElevM = static_cast<float>(height);
+                        Snd.HGT(w) = height - Snd.ElevM;
+                    }
+                }
+            }
+        }
+        if (Contains(item, "PRESSURE")) columns = true;
+    }
+    Snd.DataForm_s = "NSHARP2";
+    frame::TrimLevels(frame::PT | frame::Winds);
+}
+
+void InstallSharpDecoders() {
+    RegisterDecoder("LoadSHARP", [](const DecoderCall& call) {
+        std::string key = call.stationID;
+        LoadSHARP(key);
+    });
+    RegisterDecoder("LoadSHARP_N", [](const DecoderCall&) { LoadSHARP_N(); });
+    RegisterDecoder("LoadSHARP_N2", [](const DecoderCall&) { LoadSHARP_N2(); });
+}
+
+}  // namespace velt
