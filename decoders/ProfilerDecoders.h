@@ -1,6 +1,5 @@
 #pragma once
-// The decoders of wind-profiler and sodar files whose profiles the listing keeps in the line
-// buffer: each reads the profile Index.SoundingNum into the wind levels of the current sounding.
+// The decoders of wind-profiler and sodar files: each reads the profile Index.SoundingNum into the wind levels of the current sounding.
 
 namespace velt {
 
@@ -10,6 +9,11 @@ void LoadMitsubishi();
 void LoadRemTech();
 // One observation time of a Scintec sodar file.
 void LoadScintec();
+
+// One observation time of an ASC sodar file, table and CSV layouts, found in the file by its
+// listing line (Load.c_s).
+void LoadSodarASC_TBL();
+void LoadSodarASC_CSV();
 
 // Registers the decoders above under their decoder names and their format words.
 void InstallProfilerDecoders();

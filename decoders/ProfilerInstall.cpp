@@ -9,10 +9,14 @@ void InstallProfilerDecoders() {
     RegisterDecoder("LoadMitsubishi", [](const DecoderCall&) { LoadMitsubishi(); });
     RegisterDecoder("LoadRemTech", [](const DecoderCall&) { LoadRemTech(); });
     RegisterDecoder("LoadScintec", [](const DecoderCall&) { LoadScintec(); });
+    RegisterDecoder("LoadSodarASC_TBL", [](const DecoderCall&) { LoadSodarASC_TBL(); });
+    RegisterDecoder("LoadSodarASC_CSV", [](const DecoderCall&) { LoadSodarASC_CSV(); });
     // Another profile of a listed file (stepping, a time section) is read by its data type.
     RegisterReader("Mitsubishi", LoadMitsubishi);
     RegisterReader("RemTech", LoadRemTech);
     RegisterReader("Scintec", LoadScintec);
+    RegisterReader("Sodar/ASC/TBL", LoadSodarASC_TBL);
+    RegisterReader("Sodar/ASC/CSV", LoadSodarASC_CSV);
 }
 
 }  // namespace velt

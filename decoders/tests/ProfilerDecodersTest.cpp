@@ -12,6 +12,7 @@
 #include "decoders/ProfilerDecoders.h"
 #include "decoders/ProfilerSteps.h"
 #include "decoders/RadiosondeDecoders.h"
+#include "core/settings/ProgramPreferences.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
@@ -25,6 +26,11 @@ protected:
         DecoderTest::SetUp();
         InstallRawFinders();
         InstallRadiosondeDecoders();
+        Pgm = {};
+    }
+    void TearDown() override {
+        Pgm = {};
+        DecoderTest::TearDown();
     }
     void Open(const std::string& name, const std::vector<std::string>& lines) {
         Hand(name, Join(lines));
@@ -286,6 +292,119 @@ TEST_F(ProfilerDecodersTest, ScintecHeaderWithoutItsColumnLoadsNoLevel) {
     EXPECT_EQ(Snd.DataForm_s, "Scintec");
     EXPECT_EQ(Snd.WindLvl, 0);
     EXPECT_TRUE(prompts.messages().empty());
+}
+
+
+// ---- ASC sodar --------------------------------------------------------------------------------
+
+// A table data line: 1-5 height, 7-12 speed, 14-17 direction, 18-24 vertical wind.
+std::string AscRow(const std::string& height, const std::string& speed, const std::string& direction, const std::string& vertical) {
+    return Columns({{1, height}, {7, speed}, {14, direction}, {18, vertical}});
+}
+
+std::vector<std::string> AscTable() {
+    return {"SDR1 2019-01-12 18:30:00 FROM 18:20 TO VR",
+            "site",
+            "COMPONENT ZENITH",
+            "3 COMP  TEMPC:  12.5 C",
+            "  HT    SPD  DIR      W",
+            AscRow("   10", "  5.00", " 270", "   1.03"),
+            AscRow("   40", " 99.99", " 180", "   0.50"),
+            AscRow("   60", "  6.00", "   0", "  99.99"),
+            AscRow("   80", "  6.00", " 999", "   0.10"),
+            "SDR1 2019-01-12 18:40:00 FROM 18:30 TO VR",
+            "  HT    SPD  DIR      W",
+            AscRow("    3", "  4.00", "  90", "   0.00"),
+            "TC  RH  summary"};
+}
+
+TEST_F(ProfilerDecodersTest, AscTableProfileOfTheChosenTime) {
+    selector.soundings.push_back({1, false});
+    Open("a.tbl", AscTable());
+    ASSERT_EQ(Snd.DataForm_s, "Sodar/ASC/TBL");
+    ASSERT_EQ(Index.NumVelts, 2);
+    // 40 m (speed 99.99) and 80 m (direction 999) are removed; 60 m keeps its place. The lowest
+    // level at 10 m gets a surface level of half its speed in whole knots (4.85 kt to 5).
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 10, 60}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 270, 360}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{5.0f, 9.7f, 11.7f}));
+    // 1.03 m/s is first 1.0 m/s, then 1.9 kt; a vertical wind of 99.99 is 0.
+    EXPECT_EQ(Verticals(), (std::vector<float>{0.0f, 1.9f, 0.0f}));
+    ASSERT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1013);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 12.5f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 999.9f);
+    EXPECT_EQ(Snd.VELTINFO, "SDR1 / DTG: 2019-01-12 18:30:00");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-01-12 18:30:00");
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    const std::vector<std::string> table = AscTable();
+    const std::vector<std::string> first(table.begin(), table.begin() + 9);
+    EXPECT_EQ(Retrieve(), Join(first));
+    EXPECT_TRUE(prompts.messages().empty());
+
+    // The second time: a lowest level at 3 m is the surface itself; no temperature level.
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{0}));
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.SoundingDTG, "2019-01-12 18:40:00");
+}
+
+TEST_F(ProfilerDecodersTest, AscTableLocalTimeToUtc) {
+    Pgm.LocalTimeOption = -1;
+    Pgm.UTCoffset = -6;
+    selector.soundings.push_back({1, false});
+    Open("a.tbl", AscTable());
+    EXPECT_EQ(Snd.SoundingDTG, "2019-01-13 00:30:00");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-01-13 00:30:00");
+    EXPECT_EQ(Snd.SndDay, 13);
+}
+
+TEST_F(ProfilerDecodersTest, AscTableRefreshReadsTheFileInTheDataFolder) {
+    dir.write("a.tbl", Join(AscTable()));
+    Paths.DriveD = dir.path() + "/";
+    Paths.DataFileName = "a.tbl";
+    Paths.DriveFileName = Paths.DriveUser + "refresh.dat";
+    Snd.DataForm_s = "Sodar/ASC/TBL";
+    LoadSodarASC_TBL();
+    EXPECT_EQ(Paths.DriveFileName, dir.path() + "/a.tbl");
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 10, 60}));
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(ProfilerDecodersTest, AscTableBadFieldShowsTheNoDataBox) {
+    std::vector<std::string> lines = AscTable();
+    lines[5] = AscRow("   10", "  5.x0", " 270", "   1.03");
+    selector.soundings.push_back({1, false});
+    prompts.answer(1);
+    Open("a.tbl", lines);
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"a.tbl contains no or bad data."});
+    EXPECT_EQ(prompts.asked().at(0).title, "Sodar/ASC/TBL data problem");
+    EXPECT_EQ(Snd.VELTNAME, "");
+    EXPECT_EQ(Paths.DataFileName, "");
+}
+
+TEST_F(ProfilerDecodersTest, AscCsvRows) {
+    const std::string header = "date,time,ws40,wd40,ws60,wd60,x,y";
+    selector.soundings.push_back({1, false});
+    Open("s.csv", {header, "2020-01-01,10:00,5,200,6,,1,2", "2020-01-01,10:10,5,0,6,210,1,2"});
+    ASSERT_EQ(Snd.DataForm_s, "Sodar/ASC/CSV");
+    // An empty wd60 loses the 60 m level; 40 m gets the surface level below it.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 40}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{5.0f, 9.7f}));
+    EXPECT_EQ(Snd.SoundingDTG, "2020-01-01 10:00:00");
+    EXPECT_EQ(Retrieve(), Join({header, "2020-01-01,10:00,5,200,6,,1,2"}));
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 40, 60}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 210}));
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2020-01-01 10:10:00");
+}
+
+TEST_F(ProfilerDecodersTest, AscCsvUnequalSpeedAndDirectionColumns) {
+    prompts.answer(1).answer(1);
+    Open("s.csv", {"date,time,ws40,wd40,ws60,x,y", "2020-01-01,10:00,5,200,6,1,2"});
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"s.csv contains different speed and direction levels.", "s.csv contains no or bad data."}));
+    EXPECT_EQ(prompts.asked().at(0).title, "Data level problem");
+    EXPECT_EQ(Paths.DataFileName, "");
 }
 
 }  // namespace
