@@ -1,6 +1,7 @@
 #include "decoders/ProfilerSteps.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
