@@ -20,6 +20,7 @@
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/ResearchDecoders.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/ModelDecoders.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/ServiceDecoders.h"
 #include "diagram/AnalysisBox.h"
@@ -81,6 +82,7 @@ void InstallLoadHooks() {
     GridMapHooks.Generator = GenerateNetCdfSounding;
     GridMapHooks.ShowGridMap = GridMapStandIn;
     InstallResearchDecoders();
+    InstallModelDecoders();
     // The choice of a sounding on the station map.
     InstallStationMap();
     // Before a new analysis the sounding is fitted to its source again: the formats that leave

@@ -29,6 +29,7 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/ModelDecoders.h"
 #include "decoders/NationalDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/ResearchDecoders.h"
@@ -41,6 +42,8 @@
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
+#include "sounding/TextHelpers.h"
+#include "sounding/TextListings.h"
 
 namespace fs = std::filesystem;
 using namespace velt;
@@ -112,8 +115,29 @@ void PrintSounding() {
                   << "\n";
 }
 
+// The formats the load itself recognises and lists before their reader (the BUFKIT kinds):
+// listed as the load lists them, the chosen sounding's line in VELTINFO, then read as another
+// sounding of a listed file is. False for any other format.
+bool DecodeListed(const std::string& form, long sounding) {
+    if (!BeginsWith(form, "BUFKIT")) return false;
+    const std::string path = Paths.DriveFileName;
+    const Recognition r = RecogniseFile(path);
+    Snd.DataForm_s = form;
+    Load.FileFormat = "RAW";
+    Load.BufkitNoCloudFrac = r.bufkitNoCloudFrac;
+    Snd.VELTNAME = Paths.DataFileName;
+    std::vector<std::string> head;
+    for (long i = 1; i <= Load.TextArray.ubound(); ++i) head.push_back(Load.TextArray(i));
+    ListTextFormat(form, vb::ReadFileBytes(path), head);
+    Index.SoundingNum = sounding;
+    if (sounding <= Index.NumVelts) Snd.VELTINFO = Index.SoundingList(sounding);
+    ReadChosenSounding();
+    return true;
+}
+
 // The data type's own decoder: its reader, or the decoder of the cascade's first row for it.
 void DecodeAs(const std::string& form, long sounding) {
+    if (DecodeListed(form, sounding)) return;
     Snd.DataForm_s = form;
     Load.FileFormat = "RAW";
     Index.NumVelts = 1;
@@ -141,7 +165,7 @@ int Run(const std::string& path, const Options& o) {
     try {
         if (!o.form.empty()) {
             DecodeAs(o.form, o.sounding);
-        } else {
+        } else if (!o.decode || !DecodeListed(RecogniseFile(path).dataForm, o.sounding)) {
             DataFinders();
             if (o.decode && Words.MSG == "continue") VaisalaFinder();
         }
@@ -184,6 +208,7 @@ void InstallDecoders() {
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
     InstallResearchDecoders();
+    InstallModelDecoders();
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+// The BUFKIT model-sounding file: parameter lines ("SNPARM", "STNPRM"), then one block per
+// forecast time: the station line ("STID"), the position line ("SLAT =", "SLON", "SELV"), the
+// forecast-step line, the station parameters up to the column header, and two-line level
+// records whose fields are separated by single blanks (-9999 missing). In a file of ensemble
+// members the line before each "SNPARM" line names the member of the blocks after it.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
+#include "decoders/LevelCount.h"
+#include "decoders/ModelDecoders.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/HeaderBuilders.h"
+#include "sounding/LoadState.h"
+#include "sounding/MountainParameters.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+constexpr double kMissingCode = -9999;
+constexpr long kFirstCapacity = 3000, kGrowth = 300;
+
+// The file's lines read one after the other; reading past the last is the read-past-end fault.
+class LineCursor {
+public:
+    explicit LineCursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    bool atEnd() const { return next_ >= lines_.size(); }
+    const std::string& read() {
+        if (atEnd()) vb::Raise(vb::err::InputPastEnd, "BUFKIT file");
+        return lines_[next_++];
+    }
+    // The next line read is the file's first.
+    bool atStart() const { return next_ == 0; }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+// Field n (1-based) of a record line: fields end at the first blank, so two blanks in a row
+// give an empty field, which reads 0 as a field past the end of the line does.
+double Field(const std::string& line, long n) {
+    std::size_t p = 0;
+    for (long k = 1; k < n; ++k) {
+        const std::size_t blank = line.find(' ', p);
+        if (blank == std::string::npos) return 0;
+        p = blank + 1;
+    }
+    const std::size_t blank = line.find(' ', p);
+    return vb::Val(std::string_view(line).substr(p, blank == std::string::npos ? std::string::npos : blank - p));
+}
+
+void SizeColumns(long n, bool keep) {
+    if (keep) {
+        for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD, &Snd.OMEGA, &Snd.CLOUDFRAC}) a->redimPreserve(n);
+        Snd.HGT.redimPreserve(n);
+        Snd.DIR.redimPreserve(n);
+    } else {
+        frame::SizeLevels(n, frame::PT | frame::Winds);
+        Snd.OMEGA.redim(n);
+        Snd.CLOUDFRAC.redim(n);
+    }
+}
+
+// The position line "SLAT = 35.23 SLON = -97.47 SELV = 350": the latitude from column 7 up to
+// "SLON", the longitude from 6 characters after "SLON", the elevation from 7 after "SELV".
+void ReadPosition(const std::string& line) {
+    const long slon = vb::InStr(line, "SLON"), selv = vb::InStr(line, "SELV");
+    if (slon == 0 || selv == 0) vb::Raise(vb::err::InvalidCall, "BUFKIT position line");
+    frame::SetLatitude(vb::Val(frame::Span(line, 7, slon - 7)));
+    frame::SetLongitude(vb::Val(vb::Mid(line, slon + 6)));
+    Snd.ElevM = static_cast<float>(vb::RoundEven(vb::Val(vb::Mid(line, selv + 7))));
+}
+
+struct Decoded {
+    std::string text;  // the decoded text, each line followed by a carriage return
+    void add(const std::string& line) {
+        text += line;
+        text += '\r';
+    }
+};
+
+// Reads the level records into the arrays; the counts stand in the globals only when all went
+// well.
+void ReadRecords(LineCursor& in, Decoded& out, bool cloudFrac, int16_t& t, int16_t& w) {
+    long capacity = kFirstCapacity;
+    int16_t base = 0;
+    while (!in.atEnd()) {
+        const std::string first = in.read();
+        out.add(first);
+        Load.c_s = first;
+        if (vb::Val(first) == 0) break;
+        std::string second = in.read();
+        out.add(second);
+        if (vb::Len(second) < 4) {
+            second = in.read();
+            out.add(second);
+        }
+        AddLevel(t);
+        AddLevel(w);
+        // A record without temperature still gives a wind level, so the wind count can pass
+        // the capacity before the temperature count does.
+        if (t > capacity || w > capacity) {
+            capacity += kGrowth;
+            SizeColumns(capacity, true);
+        }
+        Snd.PRS(t) = static_cast<float>(frame::Rounded(Field(first, 1), 2));
+        Snd.TMP(t) = static_cast<float>(frame::Rounded(Field(first, 2), 1));
+        const double dew = Field(first, 4);
+        Snd.DPT(t) = dew == kMissingCode ? kMissingDewPoint : static_cast<float>(frame::Rounded(dew, 1));
+        if (Snd.DPT(t) != kMissingDewPoint && Snd.DPT(t) > Snd.TMP(t)) Snd.DPT(t) = Snd.TMP(t);
+        Snd.DIR(w) = static_cast<int16_t>(frame::Direction360(vb::CInt(Field(first, 6))));
+        Snd.SPD(w) = static_cast<float>(frame::Rounded(Field(first, 7), 1));
+        Snd.OMEGA(t) = static_cast<float>(frame::Rounded(Field(first, 8), 1));
+        double height = 0;
+        if (cloudFrac) {
+            Snd.CLOUDFRAC(t) = static_cast<float>(frame::Rounded(Field(second, 1), 1));
+            height = Field(second, 2);
+        } else {
+            height = vb::Val(second);
+        }
+        if (t == 1) base = vb::CInt(height);
+        double above = height - base;
+        if (above < 0 && t == 1) above = 0;
+        Snd.HGT(w) = vb::RoundEven(above);
+        if (Snd.TMP(t) == kMissingCode) --t;  // the wind level stays
+        if (Snd.DIR(w) < 0 || Snd.SPD(w) < 0) --w;
+    }
+}
+
+}  // namespace
+
+void LoadBUFKIT(int16_t noCloudFrac) {
+    frame::Enter("LoadBUFKIT");
+    Load.TextArray.redim(3);
+    SizeColumns(kFirstCapacity, false);
+    LineCursor in(frame::FileLines(Paths.DriveFileName));
+    const bool cloudFrac = noCloudFrac == 0;
+    const std::string headerKey = cloudFrac ? "CFRL HGHT" : "HGHT";
+    // Only a listing line that names a member (characters 23-41) is matched with its member.
+    const bool tracking = Snd.DataForm_s == "BUFKIT SREF" && !vb::Trim(vb::Mid(Snd.VELTINFO, 23, 19)).empty();
+    std::string member, previous;
+    Decoded out;
+    // A fault of the reading ends the decoder at once: nothing decoded, no retrieve.dat.
+    try {
+        bool found = false;
+        while (!found && !in.atEnd()) {
+            const bool firstLine = in.atStart();
+            const std::string line = in.read();
+            if (Contains(line, "SNPARM")) {
+                out.add(line);
+                if (tracking && !firstLine) member = previous;
+            }
+            previous = line;
+            if (Contains(line, "STNPRM")) out.add(line);
+            if (!Contains(line, "STID")) continue;
+            Load.TextArray(0) = member;
+            Load.TextArray(1) = line;
+            Load.TextArray(2) = in.read();
+            Load.TextArray(3) = in.read();
+            const BufkitHeader h = BUFKITinfo(member, Load.TextArray(1), Load.TextArray(2), Load.TextArray(3));
+            Snd.StationID = h.StationID;
+            Snd.WMO_s = h.WMO_s;
+            found = h.line == Snd.VELTINFO;
+        }
+        if (found) {
+            out.add(" ");
+            for (long k = 1; k <= 3; ++k) out.add(Load.TextArray(k));
+            for (;;) {
+                const std::string line = in.read();
+                out.add(line);
+                if (Contains(line, headerKey)) break;
+            }
+        }
+        ReadPosition(Load.TextArray(2));
+        int16_t t = 0, w = 0;
+        ReadRecords(in, out, cloudFrac, t, w);
+        Snd.PresLvl = t;
+        Snd.WindLvl = w;
+    } catch (const vb::RuntimeError&) {
+        Snd.PresLvl = 0;
+        Snd.WindLvl = 0;
+        return;
+    }
+    Snd.OmegaFlag = -1;
+    Snd.CloudFracFlag = cloudFrac ? -1 : 0;
+    frame::TrimLevels(frame::PT | frame::Winds);
+    Snd.OMEGA.redimPreserve(Snd.PresLvl);
+    Snd.CLOUDFRAC.redimPreserve(Snd.PresLvl);
+    out.add(" ");
+    frame::WriteRetrieveJoined(out.text);
+    Snd.LevelMode = 2;
+    CommonLevelsWinds();
+    frame::DTG2FromInfo();
+    Mountain();
+}
+
+}  // namespace velt

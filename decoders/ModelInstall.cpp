@@ -1,0 +1,13 @@
+#include "decoders/ModelDecoders.h"
+#include "sounding/FormatRecognition.h"
+#include "sounding/LoadState.h"
+
+namespace velt {
+
+void InstallModelDecoders() {
+    // Both BUFKIT kinds share the one reader; the layout is the one the recognition found in
+    // the file's parameter line.
+    RegisterReader("BUFKIT", [] { LoadBUFKIT(Load.BufkitNoCloudFrac); });
+}
+
+}  // namespace velt
