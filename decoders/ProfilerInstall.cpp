@@ -1,3 +1,4 @@
+#include "decoders/AircraftDecoders.h"
 #include "decoders/DecoderContract.h"
 #include "decoders/ProfilerDecoders.h"
 #include "sounding/FormatRecognition.h"
@@ -17,6 +18,8 @@ void InstallProfilerDecoders() {
     RegisterReader("Scintec", LoadScintec);
     RegisterReader("Sodar/ASC/TBL", LoadSodarASC_TBL);
     RegisterReader("Sodar/ASC/CSV", LoadSodarASC_CSV);
+    // The aircraft, satellite and radar wind profiles.
+    InstallAircraftDecoders();
 }
 
 }  // namespace velt
