@@ -4,43 +4,10 @@
 // number), as stepping to a profile of a damaged listing would hand it over.
 #include <string>
 
-#include "core/Vb.h"
 #include "decoders/ProfilerDecoders.h"
 #include "fuzz/FuzzHarness.h"
-#include "sounding/CurrentSounding.h"
-#include "sounding/LoadState.h"
-#include "sounding/SoundingIndex.h"
-#include "sounding/SoundingListing.h"
 
 namespace velt::fuzz {
-namespace {
-
-void FuzzedBuffer(const std::string& bytes, void (*reader)()) {
-    ClearLineBuffer();
-    Load.StoredLines.redim(100);
-    std::string line;
-    long first = -1;
-    for (char c : bytes + "\n") {
-        if (c != '\n' && c != '\r') {
-            line += c;
-            continue;
-        }
-        if (first < 0) first = static_cast<long>(vb::Val(line));
-        StoreLine(line, 100);
-        line.clear();
-    }
-    const long count = Load.StoredLineCount;
-    if (count < 1) return;
-    Index.NumVelts = 1;
-    Index.SoundingNum = 1;
-    Index.SoundingList.redim(1);
-    Index.SoundingList(1) = "FUZZ / DTG: 2016-05-11 10:20:30";
-    Load.SoundingStartLines.redim(1);
-    StoreStartLine(1, 1 + (first < 0 ? -first : first) % count);
-    Trapped(reader);
-}
-
-}  // namespace
 
 VELT_FUZZ_TARGET(mitsubishi) {
     HandFile("fuzz.txt", bytes);
