@@ -372,6 +372,20 @@ TEST_F(AircraftDecodersTest, VwpRowsAboveTheStationAndMissingFieldsDropOnlyTheir
     EXPECT_EQ(Snd.PresLvl, 0);
 }
 
+TEST_F(AircraftDecodersTest, VwpTableContinuesAfterAPageBreak) {
+    WriteVwpStations(dir);
+    // A marker-like "P " closes the first page; the next page's heading "VAD ... nm" follows it
+    // within the page-heading distance, and its rows are read after its "nm".
+    std::vector<std::string> rows = {VwpRow("010", "180", " 10"), VwpRow("020", "190", " 12"), VwpRow("030", "200", " 14"),
+                                     VwpRow("040", "210", " 16")};
+    rows.push_back("P 2   VAD WIND PROFILE  ALT 100ft deg kts nm deg ");
+    rows.push_back(VwpRow("050", "220", " 18"));
+    rows.push_back(VwpRow("060", "230", " 20"));
+    Open("vwp.txt", VwpFile(rows));
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 5, 310, 614, 919, 1224, 1529}));
+    EXPECT_EQ(Directions(), (std::vector<int>{180, 180, 190, 200, 210, 220, 230}));
+}
+
 TEST_F(AircraftDecodersTest, VwpStationMissingFromTheListIsToldAndLoadsNothing) {
     WriteVwpStations(dir);
     std::vector<std::string> file = VwpFile({VwpRow("010", "180", " 10"), VwpRow("020", "190", " 12"), VwpRow("030", "200", " 14")});
