@@ -1,5 +1,6 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFrame.h"
+#include "decoders/ProfilerDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/SondeTrackDecoders.h"
 #include "decoders/SondeFileDecoders.h"
@@ -22,6 +23,8 @@ void InstallRadiosondeDecoders() {
     InstallSondeTrackDecoders();
     // The InterMet, PTU/ozone and SkySonde decoders.
     InstallSondeFileDecoders();
+    // The wind-profiler and sodar decoders of the line buffer.
+    InstallProfilerDecoders();
 }
 
 }  // namespace velt

@@ -12,6 +12,7 @@
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/TextSplit.h"
+#include "core/Vb.h"
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFind.h"
 #include "decoders/DecoderListings.h"
@@ -181,6 +182,45 @@ void SingleSounding(const std::string& dataForm, void (*reader)()) {
     Snd.DataForm_s = dataForm;
     Index.NumVelts = 1;
     Index.SoundingNum = 1;
+    Trapped(reader);
+}
+
+namespace {
+
+// The number the first line begins with, 0 when it is none or too large to be a line number.
+long StartChoice(const std::string& line) {
+    try {
+        const double x = vb::Val(line);
+        return x >= 0 && x < 1e9 ? static_cast<long>(x) : 0;
+    } catch (const vb::RuntimeError&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void FuzzedBuffer(const std::string& bytes, void (*reader)()) {
+    ClearLineBuffer();
+    Load.StoredLines.redim(100);
+    std::string line;
+    long first = -1;
+    for (char c : bytes + "\n") {
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        if (first < 0) first = StartChoice(line);
+        StoreLine(line, 100);
+        line.clear();
+    }
+    const long count = Load.StoredLineCount;
+    if (count < 1) return;
+    Index.NumVelts = 1;
+    Index.SoundingNum = 1;
+    Index.SoundingList.redim(1);
+    Index.SoundingList(1) = "FUZZ / DTG: 2016-05-11 10:20:30";
+    Load.SoundingStartLines.redim(1);
+    StoreStartLine(1, 1 + first % count);
     Trapped(reader);
 }
 

@@ -52,6 +52,11 @@ void CascadeFormat(const std::string& dataForm);
 // A format decoded straight from the file (one sounding): `reader` with the data type set.
 void SingleSounding(const std::string& dataForm, void (*reader)());
 
+// A line-buffer decoder on a line buffer made of the bytes themselves, as stepping to a profile
+// of a damaged listing would hand it over: one listed profile whose start line the bytes choose
+// (the number the first line begins with), then `reader` trapped.
+void FuzzedBuffer(const std::string& bytes, void (*reader)());
+
 // The whole of File > Open on the bytes as the data file `name`: the open dialog answers with
 // it, then the load recognises, lists and reads the file as it would the user's.
 void OpenedFile(const std::string& name, const std::string& bytes);

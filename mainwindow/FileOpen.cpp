@@ -34,6 +34,7 @@
 #include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Prompts.h"
+#include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
@@ -568,7 +569,7 @@ void OpenSounding() {
     OpenCheckpoint("220");
     // 17. The surface dialog of aircraft soundings.
     bool recomputed = false;
-    if (Snd.DataForm_s == "ACARS" && !w.AcarsSurfaceAdded) {
+    if (Snd.DataForm_s == "ACARS" && !AircraftSurface.ACARSSurfaceAdded) {
         NotInThisVersion("The aircraft-sounding surface dialog");
     }
     OpenCheckpoint("230");

@@ -106,7 +106,6 @@ struct MainWindowState {
     int16_t AskForFile = 0;
     int16_t RefWindsOn = 0;
     int16_t DataErrorGiveUp = 0;
-    int16_t AcarsSurfaceAdded = 0;
     int16_t FromRecentFile = 0;
     int16_t PresetFile = 0;
     int16_t LoadPending = 0;

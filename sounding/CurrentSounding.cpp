@@ -1,6 +1,8 @@
 #include "sounding/CurrentSounding.h"
 
 #include "core/DiagramDisplay.h"
+#include "core/ProgramState.h"
+#include "sounding/AircraftSurface.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
 #include "sounding/LevelPositions.h"
@@ -21,6 +23,9 @@ void ClearData() {
     Snd = std::move(keep);
     Analysis = AnalysisResults{};
     LevelTrack = LevelPositions{};
+    AircraftSurface = AircraftSurfaceState{};
+    // A new sounding starts at the ground until its decoder says otherwise.
+    Modes.GroundBlockOff = 0;
     // A new sounding has not been through the level filter.
     Display.FilteredFlag = 0;
     Load.BufrLevelWinds = 0;

@@ -96,8 +96,15 @@ struct LoadState {
     std::string RadioDTG_s;           // "Date/Time: ..." of the file's first record
     int16_t RDX91Seen = 0;            // -1 when the file carries record 91 lines
     long RDXFirst31 = 0;              // line of the first record of type 31
+    int16_t RDXLevels = 0;            // height count of the scan file's 400 record; 0 for a new file
 
     std::string DeTectKind;         // profiler file kind: "asd/temp", "asd/wind" or "other"
+    // The consensus offset (minutes) of the first DeTect "CNS" file of a merge input run; -999
+    // until one sets it (the merge cycle resets it before each input run).
+    int16_t DeTectMinutes = -999;
+    // The lowest measured wind height (m) of the profile the sodar and profiler decoders decoded
+    // last in a merge: the merge cycle and the batch processor read it.
+    float LowestWindHeight = 0;
     int16_t BufkitNoCloudFrac = 0;  // -1 when the BUFKIT parameter line lacks "CFRL"
 
     // The live-section updater: LiveUpdate while it re-reads a source file, SectionReread

@@ -1,0 +1,63 @@
+#include "decoders/ProfilerSteps.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt::frame {
+
+float ProfilerSpeed(double metresPerSecond) {
+    return static_cast<float>(std::nearbyint(metresPerSecond / 0.514444 * 10.0) / 10.0);
+}
+
+float ProfilerVertical(double metresPerSecond) {
+    const double knots = metresPerSecond / 0.514444;
+    if (knots > 0) return ProfilerSpeed(metresPerSecond);
+    return static_cast<float>(std::floor(knots * 10.0) / 10.0);
+}
+
+void SizeProfilerWinds(long n) {
+    SizeLevels(0, PT);
+    SizeLevels(n, Winds);
+    Snd.VVEL.redim(n);
+    Snd.PresLvl = 0;
+    Snd.WindLvl = 0;
+}
+
+void TrimProfilerWinds() {
+    TrimLevels(Winds);
+    Snd.VVEL.redimPreserve(Snd.WindLvl);
+}
+
+void ReverseProfilerWinds() {
+    for (long a = 1, b = Snd.WindLvl; a < b; ++a, --b) {
+        std::swap(Snd.HGT(a), Snd.HGT(b));
+        std::swap(Snd.DIR(a), Snd.DIR(b));
+        std::swap(Snd.SPD(a), Snd.SPD(b));
+        std::swap(Snd.VVEL(a), Snd.VVEL(b));
+    }
+}
+
+void InsertSurfaceWind(double percent) {
+    const long n = Snd.WindLvl + 1;
+    Snd.HGT.redimPreserve(n);
+    Snd.DIR.redimPreserve(n);
+    Snd.SPD.redimPreserve(n);
+    Snd.VVEL.redimPreserve(n);
+    for (long i = n - 1; i >= 1; --i) {
+        Snd.HGT(i + 1) = Snd.HGT(i);
+        Snd.DIR(i + 1) = Snd.DIR(i);
+        Snd.SPD(i + 1) = Snd.SPD(i);
+        Snd.VVEL(i + 1) = Snd.VVEL(i);
+    }
+    Snd.WindLvl = static_cast<int16_t>(n);
+    Snd.HGT(1) = 0;
+    Snd.DIR(1) = Snd.DIR(2);
+    Snd.SPD(1) = static_cast<float>(vb::CInt(percent * Snd.SPD(2) / 100.0));
+    Snd.VVEL(1) = 0;
+}
+
+}  // namespace velt::frame

@@ -1,0 +1,411 @@
+// The wind-profiler and sodar decoders of the line buffer on small files written from their
+// layouts, each reached as File > Open reaches it (the recognition cascade and its listing),
+// and another profile of the listed file read again as stepping and the time sections read it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/Vb.h"
+#include "decoders/DecoderFrame.h"
+#include "decoders/ProfilerDecoders.h"
+#include "decoders/ProfilerSteps.h"
+#include "decoders/RadiosondeDecoders.h"
+#include "core/settings/ProgramPreferences.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/FormatRecognition.h"
+
+namespace velt::test {
+namespace {
+
+class ProfilerDecodersTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        InstallRawFinders();
+        InstallRadiosondeDecoders();
+        Pgm = {};
+    }
+    void TearDown() override {
+        Pgm = {};
+        DecoderTest::TearDown();
+    }
+    void Open(const std::string& name, const std::vector<std::string>& lines) {
+        Hand(name, Join(lines));
+        DataFinders();
+    }
+    // Another listed profile, as the load reads it when the user steps to it.
+    void Step(long n) {
+        Index.SoundingNum = n;
+        ASSERT_TRUE(ReadChosenSounding());
+    }
+    static std::vector<double> Heights() {
+        std::vector<double> h;
+        for (long i = 1; i <= Snd.WindLvl; ++i) h.push_back(Snd.HGT(i));
+        return h;
+    }
+    static std::vector<int> Directions() {
+        std::vector<int> d;
+        for (long i = 1; i <= Snd.WindLvl; ++i) d.push_back(Snd.DIR(i));
+        return d;
+    }
+    static std::vector<float> Speeds() {
+        std::vector<float> s;
+        for (long i = 1; i <= Snd.WindLvl; ++i) s.push_back(Snd.SPD(i));
+        return s;
+    }
+    static std::vector<float> Verticals() {
+        std::vector<float> s;
+        for (long i = 1; i <= Snd.WindLvl; ++i) s.push_back(Snd.VVEL(i));
+        return s;
+    }
+    static std::string Retrieve() { return ReadAll(frame::RetrievePath()); }
+};
+
+// ---- The shared roundings -------------------------------------------------------------------
+
+TEST(ProfilerRounding, SpeedHalvesToEvenAndVerticalWindRoundsDownWhenNotPositive) {
+    struct Case {
+        double metresPerSecond;
+        float speed, vertical;
+    };
+    const std::vector<Case> cases = {
+        {10.0, 19.4f, 19.4f},
+        {5.12, 10.0f, 10.0f},   // 9.952 kt
+        {0.15, 0.3f, 0.3f},     // 0.2916 kt
+        {-0.15, -0.3f, -0.3f},  // -0.2916 kt rounded down
+        {0.06, 0.1f, 0.1f},     // 0.1166 kt
+        {-0.06, -0.1f, -0.2f},  // -0.1166 kt rounded down
+        {0.0, 0.0f, 0.0f},
+        // 0.25 kt x 10 = 2.5: the half goes to the even 2.
+        {0.25 * 0.514444, 0.2f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metresPerSecond);
+        EXPECT_FLOAT_EQ(frame::ProfilerSpeed(c.metresPerSecond), c.speed);
+        EXPECT_FLOAT_EQ(frame::ProfilerVertical(c.metresPerSecond), c.vertical);
+    }
+}
+
+// ---- Mitsubishi ------------------------------------------------------------------------------
+
+// A height line: 6-12 height, 13-19 speed, 20-25 direction, 42-49 vertical wind.
+std::string MitsubishiRow(const std::string& height, const std::string& speed, const std::string& direction,
+                          const std::string& vertical) {
+    return Columns({{1, "    "}, {6, height}, {13, speed}, {20, direction}, {26, "  qc  snr  noise"}, {42, vertical}});
+}
+
+std::vector<std::string> MitsubishiBlock(const std::string& date, const std::vector<std::string>& rows) {
+    std::vector<std::string> l = {"STN1 profiler", "site", "  -35.456 139.254 50 ", date + " 00", "", "", "", "", "",
+                                  "Time", "HHMM", "QC  flags", "  height speed dir"};
+    for (std::string& x : l)
+        if (x.empty()) x = "header";
+    l.insert(l.end(), rows.begin(), rows.end());
+    return l;
+}
+
+std::vector<std::string> MitsubishiFile() {
+    std::vector<std::string> one = MitsubishiBlock("2016 05 11 10 20 30", {
+                                                                              MitsubishiRow("    100", "   10.0", "   270", "   -0.06"),
+                                                                              MitsubishiRow("    150", "    3.0", "   999", "    0.00"),
+                                                                              MitsubishiRow("    200", "    5.0", "     0", "    0.06"),
+                                                                              MitsubishiRow("    300", "    6.0", "    90", "    0.00"),
+                                                                              "",
+                                                                              MitsubishiRow("    400", "    7.0", "    90", "    0.00"),
+                                                                          });
+    const std::vector<std::string> two = MitsubishiBlock("2016 05 11 10 30 30", {
+                                                                                    MitsubishiRow("    120", "    4.0", "   180", "    0.00"),
+                                                                                    MitsubishiRow("    240", "    8.0", "   190", "    0.10"),
+                                                                                });
+    one.insert(one.end(), two.begin(), two.end());
+    return one;
+}
+
+TEST_F(ProfilerDecodersTest, MitsubishiProfileFromTheListing) {
+    selector.soundings.push_back({1, false});
+    Open("m.txt", MitsubishiFile());
+    ASSERT_EQ(Snd.DataForm_s, "Mitsubishi");
+    ASSERT_EQ(Index.NumVelts, 2);
+    // Direction 999 makes no level; the blank line ends the profile before 400 m; with three
+    // levels above 2 m the surface level is half the lowest speed.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 200, 300}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 270, 360, 90}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{9.7f, 19.4f, 9.7f, 11.7f}));
+    EXPECT_EQ(Verticals(), (std::vector<float>{0.0f, -0.2f, 0.1f, 0.0f}));
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.VELTINFO, "STN1 / DTG: 2016-05-11 10:20:30");
+    EXPECT_EQ(Snd.SoundingDTG, "2016-05-11 10:20:30");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-11 10:20:30");
+    EXPECT_EQ((std::vector<int>{Snd.SndYear, Snd.SndMonth, Snd.SndDay, Snd.SndHour, Snd.SndMinute}),
+              (std::vector<int>{2016, 5, 11, 10, 20}));
+    EXPECT_EQ(Snd.LatHem + Snd.LonHem, "SE");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 35.46);
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 139.25);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 50);
+    // The lines read, the 999 line among them, each ended by a carriage return; nothing after
+    // the blank line.
+    const std::vector<std::string> lines = MitsubishiFile();
+    std::string raw;
+    for (std::size_t i = 0; i < 17; ++i) raw += lines[i] + "\r";
+    EXPECT_EQ(Retrieve(), raw + "\r\n");
+    EXPECT_TRUE(prompts.messages().empty());
+
+    // The last profile runs to the last stored line.
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{120, 240}));
+    EXPECT_EQ(Verticals(), (std::vector<float>{0.0f, 0.2f}));  // 0.194 kt
+    EXPECT_EQ(Snd.SoundingDTG, "2016-05-11 10:30:30");
+
+    // A title without "DTG: " leaves the date as it was.
+    Index.SoundingList(2) = "STN1 second";
+    Snd.SoundingDTG2 = "kept";
+    Snd.SndYear = -1;
+    Step(2);
+    EXPECT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.SoundingDTG, "2016-05-11 10:30:30");
+    EXPECT_EQ(Snd.SoundingDTG2, "kept");
+    EXPECT_EQ(Snd.SndYear, -1);
+}
+
+TEST_F(ProfilerDecodersTest, MitsubishiFieldThatIsNoNumberLoadsNoLevel) {
+    struct Case {
+        std::string name, row;
+    };
+    const std::vector<Case> cases = {
+        {"speed", MitsubishiRow("    100", "      x", "   270", "    0.00")},
+        {"vertical wind", MitsubishiRow("    100", "    1.0", "   270", "       ")},
+        {"height beyond the whole-number range", MitsubishiRow("  40000", "    1.0", "   270", "    0.00")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        Open("m.txt", MitsubishiBlock("2016 05 11 10 20 30", {MitsubishiRow("     50", "    1.0", "   270", "    0.00"), c.row}));
+        EXPECT_EQ(Snd.DataForm_s, "Mitsubishi");
+        EXPECT_EQ(Snd.WindLvl, 0);
+        EXPECT_TRUE(prompts.messages().empty());
+    }
+}
+
+// ---- Remtech ----------------------------------------------------------------------------------
+
+// A data line: 1-6 height, 14-18 speed, 20-24 direction, 32-36 vertical wind.
+std::string RemTechRow(const std::string& height, const std::string& speed, const std::string& direction,
+                       const std::string& vertical) {
+    return Columns({{1, height}, {14, speed}, {20, direction}, {32, vertical}, {37, " 90 12"}});
+}
+
+std::vector<std::string> RemTechFile() {
+    return {"BL# block", Columns({{1, " ST01 "}, {11, "05"}, {17, " 5"}, {21, "2016"}, {29, "10"}, {35, "20"}}), "x", "SPU1 1", "x", "x",
+            "FE11 1", "x", "x", "x", "heights",
+            RemTechRow("   300", "0512", "  270", "-0015"),
+            RemTechRow("   200", "0300", "-9999", "00000"),
+            RemTechRow("   100", "0300", "    0", "+0015"),
+            "short",
+            "$",
+            RemTechRow("    50", "0300", "   90", "00000")};
+}
+
+TEST_F(ProfilerDecodersTest, RemTechBlockLowestLevelFirst) {
+    Open("r.txt", RemTechFile());
+    ASSERT_EQ(Snd.DataForm_s, "RemTech");
+    // 5.12 m/s is 9.952 kt; -0.15 m/s is -0.2916 kt rounded down, +0.15 m/s rounded to 0.3.
+    // Direction -9999 is passed over, 0 is 360; the "$" line ends the block.
+    EXPECT_EQ(Heights(), (std::vector<double>{100, 300}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 270}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{5.8f, 10.0f}));
+    EXPECT_EQ(Verticals(), (std::vector<float>{0.3f, -0.3f}));
+    // The day " 5" is listed as 05.
+    EXPECT_EQ(Snd.VELTINFO, "BL#:ST01 / DTG: 2016-05-05 10:20:00");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-05 10:20:00");
+    EXPECT_EQ(Snd.SndDay, 5);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 0);
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    EXPECT_EQ(Snd.LevelMode, 2);
+    const std::vector<std::string> lines = RemTechFile();
+    std::string raw;
+    for (std::size_t i = 0; i < 15; ++i) raw += lines[i] + "\r";
+    EXPECT_EQ(Retrieve(), raw + "\r\n");
+}
+
+TEST_F(ProfilerDecodersTest, RemTechSurfaceWindWithThreeLevels) {
+    std::vector<std::string> lines = RemTechFile();
+    lines[12] = RemTechRow("   200", "0300", "  180", "00000");
+    Open("r.txt", lines);
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 200, 300}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 180, 270}));
+}
+
+// ---- Scintec ----------------------------------------------------------------------------------
+
+const std::string kScintecHeader = "#   z   speed    dir      W  sigW";
+
+std::string ScintecRow(const std::string& z, const std::string& speed, const std::string& dir, const std::string& w) {
+    const auto at = [](const char* name) { return static_cast<long>(kScintecHeader.find(name)) + 1; };
+    return Columns({{at(" z ") - 3, z}, {at(" speed ") - 1, speed}, {at(" dir ") - 2, dir}, {at(" W ") - 4, w}, {34, " 0.3"}});
+}
+
+std::vector<std::string> ScintecFile(bool elevation) {
+    std::vector<std::string> l = {"#", "# file info", "# site A", elevation ? "height above sea: 120" : "altitude unknown", "# file type",
+                                  "2016-05-12 10:20:00 start", kScintecHeader,
+                                  ScintecRow("   40", "   5.12", " 270.0", " -0.15"),
+                                  ScintecRow("   60", "   5.00", " 200.0", " 99.99"),
+                                  ScintecRow("99999", "   5.00", " 200.0", "  0.10"),
+                                  ScintecRow("   80", "   6.00", "   0.0", "  0.15"),
+                                  "end"};
+    return l;
+}
+
+TEST_F(ProfilerDecodersTest, ScintecLevelsDropMissingFields) {
+    struct Case {
+        bool elevation;
+        float elevM;
+    };
+    for (const Case c : {Case{true, 120}, Case{false, 33}}) {
+        SCOPED_TRACE(c.elevation);
+        Snd.ElevM = 33;
+        Open("sc.txt", ScintecFile(c.elevation));
+        ASSERT_EQ(Snd.DataForm_s, "Scintec");
+        // W 99.99 drops its line though speed and direction are good; height 99999 likewise.
+        EXPECT_EQ(Heights(), (std::vector<double>{40, 80}));
+        EXPECT_EQ(Directions(), (std::vector<int>{270, 360}));
+        EXPECT_EQ(Speeds(), (std::vector<float>{10.0f, 11.7f}));
+        EXPECT_EQ(Verticals(), (std::vector<float>{-0.3f, 0.3f}));
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elevM);
+        EXPECT_EQ(Snd.VELTINFO, "# site A / DTG: 2016-05-12 10:20:00");
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-12 10:20:00");
+        const std::vector<std::string> lines = ScintecFile(c.elevation);
+        std::string raw;
+        for (std::size_t i : {0, 1, 2, 3, 7, 8, 9, 10}) raw += lines[i] + "\r";
+        EXPECT_EQ(Retrieve(), raw + "\r\n");
+    }
+}
+
+TEST_F(ProfilerDecodersTest, ScintecHeaderWithoutItsColumnLoadsNoLevel) {
+    std::vector<std::string> lines = ScintecFile(true);
+    lines[6] = "#   z   speed    dir   sigW";
+    Open("sc.txt", lines);
+    EXPECT_EQ(Snd.DataForm_s, "Scintec");
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+
+// ---- ASC sodar --------------------------------------------------------------------------------
+
+// A table data line: 1-5 height, 7-12 speed, 14-17 direction, 18-24 vertical wind.
+std::string AscRow(const std::string& height, const std::string& speed, const std::string& direction, const std::string& vertical) {
+    return Columns({{1, height}, {7, speed}, {14, direction}, {18, vertical}});
+}
+
+std::vector<std::string> AscTable() {
+    return {"SDR1 2019-01-12 18:30:00 FROM 18:20 TO VR",
+            "site",
+            "COMPONENT ZENITH",
+            "3 COMP  TEMPC:  12.5 C",
+            "  HT    SPD  DIR      W",
+            AscRow("   10", "  5.00", " 270", "   1.03"),
+            AscRow("   40", " 99.99", " 180", "   0.50"),
+            AscRow("   60", "  6.00", "   0", "  99.99"),
+            AscRow("   80", "  6.00", " 999", "   0.10"),
+            "SDR1 2019-01-12 18:40:00 FROM 18:30 TO VR",
+            "  HT    SPD  DIR      W",
+            AscRow("    3", "  4.00", "  90", "   0.00"),
+            "TC  RH  summary"};
+}
+
+TEST_F(ProfilerDecodersTest, AscTableProfileOfTheChosenTime) {
+    selector.soundings.push_back({1, false});
+    Open("a.tbl", AscTable());
+    ASSERT_EQ(Snd.DataForm_s, "Sodar/ASC/TBL");
+    ASSERT_EQ(Index.NumVelts, 2);
+    // 40 m (speed 99.99) and 80 m (direction 999) are removed; 60 m keeps its place. The lowest
+    // level at 10 m gets a surface level of half its speed in whole knots (4.85 kt to 5).
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 10, 60}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 270, 360}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{5.0f, 9.7f, 11.7f}));
+    // 1.03 m/s is first 1.0 m/s, then 1.9 kt; a vertical wind of 99.99 is 0.
+    EXPECT_EQ(Verticals(), (std::vector<float>{0.0f, 1.9f, 0.0f}));
+    ASSERT_EQ(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1013);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 12.5f);
+    EXPECT_FLOAT_EQ(Snd.DPT(1), 999.9f);
+    EXPECT_EQ(Snd.VELTINFO, "SDR1 / DTG: 2019-01-12 18:30:00");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-01-12 18:30:00");
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    const std::vector<std::string> table = AscTable();
+    const std::vector<std::string> first(table.begin(), table.begin() + 9);
+    EXPECT_EQ(Retrieve(), Join(first));
+    EXPECT_TRUE(prompts.messages().empty());
+
+    // The second time: a lowest level at 3 m is the surface itself; no temperature level.
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{0}));
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.SoundingDTG, "2019-01-12 18:40:00");
+}
+
+TEST_F(ProfilerDecodersTest, AscTableLocalTimeToUtc) {
+    Pgm.LocalTimeOption = -1;
+    Pgm.UTCoffset = -6;
+    selector.soundings.push_back({1, false});
+    Open("a.tbl", AscTable());
+    EXPECT_EQ(Snd.SoundingDTG, "2019-01-13 00:30:00");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-01-13 00:30:00");
+    EXPECT_EQ(Snd.SndDay, 13);
+}
+
+TEST_F(ProfilerDecodersTest, AscTableRefreshReadsTheFileInTheDataFolder) {
+    dir.write("a.tbl", Join(AscTable()));
+    Paths.DriveD = dir.path() + "/";
+    Paths.DataFileName = "a.tbl";
+    Paths.DriveFileName = Paths.DriveUser + "refresh.dat";
+    Snd.DataForm_s = "Sodar/ASC/TBL";
+    LoadSodarASC_TBL();
+    EXPECT_EQ(Paths.DriveFileName, dir.path() + "/a.tbl");
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 10, 60}));
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(ProfilerDecodersTest, AscTableBadFieldShowsTheNoDataBox) {
+    std::vector<std::string> lines = AscTable();
+    lines[5] = AscRow("   10", "  5.x0", " 270", "   1.03");
+    selector.soundings.push_back({1, false});
+    prompts.answer(1);
+    Open("a.tbl", lines);
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"a.tbl contains no or bad data."});
+    EXPECT_EQ(prompts.asked().at(0).title, "Sodar/ASC/TBL data problem");
+    EXPECT_EQ(Snd.VELTNAME, "");
+    EXPECT_EQ(Paths.DataFileName, "");
+}
+
+TEST_F(ProfilerDecodersTest, AscCsvRows) {
+    const std::string header = "date,time,ws40,wd40,ws60,wd60,x,y";
+    selector.soundings.push_back({1, false});
+    Open("s.csv", {header, "2020-01-01,10:00,5,200,6,,1,2", "2020-01-01,10:10,5,0,6,210,1,2"});
+    ASSERT_EQ(Snd.DataForm_s, "Sodar/ASC/CSV");
+    // An empty wd60 loses the 60 m level; 40 m gets the surface level below it.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 40}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{5.0f, 9.7f}));
+    EXPECT_EQ(Snd.SoundingDTG, "2020-01-01 10:00:00");
+    EXPECT_EQ(Retrieve(), Join({header, "2020-01-01,10:00,5,200,6,,1,2"}));
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 40, 60}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 360, 210}));
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2020-01-01 10:10:00");
+}
+
+TEST_F(ProfilerDecodersTest, AscCsvUnequalSpeedAndDirectionColumns) {
+    prompts.answer(1).answer(1);
+    Open("s.csv", {"date,time,ws40,wd40,ws60,x,y", "2020-01-01,10:00,5,200,6,1,2"});
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"s.csv contains different speed and direction levels.", "s.csv contains no or bad data."}));
+    EXPECT_EQ(prompts.asked().at(0).title, "Data level problem");
+    EXPECT_EQ(Paths.DataFileName, "");
+}
+
+}  // namespace
+}  // namespace velt::test
