@@ -1,6 +1,7 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/ProfilerDecoders.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/LoadState.h"
 
 namespace velt {
 
@@ -17,6 +18,7 @@ void InstallProfilerDecoders() {
     RegisterReader("Scintec", LoadScintec);
     RegisterReader("Sodar/ASC/TBL", LoadSodarASC_TBL);
     RegisterReader("Sodar/ASC/CSV", LoadSodarASC_CSV);
+    RegisterReader("DeTect", [] { LoadDeTect(Load.DeTectKind); });
 }
 
 }  // namespace velt
