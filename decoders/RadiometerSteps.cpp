@@ -20,8 +20,9 @@ double HydrostaticColumn::offset(double z, double surface) const {
     return started_ ? offset_ : StandardPressure(z + elevation_) - surface;
 }
 
-double HydrostaticColumn::FirstGuess(double z, double surface) const {
-    return Rounded(StandardPressure(z + elevation_) - offset(z, surface), 2);
+double HydrostaticColumn::FirstGuess(double z, double surface, bool rounded) const {
+    const double p = StandardPressure(z + elevation_) - offset(z, surface);
+    return rounded ? Rounded(p, 2) : p;
 }
 
 double HydrostaticColumn::VirtualTemperature(double pressure, double temperature, double dewPoint) {

@@ -10,10 +10,10 @@ public:
     // `elevation`: the station elevation (m above sea level).
     explicit HydrostaticColumn(double elevation) : elevation_(elevation) {}
 
-    // The first-guess pressure (mb, two decimals) at z metres above the instrument: the
-    // standard atmosphere at z + elevation, shifted so that the first level added lies at
-    // `surface`, the file's surface pressure.
-    double FirstGuess(double z, double surface) const;
+    // The first-guess pressure (mb; to two decimals when `rounded`) at z metres above the
+    // instrument: the standard atmosphere at z + elevation, shifted so that the first level
+    // added lies at `surface`, the file's surface pressure.
+    double FirstGuess(double z, double surface, bool rounded = true) const;
     // Adds a level at z with its first-guess pressure, temperature and dew point (deg C, 999.9
     // missing) and returns its pressure: the first level's first guess (the surface pressure),
     // then p(below) / 10^(dz / (67.442 Tm)), Tm the mean virtual temperature of the layer. A

@@ -219,11 +219,10 @@ void LoadRadiometric() {
 void InstallRadiometerDecoders() {
     // The radiometer road runs one reader for both kinds of file.
     RegisterReader("Radiometric", [] {
-        if (Load.FileFormat == "RadioCSVscans") {
-            RefuseFormat("Radiometric");
-            return;
-        }
-        LoadRadiometric();
+        if (Load.FileFormat == "RadioCSVscans")
+            LoadRadiometricScans();
+        else
+            LoadRadiometric();
     });
 }
 

@@ -792,6 +792,8 @@ void RadioScanTypes(const std::vector<std::string>& head) {
 RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, bool scanFile, bool holdScanType,
                                      const std::string& request) {
     Index.NumVelts = 0;
+    // The scan decoder counts the heights of each newly listed file again.
+    Load.RDXLevels = 0;
     if (!holdScanType) Load.RadioScanDataType_s.clear();
     ClearLineBuffer();
     Index.SoundingList.redim(1000);

@@ -12,6 +12,8 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "sounding/TextHelpers.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/RadiometerDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
@@ -316,6 +318,217 @@ TEST_F(RadiometerDecodersTest, TxtObservationThroughTheLoad) {
     EXPECT_EQ(Snd.SoundingDTG2, "earlier");
     EXPECT_EQ(Snd.LiquidWaterFlag, 0);
     EXPECT_EQ(Snd.VaporDensityFlag, 0);
+}
+
+
+// ---- Scan files ---------------------------------------------------------------------------------
+
+constexpr int kScanLevels = 58;
+
+struct ScanFile {
+    int heights = kScanLevels;
+    bool qualityLabel = true;
+    std::string secondHeight = "0.050";
+    bool with301 = true, with404 = true, with405 = false, withLv2 = true;
+    double humidity3 = 55.0;
+
+    std::vector<std::string> lines() const {
+        auto values = [&](const std::string& head, auto value) {
+            std::string s = head;
+            for (int c = 1; c <= heights; ++c) s += "," + value(c);
+            return s;
+        };
+        const std::string stamp = "01/31/11 00:02:57";
+        std::vector<std::string> l = {"Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality",
+                                      "Record,Date/Time,30,GPS Status Quality"};
+        if (withLv2) {
+            std::string h = values("Record,Date/Time,400,LV2 Processor", [&](int c) {
+                return c == 2 ? secondHeight : vb::Format(HeightKm(c), "0.000");
+            });
+            if (qualityLabel) h += ",DataQuality";
+            l.push_back(h);
+        }
+        l.push_back("1," + stamp + ",31,GPS,-3412.50,15030.00,x,x,x,x,120");
+        l.push_back("2," + stamp + ",201,290.0,50.0,1000.0,263.15,0.5");
+        l.push_back(values("4," + stamp + ",401,Zenith", [](int c) { return vb::Format(288.15 - 0.4 * (c - 1), "0.00"); }));
+        l.push_back(values("5," + stamp + ",402,Zenith", [](int c) { return vb::Format(8.0 - 0.1 * c, "0.000"); }));
+        l.push_back(values("6," + stamp + ",403,Zenith", [](int c) { return vb::Format(0.01 * c, "0.000"); }));
+        if (with404)
+            l.push_back(values("7," + stamp + ",404,Zenith", [&](int c) { return vb::Format(c == 3 ? humidity3 : 55.0, "0.000"); }));
+        if (with405)
+            l.push_back(values("8," + stamp + ",405,Zenith", [](int c) { return vb::Format(1000.004 - 10 * (c - 1), "0.000"); }));
+        if (with301) l.push_back("9," + stamp + ",301,1.25,0.10,-1,2,0");
+        return l;
+    }
+};
+
+class RadiometerScanTest : public RadiometerDecodersTest {
+protected:
+    // The lines as the listing keeps them, the observation listed at its 401 record.
+    void Scan(const std::vector<std::string>& lines) {
+        Load.StoredLines.redim(static_cast<long>(lines.size()));
+        Load.RDXFirst31 = 0;
+        long listed = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const long n = static_cast<long>(i) + 1;
+            Load.StoredLines(n) = lines[i];
+            if (Load.RDXFirst31 == 0 && Contains(lines[i], ",31,")) Load.RDXFirst31 = n;
+            if (listed == 0 && Contains(lines[i], ",401,")) listed = n;
+        }
+        Load.StoredLineCount = static_cast<long>(lines.size());
+        Load.SoundingStartLines.redim(1);
+        Load.SoundingStartLines(1) = listed;
+        Index.NumVelts = 1;
+        Index.SoundingNum = 1;
+        Load.RadioScanDataType_s = "Zenith";
+        Load.RDXLevels = 0;
+        Load.FileFormat = "RadioCSVscans";
+        Snd.VELTNAME = "scan.csv";
+        LoadRadiometricScans();
+    }
+};
+
+TEST_F(RadiometerScanTest, ObservationOfTheScanModeThroughTheLoad) {
+    // The GPS elevation, not the program's fixed one.
+    Pgm.RDXElevFlag = 0;
+    const std::vector<std::string> file = ScanFile{}.lines();
+    LoadFile("scan.csv", file);
+    ASSERT_EQ(Load.FileFormat, "RadioCSVscans");
+    // The quality label is no height.
+    EXPECT_EQ(Load.RDXLevels, kScanLevels);
+    ASSERT_EQ(Snd.PresLvl, kScanLevels);
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1000.0f);
+    for (long i = 2; i <= Snd.PresLvl; ++i) EXPECT_LT(Snd.PRS(i), Snd.PRS(i - 1)) << i;
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 15.0f);
+    EXPECT_FLOAT_EQ(Snd.VDEN(1), 7.9f);
+    EXPECT_FLOAT_EQ(Snd.LIQW(kScanLevels), 0.58f);
+    EXPECT_LT(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_EQ(Snd.LatHem + Snd.LonHem, "SE");
+    EXPECT_NEAR(Snd.LatDM, 34 + 12.5 / 60, 1e-9);
+    EXPECT_NEAR(Snd.LonDM, 150.5, 1e-9);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 120);
+    EXPECT_EQ(Snd.VELTINFO, "Zenith  Date/Time: 01/31/11 00:02:57");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-01-31 00:02:57");
+    EXPECT_EQ(Snd.LiquidWaterFlag, -1);
+    EXPECT_EQ(Snd.VaporDensityFlag, -1);
+    const std::vector<std::string> names = {Snd.ScalarName(1), Snd.ScalarName(2), Snd.ScalarName(3),
+                                            Snd.ScalarName(4), Snd.ScalarName(5), Snd.ScalarName(6)};
+    EXPECT_EQ(names, (std::vector<std::string>{"Int.Liquid", "Int.Vapor", "CldBaseHgt", "CldBaseTmp", "Rain", "Quality"}));
+    EXPECT_EQ(Snd.ScalarUnit(2), "cm@(Radiometrics)");
+    const std::vector<float> values = {Snd.Scalar(1), Snd.Scalar(2), Snd.Scalar(3), Snd.Scalar(4), Snd.Scalar(5), Snd.Scalar(6)};
+    // A cloud base of -1 is none.
+    EXPECT_EQ(values, (std::vector<float>{0.1f, 1.25f, -32000.0f, -10.0f, 0.5f, 2.0f}));
+    EXPECT_EQ(Retrieve(), Join({file[2], file[5], file[6], file[7], file[8]}));
+    EXPECT_TRUE(prompts.messages().empty());
+
+    // Read again by number, as the time sections read the listed observations.
+    ClearData();
+    Index.SoundingNum = 1;
+    ASSERT_TRUE(ReadChosenSounding());
+    EXPECT_EQ(Snd.PresLvl, kScanLevels);
+    EXPECT_EQ(Snd.VELTINFO, "Zenith  Date/Time: 01/31/11 00:02:57");
+
+    // Another file is counted afresh.
+    ScanFile sixty;
+    sixty.heights = 60;
+    sixty.qualityLabel = false;
+    LoadFile("other.csv", sixty.lines());
+    EXPECT_EQ(Load.RDXLevels, 60);
+    EXPECT_EQ(Snd.PresLvl, 60);
+}
+
+TEST_F(RadiometerScanTest, HeightListAndRecordVariants) {
+    struct Case {
+        std::string name;
+        ScanFile file;
+        int levels;
+    };
+    ScanFile sixty;
+    sixty.heights = 60;
+    sixty.qualityLabel = false;
+    ScanFile saturated;
+    saturated.humidity3 = 100;
+    ScanFile noLv2;
+    noLv2.withLv2 = false;
+    const std::vector<Case> cases = {
+        {"60 heights grow the arrays", sixty, 60},
+        {"humidity 100", saturated, kScanLevels},
+        {"no LV2 Processor line", noLv2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        Scan(c.file.lines());
+        EXPECT_EQ(Snd.PresLvl, c.levels);
+        EXPECT_EQ(Words.ErrorMSG, "");
+        EXPECT_TRUE(prompts.messages().empty());
+    }
+    Scan(saturated.lines());
+    EXPECT_FLOAT_EQ(Snd.DPT(3), Snd.TMP(3));
+    EXPECT_LT(Snd.DPT(2), Snd.TMP(2));
+    // A humidity below 0 has no dew point: the missing one, not -999.
+    ScanFile negative;
+    negative.humidity3 = -5;
+    prompts.answer(1);  // the humidity warning
+    Scan(negative.lines());
+    EXPECT_EQ(Snd.PresLvl, kScanLevels);
+    EXPECT_FLOAT_EQ(Snd.DPT(3), 999.9f);
+}
+
+TEST_F(RadiometerScanTest, PressureRecordAndMissingIntegratedRecord) {
+    ScanFile f;
+    f.with405 = true;
+    f.with301 = false;
+    const std::vector<std::string> lines = f.lines();
+    Scan(lines);
+    ASSERT_EQ(Snd.PresLvl, kScanLevels);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1000.0f);
+    EXPECT_FLOAT_EQ(Snd.PRS(2), 990.0f);
+    EXPECT_EQ(Retrieve(), Join({lines[2], lines[5], lines[6], lines[7], lines[8], lines[9]}));
+    const std::vector<std::string> names = {Snd.ScalarName(1), Snd.ScalarName(2), Snd.ScalarName(3), Snd.ScalarName(6)};
+    EXPECT_EQ(names, std::vector<std::string>(4, ""));
+    const std::vector<float> values = {Snd.Scalar(1), Snd.Scalar(2), Snd.Scalar(3), Snd.Scalar(6)};
+    EXPECT_EQ(values, (std::vector<float>{0, 0, -32000, -32000}));
+    EXPECT_EQ(Snd.ScalarName(4), "CldBaseTmp");
+}
+
+TEST_F(RadiometerScanTest, FailuresGoToOneExit) {
+    ScanFile duplicate;
+    duplicate.secondHeight = "0.000";
+    ScanFile no404;
+    no404.with404 = false;
+    struct Case {
+        std::string name;
+        ScanFile file;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"duplicate height", duplicate, "The #400 data line of height data contains duplicate values of =>0.000"},
+        {"no 404 record", no404, "Missing, insufficient or corrupt 404 data for Zenith"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A section build: no box, the word for the builder.
+        prompts.clear();
+        Words.MSG.clear();
+        Modes.NoDataChecks = -1;
+        Sys.Autoload = "last.csv";
+        Scan(c.file.lines());
+        Modes.NoDataChecks = 0;
+        EXPECT_EQ(Words.MSG, "RDX_error");
+        EXPECT_TRUE(prompts.messages().empty());
+        EXPECT_EQ(Sys.Autoload, "");
+        // The user's load: the box with the reason.
+        Sys.Autoload = "last.csv";
+        prompts.answer(1);
+        Scan(c.file.lines());
+        EXPECT_EQ(Words.ErrorMSG, "error");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Unable to complete decode process.\r\n\r\n" + c.reason +
+                                                               "\r\n\r\nContact NIV for assistance."});
+        EXPECT_EQ(prompts.asked().back().title, "Radiometric data error");
+        EXPECT_EQ(Sys.Autoload, "");
+    }
 }
 
 }  // namespace
