@@ -364,6 +364,11 @@ struct ScanFile {
 
 class RadiometerScanTest : public RadiometerDecodersTest {
 protected:
+    void SetUp() override {
+        RadiometerDecodersTest::SetUp();
+        // The failure exit saves the system settings: into the test's folder.
+        Paths.DriveConfigs = dir.path() + "/";
+    }
     // The lines as the listing keeps them, the observation listed at its 401 record.
     void Scan(const std::vector<std::string>& lines) {
         Load.StoredLines.redim(static_cast<long>(lines.size()));
