@@ -254,7 +254,11 @@ private:
         Check("400");
         const long r401 = needed(s201, "401");
         const RadioDTG dtg = DTG_RadioScans(Line(r401));
-        if (!dtg.valid) throw ScanFailure{};
+        if (!dtg.valid) {
+            // The listing's warning, then the exit with no reason of its own.
+            ReportRadioDTG(dtg);
+            throw ScanFailure{};
+        }
         const std::string& mode = Load.RadioScanDataType_s;
         Snd.VELTINFO = Load.RDX91Seen ? RemoveBlankExtras_s(Index.SoundingList(Index.SoundingNum)) + "  " + mode + "  " + dtg.text
                                       : mode + "  " + dtg.text;

@@ -536,5 +536,18 @@ TEST_F(RadiometerScanTest, FailuresGoToOneExit) {
     }
 }
 
+TEST_F(RadiometerScanTest, ProfileRecordWithoutADateTime) {
+    std::vector<std::string> lines = ScanFile{}.lines();
+    for (std::string& line : lines)
+        if (Contains(line, ",401,")) line = "4,not a time" + line.substr(line.find(",401,"));
+    prompts.answer(1).answer(1);
+    Scan(lines);
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked().at(0).title, "Probable Date/Time (DTG) error ...");
+    EXPECT_EQ(prompts.messages().at(1), "Unable to complete decode process.\r\n\r\nContact NIV for assistance.");
+    EXPECT_EQ(prompts.asked().at(1).title, "Radiometric data error");
+    EXPECT_EQ(Words.ErrorMSG, "error");
+}
+
 }  // namespace
 }  // namespace velt::test
