@@ -1,6 +1,8 @@
 #pragma once
 // The decoders of wind-profiler and sodar files: each reads the profile Index.SoundingNum into the wind levels of the current sounding.
 
+#include <string>
+
 namespace velt {
 
 // A Mitsubishi wind-profiler profile.
@@ -14,6 +16,11 @@ void LoadScintec();
 // listing line (Load.c_s).
 void LoadSodarASC_TBL();
 void LoadSodarASC_CSV();
+
+// One profile of a DeTect wind-profiler or RASS file in the line buffer; `kind` is the file's
+// layout word ("asd/temp", "asd/wind" or "other"). On failure Load.c_s is "NODATA" and
+// Words.MSG "ERROR".
+void LoadDeTect(std::string kind);
 
 // Registers the decoders above under their decoder names and their format words.
 void InstallProfilerDecoders();

@@ -2,6 +2,7 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/ProfilerDecoders.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/LoadState.h"
 
 namespace velt {
 
@@ -18,6 +19,7 @@ void InstallProfilerDecoders() {
     RegisterReader("Scintec", LoadScintec);
     RegisterReader("Sodar/ASC/TBL", LoadSodarASC_TBL);
     RegisterReader("Sodar/ASC/CSV", LoadSodarASC_CSV);
+    RegisterReader("DeTect", [] { LoadDeTect(Load.DeTectKind); });
     // The aircraft, satellite and radar wind profiles.
     InstallAircraftDecoders();
 }

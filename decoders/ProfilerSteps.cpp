@@ -5,7 +5,9 @@
 
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
+#include "core/ProgramState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/ProfilerState.h"
 
 namespace velt::frame {
 
@@ -59,5 +61,7 @@ void InsertSurfaceWind(double percent) {
     Snd.SPD(1) = static_cast<float>(vb::CInt(percent * Snd.SPD(2) / 100.0));
     Snd.VVEL(1) = 0;
 }
+
+bool MergeUtilityRun() { return Modes.MergeMode != 0 || Profiler.MergeInputRun != 0; }
 
 }  // namespace velt::frame

@@ -28,4 +28,8 @@ void ReverseProfilerWinds();
 // conditions for when the level is added.
 void InsertSurfaceWind(double percent);
 
+// The program runs as the merge utility: its own mode, or its input run, which decodes the
+// input files with the merge mode off.
+bool MergeUtilityRun();
+
 }  // namespace velt::frame

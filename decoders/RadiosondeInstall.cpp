@@ -1,6 +1,7 @@
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFrame.h"
 #include "decoders/ProfilerDecoders.h"
+#include "decoders/RadiometerDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/SondeTrackDecoders.h"
 #include "decoders/SondeFileDecoders.h"
@@ -25,6 +26,7 @@ void InstallRadiosondeDecoders() {
     InstallSondeFileDecoders();
     // The wind-profiler and sodar decoders of the line buffer.
     InstallProfilerDecoders();
+    InstallRadiometerDecoders();
 }
 
 }  // namespace velt

@@ -132,17 +132,19 @@ bool DecodeGridPoints(long sounding) {
     return true;
 }
 
-// The formats the load itself recognises and lists before their reader (the BUFKIT kinds):
+// The formats the load itself recognises and lists before their reader (the BUFKIT kinds, the
+// DeTect profilers):
 // listed as the load lists them, the chosen sounding's line in VELTINFO, then read as another
 // sounding of a listed file is. False for any other format.
 bool DecodeListed(const std::string& form, long sounding) {
     if (DecodeGridPoints(sounding)) return true;
-    if (!BeginsWith(form, "BUFKIT")) return false;
+    if (!BeginsWith(form, "BUFKIT") && form != "DeTect") return false;
     const std::string path = Paths.DriveFileName;
     const Recognition r = RecogniseFile(path);
     Snd.DataForm_s = form;
     Load.FileFormat = "RAW";
     Load.BufkitNoCloudFrac = r.bufkitNoCloudFrac;
+    Load.DeTectKind = r.deTectKind;
     Snd.VELTNAME = Paths.DataFileName;
     std::vector<std::string> head;
     for (long i = 1; i <= Load.TextArray.ubound(); ++i) head.push_back(Load.TextArray(i));

@@ -164,7 +164,7 @@ void DecodeTable() {
     Ground();
     frame::TrimProfilerWinds();
     if (Pgm.SodarOption == -1 && Snd.WindLvl > 0) {
-        if (Modes.MergeMode) Load.LowestWindHeight = static_cast<float>(Snd.HGT(1));
+        if (frame::MergeUtilityRun()) Load.LowestWindHeight = static_cast<float>(Snd.HGT(1));
         if (Snd.HGT(1) > 0) frame::InsertSurfaceWind(Pgm.SurfaceWindPct);
     }
     frame::DTG2FromInfo();

@@ -21,6 +21,8 @@
 #include "output/encoders/CsvExport.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProfilerState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -186,10 +188,16 @@ bool PrepareMergeInputs(MergeHost& host) {
             // through its soundings.
             const int16_t keptMode = Modes.MergeMode;
             Modes.MergeMode = 0;
+            Profiler.MergeInputRun = -1;
             struct Back {
                 int16_t kept;
-                ~Back() { Modes.MergeMode = kept; }
+                ~Back() {
+                    Modes.MergeMode = kept;
+                    Profiler.MergeInputRun = 0;
+                }
             } back{keptMode};
+            // The first consensus profiler file of this input run sets the minutes again.
+            Load.DeTectMinutes = -999;
             DownloadTimerProcessor();
         }
         host.StatusText(kind == 1 ? MergeInput.TempLabel : MergeInput.WindLabel);

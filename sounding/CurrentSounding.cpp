@@ -7,6 +7,7 @@
 #include "sounding/CodedParts.h"
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
+#include "sounding/ProfilerState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -29,6 +30,7 @@ void ClearData() {
     // A new sounding has not been through the level filter.
     Display.FilteredFlag = 0;
     Load.BufrLevelWinds = 0;
+    Profiler.ProfilerFlag = 0;
     EraseDATM();
     ClearCodedParts();
 }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "platform/Prompts.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "sounding/StationLookup.h"
@@ -517,6 +519,16 @@ RadioDTG DTG_RadioScans(const std::string& record) {
         r.minute = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 13, 2)));
     }
     return r;
+}
+
+void ReportRadioDTG(const RadioDTG& t) {
+    const std::string text = "Data file may not have been saved in a TEXT or ASCII format." + std::string(vb::CrLf2) +
+                             "Problem DTG found:  " + vb::Mid(t.text, 12) + "\r" + std::string(50, '-') +
+                             std::string(vb::CrLf2) + "View data in a text editor for visual confirmation.";
+    if (Modes.quiet())
+        Words.StoredError = text;
+    else
+        platform::CurrentPrompts().MsgBox(text, platform::style::Exclamation, "Probable Date/Time (DTG) error ...");
 }
 
 }  // namespace velt

@@ -111,5 +111,8 @@ struct RadioDTG {
     int16_t year = -1, month = -1, day = -1, hour = -1, minute = -1;  // year of two digits
 };
 RadioDTG DTG_RadioScans(const std::string& record);
+// The warning of a record whose date-time is none ("Probable Date/Time (DTG) error ..."): shown,
+// or kept in StoredError in the quiet modes.
+void ReportRadioDTG(const RadioDTG& t);
 
 }  // namespace velt

@@ -731,14 +731,7 @@ std::vector<std::string> HeaderLines() {
 void FirstRecordTime(const std::string& line) {
     const RadioDTG t = DTG_RadioScans(line);
     Load.RadioDTG_s = t.text;
-    if (t.valid) return;
-    const std::string text = "Data file may not have been saved in a TEXT or ASCII format." + std::string(vb::CrLf2) +
-                             "Problem DTG found:  " + vb::Mid(t.text, 12) + "\r" + std::string(50, '-') +
-                             std::string(vb::CrLf2) + "View data in a text editor for visual confirmation.";
-    if (Modes.quiet())
-        Words.StoredError = text;
-    else
-        platform::CurrentPrompts().MsgBox(text, st::Exclamation, "Probable Date/Time (DTG) error ...");
+    if (!t.valid) ReportRadioDTG(t);
 }
 
 }  // namespace
@@ -792,6 +785,8 @@ void RadioScanTypes(const std::vector<std::string>& head) {
 RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, bool scanFile, bool holdScanType,
                                      const std::string& request) {
     Index.NumVelts = 0;
+    // The scan decoder counts the heights of each newly listed file again.
+    Load.RDXLevels = 0;
     if (!holdScanType) Load.RadioScanDataType_s.clear();
     ClearLineBuffer();
     Index.SoundingList.redim(1000);

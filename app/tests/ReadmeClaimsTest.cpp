@@ -80,6 +80,12 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         {"GAUS", "Vaisala GAUS"},
         {"SkySonde", "SkySonde Txt"},
         {"German", "German"},
+        {"DeTect", "DeTect"},
+        {"Mitsubishi", "Mitsubishi"},
+        {"Remtech", "RemTech"},
+        {"Scintec", "Scintec"},
+        {"ASC", "Sodar/ASC/TBL"},
+        {"microwave radiometers", "Radiometric"},
     };
     for (const auto& f : formats)
         if (reading.find(f.named) != std::string::npos)

@@ -23,6 +23,7 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -125,6 +126,8 @@ void AfterMergeCsv() {
     list.Minutes(list.count) = minutes;
     if (m.MergeInputPath == 2) {
         if (list.count > m.WindSoundingTag.ubound()) m.WindSoundingTag.redimPreserve(list.count);
+        // The profiler decoders leave the profile's lowest measured wind height in the load state.
+        m.WindSoundingTag(0) = Load.LowestWindHeight;
         m.WindSoundingTag(list.count) = m.WindSoundingTag(0);
     }
 }
@@ -248,6 +251,7 @@ void PrepareMergeInput() {
         m.WindLabel = "Initializing" + vb::Str(n) + " Wind Soundings";
         m.WindMergeList.redim(n);
         m.WindSoundingTag.redim(n);
+        Load.LowestWindHeight = 0;
     }
 }
 

@@ -13,9 +13,14 @@
 #include "decoders/ProfilerSteps.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "core/settings/ProgramPreferences.h"
+#include "diagram/Transforms.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProfilerState.h"
+#include "core/ProgramState.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FormatRecognition.h"
+#include "sounding/LoadDriver.h"
 
 namespace velt::test {
 namespace {
@@ -405,6 +410,319 @@ TEST_F(ProfilerDecodersTest, AscCsvUnequalSpeedAndDirectionColumns) {
     EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"s.csv contains different speed and direction levels.", "s.csv contains no or bad data."}));
     EXPECT_EQ(prompts.asked().at(0).title, "Data level problem");
     EXPECT_EQ(Paths.DataFileName, "");
+}
+
+
+// ---- DeTect ------------------------------------------------------------------------------------
+
+// A block of the asd layout: site, header, position (hundredths of a degree), date-time, the
+// consensus line, filler, the column header on line 9, the data lines and "$".
+std::vector<std::string> AsdBlock(const std::string& header, const std::string& columns, const std::vector<std::string>& rows) {
+    std::vector<std::string> l = {"KBOU profiler", header, "3950.0 -10520.0 1650", "2019-07-01  12:30:00", "30 minute consensus",
+                                  "averaging", "beams 3", "gates 40", columns};
+    l.insert(l.end(), rows.begin(), rows.end());
+    l.push_back("$");
+    return l;
+}
+
+// A block of the other layout: degrees, six date numbers, heights in kilometres.
+std::vector<std::string> OtherBlock(const std::string& header, const std::string& columns, const std::vector<std::string>& rows) {
+    std::vector<std::string> l = {"KBOU profiler", header, "39.50 -105.20 1650", "19 07 01 12 30 00", "30 minute consensus",
+                                  columns};
+    l.insert(l.end(), rows.begin(), rows.end());
+    l.push_back("$");
+    return l;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// asd RASS row: the height's "." at column 6, the temperature's at column 14.
+std::string AsdRass(const std::string& height, const std::string& temperature) {
+    return Columns({{1, height}, {10, temperature}, {18, "  12  3"}});
+}
+
+// Other layout RASS row: the height in km, its "." at column 3; the temperature's at column 11.
+std::string OtherRass(const std::string& km, const std::string& temperature) {
+    return Columns({{1, km}, {7, temperature}, {14, "  12"}});
+}
+
+// Other layout wind row: height (km), speed (one decimal), direction, vertical wind, SNR.
+std::string OtherWind(const std::string& km, const std::string& speed, const std::string& direction, const std::string& vertical) {
+    return Columns({{1, km}, {7, speed}, {14, direction}, {19, vertical}, {24, "  12"}});
+}
+
+class DeTectTest : public ProfilerDecodersTest {
+protected:
+    // The file through File > Open, as the user opens it; a file of several profiles needs a
+    // choice queued.
+    void LoadFile(const std::string& name, const std::vector<std::string>& lines, bool box = false) {
+        Index = {};
+        prompts.answerFiles({dir.write(name, Join(lines))});
+        if (box) prompts.answer(1);
+        VeltLoad();
+    }
+    static std::vector<float> Pressures() {
+        std::vector<float> p;
+        for (long i = 1; i <= Snd.PresLvl; ++i) p.push_back(Snd.PRS(i));
+        return p;
+    }
+    static std::vector<float> Temperatures() {
+        std::vector<float> t;
+        for (long i = 1; i <= Snd.PresLvl; ++i) t.push_back(Snd.TMP(i));
+        return t;
+    }
+    static std::vector<float> DewPoints() {
+        std::vector<float> t;
+        for (long i = 1; i <= Snd.PresLvl; ++i) t.push_back(Snd.DPT(i));
+        return t;
+    }
+};
+
+TEST_F(DeTectTest, RassProfileGetsAGroundLevelInBothLayouts) {
+    struct Case {
+        std::string layout, kind;
+        std::vector<std::string> lines;
+    };
+    // Five measured levels from 120 m; a 999.9 and a 9999.0 temperature are no levels.
+    const std::vector<Case> cases = {
+        {"asd", "asd/temp",
+         AsdBlock("temperature profile", "   HT   TEMP  SNR  N",
+                  {AsdRass("  120.0", "  15.3"), AsdRass("  180.0", " 999.9"), AsdRass("  220.0", "  14.1"),
+                   AsdRass("  320.0", "  13.0"), AsdRass("  420.0", "9999.0"), AsdRass("  520.0", "  11.8"),
+                   AsdRass("  620.0", "  10.5")})},
+        {"other", "other",
+         OtherBlock("RASS rev 4.1", "  HT    TEMP   SNR",
+                    {OtherRass(" 0.120", "  15.3"), OtherRass(" 0.180", " 999.9"), OtherRass(" 0.220", "  14.1"),
+                     OtherRass(" 0.320", "  13.0"), OtherRass(" 0.420", "9999.0"), OtherRass(" 0.520", "  11.8"),
+                     OtherRass(" 0.620", "  10.5")})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const std::vector<std::string> file = Joined(c.lines, {"after the block"});
+        LoadFile("p.txt", file);
+        ASSERT_EQ(Snd.DataForm_s, "DeTect");
+        ASSERT_EQ(Load.DeTectKind, c.kind);
+        EXPECT_TRUE(prompts.messages().empty());
+        EXPECT_EQ(Temperatures(), (std::vector<float>{15.3f, 15.3f, 14.1f, 13.0f, 11.8f, 10.5f}));
+        EXPECT_EQ(DewPoints(), std::vector<float>(6, 999.9f));
+        // The measured levels at the standard pressure of their height above sea level; the
+        // ground level extrapolated from the two lowest.
+        const float p1 = Scaler(1650 + 120, "METER", "P"), p2 = Scaler(1650 + 220, "METER", "P");
+        const std::vector<float> p = Pressures();
+        ASSERT_EQ(p.size(), 6u);
+        EXPECT_FLOAT_EQ(p[1], p1);
+        EXPECT_FLOAT_EQ(p[2], p2);
+        EXPECT_FLOAT_EQ(p[5], Scaler(1650 + 620, "METER", "P"));
+        EXPECT_NEAR(p[0], p1 - (120.0 / 220.0) * (p2 - p1), 1e-3);
+        EXPECT_EQ(Snd.LaunchHeightFlag, 0);
+        EXPECT_EQ(Snd.LaunchHeight, 120);
+        EXPECT_EQ(Snd.WindLvl, 0);
+        EXPECT_EQ(Profiler.ProfilerFlag, -1);
+        EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
+        EXPECT_DOUBLE_EQ(Snd.LatDM, 39.5);
+        EXPECT_DOUBLE_EQ(Snd.LonDM, 105.2);
+        EXPECT_FLOAT_EQ(Snd.ElevM, 1650);
+        EXPECT_EQ(Snd.VELTINFO, "KBOU profiler " + c.lines[1] + "  DTG: 2019-07-01 12:30:00");
+        EXPECT_EQ(Snd.SoundingDTG, "2019-07-01 12:30:00");
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-07-01 12:30:00");
+        EXPECT_EQ(Snd.SndHour * 100 + Snd.SndMinute, 1230);
+        std::string raw;
+        for (const std::string& l : c.lines) raw += l + "\r";
+        EXPECT_EQ(Retrieve(), raw + "\r\n");
+    }
+}
+
+TEST_F(DeTectTest, RassGroundLevelRules) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> rows;
+        int levels, launchFlag;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        // One level above the ground: no ground level; the station pressure in entry 0.
+        {"one level", {AsdRass("  120.0", "  15.3")}, 1, -1, ""},
+        // Already at the ground: nothing to add.
+        {"at the ground", {AsdRass("    0.0", "  16.0"), AsdRass("  100.0", "  15.0")}, 2, 0, ""},
+        {"elevated", {AsdRass(" 1200.0", "   5.0"), AsdRass(" 1300.0", "   4.0")}, 2, -1, "Elevated data -- missing surface data."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        Load.c_s.clear();
+        Words.MSG.clear();
+        LoadFile("p.txt", AsdBlock("temperature profile", "   HT   TEMP  SNR  N", c.rows), !c.message.empty());
+        EXPECT_EQ(Snd.PresLvl, c.levels);
+        EXPECT_EQ(Snd.LaunchHeightFlag, c.launchFlag);
+        if (c.message.empty()) {
+            EXPECT_TRUE(prompts.messages().empty());
+            EXPECT_EQ(Load.c_s, "");
+        } else {
+            EXPECT_EQ(prompts.messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(prompts.asked().back().title, "DeTect Decoder Error");
+            EXPECT_EQ(Load.c_s, "NODATA");
+            EXPECT_EQ(Words.MSG, "ERROR");
+        }
+    }
+    LoadFile("p.txt", AsdBlock("temperature profile", "   HT   TEMP  SNR  N", {AsdRass("  120.0", "  15.3")}));
+    EXPECT_FLOAT_EQ(Snd.PRS(0), Scaler(1650, "METER", "P"));
+}
+
+TEST_F(DeTectTest, AsdWindProfileWithVerticalWind) {
+    Pgm.SodarOption = 0;
+    // Columns: height, speed, direction, three more decimals, the vertical wind (7th ".").
+    const std::vector<std::string> file =
+        AsdBlock("wind profile", "   HT    SPD   DIR  R1  R2  R3  W ",
+                 {"  40.0   5.14  270.0 1.0 2.0 3.0   0.50  9", "  80.0   2.06    0.0 1.0 2.0 3.0  -0.50  9",
+                  " 120.0   3.00  999.0 1.0 2.0 3.0   0.00  9"});
+    LoadFile("p.txt", file);
+    ASSERT_EQ(Load.DeTectKind, "asd/wind");
+    EXPECT_TRUE(prompts.messages().empty());
+    // 5.14 m/s is 9.99 kt; +0.5 m/s (0.97 kt) is stored as -1.0; direction 0 is 360; direction
+    // 999 drops the level.
+    EXPECT_EQ(Heights(), (std::vector<double>{40, 80}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 360}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{10.0f, 4.0f}));
+    EXPECT_EQ(Verticals(), (std::vector<float>{-1.0f, 1.0f}));
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Profiler.ProfilerFlag, -1);
+}
+
+TEST_F(DeTectTest, MissingWindsDroppedOrInterpolated) {
+    Pgm.SodarOption = 0;
+    // 60 m: a missing speed with a good direction; 80 m: a missing direction; 140 m and above:
+    // missing with no good level over them.
+    const std::vector<std::string> rows = {
+        OtherWind("0.040", "   5.1", "270", " 0.0"), OtherWind("0.060", "9999.0", "180", " 0.0"),
+        OtherWind("0.080", "   2.0", "999", " 0.0"), OtherWind("0.100", "   5.1", "270", " 0.0"),
+        OtherWind("0.140", "   4.0", "999", " 0.0")};
+    struct Case {
+        int16_t interpolate;
+        std::vector<double> heights;
+        std::vector<int> directions;
+        std::vector<float> speeds;
+    };
+    const std::vector<Case> cases = {
+        {0, {40, 100}, {270, 270}, {9.9f, 9.9f}},
+        // The missing speed is filled like the missing direction, not kept as 9999 m/s.
+        {-1, {40, 60, 80, 100}, {270, 270, 270, 270}, {9.9f, 9.9f, 9.9f, 9.9f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interpolate);
+        Pgm.RadarOption = c.interpolate;
+        LoadFile("p.txt", OtherBlock("WINDS rev 4.1", "  HT   SPD   DIR  RAD  SNR", rows));
+        ASSERT_EQ(Load.DeTectKind, "other");
+        EXPECT_EQ(Heights(), c.heights);
+        EXPECT_EQ(Directions(), c.directions);
+        ASSERT_EQ(Speeds().size(), c.speeds.size());
+        for (std::size_t i = 0; i < c.speeds.size(); ++i) EXPECT_NEAR(Speeds()[i], c.speeds[i], 0.01) << i;
+    }
+}
+
+TEST_F(DeTectTest, SurfaceWindUnderTheLowestLevel) {
+    Pgm.SurfaceWindPct = 50;
+    struct Case {
+        std::string lowest;
+        std::vector<double> heights;
+        std::vector<float> speeds;
+    };
+    const std::vector<Case> cases = {
+        // 9.9 kt at 40 m: half of it is 4.96, 5 whole knots.
+        {"0.040", {0, 40, 100}, {5.0f, 9.9f, 9.9f}},
+        {"0.000", {0, 100}, {9.9f, 9.9f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lowest);
+        LoadFile("p.txt", OtherBlock("WINDS rev 4.1", "  HT   SPD   DIR  RAD  SNR",
+                                  {OtherWind(c.lowest, "   5.1", "270", " 0.0"), OtherWind("0.100", "   5.1", "270", " 0.0")}));
+        EXPECT_EQ(Heights(), c.heights);
+        EXPECT_EQ(Speeds(), c.speeds);
+        EXPECT_EQ(Snd.DIR(1), 270);
+    }
+    // In a merge, and in the merge utility's input run (merge mode off), the lowest measured
+    // height is kept for the merge cycle.
+    for (int16_t* mode : {&Modes.MergeMode, &Profiler.MergeInputRun}) {
+        Load.LowestWindHeight = 0;
+        *mode = -1;
+        LoadFile("p.txt", OtherBlock("WINDS rev 4.1", "  HT   SPD   DIR  RAD  SNR",
+                                     {OtherWind("0.040", "   5.2", "270", " 0.0"), OtherWind("0.100", "   5.1", "270", " 0.0")}));
+        *mode = 0;
+        EXPECT_FLOAT_EQ(Load.LowestWindHeight, 40);
+    }
+}
+
+TEST_F(DeTectTest, ConsensusMinutesMoveTheDateTime) {
+    std::vector<std::string> second = OtherBlock("RASS rev 4.1", "  HT    TEMP   SNR", {OtherRass(" 0.120", "  15.3")});
+    second[3] = "19 07 01 13 30 00";
+    second[4] = "15 minute consensus";
+    const std::vector<std::string> file =
+        Joined(OtherBlock("RASS rev 4.1", "  HT    TEMP   SNR", {OtherRass(" 0.120", "  15.3")}), second);
+    selector.soundings.push_back({1, false});
+    LoadFile("p_CNS", file);
+    ASSERT_EQ(Index.NumVelts, 2);
+    EXPECT_EQ(Snd.SoundingDTG, "2019-07-01 13:00:00");
+    EXPECT_EQ(Snd.VELTINFO, "KBOU profiler RASS rev 4.1  DTG: 2019-07-01 13:00:00");
+    Step(2);
+    EXPECT_EQ(Snd.SoundingDTG, "2019-07-01 13:45:00");
+
+    // In a merge the first consensus profile of an input run sets the minutes for the run.
+    Modes.MergeMode = -1;
+    Load.DeTectMinutes = -999;
+    Step(1);
+    EXPECT_EQ(Load.DeTectMinutes, 30);
+    Step(2);
+    EXPECT_EQ(Snd.SoundingDTG, "2019-07-01 14:00:00");
+    Load.DeTectMinutes = -999;
+    Step(2);
+    EXPECT_EQ(Snd.SoundingDTG, "2019-07-01 13:45:00");
+    Modes.MergeMode = 0;
+
+    // Without the consensus ending the line is not read.
+    selector.soundings.push_back({1, false});
+    LoadFile("p.txt", file);
+    EXPECT_EQ(Snd.SoundingDTG, "2019-07-01 12:30:00");
+}
+
+TEST_F(DeTectTest, ErrorExit) {
+    std::vector<std::string> many;
+    for (int i = 1; i <= 101; ++i) many.push_back(OtherRass(" " + vb::Format(i * 0.01, "0.000"), "  15.3"));
+    struct Case {
+        std::string name, header;
+        std::vector<std::string> rows;
+        std::string loadType, message;
+    };
+    const std::vector<Case> cases = {
+        {"unknown data word", "HUMID rev 4.1", {OtherRass(" 0.120", "  15.3")}, "", "DeTect data type error."},
+        {"101 levels", "RASS rev 4.1", many, "", "DeTect decoder error - type unknown."},
+        {"field no number", "RASS rev 4.1", {OtherRass(" 0.120", "  1x.3")}, "", "DeTect decoder error - type unknown."},
+        {"time section", "HUMID rev 4.1", {OtherRass(" 0.120", "  15.3")}, "VELTmultiCROS", ""},
+    };
+    const std::vector<std::string> good = OtherBlock("RASS rev 4.1", "  HT    TEMP   SNR", {OtherRass(" 0.120", "  15.3")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selector.soundings.push_back({1, false});
+        LoadFile("p.txt", Joined(good, OtherBlock(c.header, "  HT    TEMP   SNR", c.rows)));
+        ASSERT_EQ(Index.NumVelts, 2);
+        prompts.clear();
+        Load.c_s.clear();
+        Words.MSG.clear();
+        Words.LoadType_s = c.loadType;
+        if (!c.message.empty()) prompts.answer(1);
+        Index.SoundingNum = 2;
+        ReadChosenSounding();
+        Words.LoadType_s.clear();
+        if (c.message.empty())
+            EXPECT_TRUE(prompts.messages().empty());
+        else
+            EXPECT_EQ(prompts.messages(), std::vector<std::string>{c.message});
+        if (!c.message.empty()) EXPECT_EQ(prompts.asked().at(0).title, "DeTect Decoder Error");
+        EXPECT_EQ(Load.c_s, "NODATA");
+        EXPECT_EQ(Words.MSG, "ERROR");
+    }
 }
 
 }  // namespace

@@ -212,6 +212,29 @@ TEST_F(MergeCycleTest, TwoInputFilesGiveFiveSinglesAndTheirMultiSoundingFile) {
     EXPECT_EQ(host.transfers, 0);
 }
 
+// A DeTect consensus wind file as the wind input: the input run dates every profile by the
+// first profile's averaging minutes (whatever an earlier run left), and each wind row keeps the
+// profile's lowest measured wind height.
+TEST_F(MergeCycleTest, ProfilerWindInputTakesTheFirstConsensusMinutesAndLowestHeights) {
+    dir.write("temp/radiometer.csv", InputFile({"10:30", "10:40", "10:50"}, 357, 20, 270));
+    std::string wind;
+    const char* minutes[] = {"30", "15", "15"};
+    const char* times[] = {"10 00", "10 12", "10 24"};
+    for (int p = 0; p < 3; ++p) {
+        wind += "KBOU profiler\r\nWINDS rev 4.1\r\n35.20 -97.40 300\r\n18 12 01 " + std::string(times[p]) + " 00\r\n";
+        wind += std::string(minutes[p]) + " minute consensus\r\n  HT   SPD   DIR  RAD  SNR\r\n";
+        wind += "0.040    5.1  90  0.0   12\r\n0.100    5.1  90  0.0   12\r\n$\r\n";
+    }
+    dir.write("wind/profiler_CNS", wind);
+    Load.DeTectMinutes = 5;
+    MergeCycle(host);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(FilesIn(MergeSet.WindWorkFolder),
+              (std::vector<std::string>{"2018-12-01 10-30-00.CSV", "2018-12-01 10-42-00.CSV", "2018-12-01 10-54-00.CSV"}));
+    ASSERT_EQ(MergeInput.WindMergeList.count, 3);
+    for (long i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(MergeInput.WindSoundingTag(i), 40) << i;
+}
+
 TEST_F(MergeCycleTest, TheSinglesAndTheMultiSoundingFileAreUploadedByKind) {
     WriteInputs();
     ASSERT_TRUE(ftp.StartFtp(dir.file("ftp"), kFtpUser, kFtpPass));

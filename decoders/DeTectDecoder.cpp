@@ -1,0 +1,353 @@
+// The DeTect wind-profiler and RASS text file, one profile per block in the line buffer:
+//   S      the site line (first part of the listing line)
+//   S + 1  header: "RASS"/"TEMP" (temperatures by height) or "WIND" (winds by height)
+//   S + 2  position: latitude, longitude, elevation (m); hundredths of a degree in the asd
+//          layout, degrees in the other; south and west negative
+//   S + 3  date-time (asd: date in the first 11 characters, hh:mm:ss from 2 before the first
+//          ":"; other: yy mm dd hh nn ss)
+//   S + 4  in a consensus ("...CNS") file: the averaging minutes, then a blank
+//   ...    up to the column header, the first line holding "HT"
+//   data   one level per line, the columns found by their decimal points
+//   "$"    the end of the block
+// Heights are above the ground: metres in the asd layout, kilometres in the other.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/WindLookups.h"
+#include "core/DateTexts.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "decoders/DecoderFrame.h"
+#include "decoders/DecoderHelpers.h"
+#include "decoders/ProfilerDecoders.h"
+#include "decoders/ProfilerSteps.h"
+#include "diagram/Transforms.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/HeaderBuilders.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProfilerState.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
+
+namespace velt {
+
+namespace {
+
+// Levels of each kind a profile holds at most.
+constexpr long kCapacity = 100;
+
+const char* const kTypeUnknown = "DeTect decoder error - type unknown.";
+const char* const kDataTypeError = "DeTect data type error.";
+const char* const kElevated = "Elevated data -- missing surface data.";
+
+// A failure with the message the error exit shows.
+struct DeTectFailure {
+    std::string text;
+};
+
+double Number(const std::string& text) { return vb::CDbl(vb::Trim(text)); }
+
+float StandardPressure(double metresAboveSea) { return Scaler(metresAboveSea, "METER", "P"); }
+
+// m/s to knots written "###0.0" and read back (halves away from zero).
+float Knots(double metresPerSecond) { return static_cast<float>(frame::Rounded(metresPerSecond / 0.514444, 1)); }
+
+// The first non-blank character at or after `start`, 0 for none.
+long NextNonBlank(const std::string& line, long start) {
+    for (long i = start < 1 ? 1 : start; i <= vb::Len(line); ++i)
+        if (line[static_cast<std::size_t>(i - 1)] != ' ') return i;
+    return 0;
+}
+
+// The blank-separated items of a trimmed line.
+std::vector<std::string> Items(const std::string& text) {
+    std::vector<std::string> items;
+    std::string item;
+    for (char c : text) {
+        if (c == ' ') {
+            if (!item.empty()) items.push_back(item);
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+// The decoding form of the listing line: the position line read into the station fields, the
+// date-time moved on by the consensus minutes, VELTINFO and SoundingDTG.
+void StationHeader(const std::string& site, const std::string& header, const std::string& position,
+                   const std::string& dateLine, const std::string& kind, long minutes) {
+    const std::string line = vb::Trim(position);
+    const std::vector<std::string> items = Items(line);
+    if (items.size() < 3) vb::Raise(vb::err::InvalidCall, "position line");
+    const double scale = kind == "other" ? 1.0 : 100.0;
+    frame::SetLatitude(frame::Rounded(vb::CDbl(items[0]) / scale, 2));
+    frame::SetLongitude(frame::Rounded(vb::CDbl(items[1]) / scale, 2));
+    // The elevation is the rest of the line from the third number on.
+    const long third = vb::InStr(vb::Mid(line, vb::Len(items[0]) + 1), items[2]) + vb::Len(items[0]);
+    Snd.ElevM = vb::CSng(Number(vb::Mid(line, third)));
+
+    const std::string listed = MakeDeTect(site, header, dateLine, kind);
+    const std::string mark = "  DTG: ";
+    const long at = vb::InStrRev(listed, mark);
+    std::string dtg = at > 0 ? vb::Mid(listed, at + vb::Len(mark)) : std::string();
+    if (minutes > 0) dtg = DateToText(TextToDateTime(dtg) + minutes / 1440.0);
+    Snd.VELTINFO = site + " " + header + mark + dtg;
+    Snd.SoundingDTG = dtg;
+}
+
+class Profile {
+public:
+    Profile(const std::string& kind, bool rass) : other_(kind == "other"), rass_(rass) {}
+
+    // Line i of the block read; `text` gathers every line read.
+    void read(const std::vector<std::string>& lines) {
+        enum class State { Start, Header, Data } state = State::Start;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            text += lines[i] + "\r";
+            if (lines[i] == "$") return;
+            if (Contains(lines[i], "HT")) {
+                state = State::Header;
+                if (!rass_ && Contains(lines[i], other_ ? " RAD " : " W ")) Snd.WindWFlag = -1;
+                if (++i >= lines.size()) return;
+                text += lines[i] + "\r";
+                // The line after the column header is read as any other below (a "$" there is no
+                // data line either).
+                if (lines[i] == "$") return;
+            }
+            const std::string& line = lines[i];
+            if (state == State::Start) continue;
+            if (rass_) {
+                if (state == State::Header) {
+                    p1_ = frame::NthDot(line, 1);
+                    p2_ = frame::NextOf(line, p1_ + 1, ".");
+                    if (p2_ < 1 || p2_ > 24) continue;
+                    state = State::Data;
+                }
+                rassLevel(line);
+            } else {
+                if (state == State::Header) {
+                    windColumns(line);
+                    if (e_ > 25) continue;
+                    state = State::Data;
+                }
+                windLevel(line);
+                if (!other_) state = State::Header;
+            }
+        }
+    }
+
+    std::string text;
+
+private:
+    void rassLevel(const std::string& line) {
+        const long n = ++Snd.PresLvl;
+        const double h = other_ ? Number(frame::Span(line, p1_ - 2, 6)) * 1000.0 : Number(frame::Span(line, p1_ - 4, 8));
+        Snd.HT(n) = h;
+        Snd.PRS(n) = StandardPressure(h + Snd.ElevM);
+        if (n == 1 && h > 0) {
+            Snd.LaunchHeightFlag = -1;
+            Snd.LaunchHeight = vb::CInt(h);
+            Snd.PRS(0) = StandardPressure(Snd.ElevM);
+        }
+        const double t = Number(frame::Span(line, p2_ - 4, other_ ? 6 : 7));
+        if (t >= 9999 || vb::CSng(t) == 999.9f) {
+            --Snd.PresLvl;
+            return;
+        }
+        Snd.TMP(n) = vb::CSng(t);
+        Snd.DPT(n) = 999.9f;
+    }
+
+    void windColumns(const std::string& line) {
+        p1_ = frame::NthDot(line, 1);
+        e_ = frame::NextOf(line, p1_ + 1, ".");
+        k_ = NextNonBlank(line, e_ + 2);
+        s_ = frame::NextBlank(line, k_);
+        if (Snd.WindWFlag == -1) {
+            k2_ = NextNonBlank(line, s_ + 1);
+            l_ = frame::NextBlank(line, k2_);
+        }
+    }
+
+    void windLevel(const std::string& line) {
+        const bool fill = Pgm.RadarOption == -1;
+        const long n = ++Snd.WindLvl;
+        const double height = Number(vb::Left(line, frame::NextBlank(line, p1_)));
+        Snd.HGT(n) = other_ ? height * 1000.0 : height;
+        const double v = Number(frame::Span(line, other_ ? e_ - 4 : e_ - 3, other_ ? 6 : 7));
+        const bool speedMissing = v == 9999;
+        if (speedMissing && !fill) {
+            --Snd.WindLvl;
+            return;
+        }
+        Snd.SPD(n) = Knots(v);
+        double d;
+        if (other_) {
+            d = Number(frame::Span(line, s_ - 4, 4));
+        } else {
+            const long end = frame::NextBlank(line, frame::NthDot(line, 3));
+            d = Number(frame::Span(line, s_, end - s_));
+        }
+        if (d >= 999 && !fill) {
+            --Snd.WindLvl;
+            return;
+        }
+        Snd.DIR(n) = static_cast<int16_t>(vb::CInt(frame::Direction360(d)));
+        // A missing speed is a missing wind however good its direction: marked as a missing
+        // direction so that the interpolation fills or cuts the level.
+        if (speedMissing && Snd.DIR(n) <= 360) Snd.DIR(n) = 999;
+        if (Snd.WindWFlag == -1) {
+            const double w = other_ ? Number(frame::Span(line, l_ - 4, 4))
+                                    : Number(frame::Span(line, frame::NthDot(line, 7) - 3, 7));
+            Snd.VVEL(n) = -Knots(w);
+        }
+    }
+
+    bool other_;
+    bool rass_;
+    long p1_ = 0, p2_ = 0, e_ = 0, k_ = 0, s_ = 0, k2_ = 0, l_ = 0;
+};
+
+// The decoder's own surface wind: the lowest measured direction at 0 m with the program's
+// percentage of the lowest speed.
+void SurfaceWind() {
+    if (Pgm.SodarOption != -1 || Snd.WindLvl <= 0) return;
+    if (frame::MergeUtilityRun()) Load.LowestWindHeight = static_cast<float>(Snd.HGT(1));
+    if (!(Snd.HGT(1) > 0)) return;
+    // The arrays hold kCapacity levels and are not grown for the new one.
+    if (Snd.WindLvl >= kCapacity) vb::Raise(vb::err::SubscriptOutOfRange, "surface wind");
+    frame::InsertSurfaceWind(Pgm.SurfaceWindPct);
+}
+
+// A ground level under a RASS profile that starts above the ground, its pressure extrapolated
+// from the two lowest levels.
+void SurfaceTemperature(std::string& message) {
+    if (Snd.PresLvl < 2 || Snd.LaunchHeightFlag == 0) return;
+    if (Snd.HT(1) > 1000) {
+        message = kElevated;
+        throw DeTectFailure{message};
+    }
+    Snd.LaunchHeightFlag = 0;
+    const long top = Snd.HT.ubound() + 1;
+    Snd.HT.redimPreserve(top);
+    Snd.PRS.redimPreserve(top);
+    Snd.TMP.redimPreserve(top);
+    Snd.DPT.redimPreserve(top);
+    for (long i = Snd.PresLvl; i >= 1; --i) {
+        Snd.HT(i + 1) = Snd.HT(i);
+        Snd.PRS(i + 1) = Snd.PRS(i);
+        Snd.TMP(i + 1) = Snd.TMP(i);
+        Snd.DPT(i + 1) = Snd.DPT(i);
+    }
+    Snd.HT(1) = 0;
+    ++Snd.PresLvl;
+    const double p1 = Snd.PRS(2), h1 = Snd.HT(2), p2 = Snd.PRS(3), h2 = Snd.HT(3);
+    Snd.PRS(1) = static_cast<float>(p1 - (h1 / h2) * (p2 - p1));
+    Snd.DPT(1) = 999.9f;
+}
+
+// Missing winds (direction above 360) filled between the level below and the next good level
+// above; from the first with no good level above, the profile is cut.
+void FillWinds() {
+    if (Pgm.RadarOption != -1) return;
+    for (long i = 1; i <= Snd.WindLvl; ++i) {
+        if (Snd.DIR(i) <= 360) continue;
+        long j = i + 1;
+        while (j <= Snd.WindLvl && Snd.DIR(j) > 360) ++j;
+        if (j > Snd.WindLvl) {
+            Snd.WindLvl = static_cast<int16_t>(i - 1);
+            return;
+        }
+        const bool w = Snd.WindWFlag == -1;
+        double out = 0;
+        GetWINDY(Snd.HGT(i - 1), Snd.DIR(i - 1), Snd.SPD(i - 1), Snd.HGT(j), Snd.DIR(j), Snd.SPD(j), Snd.HGT(i),
+                 Snd.DIR(i), Snd.SPD(i), w ? Snd.VVEL(i - 1) : -999.0, w ? Snd.VVEL(j) : -999.0, out);
+        if (w) Snd.VVEL(i) = static_cast<float>(out);
+    }
+}
+
+bool Silent() {
+    return Words.LoadType_s == "VELTmultiCROS" || frame::MergeUtilityRun() || DecoderUnattended() ||
+           (Pgm.Skiploop == -1 && Modes.SequenceState.has_value());
+}
+
+void Decode(const std::string& kind, std::string& message) {
+    const std::vector<std::string> lines = frame::ListedSounding();
+    auto line = [&](std::size_t k) -> const std::string& {
+        if (k >= lines.size()) vb::Raise(vb::err::SubscriptOutOfRange, "profile line");
+        return lines[k];
+    };
+    const std::string head = vb::UCase(vb::Trim(line(1)));
+    const std::string word = vb::Left(head, 4);
+    const bool rass = word == "RASS" || word == "TEMP";
+    const bool known = rass || word == "WIND";
+    long minutes = 0;
+    if (known && vb::UCase(vb::Right(Snd.VELTNAME, 3)) == "CNS") {
+        const std::string t = vb::Trim(line(4));
+        const long blank = vb::InStr(t, " ");
+        if (blank == 0) vb::Raise(vb::err::InvalidCall, "consensus line");
+        minutes = vb::CInt(vb::CSng(vb::CDbl(vb::Left(t, blank - 1))));
+    }
+    if (!known) {
+        message = kDataTypeError;
+        throw DeTectFailure{message};
+    }
+    if (frame::MergeUtilityRun()) {
+        // The first consensus file of a merge input run dates every later profile of the run.
+        if (Load.DeTectMinutes == -999)
+            Load.DeTectMinutes = static_cast<int16_t>(minutes);
+        else
+            minutes = Load.DeTectMinutes;
+    }
+    StationHeader(line(0), line(1), line(2), line(3), kind, minutes);
+
+    Profile profile(kind, rass);
+    profile.read(lines);
+    SurfaceWind();
+    SurfaceTemperature(message);
+    FillWinds();
+
+    Profiler.ProfilerFlag = -1;
+    Snd.PRS.redimPreserve(Snd.PresLvl);
+    Snd.TMP.redimPreserve(Snd.PresLvl);
+    Snd.DPT.redimPreserve(Snd.PresLvl);
+    frame::TrimProfilerWinds();
+    Snd.HT.redim(0);
+    if (Contains(Snd.VELTINFO, "DTG: ")) frame::ListLineDTG();
+    frame::DTG2FromInfo();
+    frame::WriteRetrieveJoined(profile.text);
+}
+
+}  // namespace
+
+void LoadDeTect(std::string kind) {
+    frame::Enter("LoadDeTect");
+    Snd.WindWFlag = 0;
+    std::string message = kTypeUnknown;
+    try {
+        frame::SizeLevels(kCapacity, frame::PT | frame::Winds);
+        Snd.HT.redim(kCapacity);
+        Snd.VVEL.redim(kCapacity);
+        Snd.LaunchHeightFlag = 0;
+        Decode(kind, message);
+        return;
+    } catch (const DeTectFailure&) {
+    } catch (const vb::RuntimeError&) {
+    }
+    if (!Silent()) DecoderNotice(message, platform::style::Exclamation, "DeTect Decoder Error");
+    Load.c_s = "NODATA";
+    Words.MSG = "ERROR";
+    if (frame::MergeUtilityRun()) {
+        Snd.PresLvl = 0;
+        Snd.WindLvl = 0;
+    }
+}
+
+}  // namespace velt
