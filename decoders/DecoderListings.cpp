@@ -252,11 +252,16 @@ ListingEnd RemTech(const DecoderCall& call) {
     return BufferedTail(call);
 }
 
+// The file's lines are kept in the line buffer with each header line's number: the decoder
+// reads the chosen sounding from there.
 ListingEnd TLP(const DecoderCall& call) {
     const Lines lines = FileLines();
+    StartLineBuffer();
     StartList(kListRoom);
-    for (const auto& line : lines)
-        if (Contains(line, "UTC") && !List(InfoTLP(line))) break;
+    for (const auto& line : lines) {
+        Store(line);
+        if (Contains(line, "UTC") && !List(InfoTLP(line), Load.StoredLineCount)) break;
+    }
     return SimpleTail(call);
 }
 

@@ -4,6 +4,7 @@
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/SondeTrackDecoders.h"
 #include "decoders/SondeFileDecoders.h"
+#include "decoders/WindProfilerDecoders.h"
 #include "sounding/FormatRecognition.h"
 
 namespace velt {
@@ -25,6 +26,8 @@ void InstallRadiosondeDecoders() {
     InstallSondeFileDecoders();
     // The wind-profiler and sodar decoders of the line buffer.
     InstallProfilerDecoders();
+    // The radar wind-profiler, wind lidar, ACTA and tower decoders.
+    InstallWindProfilerDecoders();
 }
 
 }  // namespace velt
