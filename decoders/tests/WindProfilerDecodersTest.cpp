@@ -1,0 +1,309 @@
+// The radar wind-profiler, wind lidar, ACTA and tower decoders on small files written from their
+// layouts, each reached as File > Open reaches it (the recognition cascade and its listing),
+// and another profile of a listed file read again as stepping reads it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/StandardAtmosphere.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "decoders/DecoderFrame.h"
+#include "decoders/RadiosondeDecoders.h"
+#include "decoders/WindProfilerDecoders.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/FormatRecognition.h"
+
+namespace velt::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class WindProfilerTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        InstallRawFinders();
+        InstallRadiosondeDecoders();
+        Pgm = {};
+        Modes.GroundBlockOff = 0;
+    }
+    void TearDown() override {
+        Pgm = {};
+        Modes.GroundBlockOff = 0;
+        DecoderTest::TearDown();
+    }
+    void Open(const std::string& name, const Lines& lines) {
+        Hand(name, Join(lines));
+        DataFinders();
+    }
+    void Step(long n) {
+        Index.SoundingNum = n;
+        ASSERT_TRUE(ReadChosenSounding());
+    }
+    static std::vector<double> Heights() {
+        std::vector<double> h;
+        for (long i = 1; i <= Snd.WindLvl; ++i) h.push_back(Snd.HGT(i));
+        return h;
+    }
+    static std::vector<int> Directions() {
+        std::vector<int> d;
+        for (long i = 1; i <= Snd.WindLvl; ++i) d.push_back(Snd.DIR(i));
+        return d;
+    }
+    static std::vector<float> Speeds(int decimals = 1) {
+        std::vector<float> s;
+        for (long i = 1; i <= Snd.WindLvl; ++i) s.push_back(static_cast<float>(frame::Rounded(Snd.SPD(i), decimals)));
+        return s;
+    }
+    static std::vector<float> Verticals(int decimals = 1) {
+        std::vector<float> s;
+        for (long i = 1; i <= Snd.WindLvl; ++i) s.push_back(static_cast<float>(frame::Rounded(Snd.VVEL(i), decimals)));
+        return s;
+    }
+    static std::vector<float> Pressures() {
+        std::vector<float> p;
+        for (long i = 1; i <= Snd.PresLvl; ++i) p.push_back(Snd.PRS(i));
+        return p;
+    }
+    static std::vector<float> DewPoints() {
+        std::vector<float> p;
+        for (long i = 1; i <= Snd.PresLvl; ++i) p.push_back(Snd.DPT(i));
+        return p;
+    }
+    static std::string Retrieve() { return ReadAll(frame::RetrievePath()); }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") t.push_back(q.title + ": " + q.text);
+        return t;
+    }
+};
+
+// ---- DRWP -----------------------------------------------------------------------------------
+
+// 1-6 height, 8-10 direction, 13-16 speed, 22-28 vertical wind.
+std::string DrwpRow(const std::string& height, const std::string& direction, const std::string& speed, const std::string& vertical) {
+    return Columns({{1, height}, {8, direction}, {11, "  "}, {13, speed}, {17, " 1234"}, {22, vertical}, {29, " 99"}});
+}
+
+Lines DrwpFile(const Lines& rows, bool terminated = true) {
+    Lines l = {"PROFILE/S  WIND", "file", "PROFILER DATA", "Station ABC", "1230   05 Mar 2019", "more", "  ALT   DIR    SPD",
+               " GEOM  DEG   M/S", "  (M)"};
+    l.insert(l.end(), rows.begin(), rows.end());
+    if (terminated) l.push_back("TERMINATED");
+    l.push_back("    99 999  99.0       0.0");
+    return l;
+}
+
+TEST_F(WindProfilerTest, DrwpProfileWithItsSurfaceRule) {
+    struct Case {
+        std::string firstHeight;
+        std::vector<double> heights;
+        std::vector<int> directions;
+        std::vector<float> speeds, verticals;
+        int16_t groundBlockOff;
+    };
+    const std::vector<Case> cases = {
+        // At 10 m the lowest gate stands for the surface: a level at its height, half its speed.
+        {"    10", {10, 10, 200}, {360, 360, 90}, {9.719f, 19.438f, 9.719f}, {0, 0.972f, -0.972f}, 0},
+        {"    11", {11, 200}, {360, 90}, {19.438f, 9.719f}, {0.972f, -0.972f}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstHeight);
+        Modes.GroundBlockOff = 0;
+        Open("d.txt", DrwpFile({DrwpRow(c.firstHeight, "  0", "10.0", "    0.5"), DrwpRow("   200", " 90", " 5.0", "   -0.5")}));
+        ASSERT_EQ(Snd.DataForm_s, "DRWP");
+        EXPECT_EQ(Heights(), c.heights);
+        EXPECT_EQ(Directions(), c.directions);
+        EXPECT_EQ(Speeds(3), c.speeds);
+        EXPECT_EQ(Verticals(3), c.verticals);
+        EXPECT_EQ(Modes.GroundBlockOff, c.groundBlockOff);
+        EXPECT_EQ(Snd.PresLvl, 0);
+        EXPECT_EQ(Snd.WindWFlag, -1);
+        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.ElevUnknown, 1);
+        EXPECT_EQ(Snd.VELTINFO, "Station ABC / 2019-03-05 12:30:00");
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
+        EXPECT_TRUE(prompts.messages().empty());
+    }
+}
+
+TEST_F(WindProfilerTest, DrwpWithoutTwoDataLinesOrAReadableLineLoadsNothing) {
+    struct Case {
+        std::string name;
+        Lines file;
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {"one data line", DrwpFile({DrwpRow("   100", " 90", " 5.0", "    0.0")}), true},
+        {"no end line", DrwpFile({DrwpRow("   100", " 90", " 5.0", "    0.0"), DrwpRow("   200", " 90", " 5.0", "    0.0")}, false), true},
+        {"speed no number", DrwpFile({DrwpRow("   100", " 90", " 5.0", "    0.0"), DrwpRow("   200", " 90", " x.0", "    0.0")}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        if (c.told) prompts.answer(1);
+        Open("d.txt", c.file);
+        EXPECT_EQ(Snd.WindLvl, 0);
+        EXPECT_EQ(Texts(), c.told ? std::vector<std::string>{"Data file error: Decoder found no data."} : std::vector<std::string>{});
+    }
+}
+
+// ---- NASA wind profiler -----------------------------------------------------------------------
+
+std::string NasaRow(const std::string& time, long altitude, const std::string& direction, const std::string& speed,
+                    const std::string& vertical) {
+    return "05/11/2016," + time + "," + std::to_string(altitude) + "," + direction + "," + speed + ",7," + vertical + ",q";
+}
+
+const std::string kNasaTitle = "UTC Date,UTC Time,Altitude,Direction,Speed,SNR,W,Flag";
+
+TEST_F(WindProfilerTest, NasaProfilesFromTheLineBuffer) {
+    Helpers.SurfaceWindFlag = 0;
+    selector.soundings.push_back({1, false});
+    Open("n.csv", {kNasaTitle, NasaRow("10:00:00", 100, "0", "10.0", "0.5"), NasaRow("10:00:00", 200, "90", "5.0", "-0.5"),
+                   NasaRow("10:30:00", 150, "180", "2.0", "0.0"), NasaRow("10:30:00", 250, "190", "4.0", "0.1"),
+                   NasaRow("10:30:00", 350, "200", "6.0", "0.2")});
+    ASSERT_EQ(Snd.DataForm_s, "NASA wind profiler");
+    ASSERT_EQ(Index.NumVelts, 2);
+    EXPECT_EQ(Heights(), (std::vector<double>{100, 200}));
+    EXPECT_EQ(Directions(), (std::vector<int>{360, 90}));
+    EXPECT_EQ(Speeds(3), (std::vector<float>{19.438f, 9.719f}));
+    EXPECT_EQ(Verticals(3), (std::vector<float>{0.972f, -0.972f}));
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    EXPECT_EQ(Retrieve(), NasaRow("10:00:00", 100, "0", "10.0", "0.5") + "\r" + NasaRow("10:00:00", 200, "90", "5.0", "-0.5") + "\r\r\n");
+    // The last profile reads to the last stored line.
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{150, 250, 350}));
+    // With the surface wind option on, the lowest gate above 2 m gets a level at 0 m under it.
+    Helpers.SurfaceWindFlag = -1;
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 150, 250, 350}));
+}
+
+TEST_F(WindProfilerTest, NasaProfileHoldsAtMostFiveHundredGates) {
+    Helpers.SurfaceWindFlag = 0;
+    for (long gates : {500L, 501L}) {
+        SCOPED_TRACE(gates);
+        Lines file = {kNasaTitle};
+        for (long g = 1; g <= gates; ++g) file.push_back(NasaRow("10:00:00", 10 * g, "90", "5.0", "0.0"));
+        std::remove(frame::RetrievePath().c_str());
+        Open("n.csv", file);
+        EXPECT_EQ(Snd.WindLvl, gates == 500 ? 500 : 0);
+        EXPECT_EQ(Snd.WindWFlag, gates == 500 ? -1 : 0);
+        EXPECT_EQ(vb::FileExists(frame::RetrievePath()), gates == 500);
+    }
+}
+
+// ---- AMP ------------------------------------------------------------------------------------
+
+Lines AmpFile(const Lines& rows) {
+    Lines l = {"AMP profile", "site", "", "Date&Time\t2019-03-05 12:30", "PRF\t1000", "H(km)\tSNR\tSW\tW(m/s)\tV(m/s)\tDIR(deg)", "units"};
+    l.insert(l.end(), rows.begin(), rows.end());
+    l.push_back("");
+    l.push_back("9.99\t1\t1\t0\t1\t1 q");
+    return l;
+}
+
+TEST_F(WindProfilerTest, AmpTableUnderItsSurfaceLevel) {
+    Open("a.txt", AmpFile({"0.10\t5\t1\t0.5\t10.0\t270 q", "0.25\t5\t1\t-0.5\t5.0\t0 q"}));
+    ASSERT_EQ(Snd.DataForm_s, "AMP");
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 100, 250}));
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 270, 360}));
+    EXPECT_EQ(Speeds(3), (std::vector<float>{9.719f, 19.438f, 9.719f}));
+    EXPECT_EQ(Verticals(3), (std::vector<float>{0, 0.972f, -0.972f}));
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(WindProfilerTest, AmpWithoutItsHeaderIsToldAndABadFieldLoadsNothing) {
+    Lines noHeader = AmpFile({"0.10\t5\t1\t0.5\t10.0\t270 q"});
+    noHeader[5] = "Height\tSNR";
+    prompts.answer(1);
+    Open("a.txt", noHeader);
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Data file error: Decoder found no data."}));
+    prompts.clear();
+    Open("a.txt", AmpFile({"0.10\t5\t1\t0.5\t10.0\t270 q", "0.25\t5\t1\tx\t5.0\t0 q"}));
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+// ---- TLP ------------------------------------------------------------------------------------
+
+// The header carries dd.mm.yy hh before "UTC".
+Lines TlpFile(const Lines& temperatures, const Lines& winds) {
+    Lines l = {"Temp 12345 20.05.19 12 UTC", "Station 12345", "levels", "1111"};
+    l.insert(l.end(), temperatures.begin(), temperatures.end());
+    l.push_back("2222");
+    l.insert(l.end(), winds.begin(), winds.end());
+    l.push_back("9999");
+    l.push_back("1111");
+    l.push_back("300 x -40.0 -50.0");
+    return l;
+}
+
+TEST_F(WindProfilerTest, TlpTemperatureAndWindBlocks) {
+    Snd.ElevM = 200;
+    const Lines file = TlpFile({"1000 x 20.0 15.0", " 850  x  10.0 -99", "700 x 0.0 -100.0", "500 x -10.0 -109.4"},
+                               {"1000 270 10", "850 0 20.5"});
+    Open("t.txt", file);
+    ASSERT_EQ(Snd.DataForm_s, "TLP");
+    // -99 and a depression of 100 are missing; a depression of 99.4 is kept. Nothing after 9999.
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000, 850, 700, 500}));
+    EXPECT_EQ(DewPoints(), (std::vector<float>{15.0f, 999.9f, 999.9f, -109.4f}));
+    // 1000 hPa stands about 111 m up in the standard atmosphere, below the station at 200 m.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, std::round(GPM(850, 0)) - 200}));
+    EXPECT_NEAR(Snd.HGT(2), 1257, 2);
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 360}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{10, 20.5f}));
+    EXPECT_EQ(Snd.HT(1), 1000);
+    EXPECT_EQ(Snd.HT(2), 850);
+    EXPECT_EQ(Snd.Europe, 1);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-20 12:00:00");
+    std::string raw = file[0] + "\r" + file[1] + "\r" + file[2] + "\r\r";
+    for (std::size_t i = 3; i < file.size() - 2; ++i) raw += file[i] + "\r";
+    EXPECT_EQ(Retrieve(), raw + "\r\n");
+
+    // A list line whose "UTC" stands too early gives no date-time group.
+    Index.SoundingList(1) = "Temp UTC 12345";
+    Snd.SoundingDTG2.clear();
+    Step(1);
+    EXPECT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Snd.SoundingDTG2, "");
+}
+
+TEST_F(WindProfilerTest, TlpLineThatCannotBeReadEndsTheSoundingWithoutALevelOfZeros) {
+    struct Case {
+        std::string name;
+        Lines temperatures, winds;
+        long presLvl, windLvl;
+    };
+    const std::vector<Case> cases = {
+        {"wind line without its speed", {"1000 x 20.0 15.0"}, {"1000 270 10", "850 x", "700 90 30"}, 1, 1},
+        {"temperature line without its dew point", {"1000 x 20.0 15.0", "850 x 10.0"}, {"1000 270 10"}, 1, 0},
+        {"temperature no number", {"1000 x 20.0 15.0", "850 x warm 5.0"}, {"1000 270 10"}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("t.txt", TlpFile(c.temperatures, c.winds));
+        EXPECT_EQ(Snd.PresLvl, c.presLvl);
+        EXPECT_EQ(Snd.WindLvl, c.windLvl);
+        EXPECT_EQ(Pressures(), (std::vector<float>(c.presLvl, 1000)));
+        if (c.windLvl > 0) {
+            EXPECT_EQ(Speeds(), (std::vector<float>{10}));
+        }
+        // The finishing steps still run.
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-20 12:00:00");
+        EXPECT_TRUE(vb::FileExists(frame::RetrievePath()));
+    }
+}
+
+}  // namespace
+}  // namespace velt::test
