@@ -305,5 +305,197 @@ TEST_F(WindProfilerTest, TlpLineThatCannotBeReadEndsTheSoundingWithoutALevelOfZe
     }
 }
 
+
+// ---- Wind lidar -----------------------------------------------------------------------------
+
+// 1-7 direction, 9-14 speed, 16-22 vertical wind, 24-28 height, 29-48 date and time, the
+// profile's name last.
+std::string LidarRow(const std::string& direction, const std::string& speed, const std::string& vertical, const std::string& height,
+                     const std::string& profile) {
+    return Columns({{1, direction}, {9, speed}, {16, vertical}, {24, height}, {29, "2019-05-13 09:05:00"}, {51, profile}});
+}
+
+Lines LidarFile() {
+    return {"wd(deg) ws(m/s) w(m/s)  z(m) date and time       profile",
+            "units",
+            LidarRow("  270.0", "  10.0", "  -0.25", "  150", "P01"),
+            LidarRow("    0.0", "   3.0", "   0.00", "  200", "P01"),
+            LidarRow("  -10.0", "   3.0", "   0.00", "  225", "P01"),
+            LidarRow("   90.0", "   5.0", "   0.25", "  250", "P01"),
+            // 49 characters: the profile ends here.
+            Columns({{1, "   80.0"}, {9, "   5.0"}, {16, "   0.00"}, {24, "  300"}, {29, "2019-05-13 09:05"}, {47, "P01"}}),
+            LidarRow("   80.0", "   5.0", "   0.00", "  350", "P01"),
+            LidarRow("  180.0", "   2.0", "   0.00", "  120", "P02"),
+            LidarRow("  190.0", "   4.0", "   0.00", "  170", "P02")};
+}
+
+TEST_F(WindProfilerTest, LidarProfilesFromTheLineBuffer) {
+    const Lines file = LidarFile();
+    selector.soundings.push_back({1, false});
+    Open("l.txt", file);
+    ASSERT_EQ(Snd.DataForm_s, "Lidar");
+    ASSERT_EQ(ListedTitles(), (std::vector<std::string>{"Profile: P01 / DTG: 2019-05-13 09:05:00", "Profile: P02 / DTG: 2019-05-13 09:05:00"}));
+    // Level 1 at 0 m, its file height the station's; a direction not above 0 gives no level.
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 100}));
+    EXPECT_FLOAT_EQ(Snd.ElevM, 150);
+    EXPECT_EQ(Directions(), (std::vector<int>{270, 90}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{19.4f, 9.7f}));
+    // -0.486 kt goes down to -0.5, +0.486 kt to the nearest tenth 0.5.
+    EXPECT_EQ(Verticals(), (std::vector<float>{-0.5f, 0.5f}));
+    EXPECT_EQ(Snd.WindWFlag, -1);
+    EXPECT_EQ(Snd.VELTINFO, "Profile: P01 / DTG: 2019-05-13 09:05:00");
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-13 09:05:00");
+    EXPECT_EQ(Snd.SndMinute, 5);
+    // The header to the column titles, then every line read, the ones without a level too.
+    EXPECT_EQ(Retrieve(), file[0] + "\r" + file[2] + "\r" + file[3] + "\r" + file[4] + "\r" + file[5] + "\r\r\n");
+    // The last profile runs to the last stored line.
+    Step(2);
+    EXPECT_EQ(Heights(), (std::vector<double>{0, 50}));
+    EXPECT_FLOAT_EQ(Snd.ElevM, 120);
+    // The file is gone: the profile loads without levels.
+    std::remove(Paths.DriveFileName.c_str());
+    Index.SoundingNum = 1;
+    LoadLidar();
+    EXPECT_EQ(Snd.WindLvl, 0);
+}
+
+// ---- Leosphere ------------------------------------------------------------------------------
+
+Lines LeosphereFile(const std::string& system, const std::string& columns, const std::vector<std::string>& data) {
+    Lines l = {"HeaderSize=5", "ID System\t" + system, "ID Client\tX", "Altitudes\t40\t60\t80", columns};
+    l.insert(l.end(), data.begin(), data.end());
+    return l;
+}
+
+TEST_F(WindProfilerTest, LeosphereColumnsOfEachKindFoundByTheirNames) {
+    Helpers.SurfaceWindFlag = 0;
+    const std::string deg = vb::Chr(176);
+    // Speed, direction and vertical wind of 40, 60 and 80 m; 60 m's speed is missing.
+    const std::string values = "\t5.0\t270\t0.25\tNaN\t280\t0.1\t7.0\t0\t-0.25\t";
+    struct Case {
+        std::string kind, columns;
+    };
+    const std::vector<Case> cases = {
+        {"sta", "Timestamp\tVhm1\tDir1\twm1\tVhm2\tDir2\twm2\tVhm3\tDir3\twm3\tEnd"},
+        {"rtd", "Timestamp\tVh-1\tDir(" + deg + ")-1\tw-1\tVh-2\tDir(" + deg + ")-2\tw-2\tVh-3\tDir(" + deg + ")-3\tw-3\tEnd"},
+        {"VAD/PPI", "Timestamp\tAzimuth\t40m Wind Speed\t40m Wind Direction\t40m Z-Wind\t60m Wind Speed\t60m Wind Direction\t60m Z-Wind"
+                    "\t80m Wind Speed\t80m Wind Direction\t80m Z-Wind\tEnd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::string data = "13/05/2019 09:05" + std::string(c.kind == "VAD/PPI" ? "\t0" : "") + values;
+        Open("w.sta", LeosphereFile("WLS7-123", c.columns, {data}));
+        ASSERT_EQ(Snd.DataForm_s, "Leosphere");
+        EXPECT_EQ(Heights(), (std::vector<double>{40, 80}));
+        EXPECT_EQ(Directions(), (std::vector<int>{270, 360}));
+        EXPECT_EQ(Speeds(), (std::vector<float>{9.7f, 13.6f}));
+        EXPECT_EQ(Verticals(), (std::vector<float>{0.5f, -0.5f}));
+        EXPECT_EQ(Snd.WindWFlag, -1);
+        EXPECT_EQ(Snd.ElevUnknown, 1);
+        EXPECT_EQ(Snd.VELTINFO, "Profile DTG: 2019-05-13 09:05:00");
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-13 09:05:00");
+        EXPECT_TRUE(prompts.messages().empty());
+    }
+}
+
+TEST_F(WindProfilerTest, LeosphereValuesAndProfiles) {
+    Helpers.SurfaceWindFlag = 0;
+    const std::string sta = "Timestamp\tVhm1\tDir1\twm1\tVhm2\tDir2\twm2\tVhm3\tDir3\twm3";
+    struct Case {
+        std::string name, columns, data;
+        std::vector<double> heights;
+        std::vector<float> speeds;
+    };
+    const std::vector<Case> cases = {
+        // The last vertical wind has no tab after it: missing.
+        {"field ending the line", sta, "13/05/2019 09:05\t5.0\t270\t0.25\t6.0\t280\t0.1\t7.0\t10\t-0.25", {40, 60}, {9.7f, 11.7f}},
+        // The column "Vhm10" stands before "Vhm1" and begins with its name.
+        {"altitude 10 before altitude 1", "Timestamp\tVhm10\t" + sta.substr(10), "13/05/2019 09:05\t2.0\t5.0\t270\t0.25\t6.0\t280\t0.1\t7.0\t10\t-0.25\t",
+         {40, 60, 80}, {3.9f, 11.7f, 13.6f}},
+        // No direction, speed or vertical wind at 40 m: no level there.
+        {"empty level", sta, "13/05/2019 09:05\t0\t0\t0\t6.0\t280\t0.1\t7.0\t10\t-0.25\t", {60, 80}, {11.7f, 13.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("w.sta", LeosphereFile("WLS7-123", c.columns, {c.data}));
+        EXPECT_EQ(Heights(), c.heights);
+        EXPECT_EQ(Speeds(), c.speeds);
+    }
+    // The last profile of the file.
+    selector.soundings.push_back({2, false});
+    Open("w.sta", LeosphereFile("WLS7-123", sta, {"13/05/2019 09:05\t5.0\t270\t0.25\t6.0\t280\t0.1\t7.0\t10\t-0.25\t",
+                                                  "13/05/2019 09:15\t1.0\t90\t0.0\t2.0\t100\t0.0\t3.0\t110\t0.0\t"}));
+    EXPECT_EQ(Directions(), (std::vector<int>{90, 100, 110}));
+    EXPECT_EQ(Snd.VELTINFO, "Profile DTG: 2019-05-13 09:15:00");
+}
+
+TEST_F(WindProfilerTest, LeosphereHeaderProblemsAreTold) {
+    const std::string sta = "Timestamp\tVhm1\tDir1\twm1\tVhm2\tDir2\twm2\tVhm3\tDir3\twm3";
+    const std::string data = "13/05/2019 09:05\t5.0\t270\t0.25\t6.0\t280\t0.1\t7.0\t10\t-0.25\t";
+    Lines noAltitudes = LeosphereFile("WLS7", sta, {data});
+    noAltitudes[3] = "Altitudes";
+    struct Case {
+        std::string name;
+        Lines file;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"no altitudes", noAltitudes, "Leosphere data problem: No wind levels detected.  Contact NIV for assistance."},
+        {"not a WLS", LeosphereFile("XYZ", sta, {data}), "Leosphere data problem: Unknown sensor ID.  Contact NIV for assistance."},
+        {"unknown columns", LeosphereFile("WLS7", "Timestamp\tU1\tV1", {data}), "Leosphere data problem: Unknown sensor type.  Contact NIV for assistance."},
+        {"no wind columns", LeosphereFile("WLS7", "Timestamp\tVhmX\tDirX", {data}),
+         "Leosphere file: No UVW wind vectors were detected.\r\n\r\nBe sure you are using Leosphere's  '.STA' or '.RTD' data files."},
+        {"no vertical-wind columns", LeosphereFile("WLS7", "Timestamp\tVhm1\tDir1\tVhm2\tDir2", {data}),
+         "Leosphere file: Some UVW wind vector headers were not found.\r\n\r\nSend a copy of data file to NIV for analysis."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        prompts.answer(1);
+        Open("w.sta", c.file);
+        EXPECT_EQ(Snd.WindLvl, 0);
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.told});
+    }
+}
+
+// ---- HALO -----------------------------------------------------------------------------------
+
+// 1-4 height, 6-11 direction, the last 7 characters the speed.
+std::string HaloRow(const std::string& height, const std::string& direction, const std::string& speed) {
+    return Columns({{1, height}, {6, direction}, {13, speed}});
+}
+
+TEST_F(WindProfilerTest, HaloRowsWithNorthAsZero) {
+    Open("h.txt", {"2500", HaloRow("  50", "  0.00", "   0.00"), HaloRow(" 100", "360.00", "  10.00"), HaloRow(" 150", "  0.00", "   0.00"),
+                   HaloRow(" 200", " 90.00", "   5.00")});
+    ASSERT_EQ(Snd.DataForm_s, "Halo-Wind-Profile");
+    // The first row with no wind is kept, a later one dropped.
+    EXPECT_EQ(Heights(), (std::vector<double>{50, 100, 200}));
+    EXPECT_EQ(Directions(), (std::vector<int>{0, 0, 90}));
+    EXPECT_EQ(Speeds(), (std::vector<float>{0, 19.4f, 9.7f}));
+    EXPECT_EQ(Snd.VELTINFO, "");
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(WindProfilerTest, HaloWithoutRowsOrWithABadRowIsToldAndDropped) {
+    const std::vector<Lines> files = {
+        {"0,2500", HaloRow("  50", "  0.00", "   0.00")},
+        {"2500", HaloRow("  50", "  0.00", "   0.00"), HaloRow(" 100", "   x.0", "  10.00")},
+        {"1,2500", HaloRow("  50", "  1.00", "   0.00"), HaloRow(" 100", " 10.00", "  10.00")},
+    };
+    for (const Lines& file : files) {
+        SCOPED_TRACE(file[0]);
+        prompts.clear();
+        prompts.answer(1);
+        Hand("h.txt", Join(file));
+        Snd.VELTNAME = "H.TXT";
+        DataFinders();
+        EXPECT_EQ(Snd.WindLvl, 0);
+        EXPECT_EQ(Texts(), std::vector<std::string>{"Halo-Wind-Profile data problem: H.TXT contains no or bad data."});
+        EXPECT_EQ(Snd.VELTNAME, "");
+        EXPECT_EQ(Paths.DataFileName, "");
+    }
+}
+
 }  // namespace
 }  // namespace velt::test
