@@ -497,5 +497,162 @@ TEST_F(WindProfilerTest, HaloWithoutRowsOrWithABadRowIsToldAndDropped) {
     }
 }
 
+
+// ---- ACTA -----------------------------------------------------------------------------------
+
+// 1-6 pressure, 8-13 height (ft), 15-20 temperature, 24-29 dew point, 32-36 speed, 39-41
+// direction: 41 characters.
+std::string ActaRow(const std::string& pressure, const std::string& feet, const std::string& direction) {
+    return Columns({{1, pressure}, {8, feet}, {15, "  20.0"}, {24, "  15.0"}, {32, "   10"}, {39, direction}});
+}
+
+Lines ActaFile(const Lines& rows) {
+    Lines l = {std::string(42, '-'), Columns({{1, "Station="}, {9, "72293"}, {21, "190513"}, {28, "0905"}}), "  PRES   HGHT   TEMP"};
+    l.insert(l.end(), rows.begin(), rows.end());
+    return l;
+}
+
+TEST_F(WindProfilerTest, ActaProfileInMetresAboveItsFirstLevel) {
+    struct Case {
+        std::string name, ending;
+    };
+    const std::vector<Case> cases = {
+        {"31 characters", std::string(31, '1')},
+        {"43 characters", ActaRow("  800.", "  3000", "270") + "  "},
+        {"dashed line", std::string(42, '-')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selector.soundings.push_back({1, false});
+        Open("a.txt", ActaFile({ActaRow(" 1000.", "   100", "  0"), ActaRow("  950.", "   300", "270"), ActaRow("  900.", "  1000", " 90"), c.ending,
+                                ActaRow("  700.", "  9000", " 90")}));
+        ASSERT_EQ(Snd.DataForm_s, "ACTA");
+        EXPECT_EQ(Pressures(), (std::vector<float>{1000, 950, 900}));
+        ASSERT_EQ(Snd.WindLvl, 3);
+        EXPECT_NEAR(Snd.HGT(1), 0, 1e-9);
+        EXPECT_NEAR(Snd.HGT(2), 60.96, 1e-9);
+        EXPECT_NEAR(Snd.HGT(3), 274.32, 1e-9);
+        EXPECT_EQ(Directions(), (std::vector<int>{360, 270, 90}));
+        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-13 09:05:00");
+    }
+    // A longer list line is not the date-time group.
+    Index.SoundingList(1) = "DTG: 2019-05-13 09:05:00 x";
+    Snd.VELTINFO = Index.SoundingList(1);
+    Snd.SoundingDTG2 = "kept";
+    Step(1);
+    EXPECT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.SoundingDTG2, "kept");
+    // A field that is no number: no levels, no message.
+    selector.soundings.push_back({1, false});
+    Open("a.txt", ActaFile({ActaRow(" 1000.", "   100", "  0"), ActaRow("  950.", "   x00", "270")}));
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_EQ(Snd.WindLvl, 0);
+}
+
+// ---- Tower ----------------------------------------------------------------------------------
+
+const std::string kTowerLevels = "Date,Time,Level #1 (2 m),,,,,Level #2 (10 m),,,,,Level #3 (30 m),,,,,Level #4 (60 m),,,,";
+const std::string kTowerNames = "Date,Time,WS (m/s),WD (deg),T (C),RH (%),P (hPa),WS (m/s),WD (deg),T (C),RH (%),P (hPa),"
+                                "WS (m/s),WD (deg),T (C),RH (%),P (hPa),WS (m/s),WD (deg),T (C),RH (%),P (hPa)";
+
+std::string TowerLine(const std::string& when, const std::string& humidity = "50") {
+    return when + ",5.0,0," + "20.0," + humidity + ",1000.0,6.0,10,19.5,50,999.0,7.0,20,19.0,50,997.0,8.0,30,18.5,50,994.0";
+}
+
+TEST_F(WindProfilerTest, TowerLevelsWithAndWithoutTheSurface) {
+    struct Case {
+        int16_t sodar, lidar;
+        std::vector<double> heights;
+        std::vector<float> pressures, speeds;
+        int16_t groundBlockOff;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, {2, 10, 30, 60}, {1000, 999, 997, 994}, {9.719f, 11.663f, 13.607f, 15.551f}, -1},
+        // 1000 + 2 x 1 / 8 = 1000.25: 1000, the lowest level's pressure, so 1001.
+        {-1, 0, {0, 2, 10, 30, 60}, {1001, 1000, 999, 997, 994}, {5, 9.719f, 11.663f, 13.607f, 15.551f}, 0},
+        {0, -1, {0, 2, 10, 30, 60}, {1001, 1000, 999, 997, 994}, {5, 9.719f, 11.663f, 13.607f, 15.551f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sodar) + " " + std::to_string(c.lidar));
+        Pgm.SodarOption = c.sodar;
+        Pgm.LidarOption = c.lidar;
+        Pgm.SurfaceWindPct = 50;
+        Modes.GroundBlockOff = 0;
+        selector.soundings.push_back({2, false});
+        Open("t.csv", {kTowerLevels, "Date,Time", kTowerNames, TowerLine("12/05/2019,23:55"), TowerLine("13/05/2019,9:05")});
+        ASSERT_EQ(Snd.DataForm_s, "Tower");
+        EXPECT_EQ(Heights(), c.heights);
+        EXPECT_EQ(Pressures(), c.pressures);
+        EXPECT_EQ(Speeds(3), c.speeds);
+        EXPECT_EQ(Snd.PresLvl, Snd.WindLvl);
+        EXPECT_EQ(Snd.DIR(Snd.WindLvl - 3), 0);  // the lowest tower level's 0 stays 0
+        EXPECT_EQ(Modes.GroundBlockOff, c.groundBlockOff);
+        EXPECT_EQ(Snd.VELTINFO, "DTG: 2019-05-13 09:05:00");
+        EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-13 09:05:00");
+        EXPECT_EQ(Retrieve(), ReadAll(Paths.DriveFileName));
+    }
+}
+
+TEST_F(WindProfilerTest, TowerDewPointOnlyFromAHumidityOfTheRange) {
+    Pgm.SodarOption = 0;
+    Pgm.LidarOption = 0;
+    for (const std::string humidity : {"0", "-999", "101"}) {
+        SCOPED_TRACE(humidity);
+        Open("t.csv", {kTowerLevels, "Date,Time", kTowerNames, TowerLine("13/05/2019,9:05", humidity)});
+        ASSERT_EQ(Snd.PresLvl, 4);
+        EXPECT_EQ(Snd.DPT(1), 999.9f);
+        EXPECT_NE(Snd.DPT(2), 999.9f);
+    }
+    // A saturated level's dew point is never above its temperature.
+    Open("t.csv", {kTowerLevels, "Date,Time", kTowerNames, TowerLine("13/05/2019,9:05", "100")});
+    EXPECT_LE(Snd.DPT(1), Snd.TMP(1));
+    EXPECT_NEAR(Snd.DPT(1), 20.0, 0.1);
+}
+
+TEST_F(WindProfilerTest, TowerChosenTimeOfALongFileAndTheOnlyLineOfAShortOne) {
+    Pgm.SodarOption = 0;
+    Pgm.LidarOption = 0;
+    Lines file = {kTowerLevels, "Date,Time", kTowerNames};
+    for (long i = 1; i <= 1497; ++i)
+        file.push_back(TowerLine(std::to_string(1 + i / 1440) + "/1/2019," + std::to_string(i % 1440 / 60) + ":" + vb::Format(i % 60, "00")));
+    // Line 1,200 of the file.
+    selector.soundings.push_back({1197, false});
+    Open("t.csv", file);
+    EXPECT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2019-01-01 19:57:00");
+    // A file of one data line is not listed: that line is the sounding.
+    Open("t.csv", {kTowerLevels, "Date,Time", kTowerNames, TowerLine("13/05/2019,9:05")});
+    EXPECT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2019-05-13 09:05:00");
+}
+
+TEST_F(WindProfilerTest, TowerOzoneColumns) {
+    Pgm.SodarOption = -1;
+    Open("t.csv", {"Date,Time,Level #1 (2 m),,,,,,Level #2 (10 m),,,,,", "Date,Time",
+                   "Date,Time,WS (m/s),WD (deg),T (C),RH (%),P (hPa),O3 (ppb),WS (m/s),WD (deg),T (C),RH (%),P (hPa),O3 (ppb)",
+                   "13/05/2019,9:05,5.0,0,20.0,50,1000.0,30.5,6.0,10,19.5,50,999.0,31.5"});
+    EXPECT_EQ(Snd.OzoneFlag, -1);
+    EXPECT_EQ(Snd.OzoneUnitName, "ppb");
+    EXPECT_EQ(Snd.OzoneName, "Ozone");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    // The surface level takes the lowest level's ozone.
+    EXPECT_EQ((std::vector<float>{Snd.OZONE(1), Snd.OZONE(2), Snd.OZONE(3)}), (std::vector<float>{30.5f, 30.5f, 31.5f}));
+    EXPECT_EQ(Snd.ExtraSet(1), "");
+}
+
+TEST_F(WindProfilerTest, TowerExtraColumns) {
+    Pgm.SodarOption = 0;
+    Pgm.LidarOption = 0;
+    Open("t.csv", {"Date,Time,Level #1 (2 m),,,,,,,Level #2 (10 m),,,,,,", "Date,Time",
+                   "Date,Time,WS (m/s),WD (deg),T (C),RH (%),P (hPa),SR (W/m2),CO2 (ppm),WS (m/s),WD (deg),T (C),RH (%),P (hPa),SR (W/m2),CO2 (ppm)",
+                   "13/05/2019,9:05,5.0,0,20.0,50,1000.0,300,400,6.0,10,19.5,50,999.0,310,410"});
+    ASSERT_EQ(Snd.PresLvl, 2);
+    EXPECT_EQ((std::vector<std::string>{Snd.ExtraName(1), Snd.ExtraUnit(1), Snd.ExtraSet(1)}), (std::vector<std::string>{"SR ", "W/m2", "P"}));
+    EXPECT_EQ((std::vector<std::string>{Snd.ExtraName(2), Snd.ExtraUnit(2)}), (std::vector<std::string>{"CO2 ", "ppm"}));
+    EXPECT_EQ((std::vector<float>{Snd.ExtraData(1)(1), Snd.ExtraData(1)(2), Snd.ExtraData(2)(1), Snd.ExtraData(2)(2)}),
+              (std::vector<float>{300, 310, 400, 410}));
+}
+
 }  // namespace
 }  // namespace velt::test
