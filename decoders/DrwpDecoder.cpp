@@ -54,7 +54,8 @@ void Decode() {
             break;
         }
     }
-    const long count = last - first + 1;
+    // Without a units line there is no first data line: nothing to read, as for a short profile.
+    const long count = first > 0 ? last - first + 1 : 0;
     if (count < 2) {
         DecoderNotice("Decoder found no data.", platform::style::Exclamation, "Data file error");
         return;

@@ -142,6 +142,11 @@ TEST_F(WindProfilerTest, DrwpWithoutTwoDataLinesOrAReadableLineLoadsNothing) {
     const std::vector<Case> cases = {
         {"one data line", DrwpFile({DrwpRow("   100", " 90", " 5.0", "    0.0")}), true},
         {"no end line", DrwpFile({DrwpRow("   100", " 90", " 5.0", "    0.0"), DrwpRow("   200", " 90", " 5.0", "    0.0")}, false), true},
+        {"no units line", [] {
+             Lines l = DrwpFile({DrwpRow("   100", " 90", " 5.0", "    0.0"), DrwpRow("   200", " 90", " 5.0", "    0.0")});
+             l[7] = " GEOM  deg   M/S";
+             return l;
+         }(), true},
         {"speed no number", DrwpFile({DrwpRow("   100", " 90", " 5.0", "    0.0"), DrwpRow("   200", " 90", " x.0", "    0.0")}), false},
     };
     for (const Case& c : cases) {
