@@ -2,6 +2,7 @@
 // then one row per height (1-based columns): 1-4 height (m), 6-11 direction, the last 7
 // characters the speed (m/s). A north wind is written 360 and kept as 0 here. Rows after the
 // first with direction and speed both 0 are no measurement.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,11 @@ bool Decode() {
     const long comma = vb::InStr(first, ",");
     const std::string count = vb::Trim(comma > 0 ? vb::Left(first, comma - 1) : first);
     if (count == "0") return false;
-    const long rows = vb::CLng(vb::CDbl(count));
+    // The count only makes room: never more than the rows the file holds, so a damaged count
+    // cannot claim memory the file has no rows for.
+    const double announced = vb::CDbl(count);
+    if (announced < 0) vb::Raise(vb::err::SubscriptOutOfRange, "row count");
+    const long rows = vb::CLng(std::min(announced, static_cast<double>(lines.size() - 1)));
     Snd.HGT.redim(rows);
     Snd.DIR.redim(rows);
     Snd.SPD.redim(rows);

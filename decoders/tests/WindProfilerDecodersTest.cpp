@@ -480,6 +480,10 @@ TEST_F(WindProfilerTest, HaloRowsWithNorthAsZero) {
     EXPECT_EQ(Speeds(), (std::vector<float>{0, 19.4f, 9.7f}));
     EXPECT_EQ(Snd.VELTINFO, "");
     EXPECT_TRUE(prompts.messages().empty());
+    // A row count far beyond the file's rows makes room for the rows there are.
+    Open("h.txt", {"25000000000", HaloRow("  50", "  0.00", "   0.00"), HaloRow(" 100", "360.00", "  10.00")});
+    EXPECT_EQ(Heights(), (std::vector<double>{50, 100}));
+    EXPECT_TRUE(prompts.messages().empty());
 }
 
 TEST_F(WindProfilerTest, HaloWithoutRowsOrWithABadRowIsToldAndDropped) {
