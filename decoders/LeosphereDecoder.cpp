@@ -55,14 +55,21 @@ std::string PlainNumber(double x) {
     return s;
 }
 
+// The positions of the tabs of a line, in order.
+std::vector<long> TabPositions(const std::string& line) {
+    std::vector<long> tabs;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '\t') tabs.push_back(static_cast<long>(i) + 1);
+    return tabs;
+}
+
 // The value of column c of a data line (the text between tab c and the next tab): false when
 // missing. Error 5 when the line has fewer tabs than the column number.
-bool Value(const std::string& line, long c, double& value) {
+bool Value(const std::string& line, const std::vector<long>& tabs, long c, double& value) {
     if (c <= 0) return false;
-    const long start = frame::NthOf(line, "\t", c);
-    if (start == 0) vb::Raise(vb::err::InvalidCall, "column");
-    const long end = vb::InStr(start + 1, line, "\t");
-    if (end == 0) return false;
+    if (c > static_cast<long>(tabs.size())) vb::Raise(vb::err::InvalidCall, "column");
+    if (c == static_cast<long>(tabs.size())) return false;
+    const long start = tabs[static_cast<std::size_t>(c - 1)], end = tabs[static_cast<std::size_t>(c)];
     const std::string text = vb::Mid(line, start + 1, end - start - 1);
     if (text == "NaN") return false;
     value = vb::CDbl(vb::Trim(text));
@@ -147,12 +154,13 @@ void Decode() {
     const std::string& line = Load.StoredLines(Load.SoundingStartLines(Index.SoundingNum));
     std::vector<bool> calm(static_cast<std::size_t>(count) + 1, false);
     if (vb::Len(line) >= 3 * count) {
+        const std::vector<long> tabs = TabPositions(line);
         for (long i = 1; i <= count; ++i) {
             const Columns& c = columns[static_cast<std::size_t>(i - 1)];
             double speed = 0, direction = 0, vertical = 0;
-            const bool s = Value(line, c.speed, speed);
-            const bool d = Value(line, c.direction, direction);
-            const bool v = Value(line, c.vertical, vertical);
+            const bool s = Value(line, tabs, c.speed, speed);
+            const bool d = Value(line, tabs, c.direction, direction);
+            const bool v = Value(line, tabs, c.vertical, vertical);
             if (!(s && d && v)) continue;
             const long w = Snd.WindLvl + 1;
             Snd.SPD(w) = frame::ProfilerSpeed(speed);
