@@ -200,7 +200,9 @@ void Decode() {
         Snd.WindLvl = static_cast<int16_t>(i);
     }
 
-    if ((Pgm.SodarOption == -1 || Pgm.LidarOption == -1) && Snd.PresLvl >= 1 && Snd.HGT(1) > 0) {
+    // The surface pressure is extrapolated from the two lowest levels: a tower of one level has
+    // nothing to extrapolate from and gets no surface level (it would stand at 0 hPa).
+    if ((Pgm.SodarOption == -1 || Pgm.LidarOption == -1) && Snd.PresLvl >= 2 && Snd.HGT(1) > 0) {
         const double p2 = Snd.PRS(1), p3 = Snd.PRS(2), h2 = Snd.HGT(1), h3 = Snd.HGT(2);
         frame::InsertSurfaceWind(Pgm.SurfaceWindPct);
         const long n = Snd.PresLvl + 1;

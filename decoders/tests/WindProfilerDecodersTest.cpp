@@ -603,6 +603,15 @@ TEST_F(WindProfilerTest, TowerLevelsWithAndWithoutTheSurface) {
     }
 }
 
+TEST_F(WindProfilerTest, TowerOfOneLevelGetsNoSurfaceLevel) {
+    Pgm.SodarOption = -1;
+    Open("t.csv", {"Date,Time,Level #1 (2 m),,,,", "Date,Time", "Date,Time,WS (m/s),WD (deg),T (C),RH (%),P (hPa)",
+                   "13/05/2019,9:05,5.0,0,20.0,50,1000.0"});
+    EXPECT_EQ(Pressures(), (std::vector<float>{1000}));
+    EXPECT_EQ(Heights(), (std::vector<double>{2}));
+    EXPECT_EQ(Modes.GroundBlockOff, -1);
+}
+
 TEST_F(WindProfilerTest, TowerDewPointOnlyFromAHumidityOfTheRange) {
     Pgm.SodarOption = 0;
     Pgm.LidarOption = 0;
