@@ -434,6 +434,14 @@ TEST_F(WindProfilerTest, LeosphereValuesAndProfiles) {
     EXPECT_EQ(Snd.VELTINFO, "Profile DTG: 2019-05-13 09:15:00");
 }
 
+// "2D019" reads 2E+19: a date part beyond every whole number (the fuzzer's find; the
+// sanitizers that check float-to-integer casts report the cast it used to make).
+TEST_F(WindProfilerTest, LeosphereDateOutOfEveryRangeIsALoadError) {
+    Open("w.sta", LeosphereFile("WLS7-123", "Timestamp\tVhm1\tDir1\twm1", {"13/05/2D019 09:05\t5.0\t270\t0.25\t"}));
+    EXPECT_EQ(Words.MSG, "loaderror");
+    EXPECT_EQ(Snd.WindLvl, 0);
+}
+
 TEST_F(WindProfilerTest, LeosphereHeaderProblemsAreTold) {
     const std::string sta = "Timestamp\tVhm1\tDir1\twm1\tVhm2\tDir2\twm2\tVhm3\tDir3\twm3";
     const std::string data = "13/05/2019 09:05\t5.0\t270\t0.25\t6.0\t280\t0.1\t7.0\t10\t-0.25\t";
