@@ -252,11 +252,16 @@ ListingEnd RemTech(const DecoderCall& call) {
     return BufferedTail(call);
 }
 
+// The file's lines are kept in the line buffer with each header line's number: the decoder
+// reads the chosen sounding from there.
 ListingEnd TLP(const DecoderCall& call) {
     const Lines lines = FileLines();
+    StartLineBuffer();
     StartList(kListRoom);
-    for (const auto& line : lines)
-        if (Contains(line, "UTC") && !List(InfoTLP(line))) break;
+    for (const auto& line : lines) {
+        Store(line);
+        if (Contains(line, "UTC") && !List(InfoTLP(line), Load.StoredLineCount)) break;
+    }
     return SimpleTail(call);
 }
 
@@ -572,7 +577,9 @@ std::string ReadDateTime(const std::string& text) {
     std::string cur;
     auto push = [&] {
         if (cur.empty()) return;
-        f.push_back(vb::IsNumeric(cur) ? static_cast<long>(vb::Val(cur)) : -1);
+        // A number beyond any date part ("2D019" reads 2E+19) is no date part either.
+        const double value = vb::IsNumeric(cur) ? vb::Val(cur) : -1;
+        f.push_back(value >= 0 && value < 1e6 ? static_cast<long>(value) : -1);
         widths.push_back(vb::Len(cur));
         cur.clear();
     };

@@ -5,6 +5,7 @@
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/SondeTrackDecoders.h"
 #include "decoders/SondeFileDecoders.h"
+#include "decoders/WindProfilerDecoders.h"
 #include "sounding/FormatRecognition.h"
 
 namespace velt {
@@ -27,6 +28,8 @@ void InstallRadiosondeDecoders() {
     // The wind-profiler and sodar decoders of the line buffer.
     InstallProfilerDecoders();
     InstallRadiometerDecoders();
+    // The radar wind-profiler, wind lidar, ACTA and tower decoders.
+    InstallWindProfilerDecoders();
 }
 
 }  // namespace velt
