@@ -1,4 +1,5 @@
 #include "decoders/ModelDecoders.h"
+#include "decoders/WebModelDecoders.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
 
@@ -8,6 +9,7 @@ void InstallModelDecoders() {
     // Both BUFKIT kinds share the one reader; the layout is the one the recognition found in
     // the file's parameter line.
     RegisterReader("BUFKIT", [] { LoadBUFKIT(Load.BufkitNoCloudFrac); });
+    InstallWebModelDecoders();
 }
 
 }  // namespace velt
