@@ -76,6 +76,7 @@ void HandOver(const std::string& path) {
     ClearData();
     Paths.DriveFileName = path;
     Paths.DataFileName = SplitPath(path).name;
+    Paths.DriveD = SplitPath(path).folder;  // the data folder, as File > Open leaves it
     const FileSample sample = ReadFileSample(path, kHeaderLines);
     const std::vector<std::string> lines = SplitLines(sample.head, kHeaderLines);
     Load.TextArray.redim(1, kHeaderLines);
@@ -115,11 +116,11 @@ void PrintSounding() {
                   << "\n";
 }
 
-// The formats the load itself recognises and lists before their reader (the BUFKIT kinds):
-// listed as the load lists them, the chosen sounding's line in VELTINFO, then read as another
-// sounding of a listed file is. False for any other format.
+// The formats the load itself recognises and lists before their reader (the BUFKIT kinds,
+// forecast texts, Wxcaster tables): listed as the load lists them, the chosen sounding's line
+// in VELTINFO, then read as another sounding of a listed file is. False for any other format.
 bool DecodeListed(const std::string& form, long sounding) {
-    if (!BeginsWith(form, "BUFKIT")) return false;
+    if (!BeginsWith(form, "BUFKIT") && form != "FCST" && form != "Wxcaster") return false;
     const std::string path = Paths.DriveFileName;
     const Recognition r = RecogniseFile(path);
     Snd.DataForm_s = form;
