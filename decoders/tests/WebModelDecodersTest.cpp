@@ -215,6 +215,16 @@ TEST_F(WebModelDecodersTest, ForecastTextListedAndSecondTimeChosen) {
     EXPECT_EQ(Snd.HGT(2), 700);
     EXPECT_EQ(Snd.ElevM, 200);  // the place line's elevation is not part of a later time
     EXPECT_EQ(Retrieve().substr(0, 23), " YR: 19 MON: 6 DAY: 15 ");
+
+    // Stepping back to the first time of the listed file.
+    Index.SoundingNum = 1;
+    Snd.VELTINFO = Index.SoundingList(1);
+    ASSERT_TRUE(ReadChosenSounding());
+    EXPECT_EQ(Snd.DataForm_s, "FCST");
+    ASSERT_EQ(Snd.PresLvl, 2);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 1000);
+    EXPECT_EQ(Snd.HGT(2), 870);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-06-14 06:00:00");
 }
 
 // ---- NOAA READY texts -------------------------------------------------------------------
@@ -546,6 +556,14 @@ TEST_F(WebModelDecodersTest, VirtualSoundingsListedAndChosen) {
     EXPECT_FLOAT_EQ(Snd.SPD(3), 0);
     EXPECT_EQ(Snd.DIR(3), 270);
     EXPECT_EQ(Retrieve().substr(0, 15), "2024-03-15_12Z ");
+
+    // Another sounding of the listed file, as the load steps to it.
+    Index.SoundingNum = 2;
+    Snd.VELTINFO = Index.SoundingList(2);
+    ASSERT_TRUE(ReadChosenSounding());
+    ASSERT_EQ(Snd.PresLvl, 2);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), 831);
+    EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2024-03-15 13:00:00");
 }
 
 TEST_F(WebModelDecodersTest, VirtualSoundingFaultLeavesNoLevels) {
