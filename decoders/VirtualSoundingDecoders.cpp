@@ -193,7 +193,7 @@ void LoadECMWFwind() {
     const std::string key = Load.c_s;
     try {
         const std::vector<std::string> lines = frame::FileLines(Paths.DriveFileName);
-        frame::SizeLevels(kEcmwfColumns + 1, frame::Winds);
+        frame::SizeLevels(kEcmwfColumns, frame::Winds);
         std::vector<EcmwfLevel> levels;
         std::string station, text;
         const std::string* row = nullptr;
@@ -248,6 +248,9 @@ void LoadECMWFwind() {
             frame::SizeLevels(0, frame::PT);
             frame::TrimLevels(frame::Winds);
             frame::WriteRetrieveJoined(text);
+        } else {
+            // No row of that time: the columns alone are no winds.
+            Snd.WindLvl = 0;
         }
     } catch (const vb::RuntimeError&) {
         Snd.WindLvl = 0;

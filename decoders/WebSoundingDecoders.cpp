@@ -239,7 +239,6 @@ void LoadMeteociel() {
     } catch (const vb::RuntimeError&) {
         // The counts are still those of the first pass.
     }
-    Load.TextArray.erase();
     if (Snd.PresLvl == 0) Snd.VELTINFO = Snd.VELTNAME;
 }
 

@@ -624,10 +624,16 @@ TEST_F(WebModelDecodersTest, EcmwfWindTable) {
     EXPECT_FLOAT_EQ(Snd.SPD(3), 20);
     EXPECT_EQ(Snd.HGT(3), vb::RoundEven(GPM(850, 0)) - 610);
 
-    // A pressure column that is no number.
-    Load.c_s = "Tue 12Z 05 Jun";
-    Decode(LoadECMWFwind, EcmwfFile("   SFC  1000   9x5   850"));
-    EXPECT_EQ(Snd.WindLvl, 0);
+    // A pressure column that is no number, and a key that names no row: no winds, not the
+    // count of the columns over empty levels.
+    for (const auto& [columns, key] : {std::pair<std::string, std::string>{"   SFC  1000   9x5   850", "Tue 12Z 05 Jun"},
+                                       {"   SFC  1000   925   850", "Wed 00Z 06 Jun"}}) {
+        SCOPED_TRACE(key);
+        Load.c_s = key;
+        Decode(LoadECMWFwind, EcmwfFile(columns));
+        EXPECT_EQ(Snd.WindLvl, 0);
+    }
+    EXPECT_EQ(Snd.VELTINFO, "ECMWF for KDEN / Wed 00Z 06 Jun");
 }
 
 // ---- Tephis --------------------------------------------------------------------------------
