@@ -691,8 +691,9 @@ ListingEnd Ncar(const DecoderCall& call) {
     const Lines lines = FileLines();
     Index.NumVelts = 0;
     Index.SoundingList.redim(kSodarRoom);
-    for (const auto& line : lines)
-        if (Contains(line, "lat,long=") && !List(line)) break;
+    // Each sounding is read from its "lat,long=" line on.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (Contains(lines[i], "lat,long=") && !List(lines[i], static_cast<long>(i) + 1)) break;
     if (SectionListOnly()) {
         Words.MSG = "exitsub";
         return ListingEnd::Return;

@@ -1,6 +1,7 @@
 #include "decoders/ModelDecoders.h"
 #include "decoders/RucDecoders.h"
 #include "decoders/SharpDecoders.h"
+#include "decoders/WebModelDecoders.h"
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
 
@@ -14,6 +15,7 @@ void InstallModelDecoders() {
     InstallSharpDecoders();
     // The RUC and MAPS grid points and the pressure-altitude table.
     InstallRucDecoders();
+    InstallWebModelDecoders();
 }
 
 }  // namespace velt

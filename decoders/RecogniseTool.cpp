@@ -77,6 +77,7 @@ void HandOver(const std::string& path) {
     ClearData();
     Paths.DriveFileName = path;
     Paths.DataFileName = SplitPath(path).name;
+    Paths.DriveD = SplitPath(path).folder;  // the data folder, as File > Open leaves it
     const FileSample sample = ReadFileSample(path, kHeaderLines);
     const std::vector<std::string> lines = SplitLines(sample.head, kHeaderLines);
     Load.TextArray.redim(1, kHeaderLines);
@@ -133,12 +134,13 @@ bool DecodeGridPoints(long sounding) {
 }
 
 // The formats the load itself recognises and lists before their reader (the BUFKIT kinds, the
-// DeTect profilers):
-// listed as the load lists them, the chosen sounding's line in VELTINFO, then read as another
-// sounding of a listed file is. False for any other format.
+// DeTect profilers, forecast texts, Wxcaster tables): listed as the load lists them, the chosen
+// sounding's line in VELTINFO, then read as another sounding of a listed file is. False for any other format.
 bool DecodeListed(const std::string& form, long sounding) {
     if (DecodeGridPoints(sounding)) return true;
-    if (!BeginsWith(form, "BUFKIT") && form != "DeTect") return false;
+    if (!BeginsWith(form, "BUFKIT") && form != "DeTect" && form != "FCST" &&
+        form != "Wxcaster")
+        return false;
     const std::string path = Paths.DriveFileName;
     const Recognition r = RecogniseFile(path);
     Snd.DataForm_s = form;

@@ -122,6 +122,9 @@ struct CurrentSounding {
     std::string VELTINFO;  // information line
     std::string WMO_s;     // station number as text; "00000" for none
     std::string StationID;
+    // The station of a forecast sounding file followed by "," and three blanks; the information
+    // line of each forecast time of that file begins with it.
+    std::string FcstStation_s;
     std::string StationPlace;  // place and region joined by " - "
     std::string SoundingDTG, SoundingDTG2;
     // The five-character sonde/system group the coded TEMP encoder writes after 31313; empty

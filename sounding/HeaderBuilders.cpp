@@ -442,7 +442,8 @@ std::optional<std::string> FCSTinfo(const std::vector<std::string>& lines, std::
 
 }  // namespace
 
-std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines) {
+std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines, std::vector<long>* titleLines,
+                                   std::string* place) {
     std::vector<std::string> titles;
     std::string location;
     const std::size_t last = lines.size() > 30 ? lines.size() - 30 : 0;
@@ -451,8 +452,12 @@ std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines) {
         std::optional<std::string> title;
         if (location.empty() && Contains(line, "Sounding for location:")) title = FCSTinfo(lines, i, location);
         if (Contains(line, "DAY:") && Contains(line, "HOUR:")) title = FCSTinfo(lines, i, location);
-        if (title && !title->empty()) titles.push_back(*title);
+        if (title && !title->empty()) {
+            titles.push_back(*title);
+            if (titleLines) titleLines->push_back(static_cast<long>(i) + 1);
+        }
     }
+    if (place) *place = location;
     return titles;
 }
 

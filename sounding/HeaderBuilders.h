@@ -98,7 +98,11 @@ std::string MakeDeTect(const std::string& site, const std::string& header, const
 
 // The titles of the soundings of a forecast-sounding file (its lines): the place named once by
 // "Sounding for location:" and each sounding's date-time. The last 30 lines never start one.
-std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines);
+// `titleLines` receives the number (from 1) of each title's line, the one holding "DAY:" and
+// "HOUR:" after which its sounding's lines follow; `location` the place text with its "," and
+// three blanks ("" when the file names none).
+std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines, std::vector<long>* titleLines = nullptr,
+                                   std::string* location = nullptr);
 
 // ---- Radiometers ----------------------------------------------------------------------------
 

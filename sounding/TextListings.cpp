@@ -69,8 +69,11 @@ void ListDeTect(std::string_view text) {
 
 void ListForecast(std::string_view text) {
     const std::vector<std::string> lines = KeepLines(text, kTableFileLines);
-    for (const auto& title : FCSTmaker(lines))
-        if (!AddListingLine(title)) break;
+    std::vector<long> titleLines;
+    const std::vector<std::string> titles = FCSTmaker(lines, &titleLines, &Snd.FcstStation_s);
+    // Each forecast time is read from the line after its title line.
+    for (std::size_t k = 0; k < titles.size(); ++k)
+        if (!AddSounding(titles[k], titleLines[k])) break;
 }
 
 void ListBufkit(std::string_view text) {

@@ -144,7 +144,8 @@ TEST_F(TextListingsTest, EachFormatListsItsSoundingsBeforeItsMissingReaderIsName
                                        "  LAT.: 39.87 LON.: -104.67 YR: 19 MON: 6 DAY: 12 HOUR: 18"} +
               Filler(40)),
          "FCST",
-         {"KDEN Denver,   DTG: 2019-06-12 18:00:00"}},
+         {"KDEN Denver,   DTG: 2019-06-12 18:00:00"},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
