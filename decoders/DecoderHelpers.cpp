@@ -47,7 +47,7 @@ void DecoderNotice(const std::string& text, int style, const std::string& title)
 void AddSurfaceWind() {
     const long levels = Snd.WindLvl;
     if (levels < 3) return;
-    if (!(Snd.HGT(1) > 2.0 && Helpers.SurfaceWindFlag == -1)) return;
+    if (!(Snd.HGT(1) > 2.0 && Pgm.SodarOption == -1)) return;
     const long n = levels + 1;
     Hold(Snd.DIR, n);
     Hold(Snd.SPD, n);

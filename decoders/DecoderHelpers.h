@@ -19,7 +19,7 @@ bool DecoderUnattended();
 void DecoderNotice(const std::string& text, int style, const std::string& title);
 
 // Adds a wind level at 0 m under a profile of three or more wind levels whose lowest level is
-// above 2 m (while SurfaceWindFlag is on): the lowest direction, SurfaceWindPct percent of the
+// above 2 m (while the stored surface-wind option SodarOption is on): the lowest direction, SurfaceWindPct percent of the
 // lowest speed, no vertical wind.
 void AddSurfaceWind();
 

@@ -23,9 +23,6 @@ struct RecogniserState {
 inline RecogniserState Recogniser;
 
 struct DecoderHelperState {
-    // Add a surface wind level when the lowest wind level is above the ground (-1 on). A
-    // program setting of that name; the percentage is the stored SurfaceWindPct.
-    int16_t SurfaceWindFlag = -1;
     // The station elevation RDXelevation supplied last (-999: none yet) and the VELTNAME of the
     // file it was supplied for ("startup": the file given at program start).
     float RDXlastElev = -999.0f;

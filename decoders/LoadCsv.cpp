@@ -1059,7 +1059,7 @@ void CsvReading::afterData() {
             Snd.ExtraData(e).erase();
         }
     // 13. A surface wind under winds that start above the ground.
-    if (Helpers.SurfaceWindFlag && Snd.WindLvl > 0 && Snd.PresLvl == 0 && !Snd.ProfileOnly && Snd.HGT(1) > 0) {
+    if (Pgm.SodarOption && Snd.WindLvl > 0 && Snd.PresLvl == 0 && !Snd.ProfileOnly && Snd.HGT(1) > 0) {
         const long n = Snd.WindLvl + 1;
         Snd.HGT.redimPreserve(n);
         Snd.DIR.redimPreserve(n);

@@ -86,6 +86,30 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         {"Scintec", "Scintec"},
         {"ASC", "Sodar/ASC/TBL"},
         {"microwave radiometers", "Radiometric"},
+        {"GRIB", "GRIB"},
+        {"RUC and MAPS", "MAPS"},
+        {"forecast sounding", "FCST"},
+        {"NOAA READY", "NOAAREADY"},
+        {"TwisterData", "TwisterData"},
+        {"Meteociel", "Meteociel"},
+        {"Wxcaster", "Wxcaster"},
+        {"NCAR/4DWX", "NCAR/4DWX Virtual Sounding"},
+        {"ECMWF wind", "ECMWF Winds"},
+        {"Tephis", "Tephis"},
+        {"ACARS", "ACARS"},
+        {"NUCAPS", "NUCAPS"},
+        {"AWIPS", "AWIPS"},
+        {"LAP and", "LAP"},
+        {"NEXRAD VWP", "NEXRAD VWP"},
+        {"DRWP", "DRWP"},
+        {"NASA and AMP", "NASA wind profiler"},
+        {"AMP radar", "AMP"},
+        {"TLP", "TLP"},
+        {"lidar text", "Lidar"},
+        {"Leosphere", "Leosphere"},
+        {"HALO", "Halo-Wind-Profile"},
+        {"ACTA", "ACTA"},
+        {"tower files", "Tower"},
     };
     for (const auto& f : formats)
         if (reading.find(f.named) != std::string::npos)
@@ -101,7 +125,8 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         {"Meteomodem", "LoadMeteomodem"}, {"ENSCI", "LoadENSCI"},              {"Komoline", "LoadKomolineKEPL"},
         {"Pisharoty", "LoadPisharoty"},   {"SkyProbe", "LoadSkyProbe"},        {"Catalonia", "Catalonia"},
         {"flight reports", "Decoder1"},   {"CLASS", "LoadCLASS"},              {"TASK", "LoadTASK"},
-        {"Space Shuttle", "LoadNASAshuttle"}, {"HD and", "LoadHD"},
+        {"Space Shuttle", "LoadNASAshuttle"}, {"HD and", "LoadHD"}, {"SHARP,", "LoadSHARP"},
+        {"NSHARP and", "LoadSHARP_N"}, {"NSHARP2", "LoadSHARP_N2"}, {"pressure-altitude", "LoadMAPsRUC"},
     };
     for (const auto& d : decoders)
         if (reading.find(d.named) != std::string::npos)

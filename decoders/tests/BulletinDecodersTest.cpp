@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/ProgramPreferences.h"
 #include "core/Vb.h"
 #include "decoders/BulletinDecoders.h"
 #include "decoders/CodedInstall.h"
@@ -289,7 +290,7 @@ std::string Gate(const std::string& height, const std::string& dir, const std::s
 }
 
 TEST_F(BulletinTest, WindBulletinsReadTheirStationAndRangeGates) {
-    Helpers.SurfaceWindFlag = 0;
+    Pgm.SodarOption = 0;
     const std::vector<std::string> gates = {Gate("00100", "000.0", "010.0", "-0.300"), Gate("00200", "365.0", "005.0", "00.100"),
                                             Gate("00300", "359.6", "005.0", "00.000"), Gate("00400", "359.4", "005.0", "00.000"),
                                             Gate("00500", "/////", "/////", "//////"), Gate("00600", "180.0", "005.0", "00.000")};
@@ -306,7 +307,7 @@ TEST_F(BulletinTest, WindBulletinsReadTheirStationAndRangeGates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         Reset();
-        Helpers.SurfaceWindFlag = 0;
+        Pgm.SodarOption = 0;
         Snd.WMO_s = "keep";
         std::vector<std::string> lines = {std::string(c.tag) + " 54511", c.station, std::string(c.tag).substr(3) + " 1"};
         for (const auto& g : gates) lines.push_back(g);
@@ -337,7 +338,7 @@ TEST_F(BulletinTest, WindBulletinsHoldAHundredGates) {
     for (long count : {100L, 101L}) {
         SCOPED_TRACE(count);
         Reset();
-        Helpers.SurfaceWindFlag = -1;
+        Pgm.SodarOption = -1;
         std::vector<std::string> lines = {"WNDOOBS 54511",
                                           Columns({{1, "54511"}, {6, "-116.47055"}, {16, "  39.8080"}, {26, "00031.5"}, {34, "20140915000600"}}),
                                           "OOBS 1"};

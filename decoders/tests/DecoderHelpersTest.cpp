@@ -2,6 +2,7 @@
 // elevation (with the multi-view load that must not end the program), and the text helpers.
 #include <gtest/gtest.h>
 
+#include "core/settings/ProgramPreferences.h"
 #include "core/Vb.h"
 #include "decoders/tests/DecoderTestSupport.h"
 
@@ -53,7 +54,7 @@ TEST_F(HelpersTest, AddSurfaceWind) {
         speeds.resize(c.heights.size());
         Winds(c.heights, dirs, speeds);
         Pgm.SurfaceWindPct = c.percent;
-        Helpers.SurfaceWindFlag = c.flag;
+        Pgm.SodarOption = c.flag;
         AddSurfaceWind();
         ASSERT_EQ(Snd.WindLvl, c.levels);
         if (c.levels == static_cast<long>(c.heights.size())) {

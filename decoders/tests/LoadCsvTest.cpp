@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/ProgramPreferences.h"
 #include "analysis/DewPoint.h"
 #include "analysis/StandardAtmosphere.h"
 #include "core/Vb.h"
@@ -30,7 +31,7 @@ protected:
         DecoderTest::SetUp();
         Encoders = {};
         CsvRead = {};
-        Helpers.SurfaceWindFlag = 0;
+        Pgm.SodarOption = 0;
         Index.NumVelts = 1;
     }
     void TearDown() override {

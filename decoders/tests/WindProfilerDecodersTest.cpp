@@ -169,7 +169,7 @@ std::string NasaRow(const std::string& time, long altitude, const std::string& d
 const std::string kNasaTitle = "UTC Date,UTC Time,Altitude,Direction,Speed,SNR,W,Flag";
 
 TEST_F(WindProfilerTest, NasaProfilesFromTheLineBuffer) {
-    Helpers.SurfaceWindFlag = 0;
+    Pgm.SodarOption = 0;
     selector.soundings.push_back({1, false});
     Open("n.csv", {kNasaTitle, NasaRow("10:00:00", 100, "0", "10.0", "0.5"), NasaRow("10:00:00", 200, "90", "5.0", "-0.5"),
                    NasaRow("10:30:00", 150, "180", "2.0", "0.0"), NasaRow("10:30:00", 250, "190", "4.0", "0.1"),
@@ -186,13 +186,13 @@ TEST_F(WindProfilerTest, NasaProfilesFromTheLineBuffer) {
     Step(2);
     EXPECT_EQ(Heights(), (std::vector<double>{150, 250, 350}));
     // With the surface wind option on, the lowest gate above 2 m gets a level at 0 m under it.
-    Helpers.SurfaceWindFlag = -1;
+    Pgm.SodarOption = -1;
     Step(2);
     EXPECT_EQ(Heights(), (std::vector<double>{0, 150, 250, 350}));
 }
 
 TEST_F(WindProfilerTest, NasaProfileHoldsAtMostFiveHundredGates) {
-    Helpers.SurfaceWindFlag = 0;
+    Pgm.SodarOption = 0;
     for (long gates : {500L, 501L}) {
         SCOPED_TRACE(gates);
         Lines file = {kNasaTitle};
@@ -373,7 +373,7 @@ Lines LeosphereFile(const std::string& system, const std::string& columns, const
 }
 
 TEST_F(WindProfilerTest, LeosphereColumnsOfEachKindFoundByTheirNames) {
-    Helpers.SurfaceWindFlag = 0;
+    Pgm.SodarOption = 0;
     const std::string deg = vb::Chr(176);
     // Speed, direction and vertical wind of 40, 60 and 80 m; 60 m's speed is missing.
     const std::string values = "\t5.0\t270\t0.25\tNaN\t280\t0.1\t7.0\t0\t-0.25\t";
@@ -404,7 +404,7 @@ TEST_F(WindProfilerTest, LeosphereColumnsOfEachKindFoundByTheirNames) {
 }
 
 TEST_F(WindProfilerTest, LeosphereValuesAndProfiles) {
-    Helpers.SurfaceWindFlag = 0;
+    Pgm.SodarOption = 0;
     const std::string sta = "Timestamp\tVhm1\tDir1\twm1\tVhm2\tDir2\twm2\tVhm3\tDir3\twm3";
     struct Case {
         std::string name, columns, data;

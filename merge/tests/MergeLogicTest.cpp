@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/ProgramPreferences.h"
 #include "analysis/tests/AdiabatTablesFixture.h"
 #include "analysis/LookupTables.h"
 #include "automation/batch/BatchState.h"
@@ -87,7 +88,7 @@ protected:
         Reset();
         Modes.MergeMode = -1;
         // Profiles are read as written: no wind added at the ground.
-        Helpers.SurfaceWindFlag = 0;
+        Pgm.SodarOption = 0;
         Paths.DriveAllUsers = Tables();
         Paths.DriveUser = Paths.DriveConfigs = dir.file("user") + "/";
         fs::create_directories(Paths.DriveUser);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/ProgramPreferences.h"
 #include "analysis/VeltCalc.h"
 #include "core/Vb.h"
 #include "decoders/LoadCsv.h"
@@ -32,7 +33,7 @@ protected:
         CsvEncoderHooks = {};
         Export = {};
         InstallCsvReader();
-        Helpers.SurfaceWindFlag = 0;
+        Pgm.SodarOption = 0;
         // The main window's open command, as far as the run needs it.
         CsvEncoderHooks.OpenSounding = [] {
             Words.LoadType_s.clear();
