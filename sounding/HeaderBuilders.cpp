@@ -1,6 +1,8 @@
 #include "sounding/HeaderBuilders.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "core/ItemFile.h"
@@ -107,9 +109,60 @@ std::string FSLinfo(std::string_view kind, const std::string& header, bool newFo
 
 // ---- GSD-style soundings --------------------------------------------------------------------
 
-std::string GSDheader(const std::string& l1, const std::string& l2in, std::string_view kind,
-                      const std::string& acars) {
+namespace {
+
+// The number that ends just before position `end` (1-based) of `t`: its digits, point and sign.
+double NumberBefore(const std::string& t, long end) {
+    long b = end - 1;
+    while (b >= 1) {
+        const char c = t[static_cast<std::size_t>(b - 1)];
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-')) break;
+        --b;
+    }
+    return vb::Val(vb::Mid(t, b + 1, end - b - 1));
+}
+
+// The position of a GSD station line. Without hemisphere letters the numbers stand in fixed
+// columns of the trimmed line, signed, a positive longitude meaning west. With letters each
+// number is read up to its letter, so that the single blank before the latitude of the
+// radiosonde lines ("1  99999  72293 32.85N117.12W") does not shift the fields.
+void GsdPosition(const std::string& s, GsdHeader& h) {
+    const std::string t = vb::Trim(s);
+    h.placed = true;
+    if (!Contains(s, "N") && !Contains(s, "S")) {
+        const double lat = vb::Val(vb::Trim(vb::Mid(t, 17, 6)));
+        h.LatHem = lat > 0 && vb::Mid(s, 57, 1) != "S" ? "N" : "S";
+        h.LatDM = std::abs(lat);
+        const double lon = vb::Val(vb::Trim(vb::Mid(t, 23, 7)));
+        h.LonHem = lon > 0 && vb::Mid(s, 30, 1) != "E" ? "W" : "E";
+        h.LonDM = std::abs(lon);
+        return;
+    }
+    const long n = vb::InStr(t, "N"), so = vb::InStr(t, "S");
+    const long lat = n == 0 ? so : so == 0 ? n : std::min(n, so);
+    h.LatDM = std::abs(NumberBefore(t, lat));
+    h.LatHem = vb::Mid(t, lat, 1);
+    long lon = lat + 1;
+    while (lon <= vb::Len(t) && vb::Mid(t, lon, 1) != "E" && vb::Mid(t, lon, 1) != "W") ++lon;
+    h.LonDM = std::abs(vb::Val(vb::Mid(t, lat + 1, lon - lat - 1)));
+    h.LonHem = vb::Mid(t, lon, 1);
+}
+
+int16_t Whole(const std::string& text) { return static_cast<int16_t>(vb::Val(text)); }
+
+}  // namespace
+
+GsdHeader GSDheader(const std::string& l1, const std::string& l2in, std::string_view kind,
+                    const std::string& acars, bool listing, const std::string& l3, const std::string& l4) {
+    GsdHeader h;
     const std::string l2 = vb::Trim(l2in);
+    auto date = [&](long monthAt, long dayAt, long hourAt) {
+        h.dated = true;
+        h.year = Whole(vb::Right(l2, 4));
+        h.month = MonthConverter(vb::Mid(l2, monthAt, 3));
+        h.day = Whole(vb::Mid(l2, dayAt, 2));
+        h.hour = Whole(vb::Mid(l2, hourAt, 2));
+    };
     std::string d;
     if (kind == "ACARS") {
         if (BeginsWith(acars, "A: ")) {
@@ -120,39 +173,49 @@ std::string GSDheader(const std::string& l1, const std::string& l2in, std::strin
             const vb::Date t = vb::DateSerial(1970, 1, 1) + vb::Int(seconds) / 86400.0;
             d = " DTG: " + vb::FormatDate(t, "yyyy-mm-dd hh:nn:ss");
         } else {
-            const long month = MonthConverter(vb::Mid(l2, 26, 3));
-            d = "  DTG: " + vb::Mid(l2, 33, 4) + "/" + TwoDigits(month) + "/" +
-                TwoDigits(static_cast<long>(vb::Val(vb::Mid(l2, 18, 2)))) + " " +
-                TwoDigits(static_cast<long>(vb::Val(vb::Mid(l2, 11, 2)))) + ":00:00";
+            date(26, 18, 11);
+            d = "  DTG: " + vb::Mid(l2, 33, 4) + "/" + TwoDigits(h.month) + "/" + TwoDigits(h.day) + " " +
+                TwoDigits(h.hour) + ":00:00";
         }
         const long secs = vb::InStr(acars, "Secs");
-        return vb::Mid(acars, 5, std::max(secs - 6, 0L)) + d;
-    }
-    if (kind == "RADIO") {
-        d = vb::Trim(vb::Mid(l2, 11, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 18, 4)) + " " + vb::Trim(vb::Mid(l2, 26, 6)) +
-            " " + vb::Trim(vb::Mid(l2, 33, 6)) + " " + vb::Right(l2, 4) + " Minutes";
-    } else if (kind == "PROF") {
-        auto field = [&](long p, long n) { return vb::Replace(vb::Mid(l2, p, n), " ", "0"); };
-        const std::string time = field(10, 2) + ":" + field(53, 2) + ":" + field(63, 2);
-        const std::string date =
-            field(32, 4) + "-" + TwoDigits(MonthConverter(vb::Mid(l2, 25, 3))) + "-" + field(17, 2);
-        d = " DTG: " + date + " " + time;
-    } else if (kind == "RAOB") {
-        // Radiosondes write the word, hour, day, month and year as blank-separated items, not
-        // in the columns of the model soundings.
-        const std::vector<std::string> items = Items(l2);
-        auto item = [&](std::size_t n) { return n < items.size() ? items[n] : std::string(); };
-        d = item(1) + "Z, " + item(2) + " " + item(3) + " " + item(4);
-    } else if (const std::vector<std::string> items = Items(l2); ModelDateItems(items)) {
-        // The model files write the word, hour, day, month and year as blank-separated fields
-        // ("NAM      00     23         Feb     2023"), which the fixed columns below miss.
-        d = items[1] + "Z, " + items[2] + " " + items[3] + " " + items[4];
+        h.line = vb::Mid(acars, 5, std::max(secs - 6, 0L)) + d;
     } else {
-        const long s = vb::Left(l2, 7) == "RAP_221" ? 3 : 0;
-        d = vb::Trim(vb::Mid(l2, 13 + s, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 20 + s, 5)) + " " +
-            vb::Trim(vb::Mid(l2, 27 + s, 7)) + " " + vb::Right(l2, 4);
+        if (kind == "RADIO") {
+            d = vb::Trim(vb::Mid(l2, 11, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 18, 4)) + " " +
+                vb::Trim(vb::Mid(l2, 26, 6)) + " " + vb::Trim(vb::Mid(l2, 33, 6)) + " " + vb::Right(l2, 4) +
+                " Minutes";
+            date(28, 20, 13);
+        } else if (kind == "PROF") {
+            auto field = [&](long p, long n) { return vb::Replace(vb::Mid(l2, p, n), " ", "0"); };
+            const std::string time = field(10, 2) + ":" + field(53, 2) + ":" + field(63, 2);
+            const std::string when =
+                field(32, 4) + "-" + TwoDigits(MonthConverter(vb::Mid(l2, 25, 3))) + "-" + field(17, 2);
+            d = " DTG: " + when + " " + time;
+        } else {
+            const std::vector<std::string> items = Items(l2);
+            if (kind == "RAOB" || ModelDateItems(items)) {
+                // Radiosondes and most model files write the word, hour, day, month and year as
+                // blank-separated items ("NAM      00     23         Feb     2023"), which the
+                // fixed columns below miss.
+                auto item = [&](std::size_t n) { return n < items.size() ? items[n] : std::string(); };
+                d = item(1) + "Z, " + item(2) + " " + item(3) + " " + item(4);
+                h.dated = true;
+                h.hour = Whole(item(1));
+                h.day = Whole(item(2));
+                h.month = MonthConverter(item(3));
+                h.year = Whole(item(4));
+            } else {
+                // The RAP_221 date line has its fields three columns further right.
+                const long s = vb::Left(l2, 7) == "RAP_221" ? 3 : 0;
+                d = vb::Trim(vb::Mid(l2, 13 + s, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 20 + s, 5)) + " " +
+                    vb::Trim(vb::Mid(l2, 27 + s, 7)) + " " + vb::Right(l2, 4);
+                date(28 + s, 20 + s, 13 + s);
+            }
+        }
+        h.line = l1 + " " + d;
     }
-    return l1 + " " + d;
+    if (!listing) GsdPosition(vb::Left(vb::Trim(l3), 4) == "CAPE" ? l4 : l3, h);
+    return h;
 }
 
 // ---- MAPS and RUC model soundings ------------------------------------------------------------

@@ -28,11 +28,24 @@ std::string FSLinfo(std::string_view kind, const std::string& header, bool newFo
 
 // ---- GSD-style soundings --------------------------------------------------------------------
 
-// The listing line of a GSD-style sounding from its title line `l1` and date line `l2`, by its
-// kind: "ACARS" (from the aircraft line `acars`), "RADIO", "PROF", "RAOB" (radiosondes, whose
-// date line is read item by item) or any other word for a model sounding.
-std::string GSDheader(const std::string& l1, const std::string& l2, std::string_view kind,
-                      const std::string& acars = {});
+struct GsdHeader {
+    std::string line;  // the information line
+    // The date, when the header gives one as fields (not for profilers nor for aircraft lines
+    // that count seconds).
+    bool dated = false;
+    int16_t year = 0, month = 0, day = 0, hour = 0;
+    // The position of the station line, read only when the sounding is loaded.
+    bool placed = false;
+    double LatDM = 0, LonDM = 0;
+    std::string LatHem, LonHem;
+};
+// The header of a GSD-style sounding from its title line `l1` and date line `l2`, by its kind:
+// "ACARS" (from the aircraft line `acars`), "RADIO", "PROF", "RAOB" (radiosondes, whose date
+// line is read item by item) or any other word for a model sounding. Unless `listing`, the
+// position comes from the station line: `l4` when the trimmed `l3` begins "CAPE", else `l3`.
+GsdHeader GSDheader(const std::string& l1, const std::string& l2, std::string_view kind,
+                    const std::string& acars = {}, bool listing = true, const std::string& l3 = {},
+                    const std::string& l4 = {});
 
 // ---- MAPS and RUC model soundings ------------------------------------------------------------
 
