@@ -461,11 +461,13 @@ std::string MakeDeTect(const std::string& site, const std::string& header, const
 
 namespace {
 
-// A labelled number of the coordinate line ("YR: 19"); `skip` is the label's length plus one.
-long LabelledNumber(const std::string& line, std::string_view label, long skip) {
+// A labelled number of the coordinate line ("YR: 19", "MON:12"): the number that starts `read`
+// characters after the label's first one, ended by the first blank from `search` on (blanks
+// before it are skipped).
+long LabelledNumber(const std::string& line, std::string_view label, long search, long read) {
     const long p = vb::InStr(line, label);
-    const long e = FindNextSpace(line, static_cast<int16_t>(p + skip), 0);
-    const std::string text = e > 0 ? vb::Mid(line, p + skip, e - p + 1) : vb::Mid(line, p + skip);
+    const long e = FindNextSpace(line, static_cast<int16_t>(p + search), 0);
+    const std::string text = e > 0 ? vb::Mid(line, p + read, e - p + 1) : vb::Mid(line, p + read);
     // The number ends at its first character that is no digit.
     long value = 0;
     for (char c : text) {
@@ -495,10 +497,13 @@ std::optional<std::string> FCSTinfo(const std::vector<std::string>& lines, std::
     if (!coordinates) return std::nullopt;
     const std::string& line = *coordinates;
     if (!Contains(line, "YR:")) return location + vb::Left(vb::LTrim(line), 20);
-    long year = LabelledNumber(line, "YR:", 4);
+    // "MON:" and "DAY:" are read from the character after their colon, so that "MON:12" keeps
+    // both digits.
+    long year = LabelledNumber(line, "YR:", 4, 4);
     if (year < 2000) year += 2000;
-    return location + "DTG: " + vb::CStr(year) + "-" + TwoDigits(LabelledNumber(line, "MON:", 5)) + "-" +
-           TwoDigits(LabelledNumber(line, "DAY:", 5)) + " " + TwoDigits(LabelledNumber(line, "HOUR:", 5)) + ":00:00";
+    return location + "DTG: " + vb::CStr(year) + "-" + TwoDigits(LabelledNumber(line, "MON:", 5, 4)) + "-" +
+           TwoDigits(LabelledNumber(line, "DAY:", 5, 4)) + " " + TwoDigits(LabelledNumber(line, "HOUR:", 5, 5)) +
+           ":00:00";
 }
 
 }  // namespace

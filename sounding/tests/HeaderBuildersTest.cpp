@@ -284,6 +284,22 @@ TEST_F(HeaderBuildersTest, ForecastTitlesCarryThePlaceAndTheDate) {
                                     "KDEN Denver,   LAT.: 39.87 LON.: -1",
                                     "KDEN Denver,   DTG: 2019-06-14 06:00:00",
                                 }));
+
+    // Labels written without a blank before their number, and a file that names no place.
+    const std::string coordinates = "LAT.: 35.20 LON.: -97.40 YR: 19 MON:12 DAY: 5 HOUR: 6 ELEV: 357";
+    struct Case {
+        std::vector<std::string> head;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases = {
+        {{"Sounding for location: Norman OK", coordinates}, {"Norman OK,   DTG: 2019-12-05 06:00:00"}},
+        {{coordinates}, {"DTG: 2019-12-05 06:00:00"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> file = c.head;
+        for (int k = 0; k < 30; ++k) file.push_back("  850  1500");
+        EXPECT_EQ(FCSTmaker(file), c.titles) << c.head[0];
+    }
 }
 
 TEST_F(HeaderBuildersTest, RadiometerRecordTimes) {
