@@ -5,9 +5,13 @@
 #include <cmath>
 #include <optional>
 
+#include "core/DateTexts.h"
 #include "core/ItemFile.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingListing.h"
 #include "sounding/StationLookup.h"
 #include "sounding/TextHelpers.h"
 
@@ -443,18 +447,63 @@ std::string GetBOM2Title_s(const std::string& row, const BomColumns& columns) {
 
 // ---- DeTect profilers -----------------------------------------------------------------------
 
-std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
-                       std::string_view kind) {
-    std::string dtg;
+namespace {
+
+// The date-time of a profiler block's date line: "other" writes six numbers (yy mm dd hh nn ss),
+// the "asd" variants the date in the first 11 characters and the time around the first ":".
+std::string DeTectDate(const std::string& dateLine, std::string_view kind) {
     if (kind == "other") {
         const std::vector<std::string> n = Items(vb::Trim(dateLine));
         auto item = [&](std::size_t k) { return k < n.size() ? n[k] : std::string(); };
-        dtg = "20" + item(0) + "-" + item(1) + "-" + item(2) + " " + item(3) + ":" + item(4) + ":" + item(5);
-    } else {
-        const long colon = vb::InStr(dateLine, ":");
-        dtg = vb::Left(dateLine, 11) + (colon > 2 ? vb::Mid(dateLine, colon - 2, 8) : std::string());
+        return "20" + item(0) + "-" + item(1) + "-" + item(2) + " " + item(3) + ":" + item(4) + ":" + item(5);
     }
-    return site + " " + header + "  DTG: " + dtg;
+    const long colon = vb::InStr(dateLine, ":");
+    return vb::Left(dateLine, 11) + (colon > 2 ? vb::Mid(dateLine, colon - 2, 8) : std::string());
+}
+
+}  // namespace
+
+std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
+                       std::string_view kind) {
+    return site + " " + header + "  DTG: " + DeTectDate(dateLine, kind);
+}
+
+DeTectHeader MakeDeTect(const std::string& site, const std::string& header, int mode, long index, long minutes,
+                        std::string_view kind, const std::function<std::string()>& next) {
+    DeTectHeader h;
+    auto take = [&](long at) {
+        if (index == 0) {
+            std::string line = next ? next() : std::string();
+            StoreLine(line, 100);
+            return line;
+        }
+        if (!Load.StoredLines.allocated() || at < 1 || at > Load.StoredLineCount) vb::Raise(vb::err::SubscriptOutOfRange);
+        return Load.StoredLines(at);
+    };
+    const std::string position = take(index);
+    h.C_s = position + "\r";
+    if (mode == 2) {
+        const std::vector<std::string> items = Items(vb::Trim(position));
+        auto item = [&](std::size_t k) { return k < items.size() ? items[k] : std::string(); };
+        const double scale = kind == "other" ? 1 : 100;
+        const double lat = vb::Val(item(0)) / scale, lon = vb::Val(item(1)) / scale;
+        h.placed = true;
+        h.LatHem = lat < 0 ? "S" : "N";
+        h.LatDM = vb::Val(vb::Format(std::abs(lat), "##0.00"));
+        h.LonHem = lon < 0 ? "W" : "E";
+        h.LonDM = vb::Val(vb::Format(std::abs(lon), "##0.00"));
+        // The elevation runs from the third item to the end of the line.
+        const std::string t = vb::Trim(position);
+        const std::string third = item(2);
+        const std::size_t at = third.empty() ? std::string::npos : t.find(third, item(0).size() + item(1).size() + 2);
+        h.ElevM = static_cast<float>(vb::Val(at == std::string::npos ? std::string() : t.substr(at)));
+    }
+    const std::string dateLine = take(index + 1);
+    h.C_s += dateLine + "\r";
+    h.SoundingDTG = DeTectDate(dateLine, kind);
+    if (minutes > 0) h.SoundingDTG = DateToText(TextToDate(h.SoundingDTG) + minutes / 1440.0);
+    h.line = site + " " + header + "  DTG: " + h.SoundingDTG;
+    return h;
 }
 
 // ---- Forecast soundings ---------------------------------------------------------------------

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "sounding/HeaderBuilders.h"
+#include "sounding/LoadState.h"
 #include "sounding/StationLookup.h"
 #include "sounding/tests/LoadTestSupport.h"
 
@@ -300,6 +302,58 @@ TEST_F(HeaderBuildersTest, ForecastTitlesCarryThePlaceAndTheDate) {
         for (int k = 0; k < 30; ++k) file.push_back("  850  1500");
         EXPECT_EQ(FCSTmaker(file), c.titles) << c.head[0];
     }
+}
+
+// The profiler block header of the decoder: its two lines from the file (kept in the line
+// buffer) or from the buffer, the position in mode 2, the time moved by the averaging period.
+TEST_F(HeaderBuildersTest, DetectBlockHeadersReadPositionAndShiftTheirTime) {
+    struct Case {
+        const char* kind;
+        std::string position, date;
+        int mode;
+        long minutes;
+        std::string dtg;
+        double lat, lon;
+        const char *latHem, *lonHem;
+        float elev;
+    };
+    const Case cases[] = {
+        {"other", "39.77 -104.87 1611", "19 06 12 13 45 00", 1, 0, "2019-06-12 13:45:00", 0, 0, "", "", 0},
+        {"other", "39.77 -104.87 1611", "19 06 12 13 45 00", 2, 30, "2019-06-12 14:15:00", 39.77, 104.87, "N", "W", 1611},
+        {"asd", "3977 -10487 1611", "2019-06-12 13:45:00 UTC", 2, 0, "2019-06-12 13:45:00", 39.77, 104.87, "N", "W", 1611},
+        {"asd/wind", "-3395 15118 6 m", "2019-06-12 23:50:00", 2, 15, "2019-06-13 00:05:00", 33.95, 151.18, "S", "E", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.position);
+        // From the buffer: the position line at index 2, the date-time line after it.
+        ClearLineBuffer();
+        for (const std::string& l : {std::string("site"), c.position, c.date}) StoreLine(l, 10);
+        const DeTectHeader h = MakeDeTect("Site", "wind rev 2", c.mode, 2, c.minutes, c.kind);
+        EXPECT_EQ(h.line, "Site wind rev 2  DTG: " + c.dtg);
+        EXPECT_EQ(h.SoundingDTG, c.dtg);
+        EXPECT_EQ(h.C_s, c.position + "\r" + c.date + "\r");
+        ASSERT_EQ(h.placed, c.mode == 2);
+        if (c.mode == 2) {
+            EXPECT_DOUBLE_EQ(h.LatDM, c.lat);
+            EXPECT_EQ(h.LatHem, c.latHem);
+            EXPECT_DOUBLE_EQ(h.LonDM, c.lon);
+            EXPECT_EQ(h.LonHem, c.lonHem);
+            EXPECT_FLOAT_EQ(h.ElevM, c.elev);
+        }
+    }
+    // Index 0 reads the file's next lines and keeps them; a second listing keeps them again.
+    ClearLineBuffer();
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::vector<std::string> file = {"3977 -10487 1611", "2019-06-12 13:45:00"};
+        std::size_t at = 0;
+        const DeTectHeader h = MakeDeTect("Site", "wind", 1, 0, 0, "asd", [&] { return file[at++]; });
+        EXPECT_EQ(h.SoundingDTG, "2019-06-12 13:45:00");
+        ASSERT_EQ(Load.StoredLineCount, 2 * pass);
+        EXPECT_EQ(Load.StoredLines(2 * pass - 1), file[0]);
+        EXPECT_EQ(Load.StoredLines(2 * pass), file[1]);
+    }
+    // An index past the buffer is a run-time error for the caller's trap.
+    EXPECT_THROW(MakeDeTect("Site", "wind", 1, 4, 0, "asd"), vb::RuntimeError);
 }
 
 TEST_F(HeaderBuildersTest, RadiometerRecordTimes) {
