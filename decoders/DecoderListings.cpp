@@ -772,7 +772,7 @@ std::string DateTextNormalize(const std::string& text) {
     return s;
 }
 
-void ListedStation::apply() const {
+void ListedHeader::apply() const {
     Snd.WMO_s = WMO_s;
     Snd.SoundingDTG = SoundingDTG;
     if (!SoundingDTG2.empty()) Snd.SoundingDTG2 = SoundingDTG2;
@@ -784,7 +784,7 @@ void ListedStation::apply() const {
 namespace {
 
 // The station of a header's number from the station list: its text and elevation.
-void LookUp(ListedStation& h, const std::string& unknown) {
+void LookUp(ListedHeader& h, const std::string& unknown) {
     const std::string number = vb::Trim(h.WMO_s);
     std::optional<StationRecord> s;
     if (vb::IsNumeric(number)) s = FindStationNumbered(number);
@@ -795,8 +795,8 @@ void LookUp(ListedStation& h, const std::string& unknown) {
 
 }  // namespace
 
-ListedStation IGRAinfo(const std::string& header, int version) {
-    ListedStation h;
+ListedHeader IGRAinfo(const std::string& header, int version) {
+    ListedHeader h;
     h.WMO_s = vb::Mid(header, version == 2 ? 8 : 2, 5);
     if (version == 2) {
         h.SoundingDTG = "DTG: " + vb::Mid(header, 14, 4) + "-" + vb::Mid(header, 19, 2) + "-" + vb::Mid(header, 22, 2) +
@@ -810,8 +810,8 @@ ListedStation IGRAinfo(const std::string& header, int version) {
     return h;
 }
 
-ListedStation KMAinfo(const std::string& line) {
-    ListedStation h;
+ListedHeader KMAinfo(const std::string& line) {
+    ListedHeader h;
     h.WMO_s = vb::Left(line, 5);
     h.SoundingDTG = vb::Mid(line, 7, 12);
     LookUp(h, " - ---- - Unknown station");

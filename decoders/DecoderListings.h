@@ -30,7 +30,7 @@ std::string DateTextNormalize(const std::string& text);
 // The listing line of a sounding with the station header its decoder takes from the same line.
 // Listing a file changes no sounding in memory: the decoder of the sounding it loads calls the
 // builder again and applies the values.
-struct ListedStation {
+struct ListedHeader {
     std::string line;  // the listing line
     std::string VELTINFO, WMO_s, SoundingDTG;
     std::string SoundingDTG2;  // empty when the header gives none
@@ -41,10 +41,10 @@ struct ListedStation {
 };
 // An IGRA sounding from its header line (version 1 or 2): the station text of the list (else
 // "Unknown station"), four blanks and the date-time.
-ListedStation IGRAinfo(const std::string& header, int version);
+ListedHeader IGRAinfo(const std::string& header, int version);
 // A KMA station from its first line: the station text padded to 48 characters and the
 // date-time, which is also its VELTINFO.
-ListedStation KMAinfo(const std::string& line);
+ListedHeader KMAinfo(const std::string& line);
 // The listing line of a TLP sounding: its "UTC" line trimmed.
 std::string InfoTLP(const std::string& line);
 

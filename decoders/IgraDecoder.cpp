@@ -174,7 +174,7 @@ void LoadIGRA() {
     try {
         const SoundingLines s = Locate(Index.SoundingNum);
         const std::string header = Load.StoredLines(s.header);
-        const ListedStation listed = IGRAinfo(header, version);
+        const ListedHeader listed = IGRAinfo(header, version);
         listed.apply();
         Snd.VELTINFO = listed.line;
         if (Snd.ElevUnknown == 0) {

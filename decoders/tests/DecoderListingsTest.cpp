@@ -152,10 +152,10 @@ TEST_F(ListingTest, AStationFieldBeyondTheListsNumbersNamesNoStation) {
     for (const std::string station : {"7e293", "-9e99", "72293"}) {
         SCOPED_TRACE(station);
         const bool listed = station == "72293";
-        const ListedStation kma = KMAinfo(station + "#201901011200#10000#150#100#270#10#=");
+        const ListedHeader kma = KMAinfo(station + "#201901011200#10000#150#100#270#10#=");
         EXPECT_EQ(kma.line.starts_with(station + " - ---- - Unknown station"), !listed);
         EXPECT_EQ(kma.ElevUnknown, listed ? 0 : 1);
-        const ListedStation igra =
+        const ListedHeader igra =
             IGRAinfo("#AUM000" + station + " 2015 01 23 12 1134  100 ncdc-gts           482333   163500", 2);
         EXPECT_EQ(igra.ElevUnknown, listed ? 0 : 1);
         EXPECT_EQ(igra.ElevM, listed ? 128.0f : -999.0f);

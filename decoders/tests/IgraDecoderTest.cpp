@@ -77,7 +77,7 @@ TEST_F(IgraDecoderTest, TheRealStationFileListsItsSoundingsWithTheirStationHeade
     const std::vector<std::string> dtg = {"DTG: 2015-01-23 12:00:00", "DTG: 2015-01-24 00:00:00",
                                           "DTG: 2015-01-24 12:00:00"};
     for (std::size_t k = 0; k < headers.size(); ++k) {
-        const ListedStation h = IGRAinfo(headers[k], 2);
+        const ListedHeader h = IGRAinfo(headers[k], 2);
         EXPECT_EQ(h.line, station + dtg[k]);
         EXPECT_EQ(h.WMO_s, "11035");
         EXPECT_EQ(h.SoundingDTG2, dtg[k]);
@@ -90,7 +90,7 @@ TEST_F(IgraDecoderTest, TheRealStationFileListsItsSoundingsWithTheirStationHeade
         if (!BeginsWith(line, "11035,")) list += line + "\r\n";
     dir.write("VELT.STN", list);
     Paths.DriveP = dir.path() + "/";
-    const ListedStation unknown = IGRAinfo(headers[0], 2);
+    const ListedHeader unknown = IGRAinfo(headers[0], 2);
     EXPECT_EQ(unknown.line, "11035 - ---- - Unknown station      DTG: 2015-01-23 12:00:00");
     EXPECT_EQ(unknown.ElevUnknown, 1);
     EXPECT_FLOAT_EQ(unknown.ElevM, -999);
