@@ -32,10 +32,13 @@ void QuikLoadFSL();
 // The sounding LoadGSD decoded last, back from GSDtemp.dat.
 void QuikLoadGSD();
 
-// The refit of the current sounding before a new analysis (the main window's ReFitData): an
-// FSL or GSD sounding gets back the levels its decoder left (its quick-reload copy), a Vaisala
-// AED sounding is decoded again from its file, so that the analysis starts from the decoded
-// data and not from arrays an earlier analysis, filter or edit changed. A sounding of any other
+// The refit of the current sounding before a new analysis (the main window's ReFitData), so
+// that the analysis starts from the decoded data and not from arrays an earlier analysis,
+// filter or edit changed: a coded message is merged again; an FSL, GSD or University of Wyoming
+// sounding gets back the levels its decoder left (its quick-reload copy); a Vaisala AED
+// sounding is decoded again from its file by the reader registered for the word (untouched
+// while there is none); a CSV sounding is read again from retrieve.dat as a file of one
+// sounding, the index and the data file put back however that ends. A sounding of any other
 // source is not touched here.
 void RefitArchiveSounding();
 

@@ -413,7 +413,7 @@ bool ListIgraSoundings(long& firstHeader) {
             break;
         }
         if (firstHeader == 0) firstHeader = n;
-        Load.c_s = IGRAinfo(line, Recogniser.IGRAVersion);
+        Load.c_s = IGRAinfo(line, Recogniser.IGRAVersion).line;
         List(Load.c_s, Load.StoredLineCount);
         if (Index.NumVelts % kYieldEvery != 0) continue;
         // The windows get their turn; Esc there may stop the listing.
@@ -454,8 +454,7 @@ ListingEnd KMA(const DecoderCall& call) {
         if (vb::Len(line) < 21) continue;
         const std::string station = vb::Left(line, 5);
         if (!seen.insert(station).second) continue;
-        Snd.WMO_s = station;
-        Load.c_s = KMAinfo(line);
+        Load.c_s = KMAinfo(line).line;
         if (!List(Load.c_s)) break;
     }
     return ArchiveTail(call, false, firstHeader);
@@ -781,38 +780,54 @@ std::string DateTextNormalize(const std::string& text) {
     return s;
 }
 
-std::string IGRAinfo(const std::string& header, int version) {
-    Snd.WMO_s = vb::Mid(header, version == 2 ? 8 : 2, 5);
-    if (version == 2) {
-        Snd.SoundingDTG = "DTG: " + vb::Mid(header, 14, 4) + "-" + vb::Mid(header, 19, 2) + "-" + vb::Mid(header, 22, 2) + " " +
-                          vb::Mid(header, 25, 2) + ":00:00";
-        Snd.SoundingDTG2 = Snd.SoundingDTG;
-    } else {
-        Snd.SoundingDTG = vb::Mid(header, 7, 10);
-    }
-    Snd.ElevM = -999.0f;
-    const std::string number = vb::Trim(Snd.WMO_s);
-    std::optional<StationRecord> s;
-    if (vb::IsNumeric(number)) s = FindStationNumbered(number);
-    Snd.VELTINFO = s ? StationInfoLine(*s) : Snd.WMO_s + " - ---- - Unknown station  ";
-    if (s) Snd.ElevM = s->elevM;
-    Snd.ElevUnknown = s ? 0 : 1;
-    return Snd.VELTINFO + "    " + Snd.SoundingDTG;
+void ListedHeader::apply() const {
+    Snd.WMO_s = WMO_s;
+    Snd.SoundingDTG = SoundingDTG;
+    if (!SoundingDTG2.empty()) Snd.SoundingDTG2 = SoundingDTG2;
+    Snd.ElevM = ElevM;
+    Snd.ElevUnknown = ElevUnknown;
+    Snd.VELTINFO = VELTINFO;
 }
 
-std::string KMAinfo(const std::string& line) {
-    Snd.WMO_s = vb::Left(line, 5);
-    Snd.SoundingDTG = vb::Mid(line, 7, 12);
-    Snd.ElevM = -999.0f;
-    const std::string number = vb::Trim(Snd.WMO_s);
+namespace {
+
+// The station of a header's number from the station list: its text and elevation.
+void LookUp(ListedHeader& h, const std::string& unknown) {
+    const std::string number = vb::Trim(h.WMO_s);
     std::optional<StationRecord> s;
     if (vb::IsNumeric(number)) s = FindStationNumbered(number);
-    std::string info = s ? StationInfoLine(*s) : Snd.WMO_s + " - ---- - Unknown station";
-    if (s) Snd.ElevM = s->elevM;
-    Snd.ElevUnknown = s ? 0 : 1;
+    h.VELTINFO = s ? StationInfoLine(*s) : h.WMO_s + unknown;
+    if (s) h.ElevM = s->elevM;
+    h.ElevUnknown = s ? 0 : 1;
+}
+
+}  // namespace
+
+ListedHeader IGRAinfo(const std::string& header, int version) {
+    ListedHeader h;
+    h.WMO_s = vb::Mid(header, version == 2 ? 8 : 2, 5);
+    if (version == 2) {
+        h.SoundingDTG = "DTG: " + vb::Mid(header, 14, 4) + "-" + vb::Mid(header, 19, 2) + "-" + vb::Mid(header, 22, 2) +
+                        " " + vb::Mid(header, 25, 2) + ":00:00";
+        h.SoundingDTG2 = h.SoundingDTG;
+    } else {
+        h.SoundingDTG = vb::Mid(header, 7, 10);
+    }
+    LookUp(h, " - ---- - Unknown station  ");
+    h.line = h.VELTINFO + "    " + h.SoundingDTG;
+    return h;
+}
+
+ListedHeader KMAinfo(const std::string& line) {
+    ListedHeader h;
+    h.WMO_s = vb::Left(line, 5);
+    h.SoundingDTG = vb::Mid(line, 7, 12);
+    LookUp(h, " - ---- - Unknown station");
+    // A longer station text is kept whole.
+    std::string info = h.VELTINFO;
     if (vb::Len(info) < 48) info += vb::Space(48 - vb::Len(info));
-    Snd.VELTINFO = info + Snd.SoundingDTG;
-    return Snd.VELTINFO;
+    h.VELTINFO = h.line = info + h.SoundingDTG;
+    return h;
 }
 
 std::string InfoTLP(const std::string& line) { return vb::Trim(line); }

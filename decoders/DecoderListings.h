@@ -27,11 +27,24 @@ inline constexpr const char* kLimitText = "Divide the data file into smaller siz
 // blanks become "-", the next three ":", then the first ":" a blank again.
 std::string DateTextNormalize(const std::string& text);
 
-// The listing line of an IGRA sounding from its header line (version 1 or 2); sets WMO_s,
-// SoundingDTG (and SoundingDTG2 for version 2), VELTINFO and ElevUnknown.
-std::string IGRAinfo(const std::string& header, int version);
-// The listing line of a KMA station from its first line; sets WMO_s, SoundingDTG, VELTINFO.
-std::string KMAinfo(const std::string& line);
+// The listing line of a sounding with the station header its decoder takes from the same line.
+// Listing a file changes no sounding in memory: the decoder of the sounding it loads calls the
+// builder again and applies the values.
+struct ListedHeader {
+    std::string line;  // the listing line
+    std::string VELTINFO, WMO_s, SoundingDTG;
+    std::string SoundingDTG2;  // empty when the header gives none
+    float ElevM = -999.0f;     // -999 while the station is not in the list
+    int16_t ElevUnknown = 1;
+    // Puts the values into the current sounding.
+    void apply() const;
+};
+// An IGRA sounding from its header line (version 1 or 2): the station text of the list (else
+// "Unknown station"), four blanks and the date-time.
+ListedHeader IGRAinfo(const std::string& header, int version);
+// A KMA station from its first line: the station text padded to 48 characters and the
+// date-time, which is also its VELTINFO.
+ListedHeader KMAinfo(const std::string& line);
 // The listing line of a TLP sounding: its "UTC" line trimmed.
 std::string InfoTLP(const std::string& line);
 

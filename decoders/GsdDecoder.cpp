@@ -79,38 +79,6 @@ std::string HeaderKind(const std::string& kind, const std::string& title, const 
     return kind;
 }
 
-// Latitude and longitude of a station line: two numbers, each with its hemisphere letter or a
-// sign. GSD files write west longitudes as positive numbers: without a letter a positive
-// longitude is west and a negative one east (a positive latitude north, a negative one south).
-void PositionFrom(const std::string& station) {
-    const std::string text = vb::Mid(vb::Trim(station), 16, 15);
-    std::vector<std::pair<double, std::string>> values;
-    std::size_t i = 0;
-    while (i < text.size() && values.size() < 2) {
-        const char c = text[i];
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.')) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.')) ++j;
-        if (!vb::IsNumeric(text.substr(i, j - i))) return;
-        std::string letter = j < text.size() ? std::string(1, text[j]) : std::string();
-        if (letter != "N" && letter != "S" && letter != "E" && letter != "W") letter.clear();
-        values.emplace_back(vb::Val(text.substr(i, j - i)), letter);
-        i = j;
-    }
-    if (values.size() < 2) return;
-    auto hem = [](const std::pair<double, std::string>& v, const char* plus, const char* minus) {
-        return !v.second.empty() ? v.second : std::string(v.first < 0 ? minus : plus);
-    };
-    Snd.LatDM = std::abs(values[0].first);
-    Snd.LatHem = hem(values[0], "N", "S");
-    Snd.LonDM = std::abs(values[1].first);
-    Snd.LonHem = hem(values[1], "W", "E");
-    Snd.LatLonFormat = "dec";
-}
-
 struct Combined {
     std::vector<double> height{0.0};  // each combined level's height as the file gives it, 1-based
 };
@@ -338,8 +306,20 @@ void ReadGsdSounding() {
     }
 
     if (kind != "RADIO" && kind != "ACARS") Snd.WMO_s = vb::Trim(vb::Mid(vb::Trim(stationLine), 11, 5));
-    Snd.VELTINFO = GSDheader(title, dateLine, HeaderKind(kind, title, dateLine), kind == "ACARS" ? title : std::string());
-    PositionFrom(stationLine);
+    const GsdHeader header = GSDheader(title, dateLine, HeaderKind(kind, title, dateLine),
+                                       kind == "ACARS" ? title : std::string(), false, stationLine);
+    Snd.VELTINFO = header.line;
+    if (header.dated) {
+        Snd.SndYear = header.year;
+        Snd.SndMonth = header.month;
+        Snd.SndDay = header.day;
+        Snd.SndHour = header.hour;
+    }
+    Snd.LatDM = header.LatDM;
+    Snd.LatHem = header.LatHem;
+    Snd.LonDM = header.LonDM;
+    Snd.LonHem = header.LonHem;
+    Snd.LatLonFormat = "dec";
     Mountain();
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "GSD";

@@ -174,7 +174,9 @@ void LoadIGRA() {
     try {
         const SoundingLines s = Locate(Index.SoundingNum);
         const std::string header = Load.StoredLines(s.header);
-        Snd.VELTINFO = IGRAinfo(header, version);
+        const ListedHeader listed = IGRAinfo(header, version);
+        listed.apply();
+        Snd.VELTINFO = listed.line;
         if (Snd.ElevUnknown == 0) {
             Snd.ElevF = static_cast<float>(vb::RoundEven(Snd.ElevM / kFeetToMetres));
             if (const auto station = FindStationNumbered(Snd.WMO_s)) {

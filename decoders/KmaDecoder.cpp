@@ -206,7 +206,7 @@ void LoadKMA() {
     try {
         const std::vector<std::string> lines = SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName)));
         const Chosen chosen = FindChosen(lines);
-        KMAinfo(chosen.record);
+        KMAinfo(chosen.record).apply();
         FillStation();
         Snd.WMO_s = vb::Left(Snd.VELTINFO, 5);
         Mountain();

@@ -14,8 +14,10 @@ namespace velt {
 // columns measured from the pressure's decimal point on the first data line, the station block
 // after the data, wind heights above the first wind level (its height is ElevM), the duplicate
 // report CSVerrors.txt and the removal of duplicate levels, the date-time group from the
-// title's "Z ". Writes retrieve.dat in the user folder.
+// title's "Z ". Writes retrieve.dat and the quick-reload copy UWYOtemp.dat in the user folder.
 void LoadUWYO();
+// The sounding LoadUWYO decoded last, back from UWYOtemp.dat without decoding the file again.
+void QuikLoadUWYO();
 
 // One sounding of an Iowa State University CSV archive: the lines that share the chosen
 // sounding's 24-character key (identifier and time), temperature and wind levels in the reverse

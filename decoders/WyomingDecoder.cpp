@@ -12,6 +12,7 @@
 #include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderState.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/QuickCopy.h"
 #include "decoders/ServiceDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/MountainParameters.h"
@@ -122,6 +123,9 @@ void DateFromTitle() {
 }
 
 }  // namespace
+
+// The levels and position of the sounding decoded last, for the refit before a new analysis.
+constexpr const char* kQuickCopyName = "UWYOtemp.dat";
 
 void LoadUWYO() {
     WHATSUB("LoadUWYO");
@@ -237,6 +241,7 @@ void LoadUWYO() {
     SizeWinds(winds, Snd.WindLvl);
     if (Snd.PresLvl == 0) {
         SizeTemperatures(temps, 0);
+        WriteQuickCopy(kQuickCopyName);
         return;
     }
     SizeTemperatures(temps, Snd.PresLvl);
@@ -270,6 +275,12 @@ void LoadUWYO() {
     }
     Helpers.DupeAction = -1;
     DateFromTitle();
+    WriteQuickCopy(kQuickCopyName);
+}
+
+void QuikLoadUWYO() {
+    WHATSUB("QuikLoadUWYO");
+    ReadQuickCopy(kQuickCopyName);
 }
 
 }  // namespace velt

@@ -71,7 +71,7 @@ bool GsdHeading(const std::string& line) {
 // `next`) for its header builder, and the sounding's listing line.
 template <typename NextLine>
 std::string GsdListingLine(const std::string& line, NextLine next) {
-    if (Load.GSDKind_s == "ACARS") return GSDheader(line, {}, "ACARS", line);
+    if (Load.GSDKind_s == "ACARS") return GSDheader(line, {}, "ACARS", line).line;
     if (!Load.TextArray.allocated() || Load.TextArray.ubound() < 3) Load.TextArray.redimPreserve(3);
     Load.TextArray(1) = line;
     Load.TextArray(2) = next();
@@ -84,7 +84,7 @@ std::string GsdListingLine(const std::string& line, NextLine next) {
         Load.GSDKind_s = "PROF";
     else if (Load.ModelName_s == "RAOB")
         Load.GSDKind_s = "RAOB";
-    return GSDheader(line, Load.TextArray(2), Load.GSDKind_s);
+    return GSDheader(line, Load.TextArray(2), Load.GSDKind_s).line;
 }
 
 // The kind a line of the classification scan marks, None when it marks nothing.

@@ -1,13 +1,19 @@
 #include "sounding/HeaderBuilders.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
+#include "core/DateTexts.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "platform/Prompts.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/VbDate.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingListing.h"
 #include "sounding/StationLookup.h"
 #include "sounding/TextHelpers.h"
 
@@ -109,9 +115,60 @@ std::string FSLinfo(std::string_view kind, const std::string& header, bool newFo
 
 // ---- GSD-style soundings --------------------------------------------------------------------
 
-std::string GSDheader(const std::string& l1, const std::string& l2in, std::string_view kind,
-                      const std::string& acars) {
+namespace {
+
+// The number that ends just before position `end` (1-based) of `t`: its digits, point and sign.
+double NumberBefore(const std::string& t, long end) {
+    long b = end - 1;
+    while (b >= 1) {
+        const char c = t[static_cast<std::size_t>(b - 1)];
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-')) break;
+        --b;
+    }
+    return vb::Val(vb::Mid(t, b + 1, end - b - 1));
+}
+
+// The position of a GSD station line. Without hemisphere letters the numbers stand in fixed
+// columns of the trimmed line, signed, a positive longitude meaning west. With letters each
+// number is read up to its letter, so that the single blank before the latitude of the
+// radiosonde lines ("1  99999  72293 32.85N117.12W") does not shift the fields.
+void GsdPosition(const std::string& s, GsdHeader& h) {
+    const std::string t = vb::Trim(s);
+    h.placed = true;
+    if (!Contains(s, "N") && !Contains(s, "S")) {
+        const double lat = vb::Val(vb::Trim(vb::Mid(t, 17, 6)));
+        h.LatHem = lat > 0 && vb::Mid(s, 57, 1) != "S" ? "N" : "S";
+        h.LatDM = std::abs(lat);
+        const double lon = vb::Val(vb::Trim(vb::Mid(t, 23, 7)));
+        h.LonHem = lon > 0 && vb::Mid(s, 30, 1) != "E" ? "W" : "E";
+        h.LonDM = std::abs(lon);
+        return;
+    }
+    const long n = vb::InStr(t, "N"), so = vb::InStr(t, "S");
+    const long lat = n == 0 ? so : so == 0 ? n : std::min(n, so);
+    h.LatDM = std::abs(NumberBefore(t, lat));
+    h.LatHem = vb::Mid(t, lat, 1);
+    long lon = lat + 1;
+    while (lon <= vb::Len(t) && vb::Mid(t, lon, 1) != "E" && vb::Mid(t, lon, 1) != "W") ++lon;
+    h.LonDM = std::abs(vb::Val(vb::Mid(t, lat + 1, lon - lat - 1)));
+    h.LonHem = vb::Mid(t, lon, 1);
+}
+
+int16_t Whole(const std::string& text) { return static_cast<int16_t>(vb::Val(text)); }
+
+}  // namespace
+
+GsdHeader GSDheader(const std::string& l1, const std::string& l2in, std::string_view kind,
+                    const std::string& acars, bool listing, const std::string& l3, const std::string& l4) {
+    GsdHeader h;
     const std::string l2 = vb::Trim(l2in);
+    auto date = [&](long monthAt, long dayAt, long hourAt) {
+        h.dated = true;
+        h.year = Whole(vb::Right(l2, 4));
+        h.month = MonthConverter(vb::Mid(l2, monthAt, 3));
+        h.day = Whole(vb::Mid(l2, dayAt, 2));
+        h.hour = Whole(vb::Mid(l2, hourAt, 2));
+    };
     std::string d;
     if (kind == "ACARS") {
         if (BeginsWith(acars, "A: ")) {
@@ -122,39 +179,49 @@ std::string GSDheader(const std::string& l1, const std::string& l2in, std::strin
             const vb::Date t = vb::DateSerial(1970, 1, 1) + vb::Int(seconds) / 86400.0;
             d = " DTG: " + vb::FormatDate(t, "yyyy-mm-dd hh:nn:ss");
         } else {
-            const long month = MonthConverter(vb::Mid(l2, 26, 3));
-            d = "  DTG: " + vb::Mid(l2, 33, 4) + "/" + TwoDigits(month) + "/" +
-                TwoDigits(static_cast<long>(vb::Val(vb::Mid(l2, 18, 2)))) + " " +
-                TwoDigits(static_cast<long>(vb::Val(vb::Mid(l2, 11, 2)))) + ":00:00";
+            date(26, 18, 11);
+            d = "  DTG: " + vb::Mid(l2, 33, 4) + "/" + TwoDigits(h.month) + "/" + TwoDigits(h.day) + " " +
+                TwoDigits(h.hour) + ":00:00";
         }
         const long secs = vb::InStr(acars, "Secs");
-        return vb::Mid(acars, 5, std::max(secs - 6, 0L)) + d;
-    }
-    if (kind == "RADIO") {
-        d = vb::Trim(vb::Mid(l2, 11, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 18, 4)) + " " + vb::Trim(vb::Mid(l2, 26, 6)) +
-            " " + vb::Trim(vb::Mid(l2, 33, 6)) + " " + vb::Right(l2, 4) + " Minutes";
-    } else if (kind == "PROF") {
-        auto field = [&](long p, long n) { return vb::Replace(vb::Mid(l2, p, n), " ", "0"); };
-        const std::string time = field(10, 2) + ":" + field(53, 2) + ":" + field(63, 2);
-        const std::string date =
-            field(32, 4) + "-" + TwoDigits(MonthConverter(vb::Mid(l2, 25, 3))) + "-" + field(17, 2);
-        d = " DTG: " + date + " " + time;
-    } else if (kind == "RAOB") {
-        // Radiosondes write the word, hour, day, month and year as blank-separated items, not
-        // in the columns of the model soundings.
-        const std::vector<std::string> items = Items(l2);
-        auto item = [&](std::size_t n) { return n < items.size() ? items[n] : std::string(); };
-        d = item(1) + "Z, " + item(2) + " " + item(3) + " " + item(4);
-    } else if (const std::vector<std::string> items = Items(l2); ModelDateItems(items)) {
-        // The model files write the word, hour, day, month and year as blank-separated fields
-        // ("NAM      00     23         Feb     2023"), which the fixed columns below miss.
-        d = items[1] + "Z, " + items[2] + " " + items[3] + " " + items[4];
+        h.line = vb::Mid(acars, 5, std::max(secs - 6, 0L)) + d;
     } else {
-        const long s = vb::Left(l2, 7) == "RAP_221" ? 3 : 0;
-        d = vb::Trim(vb::Mid(l2, 13 + s, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 20 + s, 5)) + " " +
-            vb::Trim(vb::Mid(l2, 27 + s, 7)) + " " + vb::Right(l2, 4);
+        if (kind == "RADIO") {
+            d = vb::Trim(vb::Mid(l2, 11, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 18, 4)) + " " +
+                vb::Trim(vb::Mid(l2, 26, 6)) + " " + vb::Trim(vb::Mid(l2, 33, 6)) + " " + vb::Right(l2, 4) +
+                " Minutes";
+            date(28, 20, 13);
+        } else if (kind == "PROF") {
+            auto field = [&](long p, long n) { return vb::Replace(vb::Mid(l2, p, n), " ", "0"); };
+            const std::string time = field(10, 2) + ":" + field(53, 2) + ":" + field(63, 2);
+            const std::string when =
+                field(32, 4) + "-" + TwoDigits(MonthConverter(vb::Mid(l2, 25, 3))) + "-" + field(17, 2);
+            d = " DTG: " + when + " " + time;
+        } else {
+            const std::vector<std::string> items = Items(l2);
+            if (kind == "RAOB" || ModelDateItems(items)) {
+                // Radiosondes and most model files write the word, hour, day, month and year as
+                // blank-separated items ("NAM      00     23         Feb     2023"), which the
+                // fixed columns below miss.
+                auto item = [&](std::size_t n) { return n < items.size() ? items[n] : std::string(); };
+                d = item(1) + "Z, " + item(2) + " " + item(3) + " " + item(4);
+                h.dated = true;
+                h.hour = Whole(item(1));
+                h.day = Whole(item(2));
+                h.month = MonthConverter(item(3));
+                h.year = Whole(item(4));
+            } else {
+                // The RAP_221 date line has its fields three columns further right.
+                const long s = vb::Left(l2, 7) == "RAP_221" ? 3 : 0;
+                d = vb::Trim(vb::Mid(l2, 13 + s, 4)) + "Z, " + vb::Trim(vb::Mid(l2, 20 + s, 5)) + " " +
+                    vb::Trim(vb::Mid(l2, 27 + s, 7)) + " " + vb::Right(l2, 4);
+                date(28 + s, 20 + s, 13 + s);
+            }
+        }
+        h.line = l1 + " " + d;
     }
-    return l1 + " " + d;
+    if (!listing) GsdPosition(vb::Left(vb::Trim(l3), 4) == "CAPE" ? l4 : l3, h);
+    return h;
 }
 
 // ---- MAPS and RUC model soundings ------------------------------------------------------------
@@ -382,29 +449,76 @@ std::string GetBOM2Title_s(const std::string& row, const BomColumns& columns) {
 
 // ---- DeTect profilers -----------------------------------------------------------------------
 
-std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
-                       std::string_view kind) {
-    std::string dtg;
+namespace {
+
+// The date-time of a profiler block's date line: "other" writes six numbers (yy mm dd hh nn ss),
+// the "asd" variants the date in the first 11 characters and the time around the first ":".
+std::string DeTectDate(const std::string& dateLine, std::string_view kind) {
     if (kind == "other") {
         const std::vector<std::string> n = Items(vb::Trim(dateLine));
         auto item = [&](std::size_t k) { return k < n.size() ? n[k] : std::string(); };
-        dtg = "20" + item(0) + "-" + item(1) + "-" + item(2) + " " + item(3) + ":" + item(4) + ":" + item(5);
-    } else {
-        const long colon = vb::InStr(dateLine, ":");
-        dtg = vb::Left(dateLine, 11) + (colon > 2 ? vb::Mid(dateLine, colon - 2, 8) : std::string());
+        return "20" + item(0) + "-" + item(1) + "-" + item(2) + " " + item(3) + ":" + item(4) + ":" + item(5);
     }
-    return site + " " + header + "  DTG: " + dtg;
+    const long colon = vb::InStr(dateLine, ":");
+    return vb::Left(dateLine, 11) + (colon > 2 ? vb::Mid(dateLine, colon - 2, 8) : std::string());
+}
+
+}  // namespace
+
+std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
+                       std::string_view kind) {
+    return site + " " + header + "  DTG: " + DeTectDate(dateLine, kind);
+}
+
+DeTectHeader MakeDeTect(const std::string& site, const std::string& header, int mode, long index, long minutes,
+                        std::string_view kind, const std::function<std::string()>& next) {
+    DeTectHeader h;
+    auto take = [&](long at) {
+        if (index == 0) {
+            std::string line = next ? next() : std::string();
+            StoreLine(line, 100);
+            return line;
+        }
+        if (!Load.StoredLines.allocated() || at < 1 || at > Load.StoredLineCount) vb::Raise(vb::err::SubscriptOutOfRange);
+        return Load.StoredLines(at);
+    };
+    const std::string position = take(index);
+    h.C_s = position + "\r";
+    if (mode == 2) {
+        const std::vector<std::string> items = Items(vb::Trim(position));
+        auto item = [&](std::size_t k) { return k < items.size() ? items[k] : std::string(); };
+        const double scale = kind == "other" ? 1 : 100;
+        const double lat = vb::Val(item(0)) / scale, lon = vb::Val(item(1)) / scale;
+        h.placed = true;
+        h.LatHem = lat < 0 ? "S" : "N";
+        h.LatDM = vb::Val(vb::Format(std::abs(lat), "##0.00"));
+        h.LonHem = lon < 0 ? "W" : "E";
+        h.LonDM = vb::Val(vb::Format(std::abs(lon), "##0.00"));
+        // The elevation runs from the third item to the end of the line.
+        const std::string t = vb::Trim(position);
+        const std::string third = item(2);
+        const std::size_t at = third.empty() ? std::string::npos : t.find(third, item(0).size() + item(1).size() + 2);
+        h.ElevM = static_cast<float>(vb::Val(at == std::string::npos ? std::string() : t.substr(at)));
+    }
+    const std::string dateLine = take(index + 1);
+    h.C_s += dateLine + "\r";
+    h.SoundingDTG = DeTectDate(dateLine, kind);
+    if (minutes > 0) h.SoundingDTG = DateToText(TextToDate(h.SoundingDTG) + minutes / 1440.0);
+    h.line = site + " " + header + "  DTG: " + h.SoundingDTG;
+    return h;
 }
 
 // ---- Forecast soundings ---------------------------------------------------------------------
 
 namespace {
 
-// A labelled number of the coordinate line ("YR: 19"); `skip` is the label's length plus one.
-long LabelledNumber(const std::string& line, std::string_view label, long skip) {
+// A labelled number of the coordinate line ("YR: 19", "MON:12"): the number that starts `read`
+// characters after the label's first one, ended by the first blank from `search` on (blanks
+// before it are skipped).
+long LabelledNumber(const std::string& line, std::string_view label, long search, long read) {
     const long p = vb::InStr(line, label);
-    const long e = FindNextSpace(line, static_cast<int16_t>(p + skip), 0);
-    const std::string text = e > 0 ? vb::Mid(line, p + skip, e - p + 1) : vb::Mid(line, p + skip);
+    const long e = FindNextSpace(line, static_cast<int16_t>(p + search), 0);
+    const std::string text = e > 0 ? vb::Mid(line, p + read, e - p + 1) : vb::Mid(line, p + read);
     // The number ends at its first character that is no digit.
     long value = 0;
     for (char c : text) {
@@ -434,10 +548,13 @@ std::optional<std::string> FCSTinfo(const std::vector<std::string>& lines, std::
     if (!coordinates) return std::nullopt;
     const std::string& line = *coordinates;
     if (!Contains(line, "YR:")) return location + vb::Left(vb::LTrim(line), 20);
-    long year = LabelledNumber(line, "YR:", 4);
+    // "MON:" and "DAY:" are read from the character after their colon, so that "MON:12" keeps
+    // both digits.
+    long year = LabelledNumber(line, "YR:", 4, 4);
     if (year < 2000) year += 2000;
-    return location + "DTG: " + vb::CStr(year) + "-" + TwoDigits(LabelledNumber(line, "MON:", 5)) + "-" +
-           TwoDigits(LabelledNumber(line, "DAY:", 5)) + " " + TwoDigits(LabelledNumber(line, "HOUR:", 5)) + ":00:00";
+    return location + "DTG: " + vb::CStr(year) + "-" + TwoDigits(LabelledNumber(line, "MON:", 5, 4)) + "-" +
+           TwoDigits(LabelledNumber(line, "DAY:", 5, 4)) + " " + TwoDigits(LabelledNumber(line, "HOUR:", 5, 5)) +
+           ":00:00";
 }
 
 }  // namespace

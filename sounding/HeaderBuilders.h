@@ -7,6 +7,7 @@
 // Positions count from 1, as the formats' column descriptions do.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,24 @@ std::string FSLinfo(std::string_view kind, const std::string& header, bool newFo
 
 // ---- GSD-style soundings --------------------------------------------------------------------
 
-// The listing line of a GSD-style sounding from its title line `l1` and date line `l2`, by its
-// kind: "ACARS" (from the aircraft line `acars`), "RADIO", "PROF", "RAOB" (radiosondes, whose
-// date line is read item by item) or any other word for a model sounding.
-std::string GSDheader(const std::string& l1, const std::string& l2, std::string_view kind,
-                      const std::string& acars = {});
+struct GsdHeader {
+    std::string line;  // the information line
+    // The date, when the header gives one as fields (not for profilers nor for aircraft lines
+    // that count seconds).
+    bool dated = false;
+    int16_t year = 0, month = 0, day = 0, hour = 0;
+    // The position of the station line, read only when the sounding is loaded.
+    bool placed = false;
+    double LatDM = 0, LonDM = 0;
+    std::string LatHem, LonHem;
+};
+// The header of a GSD-style sounding from its title line `l1` and date line `l2`, by its kind:
+// "ACARS" (from the aircraft line `acars`), "RADIO", "PROF", "RAOB" (radiosondes, whose date
+// line is read item by item) or any other word for a model sounding. Unless `listing`, the
+// position comes from the station line: `l4` when the trimmed `l3` begins "CAPE", else `l3`.
+GsdHeader GSDheader(const std::string& l1, const std::string& l2, std::string_view kind,
+                    const std::string& acars = {}, bool listing = true, const std::string& l3 = {},
+                    const std::string& l4 = {});
 
 // ---- MAPS and RUC model soundings ------------------------------------------------------------
 
@@ -93,6 +107,23 @@ std::string Bom2When(const std::string& row, const BomColumns& columns);
 // date-time read from its date line; `kind` is "asd", "asd/temp", "asd/wind" or "other".
 std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
                        std::string_view kind);
+struct DeTectHeader {
+    std::string line;         // the information line
+    std::string SoundingDTG;  // the block's date-time, moved by the averaging minutes
+    std::string C_s;          // the position line and the date-time line, each ended by CR
+    // The position, read only in mode 2.
+    bool placed = false;
+    double LatDM = 0, LonDM = 0;
+    std::string LatHem, LonHem;
+    float ElevM = 0;
+};
+// The header of the profiler block `header`: with `index` 0 its position and date-time lines
+// are the next two lines of the file (`next`), appended to the line buffer; otherwise they are
+// lines `index` and `index` + 1 of the buffer. Mode 2 reads the position too (hundredths of a
+// degree for the "asd" variants); `minutes` above 0 move the date-time forward. A line past the
+// end of the buffer raises a run-time error.
+DeTectHeader MakeDeTect(const std::string& site, const std::string& header, int mode, long index, long minutes,
+                        std::string_view kind, const std::function<std::string()>& next = {});
 
 // ---- Forecast soundings ---------------------------------------------------------------------
 

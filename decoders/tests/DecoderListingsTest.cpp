@@ -152,20 +152,21 @@ TEST_F(ListingTest, AStationFieldBeyondTheListsNumbersNamesNoStation) {
     for (const std::string station : {"7e293", "-9e99", "72293"}) {
         SCOPED_TRACE(station);
         const bool listed = station == "72293";
-        const std::string kma = KMAinfo(station + "#201901011200#10000#150#100#270#10#=");
-        EXPECT_EQ(kma.starts_with(station + " - ---- - Unknown station"), !listed);
-        EXPECT_EQ(Snd.ElevUnknown, listed ? 0 : 1);
-        const std::string igra = IGRAinfo("#AUM000" + station + " 2015 01 23 12 1134  100 ncdc-gts           482333   163500", 2);
-        EXPECT_EQ(Snd.ElevUnknown, listed ? 0 : 1);
-        EXPECT_EQ(Snd.ElevM, listed ? 128.0f : -999.0f);
-        EXPECT_EQ(igra.find("Unknown station") != std::string::npos, !listed);
+        const ListedHeader kma = KMAinfo(station + "#201901011200#10000#150#100#270#10#=");
+        EXPECT_EQ(kma.line.starts_with(station + " - ---- - Unknown station"), !listed);
+        EXPECT_EQ(kma.ElevUnknown, listed ? 0 : 1);
+        const ListedHeader igra =
+            IGRAinfo("#AUM000" + station + " 2015 01 23 12 1134  100 ncdc-gts           482333   163500", 2);
+        EXPECT_EQ(igra.ElevUnknown, listed ? 0 : 1);
+        EXPECT_EQ(igra.ElevM, listed ? 128.0f : -999.0f);
+        EXPECT_EQ(igra.line.find("Unknown station") != std::string::npos, !listed);
     }
     // Such a field is no number to look for: the list is not even read.
     std::filesystem::remove(dir.path() + "/VELT.STN");
     for (const std::string station : {"7e293", "-9e99"}) {
         SCOPED_TRACE(station);
         std::string kma;
-        EXPECT_NO_THROW(kma = KMAinfo(station + "#201901011200#10000#150#100#270#10#="));
+        EXPECT_NO_THROW(kma = KMAinfo(station + "#201901011200#10000#150#100#270#10#=").line);
         EXPECT_TRUE(kma.starts_with(station + " - ---- - Unknown station"));
     }
 }

@@ -102,6 +102,10 @@ TEST_F(GsdDecoderTest, TheRealRadiosondeFileLoadsWithItsStationLevelsAndWinds) {
         EXPECT_EQ(Snd.LonHem, "W");
         EXPECT_EQ(Snd.VELTINFO, "RAOB sounding valid at: 12Z, 30 JUN 2023");
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2023-06-30 12:00:00");
+        EXPECT_EQ(Snd.SndYear, 2023);
+        EXPECT_EQ(Snd.SndMonth, 6);
+        EXPECT_EQ(Snd.SndDay, 30);
+        EXPECT_EQ(Snd.SndHour, 12);
         // Nothing lies below the station: the adjustment only reworks the surface level.
         ASSERT_EQ(Snd.PresLvl, 89);
         ASSERT_EQ(Snd.PresLvlX, 21);

@@ -11,6 +11,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderListings.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
@@ -56,6 +57,50 @@ protected:
 // Header lines of stations that are in the test's station list (72293, 128 m) and not (99001).
 const std::string kKnown = "#USM00072293 2023 06 30 12 1102  123 ncdc-gts ncdc-gts  328500 -1171200";
 const std::string kUnknown = "#XXM00099001 2023 06 30 12 1102  123 ncdc-gts ncdc-gts  328500 -1171200";
+
+// The listing lines of the real file's three soundings, with and without the station in the
+// list; the sounding on display keeps its station header while the file is listed.
+TEST_F(IgraDecoderTest, TheRealStationFileListsItsSoundingsWithTheirStationHeaders) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    std::vector<std::string> headers;
+    for (const std::string& line : SplitLines(ReadAll(igra)))
+        if (BeginsWith(line, "#")) headers.push_back(line);
+    ASSERT_EQ(headers.size(), 3u);
+    Snd.WMO_s = "72357";
+    Snd.VELTINFO = "on display";
+    Snd.SoundingDTG = Snd.SoundingDTG2 = "DTG: 2011-05-22 12:00:00";
+    Snd.ElevM = 357;
+    Snd.ElevUnknown = 0;
+
+    Paths.DriveP = kShare;
+    const std::string station = "11035 -  - WIEN/HOHE WARTE, OS    ";
+    const std::vector<std::string> dtg = {"DTG: 2015-01-23 12:00:00", "DTG: 2015-01-24 00:00:00",
+                                          "DTG: 2015-01-24 12:00:00"};
+    for (std::size_t k = 0; k < headers.size(); ++k) {
+        const ListedHeader h = IGRAinfo(headers[k], 2);
+        EXPECT_EQ(h.line, station + dtg[k]);
+        EXPECT_EQ(h.WMO_s, "11035");
+        EXPECT_EQ(h.SoundingDTG2, dtg[k]);
+        EXPECT_FLOAT_EQ(h.ElevM, 200);
+        EXPECT_EQ(h.ElevUnknown, 0);
+    }
+    // The shipped list without its record of the station.
+    std::string list;
+    for (const std::string& line : SplitLines(ReadAll(kShare + "VELT.STN")))
+        if (!BeginsWith(line, "11035,")) list += line + "\r\n";
+    dir.write("VELT.STN", list);
+    Paths.DriveP = dir.path() + "/";
+    const ListedHeader unknown = IGRAinfo(headers[0], 2);
+    EXPECT_EQ(unknown.line, "11035 - ---- - Unknown station      DTG: 2015-01-23 12:00:00");
+    EXPECT_EQ(unknown.ElevUnknown, 1);
+    EXPECT_FLOAT_EQ(unknown.ElevM, -999);
+
+    EXPECT_EQ(Snd.WMO_s, "72357");
+    EXPECT_EQ(Snd.VELTINFO, "on display");
+    EXPECT_EQ(Snd.SoundingDTG, "DTG: 2011-05-22 12:00:00");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 357);
+    EXPECT_EQ(Snd.ElevUnknown, 0);
+}
 
 TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");

@@ -1,5 +1,6 @@
-// The refit of a loaded FSL or GSD sounding before a new analysis: the levels its decoder left
-// come back from the quick-reload copy, whatever an analysis, filter or edit made of them.
+// The refit of a loaded sounding before a new analysis: the levels its decoder left come back
+// (from the quick-reload copy, or by decoding the sounding's text again), whatever an analysis,
+// filter or edit made of them.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 #include <vector>
 
 #include "core/settings/ProgramPreferences.h"
+#include "core/RuntimeError.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/LoadCsv.h"
+#include "decoders/ServiceDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "mainwindow/DisplayCommands.h"
 #include "sounding/CurrentSounding.h"
@@ -42,6 +46,8 @@ protected:
         DecoderTest::SetUp();
         WriteStationList(dir);
         InstallArchiveDecoders();
+        InstallServiceDecoders();
+        InstallRawFinders();
         saved = Pgm;
         Pgm.GSDDataAdjust = 0;
     }
@@ -73,18 +79,22 @@ protected:
 
 TEST_F(RefitTest, TheDecodedLevelsComeBackBeforeANewAnalysis) {
     VELT_REQUIRE_SAMPLE(gsd, "gsd/NKX_obs_2023063012.txt");
+    VELT_REQUIRE_SAMPLE(uwyo, "wyoming/OUN_2011052212.txt");
     struct Case {
         const char* form;
         std::string path;
     };
-    const std::vector<Case> cases = {{"FSL", dir.write("nkx.fsl", Join(kFsl))}, {"GSD", gsd}};
+    const std::vector<Case> cases = {
+        {"FSL", dir.write("nkx.fsl", Join(kFsl))}, {"GSD", gsd}, {"University of Wyoming", uwyo}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         Open(c.path);
         ASSERT_EQ(Snd.DataForm_s, c.form);
         ASSERT_GE(Snd.PresLvl, 2);
         ASSERT_GE(Snd.WindLvl, 1);
-        ASSERT_GE(Snd.PresLvlX, 1);
+        if (Snd.DataForm_s != "University of Wyoming") {
+            ASSERT_GE(Snd.PresLvlX, 1);
+        }
         const CurrentSounding decoded = Snd;
         Alter();
         ASSERT_TRUE(ReFitData);
@@ -127,6 +137,75 @@ TEST_F(RefitTest, ASoundingOfAnotherSourceIsNotTouched) {
     EXPECT_EQ(Snd.WindLvl, 0);
     EXPECT_EQ(Snd.PRS(1), altered.PRS(1));
     EXPECT_EQ(Snd.HT.ubound(), altered.HT.ubound());
+}
+
+// A CSV sounding of a listed file comes back from retrieve.dat as a file of one sounding; the
+// index and the data file stay those of the listed file however the decoder ends.
+TEST_F(RefitTest, ACsvSoundingIsReadAgainFromItsRetrievedText) {
+    const std::vector<std::string> lines = {
+        "VELT/CSV,  first",  "LAT,  35.18, N", "LON,  97.44, W", "ELEV,  357, m", "MISSING, -999", "VELT/DATA",
+        "1000, 20, 10, 180, 10, 357", "850, 10, 5, 200, 20, 1857",
+        "VELT/CSV,  second", "LAT,  35.18, N", "LON,  97.44, W", "ELEV,  357, m", "MISSING, -999", "VELT/DATA",
+        "1000, 25, 12, 180, 10, 357", "900, 18, 9, 190, 15, 1200", "850, 12, 6, 200, 20, 1857",
+        "VELT/CSV,  third", "LAT,  35.18, N", "LON,  97.44, W", "ELEV,  357, m", "MISSING, -999", "VELT/DATA",
+        "1000, 30, 15, 180, 10, 357", "850, 14, 7, 200, 20, 1857"};
+    const std::string file = dir.write("three.csv", Join(lines));
+    ClearLineBuffer();
+    for (const std::string& l : lines) StoreLine(l, 100);
+    StoreStartLine(1, 1);
+    StoreStartLine(2, 9);
+    StoreStartLine(3, 18);
+    CsvRead = {};
+    Index.NumVelts = 3;
+    Index.SoundingNum = 2;
+    Paths.DriveFileName = file;
+    Paths.DataFileName = Snd.VELTNAME = "three.csv";
+    Snd.DataForm_s = "CSV";  // as the load's recognition leaves it
+    LoadCSV();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    ASSERT_FLOAT_EQ(Snd.TMP(1), 25);
+    const CurrentSounding decoded = Snd;
+
+    Alter();
+    ReFitData();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    for (long k = 1; k <= 3; ++k) {
+        EXPECT_EQ(Snd.PRS(k), decoded.PRS(k));
+        EXPECT_EQ(Snd.TMP(k), decoded.TMP(k));
+    }
+    EXPECT_EQ(Snd.WindLvl, decoded.WindLvl);
+    EXPECT_EQ(Index.NumVelts, 3);
+    EXPECT_EQ(Paths.DriveFileName, file);
+
+    // An elevated sounding whose base lies beyond a whole number of 16 bits stops the decoder
+    // with a run-time error for the caller's trap; the listed file is still the one the index
+    // describes.
+    dir.write("retrieve.dat", Join({"VELT/CSV,  second", "LAT,  35.18, N", "LON,  97.44, W", "ELEV, ELEVATED",
+                                    "MISSING, -999", "VELT/DATA", "1000, 25, 12, -999, -999, 40000",
+                                    "850, 12, 6, -999, -999, 41000"}));
+    EXPECT_THROW(ReFitData(), vb::RuntimeError);
+    EXPECT_EQ(Index.NumVelts, 3);
+    EXPECT_EQ(Paths.DriveFileName, file);
+}
+
+// The high-density decoder reads the sounding's own file again, once a reader of its word is
+// there; without one the sounding stays as it is.
+TEST_F(RefitTest, AVaisalaAedSoundingRunsItsRegisteredReaderOnItsFile) {
+    Open(dir.write("nkx.fsl", Join(kFsl)));
+    Snd.DataForm_s = "Vaisala AED";
+    Load.FileFormat = "RAW";
+    Alter();
+    const CurrentSounding altered = Snd;
+    ReFitData();
+    EXPECT_EQ(Snd.PresLvl, altered.PresLvl);
+    EXPECT_EQ(Snd.PRS(1), altered.PRS(1));
+    EXPECT_EQ(Snd.HT.ubound(), altered.HT.ubound());
+
+    std::vector<std::string> read;
+    RegisterReader("Vaisala AED", [&read] { read.push_back(Paths.DriveFileName); });
+    Paths.DriveFileName = dir.file("aed.txt");
+    ReFitData();
+    EXPECT_EQ(read, std::vector<std::string>{dir.file("aed.txt")});
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "sounding/HeaderBuilders.h"
+#include "sounding/LoadState.h"
 #include "sounding/StationLookup.h"
 #include "sounding/tests/LoadTestSupport.h"
 
@@ -109,32 +111,82 @@ TEST_F(HeaderBuildersTest, FslHeadersGiveStationAndDate) {
 }
 
 TEST_F(HeaderBuildersTest, GsdHeadersByKind) {
+    struct Date {
+        int year, month, day, hour;
+    };
     struct Case {
         std::string kind, l1, l2, acars, line;
+        std::optional<Date> date;  // none: the header gives no date fields
     };
     const std::string title = "Op40 analysis valid for grid point 6.7 nm / 27 deg from DNR:";
     const std::vector<Case> cases = {
-        {"model", title, Columns({{1, "Op40"}, {13, "18"}, {20, "21"}, {27, "Jun"}, {37, "2023"}}), "",
-         title + " 18Z, 21 Jun 2023"},
+        {"model", title, Columns({{1, "Op40"}, {13, "18"}, {20, "21"}, {28, "Jun"}, {37, "2023"}}), "",
+         title + " 18Z, 21 Jun 2023", Date{2023, 6, 21, 18}},
         // RAP_221 writes its date three columns further right.
-        {"model", title, Columns({{1, "RAP_221"}, {16, "18"}, {23, "21"}, {30, "Jun"}, {40, "2023"}}), "",
-         title + " 18Z, 21 Jun 2023"},
+        {"model", title, Columns({{1, "RAP_221"}, {16, "18"}, {23, "21"}, {31, "Jun"}, {40, "2023"}}), "",
+         title + " 18Z, 21 Jun 2023", Date{2023, 6, 21, 18}},
         // The model files lay the fields out blank-separated, away from the columns.
-        {"model", title, "NAM      00     23         Feb     2023", "", title + " 00Z, 23 Feb 2023"},
-        {"model", title, "RR1h      6      1         Jan     2024", "", title + " 6Z, 1 Jan 2024"},
+        {"model", title, "NAM      00     23         Feb     2023", "", title + " 00Z, 23 Feb 2023",
+         Date{2023, 2, 23, 0}},
+        {"model", title, "RR1h      6      1         Jan     2024", "", title + " 6Z, 1 Jan 2024", Date{2024, 1, 1, 6}},
         // A line that is not five such fields is read by its columns (here without a day).
-        {"model", title, Columns({{1, "Op40"}, {13, "18"}, {27, "Jun"}, {37, "2023"}}), "", title + " 18Z,  Jun 2023"},
+        {"model", title, Columns({{1, "Op40"}, {13, "18"}, {28, "Jun"}, {37, "2023"}}), "", title + " 18Z,  Jun 2023",
+         Date{2023, 6, 0, 18}},
         {"RADIO", "RADIO output valid for", Columns({{1, "RADIO"}, {11, "1200"}, {18, "21"}, {26, "Jun"}, {33, "15"},
                                                      {40, "2023"}}),
-         "", "RADIO output valid for 1200Z, 21 Jun 15 2023 Minutes"},
+         "", "RADIO output valid for 1200Z, 21 Jun 15 2023 Minutes", Date{2023, 0, 0, 0}},
         {"PROF", "PROF sounding valid at:",
          Columns({{1, "PROF"}, {10, " 6"}, {17, " 3"}, {25, "Jun"}, {32, "2023"}, {53, "30"}, {63, " 0"}}), "",
-         "PROF sounding valid at:  DTG: 2023-06-03 06:30:00"},
+         "PROF sounding valid at:  DTG: 2023-06-03 06:30:00", std::nullopt},
         {"RAOB", "RAOB sounding valid at:", "   RAOB     12     30    JUN   2023", "",
-         "RAOB sounding valid at: 12Z, 30 JUN 2023"},
-        {"ACARS", "", "", "A:  DEN 1234 U/D Secs 3600 more", "DEN 1234 U/D DTG: 1970-01-01 01:00:00"},
+         "RAOB sounding valid at: 12Z, 30 JUN 2023", Date{2023, 6, 30, 12}},
+        {"ACARS", "", "", "A:  DEN 1234 U/D Secs 3600 more", "DEN 1234 U/D DTG: 1970-01-01 01:00:00", std::nullopt},
+        {"ACARS", "", Columns({{1, "ACARS"}, {11, "18"}, {18, "21"}, {26, "Jun"}, {33, "2023"}}), "X:  DEN 1234 Secs 0",
+         "DEN 1234  DTG: 2023/06/21 18:00:00", Date{2023, 6, 21, 18}},
     };
-    for (const Case& c : cases) EXPECT_EQ(GSDheader(c.l1, c.l2, c.kind, c.acars), c.line) << c.kind << ": " << c.l2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + ": " + c.l2);
+        const GsdHeader h = GSDheader(c.l1, c.l2, c.kind, c.acars);
+        EXPECT_EQ(h.line, c.line);
+        ASSERT_EQ(h.dated, c.date.has_value());
+        if (c.date) {
+            EXPECT_EQ(h.year, c.date->year);
+            EXPECT_EQ(h.month, c.date->month);
+            EXPECT_EQ(h.day, c.date->day);
+            EXPECT_EQ(h.hour, c.date->hour);
+        }
+        EXPECT_FALSE(h.placed);  // a listing reads no position
+    }
+}
+
+TEST_F(HeaderBuildersTest, GsdStationLinesGiveThePositionByLettersOrBySigns) {
+    struct Case {
+        const char* what;
+        std::string l3, l4;
+        double lat, lon;
+        const char *latHem, *lonHem;
+    };
+    const std::string title = "RAOB sounding valid at:", date = "   RAOB     12     30    JUN   2023";
+    const Case cases[] = {
+        {"letters where the columns put them", "1  23047  99999  39.77N104.87W", "", 39.77, 104.87, "N", "W"},
+        // The radiosonde text has one blank less before the latitude.
+        {"letters one column to the left", "1  99999  72293 32.85N117.12W    137      0", "", 32.85, 117.12, "N", "W"},
+        {"south and east", "      1  99999  94767 33.95S151.18E      6      0", "", 33.95, 151.18, "S", "E"},
+        {"no letters: a positive longitude is west", "1  23000  72403  39.11  77.58     88", "", 39.11, 77.58, "N", "W"},
+        {"no letters: a negative longitude is east", "1  23047  99999  39.78-104.87", "", 39.78, 104.87, "N", "E"},
+        {"no letters: a negative latitude is south", "1  23000  87576 -34.82  58.53", "", 34.82, 58.53, "S", "W"},
+        {"a model's CAPE line before the station line", "  CAPE    123    CIN      0",
+         "1  23047  99999  39.78-104.87", 39.78, 104.87, "N", "E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GsdHeader h = GSDheader(title, date, "RAOB", {}, false, c.l3, c.l4);
+        ASSERT_TRUE(h.placed);
+        EXPECT_DOUBLE_EQ(h.LatDM, c.lat);
+        EXPECT_EQ(h.LatHem, c.latHem);
+        EXPECT_DOUBLE_EQ(h.LonDM, c.lon);
+        EXPECT_EQ(h.LonHem, c.lonHem);
+    }
 }
 
 TEST_F(HeaderBuildersTest, ModelSoundingsOfMapsAndRucShowAnAnalysisAsHourZero) {
@@ -234,6 +286,74 @@ TEST_F(HeaderBuildersTest, ForecastTitlesCarryThePlaceAndTheDate) {
                                     "KDEN Denver,   LAT.: 39.87 LON.: -1",
                                     "KDEN Denver,   DTG: 2019-06-14 06:00:00",
                                 }));
+
+    // Labels written without a blank before their number, and a file that names no place.
+    const std::string coordinates = "LAT.: 35.20 LON.: -97.40 YR: 19 MON:12 DAY: 5 HOUR: 6 ELEV: 357";
+    struct Case {
+        std::vector<std::string> head;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases = {
+        {{"Sounding for location: Norman OK", coordinates}, {"Norman OK,   DTG: 2019-12-05 06:00:00"}},
+        {{coordinates}, {"DTG: 2019-12-05 06:00:00"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> file = c.head;
+        for (int k = 0; k < 30; ++k) file.push_back("  850  1500");
+        EXPECT_EQ(FCSTmaker(file), c.titles) << c.head[0];
+    }
+}
+
+// The profiler block header of the decoder: its two lines from the file (kept in the line
+// buffer) or from the buffer, the position in mode 2, the time moved by the averaging period.
+TEST_F(HeaderBuildersTest, DetectBlockHeadersReadPositionAndShiftTheirTime) {
+    struct Case {
+        const char* kind;
+        std::string position, date;
+        int mode;
+        long minutes;
+        std::string dtg;
+        double lat, lon;
+        const char *latHem, *lonHem;
+        float elev;
+    };
+    const Case cases[] = {
+        {"other", "39.77 -104.87 1611", "19 06 12 13 45 00", 1, 0, "2019-06-12 13:45:00", 0, 0, "", "", 0},
+        {"other", "39.77 -104.87 1611", "19 06 12 13 45 00", 2, 30, "2019-06-12 14:15:00", 39.77, 104.87, "N", "W", 1611},
+        {"asd", "3977 -10487 1611", "2019-06-12 13:45:00 UTC", 2, 0, "2019-06-12 13:45:00", 39.77, 104.87, "N", "W", 1611},
+        {"asd/wind", "-3395 15118 6 m", "2019-06-12 23:50:00", 2, 15, "2019-06-13 00:05:00", 33.95, 151.18, "S", "E", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.position);
+        // From the buffer: the position line at index 2, the date-time line after it.
+        ClearLineBuffer();
+        for (const std::string& l : {std::string("site"), c.position, c.date}) StoreLine(l, 10);
+        const DeTectHeader h = MakeDeTect("Site", "wind rev 2", c.mode, 2, c.minutes, c.kind);
+        EXPECT_EQ(h.line, "Site wind rev 2  DTG: " + c.dtg);
+        EXPECT_EQ(h.SoundingDTG, c.dtg);
+        EXPECT_EQ(h.C_s, c.position + "\r" + c.date + "\r");
+        ASSERT_EQ(h.placed, c.mode == 2);
+        if (c.mode == 2) {
+            EXPECT_DOUBLE_EQ(h.LatDM, c.lat);
+            EXPECT_EQ(h.LatHem, c.latHem);
+            EXPECT_DOUBLE_EQ(h.LonDM, c.lon);
+            EXPECT_EQ(h.LonHem, c.lonHem);
+            EXPECT_FLOAT_EQ(h.ElevM, c.elev);
+        }
+    }
+    // Index 0 reads the file's next lines and keeps them; a second listing keeps them again.
+    ClearLineBuffer();
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::vector<std::string> file = {"3977 -10487 1611", "2019-06-12 13:45:00"};
+        std::size_t at = 0;
+        const DeTectHeader h = MakeDeTect("Site", "wind", 1, 0, 0, "asd", [&] { return file[at++]; });
+        EXPECT_EQ(h.SoundingDTG, "2019-06-12 13:45:00");
+        ASSERT_EQ(Load.StoredLineCount, 2 * pass);
+        EXPECT_EQ(Load.StoredLines(2 * pass - 1), file[0]);
+        EXPECT_EQ(Load.StoredLines(2 * pass), file[1]);
+    }
+    // An index past the buffer is a run-time error for the caller's trap.
+    EXPECT_THROW(MakeDeTect("Site", "wind", 1, 4, 0, "asd"), vb::RuntimeError);
 }
 
 TEST_F(HeaderBuildersTest, RadiometerRecordTimes) {
