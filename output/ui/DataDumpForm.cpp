@@ -1,5 +1,7 @@
 #include "output/ui/DataDumpForm.h"
 
+#include "output/ui/DataDumpOptionsForm.h"
+
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -240,7 +242,7 @@ void DataDumpForm::SSCommand1_Click() {
                                           platform::style::Information, "DOS format limitation");
         return;
     }
-    NotInThisVersion("The data export options window");
+    platform::Forms::Show("DataDumpOptions", true);
 }
 
 void DataDumpForm::SSCommand5_Click() {
@@ -361,6 +363,9 @@ void DataDumpForm::SSCommand2_Click() {
     Close();
 }
 
-void RegisterDataDumpWindow() { platform::Forms::Register<DataDumpForm>("DataDump"); }
+void RegisterDataDumpWindow() {
+    platform::Forms::Register<DataDumpForm>("DataDump");
+    RegisterDataDumpOptionsWindow();
+}
 
 }  // namespace velt
