@@ -13,6 +13,7 @@
 #include "mainwindow/EncodeCommands.h"
 #include "output/export/ClassicLevels.h"
 #include "output/export/DumpOptions.h"
+#include "output/export/ParameterReport.h"
 #include "output/export/ReportLegends.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
@@ -128,6 +129,7 @@ void WriteDefaultReport(const ClassicRunSteps& steps) {
     const std::string work = TempDumpPath();
     DumpRun.Counter = DumpRun.First - 1;
     CreateEmpty(work);
+    DumpList.iDumpNumber = 0;
     for (long i = DumpRun.First; i <= DumpRun.Last; ++i) {
         if (Dump.DumpCount != 1) {
             steps.OpenNext();

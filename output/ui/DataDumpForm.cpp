@@ -23,6 +23,7 @@
 #include "output/export/ClassicReports.h"
 #include "output/export/ClassicRun.h"
 #include "output/export/DumpOptions.h"
+#include "output/export/ParameterReport.h"
 #include "platform/Events.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -329,6 +330,7 @@ void DataDumpForm::SSCommand2_Click() {
     ClassicRunSteps steps;
     steps.OpenNext = [services] { OpenNextSounding(services); };
     steps.RejectSounding = [services] { RejectedSounding(services); };
+    steps.DataLister = [](const std::string& work) { DataLister(work); };
     if (Analysis.AllLvl > 0) {
         Checkpoint("700");
         try {
