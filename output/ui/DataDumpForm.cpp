@@ -9,6 +9,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
+#include "core/MakerAddresses.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -26,6 +27,7 @@
 #include "output/export/ParameterReport.h"
 #include "platform/Events.h"
 #include "platform/Prompts.h"
+#include "platform/Services.h"
 #include "platform/QtText.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -39,6 +41,13 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int16_t kExportHelpTopic = 1140;
 constexpr int kIdleHeight = 3975, kRunningHeight = 5250;  // twips
+
+// The tutorial video on the maker's web server.
+std::string ExportVideoAddress() {
+    std::string server(MakerHomePage);
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    return server + "/videos/ExportingStandardMethod.mp4";
+}
 
 bool Batch() { return AlertResults.BatchRun == -1; }
 
@@ -122,7 +131,8 @@ DataDumpForm::DataDumpForm() : platform::Form("DataDump") {
     SSCommand3 = button("Cancel", "SSCommand3");
     SSCommand4 = button("Help", "SSCommand4");
     SSCommand5 = button("Advanced Export Mode", "SSCommand5");
-    for (auto* b : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5}) column->addWidget(b);
+    SSCommand6 = button("Video", "SSCommand6");
+    for (auto* b : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5, SSCommand6}) column->addWidget(b);
 
     Label2 = new QLabel("Processing 1 of 100", area);
     Label2->setObjectName("Label2");
@@ -167,6 +177,9 @@ DataDumpForm::DataDumpForm() : platform::Form("DataDump") {
     connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
     connect(SSCommand4, &QPushButton::clicked, this, [] { ShowHelp(kExportHelpTopic); });
     connect(SSCommand5, &QPushButton::clicked, this, [this] { SSCommand5_Click(); });
+    // Only an http or https address reaches the browser; the service refuses any other.
+    connect(SSCommand6, &QPushButton::clicked, this,
+            [] { platform::CurrentServices().OpenWebAddress(ExportVideoAddress()); });
     connect(Timer1, &QTimer::timeout, this, [this] { SSCommand2_Click(); });
 }
 

@@ -30,7 +30,7 @@ public:
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
            *Label6 = nullptr;
     QPushButton *SSCommand1 = nullptr, *SSCommand2 = nullptr, *SSCommand3 = nullptr, *SSCommand4 = nullptr,
-                *SSCommand5 = nullptr;
+                *SSCommand5 = nullptr, *SSCommand6 = nullptr;
     QTimer* Timer1 = nullptr;
 
     void SSCommand1_Click();

@@ -13,6 +13,7 @@
 #include "output/export/DumpOptions.h"
 #include "output/ui/DataDumpForm.h"
 #include "platform/Prompts.h"
+#include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -101,6 +102,21 @@ TEST_F(DataDumpWindowTest, TheOldDosFormatHasNoOptionsDialog) {
     f.SSCommand1_Click();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked().at(0).title, "DOS format limitation");
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(DataDumpWindowTest, TheVideoIsAskedOfTheWebAddressService) {
+    platform::RecordingServices services;
+    platform::ScopedServices use{services};
+    auto& f = platform::Forms::Load<DataDumpForm>("DataDump");
+    f.SSCommand6->click();
+    EXPECT_EQ(services.requests,
+              (std::vector<std::string>{"OpenWebAddress https://www.example.com/velt/videos/ExportingStandardMethod.mp4"}));
 }
 
 }  // namespace
