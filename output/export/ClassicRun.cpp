@@ -79,7 +79,7 @@ bool RangeValid(const std::string& from, const std::string& to, long soundings, 
     return true;
 }
 
-std::string BatchExportPath() {
+std::string ClassicBatchPath() {
     const std::string& name = Snd.VELTNAME;
     const std::size_t dot = name.find('.');
     const std::string base = dot == std::string::npos ? name : name.substr(0, dot);

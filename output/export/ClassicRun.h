@@ -39,7 +39,7 @@ bool RangeValid(const std::string& from, const std::string& to, long soundings, 
 
 // DriveDump + the base of VELTNAME + "_data" + ".txt" or ".csv"; with "increment" the first
 // free number from 0001 up.
-std::string BatchExportPath();
+std::string ClassicBatchPath();
 
 // "File <path> has been created with n soundings processed." and the note on the rejected.
 std::string ClosingText();

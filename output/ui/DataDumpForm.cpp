@@ -299,7 +299,7 @@ void DataDumpForm::SSCommand2_Click() {
 
     const bool text = Dump.DumpFormat_s == "Textfile";
     if (Batch()) {
-        DumpRun.ExportPath = BatchExportPath();
+        DumpRun.ExportPath = ClassicBatchPath();
     } else {
         const std::string& name = Snd.VELTNAME;
         const std::size_t dot = name.find('.');

@@ -144,12 +144,12 @@ TEST_F(ClassicRunTest, TheBatchFileIsNamedAfterTheSoundingFile) {
     dir.write("AUM00011035_first3_data0001.txt", "");
     dir.write("AUM00011035_first3_data0002.txt", "");
     Sys.DownloadDumpFileMode_s = "increment";
-    EXPECT_EQ(BatchExportPath(), dir.file("AUM00011035_first3_data0003.txt"));
+    EXPECT_EQ(ClassicBatchPath(), dir.file("AUM00011035_first3_data0003.txt"));
     Sys.DownloadDumpFileMode_s = "same";
-    EXPECT_EQ(BatchExportPath(), dir.file("AUM00011035_first3_data.txt"));
+    EXPECT_EQ(ClassicBatchPath(), dir.file("AUM00011035_first3_data.txt"));
     Dump.DumpFormat_s = "Spreadsheet";
     Snd.VELTNAME = "NODOT";
-    EXPECT_EQ(BatchExportPath(), dir.file("NODOT_data.csv"));
+    EXPECT_EQ(ClassicBatchPath(), dir.file("NODOT_data.csv"));
 }
 
 }  // namespace
