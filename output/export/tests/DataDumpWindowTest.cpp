@@ -27,6 +27,7 @@ protected:
         Paths.DriveConfigs = dir.path() + "/";
         Paths.DriveP = dir.path() + "/";
         Paths.DriveUser = dir.path() + "/";
+        Paths.DriveAllUsers = dir.path() + "/";
         Paths.SettingsWritable = -1;
         Paths.ServerPC = -1;
         RegisterDataDumpWindow();
