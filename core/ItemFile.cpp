@@ -171,22 +171,31 @@ ItemWriter& ItemWriter::writeText(std::string_view s) {
     separator();
     out_ += '"';
     for (char c : s) {
-        if (c == '"') out_ += '"';
+        if (c == '"' && form_ == Form::Report) c = '\'';
+        else if (c == '"') out_ += '"';
         out_ += c;
     }
     out_ += '"';
     return *this;
 }
 
+void ItemWriter::number(std::string text) {
+    if (form_ == Form::Report) {
+        const std::size_t digit = text[0] == '-' ? 1 : 0;
+        if (text.compare(digit, 2, "0.") == 0) text.erase(digit, 1);
+    }
+    out_ += text;
+}
+
 ItemWriter& ItemWriter::writeSingle(float x) {
     separator();
-    out_ += FileNumber(x);
+    number(FileNumber(x));
     return *this;
 }
 
 ItemWriter& ItemWriter::writeDouble(double x) {
     separator();
-    out_ += FileNumber(x);
+    number(FileNumber(x));
     return *this;
 }
 

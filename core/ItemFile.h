@@ -54,6 +54,14 @@ private:
 
 class ItemWriter {
 public:
+    // Settings: the settings files' form. Report: the export reports' form, in which a real
+    // number between -1 and 1 has no 0 before the point (".5", "-.25") and a double quote
+    // inside a text becomes a single quote, so that every field stays one field for any
+    // spreadsheet or reader.
+    enum class Form : uint8_t { Settings, Report };
+    ItemWriter() = default;
+    explicit ItemWriter(Form f) : form_(f) {}
+
     ItemWriter& writeText(std::string_view s);
     ItemWriter& writeSingle(float x);
     ItemWriter& writeDouble(double x);
@@ -74,6 +82,8 @@ public:
 
 private:
     void separator();
+    void number(std::string text);
+    Form form_ = Form::Settings;
     std::string out_;
     bool lineHasItems_ = false;
 };

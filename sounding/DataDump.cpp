@@ -11,6 +11,9 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 
+#include <string_view>
+#include <vector>
+
 namespace velt {
 
 namespace {
@@ -22,8 +25,11 @@ constexpr double kDumpMissing = -999;
 // direction, speed and three more. The listing writes further items after them.
 constexpr int kRowItems = 9;
 
-// Units of the columns, from fixed positions of the column header. Before any header the
-// columns are taken in the units the sounding is held in.
+// Units of the columns, from the words in the parentheses of the column header:
+// HT(m,AGL) or HT(ft,MSL), T(C) or T(F), FF(kts) or FF(m/s). The two report forms space
+// the header differently, so the words are looked up by name, not by position. Before any
+// header, and for a column the header does not name, the columns are taken in the units the
+// sounding is held in.
 struct DumpUnits {
     bool metres = true;
     bool aboveGround = true;
@@ -31,12 +37,37 @@ struct DumpUnits {
     bool knots = true;
 };
 
+// The words inside "name(...)" where name stands as a column of its own (after a comma or a
+// blank), split at commas; empty when the column is not there.
+std::vector<std::string> ColumnWords(const std::string& header, std::string_view name) {
+    const std::string key = std::string(name) + "(";
+    for (std::size_t p = header.find(key); p != std::string::npos; p = header.find(key, p + 1)) {
+        if (p > 0 && header[p - 1] != ',' && header[p - 1] != ' ') continue;
+        const std::size_t open = p + key.size();
+        const std::size_t close = header.find(')', open);
+        if (close == std::string::npos) return {};
+        std::vector<std::string> words;
+        std::string inside = header.substr(open, close - open);
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = inside.find(',', start);
+            words.push_back(vb::Trim(inside.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        return words;
+    }
+    return {};
+}
+
 DumpUnits UnitsOf(const std::string& header) {
     DumpUnits u;
-    u.metres = vb::Mid(header, 18, 1) == "m";
-    u.aboveGround = vb::Mid(header, 20, 3) == "AGL";
-    u.celsius = vb::Mid(header, 27, 1) == "C";
-    u.knots = vb::Mid(header, 47, 3) == "kts";
+    const auto height = ColumnWords(header, "HT");
+    if (!height.empty()) u.metres = height[0] == "m";
+    if (height.size() > 1) u.aboveGround = height[1] == "AGL";
+    const auto temperature = ColumnWords(header, "T");
+    if (!temperature.empty()) u.celsius = temperature[0] == "C";
+    const auto speed = ColumnWords(header, "FF");
+    if (!speed.empty()) u.knots = speed[0] == "kts";
     return u;
 }
 

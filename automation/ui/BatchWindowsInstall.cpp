@@ -115,7 +115,7 @@ void RegisterBatchWindows() {
     // Windows that are not part of this version yet: each is a modal box, so a caller waits
     // for it as it would for the window.
     b.AdvancedExportWindow = [] { NotInThisVersion("The advanced data export window"); };
-    b.ClassicExportWindow = [] { NotInThisVersion("The data export window"); };
+    b.ClassicExportWindow = [] { platform::Forms::Show("DataDump", true); };
     b.NetCdfEncoderWindow = [] { NotInThisVersion("The netCDF encoder"); };
     b.SoundingramSavedOptions = [] {
         // Nobody answers during a START-TIMER start or a run: no note is wanted then.

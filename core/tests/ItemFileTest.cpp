@@ -242,3 +242,22 @@ TEST(ItemFile, InASharedStickyFolderOnlyTheWritersOrTheOwnersLinkIsFollowed) {
         ::chown(shared.c_str(), ::geteuid(), static_cast<gid_t>(-1));  // so the scratch folder goes
     }
 }
+
+TEST(ItemFile, TheReportFormDropsTheZeroBeforeThePointAndKeepsEachTextOneField) {
+    struct Case {
+        double value;
+        const char* settings;
+        const char* report;
+    } cases[] = {{0.5, "0.5", ".5"}, {-0.25, "-0.25", "-.25"}, {0, "0", "0"},
+                 {10.5, "10.5", "10.5"}, {-1, "-1", "-1"}, {-999, "-999", "-999"}};
+    for (const Case& c : cases) {
+        ItemWriter settings, report(ItemWriter::Form::Report);
+        settings.writeDouble(c.value).writeSingle(static_cast<float>(c.value));
+        report.writeDouble(c.value).writeSingle(static_cast<float>(c.value));
+        EXPECT_EQ(settings.bytes(), std::string(c.settings) + "," + c.settings);
+        EXPECT_EQ(report.bytes(), std::string(c.report) + "," + c.report);
+    }
+    ItemWriter report(ItemWriter::Form::Report);
+    report.writeText("12\" N, \"A\"").writeWhole(3);
+    EXPECT_EQ(report.bytes(), "\"12' N, 'A'\",3");
+}

@@ -18,6 +18,7 @@
 #include "mainwindow/Readouts.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeCsvRun.h"
+#include "output/ui/DataDumpForm.h"
 #include "output/ui/EncodeBUFKITForm.h"
 #include "output/ui/EncodeGSDForm.h"
 #include "output/ui/EncodeSTANAGForm.h"
@@ -336,6 +337,7 @@ void RegisterEncoderWindows() {
     RegisterWmoEncoderWindow();
     RegisterStanagEncoderWindow();
     RegisterEncodedTextEditor();
+    RegisterDataDumpWindow();
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");
     MainMenuCommands["mnuCSV"] = [] {
         EncodeWithWindow(Encoders.CSVPending, [] { platform::Forms::Show("EncodeCSV", true); }, "CSV (velt) format");

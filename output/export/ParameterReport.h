@@ -1,0 +1,56 @@
+#pragma once
+// DataLister, the parameter report of one sounding of the default classic report: in the text
+// form report lines appended to the work file, in the spreadsheet form one row of cells per
+// sounding (and once per run, before the first row, the row of column names). A row holds at
+// most 200 cells; storing one more, like any other run-time failure, stops the sounding's
+// report with the "File creation stopped" box and leaves "error" in MSG.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+using ReportCell = std::variant<std::monostate, std::string, long, double>;
+
+inline constexpr long kMaxReportCells = 200;
+
+// The unit texts of the report, prepared at its start.
+struct ReportUnits {
+    std::string pressure, pressureHeader;
+    std::string heightHeader;
+    std::string wind, windHeader;
+    std::string temp, tempHeader;
+    std::string water, waterHeader;
+};
+
+struct ParameterReportState {
+    long iDumpNumber = 0;  // soundings of the run the report has started
+    long iDump = 0;        // cells of the current row
+    vb::Array<ReportCell> DumpRow, DumpHeader;
+    ReportUnits Units;
+    std::string Info;  // the rewritten information line the report writes
+};
+inline ParameterReportState DumpList;
+
+// The information line as the report writes it: no commas, " - " as a blank, and for a coded
+// message " at " removed and the month names joined to the day and year.
+std::string ReportInfoLine(const std::string& info, const std::string& dataForm);
+
+// One value of the spreadsheet row (and its column name while the first sounding is written).
+void StoreCell(ReportCell value, const std::string& header);
+
+// The blocks of items, in the order of the report, each written when its data group is on;
+// the item writers fill them.
+struct ParameterBlocks {
+    std::function<void()> Levels, IndicesFirst, European, IndicesSecond, Fog, Thickness, Inversions, Tropopause,
+        Hazards;
+};
+inline ParameterBlocks DumpBlocks;
+
+void DataLister(const std::string& workFile);
+
+}  // namespace velt
