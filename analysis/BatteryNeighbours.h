@@ -48,10 +48,7 @@ void CloudCoverScan();
 void MeanLayerCalc();
 void FogGone();
 
-// ---- Cloud and precipitation-type scheme ----------------------------------------------------
-// Until the scheme is built its entry fills the wet-bulb temperatures, which the battery
-// leaves to the scheme while it is switched on.
-void CloudPrecipAnalysis();
+// ---- Cloud and precipitation-type scheme: built (CloudScheme.h); its report is not yet ------
 void StartMetar();
 
 // ---- The indices and wind analyses (ClassicIndices.h, GustIndices.h, HailEstimate.h,
