@@ -179,13 +179,14 @@ void LevelGrid() {
     r.GridMoist.redim(kGridLvlMax);
     a.GridLvl = 0;
     const long top = Snd.PresLvl;
+    const ProfileLookup look;  // the profile stays as it is while the grid is built
     for (long i = 0; i <= kGridLvlMax; ++i) {
         const double hft = 100.0 * static_cast<double>(i);
         const double P = GetPRESS(Snd.ElevM + 0.3048 * hft);
-        a.GridT(i) = static_cast<float>(GetTEMP(P, quantity::Temperature, 1));
+        a.GridT(i) = static_cast<float>(look(P, quantity::Temperature, 1));
         if (a.GridT(i) == kMissingTemp) break;
-        r.GridTw(i) = static_cast<float>(GetTEMP(P, quantity::WetBulb, 1));
-        double td = GetTEMP(P, quantity::DewPoint, 1);
+        r.GridTw(i) = static_cast<float>(look(P, quantity::WetBulb, 1));
+        double td = look(P, quantity::DewPoint, 1);
         double dd = 0;
         if (static_cast<float>(td) != kMissingDew) {
             if (td > a.GridT(i)) td = a.GridT(i);
@@ -217,7 +218,7 @@ void LevelGrid() {
         a.GridSatDep(i) = static_cast<float>(Nearest0001(a.GridT(i) - sat));
         if (a.GridSatDep(i) < -100) a.GridSatDep(i) = i == 0 ? 5.0f : a.GridSatDep(i - 1) + 0.05f;
         if (i > 0) r.GridDDTrend(i) = a.GridDD(i) >= a.GridDD(i - 1) ? 1.0f : -1.0f;
-        double rh = GetTEMP(P, quantity::RelHumidity, 1);
+        double rh = look(P, quantity::RelHumidity, 1);
         if (static_cast<float>(rh) == kMissingDew) rh = i == 0 ? 0.9 : a.GridRH(i - 1) * 0.95 / 100;
         a.GridRH(i) = static_cast<float>(100 * rh);
         ++a.GridLvl;

@@ -302,7 +302,9 @@ TEST_F(WyomingDecoderTest, TheNormanListingHasItsSaturatedLayerAsOvercastCloud) 
         const std::string& amount = Snd.CloudAmount(k);
         EXPECT_TRUE(amount == "FEW" || amount == "SCT" || amount == "BKN" || amount == "OVC") << amount;
         EXPECT_LE(Snd.CloudBase(k), Snd.CloudTop(k));
-        if (k > 1) EXPECT_GT(Snd.CloudBase(k), Snd.CloudBase(k - 1));
+        if (k > 1) {
+            EXPECT_GT(Snd.CloudBase(k), Snd.CloudBase(k - 1));
+        }
         if (amount == "OVC" && Snd.CloudBase(k) <= 1300 && Snd.CloudTop(k) >= 2300) lowOvercast = true;
         if (ceiling == -999 && (amount == "BKN" || amount == "OVC")) ceiling = Snd.CloudBase(k);
     }
