@@ -2,6 +2,7 @@
 // small soundings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -377,6 +378,29 @@ TEST_F(CloudSchemeTest, TwoLevelSoundingStillGetsItsWetBulbTemperatures) {
     EXPECT_EQ(Snd.CloudCount, 0);
     EXPECT_EQ(Snd.CloudAmount.ubound(), 0);
     EXPECT_EQ(Analysis.GridLvl, 77);
+}
+
+// Dew points missing above 900 mb: the depression grows linearly in pressure toward 100 at the
+// top level, and the wet-bulb temperature, with nothing above to reach for, stays at 900 mb's.
+TEST_F(CloudSchemeTest, MissingDewPointsAloftAreInterpolatedTowardTheTop) {
+    SetSounding({{1000, 20, 15}, {900, 12, 7}, {800, 5, 999.9f}, {700, -2, 999.9f}}, {}, 100);
+    Pgm.VICAPSmode = 0;
+    VeltCalc(0);
+    LevelGrid();
+    ASSERT_GT(Analysis.GridLvl, 60);
+    const float w1 = Analysis.WetBulbT(2);
+    int checked = 0;
+    for (long i = 0; i < Analysis.GridLvl; ++i) {
+        const double P = GetPRESS(Snd.ElevM + 0.3048 * 100 * static_cast<double>(i));
+        if (P >= 900) continue;
+        SCOPED_TRACE("level " + std::to_string(i));
+        const double want = 5 + (100 - 5) * (P - 900) / (700 - 900);
+        EXPECT_NEAR(Analysis.GridDD(i), want, 0.05 + 1e-4);
+        EXPECT_NEAR(Analysis.GridDD(i) * 10, std::round(Analysis.GridDD(i) * 10), 1e-3);
+        EXPECT_FLOAT_EQ(CloudRun.GridTw(i), w1);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 // The parcel settings the scheme changes for its own surface parcel are put back.
