@@ -48,7 +48,8 @@ void CloudCoverScan();
 void MeanLayerCalc();
 void FogGone();
 
-// ---- Cloud and precipitation-type scheme: built (CloudScheme.h); its report is not yet ------
+// ---- Cloud and precipitation-type scheme: built (CloudScheme.h); its METAR-style report still
+// only records its call.
 void StartMetar();
 
 // ---- The indices and wind analyses (ClassicIndices.h, GustIndices.h, HailEstimate.h,

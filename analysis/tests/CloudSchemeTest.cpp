@@ -403,6 +403,32 @@ TEST_F(CloudSchemeTest, MissingDewPointsAloftAreInterpolatedTowardTheTop) {
     EXPECT_GT(checked, 10);
 }
 
+// Where the LCL lies against the dew point and the temperature of its grid level; an LCL above
+// the grid counts as left of the dew point.
+TEST_F(CloudSchemeTest, LclSideFromTheGridLevelOfTheLcl) {
+    SetPlainSounding();
+    Pgm.VICAPSmode = 0;
+    VeltCalc(0);
+    struct Case {
+        int32_t lvl;
+        float tempOffset;  // from the grid temperature at the level
+        const char* side;
+    };
+    for (const Case& c : {Case{10, 0.5f, "right"}, Case{10, -0.5f, "middle"}, Case{10, -30, "left"},
+                          Case{1501, 100, "left"}}) {
+        SCOPED_TRACE(std::to_string(c.lvl) + " " + c.side);
+        CloudRun.LclLvl = c.lvl;
+        CloudRun.LclSide = "none";
+        CloudRun.LclTemp = 0;
+        LevelGrid();
+        ASSERT_LT(Analysis.GridLvl, 1501);
+        ASSERT_GT(Analysis.GridDD(10), 1.0f);
+        if (c.lvl <= Analysis.GridLvl) CloudRun.LclTemp = Analysis.GridT(c.lvl) + c.tempOffset;
+        LevelGrid();
+        EXPECT_EQ(CloudRun.LclSide, c.side);
+    }
+}
+
 // The parcel settings the scheme changes for its own surface parcel are put back.
 TEST_F(CloudSchemeTest, KeyLevelsPutTheParcelSettingsBack) {
     SetPlainSounding();
