@@ -1,7 +1,5 @@
 #include "analysis/BatteryNeighbours.h"
 
-#include "analysis/WetBulb.h"
-
 namespace velt {
 
 void TraceCall(std::string_view name) {
@@ -29,12 +27,6 @@ VELT_PENDING(CloudCoverScan)
 VELT_PENDING(MeanLayerCalc)
 VELT_PENDING(FogGone)
 
-void CloudPrecipAnalysis() {
-    TraceCall("CloudPrecipAnalysis");
-    // The parcel searches, the downdraft CAPE and the 850-mb wet-bulb value read the wet-bulb
-    // temperatures the scheme leaves.
-    WetBulb();
-}
 VELT_PENDING(StartMetar)
 
 

@@ -48,10 +48,8 @@ void CloudCoverScan();
 void MeanLayerCalc();
 void FogGone();
 
-// ---- Cloud and precipitation-type scheme ----------------------------------------------------
-// Until the scheme is built its entry fills the wet-bulb temperatures, which the battery
-// leaves to the scheme while it is switched on.
-void CloudPrecipAnalysis();
+// ---- Cloud and precipitation-type scheme: built (CloudScheme.h); its METAR-style report still
+// only records its call.
 void StartMetar();
 
 // ---- The indices and wind analyses (ClassicIndices.h, GustIndices.h, HailEstimate.h,

@@ -10,6 +10,7 @@
 #include "analysis/BruntVaisala.h"
 #include "analysis/CapeCin.h"
 #include "analysis/CloudLayers.h"
+#include "analysis/CloudScheme.h"
 #include "analysis/ClassicIndices.h"
 #include "analysis/ClearAnalyses.h"
 #include "analysis/Contrails.h"

@@ -4,10 +4,12 @@
 // most unstable parcel searched CAPE by CAPE over the lowest 300 mb, and with the effective
 // inflow layer searched by a trial parcel every millibar. Each run is a first run of its
 // sounding (no saturated-adiabat solve kept from the run before), except the re-run after an
-// edit. The turbulence analysis runs with its boundary-layer term.
+// edit. The turbulence analysis runs with its boundary-layer term. The runs have the cloud and
+// precipitation scheme on, as by default, beside one with it off; the scheme is also timed alone.
 #include <benchmark/benchmark.h>
 
 #include "analysis/Adiabats.h"
+#include "analysis/CloudScheme.h"
 #include "analysis/Turbulence.h"
 #include "analysis/VeltCalc.h"
 #include "bench/ResampledProfile.h"
@@ -23,9 +25,10 @@ using velt::bench::LoadResampled;
 // One run per iteration; the sounding is loaded afresh outside the timing. A run that stops or
 // leaves no surface CAPE (the profile has plenty) is reported as an error.
 void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* downdraft = "fast",
-                 int16_t effectiveInflow = 0, int16_t catType = 1) {
+                 int16_t effectiveInflow = 0, int16_t catType = 1, int16_t cloudScheme = -1) {
     const long n = state.range(0);
     velt::Pgm = {};
+    velt::Pgm.VICAPSmode = cloudScheme;
     velt::Pgm.CATtype = catType;
     velt::Pgm.IncludePBLTKE = -1;
     velt::Pgm.BestParcelMethod = bestParcelMethod;
@@ -48,6 +51,10 @@ void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* 
 // The turbulence analysis with the boundary-layer term, by the FAA and by the USAF method.
 void BM_VeltCalc(benchmark::State& state) { RunAnalysis(state, 0); }
 BENCHMARK(BM_VeltCalc)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same with the cloud and precipitation scheme off (the ordinary cloud finder instead).
+void BM_VeltCalcCloudSchemeOff(benchmark::State& state) { RunAnalysis(state, 0, "fast", 0, 1, 0); }
+BENCHMARK(BM_VeltCalcCloudSchemeOff)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_VeltCalcUsafCat(benchmark::State& state) { RunAnalysis(state, 0, "fast", 0, 2); }
 BENCHMARK(BM_VeltCalcUsafCat)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -109,5 +116,24 @@ void BM_TurbulenceAndHighTurbulence(benchmark::State& state) {
     velt::Pgm = {};
 }
 BENCHMARK(BM_TurbulenceAndHighTurbulence)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The cloud and precipitation scheme alone on the analysed profile: the 100-ft grid, the moist
+// layers and saturation bases, the layer search and the layer list.
+void BM_CloudPrecipAnalysis(benchmark::State& state) {
+    const long n = state.range(0);
+    velt::Pgm = {};
+    LoadResampled(n);
+    velt::ForgetSaturatedSolves();
+    velt::VeltCalc(0);
+    if (velt::Words.MSG == "QC-ERROR" || velt::Analysis.AllLvl < n) state.SkipWithError("the run did not finish");
+    for (auto _ : state) {
+        velt::CloudPrecipAnalysis();
+        benchmark::DoNotOptimize(velt::Analysis.GridLvl);
+    }
+    if (velt::Analysis.GridLvl < 100) state.SkipWithError("no grid was built");
+    state.SetItemsProcessed(state.iterations() * n);
+    velt::Pgm = {};
+}
+BENCHMARK(BM_CloudPrecipAnalysis)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -130,6 +130,18 @@ struct AnalysisResults {
     // The largest cover (0 none, 1 FEW, 2 SCT, 3 BKN, 4 OVC) of the cloud layers that reach the
     // maximum fog height with a base up to 15000 ft.
     int16_t CloudCoverMax = 0;
+    // The cloud and precipitation scheme's grid, levels 0..GridLvl 100 ft apart from the station
+    // up (the last element holds the values of the level where the grid stopped): temperature
+    // (deg C), dew-point depression (deg C), saturation deficit (deg C, negative saturated) and
+    // relative humidity (percent); the cover category per level 0..1500 (0 none .. 4 OVC), the
+    // first guess in GridCloud until the run ends with both holding the final profile.
+    int32_t GridLvl = 0;
+    vb::Array<float> GridT, GridDD, GridSatDep, GridRH;
+    vb::Array<int16_t> GridCover, GridCloud;
+    // The precipitation under broken or overcast cloud: type words, intensity mark, direction
+    // of the type on the winter dial (degrees; -999 none).
+    std::string PrecipTypeText, PrecipIntensity;
+    float PrecipTypeIdx = -999;
     // Tropopauses: indexes into PRS, 0 for none.
     int16_t TropoLvl = 0, TropoLvl2 = 0, TropoLvl3 = 0;
     float WCD = 9999;

@@ -76,9 +76,11 @@ TEST_F(PrecipitationTest, TheDecisionFollowsTheModeAndTheLayers) {
     }
 }
 
-// Entered cumulonimbus: the analysis run makes the decision where the icing starts.
+// Entered cumulonimbus: the analysis run makes the decision where the icing starts. (With the
+// cloud and precipitation scheme on, its layers replace entered ones.)
 TEST_F(PrecipitationTest, TheAnalysisRunDecidesOnEnteredLayers) {
     SetPlainSounding();
+    Pgm.VICAPSmode = 0;
     Snd.CloudMode = "MANUAL";
     Snd.CloudCount = 1;
     Snd.CloudType.redim(1);

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "analysis/VeltCalc.h"
+#include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/TextSplit.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "decoders/ServiceDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -265,6 +269,55 @@ TEST_F(WyomingDecoderTest, DamagedListingsReadNoFurtherThanTheirLines) {
                          Row("900.0", "950", "2.0", "", "190", "8")}));
     EXPECT_EQ(Snd.PresLvl, 1);
     EXPECT_EQ(Snd.WindLvl, 1);
+}
+
+// The cloud layers of the Norman morning with the default settings (the cloud and precipitation
+// scheme on). The sounding is saturated from 925 to 890 mb, about 1,240 to 2,330 ft above the
+// station, which the grid classes overcast at every level between.
+TEST_F(WyomingDecoderTest, TheNormanListingHasItsSaturatedLayerAsOvercastCloud) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    InstallRawFinders();
+    prompts.answerFiles({oun});
+    VeltLoad();
+    ASSERT_EQ(Snd.PresLvl, 70);
+    ASSERT_EQ(Pgm.VICAPSmode, -1);
+    VeltCalc(0);
+    ASSERT_EQ(Words.ErrorMSG, "");
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    const auto& a = Analysis;
+    EXPECT_FLOAT_EQ(a.GridT(0), 22.2f);
+    EXPECT_FLOAT_EQ(a.GridDD(0), 1.2f);
+    // The top, 100 mb, lies 52,751 ft above the station: level 528 is where the grid stops.
+    ASSERT_EQ(a.GridLvl, 528);
+    ASSERT_EQ(a.GridT.ubound(), 528);
+    EXPECT_EQ(a.GridT(528), 9999.0f);
+    EXPECT_NE(a.GridT(527), 9999.0f);
+
+    ASSERT_GE(Snd.CloudCount, 1);
+    ASSERT_EQ(Snd.CloudAmount.ubound(), Snd.CloudCount);
+    bool lowOvercast = false;
+    int32_t ceiling = -999;
+    for (long k = 1; k <= Snd.CloudCount; ++k) {
+        SCOPED_TRACE("layer " + std::to_string(k));
+        const std::string& amount = Snd.CloudAmount(k);
+        EXPECT_TRUE(amount == "FEW" || amount == "SCT" || amount == "BKN" || amount == "OVC") << amount;
+        EXPECT_LE(Snd.CloudBase(k), Snd.CloudTop(k));
+        if (k > 1) {
+            EXPECT_GT(Snd.CloudBase(k), Snd.CloudBase(k - 1));
+        }
+        if (amount == "OVC" && Snd.CloudBase(k) <= 1300 && Snd.CloudTop(k) >= 2300) lowOvercast = true;
+        if (ceiling == -999 && (amount == "BKN" || amount == "OVC")) ceiling = Snd.CloudBase(k);
+    }
+    EXPECT_TRUE(lowOvercast);
+    EXPECT_EQ(a.Ceiling, ceiling);
+    EXPECT_NE(a.Ceiling, -999);
+
+    // Every dew point 15 deg C below its temperature: no cloud.
+    for (long k = 1; k <= Snd.PresLvl; ++k) Snd.DPT(k) = Snd.TMP(k) - 15;
+    VeltCalc(0);
+    ASSERT_EQ(Words.ErrorMSG, "");
+    EXPECT_EQ(Snd.CloudCount, 0);
+    EXPECT_EQ(Analysis.Ceiling, -999);
 }
 
 TEST_F(WyomingDecoderTest, ATableFollowedByOtherBytesOpensWithItsOwnLevelsOnly) {
