@@ -206,6 +206,7 @@ void FogIndexes() {
             at.table = t;
             float sum = 0;
             int16_t weights = 0;
+            bool scored = false;
             for (long j = 1; j <= n; ++j) {
                 at.predictor = j;
                 a.FogScores[0](t, j) = -999;
@@ -213,6 +214,7 @@ void FogIndexes() {
                 at.L = L, at.R = R, at.weight = f.FogPredictorWeight(t, j);
                 const auto m = MeasurePredictor(t, f.FogPredictorName(t, j), L, R);
                 if (!m) continue;
+                scored = true;
                 at.value = m->V;
                 a.FogScores[0](t, j) = static_cast<float>(m->V);
                 const FogScore sc = ScoreFogPredictor(m->curve, m->V, L, R, m->Z, m->F, f.FogThreshold1(t, 0),
@@ -238,6 +240,7 @@ void FogIndexes() {
                     b.row(t, kBinUsed) = -999;
                     const auto bin = b.bin();
                     if (!bin) continue;
+                    scored = true;
                     const int16_t W = b.row(t, 0), score = b.row(t, *bin);
                     at.weight = W;
                     at.value = score;
@@ -248,6 +251,9 @@ void FogIndexes() {
                     b.row(t, kBinScore) = tenfold;
                 }
             }
+            // A table that names no predictor at all (fog tables never filled) gives no index;
+            // it is not a failed computation to report.
+            if (!scored) continue;
             const double index = std::clamp<double>(vb::CInt(vb::Div(sum, weights)), 0, 100);
             (t == 1 ? a.FogAdvect : a.FogRadiat) = static_cast<float>(index);
         }

@@ -235,6 +235,15 @@ TEST_F(FogFireTest, ZeroWeightsReportTheFogDataProblem) {
     }
 }
 
+TEST_F(FogFireTest, EmptyFogTablesGiveNoIndexAndNoReport) {
+    SetFogProfile({{1000, 10, 0, 1, 1}, {900, 5, 2900, .5f, .5f}});
+    Modes.TimerMode = -1;
+    FogIndexes();
+    EXPECT_EQ(Analysis.FogAdvect, -999);
+    EXPECT_EQ(Analysis.FogRadiat, -999);
+    EXPECT_EQ(Words.StoredError, "");
+}
+
 TEST_F(FogFireTest, FogIndexWeighsScoresAndBins) {
     // One falling cover predictor (clear sky scores 100) of weight 2 and the hour table of
     // weight 1 whose bin 6 scores 4 tenths: (100 x 2 + 40 x 1) / 3 = 80.
