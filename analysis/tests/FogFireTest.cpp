@@ -11,6 +11,11 @@
 #include "analysis/FireWeather.h"
 #include "analysis/Fog.h"
 #include "analysis/FogIndexes.h"
+#include "analysis/AnalysisHooks.h"
+#include "analysis/MaxTempForecast.h"
+#include "analysis/Mixing.h"
+#include "analysis/VeltCalc.h"
+#include "core/settings/MaxTempOptions.h"
 #include "analysis/Moisture.h"
 #include "analysis/Ozone.h"
 #include "analysis/tests/PipelineTestSupport.h"
@@ -35,6 +40,7 @@ protected:
         FogLayers = {};
         FogTbl = {};
         Vent = {};
+        MaxTmp = {};
     }
 
     struct FLevel {
@@ -420,6 +426,129 @@ TEST_F(FogFireTest, UnknownOzoneUnitSwitchesTheColumnOff) {
             EXPECT_EQ(prompts.asked()[0].title, kOzoneDataTitle);
         }
     }
+}
+
+TEST_F(FogFireTest, WorstCloudRetention) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> layers;  // type, cover
+        float factor;
+        const char* label;
+    } cases[] = {
+        {"stratus overcast", {{"ST", "OVC"}}, 0.35f, "ST-OVC"},
+        {"cumulus broken", {{"CU", "BKN"}}, 0.70f, "CU-BKN"},
+        {"cirrus overcast beats broken", {{"CI", "BKN"}, {"CI", "OVC"}}, 0.90f, "CI-OVC"},
+        {"equal percentages: the lower layer", {{"CU", "OVC"}, {"SC", "OVC"}}, 0.50f, "CU-OVC"},
+        {"few only", {{"ST", "FEW"}}, 1, ""},
+        {"cumulonimbus only", {{"CB", "OVC"}}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPlainSounding();
+        const long n = static_cast<long>(c.layers.size());
+        Snd.CloudCount = static_cast<int16_t>(n);
+        Snd.CloudType.redim(n), Snd.CloudAmount.redim(n);
+        for (long k = 1; k <= n; ++k) {
+            Snd.CloudType(k) = c.layers[static_cast<std::size_t>(k - 1)].first;
+            Snd.CloudAmount(k) = c.layers[static_cast<std::size_t>(k - 1)].second;
+        }
+        const CloudRetention r = WorstCloud();
+        EXPECT_FLOAT_EQ(r.factor, c.factor);
+        EXPECT_EQ(r.label, c.label);
+    }
+    Snd.VELTNAME.clear();  // no sounding loaded, an old layer list left
+    EXPECT_EQ(WorstCloud().factor, 1);
+    EXPECT_EQ(WorstCloud().label, "");
+}
+
+TEST_F(FogFireTest, SunElevationOfTheForecast) {
+    // 06 local at 45 degrees: the summer solstice gives s = sin 45 sin 23.5, 151 s = 42.6 mb.
+    EXPECT_NEAR(SunElevationSine(45, 172, 6), 0.282, 0.001);
+    EXPECT_NEAR(151 * SunElevationSine(45, 172, 6), 42.6, 0.05);
+    EXPECT_EQ(SunElevationSine(45, 355, 6), 0);  // December: the sun is still down
+    // At midnight or earlier the hour angle is 0, the sun's highest elevation.
+    EXPECT_NEAR(SunElevationSine(45, 172, -2), std::cos((45 - 23.5) / 57.29577951), 0.001);
+}
+
+class MaxTempTest : public FogFireTest {
+protected:
+    int redraws = 0;
+    void SetUp() override {
+        FogFireTest::SetUp();
+        Mixing = {};
+        Mixing.Redraw = [this] { ++redraws; };
+        // Without a diagram the searches have nowhere to draw their progress.
+        AnalysisHooks.ProgressShown = [] { return false; };
+    }
+    void TearDown() override {
+        AnalysisHooks.ProgressShown.uninstall();
+        Mixing = {};
+        FogFireTest::TearDown();
+    }
+    // The plain sounding at 06 local (UTC offset 0) on 10 April, analysed, with a cumulus
+    // overcast and a 20-kt transport wind.
+    static void Morning(const char* dtg = "DTG: 2011-04-10 06:00:00") {
+        SetPlainSounding();
+        Snd.LatHem.clear(), Snd.LonHem.clear();
+        Snd.SoundingDTG2 = dtg;
+        Snd.SndMonth = 4;
+        Snd.TMP(1) = 14, Snd.DPT(1) = 10;  // a cool morning surface under warmer air
+        VeltCalc(0);
+        ASSERT_NE(Words.MSG, "QC-ERROR");
+        Snd.CloudCount = 1;
+        Snd.CloudType.redim(1), Snd.CloudAmount.redim(1);
+        Snd.CloudType(1) = "CU", Snd.CloudAmount(1) = "OVC";
+        Analysis.TransportSpdM = 20;
+    }
+    static float Forecast(int16_t flags) {
+        Morning();
+        MaxTmp.MaxTempCloudFlag = MaxTmp.MaxTempWindFlag = MaxTmp.MaxTempMonthFlag = flags;
+        EXPECT_TRUE(MaxTempForecast());
+        EXPECT_EQ(Snd.TMP(1), Analysis.MaxTempFcst);
+        return Analysis.MaxTempFcst;
+    }
+};
+
+TEST_F(MaxTempTest, RestrictionsScaleTheWarming) {
+    const float T1 = 14;
+    const float free = Forecast(0);
+    ASSERT_GT(free - T1, 1);
+    // Cloud 0.5, 20 kt wind 0.8, April retention 80 %.
+    EXPECT_NEAR(Forecast(-1), T1 + (free - T1) * 0.5 * 0.8 * 0.8, 0.06);
+    Morning();
+    MaxTmp.MaxTempWindFlag = -1;
+    Analysis.TransportSpdM = 120;
+    ASSERT_TRUE(MaxTempForecast());
+    EXPECT_FLOAT_EQ(Analysis.MaxTempFcst, T1);
+}
+
+TEST_F(MaxTempTest, PositionAndOffsetSettingKeepTheirValues) {
+    // No hemisphere: 45 degrees for the forecast only.
+    Morning();
+    ASSERT_TRUE(MaxTempForecast());
+    EXPECT_EQ(Snd.Latitude, 0);
+    EXPECT_EQ(redraws, 1);  // the mixed profile is drawn
+    EXPECT_EQ(Words.MSG, "");
+    const float atSix = Analysis.MaxTempFcst;
+    // 12 UTC at 97.44 W is 06 local for this forecast; the user's offset stays 0.
+    Morning("DTG: 2011-04-10 12:00:00");
+    Snd.LatHem = "N", Snd.Latitude = 45;
+    Snd.LonHem = "W", Snd.Longitude = 97.44f;
+    Pgm.UTCoffset = 0;
+    ASSERT_TRUE(MaxTempForecast());
+    EXPECT_EQ(Pgm.UTCoffset, 0);
+    EXPECT_FLOAT_EQ(Analysis.MaxTempFcst, atSix);
+}
+
+TEST_F(MaxTempTest, EveningSoundingAsksAndCancelChangesNothing) {
+    Morning("DTG: 2011-04-10 20:00:00");
+    prompts.answer(platform::answer::Cancel);
+    EXPECT_FALSE(MaxTempForecast());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Sounding time problem");
+    EXPECT_EQ(prompts.asked()[0].text.rfind("This does not appear to be a morning sounding.", 0), 0u);
+    EXPECT_EQ(Snd.TMP(1), 14);
+    EXPECT_EQ(Analysis.MaxTempFcst, -999);
 }
 
 }  // namespace
