@@ -36,7 +36,7 @@ int Category(const std::string& word, std::initializer_list<std::pair<const char
 // "Ice" only ice fog. A layer's heights are its top (column 2) and, where the fog analysis
 // gives it, its bottom (column 5), feet above mean sea level.
 AlertOutcome Fog(const AlertRule& r) {
-    const auto& t = Analysis.FogLayers;
+    const auto& t = Analysis.FogLayerTable;
     int lowest = 4;
     if (t.allocated() && t.ubound(1) >= 0 && t.ubound(2) >= 3) {
         const long n = std::min<long>(static_cast<long>(t(0, 0)), t.ubound(1));

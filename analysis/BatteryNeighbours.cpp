@@ -10,22 +10,8 @@ void TraceCall(std::string_view name) {
 #define VELT_PENDING(name) \
     void name() { TraceCall(#name); }
 
-VELT_PENDING(HainesCalc)
-VELT_PENDING(VentIndexCalc)
-VELT_PENDING(Fogs)
-VELT_PENDING(WindChiller)
-VELT_PENDING(HeatIndex)
-VELT_PENDING(FogCalc)
-VELT_PENDING(MRiCalc)
-VELT_PENDING(FogIndexes)
-VELT_PENDING(GOEShmi)
-VELT_PENDING(Chandler)
-VELT_PENDING(FireDangerIndex)
-VELT_PENDING(FireWeatherIndex)
-VELT_PENDING(OzoneMeanCalc)
 VELT_PENDING(CloudCoverScan)
 VELT_PENDING(MeanLayerCalc)
-VELT_PENDING(FogGone)
 
 VELT_PENDING(StartMetar)
 

@@ -27,26 +27,14 @@ void TraceCall(std::string_view name);
 // Built: the tropopauses (Tropopause.h), the cloud layers (CloudLayers.h), the liquid water
 // (LiquidWater.h), the precipitable water, precipitation decision and warm cloud depth
 // (Precipitation.h), the inversions (Inversions.h), the buoyancy frequency (BruntVaisala.h), the
-// contrail threshold (Contrails.h), the heat-burst index (HeatBurst.h) and the icing methods
-// (StructuralIcing.h, SmithFeddes.h).
-void HainesCalc();
-void VentIndexCalc();
+// contrail threshold (Contrails.h), the heat-burst index (HeatBurst.h), the icing methods
+// (StructuralIcing.h, SmithFeddes.h), the fog layers and values (Fog.h), the fog indexes
+// (FogIndexes.h), the fire-weather and comfort values (FireWeather.h) and the ozone means
+// (Ozone.h).
 void Turbulence();
 void HiTurb();
-void Fogs();
-void WindChiller();
-void HeatIndex();
-void FogCalc();
-void MRiCalc();
-void FogIndexes();
-void GOEShmi();
-void Chandler();
-void FireDangerIndex();
-void FireWeatherIndex();
-void OzoneMeanCalc();
 void CloudCoverScan();
 void MeanLayerCalc();
-void FogGone();
 
 // ---- Cloud and precipitation-type scheme: built (CloudScheme.h); its METAR-style report still
 // only records its call.

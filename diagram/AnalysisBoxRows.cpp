@@ -225,13 +225,13 @@ void VentIndex(BoxRowState& s) {
     Step(s);
     const auto& a = Analysis;
     std::string text = Label(s, "Vent Index:  ", "    ");
-    if (a.VentValue == -999 || a.VentIndex_s == "n/a") {
+    if (a.VentIndexVal == -999 || a.VentIndex_s == "n/a") {
         text += "  " + kMissing;
     } else if (ThermoBox.VentDisplay_s == "Category") {
         text += PadText(a.VentIndex_s, -9);
     } else {
         const double factor = Vent.VentIndexUnits_s == "m\xB2/s" ? 1.0 : 0.156802665;
-        text += Fmt(a.VentValue / factor, "####0") + " " + Vent.VentIndexUnits_s;
+        text += Fmt(a.VentIndexVal / factor, "####0") + " " + Vent.VentIndexUnits_s;
     }
     Put(s, text, s.TextColor, true);
 }

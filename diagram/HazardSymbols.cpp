@@ -369,7 +369,7 @@ void PlotPrecip() {
 
 void PlotFogSymbol() {
     WHATSUB("PlotFogSymbol");
-    const auto& fog = Analysis.FogLayers;
+    const auto& fog = Analysis.FogLayerTable;
     const int n = fog.allocated() ? static_cast<int>(fog(0, 0)) : 0;
     if (n < 1) return;
     if (Analysis.FogRadiat < Haz.HazFogRadiat && Analysis.FogAdvect < Haz.HazFogAdvect) return;

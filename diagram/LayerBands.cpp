@@ -193,7 +193,7 @@ long FogFill(long type) {
 }
 
 void FogBands(long n) {
-    const auto& t = Analysis.FogLayers;
+    const auto& t = Analysis.FogLayerTable;
     if (Tephi()) Bands.TephiFogLabelY.redim(n);
     for (long k = 1; k <= n; ++k) {
         const float top = t(k, 1), base = t(k, 4);
@@ -210,7 +210,7 @@ void FogBands(long n) {
 }
 
 void FogLabels(long n) {
-    const auto& t = Analysis.FogLayers;
+    const auto& t = Analysis.FogLayerTable;
     for (long k = 1; k <= n; ++k) {
         const double yTop = Skew(t(k, 1), "");
         if (TooHigh(yTop)) return;
@@ -360,7 +360,7 @@ void PlotFogs(int16_t mode) {
     WHATSUB("PlotFogs");
     try {
         if (Refused()) return;
-        const long n = ListCount(Analysis.FogLayers, 4);
+        const long n = ListCount(Analysis.FogLayerTable, 4);
         if (n == 0) return;
         LabelFont();
         if (mode == 1) {

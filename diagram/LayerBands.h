@@ -6,7 +6,7 @@
 // other value), over the traces, a boxed label hanging below the top in the left part of the
 // plot. On the tephigram the band is a run of isobars, one a millibar.
 //
-// The lists are the analysis results Analysis.XInversions and Analysis.FogLayers, and the
+// The lists are the analysis results Analysis.XInversions and Analysis.FogLayerTable, and the
 // frontal layer that the hodograph's front pass picked (HodoFront: FrontPres1 its top,
 // FrontPres2 its base, FrontKind_s, FrontsFound). An empty list draws nothing.
 

@@ -9,6 +9,7 @@
 
 #include "analysis/AlertCheck.h"
 #include "analysis/EngineState.h"
+#include "analysis/MaxTempForecast.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
@@ -789,6 +790,15 @@ DisplayHelp CurrentDisplayHelp(bool forVideo) {
     return {1, ""};
 }
 
+// The forecast computes, analyses and mixes; the window then shows the afternoon profile.
+void MaxTempCommand() {
+    if (!MaxTempForecast()) return;
+    MainWin.SoundingAltered = -1;
+    CursorSetup();
+    SoundingTitle();
+    platform::CurrentServices().PlaySound(Paths.DriveP + "click_menu.wav", true);
+}
+
 }  // namespace
 
 int DiagramHelpTopic() { return CurrentDisplayHelp(false).topic; }
@@ -1033,7 +1043,7 @@ void InstallFileCommands() {
     c["mnuClouds"] = [] { OptionDialog("Clouds", Caption("mnuClouds"), false); };
     c["mnuMTO"] = [] { OptionDialog("MaxTempOptions", Caption("mnuMTO"), false); };
     c["mnuPassword"] = [] { OptionDialog("Password", Caption("mnuPassword"), false); };
-    c["mnuMaxTemp"] = [] { Window(CommandWindows.MaxTempForecast, Caption("mnuMaxTemp")); };
+    c["mnuMaxTemp"] = [] { MaxTempCommand(); };
     c["mnuDiag"] = [] { DiagramOptionsCommand(); };
     c["mnuProgram"] = [] { ProgramOptionsCommand(); };
 

@@ -90,8 +90,6 @@ struct MainCommandWindows {
     // The small option dialogs by name: "MovieLoop", "FreezingOptions", "HazardsOptions",
     // "WeatherAlertEditor", "Fogs", "FogTable", "Clouds", "MaxTempOptions", "Password".
     std::map<std::string, std::function<void()>> Dialogs;
-    // Runs the maximum-temperature forecast.
-    std::function<void()> MaxTempForecast;
     // The print dialog on MSG's display ("Sounding", "Hodograph", ...); without the dialog
     // when `atOnce` (batch runs).
     std::function<void(bool atOnce)> PrintPlot;

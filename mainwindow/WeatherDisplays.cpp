@@ -92,7 +92,7 @@ void FireAQ() {
     for (int row = 1; row <= 6; ++row) L.FireRowY[row] = top + 200 + (row - 1) * 650;
     if (!Loaded()) return;
     const std::pair<const char*, std::string> rows[6] = {
-        {"Fire Weather", Value(a.ChandlerIdx, "0")},   {"Dispersion", Value(a.VentValue, "0")},
+        {"Fire Weather", Value(a.ChandlerIdx, "0")},   {"Dispersion", Value(a.VentIndexVal, "0")},
         {"Ozone", "--"},                               {"Fog", Value(a.FogThreat, "0")},
         {"Heat Stress", Value(a.THI, "0.0")},          {"Wind", Value(a.LLJ, "0")}};
     for (int row = 1; row <= 6; ++row)

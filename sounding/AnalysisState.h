@@ -13,6 +13,7 @@
 // - wind levels 1..WindLvl, the index of HGT, DIR, SPD.
 // Missing values: 999.9 for a dew point and most lookups, 9999 for a temperature, -999 elsewhere.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -327,7 +328,7 @@ struct AnalysisResults {
     float FogDisTmp = -999, InvDisTmp = -999;                // deg C
     float ChandlerIdx = -999, FireDangerIdx = -999, FireWeatherIdx = -999;
     float WindChill = -999, THI = -999;                      // deg C
-    int16_t VentValue = -999;    // ventilation, m2/s
+    int16_t VentIndexVal = -999;    // ventilation, m2/s
     std::string VentIndex_s = "n/a", Haines_s = "--", PrecipText_s;
     // The precipitation-type word of the cloud and precipitation-type analysis: an optional
     // "-" or "+", one or two two-letter codes run together ("RA", "SN", "PL", "DZ", "SZ",
@@ -343,10 +344,21 @@ struct AnalysisResults {
     // dew-point depression at its top (deg C). Rows beyond the count may hold stale values.
     vb::Array2<float> XInversions;
 
-    // The fog layers of the fog analysis, lowest first: (0, 0) the count; per layer (i, 1) its
-    // top pressure (mb), (i, 2) its height (feet above mean sea level), (i, 3) its kind (1 ice,
-    // 2 freezing, 3 wet fog), (i, 4) its base pressure (mb).
-    vb::Array2<float> FogLayers;
+    // The fog layers of the fog analysis, (0..10, 0..6), lowest first: (0, 0) the count; per
+    // layer (i, 1) its top pressure (mb), (i, 2) its top height (feet above mean sea level),
+    // (i, 3) its kind (1 ice, 2 freezing, 3 wet fog), (i, 4) its base pressure (mb), (i, 5) its
+    // base height (feet above mean sea level), (i, 6) the temperature at its top (deg C). Empty
+    // cells read 0; rows beyond the count may hold stale values.
+    vb::Array2<float> FogLayerTable;
+    // Per fog table t (1 advection, 2 radiation) and predictor j 1..10: FogScores[0](t, j) the
+    // value scored (-999 not used), FogScores[1](t, j) its zone 1-3 (0 not used),
+    // FogScores[2](t, j) its score 0-100.
+    std::array<vb::Array2<float>, 3> FogScores;
+    float MRi = -999;            // modified Richardson index of the mixing layer
+    float HainesIndex = 0;       // 2-6; 0 not computed
+    float FrostbiteTime = -999;  // minutes: 5, 10, 30, or 60 negligible
+    float OzoneSfc = -999, OzoneMixMean = -999;  // ppm
+    float MaxTempFcst = -999;    // deg C, one decimal: the last maximum temperature forecast
 };
 inline AnalysisResults Analysis;
 

@@ -131,6 +131,8 @@ struct CurrentSounding {
     // when the source gives none.
     std::string SondeGroup_s;
     int16_t SndYear = -1, SndMonth = -1, SndDay = -1, SndHour = -1, SndMinute = -1;
+    // Local launch hour 0-23 where the source gives one; -1 none.
+    int16_t LaunchHourLocal = -1;
     std::string DataForm_s;  // source format word ("RAW" after a RAW load)
     std::string LoadResult;  // "ERROR" after a failed native load
     int16_t DropsondeFlag = -1;  // 1 drop sonde, -1 not decided

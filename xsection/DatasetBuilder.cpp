@@ -206,7 +206,7 @@ void Meteogram(CrxSegment& s) {
     // The Haines index of the fire-weather analysis: not computed in this version (0).
     m[46] = levels ? 0.0f : kMeteoMissing;
     m[47] = a.MixHgt == -999 ? 0.0f : static_cast<float>((a.MixHgt - Snd.ElevF) * kFeetToMetres);
-    m[48] = ZeroWhenMissing(a.VentValue);
+    m[48] = ZeroWhenMissing(a.VentIndexVal);
     m[49] = ZeroWhenMissing(a.WSpout1);
     m[50] = Missing(static_cast<float>(a.Ceiling), -999);
     m[51] = a.T1Gust;
@@ -282,7 +282,7 @@ CrxSegment BuildSegment(double timeValue) {
         }
         const QuietFront f = QuietFrontAnalysis();
         if (f.top != 0 || f.base != 0) Mark(front, f.top, f.base, f.type == "Warm" ? kMarked : -kMarked);
-        const auto& fogs = Analysis.FogLayers;
+        const auto& fogs = Analysis.FogLayerTable;
         for (long r = 1, count = TableCount(fogs, 4); r <= count; ++r)
             Mark(fog, vb::CInt(fogs(r, 1)), vb::CInt(fogs(r, 4)), kMarked);
     }

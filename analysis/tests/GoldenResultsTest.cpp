@@ -152,7 +152,9 @@ void PutResults(Snapshot& s) {
     F(DCIN); F(DCAPEtrace); F(FrzgList); F(FrzgPrs); F(FrzgHgt); F(MixHgt); F(MixPrs); F(MixTmp);
     F(MixPrsPBL); F(MixHgtPBL); F(StormText); F(StormDir); F(StormSpd); F(StormMotionNA); F(EffSRHbase);
     F(EffSRHtop); F(EffSRH); F(EffShear); F(Shear06); F(SRHehi); F(BRNshear); F(WaveDir); F(InvDisTmp);
-    F(XInversions);
+    F(XInversions); F(FogLayerTable); F(FogFSI); F(FogPoint); F(FogThreat); F(FogDisTmp); F(MRi); F(FogAdvect);
+    F(FogRadiat); F(VentIndexVal); F(VentIndex_s); F(HainesIndex); F(Haines_s); F(ChandlerIdx); F(FireDangerIdx);
+    F(FireWeatherIdx); F(WindChill); F(FrostbiteTime); F(THI); F(HMIval); F(OzoneSfc); F(OzoneMixMean);
 #undef F
     // The sounding as the run leaves it, and the run's own words.
 #define F(m) s.put("Snd." #m, Snd.m)

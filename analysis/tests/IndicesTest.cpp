@@ -521,12 +521,12 @@ TEST_F(IndicesTest, AlertCatalogueTestsAndThePolicy) {
     // Fog layers: (k, 2) top and (k, 5) bottom in feet above sea level, (k, 3) the kind.
     auto fogs = [](std::vector<std::array<float, 3>> layers) {
         return [layers](AnalysisResults& a) {
-            a.FogLayers.redim(static_cast<long>(layers.size()), 6);
-            a.FogLayers(0, 0) = static_cast<float>(layers.size());
+            a.FogLayerTable.redim(static_cast<long>(layers.size()), 6);
+            a.FogLayerTable(0, 0) = static_cast<float>(layers.size());
             for (std::size_t k = 0; k < layers.size(); ++k) {
-                a.FogLayers(static_cast<long>(k + 1), 5) = layers[k][0];
-                a.FogLayers(static_cast<long>(k + 1), 2) = layers[k][1];
-                a.FogLayers(static_cast<long>(k + 1), 3) = layers[k][2];
+                a.FogLayerTable(static_cast<long>(k + 1), 5) = layers[k][0];
+                a.FogLayerTable(static_cast<long>(k + 1), 2) = layers[k][1];
+                a.FogLayerTable(static_cast<long>(k + 1), 3) = layers[k][2];
             }
         };
     };

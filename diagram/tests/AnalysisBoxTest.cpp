@@ -263,7 +263,7 @@ TEST_F(AnalysisBoxTest, RowRules) {
         {"transport in an unknown unit", [&a] { a.TransportDirP = 90, a.TransportSpdP = 20; }, {"TransportP", "FT", "Default"},
          "TransportP:  90/20 kts"},
         {"transport missing", [] {}, {"TransportM", "KNOTS", "Default"}, "TransportM:    --"},
-        {"vent category", [&a] { a.VentValue = 4000, a.VentIndex_s = "Good", ThermoBox.VentDisplay_s = "Category"; },
+        {"vent category", [&a] { a.VentIndexVal = 4000, a.VentIndex_s = "Good", ThermoBox.VentDisplay_s = "Category"; },
          {"Vent Index", "", "Category"}, "Vent Index:  Good     "},
         {"virtual temperature", [] { Pgm.CAPETempBase = 2; }, {"VirtTmpCor", "", ""}, "VirtTmpCor: Yes"},
         {"precipitation", [&a] { a.PrecipText_s = "--"; }, {"PrecipType", "", ""}, "PrecipType:    --"},

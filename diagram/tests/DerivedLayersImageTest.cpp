@@ -80,7 +80,7 @@ protected:
             const auto& v = inversions[static_cast<std::size_t>(k - 1)];
             t(k, 1) = v[0], t(k, 5) = v[1], t(k, 2) = v[2], t(k, 3) = kinds[k - 1];
         }
-        auto& f = Analysis.FogLayers;
+        auto& f = Analysis.FogLayerTable;
         f.redim(1, 4);
         f(0, 0) = 1, f(1, 1) = 937, f(1, 4) = 966, f(1, 3) = 3, f(1, 2) = static_cast<float>(610 / 0.3048);
         for (long i = 1; i <= Snd.PresLvl; ++i)

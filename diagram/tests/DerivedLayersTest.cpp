@@ -106,7 +106,7 @@ protected:
         }
     }
     static void Fogs(const std::vector<std::vector<float>>& rows) {
-        auto& t = Analysis.FogLayers;
+        auto& t = Analysis.FogLayerTable;
         t.redim(static_cast<long>(rows.size()), 4);
         t(0, 0) = static_cast<float>(rows.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {

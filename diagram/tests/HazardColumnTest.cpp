@@ -413,7 +413,7 @@ TEST_F(HazardColumnTest, PrecipitationFallsFromTheDeepOvercastDeck) {
 }
 
 TEST_F(HazardColumnTest, FogRowsAgainstTheThresholds) {
-    auto& fog = Analysis.FogLayers;
+    auto& fog = Analysis.FogLayerTable;
     fog.redim(1, 4);
     fog(0, 0) = 1;
     fog(1, 1) = 950;

@@ -119,7 +119,7 @@ void SectionA(Report& r) {
     if (a.MixHgt != -999) {
         for (long i = 1; i <= 4; ++i) r.Line(PblRow(i));
         r.Line(" ");
-        r.Line("Ventilation Index = " + a.VentIndex_s + " (" + F(a.VentValue, "####0") + ")");
+        r.Line("Ventilation Index = " + a.VentIndex_s + " (" + F(a.VentIndexVal, "####0") + ")");
         r.Line("     Haines Index = " + a.Haines_s);
     }
     r.Line("");

@@ -217,7 +217,7 @@ void MethodNotes(Report& r) {
 
 void SectionsDE(Report& r) {
     Layers(r, Analysis.XInversions, 4, "NO Inversions", "Inversions    AGL:  ", InversionKind);
-    Layers(r, Analysis.FogLayers, 6, "NO Fog Layers", "Fog layers    AGL:  ", FogKind);
+    Layers(r, Analysis.FogLayerTable, 6, "NO Fog Layers", "Fog layers    AGL:  ", FogKind);
     ParcelBlock(r);
     SignificantLevels(r);
 
