@@ -10,12 +10,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/BatteryNeighbours.h"
 #include "analysis/LookupTables.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "core/DiagramDisplay.h"
@@ -25,6 +28,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/MaxTempOptions.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
@@ -46,6 +50,7 @@
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
 #include "platform/Services.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/LoadState.h"
@@ -796,6 +801,67 @@ TEST_F(FileCommandsTest, ADownloadedFileOpensByItsNameFromTheDataOrProgramFolder
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "File problem");
     CommandWindows.DownloadForm = nullptr;
+}
+
+// The afternoon forecast on the real Norman morning sounding (Wyoming listing, 22 May 2011 12Z,
+// surface 966 mb 22.2 deg C, no position): with the restrictions off and no UTC offset the hour
+// angle is -180 degrees, so only the season mixes (2 x |5 - 6| = 2 mb, the top at 964 mb).
+TEST_F(FileCommandsTest, MaxTempForecastReplacesTheSurfaceTemperatureAndRefreshesTheWindow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const ProgramPreferences pgm = Pgm;
+    const MaxTempOptions options = MaxTmp;
+    struct Restore {
+        std::function<void()> f;
+        ~Restore() { f(); }
+    } restore{[&] { Pgm = pgm, MaxTmp = options; }};
+    SoundingWindow& w = Open();
+    OpenFile(w, sample);
+    ASSERT_EQ(Snd.DataForm_s, "University of Wyoming") << Words.StoredError;
+    ASSERT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+    Pgm.UTCoffset = 0;
+    MaxTmp.MaxTempCloudFlag = MaxTmp.MaxTempWindFlag = MaxTmp.MaxTempMonthFlag = 0;
+    MainWin.SoundingAltered = 0;
+    const std::string morning = Snd.SoundingDTG2;
+    ASSERT_EQ(morning.substr(16, 2), "12");
+
+    // An evening sounding asks first; Cancel leaves the sounding and the window as they were.
+    {
+        platform::RecordingServices services;
+        platform::ScopedServices scope(services);
+        Snd.SoundingDTG2 = morning.substr(0, 16) + "20" + morning.substr(18);
+        const std::size_t before = prompts.asked().size();
+        prompts.answer(platform::answer::Cancel);
+        w.RunCommand("mnuMaxTemp");
+        ASSERT_EQ(prompts.asked().size(), before + 1);
+        EXPECT_EQ(prompts.asked().back().text.rfind("This does not appear to be a morning sounding.", 0), 0u);
+        EXPECT_EQ(prompts.asked().back().title, "Sounding time problem");
+        EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+        EXPECT_EQ(MainWin.SoundingAltered, 0);
+        EXPECT_TRUE(services.requests.empty());
+        Snd.SoundingDTG2 = morning;
+    }
+
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    RunTrace = {};
+    RunTrace.On = true;
+    MainView.Caption.clear();
+    const std::size_t before = prompts.asked().size();
+    w.RunCommand("mnuMaxTemp");
+    // The forecast analyses the sounding again, and so does the mixing after it.
+    const auto analyses = std::count(RunTrace.Calls.begin(), RunTrace.Calls.end(), "Fogs");
+    RunTrace = {};
+    EXPECT_EQ(prompts.asked().size(), before) << prompts.asked().back().text;
+    EXPECT_FLOAT_EQ(Analysis.MaxTempFcst, 22.3f);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 22.3f);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    EXPECT_EQ(analyses, 2);
+    // The caption is the sounding's again.
+    EXPECT_NE(MainView.Caption.find("OUN_2011052212.txt"), std::string::npos) << MainView.Caption;
+    EXPECT_EQ(Snd.Latitude, 0);
+    EXPECT_TRUE(Snd.LatHem.empty());
+    EXPECT_EQ(Pgm.UTCoffset, 0);
+    EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "click_menu.wav"});
 }
 
 }  // namespace
