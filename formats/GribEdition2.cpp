@@ -18,7 +18,7 @@ namespace velt::grib {
 
 namespace {
 
-void Accept() { Grib.SecPtr = static_cast<int32_t>(Grib.SecPtr + Octets(Grib.SecPtr + 1, 4)); }
+void Accept() { Grib.SecPtr = vb::CLng(Grib.SecPtr + Octets(Grib.SecPtr + 1, 4)); }
 
 // Longitudes east of 180 are kept west of Greenwich; 180 itself stays.
 float Longitude(double degrees) { return static_cast<float>(degrees > 180 ? degrees - 360 : degrees); }

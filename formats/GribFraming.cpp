@@ -188,7 +188,7 @@ void GRIB2Ident() {
         RefuseContact("An unknown GRIB data type (#" + Number(type) + ") is used.");
         return;
     }
-    g.SecPtr = static_cast<int32_t>(s + Octets(s + 1, 4));
+    g.SecPtr = vb::CLng(s + Octets(s + 1, 4));
 }
 
 void GRIB1End() {

@@ -181,10 +181,11 @@ TEST_F(GribSections2, GridDefinitions) {
     }
 }
 
-// A damaged count of points or rows (four octets of ones) is more than a whole number can
-// hold: the overflow error goes to the caller's trap instead of a wrapped count.
-TEST_F(GribSections2, APointCountBeyondAWholeNumberOverflows) {
-    for (long octet : {31L, 35L}) {
+// A damaged section length, count of points or count of rows (four octets of ones) is more
+// than a whole number can hold: the overflow error goes to the caller's trap instead of a
+// wrapped count or section position.
+TEST_F(GribSections2, ACountBeyondAWholeNumberOverflows) {
+    for (long octet : {1L, 31L, 35L}) {
         SCOPED_TRACE(octet);
         Grib = ReaderState{};
         Section s = LatLon();
