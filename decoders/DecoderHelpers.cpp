@@ -53,16 +53,21 @@ void AddSurfaceWind() {
     Hold(Snd.SPD, n);
     Hold(Snd.VVEL, n);
     Hold(Snd.HGT, n);
+    OpenGroundWindLevel();
+    Snd.SPD(1) = static_cast<float>(Pgm.SurfaceWindPct) * Snd.SPD(2) / 100.0f;
+}
+
+void OpenGroundWindLevel() {
+    const long levels = Snd.WindLvl;
     for (long i = levels; i >= 1; --i) {
         Snd.DIR(i + 1) = Snd.DIR(i);
         Snd.SPD(i + 1) = Snd.SPD(i);
         Snd.VVEL(i + 1) = Snd.VVEL(i);
         Snd.HGT(i + 1) = Snd.HGT(i);
     }
-    Snd.WindLvl = static_cast<int16_t>(n);
+    Snd.WindLvl = static_cast<int16_t>(levels + 1);
     Snd.HGT(1) = 0;
     Snd.DIR(1) = Snd.DIR(2);
-    Snd.SPD(1) = static_cast<float>(Pgm.SurfaceWindPct) * Snd.SPD(2) / 100.0f;
     Snd.VVEL(1) = 0;
 }
 

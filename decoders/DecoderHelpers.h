@@ -22,6 +22,10 @@ void DecoderNotice(const std::string& text, int style, const std::string& title)
 // above 2 m (while the stored surface-wind option SodarOption is on): the lowest direction, SurfaceWindPct percent of the
 // lowest speed, no vertical wind.
 void AddSurfaceWind();
+// Moves wind levels 1..WindLvl one place up (the four wind arrays must already hold one more)
+// and opens level 1 at 0 m with the lowest direction and no vertical wind; its speed is the
+// caller's.
+void OpenGroundWindLevel();
 
 // Settles DupeAction for duplicate levels found by a reader: removed without asking in the
 // unattended and stepping runs, for big soundings, the merge utility and University of Wyoming

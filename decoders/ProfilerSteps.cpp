@@ -3,9 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
-#include "core/ProgramState.h"
+#include "decoders/DecoderHelpers.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ProfilerState.h"
 
@@ -49,17 +50,8 @@ void InsertSurfaceWind(double percent) {
     Snd.DIR.redimPreserve(n);
     Snd.SPD.redimPreserve(n);
     Snd.VVEL.redimPreserve(n);
-    for (long i = n - 1; i >= 1; --i) {
-        Snd.HGT(i + 1) = Snd.HGT(i);
-        Snd.DIR(i + 1) = Snd.DIR(i);
-        Snd.SPD(i + 1) = Snd.SPD(i);
-        Snd.VVEL(i + 1) = Snd.VVEL(i);
-    }
-    Snd.WindLvl = static_cast<int16_t>(n);
-    Snd.HGT(1) = 0;
-    Snd.DIR(1) = Snd.DIR(2);
+    OpenGroundWindLevel();
     Snd.SPD(1) = static_cast<float>(vb::CInt(percent * Snd.SPD(2) / 100.0));
-    Snd.VVEL(1) = 0;
 }
 
 bool MergeUtilityRun() { return Modes.MergeMode != 0 || Profiler.MergeInputRun != 0; }

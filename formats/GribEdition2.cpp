@@ -18,7 +18,7 @@ namespace velt::grib {
 
 namespace {
 
-void Accept() { Grib.SecPtr = static_cast<int32_t>(Grib.SecPtr + Octets(Grib.SecPtr + 1, 4)); }
+void Accept() { Grib.SecPtr = vb::CLng(Grib.SecPtr + Octets(Grib.SecPtr + 1, 4)); }
 
 // Longitudes east of 180 are kept west of Greenwich; 180 itself stays.
 float Longitude(double degrees) { return static_cast<float>(degrees > 180 ? degrees - 360 : degrees); }
@@ -42,8 +42,8 @@ void LatLonGrid(long s) {
     if (shape != 6) return RefuseContact("GRIB-2 earth projection is oblate.");
     if (Octet(s + 16) != 0) return RefuseContact("Unknown GRIB-2 map scale factor.");
     if (Octets(s + 17, 4) != 0) return RefuseContact("Unknown GRIB-2 scaled map factor.");
-    g.gLons = static_cast<int32_t>(Octets(s + 31, 4));
-    g.gLats = static_cast<int32_t>(Octets(s + 35, 4));
+    g.gLons = vb::CLng(Octets(s + 31, 4));
+    g.gLats = vb::CLng(Octets(s + 35, 4));
     g.gLat1 = static_cast<float>(Millionths(s + 47));
     g.gLon1 = Longitude(Millionths(s + 51));
     g.UVshift = GridRelative(Octet(s + 55));
@@ -63,8 +63,8 @@ void LambertGridSection(long s) {
     if (g.EarthRadius == 0) return RefuseContact("GRIB-2 earth projection is unexpected.");
     if (Octet(s + 16) > 1) return RefuseContact("Unknown GRIB-2 map scale factor.");
     if (Octets(s + 17, 4) != 0) return RefuseContact("Unknown GRIB-2 scaled map factor.");
-    g.gLons = static_cast<int32_t>(Octets(s + 31, 4));
-    g.gLats = static_cast<int32_t>(Octets(s + 35, 4));
+    g.gLons = vb::CLng(Octets(s + 31, 4));
+    g.gLats = vb::CLng(Octets(s + 35, 4));
     g.gLat1 = static_cast<float>(Millionths(s + 39));
     g.gLon1 = Longitude(Millionths(s + 43));
     g.UVshift = GridRelative(Octet(s + 47));
@@ -214,7 +214,7 @@ void Grib2Section3() {
     if (Octet(s + 6) != 0) return RefuseContact("This GRIB-2 data contains an unknown grid source.");
     if (Octet(s + 11) != 0 || Octet(s + 12) != 0)
         return RefuseContact("This GRIB-2 data contains unknown optional grid information.");
-    g.GridMapNumber = static_cast<int16_t>(Octets(s + 13, 2));
+    g.GridMapNumber = vb::CInt(Octets(s + 13, 2));
     if (g.GridMapNumber == 0) return LatLonGrid(s);
     if (g.GridMapNumber == 30) return LambertGridSection(s);
     RefuseContact("File contains an unknown GRIB-2 map type.");

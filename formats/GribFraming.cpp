@@ -175,7 +175,7 @@ void GRIB2Ident() {
         RefuseContact("An unknown GRIB Master Table (#" + Number(master) + ") is used.");
         return;
     }
-    g.GRIByear = static_cast<int16_t>(Octets(s + 13, 2));
+    g.GRIByear = vb::CInt(Octets(s + 13, 2));
     g.GRIBmonth = static_cast<int16_t>(Octet(s + 15));
     g.GRIBday = static_cast<int16_t>(Octet(s + 16));
     g.GRIBhour = static_cast<int16_t>(Octet(s + 17));
@@ -188,7 +188,7 @@ void GRIB2Ident() {
         RefuseContact("An unknown GRIB data type (#" + Number(type) + ") is used.");
         return;
     }
-    g.SecPtr = static_cast<int32_t>(s + Octets(s + 1, 4));
+    g.SecPtr = vb::CLng(s + Octets(s + 1, 4));
 }
 
 void GRIB1End() {

@@ -181,6 +181,25 @@ TEST_F(GribSections2, GridDefinitions) {
     }
 }
 
+// A damaged section length, count of points or count of rows (four octets of ones) is more
+// than a whole number can hold: the overflow error goes to the caller's trap instead of a
+// wrapped count or section position.
+TEST_F(GribSections2, ACountBeyondAWholeNumberOverflows) {
+    for (long octet : {1L, 31L, 35L}) {
+        SCOPED_TRACE(octet);
+        Grib = ReaderState{};
+        Section s = LatLon();
+        s.put(octet, 0xFFFFFFFFu, 4);
+        AtSection(s.bytes);
+        try {
+            Grib2Section3();
+            FAIL() << "no error; gLons " << Grib.gLons << ", gLats " << Grib.gLats;
+        } catch (const vb::RuntimeError& e) {
+            EXPECT_EQ(e.number(), vb::err::Overflow);
+        }
+    }
+}
+
 TEST_F(GribSections2, LocalUseSectionRefused) {
     AtSection(Section(11, 2).bytes);
     Grib2Section2();
