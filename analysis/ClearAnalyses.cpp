@@ -25,6 +25,7 @@ void ClearAnalyses() {
     a.BoydenIdx = a.CAPval = a.MeanDPD = a.MeanRH = a.MixPrs = a.SumTT = a.SWEATval = a.TI = a.TT = -999;
     a.HumIdx = a.SHIP = a.STP = a.VTP = a.ULIIidx = a.ThetaWsfc900 = a.WSpout2 = a.LLstab = -999;
     a.DMPI = a.FroudeNo = -999;
+    a.FogFSI = a.FogThreat = a.FogPoint = a.FogDisTmp = a.WindChill = a.THI = -999;
     a.cclELhgt = a.ELhgt = a.MixHgt = a.WMSI = -999;
     a.HMIval = a.WSpout1 = a.WSpout3 = a.DMPgust = a.HeatBurst = -999;
     // 9999: not computed.
