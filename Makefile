@@ -9,6 +9,10 @@
 JOBS ?= $(shell nproc)
 RUN_DIR := build/run
 TEST_DIR := build/test
+# Line tables only: backtraces and sanitizer reports keep their file and line, and the builds take
+# half the time full debugging information costs.
+RUN_FLAGS := -O2 -g1 -DNDEBUG
+TEST_FLAGS := -O1 -g1
 FUZZ_DIR := build/fuzz
 FUZZ_TIME ?= 60
 FUZZ_TARGETS ?=
@@ -20,7 +24,8 @@ deps:
 	@./scripts/install-deps
 
 build-run: deps
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELT_BUILD_TESTS=OFF
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELT_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RUN_FLAGS)"
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
 run: build-run
@@ -31,7 +36,7 @@ smoke: build-run
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+	  -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_FLAGS)"
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
