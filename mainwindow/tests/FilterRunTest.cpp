@@ -304,6 +304,7 @@ TEST_F(FilterRunTest, QuietCallersSeeNoDialogAndFinishByTheirMode) {
 TEST_F(FilterRunTest, TheStationHeaderStaysAndHandMadeExtrasGo) {
     DenseSounding(150);
     Snd.OzoneFlag = -1;
+    Snd.OzoneUnitName = "mPa";
     Snd.OZONE.redim(150);
     for (long i = 1; i <= 150; ++i) Snd.OZONE(i) = static_cast<float>(i);
     Analysed();
@@ -339,6 +340,7 @@ TEST_F(FilterRunTest, TheStationHeaderStaysAndHandMadeExtrasGo) {
 TEST_F(FilterRunTest, ASkippedTemperatureStageGetsItsOzoneBack) {
     DenseSounding(1);
     Snd.OzoneFlag = -1;
+    Snd.OzoneUnitName = "mPa";
     Snd.OZONE.redim(1);
     Snd.OZONE(1) = 7.5f;
     Modes.EncodingCSV = -1;

@@ -242,6 +242,7 @@ TEST_F(LevelEditsTest, TheExtraColumnsMoveWithTheirLevelsAndAreSavedSo) {
     Small();
     // Ozone on the pressure levels, a user column on the wind levels.
     Snd.OzoneFlag = -1;
+    Snd.OzoneUnitName = "mPa";
     Snd.OZONE.redim(4);
     for (long i = 1; i <= 4; ++i) Snd.OZONE(i) = 10.0f * static_cast<float>(i);
     Snd.ExtraName(1) = "Turbulence";

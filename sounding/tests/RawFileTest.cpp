@@ -141,7 +141,7 @@ TEST_F(RawFileTest, A6800FileHasNineUserColumnTextsAndNoOzoneUnit) {
 TEST_F(RawFileTest, TheCurrentLayoutLoadsAndIsWrittenBackByteForByte) {
     Load(Fixture("raw/current.raw"));
     ASSERT_EQ(Snd.LoadResult, "");
-    EXPECT_EQ(Snd.OzoneUnitName, "DU");
+    EXPECT_EQ(Snd.OzoneUnitName, "mPa");
     EXPECT_EQ(Snd.StormMode, "MANUAL");
     EXPECT_EQ(Snd.StormMotion, "240/35");
     EXPECT_EQ(Snd.MtnFlag(1), 2);

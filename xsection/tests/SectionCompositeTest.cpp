@@ -54,6 +54,7 @@ protected:
         Snd.ElevM = p.elev;
         Snd.LaunchHeight = launch;
         Snd.OzoneFlag = ozone ? -1 : 0;
+        Snd.OzoneUnitName = ozone ? "mPa" : "";
         WriteMergeFile();
     }
     static Profile Plain(int16_t elev = 0) { return Profile{Standard(1000), SteadyWinds(), elev}; }
