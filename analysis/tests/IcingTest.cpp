@@ -397,6 +397,7 @@ TEST_F(SmithFeddesTest, InTheAnalysisRun) {
     SetLayers({{"ST", "OVC", std::to_string(h), std::to_string(h)}});
     Snd.CloudMode = "MANUAL";
     Snd.PrecipMode = "NO";
+    Pgm.VICAPSmode = 0;  // the user's layers stand only while the cloud scheme is off
     VeltCalc(0);
     ASSERT_NE(Words.MSG, "QC-ERROR");
     EXPECT_EQ(Analysis.BOLTcat_s(k), "ST-OVC");
