@@ -47,6 +47,8 @@ private:
     std::string keptAutoload_, keptAutoDrive_;
 };
 
+// Registers the window and its options dialog and installs the main window's export road
+// (EncoderWindows.ExportAndDump), which File > "Export Sounding Data..." and the batch run take.
 void RegisterDataDumpWindow();
 
 }  // namespace velt
