@@ -336,6 +336,30 @@ TEST_F(ClassicRealFileTest, TheOldDosReportOfARangeCarriesTheFilesTemperatures) 
     }
 }
 
+// While the Download Timer runs, the File menu's export covers the current sounding only.
+TEST_F(ClassicRealFileTest, WithTheTimerActiveTheMenuExportsTheCurrentSoundingOnly) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    Modes.TimerActive = -1;
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    const std::string report = dump() + "/current.txt";
+    ExportFromMenu(w, report, [](DataDumpForm& f) {
+        EXPECT_TRUE(f.SSOption1->isChecked());
+        EXPECT_FALSE(f.SSOption2->isEnabled());
+        EXPECT_FALSE(f.SSOption5->isEnabled());
+    });
+    Modes.TimerActive = 0;
+    ASSERT_GE(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Processing limitation ...");
+    EXPECT_EQ(prompts.asked()[0].text, "Only the current sounding can be exported when the Download Timer is active.");
+    EXPECT_EQ(Closing(), "File " + report + " has been created with 1 sounding processed.");
+    EXPECT_NE(ReadAll(report).find("\"NUMBER OF SOUNDINGS LISTED = \",1\r\n"), std::string::npos);
+    EXPECT_EQ(Index.NumVelts, 3);
+}
+
 // The batch processor's export step with "Last" and numbered names: the third sounding alone
 // in the first free number, and no box.
 TEST_F(ClassicRealFileTest, ABatchRunExportsTheLastSoundingUnderTheNextFreeNumber) {
