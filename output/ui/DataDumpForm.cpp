@@ -262,9 +262,8 @@ void DataDumpForm::Form_Load() {
 
 void DataDumpForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode != 27) return;
-    // The window stays while its own run is on the stack; it closes when the run returns.
-    if (running_) closeAfterRun_ = true;
-    else Close();
+    // The window stays while its own run is on the stack: the run closes it when it returns.
+    if (!running_) Close();
 }
 
 void DataDumpForm::Form_Unload(int& /*Cancel*/) {

@@ -43,7 +43,6 @@ private:
     void Close();
     void SetEnabled(bool on);
     bool running_ = false;
-    bool closeAfterRun_ = false;
     std::string keptAutoload_, keptAutoDrive_;
 };
 

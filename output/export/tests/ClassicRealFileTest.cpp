@@ -143,7 +143,8 @@ protected:
     }
     // File > "Export Sounding Data...": once the export window shows, `drive` sets it up and
     // presses "Export", the save dialog answered with `path` and the closing box with OK.
-    void ExportFromMenu(SoundingWindow& w, const std::string& path, const std::function<void(DataDumpForm&)>& drive) {
+    void ExportFromMenu(SoundingWindow& w, const std::string& path, const std::function<void(DataDumpForm&)>& drive,
+                        bool closingBox = true) {
         bool shown = false;
         QTimer::singleShot(0, [&] {
             auto* f = dynamic_cast<DataDumpForm*>(platform::Forms::Find("DataDump"));
@@ -151,7 +152,7 @@ protected:
             shown = true;
             drive(*f);
             prompts.answerFiles({path});
-            prompts.answer(platform::answer::OK);
+            if (closingBox) prompts.answer(platform::answer::OK);
             f->SSCommand2->click();
             if (platform::Forms::IsLoaded("DataDump")) platform::Forms::Unload("DataDump");
         });
@@ -358,6 +359,31 @@ TEST_F(ClassicRealFileTest, WithTheTimerActiveTheMenuExportsTheCurrentSoundingOn
     EXPECT_EQ(Closing(), "File " + report + " has been created with 1 sounding processed.");
     EXPECT_NE(ReadAll(report).find("\"NUMBER OF SOUNDINGS LISTED = \",1\r\n"), std::string::npos);
     EXPECT_EQ(Index.NumVelts, 3);
+}
+
+// "Cancel" while the run opens its first sounding: the run ends before the next one, no report
+// is assembled, and the window closes without its closing text.
+TEST_F(ClassicRealFileTest, CancelDuringARunEndsItWithoutAReport) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    prompts.clear();
+    const std::string report = dump() + "/cancelled.txt";
+    ExportFromMenu(
+        w, report,
+        [](DataDumpForm& f) {
+            f.SSOption2->click();
+            // Seen at the run's first turn of the event loop.
+            QMetaObject::invokeMethod(f.SSCommand3, "click", Qt::QueuedConnection);
+        },
+        false);
+    EXPECT_FALSE(platform::Forms::IsLoaded("DataDump"));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+    EXPECT_FALSE(fs::exists(report));
+    EXPECT_EQ(EncoderOpen.StopLoop, 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
 }
 
 // The batch processor's export step with "Last" and numbered names: the third sounding alone
