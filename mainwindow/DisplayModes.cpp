@@ -237,7 +237,8 @@ void mnuStopLoop_Click() {
     Sequencing.LoopStop = 1;
     w.LoopKey.clear();
     HodoView.LoopRun_s.clear();
-    DisplayModes.ExportStop = 0;
+    // The stop request that a cancelled export run leaves is answered here.
+    EncoderOpen.StopLoop = 0;
     Lines(0, 0, 1000, 450, Draw.BackColorNum, 2);
     if (w.SequencerView) {
         if (w.SequencerHodo || Sequencing.HodoSequencer)

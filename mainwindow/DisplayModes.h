@@ -14,7 +14,6 @@ namespace velt {
 struct DisplayModeState {
     int16_t ScaleChanged = 0;  // a display forced the stretch to 1: the next switch measures again
     int16_t PlotHodoKept = 0;  // the diagram's hodograph inset as it was when the sequencer started
-    int16_t ExportStop = 0;    // the user stopped an export run
 };
 inline DisplayModeState DisplayModes;
 

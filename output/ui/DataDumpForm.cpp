@@ -16,6 +16,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "mainwindow/DisplayModes.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -51,6 +52,8 @@ std::string ExportVideoAddress() {
 
 bool Batch() { return AlertResults.BatchRun == -1; }
 
+constexpr std::string_view kAdvancedWindow = "The advanced data export window";
+
 void Checkpoint(const char* n) { LogCheck(std::string("DataDump:SSCommand2:") + n); }
 
 void Info(const std::string& text, const std::string& title) {
@@ -69,6 +72,37 @@ ClassicRunServices Services(DataDumpForm* form) {
     };
     s.RejectedCount = [form](long n) { form->Label3->setText(platform::ToQString(vb::Str(n))); };
     return s;
+}
+
+// The main window's export road: the export window of the export mode, modally; then the stop
+// request that a cancelled or failed run leaves goes to the main window's stop command, which
+// clears it (a request left standing would end every later run of the program after its first
+// sounding), and the sounding that was current before comes back.
+void ExportAndDumpRoad() {
+    WHATSUB("ExportAndDump");
+    const std::string keptAutoload = Sys.Autoload;
+    const long keptCount = Index.NumVelts, keptNumber = Index.SoundingNum;
+    if (Words.OtherMSG == "Sounding Menu Entry" && Modes.TimerActive && Index.NumVelts > 1) {
+        Words.OtherMSG.clear();
+        Index.NumVelts = 1;
+        Info("Only the current sounding can be exported when the Download Timer is active.", "Processing limitation ...");
+    }
+    if (Pgm.ExportMode == "Standard") platform::Forms::Show("DataDump", true);
+    else if (Batch()) ExportNotice(std::string(kAdvancedWindow) + " is not part of this version of VELT yet.",
+                                   platform::style::Information, "VELT");
+    else NotInThisVersion(std::string(kAdvancedWindow));
+    if (EncoderOpen.StopLoop == -1) mnuStopLoop_Click();
+    Index.NumVelts = keptCount;
+    CursorSetup();
+    SoundingTitle();
+    if (keptCount > 1 && !Modes.DownloadMode) {
+        Modes.MultiFileRun = -1;
+        Index.SoundingNum = keptNumber;
+        OpenSounding();
+        Modes.MultiFileRun = 0;
+    }
+    Words.MSG.clear();
+    if (keptCount > 1) Sys.Autoload = keptAutoload;
 }
 
 }  // namespace
@@ -228,9 +262,8 @@ void DataDumpForm::Form_Load() {
 
 void DataDumpForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode != 27) return;
-    // The window stays while its own run is on the stack; it closes when the run returns.
-    if (running_) closeAfterRun_ = true;
-    else Close();
+    // The window stays while its own run is on the stack: the run closes it when it returns.
+    if (!running_) Close();
 }
 
 void DataDumpForm::Form_Unload(int& /*Cancel*/) {
@@ -261,7 +294,7 @@ void DataDumpForm::SSCommand1_Click() {
 
 void DataDumpForm::SSCommand5_Click() {
     Close();
-    NotInThisVersion("The advanced data export window");
+    NotInThisVersion(std::string(kAdvancedWindow));
 }
 
 void DataDumpForm::SSCommand3_Click() {
@@ -381,6 +414,7 @@ void DataDumpForm::SSCommand2_Click() {
 void RegisterDataDumpWindow() {
     platform::Forms::Register<DataDumpForm>("DataDump");
     RegisterDataDumpOptionsWindow();
+    EncoderWindows.ExportAndDump = ExportAndDumpRoad;
 }
 
 }  // namespace velt

@@ -43,10 +43,11 @@ private:
     void Close();
     void SetEnabled(bool on);
     bool running_ = false;
-    bool closeAfterRun_ = false;
     std::string keptAutoload_, keptAutoDrive_;
 };
 
+// Registers the window and its options dialog and installs the main window's export road
+// (EncoderWindows.ExportAndDump), which File > "Export Sounding Data..." and the batch run take.
 void RegisterDataDumpWindow();
 
 }  // namespace velt
