@@ -11,10 +11,12 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/RuntimeError.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/CodedInstall.h"
 #include "decoders/LoadCsv.h"
 #include "decoders/ServiceDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "mainwindow/DisplayCommands.h"
+#include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -186,6 +188,39 @@ TEST_F(RefitTest, ACsvSoundingIsReadAgainFromItsRetrievedText) {
     EXPECT_THROW(ReFitData(), vb::RuntimeError);
     EXPECT_EQ(Index.NumVelts, 3);
     EXPECT_EQ(Paths.DriveFileName, file);
+}
+
+// A coded message is merged again from its retrieved parts.
+TEST_F(RefitTest, ACodedSoundingIsMergedAgainFromItsParts) {
+    Coded = {};
+    ClearCodedParts();
+    Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+    InstallCodedDecoding();
+    Open(dir.write("bulletin.txt", "TTAA 55121 72357 99972 24421 17010 00117 24421 17010 85512 16420 20015=\r\n"
+                                   "TTBB 55128 72357 00972 24421 11955 22219 22900 18622=\r\n"));
+    ASSERT_EQ(Load.FileFormat, "CODED");
+    ASSERT_GE(Snd.PresLvl, 3);
+    ASSERT_GE(Snd.PresLvlX, 1);
+    const CurrentSounding decoded = Snd;
+    // The winds of a coded message stand on its pressure levels.
+    Snd.PRS(1) += 5;
+    Snd.TMP(2) = -40;
+    Snd.PresLvl = static_cast<int16_t>(Snd.PresLvl - 1);
+    Snd.PWindDIR(1) = 1;
+    Snd.PresLvlX = 0;
+    ReFitData();
+    ASSERT_EQ(Snd.PresLvl, decoded.PresLvl);
+    ASSERT_EQ(Snd.PresLvlX, decoded.PresLvlX);
+    for (long k = 1; k <= Snd.PresLvl; ++k) {
+        EXPECT_EQ(Snd.PRS(k), decoded.PRS(k));
+        EXPECT_EQ(Snd.TMP(k), decoded.TMP(k));
+        EXPECT_EQ(Snd.DPT(k), decoded.DPT(k));
+    }
+    for (long k = 1; k <= Snd.PresLvlX; ++k) {
+        EXPECT_EQ(Snd.PWindPRS(k), decoded.PWindPRS(k));
+        EXPECT_EQ(Snd.PWindDIR(k), decoded.PWindDIR(k));
+    }
+    Coded = {};
 }
 
 // The high-density decoder reads the sounding's own file again, once a reader of its word is
