@@ -802,6 +802,14 @@ void ListedHeader::apply() const {
     Snd.ElevM = ElevM;
     Snd.ElevUnknown = ElevUnknown;
     Snd.VELTINFO = VELTINFO;
+    Snd.ElevF = station ? static_cast<float>(vb::RoundEven(station->elevM / kFeetToMetres)) : 0.0f;
+    if (!station) return;
+    Snd.StationID = station->id;
+    Snd.LatDM = station->lat;
+    Snd.LonDM = station->lon;
+    Snd.LatHem = station->latHem;
+    Snd.LonHem = station->lonHem;
+    Snd.LatLonFormat = "dec";
 }
 
 namespace {
@@ -809,8 +817,8 @@ namespace {
 // The station of a header's number from the station list: its text and elevation.
 void LookUp(ListedHeader& h, const std::string& unknown) {
     const std::string number = vb::Trim(h.WMO_s);
-    std::optional<StationRecord> s;
-    if (vb::IsNumeric(number)) s = FindStationNumbered(number);
+    if (vb::IsNumeric(number)) h.station = FindStationNumbered(number);
+    const std::optional<StationRecord>& s = h.station;
     h.VELTINFO = s ? StationInfoLine(*s) : h.WMO_s + unknown;
     if (s) h.ElevM = s->elevM;
     h.ElevUnknown = s ? 0 : 1;

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFind.h"
+#include "sounding/StationLookup.h"
 
 namespace velt {
 
@@ -38,7 +40,9 @@ struct ListedHeader {
     std::string SoundingDTG2;  // empty when the header gives none
     float ElevM = -999.0f;     // -999 while the station is not in the list
     int16_t ElevUnknown = 1;
-    // Puts the values into the current sounding.
+    std::optional<StationRecord> station;  // the list's record of the number
+    // Puts the values into the current sounding, with the identifier, position and elevation in
+    // feet of the list's record (no elevation in feet without one).
     void apply() const;
 };
 // An IGRA sounding from its header line (version 1 or 2): the station text of the list (else
