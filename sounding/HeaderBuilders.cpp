@@ -409,7 +409,7 @@ NcdcInfo INFO_NCDCstandard(const std::string& a) {
 void NcdcInfo::apply() const {
     Snd.WMO_s = WMO_s;
     Snd.SoundingDTG = SoundingDTG;
-    if (station) ApplyStation(*station);
+    if (station) ApplyStationRecord(*station);
     Snd.VELTINFO = line;
 }
 

@@ -56,7 +56,7 @@ std::string StationInfoLine(const StationRecord& s) {
     return number + " - " + s.id + " - " + s.name + ", " + s.region;
 }
 
-void ApplyStation(const StationRecord& s) {
+void ApplyStationRecord(const StationRecord& s) {
     Snd.StationID = s.id;
     Snd.ElevM = s.elevM;
     Snd.ElevF = static_cast<float>(vb::CLng(s.elevM / kFeetToMetres));
@@ -83,7 +83,7 @@ bool Station(const std::string& codedHeader) {
     }
     bool built = false;
     if (found) {
-        ApplyStation(*found);
+        ApplyStationRecord(*found);
         // Coded data keep an information line their decoder already made.
         if (!coded || !codedHeader.empty() || Snd.VELTINFO.empty()) {
             Snd.VELTINFO = StationInfoLine(*found);

@@ -33,7 +33,7 @@ std::string StationInfoLine(const StationRecord& s);
 
 // The station header of the current sounding from a record of the list: identifier, elevation
 // (metres and whole feet), position (also in degrees and minutes), StationPlace.
-void ApplyStation(const StationRecord& s);
+void ApplyStationRecord(const StationRecord& s);
 
 // Looks the station Snd.WMO_s up and fills the station header of the current sounding:
 // identifier, elevation (metres and whole feet), position, StationPlace (name " - " region).
