@@ -121,20 +121,10 @@ void AddCombined(float direction, float speed) {
 // The header's station words: number, position, elevation (read where the first record's
 // height follows a joined header), time; the record count.
 long Cards6200Info(const std::string& a) {
-    Snd.WMO_s = vb::Trim(vb::Mid(a, 3, 6));
-    double lat = vb::Val(vb::Mid(a, 9, 4)) / 100, lon = vb::Val(vb::Mid(a, 14, 5)) / 100;
-    Snd.LatDM = lat > 90 ? 0 : lat;
-    Snd.LatHem = vb::Mid(a, 13, 1);
-    Snd.LonDM = lon > 180 ? 0 : lon;
-    Snd.LonHem = vb::Mid(a, 19, 1);
+    const CardsHeader h = CARDSinfo6200(a);
+    h.apply();
     Snd.LatLonFormat = "dec";
-    const double elevation = vb::Val(vb::Mid(a, 43, 6));
-    Snd.ElevUnknown = elevation == -99999 ? 1 : 0;
-    Snd.ElevM = Snd.ElevUnknown ? 0.0f : static_cast<float>(elevation);
-    Snd.ElevF = static_cast<float>(vb::RoundEven(Snd.ElevM / kFeetToMetres));
-    Snd.SoundingDTG = vb::Mid(a, 20, 4) + "/" + vb::Mid(a, 24, 2) + "/" + vb::Mid(a, 26, 2) + "  " + vb::Mid(a, 28, 2) + "h";
-    Snd.VELTINFO = CARDSinfo6200(a);
-    return static_cast<long>(vb::Val(vb::Mid(a, 30, 3)));
+    return h.levels;
 }
 
 void Cards6200Wind(const std::string& r, bool windOnly) {
@@ -180,17 +170,10 @@ constexpr long kHeaderWithLevels = 109;
 constexpr long kLevelBlock = 56;
 
 long Cards6300Info(const std::string& a) {
-    Snd.WMO_s = vb::Trim(vb::Mid(a, 2, 6));
-    Snd.LatDM = vb::Val(vb::Mid(a, 17, 7)) / 100000;
-    Snd.LatHem = vb::Mid(a, 24, 1);
-    Snd.LonDM = vb::Val(vb::Mid(a, 25, 8)) / 100000;
-    Snd.LonHem = vb::Mid(a, 33, 1);
+    const CardsHeader h = CARDSinfo6300(a);
+    h.apply();
     Snd.LatLonFormat = "dec";
-    Snd.ElevM = static_cast<float>(vb::Val(vb::Mid(a, 34, 5)) / 10);
-    Snd.ElevF = static_cast<float>(vb::RoundEven(Snd.ElevM / kFeetToMetres));
-    Snd.ElevUnknown = 0;
-    Snd.VELTINFO = CARDSinfo6300(a);
-    return static_cast<long>(vb::Val(vb::Mid(a, 106, 3)));
+    return h.levels;
 }
 
 class Cards6300Levels {

@@ -79,27 +79,28 @@ std::vector<std::string> Items(const std::string& text) {
     return items;
 }
 
-// The decoding form of the listing line: the position line read into the station fields, the
-// date-time moved on by the consensus minutes, VELTINFO and SoundingDTG.
-void StationHeader(const std::string& site, const std::string& header, const std::string& position,
-                   const std::string& dateLine, const std::string& kind, long minutes) {
-    const std::string line = vb::Trim(position);
+// The decoding form of the listing line: the profile's header with its position line (line
+// `positionLine` of the buffer) and date-time line read into the station fields, the date-time
+// moved on by the consensus minutes, VELTINFO and SoundingDTG. A position line without its three
+// numbers stops the decoder.
+void StationHeader(const std::string& site, const std::string& header, long positionLine, const std::string& kind,
+                   long minutes) {
+    const std::string line = vb::Trim(Load.StoredLines(positionLine));
     const std::vector<std::string> items = Items(line);
     if (items.size() < 3) vb::Raise(vb::err::InvalidCall, "position line");
-    const double scale = kind == "other" ? 1.0 : 100.0;
-    frame::SetLatitude(frame::Rounded(vb::CDbl(items[0]) / scale, 2));
-    frame::SetLongitude(frame::Rounded(vb::CDbl(items[1]) / scale, 2));
-    // The elevation is the rest of the line from the third number on.
+    Number(items[0]);
+    Number(items[1]);
     const long third = vb::InStr(vb::Mid(line, vb::Len(items[0]) + 1), items[2]) + vb::Len(items[0]);
-    Snd.ElevM = vb::CSng(Number(vb::Mid(line, third)));
+    Number(vb::Mid(line, third));
 
-    const std::string listed = MakeDeTect(site, header, dateLine, kind);
-    const std::string mark = "  DTG: ";
-    const long at = vb::InStrRev(listed, mark);
-    std::string dtg = at > 0 ? vb::Mid(listed, at + vb::Len(mark)) : std::string();
-    if (minutes > 0) dtg = DateToText(TextToDateTime(dtg) + minutes / 1440.0);
-    Snd.VELTINFO = site + " " + header + mark + dtg;
-    Snd.SoundingDTG = dtg;
+    const DeTectHeader h = MakeDeTect(site, header, 2, positionLine, minutes, kind);
+    Snd.LatDM = h.LatDM;
+    Snd.LatHem = h.LatHem;
+    Snd.LonDM = h.LonDM;
+    Snd.LonHem = h.LonHem;
+    Snd.ElevM = h.ElevM;
+    Snd.VELTINFO = h.line;
+    Snd.SoundingDTG = h.SoundingDTG;
 }
 
 class Profile {
@@ -306,7 +307,8 @@ void Decode(const std::string& kind, std::string& message) {
         else
             minutes = Load.DeTectMinutes;
     }
-    StationHeader(line(0), line(1), line(2), line(3), kind, minutes);
+    (void)line(3);  // the date-time line belongs to the profile
+    StationHeader(line(0), line(1), Load.SoundingStartLines(Index.SoundingNum) + 2, kind, minutes);
 
     Profile profile(kind, rass);
     profile.read(lines);

@@ -1,9 +1,12 @@
 #include "decoders/DecoderListings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "core/DiagnosticLog.h"
+#include "core/InputChecks.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/TextSplit.h"
@@ -17,6 +20,7 @@
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
+#include "sounding/Coordinates.h"
 #include "sounding/StationLookup.h"
 #include "sounding/TextHelpers.h"
 
@@ -258,9 +262,20 @@ ListingEnd TLP(const DecoderCall& call) {
     const Lines lines = FileLines();
     StartLineBuffer();
     StartList(kListRoom);
-    for (const auto& line : lines) {
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
         Store(line);
-        if (Contains(line, "UTC") && !List(InfoTLP(line), Load.StoredLineCount)) break;
+        if (!Contains(line, "UTC")) continue;
+        const long start = Load.StoredLineCount;
+        // The builder reads the two lines after the first for a station the list does not give;
+        // they are kept in the buffer and not looked at for a new sounding (a header at the end
+        // of the file has none).
+        const TlpInfo info = InfoTLP(line, [&]() -> std::string {
+            if (n + 1 >= lines.size()) return {};
+            Store(lines[++n]);
+            return lines[n];
+        });
+        if (!List(info.line, start)) break;
     }
     return SimpleTail(call);
 }
@@ -787,6 +802,14 @@ void ListedHeader::apply() const {
     Snd.ElevM = ElevM;
     Snd.ElevUnknown = ElevUnknown;
     Snd.VELTINFO = VELTINFO;
+    Snd.ElevF = station ? static_cast<float>(vb::RoundEven(station->elevM / kFeetToMetres)) : 0.0f;
+    if (!station) return;
+    Snd.StationID = station->id;
+    Snd.LatDM = station->lat;
+    Snd.LonDM = station->lon;
+    Snd.LatHem = station->latHem;
+    Snd.LonHem = station->lonHem;
+    Snd.LatLonFormat = "dec";
 }
 
 namespace {
@@ -794,8 +817,8 @@ namespace {
 // The station of a header's number from the station list: its text and elevation.
 void LookUp(ListedHeader& h, const std::string& unknown) {
     const std::string number = vb::Trim(h.WMO_s);
-    std::optional<StationRecord> s;
-    if (vb::IsNumeric(number)) s = FindStationNumbered(number);
+    if (vb::IsNumeric(number)) h.station = FindStationNumbered(number);
+    const std::optional<StationRecord>& s = h.station;
     h.VELTINFO = s ? StationInfoLine(*s) : h.WMO_s + unknown;
     if (s) h.ElevM = s->elevM;
     h.ElevUnknown = s ? 0 : 1;
@@ -830,7 +853,85 @@ ListedHeader KMAinfo(const std::string& line) {
     return h;
 }
 
-std::string InfoTLP(const std::string& line) { return vb::Trim(line); }
+TlpInfo InfoTLP(const std::string& line, const std::function<std::string()>& next) {
+    TlpInfo h;
+    const std::string t = vb::Mid(line, 6, 5);
+    const bool numeric = IntegerCheck(t).test == 0 && !vb::Trim(t).empty();
+    long number = 0;
+    std::string info;
+    if (numeric) {
+        h.WMO_s = t;
+        number = static_cast<long>(vb::Val(t));
+        if (const std::optional<StationRecord> s = FindStation(number)) {
+            h.StationFound = true;
+            h.placed = h.elevated = true;
+            h.ElevM = s->elevM;
+            h.ElevF = static_cast<float>(vb::CLng(s->elevM / kFeetToMetres));
+            h.LatDM = s->lat;
+            h.LatHem = s->latHem;
+            h.LonDM = s->lon;
+            h.LonHem = s->lonHem;
+            info = StationInfoLine(*s);
+        }
+    } else {
+        h.StationID = t;
+        h.WMO_s = "00000";
+    }
+    if (!h.StationFound) {
+        const std::string id = numeric ? std::string("----") : vb::Trim(h.StationID);
+        const std::string digits = numeric ? vb::Format(static_cast<double>(number), "00000") : std::string("00000");
+        const long utc = vb::InStr(line, "UTC");
+        const std::string rest = utc > 0 ? vb::Trim(vb::Mid(line, utc + 3)) : vb::Mid(line, 4);
+        info = digits + " - " + id + " - " + rest;
+        // The position and elevation stand on the third line of the sounding.
+        const std::string second = next ? next() : std::string();
+        const std::string third = next ? next() : std::string();
+        h.A_s = line + second + "\r" + third + "\r";
+        std::vector<std::string> numbers;
+        for (long from = 1; numbers.size() < 3;) {
+            const long a = FindNextCharacter(third, static_cast<double>(from), "");
+            if (a == 0) break;
+            const long b = FindNextSpace(third, static_cast<int16_t>(a), 0);
+            numbers.push_back(b > 0 ? vb::Mid(third, a, b - a) : vb::Mid(third, a));
+            if (b == 0) break;
+            from = b;
+        }
+        if (numbers.size() >= 2) {
+            const double lat = vb::Val(numbers[0]), lon = vb::Val(numbers[1]);
+            h.placed = true;
+            h.LatHem = lat >= 0 ? "N" : "S";
+            h.LatDM = std::abs(lat);
+            h.LonHem = lon < 0 ? "W" : "E";
+            h.LonDM = std::abs(lon);
+        }
+        const double elev = numbers.size() >= 3 ? vb::Val(numbers[2]) : 9999;
+        if (elev == 9999) {
+            h.ElevUnknown = 1;
+        } else {
+            h.elevated = true;
+            h.ElevM = static_cast<float>(elev);
+            h.ElevF = static_cast<float>(vb::CLng(elev / kFeetToMetres));
+        }
+    }
+    if (vb::Len(info) < 45) info += vb::Space(45 - vb::Len(info));
+    h.line = info + "   " + vb::Mid(line, 12, 28);
+    return h;
+}
+
+void TlpInfo::apply() const {
+    Snd.WMO_s = WMO_s;
+    if (!StationID.empty()) Snd.StationID = StationID;
+    if (placed) {
+        Snd.LatDM = LatDM;
+        Snd.LatHem = LatHem;
+        Snd.LonDM = LonDM;
+        Snd.LonHem = LonHem;
+        ConvertCoord2();
+    }
+    Snd.ElevUnknown = ElevUnknown;
+    Snd.ElevM = ElevUnknown ? 0.0f : ElevM;
+    Snd.ElevF = ElevUnknown ? 0.0f : ElevF;
+}
 
 ListingEnd RunListing(const FinderTest& t, DecoderCall call) {
     // A raw-data file listed here is read again sounding by sounding through its decoder.

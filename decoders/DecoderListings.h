@@ -5,10 +5,14 @@
 // (Load.SoundingStartLines); then one of the tails lets the user choose a sounding and calls
 // its decoder. Every index into these arrays is bounds-checked (error 9).
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "decoders/DecoderContract.h"
 #include "decoders/DecoderFind.h"
+#include "sounding/StationLookup.h"
 
 namespace velt {
 
@@ -36,7 +40,9 @@ struct ListedHeader {
     std::string SoundingDTG2;  // empty when the header gives none
     float ElevM = -999.0f;     // -999 while the station is not in the list
     int16_t ElevUnknown = 1;
-    // Puts the values into the current sounding.
+    std::optional<StationRecord> station;  // the list's record of the number
+    // Puts the values into the current sounding, with the identifier, position and elevation in
+    // feet of the list's record (no elevation in feet without one).
     void apply() const;
 };
 // An IGRA sounding from its header line (version 1 or 2): the station text of the list (else
@@ -45,7 +51,28 @@ ListedHeader IGRAinfo(const std::string& header, int version);
 // A KMA station from its first line: the station text padded to 48 characters and the
 // date-time, which is also its VELTINFO.
 ListedHeader KMAinfo(const std::string& line);
-// The listing line of a TLP sounding: its "UTC" line trimmed.
-std::string InfoTLP(const std::string& line);
+// The listing line of a TLP sounding from its first line (the one holding "UTC") with the
+// station header its decoder takes from it. The station text of characters 6-10, when a whole
+// number, is looked up in the station list (identifier kept, position and elevation taken);
+// otherwise it is the identifier and the number is "00000". Only for a station the list does
+// not give are the sounding's next two lines read (`next`), the third holding latitude,
+// longitude (negative west) and elevation (9999 or none: unknown).
+struct TlpInfo {
+    std::string line;       // the station part padded to 45, three blanks, characters 12-39
+    std::string A_s;        // the first line & the second & CR & the third & CR, when they were read
+    std::string WMO_s;      // the number text, "00000" for a station text that is no number
+    std::string StationID;  // the station text that is no number; "" otherwise
+    bool StationFound = false;
+    bool placed = false;  // a position from the list or the third line
+    double LatDM = 0, LonDM = 0;
+    std::string LatHem, LonHem;
+    bool elevated = false;  // an elevation from the list or the third line
+    float ElevM = 0, ElevF = 0;
+    int16_t ElevUnknown = 0;
+    // Puts the station header into the current sounding (the identifier only when the text
+    // gave one); an unknown elevation is stored as 0.
+    void apply() const;
+};
+TlpInfo InfoTLP(const std::string& line, const std::function<std::string()>& next);
 
 }  // namespace velt

@@ -180,7 +180,7 @@ void LoadFSL() {
     const std::string heading = lines.empty() ? std::string() : vb::Trim(lines.front());
     const std::string kind = BeginsWith(heading, "VELT so") ? "VELT" : "FSL";
     const bool newHeading = vb::Len(heading) == 34;
-    const std::string header = FSLheaderText(lines, 0, kind, newHeading);
+    const std::string header = FSLheaderText(lines, 0, kind, newHeading, Load.FSLKind);
     const HeaderPositions h = PositionsOf(header);
     const double elevation = vb::CDbl(vb::Trim(vb::Mid(header, h.p2 + 4, 7)));
     const bool ms = vb::Mid(header, kind == "VELT" ? 186 : 162, 2) == "ms";
@@ -208,10 +208,12 @@ void LoadFSL() {
         previous = p;
     }
 
-    const std::string number = vb::Mid(header, h.p2 - 16, 5);
-    Snd.WMO_s = number == "99999" ? std::string() : vb::Trim(number);
-    Snd.VELTINFO.clear();
-    Snd.VELTINFO = FSLinfo(kind, header, newHeading);
+    // The station header of the listing line: its number and the list's identifier; the
+    // position and elevation are the header's own (below).
+    const FslInfo info = FSLinfo(kind, header, newHeading);
+    Snd.WMO_s = vb::Trim(info.WMO_s);
+    if (info.station) Snd.StationID = info.station->id;
+    Snd.VELTINFO = info.line;
     Mountain();
     PositionFrom(header, h);
     Load.FileFormat = "OTHER";

@@ -177,17 +177,6 @@ void LoadIGRA() {
         const ListedHeader listed = IGRAinfo(header, version);
         listed.apply();
         Snd.VELTINFO = listed.line;
-        if (Snd.ElevUnknown == 0) {
-            Snd.ElevF = static_cast<float>(vb::RoundEven(Snd.ElevM / kFeetToMetres));
-            if (const auto station = FindStationNumbered(Snd.WMO_s)) {
-                Snd.StationID = station->id;
-                Snd.LatDM = station->lat;
-                Snd.LonDM = station->lon;
-                Snd.LatHem = station->latHem;
-                Snd.LonHem = station->lonHem;
-                Snd.LatLonFormat = "dec";
-            }
-        }
         retrieve.printLine(header);
         SizeLists(std::max(1L, s.last - s.header));
         IgraSounding sounding(version);

@@ -185,20 +185,6 @@ void DateTimeText() {
                        vb::Mid(g, 9, 2) + ":" + vb::Mid(g, 11, 2) + ":00";
 }
 
-void FillStation() {
-    Snd.ElevF = 0;
-    if (Snd.ElevUnknown == 1) return;
-    const auto s = FindStationNumbered(Snd.WMO_s);
-    if (!s) return;
-    Snd.StationID = s->id;
-    Snd.ElevF = static_cast<float>(vb::RoundEven(s->elevM / kFeetToMetres));
-    Snd.LatDM = s->lat;
-    Snd.LonDM = s->lon;
-    Snd.LatHem = s->latHem;
-    Snd.LonHem = s->lonHem;
-    Snd.LatLonFormat = "dec";
-}
-
 }  // namespace
 
 void LoadKMA() {
@@ -207,7 +193,6 @@ void LoadKMA() {
         const std::vector<std::string> lines = SplitLines(vb::ReadFileBytes(vb::ResolvePath(Paths.DriveFileName)));
         const Chosen chosen = FindChosen(lines);
         KMAinfo(chosen.record).apply();
-        FillStation();
         Snd.WMO_s = vb::Left(Snd.VELTINFO, 5);
         Mountain();
         const std::vector<std::string> records = Gather(lines, chosen);

@@ -11,6 +11,7 @@
 #include "core/TextSplit.h"
 #include "core/Vb.h"
 #include "decoders/ServiceDecoders.h"
+#include "sounding/HeaderBuilders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
@@ -37,15 +38,7 @@ bool HeaderPair(const std::vector<std::string>& lines, std::size_t i) {
 // number (else the record's first 45 characters, and no number), the position and elevation
 // of the record, the information line with the record's date-time.
 void StationFromRecord(const std::string& a) {
-    Snd.WMO_s = vb::Left(a, 5);
-    Snd.SoundingDTG = vb::Mid(a, 32, 14);
-    Snd.VELTINFO.clear();
-    Station();
-    if (Snd.VELTINFO.empty()) {
-        Snd.VELTINFO = vb::Left(a, 45);
-        Snd.WMO_s.clear();
-    }
-    Snd.VELTINFO += "    " + Snd.SoundingDTG;
+    INFO_NCDCstandard(a).apply();
     Snd.ElevM = static_cast<float>(Value(a, 24, 29));
     Snd.LatDM = Value(a, 9, 13);
     Snd.LatHem = vb::Mid(a, 14, 1);

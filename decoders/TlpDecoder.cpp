@@ -10,6 +10,7 @@
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "decoders/DecoderFrame.h"
+#include "decoders/DecoderListings.h"
 #include "decoders/WindProfilerDecoders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -103,6 +104,12 @@ void LoadTLP() {
     try {
         const long header = Load.SoundingStartLines(Index.SoundingNum);
         Snd.VELTINFO = Index.SoundingList(Index.SoundingNum);
+        // The station header of the listing line: the wind heights below stand above its
+        // elevation (above sea level while it is unknown).
+        long after = header;
+        InfoTLP(Load.StoredLines(header), [&after] {
+            return ++after <= Load.StoredLineCount ? Load.StoredLines(after) : std::string();
+        }).apply();
         // The header line and the two lines after it head the decoded text.
         for (long n = header; n <= header + 2 && n <= Load.StoredLineCount; ++n) raw += Load.StoredLines(n) + "\r";
         raw += "\r";

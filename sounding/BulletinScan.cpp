@@ -274,7 +274,8 @@ void ListModelSoundings(PageKind kind) {
         if (kind == PageKind::Fsl) {
             const std::string fslKind = BeginsWith(heading, "VELT so") ? "VELT" : "FSL";
             const bool newFormat = vb::Len(vb::Trim(heading)) == 34;
-            Index.SoundingList(n) = FSLinfo(fslKind, FSLheaderText(lines, first, fslKind, newFormat), newFormat);
+            Index.SoundingList(n) =
+                FSLinfo(fslKind, FSLheaderText(lines, first, fslKind, newFormat, Load.FSLKind), newFormat).line;
         } else {
             auto line = [&](std::size_t k) { return first + k < lines.size() ? vb::Trim(lines[first + k]) : std::string(); };
             Index.SoundingList(n) = kind == PageKind::Maps ? MAPSinfo(line(0), line(1)) : RUCinfo(line(0), line(1));

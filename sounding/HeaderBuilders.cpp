@@ -12,6 +12,7 @@
 #include "core/Vb.h"
 #include "core/VbDate.h"
 #include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingListing.h"
 #include "sounding/StationLookup.h"
@@ -29,15 +30,6 @@ std::string PadTo(std::string_view text, long width) {
 }
 
 std::string TwoDigits(long n) { return vb::Format(n, "00"); }
-
-// The information line of station `wmo` from the station list; "" when the list does not
-// hold it or the text is no number.
-std::string StationText(const std::string& wmo) {
-    const std::string t = vb::Trim(wmo);
-    if (t.empty() || !vb::IsNumeric(t)) return {};
-    const std::optional<StationRecord> s = FindStationNumbered(t);
-    return s ? StationInfoLine(*s) : std::string();
-}
 
 // The blank-separated items of a line.
 std::vector<std::string> Items(std::string_view line) {
@@ -76,41 +68,51 @@ bool ModelDateItems(const std::vector<std::string>& items) {
 // ---- FSL layout ---------------------------------------------------------------------------
 
 std::string FSLheaderText(const std::vector<std::string>& lines, std::size_t first, std::string_view kind,
-                          bool newFormat) {
+                          bool newFormat, long records) {
     const bool velt = kind == "VELT";
+    if (records <= 0) records = velt ? 5 : 4;
     // The records lie on the lines from the sounding's first one; the item reader passes over
     // empty lines as the listing's field reads do.
     std::string block;
-    for (std::size_t i = first; i < lines.size() && i < first + 12; ++i) block += lines[i] + "\r\n";
+    for (std::size_t i = first; i < lines.size() && i < first + 2 * static_cast<std::size_t>(records) + 4; ++i)
+        block += lines[i] + "\r\n";
     vb::ItemReader in{block};
     auto field = [&]() { return in.atEndOfItems() ? std::string() : in.readString(); };
     const std::string head = field();
     std::string text = velt ? head : vb::Left(head, 34);
-    for (int k = 0; k < (velt ? 4 : 3); ++k) text += field();
+    for (long k = 1; k < records; ++k) text += field();
     if (!velt && !newFormat) text = InsertCharacters(text, 33, "  ");
     return text;
 }
 
-std::string FSLinfo(std::string_view kind, const std::string& header, bool newFormat) {
+FslInfo FSLinfo(std::string_view kind, const std::string& header, bool newFormat) {
+    FslInfo f;
     const bool velt = kind == "VELT";
     const long k = FindCharacterN(header, ".", 2, 25);
     const std::string number = vb::Mid(header, k - 16, 5);
-    const std::string station = number == "99999" ? std::string() : StationText(number);
+    if (number != "99999") {
+        f.WMO_s = number;
+        f.x = static_cast<long>(vb::Val(number));
+        const std::string t = vb::Trim(number);
+        if (!t.empty() && vb::IsNumeric(t)) f.station = FindStationNumbered(t);
+    }
 
     std::string hour = vb::Mid(header, velt ? 33 : 9, 2);
     if (vb::Left(hour, 1) == " ") hour = "0" + vb::Mid(hour, 2);
-    std::string date;
+    f.e_s = hour;
     if (velt) {
-        date = hour + "Z  " + vb::Mid(header, 40, 2) + vb::Mid(header, 47, 4) + vb::Mid(header, 54, 5);
+        f.D_s = hour + "Z  " + vb::Mid(header, 40, 2) + vb::Mid(header, 47, 4) + vb::Mid(header, 54, 5);
     } else if (newFormat) {
-        date = hour + "Z  " + vb::Mid(header, 16, 2) + vb::Mid(header, 23, 4) + vb::Mid(header, 30, 5);
+        f.D_s = hour + "Z  " + vb::Mid(header, 16, 2) + vb::Mid(header, 23, 4) + vb::Mid(header, 30, 5);
     } else {
         int16_t month = static_cast<int16_t>(vb::Val(vb::Trim(vb::Mid(header, 23, 4))));
-        date = hour + "Z  " + vb::Mid(header, 16, 2) + " " + MonthTable_s(month, "") + vb::Mid(header, 28, 5);
+        f.D_s = hour + "Z  " + vb::Mid(header, 16, 2) + " " + MonthTable_s(month, "") + vb::Mid(header, 28, 5);
     }
     // Without the station in the list, the identifier the header carries.
-    const std::string place = station.empty() ? vb::Mid(header, k + 70, 5) + " / " : vb::Left(station, 48);
-    return vb::Trim(place) + " - " + date;
+    const std::string place =
+        f.station ? vb::Left(StationInfoLine(*f.station), 48) : vb::Mid(header, k + 70, 5) + " / ";
+    f.line = vb::Trim(place) + " - " + f.D_s;
+    return f;
 }
 
 // ---- GSD-style soundings --------------------------------------------------------------------
@@ -339,27 +341,76 @@ std::string CardsDTG(const std::string& a, long year, long month, long day, long
 
 }  // namespace
 
-std::string CARDSinfo6300(const std::string& a) {
+namespace {
+
+CardsHeader CardsInfo(const std::string& wmo, CardsPosition p, long levels) {
+    CardsHeader h;
+    h.line = CardsLine(wmo, p);
+    h.WMO_s = wmo;
+    h.LatDM = p.lat;
+    h.LatHem = p.latHem;
+    h.LonDM = p.lon;
+    h.LonHem = p.lonHem;
+    h.ElevM = p.elevM;
+    h.SoundingDTG = p.dtg;
+    h.levels = levels;
+    return h;
+}
+
+}  // namespace
+
+void CardsHeader::apply() const {
+    Snd.WMO_s = vb::Trim(WMO_s);
+    Snd.LatDM = LatDM;
+    Snd.LatHem = LatHem;
+    Snd.LonDM = LonDM;
+    Snd.LonHem = LonHem;
+    Snd.ElevM = ElevM;
+    Snd.ElevF = static_cast<float>(vb::RoundEven(ElevM / kFeetToMetres));
+    Snd.ElevUnknown = ElevUnknown;
+    Snd.SoundingDTG = SoundingDTG;
+    Snd.VELTINFO = line;
+}
+
+CardsHeader CARDSinfo6300(const std::string& a) {
     CardsPosition p = PositionOf(a, 17, 7, 25, 8, 100000);
     p.elevM = static_cast<float>(vb::Val(vb::Mid(a, 34, 5)) / 10);
     p.dtg = CardsDTG(a, 39, 43, 45, 47);
-    return CardsLine(vb::Mid(a, 2, 6), p);
+    return CardsInfo(vb::Mid(a, 2, 6), p, static_cast<long>(vb::Val(vb::Mid(a, 106, 3))));
 }
 
-std::string CARDSinfo6200(const std::string& a) {
+CardsHeader CARDSinfo6200(const std::string& a) {
     CardsPosition p = PositionOf(a, 9, 4, 14, 5, 100);
     const double elev = vb::Val(vb::Mid(a, 43, 6));
     p.elevM = elev == -99999 ? 0.0f : static_cast<float>(elev);
     p.dtg = CardsDTG(a, 20, 24, 26, 28);
-    return CardsLine(vb::Mid(a, 3, 6), p);
+    CardsHeader h = CardsInfo(vb::Mid(a, 3, 6), p, static_cast<long>(vb::Val(vb::Mid(a, 30, 3))));
+    h.ElevUnknown = elev == -99999 ? 1 : 0;
+    return h;
 }
 
 // ---- NCDC UA Standard -----------------------------------------------------------------------
 
-std::string INFO_NCDCstandard(const std::string& a) {
-    std::string info = StationText(vb::Left(a, 5));
-    if (info.empty()) info = vb::Left(a, 45);
-    return info + "    " + vb::Mid(a, 32, 14);
+NcdcInfo INFO_NCDCstandard(const std::string& a) {
+    NcdcInfo n;
+    n.WMO_s = vb::Left(a, 5);
+    n.SoundingDTG = vb::Mid(a, 32, 14);
+    const std::string t = vb::Trim(n.WMO_s);
+    if (!t.empty() && vb::IsNumeric(t)) n.station = FindStationNumbered(t);
+    std::string info = n.station ? StationInfoLine(*n.station) : std::string();
+    if (info.empty()) {
+        info = vb::Left(a, 45);
+        n.WMO_s.clear();
+    }
+    n.line = info + "    " + n.SoundingDTG;
+    return n;
+}
+
+void NcdcInfo::apply() const {
+    Snd.WMO_s = WMO_s;
+    Snd.SoundingDTG = SoundingDTG;
+    if (station) ApplyStationRecord(*station);
+    Snd.VELTINFO = line;
 }
 
 // ---- BOM-II ---------------------------------------------------------------------------------
@@ -465,11 +516,6 @@ std::string DeTectDate(const std::string& dateLine, std::string_view kind) {
 
 }  // namespace
 
-std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
-                       std::string_view kind) {
-    return site + " " + header + "  DTG: " + DeTectDate(dateLine, kind);
-}
-
 DeTectHeader MakeDeTect(const std::string& site, const std::string& header, int mode, long index, long minutes,
                         std::string_view kind, const std::function<std::string()>& next) {
     DeTectHeader h;
@@ -531,7 +577,7 @@ long LabelledNumber(const std::string& line, std::string_view label, long search
 
 // The title of the sounding whose header starts at line `a` (0-based), or nothing; the place
 // line sets `location` instead.
-std::optional<std::string> FCSTinfo(const std::vector<std::string>& lines, std::size_t a, std::string& location) {
+std::optional<std::string> FcstTitleAt(const std::vector<std::string>& lines, std::size_t a, std::string& location) {
     const std::string* coordinates = nullptr;
     for (std::size_t i = a; i < lines.size() && i <= a + 25; ++i) {
         const std::string& line = lines[i];
@@ -546,7 +592,12 @@ std::optional<std::string> FCSTinfo(const std::vector<std::string>& lines, std::
         }
     }
     if (!coordinates) return std::nullopt;
-    const std::string& line = *coordinates;
+    return FCSTinfo(*coordinates, location);
+}
+
+}  // namespace
+
+std::string FCSTinfo(const std::string& line, const std::string& location) {
     if (!Contains(line, "YR:")) return location + vb::Left(vb::LTrim(line), 20);
     // "MON:" and "DAY:" are read from the character after their colon, so that "MON:12" keeps
     // both digits.
@@ -557,8 +608,6 @@ std::optional<std::string> FCSTinfo(const std::vector<std::string>& lines, std::
            ":00:00";
 }
 
-}  // namespace
-
 std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines, std::vector<long>* titleLines,
                                    std::string* place) {
     std::vector<std::string> titles;
@@ -567,8 +616,8 @@ std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines, std::v
     for (std::size_t i = 0; i < last; ++i) {
         const std::string& line = lines[i];
         std::optional<std::string> title;
-        if (location.empty() && Contains(line, "Sounding for location:")) title = FCSTinfo(lines, i, location);
-        if (Contains(line, "DAY:") && Contains(line, "HOUR:")) title = FCSTinfo(lines, i, location);
+        if (location.empty() && Contains(line, "Sounding for location:")) title = FcstTitleAt(lines, i, location);
+        if (Contains(line, "DAY:") && Contains(line, "HOUR:")) title = FcstTitleAt(lines, i, location);
         if (title && !title->empty()) {
             titles.push_back(*title);
             if (titleLines) titleLines->push_back(static_cast<long>(i) + 1);

@@ -8,24 +8,36 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sounding/StationLookup.h"
 
 namespace velt {
 
 // ---- FSL layout ---------------------------------------------------------------------------
 
 // The header records of one FSL sounding joined as the listing reads them, from the sounding's
-// first line on: "FSL" takes the first 34 characters of the type-254 record and three more
-// records (with `newFormat` false, the old layout, two blanks go before character 33); "VELT"
-// (the program's own listing, first record "VELT so") the first record whole and four more.
-// A record read as empty is replaced by the next one.
+// first line on: `records` records (0: 4 for "FSL", 5 for "VELT", the program's own listing whose
+// first record begins "VELT so"; the load counts 6 for aircraft blocks), each read as a field,
+// a record read as empty replaced by the next, joined without separators. "FSL" keeps the first
+// 34 characters of the type-254 record (with `newFormat` false, the old layout, two blanks go
+// before character 33 of the joined text).
 std::string FSLheaderText(const std::vector<std::string>& lines, std::size_t first, std::string_view kind,
-                          bool newFormat);
-// The listing line of an FSL sounding: the station (from the station list, else the header's
-// identifier and " / "), " - " and the date. Raises error 5 for a header without its position.
-std::string FSLinfo(std::string_view kind, const std::string& header, bool newFormat);
+                          bool newFormat, long records = 0);
+// The listing line of an FSL sounding with the station header its decoder takes from it.
+struct FslInfo {
+    std::string line;   // the station (from the list, else the header's identifier and " / "), " - ", the date
+    std::string WMO_s;  // the header's station number; "" for 99999
+    long x = 0;         // its value, 0 for 99999
+    std::string e_s;    // the two-digit hour
+    std::string D_s;    // the date text ("12Z  30 JUN 2023")
+    std::optional<StationRecord> station;  // the list's record of the number
+};
+// Raises error 5 for a header without its position.
+FslInfo FSLinfo(std::string_view kind, const std::string& header, bool newFormat);
 
 // ---- GSD-style soundings --------------------------------------------------------------------
 
@@ -71,15 +83,39 @@ BufkitHeader BUFKITinfo(const std::string& member, const std::string& l1, const 
 
 // ---- CARDS ----------------------------------------------------------------------------------
 
-// The listing lines of the CARDS 6300 and 6200 archives from a sounding's header record.
-std::string CARDSinfo6300(const std::string& a);
-std::string CARDSinfo6200(const std::string& a);
+// The listing line of a CARDS 6300 or 6200 sounding from its header record, with the station
+// header its decoder takes from the record.
+struct CardsHeader {
+    std::string line;
+    std::string WMO_s;  // the record's six-character station field
+    // Rounded to 4 decimals; a latitude above 90 or a longitude above 180 (a damaged record) is 0.
+    double LatDM = 0, LonDM = 0;
+    std::string LatHem, LonHem;
+    float ElevM = 0;
+    int16_t ElevUnknown = 0;  // 6200: 1 for the elevation -99999, which is stored as 0
+    std::string SoundingDTG;  // "yyyy/mm/dd  hhh"
+    long levels = 0;          // the level records that follow
+    int16_t StationFound = 0; // the list is not consulted
+    // Puts the station header into the current sounding (the station field trimmed, the
+    // elevation also in whole feet, VELTINFO the line).
+    void apply() const;
+};
+CardsHeader CARDSinfo6300(const std::string& a);
+CardsHeader CARDSinfo6200(const std::string& a);
 
 // ---- NCDC UA Standard -----------------------------------------------------------------------
 
 // From the station line of a sounding: the station (from the list, else the line's first 45
 // characters) and the date-time of the line.
-std::string INFO_NCDCstandard(const std::string& a);
+struct NcdcInfo {
+    std::string line;         // also the VELTINFO of the sounding
+    std::string WMO_s;        // the line's first 5 characters; "" when the list does not hold them
+    std::string SoundingDTG;  // characters 32-45
+    std::optional<StationRecord> station;
+    // Puts the values (and the list's station header, when found) into the current sounding.
+    void apply() const;
+};
+NcdcInfo INFO_NCDCstandard(const std::string& a);
 
 // ---- BOM-II ---------------------------------------------------------------------------------
 
@@ -103,10 +139,6 @@ std::string Bom2When(const std::string& row, const BomColumns& columns);
 
 // ---- DeTect profilers -----------------------------------------------------------------------
 
-// The listing line of a profiler block: the site line, the block's header line and the
-// date-time read from its date line; `kind` is "asd", "asd/temp", "asd/wind" or "other".
-std::string MakeDeTect(const std::string& site, const std::string& header, const std::string& dateLine,
-                       std::string_view kind);
 struct DeTectHeader {
     std::string line;         // the information line
     std::string SoundingDTG;  // the block's date-time, moved by the averaging minutes
@@ -117,7 +149,9 @@ struct DeTectHeader {
     std::string LatHem, LonHem;
     float ElevM = 0;
 };
-// The header of the profiler block `header`: with `index` 0 its position and date-time lines
+// The header of the profiler block `header` (its listing line: the site line, the header line
+// and the date-time read from its date line; `kind` is "asd", "asd/temp", "asd/wind" or
+// "other"): with `index` 0 its position and date-time lines
 // are the next two lines of the file (`next`), appended to the line buffer; otherwise they are
 // lines `index` and `index` + 1 of the buffer. Mode 2 reads the position too (hundredths of a
 // degree for the "asd" variants); `minutes` above 0 move the date-time forward. A line past the
@@ -132,6 +166,12 @@ DeTectHeader MakeDeTect(const std::string& site, const std::string& header, int 
 // `titleLines` receives the number (from 1) of each title's line, the one holding "DAY:" and
 // "HOUR:" after which its sounding's lines follow; `location` the place text with its "," and
 // three blanks ("" when the file names none).
+// The title of one forecast sounding from its coordinate line (the line holding "LAT.:"), as
+// the listing's search for a chosen title builds it: `location` (the place text with its "," and
+// three blanks, or "") and "DTG: " with the date-time of the fields YR:, MON:, DAY:, HOUR: (a
+// two-digit year in this century), or the line's first 20 characters after its leading blanks
+// when it has no "YR:".
+std::string FCSTinfo(const std::string& A_s, const std::string& location);
 std::vector<std::string> FCSTmaker(const std::vector<std::string>& lines, std::vector<long>* titleLines = nullptr,
                                    std::string* location = nullptr);
 

@@ -56,6 +56,19 @@ std::string StationInfoLine(const StationRecord& s) {
     return number + " - " + s.id + " - " + s.name + ", " + s.region;
 }
 
+void ApplyStationRecord(const StationRecord& s) {
+    Snd.StationID = s.id;
+    Snd.ElevM = s.elevM;
+    Snd.ElevF = static_cast<float>(vb::CLng(s.elevM / kFeetToMetres));
+    Snd.ElevUnknown = 0;
+    Snd.LatDM = s.lat;
+    Snd.LatHem = s.latHem;
+    Snd.LonDM = s.lon;
+    Snd.LonHem = s.lonHem;
+    ConvertCoord2();
+    Snd.StationPlace = s.name + " - " + s.region;
+}
+
 bool Station(const std::string& codedHeader) {
     WHATSUB("Station");
     const bool coded = Snd.DataForm_s == form::Coded;
@@ -70,21 +83,12 @@ bool Station(const std::string& codedHeader) {
     }
     bool built = false;
     if (found) {
-        Snd.StationID = found->id;
-        Snd.ElevM = found->elevM;
-        Snd.ElevF = static_cast<float>(vb::CLng(found->elevM / kFeetToMetres));
-        Snd.ElevUnknown = 0;
-        Snd.LatDM = found->lat;
-        Snd.LatHem = found->latHem;
-        Snd.LonDM = found->lon;
-        Snd.LonHem = found->lonHem;
-        ConvertCoord2();
+        ApplyStationRecord(*found);
         // Coded data keep an information line their decoder already made.
         if (!coded || !codedHeader.empty() || Snd.VELTINFO.empty()) {
             Snd.VELTINFO = StationInfoLine(*found);
             built = true;
         }
-        Snd.StationPlace = found->name + " - " + found->region;
     } else {
         Snd.VELTINFO.clear();
         if (coded) {

@@ -31,6 +31,10 @@ std::optional<StationRecord> FindStationNumbered(const std::string& text);
 // identifier, " - ", the name, ", " and the region.
 std::string StationInfoLine(const StationRecord& s);
 
+// The station header of the current sounding from a record of the list: identifier, elevation
+// (metres and whole feet), position (also in degrees and minutes), StationPlace.
+void ApplyStationRecord(const StationRecord& s);
+
 // Looks the station Snd.WMO_s up and fills the station header of the current sounding:
 // identifier, elevation (metres and whole feet), position, StationPlace (name " - " region).
 // The information line VELTINFO is rebuilt unless coded data already carry one; a station not

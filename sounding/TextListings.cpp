@@ -63,7 +63,7 @@ void ListDeTect(std::string_view text) {
         if (!start) continue;
         // The site stands on the line before the block's header, the position and the date-time
         // on the two lines after it.
-        if (!AddSounding(MakeDeTect(LineAt(lines, i - 1), line, LineAt(lines, i + 2), kind), i - 1)) break;
+        if (!AddSounding(MakeDeTect(LineAt(lines, i - 1), line, 1, i + 1, 0, kind).line, i - 1)) break;
     }
 }
 
@@ -174,7 +174,7 @@ ListingResult ListCards(std::string_view text, bool cards6300) {
                                               "Maximum sounding limit reached.");
             break;
         }
-        AddListingLine(cards6300 ? CARDSinfo6300(line) : CARDSinfo6200(line));
+        AddListingLine((cards6300 ? CARDSinfo6300(line) : CARDSinfo6200(line)).line);
         if (Index.NumVelts % kYieldEvery == 0 && !CardsListingGoesOn()) {
             Index.NumVelts = 0;
             result = ListingResult::Stopped;
@@ -193,7 +193,7 @@ void ListNcdc(std::string_view text) {
         // The station line follows the pair; a short one means it stands before it.
         const std::string& after = LineAt(lines, i + 2);
         const std::string& station = vb::Len(after) < 51 ? LineAt(lines, i - 1) : after;
-        if (!AddSounding(INFO_NCDCstandard(station), i)) break;
+        if (!AddSounding(INFO_NCDCstandard(station).line, i)) break;
     }
 }
 

@@ -154,6 +154,19 @@ TEST_F(CardsDecoderTest, Cards6300LevelsOnLinesOrInTheHeader) {
     }
 }
 
+// The decoded station header is the listing line's: a damaged latitude beyond 90 degrees is 0
+// in both, the longitude as the line shows it.
+TEST_F(CardsDecoderTest, ACards6300PositionOutOfRangeIsZeroAsInItsListingLine) {
+    std::string header = Header6300(1);
+    header.replace(header.find("3285000N"), 8, "9500000N");
+    Open("arch.c63", {header, Record6300("101325", "0000137", "+0150", "020", "180", "0103")});
+    ASSERT_EQ(Snd.DataForm_s, "CARDS 6300");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 0);
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 117.12);
+    EXPECT_EQ(Snd.SoundingDTG, "2023/06/30  12h");
+}
+
 // A sounding of a listed archive chosen again (the next one, say) is read from the file: the
 // levels and retrieve.dat are those of the sounding chosen, not of the one shown before.
 TEST_F(CardsDecoderTest, ASoundingChosenAgainIsReadFromTheArchive) {

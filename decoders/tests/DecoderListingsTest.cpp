@@ -94,8 +94,13 @@ TEST_F(ListingTest, EachPassTitlesItsSoundings) {
          "LoadIOWA", {"OUN,2020-01-01 12:00:00,", "FWD,2020-01-01 12:00:00,", "OUN,2020-01-02 00:00:00,"}, 3, 3},
         {"GEM forecast", "g.txt", Lines({"GEM,regional,model,whatever"}), "LoadTephis", {"GEM regional forecast:0 hours", "GEM regional forecast:3 hours"}, 17,
          17},
-        {"TLP", "t.txt", Lines({"Temp 12 UTC 01 JAN", "1111", "9999", "  Temp 00 UTC 02 JAN  "}), "LoadTLP",
-         {"Temp 12 UTC 01 JAN", "Temp 00 UTC 02 JAN"}, 2, 1},
+        // The second header's two lines are read for its station, which is no number.
+        {"TLP", "t.txt",
+         Lines({"Temp 72357 20.05.19 12 UTC", "1111", "9999", "Temp ABC12 21.05.19 00 UTC", "Temp 1 UTC", "0 0 9999"}),
+         "LoadTLP",
+         {"72357 - OUN - NORMAN/WESTHEIMER, OK" + std::string(10, ' ') + "   20.05.19 12 UTC",
+          "00000 - ABC12 - " + std::string(29, ' ') + "   21.05.19 00 UTC"},
+         2, 1},
         {"KMA: one sounding per station", "k.txt",
          Lines({"47090#201601011200#abc=", "47122#201601011200#abc=", "47090#201601011800#abc="}), "LoadKMA",
          {"47090 - ---- - Unknown station" + std::string(18, ' ') + "201601011200",
@@ -329,5 +334,56 @@ TEST_F(ListingTest, TheIgraListingShowsTheHourglassAndGreysTheMenusOnlyWhileItRe
 
 TEST(DecoderListingTexts, DateTextNormalize) {
     EXPECT_EQ(DateTextNormalize("2016 05 12 10 20 30"), "2016-05-12 10:20:30");
-    EXPECT_EQ(InfoTLP("  Temp 12 UTC  "), "Temp 12 UTC");
+}
+
+// The TLP builder: the station from the list, or from the sounding's third line when the list
+// does not give it (a station text that is no number is the identifier).
+TEST_F(ListingTest, TlpHeadersTakeTheStationFromTheListOrFromTheThirdLine) {
+    struct Case {
+        std::string name, first, third, line, wmo, id;
+        bool found;
+        double lat, lon;
+        const char *latHem, *lonHem;
+        float elev;
+        int16_t unknown;
+    };
+    const std::vector<Case> cases = {
+        {"in the list", "Temp 72357 20.05.19 12 UTC", "", "72357 - OUN - NORMAN/WESTHEIMER, OK", "72357", "", true,
+         35.21, 97.45, "N", "W", 357, 0},
+        {"station text no number", "Temp ABC12 20.05.19 12 UTC", "35.23 -97.47 9999", "00000 - ABC12 - ", "00000",
+         "ABC12", false, 35.23, 97.47, "N", "W", 0, 1},
+        {"number not in the list", "Temp 12345 20.05.19 12 UTC  SOUTH", "  -33.95  151.18   6  ",
+         "12345 - ---- - SOUTH", "12345", "", false, 33.95, 151.18, "S", "E", 6, 0},
+        {"no elevation", "Temp 12345 20.05.19 12 UTC", "35.23 -97.47", "12345 - ---- - ", "12345", "", false, 35.23,
+         97.47, "N", "W", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> asked;
+        const TlpInfo h = InfoTLP(c.first, [&] {
+            asked.push_back(asked.empty() ? "second" : c.third);
+            return asked.back();
+        });
+        EXPECT_EQ(h.line, c.line + std::string(45 - c.line.size(), ' ') + "   " + vb::Mid(c.first, 12, 28));
+        EXPECT_EQ(h.WMO_s, c.wmo);
+        EXPECT_EQ(h.StationID, c.id);
+        EXPECT_EQ(h.StationFound, c.found);
+        // The two further lines are read only for a station the list does not give.
+        EXPECT_EQ(asked.size(), c.found ? 0u : 2u);
+        EXPECT_EQ(h.A_s, c.found ? std::string() : c.first + "second\r" + c.third + "\r");
+        EXPECT_DOUBLE_EQ(h.LatDM, c.lat);
+        EXPECT_EQ(h.LatHem, c.latHem);
+        EXPECT_DOUBLE_EQ(h.LonDM, c.lon);
+        EXPECT_EQ(h.LonHem, c.lonHem);
+        EXPECT_EQ(h.ElevUnknown, c.unknown);
+        Snd = {};
+        Snd.StationID = "kept";
+        Snd.ElevM = 200;
+        h.apply();
+        EXPECT_FLOAT_EQ(Snd.ElevM, c.elev);
+        EXPECT_EQ(Snd.ElevUnknown, c.unknown);
+        EXPECT_EQ(Snd.StationID, c.id.empty() ? "kept" : c.id);
+        EXPECT_EQ(Snd.WMO_s, c.wmo);
+        EXPECT_DOUBLE_EQ(Snd.LatDM, c.lat);
+    }
 }

@@ -100,6 +100,18 @@ TEST_F(IgraDecoderTest, TheRealStationFileListsItsSoundingsWithTheirStationHeade
     EXPECT_EQ(Snd.SoundingDTG, "DTG: 2011-05-22 12:00:00");
     EXPECT_FLOAT_EQ(Snd.ElevM, 357);
     EXPECT_EQ(Snd.ElevUnknown, 0);
+
+    // The decoder applies them: the station of the list, at its position.
+    Paths.DriveP = kShare;
+    IGRAinfo(headers[0], 2).apply();
+    EXPECT_EQ(Snd.WMO_s, "11035");
+    EXPECT_EQ(Snd.SoundingDTG2, dtg[0]);
+    EXPECT_FLOAT_EQ(Snd.ElevM, 200);
+    EXPECT_EQ(Snd.ElevUnknown, 0);
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 48.25);
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 16.36);
+    EXPECT_EQ(Snd.LonHem, "E");
 }
 
 TEST_F(IgraDecoderTest, TheRealStationFileDecodesEachOfItsThreeSoundings) {

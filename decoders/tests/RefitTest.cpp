@@ -11,10 +11,13 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/RuntimeError.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/CodedInstall.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/QuickCopy.h"
 #include "decoders/ServiceDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "mainwindow/DisplayCommands.h"
+#include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -127,6 +130,74 @@ TEST_F(RefitTest, TheDecodedLevelsComeBackBeforeANewAnalysis) {
     }
 }
 
+// The quick-reload copy written from a sounding and read back: levels, winds by pressure and
+// position as written, the heights left for the analysis, the station header as it stands.
+TEST_F(RefitTest, AQuickCopyGivesBackTheLevelsAndPositionItWasWrittenFrom) {
+    for (const int16_t pressureWinds : {int16_t{2}, int16_t{0}}) {
+        SCOPED_TRACE(pressureWinds);
+        Snd = {};
+        Snd.PresLvl = 2;
+        Snd.WindLvl = 1;
+        Snd.PresLvlX = pressureWinds;
+        for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(2);
+        Snd.HGT.redim(1);
+        Snd.DIR.redim(1);
+        Snd.SPD.redim(1);
+        for (auto* a : {&Snd.PWindPRS, &Snd.PWindSPD, &Snd.PWindDIR}) a->redim(pressureWinds);
+        Snd.PRS(1) = 1000;
+        Snd.TMP(1) = 20.5f;
+        Snd.DPT(1) = 999.9f;
+        Snd.PRS(2) = 850;
+        Snd.TMP(2) = 10.25f;
+        Snd.DPT(2) = 5;
+        Snd.HGT(1) = 1500.5;
+        Snd.DIR(1) = 270;
+        Snd.SPD(1) = 12.5f;
+        for (long k = 1; k <= pressureWinds; ++k) {
+            Snd.PWindPRS(k) = k == 1 ? 1000.0f : 850.0f;
+            Snd.PWindSPD(k) = 10.0f * static_cast<float>(k);
+            Snd.PWindDIR(k) = 180.0f + static_cast<float>(k);
+        }
+        Snd.LatDM = 32.85;
+        Snd.LatHem = "N";
+        Snd.LonDM = 117.12;
+        Snd.LonHem = "W";
+        WriteQuickCopy("GSDtemp.dat");
+        const CurrentSounding written = Snd;
+
+        Alter();
+        Snd.LatDM = 0;
+        Snd.LonHem = "E";
+        Snd.StationID = "kept";
+        Snd.ElevM = 123;
+        QuikLoadGSD();
+        ASSERT_EQ(Snd.PresLvl, 2);
+        ASSERT_EQ(Snd.WindLvl, 1);
+        ASSERT_EQ(Snd.PresLvlX, pressureWinds);
+        EXPECT_EQ(Snd.PWindPRS.ubound(), pressureWinds);
+        for (long k = 1; k <= 2; ++k) {
+            EXPECT_EQ(Snd.PRS(k), written.PRS(k));
+            EXPECT_EQ(Snd.TMP(k), written.TMP(k));
+            EXPECT_EQ(Snd.DPT(k), written.DPT(k));
+        }
+        EXPECT_EQ(Snd.HGT(1), written.HGT(1));
+        EXPECT_EQ(Snd.DIR(1), written.DIR(1));
+        EXPECT_EQ(Snd.SPD(1), written.SPD(1));
+        for (long k = 1; k <= pressureWinds; ++k) {
+            EXPECT_EQ(Snd.PWindPRS(k), written.PWindPRS(k));
+            EXPECT_EQ(Snd.PWindSPD(k), written.PWindSPD(k));
+            EXPECT_EQ(Snd.PWindDIR(k), written.PWindDIR(k));
+        }
+        EXPECT_DOUBLE_EQ(Snd.LatDM, 32.85);
+        EXPECT_EQ(Snd.LatHem, "N");
+        EXPECT_DOUBLE_EQ(Snd.LonDM, 117.12);
+        EXPECT_EQ(Snd.LonHem, "W");
+        EXPECT_EQ(Snd.HT.ubound(), 0);
+        EXPECT_EQ(Snd.StationID, "kept");
+        EXPECT_FLOAT_EQ(Snd.ElevM, 123);
+    }
+}
+
 TEST_F(RefitTest, ASoundingOfAnotherSourceIsNotTouched) {
     Open(dir.write("nkx.fsl", Join(kFsl)));
     Snd.DataForm_s = "RAW";
@@ -186,6 +257,39 @@ TEST_F(RefitTest, ACsvSoundingIsReadAgainFromItsRetrievedText) {
     EXPECT_THROW(ReFitData(), vb::RuntimeError);
     EXPECT_EQ(Index.NumVelts, 3);
     EXPECT_EQ(Paths.DriveFileName, file);
+}
+
+// A coded message is merged again from its retrieved parts.
+TEST_F(RefitTest, ACodedSoundingIsMergedAgainFromItsParts) {
+    Coded = {};
+    ClearCodedParts();
+    Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+    InstallCodedDecoding();
+    Open(dir.write("bulletin.txt", "TTAA 55121 72357 99972 24421 17010 00117 24421 17010 85512 16420 20015=\r\n"
+                                   "TTBB 55128 72357 00972 24421 11955 22219 22900 18622=\r\n"));
+    ASSERT_EQ(Load.FileFormat, "CODED");
+    ASSERT_GE(Snd.PresLvl, 3);
+    ASSERT_GE(Snd.PresLvlX, 1);
+    const CurrentSounding decoded = Snd;
+    // The winds of a coded message stand on its pressure levels.
+    Snd.PRS(1) += 5;
+    Snd.TMP(2) = -40;
+    Snd.PresLvl = static_cast<int16_t>(Snd.PresLvl - 1);
+    Snd.PWindDIR(1) = 1;
+    Snd.PresLvlX = 0;
+    ReFitData();
+    ASSERT_EQ(Snd.PresLvl, decoded.PresLvl);
+    ASSERT_EQ(Snd.PresLvlX, decoded.PresLvlX);
+    for (long k = 1; k <= Snd.PresLvl; ++k) {
+        EXPECT_EQ(Snd.PRS(k), decoded.PRS(k));
+        EXPECT_EQ(Snd.TMP(k), decoded.TMP(k));
+        EXPECT_EQ(Snd.DPT(k), decoded.DPT(k));
+    }
+    for (long k = 1; k <= Snd.PresLvlX; ++k) {
+        EXPECT_EQ(Snd.PWindPRS(k), decoded.PWindPRS(k));
+        EXPECT_EQ(Snd.PWindDIR(k), decoded.PWindDIR(k));
+    }
+    Coded = {};
 }
 
 // The high-density decoder reads the sounding's own file again, once a reader of its word is

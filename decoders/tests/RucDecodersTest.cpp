@@ -105,6 +105,36 @@ protected:
     }
 };
 
+// The six header lines of a sounding taken from the line buffer at its first line: trimmed into
+// the header lines, the listing line built from them, the data-line count of the fifth line.
+TEST_F(RucDecodersTest, TheHeaderOfASoundingInTheLineBuffer) {
+    Grid g = First();
+    g.count = 104;
+    ClearLineBuffer();
+    StoreLine("a line before the sounding", 10);
+    for (const std::string& l : Sounding(g)) StoreLine("  " + l + "  ", 10);
+    Snd.VELTINFO = "the sounding on display";
+    struct Case {
+        const char* name;
+        long (*maker)(long);
+        std::string title;
+    };
+    const Case cases[] = {{"MAPS", MAPSmaker, "MAPS 3 h forecast valid for grid point"},
+                          {"RUC analysis", RUCmaker, "RUC  analysis valid for grid point"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load.StoredLines(2) = c.title;
+        EXPECT_EQ(c.maker(2), 100);
+        for (long k = 1; k <= 6; ++k) EXPECT_EQ(Load.TextArray(k), vb::Trim(Load.StoredLines(k + 1))) << k;
+        const std::string& l2 = Load.TextArray(2);
+        EXPECT_EQ(Load.c_s, c.maker == MAPSmaker ? MAPSinfo(c.title, l2) : RUCinfo(c.title, l2));
+        EXPECT_EQ(Snd.VELTINFO, "the sounding on display");
+    }
+    EXPECT_EQ(Load.c_s, "RUC  00 h analysis valid for grid point 12Z,  30 JUN 2023");
+    // A header the buffer does not hold whole.
+    EXPECT_THROW(MAPSmaker(Load.StoredLineCount - 4), vb::RuntimeError);
+}
+
 TEST_F(RucDecodersTest, ARucFileOpenedAndSteppedToItsSecondSounding) {
     Open(File({First(), Second()}), 1);
     ASSERT_EQ(Index.NumVelts, 2);

@@ -242,9 +242,10 @@ TEST_F(WindProfilerTest, AmpWithoutItsHeaderIsToldAndABadFieldLoadsNothing) {
 
 // ---- TLP ------------------------------------------------------------------------------------
 
-// The header carries dd.mm.yy hh before "UTC".
+// The header carries dd.mm.yy hh before "UTC"; its station, not in the list, has its position
+// and elevation on the third line.
 Lines TlpFile(const Lines& temperatures, const Lines& winds) {
-    Lines l = {"Temp 12345 20.05.19 12 UTC", "Station 12345", "levels", "1111"};
+    Lines l = {"Temp 12345 20.05.19 12 UTC", "Station 12345", "35.23 -97.47 200", "1111"};
     l.insert(l.end(), temperatures.begin(), temperatures.end());
     l.push_back("2222");
     l.insert(l.end(), winds.begin(), winds.end());
@@ -255,7 +256,8 @@ Lines TlpFile(const Lines& temperatures, const Lines& winds) {
 }
 
 TEST_F(WindProfilerTest, TlpTemperatureAndWindBlocks) {
-    Snd.ElevM = 200;
+    WriteStationList(dir);
+    Snd.ElevM = 0;
     const Lines file = TlpFile({"1000 x 20.0 15.0", " 850  x  10.0 -99", "700 x 0.0 -100.0", "500 x -10.0 -109.4"},
                                {"1000 270 10", "850 0 20.5"});
     Open("t.txt", file);
@@ -272,6 +274,10 @@ TEST_F(WindProfilerTest, TlpTemperatureAndWindBlocks) {
     EXPECT_EQ(Snd.HT(2), 850);
     EXPECT_EQ(Snd.Europe, 1);
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-20 12:00:00");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 200);
+    EXPECT_EQ(Snd.WMO_s, "12345");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 97.47);
+    EXPECT_EQ(Snd.LonHem, "W");
     std::string raw = file[0] + "\r" + file[1] + "\r" + file[2] + "\r\r";
     for (std::size_t i = 3; i < file.size() - 2; ++i) raw += file[i] + "\r";
     EXPECT_EQ(Retrieve(), raw + "\r\n");
@@ -285,6 +291,7 @@ TEST_F(WindProfilerTest, TlpTemperatureAndWindBlocks) {
 }
 
 TEST_F(WindProfilerTest, TlpLineThatCannotBeReadEndsTheSoundingWithoutALevelOfZeros) {
+    WriteStationList(dir);
     struct Case {
         std::string name;
         Lines temperatures, winds;

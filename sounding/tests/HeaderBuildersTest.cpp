@@ -78,36 +78,58 @@ TEST_F(HeaderBuildersTest, TheStationListFillsTheStationHeader) {
 }
 
 TEST_F(HeaderBuildersTest, FslHeadersGiveStationAndDate) {
+    // A station whose text runs past the 48 characters of the line.
+    std::string list = ReadAll(dir.file("VELT.STN"));
+    list.insert(list.find("99999,"), "72451,\"DDC\",\"DODGE CITY REGIONAL AIRPORT WEATHER OFFICE\",\"KS\",790,37.76,N,99.97,W\r\n");
+    dir.write("VELT.STN", list);
     // Four records of one sounding; the station number stands 16 characters before the second
     // "." after character 25, the identifier 70 characters after it.
     const std::string l2known = "      1  23062  72357  35.21N 97.45W    357  99999";
     const std::string l2unknown = "      1  23062  72999  35.21N 97.45W    357  99999";
     const std::string l2none = "      1  23062  99999  35.21N 97.45W    357  99999";
+    const std::string l2long = "      1  23062  72451  37.76N 99.97W    790  99999";
     const std::string l3 = "      2   2500   3300    300    300  99999      3";
     const std::string l4 = "      3        OUN                99999     kt";
+    const std::string l1 = "    254     12     30      JUN    2023";
     struct Case {
         std::string name;
         std::vector<std::string> lines;
         std::string kind;
         bool newFormat;
-        std::string line;
+        std::string line, wmo;
+        long x;
+        std::string hour, id;
     };
     const std::vector<Case> cases = {
-        {"new layout, station in the list", {"    254     12     30      JUN    2023", l2known, l3, l4}, "FSL", true,
-         "72357 - OUN - NORMAN/WESTHEIMER, OK - 12Z  30 JUN 2023"},
-        {"station not in the list", {"    254     12     30      JUN    2023", l2unknown, l3, l4}, "FSL", true,
-         "OUN   / - 12Z  30 JUN 2023"},
-        {"no station number", {"    254     12     30      JUN    2023", l2none, "", l3, l4}, "FSL", true,
-         "OUN   / - 12Z  30 JUN 2023"},
+        {"new layout, station in the list", {l1, l2known, l3, l4}, "FSL", true,
+         "72357 - OUN - NORMAN/WESTHEIMER, OK - 12Z  30 JUN 2023", "72357", 72357, "12", "OUN"},
+        {"station not in the list", {l1, l2unknown, l3, l4}, "FSL", true, "OUN   / - 12Z  30 JUN 2023", "72999", 72999,
+         "12", ""},
+        {"no station number", {l1, l2none, "", l3, l4}, "FSL", true, "OUN   / - 12Z  30 JUN 2023", "", 0, "12", ""},
+        {"station text cut to 48", {l1, l2long, l3, l4}, "FSL", true,
+         "72451 - DDC - DODGE CITY REGIONAL AIRPORT WEATHE - 12Z  30 JUN 2023", "72451", 72451, "12", "DDC"},
         // The old layout: a month number, two blanks put before character 33.
         {"old layout", {"    " + Columns({{1, "254"}, {9, " 6"}, {16, "30"}, {23, "   6"}, {28, " 2023"}}), l2known, l3, l4},
-         "FSL", false, "72357 - OUN - NORMAN/WESTHEIMER, OK - 06Z  30 Jun 2023"},
+         "FSL", false, "72357 - OUN - NORMAN/WESTHEIMER, OK - 06Z  30 Jun 2023", "72357", 72357, "06", "OUN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string header = FSLheaderText(c.lines, 0, c.kind, c.newFormat);
-        EXPECT_EQ(FSLinfo(c.kind, header, c.newFormat), c.line);
+        const FslInfo f = FSLinfo(c.kind, header, c.newFormat);
+        EXPECT_EQ(f.line, c.line);
+        EXPECT_EQ(f.WMO_s, c.wmo);
+        EXPECT_EQ(f.x, c.x);
+        EXPECT_EQ(f.e_s, c.hour);
+        EXPECT_EQ(f.D_s, vb::Mid(c.line, vb::InStrRev(c.line, " - ") + 3));
+        EXPECT_EQ(f.station ? f.station->id : std::string(), c.id);
     }
+
+    // The load counts the records: 4, 5 or 6, an empty record replaced by the next one.
+    const std::vector<std::string> records = {"A", "", "B", "C", "D", "E", "F", "G"};
+    for (const auto& [count, joined] : std::vector<std::pair<long, std::string>>{{4, "ABCD"}, {5, "ABCDE"}, {6, "ABCDEF"}})
+        EXPECT_EQ(FSLheaderText(records, 0, "VELT", true, count), joined) << count;
+    EXPECT_EQ(FSLheaderText(records, 0, "VELT", true), "ABCDE");
+    EXPECT_EQ(FSLheaderText(records, 0, "FSL", true), "ABCD");
 }
 
 TEST_F(HeaderBuildersTest, GsdHeadersByKind) {
@@ -230,22 +252,75 @@ TEST_F(HeaderBuildersTest, BufkitStationLinesGiveNumberIdentifierHourAndTime) {
 
 TEST_F(HeaderBuildersTest, CardsNcdcAndDetectLines) {
     const std::string cards6300 = Columns({{1, "#723570"}, {17, "3523000N09747000W035002018121904"}});
-    EXPECT_EQ(CARDSinfo6300(cards6300), "723570     35.23N  97.47W  Alt: 350 m.    2018/12/19  04h");
+    EXPECT_EQ(CARDSinfo6300(cards6300).line, "723570     35.23N  97.47W  Alt: 350 m.    2018/12/19  04h");
     // A latitude beyond 90 degrees is a damaged record: shown as 0.
     const std::string corrupt = Columns({{1, "#723570"}, {17, "9500000N09747000W035002018121904"}});
-    EXPECT_EQ(CARDSinfo6300(corrupt), "723570     0N  97.47W  Alt: 350 m.    2018/12/19  04h");
+    EXPECT_EQ(CARDSinfo6300(corrupt).line, "723570     0N  97.47W  Alt: 350 m.    2018/12/19  04h");
     const std::string cards6200 = Columns({{1, "12723570"}, {9, "3523N09747W2018121904045"}, {43, "-99999"}});
-    EXPECT_EQ(CARDSinfo6200(cards6200), "723570     35.23N  97.47W  Alt: 0 m.    2018/12/19  04h");
+    EXPECT_EQ(CARDSinfo6200(cards6200).line, "723570     35.23N  97.47W  Alt: 0 m.    2018/12/19  04h");
+
+    // The station header the CARDS decoders apply from the same record.
+    struct CardsCase {
+        const char* name;
+        CardsHeader h;
+        double lat, lon;
+        float elev;
+        int16_t unknown;
+        long levels;
+    };
+    const CardsCase cardsCases[] = {
+        {"6300", CARDSinfo6300(Columns({{1, "#723570"}, {17, "3523456N09747000W035002018121904"}, {106, "045"}})),
+         35.2346, 97.47, 350, 0, 45},
+        {"6300 latitude 95", CARDSinfo6300(corrupt), 0, 97.47, 350, 0, 0},
+        {"6200 elevation -99999", CARDSinfo6200(cards6200), 35.23, 97.47, 0, 1, 45},
+        {"6200 longitude 190",
+         CARDSinfo6200(Columns({{1, "12723570"}, {9, "3523N19000W2018121904045"}, {43, "   357"}})), 35.23, 0, 357, 0,
+         45},
+    };
+    for (const CardsCase& c : cardsCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.h.WMO_s, "723570");
+        EXPECT_DOUBLE_EQ(c.h.LatDM, c.lat);
+        EXPECT_EQ(c.h.LatHem, "N");
+        EXPECT_DOUBLE_EQ(c.h.LonDM, c.lon);
+        EXPECT_EQ(c.h.LonHem, "W");
+        EXPECT_FLOAT_EQ(c.h.ElevM, c.elev);
+        EXPECT_EQ(c.h.ElevUnknown, c.unknown);
+        EXPECT_EQ(c.h.SoundingDTG, "2018/12/19  04h");
+        EXPECT_EQ(c.h.levels, c.levels);
+        EXPECT_EQ(c.h.StationFound, 0);
+        // The sounding gets the values only when they are applied.
+        Snd = {};
+        c.h.apply();
+        EXPECT_DOUBLE_EQ(Snd.LatDM, c.lat);
+        EXPECT_EQ(Snd.ElevUnknown, c.unknown);
+        EXPECT_EQ(Snd.VELTINFO, c.h.line);
+    }
 
     const std::string ncdc = Columns({{1, "72357"}, {8, "35.21N 97.45W"}, {32, "20180519120000"}});
-    EXPECT_EQ(INFO_NCDCstandard(ncdc), "72357 - OUN - NORMAN/WESTHEIMER, OK    20180519120000");
+    EXPECT_EQ(INFO_NCDCstandard(ncdc).line, "72357 - OUN - NORMAN/WESTHEIMER, OK    20180519120000");
     const std::string unknown = Columns({{1, "12345 SOMEWHERE"}, {32, "20180519120000"}});
-    EXPECT_EQ(INFO_NCDCstandard(unknown), vb::Left(unknown, 45) + "    20180519120000");
+    EXPECT_EQ(INFO_NCDCstandard(unknown).line, vb::Left(unknown, 45) + "    20180519120000");
+    const NcdcInfo known = INFO_NCDCstandard(ncdc), missing = INFO_NCDCstandard(unknown);
+    EXPECT_EQ(known.WMO_s, "72357");
+    EXPECT_EQ(known.SoundingDTG, "20180519120000");
+    ASSERT_TRUE(known.station.has_value());
+    EXPECT_EQ(known.station->id, "OUN");
+    EXPECT_EQ(missing.WMO_s, "");
+    EXPECT_FALSE(missing.station.has_value());
+    Snd = {};
+    known.apply();
+    EXPECT_EQ(Snd.WMO_s, "72357");
+    EXPECT_EQ(Snd.StationID, "OUN");
+    EXPECT_EQ(Snd.SoundingDTG, "20180519120000");
+    EXPECT_EQ(Snd.VELTINFO, known.line);
 
-    EXPECT_EQ(MakeDeTect("Site A", "temperature rev 2", "19 06 12 13 45 00", "other"),
+    ClearLineBuffer();
+    for (const char* l : {"39.77 -104.87 1611", "19 06 12 13 45 00", "3977 -10487 1611", "2019-06-12 (163) 13:45:00 UTC"})
+        StoreLine(l, 10);
+    EXPECT_EQ(MakeDeTect("Site A", "temperature rev 2", 1, 1, 0, "other").line,
               "Site A temperature rev 2  DTG: 2019-06-12 13:45:00");
-    EXPECT_EQ(MakeDeTect("Site B", "wind 60 min", "2019-06-12 (163) 13:45:00 UTC", "asd/wind"),
-              "Site B wind 60 min  DTG: 2019-06-12 13:45:00");
+    EXPECT_EQ(MakeDeTect("Site B", "wind 60 min", 1, 3, 0, "asd/wind").line, "Site B wind 60 min  DTG: 2019-06-12 13:45:00");
 }
 
 TEST_F(HeaderBuildersTest, Bom2ColumnsAreFoundByTheirHeaderTexts) {
@@ -302,6 +377,14 @@ TEST_F(HeaderBuildersTest, ForecastTitlesCarryThePlaceAndTheDate) {
         for (int k = 0; k < 30; ++k) file.push_back("  850  1500");
         EXPECT_EQ(FCSTmaker(file), c.titles) << c.head[0];
     }
+
+    // The title of a coordinate line the caller holds.
+    const std::pair<std::string, std::string> direct[] = {
+        {coordinates, "Norman OK,   DTG: 2019-12-05 06:00:00"},
+        {"LAT.: 35.20 LON.: -97.40 YR: 2019 MON: 1 DAY:31 HOUR:18", "Norman OK,   DTG: 2019-01-31 18:00:00"},
+        {"   LAT.: 35.20 LON.: -97.40 no date", "Norman OK,   LAT.: 35.20 LON.: -9"},
+    };
+    for (const auto& [line, title] : direct) EXPECT_EQ(FCSTinfo(line, "Norman OK,   "), title) << line;
 }
 
 // The profiler block header of the decoder: its two lines from the file (kept in the line

@@ -188,6 +188,11 @@ TEST_F(TextListingsTest, TheRealBufkitFileIsReadByItsRegisteredReaderForTheChose
     EXPECT_EQ(Index.NumVelts, 22);
     EXPECT_EQ(read, 3);
     EXPECT_EQ(info, "723570 - OUN  -  02       DTG: 2018-12-19 06:00:00");
+    // The first and the last profile's lines, from their STID, STIM and TIME lines.
+    ASSERT_EQ(selector.offered.size(), 1u);
+    ASSERT_EQ(selector.offered[0].size(), 22u);
+    EXPECT_EQ(selector.offered[0].front(), "723570 - OUN  -  00       DTG: 2018-12-19 04:00:00");
+    EXPECT_EQ(selector.offered[0].back(), "723570 - OUN  -  21       DTG: 2018-12-20 01:00:00");
     EXPECT_EQ(Paths.DataFileName, "rap_oun.buf");
     EXPECT_EQ(Load.BufkitNoCloudFrac, 0);  // the parameter line names CFRL
     EXPECT_TRUE(Titles().empty());
