@@ -45,6 +45,7 @@
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
+#include "platform/QtBitmaps.h"
 #include "platform/QtImageFiles.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtServices.h"
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
     // Pictures are written with Qt's image writers (GIF through giflib).
     platform::QtImageFiles images;
     platform::SetImageFiles(&images);
+    platform::QtPictureBits pixels;
+    platform::SetPictureBits(&pixels);
     // The busy pointer the logic asks for is shown over every window.
     const platform::ScopedPointerDisplay pointer(platform::SetScreenPointer);
 
@@ -191,6 +194,7 @@ int main(int argc, char** argv) {
         platform::SetPrompts(nullptr);
         platform::SetServices(nullptr);
         platform::SetImageFiles(nullptr);
+        platform::SetPictureBits(nullptr);
         velt::SetScreenProvider(nullptr);
         return outcome.window == velt::FirstWindow::None ? outcome.exitCode : velt::exitcode::Done;
     }
@@ -261,6 +265,7 @@ int main(int argc, char** argv) {
     platform::SetPrompts(nullptr);
     platform::SetServices(nullptr);
     platform::SetImageFiles(nullptr);
+    platform::SetPictureBits(nullptr);
     velt::SetScreenProvider(nullptr);
     return rc != 0 ? rc : headlessStatus;
 }

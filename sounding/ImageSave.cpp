@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/CommonDialog.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -26,6 +27,13 @@ double CaptureLeft(const PictureWindow& window) {
     return left < 1 ? 1 : left;
 }
 
+// One writer per save, its checkpoints going to the diagnostic log.
+platform::cGdiPlus ImageWriter() {
+    platform::cGdiPlus writer;
+    writer.Checkpoint = [](std::string_view text) { LogCheck(text); };
+    return writer;
+}
+
 std::string WithSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
@@ -45,26 +53,17 @@ std::string SaveImageBMPorJPG(PictureWindow& window, const std::string& proposed
     if (Modes.DownloadMode) {
         name = WithSeparator(Sys.DownloadPixDrive_s) + proposedName + "." + Sys.DownloadFileType_s;
         LogCheck("LoadSave:SaveImageBMPorJPG:201  F$= " + name);
-        const bool saved = platform::CurrentImageFiles().PictureBoxToFile(*picture, name, kJpegQuality);
+        const bool saved = ImageWriter().PictureBoxToFile(*picture, name, kJpegQuality);
         LogCheck(saved ? "LoadSave:SaveImageBMPorJPG:210" : "LoadSave:SaveImageBMPorJPG:220");
         return saved ? name : std::string();
     }
 
     LogCheck("LoadSave:SaveImageBMPorJPG:300");
-    platform::FileDialogRequest request;
-    request.title = "Save As";
-    request.filter = kImageSaveFilter;
-    request.filterIndex = 1;
-    request.initialFolder = Paths.DrivePix == "start" ? std::string() : Paths.DrivePix;
-    request.fileName = name;
-    request.overwritePrompt = true;
-    const std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(request);
-    if (!chosen || chosen->empty()) return {};
-    name = *chosen;
-    // A name without a picture type is saved as JPEG, the dialog's default.
-    if (platform::ImageTypeOf(name).empty() && SplitPath(name).name.find('.') == std::string::npos) name += ".JPG";
+    std::string title, filter = kImageSaveFilter;
+    int32_t filterIndex = 1, flags = 0;
+    if (!ShowSave(name, title, true, filter, filterIndex, "", "", "JPG", -1, flags)) return {};
     LogCheck("LoadSave:SaveImageBMPorJPG:400");
-    if (platform::CurrentImageFiles().PictureBoxToFile(*picture, name, kJpegQuality)) {
+    if (ImageWriter().PictureBoxToFile(*picture, name, kJpegQuality)) {
         Paths.DrivePix = SplitPath(name).folder;
     } else {
         platform::CurrentPrompts().MsgBox("Failed to save the picture to the file: '" + name + "'",

@@ -481,6 +481,8 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
     prompts.clear();
     prompts.answerFiles({data() + "/diagram.png"});
     w.RunCommand("mnuSave");
+    // The next dialog opens where this picture went.
+    EXPECT_EQ(Paths.DrivePix, data() + "/");
     const QImage& screen = w.diagram()->surface().image();
     const std::string identified = Tool("identify", {"-format", "%m %w %h", QString::fromStdString(data() + "/diagram.png")});
     if (identified != "<missing>") {

@@ -90,7 +90,8 @@ TEST_F(ImageSaveTest, TheNextDialogOpensInTheFolderOfTheLastPictureSaved) {
     EXPECT_EQ(dialogs.saves[0].filter, kImageSaveFilter);
     EXPECT_TRUE(dialogs.saves[0].overwritePrompt);
     EXPECT_EQ(dialogs.saves[1].initialFolder, "/elsewhere/");
-    EXPECT_EQ(writer.qualities, (std::vector<int>{85, 85}));
+    // Only the JPEG file is handed the quality.
+    EXPECT_EQ(writer.qualities, (std::vector<int>{-1, 85}));
 }
 
 TEST_F(ImageSaveTest, ACancelledDialogWritesNothingAndAFailedWriteIsReported) {

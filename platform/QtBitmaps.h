@@ -1,0 +1,16 @@
+#pragma once
+// The pixels of the window program's pictures (image surfaces) for the bitmap classes.
+
+#include "platform/Bitmaps.h"
+
+namespace platform {
+
+class QtPictureBits : public PictureBits {
+public:
+    bool Read(const Surface& picture, DibPixels& out) override;
+    void Draw(Surface& target, const DibPixels& source, bool topDown) override;
+    bool CopyToClipboard(const DibPixels& picture) override;
+    void DoEvents() override;
+};
+
+}  // namespace platform

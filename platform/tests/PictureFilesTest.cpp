@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "core/tests/support/TestSupport.h"
+#include "platform/Bitmaps.h"
+#include "platform/ImageFiles.h"
+#include "platform/ImageSurface.h"
+#include "platform/Prompts.h"
+#include "platform/QtBitmaps.h"
+#include "platform/QtImageFiles.h"
+#include "platform/QtServices.h"
+
+using namespace platform;
+
+namespace {
+
+// The real writer, the qualities it was handed kept.
+struct KeptQualities : QtImageFiles {
+    std::vector<int> qualities;
+    bool PictureBoxToFile(const Surface& picture, const std::string& path, int quality) override {
+        qualities.push_back(quality);
+        return QtImageFiles::PictureBoxToFile(picture, path, quality);
+    }
+};
+
+std::string Identify(const std::string& format, const std::string& path) {
+    QProcess identify;
+    identify.start("identify", {"-format", QString::fromStdString(format), QString::fromStdString(path)});
+    if (!identify.waitForFinished(30000) || identify.exitCode() != 0) return {};
+    return identify.readAllStandardOutput().trimmed().toStdString();
+}
+
+// A picture whose pixels are set one by one (RGB as the settings store colours).
+std::unique_ptr<ImageSurface> Picture(int w, int h, const std::function<long(int, int)>& rgb) {
+    auto p = std::make_unique<ImageSurface>(w, h);
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const long c = rgb(x, y);
+            image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    p->SetImage(image);
+    return p;
+}
+
+class PixelsTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = SetPictureBits(&bits_); }
+    void TearDown() override { SetPictureBits(previous_); }
+    QtPictureBits bits_;
+    PictureBits* previous_ = nullptr;
+};
+
+}  // namespace
+
+TEST(PictureFiles, TheExtensionChoosesTheEncoderAndOnlyJpegCarriesTheQuality) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("identify").isEmpty()) << "ImageMagick's identify is missing";
+    velt::test::TempDir dir;
+    KeptQualities writer;
+    ScopedImageFiles scope(writer);
+    const auto picture = Picture(40, 30, [](int x, int y) { return (x * 6) + 256L * (y * 8); });
+    std::vector<std::string> checkpoints;
+    cGdiPlus gdi;
+    gdi.Checkpoint = [&](std::string_view t) { checkpoints.emplace_back(t); };
+    for (const std::string name : {"a.jpg", "b.JPEG", "c.Jpe", "d.jfif"}) {
+        ASSERT_TRUE(gdi.PictureBoxToFile(*picture, dir.file(name), 85)) << name;
+        EXPECT_EQ(Identify("%m %Q", dir.file(name)), "JPEG 85") << name;
+    }
+    EXPECT_EQ(checkpoints.front(), "cGdiPlus:PictureBoxToFile:100");
+    EXPECT_EQ(checkpoints[1], "cGdiPlus:GetExtension:100  sFile= " + dir.file("a.jpg"));
+    EXPECT_NE(std::find(checkpoints.begin(), checkpoints.end(), "cGdiPlus:PictureBoxToFile:310"), checkpoints.end());
+    EXPECT_EQ(checkpoints.back(), "cGdiPlus:PictureBoxToFile:999");
+    for (const std::string name : {"e.png", "f.dib", "g.TIFF"}) ASSERT_TRUE(gdi.PictureBoxToFile(*picture, dir.file(name), 85));
+    EXPECT_EQ(writer.qualities, (std::vector<int>{85, 85, 85, 85, -1, -1, -1}));
+    EXPECT_EQ(Identify("%m", dir.file("f.dib")), "BMP3");
+    EXPECT_EQ(Identify("%m", dir.file("g.TIFF")), "TIFF");
+
+    // No encoder: false, no file and no notification.
+    int errors = 0;
+    gdi.Error = [&](const std::string& text, int status) {
+        ++errors;
+        EXPECT_EQ(text, "Generic Error");
+        EXPECT_EQ(status, 1);
+    };
+    std::filesystem::create_directory(dir.file("out.dir"));
+    for (const std::string name : {"out.dir/plot", "plot.", "plot.xyz"}) {
+        EXPECT_FALSE(gdi.PictureBoxToFile(*picture, dir.file(name), 85)) << name;
+        EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+    }
+    EXPECT_EQ(errors, 0);
+    // A write that fails is told.
+    EXPECT_FALSE(gdi.PictureBoxToFile(*picture, dir.file("missing/plot.png"), 85));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(GetExtension("C:\\out.dir\\plot"), "");
+    EXPECT_EQ(GetExtension("plot.tar.gz"), "gz");
+}
+
+TEST(PictureFiles, StatusTexts) {
+    for (const auto& [status, text] : std::vector<std::pair<int, std::string>>{{1, "Generic Error"},
+                                                                             {12, "Access Denied"},
+                                                                             {13, "Unknown Image Format"},
+                                                                             {20, "Property Not Supported"},
+                                                                             {0, "Unknown GDI+ Error"},
+                                                                             {21, "Unknown GDI+ Error"},
+                                                                             {-1, "Unknown GDI+ Error"}})
+        EXPECT_EQ(GdiErrorString(status), text) << status;
+}
+
+TEST_F(PixelsTest, StridesAndTheTwoIndexArrayInBothOrientations) {
+    for (const auto& [w, stride] : std::vector<std::pair<long, long>>{{1, 4}, {2, 8}, {3, 12}, {4, 12}, {5, 16}})
+        EXPECT_EQ(DibStride(w), stride) << w;
+    // Each line its own grey: line y is 10 * (y + 1).
+    const auto picture = Picture(10, 5, [](int, int y) { return 0x010101L * (10 * (y + 1)); });
+    ImageData2D a;
+    FastDrawing::GetImageData2D(*picture, a, false);
+    EXPECT_EQ(a.UBound1(), 31);
+    EXPECT_EQ(a.UBound2(), 5);
+    EXPECT_EQ(a(0, 0), 50);  // the bottom line
+    EXPECT_EQ(a(29, 4), 10);
+    for (long b = 0; b <= 31; ++b) EXPECT_EQ(a(b, 5), 0) << b;
+    EXPECT_EQ(a(30, 0), 0);  // the padding
+    FastDrawing::GetImageData2D(*picture, a, true);
+    EXPECT_EQ(a(0, 0), 10);  // the top line
+    EXPECT_EQ(a(0, 4), 50);
+    EXPECT_EQ(FastDrawing::GetImageStreamLength(*picture), 6 * 10 * 3);
+
+    // Drawn into a box twice the size: every pixel over 2 x 2, no blend between them.
+    ImageSurface box(20, 10);
+    FastDrawing::SetImageData2D(box, 10, 5, a, true);
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(qRed(box.image().pixel(7, y)), 10 * (y / 2 + 1)) << y;
+}
+
+TEST_F(PixelsTest, ResamplingIsBilinearAndCopiesAnEqualSize) {
+    const auto grey = [](const cDIBSection& d, long x, long y) { return d.Pixels().row(y)[3 * x]; };
+    cDIBSection two;
+    ASSERT_TRUE(two.Create(2, 2));
+    for (long y = 0; y < 2; ++y) {
+        std::fill_n(two.Pixels().row(y), 3, 0);
+        std::fill_n(two.Pixels().row(y) + 3, 3, 200);
+    }
+    const auto wide = two.Resample(2, 4);
+    ASSERT_TRUE(wide);
+    for (long x = 0; x < 4; ++x) EXPECT_EQ(grey(*wide, x, 0), 50 * x) << x;
+    const auto same = two.Resample(2, 2);
+    EXPECT_EQ(same->Pixels().bits, two.Pixels().bits);
+
+    // One pixel high: the missing row above is the row itself (ASan sees any read past it).
+    cDIBSection line;
+    ASSERT_TRUE(line.Create(2, 1));
+    std::fill_n(line.Pixels().row(0) + 3, 3, 200);
+    const auto stretched = line.Resample(3, 4);
+    ASSERT_TRUE(stretched);
+    for (long y = 0; y < 3; ++y)
+        for (long x = 0; x < 4; ++x) EXPECT_EQ(grey(*stretched, x, y), 50 * x) << x << "," << y;
+    // Halves go to the even neighbour: halfway between 1 and 4 is 2.
+    cDIBSection odd;
+    ASSERT_TRUE(odd.Create(2, 1));
+    std::fill_n(odd.Pixels().row(0), 3, 1);
+    std::fill_n(odd.Pixels().row(0) + 3, 3, 4);
+    EXPECT_EQ(grey(*odd.Resample(1, 4), 2, 0), 2);
+    EXPECT_FALSE(two.Resample(0, 4));
+}
+
+TEST_F(PixelsTest, TheClipboardTakesABitmapButNotADib) {
+    const auto picture = Picture(6, 4, [](int x, int) { return x < 3 ? 0x0000FF : 0xFF0000; });
+    cDIBSection dib;
+    dib.CreateFromPicture(*picture);
+    ASSERT_EQ(dib.Width(), 6);
+    ASSERT_EQ(dib.Height(), 4);
+    SetClipboardText("untouched");
+    ScriptedPrompts prompts;
+    prompts.answer(answer::OK);
+    Prompts* previous = SetPrompts(&prompts);
+    EXPECT_FALSE(dib.CopyToClipboard(true));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "I don't know how to put a DIB on the clipboard! Copy as bitmap instead!!!");
+    EXPECT_EQ(ClipboardText(), "untouched");
+    EXPECT_TRUE(dib.CopyToClipboard(false));
+    SetPrompts(previous);
+    const QImage copied = ClipboardImage();
+    ASSERT_EQ(copied.size(), QSize(6, 4));
+    EXPECT_EQ(qRed(copied.pixel(0, 0)), 255);
+    EXPECT_EQ(qBlue(copied.pixel(5, 3)), 255);
+}
