@@ -3,6 +3,8 @@
 // sounding of a generated IGRA file of 1,000 soundings.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -53,7 +55,7 @@ void BM_LoadIGRA(benchmark::State& state) {
     for (auto _ : state) {
         Index.SoundingNum = state.range(0);
         LoadIGRA();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
 }
 BENCHMARK(BM_LoadIGRA)->DenseRange(1, 3);
@@ -63,7 +65,7 @@ void BM_LoadGSD(benchmark::State& state) {
     for (auto _ : state) {
         Index.SoundingNum = 1;
         LoadGSD();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
 }
 BENCHMARK(BM_LoadGSD);
@@ -88,7 +90,7 @@ void BM_LoadIGRALastOfThousand(benchmark::State& state) {
     for (auto _ : state) {
         Index.SoundingNum = Index.NumVelts;
         LoadIGRA();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
 }
 BENCHMARK(BM_LoadIGRALastOfThousand);

@@ -2,6 +2,8 @@
 // and repeats of fewer soundings.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <string>
 
 #include "decoders/CodedLocator.h"
@@ -35,7 +37,7 @@ void BM_LocatorEdit(benchmark::State& state) {
         FillListing(n);
         state.ResumeTiming();
         velt::LocatorEdit();
-        benchmark::DoNotOptimize(velt::Index.NumVelts);
+        benchmark::DoNotOptimize(std::as_const(velt::Index.NumVelts));
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

@@ -2,6 +2,8 @@
 // the listing: a generated file of 2,000 soundings of 200 levels, each with its header records.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <string>
 
 #include "bench/BenchScratch.h"
@@ -36,7 +38,7 @@ void BM_DataFileScan(benchmark::State& state) {
     vb::WriteFileAtomic(Paths.DriveFileName, GeneratedFile(2000, 200));
     for (auto _ : state) {
         DataFileScan();
-        benchmark::DoNotOptimize(Index.NumVelts);
+        benchmark::DoNotOptimize(std::as_const(Index.NumVelts));
     }
     state.SetLabel("2,000 soundings of 200 levels");
 }

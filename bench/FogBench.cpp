@@ -3,6 +3,8 @@
 // sounding is analysed once outside the timing; the fog tables are the built-in defaults.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "analysis/Fog.h"
 #include "analysis/FogIndexes.h"
 #include "analysis/VeltCalc.h"
@@ -32,7 +34,7 @@ void BM_FogLayersValuesAndIndexes(benchmark::State& state) {
         velt::Fogs();
         velt::FogCalc();
         velt::FogIndexes();
-        benchmark::DoNotOptimize(velt::Analysis.FogAdvect);
+        benchmark::DoNotOptimize(std::as_const(velt::Analysis.FogAdvect));
     }
     if (!velt::Words.StoredError.empty()) state.SkipWithError(velt::Words.StoredError.c_str());
     state.SetItemsProcessed(state.iterations() * n);

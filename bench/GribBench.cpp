@@ -3,6 +3,8 @@
 // generation run over every product for the four points in the middle of the grid.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <string>
 
@@ -36,7 +38,7 @@ void BM_GribScanRun(benchmark::State& state) {
     if (!UseSample(state)) return;
     for (auto _ : state) {
         Scan();
-        benchmark::DoNotOptimize(grib::Grib.GRIBcount);
+        benchmark::DoNotOptimize(std::as_const(grib::Grib.GRIBcount));
     }
     if (grib::Grib.GRIBstatus_s == "error") state.SkipWithError("the scan run failed");
 }
@@ -55,7 +57,7 @@ void BM_GribGenerationRun(benchmark::State& state) {
     for (auto _ : state) {
         velt::Words.MSG = "generating";
         grib::GRIDdecoder();
-        benchmark::DoNotOptimize(velt::Grids.FieldData3D(1, 13, 3));
+        benchmark::DoNotOptimize(std::as_const(velt::Grids.FieldData3D(1, 13, 3)));
     }
     if (grib::Grib.GRIBstatus_s == "error") state.SkipWithError("the generation run failed");
 }

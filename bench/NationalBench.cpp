@@ -2,6 +2,8 @@
 // pass that gathers the station's distinct records out of 20,000 lines is the heavy part.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -49,7 +51,7 @@ void BM_LoadKMALastOfTwoHundredStations(benchmark::State& state) {
     for (auto _ : state) {
         Index.SoundingNum = kStations;
         LoadKMA();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     state.counters["levels"] = Snd.PresLvl;
 }

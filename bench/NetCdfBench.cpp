@@ -4,6 +4,8 @@
 // the pressure dump, which finds the level of each of its 4,176 lines.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <string>
 
@@ -66,7 +68,7 @@ void BM_NetCdfPressureColumn(benchmark::State& state) {
     m.ShellOutPath = velt::Paths.DriveUser + "CDF_Shell_Prs.txt";
     for (auto _ : state) {
         velt::UnpackNetParameter(1, 1, m.CDFLevels, 1);
-        benchmark::DoNotOptimize(velt::Grids.CDFValues(4176));
+        benchmark::DoNotOptimize(std::as_const(velt::Grids.CDFValues(4176)));
     }
     if (m.CDFValueCount != 4176) state.SkipWithError("the column was not read whole");
     std::filesystem::remove_all(velt::Paths.DriveUser);

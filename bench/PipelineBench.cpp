@@ -8,6 +8,8 @@
 // precipitation scheme on, as by default, beside one with it off; the scheme is also timed alone.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "analysis/Adiabats.h"
 #include "analysis/CloudScheme.h"
 #include "analysis/Turbulence.h"
@@ -40,7 +42,7 @@ void RunAnalysis(benchmark::State& state, int16_t bestParcelMethod, const char* 
         velt::ForgetSaturatedSolves();  // a first run of the sounding, not a re-run
         state.ResumeTiming();
         velt::VeltCalc(0);
-        benchmark::DoNotOptimize(velt::Analysis.CAPEplus);
+        benchmark::DoNotOptimize(std::as_const(velt::Analysis.CAPEplus));
     }
     if (velt::Words.MSG == "QC-ERROR" || velt::Analysis.AllLvl < n || !(velt::Analysis.SBCAPE > 0))
         state.SkipWithError("the run did not finish");
@@ -83,7 +85,7 @@ void BM_VeltCalcAfterAnUpperEdit(benchmark::State& state) {
         step = -step;
         state.ResumeTiming();
         velt::VeltCalc(0);
-        benchmark::DoNotOptimize(velt::Analysis.CAPEplus);
+        benchmark::DoNotOptimize(std::as_const(velt::Analysis.CAPEplus));
     }
     if (velt::Words.MSG == "QC-ERROR" || !(velt::Analysis.SBCAPE > 0)) state.SkipWithError("the run did not finish");
     velt::Pgm = {};
@@ -110,7 +112,7 @@ void BM_TurbulenceAndHighTurbulence(benchmark::State& state) {
     for (auto _ : state) {
         velt::Turbulence();
         velt::HiTurb();
-        benchmark::DoNotOptimize(velt::Analysis.LLWSindex);
+        benchmark::DoNotOptimize(std::as_const(velt::Analysis.LLWSindex));
     }
     state.SetItemsProcessed(state.iterations() * n);
     velt::Pgm = {};
@@ -128,7 +130,7 @@ void BM_CloudPrecipAnalysis(benchmark::State& state) {
     if (velt::Words.MSG == "QC-ERROR" || velt::Analysis.AllLvl < n) state.SkipWithError("the run did not finish");
     for (auto _ : state) {
         velt::CloudPrecipAnalysis();
-        benchmark::DoNotOptimize(velt::Analysis.GridLvl);
+        benchmark::DoNotOptimize(std::as_const(velt::Analysis.GridLvl));
     }
     if (velt::Analysis.GridLvl < 100) state.SkipWithError("no grid was built");
     state.SetItemsProcessed(state.iterations() * n);

@@ -3,6 +3,8 @@
 // the one sizing and trim of the level arrays.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <string>
 
@@ -67,7 +69,7 @@ void Decode(benchmark::State& state, const std::string& text, void (*decoder)())
     for (auto _ : state) {
         HandHead(text);
         decoder();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     state.counters["levels"] = Snd.PresLvl;
 }

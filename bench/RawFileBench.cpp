@@ -2,6 +2,8 @@
 // item by item, and the copy to retrieve.dat is part of every load.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,7 +48,7 @@ static void BM_LoadRAW5000Levels(benchmark::State& state) {
     velt::SaveRAW(velt::Paths.DriveFileName, -1, 0, 0, 0, -1);
     for (auto _ : state) {
         velt::LoadRAW("");
-        benchmark::DoNotOptimize(velt::Snd.PRS(kLevels));
+        benchmark::DoNotOptimize(std::as_const(velt::Snd.PRS(kLevels)));
     }
     if (velt::Snd.PresLvl != kLevels || !velt::Snd.LoadResult.empty()) state.SkipWithError("the file did not load");
     state.SetItemsProcessed(state.iterations() * kLevels);

@@ -3,6 +3,8 @@
 // gates and, for the dropsonde, the turn of the profile into upward order.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <string>
 
@@ -69,7 +71,7 @@ void Decode(benchmark::State& state, const std::string& text, void (*decoder)())
     vb::WriteFileAtomic(Paths.DriveFileName, text);
     for (auto _ : state) {
         decoder();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     state.counters["levels"] = Snd.PresLvl;
     state.counters["winds"] = Snd.WindLvl;

@@ -5,6 +5,8 @@
 // by their own parts through the drawing's hooks, which this program leaves empty.)
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <string>
 
 #include "core/DrawState.h"
@@ -68,7 +70,7 @@ void BM_SectionGraphXFourPanels(benchmark::State& state) {
     for (auto _ : state) {
         screen.clearCalls();
         CrossSection_GraphX();
-        benchmark::DoNotOptimize(XDraw.PosX(kSoundings));
+        benchmark::DoNotOptimize(std::as_const(XDraw.PosX(kSoundings)));
     }
     state.counters["calls"] = double(screen.calls().size());
     Draw.DrawSurface = nullptr;

@@ -5,6 +5,8 @@
 // dataset in memory (40 pressure and 40 wind levels per sounding), so storing is in the figure.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cmath>
 #include <string>
 
@@ -36,7 +38,7 @@ void GridAndSmooth(benchmark::State& state, const char* gx) {
     for (auto _ : state) {
         velt::GriddingResult r = velt::GridParameter(in, 0);
         for (int n = 0; n < runs; ++n) velt::Smoother(r.Grid);
-        benchmark::DoNotOptimize(r.Grid(1, 1));
+        benchmark::DoNotOptimize(std::as_const(r.Grid(1, 1)));
     }
     state.counters["smoother_runs"] = runs;
 }
@@ -92,7 +94,7 @@ void StoreGridAndSmooth(benchmark::State& state, const char* gx, int code) {
         velt::GriddingResult r = velt::GridParameter(in, axis.Geometry.GraphHeight);
         runs = velt::SmootherRuns({gx, 2, store.Extremes().MaxX, store.Extremes().MinX, axis.TopPressure, kSoundings});
         for (int n = 0; n < runs; ++n) velt::Smoother(r.Grid);
-        benchmark::DoNotOptimize(r.Grid(1, 1));
+        benchmark::DoNotOptimize(std::as_const(r.Grid(1, 1)));
     }
     state.counters["smoother_runs"] = runs;
     velt::XData = {};

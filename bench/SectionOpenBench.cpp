@@ -3,6 +3,8 @@
 // fills them, as CrossSection.Initialize runs them.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -73,7 +75,7 @@ static void BM_OpenSection1000Segments(benchmark::State& state) {
     for (auto _ : state) {
         velt::Words.DataSet_s = "long.crx";
         velt::CrossSection_Initialize();
-        benchmark::DoNotOptimize(velt::XData.PosX(velt::Section.iSetX));
+        benchmark::DoNotOptimize(std::as_const(velt::XData.PosX(velt::Section.iSetX)));
     }
     if (velt::Section.iSetX != kSegments || velt::Words.DataSet_s.empty() || velt::Section.StatusMSG == "error")
         state.SkipWithError("the dataset did not open whole");

@@ -3,6 +3,8 @@
 // 999 before it to find its key).
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -38,7 +40,7 @@ void BM_LoadUWYO(benchmark::State& state) {
         velt::Snd.DataForm_s = "University of Wyoming";
         velt::Index.NumVelts = 1;
         velt::LoadUWYO();
-        benchmark::DoNotOptimize(velt::Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(velt::Snd.PresLvl));
     }
 }
 BENCHMARK(BM_LoadUWYO);
@@ -70,7 +72,7 @@ void BM_LoadIOWA(benchmark::State& state) {
         velt::Index.NumVelts = kSoundings;
         velt::Index.SoundingNum = kSoundings;
         velt::LoadIOWA();
-        benchmark::DoNotOptimize(velt::Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(velt::Snd.PresLvl));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }

@@ -3,6 +3,8 @@
 // each sounding decoded from the line buffer as the load reads it.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,7 +38,7 @@ void BM_NsharpRealFile(benchmark::State& state) {
     for (std::size_t i = 0; i < head.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = head[i];
     for (auto _ : state) {
         LoadSHARP_N();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     state.counters["levels"] = Snd.PresLvl;
 }

@@ -3,6 +3,8 @@
 // level, the GPS degree texts, and the one sizing and trim of the level arrays.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <string>
 
@@ -80,7 +82,7 @@ void Decode(benchmark::State& state, const std::string& text, void (*decoder)())
     vb::WriteFileAtomic(Paths.DriveFileName, text);
     for (auto _ : state) {
         decoder();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     state.counters["levels"] = Snd.PresLvl;
 }

@@ -2,6 +2,8 @@
 // and every point of the reference curves.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "analysis/Adiabats.h"
 #include "analysis/EngineState.h"
 #include "analysis/Moisture.h"
@@ -33,7 +35,7 @@ static void BM_LiftSatAscent(benchmark::State& state) {
     for (auto _ : state) {
         velt::Engine.x = 20;
         for (int P = 1000; P >= 100; --P) velt::Engine.x = velt::LiftSat(thetaE, P);
-        benchmark::DoNotOptimize(velt::Engine.x);
+        benchmark::DoNotOptimize(std::as_const(velt::Engine.x));
     }
     state.SetItemsProcessed(state.iterations() * 901);
 }

@@ -4,6 +4,8 @@
 // 10,000 data lines through the EDT decoder's passes.
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,7 +38,7 @@ void BM_RecogniseAndDecodeMw41Export(benchmark::State& state) {
     for (std::size_t i = 0; i < lines.size(); ++i) Load.TextArray(static_cast<long>(i) + 1) = lines[i];
     for (auto _ : state) {
         VaisalaFinder();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     if (Snd.PresLvl != 3450) state.SkipWithError("the export did not decode to its 3450 levels");
     state.counters["levels"] = Snd.PresLvl;
@@ -74,7 +76,7 @@ void BM_DecodeEdtListing(benchmark::State& state) {
     vb::WriteFileAtomic(Paths.DriveFileName, EdtListing(10000));
     for (auto _ : state) {
         LoadVaisalaEDT();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     if (Snd.PresLvl != 10000) state.SkipWithError("the listing did not decode to its 10,000 levels");
     state.counters["levels"] = Snd.PresLvl;

@@ -4,6 +4,8 @@
 // a Leosphere export of 5,000 profiles of 100 altitudes (each decode passes its header again).
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -68,7 +70,7 @@ void BM_TowerLastTime(benchmark::State& state) {
     for (auto _ : state) {
         Load.c_s.clear();
         LoadTower();
-        benchmark::DoNotOptimize(Snd.PresLvl);
+        benchmark::DoNotOptimize(std::as_const(Snd.PresLvl));
     }
     state.counters["levels"] = Snd.PresLvl;
 }
