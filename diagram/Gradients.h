@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MakerAddresses.h"
 #include "core/VbArray.h"
 
 namespace velt {
@@ -70,6 +71,19 @@ struct GradientState {
     int16_t ListPresets = 1;
 };
 inline GradientState Gradient;
+
+// What a window that lets the user pick a gradient hands the editor and gets back: F_s the
+// gradient's file name (empty: the library alone; after closing, the applied gradient's name,
+// with Words.MSG "applied button", or the name given), A_s the parameter or display shown in
+// the caption, OptionMSG "no" when manual scaling is not offered.
+struct GradientEditorCall {
+    std::string F_s, A_s, OptionMSG;
+};
+inline GradientEditorCall GradientCall;
+// Shows the gradient editor modally; installed by the program with the editor window.
+inline std::function<void()> ShowGradientEditor;
+// The editor's tutorial video page, opened only as an http or https address.
+inline std::string GradientVideoAddress = std::string(MakerVideoPage);
 
 // The gradient folder, with its trailing "/": GradientPath, or DriveConfigs + "Gradients/"
 // before the start-up set it.

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "diagram/Gradients.h"
+#include "tools/gradients/ui/GradientEditorWindow.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionColorize.h"
 #include "xsection/SectionCompare.h"
+#include "xsection/SectionMenus.h"
 
 namespace velt {
 
@@ -18,6 +20,12 @@ void InstallGradientLinks() {
     XCompareLinks.ColorBarSet = [](const std::string& word, int file) {
         SectionGradientItems();
         ColorBarSet(word, static_cast<int16_t>(file), XAnal.AutoRunX);
+    };
+    // The gradient editor, and the section menu's "Gradient Editor", which opens the library.
+    RegisterGradientEditor();
+    XMenu.GradientEditor = [] {
+        GradientCall = {};
+        ShowGradientEditor();
     };
 }
 
