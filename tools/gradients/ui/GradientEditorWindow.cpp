@@ -810,7 +810,9 @@ void GradientEditor::SSCommand11_Click() {
 }
 
 void GradientEditor::SSCommand12_Click() {
-    // Only the web-address service opens it, and only an http or https address.
+    // The address is a setting: only an http or https address is opened, and only by the
+    // web-address service, never by a shell.
+    if (!platform::IsWebAddressAllowed(GradientVideoAddress)) return;
     platform::CurrentServices().OpenWebAddress(GradientVideoAddress);
 }
 
