@@ -226,6 +226,8 @@ GradientEditor::GradientEditor() : platform::Form("GradientEditor") {
             Text4->setText(platform::ToQString(*t == "n/a" ? *t : KeptInterval));
         }
     });
+    for (QLineEdit* box : {Text2, Text3, Text4})
+        connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(Text3, &QLineEdit::editingFinished, this,
             [this] { Gradient.ScaleMax = static_cast<float>(vb::Val(Q(Text3))); });
     connect(Text4, &QLineEdit::editingFinished, this,
@@ -282,9 +284,15 @@ void GradientEditor::Form_Load() {
     ArrangeLayout();
     LogCheck("GradientEditor:Form_Load:400");
     Form_Activate();
+    // The window's own activation when it is shown follows at once: it finds all done.
+    justLoaded_ = true;
 }
 
 void GradientEditor::Form_Activate() {
+    if (justLoaded_) {
+        justLoaded_ = false;
+        return;
+    }
     LogCheck("GradientEditor:Form_Activate:100");
     GetGradients();
     ColorsChanged = PensMoved = MidsMoved = false;
@@ -441,7 +449,10 @@ void GradientEditor::Option2_Click() {
     Words.AbortMSG = "autostart";
     SSCommand9_Click();
     Words.AbortMSG.clear();
-    if (Text4->text() == "0") Label6->show();
+    if (Text4->text() == "0") {
+        Picture7->hide();  // no strip until the values are given
+        Label6->show();
+    }
     Gradient.AutoBalance = 0;
     SSCheck1->setChecked(false);
     SSCheck1->setEnabled(false);
@@ -545,6 +556,7 @@ void GradientEditor::SSCommand9_Click() {
         return;
     }
     Label6->hide();
+    Picture7->show();
     platform::Surface& s = Picture7->surface();
     s.Cls();
     s.ScaleReset();
@@ -563,8 +575,13 @@ void GradientEditor::SSCommand9_Click() {
 }
 
 void GradientEditor::ArrangeLayout() {
-    // The boxes of a manual scale push the midpoint pens and what follows them down.
-    Picture7->setVisible(true);
+    // The bar is 1000 units wide, the pen strips 5000; a manual scale puts its strip between
+    // the bar and the midpoint pens, which moves them and everything below down.
+    const int k = Gradient.ManualScale == 1 ? 1 : 0;
+    Picture3->surface().Scale(0, 0, 5000, kPenHeightPx * 15);
+    Picture4->surface().Scale(0, 0, 5000, kPenHeightPx * 15);
+    Picture7->setVisible(k == 1);
+    resize(8300 / 15, (6675 + 350 * k) / 15);
 }
 
 // ---- Library ------------------------------------------------------------------------------
@@ -926,13 +943,10 @@ void GradientEditor::RefreshPens() {
         Option2->setEnabled(true);
     }
     SSCommand5->setText("Save As");
-    if (ManualWord != "no" && Gradient.ManualScale != 0) {
-        Frame2->show();
-        SSCheck2->show();
-    } else {
-        Frame2->hide();
-        SSCheck2->hide();
-    }
+    if (ManualWord != "no" && Gradient.ManualScale != 0)
+        Option2_Click();
+    else
+        Option1_Click();
     ApplyPending = false;
 }
 

@@ -114,7 +114,7 @@ private:
     bool FormBusy = false;
     float keptDrawScale_ = 1;
     double lastMove_ = -1;
-    bool applied_ = false;
+    bool justLoaded_ = false;
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
