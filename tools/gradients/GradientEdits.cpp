@@ -1,5 +1,6 @@
 #include "tools/gradients/GradientEdits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
