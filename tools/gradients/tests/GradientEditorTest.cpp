@@ -80,6 +80,14 @@ TEST_F(GradientEditorTest, OpenedForTheLibraryAloneGivesTheDefaultBack) {
     EXPECT_TRUE(e.SSCommand6->isHidden());
     EXPECT_EQ(e.Text1->text().toStdString(), "P_ Default");
     EXPECT_EQ(e.PenCount, 5);
+    // The bar shows the gradient: blue at its left end, red at its right.
+    const long left = e.Picture1->surface().Point(5, 5), right = e.Picture1->surface().Point(995, 5);
+    EXPECT_EQ(left & 0xFF, 0);  // red
+    EXPECT_EQ(left >> 16, 255);  // blue
+    EXPECT_EQ(right & 0xFF, 255);
+    EXPECT_EQ(right >> 16, 0);
+    // Every library entry has its preview.
+    EXPECT_TRUE(fs::exists(user.file("Gradient01.bmp")));
     e.Unload();
     EXPECT_EQ(GradientCall.F_s, "P_ Default.grd");
     // The state file was written on the way out.
