@@ -16,6 +16,7 @@
 #include "app/ui/FirstWindows.h"
 #include "app/ui/NetCdfWindowLinks.h"
 #include "app/ui/QtScreens.h"
+#include "app/ui/GradientLinks.h"
 #include "app/ui/SectionNotices.h"
 #include "app/ui/VeltWin.h"
 #include "automation/internet/EmailSettings.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
     velt::RegisterBatchWindows();
     // The section analyses' "No ... data found." in the self-closing message window.
     velt::InstallSectionNotices(Unattended);
+    // The section's colour fills and coloured winds take their scales from the gradient files.
+    velt::InstallGradientLinks();
     velt::BatchWindows.UnloadOtherWindows = [] {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };

@@ -9,9 +9,9 @@
 #include "core/DrawState.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/Gradients.h"
 #include "diagram/WindProfile.h"
 #include "diagram/WindSymbol.h"
-#include "platform/Colors.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -21,37 +21,25 @@ namespace {
 constexpr long kFilledBox = 2;
 
 bool On(int16_t flag) { return flag != 0; }
-
-// Red, green and blue at the five stops of the default gradient.
-struct Stop {
-    int r, g, b;
-};
-constexpr Stop kStops[5] = {{0, 0, 255}, {0, 255, 255}, {0, 255, 0}, {255, 255, 0}, {255, 0, 0}};
 }  // namespace
 
-void ColorBarSet(const std::string&, int16_t) {
-    WHATSUB("ColorBarSet");
-    auto& colors = WindColumn.GradientColors;
-    colors.redim(GradientCount);
-    for (int32_t c = 0; c <= GradientCount; ++c) {
-        const double t = 4.0 * c / GradientCount;
-        const int k = std::min(3, static_cast<int>(t));
-        const double f = t - k;
-        const Stop& a = kStops[k];
-        const Stop& b = kStops[k + 1];
-        colors(c) = static_cast<int32_t>(platform::RGB(vb::CInt(a.r + f * (b.r - a.r)), vb::CInt(a.g + f * (b.g - a.g)),
-                                                       vb::CInt(a.b + f * (b.b - a.b))));
-    }
+void WindSpeedBarColors() {
+    // The bar always shows the default gradient, whatever the displays chose for themselves.
+    auto& items = Gradient.GradientItems;
+    items.redim(1);
+    items(0) = items(1) = std::string(kDefaultGradientFile);
+    ColorBarSet("thermo", 1);
 }
 
 int32_t WindBarIndex(double w, int32_t m) {
     if (m == 0) return 0;
-    return std::clamp(vb::CLng(GradientCount * w / m), int32_t{0}, GradientCount);
+    const int32_t count = Gradient.ColorCount;
+    return std::clamp(vb::CLng(count * w / m), int32_t{0}, count);
 }
 
 void WindSpeedBar() {
     WHATSUB("WindSpeedBar");
-    ColorBarSet("thermo", 1);
+    WindSpeedBarColors();
     const auto& lay = Layout;
     const double x = lay.DiagLeft + lay.DiagWidth + 40;
     const double left = x - 36, right = x + 115;
@@ -76,7 +64,7 @@ void WindSpeedBar() {
         }
         for (double j = first; j >= y; --j) {
             w += d;
-            Lines(left, j, right, j, -static_cast<long>(WindColumn.GradientColors(WindBarIndex(w, M))), kFilledBox);
+            Lines(left, j, right, j, -static_cast<long>(Gradient.GradientColors(WindBarIndex(w, M))), kFilledBox);
         }
         Y = y;
     }

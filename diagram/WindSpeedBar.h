@@ -8,16 +8,11 @@
 
 namespace velt {
 
-// Colour index of the strongest wind.
-inline constexpr int32_t GradientCount = 1000;
+// The bar's colours: the default gradient's scale, loaded into Gradient.GradientColors.
+void WindSpeedBarColors();
 
-// Loads the colours of a gradient into WindColumn.GradientColors 0..GradientCount. Until the
-// gradient library exists every parameter gets the built-in default: blue through cyan, green
-// and yellow to red.
-void ColorBarSet(const std::string& parameter, int16_t file);
-
-// The gradient index of speed w for a scale maximum m: GradientCount x w / m to the nearest
-// whole number, kept within 0..GradientCount; 0 for a maximum of 0 (a calm profile).
+// The gradient index of speed w for a scale maximum m: ColorCount x w / m to the nearest
+// whole number, kept within 0..ColorCount; 0 for a maximum of 0 (a calm profile).
 int32_t WindBarIndex(double w, int32_t m);
 
 // The top of the bar's scale. Off, the bar runs to the profile's strongest wind; on (the merge

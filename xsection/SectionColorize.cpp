@@ -13,8 +13,10 @@
 #include "core/Vb.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/Gradients.h"
 #include "platform/Prompts.h"
 #include "xsection/SectionContours.h"
+#include "xsection/SectionIntervals.h"
 
 namespace velt {
 namespace {
@@ -252,6 +254,28 @@ void DefaultColorBarSet(SectionGradient& g, std::string_view, int) {
         for (int n = 0; n < 3; ++n) rgb[n] = int(Round(stops[s][n] + (stops[s + 1][n] - stops[s][n]) * u));
         g.ColorTable[size_t(k)] = rgb[0] + 256L * rgb[1] + 65536L * rgb[2];
     }
+}
+
+void SectionGradientItems() {
+    auto& items = Gradient.GradientItems;
+    const long last = XStore.XGradient_s.ubound();
+    items.redim(last);
+    for (long c = 0; c <= last; ++c) items(c) = XStore.XGradient_s(c);
+}
+
+void SectionColorBarSet(SectionGradient& g, std::string_view kind, int paramCode, bool unattended) {
+    SectionGradientItems();
+    ColorBarSet(kind, static_cast<int16_t>(paramCode), unattended);
+    const GradientState& s = Gradient;
+    g = SectionGradient{};
+    for (long k = 0; k <= 1000; ++k) g.ColorTable[size_t(k)] = s.GradientColors(k);
+    g.ColorCount = s.ColorCount;
+    g.ScaleAdjust = s.ManualScale;
+    g.ScaleMin = s.ScaleMin;
+    g.ScaleMax = s.ScaleMax;
+    g.ScaleInterval = s.ScaleInterval;
+    g.AutoBalance = s.AutoBalance;
+    g.LogScale = s.LogScale;
 }
 
 int ColorIndex(const SectionGradient& g, float v, float low, float high) {

@@ -26,9 +26,15 @@ struct SectionGradient {
     int LogScale = 0;      // 1: " Logarithmic scale"
 };
 
-// The gradient a parameter gets until the gradient files are kept: one blue - green - yellow -
-// red gradient over the whole table, Automatic scaling.
+// The gradient a parameter gets while no gradient library is wired in (the section's own
+// tests): one blue - green - yellow - red gradient over the whole table, Automatic scaling.
 void DefaultColorBarSet(SectionGradient& g, std::string_view kind, int paramCode);
+// The parameter's gradient from the gradient library: GradientItems filled from the interval
+// store's names, the scale made by ColorBarSet ("thermo": the parameter's slot, "winds": slot 0)
+// and copied with its scaling values into g. `unattended`: a missing file is only recorded.
+void SectionColorBarSet(SectionGradient& g, std::string_view kind, int paramCode, bool unattended);
+// GradientItems as the interval store names the parameters' gradients.
+void SectionGradientItems();
 
 // What one fill reads and leaves.
 struct SectionColorFill {

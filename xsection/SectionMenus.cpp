@@ -6,6 +6,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
 #include "core/FolderAccess.h"
+#include "core/Hooks.h"
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
 #include "core/Vb.h"
@@ -374,7 +375,9 @@ void mnuColorize_Click() {
 }
 
 void mnuEditor_Click() {
-    Run(XMenu.GradientEditor, [] { Tell("Gradient Editor", "The gradient editor"); });
+    // The program installs the gradient editor; a build without it fails loudly.
+    if (!XMenu.GradientEditor) throw HookMissing("XMenu.GradientEditor");
+    XMenu.GradientEditor();
 }
 
 void mnuSNR_Click() {

@@ -12,6 +12,7 @@
 #include "core/RuntimeError.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "diagram/Gradients.h"
 #include "formats/BufrState.h"
 #include "platform/Prompts.h"
 #include "sounding/MountainParameters.h"
@@ -213,6 +214,7 @@ void GradientFiler() {
     PresetProgress at;
     for (int pass = 1; pass <= 2; ++pass) {
         Support.GradientFolder = Paths.DriveConfigs + "Gradients/";
+        Gradient.GradientPath = Support.GradientFolder;
         std::error_code ec;
         fs::create_directories(Support.GradientFolder, ec);
         try {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "diagram/Gradients.h"
 #include "diagram/WindProfile.h"
 #include "diagram/WindSpeedBar.h"
 #include "diagram/WindSymbol.h"
 #include "diagram/tests/DrawFixture.h"
+#include "diagram/tests/GradientFixture.h"
 #include "sounding/AnalysisState.h"
 
 namespace velt {
@@ -25,7 +27,7 @@ protected:
     void SetUp() override {
         DrawTest::SetUp();
         Layout.DiagLeft = 500, Layout.DiagWidth = 4000, Layout.DiagTop = 100;
-        ColorBarSet("thermo", 1);
+        WindSpeedBarColors();
     }
     void TearDown() override {
         Analysis = {};
@@ -57,7 +59,8 @@ protected:
         }
         return out;
     }
-    static std::string Colour(int32_t index) { return test::Rec(WindColumn.GradientColors(index)); }
+    static std::string Colour(int32_t index) { return test::Rec(Gradient.GradientColors(index)); }
+    test::GradientFolder gradients;
 };
 
 TEST_F(WindSpeedBarTest, RowsBetweenTheLevelsTakeTheColourOfTheirSpeed) {

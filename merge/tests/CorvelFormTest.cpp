@@ -26,6 +26,7 @@
 #include "merge/ui/CorvelForm.h"
 #include "merge/ui/CorvelWindows.h"
 #include "merge/ui/MessagePix.h"
+#include "diagram/tests/GradientFixture.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -344,6 +345,9 @@ protected:
     void SetUp() override {
         Paths.DriveConfigs = dir.path() + "/";
         Paths.CFGnum_s = "0";
+        // The preview shows the default preset, as the main program's start writes it.
+        std::filesystem::create_directories(dir.path() + "/Gradients");
+        dir.write("Gradients/P_ Default.grd", test::kDefaultPresetFile);
         Analysis.MaxWindSpd = 63.4f;
         GetSpeedInfo();
         pix = new MessagePix();

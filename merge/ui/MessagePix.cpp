@@ -5,10 +5,12 @@
 #include <QScreen>
 
 #include "core/DrawState.h"
+#include "core/ErrorReporter.h"
 #include "core/InputChecks.h"
 #include "core/Procedure.h"
 #include "core/Vb.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/Gradients.h"
 #include "diagram/WindSpeedBar.h"
 #include "diagram/WindSymbol.h"
 #include "merge/SpeedInfo.h"
@@ -71,8 +73,13 @@ void MessagePix::DrawPreview() {
     platform::Surface& s = Picture1->surface();
     s.Cls();
     s.Scale(0, 0, 1000, 10);
-    ColorBarSet("thermo", 1);
-    for (int i = 0; i <= 1000; ++i) s.Line(i, 0, i, 10, WindColumn.GradientColors(i));
+    try {
+        WindSpeedBarColors();
+    } catch (const vb::RuntimeError&) {
+        Errors();  // not even the default gradient could be read
+        return;
+    }
+    for (int i = 0; i <= 1000; ++i) s.Line(i, 0, i, 10, Gradient.GradientColors(i));
 }
 
 void MessagePix::Form_Load() {

@@ -17,6 +17,8 @@
 #include "core/DateTexts.h"
 #include "xsection/SectionColorize.h"
 #include "xsection/SectionContours.h"
+#include "xsection/SectionIntervals.h"
+#include "diagram/tests/GradientFixture.h"
 
 namespace velt::test {
 namespace {
@@ -279,6 +281,40 @@ TEST_F(ColorizeTest, AWindOnlyRunDrawsAVerticalBarAndKeepsTheWorkFile) {
     EXPECT_EQ(Printed().size(), 5u);
     EXPECT_EQ(Printed().front(), "0");
     EXPECT_EQ(Printed().back(), "80");
+}
+
+
+// The section's names of its parameters' gradients choose the file; the scale and its scaling
+// values come back in the fill's gradient.
+TEST(SectionGradientTest, TheStoredNameChoosesTheFileAndTheScalingComesBack) {
+    GradientFolder folder;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    XStore = {};
+    XStore.XGradient_s(7) = "Mixing";
+    folder.write("Mixing.grx", "VELT GRD File V-6946\r\n1,0,2,1,-5,25,5,0,1\r\n0,.5,1,1,0,0,0,0,1,0\r\n");
+    SectionGradient g;
+    SectionColorBarSet(g, "thermo", 7, false);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(g.ColorTable[500], 128 + 128 * 65536);
+    EXPECT_EQ(g.ColorTable[1000], 255 * 65536);
+    EXPECT_EQ(g.ScaleAdjust, 1);
+    EXPECT_EQ(g.ScaleMin, -5.0f);
+    EXPECT_EQ(g.ScaleMax, 25.0f);
+    EXPECT_EQ(g.ScaleInterval, 5.0f);
+    EXPECT_EQ(g.LogScale, 1);
+    EXPECT_EQ(Gradient.GradientItems(7), "Mixing");
+
+    // A live section's missing gradient is only recorded, and the default fills.
+    XStore.XGradient_s(8) = "Gone";
+    Words = {};
+    SectionColorBarSet(g, "thermo", 8, true);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_NE(Words.StoredError.find("'Gone.grx'"), std::string::npos);
+    EXPECT_EQ(g.ColorTable[1000], 255);
+    EXPECT_EQ(g.ScaleAdjust, 0);
+    XStore = {};
+    Words = {};
 }
 
 }  // namespace
