@@ -55,7 +55,10 @@ struct SoaringState {
     // Window flags.
     bool Calculated = false, CloudsShown = false, CCLshown = false;
     int16_t SoundingCount = 0;
+    // The print path's copy of the calculation: the forecast maximum, "Clouds" when the cloud
+    // column was shown, "CCL" when the CCL mark was; A_s also holds the last report's text.
     float PrintFcstTemp = 0;
+    std::string A_s, C_s;
 
     // The saved sounding.
     int16_t OrigLvls = 0, OrigWindLvls = 0;
