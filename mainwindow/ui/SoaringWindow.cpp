@@ -59,7 +59,7 @@ std::string Text(const QLineEdit* e) { return platform::FromQString(e->text()); 
 void SetText(QLineEdit* e, const std::string& s) { e->setText(platform::ToQString(s)); }
 double Number(const QLineEdit* e) { return vb::Val(Text(e)); }
 // A temperature for a box: the display unit, one decimal.
-std::string BoxTemperature(double c) { return vb::Trim(DecimalFormat(ToDisplay(c), 5, 1)); }
+std::string BoxTemperature(double c) { return vb::CStr(vb::Val(DecimalFormat(ToDisplay(c), 5, 1))); }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip = nullptr) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
