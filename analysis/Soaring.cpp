@@ -128,23 +128,26 @@ void RestoreSounding() {
 
 void SaveDisplayOptions() {
     auto& s = Soar;
-    s.SavedDiagramType = Cfg.DiagramType;
+    if (!s.DisplaySaved) {
+        s.SavedDiagramType = Cfg.DiagramType;
+        s.SavedCAPEtempBase = vb::CInt(Pgm.CAPETempBase);
+        s.SavedAnalysesBox = Cfg.AnalysesBox;
+        s.SavedAnalysesMain = Cfg.ThermoMain;
+        s.SavedAnalysesCAPE = Cfg.ThermoCAPE;
+        s.SavedAnalysesFog = Cfg.ThermoFog;
+        s.SavedCursorSounding = Sys.CursorData;
+        s.SavedCursorGrid = Sys.CursorGrid;
+        s.DisplaySaved = true;
+    }
     if (Cfg.DiagramType == 2) Cfg.DiagramType = 1;
-    s.SavedCAPEtempBase = vb::CInt(Pgm.CAPETempBase);
     Pgm.CAPETempBase = 1;
-    s.SavedAnalysesBox = Cfg.AnalysesBox;
     Cfg.AnalysesBox = -1;
-    s.SavedAnalysesMain = Cfg.ThermoMain;
-    s.SavedAnalysesCAPE = Cfg.ThermoCAPE;
-    s.SavedAnalysesFog = Cfg.ThermoFog;
-    s.SavedCursorSounding = Sys.CursorData;
-    s.SavedCursorGrid = Sys.CursorGrid;
     Cfg.ThermoMain = Cfg.ThermoCAPE = Cfg.ThermoFog = 0;
     Sys.CursorData = Sys.CursorGrid = 0;
 }
 
 void RestoreDisplayOptions() {
-    const auto& s = Soar;
+    auto& s = Soar;
     Cfg.DiagramType = s.SavedDiagramType;
     Pgm.CAPETempBase = s.SavedCAPEtempBase;
     Cfg.AnalysesBox = s.SavedAnalysesBox;
@@ -153,6 +156,7 @@ void RestoreDisplayOptions() {
     Cfg.ThermoFog = s.SavedAnalysesFog;
     Sys.CursorData = s.SavedCursorSounding;
     Sys.CursorGrid = s.SavedCursorGrid;
+    Soar.DisplaySaved = false;
 }
 
 // ---- The thermal ----------------------------------------------------------------------------
@@ -242,6 +246,15 @@ void Thrml(float maxTemp) {
         Open(a.LvlHgt, k, n);
         Open(s.ThermLvlHgt, k, n);
         if (Pgm.CFRLmode == -1 && Snd.CLOUDFRAC.allocated()) Open(Snd.CLOUDFRAC, k, n);
+        // The other level results are not moved, but every level must exist for the
+        // displays that read them while the rebuilt sounding is shown.
+        for (auto* c : {&a.VapPrs, &a.MixRatio, &a.SpecHum, &a.RHicePct, &a.AbsHum, &a.ThetaV, &a.ThetaE,
+                        &a.ThetaEice, &a.ThetaES, &a.Density, &a.DensityAlt, &a.RefracN, &a.ThetaELapse, &a.LWC,
+                        &a.PVU, &a.WaterCM, &a.BVF})
+            if (c->allocated()) Grow(*c, n);
+        for (auto* c : {&a.RefracK, &a.PTtoAll})
+            if (c->allocated()) Grow(*c, n);
+        if (a.LayerThick.allocated()) Grow(a.LayerThick, n);
         Snd.PresLvl = static_cast<int16_t>(n);
         Snd.PRS(k) = s.TopPrs;
         Snd.TMP(k) = s.TopTemp;

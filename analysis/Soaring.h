@@ -70,6 +70,7 @@ struct SoaringState {
     // The display options as they were before the window changed them.
     int16_t SavedDiagramType = 0, SavedCAPEtempBase = 1, SavedAnalysesBox = 0, SavedAnalysesMain = 0,
             SavedAnalysesCAPE = 0, SavedAnalysesFog = 0, SavedCursorSounding = 0, SavedCursorGrid = 0;
+    bool DisplaySaved = false;  // the saved options hold the user's own until closing
 };
 inline SoaringState Soar;
 
@@ -83,7 +84,8 @@ inline constexpr int32_t kNoCCLHeight = 99999;
 void SaveSounding();
 void RestoreSounding();
 // The display options the window forces (skew-T for a tephigram, dry CAPE base, analyses box
-// on, the classic panels and the cursor readouts off), kept to be put back.
+// on, the classic panels and the cursor readouts off), kept to be put back. A second set-up
+// (Refresh, another sounding) forces them again but keeps the user's own options saved.
 void SaveDisplayOptions();
 void RestoreDisplayOptions();
 

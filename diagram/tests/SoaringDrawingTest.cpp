@@ -148,6 +148,23 @@ TEST_F(SoaringDrawingTest, NoTriggerYetDrawsNoTriggerAdiabatButTheRest) {
     EXPECT_NE(Printed(" VELT Soaring Data              "), nullptr);
 }
 
+// Without a surface dew point and the box untouched, the CCL-based lift has nothing to lift and
+// the CCL button no point to mark.
+TEST_F(SoaringDrawingTest, NoSurfaceDewPointLeavesTheCCLLiftUnavailable) {
+    LoadNorman();
+    if (HasFatalFailure() || IsSkipped()) return;
+    Snd.DPT(1) = 999.9f;
+    VeltCalc(0);
+    so::SaveSounding();
+    Soar.OrigDew = Soar.FcstDew = 999.9f;
+    ASSERT_TRUE(so::SoarCalc(30.0f));
+    EXPECT_EQ(Snd.DPT(1), 999.9f);
+    EXPECT_EQ(so::DataBoxLines()[7], " CCL-based Lift: n/a");
+    screen.clearCalls();
+    EXPECT_TRUE(so::CCLmark());
+    EXPECT_TRUE(screen.calls().empty());
+}
+
 TEST_F(SoaringDrawingTest, MarksOutsideTheFrameOrAThermalWithoutDepthDrawLittle) {
     LoadNorman();
     if (HasFatalFailure() || IsSkipped()) return;

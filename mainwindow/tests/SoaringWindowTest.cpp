@@ -26,6 +26,7 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "mainwindow/ui/WindowOutput.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/Menus.h"
@@ -239,6 +240,43 @@ TEST_F(SoaringWindowTest, AfterTheTooHighWarningReportCCLAndCloudsAreDisabled) {
     EXPECT_FALSE(s.cmdClouds->isEnabled());
     EXPECT_TRUE(s.SSCommand[4]->isEnabled());
     EXPECT_TRUE(s.SSCommand[10]->isEnabled());
+}
+
+// A Refresh sets the window up again; closing still gives back the user's own options.
+TEST_F(SoaringWindowTest, ClosingAfterRefreshGivesBackTheUsersOwnDisplayOptions) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Pgm.CAPETempBase = 2;
+    Cfg.ThermoMain = -1;
+    Soaring& s = LoadSoaring();
+    EXPECT_EQ(Pgm.CAPETempBase, 1);
+    s.cmdCalc->click();
+    s.SSCommand[4]->click();
+    EXPECT_EQ(Snd.PresLvl, 70);
+    EXPECT_EQ(Pgm.CAPETempBase, 1);
+    platform::Forms::Unload("Soaring");
+    EXPECT_EQ(Pgm.CAPETempBase, 2);
+    EXPECT_EQ(Cfg.ThermoMain, -1);
+    EXPECT_EQ(Modes.SoaringActive, 0);
+}
+
+// Print Graph puts the sounding back and the printing draws the calculation again on the page.
+TEST_F(SoaringWindowTest, PrintGraphRedrawsTheSoaringAnalysisOnThePage) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    Enter(s.Text1, "30", &Soaring::Text1_LostFocus, s);
+    s.cmdCalc->click();
+    ASSERT_EQ(Snd.PresLvl, 71);
+    PrintToFile = dir.path() + "/soaring.pdf";
+    prompts.answerPrinter(platform::PrinterChoice{});
+    s.SSCommand[5]->click();
+    PrintToFile.clear();
+    EXPECT_GT(fs::file_size(dir.path() + "/soaring.pdf"), 0u);
+    EXPECT_FLOAT_EQ(Soar.PrintFcstTemp, 30.0f);
+    // Restored for the print, rebuilt by the calculation drawn on the page.
+    EXPECT_EQ(Snd.PresLvl, 71);
+    EXPECT_EQ(Soar.TopPrs, 884);
 }
 
 TEST_F(SoaringWindowTest, OpeningPlacesTheWindowAndVideoAsksForTheMakersAddress) {
