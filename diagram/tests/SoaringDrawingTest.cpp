@@ -106,6 +106,32 @@ TEST_F(SoaringDrawingTest, ACalculationDrawsInTheColoursOfEachScreenScheme) {
     }
 }
 
+// The chart finds where the thermal index first reaches -3 on the way down, between two rows.
+TEST_F(SoaringDrawingTest, TheChartFindsTheMinusThreeHeightBetweenItsRows) {
+    LoadNorman();
+    if (HasFatalFailure() || IsSkipped()) return;
+    Cfg.HeightMode_s = "AGL";
+    ASSERT_TRUE(so::SoarCalc(30.0f));
+    ASSERT_NE(Soar.TIminus3Hgt, -999);
+    const so::ChartRows rows = so::TIchartRows();
+    const double off = so::StationInDisplayUnit();
+    double above = -1;
+    for (const double v : rows.heights) {
+        const auto ti = so::ThermalIndexAt(v, off, 1);
+        ASSERT_TRUE(ti.has_value()) << v;
+        if (so::TIreadBack(ti->TI) <= -3) {
+            ASSERT_GE(above, 0);
+            EXPECT_GE(Soar.TIminus3Hgt, v);
+            EXPECT_LE(Soar.TIminus3Hgt, above);
+            break;
+        }
+        above = v;
+    }
+    // The trigger height as it was, the trigger temperature of the window recomputed.
+    EXPECT_EQ(Sys.TriggerHgt, 2500.0f);
+    EXPECT_FALSE(Soar.Text5.empty());
+}
+
 TEST_F(SoaringDrawingTest, AMoistenedSurfaceDrawsItsDewPointAndALongerLegend) {
     LoadNorman();
     if (HasFatalFailure() || IsSkipped()) return;
