@@ -21,6 +21,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/SoaringDrawing.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
@@ -240,6 +241,38 @@ TEST_F(SoaringWindowTest, AfterTheTooHighWarningReportCCLAndCloudsAreDisabled) {
     EXPECT_FALSE(s.cmdClouds->isEnabled());
     EXPECT_TRUE(s.SSCommand[4]->isEnabled());
     EXPECT_TRUE(s.SSCommand[10]->isEnabled());
+}
+
+// The diagram options in between: the calculation and its marks come back unless the
+// temperature unit changed, which shows the sounding's surface values in the new unit.
+TEST_F(SoaringWindowTest, DiagramRepeatsTheCalculationOnlyInTheSameUnit) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    Enter(s.Text1, "30", &Soaring::Text1_LostFocus, s);
+    s.cmdCalc->click();
+    s.cmdClouds->click();
+    ASSERT_TRUE(Soar.CloudsShown);
+    std::string unitInDialog = "C";
+    int shown = 0;
+    CommandWindows.Diagram = [&] {
+        ++shown;
+        EXPECT_EQ(Snd.PresLvl, 70);  // the sounding as loaded while the options are open
+        Cfg.TempUnits_s = unitInDialog;
+    };
+    s.SSCommand[6]->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Snd.PresLvl, 71);
+    EXPECT_EQ(Soar.TopPrs, 884);
+    EXPECT_TRUE(Soar.CloudsShown);
+    EXPECT_EQ(s.Text1->text().toStdString(), "30.0");
+
+    unitInDialog = "F";
+    s.SSCommand[6]->click();
+    EXPECT_EQ(Snd.PresLvl, 70);
+    EXPECT_EQ(s.Text1->text().toStdString(), "72");  // 22.2 C
+    EXPECT_EQ(s.Label3->text().toStdString(), "\u00b0F");
+    CommandWindows.Diagram = nullptr;
 }
 
 // A Refresh sets the window up again; closing still gives back the user's own options.
