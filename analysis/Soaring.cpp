@@ -211,8 +211,8 @@ void Thrml(float maxTemp) {
             thetaW = (thetaW + kept) / 2;
         } else {
             kept = thetaW;
-            if (n > 10) step = 5;
-            if (n > 20) step = 10;
+            if (n >= 10) step = 5;
+            if (n >= 20) step = 10;
         }
         if (n >= 30) break;
     }
