@@ -328,6 +328,7 @@ TEST_F(SoaringWindowTest, OpeningPlacesTheWindowAndVideoAsksForTheMakersAddress)
 }
 
 TEST_F(SoaringWindowTest, TheReportConfigurationKeepsOnlyALayerBottomFrom1To10000Feet) {
+    InstallSoaringWindow();
     auto& c = platform::Forms::Load<SoaringConfig>("SoaringConfig");
     EXPECT_EQ(c.Text1->text().toStdString(), "1000");
     for (const char* bad : {"0", "10001", "abc", "12.5"}) {
