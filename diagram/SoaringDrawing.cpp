@@ -17,6 +17,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/HeightAxes.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
 #include "platform/Prompts.h"
@@ -317,9 +318,10 @@ void SoaringDataBox() {
             rebuilt.push_back(a.LvlHgt(i));
             a.LvlHgt(i) = s.OrigHgt(i);
         }
-        const double msl = s.EstAltitude + (Cfg.HeightMode_s == "MSL" ? 0 : Snd.ElevF);
-        const float h = Scaler(msl, "FEET", "");
-        y = h == 99999 ? 0 : h;
+        // The altitude in the height reference of HeightMode_s, as the placing reads it; above
+        // the diagram the bar runs to the top.
+        const HeightPlace h = HeightScaler(s.EstAltitude, "FEET", "");
+        y = h.y == kNoHeightPlace ? 0 : h.y;
         for (std::size_t i = 0; i < rebuilt.size(); ++i) a.LvlHgt(static_cast<long>(i) + 1) = rebuilt[i];
     }
     const double ys = Y(Snd.PRS(1));

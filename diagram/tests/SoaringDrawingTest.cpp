@@ -15,6 +15,8 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DrawColors.h"
+#include "diagram/HeightAxes.h"
+#include "diagram/Transforms.h"
 #include "diagram/SoaringDrawing.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "platform/Colors.h"
@@ -97,6 +99,18 @@ TEST_F(SoaringDrawingTest, ACalculationDrawsInTheColoursOfEachScreenScheme) {
         ASSERT_NE(Printed(" Sfc Temp: 30\xB0" "C Dewpoint: 21\xB0" "C"), nullptr);
         EXPECT_NE(Printed(" VELT Soaring Data              "), nullptr);
         EXPECT_NE(Printed("Trigger"), nullptr);
+        // The estimated-altitude bar: 50 slices from the surface up to the altitude.
+        std::vector<test::LineCall> bar;
+        for (const auto& l : test::LineCalls(screen))
+            if (l.colour == Qb(12) && !l.shape.empty()) bar.push_back(l);
+        ASSERT_EQ(bar.size(), 50u);
+        // Placed on the heights of the sounding as loaded.
+        const auto rebuilt = Analysis.LvlHgt;
+        for (long i = 1; i <= Soar.OrigLvls; ++i) Analysis.LvlHgt(i) = Soar.OrigHgt(i);
+        const double top = HeightScaler(Soar.EstAltitude, "FEET", "").y;
+        Analysis.LvlHgt = rebuilt;
+        EXPECT_NEAR(bar.back().y1, top, 1);
+        EXPECT_NEAR(bar.front().y2, Skew(Snd.PRS(1), ""), 1);
         // The CCL mark, inside the frame.
         screen.clearCalls();
         EXPECT_TRUE(so::CCLmark());
