@@ -327,6 +327,32 @@ TEST_F(SoaringWindowTest, OpeningPlacesTheWindowAndVideoAsksForTheMakersAddress)
     EXPECT_EQ(services.requests[0], "OpenWebAddress https://www.example.com/velt/videos/SoaringDiagram.mp4");
 }
 
+// The scroll buttons step through the soundings of a forecast file and set the window up again.
+TEST_F(SoaringWindowTest, TheNextButtonSetsTheWindowUpOnTheNextSounding) {
+    const std::string sample = test::RealSample("bufkit/rap_oun.buf");
+    const std::string file = Paths.DriveD + "rap_oun.buf";
+    fs::copy_file(sample, file);
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({file});
+    prompts.answerText("1");  // the first sounding of the file
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_GT(Index.NumVelts, 2) << Words.StoredError;
+    const long count = Index.NumVelts;
+    const long first = Index.SoundingNum;
+    Soaring& s = LoadSoaring(count);
+    EXPECT_EQ(s.Text4->text().toStdString(), std::to_string(first) + " of " + std::to_string(count));
+    const std::string firstInfo = Snd.VELTINFO;
+    s.SSCommand9[1]->click();
+    EXPECT_EQ(Index.SoundingNum, first + 1);
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_NE(Snd.VELTINFO, firstInfo);
+    EXPECT_EQ(s.Text4->text().toStdString(), std::to_string(first + 1) + " of " + std::to_string(count));
+    EXPECT_EQ(Soar.OrigLvls, Snd.PresLvl);
+    EXPECT_EQ(Soar.OrigTemp, Snd.TMP(1));
+}
+
 TEST_F(SoaringWindowTest, TheReportConfigurationKeepsOnlyALayerBottomFrom1To10000Feet) {
     InstallSoaringWindow();
     auto& c = platform::Forms::Load<SoaringConfig>("SoaringConfig");
