@@ -131,26 +131,40 @@ long ForecastLayerTop(float& Pt) {
 
 }  // namespace
 
+double ThermalBracket::reference(long i) const {
+    return Pgm.CAPETempBase == 1 ? Analysis.Theta(i) : Analysis.ThetaV(i);
+}
+
+float ThermalBracket::pressureOf(double t, bool limitToSurface) const {
+    const long i = upper, j = upper - 1;
+    const double thI = reference(i), thJ = reference(j);
+    const double p = thI == thJ ? Snd.PRS(j) : Snd.PRS(j) + (Snd.PRS(i) - Snd.PRS(j)) * (t - thJ) / (thI - thJ);
+    float P = vb::CInt(p);
+    if (limitToSurface && P > Snd.PRS(1)) P = vb::CInt(Snd.PRS(1));
+    return P;
+}
+
+ThermalBracket ThermalCrossing(double surfaceTemp) {
+    ThermalBracket b;
+    const long top = Snd.PresLvl;
+    b.thetaS = vb::Round(vb::Pow(vb::Div(1000, Snd.PRS(1)), 0.2856) * (surfaceTemp + KelvinOffset), 3);
+    if (b.thetaS > b.reference(top)) return b;
+    for (long l = 2; l <= top; ++l)
+        if (vb::Round(b.reference(l), 3) > b.thetaS) {
+            b.upper = static_cast<int16_t>(l);
+            break;
+        }
+    return b;
+}
+
 ThermalTop Thrml(double surfaceTemp) {
     ThermalTop t;
     Words.MSG.clear();
-    const auto& a = Analysis;
-    const long top = Snd.PresLvl;
-    auto theta = [&](long i) -> double { return Pgm.CAPETempBase == 1 ? a.Theta(i) : a.ThetaV(i); };
-    const double thetaS = vb::Round(vb::Pow(vb::Div(1000, Snd.PRS(1)), 0.2856) * (surfaceTemp + KelvinOffset), 3);
-    if (thetaS > theta(top)) return t;
-    long i = 0;
-    for (long l = 2; l <= top && i == 0; ++l)
-        if (vb::Round(theta(l), 3) > thetaS) i = l;
-    if (i == 0) return t;
-    const long j = i - 1;
-    const double thI = theta(i), thJ = theta(j);
-    const double p = thI == thJ ? Snd.PRS(j) : Snd.PRS(j) + (Snd.PRS(i) - Snd.PRS(j)) * (thetaS - thJ) / (thI - thJ);
-    float topPrs = vb::CInt(p);
-    if (topPrs > Snd.PRS(1)) topPrs = vb::CInt(Snd.PRS(1));
-    t.level = static_cast<int16_t>(i);
-    t.topPrs = topPrs;
-    t.thetaS = thetaS;
+    const ThermalBracket b = ThermalCrossing(surfaceTemp);
+    if (b.upper == 0) return t;
+    t.level = b.upper;
+    t.topPrs = b.pressureOf(b.thetaS);
+    t.thetaS = b.thetaS;
     return t;
 }
 

@@ -46,6 +46,19 @@ struct ThermalTop {
 };
 ThermalTop Thrml(double surfaceTemp);
 
+// The search both the mixing and the soaring thermal make: the surface parcel's potential
+// temperature and the two levels of the reference profile (Theta with the dry CAPE base,
+// ThetaV with the virtual) around the point where the profile first exceeds it.
+struct ThermalBracket {
+    int16_t upper = 0;   // first level above the crossing; 0: the thermal rises above the profile
+    double thetaS = 0;   // K, rounded to three decimals
+    double reference(long i) const;
+    // The pressure (whole mb, not above the surface's whole mb while limitToSurface)
+    // where the profile between the brackets has potential temperature t.
+    float pressureOf(double t, bool limitToSurface = true) const;
+};
+ThermalBracket ThermalCrossing(double surfaceTemp);
+
 // What a mixing run leaves for the window that started it.
 struct MixOutcome {
     int16_t level = 0;         // first level above the top of the mixed layer (the inserted top level)

@@ -9,7 +9,9 @@
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "analysis/Soaring.h"
 #include "diagram/Graph.h"
+#include "diagram/SoaringDrawing.h"
 #include "diagram/WindowCapture.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -18,6 +20,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/ImageSurface.h"
 #include "platform/PrinterSurface.h"
@@ -99,6 +102,13 @@ void PrintPlot(bool atOnce) {
         MainWin.PrintMode = -1;
         try {
             Graph("");
+            if (Modes.SoaringActive) {
+                // The soaring analysis again on the page, with the marks the window showed.
+                if (soaring::SoarCalc(Soar.PrintFcstTemp)) {
+                    if (Soar.A_s == "Clouds") soaring::CloudColumn();
+                    if (Soar.C_s == "CCL") soaring::CCLmark();
+                }
+            }
             PrintLockedReadouts();
             page.EndDoc();
         } catch (...) {
@@ -129,12 +139,14 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallEncodeCommands();
     InstallToolCommands();
     InstallCompareCommands();
+    InstallSoaringWindow();
 }
 
 void RemoveWindowOutput() {
     CommandWindows.Picture = nullptr;
     CommandWindows.CopyToClipboard = nullptr;
     CommandWindows.PrintPlot = nullptr;
+    ToolWindows.Soaring = nullptr;
     picture.reset();
 }
 

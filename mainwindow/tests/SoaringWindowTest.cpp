@@ -1,0 +1,375 @@
+// The Soaring window offscreen over the real main window: the Soaring command opens it, a
+// calculation rebuilds the Norman sounding, closing puts everything back; the input checks with
+// their messages; the buttons a failed calculation leaves; the video address.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "analysis/Soaring.h"
+#include "analysis/tests/WyomingListing.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/SoaringDrawing.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/ToolCommands.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoaringWindow.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "mainwindow/ui/WindowOutput.h"
+#include "platform/Forms.h"
+#include "platform/Prompts.h"
+#include "platform/Menus.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+namespace so = soaring;
+
+class SoaringWindowTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveAllUsers = Tables();
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        RegisterSoundingWindow();
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded("Soaring")) platform::Forms::Unload("Soaring");
+        CloseSoundingWindow();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        MainWin = {};
+        Soar = {};
+        Sys = {};
+        Cfg = {};
+        ToolCmd = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+
+    // The main window with the Norman sounding opened through File > Open.
+    SoundingWindow* OpenNorman() {
+        const std::string sample = test::RealSample("wyoming/OUN_2011052212.txt");
+        test::LoadWyomingListing(sample);
+        Snd.VELTINFO = "72357 OUN Norman 2011052212";
+        const std::string raw = Paths.DriveD + "OUN_2011052212.RAW";
+        SaveRAW(raw, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({raw});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        EXPECT_EQ(Snd.PresLvl, 70) << Words.StoredError;
+        return &w;
+    }
+
+    // The Soaring window loaded as the Soaring command prepares it, without its modal loop.
+    Soaring& LoadSoaring(long soundings = 1) {
+        Modes.SoaringActive = -1;
+        ToolCmd.test1 = soundings;
+        Index.NumVelts = 1;
+        return platform::Forms::Load<Soaring>("Soaring");
+    }
+
+    static void Enter(QLineEdit* box, const std::string& text, void (Soaring::*check)(), Soaring& s) {
+        box->setText(QString::fromStdString(text));
+        (s.*check)();
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(SoaringWindowTest, TheSoaringCommandCalculatesTheNormanThermalAndClosingPutsItBack) {
+    SoundingWindow* main = OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Cfg.DiagramType = 2;
+    const int16_t keptBox = Cfg.AnalysesBox;
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // Once the modal window is up.
+        auto* s = qobject_cast<Soaring*>(platform::Forms::Find("Soaring"));
+        if (ran || !s || !s->isVisible()) return;
+        ran = true;
+        poll.stop();
+        // The window forces the skew-T and the dry CAPE base while it is open.
+        EXPECT_EQ(Cfg.DiagramType, 1);
+        EXPECT_EQ(Pgm.CAPETempBase, 1);
+        EXPECT_EQ(s->Text1->text().toStdString(), "22.2");
+        EXPECT_EQ(s->Text2->text().toStdString(), "21");
+        EXPECT_EQ(s->Text4->text().toStdString(), "");
+        EXPECT_FALSE(s->SSCommand9[0]->isEnabled());
+        EXPECT_FALSE(s->SSCommand9[1]->isEnabled());
+        Enter(s->Text1, "30.0", &Soaring::Text1_LostFocus, *s);
+        s->cmdCalc->click();
+        EXPECT_EQ(Soar.TopPrs, 884);
+        EXPECT_EQ(Soar.TopLvl, 9);
+        EXPECT_EQ(Snd.PresLvl, 71);
+        EXPECT_EQ(so::DataBoxLines()[1], " Sfc Temp: 30\xB0" "C Dewpoint: 21\xB0" "C");
+        EXPECT_TRUE(s->SSCommand[8]->isEnabled());
+        EXPECT_TRUE(s->cmdClouds->isEnabled());
+        // The report to soaring.txt.
+        s->SSCommand[8]->click();
+        std::ifstream in(Paths.DriveUser + "soaring.txt", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.rfind(std::string(35, '*') + "\r\n*****  VELT Soaring Guidance  *****\r\n", 0), 0u);
+        EXPECT_EQ(text.substr(text.size() - 3), ")\r\n");
+        int key = 27;
+        s->Form_KeyPress(key);
+    });
+    prompts.answer(1);  // the notice of the report's text window
+    poll.start();
+    platform::FindMenuItem(main, "mnuSoaring")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(platform::Forms::IsLoaded("Soaring"));
+    EXPECT_EQ(Snd.PresLvl, 70);
+    EXPECT_EQ(Snd.TMP(1), 22.2f);
+    EXPECT_EQ(Modes.SoaringActive, 0);
+    EXPECT_EQ(Cfg.AnalysesBox, keptBox);
+}
+
+TEST_F(SoaringWindowTest, InputChecksRefuseWithTheirMessages) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    struct Case {
+        const char* units;
+        QLineEdit* Soaring::*box;
+        void (Soaring::*check)();
+        const char* entry;
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"F", &Soaring::Text1, &Soaring::Text1_LostFocus, "212", "Max temperature is too high."},
+        {"F", &Soaring::Text1, &Soaring::Text1_LostFocus, "158", ""},
+        {"C", &Soaring::Text1, &Soaring::Text1_LostFocus, "20", "Temperature must be greater than the original Surface temperature."},
+        {"C", &Soaring::Text2, &Soaring::Text2_LostFocus, "22.2", ""},
+        {"C", &Soaring::Text2, &Soaring::Text2_LostFocus, "22.3", "Dewpoint must be less than Surface temperature."},
+        {"C", &Soaring::Text2, &Soaring::Text2_LostFocus, "-100", "Dewpoint temperature is too low."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + " " + c.entry);
+        Cfg.TempUnits_s = c.units;
+        s.Text1->setText(Cfg.TempUnits_s == "F" ? "72.0" : "22.2");
+        Soar.OrigTemp = 22.2f;
+        const std::size_t before = prompts.asked().size();
+        if (*c.message) prompts.answer(1);
+        Enter(s.*c.box, c.entry, c.check, s);
+        if (*c.message) {
+            ASSERT_EQ(prompts.asked().size(), before + 1);
+            EXPECT_EQ(prompts.asked().back().text, c.message);
+            EXPECT_EQ(prompts.asked().back().title, "Warning");
+        } else {
+            EXPECT_EQ(prompts.asked().size(), before);
+        }
+    }
+    // A refused maximum leaves the sounding's own surface temperature as the forecast.
+    Cfg.TempUnits_s = "C";
+    prompts.answer(1);
+    Enter(s.Text1, "80", &Soaring::Text1_LostFocus, s);
+    EXPECT_EQ(s.Text1->text().toStdString(), "22.2");
+    EXPECT_FLOAT_EQ(Soar.FcstTemp, 22.2f);
+    // The dew-point check takes the last air temperature as the reference of the air check.
+    Enter(s.Text1, "25", &Soaring::Text1_LostFocus, s);
+    Enter(s.Text2, "20", &Soaring::Text2_LostFocus, s);
+    EXPECT_FLOAT_EQ(Soar.OrigTemp, 25.0f);
+    prompts.answer(1);
+    Enter(s.Text1, "24", &Soaring::Text1_LostFocus, s);
+    EXPECT_EQ(prompts.asked().back().text, "Temperature must be greater than the original Surface temperature.");
+    // A "-" dew point reads as 0.
+    Enter(s.Text2, "-", &Soaring::Text2_LostFocus, s);
+    EXPECT_EQ(s.Text2->text().toStdString(), "0");
+    EXPECT_EQ(Soar.FcstDew, 0.0f);
+    // The trigger height in metres: 914.4 m is 3000 ft and shows as 914.
+    Sys.SoarHgtMode = "Meters";
+    Enter(s.Text3, "914.4", &Soaring::Text3_LostFocus, s);
+    EXPECT_EQ(Sys.TriggerHgt, 3000.0f);
+    EXPECT_EQ(s.Text3->text().toStdString(), "914");
+}
+
+// A failed calculation leaves no result of an earlier one to report, mark or cloud.
+TEST_F(SoaringWindowTest, AfterTheTooHighWarningReportCCLAndCloudsAreDisabled) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    Enter(s.Text1, "30", &Soaring::Text1_LostFocus, s);
+    s.cmdCalc->click();
+    ASSERT_TRUE(s.SSCommand[8]->isEnabled());
+    ASSERT_TRUE(s.cmdClouds->isEnabled());
+    // The lowest ten levels alone: 45 degrees rise above them.
+    Soar.OrigLvls = 10;
+    Soar.FcstTemp = 45;
+    prompts.answer(1);
+    s.cmdCalc->click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "Max temperature is too high.\r\n\r\nThis creates a DALR extending above the sounding.");
+    EXPECT_FALSE(s.SSCommand[8]->isEnabled());
+    EXPECT_FALSE(s.cmdCCL->isEnabled());
+    EXPECT_FALSE(s.cmdClouds->isEnabled());
+    EXPECT_TRUE(s.SSCommand[4]->isEnabled());
+    EXPECT_TRUE(s.SSCommand[10]->isEnabled());
+}
+
+// The diagram options in between: the calculation and its marks come back unless the
+// temperature unit changed, which shows the sounding's surface values in the new unit.
+TEST_F(SoaringWindowTest, DiagramRepeatsTheCalculationOnlyInTheSameUnit) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    Enter(s.Text1, "30", &Soaring::Text1_LostFocus, s);
+    s.cmdCalc->click();
+    s.cmdClouds->click();
+    ASSERT_TRUE(Soar.CloudsShown);
+    std::string unitInDialog = "C";
+    int shown = 0;
+    CommandWindows.Diagram = [&] {
+        ++shown;
+        EXPECT_EQ(Snd.PresLvl, 70);  // the sounding as loaded while the options are open
+        Cfg.TempUnits_s = unitInDialog;
+    };
+    s.SSCommand[6]->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Snd.PresLvl, 71);
+    EXPECT_EQ(Soar.TopPrs, 884);
+    EXPECT_TRUE(Soar.CloudsShown);
+    EXPECT_EQ(s.Text1->text().toStdString(), "30.0");
+
+    unitInDialog = "F";
+    s.SSCommand[6]->click();
+    EXPECT_EQ(Snd.PresLvl, 70);
+    EXPECT_EQ(s.Text1->text().toStdString(), "72");  // 22.2 C
+    EXPECT_EQ(s.Label3->text().toStdString(), "\u00b0F");
+    CommandWindows.Diagram = nullptr;
+}
+
+// A Refresh sets the window up again; closing still gives back the user's own options.
+TEST_F(SoaringWindowTest, ClosingAfterRefreshGivesBackTheUsersOwnDisplayOptions) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Pgm.CAPETempBase = 2;
+    Cfg.ThermoMain = -1;
+    Soaring& s = LoadSoaring();
+    EXPECT_EQ(Pgm.CAPETempBase, 1);
+    s.cmdCalc->click();
+    s.SSCommand[4]->click();
+    EXPECT_EQ(Snd.PresLvl, 70);
+    EXPECT_EQ(Pgm.CAPETempBase, 1);
+    platform::Forms::Unload("Soaring");
+    EXPECT_EQ(Pgm.CAPETempBase, 2);
+    EXPECT_EQ(Cfg.ThermoMain, -1);
+    EXPECT_EQ(Modes.SoaringActive, 0);
+}
+
+// Print Graph puts the sounding back and the printing draws the calculation again on the page.
+TEST_F(SoaringWindowTest, PrintGraphRedrawsTheSoaringAnalysisOnThePage) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Soaring& s = LoadSoaring();
+    Enter(s.Text1, "30", &Soaring::Text1_LostFocus, s);
+    s.cmdCalc->click();
+    ASSERT_EQ(Snd.PresLvl, 71);
+    PrintToFile = dir.path() + "/soaring.pdf";
+    prompts.answerPrinter(platform::PrinterChoice{});
+    s.SSCommand[5]->click();
+    PrintToFile.clear();
+    EXPECT_GT(fs::file_size(dir.path() + "/soaring.pdf"), 0u);
+    EXPECT_FLOAT_EQ(Soar.PrintFcstTemp, 30.0f);
+    // Restored for the print, rebuilt by the calculation drawn on the page.
+    EXPECT_EQ(Snd.PresLvl, 71);
+    EXPECT_EQ(Soar.TopPrs, 884);
+}
+
+TEST_F(SoaringWindowTest, OpeningPlacesTheWindowAndVideoAsksForTheMakersAddress) {
+    OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    Sys.SoaringTop = -300;
+    Soaring& s = LoadSoaring(3);
+    EXPECT_EQ(s.y(), 10);
+    EXPECT_TRUE(s.SSCommand9[1]->isEnabled());
+    EXPECT_EQ(s.Text4->text().toStdString(), std::to_string(Index.SoundingNum) + " of 3");
+    platform::RecordingServices services;
+    platform::ScopedServices keep(services);
+    s.SSCommand[7]->click();
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "OpenWebAddress https://www.example.com/velt/videos/SoaringDiagram.mp4");
+}
+
+// The scroll buttons step through the soundings of a forecast file and set the window up again.
+TEST_F(SoaringWindowTest, TheNextButtonSetsTheWindowUpOnTheNextSounding) {
+    const std::string sample = test::RealSample("bufkit/rap_oun.buf");
+    const std::string file = Paths.DriveD + "rap_oun.buf";
+    fs::copy_file(sample, file);
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({file});
+    prompts.answerText("1");  // the first sounding of the file
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_GT(Index.NumVelts, 2) << Words.StoredError;
+    const long count = Index.NumVelts;
+    const long first = Index.SoundingNum;
+    Soaring& s = LoadSoaring(count);
+    EXPECT_EQ(s.Text4->text().toStdString(), std::to_string(first) + " of " + std::to_string(count));
+    const std::string firstInfo = Snd.VELTINFO;
+    s.SSCommand9[1]->click();
+    EXPECT_EQ(Index.SoundingNum, first + 1);
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_NE(Snd.VELTINFO, firstInfo);
+    EXPECT_EQ(s.Text4->text().toStdString(), std::to_string(first + 1) + " of " + std::to_string(count));
+    EXPECT_EQ(Soar.OrigLvls, Snd.PresLvl);
+    EXPECT_EQ(Soar.OrigTemp, Snd.TMP(1));
+}
+
+TEST_F(SoaringWindowTest, TheReportConfigurationKeepsOnlyALayerBottomFrom1To10000Feet) {
+    InstallSoaringWindow();
+    auto& c = platform::Forms::Load<SoaringConfig>("SoaringConfig");
+    EXPECT_EQ(c.Text1->text().toStdString(), "1000");
+    for (const char* bad : {"0", "10001", "abc", "12.5"}) {
+        SCOPED_TRACE(bad);
+        prompts.answer(1);
+        c.Text1->setText(bad);
+        c.Command1_Click();
+        EXPECT_EQ(prompts.asked().back().text, "The bottom of the layer must be from 1 to 10000 feet, AGL.");
+        EXPECT_TRUE(platform::Forms::IsLoaded("SoaringConfig"));
+    }
+    c.Text1->setText("2500");
+    c.Command1_Click();
+    EXPECT_EQ(Sys.SoaringLayerBottom, 2500);
+    EXPECT_FALSE(platform::Forms::IsLoaded("SoaringConfig"));
+}
+
+}  // namespace
+}  // namespace velt
