@@ -14,37 +14,16 @@
 #include "output/export/DumpOptions.h"
 #include "output/export/HazardIntervals.h"
 #include "output/export/ParameterReport.h"
+#include "output/export/tests/ReportLines.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 using namespace velt;
+using velt::test::Fields;
+using velt::test::SplitLines;
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t p = 0, e; p < text.size(); p = e + 2) {
-        e = text.find("\r\n", p);
-        if (e == std::string::npos) e = text.size();
-        lines.push_back(text.substr(p, e - p));
-    }
-    return lines;
-}
-
-// The fields of a report line; texts lose their quotes.
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (c == ',' && !quoted) out.push_back(std::exchange(f, {}));
-        else f += c;
-    }
-    out.push_back(f);
-    return out;
-}
 
 class ReportItemsTest : public ::testing::Test {
 protected:
