@@ -123,6 +123,23 @@ TEST_F(HazardIntervalsTest, LightningNeedsChargedCloudNearFreezingClearOfTheGrou
     EXPECT_EQ(IntervalData("BOLT", 3000, 500, "F", "MSL"), 7);
 }
 
+TEST_F(HazardIntervalsTest, TheIcingPreparationSpreadsTheAfgwcIntensities) {
+    Levels({1000, 2000, 3000, 4000});
+    Pgm.IceType = 2;
+    Analysis.IceLvl.redim(4);
+    // Pressure level i is carried by merged level 5 - i.
+    const float codes[] = {0, 11, 22, 33};
+    for (long i = 1; i <= 4; ++i) {
+        Analysis.IceLvl(i) = codes[i - 1];
+        Analysis.PTtoAll(i) = static_cast<int16_t>(5 - i);
+    }
+    ExportICEprep();
+    EXPECT_EQ(Categories(), (std::vector<float>{5, 3, 1, 0}));
+    std::vector<std::string> types;
+    for (long i = 1; i <= 4; ++i) types.push_back(HazardExport.ExportIceType(i));
+    EXPECT_EQ(types, (std::vector<std::string>{"Mixed", "Clear", "Rime", ""}));
+}
+
 TEST_F(HazardIntervalsTest, IcingReportsTheTypeOfTheLevelThatDecided) {
     Levels({1000, 2000, 3000, 6000});
     HazardExport.ExportCategory.redim(4);
