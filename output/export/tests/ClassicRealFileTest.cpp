@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/AnalysisHooks.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/ItemFile.h"
@@ -22,14 +21,7 @@ namespace {
 // surface 966 mb 22.2/21.0) in the default text report with every data group on.
 class ClassicRealFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // No window shows the progress of the analysis searches.
-        AnalysisHooks.ProgressShown = [] { return false; };
-        AnalysisHooks.ProgressBox = [](const std::string&, const std::string&) {};
-        AnalysisHooks.InflowProgress = [](const std::string&, const std::string&, const std::string&) {};
-    }
     void TearDown() override {
-        AnalysisHooks = {};
         Snd = {};
         Analysis = {};
         Dump = {};
