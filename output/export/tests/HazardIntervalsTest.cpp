@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/DiagnosticLog.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/tests/support/TestSupport.h"
 #include "output/export/HazardIntervals.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -20,6 +22,7 @@ protected:
         Analysis = {};
         Pgm = {};
         HazardExport = {};
+        Log = {};
     }
     // n levels, each both a pressure level and a merged level, at the heights given (feet MSL).
     static void Levels(const std::vector<double>& heights) {
@@ -175,6 +178,31 @@ TEST_F(HazardIntervalsTest, WithoutAnalysisLevelsEveryKindGivesZero) {
     ExportCATprep();
     EXPECT_EQ(IntervalData("LLWS", 500, 1000, "F", "MSL"), 0);
     EXPECT_EQ(IntervalData("CAT", 500, 1000, "F", "MSL"), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HazardIntervalsTest, TheLogFollowsTheIntervalRequests) {
+    Levels({1000, 2000, 3000});
+    test::TempDir dir;
+    Log.LogFlag = -1;
+    Log.DriveLog = dir.path() + "/";
+    ExportCATprep();
+    IntervalData("CAT", 1000, 500, "F", "MSL");
+    IntervalData("BOLT", 1000, 500, "F", "MSL");
+    IntervalData("LLWS", 1000, 500, "F", "MSL");
+    const std::string log = test::ReadAll(dir.file("veltlog.txt"));
+    std::size_t at = 0;
+    for (const char* line : {"VELT:ExportCATprep:100  Alllvl = 3\r\n", "VELT:IntervalData:100\r\n",
+                             "VELT:IntervalData:202  ij = 3\r\n", "VELT:IntervalData:100\r\n",
+                             "VELT:IntervalData:400\r\n", "VELT:IntervalData:100\r\n", "VELT:IntervalData:400\r\n",
+                             "VELT:IntervalData:500\r\n"}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " in\n" << log;
+        at += std::string(line).size();
+    }
 }
 
 }  // namespace
