@@ -25,7 +25,7 @@ struct LevelItem {
     bool present;
     double height;
     bool aboveGround;
-    ReportCell pressure;
+    double pressure;  // mb, written as a whole number
     double temp;
     Form form;
 };
@@ -38,7 +38,8 @@ void WriteLevel(const LevelItem& l) {
                word + u.heightHeader);
     item.unit(u.height);
     if (l.form != Form::C) {
-        item.value(l.present ? l.pressure : ReportCell(kCellMissing), word + u.pressureHeader);
+        item.value(l.present ? ReportCell(long{vb::CLng(l.pressure)}) : ReportCell(kCellMissing),
+                   word + u.pressureHeader);
         item.unit(l.form == Form::B ? u.pressureBlank : u.pressure);
     }
     if (l.form == Form::B) {
@@ -101,17 +102,16 @@ void LevelItems() {
     // maximum parcel level.
     const int16_t mplPrs = a.MPLhgt == 0 ? int16_t{0} : a.CAPEtopPrs;
     const LevelItem levels[] = {
-        {"FRZG Lvl = ", "FRZG Lvl", a.FrzgPrs != 0, double(a.FrzgHgt), true, vb::CLng(a.FrzgPrs), 0, Form::A},
-        {"WBZ Hgt = ", "WBZ Hgt", a.WBZprs != 0, a.WBZhgt, false, vb::CLng(a.WBZprs), 0, Form::A},
-        {"cclEL = ", "cclEL", a.cclELhgt > 0, double(a.cclELhgt), true, vb::CLng(a.cclELprs), a.cclELtemp, Form::B},
-        {"lfcEL = ", "lfcEL", a.ELhgt > 0, double(a.ELhgt), true, vb::CLng(a.ELprs), a.ELtemp, Form::B},
-        {"LFC = ", "LFC", a.LFCprs != 0, double(a.LFChgt), true, vb::CLng(a.LFCprs), a.LFCtemp, Form::B},
-        {"CCL = ", "CCL", a.CCLprs != 0, double(a.CCLhgt), true, vb::CLng(a.CCLprs), a.CCLtemp, Form::B},
-        {"LCL = ", "LCL", a.LCLprs != 0, double(a.LCLhgt), false, vb::CLng(a.LCLprs), a.LCLtemp, Form::B},
-        {"MPL = ", "MPL", a.CAPEplus != 0 && mplPrs != 0, a.MPLhgt, true, long{mplPrs}, 0, Form::B},
-        {"Mixing Height = ", "Mixing Height", a.MixHgt != -999, double(a.MixHgt), false, vb::CLng(a.MixPrs), 0,
-         Form::A},
-        {"Ceiling = ", "Ceiling", a.Ceiling != -999, double(a.Ceiling), true, {}, 0, Form::C},
+        {"FRZG Lvl = ", "FRZG Lvl", a.FrzgPrs != 0, double(a.FrzgHgt), true, a.FrzgPrs, 0, Form::A},
+        {"WBZ Hgt = ", "WBZ Hgt", a.WBZprs != 0, a.WBZhgt, false, a.WBZprs, 0, Form::A},
+        {"cclEL = ", "cclEL", a.cclELhgt > 0, double(a.cclELhgt), true, a.cclELprs, a.cclELtemp, Form::B},
+        {"lfcEL = ", "lfcEL", a.ELhgt > 0, double(a.ELhgt), true, a.ELprs, a.ELtemp, Form::B},
+        {"LFC = ", "LFC", a.LFCprs != 0, double(a.LFChgt), true, a.LFCprs, a.LFCtemp, Form::B},
+        {"CCL = ", "CCL", a.CCLprs != 0, double(a.CCLhgt), true, a.CCLprs, a.CCLtemp, Form::B},
+        {"LCL = ", "LCL", a.LCLprs != 0, double(a.LCLhgt), false, a.LCLprs, a.LCLtemp, Form::B},
+        {"MPL = ", "MPL", a.CAPEplus != 0 && mplPrs != 0, a.MPLhgt, true, double(mplPrs), 0, Form::B},
+        {"Mixing Height = ", "Mixing Height", a.MixHgt != -999, double(a.MixHgt), false, a.MixPrs, 0, Form::A},
+        {"Ceiling = ", "Ceiling", a.Ceiling != -999, double(a.Ceiling), true, 0, 0, Form::C},
     };
     for (LevelItem l : levels) {
         if (std::string(l.word) == "MPL" && l.present) l.temp = MplTemp(mplPrs);

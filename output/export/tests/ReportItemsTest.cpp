@@ -130,6 +130,19 @@ TEST_F(ReportItemsTest, LevelLinesConvertTheirHeightsByReference) {
     }
 }
 
+TEST_F(ReportItemsTest, ALevelBeyondAWholeNumberStopsTheReportAfterTheLinesBeforeIt) {
+    Dump.DumpData2 = Dump.DumpData3 = -1;
+    Analysis.LCLprs = 1e10f;
+    prompts.answer(1);
+    const auto lines = SplitLines(Report());
+    EXPECT_EQ(Words.MSG, "error");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines.front().rfind("\"FRZG Lvl = \"", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("\"CCL = \"", 0), 0u);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked().at(0).title, "File creation stopped");
+}
+
 TEST_F(ReportItemsTest, TheMaximumParcelLevelTakesTheProfileTemperature) {
     Profile();
     Dump.DumpData2 = -1;
