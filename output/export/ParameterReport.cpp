@@ -42,14 +42,7 @@ ReportUnits PrepareUnits() {
 }
 
 void WriteCells(vb::ItemWriter& w, const vb::Array<ReportCell>& cells, long count) {
-    for (long i = 1; i <= count; ++i) {
-        const ReportCell& c = cells(i);
-        if (auto* t = std::get_if<std::string>(&c)) w.writeText(*t);
-        else if (auto* n = std::get_if<long>(&c)) w.writeWhole(*n);
-        else if (auto* x = std::get_if<double>(&c)) w.writeSingle(static_cast<float>(*x));
-        else if (auto* d = std::get_if<ReportDouble>(&c)) w.writeDouble(d->value);
-        else w.writeText("");
-    }
+    for (long i = 1; i <= count; ++i) WriteReportCell(w, cells(i));
     w.endLine();
 }
 
@@ -85,6 +78,14 @@ std::string ReportInfoLine(const std::string& info, const std::string& dataForm)
             s = ReplaceAll(s, std::string(" ") + m + " ", m);
     }
     return s;
+}
+
+void WriteReportCell(vb::ItemWriter& w, const ReportCell& c) {
+    if (auto* t = std::get_if<std::string>(&c)) w.writeText(*t);
+    else if (auto* n = std::get_if<long>(&c)) w.writeWhole(*n);
+    else if (auto* x = std::get_if<double>(&c)) w.writeSingle(static_cast<float>(*x));
+    else if (auto* d = std::get_if<ReportDouble>(&c)) w.writeDouble(d->value);
+    else w.writeText("");
 }
 
 void StoreCell(ReportCell value, const std::string& header) {

@@ -50,9 +50,11 @@ std::string ReportInfoLine(const std::string& info, const std::string& dataForm)
 
 // One value of the spreadsheet row (and its column name while the first sounding is written).
 void StoreCell(ReportCell value, const std::string& header);
+// A cell or a text-form field as the report writes it: texts quoted, numbers bare.
+void WriteReportCell(vb::ItemWriter& w, const ReportCell& c);
 
 // The blocks of items, in the order of the report, each written when its data group is on
-// (ReportItems.h).
+// (ReportLevels.cpp, ReportStability.cpp, ReportLayers.cpp).
 void LevelItems();
 void IndexItemsFirst();
 void EuropeanItems();

@@ -27,13 +27,7 @@ Item& Item::unit(const std::string& text) {
 void Item::end() {
     if (Sheet()) return;
     auto& w = DumpList.Lines;
-    for (const ReportCell& c : fields_) {
-        if (auto* t = std::get_if<std::string>(&c)) w.writeText(*t);
-        else if (auto* n = std::get_if<long>(&c)) w.writeWhole(*n);
-        else if (auto* x = std::get_if<double>(&c)) w.writeSingle(static_cast<float>(*x));
-        else if (auto* d = std::get_if<ReportDouble>(&c)) w.writeDouble(d->value);
-        else w.writeText("");
-    }
+    for (const ReportCell& c : fields_) WriteReportCell(w, c);
     w.endLine();
     fields_.clear();
 }
@@ -62,7 +56,5 @@ ReportCell Rounded(double x, int decimals, bool missing) {
     if (missing) return kCellMissing;
     return vb::RoundAsFormatted(x, decimals);
 }
-
-std::string NumberText(double x) { return vb::CStr(x); }
 
 }  // namespace velt::report

@@ -43,7 +43,4 @@ double ReportedSpeedTenths(double knots);
 // A value rounded by a format pattern of `decimals` places, or -999 when missing.
 ReportCell Rounded(double x, int decimals, bool missing);
 
-// A number as the report's texts spell it: no blank, no trailing zeros.
-std::string NumberText(double x);
-
 }  // namespace velt::report

@@ -42,7 +42,7 @@ TropopauseValues Tropopause(long L) {
     float spd = 999;
     double unused = 0;
     GetWIND(vb::CLng(Snd.PRS(L)), 0, dir, spd, unused, "");
-    if (dir != 999 && spd != 999) v.wind = vb::Str(static_cast<long>(dir)) + "/" + NumberText(ReportedSpeedTenths(spd));
+    if (dir != 999 && spd != 999) v.wind = vb::Str(static_cast<long>(dir)) + "/" + vb::CStr(ReportedSpeedTenths(spd));
     return v;
 }
 
@@ -55,7 +55,8 @@ void FogItems() {
     Item("Fog Threat = ").value(Rounded(a.FogThreat, 1, a.FogThreat <= -999), "Fog Threat").end();
     const bool noPoint = a.FogPoint <= -999;
     Item("Fog Point = ")
-        .value(noPoint ? ReportCell(kCellMissing) : ReportCell(ReportedTemp(a.FogPoint)), "Fog Point" + DumpList.Units.tempHeader)
+        .value(noPoint ? ReportCell(kCellMissing) : ReportCell(ReportedTemp(a.FogPoint)),
+               "Fog Point" + DumpList.Units.tempHeader)
         .unit(noPoint ? "" : DumpList.Units.temp)
         .end();
 }
@@ -74,7 +75,8 @@ void ThicknessItems() {
         Item("Thickness " + name + " mb = ")
             .value(none ? ReportCell(kCellMissing) : ReportCell(ReportDouble{t.metres}), name + " (m)")
             .unit(" m ")
-            .value(none ? ReportCell(kCellMissing) : ReportCell(long{vb::CLng(t.metres / kFeetToMetres)}), name + " (ft)")
+            .value(none ? ReportCell(kCellMissing) : ReportCell(long{vb::CLng(t.metres / kFeetToMetres)}),
+                   name + " (ft)")
             .unit(" ft ")
             .value(Rounded(t.lapseRate, 1, noLapse), name + lapseUnit)
             .unit(lapseUnit)

@@ -33,7 +33,7 @@ void StormMotionItem() {
             const std::size_t slash = motion.find('/');
             const std::size_t cut = slash == std::string::npos ? 0 : slash + 1;
             const double speed = vb::Val(motion.substr(cut)) * kKnotsToMetresPerSecond;
-            motion = motion.substr(0, cut) + NumberText(vb::RoundAsFormatted(speed, 1));
+            motion = motion.substr(0, cut) + vb::CStr(vb::RoundAsFormatted(speed, 1));
             unit = " m/s";
         }
     } else if (Snd.StormMode == "MANUAL") {
