@@ -51,6 +51,9 @@ struct EngineState {
     // -1 while a click on the diagram or the maximum-temperature forecast mixes the sounding:
     // the mixing redraws the diagram itself at its end.
     int16_t MixRedraw = 0;
+    // -1: the parcel's hail CAPE is computed and reported (the parameter report writes its line
+    // only then; its spreadsheet column holds -999 otherwise).
+    int16_t CAPEhailFlag = -1;
 };
 inline EngineState Engine;
 

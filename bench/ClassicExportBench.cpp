@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "output/export/ClassicReports.h"
 #include "output/export/DumpOptions.h"
+#include "output/export/HazardIntervals.h"
 #include "output/export/ParameterReport.h"
 #include "sounding/AnalysisState.h"
 
@@ -36,5 +37,33 @@ void BM_DefaultClassicReport(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DefaultClassicReport)->Arg(0)->Arg(1)->ArgNames({"spreadsheet"})->Unit(benchmark::kMillisecond);
+
+// The five hazard preparations of one analysed sounding of 5,000 merged levels, each followed by
+// the interval columns of the default range (1000 to 9500 ft by 500 ft) in feet above sea level
+// and in metres above ground: 180 columns.
+void BM_HazardIntervalColumns(benchmark::State& state) {
+    velt::bench::LoadResampled(5000);
+    velt::VeltCalc(0);
+    const struct {
+        const char* kind;
+        void (*prepare)();
+    } kinds[] = {{"CAT", velt::ExportCATprep}, {"WAVE", velt::ExportWAVEprep}, {"ICE", velt::ExportICEprep},
+                 {"CBI", velt::ExportCBIprep}, {"BOLT", velt::ExportBOLTprep}};
+    long columns = 0;
+    for (auto _ : state) {
+        columns = 0;
+        for (const auto& k : kinds) {
+            k.prepare();
+            for (long z = 1000; z < 10000; z += 500) {
+                benchmark::DoNotOptimize(velt::IntervalData(k.kind, z, 500, "F", "MSL"));
+                benchmark::DoNotOptimize(velt::IntervalData(k.kind, z, 500, "M", "AGL"));
+                columns += 2;
+            }
+        }
+    }
+    state.counters["columns"] = static_cast<double>(columns);
+    state.counters["levels"] = static_cast<double>(velt::Analysis.AllLvl);
+}
+BENCHMARK(BM_HazardIntervalColumns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "output/export/ClassicReports.h"
 #include "output/export/DumpOptions.h"
 #include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -25,7 +26,9 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
 ReportUnits PrepareUnits() {
     ReportUnits u;
     u.pressure = " " + Pgm.PressureUnits_s;
+    u.pressureBlank = u.pressure + " ";
     u.pressureHeader = " (" + Pgm.PressureUnits_s + ")";
+    u.height = (Dump.DumpHeight_s == "M" ? " m " : " ft ") + Dump.DumpHeightMode_s + " ";
     u.heightHeader = Dump.DumpHeight_s == "M" ? " (m)" : " (ft)";
     const bool knots = Dump.DumpWind_s == "KNOTS";
     u.wind = knots ? " kts" : " m/s";
@@ -39,13 +42,7 @@ ReportUnits PrepareUnits() {
 }
 
 void WriteCells(vb::ItemWriter& w, const vb::Array<ReportCell>& cells, long count) {
-    for (long i = 1; i <= count; ++i) {
-        const ReportCell& c = cells(i);
-        if (auto* t = std::get_if<std::string>(&c)) w.writeText(*t);
-        else if (auto* n = std::get_if<long>(&c)) w.writeWhole(*n);
-        else if (auto* x = std::get_if<double>(&c)) w.writeSingle(static_cast<float>(*x));
-        else w.writeText("");
-    }
+    for (long i = 1; i <= count; ++i) WriteReportCell(w, cells(i));
     w.endLine();
 }
 
@@ -56,6 +53,18 @@ double Signed(double dm, const std::string& hem, const char* negative) {
 
 void Block(int16_t on, const std::function<void()>& block) {
     if (on && block) block();
+}
+
+// Appends the text-form lines written so far, so that a stopped report keeps them.
+void AppendLines(const std::string& workFile) {
+    const std::string& bytes = DumpList.Lines.bytes();
+    if (bytes.empty()) return;
+    std::FILE* f = std::fopen(workFile.c_str(), "ab");
+    if (!f) throw vb::RuntimeError(75);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    std::fclose(f);
+    DumpList.Lines = vb::ItemWriter(vb::ItemWriter::Form::Report);
+    if (!written) throw vb::RuntimeError(61);
 }
 
 }  // namespace
@@ -71,6 +80,14 @@ std::string ReportInfoLine(const std::string& info, const std::string& dataForm)
     return s;
 }
 
+void WriteReportCell(vb::ItemWriter& w, const ReportCell& c) {
+    if (auto* t = std::get_if<std::string>(&c)) w.writeText(*t);
+    else if (auto* n = std::get_if<long>(&c)) w.writeWhole(*n);
+    else if (auto* x = std::get_if<double>(&c)) w.writeSingle(static_cast<float>(*x));
+    else if (auto* d = std::get_if<ReportDouble>(&c)) w.writeDouble(d->value);
+    else w.writeText("");
+}
+
 void StoreCell(ReportCell value, const std::string& header) {
     ++DumpList.iDump;
     DumpList.DumpRow(DumpList.iDump) = std::move(value);  // a 201st cell raises error 9
@@ -84,6 +101,7 @@ void DataLister(const std::string& workFile) {
     // The report writes a rewritten copy; the sounding keeps its own information line.
     DumpList.Info = ReportInfoLine(Snd.VELTINFO, Snd.DataForm_s);
     LogCheck("DataDump:DataLister:110  VELTINFO=" + DumpList.Info);
+    DumpList.Lines = vb::ItemWriter(vb::ItemWriter::Form::Report);
     try {
         DumpList.Units = PrepareUnits();
         if (sheet) {
@@ -104,10 +122,11 @@ void DataLister(const std::string& workFile) {
         Block(Dump.DumpData4, DumpBlocks.European);
         Block(Dump.DumpData3, DumpBlocks.IndicesSecond);
         Block(Dump.DumpData5, DumpBlocks.Fog);
-        Block(Dump.DumpData6, DumpBlocks.Thickness);
+        Block(Dump.DumpData6 && Analysis.AllLvl > 0 ? -1 : 0, DumpBlocks.Thickness);
         Block(Dump.DumpData7 && !sheet ? -1 : 0, DumpBlocks.Inversions);
-        Block(Dump.DumpData8, DumpBlocks.Tropopause);
         Block(sheet && (Dump.DumpCAT || Dump.DumpIce || Dump.DumpBolt) ? -1 : 0, DumpBlocks.Hazards);
+        Block(Dump.DumpData8, DumpBlocks.Tropopause);
+        AppendLines(workFile);
         if (sheet) {
             vb::ItemWriter w(vb::ItemWriter::Form::Report);
             if (DumpList.iDumpNumber == 1) WriteCells(w, DumpList.DumpHeader, DumpList.iDump);
@@ -119,6 +138,11 @@ void DataLister(const std::string& workFile) {
         }
         Words.MSG.clear();
     } catch (const vb::RuntimeError&) {
+        try {
+            AppendLines(workFile);
+        } catch (const vb::RuntimeError&) {
+            // The box below reports the stop; the lines that cannot be kept are lost with it.
+        }
         ExportNotice("Sounding ... " + DumpList.Info + "\rparameter(s) exceed expected program limits." +
                          std::string(vb::CrLf2) + "Try to view plotted sounding and possibly edit a fix,\r" +
                          "or contact NIV for assistance with this sounding.",

@@ -26,6 +26,9 @@ protected:
         Snd.LatHem = "N";
         Snd.LonDM = 16.36;
         Snd.LonHem = "E";
+        // The frame alone: every data group off.
+        Dump.DumpData2 = Dump.DumpData3 = Dump.DumpData4 = Dump.DumpData5 = 0;
+        Dump.DumpData6 = Dump.DumpData7 = Dump.DumpData8 = 0;
         work = dir.file("TempDump");
         dir.write("TempDump", "");
     }
