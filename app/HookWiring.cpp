@@ -194,6 +194,14 @@ void InstallToolbarHosts() {
         return MainView.Menus.has(item) && MainView.Menus.Checked(item);
     };
     ToolbarHosts.HodoPlot = [] { HodoPlot(""); };
+    ToolbarHosts.Notes = [] {
+        if (CommandWindows.Notes) {
+            CommandWindows.Notes();
+            return;
+        }
+        if (!ToolbarWindow.Notes) throw HookMissing("ToolbarWindow.Notes");
+        ToolbarWindow.Notes();
+    };
     // The toolbar's procedures that the landed windows call.
     CompareWindows.RedrawAnalyses = RedrawAnalyses;
     ToolWindows.EraseBoxes = [] { EraseBoxes(0); };

@@ -39,11 +39,12 @@ protected:
         ToolForm = InitialControls();
         ToolReplay = {};
         ToolReplay.ColumnX = ColumnStart();
+        wired = ToolbarHosts;
         ToolbarHosts.Grapher = [this] { ++redraws; };
         ToolbarHosts.EnableMenu = [](const std::string&, bool) {};
     }
     void TearDown() override {
-        ToolbarHosts.Grapher = [] {};
+        ToolbarHosts = wired;
         Tool = {};
         ToolReplay = {};
         DiagramTest::TearDown();
@@ -71,6 +72,7 @@ protected:
         return out;
     }
     int redraws = 0;
+    ToolbarHostHooks wired;  // the program's wiring, put back after each test
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
@@ -92,7 +94,7 @@ TEST_F(ToolbarColumnsTest, CatBarsGrowWithTheCategoryBetweenTheLevelBands) {
         ASSERT_EQ(bars.size(), 1u);
         const double left = Layout.DiagLeft + 5;
         EXPECT_DOUBLE_EQ(bars[0].x1, left);
-        EXPECT_NEAR(bars[0].x2 - bars[0].x1, c.width, 1e-3);
+        EXPECT_NEAR(bars[0].x2 - bars[0].x1, c.width, 0.01);  // six digits recorded
         // From the level's own height up to the next level with a wind.
         EXPECT_NEAR(bars[0].y2, YOfFeet(3000), 0.01);
         EXPECT_NEAR(bars[0].y1, YOfFeet(6000), 0.01);

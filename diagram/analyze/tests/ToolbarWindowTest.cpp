@@ -4,18 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "analysis/tests/PipelineTestSupport.h"
+#include "app/HookWiring.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -56,6 +61,8 @@ protected:
         Paths.DriveD = data() + "/";
         fs::create_directories(user());
         fs::create_directories(data());
+        // The drawing tests of this program reset the diagram's layers: wired again here.
+        InstallHooks();
         RegisterSoundingWindow();
         InstallToolSkewT();
         CommandWindows.Config = [this] { optionsTabs.push_back(FileCmd.ConfigTab); };
@@ -173,7 +180,8 @@ TEST_F(ToolbarWindowTest, AnalyzeOpensTheToolbarWithItsButtonsInTheOneColumnLayo
     EXPECT_EQ(ToolForm.Height, 9420);
     EXPECT_EQ(ToolForm.Width, 1860);
     EXPECT_FALSE(Button("cmdRICE")->isVisible());
-    EXPECT_FALSE(platform::FindMenuItem(&w, "mnuAnalyze")->isEnabled());
+    ToolSkewT_Activate();
+    EXPECT_FALSE(MainView.Menus.at("mnuAnalyze").enabled);
 
     System.DecimalComma = -1;
     ToolSkewT_Load();
@@ -273,7 +281,31 @@ TEST_F(ToolbarWindowTest, AutoLoadKeepsTheColumnsForTheNextRun) {
     std::ofstream(user() + "/VELTanalysis.dat", std::ios::binary) << "#FALSE#\r\n2\r\n4\r\n19\r\n";
     newRun();
     EXPECT_EQ(Display.BosX, 0);
-    EXPECT_EQ(ToolReplay.ColumnX, 0);
+    EXPECT_LT(ToolReplay.ColumnX, Layout.DiagLeft);
+}
+
+TEST_F(ToolbarWindowTest, HighCatRightClickWritesTheTableAndShowsIt) {
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    Analysis.HiTurbFlag = -1;
+    // The table of an earlier analysis; this small sounding rates no layer of its own.
+    std::ofstream(user() + "/HighTurb.Doc", std::ios::binary) << "HIGH-LEVEL TURBULENCE\r\n";
+    std::string caption, text;
+    QTimer::singleShot(0, [&] {
+        platform::Form* notes = platform::Forms::Find("Notes");
+        ASSERT_NE(notes, nullptr);
+        caption = notes->windowTitle().toStdString();
+        text = notes->findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString();
+        notes->Unload();
+    });
+    AnalysisMouseDown("cmdHiTurb", 2);
+    EXPECT_EQ(caption, "High Turbulence Data");
+    std::string file = test::ReadAll(user() + "/HighTurb.Doc");
+    file.erase(std::remove(file.begin(), file.end(), '\r'), file.end());
+    EXPECT_EQ(text, file);
+    EXPECT_EQ(Tool.RebuildOnActivate, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawColors.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/NotesWindow.h"
 #include "platform/Colors.h"
 
 namespace velt {
@@ -169,6 +170,8 @@ void InstallToolSkewT() {
         if (Tool.ToolbarClosed == 0 && !Window()) platform::Forms::Load(kToolbarForm);
     };
     AnalyzeToolbar.RunHandler = RunAnalysisClick;
+    platform::Forms::Register<NotesWindow>("Notes");
+    ToolbarWindow.Notes = ShowNotes;
 }
 
 }  // namespace velt
