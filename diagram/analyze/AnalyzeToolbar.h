@@ -102,9 +102,10 @@ struct AnalyzeToolbarState {
     int16_t OptionsTab = 0;
     int16_t OptionsChanged = 0, OptionsBusy = 0, SkipNextGotFocus = 0;
 };
-inline AnalyzeToolbarState Tool;
+// One definition (ToolbarLayout.cpp): every library that shows the toolbar shares it.
+extern AnalyzeToolbarState Tool;
 // The controls of the window now loaded (or about to be).
-inline ToolbarControls ToolForm;
+extern ToolbarControls ToolForm;
 
 // What the toolbar asks of its hosts (app/ installs them; an uninstalled one raises HookMissing)
 // and of its window (installed while the window library is; without it nothing is shown).
@@ -126,7 +127,7 @@ struct ToolbarHostHooks {
     // The hodograph inset drawn again (HodoPlot with an empty word).
     Hook<void()> HodoPlot{"ToolbarHosts.HodoPlot"};
 };
-inline ToolbarHostHooks ToolbarHosts;
+extern ToolbarHostHooks ToolbarHosts;
 
 struct ToolbarWindowHooks {
     std::function<void(bool modal)> Show;  // loads when needed; modal for the other hosts
@@ -141,7 +142,7 @@ struct ToolbarWindowHooks {
     // The least text window for the High CAT table, while the text windows are not built.
     std::function<void()> Notes;
 };
-inline ToolbarWindowHooks ToolbarWindow;
+extern ToolbarWindowHooks ToolbarWindow;
 
 // ---- The window's events (the Qt form calls these) ------------------------------------------
 ToolbarControls InitialControls();

@@ -18,6 +18,11 @@
 
 namespace velt {
 
+AnalyzeToolbarState Tool;
+ToolbarControls ToolForm;
+ToolbarHostHooks ToolbarHosts;
+ToolbarWindowHooks ToolbarWindow;
+
 namespace {
 
 const std::vector<AnalysisButton> kChart = {

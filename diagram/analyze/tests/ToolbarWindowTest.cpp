@@ -40,6 +40,8 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
+#include "diagram/Transforms.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -117,6 +119,18 @@ protected:
                              {{0, 180, 10}, {1000, 200, 20}, {3000, 240, 40}}, 300, "RAW");
         Snd.VELTINFO = "Small test sounding";
         const std::string path = data() + "/" + name;
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = data() + "/";
+        return path;
+    }
+    // The Wyoming listing of Norman, 22 May 2011 12Z, as a RAW file in the data folder.
+    std::string WyomingRaw(const std::string& sample) {
+        test::LoadWyomingListing(sample);
+        Snd.VELTINFO = "72357 OUN Norman 2011052212";
+        const std::string path = data() + "/OUN_2011052212.RAW";
         SaveRAW(path, 0, 0, 0, 0, 0);
         ClearData();
         Snd = {};
@@ -216,6 +230,16 @@ TEST_F(ToolbarWindowTest, FunctionKeysCloseTheToolbarAndReachTheMainWindow) {
     EXPECT_EQ(optionsTabs.size(), 1u);
     EXPECT_TRUE(Tool.ToolKeys.empty());
 
+    // A right click on CAT opens the Program Options on "Algorithm Options" (tab 1).
+    platform::FindMenuItem(&w, "mnuAnalyze")->setEnabled(true);
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    AnalysisMouseDown("cmdCAT", 2);
+    ASSERT_EQ(optionsTabs.size(), 2u);
+    EXPECT_EQ(optionsTabs[1], 1);
+    platform::Forms::Unload(kToolbarForm);
+    QApplication::processEvents();
+
     platform::FindMenuItem(&w, "mnuAnalyze")->setEnabled(true);
     platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
     QApplication::processEvents();
@@ -306,6 +330,54 @@ TEST_F(ToolbarWindowTest, HighCatRightClickWritesTheTableAndShowsIt) {
     file.erase(std::remove(file.begin(), file.end(), '\r'), file.end());
     EXPECT_EQ(text, file);
     EXPECT_EQ(Tool.RebuildOnActivate, 0);
+}
+
+// The inversions of the Norman sounding with the default thresholds, found by hand from its
+// levels: 896 to 890 mb (frontal), 886 to 873.3 mb and 582 to 571 mb (subsidence).
+TEST_F(ToolbarWindowTest, InversionBandsOnTheNormanSoundingComeAndGoWithTheButton) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    ASSERT_NE(Draw.MainWindowSurface, nullptr);
+    const long band = 200 + 255 * 256L + 170 * 65536L;  // palette colour 50
+    const auto rowHasBand = [&](double mb) {
+        const platform::Surface& s = *Draw.MainWindowSurface;
+        const double y = Skew(mb, "");
+        for (double x = Layout.DiagLeft + 600; x <= 5100; x += 20)
+            if (s.Point(x / Screen.ws, y) == band) return true;
+        return false;
+    };
+    Button("cmdInversion")->click();
+    EXPECT_EQ(Display.InversionOn, 1);
+    EXPECT_TRUE(prompts.asked().size() == 1) << "only the open dialog: the sounding has inversions";
+    for (double mb : {893.0, 880.0, 576.0}) EXPECT_TRUE(rowHasBand(mb)) << mb;
+    EXPECT_FALSE(rowHasBand(700));
+    Button("cmdInversion")->click();
+    EXPECT_EQ(Display.InversionOn, 0);
+    for (double mb : {893.0, 880.0, 576.0}) EXPECT_FALSE(rowHasBand(mb)) << mb;
+}
+
+// Its surface potential temperature is the lowest of the sounding: no superadiabatic layer.
+TEST_F(ToolbarWindowTest, TheNormanSoundingHasNoThermalTurbulence) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    EXPECT_EQ(Analysis.ThermTopPrs, 9999);
+    platform::RecordingSurface recording;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &recording;
+    ToolReplay.ColumnX = ColumnStart();
+    cmdThermal_Click();
+    Draw.DrawSurface = kept;
+    std::vector<std::string> texts;
+    for (const std::string& c : recording.calls())
+        if (c.rfind("Print ", 0) == 0) texts.push_back(c.substr(c.find('"') + 1, c.rfind('"') - c.find('"') - 1));
+    EXPECT_EQ(texts, (std::vector<std::string>{"NO", "Thrml"}));
 }
 
 }  // namespace
