@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/ProfileLookups.h"
+#include "analysis/VeltCalc.h"
+#include "analysis/tests/WyomingListing.h"
+#include "app/HookWiring.h"
+#include "diagram/FontPalette.h"
+#include "diagram/Graph.h"
+#include "diagram/tests/ControlImage.h"
+#include "platform/ImageSurface.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
@@ -342,6 +350,34 @@ TEST_F(ToolbarColumnsTest, TheTephigramNoticeGoesToTheQuietReporterInTimerRunsAn
     EXPECT_EQ(prompts.asked()[0].text,
               "These graphic analyses are vertically representative\ronly with respect to the Skew-T and Emagram "
               "charts.");
+}
+
+// The Norman skew-T with the CAT, thermal and high-level CAT columns and the inversion bands,
+// held against its reviewed control image (diagram/tests/README.md).
+TEST_F(ToolbarColumnsTest, TheNormanColumnsAndInversionsMatchTheirControlImage) {
+    VELT_REQUIRE_SAMPLE(listing, "wyoming/OUN_2011052212.txt");
+    InstallHooks();  // the build's layers, as the program wires them
+    SetFonts();
+    auto image = std::make_unique<platform::ImageSurface>(966, 720);
+    Draw.DrawSurface = Draw.MainWindowSurface = image.get();
+    Screen.ws = Screen.WidthRatio = 1;
+    Cfg = {};
+    Cfg.PlotHodo = 0;
+    test::LoadWyomingListing(listing);
+    Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
+    Snd.VELTNAME = Paths.DataFileName = "OUN_2011052212.RAW";
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    // The inversions listed and on, as their button leaves them; the build draws the bands.
+    AppendAnalysis(17);
+    Display.InversionOn = 1;
+    Graph("");
+    Layout.ColumnWidth = 310;
+    ToolReplay.ColumnX = ColumnStart();
+    for (const char* button : {"cmdCAT", "cmdThermal", "cmdHiTurb"}) AnalysisClick(button);
+    EXPECT_EQ(Display.BosX, 4);
+    EXPECT_TRUE(test::MatchesControlImage(image->image(), "toolbar-columns-norman", 20));
+    Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
 }
 
 }  // namespace
