@@ -33,6 +33,8 @@
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/PressDispatch.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
@@ -330,6 +332,26 @@ TEST_F(ToolbarWindowTest, HighCatRightClickWritesTheTableAndShowsIt) {
     file.erase(std::remove(file.begin(), file.end(), '\r'), file.end());
     EXPECT_EQ(text, file);
     EXPECT_EQ(Tool.RebuildOnActivate, 0);
+}
+
+// A right press on the tool strip while a toolbar profile is shown opens the toolbar; a plain
+// press on the diagram puts it away again.
+TEST_F(ToolbarWindowTest, PressesOnTheDiagramOpenAndHideTheToolbar) {
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    ASSERT_EQ(Snd.VELTNAME, "SMALL.RAW") << Words.StoredError;
+    const double y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    Hot.Flags.HotToolStrip = -1;
+    Hot.Words.ToolPanelOn = -1;
+    SoundingMouseDown(2, 0, (Layout.DiagLeft + 50) / Screen.ws, y);
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    EXPECT_TRUE(Toolbar()->isVisible());
+    Hot = {};
+    SoundingMouseDown(1, 0, (Layout.DiagLeft + 1000) / Screen.ws, y);
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr) << "hidden, not unloaded";
+    EXPECT_FALSE(Toolbar()->isVisible());
 }
 
 // The inversions of the Norman sounding with the default thresholds, found by hand from its
