@@ -195,6 +195,20 @@ TEST_F(ToolbarColumnsTest, HighCatRightClickWithoutLayersExplains) {
     EXPECT_EQ(prompts.asked()[0].text, "A turbulence data table will be displayed when High CAT is present.");
 }
 
+TEST_F(ToolbarColumnsTest, ButtonsWithoutOptionsSaySoUnderTheirTitle) {
+    for (const auto& [button, title] : {std::pair{"cmdThermal", "VELT Thermal"}, std::pair{"cmdTropo", "Tropopause line"}}) {
+        SCOPED_TRACE(button);
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        AnalysisMouseDown(button, 2);
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, title);
+        EXPECT_EQ(prompts.asked()[0].text,
+                  "This item does not have a configuration option.\r\n\r\nContact NIV to request a specific "
+                  "configuration option.");
+    }
+}
+
 TEST_F(ToolbarColumnsTest, RemoveDataTakesTheLastOccurrenceAndExitDoesNotRedraw) {
     for (int code : {4, 18, 4, 19}) AppendAnalysis(code);
     RemoveData(4, "exit");
