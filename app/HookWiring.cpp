@@ -38,6 +38,15 @@
 #include "diagram/ProgressText.h"
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/CompareCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/Readouts.h"
+#include "mainwindow/ToolCommands.h"
+#include "core/DiagramLayout.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionSoundingViews.h"
 #include "formats/BufrReader.h"
 #include "formats/GribDriver.h"
 #include "formats/GridGenerator.h"
@@ -163,6 +172,54 @@ void InstallDiagramLayers() {
     InstallDerivedLayers();
 }
 
+// The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
+// Custom View panel (which draws nothing until the Custom View is built).
+void InstallToolbarHosts() {
+    ToolbarHosts.Grapher = [] { Grapher(false); };
+    ToolbarHosts.WideSkewTplot = [](int mode) {
+        if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(mode);
+    };
+    ToolbarHosts.ViewSounding = [](int) {};
+    ToolbarHosts.MainProgramOptions = [] {
+        FileCmd.ToolbarTab = Tool.OptionsTab;
+        ProgramOptionsCommand();
+    };
+    ToolbarHosts.SectionProgramOptions = [] { section::mnuProgram_Click(); };
+    ToolbarHosts.FusionProgramOptions = [] {};
+    ToolbarHosts.EnableMenu = [](const std::string& item, bool on) {
+        MainView.Menus.Enable(item, on);
+        if (MainView.Apply) MainView.Apply();
+    };
+    ToolbarHosts.MenuChecked = [](const std::string& item) {
+        return MainView.Menus.has(item) && MainView.Menus.Checked(item);
+    };
+    ToolbarHosts.HodoPlot = [] { HodoPlot(""); };
+    ToolbarHosts.Notes = [] {
+        if (CommandWindows.Notes) {
+            CommandWindows.Notes();
+            return;
+        }
+        if (!ToolbarWindow.Notes) throw HookMissing("ToolbarWindow.Notes");
+        ToolbarWindow.Notes();
+    };
+    // The toolbar's procedures that the landed windows call.
+    CompareWindows.RedrawAnalyses = RedrawAnalyses;
+    ToolWindows.EraseBoxes = [] { EraseBoxes(0); };
+    Readout.ShowToolbar = ShowToolbarAfterRelease;
+    // The wide skew-T's "Analyze_Sounding": the toolbar modal over the cross-section window.
+    XViewLinks.ToolSkewT = [] {
+        Tool.ToolbarTop = XViews.ToolTop;
+        Tool.ToolbarLeft = XViews.ToolLeft;
+        if (ToolbarWindow.Unload) ToolbarWindow.Unload();
+        Tool.RebuildOnActivate = -1;
+        Tool.HostNotSounding = Tool.HostCrossSection = -1;
+        Layout.ColumnWidth = 700;
+        if (!ToolbarWindow.Show) throw HookMissing("ToolbarWindow.Show");
+        ToolbarWindow.Show(true);
+        Tool.HostNotSounding = Tool.HostCrossSection = 0;
+    };
+}
+
 }  // namespace
 
 void InstallHooks() {
@@ -172,6 +229,7 @@ void InstallHooks() {
     InstallCodedDecoding();
     InstallMainWindowHooks();
     InstallDiagramLayers();
+    InstallToolbarHosts();
 }
 
 }  // namespace velt

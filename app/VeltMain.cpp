@@ -25,6 +25,7 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
 #include "automation/ui/BatchWindowsInstall.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();
+    // The Analyze toolbar of the sounding diagrams.
+    velt::InstallToolSkewT();
     velt::InstallNetCdfWindowLinks();
     // The hodograph views' option windows and the Manual Hodo-Front Control.
     velt::RegisterHodographWindows();

@@ -25,6 +25,7 @@
 #include "diagram/PlotLayers.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/ForecastCommand.h"
 #include "sounding/LoadState.h"
@@ -235,7 +236,7 @@ void AnalyzeCommand() {
     LogCheck("Sounding:mnuAnalyze:101");
     LogCheck("Sounding:mnuAnalyze:200");
     MainWin.HasFocus = 0;
-    NotInThisVersion("The Analyze toolbar");
+    ShowToolbarForMain();
 }
 
 void DisplaysCheck(const std::string& argument) {

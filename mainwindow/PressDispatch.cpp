@@ -26,6 +26,7 @@
 #include "mainwindow/Sequencer.h"
 #include "diagram/HodoSequence.h"
 #include "diagram/SequencePlot.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/TraceDrag.h"
 #include "mainwindow/WindEdit.h"
 #include "platform/Prompts.h"
@@ -164,7 +165,7 @@ void DiagramRightPress() {
     }
     if (f.HotToolStrip) {
         if (Hot.Words.ToolPanelOn) {
-            NotInThisVersion("The Analyze toolbar");
+            ShowToolbarForMain();
         } else if (Pgm.VICAPSmode) {
             OptionDialog("HazardsOptions", "Hazards Display Options", false);
         } else {
@@ -334,6 +335,12 @@ void SoundingMouseDown(int button, int shift, double X, double Y) {
             // A plain press puts the diagram options away.
             if (CommandWindows.DiagramVisible && CommandWindows.DiagramVisible() && CommandWindows.HideDiagram)
                 CommandWindows.HideDiagram();
+            HideToolbarIfShown();
+            // Coming back from the toolbar, the Parcel Data labels stand again and stay.
+            if (Proc.WhatSub == "ToolSkewT") {
+                if (Cursor.CursorDataOn) CursorDataLabels();
+                Readout.ParcelBoxHold = -1;
+            }
             Readout.ParcelDataSaved = Cursor.CursorDataOn;
             if (!(shift || f.HotAnalysisBox || w.WindEditMode || w.LayerAnalyzerOn || w.SequencerView)) {
                 Readout.ParcelBoxHold = 0;

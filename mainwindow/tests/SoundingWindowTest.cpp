@@ -37,6 +37,8 @@
 #include "diagram/DiagramLayers.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -495,11 +497,15 @@ TEST_F(SoundingWindowTest, RefreshRedrawsUnlessPrintingAndWarnsOfTheAutoLoadedAn
 
     // With the toolbar's analyses loaded on every load, Refresh asks to turn that off first;
     // after an edit it refreshes.
+    // Then the Analyze toolbar opens.
     Sys.AutoAnalysisLoad = -1;
-    prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+    InstallToolSkewT();
+    prompts.answer(platform::answer::OK);
     RunCommandOf(w, "mnuRefreshed");
     ASSERT_GE(prompts.asked().size(), 2u);
     EXPECT_EQ(prompts.asked()[1].title, "Toolbar 'Auto-Load' analyses is ON");
+    EXPECT_TRUE(platform::Forms::IsLoaded(kToolbarForm));
+    platform::Forms::Unload(kToolbarForm);
     EXPECT_EQ(MainWin.GrapherRuns, runs + 1);
     MainWin.SoundingAltered = -1;
     const std::size_t asked = prompts.asked().size();

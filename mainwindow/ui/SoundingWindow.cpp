@@ -62,6 +62,7 @@
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/FrontButtons.h"
@@ -979,7 +980,15 @@ void SoundingWindow::Form_Activate() {
     WHATSUB("Sounding:Activate");
     MainWindowState& w = MainWin;
     MainView.Menus.Show("mnuZoom");
-    if (Words.MSG == "ToolBar") Words.MSG.clear();
+    if (Words.MSG == "ToolBar") {
+        // A function key pressed in the Analyze toolbar acts as the menu item it is the key of.
+        Words.MSG.clear();
+        const char* item = ToolKeyItem(Tool.ToolKeys);
+        Tool.ToolKeys.clear();
+        if (item) {
+            QTimer::singleShot(0, this, [this, name = std::string(item)] { RunCommand(name); });
+        }
+    }
     Guarded([&] {
         if (w.LayerAnalyzerOn && (w.ReturnedFrom == "Config" || w.ReturnedFrom == "Diagram")) {
             w.ReturnedFrom.clear();

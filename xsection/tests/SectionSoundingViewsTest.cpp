@@ -30,6 +30,8 @@
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/listings/ui/ListVelt.h"
 #include "sounding/AnalysisState.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
 #include "platform/Forms.h"
 #include "platform/KeyMouse.h"
 #include "sounding/CurrentSounding.h"
@@ -374,15 +376,33 @@ TEST_F(SectionSoundingViewsTest, TheSoundingToolbarStandsOverTheWindowAndTheSect
     std::string name = "Interactive.dat";
     SaveRAWquick(name);
     std::vector<int> plots;
-    XInputLinks.WideSkewTplot = [&](int key) { plots.push_back(key); };
+    float ratio = 0;
+    XInputLinks.WideSkewTplot = [&](int key) {
+        plots.push_back(key);
+        ratio = Screen.FontRatio;
+    };
     w.surface().ScaleReset();
-    choose.answer(platform::answer::Yes);
+    // The Analyze toolbar, modal over the window for the wide skew-T; closed as it stands.
+    InstallToolSkewT();
+    bool shown = false;
+    int16_t host = 0;
+    const int height = w.height(), width = w.width();
+    QTimer::singleShot(0, [&] {
+        if (platform::Form* t = platform::Forms::Find(kToolbarForm)) {
+            shown = t->isVisible();
+            host = Tool.HostCrossSection;
+            t->Unload();
+        }
+    });
     Entry(w, "mnuAnalyzeSound")->trigger();
-    EXPECT_EQ(XViews.ToolTop, vb::CInt(0.1 * w.height() * platform::ImageSurface::kTwipsPerPixel));
-    EXPECT_EQ(XViews.ToolLeft, vb::CInt(0.6 * w.width() * platform::ImageSurface::kTwipsPerPixel));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(host, -1);
+    EXPECT_EQ(Tool.HostCrossSection, 0) << "the main window is the host again";
+    EXPECT_EQ(XViews.ToolTop, vb::CInt(0.1 * height * platform::ImageSurface::kTwipsPerPixel));
+    EXPECT_EQ(XViews.ToolLeft, vb::CInt(0.6 * width * platform::ImageSurface::kTwipsPerPixel));
     EXPECT_EQ(XViews.ToolBoxOffset, 700);
-    EXPECT_FLOAT_EQ(Screen.FontRatio, 1.2f);
-    EXPECT_EQ(plots, (std::vector<int>{99, 99})) << "drawn before the toolbar and again after it was applied";
+    EXPECT_FLOAT_EQ(ratio, 1.2f) << "the wide skew-T drawn for the toolbar";
+    EXPECT_EQ(plots, (std::vector<int>{99})) << "drawn before the toolbar; closing it unchanged draws nothing";
     EXPECT_EQ(XWin.FusionMode, 0) << "only while the toolbar is up";
     EXPECT_EQ(XWin.DialogChangedTF, 0);
     EXPECT_EQ(Draw.DrawSurface, &w.surface());

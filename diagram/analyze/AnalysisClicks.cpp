@@ -1,0 +1,70 @@
+// The Click and the right button of every analysis button, by analysis code: the handler table
+// that the redraw cycle runs and the window's buttons call.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/ProgramState.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "platform/Prompts.h"
+
+namespace velt {
+
+namespace {
+
+using Click = std::function<void()>;
+
+const std::map<int, Click>& Clicks() {
+    static const std::map<int, Click> table = {
+        {4, cmdCAT_Click},         {18, cmdThermal_Click}, {19, cmdHiTurb_Click},
+        {17, cmdInversion_Click},  {27, cmdTropo_Click},   {29, cmdMixing_Click},
+    };
+    return table;
+}
+
+int CodeOf(const std::string& button) {
+    const auto it = ToolForm.Buttons.find(button);
+    return it == ToolForm.Buttons.end() ? 0 : it->second.code;
+}
+
+}  // namespace
+
+void RunAnalysisClick(int code) {
+    const auto it = Clicks().find(code);
+    if (it != Clicks().end()) it->second();
+}
+
+void AnalysisClick(const std::string& button) {
+    const int code = CodeOf(button);
+    if (Clicks().count(code)) {
+        RunAnalysisClick(code);
+        return;
+    }
+    // The analyses of the later toolbar work answer a user's click with a notice.
+    platform::CurrentPrompts().MsgBox(ToolForm(button).Caption + " is not part of this version of VELT yet.",
+                                      platform::style::Information, "VELT");
+}
+
+void AnalysisMouseDown(const std::string& button, int mouseButton) {
+    if (mouseButton != 2) return;
+    const int code = CodeOf(button);
+    switch (code) {
+        case 4:
+        case 17:
+        case 29: OpenProgramOptionsTab(1); break;
+        case 19: cmdHiTurb_RightClick(); break;
+        case 18:
+            Words.MSG = "VELT Thermal";
+            NoOptionNotice();
+            break;
+        case 27:
+            Words.MSG = "Tropopause line";
+            NoOptionNotice();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace velt

@@ -1,0 +1,230 @@
+#pragma once
+// The Analyze toolbar ("Analyze . . .", the window ToolSkewT): its controls as the layout sets
+// them, the state that outlives the window, and the procedures the buttons share. The window
+// itself is a Qt form of diagram/analyze/ui; everything it does is here, so the hosts, the
+// redraw cycle and the tests drive the toolbar with or without the window shown (the redraw
+// cycle loads it hidden).
+//
+// Geometry of the window and its controls is in twips. The nine overlay switches that the
+// diagram build reads (LiftOn, CAPEon, WetBulbOn, InversionOn, FrontOn, FogOn, TropoOn,
+// FreezeOn, MixingOn) stay in Display; the other switches are the toolbar's own. A switch holds
+// 1 while its analysis is on; the other flags hold -1/0.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Hooks.h"
+#include "core/VbArray.h"
+#include "platform/Surface.h"
+
+namespace velt {
+
+// One button of the window: its analysis code (0 for cmdAUTO and SSCommand1), caption, tool
+// tip, place and size (twips), state and text colour (-1: the default).
+struct ToolControl {
+    int16_t code = 0;
+    std::string Caption, ToolTipText;
+    double Left = 0, Top = 0, Width = 1545, Height = 300;
+    bool Enabled = true, Visible = true;
+    long ForeColor = -1;
+};
+
+// A separator line: x from X1 to X2 at Y, in an RGB colour.
+struct ToolLine {
+    double X1 = 0, X2 = 0, Y = 0;
+    long Rgb = 0;
+};
+
+// The controls as a fresh opening of the window shows them (every opening starts there).
+struct ToolbarControls {
+    std::map<std::string, ToolControl> Buttons;
+    std::map<std::string, ToolLine> Lines;
+    std::string Label0 = "Sounding Chart ", Label1 = "Soundingram";
+    bool LabelsVisible = true;
+    double Top = 0, Left = 0, Width = 1860, Height = 9420;
+    ToolControl& operator()(const std::string& name) { return Buttons.at(name); }
+};
+
+// One analysis: its code, its button and the column it stands in.
+struct AnalysisButton {
+    int16_t code;
+    const char* name;
+    const char* caption;
+    const char* tip;
+};
+// The chart column from top to bottom, then the Soundingram column, as the layout stands them.
+const std::vector<AnalysisButton>& ChartButtons();
+const std::vector<AnalysisButton>& ProfileButtons();
+// The button of an analysis code; empty for an unknown code.
+std::string ButtonOfCode(int code);
+
+// What outlives the window. Each member starts at 0 when the program starts.
+struct AnalyzeToolbarState {
+    // The switches of the analyses that the diagram build does not read, by analysis code
+    // (SigLvlOn 1, CATOn 4, ... HiTurbOn 19, ..., ProfThetaOn 30 ... ProfAdvectOn 60).
+    std::array<int16_t, 61> FormOn{};
+    int16_t ButtonWidthBase = 1860;
+    int16_t ToolbarWideWidth = 3660;
+    int16_t ButtonHeight = 300;
+    int16_t FirstLayout = 0;
+    int16_t LiftRefresh = 0;
+    const platform::Font* LabelFont = nullptr;
+    int16_t ProfileCode = 0, igTool = 0, ShownProfile = 0, ProfileClicked = 0, ProfileReplay = 0;
+    std::string RefracCaption;
+    vb::Array2<float> DuctLayers;
+    int16_t ColumnFound = 0, ColumnClipped = 0;
+    float BarTopY = 0, BarBaseY = 0;
+
+    // Globals the toolbar owns or shares with its hosts.
+    int16_t ToolbarTop = 0, ToolbarLeft = 0;
+    std::string ToolKeys;
+    int16_t ToolbarClosed = 0;
+    int16_t HostNotSounding = 0;   // the host is not the main window
+    int16_t HostCrossSection = 0;  // the host is the cross-section's wide skew-T (also WideSkewT)
+    int16_t RebuildOnActivate = 0;
+    int16_t ToolbarStaysHidden = 0;
+    int16_t CursorTracking = 0, CursorFrozen = 0;
+    int16_t WindowSwitch = 0;
+    int16_t CurrentPanel = 0;      // the Custom View panel served
+    int16_t PosiLineShown = 0;
+    // The tephigram notice is still to come in this program run (the main window's load sets it).
+    int16_t TephiWarnPending = -1;
+    // The sounding the no-inversion question was asked for last.
+    std::string InversionPromptName;
+    // The profile options dialog.
+    // The title of the Click now running (A$).
+    std::string A_s;
+    // ii: the Program Options tab a right click asks for (1 "Algorithm Options").
+    int16_t OptionsTab = 0;
+    int16_t OptionsChanged = 0, OptionsBusy = 0, SkipNextGotFocus = 0;
+};
+// One definition (ToolbarLayout.cpp): every library that shows the toolbar shares it.
+extern AnalyzeToolbarState Tool;
+// The controls of the window now loaded (or about to be).
+extern ToolbarControls ToolForm;
+
+// What the toolbar asks of its hosts (app/ installs them; an uninstalled one raises HookMissing)
+// and of its window (installed while the window library is; without it nothing is shown).
+struct ToolbarHostHooks {
+    // Redraws the host's diagram: Sounding.Grapher(0), CrossSection.WideSkewTplot(99),
+    // Fusion.ViewSounding(panel).
+    Hook<void()> Grapher{"ToolbarHosts.Grapher"};
+    Hook<void(int)> WideSkewTplot{"ToolbarHosts.WideSkewTplot"};
+    Hook<void(int panel)> ViewSounding{"ToolbarHosts.ViewSounding"};
+    // The Program Options command of each host (mnuProgram_Click), MSG "Tool" and ii on entry.
+    Hook<void()> MainProgramOptions{"ToolbarHosts.MainProgramOptions"};
+    Hook<void()> SectionProgramOptions{"ToolbarHosts.SectionProgramOptions"};
+    Hook<void()> FusionProgramOptions{"ToolbarHosts.FusionProgramOptions"};
+    // The main window's menu items by name ("mnuAnalyze", "mnuRefreshed"): enabled, checked.
+    Hook<void(const std::string& item, bool enabled)> EnableMenu{"ToolbarHosts.EnableMenu"};
+    Hook<bool(const std::string& item)> MenuChecked{"ToolbarHosts.MenuChecked"};
+    // The text window Notes with MSG's word ("HighTurb").
+    Hook<void()> Notes{"ToolbarHosts.Notes"};
+    // The hodograph inset drawn again (HodoPlot with an empty word).
+    Hook<void()> HodoPlot{"ToolbarHosts.HodoPlot"};
+};
+extern ToolbarHostHooks ToolbarHosts;
+
+struct ToolbarWindowHooks {
+    std::function<void(bool modal)> Show;  // loads when needed; modal for the other hosts
+    std::function<void()> Hide;
+    std::function<void()> Unload;
+    std::function<bool()> Loaded;
+    std::function<bool()> Visible;
+    std::function<void()> LoadHidden;       // loaded, not shown (the redraw cycle)
+    std::function<void()> Apply;            // the controls of ToolForm shown as they stand
+    // The window's own drawing surface (twips), for the swatches and the check mark.
+    std::function<platform::Surface*()> Surface;
+    // The least text window for the High CAT table, while the text windows are not built.
+    std::function<void()> Notes;
+};
+extern ToolbarWindowHooks ToolbarWindow;
+
+// ---- The window's events (the Qt form calls these) ------------------------------------------
+ToolbarControls InitialControls();
+void ToolSkewT_Load();
+void ToolSkewT_Activate();
+void ToolSkewT_Deactivate();
+void ToolSkewT_GotFocus();
+// KeyDown: true when the key closes the window (the caller unloads it).
+bool ToolSkewT_KeyDown(int keyCode);
+bool ToolSkewT_KeyPress(int keyAscii);
+void ToolSkewT_Unload(double top, double left);
+void cmdAUTO_Click();
+void cmdAUTO_MouseDown(int button);
+
+// The Click of an analysis code (the redraw cycle's handler), and the right button of one.
+void RunAnalysisClick(int code);
+void AnalysisClick(const std::string& button);
+void AnalysisMouseDown(const std::string& button, int mouseButton);
+
+// ---- Shared procedures -------------------------------------------------------------------
+void PickLabelFont();
+void ProfileGuard();
+void ReplotHodo();
+void WarnTephi();
+void NoOptionNotice();
+// The options page of a right click: MSG "Tool", ii = tab, the host's Program Options.
+void OpenProgramOptionsTab(int tab);
+
+// The main window's "&Analyze": the toolbar shown without owner and not modal.
+void ShowToolbarForMain();
+// The main window's mouse release and its diagram options: shown again after it hid itself.
+void ShowToolbarAfterRelease();
+// Any other press on the diagram hides a shown toolbar.
+void HideToolbarIfShown();
+// The main window's menu item of a key the toolbar handed over ("{F9}": "mnuProgram"); none
+// for any other text.
+const char* ToolKeyItem(const std::string& keys);
+
+// The on switch of an analysis code (a Display member for the nine the build reads).
+int16_t& OnFlag(int code);
+// Appends a code to ActiveList (BosX + 1); a full list refuses it and writes the log.
+void AppendAnalysis(int code);
+
+// The active list and the layout.
+void DrawBoxes();
+void EraseBoxes(int16_t keepChart);
+void RemoveData(int code, const std::string& mode);
+void RefreshBoxes();
+void RedrawAnalyses();
+// ColumnX's start for the host: DiagLeft - 310 (the cross-section host: DiagLeft - ColumnWidth).
+double ColumnStart();
+
+// The button narrowed and its swatch drawn: a filled rectangle from (width + 30, top + 50) to
+// (ButtonWidthBase - 150, top + height - 80) in the colour.
+void DrawSwatch(const std::string& button, long color);
+// The button given back its full width.
+void RestoreWidth(const std::string& button);
+platform::Surface* ToolSurface();
+
+// ---- Shared drawing routines ----------------------------------------------------------------
+// The compact line graph across the Analyses box: values(1..j), pressures (or y for "Wind" and
+// "Shear"), colour k, kind word in MSG.
+void LineGraph(const vb::Array<float>& values, const vb::Array<double>& pressures, int j, long k,
+               double boxLeft, double boxRight, double ytop);
+// The bar extent of a merged level between the wind levels around it (Tool.BarBaseY, BarTopY).
+void LevelBand(int level);
+void AutoCheckMark();
+
+// ---- The analyses built here ---------------------------------------------------------------
+void cmdCAT_Click();
+void cmdHiTurb_Click();
+void cmdThermal_Click();
+void cmdInversion_Click();
+void cmdMixing_Click();
+void cmdTropo_Click();
+void cmdHiTurb_RightClick();
+
+// Texts the tests and the hosts compare with.
+inline constexpr const char* kToolbarCaption = "Analyze . . .";
+inline constexpr const char* kToolbarForm = "ToolSkewT";
+inline constexpr const char* kNoHighCatTitle = "No High CAT analyzed";
+inline constexpr const char* kInversionQuestionTitle = "Change Inversion Threshold options ?";
+inline constexpr const char* kHighTurbCaption = "High Turbulence Data";
+
+}  // namespace velt

@@ -1,0 +1,406 @@
+// The Analyze toolbar as a real window (offscreen) over the main window: opened by "&Analyze",
+// its buttons and layout, its keys, and the analyses it keeps for the next run.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/tests/PipelineTestSupport.h"
+#include "app/HookWiring.h"
+#include "analysis/tests/WyomingListing.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/DrawColors.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/PressDispatch.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
+#include "diagram/Transforms.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ToolbarWindowTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = user() + "/";
+        Paths.DriveAllUsers = Tables();
+        Paths.DriveD = data() + "/";
+        fs::create_directories(user());
+        fs::create_directories(data());
+        // The drawing tests of this program reset the diagram's layers: wired again here.
+        InstallHooks();
+        RegisterSoundingWindow();
+        InstallToolSkewT();
+        CommandWindows.Config = [this] { optionsTabs.push_back(FileCmd.ConfigTab); };
+    }
+    void TearDown() override {
+        platform::Forms::Unload(kToolbarForm);
+        CloseSoundingWindow();
+        CommandWindows.Config = nullptr;
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Display = {};
+        MainWin = {};
+        Sys.AutoAnalysisLoad = 0;
+        ToolReplay = {};
+        Tool = {};
+        Proc = {};
+        Screen = {};
+        Refs = {};
+        FileCmd = {};
+        System = {};
+        Cfg.AnalysesBoxBoth = 0;
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    std::string user() const { return dir.path() + "/user"; }
+    std::string data() const { return dir.path() + "/data"; }
+    SoundingWindow& OpenMain() {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        return w;
+    }
+    void OpenFile(SoundingWindow& w, const std::string& path) {
+        prompts.answerFiles({path});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        QApplication::processEvents();
+    }
+    std::string SmallRaw(const std::string& name) {
+        struct Builder : test::PipelineTest {
+            using test::PipelineTest::SetSounding;
+        };
+        Builder::SetSounding({{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}, {300, -40, -50}},
+                             {{0, 180, 10}, {1000, 200, 20}, {3000, 240, 40}}, 300, "RAW");
+        Snd.VELTINFO = "Small test sounding";
+        const std::string path = data() + "/" + name;
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = data() + "/";
+        return path;
+    }
+    // The Wyoming listing of Norman, 22 May 2011 12Z, as a RAW file in the data folder.
+    std::string WyomingRaw(const std::string& sample) {
+        test::LoadWyomingListing(sample);
+        Snd.VELTINFO = "72357 OUN Norman 2011052212";
+        const std::string path = data() + "/OUN_2011052212.RAW";
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = data() + "/";
+        return path;
+    }
+    ToolSkewT* Toolbar() { return dynamic_cast<ToolSkewT*>(platform::Forms::Find(kToolbarForm)); }
+    QPushButton* Button(const char* name) {
+        ToolSkewT* t = Toolbar();
+        return t ? t->findChild<QPushButton*>(name) : nullptr;
+    }
+    std::vector<std::string> ListFile() {
+        std::vector<std::string> lines;
+        std::string text = test::ReadAll(user() + "/VELTanalysis.dat"), line;
+        for (char c : text) {
+            if (c == '\r') continue;
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        return lines;
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    std::vector<int> optionsTabs;
+};
+
+int Px(double twips) { return static_cast<int>(twips / 15 + 0.5); }
+
+TEST_F(ToolbarWindowTest, AnalyzeOpensTheToolbarWithItsButtonsInTheOneColumnLayout) {
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    ASSERT_EQ(Snd.VELTNAME, "SMALL.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    EXPECT_EQ(Toolbar()->windowTitle().toStdString(), "Analyze . . .");
+    struct Expect {
+        const char* name;
+        const char* caption;
+        double top;
+    };
+    for (const Expect& e : {Expect{"cmdSigLvl", "Significant Levels", 10}, Expect{"cmdTrail", "Contrails", 3610},
+                            Expect{"cmdInversion", "Inversions", 3960}, Expect{"cmdTropo", "Tropopause", 4910},
+                            Expect{"cmdWetBulb", "WetBulb Profile", 5860}, Expect{"cmdWind", "Wind Speed", 6810},
+                            Expect{"cmdOzone", "No Ozone", 8310}, Expect{"cmdAUTO", "Auto-Load: OFF", 8660},
+                            Expect{"cmdCAT", "Shear CAT  (FAA)", 1210}}) {
+        SCOPED_TRACE(e.name);
+        QPushButton* b = Button(e.name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text().toStdString(), e.caption);
+        EXPECT_EQ(ToolForm(e.name).Top, e.top);
+        EXPECT_EQ(b->geometry().y(), Px(e.top));
+    }
+    EXPECT_EQ(ToolForm.Height, 9420);
+    EXPECT_EQ(ToolForm.Width, 1860);
+    EXPECT_FALSE(Button("cmdRICE")->isVisible());
+    ToolSkewT_Activate();
+    EXPECT_FALSE(MainView.Menus.at("mnuAnalyze").enabled);
+
+    System.DecimalComma = -1;
+    ToolSkewT_Load();
+    EXPECT_EQ(ToolForm.Height, 9480);
+}
+
+TEST_F(ToolbarWindowTest, TheWideAnalysesBoxAddsTheSoundingramColumn) {
+    Cfg.AnalysesBoxBoth = -1;
+    ToolSkewT_Load();
+    EXPECT_EQ(ToolForm.Width, 3660);
+    EXPECT_EQ(ToolForm("cmdSigLvl").Top, 240);
+    EXPECT_EQ(ToolForm("cmd2Extra3").Top, 9340);
+    EXPECT_EQ(ToolForm("cmdAUTO").Top, 9690);
+    EXPECT_EQ(ToolForm.Height, 10450);
+    EXPECT_FALSE(ToolForm("cmdWind").Enabled);
+}
+
+TEST_F(ToolbarWindowTest, FunctionKeysCloseTheToolbarAndReachTheMainWindow) {
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    int key = 120;  // F9
+    Toolbar()->Form_KeyDown(key, 0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(Toolbar(), nullptr);
+    EXPECT_EQ(Words.MSG, "ToolBar");
+    w.Form_Activate();
+    QApplication::processEvents();
+    EXPECT_EQ(optionsTabs.size(), 1u);
+    EXPECT_TRUE(Tool.ToolKeys.empty());
+
+    // A right click on CAT opens the Program Options on "Algorithm Options" (tab 1).
+    platform::FindMenuItem(&w, "mnuAnalyze")->setEnabled(true);
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    AnalysisMouseDown("cmdCAT", 2);
+    ASSERT_EQ(optionsTabs.size(), 2u);
+    EXPECT_EQ(optionsTabs[1], 1);
+    platform::Forms::Unload(kToolbarForm);
+    QApplication::processEvents();
+
+    platform::FindMenuItem(&w, "mnuAnalyze")->setEnabled(true);
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    key = 115;  // F4
+    Toolbar()->Form_KeyDown(key, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Toolbar(), nullptr);
+    EXPECT_EQ(Tool.WindowSwitch, -1);
+}
+
+TEST_F(ToolbarWindowTest, AutoLoadKeepsTheColumnsForTheNextRun) {
+    const std::string raw = SmallRaw("SMALL.RAW");
+    {
+        SoundingWindow& w = OpenMain();
+        OpenFile(w, raw);
+        platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(Toolbar(), nullptr);
+        Button("cmdAUTO")->click();
+        EXPECT_EQ(Button("cmdAUTO")->text().toStdString(), "Auto-Load: ON");
+        for (const char* b : {"cmdCAT", "cmdThermal", "cmdHiTurb"}) Button(b)->click();
+        EXPECT_EQ(ToolForm("cmdCAT").Width, 1560);
+        int esc = 27;
+        Toolbar()->Form_KeyPress(esc);
+        QApplication::processEvents();
+        EXPECT_EQ(Toolbar(), nullptr);
+        EXPECT_EQ(ListFile(), (std::vector<std::string>{"#TRUE#", "3", "4", "18", "19"}));
+        CloseSoundingWindow();
+    }
+    // A new run on the same user folder and sounding draws the three columns again.
+    const auto newRun = [&] {
+        Display = {};
+        ToolReplay = {};
+        Tool = {};
+        Sys.AutoAnalysisLoad = 0;
+        SoundingWindow& w = OpenMain();
+        OpenFile(w, raw);
+        return &w;
+    };
+    newRun();
+    ASSERT_EQ(Display.BosX, 3);
+    EXPECT_EQ(ToolReplay.ColumnX, Layout.DiagLeft + 635);
+    CloseSoundingWindow();
+
+    // Switching the thermal column off redraws with the high-level column in second place.
+    {
+        SoundingWindow* w = newRun();
+        platform::FindMenuItem(w, "mnuAnalyze")->trigger();
+        QApplication::processEvents();
+        ASSERT_NE(Toolbar(), nullptr);
+        Button("cmdThermal")->click();
+        EXPECT_EQ(Display.BosX, 2);
+        EXPECT_EQ(ToolReplay.ColumnX, Layout.DiagLeft + 320);
+        int esc = 27;
+        Toolbar()->Form_KeyPress(esc);
+        QApplication::processEvents();
+        EXPECT_EQ(ListFile(), (std::vector<std::string>{"#TRUE#", "2", "4", "19"}));
+        CloseSoundingWindow();
+    }
+
+    // With the switch off in the file nothing comes back.
+    std::ofstream(user() + "/VELTanalysis.dat", std::ios::binary) << "#FALSE#\r\n2\r\n4\r\n19\r\n";
+    newRun();
+    EXPECT_EQ(Display.BosX, 0);
+    EXPECT_LT(ToolReplay.ColumnX, Layout.DiagLeft);
+}
+
+TEST_F(ToolbarWindowTest, HighCatRightClickWritesTheTableAndShowsIt) {
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    Analysis.HiTurbFlag = -1;
+    // The table of an earlier analysis; this small sounding rates no layer of its own.
+    std::ofstream(user() + "/HighTurb.Doc", std::ios::binary) << "HIGH-LEVEL TURBULENCE\r\n";
+    std::string caption, text;
+    QTimer::singleShot(0, [&] {
+        platform::Form* notes = platform::Forms::Find("Notes");
+        ASSERT_NE(notes, nullptr);
+        caption = notes->windowTitle().toStdString();
+        text = notes->findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString();
+        notes->Unload();
+    });
+    AnalysisMouseDown("cmdHiTurb", 2);
+    EXPECT_EQ(caption, "High Turbulence Data");
+    std::string file = test::ReadAll(user() + "/HighTurb.Doc");
+    file.erase(std::remove(file.begin(), file.end(), '\r'), file.end());
+    EXPECT_EQ(text, file);
+    EXPECT_EQ(Tool.RebuildOnActivate, 0);
+}
+
+// A right press on the tool strip while a toolbar profile is shown opens the toolbar; a plain
+// press on the diagram puts it away again.
+TEST_F(ToolbarWindowTest, PressesOnTheDiagramOpenAndHideTheToolbar) {
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    ASSERT_EQ(Snd.VELTNAME, "SMALL.RAW") << Words.StoredError;
+    const double y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    Hot.Flags.HotToolStrip = -1;
+    Hot.Words.ToolPanelOn = -1;
+    SoundingMouseDown(2, 0, (Layout.DiagLeft + 50) / Screen.ws, y);
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    EXPECT_TRUE(Toolbar()->isVisible());
+    Hot = {};
+    SoundingMouseDown(1, 0, (Layout.DiagLeft + 1000) / Screen.ws, y);
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr) << "hidden, not unloaded";
+    EXPECT_FALSE(Toolbar()->isVisible());
+}
+
+// The inversions of the Norman sounding with the default thresholds, found by hand from its
+// levels: 896 to 890 mb (frontal), 886 to 873.3 mb and 582 to 571 mb (subsidence).
+TEST_F(ToolbarWindowTest, InversionBandsOnTheNormanSoundingComeAndGoWithTheButton) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    ASSERT_NE(Draw.MainWindowSurface, nullptr);
+    const long band = 200 + 255 * 256L + 170 * 65536L;  // palette colour 50
+    const auto rowHasBand = [&](double mb) {
+        const platform::Surface& s = *Draw.MainWindowSurface;
+        const double y = Skew(mb, "");
+        for (double x = Layout.DiagLeft + 600; x <= 5100; x += 20)
+            if (s.Point(x / Screen.ws, y) == band) return true;
+        return false;
+    };
+    Button("cmdInversion")->click();
+    EXPECT_EQ(Display.InversionOn, 1);
+    EXPECT_TRUE(prompts.asked().size() == 1) << "only the open dialog: the sounding has inversions";
+    for (double mb : {893.0, 880.0, 576.0}) EXPECT_TRUE(rowHasBand(mb)) << mb;
+    EXPECT_FALSE(rowHasBand(700));
+    Button("cmdInversion")->click();
+    EXPECT_EQ(Display.InversionOn, 0);
+    for (double mb : {893.0, 880.0, 576.0}) EXPECT_FALSE(rowHasBand(mb)) << mb;
+}
+
+// Its surface potential temperature is the lowest of the sounding: no superadiabatic layer.
+TEST_F(ToolbarWindowTest, TheNormanSoundingHasNoThermalTurbulence) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    EXPECT_EQ(Analysis.ThermTopPrs, 9999);
+    platform::RecordingSurface recording;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &recording;
+    ToolReplay.ColumnX = ColumnStart();
+    cmdThermal_Click();
+    Draw.DrawSurface = kept;
+    std::vector<std::string> texts;
+    for (const std::string& c : recording.calls())
+        if (c.rfind("Print ", 0) == 0) texts.push_back(c.substr(c.find('"') + 1, c.rfind('"') - c.find('"') - 1));
+    EXPECT_EQ(texts, (std::vector<std::string>{"NO", "Thrml"}));
+}
+
+}  // namespace
+}  // namespace velt
