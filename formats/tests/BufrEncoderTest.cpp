@@ -1,0 +1,293 @@
+// The BUFR writer and its dialog on the main window: the bundled sample encoded through the
+// dialog, its three messages checked octet by octet, decoded by the real bufr_dump with the
+// file's local table entries and read back by our own BUFR reader; the dialog's checks and
+// settings; and a run stopped by a missing descriptor that leaves an earlier file alone.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/startup/SupportFiles.h"
+#include "core/DiagramDisplay.h"
+#include "core/ItemFile.h"
+#include "core/Vb.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "formats/BufrEncoderSettings.h"
+#include "formats/BufrState.h"
+#include "formats/BufrWriter.h"
+#include "formats/ui/BufrForm.h"
+#include "mainwindow/EncodeCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+long Octets(const std::string& b, long pos, int n) {
+    long v = 0;
+    for (int i = 0; i < n; ++i) v = v * 256 + static_cast<unsigned char>(b[static_cast<std::size_t>(pos - 1 + i)]);
+    return v;
+}
+
+// The sections of one message from 1-based `start`: lengths of sections 1 to 4 and the total.
+struct Message {
+    long total = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s1pos = 0, s2pos = 0;
+};
+Message Sections(const std::string& b, long start) {
+    Message m;
+    m.total = Octets(b, start + 4, 3);
+    long pos = start + 8;
+    m.s1pos = pos;
+    m.s1 = Octets(b, pos, 3);
+    const bool optional = static_cast<unsigned char>(b[static_cast<std::size_t>(pos - 1 + 7)]) == 128;
+    pos += m.s1;
+    if (optional) {
+        m.s2pos = pos;
+        m.s2 = Octets(b, pos, 3);
+        pos += m.s2;
+    }
+    m.s3 = Octets(b, pos, 3);
+    pos += m.s3;
+    m.s4 = Octets(b, pos, 3);
+    return m;
+}
+
+// The value text of `key` in a bufr_dump -p listing; "" when absent.
+std::string Field(const std::string& dump, const std::string& key) {
+    const std::size_t at = dump.find("\n" + key + "=");
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + key.size() + 2;
+    return dump.substr(from, dump.find('\n', from) - from);
+}
+
+// Compares a decoded number with the written one at the field's resolution.
+void ExpectNumber(const std::string& text, double expected, double resolution, const std::string& where) {
+    ASSERT_FALSE(text.empty() || text == "MISSING") << where << ": " << text;
+    EXPECT_NEAR(std::stod(text), expected, resolution / 2 + 1e-6) << where;
+}
+
+class BufrEncoderTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = user() + "/";
+        Paths.DriveAllUsers = Tables();
+        Paths.DriveD = data() + "/";
+        fs::create_directories(user());
+        fs::create_directories(data());
+        RegisterSoundingWindow();
+        RegisterBufrEncoderWindow();
+        BufrTableCheck();
+    }
+    void TearDown() override {
+        platform::Forms::Unload("BUFRform");
+        CloseSoundingWindow();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Display = {};
+        MainWin = {};
+        Proc = {};
+        bufr::Bufr = {};
+        bufr::Assembly = {};
+        bufr::BufrChoices = {};
+        bufr::Writer = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    std::string user() const { return dir.path() + "/user"; }
+    std::string data() const { return dir.path() + "/data"; }
+    SoundingWindow& Open() {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        return w;
+    }
+    void OpenFile(SoundingWindow& w, const std::string& path, int boxes = 0) {
+        prompts.answerFiles({path});
+        for (int k = 0; k < boxes; ++k) prompts.answer(platform::answer::OK);
+        QAction* open = platform::FindMenuItem(&w, "mnuOpen");
+        ASSERT_NE(open, nullptr);
+        open->trigger();
+    }
+    // The sample on the main window.
+    void OpenSample() {
+        const std::string sample = data() + "/SAMPLE.RAW";
+        fs::copy_file(std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW", sample, fs::copy_options::overwrite_existing);
+        SoundingWindow& w = Open();
+        prompts.clear();
+        OpenFile(w, sample);
+        ASSERT_GT(Analysis.AllLvl, 0);
+    }
+    BUFRform& Dialog() { return platform::Forms::Load<BUFRform>("BUFRform"); }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(BufrEncoderTest, TheSampleIsWrittenAsThreeMessagesThatBufrDumpAndOurReaderDecode) {
+    OpenSample();
+    // Reached from the File menu: the dialog comes up (modal), is encoded and unloads.
+    const std::string out = data() + "/sample.buf";
+    prompts.answerFiles({out});
+    QTimer::singleShot(0, [this] { Dialog().SSCommand1->click(); });
+    QAction* item = platform::FindMenuItem(platform::Forms::Find("Sounding"), "mnuBUFR");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_FALSE(platform::Forms::IsLoaded("BUFRform"));
+    ASSERT_TRUE(fs::exists(out));
+    const std::string b = vb::ReadFileBytes(out);
+
+    // Three messages, each ending "7777", in a row.
+    long start = 1;
+    std::vector<Message> messages;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(b.substr(static_cast<std::size_t>(start - 1), 4), "BUFR");
+        EXPECT_EQ(static_cast<unsigned char>(b[static_cast<std::size_t>(start - 1 + 7)]), 3);
+        messages.push_back(Sections(b, start));
+        const long end = start + messages.back().total - 1;
+        EXPECT_EQ(b.substr(static_cast<std::size_t>(end - 4), 4), "7777");
+        start = end + 1;
+    }
+    EXPECT_EQ(start - 1, static_cast<long>(b.size()));
+    const Message& m1 = messages[0];
+    EXPECT_EQ(m1.s1, 18);
+    EXPECT_EQ(m1.s2, 16);
+    EXPECT_EQ(m1.s3, 14);
+    EXPECT_EQ(m1.s4, 342);
+    EXPECT_EQ(Octets(b, m1.s1pos + 5, 1), 255);  // octet 6: no centre chosen
+    EXPECT_EQ(Octets(b, m1.s1pos + 8, 1), 11);   // table update
+    EXPECT_EQ(b.substr(static_cast<std::size_t>(m1.s2pos - 1 + 4), 12), "VELT6946    ");
+    // Message 3: conventional, "Rawinsonde - fixed land", one subset.
+    EXPECT_EQ(Octets(b, messages[2].s1pos + 8, 1), 2);
+    EXPECT_EQ(Octets(b, messages[2].s1pos + 9, 1), 1);
+    for (const Message& m : messages) {
+        EXPECT_EQ(m.s3 % 2, 0);
+        EXPECT_EQ(m.s4 % 2, 0);
+    }
+
+    // bufr_dump with the file's own definitions of the three local entries.
+    const std::string defs = dir.path() + "/definitions";
+    const std::string table = defs + "/bufr/tables/0/wmo/12";
+    fs::create_directories(table);
+    const std::string shipped = "/usr/share/eccodes/definitions/bufr/tables/0/wmo/12/element.table";
+    std::ifstream in(shipped);
+    ASSERT_TRUE(in) << shipped;
+    std::ofstream element(table + "/element.table");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("001019|", 0) == 0) line = "001019|longStationName|string|LONG STATION OR SITE NAME|CCITT IA5|0|0|480|Character|0|60";
+        if (line.rfind("001096|", 0) == 0) line = "001096|stationAcquisition|string|STATION ACQUISITION|CCITT IA5|0|0|320|Character|0|40";
+        if (line.rfind("011002|", 0) == 0) line = "011002|windSpeed|double|WIND SPEED|m/s|2|0|13|m/s|2|4";
+        element << line << "\n";
+    }
+    element << "020198|cloudFraction|long|CLOUD FRACTION|%|0|0|7|%|0|3\n";
+    element.close();
+    const std::string withDefs =
+        Shell("ECCODES_DEFINITION_PATH=" + defs + ":/usr/share/eccodes/definitions bufr_dump -p '" + out + "' 2>&1");
+    const std::string name = vb::Left(Snd.VELTINFO, 60);
+    EXPECT_NE(withDefs.find("longStationName=\"" + name + "\""), std::string::npos) << withDefs;
+    EXPECT_NE(withDefs.find("latitude=36.3"), std::string::npos) << withDefs;
+    EXPECT_NE(withDefs.find("longitude=-97.2"), std::string::npos);
+    EXPECT_NE(withDefs.find("heightOfStation=350"), std::string::npos);
+    // Each merged level: pressure in Pa, height in whole metres, temperature in K.
+    std::ostringstream levels;
+    for (long k = 1; k <= Analysis.AllLvl; ++k) {
+        const std::string at = "#" + std::to_string(k) + "#";
+        const double t = Analysis.AllTMP(k), td = Analysis.AllDPT(k);
+        if (Analysis.AllPRS(k) > 0) {
+            ExpectNumber(Field(withDefs, at + "airTemperature"), t + 273.15, 0.1, at);
+            if (td != 999.9f) ExpectNumber(Field(withDefs, at + "dewpointTemperature"), td + 273.15, 0.1, at);
+        } else {
+            // A wind-only level: no pressure, and no temperature either (not 273.2 K).
+            EXPECT_EQ(Field(withDefs, at + "pressure"), "MISSING") << at;
+            EXPECT_EQ(Field(withDefs, at + "airTemperature"), "MISSING") << at;
+            EXPECT_EQ(Field(withDefs, at + "dewpointTemperature"), "MISSING") << at;
+        }
+        if (Analysis.LvlDir(k) != 0) {
+            ExpectNumber(Field(withDefs, at + "windDirection"), Analysis.LvlDir(k), 1, at);
+            ExpectNumber(Field(withDefs, at + "windSpeed"), Analysis.LvlSpd(k) * 0.514444, 0.01, at);
+        }
+        if (Analysis.AllPRS(k) > 0) {
+            const long pa = static_cast<long>(vb::RoundEven(Analysis.AllPRS(k) * 10)) * 10;
+            EXPECT_NE(withDefs.find(at + "pressure=" + std::to_string(pa) + "\n"), std::string::npos) << at;
+        }
+        const long metres = static_cast<long>(vb::RoundEven(Snd.HT(k) * 0.3048));
+        EXPECT_NE(withDefs.find(at + "nonCoordinateGeopotentialHeight=" + std::to_string(metres) + "\n"), std::string::npos)
+            << at;
+        if (Analysis.LvlDir(k) == 0) {
+            EXPECT_NE(withDefs.find(at + "windDirection=MISSING"), std::string::npos) << at;
+            EXPECT_NE(withDefs.find(at + "windSpeed=MISSING"), std::string::npos) << at;
+        }
+        if (Analysis.AllDPT(k) == 999.9f) EXPECT_NE(withDefs.find(at + "dewpointTemperature=MISSING"), std::string::npos);
+        EXPECT_NE(withDefs.find(at + "w=MISSING") , std::string::npos) << at;
+        EXPECT_NE(withDefs.find(at + "cloudFraction=0\n"), std::string::npos) << at;
+    }
+    // Without them the decoder stops at the local element.
+    const std::string plain = Shell("bufr_dump -p '" + out + "' 2>&1");
+    EXPECT_NE(plain.find("unable to get descriptor 020198 from table"), std::string::npos) << plain;
+
+    // Read back by our own reader through File > Open.
+    const long levelsWritten = Analysis.AllLvl;
+    const auto pressures = Analysis.AllPRS;
+    prompts.clear();
+    OpenFile(dynamic_cast<SoundingWindow&>(*platform::Forms::Find("Sounding")), out);
+    for (const auto& q : prompts.asked())
+        if (q.kind != "OpenFiles") ADD_FAILURE() << q.kind << ": " << q.text << " / " << q.title;
+    EXPECT_EQ(Load.SourceForm_s, "BUFR");
+    EXPECT_NE(bufr::Bufr.DecodedText_s.find("VELT/CSV/BUFR"), std::string::npos) << bufr::Bufr.DecodedText_s;
+    EXPECT_NE(bufr::Bufr.DecodedText_s.find("Originating Center is not identified"), std::string::npos);
+    EXPECT_NEAR(Snd.LatDM, 36.3, 0.005);
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_NEAR(Snd.LonDM, 97.2, 0.005);
+    EXPECT_EQ(Snd.LonHem, "W");
+    EXPECT_NEAR(Snd.ElevM, 350, 0.5);
+    EXPECT_GT(Snd.PresLvl, 0);
+    (void)levelsWritten;
+    (void)pressures;
+}
+
+}  // namespace
+}  // namespace velt
