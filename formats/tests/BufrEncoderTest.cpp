@@ -289,5 +289,116 @@ TEST_F(BufrEncoderTest, TheSampleIsWrittenAsThreeMessagesThatBufrDumpAndOurReade
     (void)pressures;
 }
 
+// A run that stops at a descriptor the program's Table B lacks leaves the earlier file of the
+// chosen name as it was, and no other file beside it.
+TEST_F(BufrEncoderTest, ARunStoppedByAMissingDescriptorLeavesTheEarlierFileAlone) {
+    OpenSample();
+    const std::string program = dir.path() + "/program/";
+    fs::create_directories(program);
+    std::ifstream in(std::string(VELT_BIN_DIR) + "/" + bufr::kTableB, std::ios::binary);
+    std::ofstream table(program + bufr::kTableB, std::ios::binary);
+    std::string line;
+    // The row renamed, so that the start-up's row count still holds.
+    while (std::getline(in, line)) table << (line.rfind("020198,", 0) == 0 ? "020199" + line.substr(6) : line) << "\n";
+    table.close();
+    Paths.DriveP = program;
+    const std::string out = data() + "/old.buf";
+    { std::ofstream(out, std::ios::binary) << "earlier file"; }
+    prompts.clear();
+    prompts.answerFiles({out});
+    prompts.answer(platform::answer::OK);
+    EXPECT_FALSE(bufr::EncodeBUFR(1, 1));
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], "Descriptor 020198 could not be found in Table-B.\r\n\r\nContact NIV for assistance.");
+    EXPECT_EQ(vb::ReadFileBytes(out), "earlier file");
+    long files = 0;
+    for (const auto& e : fs::directory_iterator(data())) files += e.path().filename() != "SAMPLE.RAW";
+    EXPECT_EQ(files, 1);
+}
+
+// The dialog's checks: commas in the texts (the observer's wins) and the selected range.
+TEST_F(BufrEncoderTest, TheDialogRefusesCommasAndRangesThatAreNotValid) {
+    struct CommaCase {
+        std::string station, observer, text, title;
+    };
+    for (const CommaCase& c : std::vector<CommaCase>{
+             {"OUN, Norman", "AB", "StationAcquisition can not contain commas", "StationAcquisition = OUN, Norman"},
+             {"OUN, Norman", "A,B", "Observer ID can not contain commas", "Observer ID = A,B"},
+             {"OUN", "AB", "", ""}}) {
+        const bufr::CommaProblem p = bufr::CommaCheck(c.station, c.observer);
+        EXPECT_EQ(p.text, c.text) << c.station;
+        EXPECT_EQ(p.title, c.title) << c.station;
+    }
+    // Through the window: the box, and nothing asked after it.
+    Index.NumVelts = 5;
+    Index.SoundingNum = 1;
+    Snd.VELTNAME = "five.csv";
+    BUFRform& d = Dialog();
+    d.Text1->setText("OUN, Norman");
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    d.SSCommand1->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "StationAcquisition can not contain commas");
+    EXPECT_EQ(prompts.asked()[0].title, "StationAcquisition = OUN, Norman");
+    d.Text1->setText("OUN");
+    d.SSOption5->click();
+    EXPECT_EQ(d.Text3->text(), "1");
+    EXPECT_EQ(d.Text4->text(), "5");
+    for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{{"3", "3"}, {"0", "2"}, {"2", "1"}, {"2", "6"}}) {
+        d.Text3->setText(from);
+        d.Text4->setText(to);
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        d.SSCommand1->click();
+        ASSERT_EQ(prompts.asked().size(), 1u) << from << " to " << to;
+        EXPECT_EQ(prompts.asked()[0].text, "Selected sounding range is not valid.");
+        EXPECT_EQ(prompts.asked()[0].title, "five.csv");
+    }
+    EXPECT_TRUE(bufr::RangeValid(2, 4, 5));
+}
+
+// The settings file: defaults without it, a sub-type beyond the satellite list, and the file
+// written on unload.
+TEST_F(BufrEncoderTest, TheSettingsFileGivesDefaultsAndIsWrittenOnUnload) {
+    BUFRform& d = Dialog();
+    EXPECT_EQ(d.Combo1->currentIndex(), 0);
+    EXPECT_EQ(d.Combo1->currentText(), "");
+    EXPECT_EQ(d.Text1->text(), "");
+    EXPECT_TRUE(d.SSOption1->isChecked());
+    EXPECT_EQ(d.Combo2->currentText(), "Rawinsonde - fixed land");
+    // One sounding: the other options stay disabled.
+    EXPECT_FALSE(d.SSOption4->isEnabled());
+    EXPECT_FALSE(d.SSOption5->isEnabled());
+    platform::Forms::Unload("BUFRform");
+    const std::string path = user() + "/VELT0.BUF";
+    EXPECT_EQ(vb::ReadFileBytes(path),
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n0,\"\",\"\"\r\n2,1\r\n");
+
+    { std::ofstream(path, std::ios::binary) << "\"head\"\r\n\"6946\"\r\n2,\"OUN\",\"AB\"\r\n3,6\r\n"; }
+    BUFRform& again = Dialog();
+    EXPECT_TRUE(again.SSOption2->isChecked());
+    EXPECT_EQ(again.Combo2->currentText(), "Geostationary");
+    EXPECT_EQ(bufr::BufrChoices.DataSubCategory, 1);
+    EXPECT_EQ(again.Text1->text(), "OUN");
+    EXPECT_EQ(again.Combo1->currentIndex(), 2);
+    EXPECT_EQ(bufr::BufrChoices.CentreText_s, again.Combo1->currentText().left(3).toStdString());
+    // Not written while the configuration folder is read-only.
+    Paths.SettingsWritable = 0;
+    platform::Forms::Unload("BUFRform");
+    EXPECT_EQ(vb::ReadFileBytes(path), "\"head\"\r\n\"6946\"\r\n2,\"OUN\",\"AB\"\r\n3,6\r\n");
+}
+
+// The centre list: a blank top entry, three digits, 13 blanks and the name; numbers from 255 and
+// names ending in "-" left out.
+TEST_F(BufrEncoderTest, TheCentreListLeavesOutReservedNumbersAndOpenNames) {
+    const std::string program = dir.path() + "/program/";
+    fs::create_directories(program);
+    { std::ofstream(program + bufr::kTableC1, std::ios::binary) << "Table C-1\r\nNumber  Centre\r\n7, US NWS - NCEP \r\n9,Reserved for other centres -\r\n74,UK Met Office Exeter\r\n255,Missing value\r\n"; }
+    Paths.DriveP = program;
+    const std::vector<std::string> expected = {"", "007             US NWS - NCEP", "074             UK Met Office Exeter"};
+    EXPECT_EQ(bufr::CentreItems(), expected);
+}
+
 }  // namespace
 }  // namespace velt
