@@ -14,6 +14,7 @@
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/EncoderFlags.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt::bufr {
@@ -317,7 +318,12 @@ void LoadEncodeSounding(long k, long n) {
     Index.SoundingNum = k;
     Words.StoredError.clear();
     Words.MSG.clear();
+    // The readers flag a sounding too short to encode instead of asking about it.
+    Encoders.BadSoundingFlag = 0;
+    Encoders.BufrEncodeRun = -1;
     Hook(BufrEncoderHooks.OpenSounding, "OpenSounding")();
+    Encoders.BufrEncodeRun = 0;
+    if (Encoders.BadSoundingFlag) Words.MSG = "BadSounding";
     Hook(BufrEncoderHooks.DoEvents, "DoEvents")();
     if (Writer.CancelRequested) Words.MSG = "cancel";
     Modes.MultiFileRun = 0;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,7 +64,7 @@ long Octets(const std::string& b, long pos, int n) {
 
 // The sections of one message from 1-based `start`: lengths of sections 1 to 4 and the total.
 struct Message {
-    long total = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s1pos = 0, s2pos = 0;
+    long total = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s1pos = 0, s2pos = 0, s3pos = 0;
 };
 Message Sections(const std::string& b, long start) {
     Message m;
@@ -78,6 +79,7 @@ Message Sections(const std::string& b, long start) {
         m.s2 = Octets(b, pos, 3);
         pos += m.s2;
     }
+    m.s3pos = pos;
     m.s3 = Octets(b, pos, 3);
     pos += m.s3;
     m.s4 = Octets(b, pos, 3);
@@ -287,6 +289,103 @@ TEST_F(BufrEncoderTest, TheSampleIsWrittenAsThreeMessagesThatBufrDumpAndOurReade
     EXPECT_GT(Snd.PresLvl, 0);
     (void)levelsWritten;
     (void)pressures;
+}
+
+// One sounding of a five-sounding VELT/CSV text.
+std::string CsvBlock(int k, int levels = 5) {
+    const std::string t = std::to_string(20 + k);
+    std::string text;
+    for (const std::string& line :
+         {"VELT/CSV,  Sounding " + std::to_string(k), "DTG, 2011-05-2" + std::to_string(k) + " 12:00:00",
+          std::string("WMO, 72357"), std::string("LAT, 35.18, N"), std::string("LON, 97.44, W"),
+          std::string("ELEV, 357, m"), std::string("MISSING, -999"), std::string("VELT/DATA"),
+          std::string("PRES, TEMP, TD, WIND, SPEED, GPM"), "1000, " + t + ", 10, 180, 10, 357",
+          std::string("925, 15, 8, 190, 15, 1050"), std::string("850, 10, 5, 200, 20, 1800"),
+          std::string("700, 0, -5, 220, 30, 3350"), std::string("500, -15, -25, 250, 40, 5850")})
+        if (vb::InStr(line, "VELT") > 0 || vb::InStr(line, ", ") == 0 || !std::isdigit(static_cast<unsigned char>(line[0])) ||
+            levels-- > 0)
+            text += line + "\r\n";
+    return text;
+}
+
+// A range of a five-sounding file: one subset per sounding, the progress line, and the
+// sounding shown before the run loaded again.
+TEST_F(BufrEncoderTest, ARangeOfAFiveSoundingFileGivesOneSubsetPerSounding) {
+    std::string file;
+    for (int k = 1; k <= 5; ++k) file += CsvBlock(k);
+    const std::string source = data() + "/five.csv";
+    { std::ofstream(source, std::ios::binary) << file; }
+    SoundingWindow& w = Open();
+    prompts.clear();
+    prompts.answerFiles({source});
+    prompts.answerText("3");
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Index.NumVelts, 5);
+    ASSERT_EQ(Index.SoundingNum, 3);
+    const std::string shown = Snd.SoundingDTG;
+
+    BUFRform& d = Dialog();
+    EXPECT_TRUE(d.SSOption4->isEnabled());
+    d.SSOption5->click();
+    d.Text3->setText("2");
+    d.Text4->setText("4");
+    std::vector<std::string> progress;
+    const auto show = bufr::BufrEncoderHooks.Progress;
+    bufr::BufrEncoderHooks.Progress = [&](const std::string& text) {
+        progress.push_back(text);
+        show(text);
+    };
+    const std::string out = data() + "/range.buf";
+    prompts.clear();
+    prompts.answerFiles({out});
+    d.SSCommand1->click();
+    bufr::BufrEncoderHooks.Progress = show;
+    const std::vector<std::string> expected = {"Processing:  2 of 5", "Processing:  3 of 5", "Processing:  4 of 5",
+                                               "Processing:  3 of 5"};
+    EXPECT_EQ(progress, expected);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_EQ(Snd.SoundingDTG, shown);
+    // Message 3 holds three subsets.
+    auto subsets = [&](const std::string& path) {
+        const std::string b = vb::ReadFileBytes(path);
+        long start = 1;
+        for (int i = 0; i < 2; ++i) start += Sections(b, start).total;
+        const Message m3 = Sections(b, start);
+        EXPECT_EQ(start + m3.total - 1, static_cast<long>(b.size()));
+        return Octets(b, m3.s3pos + 4, 2);
+    };
+    EXPECT_EQ(subsets(out), 3);
+
+}
+
+// A sounding the reader finds unusable (one level) is passed over, and message 3 says two.
+TEST_F(BufrEncoderTest, AnUnusableSoundingOfTheRangeIsLeftOutOfTheSubsetCount) {
+    std::string file;
+    for (int k = 1; k <= 5; ++k) file += CsvBlock(k, k == 3 ? 1 : 5);
+    const std::string source = data() + "/five.csv";
+    { std::ofstream(source, std::ios::binary) << file; }
+    SoundingWindow& w = Open();
+    prompts.clear();
+    prompts.answerFiles({source});
+    prompts.answerText("2");
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Index.NumVelts, 5);
+    BUFRform& d = Dialog();
+    d.SSOption5->click();
+    d.Text3->setText("2");
+    d.Text4->setText("4");
+    const std::string out = data() + "/bad.buf";
+    prompts.clear();
+    prompts.answerFiles({out});
+    d.SSCommand1->click();
+    for (const auto& q : prompts.asked())
+        if (q.kind != "SaveFile") ADD_FAILURE() << q.kind << ": " << q.text;
+    const std::string b = vb::ReadFileBytes(out);
+    long start = 1;
+    for (int i = 0; i < 2; ++i) start += Sections(b, start).total;
+    const Message m3 = Sections(b, start);
+    EXPECT_EQ(Octets(b, m3.s3pos + 4, 2), 2);
+    EXPECT_EQ(start + m3.total - 1, static_cast<long>(b.size()));
 }
 
 // A run that stops at a descriptor the program's Table B lacks leaves the earlier file of the
