@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <cctype>
@@ -179,6 +180,9 @@ TEST_F(BufrEncoderTest, TheSampleIsWrittenAsThreeMessagesThatBufrDumpAndOurReade
     ASSERT_NE(item, nullptr);
     item->trigger();
     EXPECT_FALSE(platform::Forms::IsLoaded("BUFRform"));
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "SaveFile");
+    EXPECT_EQ(prompts.asked().back().title, "*.buf|*.buf|*.bin|*.bin|*.*|*.*");
     ASSERT_TRUE(fs::exists(out));
     const std::string b = vb::ReadFileBytes(out);
 
@@ -455,6 +459,11 @@ TEST_F(BufrEncoderTest, TheDialogRefusesCommasAndRangesThatAreNotValid) {
         EXPECT_EQ(prompts.asked()[0].title, "five.csv");
     }
     EXPECT_TRUE(bufr::RangeValid(2, 4, 5));
+    // Esc acts as Cancel: the window goes and nothing is encoded.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(d.Text3, &esc);
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("BUFRform"));
 }
 
 // The settings file: defaults without it, a sub-type beyond the satellite list, and the file
