@@ -40,6 +40,7 @@
 #include "sounding/CurrentSounding.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
+#include "formats/ui/BufrForm.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     // The entries of a start-up FTP list run through the download window.
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
+    velt::RegisterBufrEncoderWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // Options > Program Options, also opened at its parcel tab by Lift.
