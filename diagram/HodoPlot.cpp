@@ -1,4 +1,5 @@
 #include "diagram/HodoPlot.h"
+#include "diagram/HodoIcons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -355,6 +356,7 @@ void HodoPlot(const std::string& mode) {
     Checkpoint(100);
     auto finish = [&]() {
         Cfg.MBLimit = keptMBLimit;
+        if (!On(v.HodoAnalysisOnly)) HodoSizeIcon();
         if (On(v.HodoWide) && On(v.HodoAnalysisOnly) && !On(Layout.LayerAnalyzerOn) && !On(Display.ForecastSounding))
             HodoExtraVectors();
         Checkpoint(999);
@@ -534,7 +536,9 @@ void HodoPlot(const std::string& mode) {
                 HodoWorkTrace(12);
             } else if (On(v.HodoFrontMode) && On(v.HodoPanel)) {
                 if (Flood.ScreenPointer) Flood.ScreenPointer(11);
+                HodoFront.FrontPlotting = -1;
                 if (FrontAnalysis.ManualHodoFront) FrontAnalysis.ManualHodoFront();
+                HodoFront.FrontPlotting = 0;
                 DrawTrace(Draw.ForeColorNum);
             } else {
                 DrawTrace(!On(v.HodoPanel) && Display.FrontOn == 1 ? Draw.ForeColorNum : 12);
