@@ -30,14 +30,18 @@ struct PWind {
 
 class ThermalWindFrontsTest : public test::PipelineTest {
 protected:
+    // The analysis alone: the hodograph's part of a run is taken out meanwhile.
     void SetUp() override {
         PipelineTest::SetUp();
+        keptView = FrontView;
         Clear();
     }
     void TearDown() override {
         Clear();
+        FrontView = keptView;
         PipelineTest::TearDown();
     }
+    FrontViewHooks keptView;
     static void Clear() {
         Hodo = {};
         FrontLayers = {};

@@ -63,11 +63,9 @@ protected:
     static void Reset() {
         ThermalWind = {};
         FrontSymbols = {};
-        FrontView = {};
         FrontButtons = {};
         FrontPanel = {};
         HodoIcons = {};
-        DiagramLayers = {};
         Sys = {};
     }
     // A hodograph of 40 kt at 1450 units around (3700, 2000), rings of 10 kt, `rings` of them
