@@ -228,7 +228,8 @@ void FrontDraw(int16_t row) {
     Words.MSG = keptMsg;
     s.FrontGlyphMode = 0;
     PenWidth(width, 1);
-    PreFront(row);
+    // The front itself (the row buttons' highlight of the trace is no front).
+    if (FrontAnalysis.PreFront) FrontAnalysis.PreFront(row);
     f.FrontKind_s = Cell(r, kWarm) == 1 ? "Warm" : "Cold";
     f.FrontPres1 = vb::CInt(Cell(r, kTop));
     f.FrontPres2 = vb::CInt(Cell(r, kBottom));

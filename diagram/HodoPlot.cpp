@@ -1,5 +1,6 @@
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoIcons.h"
+#include "diagram/FrontSymbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,8 +129,13 @@ void FrontPass() {
     Cfg.MBLimit = Cfg.MBLimitSaved;
     ListFrontLayers(On(f.FrontAutoPick));
     Checkpoint(900);
-    if ((Display.FrontOn == 1 || On(v.HodoAnalysisOnly)) && !On(v.DragWindEdit) && FrontAnalysis.PreFront)
+    if ((Display.FrontOn == 1 || On(v.HodoAnalysisOnly)) && !On(v.DragWindEdit) && FrontAnalysis.PreFront) {
+        // The analysis-only pass measures the front's bearing for the listing and draws nothing.
+        const int16_t keptMeasure = FrontSymbols.FrontMeasureOnly;
+        if (On(v.HodoAnalysisOnly)) FrontSymbols.FrontMeasureOnly = -1;
         FrontAnalysis.PreFront(f.FrontLayerPick);
+        FrontSymbols.FrontMeasureOnly = keptMeasure;
+    }
     FrontListing(f.FrontLayerPick);
     if (DiagramLayers.RestoreHodoWinds) DiagramLayers.RestoreHodoWinds();
     v.HodoFrontMode = 0;
