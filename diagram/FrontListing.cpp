@@ -85,6 +85,7 @@ void FrontConfigSummary(int16_t& slope) {
     const std::string mode = std::string(60, ' ') + "Thermal wind mode = " + Hodo.ThermalWindMode_s;
     Prints(left, y + 110, mode, colour);
     FrontPanel.ModeCaption = mode;
+    if (FrontPanel.Apply) FrontPanel.Apply();
     Prints(left, y + 220, "Frontal slope = 1/" + vb::Trim(vb::Str(slope)), colour);
     Prints(right, y, "Gradient threshold = " + vb::Format(Hodo.FrontGradientMin, "0.000") + " \xB0" "C/nm", colour);
     Prints(right, y + 110, "Lower frontal limit =" + vb::Str(Hodo.FrontMinHeight) + " m, AGL", colour);

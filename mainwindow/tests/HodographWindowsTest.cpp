@@ -603,6 +603,8 @@ TEST_F(HodographWindowsTest, TheHodoFrontControlComparesTheFourIntervalsAndRetur
     ASSERT_NE(main, nullptr);
     platform::FindMenuItem(main, "mnuHodoFront")->trigger();
     QApplication::processEvents();
+    // The front listing of the sounding.
+    EXPECT_EQ(HodoFront.FrontText_s.rfind("Front character: ", 0), 0u) << HodoFront.FrontText_s;
 
     // Opened with no parameter word: the gradients, and the word stored.
     Sys.FrontMethod_s.clear();
