@@ -27,6 +27,7 @@
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/FrontSymbols.h"
 #include "diagram/HazardColumn.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/LayerBands.h"
@@ -114,6 +115,7 @@ void InstallAnalysisHooks() {
 // The main window removes the work files when the program ends; the start-up owns their list.
 void InstallMainWindowHooks() {
     InstallHodographView();
+    InstallFrontAnalysis();
     MainView.SecurityChecker = SecurityChecker;
     // The station list is checked again after the user edited it.
     CommandWindows.CheckStations = CheckVELTstn;

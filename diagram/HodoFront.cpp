@@ -22,6 +22,10 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/HodoState.h"
+#include "diagram/FrontSymbols.h"
+#include "diagram/HodoPoints.h"
+#include "diagram/HodoTable.h"
+#include "diagram/WindProfile.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -32,7 +36,7 @@ namespace {
 bool On(int16_t flag) { return flag != 0; }
 
 // Table columns the hodograph reads.
-constexpr std::size_t kClass = 0, kSpeed = 3, kBottom = 4, kTop = 5, kGradient = 8, kAdvection = 10, kWarm = 11;
+constexpr std::size_t kClass = 0, kBottomLevel = 1, kTopLevel = 2, kOrientation = 6, kSpeed = 3, kBottom = 4, kTop = 5, kGradient = 8, kAdvection = 10, kWarm = 11;
 
 double Cell(long row, std::size_t column) {
     const auto& rows = FrontLayers.Rows;
@@ -166,16 +170,66 @@ void FrontLayerTable() {
 void FrontDraw(int16_t row) {
     WHATSUB("FrontDraw");
     HodoFrontState& f = HodoFront;
+    FrontSymbolState& s = FrontSymbols;
     if (row < 1 || row > f.FrontCandidateCount || On(FrontButtons.FrontTableRebuild) || !On(HodoView.HodoDisplay))
         return;
-    const long text = Draw.ForeColorNum;
+    const long text = Draw.ForeColorNum, back = Draw.BackColorNum;
+    const long r = f.FrontCandidates(row);
+    const int16_t b = vb::CInt(Cell(r, kBottomLevel)), t = vb::CInt(Cell(r, kTopLevel));
+    s.FrontColour = Cell(r, kWarm) == 1 ? 12 : 9;
+    const int width = Pgm.ThickLines + 1;
+    // The layer's stretch of the hodograph over the whole trace.
+    float fraction = 0;
+    int16_t vanish = 0;
+    PenWidth(width + 2, width + 2);
+    HodoPoints(text, 0, 0, fraction, vanish);
+    HodoPoints(s.FrontColour, b, t, fraction, vanish);
+    PenWidth(width, 1);
+    // The data table and the barbs afresh, then the layer's rows and barbs in its colour.
+    Lines(105, 500, 2110, 3775, back, 2);
+    int16_t code = 0;
+    HodoDataTable(code);
+    Cfg.MBLimit = f.FrontTopMB;
+    PenWidth(2, 2);
+    PlotWinds(back, 0);
+    PenWidth(width, width);
+    PlotWinds(text, 0);
+    for (int16_t v = b; v <= t && v <= Snd.WindLvl; ++v) {
+        code = v;
+        HodoDataTable(code);
+        PenWidth(2, 2);
+        PlotWinds(s.FrontColour, v);
+        PenWidth(width, width);
+    }
+    // The rows, the shown one in bold, each with its orientation glyph.
+    platform::Surface& target = DrawTarget();
+    target.SetFillColor(back);
+    s.FrontGlyphMode = -1;
+    const std::string keptMsg = Words.MSG;
     for (int k = 1; k <= 4; ++k) {
         if (f.FrontRowText[k].empty()) continue;
+        const double x = f.FrontRowX[k], y = f.FrontRowY[k];
         Fontz(k == row ? Fonts.FontCourier5Bold : FontFixed);
-        Prints(f.FrontRowX[k], f.FrontRowY[k], f.FrontRowText[k], text);
+        TransY();
+        Prints(x, y, f.FrontRowText[k], text);
+        PenWidth(4, 4);
+        Lines(x + 620, y, x + 720, y + 100, back, 1);
+        if (k == row) PenWidth(2, 3), Lines(x + 620, y, x + 720, y + 100, text, 1);
+        else PenWidth(width, 1), Lines(x + 620, y, x + 720, y + 100, 8, 1);
+        const long glyphRow = k <= f.FrontCandidateCount ? f.FrontCandidates(k) : 0;
+        if (glyphRow >= 1) {
+            const double o = Cell(glyphRow, kOrientation);
+            const long colour = Cell(glyphRow, kWarm) == 1 ? 12 : 9;
+            Words.MSG = "front";
+            HodoVectorMarks(x + 670, y + 50, o, 50, colour, "kts");
+            HodoVectorMarks(x + 670, y + 50, o + 180 > 360 ? o - 180 : o + 180, 50, colour, "kts");
+        }
     }
-    if (FrontAnalysis.FrontDraw) FrontAnalysis.FrontDraw(row);
-    const long r = f.FrontCandidates(row);
+    Words.MSG = keptMsg;
+    s.FrontGlyphMode = 0;
+    PenWidth(width, 1);
+    // The front itself (the row buttons' highlight of the trace is no front).
+    if (FrontAnalysis.PreFront) FrontAnalysis.PreFront(row);
     f.FrontKind_s = Cell(r, kWarm) == 1 ? "Warm" : "Cold";
     f.FrontPres1 = vb::CInt(Cell(r, kTop));
     f.FrontPres2 = vb::CInt(Cell(r, kBottom));
@@ -213,32 +267,7 @@ void PreFront(int16_t& row) {
     b.FrontHighlighted = highlight ? -1 : 0;
 }
 
-void FrontListing(int16_t pick) {
-    WHATSUB("FrontListing");
-    HodoFrontState& f = HodoFront;
-    if (Words.MSG == "NormalJump") {
-        // Only the listing's text is prepared; nothing is shown.
-        Words.MSG.clear();
-        if (pick >= 1 && FrontAnalysis.FrontListing) FrontAnalysis.FrontListing(pick);
-        return;
-    }
-    if (pick >= 1) {
-        if (FrontAnalysis.FrontListing) FrontAnalysis.FrontListing(pick);
-        return;
-    }
-    if (!On(Layout.HodoShown)) {
-        f.FrontText_s = "No front found.";
-        return;
-    }
-    constexpr long kRed = 4;
-    Fontz(Fonts.FontCourier8Bold);
-    Prints(100, 3900, "No Fronts Found", kRed);
-    Prints(100, 4000, "---------------", kRed);
-    Fontz(Fonts.FontCourier6Bold);
-    Prints(100, 4100, "Use the AUTOMATIC button (above), or", kRed);
-    Prints(100, 4200, "press F8 to adjust the frontal and", kRed);
-    Prints(100, 4300, "thermal wind configuration options.", kRed);
-}
+void FrontListing(int16_t pick) { FrontListingFull(pick); }
 
 void HodoPanelShow() {
     WHATSUB("HodoPanelShow");

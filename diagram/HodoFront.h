@@ -30,6 +30,7 @@ struct HodoFrontState {
     // The table rows of the listed layers: their text and where it is printed (1..4).
     std::string FrontRowText[5];
     int16_t FrontRowX[5] = {0, 0, 0, 0, 0}, FrontRowY[5] = {0, 0, 0, 0, 0};
+    int16_t FrontPlotting = 0;  // -1 while the hodograph's own plot runs the analysis (it lays itself out)
 };
 inline HodoFrontState HodoFront;
 
@@ -50,6 +51,7 @@ struct FrontPanelModel {
     double PanelLeft = 0, PanelTop = 0;
     FrontButton Rows[4];
     FrontButton Invert, Wind, Automatic, Default, Manual;
+    std::string ModeCaption;  // the caption of the panel's label Label1: the thermal wind mode line
     std::function<void()> Apply;
     std::function<void(int)> FocusRow;
     std::function<void(int)> RowClick;
@@ -103,13 +105,15 @@ void TakePickedFrontLayer();
 void FrontLayerTable();
 // The caption of a row button for a layer from `bottom` to `top` mb in the order `order`.
 std::string FrontRowCaption(double bottom, double top, const std::string& order);
-// Shows the layer of table row `row`: the rows printed (the shown one in bold), the shown
-// layer's kind and pressures taken, and its front drawn. Nothing for row 0, while the table is
-// rebuilt or outside the frontal view.
+// Shows the layer of table row `row`: its stretch of the hodograph, its data-table rows and
+// barbs in the layer's colour, the rows printed (the shown one in bold) with their orientation
+// glyphs, its front drawn, and its kind and pressures taken. Nothing for row 0, while the table
+// is rebuilt or outside the frontal view.
 void FrontDraw(int16_t row);
-// The highlight of a row's layer on the hodograph (its stretch of the trace, drawn so that a
-// second drawing takes it off): with FrontSelecting -1 it is drawn, otherwise a highlight that
-// is on is taken off. Nothing for row 0.
+// The front of a row's layer on the hodograph (FrontAnalysis.PreFront where installed; without
+// it the highlight of the layer's stretch of the trace, drawn so that a second drawing takes it
+// off: with FrontSelecting -1 it is drawn, otherwise a highlight that is on is taken off).
+// Nothing for row 0.
 void PreFront(int16_t& row);
 // The front listing of a picked layer; without one (pick below 1) the "No Fronts Found" notice
 // below the hodograph view, or the listing text "No front found." elsewhere. With MSG

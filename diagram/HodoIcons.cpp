@@ -6,6 +6,9 @@
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoState.h"
+#include "analysis/HodoGeometry.h"
+#include "core/DiagramLayout.h"
+#include "diagram/FrontSymbols.h"
 #include "platform/Colors.h"
 
 namespace velt {
@@ -126,6 +129,35 @@ void HodoIcon() {
           {cx + 105, cy + 25}},
          kRed);
     Frame300(x1, x2, base);
+}
+
+void HodoSizeIcon() {
+    const HodoViewState& v = HodoView;
+    if (!On(Layout.HodoShown) || On(v.FusionMode)) return;
+    if (On(Layout.HodogramShown) || Printing() || On(FrontSymbols.HodoFrontOn) || On(v.HodoSequenceMode)) return;
+    const HodoGeometryState& g = HodoGeo;
+    const double cx = g.HodoBoxRight - 50, cy = g.HodoBoxTop + 50;
+    HodoIcons.HodoIconX = cx;
+    HodoIcons.HodoIconY = static_cast<int16_t>(cy);
+    const long colour = Draw.ForeColorNum;
+    Transparent();
+    Lines(cx - 50, cy - 50, cx + 50, cy + 50, colour, 1);
+    for (const double sx : {1.0, -1.0})
+        for (const double sy : {1.0, -1.0}) {
+            if (!On(v.HodoWide)) {
+                // Outward: centre to (±30, ±30), the head running back toward the centre.
+                const double tx = cx + 30 * sx, ty = cy + 30 * sy;
+                Lines(cx, cy, tx, ty, colour, 0);
+                Lines(tx, ty, tx - 25 * sx, ty, colour, 0);
+                Lines(tx, ty, tx, ty - 25 * sy, colour, 0);
+            } else {
+                // Inward: from the box corner 40 along both axes, the head running back toward it.
+                const double kx = cx + 50 * sx, ky = cy + 50 * sy, tx = cx + 10 * sx, ty = cy + 10 * sy;
+                Lines(kx, ky, tx, ty, colour, 0);
+                Lines(tx, ty, tx, ty + 27 * sy, colour, 0);
+                Lines(tx, ty, tx + 27 * sx, ty, colour, 0);
+            }
+        }
 }
 
 }  // namespace velt

@@ -15,11 +15,18 @@ struct HodoIconPlaces {
     // the icon rectangle (base + 100, base + 300), shared by all three.
     int16_t ExpandLeft = 0, ExpandRight = 0, FrontLeft = 0, FrontRight = 0;
     int16_t IconRectTop = 0, IconRectBottom = 0;
+    // The centre of the size icon in the frame's top right corner (drawing units).
+    double HodoIconX = 0;
+    int16_t HodoIconY = 0;
 };
 inline HodoIconPlaces HodoIcons;
 
 void ExpandIcon();
 void FrontIcon();
 void HodoIcon();
+// The size icon in the top right corner of the hodograph frame: a square with four arrows,
+// outward in the normal layout, inward in the wide one (HodoWide). Not on paper, in a Custom
+// View panel, with the 3-D hodogram shown, with a front drawn or while the sequence runs.
+void HodoSizeIcon();
 
 }  // namespace velt

@@ -1,4 +1,6 @@
 #include "diagram/HodoPlot.h"
+#include "diagram/HodoIcons.h"
+#include "diagram/FrontSymbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,8 +129,13 @@ void FrontPass() {
     Cfg.MBLimit = Cfg.MBLimitSaved;
     ListFrontLayers(On(f.FrontAutoPick));
     Checkpoint(900);
-    if ((Display.FrontOn == 1 || On(v.HodoAnalysisOnly)) && !On(v.DragWindEdit) && FrontAnalysis.PreFront)
+    if ((Display.FrontOn == 1 || On(v.HodoAnalysisOnly)) && !On(v.DragWindEdit) && FrontAnalysis.PreFront) {
+        // The analysis-only pass measures the front's bearing for the listing and draws nothing.
+        const int16_t keptMeasure = FrontSymbols.FrontMeasureOnly;
+        if (On(v.HodoAnalysisOnly)) FrontSymbols.FrontMeasureOnly = -1;
         FrontAnalysis.PreFront(f.FrontLayerPick);
+        FrontSymbols.FrontMeasureOnly = keptMeasure;
+    }
     FrontListing(f.FrontLayerPick);
     if (DiagramLayers.RestoreHodoWinds) DiagramLayers.RestoreHodoWinds();
     v.HodoFrontMode = 0;
@@ -355,6 +362,7 @@ void HodoPlot(const std::string& mode) {
     Checkpoint(100);
     auto finish = [&]() {
         Cfg.MBLimit = keptMBLimit;
+        if (!On(v.HodoAnalysisOnly)) HodoSizeIcon();
         if (On(v.HodoWide) && On(v.HodoAnalysisOnly) && !On(Layout.LayerAnalyzerOn) && !On(Display.ForecastSounding))
             HodoExtraVectors();
         Checkpoint(999);
@@ -534,7 +542,9 @@ void HodoPlot(const std::string& mode) {
                 HodoWorkTrace(12);
             } else if (On(v.HodoFrontMode) && On(v.HodoPanel)) {
                 if (Flood.ScreenPointer) Flood.ScreenPointer(11);
+                HodoFront.FrontPlotting = -1;
                 if (FrontAnalysis.ManualHodoFront) FrontAnalysis.ManualHodoFront();
+                HodoFront.FrontPlotting = 0;
                 DrawTrace(Draw.ForeColorNum);
             } else {
                 DrawTrace(!On(v.HodoPanel) && Display.FrontOn == 1 ? Draw.ForeColorNum : 12);

@@ -22,6 +22,7 @@
 #include "diagram/HodoFonts.h"
 #include "diagram/HodoOverlays.h"
 #include "diagram/HodoState.h"
+#include "diagram/FrontSymbols.h"
 #include "diagram/HodoTable.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -152,17 +153,20 @@ void HodoVectorMarks(double x0, double y0, double direction, double length, long
     WHATSUB("HodoVectorMarks");
     const HodoGeometryState& g = HodoGeo;
     if (On(Display.SoundingView) && !On(HodoView.HodoDisplay) && !On(Cfg.PlotHodo)) return;
-    if (On(HodoView.CompareSecond) || On(HodoView.HodoFrontMode)) return;
+    // The frontal display draws only its fronts and their glyphs with vectors.
+    const bool front = Words.MSG == "front", glyph = On(FrontSymbols.FrontGlyphMode);
+    if (On(HodoView.CompareSecond) || (On(HodoView.HodoFrontMode) && !front && !glyph)) return;
     if ((unit == nullptr || *unit == 0) && Cfg.WindUnits_s == "M/S") length *= kHodoKnotsToMs;
     double L = length;
-    if (Words.MSG != "hold") L = g.HodoMaxSpeed == 0 ? 0 : g.HodoRadius * length / g.HodoMaxSpeed;
+    if (Words.MSG != "hold" && !glyph) L = g.HodoMaxSpeed == 0 ? 0 : g.HodoRadius * length / g.HodoMaxSpeed;
     double a = direction + 180;
     if (a > 360) a -= 360;
     a /= kHodoDegPerRad;
     const double x = x0 + L * std::sin(a), y = y0 - g.HodoAspect * L * std::cos(a);
-    PenWidth(Hodo.HodoLineWidth, 2 * Hodo.HodoLineWidth);
+    if (glyph) PenWidth(2, 4);
+    else PenWidth(Hodo.HodoLineWidth, 2 * Hodo.HodoLineWidth);
     Lines(x0, y0, x, y, colour, 0);
-    Arrowhead(x, y, direction, 28, 20, colour);
+    if (!front) Arrowhead(x, y, direction, 28, 20, colour);
     if (Hodo.HodoLineWidth > 1) ResetWidth();
 }
 

@@ -13,6 +13,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisBox.h"
+#include "diagram/HodoFront.h"
 #include "diagram/Hodogram3D.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -689,7 +690,7 @@ void HotInfo(double y) {
         Show(1000 / ws, Layout.SurfaceY, " Surface: Elevation, Altimeter Setting (QNH), and Density Altitude (DA)");
     } else if (f.HotFrontLabel) {
         Show((L.FrontLabelRight + 100) / ws, L.FrontLabelTop - 100,
-             Hot.Words.FrontLabelText + CR + std::string(45, '=') + CR + "See Frontal-Analysis Display for more details");
+             HodoFront.FrontText_s + CR + std::string(45, '=') + CR + "See Frontal-Analysis Display for more details");
     } else if (f.HotConfigLabel) {
         // The configuration label opens the program options on their tab 3.
         Words.MSG = "Tool";

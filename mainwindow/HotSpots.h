@@ -80,7 +80,6 @@ struct HotModeWords {
     int16_t IceType = 0;             // the legend shows 0 precipitation, 1 the icing threshold
     std::string A_s;                 // "set" before the icing legend is redrawn
     float ULIIval = -999;            // upper level instability index
-    std::string FrontLabelText;
     // Redraws the icing legend with IceHot highlighted unless A_s is "set" (the Analyze toolbar's).
     std::function<void()> HotIce;
 };

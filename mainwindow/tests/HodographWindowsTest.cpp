@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QLabel>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -28,6 +31,8 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/HodoFront.h"
+#include "analysis/ThermalWindFronts.h"
+#include "diagram/FrontPanels.h"
 #include "analysis/HodoGeometry.h"
 #include "diagram/HodoState.h"
 #include "diagram/Hodogram3D.h"
@@ -545,15 +550,16 @@ TEST_F(HodographWindowsTest, TheMainWindowReachesTheOptionsAndTheFrontalButtons)
     EXPECT_TRUE(opened);
     EXPECT_EQ(Hodo.HodoOptionsTab, 2) << "the main window's options open on the storm-motion tab";
 
-    // The frontal view: its panel and buttons; without an analysis it says that no front was found.
-    prompts.answer(platform::answer::OK);
+    // The frontal view: its panel and buttons; the thermal-wind analysis finds the Norman
+    // sounding's frontal layers, so no notice and the buttons that need a layer are enabled.
     platform::FindMenuItem(&w, "mnuHodoFront")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(prompts.messages().size(), 1u);
+    EXPECT_TRUE(prompts.messages().empty());
     auto* panel = w.findChild<QFrame*>("SSPanel4");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_FALSE(w.findChild<QPushButton*>("SSCommand18")->isEnabled());
+    EXPECT_GT(HodoFront.FrontsFound, 0);
+    EXPECT_TRUE(w.findChild<QPushButton*>("SSCommand18")->isEnabled());
     w.findChild<QPushButton*>("SSCommand17")->click();
     EXPECT_EQ(Hodo.ThermalWindMode_s, "Automatic");
     // Leaving the view hides them.
@@ -574,6 +580,81 @@ TEST_F(HodographWindowsTest, TheMainWindowReachesTheOptionsAndTheFrontalButtons)
     Press(w, (left.left + left.right) / 2, (left.top + left.bottom) / 2, Qt::LeftButton);
     EXPECT_EQ(HodoView.Hodo3DAzimuth, 1);
     EXPECT_EQ(Hodo3DState.Hodo3DMouseHeld, 0);
+}
+
+TEST_F(HodographWindowsTest, TheHodoFrontControlComparesTheFourIntervalsAndReturnsOne) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    struct Clear {
+        ~Clear() {
+            ThermalWind = {};
+            FrontPanels = {};
+        }
+    } clear;
+    OpenNorman(sample, nullptr);
+    const int16_t winds = Snd.WindLvl;
+    const std::vector<int16_t> dir(Snd.DIR.begin(), Snd.DIR.end());
+    const std::vector<float> spd(Snd.SPD.begin(), Snd.SPD.end());
+    auto windsAsLoaded = [&] {
+        EXPECT_EQ(Snd.WindLvl, winds);
+        EXPECT_EQ(std::vector<int16_t>(Snd.DIR.begin(), Snd.DIR.end()), dir);
+        EXPECT_EQ(std::vector<float>(Snd.SPD.begin(), Snd.SPD.end()), spd);
+    };
+    auto* main = platform::Forms::Find("Sounding");
+    ASSERT_NE(main, nullptr);
+    platform::FindMenuItem(main, "mnuHodoFront")->trigger();
+    QApplication::processEvents();
+    // The front listing of the sounding.
+    EXPECT_EQ(HodoFront.FrontText_s.rfind("Front character: ", 0), 0u) << HodoFront.FrontText_s;
+
+    // Opened with no parameter word: the gradients, and the word stored.
+    Sys.FrontMethod_s.clear();
+    Hodo.ThermalWindInterval = 50;
+    auto* form = &platform::Forms::Load<HodoFrontForm>("HodoFrontForm");
+    EXPECT_EQ(Sys.FrontMethod_s, "Gradient");
+    EXPECT_TRUE(form->findChild<QRadioButton*>("Option2")->isChecked());
+    // The composite column's frame is drawn.
+    EXPECT_EQ(form->Picture()->surface().Point(12200, 6000), 0);
+    int withFront = -1;
+    for (int n = 0; n < 4; ++n) {
+        const QString label = form->findChild<QLabel*>(QString("Label2(%1)").arg(n))->text();
+        const bool front = label != "No Front";
+        EXPECT_TRUE(front ? label.contains(" / ") : FrontPanels.FrontLabel[n + 1] == "NoFront") << n;
+        for (const char* b : {"SSCommand2(%1)", "SSCommand3(%1)"})
+            EXPECT_EQ(!form->findChild<QPushButton*>(QString(b).arg(n))->isHidden(), front) << n << " " << b;
+        if (front && withFront < 0) withFront = n;
+    }
+    ASSERT_GE(withFront, 0) << "the Norman sounding has a front at some interval";
+
+    // Esc after a change of parameter keeps the parameter and the opening interval.
+    form->findChild<QRadioButton*>("Option3")->click();
+    EXPECT_EQ(Sys.FrontMethod_s, "Advection");
+    int esc = 27;
+    form->Form_KeyUp(esc, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Sys.FrontMethod_s, "Advection");
+    EXPECT_EQ(Hodo.ThermalWindInterval, 50);
+    EXPECT_EQ(FrontButtons.ManualFrontResult, 0);
+    windsAsLoaded();
+
+    // A return button leaves its column's interval, the mode and the way back.
+    static const double kIntervals[4] = {25, 50, 75, 101};
+    for (const int result : {1, 2}) {
+        for (int n = 0; n < 4; ++n) {
+            form = &platform::Forms::Load<HodoFrontForm>("HodoFrontForm");
+            auto* button = form->findChild<QPushButton*>(QString(result == 1 ? "SSCommand2(%1)" : "SSCommand3(%1)").arg(n));
+            if (button->isHidden()) {
+                form->Unload();
+                continue;
+            }
+            Hodo.ThermalWindMode_s = "Automatic";
+            button->click();
+            QApplication::processEvents();
+            EXPECT_EQ(Hodo.ThermalWindInterval, kIntervals[n]) << n;
+            EXPECT_EQ(Hodo.ThermalWindMode_s, "Manual");
+            EXPECT_EQ(FrontButtons.ManualFrontResult, result);
+            windsAsLoaded();
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "diagram/HodoFront.h"
+#include "core/DrawState.h"
+#include "core/DiagramLayout.h"
+#include "platform/RecordingSurface.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -345,6 +350,22 @@ TEST_F(HotSpotsTest, AnEmbeddedPanelGetsItsTextBackAndNothingShows) {
     EXPECT_EQ(Hot.EmbeddedPanel_s, " Cloud depth ratio: 0.46\r  Freezing level: 650 mb  ");
     EXPECT_FALSE(Hot.InfoBox.Visible);
     EXPECT_EQ(Hot.Flags.HotHail, 1);
+}
+
+TEST_F(HotSpotsTest, TheFrontLabelShowsTheLastFrontListing) {
+    // The listing of a sounding without a front replaces the front of the one before.
+    HodoFront.FrontText_s = "Front character: Anabatic Warm Front";
+    platform::RecordingSurface display;
+    display.Scale(0, 0, 6440, 4800);
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &display;
+    Layout.HodoShown = -1;  // the frontal display, which prints its notice
+    FrontListing(0);
+    Draw.DrawSurface = kept;
+    Hot.Flags.HotFrontLabel = 1;
+    HotInfo(0);
+    EXPECT_EQ(Hot.InfoBox.Caption, std::string("No front found.") + "\r" + std::string(45, '=') + "\r" +
+                                       "See Frontal-Analysis Display for more details");
 }
 
 }  // namespace

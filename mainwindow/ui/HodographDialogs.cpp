@@ -1,4 +1,12 @@
 #include <QEvent>
+#include <QPushButton>
+#include <QGroupBox>
+#include <QPalette>
+#include <QStyle>
+#include <QRadioButton>
+#include <QFrame>
+#include <QLabel>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +26,9 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/HodoFront.h"
+#include "diagram/FrontPanels.h"
+#include "analysis/ThermalWindFronts.h"
+#include "sounding/CurrentSounding.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoTable.h"
 #include "mainwindow/FileCommands.h"
@@ -281,56 +292,214 @@ void Hodogram3D::changeEvent(QEvent* e) {
 
 // ---- HodoFrontForm --------------------------------------------------------------------------
 
+namespace {
+
+constexpr int16_t kHodoFrontHelpTopic = 2001;
+constexpr double kFrontClientWidth = 13905, kFrontClientHeight = 9600;
+const QColor kFrontBack(230, 240, 255);
+
+template <class W>
+W* Place(W* w, const char* name, double left, double top, double width, double height) {
+    w->setObjectName(name);
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kFrontBack);
+    w->setPalette(p);
+    return w;
+}
+
+QLabel* FrontLabelControl(QWidget* parent, const char* name, const char* text, double l, double t, double w, double h) {
+    auto* label = Place(new QLabel(text, parent), name, l, t, w, h);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+}  // namespace
+
 HodoFrontForm::HodoFrontForm() : platform::Form("HodoFrontForm") {
-    setWindowTitle("Manual Hodo-Front Control");
     auto* area = new QWidget(this);
+    area->setFixedSize(Px(kFrontClientWidth), Px(kFrontClientHeight));
     setCentralWidget(area);
-    auto* grid = new QGridLayout(area);
     picture_ = new platform::SurfaceView(area);
     picture_->setObjectName("Picture1");
-    picture_->setMinimumSize(640, 360);
-    grid->addWidget(picture_, 0, 0, 1, 4);
-    const struct {
-        int interval;
-        const char* caption;
-    } panels[] = {{25, "25 mb"}, {50, "50 mb"}, {75, "75 mb"}, {101, "Composite"}};
-    for (int k = 0; k < 4; ++k) {
-        auto* panel = new QGroupBox(panels[k].caption, area);
-        panel->setObjectName(QString("SSPanel%1").arg(k + 1));
-        auto* column = new QVBoxLayout(panel);
-        auto* toDiagram = new QPushButton("Return to Sounding diagram", panel);
-        toDiagram->setObjectName(QString("ToDiagram%1").arg(panels[k].interval));
-        auto* toFront = new QPushButton("Return to Hodo-Front diagram", panel);
-        toFront->setObjectName(QString("ToFront%1").arg(panels[k].interval));
-        column->addWidget(toDiagram);
-        column->addWidget(toFront);
-        grid->addWidget(panel, 1, k);
-        const int interval = panels[k].interval;
-        connect(toDiagram, &QPushButton::clicked, this, [this, interval] { Choose(interval, 1); });
-        connect(toFront, &QPushButton::clicked, this, [this, interval] { Choose(interval, 2); });
+    picture_->setGeometry(0, 0, Px(kFrontClientWidth), Px(kFrontClientHeight));
+    auto* title = FrontLabelControl(area, "Label3", "Hodo-Front Manual Screen", 960, 120, 2655, 255);
+    title->setFont(QFont("Arial", 10, QFont::Bold));
+    FrontLabelControl(area, "Label10",
+                      "Select the front with the highest gradient values and best matches the orientation of the "
+                      "surface front.",
+                      120, 450, 4215, 495)
+        ->setWordWrap(true);
+    auto* frame1 = Place(new QGroupBox("Frontal Parameters", area), "Frame1", 4680, 30, 1695, 975);
+    auto* frame2 = Place(new QGroupBox("Frontal Zones with", area), "Frame2", 6720, 30, 2655, 975);
+    auto option = [](QGroupBox* frame, const char* name, const char* text, double top, double width) {
+        auto* r = Place(new QRadioButton(text, frame), name, 120, top, width, 240);
+        r->setAutoExclusive(true);
+        return r;
+    };
+    auto* o2 = option(frame1, "Option2", "Gradient*", 240, 1500);
+    auto* o3 = option(frame1, "Option3", "Advection", 480, 1500);
+    auto* o1 = option(frame1, "Option1", "Thermal Wind", 720, 1500);
+    auto* o5 = option(frame2, "Option5", "The highest Gradient* values", 240, 2450);
+    auto* o4 = option(frame2, "Option4", "2nd highest Gradient* values", 480, 2450);
+    auto* o6 = option(frame2, "Option6", "3rd highest Gradient* values", 720, 2450);
+    FrontLabelControl(area, "Label11", "Gradient* threshold = ", 9840, 120, 2535, 255);
+    auto* c1 = Place(new QCheckBox(" Shade frontal zones", area), "Check1", 9840, 440, 2535, 255);
+    auto* c2 = Place(new QCheckBox(" Shade inversion layers", area), "Check2", 9840, 720, 2535, 255);
+    auto* help = Place(Button(area, "SSCommand7", "Help"), "SSCommand7", 13080, 120, 735, 255);
+    auto* video = Place(Button(area, "SSCommand6", "Video"), "SSCommand6", 13080, 360, 735, 255);
+    auto* legend = Place(new QFrame(area), "SSPanel4", 12180, 720, 1620, 1750);
+    legend->setFrameShape(QFrame::Panel);
+    auto shaded = [](QLabel* l, const QColor& c) {
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, c);
+        l->setPalette(p);
+    };
+    shaded(FrontLabelControl(legend, "Label4", ">= 5 degrees", 120, 120, 1380, 210), QColor(255, 255, 200));
+    shaded(FrontLabelControl(legend, "Label5", "< 5 degrees", 120, 360, 1380, 210), QColor(230, 255, 200));
+    FrontLabelControl(legend, "Label7", "F = Frontal", 240, 720, 1300, 210);
+    FrontLabelControl(legend, "Label8", "S = Subsidence", 240, 960, 1300, 210);
+    FrontLabelControl(legend, "Label9", "R = Radiation", 240, 1200, 1300, 210);
+    FrontLabelControl(legend, "Label6", "U = Unknown", 240, 1440, 1300, 210);
+    for (int n = 0; n < 4; ++n) {
+        const std::string panelName = "SSPanel1(" + std::to_string(n) + ")";
+        auto* panel = Place(new QFrame(area), panelName.c_str(), 0, 1100, 1575, 1455);
+        panel->setFrameShape(QFrame::Panel);
+        const std::string label1 = "Label1(" + std::to_string(n) + ")";
+        FrontLabelControl(panel, label1.c_str(), "", 120, 120, 1335, 255);
+        const std::string b2 = "SSCommand2(" + std::to_string(n) + ")", b3 = "SSCommand3(" + std::to_string(n) + ")";
+        auto* toDiagram = Place(Button(panel, b2.c_str(), ""), b2.c_str(), 120, 600, 480, 675);
+        toDiagram->setToolTip("Return to Sounding diagram");
+        toDiagram->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+        auto* toFront = Place(Button(panel, b3.c_str(), ""), b3.c_str(), 720, 600, 660, 675);
+        toFront->setToolTip("Return to Hodo-Front diagram");
+        toFront->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+        connect(toDiagram, &QPushButton::clicked, this, [this, n] { Choose(n, 1); });
+        connect(toFront, &QPushButton::clicked, this, [this, n] { Choose(n, 2); });
+        const std::string label2 = "Label2(" + std::to_string(n) + ")";
+        FrontLabelControl(area, label2.c_str(), "", 1800 + 3000.0 * n, 1200, 1095, 255);
     }
+    connect(o1, &QRadioButton::clicked, this, [this] { ParameterClick("Shear"); });
+    connect(o2, &QRadioButton::clicked, this, [this] { ParameterClick("Gradient"); });
+    connect(o3, &QRadioButton::clicked, this, [this] { ParameterClick("Advection"); });
+    connect(o5, &QRadioButton::clicked, this, [this] { RankClick(1); });
+    connect(o4, &QRadioButton::clicked, this, [this] { RankClick(2); });
+    connect(o6, &QRadioButton::clicked, this, [this] { RankClick(3); });
+    connect(c1, &QCheckBox::clicked, this, [this] { ShadeFrontsClick(); });
+    connect(c2, &QCheckBox::clicked, this, [this] { ShadeInversionsClick(); });
+    connect(help, &QPushButton::clicked, this, [] { ShowHelp(kHodoFrontHelpTopic); });
+    connect(video, &QPushButton::clicked, this,
+            [] { OpenVideo(VideoAddress(std::string(MakerHomePage), "HodoFront.mp4")); });
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kFrontBack);
+    setPalette(p);
+    setAutoFillBackground(true);
+    SetKeyPreview(true);
+}
+
+void HodoFrontForm::ApplyPanels() {
+    const FrontPanelsState& s = FrontPanels;
+    for (int n = 0; n < 4; ++n) {
+        const FrontPanelsState::Panel& p = s.Panels[n];
+        if (auto* panel = findChild<QFrame*>(QString("SSPanel1(%1)").arg(n))) panel->move(Px(p.Left), Px(p.Top));
+        if (auto* l = findChild<QLabel*>(QString("Label1(%1)").arg(n))) l->setText(platform::ToQString(p.Caption));
+        if (auto* l = findChild<QLabel*>(QString("Label2(%1)").arg(n))) l->setText(platform::ToQString(s.Label2[n]));
+        for (const char* b : {"SSCommand2(%1)", "SSCommand3(%1)"})
+            if (auto* button = findChild<QPushButton*>(QString(b).arg(n))) button->setVisible(p.ButtonsVisible);
+    }
+    picture_->update();
 }
 
 void HodoFrontForm::Form_Load() {
+    Proc.WhatForm = "HodoFrontForm";
+    setWindowTitle(platform::ToQString(" VELT  -  " + Snd.VELTNAME + "   ...   " + Snd.VELTINFO));
+    move(Px(600), Px(400));
+    // The window is the drawing surface of its panels while it is open.
+    keptSurface_ = Draw.DrawSurface;
+    picture_->surface().Scale(0, 0, kFrontClientWidth, kFrontClientHeight);
+    picture_->surface().Cls();
+    Draw.DrawSurface = &picture_->surface();
+    loading_ = true;
+    auto* c2 = findChild<QCheckBox*>("Check2");
+    findChild<QCheckBox*>("Check1")->setChecked(Sys.ShadeFrontalZones == -1);
+    c2->setChecked(Sys.ShadeInversionLayers == -1);
+    if (Sys.ShadeInversionLayers == -1) c2->setText(" Shade inversion layers ----------");
+    findChild<QFrame*>("SSPanel4")->setVisible(Sys.ShadeInversionLayers != 0);
+    loading_ = false;
+    FrontPanelsState& s = FrontPanels;
+    s = {};
+    s.OpenInterval = vb::CInt(Hodo.ThermalWindInterval);
     FrontButtons.ManualFrontResult = 0;
-    intervalAtLoad_ = Hodo.ThermalWindInterval;
-    chosen_ = false;
+    ShowIntervalPanels();
+    ApplyPanels();
+    const std::string word = Sys.FrontMethod_s;
+    if (word == "Shear" || word == "Advection") {
+        ParameterClick(word);
+    } else {
+        Sys.FrontMethod_s = "Gradient";
+        ParameterClick("Gradient");
+    }
+    loading_ = true;
+    const int16_t rank = ThermalWind.ChosenFrontRank;
+    for (const auto& [r, name] : {std::pair<int16_t, const char*>{1, "Option5"}, {2, "Option4"}, {3, "Option6"}})
+        if (rank == r) findChild<QRadioButton*>(name)->setChecked(true);
+    loading_ = false;
+    findChild<QLabel*>("Label11")->setText(
+        platform::ToQString("Gradient* threshold = " + vb::Format(Hodo.FrontGradientMin, "0.000") + " \xB0" "C/nm"));
 }
 
-void HodoFrontForm::Choose(int interval, int result) {
-    Hodo.ThermalWindInterval = interval;
+void HodoFrontForm::ParameterClick(const std::string& word) {
+    picture_->surface().Cls();
+    FrontPanels.PanelParam_s = word;
+    RedrawFrontPanels();
+    ApplyPanels();
+    const char* name = word == "Shear" ? "Option1" : word == "Advection" ? "Option3" : "Option2";
+    findChild<QRadioButton*>(name)->setChecked(true);
+}
+
+void HodoFrontForm::RankClick(int16_t rank) {
+    if (loading_) return;
+    ThermalWind.ChosenFrontRank = rank;
+    RedrawFrontPanels();
+    ApplyPanels();
+}
+
+void HodoFrontForm::ShadeFrontsClick() {
+    if (loading_) return;
+    Sys.ShadeFrontalZones = Sys.ShadeFrontalZones != 0 ? 0 : -1;
+    DrawFrontPanels();
+    ApplyPanels();
+}
+
+void HodoFrontForm::ShadeInversionsClick() {
+    if (loading_) return;
+    Sys.ShadeInversionLayers = Sys.ShadeInversionLayers != 0 ? 0 : -1;
+    const bool on = Sys.ShadeInversionLayers != 0;
+    findChild<QCheckBox*>("Check2")->setText(on ? " Shade inversion layers ----------" : " Shade inversion layers");
+    DrawFrontPanels();
+    ApplyPanels();
+    findChild<QFrame*>("SSPanel4")->setVisible(on);
+}
+
+void HodoFrontForm::Choose(int n, int result) {
+    static const int16_t kIntervals[4] = {25, 50, 75, 101};
     Hodo.ThermalWindMode_s = "Manual";
+    Hodo.ThermalWindInterval = kIntervals[n];
     FrontButtons.ManualFrontResult = static_cast<int16_t>(result);
-    chosen_ = true;
     Unload();
 }
 
-void HodoFrontForm::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
-    // Closed without a choice: the interval it had at load.
-    if (!chosen_) {
-        Hodo.ThermalWindInterval = intervalAtLoad_;
-        FrontButtons.ManualFrontResult = 0;
-    }
+void HodoFrontForm::Form_KeyUp(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == 27) Unload();
+}
+
+void HodoFrontForm::Form_Unload(int& /*Cancel*/) {
+    // Closed without a choice: the interval it had when it opened.
+    if (FrontButtons.ManualFrontResult == 0) Hodo.ThermalWindInterval = FrontPanels.OpenInterval;
+    RestoreHodoWinds();
+    if (keptSurface_) Draw.DrawSurface = keptSurface_;
 }
 
 // ---- Registration ---------------------------------------------------------------------------
@@ -352,8 +521,7 @@ void RegisterHodographWindows() {
     HodoFrontFormWindow = [] {
         auto& form = platform::Forms::Load<HodoFrontForm>("HodoFrontForm");
         platform::Surface* kept = Draw.DrawSurface;
-        form.Picture()->surface().Scale(0, 0, platform::kNominalPageWidth, platform::kNominalPageHeight);
-        Draw.DrawSurface = &form.Picture()->surface();
+        (void)form;
         platform::Forms::Show("HodoFrontForm", true);
         Draw.DrawSurface = kept;
     };

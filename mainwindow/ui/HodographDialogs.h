@@ -135,23 +135,31 @@ private:
     int16_t undoThickness_ = 0, undoDots_ = 0;
 };
 
-// The Manual Hodo-Front Control: four panels (25, 50 and 75 mb and the composite), each with
-// "Return to Sounding diagram" and "Return to Hodo-Front diagram". Its drawing box is the
-// surface the frontal panel draws on while it is open.
+// The Manual Hodo-Front Control ("Hodo-Front Manual Screen"): the sounding analysed at the four
+// thermal-wind intervals side by side on its drawing surface, the parameter and rank options,
+// the shading check boxes with their legend, and per interval the two return buttons "Return to
+// Sounding diagram" and "Return to Hodo-Front diagram" (SSCommand2(n), SSCommand3(n)).
 class HodoFrontForm : public platform::Form {
     Q_OBJECT
 public:
     HodoFrontForm();
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
+    void Form_Unload(int& Cancel) override;
     platform::SurfaceView* Picture() const { return picture_; }
-    // A panel's button: interval 25, 50, 75 or 101; result 1 (to the diagram) or 2 (back).
-    void Choose(int interval, int result);
+    // The return buttons of column n (0..3): result 1 (to the diagram) or 2 (back to the front).
+    void Choose(int n, int result);
+    // The parameter options: "Shear", "Gradient" or "Advection".
+    void ParameterClick(const std::string& word);
+    void RankClick(int16_t rank);
+    void ShadeFrontsClick();
+    void ShadeInversionsClick();
 
 private:
+    void ApplyPanels();
     platform::SurfaceView* picture_ = nullptr;
-    double intervalAtLoad_ = 0;
-    bool chosen_ = false;
+    platform::Surface* keptSurface_ = nullptr;
+    bool loading_ = false;
 };
 
 // Registers the three windows and installs them where the main window's commands open them.

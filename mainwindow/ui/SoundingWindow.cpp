@@ -580,6 +580,8 @@ void SoundingWindow::ApplyFrontPanel() {
     if (auto* w = findChild<QPushButton*>("SSCommand17")) w->setEnabled(m.Automatic.Enabled);
     if (auto* w = findChild<QPushButton*>("SSCommand18")) w->setEnabled(m.Default.Enabled);
     if (auto* w = findChild<QPushButton*>("SSCommand20")) w->setEnabled(m.Manual.Enabled);
+    // The thermal wind mode line of the settings summary.
+    if (auto* l = findChild<QLabel*>("Label1"); l && !m.ModeCaption.empty()) l->setText(platform::ToQString(m.ModeCaption));
     if (auto* panel = findChild<QFrame*>("SSPanel4")) {
         panel->move(s.ToPixelX(m.PanelLeft), s.ToPixelY(m.PanelTop));
         panel->adjustSize();

@@ -6,6 +6,7 @@
 #include "analysis/PrecipType.h"
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
+#include "analysis/ThermalWindFronts.h"
 #include "diagram/HodoFront.h"
 #include "output/listings/AnalysesListing.h"
 #include "output/listings/AnalysesSections.h"
@@ -237,8 +238,8 @@ void FrontalBlock(Report& r) {
     r.Line("");
     r.Line("Frontal Characteristics (as determined by thermal wind data)");
     r.Line(std::string(60, '-'));
-    // The thermal-wind analysis's text goes in as it stands, line ends and all.
-    r.Line(HodoFront.FrontText_s);
+    // The front listing's plain text goes in as it stands, line ends and all.
+    r.Line(ThermalWind.FrontTextPlain);
 }
 
 }  // namespace velt::analyses

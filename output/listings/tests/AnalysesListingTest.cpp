@@ -2,6 +2,8 @@
 // and the figures of single rows on a small hand-made sounding.
 #include <gtest/gtest.h>
 
+#include "analysis/ThermalWindFronts.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -49,6 +51,7 @@ protected:
 TEST_F(AnalysesListingTest, TheNormanReportInItsOrder) {
     LoadNorman();
     HodoFront.FrontText_s.clear();
+    ThermalWind.FrontTextPlain.clear();
     const std::string text = LoadAnalyses();
     EXPECT_EQ(text, vb::ReadFileBytes(user.file("Analyses.Dat")));
     EXPECT_EQ(text, AnalysesText());
@@ -105,7 +108,9 @@ TEST_F(AnalysesListingTest, AWindOnlySoundingHasNoTemperatureSections) {
     SetAnalysedSounding({{0, 0, 0, 1171, 180, 10}, {0, 0, 0, 5000, 220, 25}, {0, 0, 0, 10000, 250, 40}});
     Pgm.PressureUnits_s = "mb";
     Analysis.MaxWindLvl = 3;
-    HodoFront.FrontText_s = "Warm advection";
+    // The label text (with its doubled ampersand) is not the listing's.
+    HodoFront.FrontText_s = "Clouds && precip";
+    ThermalWind.FrontTextPlain = "Warm advection";
     // Speeds in m/s from a file other than a coded message were not converted by the decoder.
     Snd.DataForm_s = "CSV";
     Snd.WindUnitMS = 1;
