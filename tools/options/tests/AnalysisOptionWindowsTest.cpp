@@ -15,6 +15,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/FogLayerSettings.h"
+#include "core/settings/FogTables.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
 #include "core/tests/support/TestSupport.h"
@@ -31,6 +32,8 @@
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
+#include "tools/options/FogTableRules.h"
+#include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
 
 namespace velt {
@@ -64,6 +67,9 @@ protected:
         MainWin = {};
         FileCmd = {};
         FogLayers = {};
+        FogTbl = {};
+        FogTableState = {};
+        CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
@@ -206,6 +212,193 @@ TEST_F(AnalysisOptionWindowsTest, FogLayerSaveWithoutAnEditWritesTheFileAndTheMa
     // The opener took the change report back.
     EXPECT_EQ(FileCmd.ReplotNeeded, 0);
     RunTrace = {};
+}
+
+
+// The fog index table through the main window's "Fog Index Table", on the OUN sounding.
+class FogTableTest : public AnalysisOptionWindowsTest {
+protected:
+    void SetUp() override {
+        AnalysisOptionWindowsTest::SetUp();
+        sample = test::RealSample("wyoming/OUN_2011052212.txt");
+    }
+    // Opens the table; `inside` runs once the window shows its first table.
+    // `answers` queues what the opening will be asked.
+    void WithTable(const std::function<void(FogTable&)>& inside, const std::function<void()>& answers = {}) {
+        ASSERT_FALSE(sample.empty()) << test::kRealDataSkipped;
+        if (!platform::Forms::IsLoaded("Sounding")) {
+            OpenSounding(sample);
+            ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+        }
+        prompts.clear();
+        if (answers) answers();
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        WhileShown<FogTable>(w, "mnuFog", "FogTable", [&](FogTable& t) {
+            QApplication::processEvents();
+            inside(t);
+        });
+    }
+    static std::string Files() {
+        return test::ReadAll(FogTableFileName(1)) + "|" + test::ReadAll(FogTableFileName(2));
+    }
+    // The row of a predictor in a table.
+    static long Row(int16_t type, const std::string& name) {
+        for (long i = 1; i <= FogTbl.FogPredictorCount; ++i)
+            if (FogTbl.FogPredictorName(type, i) == name) return i;
+        ADD_FAILURE() << name;
+        return 1;
+    }
+    std::string sample;
+};
+
+TEST_F(FogTableTest, TheSpecialPredictorsNoticeComesOnceAndIsRememberedInTheStateFile) {
+    WithTable([&](FogTable& t) {
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, "Special Fog Predictors");
+        EXPECT_EQ(t.shownType(), kRadiationFog);
+        EXPECT_EQ(t.SSTab1->currentIndex(), 0);
+        t.SSTab1->setCurrentIndex(1);
+        t.SSTab1->setCurrentIndex(0);
+        EXPECT_EQ(prompts.asked().size(), 1u);
+        t.SSCommand2->click();
+    }, [&] { prompts.answer(platform::answer::OK); });
+    vb::ItemReader r = vb::ItemReader::FromFile(FogTableStateFile());
+    EXPECT_EQ(r.readString(), "This is a VELT system file -- Do Not Alter.");
+    EXPECT_EQ(r.readString(), "6946");
+    r.readInteger();
+    r.readInteger();
+    EXPECT_EQ(r.readInteger(), 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(r.readString(), "");
+    EXPECT_TRUE(r.readBoolean());
+    // A new start of the program: the flag comes from the file.
+    FogTableState = {};
+    prompts.clear();
+    WithTable([&](FogTable& t) {
+        t.SSTab1->setCurrentIndex(1);
+        t.SSCommand2->click();
+    });
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(FogTableState.FogSpecialNotice, -1);
+}
+
+TEST_F(FogTableTest, BoxesShowAndKeepTheirValuesAndOkRefusesRangesThatRunTheWrongWay) {
+    FogTableState.FogSpecialNotice = -1;
+    WithTable([&](FogTable& t) {
+        // The radiation defaults: MRi with "#.000", the outer wind values, no last "*".
+        const long mri = Row(kRadiationFog, "MRi: Modified Richardson Index (UPS) *");
+        EXPECT_EQ(t.Text2[mri]->text(), ".025");
+        EXPECT_EQ(t.Text3[mri]->text(), ".040");
+        EXPECT_EQ(t.Label1[mri]->text(), "MRi: Modified Richardson Index (UPS) ");
+        EXPECT_EQ(t.Text4->text(), "2");
+        EXPECT_EQ(t.Text5->text(), "10");
+        EXPECT_FALSE(t.Text4->isHidden());
+        EXPECT_EQ(t.SSCommand3->text(), "Restore original Radiation values");
+        EXPECT_EQ(t.SSCommand6->text(), "UTC (Z) Offset:  +0 hours");
+        // Weights beyond 0 to 10, the cloud cover beyond 0 to 4.
+        struct Case {
+            QLineEdit* box;
+            const char* typed;
+            const char* shown;
+        };
+        const long cloud = Row(kRadiationFog, "Cloud Cover (4ths)");
+        const Case cases[] = {{t.Text1[1], "12", "10"}, {t.Text1[1], "-1", "0"}, {t.Text1[1], "7", "7"},
+                              {t.Text2[cloud], "5", "4"}, {t.Text2[cloud], "-2", "0"}, {t.Text2[cloud], "3", "3"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            c.box->setText(c.typed);
+            EXPECT_EQ(c.box->text().toStdString(), c.shown);
+        }
+        EXPECT_EQ(FogTbl.FogPredictorWeight(kRadiationFog, 1), 7);
+        EXPECT_FLOAT_EQ(FogTbl.FogThreshold1(kRadiationFog, cloud), 3);
+        // A month value of 11 is refused with its message.
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        t.Text7[3]->setText("11");
+        EXPECT_FALSE(t.Special_Validate(t.Text7[3]));
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, "Value #11  is not permitted.");
+        EXPECT_EQ(prompts.asked()[0].title, "Data range error");
+        t.Text7[3]->setText("6");
+        EXPECT_TRUE(t.Special_Validate(t.Text7[3]));
+        EXPECT_EQ(FogTbl.FogMonthWeight(kRadiationFog, 3), 6);
+        // Restore brings back the radiation defaults with the outer wind values.
+        const long wind = Row(kRadiationFog, "Surface Wind Speed (kt)");
+        t.Text2[wind]->setText("1");
+        t.Text4->setText("0");
+        t.SSCommand3->click();
+        EXPECT_EQ(t.Text2[wind]->text(), "5");
+        EXPECT_EQ(t.Text3[wind]->text(), "8");
+        EXPECT_EQ(t.Text4->text(), "2");
+        EXPECT_EQ(t.Text5->text(), "10");
+        EXPECT_FLOAT_EQ(FogTbl.FogThreshold1(kRadiationFog, 0), 2);
+
+        // The advection table: RH 90 and 75, then equal values, fail; nothing is written.
+        const std::string stored = Files();
+        t.Option1[0]->click();
+        EXPECT_EQ(t.shownType(), kAdvectionFog);
+        EXPECT_TRUE(t.Text4->isHidden());
+        const long rh = Row(kAdvectionFog, "RH% (Mean: Sfc to 3000 ft)");
+        t.Option1[1]->click();
+        for (const char* right : {"75", "90"}) {
+            SCOPED_TRACE(right);
+            t.Option1[0]->click();
+            t.Text2[rh]->setText("90");
+            t.Text3[rh]->setText(right);
+            t.Option1[1]->click();
+            prompts.clear();
+            prompts.answer(platform::answer::OK);
+            t.SSCommand1->click();
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].title, "Threshold value problem");
+            EXPECT_EQ(prompts.asked()[0].text.rfind("Advection Fog Parameter:  RH% (Mean: Sfc to 3000 ft)\r\n\r\n"
+                                                    "This parameter must have the larger value in the right-box",
+                                                    0),
+                      0u)
+                << prompts.asked()[0].text;
+            EXPECT_TRUE(t.isVisible());
+            // Back on the table shown before OK.
+            EXPECT_EQ(t.shownType(), kRadiationFog);
+            EXPECT_EQ(t.SSCommand3->text(), "Restore original Radiation values");
+            EXPECT_EQ(Files(), stored);
+        }
+        // Cancel: the files stay, the edits stay in memory.
+        t.SSCommand2->click();
+    });
+    const long rh = Row(kAdvectionFog, "RH% (Mean: Sfc to 3000 ft)");
+    EXPECT_FLOAT_EQ(FogTbl.FogThreshold2(kAdvectionFog, rh), 90);
+    // The next opening shows the stored tables again; the radiation defaults pass OK.
+    FileCmd.ReplotNeeded = 0;
+    RunTrace = {};
+    RunTrace.On = true;
+    WithTable([&](FogTable& t) {
+        EXPECT_FLOAT_EQ(FogTbl.FogThreshold2(kAdvectionFog, rh), 90);
+        const long tpw = Row(kRadiationFog, "Total Precipitable Water (cm)");
+        EXPECT_EQ(t.Text2[tpw]->text(), "2");
+        EXPECT_EQ(t.Text3[tpw]->text(), "1");
+        t.Text1[tpw]->setText("3");
+        prompts.clear();
+        t.SSCommand1->click();
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    });
+    EXPECT_EQ(FogTbl.FogPredictorWeight(kRadiationFog, Row(kRadiationFog, "Total Precipitable Water (cm)")), 3);
+    // An edit with a sounding loaded analyses again.
+    EXPECT_GE(Analyses(), 1);
+    RunTrace = {};
+}
+
+TEST_F(FogTableTest, TheUtcButtonOpensTheProgramOptionsAtDatesAndFonts) {
+    FogTableState.FogSpecialNotice = -1;
+    int16_t tab = -1;
+    WithTable([&](FogTable& t) {
+        CommandWindows.Config = [&] { tab = FileCmd.ConfigTab; };
+        Pgm.UTCoffset = -6;
+        t.Option1[0]->click();
+        t.SSCommand6->click();
+        EXPECT_EQ(t.SSCommand6->text(), "UTC (Z) Offset:   -6 hours");
+        EXPECT_EQ(t.shownType(), kAdvectionFog);
+        t.SSCommand2->click();
+    });
+    EXPECT_EQ(tab, 4);
 }
 
 }  // namespace
