@@ -14,6 +14,8 @@
 #include "analysis/BatteryNeighbours.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/DiagramLayout.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/FogLayerSettings.h"
 #include "core/settings/FogTables.h"
 #include "core/settings/ProgramPreferences.h"
@@ -28,6 +30,7 @@
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
@@ -35,6 +38,7 @@
 #include "tools/options/FogTableRules.h"
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
+#include "tools/options/ui/FreezingOptionsWindow.h"
 
 namespace velt {
 namespace {
@@ -69,6 +73,7 @@ protected:
         FogLayers = {};
         FogTbl = {};
         FogTableState = {};
+        Cfg = {};
         CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
@@ -214,6 +219,56 @@ TEST_F(AnalysisOptionWindowsTest, FogLayerSaveWithoutAnEditWritesTheFileAndTheMa
     RunTrace = {};
 }
 
+
+TEST_F(AnalysisOptionWindowsTest, FreezingLineContinueStoresTheChoicesAndTheMainWindowAnalysesOnlyAfterAClick) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    ASSERT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+    ASSERT_GE(Analysis.FrzgList(0), 1.f);
+    const std::string cfg = ConfigFileName("");
+    fs::remove(cfg);
+
+    // Continue without a click: the file is written, no new analysis. A stored "0" shows "all".
+    Cfg.FreezingLevels_s = "0";
+    RunTrace = {};
+    RunTrace.On = true;
+    WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), " Freezing Line Detection Options");
+        const QPoint corner = w.geometry().topLeft();
+        EXPECT_EQ(f.pos(), QPoint(corner.x() + static_cast<int>((Layout.DiagLeft + kFreezingRight) / 15),
+                                  corner.y() + (Layout.DiagTop + kFreezingDown) / 15));
+        EXPECT_TRUE(f.Option2->isChecked());
+        EXPECT_TRUE(f.Option3->isChecked());
+        f.SSCommand1->click();
+    });
+    EXPECT_TRUE(fs::exists(cfg));
+    EXPECT_EQ(Cfg.FreezingLevels_s, "all");
+    EXPECT_EQ(Analyses(), 0);
+
+    // A click and the close box: the settings stay, the opener analyses again.
+    WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
+        f.Option1->click();
+        f.close();
+    });
+    EXPECT_EQ(Cfg.FreezingLevelPick_s, "Lower");
+    EXPECT_GE(Analyses(), 1);
+
+    // "Upper" then "Lower" with "one": the default level is the highest, then the lowest crossing.
+    for (const char* mode : {"Upper", "Lower"}) {
+        SCOPED_TRACE(mode);
+        WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
+            (std::string(mode) == "Upper" ? f.Option1 : f.Option2)->click();
+            f.Option4->click();
+            f.SSCommand1->click();
+        });
+        EXPECT_EQ(Cfg.FreezingLevelPick_s, mode);
+        EXPECT_EQ(Cfg.FreezingLevels_s, "one");
+        const long n = static_cast<long>(Analysis.FrzgList(0));
+        EXPECT_FLOAT_EQ(Analysis.FrzgPrs, Analysis.FrzgList(std::string(mode) == "Upper" ? n : 1));
+    }
+    RunTrace = {};
+}
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.
 class FogTableTest : public AnalysisOptionWindowsTest {

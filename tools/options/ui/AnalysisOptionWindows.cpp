@@ -2,12 +2,14 @@
 
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
+#include "tools/options/ui/FreezingOptionsWindow.h"
 
 namespace velt {
 
 void RegisterAnalysisOptionWindows() {
     RegisterFogsWindow();
     RegisterFogTableWindow();
+    RegisterFreezingOptionsWindow();
 }
 
 }  // namespace velt
