@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "core/settings/FogTables.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
+#include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
@@ -39,6 +41,7 @@
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
 #include "tools/options/ui/FreezingOptionsWindow.h"
+#include "tools/options/ui/InfoWindows.h"
 
 namespace velt {
 namespace {
@@ -53,7 +56,7 @@ protected:
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
         Paths.DriveD = dir.path() + "/data/";
         for (const std::string& f : {Paths.DriveP + "help", Paths.DriveUser, Paths.DriveD}) fs::create_directories(f);
-        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN"})
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN", "velt.ico"})
             fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
         RegisterSoundingWindow();
         RegisterAnalysisOptionWindows();
@@ -74,6 +77,7 @@ protected:
         FogTbl = {};
         FogTableState = {};
         Cfg = {};
+        Sys = {};
         CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
@@ -268,6 +272,38 @@ TEST_F(AnalysisOptionWindowsTest, FreezingLineContinueStoresTheChoicesAndTheMain
         EXPECT_FLOAT_EQ(Analysis.FrzgPrs, Analysis.FrzgList(std::string(mode) == "Upper" ? n : 1));
     }
     RunTrace = {};
+}
+
+TEST_F(AnalysisOptionWindowsTest, TheAboutBoxAndTheShortcutsOpenFromTheMainWindow) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    MainWin.WindowSwitched = -1;
+    WhileShown<AboutVelt>(w, "mnuAbout", "AboutVELT", [&](AboutVelt& a) {
+        EXPECT_EQ(a.windowTitle().toStdString(), "About  VELT");
+        EXPECT_EQ(a.Label1->text().toStdString(), "VELT 6.9 for Windows");
+        EXPECT_EQ(a.height(), kAboutHeight / 15);
+        EXPECT_FALSE(a.Image1->pixmap().isNull());
+        a.Command1->click();
+    });
+    EXPECT_EQ(MainWin.WindowSwitched, 0);
+
+    const std::string text = ShortcutText();
+    EXPECT_EQ(text.rfind("\r   MOUSE CONTROLS . . .\r\n\r\n   Right-Click OVER", 0), 0u);
+    EXPECT_NE(text.find("\r\n\r\n   " + std::string(100, '-') + "\r\n\r\n   KEYBOARD CONTROLS"), std::string::npos);
+    EXPECT_NE(text.find("successive soundings\r   found in datafiles"), std::string::npos);
+    for (bool tick : {true, false}) {
+        SCOPED_TRACE(tick);
+        WhileShown<Shortcuts>(w, "mnuShortcut", "Shortcuts", [&](Shortcuts& s) {
+            EXPECT_EQ(s.Label1->text().toStdString(), text);
+            // Shown until it was ticked at an earlier opening.
+            EXPECT_EQ(s.ShortCutCheck->isVisible(), tick);
+            if (tick) s.ShortCutCheck->click();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&s, &esc);
+        });
+        EXPECT_EQ(Sys.ShortCutValue, -1);
+    }
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.

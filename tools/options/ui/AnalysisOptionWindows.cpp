@@ -3,6 +3,7 @@
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
 #include "tools/options/ui/FreezingOptionsWindow.h"
+#include "tools/options/ui/InfoWindows.h"
 
 namespace velt {
 
@@ -10,6 +11,7 @@ void RegisterAnalysisOptionWindows() {
     RegisterFogsWindow();
     RegisterFogTableWindow();
     RegisterFreezingOptionsWindow();
+    RegisterInfoWindows();
 }
 
 }  // namespace velt
