@@ -25,6 +25,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/Sequencer.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -42,6 +43,7 @@
 #include "tools/options/ui/FogsWindow.h"
 #include "tools/options/ui/FreezingOptionsWindow.h"
 #include "tools/options/ui/InfoWindows.h"
+#include "tools/options/ui/LoopWindow.h"
 
 namespace velt {
 namespace {
@@ -78,6 +80,8 @@ protected:
         FogTableState = {};
         Cfg = {};
         Sys = {};
+        Sequencing = {};
+        Modes = {};
         CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
@@ -304,6 +308,71 @@ TEST_F(AnalysisOptionWindowsTest, TheAboutBoxAndTheShortcutsOpenFromTheMainWindo
         });
         EXPECT_EQ(Sys.ShortCutValue, -1);
     }
+}
+
+TEST_F(AnalysisOptionWindowsTest, LoopOptionsKeepTheHoldTimeInTenthsAndTheContinuousLoopOutOfTheFile) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    EXPECT_EQ(Sequencing.LoopForward, -1);  // on at every start
+    struct Case {
+        float from;
+        bool up;
+        const char* first;
+        float then;  // after a second press
+    };
+    const Case cases[] = {{5.1f, true, "Hold sounding image: 5.2 second(s).", 5.2f},
+                          {0.1f, false, "Hold sounding image: 0.0 second(s).", 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Pgm.MovieTime = c.from;
+        WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+            EXPECT_EQ(m.windowTitle().toStdString(), " Sounding Loop Options");
+            QPushButton* b = c.up ? m.SSCommand1 : m.SSCommand2;
+            b->click();
+            EXPECT_EQ(m.Label4->text().toStdString(), c.first);
+            b->click();
+            EXPECT_EQ(m.Label4->text().toStdString(), c.first);
+            EXPECT_FLOAT_EQ(Pgm.MovieTime, c.then);
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&m, &esc);
+        });
+    }
+
+    // Unticking the continuous loop: in force at once, and the .PGM does not change.
+    SaveProgram();
+    const std::string before = test::ReadAll(settings::ConfigFile(".PGM"));
+    WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+        EXPECT_TRUE(m.SSCheck3->isChecked());
+        EXPECT_FALSE(m.Label7->isHidden());
+        m.SSCheck3->click();
+        m.close();
+    });
+    EXPECT_EQ(Sequencing.LoopForward, 0);
+    SaveProgram();
+    EXPECT_EQ(test::ReadAll(settings::ConfigFile(".PGM")), before);
+
+    // Opened for a view holding a cross-section; then in scan mode.
+    Words.MSG = "CrossSectionActive";
+    Pgm.Skiploop = 0;
+    WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+        EXPECT_FALSE(m.SSCheck1->isEnabled());
+        EXPECT_FALSE(m.SSCheck2->isEnabled());
+        m.close();
+    });
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_EQ(Pgm.Skiploop, -1);
+    EXPECT_EQ(Sequencing.LoopForward, -1);
+    EXPECT_EQ(Pgm.LoopNoReScaling, 0);
+    Modes.ScanMode = -1;
+    WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+        EXPECT_FALSE(m.SSCheck2->isEnabled());
+        EXPECT_TRUE(m.SSCheck1->isEnabled());
+        EXPECT_TRUE(m.Label7->isHidden());
+        EXPECT_EQ(m.Label5->text().toStdString().rfind("Sounding Scrollbar options:", 0), 0u);
+        m.close();
+    });
+    Modes.ScanMode = 0;
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.

@@ -4,6 +4,7 @@
 #include "tools/options/ui/FogsWindow.h"
 #include "tools/options/ui/FreezingOptionsWindow.h"
 #include "tools/options/ui/InfoWindows.h"
+#include "tools/options/ui/LoopWindow.h"
 
 namespace velt {
 
@@ -12,6 +13,7 @@ void RegisterAnalysisOptionWindows() {
     RegisterFogTableWindow();
     RegisterFreezingOptionsWindow();
     RegisterInfoWindows();
+    RegisterLoopWindow();
 }
 
 }  // namespace velt
