@@ -19,6 +19,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/FogLayerSettings.h"
 #include "core/settings/FogTables.h"
+#include "core/settings/HazardSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
@@ -42,6 +43,7 @@
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
 #include "tools/options/ui/FreezingOptionsWindow.h"
+#include "tools/options/ui/HazardsWindow.h"
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/options/ui/LoopWindow.h"
 
@@ -82,6 +84,7 @@ protected:
         Sys = {};
         Sequencing = {};
         Modes = {};
+        Haz = {};
         CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
@@ -373,6 +376,59 @@ TEST_F(AnalysisOptionWindowsTest, LoopOptionsKeepTheHoldTimeInTenthsAndTheContin
         m.close();
     });
     Modes.ScanMode = 0;
+}
+
+TEST_F(AnalysisOptionWindowsTest, HazardListsSelectTheirSettingsAndResetWritesTheDefaultsAtOnce) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    const std::string file = settings::ConfigFile(".HAZ");
+    fs::remove(file);
+    Haz.HazGust = 33;
+    Haz.HazDMPI = 12;  // not among the choices
+    WhileShown<HazardsOptions>(w, "mnuHazards", "HazardsOptions", [&](HazardsOptions& h) {
+        EXPECT_EQ(h.windowTitle().toStdString(), " Hazards Display Options");
+        QStringList hail;
+        for (int i = 0; i < h.Combo[4]->count(); ++i) hail << h.Combo[4]->itemText(i);
+        EXPECT_EQ(hail.join(",").toStdString(), "0.10,0.15,0.20,0.25,0.30,0.35,0.40,0.45,0.50");
+        EXPECT_EQ(h.Combo[4]->currentText().toStdString(), "0.20");
+        EXPECT_EQ(h.Combo[3]->currentText().toStdString(), "33");
+        EXPECT_EQ(h.Combo[9]->currentIndex(), -1);
+        EXPECT_EQ(h.Combo[1]->currentText().toStdString(), "BKN");
+        EXPECT_EQ(h.Combo[5]->currentText().toStdString(), "1000");
+        // A choice is in force at once.
+        h.Combo[4]->setCurrentIndex(6);
+        emit h.Combo[4]->activated(6);
+        EXPECT_FLOAT_EQ(Haz.HazHailSize, 0.4f);
+        h.Combo[6]->setCurrentIndex(0);
+        emit h.Combo[6]->activated(0);
+        EXPECT_EQ(Haz.HazLLWS_s, "Light");
+        for (int k = 0; k < 2; ++k) {
+            prompts.clear();
+            prompts.answer(platform::answer::OK);
+            h.Command2->click();
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].text, "All hazard threshold criteria have been reset.");
+            EXPECT_EQ(prompts.asked()[0].title, "Reset complete");
+        }
+        EXPECT_EQ(h.Combo[4]->count(), 9);
+        EXPECT_EQ(h.Combo[4]->currentText().toStdString(), "0.20");
+        EXPECT_EQ(h.Combo[9]->currentText().toStdString(), "20");
+        EXPECT_EQ(h.Combo[6]->currentText().toStdString(), "Strong");
+        h.close();
+    });
+    EXPECT_EQ(Haz, HazardSettings{});
+    // The defaults are on disk: a new start reads them.
+    ASSERT_TRUE(fs::exists(file));
+    Haz.HazGust = 44;
+    GetHazards("");
+    EXPECT_EQ(Haz, HazardSettings{});
+    // Save & Exit writes the choices and closes.
+    Haz.HazGust = 40;
+    WhileShown<HazardsOptions>(w, "mnuHazards", "HazardsOptions", [&](HazardsOptions& h) { h.Command1->click(); });
+    Haz = {};
+    GetHazards("");
+    EXPECT_EQ(Haz.HazGust, 40);
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.

@@ -3,6 +3,7 @@
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
 #include "tools/options/ui/FreezingOptionsWindow.h"
+#include "tools/options/ui/HazardsWindow.h"
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/options/ui/LoopWindow.h"
 
@@ -14,6 +15,7 @@ void RegisterAnalysisOptionWindows() {
     RegisterFreezingOptionsWindow();
     RegisterInfoWindows();
     RegisterLoopWindow();
+    RegisterHazardsWindow();
 }
 
 }  // namespace velt
