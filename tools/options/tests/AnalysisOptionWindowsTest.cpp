@@ -597,8 +597,12 @@ TEST_F(FogTableTest, BoxesShowAndKeepTheirValuesAndOkRefusesRangesThatRunTheWron
         EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
     });
     EXPECT_EQ(FogTbl.FogPredictorWeight(kRadiationFog, Row(kRadiationFog, "Total Precipitable Water (cm)")), 3);
-    // An edit with a sounding loaded analyses again.
+    // An edit with a sounding loaded analyses again; OK without an edit does not.
     EXPECT_GE(Analyses(), 1);
+    RunTrace = {};
+    RunTrace.On = true;
+    WithTable([&](FogTable& t) { t.SSCommand1->click(); });
+    EXPECT_EQ(Analyses(), 0);
     RunTrace = {};
 }
 

@@ -114,7 +114,7 @@ FogTable::FogTable() : platform::Form("FogTable") {
                 return;
             }
             FogTbl.FogPredictorWeight(type_, i) = FogWeightValue(text);
-            edited_ = true;
+            if (!refilling_) edited_ = true;
         });
         connect(Text2[i], &QLineEdit::textChanged, this, [this, i] { RangeChanged(i, true); });
         connect(Text3[i], &QLineEdit::textChanged, this, [this, i] { RangeChanged(i, false); });
