@@ -58,6 +58,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
+#include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 
 namespace {
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     velt::RegisterSectionWindows();
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
+    // The analyses' option windows of the Options menu (fog layers, ...).
+    velt::RegisterAnalysisOptionWindows();
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.

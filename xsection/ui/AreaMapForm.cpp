@@ -1,5 +1,7 @@
 #include "xsection/ui/AreaMapForm.h"
 
+#include "xsection/SectionMenus.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -35,15 +37,6 @@ constexpr long kDarkScreenBack = 4210688;    // RGB 0, 64, 64
 int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
 
 QString ColorName(long rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)).name(); }
-
-// The About box: an empty modal window until the program options bring the real one.
-class AboutForm : public platform::Form {
-public:
-    AboutForm() : platform::Form(kAboutName) {
-        setWindowTitle("About VELT");
-        resize(360, 200);
-    }
-};
 
 }  // namespace
 
@@ -149,7 +142,9 @@ AreaMapForm::AreaMapForm() : platform::Form(kAreaMapFormName) {
     connect(mnuMain, &QAction::triggered, this, [] { ShowHelp(kHelpTopic); });
     connect(mnuContents, &QAction::triggered, this, [] { ShowHelp(0); });
     connect(mnuSupport, &QAction::triggered, this, [] { ShowHelp(kSupportTopic); });
-    connect(mnuAbout, &QAction::triggered, this, [] { platform::Forms::Show(kAboutName, true); });
+    connect(mnuAbout, &QAction::triggered, this, [] {
+        if (XMenu.AboutVELT) XMenu.AboutVELT();
+    });
     connect(Command1, &QPushButton::clicked, this, [this] {
         AreaMap.Text1 = platform::FromQString(Text1->text());
         AreaMap.Command1_Click();
@@ -311,7 +306,6 @@ void ShowCompositeMap() {
 void RegisterSectionSoundingWindows() {
     platform::Forms::Register<AreaMapForm>(kAreaMapFormName);
     RegisterSoundingMini();
-    platform::Forms::Register<AboutForm>(kAboutName);
     // The main window's composite command opens the create dialog in its merge mode.
     MergeWindows.CrossSectionX = [] { platform::Forms::Show(kCreateDialogName, true); };
 }

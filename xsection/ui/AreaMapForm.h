@@ -2,8 +2,7 @@
 // The composite map window AreaMapForm " VELT Cross-Section Composite-Map" on the model of
 // CompositeMap.h: its picture, the cross-hair frame with the read-outs and the elevation entry,
 // the menus, the blink timer, the keys and the pointer; its new soundings are shown in the
-// mini sounding window (SoundingMini.h). Beside it the About box AboutVELT, until its own
-// window exists.
+// mini sounding window (SoundingMini.h). Its About item opens the About box of the program.
 
 #include <QAction>
 #include <QGroupBox>
@@ -20,7 +19,6 @@
 namespace velt {
 
 inline constexpr const char* kAreaMapFormName = "AreaMapForm";
-inline constexpr const char* kAboutName = "AboutVELT";
 
 class AreaMapForm : public platform::Form {
     Q_OBJECT

@@ -2,7 +2,8 @@
 // Messages: the self-closing message window. The caller sets the caption and the text of
 // Label1 and the display time in Net.x before it shows the window: a positive x closes the
 // window after that many seconds and says so, a negative one does the same in a smaller font,
-// 0 leaves it open until it is closed.
+// 0 leaves it open until it is closed. In a timer run a message without seconds opens no
+// window: its caption and text are kept in StoredError and the diagnostic log.
 
 #include <QLabel>
 #include <QTimer>
@@ -19,9 +20,7 @@ public:
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;  // "Message will disappear after ..."
-
-private:
-    QTimer timer_;
+    QTimer Timer1;             // closes the window after the seconds
 };
 
 // Shows the window modally with a caption, a text and a display time (Net.x).

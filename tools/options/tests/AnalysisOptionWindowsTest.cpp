@@ -1,0 +1,625 @@
+// The analyses' option windows on the real main window (offscreen): what each box and button
+// leaves in the settings, in the settings files and in the opener's change report.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "analysis/BatteryNeighbours.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/DiagramLayout.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/FogLayerSettings.h"
+#include "core/settings/FogTables.h"
+#include "core/settings/HazardSettings.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/Sequencer.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/options/ui/AnalysisOptionWindows.h"
+#include "tools/options/FogTableRules.h"
+#include "tools/options/ui/FogTableWindow.h"
+#include "tools/options/ui/FogsWindow.h"
+#include "tools/options/ui/FreezingOptionsWindow.h"
+#include "tools/options/ui/HazardsWindow.h"
+#include "tools/options/ui/InfoWindows.h"
+#include "tools/options/ui/LoopWindow.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AnalysisOptionWindowsTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = dir.path() + "/program/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        for (const std::string& f : {Paths.DriveP + "help", Paths.DriveUser, Paths.DriveD}) fs::create_directories(f);
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN", "velt.ico"})
+            fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+        RegisterSoundingWindow();
+        RegisterAnalysisOptionWindows();
+    }
+    void TearDown() override {
+        CloseSoundingWindow();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Load = {};
+        MainWin = {};
+        FileCmd = {};
+        FogLayers = {};
+        FogTbl = {};
+        FogTableState = {};
+        Cfg = {};
+        Sys = {};
+        Sequencing = {};
+        Modes = {};
+        Haz = {};
+        CommandWindows.Config = nullptr;
+        CommandWindows.Dialogs.clear();
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+        Pgm = {};
+        Pgm.DefaultDiagram_s = "Main";
+    }
+    // The main window with the OUN sounding analysed.
+    SoundingWindow& OpenSounding(const std::string& sample) {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({sample});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        return w;
+    }
+    // Runs the main window's menu item; `inside` runs once the modal window `form` shows.
+    template <class T>
+    void WhileShown(SoundingWindow& w, const char* item, const char* form, const std::function<void(T&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<T*>(platform::Forms::Find(form));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+        };
+        QTimer::singleShot(10, look);
+        QAction* a = platform::FindMenuItem(&w, item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(platform::Forms::IsLoaded(form));
+    }
+    static void Type(QLineEdit* box, const std::string& text) {
+        box->setText(platform::ToQString(text));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    }
+    long Analyses() const { return std::count(RunTrace.Calls.begin(), RunTrace.Calls.end(), "Fogs"); }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+};
+
+TEST_F(AnalysisOptionWindowsTest, FogLayerBoxesClampWithABeepAndTheCloseBoxKeepsTheEditsOutOfTheFile) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    SaveFogs();
+    const std::string file = settings::ConfigFile(".FOG");
+    const std::string stored = test::ReadAll(file);
+    RunTrace = {};
+    RunTrace.On = true;
+    WhileShown<Fogs>(w, "mnuFogLayer", "Fogs", [&](Fogs& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), " Fog Layer:  Detection & Display Options");
+        EXPECT_EQ(f.pos(), QPoint(kFogsLeft / 15, kFogsTop / 15));
+        EXPECT_EQ(f.Text25->text(), "95");
+        EXPECT_EQ(f.Text1->text(), "1000");
+        EXPECT_EQ(f.Text2->text(), "10");
+        struct Case {
+            QLineEdit* box;
+            const char* typed;
+            const char* shown;
+            const int16_t* global;
+            bool beep, message;
+        };
+        const Case cases[] = {
+            {f.Text25, "79", "80", &FogLayers.FogRHThreshold, true, true},
+            {f.Text25, "120", "120", &FogLayers.FogRHThreshold, false, false},
+            {f.Text25, "fog", "80", &FogLayers.FogRHThreshold, true, true},
+            {f.Text2, "51", "50", &FogLayers.FogMaxBase, true, false},
+            {f.Text2, "-5", "0", &FogLayers.FogMaxBase, true, false},
+            {f.Text2, "0", "0", &FogLayers.FogMaxBase, false, false},
+            {f.Text1, "5", "10", &FogLayers.FogMaxHeight, true, false},
+            {f.Text1, "12.5m", "12", &FogLayers.FogMaxHeight, false, false},
+            // Beyond the 16-bit range: the nearest end of it, then the limits.
+            {f.Text1, "99999", "32767", &FogLayers.FogMaxHeight, false, false},
+            {f.Text2, "-99999", "0", &FogLayers.FogMaxBase, true, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.box->objectName().toStdString()) + " " + c.typed);
+            services.requests.clear();
+            prompts.clear();
+            if (c.message) prompts.answer(platform::answer::OK);
+            Type(c.box, c.typed);
+            EXPECT_EQ(c.box->text().toStdString(), c.shown);
+            EXPECT_EQ(*c.global, std::stoi(c.shown));
+            EXPECT_EQ(services.requests, c.beep ? std::vector<std::string>{"Beep"} : std::vector<std::string>{});
+            if (c.message) {
+                ASSERT_EQ(prompts.asked().size(), 1u);
+                EXPECT_EQ(prompts.asked()[0].text, "Minimum value is 80%.");
+                EXPECT_EQ(prompts.asked()[0].title, "Value is too small");
+            } else {
+                EXPECT_TRUE(prompts.asked().empty());
+            }
+        }
+        // A cancelled colour dialog, started from the current colour, changes nothing.
+        FogLayers.FogLineColor(2) = platform::RGB(1, 2, 3);
+        prompts.answerColor(std::nullopt);
+        f.SSCommand1[1]->click();
+        EXPECT_EQ(FogLayers.FogLineColor(2), platform::RGB(1, 2, 3));
+        prompts.answerColor(platform::RGB(9, 8, 7));
+        f.SSCommand2[2]->click();
+        EXPECT_EQ(FogLayers.FogFillColor(3), platform::RGB(9, 8, 7));
+        EXPECT_EQ(f.SSPanel2[2]->styleSheet().toStdString(), "background-color: #090807;");
+        // Reset Fog Colors: the defaults in memory, the file untouched.
+        f.SSCommand3->click();
+        f.close();
+    });
+    const FogLayerSettings defaults;
+    EXPECT_EQ(FogLayers.FogLineColor, defaults.FogLineColor);
+    EXPECT_EQ(FogLayers.FogFillColor, defaults.FogFillColor);
+    EXPECT_EQ(FogLayers.FogMaxBase, 0);
+    EXPECT_EQ(test::ReadAll(file), stored);
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(Analyses(), 0);
+    RunTrace = {};
+}
+
+TEST_F(AnalysisOptionWindowsTest, FogLayerSaveWithoutAnEditWritesTheFileAndTheMainWindowAnalysesAgain) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string file = settings::ConfigFile(".FOG");
+    fs::remove(file);
+    RunTrace = {};
+    RunTrace.On = true;
+    WhileShown<Fogs>(w, "mnuFogLayer", "Fogs", [&](Fogs& f) {
+        EXPECT_TRUE(f.SSCommand4->isEnabled());
+        f.SSCommand4->click();
+    });
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_GE(Analyses(), 1);
+    // The opener took the change report back.
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    RunTrace = {};
+}
+
+
+TEST_F(AnalysisOptionWindowsTest, FreezingLineContinueStoresTheChoicesAndTheMainWindowAnalysesOnlyAfterAClick) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    ASSERT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+    ASSERT_GE(Analysis.FrzgList(0), 1.f);
+    const std::string cfg = ConfigFileName("");
+    fs::remove(cfg);
+
+    // Continue without a click: the file is written, no new analysis. A stored "0" shows "all".
+    Cfg.FreezingLevels_s = "0";
+    RunTrace = {};
+    RunTrace.On = true;
+    WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), " Freezing Line Detection Options");
+        const QPoint corner = w.geometry().topLeft();
+        EXPECT_EQ(f.pos(), QPoint(corner.x() + static_cast<int>((Layout.DiagLeft + kFreezingRight) / 15),
+                                  corner.y() + (Layout.DiagTop + kFreezingDown) / 15));
+        EXPECT_TRUE(f.Option2->isChecked());
+        EXPECT_TRUE(f.Option3->isChecked());
+        f.SSCommand1->click();
+    });
+    EXPECT_TRUE(fs::exists(cfg));
+    EXPECT_EQ(Cfg.FreezingLevels_s, "all");
+    EXPECT_EQ(Analyses(), 0);
+
+    // A click and the close box: the settings stay, the opener analyses again.
+    WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
+        f.Option1->click();
+        f.close();
+    });
+    EXPECT_EQ(Cfg.FreezingLevelPick_s, "Lower");
+    EXPECT_GE(Analyses(), 1);
+
+    // "Upper" then "Lower" with "one": the default level is the highest, then the lowest crossing.
+    for (const char* mode : {"Upper", "Lower"}) {
+        SCOPED_TRACE(mode);
+        WhileShown<FreezingOptions>(w, "mnuFrz", "FreezingOptions", [&](FreezingOptions& f) {
+            (std::string(mode) == "Upper" ? f.Option1 : f.Option2)->click();
+            f.Option4->click();
+            f.SSCommand1->click();
+        });
+        EXPECT_EQ(Cfg.FreezingLevelPick_s, mode);
+        EXPECT_EQ(Cfg.FreezingLevels_s, "one");
+        const long n = static_cast<long>(Analysis.FrzgList(0));
+        EXPECT_FLOAT_EQ(Analysis.FrzgPrs, Analysis.FrzgList(std::string(mode) == "Upper" ? n : 1));
+    }
+    RunTrace = {};
+}
+
+TEST_F(AnalysisOptionWindowsTest, TheAboutBoxAndTheShortcutsOpenFromTheMainWindow) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    MainWin.WindowSwitched = -1;
+    WhileShown<AboutVelt>(w, "mnuAbout", "AboutVELT", [&](AboutVelt& a) {
+        EXPECT_EQ(a.windowTitle().toStdString(), "About  VELT");
+        EXPECT_EQ(a.Label1->text().toStdString(), "VELT 6.9 for Windows");
+        EXPECT_EQ(a.height(), kAboutHeight / 15);
+        EXPECT_FALSE(a.Image1->pixmap().isNull());
+        a.Command1->click();
+    });
+    EXPECT_EQ(MainWin.WindowSwitched, 0);
+
+    const std::string text = ShortcutText();
+    EXPECT_EQ(text.rfind("\r   MOUSE CONTROLS . . .\r\n\r\n   Right-Click OVER", 0), 0u);
+    EXPECT_NE(text.find("\r\n\r\n   " + std::string(100, '-') + "\r\n\r\n   KEYBOARD CONTROLS"), std::string::npos);
+    EXPECT_NE(text.find("successive soundings\r   found in datafiles"), std::string::npos);
+    for (bool tick : {true, false}) {
+        SCOPED_TRACE(tick);
+        WhileShown<Shortcuts>(w, "mnuShortcut", "Shortcuts", [&](Shortcuts& s) {
+            EXPECT_EQ(s.Label1->text().toStdString(), text);
+            // Shown until it was ticked at an earlier opening.
+            EXPECT_EQ(s.ShortCutCheck->isVisible(), tick);
+            if (tick) s.ShortCutCheck->click();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&s, &esc);
+        });
+        EXPECT_EQ(Sys.ShortCutValue, -1);
+    }
+}
+
+TEST_F(AnalysisOptionWindowsTest, LoopOptionsKeepTheHoldTimeInTenthsAndTheContinuousLoopOutOfTheFile) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    EXPECT_EQ(Sequencing.LoopForward, -1);  // on at every start
+    struct Case {
+        float from;
+        bool up;
+        const char* first;
+        float then;  // after a second press
+    };
+    const Case cases[] = {{5.1f, true, "Hold sounding image: 5.2 second(s).", 5.2f},
+                          {0.1f, false, "Hold sounding image: 0.0 second(s).", 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Pgm.MovieTime = c.from;
+        WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+            EXPECT_EQ(m.windowTitle().toStdString(), " Sounding Loop Options");
+            QPushButton* b = c.up ? m.SSCommand1 : m.SSCommand2;
+            b->click();
+            EXPECT_EQ(m.Label4->text().toStdString(), c.first);
+            b->click();
+            EXPECT_EQ(m.Label4->text().toStdString(), c.first);
+            EXPECT_FLOAT_EQ(Pgm.MovieTime, c.then);
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&m, &esc);
+        });
+    }
+
+    // Unticking the continuous loop: in force at once, and the .PGM does not change.
+    SaveProgram();
+    const std::string before = test::ReadAll(settings::ConfigFile(".PGM"));
+    WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+        EXPECT_TRUE(m.SSCheck3->isChecked());
+        EXPECT_FALSE(m.Label7->isHidden());
+        m.SSCheck3->click();
+        m.close();
+    });
+    EXPECT_EQ(Sequencing.LoopForward, 0);
+    SaveProgram();
+    EXPECT_EQ(test::ReadAll(settings::ConfigFile(".PGM")), before);
+
+    // Opened for a view holding a cross-section; then in scan mode.
+    Words.MSG = "CrossSectionActive";
+    Pgm.Skiploop = 0;
+    WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+        EXPECT_FALSE(m.SSCheck1->isEnabled());
+        EXPECT_FALSE(m.SSCheck2->isEnabled());
+        m.close();
+    });
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_EQ(Pgm.Skiploop, -1);
+    EXPECT_EQ(Sequencing.LoopForward, -1);
+    EXPECT_EQ(Pgm.LoopNoReScaling, 0);
+    Modes.ScanMode = -1;
+    WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
+        EXPECT_FALSE(m.SSCheck2->isEnabled());
+        EXPECT_TRUE(m.SSCheck1->isEnabled());
+        EXPECT_TRUE(m.Label7->isHidden());
+        EXPECT_EQ(m.Label5->text().toStdString().rfind("Sounding Scrollbar options:", 0), 0u);
+        m.close();
+    });
+    Modes.ScanMode = 0;
+}
+
+TEST_F(AnalysisOptionWindowsTest, HazardListsSelectTheirSettingsAndResetWritesTheDefaultsAtOnce) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    const std::string file = settings::ConfigFile(".HAZ");
+    fs::remove(file);
+    Haz.HazGust = 33;
+    Haz.HazDMPI = 12;  // not among the choices
+    WhileShown<HazardsOptions>(w, "mnuHazards", "HazardsOptions", [&](HazardsOptions& h) {
+        EXPECT_EQ(h.windowTitle().toStdString(), " Hazards Display Options");
+        QStringList hail;
+        for (int i = 0; i < h.Combo[4]->count(); ++i) hail << h.Combo[4]->itemText(i);
+        EXPECT_EQ(hail.join(",").toStdString(), "0.10,0.15,0.20,0.25,0.30,0.35,0.40,0.45,0.50");
+        EXPECT_EQ(h.Combo[4]->currentText().toStdString(), "0.20");
+        EXPECT_EQ(h.Combo[3]->currentText().toStdString(), "33");
+        EXPECT_EQ(h.Combo[9]->currentIndex(), -1);
+        EXPECT_EQ(h.Combo[1]->currentText().toStdString(), "BKN");
+        EXPECT_EQ(h.Combo[5]->currentText().toStdString(), "1000");
+        // A choice is in force at once.
+        h.Combo[4]->setCurrentIndex(6);
+        emit h.Combo[4]->activated(6);
+        EXPECT_FLOAT_EQ(Haz.HazHailSize, 0.4f);
+        h.Combo[6]->setCurrentIndex(0);
+        emit h.Combo[6]->activated(0);
+        EXPECT_EQ(Haz.HazLLWS_s, "Light");
+        for (int k = 0; k < 2; ++k) {
+            prompts.clear();
+            prompts.answer(platform::answer::OK);
+            h.Command2->click();
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].text, "All hazard threshold criteria have been reset.");
+            EXPECT_EQ(prompts.asked()[0].title, "Reset complete");
+        }
+        EXPECT_EQ(h.Combo[4]->count(), 9);
+        EXPECT_EQ(h.Combo[4]->currentText().toStdString(), "0.20");
+        EXPECT_EQ(h.Combo[9]->currentText().toStdString(), "20");
+        EXPECT_EQ(h.Combo[6]->currentText().toStdString(), "Strong");
+        h.close();
+    });
+    EXPECT_EQ(Haz, HazardSettings{});
+    // The defaults are on disk: a new start reads them.
+    ASSERT_TRUE(fs::exists(file));
+    Haz.HazGust = 44;
+    GetHazards("");
+    EXPECT_EQ(Haz, HazardSettings{});
+    // Save & Exit writes the choices and closes.
+    Haz.HazGust = 40;
+    WhileShown<HazardsOptions>(w, "mnuHazards", "HazardsOptions", [&](HazardsOptions& h) { h.Command1->click(); });
+    Haz = {};
+    GetHazards("");
+    EXPECT_EQ(Haz.HazGust, 40);
+}
+
+// The fog index table through the main window's "Fog Index Table", on the OUN sounding.
+class FogTableTest : public AnalysisOptionWindowsTest {
+protected:
+    void SetUp() override {
+        AnalysisOptionWindowsTest::SetUp();
+        sample = test::RealSample("wyoming/OUN_2011052212.txt");
+    }
+    // Opens the table; `inside` runs once the window shows its first table.
+    // `answers` queues what the opening will be asked.
+    void WithTable(const std::function<void(FogTable&)>& inside, const std::function<void()>& answers = {}) {
+        ASSERT_FALSE(sample.empty()) << test::kRealDataSkipped;
+        if (!platform::Forms::IsLoaded("Sounding")) {
+            OpenSounding(sample);
+            ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+        }
+        prompts.clear();
+        if (answers) answers();
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        WhileShown<FogTable>(w, "mnuFog", "FogTable", [&](FogTable& t) {
+            QApplication::processEvents();
+            inside(t);
+        });
+    }
+    static std::string Files() {
+        return test::ReadAll(FogTableFileName(1)) + "|" + test::ReadAll(FogTableFileName(2));
+    }
+    // The row of a predictor in a table.
+    static long Row(int16_t type, const std::string& name) {
+        for (long i = 1; i <= FogTbl.FogPredictorCount; ++i)
+            if (FogTbl.FogPredictorName(type, i) == name) return i;
+        ADD_FAILURE() << name;
+        return 1;
+    }
+    std::string sample;
+};
+
+TEST_F(FogTableTest, TheSpecialPredictorsNoticeComesOnceAndIsRememberedInTheStateFile) {
+    WithTable([&](FogTable& t) {
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, "Special Fog Predictors");
+        EXPECT_EQ(t.shownType(), kRadiationFog);
+        EXPECT_EQ(t.SSTab1->currentIndex(), 0);
+        t.SSTab1->setCurrentIndex(1);
+        t.SSTab1->setCurrentIndex(0);
+        EXPECT_EQ(prompts.asked().size(), 1u);
+        t.SSCommand2->click();
+    }, [&] { prompts.answer(platform::answer::OK); });
+    vb::ItemReader r = vb::ItemReader::FromFile(FogTableStateFile());
+    EXPECT_EQ(r.readString(), "This is a VELT system file -- Do Not Alter.");
+    EXPECT_EQ(r.readString(), "6946");
+    r.readInteger();
+    r.readInteger();
+    EXPECT_EQ(r.readInteger(), 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(r.readString(), "");
+    EXPECT_TRUE(r.readBoolean());
+    // A new start of the program: the flag comes from the file.
+    FogTableState = {};
+    prompts.clear();
+    WithTable([&](FogTable& t) {
+        t.SSTab1->setCurrentIndex(1);
+        t.SSCommand2->click();
+    });
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(FogTableState.FogSpecialNotice, -1);
+}
+
+TEST_F(FogTableTest, BoxesShowAndKeepTheirValuesAndOkRefusesRangesThatRunTheWrongWay) {
+    FogTableState.FogSpecialNotice = -1;
+    WithTable([&](FogTable& t) {
+        // The radiation defaults: MRi with "#.000", the outer wind values, no last "*".
+        const long mri = Row(kRadiationFog, "MRi: Modified Richardson Index (UPS) *");
+        EXPECT_EQ(t.Text2[mri]->text(), ".025");
+        EXPECT_EQ(t.Text3[mri]->text(), ".040");
+        EXPECT_EQ(t.Label1[mri]->text(), "MRi: Modified Richardson Index (UPS) ");
+        EXPECT_EQ(t.Text4->text(), "2");
+        EXPECT_EQ(t.Text5->text(), "10");
+        EXPECT_FALSE(t.Text4->isHidden());
+        EXPECT_EQ(t.SSCommand3->text(), "Restore original Radiation values");
+        EXPECT_EQ(t.SSCommand6->text(), "UTC (Z) Offset:  +0 hours");
+        // Weights beyond 0 to 10, the cloud cover beyond 0 to 4.
+        struct Case {
+            QLineEdit* box;
+            const char* typed;
+            const char* shown;
+        };
+        const long cloud = Row(kRadiationFog, "Cloud Cover (4ths)");
+        const Case cases[] = {{t.Text1[1], "12", "10"}, {t.Text1[1], "-1", "0"}, {t.Text1[1], "7", "7"},
+                              {t.Text2[cloud], "5", "4"}, {t.Text2[cloud], "-2", "0"}, {t.Text2[cloud], "3", "3"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            c.box->setText(c.typed);
+            EXPECT_EQ(c.box->text().toStdString(), c.shown);
+        }
+        EXPECT_EQ(FogTbl.FogPredictorWeight(kRadiationFog, 1), 7);
+        EXPECT_FLOAT_EQ(FogTbl.FogThreshold1(kRadiationFog, cloud), 3);
+        // A month value of 11 is refused with its message.
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        t.Text7[3]->setText("11");
+        EXPECT_FALSE(t.Special_Validate(t.Text7[3]));
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, "Value #11  is not permitted.");
+        EXPECT_EQ(prompts.asked()[0].title, "Data range error");
+        t.Text7[3]->setText("6");
+        EXPECT_TRUE(t.Special_Validate(t.Text7[3]));
+        EXPECT_EQ(FogTbl.FogMonthWeight(kRadiationFog, 3), 6);
+        // Restore brings back the radiation defaults with the outer wind values.
+        const long wind = Row(kRadiationFog, "Surface Wind Speed (kt)");
+        t.Text2[wind]->setText("1");
+        t.Text4->setText("0");
+        t.SSCommand3->click();
+        EXPECT_EQ(t.Text2[wind]->text(), "5");
+        EXPECT_EQ(t.Text3[wind]->text(), "8");
+        EXPECT_EQ(t.Text4->text(), "2");
+        EXPECT_EQ(t.Text5->text(), "10");
+        EXPECT_FLOAT_EQ(FogTbl.FogThreshold1(kRadiationFog, 0), 2);
+
+        // The advection table: RH 90 and 75, then equal values, fail; nothing is written.
+        const std::string stored = Files();
+        t.Option1[0]->click();
+        EXPECT_EQ(t.shownType(), kAdvectionFog);
+        EXPECT_TRUE(t.Text4->isHidden());
+        const long rh = Row(kAdvectionFog, "RH% (Mean: Sfc to 3000 ft)");
+        t.Option1[1]->click();
+        for (const char* right : {"75", "90"}) {
+            SCOPED_TRACE(right);
+            t.Option1[0]->click();
+            t.Text2[rh]->setText("90");
+            t.Text3[rh]->setText(right);
+            t.Option1[1]->click();
+            prompts.clear();
+            prompts.answer(platform::answer::OK);
+            t.SSCommand1->click();
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].title, "Threshold value problem");
+            EXPECT_EQ(prompts.asked()[0].text.rfind("Advection Fog Parameter:  RH% (Mean: Sfc to 3000 ft)\r\n\r\n"
+                                                    "This parameter must have the larger value in the right-box",
+                                                    0),
+                      0u)
+                << prompts.asked()[0].text;
+            EXPECT_TRUE(t.isVisible());
+            // Back on the table shown before OK.
+            EXPECT_EQ(t.shownType(), kRadiationFog);
+            EXPECT_EQ(t.SSCommand3->text(), "Restore original Radiation values");
+            EXPECT_EQ(Files(), stored);
+        }
+        // Cancel: the files stay, the edits stay in memory.
+        t.SSCommand2->click();
+    });
+    const long rh = Row(kAdvectionFog, "RH% (Mean: Sfc to 3000 ft)");
+    EXPECT_FLOAT_EQ(FogTbl.FogThreshold2(kAdvectionFog, rh), 90);
+    // The next opening shows the stored tables again; the radiation defaults pass OK.
+    FileCmd.ReplotNeeded = 0;
+    RunTrace = {};
+    RunTrace.On = true;
+    WithTable([&](FogTable& t) {
+        EXPECT_FLOAT_EQ(FogTbl.FogThreshold2(kAdvectionFog, rh), 90);
+        const long tpw = Row(kRadiationFog, "Total Precipitable Water (cm)");
+        EXPECT_EQ(t.Text2[tpw]->text(), "2");
+        EXPECT_EQ(t.Text3[tpw]->text(), "1");
+        t.Text1[tpw]->setText("3");
+        prompts.clear();
+        t.SSCommand1->click();
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    });
+    EXPECT_EQ(FogTbl.FogPredictorWeight(kRadiationFog, Row(kRadiationFog, "Total Precipitable Water (cm)")), 3);
+    // An edit with a sounding loaded analyses again; OK without an edit does not.
+    EXPECT_GE(Analyses(), 1);
+    RunTrace = {};
+    RunTrace.On = true;
+    WithTable([&](FogTable& t) { t.SSCommand1->click(); });
+    EXPECT_EQ(Analyses(), 0);
+    RunTrace = {};
+}
+
+TEST_F(FogTableTest, TheUtcButtonOpensTheProgramOptionsAtDatesAndFonts) {
+    FogTableState.FogSpecialNotice = -1;
+    int16_t tab = -1;
+    WithTable([&](FogTable& t) {
+        CommandWindows.Config = [&] { tab = FileCmd.ConfigTab; };
+        Pgm.UTCoffset = -6;
+        t.Option1[0]->click();
+        t.SSCommand6->click();
+        EXPECT_EQ(t.SSCommand6->text(), "UTC (Z) Offset:   -6 hours");
+        EXPECT_EQ(t.shownType(), kAdvectionFog);
+        t.SSCommand2->click();
+    });
+    EXPECT_EQ(tab, 4);
+}
+
+}  // namespace
+}  // namespace velt

@@ -1,0 +1,21 @@
+#include "tools/options/ui/AnalysisOptionWindows.h"
+
+#include "tools/options/ui/FogTableWindow.h"
+#include "tools/options/ui/FogsWindow.h"
+#include "tools/options/ui/FreezingOptionsWindow.h"
+#include "tools/options/ui/HazardsWindow.h"
+#include "tools/options/ui/InfoWindows.h"
+#include "tools/options/ui/LoopWindow.h"
+
+namespace velt {
+
+void RegisterAnalysisOptionWindows() {
+    RegisterFogsWindow();
+    RegisterFogTableWindow();
+    RegisterFreezingOptionsWindow();
+    RegisterInfoWindows();
+    RegisterLoopWindow();
+    RegisterHazardsWindow();
+}
+
+}  // namespace velt
