@@ -74,7 +74,7 @@ TEST_F(DatasetBuilderTest, TheSegmentHoldsTheSoundingItsAnalysisAndTheMeteogram)
 
 // The weather and fog groups of the sounding's METAR-style line go into its record.
 TEST_F(DatasetBuilderTest, TheRecordCarriesTheWeatherAndFogGroups) {
-    Analysed();
+    Analysed([] { Snd.OzoneFlag = 0; });  // the ozone column plays no part here
     Analysis.MetarWxText = "-SNPL";
     Analysis.MetarFogText = "FZFG";
     CreateDataFile(0, 0);
