@@ -1,10 +1,7 @@
 #pragma once
 // The routines of the other analyses that the index battery calls at fixed places: the cloud,
 // icing, turbulence, fog and fire analyses, the cloud and precipitation-type scheme and the
-// hodograph's storm-motion helpers. Until each
-// analysis is built, its entry here only records that it was called (in RunTrace) and leaves
-// every value it would compute as it was; the analysis that takes over an entry replaces its
-// body and keeps its name and its place in the battery.
+// hodograph's storm-motion helpers. Each records its call in RunTrace under its own name.
 
 #include <cstdint>
 #include <string>
