@@ -1,10 +1,7 @@
 #pragma once
 // The routines of the other analyses that the index battery calls at fixed places: the cloud,
 // icing, turbulence, fog and fire analyses, the cloud and precipitation-type scheme and the
-// hodograph's storm-motion helpers. Until each
-// analysis is built, its entry here only records that it was called (in RunTrace) and leaves
-// every value it would compute as it was; the analysis that takes over an entry replaces its
-// body and keeps its name and its place in the battery.
+// hodograph's storm-motion helpers. Each records its call in RunTrace under its own name.
 
 #include <cstdint>
 #include <string>
@@ -29,16 +26,13 @@ void TraceCall(std::string_view name);
 // (Precipitation.h), the inversions (Inversions.h), the buoyancy frequency (BruntVaisala.h), the
 // contrail threshold (Contrails.h), the heat-burst index (HeatBurst.h), the icing methods
 // (StructuralIcing.h, SmithFeddes.h), the fog layers and values (Fog.h), the fog indexes
-// (FogIndexes.h), the fire-weather and comfort values (FireWeather.h) and the ozone means
-// (Ozone.h).
+// (FogIndexes.h), the fire-weather and comfort values (FireWeather.h), the ozone means
+// (Ozone.h) and the tropical flooding and tornado scores (TropicalScores.h).
 void Turbulence();
 void HiTurb();
-void CloudCoverScan();
-void MeanLayerCalc();
 
-// ---- Cloud and precipitation-type scheme: built (CloudScheme.h); its METAR-style report still
-// only records its call.
-void StartMetar();
+// ---- Cloud and precipitation-type scheme: built (CloudScheme.h) with its METAR-style report
+// (MetarCode.h).
 
 // ---- The indices and wind analyses (ClassicIndices.h, GustIndices.h, HailEstimate.h,
 // Waterspouts.h, StormMotion.h, ShearIndices.h, LowLevelWinds.h, LayerMeans.h) and the reset

@@ -34,6 +34,9 @@ void ClearAnalyses() {
     a.LIval = 99999;
     a.SRH3km = 99999;
     a.CritAngle = -999;
+    // The METAR-style line of an earlier sounding; its weather group is rebuilt with it.
+    a.MetarText.clear();
+    a.MetarFogText.clear();
 }
 
 }  // namespace velt

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/BatteryNeighbours.h"
+#include "analysis/CloudGrid.h"
 #include "analysis/CloudLayers.h"
 #include "analysis/DewPoint.h"
 #include "analysis/EngineState.h"
@@ -25,19 +26,16 @@ constexpr long kLayerCapacity = 99;    // cloud layers 1..99
 constexpr long kTableCapacity = 100;   // moist layers and saturation bases
 
 // ---- Checked grid reads ------------------------------------------------------------------------
-long N() { return Analysis.GridLvl; }
-double D(long i) { return Analysis.GridDD(i); }
-double SD(long i) { return Analysis.GridSatDep(i); }
-double T(long i) { return Analysis.GridT(i); }
-double RH(long i) { return Analysis.GridRH(i); }
+using cloudgrid::Cloud;
+using cloudgrid::D;
+using cloudgrid::InGrid;
+using cloudgrid::Moist;
+using cloudgrid::N;
+using cloudgrid::RH;
+using cloudgrid::SD;
+using cloudgrid::SetCloud;
+using cloudgrid::T;
 double S(long i) { return T(i) - SD(i); }  // saturation temperature
-bool InGrid(long i) { return i >= 0 && i <= N(); }
-// A moist-layer flag; beyond the flag array it is not set.
-bool Moist(long i) { return i >= 0 && i <= kGridLvlMax && CloudRun.GridMoist(i) != 0; }
-int16_t Cloud(long i) { return i >= 0 && i <= kGridLvlMax ? Analysis.GridCloud(i) : int16_t{0}; }
-void SetCloud(long from, long to, int16_t c) {
-    for (long k = std::max(from, 0L); k <= std::min(to, kGridLvlMax); ++k) Analysis.GridCloud(k) = c;
-}
 int16_t Cat(double lvl, double dd) { return CoverFromDD(lvl, dd); }
 int16_t CatAt(long i) { return CoverFromDD(static_cast<double>(i), D(i)); }
 // a > b > c with all three levels inside the grid.
@@ -918,17 +916,32 @@ void CloudPrecipAnalysis() {
     a.PrecipTypeText.clear();
     a.PrecipIntensity.clear();
     a.PrecipTypeIdx = -999;
+    a.PrecipTypeLower.clear();
+    a.PrecipTypeUpper.clear();
+    a.PrecipTypeMix = -999;
     if (Snd.PresLvl >= 3) {
         KeyLevels();
         LevelGrid();
         MoistLayers();
         SatBases();
         CloudPipe();
-        // The working profile is the layer search's until the layer rules rework it.
-        a.GridCover = a.GridCloud;
-        r.LayerGenus.redim(25);
+        LclAdjust();
+        CloudTopTrim();
+        CloudLayerRules();
+        CoverTopDemote();
+        ThinLayerDrop();
+        FogLevelCheck();
+        CloudGapBridge();
+        CloudTypes();
         CloudCover();
         CloudFind();
+        bool precipitating = false;
+        for (long k = 1; k <= Snd.CloudCount; ++k)
+            precipitating = precipitating || Snd.CloudAmount(k) == "OVC" || Snd.CloudAmount(k) == "BKN";
+        if (precipitating) {
+            PrecipStrength();
+            PrecipTypes();
+        }
     }
     r.GridMoist.erase();
     r.MoistLayerTab.erase();

@@ -32,7 +32,7 @@ struct CloudRunState {
     int32_t MoistLayerCount = 0;
     vb::Array<int32_t> SatBaseLvls;  // 1..SatBaseCount: levels where saturation begins
     int32_t SatBaseCount = 0;
-    vb::Array<std::string> LayerGenus;  // 0..25: the genus of each cloud run, "" until typed
+    vb::Array<std::string> LayerGenus;  // 0..99: the genus of each cloud run, "" until typed
 
     long PipeBase = 0, PipeTop = 0;
     bool SatBaseHit = false;
@@ -73,7 +73,43 @@ void LevelGrid();
 void MoistLayers();
 void SatBases();
 void CloudPipe();
+// The LCL moved onto the saturated layer nearest below it and first-guess cloud below the
+// lowest plausible base removed; single stronger top levels of cloud runs trimmed.
+void LclAdjust();
+void CloudTopTrim();
+// The first guess copied into GridCover and reworked run by run.
+void CloudLayerRules();
+// The cover profile rework: thin stronger tops lowered, thin FEW/SCT runs from 15,000 ft up
+// dropped, overcast at levels 1 and 2 over a saturated station checked, gaps bridged.
+void CoverTopDemote();
+void ThinLayerDrop();
+void FogLevelCheck();
+void CloudGapBridge();
+// The genus of each run of equal cover, into LayerGenus (1..99).
+void CloudTypes();
 void CloudCover();
+// The precipitation intensity mark under broken or overcast cloud, and the type with its dial
+// direction and share.
+void PrecipStrength();
+void PrecipTypes();
+// The ice fraction of a cloud top at T deg C: 0 above -4, else (|T| - 4) / 16.
+double IcePercent(float& T);
+
+// The measures the intensity mark is decided from: the index P, the weighted depth of very
+// humid air H, the depths at 99 % and 90 % (thousands of feet), the thickest saturated stretch
+// T (thousands of feet) and the depth of the main moist layer Dp (levels).
+struct PrecipMeasures {
+    double P = 0, H = 0, S99 = 0, S90 = 0, T = 0, Dp = 0;
+};
+std::string PrecipMark(const PrecipMeasures& m);
+// The type words of the lower (or only) precipitation and of an upper layer's, and whether the
+// two-layer text still applies; the text with the intensity mark I in front. An empty mark
+// gives no text and empties the lower type; light freezing rain becomes "FZDZ".
+struct PrecipWords {
+    std::string lower, upper;
+    bool twoLayer = false;
+};
+std::string PrecipMarkedText(PrecipWords& w, const std::string& I);
 
 // The cover category of depression dd at grid level lvl (a fractional level takes the
 // temperature of the nearest level, halves to even); the limits of the level in *limits.

@@ -29,8 +29,10 @@
 #include "analysis/LevelArrays.h"
 #include "analysis/LiquidWater.h"
 #include "analysis/LowLevelWinds.h"
+#include "analysis/MetarCode.h"
 #include "analysis/Mixing.h"
 #include "analysis/Ozone.h"
+#include "analysis/TropicalScores.h"
 #include "analysis/ParcelLevels.h"
 #include "analysis/ParcelSelection.h"
 #include "analysis/Precipitation.h"
@@ -613,8 +615,8 @@ void ClosingList() {
     OzoneMeanCalc();
     CalcCheck("852");
     LLJet(0, 2.0);
-    CloudCoverScan();
-    MeanLayerCalc();
+    FloodingCalc();
+    TornadoTCCalc();
     CalcCheck("853");
     LLstability();
     CalcCheck("854");

@@ -913,7 +913,7 @@ const std::map<std::string, RowRoutine, std::less<>>& Routines() {
             if (s.compare) return;
             Step(s);
             s.x = s.BoxLeft - 50;
-            const std::string& t = a.PrecipText_s;
+            const std::string& t = a.PrecipTypeText;
             Put(s, "PrecipType: " + (t.empty() || vb::Left(t, 2) == "--" ? std::string("   --") : t), s.TextColor);
         };
         m["  Flooding"] = [](BoxRowState& s) {

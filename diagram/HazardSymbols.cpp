@@ -305,7 +305,7 @@ void PlotBolt() {
 
 void PlotPrecip() {
     WHATSUB("PlotPrecip");
-    const std::string& word = Analysis.PtypeWx_s;
+    const std::string& word = Analysis.PrecipTypeText;
     if (word.empty()) return;
     int I = 2;
     if (word[0] == '-') I = 1;

@@ -139,10 +139,20 @@ struct AnalysisResults {
     int32_t GridLvl = 0;
     vb::Array<float> GridT, GridDD, GridSatDep, GridRH;
     vb::Array<int16_t> GridCover, GridCloud;
-    // The precipitation under broken or overcast cloud: type words, intensity mark, direction
-    // of the type on the winter dial (degrees; -999 none).
+    // The precipitation under broken or overcast cloud: type words with the intensity mark in
+    // front (an optional "-" or "+", one or two two-letter codes run together: "RA", "SN", "PL",
+    // "DZ", "SZ", "FZRA", "FZDZ", "RASN", "SNRA", at times a blank and a second such word;
+    // empty when none), intensity mark ("", "--", "-", " ", "+", "++"), direction of the type on
+    // the winter dial (degrees; 90 rain, 180 freezing rain, 270 ice pellets, 360 snow; -999
+    // none); the lower and upper types without mark, and the share of ice pellets or freezing
+    // rain in the mixtures drawn by share (0.2 to 0.8; -999 otherwise).
     std::string PrecipTypeText, PrecipIntensity;
     float PrecipTypeIdx = -999;
+    std::string PrecipTypeLower, PrecipTypeUpper;
+    float PrecipTypeMix = -999;
+    // The METAR-style line of the last analysis with the scheme on, its weather group and its
+    // fog group ("FG", "FZFG"); empty when none.
+    std::string MetarText, MetarWxText, MetarFogText;
     // Tropopauses: indexes into PRS, 0 for none.
     int16_t TropoLvl = 0, TropoLvl2 = 0, TropoLvl3 = 0;
     float WCD = 9999;
@@ -329,13 +339,12 @@ struct AnalysisResults {
     float ChandlerIdx = -999, FireDangerIdx = -999, FireWeatherIdx = -999;
     float WindChill = -999, THI = -999;                      // deg C
     int16_t VentIndexVal = -999;    // ventilation, m2/s
-    std::string VentIndex_s = "n/a", Haines_s = "--", PrecipText_s;
-    // The precipitation-type word of the cloud and precipitation-type analysis: an optional
-    // "-" or "+", one or two two-letter codes run together ("RA", "SN", "PL", "DZ", "SZ",
-    // "FZRA", "FZDZ", "RASN", "SNRA"), optionally a blank and a second such word, at times "--"
-    // at the end; empty when no precipitation is diagnosed.
-    std::string PtypeWx_s;
+    std::string VentIndex_s = "n/a", Haines_s = "--";
     int16_t TCTP = 0, FloodIdx = 0, TornadoTC = 0;           // tropical hazards; percent for the last two
+    int16_t TCTPunc = 0;                                     // companion score of TCTP, 0 to 100
+    // The flooding sub-scores (CAPE shape, humidity, warm cloud depth, precipitable water,
+    // precipitation intensity), written only when the flooding index is computed.
+    int16_t FloodCAPE = 0, FloodRH = 0, FloodWCD = 0, FloodPWAT = 0, FloodCLD = 0;
 
     // The inversions found by the inversion analysis, (0..10, 0..6): (0, 0) the count; per
     // inversion i, lowest first, (i, 1) its top pressure (mb), (i, 2) its top height (feet above

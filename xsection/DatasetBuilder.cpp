@@ -334,9 +334,10 @@ CrxSegment BuildSegment(double timeValue) {
         s.UserIdxName[static_cast<std::size_t>(k)] = Snd.ScalarName(k);
         s.UserIdxUnit[static_cast<std::size_t>(k)] = Snd.ScalarUnit(k);
     }
-    // The cloud and precipitation-type scheme's codes: not produced in this version (empty).
-    s.PrecipCode.clear();
-    s.FogCode.clear();
+    // The weather and fog groups of the sounding's METAR-style line (empty while the cloud and
+    // precipitation scheme is off or found none).
+    s.PrecipCode = Analysis.MetarWxText;
+    s.FogCode = Analysis.MetarFogText;
 
     // The levels.
     for (long i = 1; i <= Snd.PresLvl; ++i) s.Levels.push_back(Level(i));

@@ -155,6 +155,10 @@ void PutResults(Snapshot& s) {
     F(XInversions); F(FogLayerTable); F(FogFSI); F(FogPoint); F(FogThreat); F(FogDisTmp); F(MRi); F(FogAdvect);
     F(FogRadiat); F(VentIndexVal); F(VentIndex_s); F(HainesIndex); F(Haines_s); F(ChandlerIdx); F(FireDangerIdx);
     F(FireWeatherIdx); F(WindChill); F(FrostbiteTime); F(THI); F(HMIval); F(OzoneSfc); F(OzoneMixMean);
+    F(GridLvl); F(GridCover); F(GridCloud); F(PrecipTypeText); F(PrecipIntensity); F(PrecipTypeIdx);
+    F(PrecipTypeLower); F(PrecipTypeUpper); F(PrecipTypeMix); F(MetarText); F(MetarWxText); F(MetarFogText);
+    F(TCTP); F(FloodIdx); F(TornadoTC); F(TCTPunc); F(FloodCAPE); F(FloodRH); F(FloodWCD); F(FloodPWAT);
+    F(FloodCLD);
 #undef F
     // The sounding as the run leaves it, and the run's own words.
 #define F(m) s.put("Snd." #m, Snd.m)

@@ -266,7 +266,7 @@ TEST_F(AnalysisBoxTest, RowRules) {
         {"vent category", [&a] { a.VentIndexVal = 4000, a.VentIndex_s = "Good", ThermoBox.VentDisplay_s = "Category"; },
          {"Vent Index", "", "Category"}, "Vent Index:  Good     "},
         {"virtual temperature", [] { Pgm.CAPETempBase = 2; }, {"VirtTmpCor", "", ""}, "VirtTmpCor: Yes"},
-        {"precipitation", [&a] { a.PrecipText_s = "--"; }, {"PrecipType", "", ""}, "PrecipType:    --"},
+        {"precipitation", [&a] { a.PrecipTypeText = "--"; }, {"PrecipType", "", ""}, "PrecipType:    --"},
         {"flooding", [&a] { a.FloodIdx = 35; }, {"  Flooding", "", ""}, "  Flooding:   35%"},
         {"fog threat too long", [&a] { a.FogThreat = 12345.6f; }, {"Fog Threat", "", ""}, "Fog Threat:    --"},
         {"user parameter over a built-in key", [] { Snd.ScalarName(1) = "TT", Snd.Scalar(1) = 12.5f, Snd.ScalarUnit(1) = "kt@x"; },

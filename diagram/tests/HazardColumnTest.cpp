@@ -246,7 +246,7 @@ TEST_F(HazardColumnTest, LayersThatCannotBeDrawn) {
 TEST_F(HazardColumnTest, FullAndMountainWaveSymbolSets) {
     Clouds({{"OVC", 3000, 8000}});
     Analysis.WMSI = 80;
-    Analysis.PtypeWx_s = "RA";
+    Analysis.PrecipTypeText = "RA";
     Layout.SurfaceY = 4300;
     float waveRight = 0;
     PlotHazards(waveRight);
@@ -357,7 +357,7 @@ TEST_F(HazardColumnTest, PrecipitationWords) {
         screen.clearCalls();
         HazardColumn.HazardLegend.clear();
         Clouds(c.clouds);
-        Analysis.PtypeWx_s = c.word;
+        Analysis.PrecipTypeText = c.word;
         PlotPrecip();
         EXPECT_EQ(HazardColumn.HazardLegend, c.legend);
         const auto streaks = Streaks();
@@ -399,7 +399,7 @@ TEST_F(HazardColumnTest, PrecipitationWords) {
 
 TEST_F(HazardColumnTest, PrecipitationFallsFromTheDeepOvercastDeck) {
     Clouds({{"OVC", 2000, 3000}, {"OVC", 6000, 10000}});
-    Analysis.PtypeWx_s = "RA";
+    Analysis.PrecipTypeText = "RA";
     PlotPrecip();
     const auto streaks = Streaks();
     ASSERT_FALSE(streaks.empty());

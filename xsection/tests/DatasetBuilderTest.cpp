@@ -72,6 +72,17 @@ TEST_F(DatasetBuilderTest, TheSegmentHoldsTheSoundingItsAnalysisAndTheMeteogram)
     EXPECT_EQ(Section.LatHemX(1), "N");
 }
 
+// The weather and fog groups of the sounding's METAR-style line go into its record.
+TEST_F(DatasetBuilderTest, TheRecordCarriesTheWeatherAndFogGroups) {
+    Analysed([] { Snd.OzoneFlag = 0; });  // the ozone column plays no part here
+    Analysis.MetarWxText = "-SNPL";
+    Analysis.MetarFogText = "FZFG";
+    CreateDataFile(0, 0);
+    const CrxSegment s = Written(1);
+    EXPECT_EQ(s.PrecipCode, "-SNPL");
+    EXPECT_EQ(s.FogCode, "FZFG");
+}
+
 TEST_F(DatasetBuilderTest, AWindOnlySoundingWritesNoLevelsAndTheMissingSlots) {
     Analysed([] { Snd.PresLvl = 0; });
     CreateDataFile(0, 0);
