@@ -267,7 +267,11 @@ void PreFront(int16_t& row) {
     b.FrontHighlighted = highlight ? -1 : 0;
 }
 
-void FrontListing(int16_t pick) { FrontListingFull(pick); }
+void FrontListing(int16_t pick) {
+    // A found layer's listing goes through the installed analysis; none found is shown here.
+    if (pick >= 1 && FrontAnalysis.FrontListing) FrontAnalysis.FrontListing(pick);
+    else FrontListingFull(pick);
+}
 
 void HodoPanelShow() {
     WHATSUB("HodoPanelShow");
