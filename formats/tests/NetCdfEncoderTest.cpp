@@ -166,7 +166,10 @@ TEST_F(NetCdfEncoderTest, ASoundingWithoutSignificantLevelsStillMakesAFile) {
     netcdf::AWIPSlevels();
     netcdf::Awips.SigTCount = 0;
     netcdf::Awips.SigWCount = 0;
+    // A file name with a blank stands in the first line as it is, which ncgen takes.
+    Snd.VELTNAME = "my sounding.csv";
     std::string C = netcdf::EncodeAWIPSheader(kBoxes);
+    EXPECT_EQ(C.substr(0, C.find('\r')), "netcdf my sounding.csv {");
     netcdf::EncodeAWIPSdata(C);
     EXPECT_NE(C.find("\r\n prSigT =\r\n 99999 ;\r\n"), std::string::npos);
     EXPECT_NE(C.find("\r\n tpSigT =\r\n 99999.0 ;\r\n"), std::string::npos);
