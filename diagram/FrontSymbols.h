@@ -15,6 +15,8 @@ struct FrontSymbolState {
     int16_t FrontTempDrawn = 0;    // -1: the front went to the main window's temporary layer
     int16_t FrontGlyphMode = 0;    // -1 while the table's orientation glyphs are drawn
     int16_t FrontColour = 12;      // 12 warm, 9 cold: the colour of the shown layer
+    int16_t FrontHighlight = 0;    // -1 while the shown layer's trace is replotted: each point labelled
+    int16_t FrontLayerRow = 0;     // -1: the data-table row drawn next starts a layer of the shown front
     // The side query: the two end directions of the caller's front line, and the answer.
     double ScratchDir = 0, ScratchDir2 = 0;
     std::string Side_s;  // "N" or "S"

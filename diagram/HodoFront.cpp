@@ -182,8 +182,10 @@ void FrontDraw(int16_t row) {
     float fraction = 0;
     int16_t vanish = 0;
     PenWidth(width + 2, width + 2);
+    s.FrontHighlight = -1;
     HodoPoints(text, 0, 0, fraction, vanish);
     HodoPoints(s.FrontColour, b, t, fraction, vanish);
+    s.FrontHighlight = 0;
     PenWidth(width, 1);
     // The data table and the barbs afresh, then the layer's rows and barbs in its colour.
     Lines(105, 500, 2110, 3775, back, 2);
@@ -196,11 +198,13 @@ void FrontDraw(int16_t row) {
     PlotWinds(text, 0);
     for (int16_t v = b; v <= t && v <= Snd.WindLvl; ++v) {
         code = v;
+        s.FrontLayerRow = v < t ? -1 : 0;
         HodoDataTable(code);
         PenWidth(2, 2);
         PlotWinds(s.FrontColour, v);
         PenWidth(width, width);
     }
+    s.FrontLayerRow = 0;
     // The rows, the shown one in bold, each with its orientation glyph.
     platform::Surface& target = DrawTarget();
     target.SetFillColor(back);

@@ -282,9 +282,9 @@ void HodoPoints(long colour, int16_t first, int16_t last, float& fraction, int16
         if (menuView) dot = 10;
         if (On(v.FusionMode)) dot = 20;
         if (Cfg.HodoDataDots == 1) Circles(p.x, p.y, c, dot, 0, g.HodoCircleAspect);
-        if (Hodo.HodoDataLabels > 0) {
+        if (Hodo.HodoDataLabels > 0 || On(FrontSymbols.FrontHighlight)) {
             const long lc = White() ? 4 : 11;
-            if (Hodo.HodoDataLabels != 3) {
+            if (Hodo.HodoDataLabels != 3 || On(FrontSymbols.FrontHighlight)) {
                 HodoHeightLabels(lc, static_cast<int16_t>(i), p.x, p.y);
             } else if (!kmDone) {
                 HodoKmMarks(On(v.FusionMode) ? 30 : 15, g.HodoLayerBottom, g.HodoLayerTop, "");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/HodoGeometry.h"
+#include "analysis/ThermalWindFronts.h"
 #include "analysis/ProfileLookups.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -18,6 +19,8 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/FrontSymbols.h"
+#include "diagram/HodoFront.h"
 #include "diagram/HodoFonts.h"
 #include "diagram/HodoState.h"
 #include "diagram/Transforms.h"
@@ -46,6 +49,22 @@ void WriteHodoText(long first, long last, long step) {
     std::ofstream out(Paths.DriveUser + "HodoText.dat", std::ios::binary | std::ios::trunc);
     out << first << ',' << last << ',' << step << "\r\n";
     if (!out) vb::Raise(75, Paths.DriveUser + "HodoText.dat");
+}
+
+// The frontal display's thermal-wind column: the thermal wind of the layer from `level` to the
+// level above, half a row below the level's row (above it with the table inverted). A full
+// draw gives every layer its value; a single row only when it is flagged as starting a layer.
+void ThermalWindText(long level, double left, long n, double rowHeight, bool fullDraw, long colour) {
+    const ThermalWindState& tw = ThermalWind;
+    if (FrontButtons.FrontWind_s != "Thermal" || level >= Snd.WindLvl) return;
+    if (!fullDraw && !On(FrontSymbols.FrontLayerRow)) return;
+    if (tw.TWDir.size() == 0 || tw.TWSpd.size() == 0 || level > tw.TWDir.ubound() || level > tw.TWSpd.ubound()) return;
+    const double speed = Cfg.WindUnits_s == "KNOTS" ? tw.TWSpd(level) : tw.TWSpd(level) * kHodoKnotsToMs;
+    const double y = (On(Sys.HodoInvert) ? 640 : 730) + n * rowHeight;
+    TransY();
+    Prints(left, y, std::string(34, ' ') + PadLeft(vb::Format(tw.TWDir(level), "##0"), 4) + " / " + vb::Format(speed, "##0.0"),
+           colour);
+    TransN();
 }
 
 }  // namespace
@@ -86,7 +105,8 @@ void HodoDataTable(int16_t& code) {
         code = static_cast<int16_t>(-code);
         rowColour = White() ? 4 : 14;
     } else if (code >= 1 && code <= 100) {
-        rowColour = 12;
+        // A single row of the frontal display takes the shown layer's colour (warm or cold).
+        rowColour = front ? FrontSymbols.FrontColour : 12;
     }
     if (code == 0) {
         first = w.WindFirstShown;
@@ -156,6 +176,7 @@ void HodoDataTable(int16_t& code) {
         } else {
             Prints(left, y, row, rowColour);
         }
+        if (front) ThermalWindText(level, left, n, rowHeight, code == 0, rowColour);
     }
     if (!On(HodoView.DragHodoMarks)) {
         const long frame = White() ? 1 : 6;

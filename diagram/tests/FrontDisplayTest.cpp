@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/ThermalWindFronts.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/DrawColors.h"
 #include "diagram/FrontSymbols.h"
 #include "diagram/HodoIcons.h"
+#include "diagram/HodoTable.h"
 #include "diagram/tests/HodographFixture.h"
 #include "diagram/tests/DrawFixture.h"
 
@@ -368,6 +371,67 @@ TEST_F(FrontDisplayTest, TheSizeIcon) {
             EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(a + " ", 0) == 0; }),
                       lines.end())
                 << c.name << ": " << a;
+    }
+}
+
+// The shown layer's levels 2 to 4 of five: their data-table rows are redrawn in the layer's
+// colour, the rows starting a layer of it (2 and 3) with their thermal wind, and the replotted
+// trace labels its points.
+TEST_F(FrontDisplayTest, TheShownLayerInTheDataTableAndOnTheTrace) {
+    struct Case {
+        const char* name;
+        double warm;
+        long colour;  // palette colour of the redrawn rows
+    };
+    const Case cases[] = {{"warm", 1, 12}, {"cold", -1, 9}};
+    for (const Case& c : cases) {
+        Reset();
+        SmallWinds({{0, 180, 10}, {1000, 200, 20}, {2000, 220, 30}, {3000, 240, 35}, {4000, 250, 40}});
+        VeltCalc(0);
+        Hodograph(4, 180);
+        HodoView.HodoDisplay = -1;
+        HodoView.HodoView_s = "Hodograph";
+        HodoWork.WindFirstShown = 1;
+        HodoWork.WindLastShown = 5;
+        Table({{1, 900, 700, 20, 270, 0.05, 0.35, c.warm}});
+        FrontLayers.Rows[1][Bottom] = 2;
+        FrontLayers.Rows[1][Top] = 4;
+        ListFrontLayers(false);
+        ThermalWind.TWDir.redim(4);
+        ThermalWind.TWSpd.redim(4);
+        for (long k = 1; k <= 4; ++k) {
+            ThermalWind.TWDir(k) = static_cast<int16_t>(300 + k);
+            ThermalWind.TWSpd(k) = static_cast<float>(10 * k + 0.5);
+        }
+        screen.clearCalls();
+        FrontDraw(1);
+        std::ostringstream resolved;
+        resolved << " c=" << static_cast<double>(ResolveColor(c.colour));
+        const std::string colour = resolved.str();
+        const std::vector<std::string> prints = test::CallsOf(screen, "Print");
+        auto printed = [&](const std::string& text, const std::string& tail) {
+            return std::count_if(prints.begin(), prints.end(), [&](const std::string& p) {
+                const std::size_t at = p.find("\"" + text + "\"");
+                if (at == std::string::npos) return false;
+                const std::size_t c = p.find(tail, at);
+                return c != std::string::npos && (c + tail.size() == p.size() || p[c + tail.size()] == ' ');
+            });
+        };
+        // The trace's points carry their labels (heights) away from the table.
+        EXPECT_GT(std::count_if(prints.begin(), prints.end(),
+                                [](const std::string& p) { return p.find("\" at 100 ") == std::string::npos && p.find("\" at -") == std::string::npos; }),
+                  0)
+            << c.name;
+        const std::string blanks(34, ' ');
+        // The full draw gives every layer below the top its value; the single rows only 2 and 3.
+        for (long k = 1; k <= 4; ++k) {
+            const std::string value = blanks + " " + std::to_string(300 + k) + " / " + vb::Format(10 * k + 0.5, "##0.0");
+            EXPECT_EQ(printed(value, colour), k == 2 || k == 3 ? 1 : 0) << c.name << " layer " << k;
+        }
+        EXPECT_EQ(printed(HodoTableRow(4), colour), 1) << c.name;
+        EXPECT_EQ(printed(HodoTableRow(1), colour), 0) << c.name;
+        EXPECT_EQ(FrontSymbols.FrontHighlight, 0);
+        EXPECT_EQ(FrontSymbols.FrontLayerRow, 0);
     }
 }
 
