@@ -20,6 +20,7 @@
 #include "core/settings/FogLayerSettings.h"
 #include "core/settings/FogTables.h"
 #include "core/settings/HazardSettings.h"
+#include "core/settings/MaxTempOptions.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
@@ -46,6 +47,8 @@
 #include "tools/options/ui/HazardsWindow.h"
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/options/ui/LoopWindow.h"
+#include "tools/options/MaxTempBoxes.h"
+#include "tools/options/ui/MaxTempWindow.h"
 
 namespace velt {
 namespace {
@@ -85,6 +88,7 @@ protected:
         Sequencing = {};
         Modes = {};
         Haz = {};
+        MaxTmp = {};
         CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
@@ -429,6 +433,100 @@ TEST_F(AnalysisOptionWindowsTest, HazardListsSelectTheirSettingsAndResetWritesTh
     Haz = {};
     GetHazards("");
     EXPECT_EQ(Haz.HazGust, 40);
+}
+
+TEST_F(AnalysisOptionWindowsTest, MaxTempPercentBoxesTakeOnlyWholeNumbersFromOneToAHundred) {
+    const std::string digits = "Only numbers are allowed.", range = "Allowed ranage is 1 - 100.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"12.5", digits}, {"-5", digits}, {"+5", digits}, {" 5", digits}, {"5x", digits},
+        {"0", range},     {"101", range}, {"", range},    {"0000101", range}, {"99999999999", range},
+        {"1", ""},        {"100", ""},    {"007", ""},
+    };
+    for (const auto& [text, problem] : cases) EXPECT_EQ(MaxTempPercentProblem(text), problem) << text;
+}
+
+TEST_F(AnalysisOptionWindowsTest, MaxTempOptionsReadTheFileAtEveryOpeningAndOnlySaveChangesWritesIt) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    const std::string file = settings::ConfigFile(".MTO");
+    fs::remove(file);
+    // A sounding without a date, one stratus deck and a 10-knot mixed-layer wind.
+    Snd.VELTNAME = "fixture";
+    Snd.SndMonth = -1;
+    Snd.CloudCount = 1;
+    Snd.CloudType.redim(1), Snd.CloudAmount.redim(1);
+    Snd.CloudType(1) = "ST", Snd.CloudAmount(1) = "OVC";
+    Analysis.TransportSpdM = 10;
+    const MaxTempOptions defaults;
+    WhileShown<MaxTempOptionsWindow>(w, "mnuMTO", "MaxTempOptions", [&](MaxTempOptionsWindow& m) {
+        EXPECT_EQ(m.windowTitle().toStdString(), " Maximum Surface Temperature Forecast -- Restriction Options");
+        // The missing file was written with the defaults.
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_EQ(m.SSTab1->currentIndex(), 0);
+        EXPECT_EQ(m.Text1[3]->text().toStdString(), "35");  // OVC, NS/ST
+        EXPECT_EQ(m.Text1[6]->text().toStdString(), "70");  // BKN, CU/SC
+        EXPECT_EQ(m.Text2[0]->text().toStdString(), "50");
+        EXPECT_EQ(m.Label3[2]->text().toStdString(), "The current sounding's TransportM (mean wind) = 10 knots.");
+        EXPECT_EQ(m.Label3[8]->text().toStdString(), "Lowest significant cloud layer found = ST-OVC");
+        EXPECT_EQ(m.Label3[6]->text().toStdString(), "* OS derived.");
+        EXPECT_FALSE(m.Text1[0]->isEnabled());
+        EXPECT_FALSE(m.Label3[7]->font().bold());
+        // A tick is in force at once.
+        m.SSCheck1->click();
+        m.SSCheck2->click();
+        EXPECT_EQ(MaxTmp.MaxTempCloudFlag, -1);
+        EXPECT_EQ(MaxTmp.MaxTempWindFlag, -1);
+        EXPECT_TRUE(m.Text1[0]->isEnabled());
+        EXPECT_TRUE(m.Label3[7]->font().bold());
+        struct Case {
+            const char* text;
+            const char* message;
+        } cases[] = {{"12.5", "Only numbers are allowed."}, {"0", "Allowed ranage is 1 - 100."},
+                     {"101", "Allowed ranage is 1 - 100."}, {"1", nullptr}, {"100", nullptr}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            prompts.clear();
+            if (c.message) prompts.answer(platform::answer::OK);
+            m.Text1[0]->setText(c.text);
+            EXPECT_EQ(m.Box_Validate(m.Text1[0]), c.message == nullptr);
+            if (c.message) {
+                ASSERT_EQ(prompts.asked().size(), 1u);
+                EXPECT_EQ(prompts.asked()[0].text, c.message);
+                EXPECT_EQ(prompts.asked()[0].title, "Data input error");
+            } else {
+                EXPECT_TRUE(prompts.asked().empty());
+            }
+        }
+        // A box edit is not in force before Save Changes; the defaults button restores the boxes.
+        EXPECT_EQ(MaxTmp.MaxTempCloudRetention(0), defaults.MaxTempCloudRetention(0));
+        services.requests.clear();
+        m.Command1->click();
+        EXPECT_EQ(m.Text1[0]->text().toStdString(), "90");
+        EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "click_menu.wav"});
+        m.Text2[5]->setText("42");
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&m, &esc);
+    });
+    // The ticks stayed in memory, the month edit went with the window, the file kept the defaults.
+    EXPECT_EQ(MaxTmp.MaxTempCloudFlag, -1);
+    EXPECT_EQ(MaxTmp.MaxTempMonthRetention(5), defaults.MaxTempMonthRetention(5));
+    WhileShown<MaxTempOptionsWindow>(w, "mnuMTO", "MaxTempOptions", [&](MaxTempOptionsWindow& m) {
+        // The stored, unticked state again.
+        EXPECT_FALSE(m.SSCheck1->isChecked());
+        EXPECT_EQ(MaxTmp.MaxTempCloudFlag, 0);
+        m.SSCheck3->click();
+        m.Text2[5]->setText("42");
+        m.Command2->click();
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_TRUE(m.Text2[5]->isEnabled());
+        m.Command3->click();
+    });
+    MaxTmp = {};
+    GetMaxSfcTmpOpt();
+    EXPECT_EQ(MaxTmp.MaxTempMonthFlag, -1);
+    EXPECT_EQ(MaxTmp.MaxTempCloudFlag, 0);
+    EXPECT_EQ(MaxTmp.MaxTempMonthRetention(5), 42);
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.

@@ -6,6 +6,7 @@
 #include "tools/options/ui/HazardsWindow.h"
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/options/ui/LoopWindow.h"
+#include "tools/options/ui/MaxTempWindow.h"
 
 namespace velt {
 
@@ -16,6 +17,7 @@ void RegisterAnalysisOptionWindows() {
     RegisterInfoWindows();
     RegisterLoopWindow();
     RegisterHazardsWindow();
+    RegisterMaxTempWindow();
 }
 
 }  // namespace velt
