@@ -14,6 +14,7 @@
 
 #include "analysis/BatteryNeighbours.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "core/StartupState.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/DiagramConfig.h"
@@ -21,12 +22,17 @@
 #include "core/settings/FogTables.h"
 #include "core/settings/HazardSettings.h"
 #include "core/settings/MaxTempOptions.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/ScreenMetrics.h"
+#include "diagram/Transforms.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/PressDispatch.h"
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -49,6 +55,8 @@
 #include "tools/options/ui/LoopWindow.h"
 #include "tools/options/MaxTempBoxes.h"
 #include "tools/options/ui/MaxTempWindow.h"
+#include "tools/options/WindDirectionRange.h"
+#include "tools/options/ui/FireAQWindow.h"
 
 namespace velt {
 namespace {
@@ -89,6 +97,7 @@ protected:
         Modes = {};
         Haz = {};
         MaxTmp = {};
+        DisplayOpts = {};
         CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
@@ -527,6 +536,132 @@ TEST_F(AnalysisOptionWindowsTest, MaxTempOptionsReadTheFileAtEveryOpeningAndOnly
     EXPECT_EQ(MaxTmp.MaxTempMonthFlag, -1);
     EXPECT_EQ(MaxTmp.MaxTempCloudFlag, 0);
     EXPECT_EQ(MaxTmp.MaxTempMonthRetention(5), 42);
+}
+
+TEST_F(AnalysisOptionWindowsTest, WindDirectionRangesAreStartPlusDegreesWithTheFirstFailingTestDeciding) {
+    const std::string integers = "Except for the plus sign (+), the Wind Direction range can only contain integer values.";
+    const std::string range = "Wind Direction numeric values must be between 0 and 360.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"200.5+100", "Wind direction range can not include the period (.) character."},
+        {"200,5+1-0", "Wind direction range can not include the comma (,) character."},
+        {"200-300", "Wind direction range can not include the dash (-) character."},
+        {"--", "Wind direction range can not include the dash (-) character."},
+        {"200", "The Direction range must contain a plus (+) character.\r\n\r\nFor example, a range of 200 to 300 "
+                "degrees is: 200+100"},
+        {"+", integers},        {"200+", integers},       {"a+10", integers},   {"20 0+10", integers},
+        {"200++100", "good"},       {"361+0", range},         {"0+361", range},     {"99999999999+0", range},
+        {"200+100", "good"},    {"0+360", "good"},        {"360+0", "good"},    {"+10+20", integers},
+    };
+    // "200++100": the count "+100" is an optional plus and digits.
+    for (const auto& [text, answer] : cases) EXPECT_EQ(Severe::ValidateDIR(text), answer) << text;
+}
+
+// The Fire/AQ options through a right press on a panel of the main window's Fire display.
+TEST_F(AnalysisOptionWindowsTest, FireAirQualityOptionsKeepWeightsUntilSaveAndNeverStoreTheDashesOfAWindlessSounding) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    auto& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    GetSounding();
+    DisplayOpts.WindDirRange = "200+100";
+    DisplayOpts.FireAQLeft = DisplayOpts.FireAQTop = 0;
+    const vb::Array<int16_t> fireBefore = DisplayOpts.FireWt;
+    const std::string sou = settings::ConfigFile(".SOU");
+    auto Press = [&](int row, const std::function<void(FireAQoptions&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<FireAQoptions*>(platform::Forms::Find("FireAQoptions"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+        };
+        QTimer::singleShot(10, look);
+        Hot.Flags.HotFireRow[row] = 1;
+        const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+        SoundingMouseDown(2, 0, x / Screen.ws, y);
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(platform::Forms::IsLoaded("FireAQoptions"));
+    };
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    Press(6, [&](FireAQoptions& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), " Fire / Air-Quality Configuration Options");
+        EXPECT_EQ(f.pos(), QPoint(2000 / 15, 1000 / 15));
+        EXPECT_EQ(f.SSTab1->currentIndex(), 5);
+        EXPECT_TRUE(f.Frame1->isVisible());
+        EXPECT_FALSE(f.SSCommand4->isVisible());
+        EXPECT_TRUE(fs::exists(Paths.DriveUser + "AQdata"));
+        // The comfort values in the chosen unit.
+        const std::string c = f.THI->text().toStdString();
+        f.Option2->setChecked(true);
+        if (Analysis.THI != -999) {
+            EXPECT_EQ(f.THI->text(), platform::ToQString(vb::Trim(vb::Format(TempCF(Analysis.THI), "##0")) + " \xB0" "F"));
+            EXPECT_NE(f.THI->text().toStdString(), c);
+        }
+        // Weights step within 0 to 9; a refused step thumps.
+        f.SSTab1->setCurrentIndex(0);
+        EXPECT_TRUE(f.SSCommand4->isVisible());
+        EXPECT_FALSE(f.Frame1->isVisible());
+        QLabel* weight = f.Rows[0][0].weight;
+        weight->setText("9");
+        services.requests.clear();
+        f.Spin(0, 0, 1);
+        EXPECT_EQ(weight->text().toStdString(), "9");
+        EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "thump.wav"});
+        weight->setText("0");
+        f.Spin(0, 0, -1);
+        EXPECT_EQ(weight->text().toStdString(), "0");
+        f.Spin(0, 1, 1);
+        // The range box's check.
+        f.Text1->setText("200+100");
+        EXPECT_TRUE(f.Text1_Validate());
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        f.Text1->setText("200-300");
+        EXPECT_FALSE(f.Text1_Validate());
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, "Wind direction range can not include the dash (-) character.");
+        EXPECT_EQ(prompts.asked()[0].title, "Surface Wind Direction range problem");
+        f.Text1->setText("200+100");
+        f.move(3000 / 15, 1500 / 15);
+        QApplication::sendEvent(&f, &esc);
+    });
+    // Esc: the weights stay, the position is on disk.
+    EXPECT_EQ(DisplayOpts.FireWt, fireBefore);
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    DisplayOpts.FireAQLeft = 0;
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.FireAQLeft, 3000);
+    EXPECT_EQ(DisplayOpts.FireWt, fireBefore);
+
+    // Save Changes takes the weights and reports a change.
+    Press(1, [&](FireAQoptions& f) {
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        f.Rows[0][0].weight->setText("7");
+        f.SSCommand5->click();
+    });
+    EXPECT_EQ(DisplayOpts.FireWt(0), 7);
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.FireWt(0), 7);
+
+    // A sounding without wind levels shows "--" in the range box, and closing keeps the range.
+    Snd.WindLvl = 0;
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        Press(2, [&](FireAQoptions& f) {
+            EXPECT_EQ(f.Text1->text().toStdString(), "--");
+            EXPECT_EQ(f.Rows[1][0].value->text().toStdString(), "--");
+            if (save)
+                f.SSCommand5->click();
+            else
+                QApplication::sendEvent(&f, &esc);
+        });
+        EXPECT_EQ(DisplayOpts.WindDirRange, "200+100");
+        DisplayOpts.WindDirRange.clear();
+        GetSounding();
+        EXPECT_EQ(DisplayOpts.WindDirRange, "200+100");
+    }
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.

@@ -1,5 +1,6 @@
 #include "tools/options/ui/AnalysisOptionWindows.h"
 
+#include "tools/options/ui/FireAQWindow.h"
 #include "tools/options/ui/FogTableWindow.h"
 #include "tools/options/ui/FogsWindow.h"
 #include "tools/options/ui/FreezingOptionsWindow.h"
@@ -18,6 +19,7 @@ void RegisterAnalysisOptionWindows() {
     RegisterLoopWindow();
     RegisterHazardsWindow();
     RegisterMaxTempWindow();
+    RegisterFireAQWindow();
 }
 
 }  // namespace velt
