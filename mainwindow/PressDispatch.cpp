@@ -111,7 +111,18 @@ bool RightRegions(double y) {
     for (int row = 1; row <= 5; ++row) {
         if (!f.HotTropicRow[row]) continue;
         f.HotTropicRow[row] = 0;
-        NotInThisVersion("The Tropical options");
+        FileCmd.OptionsTab = static_cast<int16_t>(row);
+        FileCmd.ReplotNeeded = 0;
+        auto it = CommandWindows.Dialogs.find("TropicOptions");
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion("The Tropical options");
+            return true;
+        }
+        it->second();
+        if (FileCmd.ReplotNeeded == -1) {
+            FileCmd.ReplotNeeded = 0;
+            Grapher();
+        }
         return true;
     }
     if (f.HotAnalysisBox && Cfg.ThermoDisplayType == 2) {

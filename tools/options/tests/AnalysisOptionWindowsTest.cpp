@@ -57,6 +57,7 @@
 #include "tools/options/ui/MaxTempWindow.h"
 #include "tools/options/WindDirectionRange.h"
 #include "tools/options/ui/FireAQWindow.h"
+#include "tools/options/ui/TropicWindow.h"
 
 namespace velt {
 namespace {
@@ -132,6 +133,27 @@ protected:
         QAction* a = platform::FindMenuItem(&w, item);
         ASSERT_NE(a, nullptr) << item;
         a->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(platform::Forms::IsLoaded(form));
+    }
+    // A right press on the main window's diagram with a panel's hot flag set; `inside` runs once
+    // the modal window `form` shows.
+    template <class T>
+    void WhilePressed(int16_t& flag, const char* form, const std::function<void(T&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<T*>(platform::Forms::Find(form));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+        };
+        QTimer::singleShot(10, look);
+        flag = 1;
+        const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+        SoundingMouseDown(2, 0, x / Screen.ws, y);
         EXPECT_TRUE(seen);
         EXPECT_FALSE(platform::Forms::IsLoaded(form));
     }
@@ -565,24 +587,8 @@ TEST_F(AnalysisOptionWindowsTest, FireAirQualityOptionsKeepWeightsUntilSaveAndNe
     DisplayOpts.WindDirRange = "200+100";
     DisplayOpts.FireAQLeft = DisplayOpts.FireAQTop = 0;
     const vb::Array<int16_t> fireBefore = DisplayOpts.FireWt;
-    const std::string sou = settings::ConfigFile(".SOU");
     auto Press = [&](int row, const std::function<void(FireAQoptions&)>& inside) {
-        bool seen = false;
-        std::function<void()> look = [&] {
-            auto* f = dynamic_cast<FireAQoptions*>(platform::Forms::Find("FireAQoptions"));
-            if (!f || !f->isVisible()) {
-                QTimer::singleShot(10, look);
-                return;
-            }
-            seen = true;
-            inside(*f);
-        };
-        QTimer::singleShot(10, look);
-        Hot.Flags.HotFireRow[row] = 1;
-        const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
-        SoundingMouseDown(2, 0, x / Screen.ws, y);
-        EXPECT_TRUE(seen);
-        EXPECT_FALSE(platform::Forms::IsLoaded("FireAQoptions"));
+        WhilePressed<FireAQoptions>(Hot.Flags.HotFireRow[row], "FireAQoptions", inside);
     };
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     Press(6, [&](FireAQoptions& f) {
@@ -662,6 +668,59 @@ TEST_F(AnalysisOptionWindowsTest, FireAirQualityOptionsKeepWeightsUntilSaveAndNe
         GetSounding();
         EXPECT_EQ(DisplayOpts.WindDirRange, "200+100");
     }
+}
+
+TEST_F(AnalysisOptionWindowsTest, TropicalOptionsOpenOnThePanelsTabAndKeepWeightsUntilSaveChanges) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    GetSounding();
+    DisplayOpts.TropicLeft = DisplayOpts.TropicTop = 0;
+    DisplayOpts.TropicUnit = "F";
+    const DisplayOptionsFile before = DisplayOpts;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    Analysis.THI = -999;
+    WhilePressed<TropicOptions>(Hot.Flags.HotTropicRow[5], "TropicOptions", [&](TropicOptions& t) {
+        EXPECT_EQ(t.windowTitle().toStdString(), " Tropical Weather Configuration Options");
+        EXPECT_EQ(t.pos(), QPoint(2000 / 15, 1000 / 15));
+        EXPECT_EQ(t.SSTab1->tabText(t.SSTab1->currentIndex()).toStdString(), "Comfort Index");
+        EXPECT_TRUE(t.Frame1->isVisible());
+        EXPECT_FALSE(t.SSCommand4->isVisible());
+        EXPECT_TRUE(t.Option2->isChecked());
+        EXPECT_EQ(t.THI->text().toStdString(), "--");
+        t.SSTab1->setCurrentIndex(0);
+        EXPECT_TRUE(t.SSCommand4->isVisible());
+        t.Weight[0]->setText("9");
+        services.requests.clear();
+        t.Spin(0, 1);
+        EXPECT_EQ(t.Weight[0]->text().toStdString(), "9");
+        EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "thump.wav"});
+        t.Weight[2]->setText("0");
+        t.Spin(2, -1);
+        EXPECT_EQ(t.Weight[2]->text().toStdString(), "0");
+        t.Spin(3, 1);
+        t.move(3000 / 15, 1200 / 15);
+        QApplication::sendEvent(&t, &esc);
+    });
+    // Esc: the weights stay, the file holds the new position.
+    EXPECT_EQ(DisplayOpts.TropicTornadoWt, before.TropicTornadoWt);
+    EXPECT_EQ(DisplayOpts.TropicSpoutWt, before.TropicSpoutWt);
+    DisplayOpts.TropicLeft = 0;
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.TropicLeft, 3000);
+    EXPECT_EQ(DisplayOpts.TropicSpoutWt, before.TropicSpoutWt);
+    // Save Changes without an edit still reports one (loading chose the unit).
+    WhilePressed<TropicOptions>(Hot.Flags.HotTropicRow[1], "TropicOptions", [&](TropicOptions& t) {
+        EXPECT_EQ(t.SSTab1->currentIndex(), 0);
+        t.Spin(1, 1);
+        t.Option1->setChecked(true);
+        t.SSCommand5->click();
+        EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    });
+    EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
+    EXPECT_EQ(DisplayOpts.TropicUnit, "C");
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.

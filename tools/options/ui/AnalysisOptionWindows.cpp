@@ -8,6 +8,7 @@
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/options/ui/LoopWindow.h"
 #include "tools/options/ui/MaxTempWindow.h"
+#include "tools/options/ui/TropicWindow.h"
 
 namespace velt {
 
@@ -20,6 +21,7 @@ void RegisterAnalysisOptionWindows() {
     RegisterHazardsWindow();
     RegisterMaxTempWindow();
     RegisterFireAQWindow();
+    RegisterTropicWindow();
 }
 
 }  // namespace velt
