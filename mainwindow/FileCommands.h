@@ -38,6 +38,7 @@ struct FileCommandState {
     int16_t CompositeShown = 0;   // a composite sounding of the composite merge is shown
     int16_t BeeperOn = 0;         // the timer's beeper
     int16_t ConfigTab = 0;        // the tab the Program Options open at
+    int16_t OptionsTab = 1;       // the tab (1..6) the Fire/AQ and Tropical options open at
     int16_t ToolbarTab = 0;       // the tab the Analyze toolbar asks for ("Tool" in MSG)
     int16_t ToolbarActive = 0;    // the Analyze toolbar was open
     int16_t HodoSequenceMode = 0;

@@ -15,6 +15,7 @@
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/DiagramZoom.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
 #include "mainwindow/HodoDrags.h"
 #include "mainwindow/HodogramTurns.h"
 #include "diagram/Hodogram3D.h"
@@ -93,13 +94,35 @@ bool RightRegions(double y) {
     for (int row = 1; row <= 6; ++row) {
         if (!f.HotFireRow[row]) continue;
         f.HotFireRow[row] = 0;
-        NotInThisVersion("The Fire/AQ options");
+        FileCmd.OptionsTab = static_cast<int16_t>(row);
+        FileCmd.ReplotNeeded = 0;
+        auto it = CommandWindows.Dialogs.find("FireAQoptions");
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion("The Fire/AQ options");
+            return true;
+        }
+        it->second();
+        if (FileCmd.ReplotNeeded == -1) {
+            FileCmd.ReplotNeeded = 0;
+            Grapher();
+        }
         return true;
     }
     for (int row = 1; row <= 5; ++row) {
         if (!f.HotTropicRow[row]) continue;
         f.HotTropicRow[row] = 0;
-        NotInThisVersion("The Tropical options");
+        FileCmd.OptionsTab = static_cast<int16_t>(row);
+        FileCmd.ReplotNeeded = 0;
+        auto it = CommandWindows.Dialogs.find("TropicOptions");
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion("The Tropical options");
+            return true;
+        }
+        it->second();
+        if (FileCmd.ReplotNeeded == -1) {
+            FileCmd.ReplotNeeded = 0;
+            Grapher();
+        }
         return true;
     }
     if (f.HotAnalysisBox && Cfg.ThermoDisplayType == 2) {

@@ -14,18 +14,25 @@
 
 #include "analysis/BatteryNeighbours.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "core/StartupState.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/FogLayerSettings.h"
 #include "core/settings/FogTables.h"
 #include "core/settings/HazardSettings.h"
+#include "core/settings/MaxTempOptions.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/ScreenMetrics.h"
+#include "diagram/Transforms.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/PressDispatch.h"
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -46,6 +53,11 @@
 #include "tools/options/ui/HazardsWindow.h"
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/options/ui/LoopWindow.h"
+#include "tools/options/MaxTempBoxes.h"
+#include "tools/options/ui/MaxTempWindow.h"
+#include "tools/options/WindDirectionRange.h"
+#include "tools/options/ui/FireAQWindow.h"
+#include "tools/options/ui/TropicWindow.h"
 
 namespace velt {
 namespace {
@@ -85,6 +97,8 @@ protected:
         Sequencing = {};
         Modes = {};
         Haz = {};
+        MaxTmp = {};
+        DisplayOpts = {};
         CommandWindows.Config = nullptr;
         CommandWindows.Dialogs.clear();
         const std::string tables = Paths.DriveAllUsers;
@@ -119,6 +133,27 @@ protected:
         QAction* a = platform::FindMenuItem(&w, item);
         ASSERT_NE(a, nullptr) << item;
         a->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(platform::Forms::IsLoaded(form));
+    }
+    // A right press on the main window's diagram with a panel's hot flag set; `inside` runs once
+    // the modal window `form` shows.
+    template <class T>
+    void WhilePressed(int16_t& flag, const char* form, const std::function<void(T&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<T*>(platform::Forms::Find(form));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+        };
+        QTimer::singleShot(10, look);
+        flag = 1;
+        const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+        SoundingMouseDown(2, 0, x / Screen.ws, y);
         EXPECT_TRUE(seen);
         EXPECT_FALSE(platform::Forms::IsLoaded(form));
     }
@@ -429,6 +464,263 @@ TEST_F(AnalysisOptionWindowsTest, HazardListsSelectTheirSettingsAndResetWritesTh
     Haz = {};
     GetHazards("");
     EXPECT_EQ(Haz.HazGust, 40);
+}
+
+TEST_F(AnalysisOptionWindowsTest, MaxTempPercentBoxesTakeOnlyWholeNumbersFromOneToAHundred) {
+    const std::string digits = "Only numbers are allowed.", range = "Allowed ranage is 1 - 100.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"12.5", digits}, {"-5", digits}, {"+5", digits}, {" 5", digits}, {"5x", digits},
+        {"0", range},     {"101", range}, {"", range},    {"0000101", range}, {"99999999999", range},
+        {"1", ""},        {"100", ""},    {"007", ""},
+    };
+    for (const auto& [text, problem] : cases) EXPECT_EQ(MaxTempPercentProblem(text), problem) << text;
+}
+
+TEST_F(AnalysisOptionWindowsTest, MaxTempOptionsReadTheFileAtEveryOpeningAndOnlySaveChangesWritesIt) {
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    const std::string file = settings::ConfigFile(".MTO");
+    fs::remove(file);
+    // A sounding without a date, one stratus deck and a 10-knot mixed-layer wind.
+    Snd.VELTNAME = "fixture";
+    Snd.SndMonth = -1;
+    Snd.CloudCount = 1;
+    Snd.CloudType.redim(1), Snd.CloudAmount.redim(1);
+    Snd.CloudType(1) = "ST", Snd.CloudAmount(1) = "OVC";
+    Analysis.TransportSpdM = 10;
+    const MaxTempOptions defaults;
+    WhileShown<MaxTempOptionsWindow>(w, "mnuMTO", "MaxTempOptions", [&](MaxTempOptionsWindow& m) {
+        EXPECT_EQ(m.windowTitle().toStdString(), " Maximum Surface Temperature Forecast -- Restriction Options");
+        // The missing file was written with the defaults.
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_EQ(m.SSTab1->currentIndex(), 0);
+        EXPECT_EQ(m.Text1[3]->text().toStdString(), "35");  // OVC, NS/ST
+        EXPECT_EQ(m.Text1[6]->text().toStdString(), "70");  // BKN, CU/SC
+        EXPECT_EQ(m.Text2[0]->text().toStdString(), "50");
+        EXPECT_EQ(m.Label3[2]->text().toStdString(), "The current sounding's TransportM (mean wind) = 10 knots.");
+        EXPECT_EQ(m.Label3[8]->text().toStdString(), "Lowest significant cloud layer found = ST-OVC");
+        EXPECT_EQ(m.Label3[6]->text().toStdString(), "* OS derived.");
+        EXPECT_FALSE(m.Text1[0]->isEnabled());
+        EXPECT_FALSE(m.Label3[7]->font().bold());
+        // A tick is in force at once.
+        m.SSCheck1->click();
+        m.SSCheck2->click();
+        EXPECT_EQ(MaxTmp.MaxTempCloudFlag, -1);
+        EXPECT_EQ(MaxTmp.MaxTempWindFlag, -1);
+        EXPECT_TRUE(m.Text1[0]->isEnabled());
+        EXPECT_TRUE(m.Label3[7]->font().bold());
+        struct Case {
+            const char* text;
+            const char* message;
+        } cases[] = {{"12.5", "Only numbers are allowed."}, {"0", "Allowed ranage is 1 - 100."},
+                     {"101", "Allowed ranage is 1 - 100."}, {"1", nullptr}, {"100", nullptr}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            prompts.clear();
+            if (c.message) prompts.answer(platform::answer::OK);
+            m.Text1[0]->setText(c.text);
+            EXPECT_EQ(m.Box_Validate(m.Text1[0]), c.message == nullptr);
+            if (c.message) {
+                ASSERT_EQ(prompts.asked().size(), 1u);
+                EXPECT_EQ(prompts.asked()[0].text, c.message);
+                EXPECT_EQ(prompts.asked()[0].title, "Data input error");
+            } else {
+                EXPECT_TRUE(prompts.asked().empty());
+            }
+        }
+        // A box edit is not in force before Save Changes; the defaults button restores the boxes.
+        EXPECT_EQ(MaxTmp.MaxTempCloudRetention(0), defaults.MaxTempCloudRetention(0));
+        services.requests.clear();
+        m.Command1->click();
+        EXPECT_EQ(m.Text1[0]->text().toStdString(), "90");
+        EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "click_menu.wav"});
+        m.Text2[5]->setText("42");
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&m, &esc);
+    });
+    // The ticks stayed in memory, the month edit went with the window, the file kept the defaults.
+    EXPECT_EQ(MaxTmp.MaxTempCloudFlag, -1);
+    EXPECT_EQ(MaxTmp.MaxTempMonthRetention(5), defaults.MaxTempMonthRetention(5));
+    WhileShown<MaxTempOptionsWindow>(w, "mnuMTO", "MaxTempOptions", [&](MaxTempOptionsWindow& m) {
+        // The stored, unticked state again.
+        EXPECT_FALSE(m.SSCheck1->isChecked());
+        EXPECT_EQ(MaxTmp.MaxTempCloudFlag, 0);
+        m.SSCheck3->click();
+        m.Text2[5]->setText("42");
+        m.Command2->click();
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_TRUE(m.Text2[5]->isEnabled());
+        m.Command3->click();
+    });
+    MaxTmp = {};
+    GetMaxSfcTmpOpt();
+    EXPECT_EQ(MaxTmp.MaxTempMonthFlag, -1);
+    EXPECT_EQ(MaxTmp.MaxTempCloudFlag, 0);
+    EXPECT_EQ(MaxTmp.MaxTempMonthRetention(5), 42);
+}
+
+TEST_F(AnalysisOptionWindowsTest, WindDirectionRangesAreStartPlusDegreesWithTheFirstFailingTestDeciding) {
+    const std::string integers = "Except for the plus sign (+), the Wind Direction range can only contain integer values.";
+    const std::string range = "Wind Direction numeric values must be between 0 and 360.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"200.5+100", "Wind direction range can not include the period (.) character."},
+        {"200,5+1-0", "Wind direction range can not include the comma (,) character."},
+        {"200-300", "Wind direction range can not include the dash (-) character."},
+        {"--", "Wind direction range can not include the dash (-) character."},
+        {"200", "The Direction range must contain a plus (+) character.\r\n\r\nFor example, a range of 200 to 300 "
+                "degrees is: 200+100"},
+        {"+", integers},        {"200+", integers},       {"a+10", integers},   {"20 0+10", integers},
+        {"200++100", "good"},       {"361+0", range},         {"0+361", range},     {"99999999999+0", range},
+        {"200+100", "good"},    {"0+360", "good"},        {"360+0", "good"},    {"+10+20", integers},
+    };
+    // "200++100": the count "+100" is an optional plus and digits.
+    for (const auto& [text, answer] : cases) EXPECT_EQ(Severe::ValidateDIR(text), answer) << text;
+}
+
+// The Fire/AQ options through a right press on a panel of the main window's Fire display.
+TEST_F(AnalysisOptionWindowsTest, FireAirQualityOptionsKeepWeightsUntilSaveAndNeverStoreTheDashesOfAWindlessSounding) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    auto& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    GetSounding();
+    DisplayOpts.WindDirRange = "200+100";
+    DisplayOpts.FireAQLeft = DisplayOpts.FireAQTop = 0;
+    const vb::Array<int16_t> fireBefore = DisplayOpts.FireWt;
+    auto Press = [&](int row, const std::function<void(FireAQoptions&)>& inside) {
+        WhilePressed<FireAQoptions>(Hot.Flags.HotFireRow[row], "FireAQoptions", inside);
+    };
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    Press(6, [&](FireAQoptions& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), " Fire / Air-Quality Configuration Options");
+        EXPECT_EQ(f.pos(), QPoint(2000 / 15, 1000 / 15));
+        EXPECT_EQ(f.SSTab1->currentIndex(), 5);
+        EXPECT_TRUE(f.Frame1->isVisible());
+        EXPECT_FALSE(f.SSCommand4->isVisible());
+        EXPECT_TRUE(fs::exists(Paths.DriveUser + "AQdata"));
+        // The comfort values in the chosen unit.
+        const std::string c = f.THI->text().toStdString();
+        f.Option2->setChecked(true);
+        if (Analysis.THI != -999) {
+            EXPECT_EQ(f.THI->text(), platform::ToQString(vb::Trim(vb::Format(TempCF(Analysis.THI), "##0")) + " \xB0" "F"));
+            EXPECT_NE(f.THI->text().toStdString(), c);
+        }
+        // Weights step within 0 to 9; a refused step thumps.
+        f.SSTab1->setCurrentIndex(0);
+        EXPECT_TRUE(f.SSCommand4->isVisible());
+        EXPECT_FALSE(f.Frame1->isVisible());
+        QLabel* weight = f.Rows[0][0].weight;
+        weight->setText("9");
+        services.requests.clear();
+        f.Spin(0, 0, 1);
+        EXPECT_EQ(weight->text().toStdString(), "9");
+        EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "thump.wav"});
+        weight->setText("0");
+        f.Spin(0, 0, -1);
+        EXPECT_EQ(weight->text().toStdString(), "0");
+        f.Spin(0, 1, 1);
+        // The range box's check.
+        f.Text1->setText("200+100");
+        EXPECT_TRUE(f.Text1_Validate());
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        f.Text1->setText("200-300");
+        EXPECT_FALSE(f.Text1_Validate());
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, "Wind direction range can not include the dash (-) character.");
+        EXPECT_EQ(prompts.asked()[0].title, "Surface Wind Direction range problem");
+        f.Text1->setText("200+100");
+        f.move(3000 / 15, 1500 / 15);
+        QApplication::sendEvent(&f, &esc);
+    });
+    // Esc: the weights stay, the position is on disk.
+    EXPECT_EQ(DisplayOpts.FireWt, fireBefore);
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    DisplayOpts.FireAQLeft = 0;
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.FireAQLeft, 3000);
+    EXPECT_EQ(DisplayOpts.FireWt, fireBefore);
+
+    // Save Changes takes the weights and reports a change.
+    Press(1, [&](FireAQoptions& f) {
+        EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+        f.Rows[0][0].weight->setText("7");
+        f.SSCommand5->click();
+    });
+    EXPECT_EQ(DisplayOpts.FireWt(0), 7);
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.FireWt(0), 7);
+
+    // A sounding without wind levels shows "--" in the range box, and closing keeps the range.
+    Snd.WindLvl = 0;
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        Press(2, [&](FireAQoptions& f) {
+            EXPECT_EQ(f.Text1->text().toStdString(), "--");
+            EXPECT_EQ(f.Rows[1][0].value->text().toStdString(), "--");
+            if (save)
+                f.SSCommand5->click();
+            else
+                QApplication::sendEvent(&f, &esc);
+        });
+        EXPECT_EQ(DisplayOpts.WindDirRange, "200+100");
+        DisplayOpts.WindDirRange.clear();
+        GetSounding();
+        EXPECT_EQ(DisplayOpts.WindDirRange, "200+100");
+    }
+}
+
+TEST_F(AnalysisOptionWindowsTest, TropicalOptionsOpenOnThePanelsTabAndKeepWeightsUntilSaveChanges) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    GetSounding();
+    DisplayOpts.TropicLeft = DisplayOpts.TropicTop = 0;
+    DisplayOpts.TropicUnit = "F";
+    const DisplayOptionsFile before = DisplayOpts;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    Analysis.THI = -999;
+    WhilePressed<TropicOptions>(Hot.Flags.HotTropicRow[5], "TropicOptions", [&](TropicOptions& t) {
+        EXPECT_EQ(t.windowTitle().toStdString(), " Tropical Weather Configuration Options");
+        EXPECT_EQ(t.pos(), QPoint(2000 / 15, 1000 / 15));
+        EXPECT_EQ(t.SSTab1->tabText(t.SSTab1->currentIndex()).toStdString(), "Comfort Index");
+        EXPECT_TRUE(t.Frame1->isVisible());
+        EXPECT_FALSE(t.SSCommand4->isVisible());
+        EXPECT_TRUE(t.Option2->isChecked());
+        EXPECT_EQ(t.THI->text().toStdString(), "--");
+        t.SSTab1->setCurrentIndex(0);
+        EXPECT_TRUE(t.SSCommand4->isVisible());
+        t.Weight[0]->setText("9");
+        services.requests.clear();
+        t.Spin(0, 1);
+        EXPECT_EQ(t.Weight[0]->text().toStdString(), "9");
+        EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "thump.wav"});
+        t.Weight[2]->setText("0");
+        t.Spin(2, -1);
+        EXPECT_EQ(t.Weight[2]->text().toStdString(), "0");
+        t.Spin(3, 1);
+        t.move(3000 / 15, 1200 / 15);
+        QApplication::sendEvent(&t, &esc);
+    });
+    // Esc: the weights stay, the file holds the new position.
+    EXPECT_EQ(DisplayOpts.TropicTornadoWt, before.TropicTornadoWt);
+    EXPECT_EQ(DisplayOpts.TropicSpoutWt, before.TropicSpoutWt);
+    DisplayOpts.TropicLeft = 0;
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.TropicLeft, 3000);
+    EXPECT_EQ(DisplayOpts.TropicSpoutWt, before.TropicSpoutWt);
+    // Save Changes without an edit still reports one (loading chose the unit).
+    WhilePressed<TropicOptions>(Hot.Flags.HotTropicRow[1], "TropicOptions", [&](TropicOptions& t) {
+        EXPECT_EQ(t.SSTab1->currentIndex(), 0);
+        t.Spin(1, 1);
+        t.Option1->setChecked(true);
+        t.SSCommand5->click();
+        EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    });
+    EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
+    EXPECT_EQ(DisplayOpts.TropicUnit, "C");
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.
