@@ -41,6 +41,7 @@
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
+#include "formats/ui/EncodeNetCdfForm.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
     velt::RegisterBufrEncoderWindow();
+    velt::RegisterNetCdfEncoderWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // Options > Program Options, also opened at its parcel tab by Lift.
@@ -186,6 +188,8 @@ int main(int argc, char** argv) {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };
     velt::BatchWindows.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
+    // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
+    velt::BatchWindows.NetCdfEncoderWindow = velt::ShowNetCdfEncoder;
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
     velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
     velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;

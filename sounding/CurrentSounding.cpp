@@ -8,6 +8,7 @@
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProfilerState.h"
+#include "sounding/RadiometerLevels.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -31,6 +32,7 @@ void ClearData() {
     Display.FilteredFlag = 0;
     Load.BufrLevelWinds = 0;
     Profiler.ProfilerFlag = 0;
+    RdxLevels = RadiometerLevelState{};
     EraseDATM();
     ClearCodedParts();
 }

@@ -116,7 +116,6 @@ void RegisterBatchWindows() {
     // for it as it would for the window.
     b.AdvancedExportWindow = [] { NotInThisVersion("The advanced data export window"); };
     b.ClassicExportWindow = [] { platform::Forms::Show("DataDump", true); };
-    b.NetCdfEncoderWindow = [] { NotInThisVersion("The netCDF encoder"); };
     b.SoundingramSavedOptions = [] {
         // Nobody answers during a START-TIMER start or a run: no note is wanted then.
         if (UnattendedRun() || Batch.BatchLaunchTF) return true;
