@@ -449,8 +449,9 @@ TEST_F(NetCdfEncoderTest, OnePlottedRadiometerSoundingMakesAFileNcdumpReads) {
     EXPECT_EQ(DumpValue(dump, "scan"), "\"unknown\"");
 }
 
-// A radiometer level-2 file of `n` observations 10 minutes apart, as the radiometer writes it.
-std::string RadiometerFile(int n) {
+// A radiometer level-2 file of `n` observations 10 minutes apart, as the radiometer writes it;
+// observation `bad` has two unreadable temperatures, which its decoder refuses.
+std::string RadiometerFile(int n, int bad = 0) {
     constexpr int kLevels = 47;
     std::string heights = "Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality,Lv2";
     for (int c = 1; c <= kLevels; ++c) heights += "," + vb::Format((c - 1) * 0.05, "0.000");
@@ -462,7 +463,7 @@ std::string RadiometerFile(int n) {
             std::string line = std::to_string(r) + "," + when + "," + std::to_string(code) + ",290.0,50.0,1000.00,260.0,0,1,2";
             for (int c = 1; c <= kLevels; ++c) {
                 const double v = code == 11 ? 288.15 - 0.4 * (c - 1) - 0.1 * r : code == 13 ? 60.0 + 0.5 * c : 0.01 * c;
-                line += "," + vb::Format(v, "0.00");
+                line += "," + (r == bad && code == 11 && (c == 5 || c == 9) ? std::string("x") : vb::Format(v, "0.00"));
             }
             file += line + "\r\n";
         }
@@ -472,13 +473,13 @@ std::string RadiometerFile(int n) {
 
 class NetCdfRadiometerRangeTest : public NetCdfEncoderTest {
 protected:
-    void OpenRadiometerFile() {
+    void OpenRadiometerFile(int bad = 0) {
         InstallRadiometerDecoders();
         RegisterNetCdfEncoderWindow();
         // Files without GPS elevation take the program's fixed elevation.
         Pgm.RDXElevFlag = -1;
         const std::string source = Paths.DriveD + "rdx12.csv";
-        { std::ofstream(source, std::ios::binary) << RadiometerFile(12); }
+        { std::ofstream(source, std::ios::binary) << RadiometerFile(12, bad); }
         platform::Forms::Load<SoundingWindow>("Sounding");
         platform::Forms::Show("Sounding");
         QApplication::processEvents();
@@ -532,6 +533,20 @@ TEST_F(NetCdfRadiometerRangeTest, ARangeOfTheFileIsWrittenWithItsTimes) {
     EXPECT_NE(dump.find("velts = 5 ;"), std::string::npos) << dump.substr(0, 300);
     EXPECT_EQ(DumpValue(dump, "time"), "0,600,1200,1800,2400");
     EXPECT_EQ(DumpValue(dump, "elev"), "0");
+}
+
+// A sounding of the range that does not load adds nothing, and the dimension counts the
+// soundings written.
+TEST_F(NetCdfRadiometerRangeTest, ASoundingThatDoesNotLoadIsLeftOutOfTheDimension) {
+    OpenRadiometerFile(4);
+    const std::string out = Paths.DriveD + "gap.nc";
+    prompts.answerFiles({out});
+    Run("3", "5");
+    const std::string text = vb::ReadFileBytes(Paths.DriveUser + "nc.txt");
+    EXPECT_NE(text.find("\tvelts = 2 ;\r\n"), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("\r\n time =\r\n 0, 1200 ;\r\n"), std::string::npos);
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_EQ(DumpValue(Shell("ncdump '" + out + "'"), "time"), "0,1200");
 }
 
 // Cancel while the range runs stops it at the next load: nothing is saved and the window goes.
