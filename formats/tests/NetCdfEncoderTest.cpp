@@ -283,6 +283,30 @@ TEST_F(NetCdfEncoderTest, TheWindowFromTheFileMenuWritesTheSampleAsAnAwipsFile) 
     EXPECT_EQ(DumpValue(dump, "wmoStaNum"), "_");
 }
 
+// A cancelled Save dialog leaves the made file in the work folder only; the sounding's own name
+// chosen in it copies nothing over the sounding file. The window goes after either run.
+TEST_F(NetCdfEncoderTest, ACancelledSaveOrTheSoundingsOwnNameSavesNothing) {
+    OpenSample();
+    RegisterNetCdfEncoderWindow();
+    const std::string sample = Paths.DriveD + "SAMPLE.RAW", before = vb::ReadFileBytes(sample);
+    for (const std::vector<std::string>& answer : {std::vector<std::string>{}, std::vector<std::string>{sample}}) {
+        auto& w = platform::Forms::Load<EncodeNetCDF>("EncodeNetCDF");
+        w.Text5->setText("2019-01-12 00:00:00");
+        prompts.clear();
+        prompts.answerFiles(answer);
+        w.Command1->click();
+        EXPECT_FALSE(platform::Forms::IsLoaded("EncodeNetCDF")) << answer.size();
+        ASSERT_EQ(prompts.asked().size(), 1u) << answer.size();
+        EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+        EXPECT_TRUE(fs::exists(Paths.DriveUser + "nc.nc")) << answer.size();
+        EXPECT_EQ(vb::ReadFileBytes(sample), before) << answer.size();
+        EXPECT_EQ(Snd.VELTNAME, "SAMPLE.RAW");
+    }
+    long files = 0;
+    for (const auto& e : fs::directory_iterator(Paths.DriveD)) files += e.path().filename() != "SAMPLE.RAW";
+    EXPECT_EQ(files, 0);
+}
+
 // The boxes' checks, the range check, the radiometer layout refused for other data, and Cancel
 // that hides the window with its state kept.
 TEST_F(NetCdfEncoderTest, TheWindowChecksItsBoxesAndTheSelectedRange) {
