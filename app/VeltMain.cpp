@@ -41,6 +41,7 @@
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
+#include "app/ui/SpecialDataLinks.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -166,6 +167,8 @@ int main(int argc, char** argv) {
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
     velt::RegisterBufrEncoderWindow();
+    // The aircraft surface entry, the ozone merge and the threshold dialog.
+    velt::InstallSpecialDataLinks();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // Options > Program Options, also opened at its parcel tab by Lift.
