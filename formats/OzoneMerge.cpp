@@ -1,7 +1,5 @@
 #include "formats/OzoneMerge.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <ctime>
 
 #include "analysis/EngineState.h"
@@ -64,13 +62,12 @@ bool Attribute(const std::string& line, std::string_view name, std::string& valu
 }
 
 // A field that is a number as a whole (blanks around it allowed); false for text or nothing.
+// Read with a decimal point whatever the system's decimal sign.
 bool Number(const std::string& field, double& x) {
     const std::string t = vb::Trim(field);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    x = std::strtod(t.c_str(), &end);
-    return errno == 0 && end == t.c_str() + t.size();
+    if (t.empty() || !vb::IsNumeric(t)) return false;
+    x = vb::Val(t);
+    return true;
 }
 
 std::string Today() {
@@ -84,6 +81,23 @@ std::string Today() {
 
 // The view of the run under way, for the decoders' progress.
 const OzoneMergeView* g_view = nullptr;
+
+// The progress bar moved by the readers the merge drives, while they run.
+class DecodeProgress {
+public:
+    explicit DecodeProgress(const OzoneMergeView& view) {
+        g_view = &view;
+        OzoneMergeDecodeProgress.show = [](long lo, long hi, long value) {
+            if (g_view && g_view->Progress) g_view->Progress(lo, hi, value);
+        };
+    }
+    ~DecodeProgress() {
+        OzoneMergeDecodeProgress.show = nullptr;
+        g_view = nullptr;
+    }
+    DecodeProgress(const DecodeProgress&) = delete;
+    DecodeProgress& operator=(const DecodeProgress&) = delete;
+};
 
 class Run {
 public:
@@ -129,19 +143,16 @@ void Run::DecodeMergeSounding() {
     Load.FileFormat = "RAW";
     Modes.OzoneMergeRun = -1;
     Status("Decoding the Sounding data.");
-    g_view = &view_;
-    OzoneMergeDecodeProgress.show = [](long lo, long hi, long value) {
-        if (g_view && g_view->Progress) g_view->Progress(lo, hi, value);
-    };
-    if (f_.OzoneKind == "EDT") {
-        Snd.DataForm_s = "Vaisala EDT";
-        LoadVaisalaEDT();
-    } else {
-        Snd.DataForm_s = "Vaisala RS41";
-        LoadVaisalaRS41();
+    {
+        const DecodeProgress progress(view_);
+        if (f_.OzoneKind == "EDT") {
+            Snd.DataForm_s = "Vaisala EDT";
+            LoadVaisalaEDT();
+        } else {
+            Snd.DataForm_s = "Vaisala RS41";
+            LoadVaisalaRS41();
+        }
     }
-    OzoneMergeDecodeProgress.show = nullptr;
-    g_view = nullptr;
     Snd.VELTNAME = FileNameOf(Paths.DriveFileName);
     Paths.DriveD = FolderOf(Paths.DriveFileName);
 }
@@ -191,7 +202,10 @@ OzoneMergeEnd Run::LoadMerged() {
     platform::SetProgramPointer(platform::kBusyPointer);
     Index.NumVelts = 1;
     Snd.VELTNAME = name;
-    LoadCSV();
+    {
+        const DecodeProgress progress(view_);
+        LoadCSV();
+    }
     Progress(0, 0, 0);
     Status("Preparing plot . . .");
     Modes.OzoneMergeRun = 0;
@@ -255,7 +269,6 @@ OzoneMergeEnd Run::Go(const std::string& ozone, const std::string& sounding) {
             MergeOzoneLevels();
         } catch (const vb::RuntimeError&) {
             // A decoder stopped at a field it could not read, or the file could not be written.
-            OzoneMergeDecodeProgress.show = nullptr;
             OzoneMergeProgress = nullptr;
             Words.MSG = std::string(word::QcError);
         }

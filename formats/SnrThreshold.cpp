@@ -49,10 +49,9 @@ std::string SnrText(double value) {
 
 bool SnrNumber(const std::string& text, double& value) {
     const std::string t = vb::Trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
-    return end == t.c_str() + t.size() && std::isfinite(value);
+    if (t.empty() || !vb::IsNumeric(t)) return false;
+    value = vb::Val(t);
+    return std::isfinite(value);
 }
 
 std::string SnrWholeEdit(const std::string& text, int whole) {
