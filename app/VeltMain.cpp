@@ -42,6 +42,7 @@
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
 #include "formats/ui/EncodeNetCdfForm.h"
+#include "app/ui/SpecialDataLinks.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
     velt::RegisterEncoderWindows();
     velt::RegisterBufrEncoderWindow();
     velt::RegisterNetCdfEncoderWindow();
+    // The aircraft surface entry, the ozone merge and the threshold dialog.
+    velt::InstallSpecialDataLinks();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // Options > Program Options, also opened at its parcel tab by Lift.

@@ -1,5 +1,6 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/FileCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -569,8 +570,20 @@ void OpenSounding() {
     OpenCheckpoint("220");
     // 17. The surface dialog of aircraft soundings.
     bool recomputed = false;
-    if (Snd.DataForm_s == "ACARS" && !AircraftSurface.ACARSSurfaceAdded) {
-        NotInThisVersion("The aircraft-sounding surface dialog");
+    // A run nobody watches must not wait for a person: the sounding loads without a surface.
+    if (Snd.DataForm_s == "ACARS" && !AircraftSurface.SurfaceAdded && !Modes.unattended()) {
+        const auto it = CommandWindows.Dialogs.find("ACARSform");
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion("The aircraft-sounding surface dialog");
+        } else {
+            it->second();
+            if (AircraftSurface.SurfaceAdded) {
+                LoadOld();
+                VeltCalc(0);
+                Grapher(false);
+                recomputed = true;
+            }
+        }
     }
     OpenCheckpoint("230");
     // 18-19.
