@@ -30,6 +30,7 @@
 #include "mainwindow/ForecastCommand.h"
 #include "mainwindow/ForecastStep.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Colors.h"
 #include "platform/Prompts.h"
@@ -781,6 +782,7 @@ void InstallForecastWindow() {
     platform::Forms::Register<ForecastWindow>(kForecastForm);
     platform::Forms::Register<ForecastAutoSave>("ForecastAutoSave");
     ForecastHodo = [] { platform::Forms::Show(kForecastForm, true); };
+    MainMenuCommands["mnuFrcstSounding"] = [] { mnuFrcstSounding_Click(); };
 }
 
 }  // namespace velt
