@@ -31,6 +31,9 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/ForecastWindow.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
+#include "core/settings/ProgramPreferences.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -60,6 +63,7 @@ struct Level {
     float P, T, Td;
     bool operator==(const Level&) const = default;
 };
+void PrintTo(const Level& l, std::ostream* os) { *os << l.P << " mb " << l.T << "/" << l.Td; }
 
 std::vector<Level> Levels() {
     std::vector<Level> v;
@@ -482,6 +486,45 @@ TEST_F(ForecastWindowTest, AWindowOpenedOnAKeptForecastStartsAtHourZero) {
         EXPECT_EQ(w.Label1->text().toStdString(), "+1");
         EXPECT_NEAR(TempAt(500) - kept500, sixHours / 6, std::abs(sixHours) / 20);
     });
+    // The main window's Restore brings back the sounding the last window started from.
+    platform::FindMenuItem(main, "mnuRestore")->trigger();
+    EXPECT_EQ(Forecast.ForecastHour, 0);
+    EXPECT_EQ(TempAt(500), kept500);
+    EXPECT_EQ(Forecasting.ForecastShown, 0);
+}
+
+TEST_F(ForecastWindowTest, TheToolbarHelpAndVideoButtons) {
+    SoundingWindow* main = OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    InstallToolSkewT();
+    Pgm.MultiLift = -1;
+    FcstSettings.VideoAddress = "https://videos.example.org/forecast.mp4";
+    Forecasting_(main, [&](ForecastWindow& w) {
+        EXPECT_EQ(Forecast.InteractiveCalc, -1);
+        EXPECT_FALSE(w.SSCommand[10]->isEnabled());
+        bool shown = false;
+        WhenShown(kToolbarForm, [&](platform::Form& t) {
+            shown = true;
+            // The toolbar runs without the interactive recompute and the multiple-parcel lift.
+            EXPECT_EQ(Forecast.InteractiveCalc, 0);
+            EXPECT_EQ(Pgm.MultiLift, 0);
+            Display.BosX = 1;
+            t.Unload();
+        });
+        w.SSCommand[6]->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Forecast.InteractiveCalc, -1);
+        EXPECT_EQ(Pgm.MultiLift, -1);
+        EXPECT_TRUE(w.SSCommand[10]->isEnabled());
+        w.SSCommand[10]->click();
+        EXPECT_EQ(Display.BosX, 0);
+        EXPECT_FALSE(w.SSCommand[10]->isEnabled());
+
+        services.requests.clear();
+        w.SSCommand[12]->click();
+        EXPECT_EQ(services.requests, (std::vector<std::string>{"OpenWebAddress https://videos.example.org/forecast.mp4"}));
+    });
+    FcstSettings = {};
 }
 
 }  // namespace

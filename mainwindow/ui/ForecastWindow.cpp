@@ -135,6 +135,7 @@ ForecastWindow::ForecastWindow() : platform::Form(kForecastForm) {
                        B{7, "Auto-save OFF"}, B{8, "Save"}, B{6, "Analyze Toolbar"}, B{10, "Refresh"},
                        B{11, "Help"}, B{12, "Video"}})
         SSCommand[b.n] = Button(area, "SSCommand" + std::to_string(b.n), b.caption);
+    SSCommand[10]->setEnabled(false);  // until the toolbar leaves profiles in the side panel
     SSCommand[1]->setGeometry(4, 44, w / 2 - 6, 24);
     SSCommand[2]->setGeometry(w / 2 + 2, 44, w / 2 - 6, 24);
     SSCommand[3]->setGeometry(4, 70, w / 2 - 6, 24);
