@@ -418,6 +418,14 @@ TEST_F(ForecastWindowTest, TheTimeSeriesHoldsARecordForEveryHourShown) {
         WhenShown("ForecastAutoSave", [&](platform::Form& f) {
             auto& d = dynamic_cast<ForecastAutoSave&>(f);
             EXPECT_EQ(d.Text1->text().toStdString(), "OUN_2011052212_Forecast.RAW");
+            // A folder typed in the box and a cancelled browser: the typed folder, joined to
+            // the file name by its separator.
+            const std::string typed = dir.path() + "/typed";
+            d.Text8->setText(QString::fromStdString(typed));
+            prompts.answerFolder(std::nullopt);
+            d.SSCommand2->click();
+            EXPECT_EQ(Paths.DriveForecast, typed + "/");
+            EXPECT_EQ(d.Text8->text().toStdString(), typed + "/");
             prompts.answerFolder(chosen);
             d.SSCommand2->click();
             EXPECT_EQ(d.Text8->text().toStdString(), chosen);
