@@ -124,7 +124,7 @@ void MainLayerAdvection() {
 
     Fcst.PreAdvectionTmp = Snd.TMP;
     const ThermalWindState& tw = ThermalWind;
-    const int16_t hour = Forecast.ForecastHour;
+    const int16_t hour = FcstClock.ForecastHour;
     for (long i = 1; i <= Snd.PresLvl; ++i) {
         if (Snd.PRS(i) > bottomP) continue;  // below the bottom limit
         for (long j = 1; j <= tw.ManualCount && j < static_cast<long>(tw.ManualLayers.size()); ++j) {
@@ -140,7 +140,7 @@ void MainLayerAdvection() {
 void SurfacePressureChange() {
     if (Snd.PresLvl < 1 || Fcst.StartSounding.PresLvl < 1) return;
     const float P0 = Fcst.StartSounding.PRS(1);
-    Snd.PRS(1) = static_cast<float>(P0 + Forecast.ForecastHour * static_cast<double>(Fcst.FcstPresChange));
+    Snd.PRS(1) = static_cast<float>(P0 + FcstClock.ForecastHour * static_cast<double>(Fcst.FcstPresChange));
     if (Fcst.FcstPresChange > 0) {
         if (Snd.PRS(1) > kMaxSurfacePres) Snd.PRS(1) = kMaxSurfacePres;
         return;
@@ -168,7 +168,7 @@ float SurfaceChangeAndMixing() {
         dewChange *= kFahrenheitPerHour;
     }
     const float T0 = Fcst.StartSounding.TMP(1), Td0 = Fcst.StartSounding.DPT(1);
-    const int16_t hour = Forecast.ForecastHour;
+    const int16_t hour = FcstClock.ForecastHour;
     Snd.TMP(1) = static_cast<float>(T0 + hour * tempChange);
     if (Snd.DPT(1) != kMissingDewPoint) Snd.DPT(1) = static_cast<float>(Td0 + hour * dewChange);
     if (Snd.TMP(1) > kSurfaceMaxTemp) {

@@ -86,6 +86,6 @@ void StartSeriesFile(const std::string& path) {
     Append(path, SeriesBanner(path, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday), std::ios::trunc);
 }
 
-void WriteSeriesRecord(const std::string& path) { Append(path, SeriesRecord(Forecast.ForecastHour), std::ios::app); }
+void WriteSeriesRecord(const std::string& path) { Append(path, SeriesRecord(FcstClock.ForecastHour), std::ios::app); }
 
 }  // namespace velt

@@ -212,7 +212,7 @@ void RestoreCommand() {
     w.LayerLifted = 0;
     w.MixShown = 0;
     // The sounding as loaded is unforecast.
-    Forecast.ForecastHour = 0;
+    FcstClock.ForecastHour = 0;
     if (Forecasting.ForecastShown) {
         // After a forecast: the sounding kept before it, in its own file format.
         Load.FileFormat = Forecasting.ForecastFileFormat;

@@ -76,7 +76,7 @@ struct KeptHeader {
         LaunchHeightFlag = Snd.LaunchHeightFlag;
         LaunchHeight = Snd.LaunchHeight;
         XInversions = Analysis.XInversions;
-        ForecastHour = Forecast.ForecastHour;
+        ForecastHour = FcstClock.ForecastHour;
     }
     void Restore() const {
         // A missing elevation is held as 0 with its unknown mark.
@@ -106,7 +106,7 @@ struct KeptHeader {
         Snd.LaunchHeightFlag = LaunchHeightFlag;
         Snd.LaunchHeight = LaunchHeight;
         Analysis.XInversions = XInversions;
-        Forecast.ForecastHour = ForecastHour;
+        FcstClock.ForecastHour = ForecastHour;
     }
 };
 

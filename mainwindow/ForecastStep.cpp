@@ -49,12 +49,12 @@ void Analyse(int16_t pass) {
 
 // The side panel of profiles drawn again over the new diagram.
 void CommonEnding() {
-    const int16_t replay = ToolReplay.Replay, interactive = Forecast.InteractiveCalc;
+    const int16_t replay = ToolReplay.Replay, interactive = FcstClock.InteractiveCalc;
     ToolReplay.Replay = -1;
-    Forecast.InteractiveCalc = 0;
+    FcstClock.InteractiveCalc = 0;
     BossPlot();
     ToolReplay.Replay = replay;
-    Forecast.InteractiveCalc = interactive;
+    FcstClock.InteractiveCalc = interactive;
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void ShowHourZero() {
 
 void ForecastStep() {
     MainWindowState& w = MainWin;
-    if (Forecast.ForecastHour == 0) {
+    if (FcstClock.ForecastHour == 0) {
         w.SoundingAltered = 0;
         Sys.DALRMixOption = 0;
         ShowHourZero();

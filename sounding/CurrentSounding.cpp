@@ -31,7 +31,7 @@ void ClearData() {
     // A new sounding has not been through the level filter.
     Display.FilteredFlag = 0;
     // A new sounding is unforecast.
-    Forecast.ForecastHour = 0;
+    FcstClock.ForecastHour = 0;
     Load.BufrLevelWinds = 0;
     Profiler.ProfilerFlag = 0;
     EraseDATM();

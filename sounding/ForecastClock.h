@@ -14,6 +14,6 @@ struct ForecastClock {
     // the drawing read it).
     int16_t InteractiveCalc = 0;
 };
-inline ForecastClock Forecast;
+inline ForecastClock FcstClock;
 
 }  // namespace velt

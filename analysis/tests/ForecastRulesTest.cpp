@@ -41,7 +41,7 @@ protected:
     }
     static void Clear() {
         Fcst = {};
-        Forecast = {};
+        FcstClock = {};
         Hodo = {};
         Sys = {};
         Kept = {};
@@ -93,7 +93,7 @@ TEST_F(ForecastRulesTest, SurfacePressureChangeCapsARiseAndRemovesTheLevelsAFall
         std::vector<test::PLevel> p = Plain();
         p[0].P = c.surface;
         Unforecast(p, c.elevM);
-        Forecast.ForecastHour = c.hour;
+        FcstClock.ForecastHour = c.hour;
         Fcst.FcstPresChange = c.rate;
         SurfacePressureChange();
         ASSERT_GE(Snd.PresLvl, 1);
@@ -134,7 +134,7 @@ TEST_F(ForecastRulesTest, SurfaceTemperatureAndDewPointChangeWithinTheirLimits) 
         // The fixed mixing depth leaves the surface as the rule set it.
         Sys.ForecastWarmingTmp = -1;
         Mixing.ForecastMixDepth = 1000;
-        Forecast.ForecastHour = c.hour;
+        FcstClock.ForecastHour = c.hour;
         Fcst.FcstTempChange = c.tempRate;
         Fcst.FcstDewChange = c.dewRate;
         services.requests.clear();
@@ -155,7 +155,7 @@ TEST_F(ForecastRulesTest, SurfaceTemperatureAndDewPointChangeWithinTheirLimits) 
 
 TEST_F(ForecastRulesTest, MainLayerAdvectionAddsTheQuarterLevelsAndAdvectsInProportionToTheHour) {
     Unforecast(Plain());
-    Forecast.ForecastHour = 1;
+    FcstClock.ForecastHour = 1;
     MainLayerAdvection();
     // The 25-mb levels between 975 and 300 mb are in; 850, 700, 500 and 300 come twice.
     const std::vector<float> p = Pressures();
@@ -172,7 +172,7 @@ TEST_F(ForecastRulesTest, MainLayerAdvectionAddsTheQuarterLevelsAndAdvectsInProp
 
     Fcst.BaseSounding.PutBack();
     VeltCalc(0);
-    Forecast.ForecastHour = 3;
+    FcstClock.ForecastHour = 3;
     MainLayerAdvection();
     bool advected = false;
     for (long i = 1; i <= Snd.PresLvl; ++i) {
@@ -185,7 +185,7 @@ TEST_F(ForecastRulesTest, MainLayerAdvectionAddsTheQuarterLevelsAndAdvectsInProp
 TEST_F(ForecastRulesTest, ABottomLimitAboveTheSoundingLeavesEveryTemperature) {
     Unforecast({{980, 20, 12}, {900, 14, 6}, {850, 10, 2}, {700, 0, -10}, {600, -8, -20}});
     Hodo.ForecastBottomLimit = 5000;
-    Forecast.ForecastHour = 12;
+    FcstClock.ForecastHour = 12;
     MainLayerAdvection();
     ASSERT_GT(Snd.PresLvl, 5);
     for (long i = 1; i <= Snd.PresLvl; ++i) EXPECT_EQ(Snd.TMP(i), Fcst.PreAdvectionTmp(i)) << Snd.PRS(i);

@@ -127,7 +127,7 @@ protected:
         Hodo = {};
         Fcst = {};
         FcstForm = {};
-        Forecast = {};
+        FcstClock = {};
         Forecasting = {};
         Mixing.ForecastMixDepth = 0;
         const std::string tables = Paths.DriveAllUsers;
@@ -237,20 +237,20 @@ TEST_F(ForecastWindowTest, TheStepsStopAtTheirLimitsAndHourZeroIsTheSoundingAsLo
         EXPECT_EQ(Sys.ForecastMainLayer, 0);
         EXPECT_EQ(Sys.ForecastBoundaryLayer, -1);
         EXPECT_TRUE(w.Text3->isEnabled());  // the sounding has a surface dew point
-        Forecast.ForecastHour = 96;
+        FcstClock.ForecastHour = 96;
         w.SSCommand[1]->click();
-        EXPECT_EQ(Forecast.ForecastHour, 96);
+        EXPECT_EQ(FcstClock.ForecastHour, 96);
         EXPECT_EQ(Beeps(), 1);
-        Forecast.ForecastHour = 98;
+        FcstClock.ForecastHour = 98;
         w.SSCommand[2]->click();
-        EXPECT_EQ(Forecast.ForecastHour, 99);
+        EXPECT_EQ(FcstClock.ForecastHour, 99);
         EXPECT_EQ(w.Label1->text().toStdString(), "+99");
         w.SSCommand[2]->click();
-        EXPECT_EQ(Forecast.ForecastHour, 99);
+        EXPECT_EQ(FcstClock.ForecastHour, 99);
         EXPECT_EQ(Beeps(), 2);
-        Forecast.ForecastHour = -96;
+        FcstClock.ForecastHour = -96;
         w.SSCommand[3]->click();
-        EXPECT_EQ(Forecast.ForecastHour, -96);
+        EXPECT_EQ(FcstClock.ForecastHour, -96);
         EXPECT_EQ(Beeps(), 3);
 
         // Without either layer option there is nothing to step.
@@ -496,7 +496,7 @@ TEST_F(ForecastWindowTest, AWindowOpenedOnAKeptForecastStartsAtHourZero) {
     });
     // The main window's Restore brings back the sounding the last window started from.
     platform::FindMenuItem(main, "mnuRestore")->trigger();
-    EXPECT_EQ(Forecast.ForecastHour, 0);
+    EXPECT_EQ(FcstClock.ForecastHour, 0);
     EXPECT_EQ(TempAt(500), kept500);
     EXPECT_EQ(Forecasting.ForecastShown, 0);
 }
@@ -508,20 +508,20 @@ TEST_F(ForecastWindowTest, TheToolbarHelpAndVideoButtons) {
     Pgm.MultiLift = -1;
     FcstSettings.VideoAddress = "https://videos.example.org/forecast.mp4";
     Forecasting_(main, [&](ForecastWindow& w) {
-        EXPECT_EQ(Forecast.InteractiveCalc, -1);
+        EXPECT_EQ(FcstClock.InteractiveCalc, -1);
         EXPECT_FALSE(w.SSCommand[10]->isEnabled());
         bool shown = false;
         WhenShown(kToolbarForm, [&](platform::Form& t) {
             shown = true;
             // The toolbar runs without the interactive recompute and the multiple-parcel lift.
-            EXPECT_EQ(Forecast.InteractiveCalc, 0);
+            EXPECT_EQ(FcstClock.InteractiveCalc, 0);
             EXPECT_EQ(Pgm.MultiLift, 0);
             Display.BosX = 1;
             t.Unload();
         });
         w.SSCommand[6]->click();
         EXPECT_TRUE(shown);
-        EXPECT_EQ(Forecast.InteractiveCalc, -1);
+        EXPECT_EQ(FcstClock.InteractiveCalc, -1);
         EXPECT_EQ(Pgm.MultiLift, -1);
         EXPECT_TRUE(w.SSCommand[10]->isEnabled());
         w.SSCommand[10]->click();

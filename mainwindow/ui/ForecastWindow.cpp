@@ -282,12 +282,12 @@ void ForecastWindow::Form_Load() {
     PlaceWindow(Sys.ForecastHodoLeft, Sys.ForecastHodoTop);
     // A window opened on a forecast sounding starts again at hour 0 from the sounding shown:
     // the hours already in it are not applied a second time.
-    Forecast.ForecastHour = 0;
+    FcstClock.ForecastHour = 0;
     // 2.
     PrepareHodoFront();
     // 3.
     f.Loading = -1;
-    Forecast.InteractiveCalc = -1;
+    FcstClock.InteractiveCalc = -1;
     f.AutoSaveOn = 0;
     f.SearchPending = 0;
     f.StepWord_s.clear();
@@ -301,7 +301,7 @@ void ForecastWindow::Form_Load() {
     // 6.
     Restore();
     // 7.
-    if (Forecast.ForecastHour == 0) SaveStartSounding();
+    if (FcstClock.ForecastHour == 0) SaveStartSounding();
     // 8.
     Label7->setText(platform::ToQString("Surface Temp change (" + kDeg + "C/hr):"));
     SetBox(Text5, std::to_string(Sys.ForecastRangeKm));
@@ -345,7 +345,7 @@ void ForecastWindow::Form_Unload(int&) {
     Sys.ForecastHodoTop = static_cast<int16_t>(moved ? y() * kTwips : topTwips_);
     SaveHodo("");
     // 2.
-    Forecast.InteractiveCalc = 0;
+    FcstClock.InteractiveCalc = 0;
     Snd.DataForm_s = f.SavedDataForm_s;
     // 3.
     if (On(MainWin.FilteredFlag)) MainWin.SoundingAltered = -1;
@@ -384,7 +384,7 @@ bool ForecastWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void ForecastWindow::Step(int hours) {
     ForecastFormState& f = FcstForm;
-    int16_t& hour = Forecast.ForecastHour;
+    int16_t& hour = FcstClock.ForecastHour;
     const bool multi = Sys.ForecastMode_s == "Multi";
     if (hours > 0) {
         if (On(f.SearchPending)) return;
@@ -424,7 +424,7 @@ void ForecastWindow::Restore() {
     if (On(f.Loading)) {
         f.Loading = 0;
     } else {
-        Forecast.ForecastHour = 0;
+        FcstClock.ForecastHour = 0;
         Forecasting.ForecastShown = 0;
         ForecastStep();
     }
@@ -438,7 +438,7 @@ void ForecastWindow::Restore() {
 }
 
 void ForecastWindow::ShowForecastHour() {
-    Label1->setText(QString::fromStdString(ForecastHourText(Forecast.ForecastHour)));
+    Label1->setText(QString::fromStdString(ForecastHourText(FcstClock.ForecastHour)));
     if (!On(FcstForm.AutoSaveOn)) return;
     try {
         WriteSeriesRecord(FcstForm.SeriesFile);
@@ -535,7 +535,7 @@ void ForecastWindow::SwitchToSingle() {
     Sys.ForecastMode_s = "Single";
     f.SearchPending = 0;
     f.ThermalToo = 0;
-    if (Forecast.ForecastHour != 0) Restore();
+    if (FcstClock.ForecastHour != 0) Restore();
     // The strip above the diagram frame, where the multi-station forecast writes its limits.
     if (Draw.DrawSurface || Draw.MainWindowSurface)
         Lines(Layout.DiagLeft, 0, Layout.DiagLeft + Layout.DiagWidth, Layout.DiagTop - 10, Draw.BackColorNum, 2);
@@ -683,12 +683,12 @@ void ForecastWindow::AutoSaveSwitch() {
 // ---- Toolbar, help, video --------------------------------------------------------------------
 
 void ForecastWindow::AnalyzeToolbar() {
-    const int16_t multi = Pgm.MultiLift, interactive = Forecast.InteractiveCalc;
+    const int16_t multi = Pgm.MultiLift, interactive = FcstClock.InteractiveCalc;
     Pgm.MultiLift = 0;
-    Forecast.InteractiveCalc = 0;
+    FcstClock.InteractiveCalc = 0;
     if (ToolbarWindow.Show) ToolbarWindow.Show(true);
     Pgm.MultiLift = multi;
-    Forecast.InteractiveCalc = interactive;
+    FcstClock.InteractiveCalc = interactive;
     if (Display.BosX > 0) SSCommand[10]->setEnabled(true);
 }
 
