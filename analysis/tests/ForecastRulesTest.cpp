@@ -290,6 +290,12 @@ TEST_F(ForecastRulesTest, TheDewPointCheckKeepsTheSpreadBelowItsLimitOrCapsAtThe
     }
 }
 
+TEST_F(ForecastRulesTest, ANewSoundingIsUnforecast) {
+    FcstClock.ForecastHour = 6;
+    ClearData();
+    EXPECT_EQ(FcstClock.ForecastHour, 0);
+}
+
 // ---- Files -----------------------------------------------------------------------------------------
 
 TEST_F(ForecastRulesTest, ForecastFileNames) {
