@@ -501,6 +501,27 @@ TEST_F(ForecastWindowTest, AWindowOpenedOnAKeptForecastStartsAtHourZero) {
     EXPECT_EQ(Forecasting.ForecastShown, 0);
 }
 
+// The batch timer closes the window by its name while it runs modally, as it finds
+// "forecasthodo" in SurfaceName$.
+TEST_F(ForecastWindowTest, TheWindowClosedFromOutsideEndsTheForecastCommand) {
+    SoundingWindow* main = OpenNorman();
+    ASSERT_FALSE(HasFailure());
+    std::string seen;
+    WhenShown(kForecastForm, [&](platform::Form& f) {
+        dynamic_cast<ForecastWindow&>(f).SSCommand[2]->click();
+        seen = Display.SurfaceName_s;
+        platform::Forms::Unload(kForecastForm);
+    });
+    platform::FindMenuItem(main, "mnuFrcstSounding")->trigger();
+    EXPECT_EQ(seen, "forecasthodo");
+    EXPECT_FALSE(platform::Forms::IsLoaded(kForecastForm));
+    EXPECT_EQ(Display.SurfaceName_s, "sounding");
+    EXPECT_EQ(FcstClock.InteractiveCalc, 0);
+    // The forecast of the hour shown is kept.
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+    EXPECT_EQ(Forecasting.ForecastShown, -1);
+}
+
 TEST_F(ForecastWindowTest, TheToolbarHelpAndVideoButtons) {
     SoundingWindow* main = OpenNorman();
     ASSERT_FALSE(HasFailure());
