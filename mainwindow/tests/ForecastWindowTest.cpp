@@ -208,6 +208,10 @@ TEST_F(ForecastWindowTest, TheStepsStopAtTheirLimitsAndHourZeroIsTheSoundingAsLo
         EXPECT_TRUE(w.SSOption1->isChecked());
         EXPECT_FALSE(w.SSOption2->isEnabled());
         EXPECT_EQ(w.Label1->text().toStdString(), "0");
+        EXPECT_EQ(w.Label6->text().toStdString(), "Advection rate: 50%");
+        EXPECT_EQ(w.Label7->text(), QString::fromUtf8("Surface Temp change (\u00B0C/hr)"));
+        EXPECT_EQ(w.Label12->text().toStdString(), "mb/hour");
+        EXPECT_EQ(w.Text1->text().toStdString(), "0");  // the bottom limit while no mixing depth is set
 
         // Six single hours give the sounding of one six-hour step.
         for (int k = 0; k < 6; ++k) w.SSCommand[2]->click();
