@@ -37,6 +37,7 @@
 #include "diagram/HodoSequence.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/ForecastClock.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/QuickFiles.h"
@@ -210,16 +211,22 @@ void RestoreCommand() {
     Display.FilteredFlag = 0;
     w.LayerLifted = 0;
     w.MixShown = 0;
+    // The sounding as loaded is unforecast.
+    FcstClock.ForecastHour = 0;
     if (Forecasting.ForecastShown) {
         // After a forecast: the sounding kept before it, in its own file format.
         Load.FileFormat = Forecasting.ForecastFileFormat;
         LoadRAWquick(kForecastedFile);
         Forecasting.ForecastShown = 0;
+        // The sounding kept before the forecast is analysed as the interactive mixing's
+        // redraw would analyse it.
+        PlotState.MixingRun = -1;
     } else {
         LoadRAWquick(kInteractiveFile);
         if (ReFitData) ReFitData();
     }
     VeltCalc(0);
+    PlotState.MixingRun = 0;
     Grapher(false);
     ReplayAnalyses();
     Menus().Hide("mnuRestore");

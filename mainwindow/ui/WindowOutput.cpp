@@ -21,6 +21,8 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/SoaringWindow.h"
+#include "mainwindow/ForecastCommand.h"
+#include "mainwindow/ui/ForecastWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/ImageSurface.h"
 #include "platform/PrinterSurface.h"
@@ -140,6 +142,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallToolCommands();
     InstallCompareCommands();
     InstallSoaringWindow();
+    InstallForecastWindow();
 }
 
 void RemoveWindowOutput() {
@@ -147,6 +150,7 @@ void RemoveWindowOutput() {
     CommandWindows.CopyToClipboard = nullptr;
     CommandWindows.PrintPlot = nullptr;
     ToolWindows.Soaring = nullptr;
+    ForecastHodo = nullptr;
     picture.reset();
 }
 
