@@ -58,6 +58,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
+#include "app/ui/TextWindowLinks.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
     // The entries of a start-up FTP list run through the download window.
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
+    // The source text editor and the text windows (after the encoders: their texts keep their
+    // own editor).
+    velt::InstallTextWindowLinks();
     velt::RegisterBufrEncoderWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();

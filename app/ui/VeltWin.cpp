@@ -1,4 +1,5 @@
 #include "app/ui/VeltWin.h"
+#include "tools/text/ui/PromptWindows.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -150,13 +151,7 @@ void VeltWin::StartPause() {
     pauseLoop_ = nullptr;
 }
 
-void VeltWin::ShowStationConverter() {
-    platform::CurrentPrompts().MsgBox(
-        "The station list VELT.STN in " + Paths.DriveP +
-            " was written by the station-list editor of an older version." + std::string(vb::CrLf2) +
-            "This version has no converter for it; the list is used as it stands.",
-        platform::style::Information, "Station list");
-}
+void VeltWin::ShowStationConverter() { velt::ShowStationConverter(); }
 
 void VeltWin::ClearStartWindow() {
     pnlVELT->hide();
