@@ -151,7 +151,16 @@ void VeltWin::StartPause() {
     pauseLoop_ = nullptr;
 }
 
-void VeltWin::ShowStationConverter() { velt::ShowStationConverter(); }
+void VeltWin::ShowStationConverter() {
+    // Without a display nobody could answer the window: the list is used as it stands.
+    if (platform::IsHeadless() && !platform::StayOpenWhenHeadless()) {
+        platform::CurrentPrompts().MsgBox("Station coordinate values will be used incorrectly." + std::string(vb::CrLf2) +
+                                              "This message will reappear until conversion is complete.",
+                                          platform::style::Exclamation, "WARNING ... VELT.STN has not been updated");
+        return;
+    }
+    velt::ShowStationConverter();
+}
 
 void VeltWin::ClearStartWindow() {
     pnlVELT->hide();

@@ -465,6 +465,49 @@ TEST_F(TextWindowsTest, FileProperties) {
     }
 }
 
+// The main window's commands reach the windows (offscreen): the station list, the file
+// properties of the loaded GTS file and the configuration folders.
+TEST_F(TextWindowsTest, TheMainWindowsCommandsOpenTheWindows) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    RegisterSoundingWindow();
+    auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    {
+        FirstChooser chooser;
+        ScopedSelector scope(chooser);
+        prompts.answerFiles({gts});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    }
+    ASSERT_GT(Index.NumVelts, 20) << Words.StoredError;
+    prompts.clear();
+    const auto run = [&](const char* item) { return [&w, item] { platform::FindMenuItem(&w, item)->trigger(); }; };
+    EXPECT_TRUE(WhileShown<NotePad>("NotePad", run("mnuEditStation"), [&](NotePad& n) {
+        EXPECT_EQ(n.Tag, "VELT.STN");
+        n.mnuExit->trigger();
+    }));
+    EXPECT_TRUE(WhileShown<FileInfo>("FileInfo", run("mnuInfo"), [&](FileInfo& f) {
+        EXPECT_EQ(platform::FromQString(f.Values[0]->text()), "GTS_TEMP_PILOT_PART1.TXT");
+        EXPECT_EQ(platform::FromQString(f.Values[5]->text()), "CODED - Standard WMO format");
+        EXPECT_EQ(platform::FromQString(f.Values[6]->text()), std::to_string(Index.NumVelts) + " soundings");
+        f.cmdOK->click();
+    }));
+    EXPECT_TRUE(WhileShown<Notes>("Notes", run("mnuLocate"), [&](Notes& n) {
+        EXPECT_EQ(Title(n), " VELT Configuration Files");
+        EXPECT_EQ(n.TextBytes().rfind("All USER Configuration files are located here = " + Paths.DriveConfigs + "\r\n\r\n", 0), 0u);
+        n.mnuClose->trigger();
+    }));
+    // The thickness report of the loaded sounding in its window.
+    Words.MSG = "Thickness";
+    EXPECT_TRUE(WhileShown<Notes>("Notes", [] { CommandWindows.Notes(); }, [&](Notes& n) {
+        EXPECT_EQ(Title(n), "Thickness Layers");
+        EXPECT_EQ(n.TextBytes(), ReadAll(Paths.DriveUser + "Thickness.Dat"));
+        EXPECT_NE(n.TextBytes().find("Thickness:  "), std::string::npos);
+        n.mnuClose->trigger();
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+}
+
 TEST_F(TextWindowsTest, ThePrompts) {
     // EditVELT: the source editor off for a section sounding, 3300 twips for another error,
     // 0 when closed by its close box.
