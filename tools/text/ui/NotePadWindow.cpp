@@ -767,13 +767,11 @@ void NotePad::Form_Unload(int& Cancel) {
         Words.MsgAnswer = a;
         if (a == platform::answer::Yes) {
             mnuSave_Click();
-            if (Words.MSG == "No" || Words.MSG == "Cancel") {
-                // A declined multi-sounding warning keeps the window.
-                if (!SavedAs && Words.MSG == "No") {
-                    Cancel = 1;
-                    inUnload_ = false;
-                    return;
-                }
+            // A station list that could not be written keeps its window and the edits.
+            if (Tag == "VELT.STN" && NotePadState.DataAltered) {
+                Cancel = 1;
+                inUnload_ = false;
+                return;
             }
         } else if (a == platform::answer::Cancel) {
             Cancel = 1;

@@ -392,8 +392,19 @@ void RegisterPromptWindows() {
         return ShowEditVELT();
     };
     FilterNoteWindow = [] { platform::Forms::Show("FilterNote", true); };
-    FilterWindows.FilterSoundOne = [] { platform::Forms::Show("FilterSoundOne", true); };
-    FilterWindows.FilterSoundTwo = [] { platform::Forms::Show("FilterSoundTwo", true); };
+    // A run nobody watches goes on as if Continue was pressed, and sees no result.
+    FilterWindows.FilterSoundOne = [] {
+        if (Modes.unattended()) {
+            Words.MSG = "Continue";
+            Filtering.test1 = 0;
+            return;
+        }
+        platform::Forms::Show("FilterSoundOne", true);
+    };
+    FilterWindows.FilterSoundTwo = [] {
+        Filtering.test1 = 0;
+        if (!Modes.unattended()) platform::Forms::Show("FilterSoundTwo", true);
+    };
     XInputLinks.RestoreNotice = [] {
         Words.MSG = "x-Section";
         platform::Forms::Show("FilterSoundOne", true);
