@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     velt::RegisterEncoderWindows();
     // The source text editor and the text windows (after the encoders: their texts keep their
     // own editor).
-    velt::InstallTextWindowLinks();
+    velt::InstallTextWindowLinks(Unattended);
     velt::RegisterBufrEncoderWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();

@@ -1,5 +1,7 @@
 #include "app/ui/TextWindowLinks.h"
 
+#include <utility>
+
 #include "automation/internet/EmailSending.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
@@ -14,6 +16,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
+#include "platform/Application.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 #include "tools/text/ui/NotePadWindow.h"
@@ -24,12 +27,15 @@
 
 namespace velt {
 
-void InstallTextWindowLinks() {
+void InstallTextWindowLinks(std::function<bool()> unattended) {
     RegisterNotePad();
     RegisterPromptWindows();
     RegisterReportWindows();
 
     NotePadHost& e = NotePadLinks;
+    e.NobodyToAsk = [unattended = std::move(unattended)] {
+        return (unattended && unattended()) || (platform::IsHeadless() && !platform::StayOpenWhenHeadless());
+    };
     e.MakeRecentFiles = [](const std::string& path) { MakeRecentFiles(path); };
     e.ClearAutoLoad = [] {
         MainView.Menus.Check("mnuAutoLoad", false);
@@ -75,6 +81,7 @@ void InstallTextWindowLinks() {
         }
     };
     ShowOldSevereListing = [] {
+        if (NobodyToAsk()) return;
         Words.MSG = "SevereWx";
         CommandWindows.NotePad();
         Words.MSG.clear();

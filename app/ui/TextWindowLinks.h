@@ -4,8 +4,11 @@
 // panel, the reference file, the section window's processed file, the severe table's old
 // listing, the start-up's station-list converter and the report window's e-mail.
 
+#include <functional>
+
 namespace velt {
 
-void InstallTextWindowLinks();
+// `unattended` says whether the run is one that nobody watches.
+void InstallTextWindowLinks(std::function<bool()> unattended);
 
 }  // namespace velt

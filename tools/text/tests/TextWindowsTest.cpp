@@ -580,6 +580,27 @@ TEST_F(TextWindowsTest, ThePrompts) {
     EXPECT_EQ(Helpers.DupeAction, 0);
 }
 
+// Where nobody can answer, no window opens and each answers as its box's default button did.
+TEST_F(TextWindowsTest, NobodyToAskOpensNoWindow) {
+    NotePadLinks.NobodyToAsk = [] { return true; };
+    bool opened = false;
+    QTimer::singleShot(200, [&] {
+        // Only reached when a window waits: close it so that the test ends.
+        for (const char* f : {"EditVELT", "CSVerrDisplay", "NotePad", "FilterSoundOne"})
+            if (platform::Forms::IsLoaded(f)) opened = true, platform::Forms::Unload(f);
+    });
+    EXPECT_EQ(DataErrorWindow(), 3);
+    DupeDataPreProcessor(2, 1);
+    EXPECT_EQ(Helpers.DupeAnswer, 1);
+    EXPECT_EQ(Helpers.DupeAction, 0);
+    EXPECT_FALSE(LoadHooks.EditRunOnFile(dir.write("data/r.txt", "x")));
+    FilterWindows.FilterSoundOne();
+    EXPECT_EQ(Words.MSG, "Continue");
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(TextWindowsTest, TheStationListConverterWindow) {
     std::string old;
     for (int i = 1; i <= 9; ++i) old += (i == 5 ? std::string("Edited by Quenlor 2.1") : "header") + std::string("\r\n");

@@ -808,6 +808,8 @@ bool NotePad::eventFilter(QObject* watched, QEvent* e) {
     return platform::Form::eventFilter(watched, e);
 }
 
+bool NobodyToAsk() { return NotePadLinks.NobodyToAsk && NotePadLinks.NobodyToAsk(); }
+
 void NotePadSaveAsService() {
     // Loaded unseen: the opening runs with the mode word then in MSG, activation does not.
     const bool fromSounding = Words.MSG == "FromSoundingSaveAs";
@@ -844,6 +846,7 @@ void RegisterNotePad() {
     };
     // The load road's run-on file: true when the user saved it (the load then tries again).
     LoadHooks.EditRunOnFile = [](const std::string& path) {
+        if (NobodyToAsk()) return false;
         Paths.DriveFileName = path;
         Words.MSG = "RunOn";
         CommandWindows.NotePad();

@@ -56,7 +56,12 @@ struct NotePadHost {
     std::function<bool(const std::string& path)> SaveReference;
     // The load of the file written by "SaveAsCSV".
     std::function<void(const std::string& path)> LoadSaved;
+    // True while nobody can answer a window (an unattended run, a start without a display):
+    // the text windows and prompts then answer as their boxes' default buttons would.
+    std::function<bool()> NobodyToAsk;
 };
+// NotePadLinks.NobodyToAsk, false while it is not installed.
+bool NobodyToAsk();
 inline NotePadHost NotePadLinks;
 
 class NotePad : public platform::Form {

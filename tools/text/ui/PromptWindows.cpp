@@ -23,6 +23,7 @@
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "tools/text/StationLists.h"
+#include "tools/text/ui/NotePadWindow.h"
 #include "xsection/SectionInput.h"
 
 namespace velt {
@@ -387,14 +388,21 @@ void RegisterPromptWindows() {
     platform::Forms::Register<FilterSoundTwo>("FilterSoundTwo");
     platform::Forms::Register<CSVerrDisplay>("CSVerrDisplay");
     platform::Forms::Register<STNConverter>("STNConverter");
+    // Where nobody can answer, each gives what its box's default button gave.
     DataErrorWindow = [] {
-        if (Modes.unattended()) return 3;  // nobody to ask: processing stops
+        if (Modes.unattended() || NobodyToAsk()) return 3;  // processing stops
         return ShowEditVELT();
     };
-    FilterNoteWindow = [] { platform::Forms::Show("FilterNote", true); };
+    FilterNoteWindow = [] {
+        if (NobodyToAsk()) {
+            Words.MSG = "filter";
+            return;
+        }
+        platform::Forms::Show("FilterNote", true);
+    };
     // A run nobody watches goes on as if Continue was pressed, and sees no result.
     FilterWindows.FilterSoundOne = [] {
-        if (Modes.unattended()) {
+        if (Modes.unattended() || NobodyToAsk()) {
             Words.MSG = "Continue";
             Filtering.test1 = 0;
             return;
@@ -403,14 +411,23 @@ void RegisterPromptWindows() {
     };
     FilterWindows.FilterSoundTwo = [] {
         Filtering.test1 = 0;
-        if (!Modes.unattended()) platform::Forms::Show("FilterSoundTwo", true);
+        if (!Modes.unattended() && !NobodyToAsk()) platform::Forms::Show("FilterSoundTwo", true);
     };
     XInputLinks.RestoreNotice = [] {
+        if (NobodyToAsk()) {
+            Words.MSG = "Continue";
+            return true;
+        }
         Words.MSG = "x-Section";
         platform::Forms::Show("FilterSoundOne", true);
         return Words.MSG != "Exit" && Filtering.test1 == 1;
     };
     DuplicateReportWindow = [](long pressureLevels, long windLevels) {
+        if (NobodyToAsk()) {
+            Helpers.DupeAction = 0;
+            Helpers.DupeAnswer = 1;
+            return;
+        }
         auto& f = platform::Forms::Load<CSVerrDisplay>("CSVerrDisplay");
         f.test1 = pressureLevels;
         f.test2 = windLevels;
