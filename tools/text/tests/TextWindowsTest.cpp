@@ -11,6 +11,7 @@
 
 #include "app/startup/StationList.h"
 #include "automation/internet/EmailSettings.h"
+#include "analysis/Soaring.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -365,6 +366,39 @@ TEST_F(TextWindowsTest, KmlRunOnBinarySevereAndUndo) {
     }));
 }
 
+TEST_F(TextWindowsTest, TheReferenceFileAndTheReOpenOfAWholeFile) {
+    // REFERENCE.DAT (any case): the current sounding goes out as a RAW file, not the text.
+    std::string written;
+    NotePadLinks.SaveReference = [&](const std::string& path) {
+        written = path;
+        return true;
+    };
+    dir.write("data/reference.dat", "old curves\r\n");
+    Snd.VELTNAME = "reference.dat";
+    ASSERT_TRUE(Editor([&](NotePad& n) {
+        n.Text2->setPlainText("typed over");
+        n.mnuSave->trigger();
+    }));
+    EXPECT_EQ(written, Paths.DriveD + "reference.dat");
+    EXPECT_EQ(ReadAll(Paths.DriveD + "reference.dat"), "old curves\r\n");
+    EXPECT_EQ(NotePadState.DriveSave, Paths.DriveD);
+    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+
+    // A whole file saved under a new name is opened again through New and Open.
+    std::vector<std::string> calls;
+    NotePadLinks.NewSounding = [&] { calls.push_back("New"); };
+    NotePadLinks.OpenSounding = [&] { calls.push_back("Open " + Start.LoadQueue); };
+    dir.write("data/whole.txt", "all soundings\r\n");
+    Snd.VELTNAME = "whole.txt";
+    Index.NumVelts = 3;
+    Words.MSG = "EntireFile";
+    prompts.answerFiles({Paths.DriveD + "whole2.txt"});
+    ASSERT_TRUE(Editor([&](NotePad& n) { n.mnuSaveAs->trigger(); }));
+    EXPECT_EQ(ReadAll(Paths.DriveD + "whole2.txt"), "all soundings\r\n\r\n");
+    EXPECT_EQ(calls, (std::vector<std::string>{"New", "Open whole2.txt"}));
+    EXPECT_NE(Words.MSG, "CancelNotePad");
+}
+
 TEST_F(TextWindowsTest, OneF3PerStrokeAndTheSearchMessages) {
     dir.write("data/ab.txt", "AB AB");
     Snd.VELTNAME = "ab.txt";
@@ -418,6 +452,25 @@ TEST_F(TextWindowsTest, TheReportWindowModesAndItsSave) {
     EXPECT_EQ(prompts.asked()[0].text,
               "Emails will not be produced because the Email Configuration function has not yet been tested.\r\n\r\n"
               "Use the 'Email Setup' menu option to make this test.");
+    // After the test the report goes as an attachment, titled with the window's caption.
+    NotesLinks.EmailTested = [] { return true; };
+    std::string subject, attachment;
+    NotesLinks.EmailSending = [&](bool alert, const std::string&, const std::string& s, const std::string& a) {
+        EXPECT_TRUE(alert);
+        subject = s, attachment = a, ++sent;
+    };
+    Soar.A_s = "lift 5 kt";
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    ASSERT_TRUE(WhileShown<Notes>("Notes", [] { CommandWindows.Notes(); }, [&](Notes& n) {
+        n.mnuNow->trigger();
+        n.mnuClose->trigger();
+    }));
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(subject, " VELT Soaring Guidance Report");
+    EXPECT_EQ(ReadAll(attachment), "lift 5 kt\r\n");
+    EXPECT_EQ(prompts.asked().back().text, "Email has been sent.");
+    Soar.A_s.clear();
 
     // A save that fails names the file; a cancelled dialog writes and says nothing.
     prompts.clear();
