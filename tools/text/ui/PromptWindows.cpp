@@ -120,7 +120,7 @@ void EditVELT::Form_Load() {
 void EditVELT::Form_Activate() {
     // The three numbered choices; the fix only for a dew point above the temperature.
     const bool tTd = Words.ErrorMSG == "T/Td";
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command4)}) w->setVisible(tTd);
+    Command4->setVisible(tTd);
     for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6), static_cast<QWidget*>(Command5)})
         w->setVisible(false);
     Command4->setEnabled(true);
