@@ -399,6 +399,35 @@ TEST_F(TextWindowsTest, TheReferenceFileAndTheReOpenOfAWholeFile) {
     EXPECT_NE(Words.MSG, "CancelNotePad");
 }
 
+TEST_F(TextWindowsTest, ANewTextAndASectionSounding) {
+    // No file: "New VELT DataFile", Save hidden, Save As and Print off until something is typed.
+    ASSERT_TRUE(Editor([&](NotePad& n) {
+        EXPECT_EQ(Title(n), "  New VELT DataFile");
+        EXPECT_FALSE(n.mnuSave->isVisible());
+        EXPECT_FALSE(n.mnuSaveAs->isEnabled());
+        EXPECT_FALSE(n.mnuPrint->isEnabled());
+        n.Text2->setPlainText("typed");
+        EXPECT_TRUE(n.mnuSaveAs->isEnabled());
+        EXPECT_TRUE(n.mnuPrint->isEnabled());
+        EXPECT_EQ(platform::Caption(n.mnuSaveAs), "Save As...");
+        EXPECT_EQ(n.HelpTopic(), 1040);
+        prompts.answer(platform::answer::No);
+        n.mnuExit->trigger();
+    }));
+    // A sounding of a section display: the section caption, no status panel, the section folder.
+    Modes.NoDataChecks = -1;
+    Paths.DriveX = dir.path() + "/sections/";
+    dir.write("sections/s1.txt", "section sounding\r\n");
+    Snd.VELTNAME = "s1.txt";
+    Snd.VELTINFO = "KOUN";
+    ASSERT_TRUE(Editor([&](NotePad& n) {
+        EXPECT_EQ(Title(n), "  Cross-Section datafile:  s1.txt ... KOUN");
+        EXPECT_FALSE(n.SSPanel1->isVisible());
+        EXPECT_EQ(Text(n), "section sounding\r\n");
+        n.mnuExit->trigger();
+    }));
+}
+
 TEST_F(TextWindowsTest, OneF3PerStrokeAndTheSearchMessages) {
     dir.write("data/ab.txt", "AB AB");
     Snd.VELTNAME = "ab.txt";
