@@ -60,6 +60,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
+#include "app/ui/TextWindowLinks.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
     // The entries of a start-up FTP list run through the download window.
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
+    // The source text editor and the text windows (after the encoders: their texts keep their
+    // own editor).
+    velt::InstallTextWindowLinks(Unattended);
     velt::RegisterBufrEncoderWindow();
     velt::RegisterNetCdfEncoderWindow();
     // The aircraft surface entry, the ozone merge and the threshold dialog.

@@ -69,6 +69,7 @@ bool Checked(const char* item) { return MainView.Menus.Checked(item); }
 // The data-error dialog: the answer code of the button chosen (0 when it was closed by its
 // close box). Asked through the prompts so that nothing waits for a person who is not there.
 int DataErrorDialog() {
+    if (DataErrorWindow) return DataErrorWindow();
     std::string text = "The sounding data have an error.  Choose an option:\r\n\r\n"
                        "1   Source Data Editor - same as the F4 shortcut    \r\n"
                        "2   DeCoded Data Editor - same as the F3 shortcut\r\n"
@@ -437,6 +438,11 @@ void DataAccess() {
             if (!w.BinFile.empty()) Paths.DriveD = w.BinDrive;
             switch (test) {
                 case 1:
+                    // The editor's save reloads and redraws the file itself.
+                    if (CommandWindows.NotePad) {
+                        EditSourceData();
+                        return;
+                    }
                     NotInThisVersion("The Source Data Editor");
                     break;
                 case 2:

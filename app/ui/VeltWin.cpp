@@ -1,4 +1,5 @@
 #include "app/ui/VeltWin.h"
+#include "tools/text/ui/PromptWindows.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -151,11 +152,14 @@ void VeltWin::StartPause() {
 }
 
 void VeltWin::ShowStationConverter() {
-    platform::CurrentPrompts().MsgBox(
-        "The station list VELT.STN in " + Paths.DriveP +
-            " was written by the station-list editor of an older version." + std::string(vb::CrLf2) +
-            "This version has no converter for it; the list is used as it stands.",
-        platform::style::Information, "Station list");
+    // Without a display nobody could answer the window: the list is used as it stands.
+    if (platform::IsHeadless() && !platform::StayOpenWhenHeadless()) {
+        platform::CurrentPrompts().MsgBox("Station coordinate values will be used incorrectly." + std::string(vb::CrLf2) +
+                                              "This message will reappear until conversion is complete.",
+                                          platform::style::Exclamation, "WARNING ... VELT.STN has not been updated");
+        return;
+    }
+    velt::ShowStationConverter();
 }
 
 void VeltWin::ClearStartWindow() {

@@ -144,6 +144,25 @@ TEST_F(StartupSequenceTest, AStationListOfTheOlderEditorGoesToTheConverter) {
     EXPECT_TRUE(host.called("HideStartPanel"));
 }
 
+TEST_F(StartupSequenceTest, AnUnattendedStartUsesAnOldStationListWithoutTheConverter) {
+    std::string list = test::ReadAll(prog("VELT.STN"));
+    const std::size_t fifth = list.find("\"Elevations");
+    ASSERT_NE(fifth, std::string::npos);
+    list.insert(fifth + 1, "Edited by Quenlor. ");
+    for (const char* commandLine : {"START-TIMER", "OUN_2011.raw,DIAGRAM,EXIT"}) {
+        SCOPED_TRACE(commandLine);
+        test::ResetStartup();
+        prompts.clear();
+        host.calls.clear();
+        Paths.DriveP = prog();
+        write("prog/VELT.STN", list);
+        EXPECT_EQ(Run(commandLine).window, FirstWindow::Sounding);
+        EXPECT_FALSE(host.called("ShowStationConverter"));
+        EXPECT_NE(Words.StoredError.find("VELT.STN has not been updated"), std::string::npos) << Words.StoredError;
+        EXPECT_EQ(test::ReadAll(prog("VELT.STN")), list);
+    }
+}
+
 TEST_F(StartupSequenceTest, AnUnknownFirstWindowWordEndsTheProgram) {
     Paths.DriveConfigs = conf();
     Sys.AutoType = "Mystery";
