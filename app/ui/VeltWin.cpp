@@ -18,6 +18,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "tools/options/ui/InfoWindows.h"
 
 namespace velt {
 
@@ -157,6 +158,8 @@ void VeltWin::ShowStationConverter() {
             "This version has no converter for it; the list is used as it stands.",
         platform::style::Information, "Station list");
 }
+
+void VeltWin::MessagePixGetSpeedInfo() { velt::MessagePixGetSpeedInfo(); }
 
 void VeltWin::ClearStartWindow() {
     pnlVELT->hide();

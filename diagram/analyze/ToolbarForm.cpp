@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "analysis/Fog.h"
+#include "analysis/FreezingLevels.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -353,6 +355,24 @@ const char* ToolKeyItem(const std::string& keys) {
     for (const auto& [key, item] : items)
         if (keys == key) return item;
     return nullptr;
+}
+
+// The fog layers are found again only when the window saved its settings; the freezing
+// levels always, since the window may have been closed after a choice.
+void cmdFog_RightClick() {
+    HideToolbar();
+    if (!ToolbarHosts.OptionWindow("Fogs")) return;
+    Fogs();
+    RedrawAnalyses();
+    Tool.RebuildOnActivate = 0;
+}
+
+void cmdFreeze_RightClick() {
+    HideToolbar();
+    ToolbarHosts.OptionWindow("FreezingOptions");
+    LowerCalc();
+    RedrawAnalyses();
+    Tool.RebuildOnActivate = 0;
 }
 
 void OpenProgramOptionsTab(int tab) {
