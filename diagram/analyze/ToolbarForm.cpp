@@ -375,6 +375,20 @@ void cmdFreeze_RightClick() {
     Tool.RebuildOnActivate = 0;
 }
 
+// Over the main window with entered layers the cloud layer table opens, the toolbar coming back
+// after it; otherwise the Program Options on their algorithm tab.
+void cmdCloud_RightClick() {
+    if (On(Tool.HostCrossSection) || On(Tool.HostNotSounding) || Snd.CloudMode == "AUTO") {
+        OpenProgramOptionsTab(1);
+        return;
+    }
+    Words.MSG = "Tool";
+    Tool.OptionsTab = 1;
+    HideToolbar();
+    ToolbarHosts.OptionWindow("Clouds");
+    if (!On(Tool.ToolbarStaysHidden)) ShowToolbarAgain();
+}
+
 void OpenProgramOptionsTab(int tab) {
     Words.MSG = "Tool";
     Tool.OptionsTab = static_cast<int16_t>(tab);

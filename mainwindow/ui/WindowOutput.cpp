@@ -20,6 +20,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/ui/CloudsWindow.h"
 #include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/ImageSurface.h"
@@ -140,6 +141,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallToolCommands();
     InstallCompareCommands();
     InstallSoaringWindow();
+    InstallCloudsWindow();
 }
 
 void RemoveWindowOutput() {
