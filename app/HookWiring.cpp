@@ -196,6 +196,18 @@ void InstallToolbarHosts() {
         return MainView.Menus.has(item) && MainView.Menus.Checked(item);
     };
     ToolbarHosts.HodoPlot = [] { HodoPlot(""); };
+    ToolbarHosts.OptionWindow = [](const std::string& form) {
+        FileCmd.ReplotNeeded = 0;
+        const auto it = CommandWindows.Dialogs.find(form);
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion(form);
+            return false;
+        }
+        it->second();
+        const bool changed = FileCmd.ReplotNeeded == -1;
+        FileCmd.ReplotNeeded = 0;
+        return changed;
+    };
     ToolbarHosts.Notes = [] {
         if (CommandWindows.Notes) {
             CommandWindows.Notes();

@@ -36,6 +36,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/HodographDialogs.h"
+#include "mainwindow/ui/MixPromptWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "sounding/CurrentSounding.h"
 #include "output/listings/ui/ListVelt.h"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();
+    // The prompt of the interactive dry-adiabatic mixing.
+    velt::InstallMixPrompt();
     // The Analyze toolbar of the sounding diagrams.
     velt::InstallToolSkewT();
     velt::InstallNetCdfWindowLinks();

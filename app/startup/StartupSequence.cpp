@@ -110,6 +110,7 @@ void ReadSettingsAndCheckFiles(StartHost& host, const FolderPlaces& places) {
     LogCheck("VELTWIN/Load:230");
     CheckVELTstn();
     GetConfig("");
+    host.MessagePixGetSpeedInfo();
     LogCheck("VELTWIN/Load:235");
     GetHodo("");
     GetHodo3D();

@@ -19,6 +19,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "tools/options/ui/InfoWindows.h"
 
 namespace velt {
 
@@ -161,6 +162,8 @@ void VeltWin::ShowStationConverter() {
     }
     velt::ShowStationConverter();
 }
+
+void VeltWin::MessagePixGetSpeedInfo() { velt::MessagePixGetSpeedInfo(); }
 
 void VeltWin::ClearStartWindow() {
     pnlVELT->hide();

@@ -55,6 +55,9 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
         case 17:
         case 29: OpenProgramOptionsTab(1); break;
         case 19: cmdHiTurb_RightClick(); break;
+        case 7: cmdCloud_RightClick(); break;
+        case 26: cmdFog_RightClick(); break;
+        case 28: cmdFreeze_RightClick(); break;
         case 18:
             Words.MSG = "VELT Thermal";
             NoOptionNotice();

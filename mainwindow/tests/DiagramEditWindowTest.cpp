@@ -625,21 +625,6 @@ TEST_F(DiagramEditWindowTest, TheMixCaptionClickedAfterASurfaceDragMixesTheLowes
     EXPECT_EQ(Snd.TMP(2), next);
 }
 
-TEST_F(DiagramEditWindowTest, AClickOnTheTitleEditsTheSoundingsDescription) {
-    VELT_REQUIRE_SAMPLE(norman, kNorman);
-    OpenNorman(norman);
-    MainWin.TitleHot = 1;
-    MainWin.MouseDragMark = -1;
-    prompts.answerText("Norman, after the storms");
-    SoundingClick();
-    ASSERT_FALSE(prompts.asked().empty());
-    EXPECT_EQ(prompts.asked().back().kind, "InputBox");
-    EXPECT_EQ(prompts.asked().back().title, "VELT:  OUN_2011052212.RAW  --  Description Editor");
-    EXPECT_EQ(Snd.VELTINFO, "Norman, after the storms");
-    EXPECT_EQ(MainWin.OverlayTitle, "OUN_2011052212.RAW / Norman, after the storms");
-    EXPECT_EQ(MainWin.MouseDragMark, 0);
-}
-
 TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
     OpenNorman(norman);

@@ -20,6 +20,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/ui/CloudsWindow.h"
 #include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ForecastCommand.h"
 #include "mainwindow/ui/ForecastWindow.h"
@@ -143,6 +144,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallCompareCommands();
     InstallSoaringWindow();
     InstallForecastWindow();
+    InstallCloudsWindow();
 }
 
 void RemoveWindowOutput() {
