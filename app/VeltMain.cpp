@@ -41,6 +41,7 @@
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
+#include "tools/selector/ui/FileListWindow.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
     velt::RegisterBufrEncoderWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
+    // The sounding selector of multi-sounding files, its listing filter and the scan modes.
+    velt::InstallFileList();
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).
