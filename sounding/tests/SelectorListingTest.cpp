@@ -247,5 +247,32 @@ TEST_F(SelectorListingTest, BlockEntriesAreDigitsOrEmpty) {
     }
 }
 
+TEST_F(SelectorListingTest, ScanModeWarningsOfARunNobodyWatchesGoToItsLogAndTheRunGoesOn) {
+    auto records = [](const std::vector<std::string>& modes) {
+        std::vector<std::string> head;
+        for (const std::string& m : modes) head.push_back("1,01/02/20 10:00:00,401," + m + ",x");
+        return head;
+    };
+    Modes.TimerMode = -1;
+    Load.RadioScanDataType_s = "kept";
+    RadioScanTypes(records({"Zenith", "Angle\t15"}));
+    EXPECT_NE(Words.StoredError.find("Angle\t15"), std::string::npos);
+    EXPECT_EQ(Load.RadioScanDataType_s, "kept");  // no scan mode chosen
+    Words.StoredError.clear();
+    Pgm.RDXPreselectScanFlag = -1;
+    Pgm.RDXPreselectScanmode_s = "Azimuth";
+    RadioScanTypes(records({"Zenith", "Angle 15"}));
+    EXPECT_NE(Words.StoredError.find("Press Ok to see list of available scan modes."), std::string::npos);
+    EXPECT_EQ(Load.RadioScanDataType_s, "Zenith");  // the batch choice: the first mode
+    EXPECT_TRUE(prompts.asked().empty());
+
+    // An interactive load shows the box.
+    Modes.TimerMode = 0;
+    prompts.answer(1);
+    RadioScanTypes(records({"Zenith", "Angle\t15"}));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Scan Mode Error");
+}
+
 }  // namespace
 }  // namespace velt::test
