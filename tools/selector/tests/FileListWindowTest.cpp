@@ -466,5 +466,52 @@ TEST_F(FileListWindowTest, AFileOfOneScanModeOnlyTellsItsMode) {
     EXPECT_EQ(prompts.asked().back().title, "Scan Mode Options");
 }
 
+TEST_F(FileListWindowTest, AnotherScanModeOpensTheFileAgainInThatModeAndTheSameModeChangesNothing) {
+    OpenMain();
+    Listed(2, "Radiometric");
+    Snd.VELTNAME = "scan.csv";
+    Paths.DataFileName = "scan.csv";
+    Load.RadioScanDataType_s = "Zenith";
+    vb::ItemWriter out;
+    out.writeWhole(3).endLine();
+    for (const char* m : {"Zenith", "Angle 15", "Azimuth"}) out.writeText(m).endLine();
+    out.save(Paths.DriveUser + "RDXscans.txt");
+    struct Case {
+        int row;
+        bool reloaded;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.row);
+        prompts.clear();
+        Words.OtherMSG.clear();
+        bool stillShown = false;
+        WhenShown("FileList", [&](platform::Form& f) {
+            WhenShown("DataSelector", [&](platform::Form& g) {
+                auto& d = dynamic_cast<DataSelectorForm&>(g);
+                d.List1->item(c.row)->setSelected(true);
+                emit d.List1->itemClicked(d.List1->item(c.row));
+                d.Command1->click();
+            });
+            dynamic_cast<FileListForm&>(f).SSCommand6->click();
+            stillShown = f.isVisible();
+            if (stillShown) f.close();
+        });
+        const SelectorAnswer a = FileListSelector().ChooseSounding("scan.csv");
+        EXPECT_EQ(a.soundingNum, 0);
+        EXPECT_EQ(stillShown, !c.reloaded);
+        EXPECT_EQ(Words.OtherMSG, c.reloaded ? "RadioScanChange" : "");
+        EXPECT_EQ(Load.RadioScanDataType_s, c.reloaded ? "Angle 15" : "Zenith");
+        if (!c.reloaded) continue;
+        // The file is opened again in that mode (here it is gone, which the open road reports).
+        EXPECT_EQ(Load.KeptScanMode_s, "Angle 15");
+        prompts.answer(1);
+        for (int k = 0; k < 20 && Load.KeptScanMode_s == "Angle 15"; ++k) QApplication::processEvents();
+        EXPECT_EQ(Load.KeptScanMode_s, "");
+        bool reported = false;
+        for (const auto& q : prompts.asked()) reported |= q.text.ends_with(" does not exist.");
+        EXPECT_TRUE(reported);
+    }
+}
+
 }  // namespace
 }  // namespace velt

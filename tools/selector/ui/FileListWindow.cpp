@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/StartupState.h"
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -20,6 +23,8 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
@@ -547,6 +552,21 @@ SelectorAnswer FileListSelector::ChooseSounding(const std::string& fileName) {
     }
     const FileListOutcome outcome = FileListResult;
     platform::Forms::Unload(kFileList);
+    if (Words.OtherMSG == "RadioScanChange") {
+        // Another scan mode: this load ends with nothing chosen and the file is opened again
+        // once it is over, keeping the new mode for that one reload.
+        const std::string name = Snd.VELTNAME, folder = Paths.DriveD;
+        QTimer::singleShot(0, qApp, [name, folder] {
+            Paths.DriveD = folder;
+            Paths.DataFileName = folder + name;
+            Start.LoadQueue = name;
+            Index.NumVelts = 0;
+            Display.SoundingView = -1;
+            MainWin.PresetFile = -1;
+            OpenSounding();
+            velt::Load.KeptScanMode_s.clear();
+        });
+    }
     if (outcome.mapWanted && LoadHooks.WorldLoad) {
         Index.SelectorWindow = "WorldLoad";
         return LoadHooks.WorldLoad(fileName);
