@@ -38,6 +38,7 @@
 #include "mainwindow/ui/HodographDialogs.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/SoundingListing.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
@@ -170,7 +171,10 @@ int main(int argc, char** argv) {
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // The sounding selector of multi-sounding files, its listing filter and the scan modes.
+    // Without a display nobody could answer the window: the choice is asked through the
+    // console's prompts instead.
     velt::InstallFileList();
+    if (headless) velt::SetSelector(nullptr);
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).
