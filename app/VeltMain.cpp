@@ -39,11 +39,13 @@
 #include "mainwindow/ui/MixPromptWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/SoundingListing.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
 #include "formats/ui/EncodeNetCdfForm.h"
 #include "app/ui/SpecialDataLinks.h"
+#include "tools/selector/ui/FileListWindow.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -180,6 +182,11 @@ int main(int argc, char** argv) {
     velt::InstallSpecialDataLinks();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
+    // The sounding selector of multi-sounding files, its listing filter and the scan modes.
+    // Without a display nobody could answer the window: the choice is asked through the
+    // console's prompts instead.
+    velt::InstallFileList();
+    if (headless) velt::SetSelector(nullptr);
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).

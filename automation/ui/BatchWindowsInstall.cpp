@@ -23,6 +23,8 @@
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "sounding/SelectorListing.h"
+#include "sounding/SoundingIndex.h"
 
 namespace velt {
 
@@ -109,8 +111,15 @@ void RegisterBatchWindows() {
         platform::Forms::Unload("ForecastHodo");
         if (active == "forecastmap") platform::Forms::Unload("ForecastMap");
     };
-    // The sounding selector's listing filter is not part of this version: the list stays whole.
-    b.FilterData = [](int) {};
+    // The coded listing filter without the selector: the listing is filtered from a copy of
+    // itself, which is discarded afterwards.
+    b.FilterData = [](int mode) {
+        StartSelectorListing();
+        Index.SoundingListAll = Index.SoundingList;
+        Selector.NumVeltsAll = Index.NumVelts;
+        FilterData(mode);
+        Index.SoundingListAll.erase();
+    };
     InstallViewStubs();
     // Windows that are not part of this version yet: each is a modal box, so a caller waits
     // for it as it would for the window.
