@@ -1,0 +1,17 @@
+#include "core/PrintHooks.h"
+
+#include "core/Hooks.h"
+
+namespace velt {
+
+void ShowPrintDialog() {
+    if (!PrintHooks.ShowDialog) throw HookMissing("PrintHooks.ShowDialog");
+    PrintHooks.ShowDialog();
+}
+
+void RunPrintCommand() {
+    if (!PrintHooks.ThePrintCommand) throw HookMissing("PrintHooks.ThePrintCommand");
+    PrintHooks.ThePrintCommand();
+}
+
+}  // namespace velt

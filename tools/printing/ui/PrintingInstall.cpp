@@ -1,0 +1,32 @@
+#include "tools/printing/ui/PrintingInstall.h"
+
+#include <QCoreApplication>
+
+#include "core/PrintHooks.h"
+#include "platform/Forms.h"
+#include "tools/printing/PrintCommand.h"
+#include "tools/printing/PrintPlotState.h"
+#include "tools/printing/ui/PrintPlotForm.h"
+#include "tools/printing/ui/QtPrintDevice.h"
+
+namespace velt::printing {
+
+void InstallPrinting() {
+    RegisterPrintPlot();
+    SetPrinter(&ProgramPrinter());
+    PrintHooks.ShowDialog = [] { ShowPrintPlot(); };
+    PrintHooks.ThePrintCommand = [] { ThePrintCommand(); };
+    PrintPlot.Yield = [] { QCoreApplication::processEvents(); };
+    PrintPlot.ShowProgressFace = [] {
+        if (auto* f = dynamic_cast<PrintPlotForm*>(platform::Forms::Find("PrintPlot"))) f->ProgressFace();
+    };
+    PrintPlot.UnloadDialog = [] { platform::Forms::Unload("PrintPlot"); };
+}
+
+void InstallEmptyPrinting() {
+    platform::Forms::Register<EmptyPrintPlotForm>("PrintPlot");
+    PrintHooks.ShowDialog = [] { platform::Forms::Show("PrintPlot", true); };
+    PrintHooks.ThePrintCommand = [] {};
+}
+
+}  // namespace velt::printing
