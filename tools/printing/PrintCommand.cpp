@@ -98,7 +98,7 @@ void ThePrintCommand() {
         ReverseColors();
         swapped = true;
     }
-    if (Snd.LatDMS.empty()) ParseLatLon();
+    if (Snd.LatDMS.empty() && !Modes.GramLoading) ParseLatLon();
     if (!batch && PrintPlot.ShowProgressFace) PrintPlot.ShowProgressFace();
 
     PrinterTarget* const keptPrinter = Draw.Printer;
