@@ -164,7 +164,7 @@ TEST_F(PrintingTest, TheCompleteListingPrintsThreePagesWithItsTitleBlockOnEach) 
 
     // The lines as filed, blank for blank; on paper the same words, ten Courier blanks of
     // 9 points (5.4 points each) from the page's left edge.
-    EXPECT_EQ(filed.substr(0, 16), " \r\n \r\n \r\n \r\n");
+    EXPECT_EQ(filed.substr(0, 12), " \r\n \r\n \r\n \r\n");
     // The title line and the rule head each of the three pages, the two option lines the first.
     const std::pair<std::string, int> lines[] = {
         {"          VELT:  OUN_2011052212.RAW  //  72357 OUN Norman 2011052212\r\n \r\n", 3},
