@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/ItemFile.h"
+#include "core/PrintHooks.h"
 #include "core/StartupState.h"
 #include "core/settings/FogTables.h"
 #include "mainwindow/FileCommands.h"
@@ -188,10 +189,12 @@ TEST_F(ListVeltWindowTest, ThePrintDialogSuppressesOneRebuild) {
     Start.PrinterName = "Office";
     f.Form_Activate();
     ASSERT_TRUE(f.Command6->isEnabled());
-    prompts.answer(platform::answer::OK);
+    // The print dialog opens for the listing word of the open tab.
+    std::string word;
+    PrintHooks.ShowDialog = [&word] { word = Words.MSG; };
     f.Command6->click();
-    ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0], "Printing the listings is not part of this version of VELT yet.");
+    PrintHooks = {};
+    EXPECT_EQ(word, "SummaryData");
     EXPECT_EQ(Words.OtherMSG, "Activate");
     EXPECT_EQ(Words.MSG, "");
     List.ListTempUnit = "(F)";

@@ -26,7 +26,7 @@ int QtPrintDevice::PaperSize() const {
     if (page_) return page_->PaperSize();
     if (!PrintToFile.empty()) return 9;  // the PDF printer's A4
     QPrinter probe(QPrinter::HighResolution);
-    if (!name_.empty() && name_ != "none") probe.setPrinterName(platform::ToQString(name_));
+    if (DeviceName() != "none") probe.setPrinterName(platform::ToQString(DeviceName()));
     return platform::PrinterSurface(probe).PaperSize();
 }
 
@@ -48,7 +48,7 @@ void QtPrintDevice::Begin() {
     } else {
         pdfFile_.clear();
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!name_.empty() && name_ != "none") printer_->setPrinterName(platform::ToQString(name_));
+        if (DeviceName() != "none") printer_->setPrinterName(platform::ToQString(DeviceName()));
     }
     page_ = std::make_unique<platform::PrinterSurface>(*printer_);
     page_->SetOrientation(orientation_);
@@ -106,7 +106,7 @@ std::vector<std::string> QtPrintDevice::Installed() const {
 }
 
 QtPrintDevice& ProgramPrinter() {
-    static QtPrintDevice printer(Start.PrinterName);
+    static QtPrintDevice printer({});
     return printer;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/StartupState.h"
 #include "platform/PrinterSurface.h"
 #include "tools/printing/PrintDevice.h"
 
@@ -19,7 +20,8 @@ public:
     explicit QtPrintDevice(std::string deviceName);
     ~QtPrintDevice() override;
 
-    std::string DeviceName() const override { return name_; }
+    // The printer of the start until the user chose another.
+    std::string DeviceName() const override { return name_.empty() ? Start.PrinterName : name_; }
     int Orientation() const override { return orientation_; }
     bool SetOrientation(int o) override;
     int PaperSize() const override;
