@@ -26,6 +26,7 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
+#include "sounding/QuickFiles.h"
 #include "tools/printing/ListingPrinters.h"
 #include "tools/printing/PrintCommand.h"
 #include "tools/printing/PrintPlotState.h"
@@ -257,6 +258,240 @@ TEST_F(PrintingTest, GridPrintersPadTheirCellsAndHeadEveryPage) {
     EXPECT_NE(sum.find(" (FAA)" + std::string(16, ' ') + "(AFWA)       nm  fpm   max"), std::string::npos) << sum;
     EXPECT_NE(sum.find("           1" "12345678901" "  966.0"), std::string::npos) << sum;
     EXPECT_NE(sum.find("  (deg/kts) "), std::string::npos) << sum;
+}
+
+
+// The option boxes each caller word offers.
+TEST_F(PrintingTest, TheOptionBoxesFollowTheCallerWord) {
+    const auto shows = [](QCheckBox* box) { return !box->isHidden(); };
+    struct Case {
+        const char* word;
+        const char* name;
+        bool thickEnabled, titleEnabled, darkerShown;
+    };
+    const Case cases[] = {
+        {"Sounding", "", false, false, true},         {"Sounding", "OUN.RAW", true, true, true},
+        {"Overlay", "OUN.RAW", true, false, true},    {"Compare", "OUN.RAW", true, false, true},
+        {"Hodograph", "OUN.RAW", true, true, false},  {"Hodofront", "OUN.RAW", true, true, false},
+    };
+    for (const Case& c : cases) {
+        Snd.VELTNAME = c.name;
+        PrintPlotForm& f = Dialog(c.word);
+        EXPECT_EQ(f.SSCheck2->isEnabled(), c.thickEnabled) << c.word << c.name;
+        EXPECT_EQ(f.SSCheck3->isEnabled(), c.titleEnabled) << c.word << c.name;
+        EXPECT_EQ(shows(f.SSCheck1), c.darkerShown) << c.word;
+        EXPECT_FALSE(shows(f.SSCheck4)) << c.word;
+        platform::Forms::Unload("PrintPlot");
+        QApplication::processEvents();
+    }
+    for (const char* word : {"SummaryData", "CompleteData", "IntervalData", "AnalysesData", "WeatherData",
+                             "IndicesData", "CAPEdata", "StormTable", "FogTable"}) {
+        PrintPlotForm& f = Dialog(word);
+        // "&&" shows one ampersand.
+        EXPECT_EQ(f.SSCheck3->text(), " Include Data Type && # Data Levels") << word;
+        EXPECT_EQ(f.SSCheck2->text(), " Include Station Coordinates && Elev") << word;
+        EXPECT_TRUE(f.SSCheck3->isChecked() && f.SSCheck2->isChecked()) << word;
+        EXPECT_TRUE(shows(f.SSCheck4)) << word;
+        EXPECT_EQ(f.SSCheck4->text(), " Print all 9 listings");
+        EXPECT_FALSE(shows(f.SSCheck1)) << word;
+        platform::Forms::Unload("PrintPlot");
+        QApplication::processEvents();
+    }
+    // Without any reference line the darker-lines box is disabled.
+    Cfg.DryAdiabats = Cfg.SatAdiabats = Cfg.MixRatioLines = 0;
+    EXPECT_FALSE(Dialog("Sounding").SSCheck1->isEnabled());
+}
+
+// Cancel says so in AbortMSG, Esc does not; neither turns the user's directory updating off.
+TEST_F(PrintingTest, CancelAndEscCloseTheDialogKeepingTheDirectoryOption) {
+    Pgm.AutoDirUpdate = -1;
+    Dialog("Sounding").Command2->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("PrintPlot"));
+    EXPECT_EQ(Words.AbortMSG, "Cancel");
+    EXPECT_EQ(Pgm.AutoDirUpdate, -1);
+
+    Words.AbortMSG.clear();
+    int esc = 27;
+    Dialog("Sounding").Form_KeyPress(esc);
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("PrintPlot"));
+    EXPECT_EQ(Words.AbortMSG, "");
+    EXPECT_EQ(Pgm.AutoDirUpdate, -1);
+    Pgm.AutoDirUpdate = 0;
+    Dialog("Sounding").Command2->click();
+    EXPECT_EQ(Pgm.AutoDirUpdate, 0);
+}
+
+// Setup changes the program's printer; the printer of the start comes back when the windows
+// close, and only after a change.
+TEST_F(PrintingTest, SetupMarksAChangedPrinterAndTheStartPrinterComesBack) {
+    PrintPlotForm& f = Dialog("Sounding");
+    prompts.answerPrinter(platform::PrinterChoice{"Office", true, 2});
+    f.Command3->click();
+    EXPECT_TRUE(PrinterControl.PrinterChanged);
+    EXPECT_EQ(f.Label2->text(), "Office");
+    EXPECT_EQ(f.Label4->text(), "Landscape");
+    EXPECT_EQ(ProgramPrinter().Copies(), 2);
+    prompts.answerPrinter(platform::PrinterChoice{"PDF", false, 1});
+    f.Command3->click();
+    EXPECT_TRUE(PrinterControl.PrinterChanged);  // never cleared
+    prompts.answerPrinter(platform::PrinterChoice{"Office", false, 1});
+    f.Command3->click();
+    ResetDefaultPrinter();
+    EXPECT_EQ(ProgramPrinter().DeviceName(), "PDF");
+
+    PrinterControl.PrinterChanged = false;
+    ProgramPrinter().Select("Office");
+    ResetDefaultPrinter();
+    EXPECT_EQ(ProgramPrinter().DeviceName(), "Office");
+}
+
+TEST_F(PrintingTest, PicturesFitThePageInTheirOwnOrientation) {
+    EXPECT_EQ(PictureOrientation(800, 600), 2);
+    EXPECT_EQ(PictureOrientation(600, 800), 1);
+    EXPECT_EQ(PictureOrientation(500, 500), 1);
+    const struct {
+        double w, h, fitW, fitH;
+    } fits[] = {{2000, 1000, 10000, 5000}, {1200, 1000, 9000, 7500}};
+    for (const auto& c : fits) {
+        const FittedSize size = FitToPage(c.w, c.h, 10000, 7500);
+        EXPECT_DOUBLE_EQ(size.width, c.fitW);
+        EXPECT_DOUBLE_EQ(size.height, c.fitH);
+    }
+    QImage wide(800, 600, QImage::Format_RGB32);
+    wide.fill(Qt::black);
+    PrintPictureToFit(ProgramPrinter(), wide);
+    ProgramPrinter().EndDoc();
+    EXPECT_NE(Tool("pdfinfo", {QString::fromStdString(Pdf())}).find("842 x 595"), std::string::npos);
+}
+
+// A display that cannot be drawn leaves no page and an empty MSG; the traces print thicker
+// than the screen's and the screen keeps its width; the orientation of a display print is the
+// next dialog's.
+TEST_F(PrintingTest, DisplayPrintsAndTheirFailures) {
+    AlertResults.BatchRun = -1;
+    Words.MSG = "MountainWave";  // no window draws it here
+    ThePrintCommand();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(fs::exists(Pdf()));
+
+    PrintSources.DrawingJobs["Soundingram"] = [] {
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+        Words.MSG = "error";
+    };
+    Words.MSG = "Soundingram";
+    ThePrintCommand();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(fs::exists(Pdf()));
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+
+    int seen = 0;
+    PrintSources.DrawingJobs["Sounding"] = [&seen] {
+        seen = Cfg.TTdThickLines;
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+    };
+    Cfg.TTdThickLines = 8;
+    PrintPlot.ThickPrintLines = -1;
+    ProgramPrinter().SetOrientation(2);
+    Words.MSG = "Sounding";
+    ThePrintCommand();
+    EXPECT_EQ(seen, 9);
+    EXPECT_EQ(Cfg.TTdThickLines, 8);
+    EXPECT_EQ(Pages(Pdf()), 1);
+    ProgramPrinter().SetOrientation(1);
+    AlertResults.BatchRun = 0;
+    EXPECT_EQ(Dialog("Sounding").Label4->text(), "Landscape");
+}
+
+// Print all 9 listings: nine jobs in tab order, and the window back on its tab.
+TEST_F(PrintingTest, PrintAllListingsPrintsNineJobsInTabOrder) {
+    using Grid = std::vector<std::vector<std::string>>;
+    Grid grid(4, std::vector<std::string>(14, "1"));
+    for (const char* g : {"Grid1", "Grid2", "Grid3"}) PrintSources.Grids[g] = [grid] { return grid; };
+    PrintSources.ListRows = [] { return 1L; };
+    std::ofstream(Paths.DriveUser + "Levels.txt", std::ios::binary) << "1\r\n";
+    for (const char* file : {"Complete.Dat", "Analyses.Dat", "Weather.Dat", "Indices.Dat", "Stormy.Dat", "FogTable.Dat"})
+        std::ofstream(Paths.DriveUser + file, std::ios::binary) << "listing " << file << "\r\n";
+    std::vector<int> tabs;
+    PrintSources.ListingTab = [] { return 4; };
+    PrintSources.SelectListingTab = [&tabs](int tab) { tabs.push_back(tab); };
+    PrintPlotForm& f = Dialog("WeatherData");
+    f.SSCheck4->setChecked(true);
+    f.Command1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(tabs, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 4}));
+    for (int job = 1; job <= 9; ++job) EXPECT_EQ(Pages(Pdf(job)), 1) << job;
+    EXPECT_FALSE(fs::exists(Pdf(10)));
+    EXPECT_NE(PageText(Pdf(2), 1).find("listing Complete.Dat"), std::string::npos);
+    EXPECT_NE(PageText(Pdf(9), 1).find("listing FogTable.Dat"), std::string::npos);
+}
+
+// A text printer that fails half-way leaves its job unfinished; the print command discards it,
+// so none of it goes out with the next print.
+TEST_F(PrintingTest, AFailedTextPrintIsDiscardedBeforeTheNextPrint) {
+    PrintSources.Texts["NotePad"] = [] { return std::string("first line\r\nsecond line\r\nthird line\r\n"); };
+    int lines = 0;
+    PrintPlot.Yield = [&lines] {
+        if (++lines == 3) throw vb::RuntimeError(57, "printer");
+    };
+    prompts.answer(platform::answer::OK);
+    AlertResults.BatchRun = -1;
+    Words.MSG = "NotePad";
+    ThePrintCommand();
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+    PrintPlot.Yield = nullptr;
+    std::ofstream(Paths.DriveUser + "Weather.Dat", std::ios::binary) << "the weather\r\n";
+    Words.MSG = "WeatherData";
+    ThePrintCommand();
+    const std::string text = PageText(Pdf(), 1);
+    EXPECT_NE(text.find("the weather"), std::string::npos);
+    EXPECT_EQ(text.find("first line"), std::string::npos) << text;
+}
+
+// The raw data printout of the Norman sounding in deg F: 50 levels on the first page, the rest
+// on the second under the title block and headings; the sounding is put back afterwards.
+TEST_F(PrintingTest, TheRawDataPrintoutOfTheNormanSounding) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    test::LoadWyomingListing(sample);
+    std::string name = "oun.dat";
+    SaveRAWquick(name);
+    ClearData();
+    LoadRAWquick(name);
+    ASSERT_EQ(Snd.PresLvl, 70);
+    ASSERT_EQ(Snd.WindLvl, 70);
+    Snd.VELTNAME = "OUN_2011052212.RAW";
+    Snd.LatDMS = "35 13 00";
+    Snd.LatDM = 35.13;
+    const CurrentSounding before = Snd;
+    PrintSources.RawUnits = [] { return std::vector<std::string>{"\xB0" "F", "Tenths", "(m)", "(kts)"}; };
+    // The editor's grids go into the sounding for the print.
+    PrintSources.PrepSave = [] {
+        Snd.TMP(1) = 0;
+        Snd.LatDM = 0;
+    };
+    PrintPlotForm& f = Dialog("NoteRaw");
+    ASSERT_TRUE(f.SSCheck3->isChecked() && f.SSCheck2->isChecked());
+    f.Command1->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Pages(Pdf()), 2);
+    const std::string first = Words1(PageText(Pdf(), 1)), second = Words1(PageText(Pdf(), 2));
+    EXPECT_NE(first.find("70 Pressure Levels 70 Wind Levels"), std::string::npos) << first;
+    EXPECT_NE(first.find("PR(mb) T(F) Td(F) T-Td(F) HT(m) DD(Deg) FF(kts) HT(m)"), std::string::npos) << first;
+    EXPECT_NE(first.find(" 966.0 "), std::string::npos);
+    EXPECT_NE(first.find(" 190.0 "), std::string::npos);
+    EXPECT_EQ(first.find(" 181.0 "), std::string::npos);
+    EXPECT_EQ(second.find("Pressure Levels"), std::string::npos);
+    EXPECT_NE(second.find("VELT: OUN_2011052212.RAW"), std::string::npos);
+    EXPECT_NE(second.find("PR(mb) T(F)"), std::string::npos);
+    EXPECT_NE(second.find(" 181.0 "), std::string::npos);
+    EXPECT_NE(second.find(" 100.0 -83.7 -101.7 18.0 "), std::string::npos) << second;
+    // The printed sounding was the editor's, the one in memory is the one before.
+    EXPECT_NE(first.find(" 966.0 32.0 "), std::string::npos);
+    EXPECT_EQ(Snd.TMP(1), before.TMP(1));
+    EXPECT_EQ(Snd.LatDM, before.LatDM);
+    EXPECT_EQ(Snd.PresLvl, before.PresLvl);
+    EXPECT_EQ(Snd.DPT(70), before.DPT(70));
 }
 
 }  // namespace
