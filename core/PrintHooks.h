@@ -31,7 +31,9 @@ struct PrintSourceSet {
     // Drawing jobs by caller word: each draws its window's display on the current drawing
     // target and leaves "error" in MSG when it cannot.
     std::map<std::string, std::function<void()>> DrawingJobs;
-    // Texts of the text windows by name ("NotePad", "Notes", "WaveListing").
+    // Texts of the text windows by name ("NotePad", "Notes", "WaveListing"), and what the data
+    // text editor shows ("NotePadTag": "VELT.STN" or "VELT.MTN" for the station or mountain
+    // list, which print as one block, "EntireFile" for a whole data file, else empty).
     std::map<std::string, std::function<std::string()>> Texts;
     // The listings window's grids by name ("Grid1" summary, "Grid3" interval, "Grid2" CAPE):
     // its cells, [row][column], row 0 the titles, row 1 the units, data from row 3.

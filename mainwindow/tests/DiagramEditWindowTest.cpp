@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -559,8 +561,8 @@ TEST_F(DiagramEditWindowTest, AfterAPrintoutTheLockMarkerIsBackAtTheLockedPoint)
     // A redraw alone takes the marker away.
     Grapher(false);
     ASSERT_NE(s.image().copy(around), marked);
-    PrintToFile = dir.path() + "/print.pdf";
-    prompts.answerPrinter(platform::PrinterChoice{});
+    test::InstallPdfPrinting(dir.path() + "/print.pdf");
+    test::AnswerPrintDialog("Command1");
     w.RunCommand("mnuPrint");
     PrintToFile.clear();
     EXPECT_TRUE(fs::exists(dir.path() + "/print.pdf"));

@@ -7,6 +7,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/ErrorReporter.h"
 #include "core/HelpAccess.h"
+#include "core/PrintHooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -140,6 +141,12 @@ void PrintPlotForm::Form_Load() {
     if (Words.MSG == "Sounding") {
         if (Soar.A_s == "Clouds") PrintPlot.ReprintClouds = -1;
         if (Soar.C_s == "CCL") PrintPlot.ReprintCCL = -1;
+    }
+    // What the data text editor shows decides how its text prints.
+    PrintPlot.C_s.clear();
+    if (Words.MSG == "NotePad") {
+        const auto tag = PrintSources.Texts.find("NotePadTag");
+        if (tag != PrintSources.Texts.end() && tag->second) PrintPlot.C_s = tag->second();
     }
     LogCheck("PrintPlot/Load:100");
     PrintSetup();
@@ -318,8 +325,6 @@ void PrintPlotForm::Form_Unload(int&) {
     }
     Pgm.AutoDirUpdate = kept;
 }
-
-EmptyPrintPlotForm::EmptyPrintPlotForm() : platform::Form("PrintPlot") { setWindowTitle("Print"); }
 
 void RegisterPrintPlot() { platform::Forms::Register<PrintPlotForm>("PrintPlot"); }
 

@@ -42,13 +42,6 @@ private:
     QWidget* area_ = nullptr;
 };
 
-// The empty window the merge utility shows for a print request.
-class EmptyPrintPlotForm : public platform::Form {
-    Q_OBJECT
-public:
-    EmptyPrintPlotForm();
-};
-
 void RegisterPrintPlot();
 // Shows the print dialog modally for the word in MSG.
 void ShowPrintPlot();

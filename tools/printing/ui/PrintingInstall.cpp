@@ -23,10 +23,4 @@ void InstallPrinting() {
     PrintPlot.UnloadDialog = [] { platform::Forms::Unload("PrintPlot"); };
 }
 
-void InstallEmptyPrinting() {
-    platform::Forms::Register<EmptyPrintPlotForm>("PrintPlot");
-    PrintHooks.ShowDialog = [] { platform::Forms::Show("PrintPlot", true); };
-    PrintHooks.ThePrintCommand = [] {};
-}
-
 }  // namespace velt::printing
