@@ -19,6 +19,9 @@ namespace velt {
 struct PrintHookSet {
     std::function<void()> ShowDialog;       // the print dialog, modal, for the word in MSG
     std::function<void()> ThePrintCommand;  // prints what the word in MSG names
+    // The printer of the start made the program's printer again after the user chose another;
+    // the top-level windows call it when they close for good (nothing when not installed).
+    std::function<void()> ResetDefaultPrinter;
 };
 inline PrintHookSet PrintHooks;
 

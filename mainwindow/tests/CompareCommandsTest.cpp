@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include "analysis/AlertCheck.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -399,6 +404,30 @@ TEST_F(CompareCommandsTest, AComparisonKeepsBothWorkFilesThenPutsEveryOptionAndT
     ClearData();
     LoadRAWquick("Compare 1.dat");
     EXPECT_FLOAT_EQ(Snd.TMP(1), 28);
+}
+
+// The comparison printed: both soundings with their "#1 - " and "#2 - " lines, and the first
+// sounding loaded afterwards.
+TEST_F(CompareCommandsTest, AComparisonPrintsBothSoundingsWithTheirLinesAndLeavesTheFirstLoaded) {
+    const std::string second = Raw("B.RAW", 8);
+    SoundingWindow& w = Open();
+    OpenListed(w, Twelve(), 3);
+    prompts.answerText(std::nullopt).answerFiles({second});
+    Item(w, "mnuCompare")->trigger();
+    ASSERT_EQ(Modes.CompareMode, -1);
+    const std::string pdf = user() + "/compare.pdf";
+    test::InstallPdfPrinting(pdf);
+    AlertResults.BatchRun = -1;
+    w.RunCommand("mnuPrint");
+    AlertResults.BatchRun = 0;
+    PrintToFile.clear();
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const std::string printed = text.readAllStandardOutput().toStdString();
+    EXPECT_NE(printed.find("#1 - "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("#2 - "), std::string::npos) << printed;
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 23);
 }
 
 TEST_F(CompareCommandsTest, ACancelledSecondDialogShowsTheFirstSoundingAgainWithItsOptions) {

@@ -101,7 +101,12 @@ void PrintSoundingJob() {
     BlankPrintMargins();
 }
 
-// The compared and overlaid soundings print as the diagram shows them.
+void PrintCompareJob() {
+    PrintModeOn on;
+    PrintComparison();
+}
+
+// The overlaid soundings print as the diagram shows them.
 void PrintOverlaidJob() {
     PrintModeOn on;
     Graph("");
@@ -161,7 +166,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     };
     CommandWindows.PrintPlot = [](bool atOnce) { PrintPlot(atOnce); };
     PrintSources.DrawingJobs["Sounding"] = PrintSoundingJob;
-    PrintSources.DrawingJobs["Compare"] = PrintOverlaidJob;
+    PrintSources.DrawingJobs["Compare"] = PrintCompareJob;
     PrintSources.DrawingJobs["Overlay"] = PrintOverlaidJob;
     PrintSources.DrawingJobs["Hodograph"] = PrintHodographJob;
     PrintSources.DrawingJobs["Hodofront"] = PrintHodofrontJob;

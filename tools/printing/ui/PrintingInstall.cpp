@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "tools/printing/PrintCommand.h"
 #include "tools/printing/PrintPlotState.h"
+#include "tools/printing/PrinterControl.h"
 #include "tools/printing/ui/PrintPlotForm.h"
 #include "tools/printing/ui/QtPrintDevice.h"
 
@@ -16,6 +17,7 @@ void InstallPrinting() {
     SetPrinter(&ProgramPrinter());
     PrintHooks.ShowDialog = [] { ShowPrintPlot(); };
     PrintHooks.ThePrintCommand = [] { ThePrintCommand(); };
+    PrintHooks.ResetDefaultPrinter = [] { ResetDefaultPrinter(); };
     PrintPlot.Yield = [] { QCoreApplication::processEvents(); };
     PrintPlot.ShowProgressFace = [] {
         if (auto* f = dynamic_cast<PrintPlotForm*>(platform::Forms::Find("PrintPlot"))) f->ProgressFace();
