@@ -335,6 +335,9 @@ TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {
     test::InstallPdfPrinting(Paths.DriveUser + "section.pdf");
     test::AnswerPrintDialog("Command2");
     Entry(w, "mnuPrint")->trigger();
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(Words.AbortMSG, "");
+    EXPECT_EQ(XWin.XRedrawBusy, 0);
     // The section on the printer: a frame that cannot be drawn leaves no page and the second
     // word as it was; a printed one leaves the word that redraws the analyses.
     AlertResults.BatchRun = -1;
@@ -346,7 +349,10 @@ TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {
     EXPECT_EQ(Words.MSG, "");
     EXPECT_EQ(Words.OtherMSG, "kept");
     EXPECT_FALSE(std::filesystem::exists(Paths.DriveUser + "section.pdf"));
-    XForm.GraphX = graphX;
+    XForm.GraphX = [graphX](const std::string& mode) {
+        graphX(mode);
+        Draw.Printer->Page().Line(0, 0, 100, 100);
+    };
     Words.MSG = "CrossSection";
     printing::ThePrintCommand();
     EXPECT_EQ(Words.OtherMSG, "Redraw Analyses");
@@ -354,9 +360,8 @@ TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {
     AlertResults.BatchRun = 0;
     Words.OtherMSG.clear();
     PrintToFile.clear();
-    EXPECT_TRUE(words.empty());
-    EXPECT_EQ(Words.AbortMSG, "");
-    EXPECT_EQ(XWin.XRedrawBusy, 0);
+    XForm.GraphX = graphX;
+    words.clear();
 
     // Diagram Options not applied: no redraw and the countdown may go on.
     prompts.answer(platform::answer::No);

@@ -494,5 +494,37 @@ TEST_F(PrintingTest, TheRawDataPrintoutOfTheNormanSounding) {
     EXPECT_EQ(Snd.DPT(70), before.DPT(70));
 }
 
+// The progress panel's Cancel discards what was spooled and stops the print at its next line.
+TEST_F(PrintingTest, CancellingARunningPrintStopsItAndSpoolsNothing) {
+    std::string text;
+    for (int i = 1; i <= 200; ++i) text += "note line " + std::to_string(i) + "\r\n";
+    PrintSources.Texts["NotePad"] = [text] { return text; };
+    PrintPlotForm& f = Dialog("NotePad");
+    int lines = 0;
+    PrintPlot.Yield = [&f, &lines] {
+        if (++lines == 5) {
+            EXPECT_FALSE(f.Frame3->isHidden());  // the progress face is up
+            f.Command4->click();
+        }
+    };
+    f.Command1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(lines, 5);
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+    EXPECT_FALSE(fs::exists(Pdf()));
+}
+
+// A printer that refuses the orientation of the last display print gets one try: the dialog
+// opens without it and the half-begun job is discarded.
+TEST_F(PrintingTest, ARefusedKeptOrientationIsTriedOnce) {
+    ProgramPrinter().Page().Line(0, 0, 100, 100);
+    ASSERT_TRUE(ProgramPrinter().DocOpen());
+    PrintPlot.OrientationKept = 1;
+    PrintPlot.KeptOrientation = 2;
+    PrintPlotForm& f = Dialog("Sounding");
+    EXPECT_EQ(f.Label4->text(), "Portrait");
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+}
+
 }  // namespace
 }  // namespace velt::printing
