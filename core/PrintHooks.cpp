@@ -14,4 +14,9 @@ void RunPrintCommand() {
     PrintHooks.ThePrintCommand();
 }
 
+void RunListingPrinter(int tab) {
+    if (!PrintHooks.ListingPrinter) throw HookMissing("PrintHooks.ListingPrinter");
+    PrintHooks.ListingPrinter(tab);
+}
+
 }  // namespace velt

@@ -22,6 +22,9 @@ struct PrintHookSet {
     // The printer of the start made the program's printer again after the user chose another;
     // the top-level windows call it when they close for good (nothing when not installed).
     std::function<void()> ResetDefaultPrinter;
+    // The listing printer of a listings tab (0 to 8), printing or, with "ToBeFiled" in MSG,
+    // filing its listing in the user folder.
+    std::function<void(int tab)> ListingPrinter;
 };
 inline PrintHookSet PrintHooks;
 
@@ -29,6 +32,8 @@ inline PrintHookSet PrintHooks;
 void ShowPrintDialog();
 // The print command without the dialog; throws HookMissing when none is installed.
 void RunPrintCommand();
+// The listing printer of a listings tab; throws HookMissing when none is installed.
+void RunListingPrinter(int tab);
 
 struct PrintSourceSet {
     // Drawing jobs by caller word: each draws its window's display on the current drawing

@@ -8,6 +8,7 @@
 
 #include "core/ItemFile.h"
 #include "core/PrintHooks.h"
+#include "tools/printing/ListingPrinters.h"
 #include "core/StartupState.h"
 #include "core/settings/FogTables.h"
 #include "mainwindow/FileCommands.h"
@@ -39,6 +40,7 @@ protected:
         QApplication::processEvents();
         EXPECT_FALSE(prompts.pending());
         CommandWindows.ListVelt = nullptr;
+        PrintHooks = {};
         Modes = {};
         ListingTest::TearDown();
     }
@@ -604,6 +606,7 @@ TEST_F(ListVeltWindowTest, TheSectionAndPanelOpenersLoadTheWindowAfresh) {
 
 TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     namespace answer = platform::answer;
+    PrintHooks.ListingPrinter = [](int tab) { printing::PrintListing(tab); };
     ListVelt& f = Open();
     const std::string out = user.file("saved.txt");
 
@@ -625,9 +628,10 @@ TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     vb::WriteFileAtomic(CapeTempFile(), "not a table");
     prompts.answer(answer::No).answerFiles({out});
     f.Command7->click();
-    const std::string filedCape = GridFilingText(f.GridData(f.Grid2));
+    const std::string filedCape = ReadAll(FilingFile(6));
     EXPECT_EQ(ReadAll(out), filedCape + "\r\n");
-    EXPECT_EQ(filedCape.rfind("\tPres\tCAPE\tCAPE\tMeters", 0), 0u) << filedCape.substr(0, 60);
+    EXPECT_NE(filedCape.find("Pres    CAPE    CAPE   Meters   Meters     Feet     Feet"), std::string::npos) << filedCape;
+    EXPECT_NE(filedCape.find("Integrated data levels: "), std::string::npos);
     EXPECT_EQ(ReadAll(CapeTempFile()), "not a table");
     EXPECT_EQ(Paths.DataFileName, out);
     EXPECT_EQ(List.AllListings, 0);
@@ -640,9 +644,13 @@ TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     for (int tab = 0; tab < kListTabs; ++tab) expected += ReadAll(FilingFile(tab));
     const std::string all = ReadAll(out);
     EXPECT_EQ(all, expected + "\r\n");
-    EXPECT_EQ(all.rfind("\tHeight \tPres\tT \tTd \tRH\tDD\t/ FF", 0), 0u);
-    EXPECT_EQ(ReadAll(FilingFile(1)), ReadAll(user.file("Complete.Dat")));
-    EXPECT_NE(all.find(ReadAll(user.file("Complete.Dat"))), std::string::npos);
+    EXPECT_NE(all.find("Height  Pres    T     Td   RH     DD/FF "), std::string::npos);
+    // Each listing laid out as its printer files it: a title block, then its lines behind the
+    // margin, without page marks.
+    EXPECT_EQ(all.find("NEWPAGE"), std::string::npos);
+    long titles = 0;
+    for (std::size_t at = all.find("VELT:  "); at != std::string::npos; at = all.find("VELT:  ", at + 1)) ++titles;
+    EXPECT_EQ(titles, kListTabs);
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);  // the tab on display stays
     EXPECT_EQ(List.AllListings, 0);
     // The interval and CAPE tables were computed afresh; the storm table is among the nine.

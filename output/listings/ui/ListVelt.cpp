@@ -275,7 +275,7 @@ void ListVelt::InstallPrintSources() {
     PrintSources.Grids["Grid1"] = cells(Grid1);
     PrintSources.Grids["Grid3"] = cells(Grid3);
     PrintSources.Grids["Grid2"] = cells(Grid2);
-    PrintSources.ListRows = [] { return List.LevelNum; };
+    PrintSources.ListRows = [] { return List.IntervalLevelCount; };
     PrintSources.ListingTab = [this] { return SSTab1->currentIndex(); };
     PrintSources.SelectListingTab = [this](int tab) {
         if (SSTab1->currentIndex() == tab) {
@@ -953,17 +953,9 @@ void ListVelt::Command7_Click() {
             default: break;
         }
     };
-    a.print = [this](int tab) {
-        if (tab == 0 || tab == 2 || tab == 6) {
-            QTableWidget* const grids[kListTabs] = {Grid1, nullptr, Grid3, nullptr, nullptr, nullptr, Grid2};
-            FileGridListing(tab, GridData(grids[tab]));
-        } else if (tab == 7) {
-            // The storm table's printer takes the text of its box.
-            FileTextListing(tab, vb::Replace(platform::FromQString(Text1->toPlainText()), "\n", "\r\n"));
-        } else {
-            FileWorkFileListing(tab);
-        }
-    };
+    // Each tab's listing printer files it (MSG "ToBeFiled"): the listing laid out with its
+    // title block in the tab's filing file.
+    a.print = [](int tab) { RunListingPrinter(tab); };
     // Saving all listings built every tab's listing, the interval and CAPE tables with their
     // own kinds: the tab on display shows its own again (its tables from their work files).
     if (SaveListingsToFile(a)) {

@@ -4,6 +4,7 @@
 
 #include "core/PrintHooks.h"
 #include "platform/Forms.h"
+#include "tools/printing/ListingPrinters.h"
 #include "tools/printing/PrintCommand.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/PrinterControl.h"
@@ -18,6 +19,7 @@ void InstallPrinting() {
     PrintHooks.ShowDialog = [] { ShowPrintPlot(); };
     PrintHooks.ThePrintCommand = [] { ThePrintCommand(); };
     PrintHooks.ResetDefaultPrinter = [] { ResetDefaultPrinter(); };
+    PrintHooks.ListingPrinter = [](int tab) { PrintListing(tab); };
     PrintPlot.Yield = [] { QCoreApplication::processEvents(); };
     PrintPlot.ShowProgressFace = [] {
         if (auto* f = dynamic_cast<PrintPlotForm*>(platform::Forms::Find("PrintPlot"))) f->ProgressFace();
