@@ -33,6 +33,8 @@ protected:
         ListingTest::SetUp();
         Modes = {};
         RegisterListingWindows();
+        // The File button files each listing through its printer.
+        PrintHooks.ListingPrinter = [](int tab) { printing::PrintListing(tab); };
         LoadNorman();
     }
     void TearDown() override {
@@ -606,7 +608,6 @@ TEST_F(ListVeltWindowTest, TheSectionAndPanelOpenersLoadTheWindowAfresh) {
 
 TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     namespace answer = platform::answer;
-    PrintHooks.ListingPrinter = [](int tab) { printing::PrintListing(tab); };
     ListVelt& f = Open();
     const std::string out = user.file("saved.txt");
 
