@@ -522,4 +522,40 @@ void PrintComparison() {
     putBack();
 }
 
+void PrintOverlays() {
+    WHATSUB("PrintOverlays");
+    const KeptNames names;
+    const int16_t main = Cfg.ThermoMain, cape = Cfg.ThermoCAPE, fog = Cfg.ThermoFog;
+    const int16_t lowest = MainWin.OverlaysLeft;
+    auto putBack = [&] {
+        PlotState.OverlayDrawing = 0;
+        names.PutBack();
+        Cfg.ThermoMain = main;
+        Cfg.ThermoCAPE = cape;
+        Cfg.ThermoFog = fog;
+    };
+    Cfg.ThermoMain = Cfg.ThermoCAPE = Cfg.ThermoFog = 0;
+    try {
+        Graph("");
+        // The diagram build puts the lowest slot back to 5.
+        Overlays.OverlayFirst = lowest;
+        if (Words.MSG == "error") {
+            putBack();
+            return;
+        }
+        for (int n = 5; n >= lowest; --n) {
+            LoadRAWquick("Overlay" + std::to_string(n) + ".dat");
+            Overlays.OverlayTitles(n) = Snd.VELTNAME + " // " + Snd.VELTINFO;
+            PlotState.OverlayDrawing = -1;
+            PlotSounding(OverlayColor(static_cast<int16_t>(n)), -1, "", 1, 0);
+            PlotState.OverlayDrawing = 0;
+        }
+        OverlayPrint();
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+}
+
 }  // namespace velt

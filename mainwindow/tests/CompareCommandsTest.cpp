@@ -540,6 +540,31 @@ TEST_F(CompareCommandsTest, WithOverlaysShownCompareDoesNothing) {
 
 // ---- Overlay -----------------------------------------------------------------------------------------
 
+// Overlays printed: the files of slots 5, 4 and 3, each in the legend.
+TEST_F(CompareCommandsTest, OverlaidSoundingsPrintFromTheirFilesWithTheLegend) {
+    const std::string base = Raw("BASE.RAW", 0);
+    const std::string first = Raw("ADD1.RAW", 2), second = Raw("ADD2.RAW", 4);
+    SoundingWindow& w = Open();
+    OpenFile(w, base);
+    for (const std::string& added : {first, second}) {
+        prompts.answerFiles({added});
+        Item(w, "mnuOverlay")->trigger();
+    }
+    ASSERT_EQ(MainWin.OverlaysLeft, 3);
+    const std::string pdf = user() + "/overlay.pdf";
+    test::InstallPdfPrinting(pdf);
+    AlertResults.BatchRun = -1;
+    w.RunCommand("mnuPrint");
+    AlertResults.BatchRun = 0;
+    PrintToFile.clear();
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const std::string printed = text.readAllStandardOutput().toStdString();
+    for (const char* name : {"BASE.RAW", "ADD1.RAW", "ADD2.RAW"})
+        EXPECT_NE(printed.find(name), std::string::npos) << name << "\n" << printed;
+}
+
 TEST_F(CompareCommandsTest, FourOverlaidSoundingsCountDownThenTheItemIsDisabledAndEachWorkFileReloads) {
     const std::string base = Raw("BASE.RAW", 0);
     std::vector<std::string> added;

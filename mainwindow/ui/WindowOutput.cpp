@@ -106,10 +106,9 @@ void PrintCompareJob() {
     PrintComparison();
 }
 
-// The overlaid soundings print as the diagram shows them.
 void PrintOverlaidJob() {
     PrintModeOn on;
-    Graph("");
+    PrintOverlays();
     if (Words.MSG == "error") return;
     PrintLockedReadouts();
 }
