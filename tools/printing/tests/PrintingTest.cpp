@@ -526,5 +526,50 @@ TEST_F(PrintingTest, ARefusedKeptOrientationIsTriedOnce) {
     EXPECT_FALSE(ProgramPrinter().DocOpen());
 }
 
+// The station list shown in the data text editor prints as one block of text, without title
+// or options; a whole data file prints without the two header lines unless a display print
+// of the run set the orientation, whose second set-up ticks them again.
+TEST_F(PrintingTest, TheEditorsListsAndWholeFiles) {
+    std::string tag = "VELT.STN";
+    PrintSources.Texts["NotePadTag"] = [&tag] { return tag; };
+    PrintSources.Texts["NotePad"] = [] { return std::string("72357 OUN Norman\r\n72451 DDC Dodge City\r\n"); };
+    PrintPlotForm& list = Dialog("NotePad");
+    EXPECT_EQ(Words.MSG, "VELT.STN");
+    EXPECT_TRUE(list.Frame1->isHidden());
+    list.Command1->click();
+    QApplication::processEvents();
+    const std::string printed = PageText(Pdf(), 1);
+    EXPECT_NE(printed.find("72451 DDC Dodge City"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("VELT:"), std::string::npos);
+
+    tag = "EntireFile";
+    PrintPlotForm& whole = Dialog("NotePad");
+    EXPECT_TRUE(whole.Frame1->isHidden());
+    EXPECT_FALSE(whole.SSCheck3->isChecked() || whole.SSCheck2->isChecked());
+    platform::Forms::Unload("PrintPlot");
+    QApplication::processEvents();
+    PrintPlot.OrientationKept = 1;
+    PrintPlotForm& again = Dialog("NotePad");
+    EXPECT_TRUE(again.SSCheck3->isChecked() && again.SSCheck2->isChecked());
+}
+
+// A dark screen prints on white and is dark again afterwards; an unattended run leaves it light.
+TEST_F(PrintingTest, ADarkScreenPrintsOnWhite) {
+    double during = -1;
+    PrintSources.DrawingJobs["Sounding"] = [&during] {
+        during = Pgm.ScreenColor;
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+    };
+    Pgm.ScreenColor = 0;
+    Dialog("Sounding").Command1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(during, 15);
+    EXPECT_EQ(Pgm.ScreenColor, 0);
+    AlertResults.BatchRun = -1;
+    Words.MSG = "Sounding";
+    ThePrintCommand();
+    EXPECT_EQ(Pgm.ScreenColor, 15);
+}
+
 }  // namespace
 }  // namespace velt::printing
