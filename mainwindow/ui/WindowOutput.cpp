@@ -1,8 +1,6 @@
 #include "mainwindow/ui/WindowOutput.h"
 
-#include <QPrinter>
 #include <memory>
-#include <optional>
 
 #include "core/DiagramLayout.h"
 #include "mainwindow/CompareCommands.h"
@@ -27,8 +25,6 @@
 #include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/ImageSurface.h"
-#include "platform/PrinterSurface.h"
-#include "platform/Prompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "sounding/ImageSave.h"

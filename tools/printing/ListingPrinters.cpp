@@ -1,10 +1,8 @@
 #include "tools/printing/ListingPrinters.h"
 
-#include <fstream>
 #include <vector>
 
 #include "core/DrawState.h"
-#include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/PadText.h"
 #include "core/PrintHooks.h"

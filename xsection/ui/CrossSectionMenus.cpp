@@ -1,9 +1,7 @@
 #include "xsection/ui/CrossSectionMenus.h"
 
 #include <QMenuBar>
-#include <QPrinter>
 #include <memory>
-#include <optional>
 
 #include "core/DrawState.h"
 #include "core/PrintHooks.h"
@@ -11,8 +9,6 @@
 #include "core/StartupState.h"
 #include "diagram/WindowCapture.h"
 #include "platform/ImageSurface.h"
-#include "platform/PrinterSurface.h"
-#include "platform/Prompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "sounding/ImageSave.h"
