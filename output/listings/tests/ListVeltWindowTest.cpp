@@ -8,7 +8,11 @@
 
 #include "core/ItemFile.h"
 #include "core/PrintHooks.h"
+#include "core/DrawState.h"
+#include "platform/ImageSurface.h"
 #include "tools/printing/ListingPrinters.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+#include "tools/printing/ui/PrintPlotForm.h"
 #include "core/StartupState.h"
 #include "core/settings/FogTables.h"
 #include "mainwindow/FileCommands.h"
@@ -207,6 +211,38 @@ TEST_F(ListVeltWindowTest, ThePrintDialogSuppressesOneRebuild) {
     EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(C)");
     f.Form_Activate();
     EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(F)");
+    Start = {};
+}
+
+// Print with "Print all 9 listings": nine print jobs in tab order from the window's own
+// listings, and the window back on its tab.
+TEST_F(ListVeltWindowTest, PrintAllNineListingsFromTheWindow) {
+    ListVelt& f = Open();
+    Start.PrinterName = "PDF";
+    f.Form_Activate();
+    f.SSTab1->setCurrentIndex(3);
+    const std::string pdf = user.file("listing.pdf");
+    test::InstallPdfPrinting(pdf);
+    // The main window's picture, whose fonts the printer's copy.
+    platform::ImageSurface screen(640, 480);
+    Draw.DrawSurface = &screen;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* dialog = dynamic_cast<printing::PrintPlotForm*>(platform::Forms::Find("PrintPlot"));
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->SSCheck4->setChecked(true);
+        dialog->Command1->click();
+    });
+    timer->start(10);
+    f.Command6->click();
+    PrintToFile.clear();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 3);
+    for (int job = 1; job <= 9; ++job)
+        EXPECT_TRUE(vb::FileExists(printing::QtPrintDevice::PdfJobFile(pdf, job))) << job;
+    EXPECT_FALSE(vb::FileExists(printing::QtPrintDevice::PdfJobFile(pdf, 10)));
+    Draw.DrawSurface = nullptr;
     Start = {};
 }
 
