@@ -19,6 +19,7 @@
 #include "app/ui/GradientLinks.h"
 #include "app/ui/SectionNotices.h"
 #include "app/ui/VeltWin.h"
+#include "tools/printing/ui/PrintingInstall.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
     velt::InstallSectionNotices(Unattended);
     // The section's colour fills and coloured winds take their scales from the gradient files.
     velt::InstallGradientLinks();
+    // The print dialog, the program's printer and the print command behind every Print.
+    velt::printing::InstallPrinting();
     velt::BatchWindows.UnloadOtherWindows = [] {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include "analysis/AlertCheck.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -505,6 +510,34 @@ TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
     EXPECT_FALSE(Readout.InfoInter.Visible);
 }
 
+// The hodograph view prints as the hodograph, 300 units higher on the page; the screen keeps
+// its layout.
+TEST_F(DiagramEditWindowTest, TheHodographViewPrintsTheHodograph) {
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
+    platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    const int16_t bottom = Layout.DiagBottom;
+    const std::string pdf = dir.path() + "/hodograph.pdf";
+    test::InstallPdfPrinting(pdf);
+    AlertResults.BatchRun = -1;
+    w.RunCommand("mnuPrint");
+    AlertResults.BatchRun = 0;
+    PrintToFile.clear();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Layout.DiagBottom, bottom);
+    QProcess render;
+    render.start("pdftoppm", {"-r", "30", "-png", QString::fromStdString(pdf), QString::fromStdString(dir.path() + "/hodo")});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    QImage page(QString::fromStdString(dir.path() + "/hodo-1.png"));
+    ASSERT_FALSE(page.isNull());
+    long dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 100) << "the page shows no hodograph";
+}
+
 TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
     SoundingWindow& w = OpenNorman(norman);
@@ -559,8 +592,8 @@ TEST_F(DiagramEditWindowTest, AfterAPrintoutTheLockMarkerIsBackAtTheLockedPoint)
     // A redraw alone takes the marker away.
     Grapher(false);
     ASSERT_NE(s.image().copy(around), marked);
-    PrintToFile = dir.path() + "/print.pdf";
-    prompts.answerPrinter(platform::PrinterChoice{});
+    test::InstallPdfPrinting(dir.path() + "/print.pdf");
+    test::AnswerPrintDialog("Command1");
     w.RunCommand("mnuPrint");
     PrintToFile.clear();
     EXPECT_TRUE(fs::exists(dir.path() + "/print.pdf"));
