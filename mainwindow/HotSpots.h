@@ -63,8 +63,6 @@ struct HotLayoutValues {
     HotBox PlaneSizeBox, PlaneHeightBox, ProfilesLeftBox, ProfilesRightBox, SequencerHodoBox;
     HotBox StormCatBox, HailBox, DryMicroBox, CharacterBox, ThicknessBox, PrecipNomogramBox, DonutBox;
     HotBox ThermogramBox;  // as the others: left, right, top, bottom
-    int FireColumnLeft = 0, FireColumnRight = 0, FireRowY[7] = {0, 0, 0, 0, 0, 0, 0};
-    int TropicColumnLeft = 0, TropicColumnRight = 0, TropicRowY[6] = {0, 0, 0, 0, 0, 0};
 };
 
 // Display words of views not part of this version yet; 0 until their owners set them.

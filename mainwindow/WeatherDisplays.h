@@ -1,17 +1,18 @@
 #pragma once
-// The four weather displays of the main window beside the sounding diagram (Severe, Winter,
-// Fire/AQ, Tropical), in the strip left of the diagram frame. Each draws its framed panels at
-// their fixed places with the current sounding's values written in them, and keeps the panel
-// rectangles for the region test and the help texts. The nomograms, charts and gauges of the
-// panels come with the weather displays' own drawing; until then a panel shows its values as
-// text.
+// The weather displays of the main window beside the sounding diagram, in the strip left of
+// the diagram frame. The Fire/AQ and Tropical gauges are drawn by diagram/weather; the Severe
+// and Winter displays draw framed panels at their fixed places with the current sounding's
+// values written in them, and keep the panel rectangles for the region test and the help
+// texts, until their nomograms and charts are drawn.
+
+#include <string>
 
 namespace velt {
 
-void SvrWx();
+// The whole Severe display (empty word), or "StormCat": its thunderstorm category panel at top
+// 2700 followed by the heat-stress gauge, as the Tropical display shows them.
+void SvrWx(const std::string& word = {});
 void Winter();
-void FireAQ();
-void TropicalWx();
 
 // Installs the four displays where the diagram build draws them.
 void InstallWeatherDisplays();

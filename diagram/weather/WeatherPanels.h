@@ -1,0 +1,52 @@
+#pragma once
+// The weather display modes drawn beside the sounding diagram: the Fire/Air-Quality gauges and
+// the Tropical gauges. Their places are kept here for the main window's readouts, which find
+// the panel under the mouse by them.
+
+#include <cstdint>
+#include <string>
+
+#include "diagram/weather/HazardScores.h"
+
+namespace velt {
+
+// A column of gauges: left and right ends, the first top, the spacing, and the top of each
+// panel drawn (0 for one not drawn).
+template <int N>
+struct GaugeSlots {
+    int16_t Left = 100, Right = 1100, FirstTop = 800, Spacing = 600;
+    int16_t PanelTop[N] = {};
+};
+
+// The Fire/AQ column: Fire, Dust, Pollution, Ozone, Fog and the thermal gauge; the Tropical
+// column: its three gauges, the thunderstorm category panel and the heat-stress gauge.
+struct WeatherPanelState {
+    GaugeSlots<6> FireSlots;
+    GaugeSlots<5> TropicSlots;
+    // -1 while the Custom View draws one panel on its own picture.
+    int16_t FusionMode = 0;
+};
+inline WeatherPanelState WeatherPanels;
+
+inline constexpr int kFireGauge = 0, kDustGauge = 1, kPollutionGauge = 2, kOzoneGauge = 3, kFogGauge = 4,
+                     kThermalGauge = 5;
+
+// What the Tropical display asks of the Severe display: its thunderstorm category panel at top
+// 2700 (word "StormCat"). Installed by the program.
+struct WeatherDisplayLinks {
+    void (*SvrWx)(const std::string& word) = nullptr;
+};
+inline WeatherDisplayLinks WeatherLinks;
+
+// The Fire/AQ display: every gauge (empty word), one gauge of the Custom View ("Fire", "Dust",
+// "Pollution", "Ozone", "Fog", "Air") or the heat-stress gauge alone ("HeatStress").
+void FireAQ(const std::string& word = {});
+// One hazard gauge with its top; `segments` colours, left to right (none for the fog gauge).
+void DrawHazardGauge(int top, const std::string& title, const HazardResult& r, const int* colours, int segments);
+// The wind-chill or heat-stress gauge as the n-th gauge of a column starting at firstTop.
+void ThermalGauge(int n, int firstTop, const std::string& mark, const std::string& unit);
+// The Tropical display: its three blended gauges, then the thunderstorm category and
+// heat-stress panels.
+void TropicalWx();
+
+}  // namespace velt
