@@ -125,10 +125,11 @@ bool WeatherPanelHit(double x, double y) {
     };
     if (Checked("mnuSevereWx")) {
         bool hit;
-        if (y >= L.StormCatBox.top) hit = test(L.StormCatBox, f.HotStormCat);
-        else if (y >= L.DryMicroBox.top) hit = test(L.DryMicroBox, f.HotDryMicro);
-        else if (y > L.CharacterBox.top) hit = test(L.CharacterBox, f.HotCharacter);
-        else hit = test(L.HailBox, f.HotHail);
+        const WeatherPanelState& w = WeatherPanels;
+        if (y >= w.CategoryBox.top) hit = test(w.CategoryBox, f.HotStormCat);
+        else if (y >= w.MicroBox.top) hit = test(w.MicroBox, f.HotDryMicro);
+        else if (y > w.CharacterBox.top) hit = test(w.CharacterBox, f.HotCharacter);
+        else hit = test(w.HailBox, f.HotHail);
         if (hit) return true;
     }
     if (Checked("mnuWinter")) {
@@ -680,11 +681,11 @@ void HotInfo(double y) {
     } else if (f.HotGridBox) {
         Show(1100 / ws, GridBoxTop + 100, GridGlossary());
     } else if (f.HotCharacter) {
-        panel(L.CharacterBox.right + 100, L.CharacterBox.top, StormCharacterText());
+        panel(WeatherPanels.CharacterBox.right + 100, WeatherPanels.CharacterBox.top, StormCharacterText());
     } else if (f.HotHail) {
-        panel(L.HailBox.right + 100, L.HailBox.top, HailText());
+        panel(WeatherPanels.HailBox.right + 100, WeatherPanels.HailBox.top, HailText());
     } else if (f.HotDryMicro) {
-        panel(L.DryMicroBox.right + 100, L.DryMicroBox.top, DryMicroburstText());
+        panel(WeatherPanels.MicroBox.right + 100, WeatherPanels.MicroBox.top, DryMicroburstText());
     } else if (f.HotPrecipNomogram) {
         panel(L.PrecipNomogramBox.right + 100, L.PrecipNomogramBox.top, ThicknessNomogramText());
     } else if (f.HotDonut) {

@@ -51,30 +51,6 @@ bool Loaded() { return !Snd.VELTNAME.empty(); }
 
 }  // namespace
 
-void SvrWx(const std::string& word) {
-    WHATSUB("SvrWx");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    if (word == "StormCat") {
-        L.StormCatBox = Box(60, 1210, 2700, 3300);
-        if (Loaded())
-            Panel(L.StormCatBox, "Thunderstorm Category", {{"SWEAT", Value(a.SWEATval, "0")}, {"LI", Value(a.LIval, "0", 99999)}});
-        FireAQ("HeatStress");
-        return;
-    }
-    L.HailBox = Box(250, 1300, top + 400, top + 1200);
-    L.CharacterBox = Box(50, 1300, top + 1525, top + 2525);
-    L.DryMicroBox = Box(180, 1280, top + 2800, top + 3800);
-    L.StormCatBox = Box(60, 1210, top + 4000, top + 4600);
-    if (!Loaded()) return;
-    Panel(L.HailBox, "Hail", {{"Hail size", Value(a.HailVal, "0.00") + " in"}, {"CAPE", Value(a.CAPEplus, "0") + " J/kg"}});
-    Panel(L.CharacterBox, "Storm Character",
-          {{"BRN", Value(a.BRN, "0")}, {"BRN shear", Value(a.BRNshear, "0")}, {"0-6 km shear", Value(a.Shear06, "0")}});
-    Panel(L.DryMicroBox, "Dry Microburst", {{"DMPI", Value(a.DMPI, "0.0")}, {"Gust", Value(a.DMPgust, "0") + " kt"}});
-    Panel(L.StormCatBox, "Thunderstorm Category", {{"SWEAT", Value(a.SWEATval, "0")}, {"LI", Value(a.LIval, "0", 99999)}});
-}
-
 void Winter() {
     WHATSUB("Winter");
     HotLayoutValues& L = Hot.Layout;
@@ -95,7 +71,6 @@ void InstallWeatherDisplays() {
     DiagramLayers.Winter = Winter;
     DiagramLayers.FireAQ = [] { FireAQ(); };
     DiagramLayers.TropicalWx = TropicalWx;
-    WeatherLinks.SvrWx = [](const std::string& word) { SvrWx(word); };
 }
 
 }  // namespace velt

@@ -1,17 +1,12 @@
 #pragma once
 // The weather displays of the main window beside the sounding diagram, in the strip left of
-// the diagram frame. The Fire/AQ and Tropical gauges are drawn by diagram/weather; the Severe
-// and Winter displays draw framed panels at their fixed places with the current sounding's
-// values written in them, and keep the panel rectangles for the region test and the help
-// texts, until their nomograms and charts are drawn.
-
-#include <string>
+// the diagram frame. The Severe, Fire/AQ and Tropical displays are drawn by diagram/weather;
+// the Winter display draws framed panels at their fixed places with the current sounding's
+// values written in them, and keeps the panel rectangles for the region test and the help
+// texts, until its thermogram and charts are drawn.
 
 namespace velt {
 
-// The whole Severe display (empty word), or "StormCat": its thunderstorm category panel at top
-// 2700 followed by the heat-stress gauge, as the Tropical display shows them.
-void SvrWx(const std::string& word = {});
 void Winter();
 
 // Installs the four displays where the diagram build draws them.

@@ -84,7 +84,7 @@ void TropicalWx() {
         TropicGauge(n, g.title + suffix, v, vb::CInt(1000 * v / 100), sum > 0);
         s.PanelTop[n - 1] = static_cast<int16_t>(800 + (n - 1) * 600);
     }
-    if (WeatherLinks.SvrWx) WeatherLinks.SvrWx("StormCat");
+    SvrWx("StormCat");
     s.PanelTop[3] = 2600;
     s.PanelTop[4] = 3200;
 }

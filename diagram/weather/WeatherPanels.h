@@ -10,6 +10,11 @@
 
 namespace velt {
 
+// A panel's rectangle in drawing units.
+struct PanelBox {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
 // A column of gauges: left and right ends, the first top, the spacing, and the top of each
 // panel drawn (0 for one not drawn).
 template <int N>
@@ -23,6 +28,8 @@ struct GaugeSlots {
 struct WeatherPanelState {
     GaugeSlots<6> FireSlots;
     GaugeSlots<5> TropicSlots;
+    // The Severe panels: hail nomogram, thunderstorm category, storm character, dry microburst.
+    PanelBox HailBox, CategoryBox, CharacterBox, MicroBox;
     // -1 while the Custom View draws one panel on its own picture.
     int16_t FusionMode = 0;
 };
@@ -31,12 +38,10 @@ inline WeatherPanelState WeatherPanels;
 inline constexpr int kFireGauge = 0, kDustGauge = 1, kPollutionGauge = 2, kOzoneGauge = 3, kFogGauge = 4,
                      kThermalGauge = 5;
 
-// What the Tropical display asks of the Severe display: its thunderstorm category panel at top
-// 2700 (word "StormCat"). Installed by the program.
-struct WeatherDisplayLinks {
-    void (*SvrWx)(const std::string& word) = nullptr;
-};
-inline WeatherDisplayLinks WeatherLinks;
+// The Severe display: all four panels (empty word), one panel of the Custom View ("Hail",
+// "Character", "DryMicro", "Category"), or "StormCat": the thunderstorm category panel at top
+// 2700 followed outside the Custom View by the heat-stress gauge.
+void SvrWx(const std::string& word = {});
 
 // The Fire/AQ display: every gauge (empty word), one gauge of the Custom View ("Fire", "Dust",
 // "Pollution", "Ozone", "Fog", "Air") or the heat-stress gauge alone ("HeatStress").

@@ -256,7 +256,7 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
         const char* seq;
         const HotBox* panel;  // a panel the mode draws beside the diagram
     } cases[] = {
-        {"mnuSevereWx", "Severe", "Severe", &Hot.Layout.HailBox},
+        {"mnuSevereWx", "Severe", "Severe", &WeatherPanels.HailBox},
         {"mnuWinter", "Winter", "Winter", &Hot.Layout.PrecipNomogramBox},
         {"mnuTropical", "Tropical", "Tropical", nullptr},
         {"mnuFire", "Fire", "Fire", nullptr},

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ClassicIndices.h"
+#include "core/DiagramLayout.h"
 #include "core/settings/DisplayOptions.h"
 #include "diagram/tests/DrawFixture.h"
 #include "diagram/weather/HazardScores.h"
@@ -293,7 +295,6 @@ TEST_F(GaugeTest, TheThermalGaugeByTheSurfaceTemperature) {
 }
 
 TEST_F(GaugeTest, TropicalGaugesBlendTheirTwoValues) {
-    WeatherLinks.SvrWx = [](const std::string& word) { EXPECT_EQ(word, "StormCat"); };
     auto& a = Analysis;
     a.TornadoTC = 40;
     a.TCTPunc = 70;
@@ -313,7 +314,152 @@ TEST_F(GaugeTest, TropicalGaugesBlendTheirTwoValues) {
     EXPECT_TRUE(Printed("Flooding *"));
     EXPECT_TRUE(Printed("0 %"));
     EXPECT_EQ(Markers(7).size(), 2u);
-    WeatherLinks.SvrWx = nullptr;
+    // Below the gauges the thunderstorm category panel at 2700 and the heat-stress gauge.
+    EXPECT_EQ(WeatherPanels.CategoryBox.top, 2700);
+    EXPECT_TRUE(Printed("Thunderstorm Category"));
+    EXPECT_EQ(WeatherPanels.FireSlots.PanelTop[kThermalGauge], 3700);
+}
+
+// ---- The Severe panels -----------------------------------------------------------------------
+
+class SevereTest : public GaugeTest {
+protected:
+    void SetUp() override {
+        GaugeTest::SetUp();
+        Layout.DiagTop = 500;
+        Snd.VELTNAME = "oun.txt";
+    }
+    void TearDown() override {
+        SevereChecklist.LoadWeather = nullptr;
+        GaugeTest::TearDown();
+    }
+    // The circles drawn: x, y, radius and the fill style (0 filled, 1 hollow).
+    struct Mark {
+        double x, y, r;
+        int fill;
+        bool operator==(const Mark& o) const {
+            return std::abs(x - o.x) < 0.01 && std::abs(y - o.y) < 0.01 && r == o.r && fill == o.fill;
+        }
+    };
+    std::vector<Mark> Marks() const {
+        std::vector<Mark> out;
+        for (const std::string& c : CallsOf(screen, "Circle")) {
+            Mark m{};
+            if (std::sscanf(c.c_str(), "Circle %lf %lf r=%lf", &m.x, &m.y, &m.r) != 3) continue;
+            m.fill = c.find("fill=1/") != std::string::npos ? 1 : 0;
+            out.push_back(m);
+        }
+        return out;
+    }
+    std::vector<Mark> HailDot(float frzg, float ratio) {
+        Analysis.FrzgPrs = frzg;
+        Analysis.CloudDepthRatio = ratio;
+        WeatherPanels.FusionMode = -1;
+        screen.clearCalls();
+        SvrWx("Hail");
+        return Marks();
+    }
+};
+
+TEST_F(SevereTest, TheHailDotAndItsOutOfRangeCircles) {
+    const double L = 250, R = 1300, T = 50, B = 850;
+    EXPECT_EQ(HailDot(520, 0.3f), (std::vector<Mark>{{L, B - 333.333, 36, 0}}));
+    EXPECT_EQ(HailDot(600, 0.6f), (std::vector<Mark>{{L + 60 * 1050 / 150.0, T, 36, 0}}));
+    EXPECT_EQ(HailDot(600, 0.04f), (std::vector<Mark>{{L + 420, B + 25, 30, 1}}));
+    EXPECT_EQ(HailDot(600, 0.61f), (std::vector<Mark>{{L + 420, T - 25, 30, 1}}));
+    EXPECT_EQ(HailDot(725, 0.3f), (std::vector<Mark>{{R + 25, B - 333.333, 30, 1}}));
+    // In the Custom View the word draws that panel alone, and a word it does not know nothing.
+    EXPECT_EQ(WeatherPanels.HailBox.top, 50);
+    EXPECT_FALSE(Printed("Thunderstorm Category"));
+    screen.clearCalls();
+    SvrWx("Storm");
+    EXPECT_TRUE(screen.calls().empty());
+}
+
+TEST_F(SevereTest, TheCategoryBarsShareThreeHundredUnitsAndTheMetricShowsOnlyWithTotals) {
+    SevereChecklist.LoadWeather = [] {
+        EXPECT_EQ(Words.MSG, "VORTEX");
+        Analysis.SvrWeakTotal = 2;
+        Analysis.SvrModerateTotal = 6;
+        Analysis.SvrStrongTotal = 2;
+        Analysis.VPM = 20;
+        Words.MSG.clear();
+    };
+    WeatherPanels.FusionMode = -1;
+    SvrWx("Category");
+    const double yb = 50 + 600 - 200;
+    std::vector<double> heights;
+    for (const std::string& c : CallsOf(screen, "Line")) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (c.find("FilledBox") != std::string::npos && std::sscanf(c.c_str(), "Line %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 &&
+            y2 == yb && x2 - x1 == 250)
+            heights.push_back(y2 - y1);
+    }
+    EXPECT_EQ(heights, (std::vector<double>{60, 180, 60}));
+    EXPECT_TRUE(Printed("RPM = 20%"));
+    // No metric for totals in no category, nor without a sounding: "--", and no bars.
+    for (auto set : {std::function<void()>([] { Analysis.VPM = -999; }), std::function<void()>([] { Snd.VELTNAME.clear(); })}) {
+        SevereChecklist.LoadWeather = [] {
+            Analysis.SvrWeakTotal = Analysis.SvrModerateTotal = Analysis.SvrStrongTotal = 0;
+            Analysis.VPM = -999;
+            Words.MSG.clear();
+        };
+        set();
+        screen.clearCalls();
+        SvrWx("Category");
+        EXPECT_TRUE(Printed("RPM = --%"));
+    }
+}
+
+TEST_F(SevereTest, TheWholeDisplayAndTheStormCategoryWord) {
+    SvrWx();
+    EXPECT_EQ(WeatherPanels.HailBox.top, 900);
+    EXPECT_EQ(WeatherPanels.CategoryBox.top, 4500);
+    EXPECT_EQ(WeatherPanels.CharacterBox.top, 2025);
+    EXPECT_EQ(WeatherPanels.MicroBox.top, 3300);
+    for (const char* t : {"NO HAIL", "Thunderstorm Category", "Storm Character", "Supercells", "Dry Microburst Potential"})
+        EXPECT_TRUE(Printed(t)) << t;
+    screen.clearCalls();
+    Sounding(10, 10, 25);
+    Analysis.THI = 30;
+    SvrWx("StormCat");
+    EXPECT_EQ(WeatherPanels.CategoryBox.top, 2700);
+    EXPECT_FALSE(Printed("NO HAIL"));
+    EXPECT_FALSE(Printed("Storm Character"));
+    EXPECT_TRUE(Printed("Heat Stress"));
+}
+
+TEST_F(SevereTest, TheStormCharacterAndDryMicroburstDots) {
+    WeatherPanels.FusionMode = -1;
+    // No winds: the shear counts as 0; CAPE above 5000 is drawn at 5000, on the top edge.
+    Sounding(10, 0);
+    Analysis.CAPEplus = 6000;
+    SvrWx("Character");
+    EXPECT_EQ(Marks(), (std::vector<Mark>{{270, 50, 36, 0}}));
+    // A negative CAPE is outside the frame: no mark.
+    Analysis.CAPEplus = -10;
+    screen.clearCalls();
+    SvrWx("Character");
+    EXPECT_TRUE(Marks().empty());
+    // Dry microburst: ULII 12 with a 10 deg depression on the right edge; 35 on the top edge.
+    Sounding(10, 10);
+    Snd.PRS.redim(10);
+    Snd.PRS(10) = 300;
+    Analysis.ULIIidx = 12;
+    Analysis.T700 = 5;
+    Analysis.Td700 = -5;
+    screen.clearCalls();
+    SvrWx("DryMicro");
+    EXPECT_EQ(Marks(), (std::vector<Mark>{{1280, 1050 - 10 * 1000 / 30.0, 36, 0}}));
+    Analysis.Td700 = -30;
+    screen.clearCalls();
+    SvrWx("DryMicro");
+    EXPECT_EQ(Marks(), (std::vector<Mark>{{1280, 50, 36, 0}}));
+    // A sounding that stops at 750 mb: no dot.
+    Snd.PRS(10) = 750;
+    screen.clearCalls();
+    SvrWx("DryMicro");
+    EXPECT_TRUE(Marks().empty());
 }
 
 }  // namespace
