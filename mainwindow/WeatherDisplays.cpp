@@ -13,6 +13,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/weather/WeatherPanels.h"
 #include "mainwindow/HotSpots.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -50,23 +51,6 @@ bool Loaded() { return !Snd.VELTNAME.empty(); }
 
 }  // namespace
 
-void SvrWx() {
-    WHATSUB("SvrWx");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.HailBox = Box(250, 1300, top + 400, top + 1200);
-    L.CharacterBox = Box(50, 1300, top + 1525, top + 2525);
-    L.DryMicroBox = Box(180, 1280, top + 2800, top + 3800);
-    L.StormCatBox = Box(60, 1210, top + 4000, top + 4600);
-    if (!Loaded()) return;
-    Panel(L.HailBox, "Hail", {{"Hail size", Value(a.HailVal, "0.00") + " in"}, {"CAPE", Value(a.CAPEplus, "0") + " J/kg"}});
-    Panel(L.CharacterBox, "Storm Character",
-          {{"BRN", Value(a.BRN, "0")}, {"BRN shear", Value(a.BRNshear, "0")}, {"0-6 km shear", Value(a.Shear06, "0")}});
-    Panel(L.DryMicroBox, "Dry Microburst", {{"DMPI", Value(a.DMPI, "0.0")}, {"Gust", Value(a.DMPgust, "0") + " kt"}});
-    Panel(L.StormCatBox, "Thunderstorm Category", {{"SWEAT", Value(a.SWEATval, "0")}, {"LI", Value(a.LIval, "0", 99999)}});
-}
-
 void Winter() {
     WHATSUB("Winter");
     HotLayoutValues& L = Hot.Layout;
@@ -82,47 +66,10 @@ void Winter() {
     Panel(L.ThicknessBox, "Thickness", {{"850 mb T", Value(a.T850, "0.0", 9999)}, {"700 mb T", Value(a.T700, "0.0", 9999)}});
 }
 
-void FireAQ() {
-    WHATSUB("FireAQ");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.FireColumnLeft = 50;
-    L.FireColumnRight = 1300;
-    for (int row = 1; row <= 6; ++row) L.FireRowY[row] = top + 200 + (row - 1) * 650;
-    if (!Loaded()) return;
-    const std::pair<const char*, std::string> rows[6] = {
-        {"Fire Weather", Value(a.ChandlerIdx, "0")},   {"Dispersion", Value(a.VentIndexVal, "0")},
-        {"Ozone", "--"},                               {"Fog", Value(a.FogThreat, "0")},
-        {"Heat Stress", Value(a.THI, "0.0")},          {"Wind", Value(a.LLJ, "0")}};
-    for (int row = 1; row <= 6; ++row)
-        Panel(Box(L.FireColumnLeft, L.FireColumnRight, L.FireRowY[row] - 150, L.FireRowY[row] + 350),
-              rows[row - 1].first, {{"Index", rows[row - 1].second}});
-}
-
-void TropicalWx() {
-    WHATSUB("TropicalWx");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.TropicColumnLeft = 50;
-    L.TropicColumnRight = 1300;
-    for (int row = 1; row <= 5; ++row) L.TropicRowY[row] = top + 200 + (row - 1) * 650;
-    if (!Loaded()) return;
-    const std::pair<const char*, std::string> rows[5] = {{"Tornado~TC", Value(a.TornadoTC, "0") + " %"},
-                                                         {"TCTP", Value(a.TCTP, "0")},
-                                                         {"Waterspout", Value(a.WSpout1, "0")},
-                                                         {"Flooding", Value(a.FloodIdx, "0") + " %"},
-                                                         {"Heat Stress", Value(a.THI, "0.0")}};
-    for (int row = 1; row <= 5; ++row)
-        Panel(Box(L.TropicColumnLeft, L.TropicColumnRight, L.TropicRowY[row] - 150, L.TropicRowY[row] + 350),
-              rows[row - 1].first, {{"Index", rows[row - 1].second}});
-}
-
 void InstallWeatherDisplays() {
-    DiagramLayers.SvrWx = SvrWx;
+    DiagramLayers.SvrWx = [] { SvrWx(); };
     DiagramLayers.Winter = Winter;
-    DiagramLayers.FireAQ = FireAQ;
+    DiagramLayers.FireAQ = [] { FireAQ(); };
     DiagramLayers.TropicalWx = TropicalWx;
 }
 

@@ -18,6 +18,10 @@
 #include "diagram/Transforms.h"
 #include "diagram/tests/ControlImage.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/weather/WeatherPanels.h"
+#include "core/DiagramDisplay.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/Vb.h"
 #include "platform/ImageSurface.h"
 #include "platform/QtText.h"
@@ -329,6 +333,32 @@ TEST_F(DiagramImageTest, ARealSoundingsTemperatureTraceLiesAtIts500MbPointOnEver
         const DiagramPoint warmer = PlaceState(-1.1, 500);
         EXPECT_FALSE(ColourNear(warmer.x, warmer.y, kTraceRed, 2));
     }
+}
+
+// The weather displays beside the diagram of the sample: the Severe panels, the Fire/AQ gauges
+// and the Tropical gauges, with the weights as the display settings default them.
+TEST_F(DiagramImageTest, TheWeatherDisplaysMatchTheirReviewedControlImages) {
+    InstallHooks();
+    DiagramLayers.SvrWx = [] { SvrWx(); };
+    DiagramLayers.FireAQ = [] { FireAQ(); };
+    DiagramLayers.TropicalWx = TropicalWx;
+    auto& o = DisplayOpts;
+    for (auto* w : {&o.FireWt, &o.DispersionWt, &o.OzoneWt, &o.WindWt, &o.TropicTornadoWt, &o.TropicSpoutWt, &o.TropicFloodWt}) {
+        w->redim(9);
+        for (long i = 0; i <= 9; ++i) (*w)(i) = 1;
+    }
+    o.FireWt(1) = o.DispersionWt(2) = o.TropicTornadoWt(0) = o.TropicFloodWt(0) = 2;
+    LoadSample();
+    for (auto [mode, name] : {std::pair{"Severe", "sample-severe"}, {"Fire", "sample-fire"}, {"Tropical", "sample-tropical"}}) {
+        SCOPED_TRACE(mode);
+        Display.DisplayMode_s = mode;
+        Cfg.DiagramType = 1;
+        Graph("");
+        EXPECT_TRUE(test::MatchesControlImage(image->image(), name, kControlBudget));
+    }
+    Display.DisplayMode_s = "Sounding";
+    DisplayOpts = {};
+    DiagramLayers.SvrWx = DiagramLayers.FireAQ = DiagramLayers.TropicalWx = nullptr;
 }
 
 }  // namespace

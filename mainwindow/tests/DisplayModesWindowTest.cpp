@@ -42,6 +42,7 @@
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/WindowSwitch.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "diagram/weather/WeatherPanels.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "platform/Menus.h"
@@ -255,7 +256,7 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
         const char* seq;
         const HotBox* panel;  // a panel the mode draws beside the diagram
     } cases[] = {
-        {"mnuSevereWx", "Severe", "Severe", &Hot.Layout.HailBox},
+        {"mnuSevereWx", "Severe", "Severe", &WeatherPanels.HailBox},
         {"mnuWinter", "Winter", "Winter", &Hot.Layout.PrecipNomogramBox},
         {"mnuTropical", "Tropical", "Tropical", nullptr},
         {"mnuFire", "Fire", "Fire", nullptr},
@@ -278,8 +279,8 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
         }
     }
     // The Tropical and Fire columns keep their rows for the region test.
-    EXPECT_GT(Hot.Layout.TropicRowY[5], Hot.Layout.TropicRowY[1]);
-    EXPECT_GT(Hot.Layout.FireRowY[6], Hot.Layout.FireRowY[1]);
+    EXPECT_GT(WeatherPanels.TropicSlots.PanelTop[4], WeatherPanels.TropicSlots.PanelTop[0]);
+    EXPECT_GT(WeatherPanels.FireSlots.PanelTop[5], WeatherPanels.FireSlots.PanelTop[0]);
 }
 
 TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {

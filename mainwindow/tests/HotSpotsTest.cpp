@@ -301,7 +301,7 @@ TEST_F(HotSpotsTest, HelpTextsArePlacedBesideTheirRegions) {
     Analysis.T700 = 5;
     Analysis.Td700 = -5;
     Hot.Flags.HotDryMicro = 1;
-    Hot.Layout.DryMicroBox = {1000, 2000, 300, 900};
+    WeatherPanels.MicroBox = {1000, 2000, 300, 900};
     HotInfo(0);
     EXPECT_EQ(Hot.InfoBox.Caption, std::string(" Dry Microbust Potential Gust (DMP Gust)\r  700 mb T/Td Dep = "
                                                "10.0 \xB0" "C (18.0 \xB0" "F)\r  Upper Level Instability Index = N/A "));
