@@ -294,6 +294,8 @@ int main(int argc, char** argv) {
         });
     }
     const int rc = app.exec();
+    // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
+    platform::Forms::UnloadAll(platform::unloadmode::AppWindows);
     velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;

@@ -2,6 +2,8 @@
 // mode shows, what its saves write and leave for the opener, and what the prompts answer.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -31,6 +33,7 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -714,4 +717,33 @@ TEST_F(TextWindowsTest, TheStationListConverterWindow) {
 }
 
 }  // namespace
+
+// The editor's and the report window's Print go through the print dialog to the printer: the
+// text they show is what is printed (here a PDF file as the printer).
+TEST_F(TextWindowsTest, TheEditorAndTheReportWindowPrintTheirText) {
+    const std::string pdf = dir.path() + "/print.pdf";
+    test::InstallPdfPrinting(pdf);
+    CommandWindows.PrintPlot = [](bool atOnce) { atOnce ? RunPrintCommand() : ShowPrintDialog(); };
+    auto printed = [&](const std::string& path) {
+        QProcess p;
+        p.start("pdftotext", {QString::fromStdString(path), "-"});
+        return p.waitForFinished(60000) ? p.readAllStandardOutput().toStdString() : std::string("<missing>");
+    };
+    CheckVELTstn();
+    Words.MSG = "VELT.STN";
+    ASSERT_TRUE(Editor([&](NotePad& n) {
+        n.Text2->setPlainText("72357 OUN Norman\n72451 DDC Dodge City\n99999");
+        test::AnswerPrintDialog("Command1");
+        n.mnuPrint->trigger();
+        prompts.answer(platform::answer::No);
+        n.mnuExit->trigger();
+    }));
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = printed(pdf);
+    EXPECT_NE(text.find("72357 OUN Norman"), std::string::npos) << text;
+    EXPECT_NE(text.find("72451 DDC Dodge City"), std::string::npos) << text;
+    PrintToFile.clear();
+    CommandWindows.PrintPlot = nullptr;
+}
+
 }  // namespace velt

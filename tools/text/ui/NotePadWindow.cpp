@@ -13,6 +13,7 @@
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
+#include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/StartupState.h"
@@ -522,6 +523,9 @@ void NotePad::mnuPrint_Click() {
     if (Tag == "VELT.STN" || Tag == "VELT.MTN") kind = Tag;
     if (WholeFile) kind = "EntireFile";
     NotePadState.C_s = kind;
+    // What the print command prints for this window: its text and the kind of list it holds.
+    PrintSources.Texts["NotePad"] = [text = TextBytes()] { return text; };
+    PrintSources.Texts["NotePadTag"] = [kind] { return kind; };
     try {
         if (CommandWindows.PrintPlot) CommandWindows.PrintPlot(Modes.unattended());
         else NotInThisVersion("Printing");

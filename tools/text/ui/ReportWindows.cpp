@@ -8,6 +8,7 @@
 #include "analysis/Soaring.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
+#include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/StartupState.h"
@@ -76,7 +77,9 @@ Notes::Notes() : platform::Form("Notes") {
     mnuNow = platform::AddItem(mnuEmail, "mnuNow", "Email Now");
     mnuSetup = platform::AddItem(mnuEmail, "mnuSetup", "Email Setup");
     mnuClose = platform::AddBarCommand(menuBar(), "mnuClose", "Close");
-    connect(mnuPrint, &QAction::triggered, this, [] {
+    connect(mnuPrint, &QAction::triggered, this, [this] {
+        // What the print command prints for this window.
+        PrintSources.Texts["Notes"] = [text = TextBytes()] { return text; };
         Words.MSG = "Notes";
         if (CommandWindows.PrintPlot) CommandWindows.PrintPlot(false);
         else NotInThisVersion("Printing");
