@@ -21,6 +21,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/CloudsWindow.h"
+#include "mainwindow/ui/MultiLifterWindow.h"
 #include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/ImageSurface.h"
@@ -142,6 +143,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallCompareCommands();
     InstallSoaringWindow();
     InstallCloudsWindow();
+    InstallMultiLifter();
 }
 
 void RemoveWindowOutput() {
