@@ -21,6 +21,7 @@ constexpr float kMissingDew = 999.9f;
 constexpr double kDescentCap = 1050;  // mb: no level is lowered beyond it
 // Poisson's exponent of the dry step (R/cp as the program's dry adiabats use it).
 constexpr double kKappa = 0.2856;
+constexpr double kThetaKelvin = 273.16;  // Moisture's Celsius-to-kelvin offset
 
 // Mixing ratio in g/kg at P of saturated air at T (with T the dew point, the actual one).
 double MixingRatio(double P, double T) { return 1000.0 * Moisture(P, T).w; }
@@ -66,7 +67,9 @@ void StepLevel(CurrentSounding& s, int i, double pNew, bool wholeSounding, int s
     } else {
         const double t0 = s.TMP(i), td0 = s.DPT(i);
         const double theta = Moisture(p0, t0).theta;
-        const double t = theta * std::pow(pNew / 1000.0, kKappa) - 273.15;
+        // Back to deg C with the offset Moisture formed theta with: a step then keeps theta
+        // (the 273.15 of the parcel integrations would warm every level by 0.01 deg C a step).
+        const double t = theta * std::pow(pNew / 1000.0, kKappa) - kThetaKelvin;
         // The whole sounding is damped with height: the old pressure over 1100 mb.
         const double damp = wholeSounding ? p0 / 1100.0 : 1.0;
         s.TMP(i) = static_cast<float>(t0 + (t - t0) * damp);
@@ -89,7 +92,7 @@ void DropWindLevel(CurrentSounding& s, int j, int count) {
         s.HGT(k) = s.HGT(k + 1);
         s.DIR(k) = s.DIR(k + 1);
         s.SPD(k) = s.SPD(k + 1);
-        if (s.VVEL.ubound() >= k + 1) s.VVEL(k) = s.VVEL(k + 1);
+        if (s.VVEL.allocated() && s.VVEL.ubound() >= k + 1) s.VVEL(k) = s.VVEL(k + 1);
     }
 }
 
@@ -212,7 +215,7 @@ LiftOutcome RunLift(const LiftRequest& q, const LiftDrawing& drawing) {
     // The station follows the surface; the winds keep the ground they were measured from.
     double groundM = s.ElevM;
     if (whole && s.PresLvl > 0) {
-        const double h0 = Analysis.LvlHgt.ubound() >= 1 ? Analysis.LvlHgt(1) : s.ElevF;
+        const double h0 = Analysis.LvlHgt.allocated() && Analysis.LvlHgt.ubound() >= 1 ? Analysis.LvlHgt(1) : s.ElevF;
         const double h1 = GetTEMP(s.PRS(1) - D, quantity::Height, 0);
         s.ElevF = static_cast<float>(s.ElevF + vb::RoundEven(h1 - h0));
         s.ElevM = static_cast<float>(vb::RoundEven(s.ElevF * 0.3048));

@@ -305,11 +305,7 @@ void MultiLifter::PlotWholeSounding() {
     LiftWindow.LiftReopen = 2;
     LiftWindow.LiftEntry1_s = Text(Text2);
     if (vb::Val(Text(Text2)) == 0) return Refuse("You forgot to enter a pressure value.", "Sorry", Text2);
-    if (Modes.LiftedSoundingFlag == -1) {
-        Erase();
-        // The erase ends the kept reopening; this Plot starts a new one.
-        LiftWindow.LiftReopen = 2;
-    }
+    if (Modes.LiftedSoundingFlag == -1) Erase();
     LiftSounding();
 }
 
@@ -326,10 +322,7 @@ void MultiLifter::PlotLayer() {
     }
     LayerBottom = check.bottom;
     LayerTop = check.top;
-    if (Modes.LiftedSoundingFlag == -1) {
-        Erase();
-        LiftWindow.LiftReopen = 1;
-    }
+    if (Modes.LiftedSoundingFlag == -1) Erase();
     LiftSoundingLayer();
 }
 
