@@ -14,6 +14,7 @@
 
 #include "analysis/Moisture.h"
 #include "analysis/SoundingLift.h"
+#include "core/MakerAddresses.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
@@ -32,6 +33,7 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/QuickFiles.h"
@@ -168,6 +170,8 @@ protected:
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
     std::string sample;
 };
 
@@ -210,6 +214,9 @@ TEST_F(MultiLifterTest, ParcelsAreAddedUpToNineAndEraseGivesTheTableBack) {
     EXPECT_EQ(m.SSOption1->text().toStdString(), " Default:  Surface:  966 mb");
     EXPECT_TRUE(m.SSOption1->isChecked());
     EXPECT_FALSE(m.SSCommand2->isEnabled());
+    m.SSCommand4->click();
+    EXPECT_EQ(services.requests,
+              std::vector<std::string>{"OpenWebAddress " + std::string(MakerVideoPage) + "ParcelLiftingOptions.mp4"});
 
     // Erase with no parcel only resets the table and the options.
     m.SSCommand2->setEnabled(true);
