@@ -308,6 +308,8 @@ TEST_F(MultiLifterTest, AWholeSoundingLiftMovesEveryLevelByItsShare) {
     EXPECT_LT(Snd.TMP(at850), 22.0f);
     EXPECT_EQ(Snd.WindLvl, winds);
     EXPECT_EQ(Snd.HGT(2), wind2);
+    // The station follows the surface to 866 mb, about 1292 m in the listing's heights.
+    EXPECT_NEAR(Snd.ElevM, 1292, 10);
     EXPECT_EQ(PlotState.OrigLvl, 70);
     EXPECT_EQ(PlotState.OrigPRS(1), 966.0f);
     EXPECT_TRUE(m.SSCommand2->isEnabled());
@@ -380,6 +382,17 @@ TEST_F(MultiLifterTest, DescentsStopAt1050MbAndLoweredLevelsDryOut) {
     m.Text2->setText("-20");
     m.cmdPlot->click();
     EXPECT_GT(Snd.TMP(at925), Snd.DPT(at925));
+    // Lowered without compression, the winds above the surface come down; none reaches it.
+    RestoreCommand();
+    const int16_t winds = Snd.WindLvl;
+    const double wind2 = Snd.HGT(2);
+    m.SSCheck4->click();
+    m.Text2->setText("-20");
+    m.cmdPlot->click();
+    EXPECT_LE(Snd.WindLvl, winds);
+    EXPECT_LT(Snd.HGT(2), wind2);
+    for (long j = 2; j <= Snd.WindLvl; ++j) EXPECT_GT(Snd.HGT(j), Snd.HGT(j - 1)) << j;
+    m.SSCheck4->click();
     // A missing dew point stays missing.
     RestoreCommand();
     Snd.DPT(at925) = kMissingDewPoint;
