@@ -365,9 +365,11 @@ TEST_F(MultiLifterTest, DescentsStopAt1050MbAndLoweredLevelsDryOut) {
         int increment;
         float after;  // surface pressure
         bool halted;
-    } cases[] = {{1045, -10, 1050, true}, {1050, -10, 1050, true}, {966, 1, 965, false}};
+        int16_t animate;
+    } cases[] = {{1045, -10, 1050, true, 0}, {1050, -10, 1050, true, 0}, {966, 1, 965, false, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.surface);
+        Sys.MultiLifterAnimate = c.animate;
         RestoreCommand();
         Snd.PRS(1) = c.surface;
         m.Text2->setText(platform::ToQString(std::to_string(c.increment)));
@@ -376,7 +378,10 @@ TEST_F(MultiLifterTest, DescentsStopAt1050MbAndLoweredLevelsDryOut) {
         EXPECT_EQ(Asked(), c.halted ? "Lift process halted...: Descent has reached maximum allowed pressure value of 1050.\n"
                                     : "");
         EXPECT_FLOAT_EQ(Snd.PRS(1), c.after);
+        // An animated lift hides the window while it runs and shows it again at its end.
+        EXPECT_TRUE(m.isVisible());
     }
+    Sys.MultiLifterAnimate = 0;
     // A level lowered from saturation is no longer saturated.
     RestoreCommand();
     m.Text2->setText("-20");
