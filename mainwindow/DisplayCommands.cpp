@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/SoundingLift.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramLayout.h"
@@ -15,6 +16,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisBox.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
@@ -36,6 +38,7 @@
 #include "diagram/HodoState.h"
 #include "diagram/HodoSequence.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/ForecastClock.h"
 #include "sounding/LoadDriver.h"
@@ -203,6 +206,21 @@ void RefreshCommand() {
 void RestoreCommand() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuRestore");
+    // A lifted sounding that was dragged since goes back to the lift's result, not the file.
+    if (w.DragEdited && Modes.LiftedSoundingFlag == -1) {
+        platform::SetProgramPointer(platform::kBusyPointer);
+        LoadRAWquick(kLiftedSoundingFile);
+        LoadOld();
+        VeltCalc(0);
+        Grapher(false);
+        ThermoData("");
+        SoundingTitle();
+        if (MainView.Apply) MainView.Apply();
+        Modes.LiftedSoundingFlag = 0;
+        w.LayerLifted = 0;
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        return;
+    }
     w.DragEdited = 0;
     if (!w.NewSoundingUnsaved) w.SoundingAltered = 0;
     w.WindsEdited = 0;
@@ -210,6 +228,7 @@ void RestoreCommand() {
     w.FilteredFlag = 0;
     Display.FilteredFlag = 0;
     w.LayerLifted = 0;
+    Modes.LiftedSoundingFlag = 0;
     w.MixShown = 0;
     // The sounding as loaded is unforecast.
     FcstClock.ForecastHour = 0;

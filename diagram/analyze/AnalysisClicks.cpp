@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ProgramState.h"
+#include "core/settings/ProgramPreferences.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "platform/Prompts.h"
@@ -40,6 +41,10 @@ void AnalysisClick(const std::string& button) {
     const int code = CodeOf(button);
     if (Clicks().count(code)) {
         RunAnalysisClick(code);
+        return;
+    }
+    if (code == 2 && Pgm.MultiLift != 0) {
+        cmdLift_MultiLift();
         return;
     }
     // The analyses of the later toolbar work answer a user's click with a notice.

@@ -226,6 +226,9 @@ void cmdHiTurb_RightClick();
 void cmdFog_RightClick();
 void cmdFreeze_RightClick();
 void cmdCloud_RightClick();
+// The Lift button with the multiple-parcel option: the lifting options window, shown again once
+// after its close box ended a started layer or sounding lift.
+void cmdLift_MultiLift();
 
 // Texts the tests and the hosts compare with.
 inline constexpr const char* kToolbarCaption = "Analyze . . .";

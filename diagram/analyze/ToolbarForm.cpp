@@ -5,6 +5,7 @@
 
 #include "analysis/Fog.h"
 #include "analysis/FreezingLevels.h"
+#include "analysis/SoundingLift.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -386,6 +387,14 @@ void cmdCloud_RightClick() {
     Tool.OptionsTab = 1;
     HideToolbar();
     ToolbarHosts.OptionWindow("Clouds");
+    if (!On(Tool.ToolbarStaysHidden)) ShowToolbarAgain();
+}
+
+void cmdLift_MultiLift() {
+    HideToolbar();
+    do {
+        ToolbarHosts.OptionWindow("MultiLifter");
+    } while (LiftWindow.LiftReopen == 1 || LiftWindow.LiftReopen == 2);
     if (!On(Tool.ToolbarStaysHidden)) ShowToolbarAgain();
 }
 

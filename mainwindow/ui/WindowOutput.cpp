@@ -23,6 +23,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/CloudsWindow.h"
+#include "mainwindow/ui/MultiLifterWindow.h"
 #include "mainwindow/ui/SoaringWindow.h"
 #include "mainwindow/ForecastCommand.h"
 #include "mainwindow/ui/ForecastWindow.h"
@@ -176,6 +177,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallSoaringWindow();
     InstallForecastWindow();
     InstallCloudsWindow();
+    InstallMultiLifter();
 }
 
 void RemoveWindowOutput() {
