@@ -10,6 +10,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 
@@ -32,7 +33,7 @@ void GenerateNetCdfSounding() {
     Snd.VELTNAME = kDecodedFile;
     Paths.DataFileName = Snd.VELTNAME;
     Paths.DriveFileName = Paths.DriveUser + kDecodedFile;
-    if (GridRoad.TransectMode) return;
+    if (XWin.FromGridMap) return;
     LogCheck("WorldMap:Generator:900");
     Snd.DataForm_s = std::string(form::NetCdf);
     Words.LoadType_s.clear();

@@ -21,6 +21,7 @@
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 
@@ -157,7 +158,7 @@ void netCDFdecoderBINARY() {
         Words.MSG = "CDF";
         GridRoad.MapCaller = "Sounding";
         GridMapHooks.ShowGridMap();
-        if (GridRoad.TransectMode) return;
+        if (XWin.FromGridMap) return;
     }
     GridRoad.GridKind_s = std::string(form::NetCdf);
     Snd.DataForm_s = std::string(form::NetCdf);

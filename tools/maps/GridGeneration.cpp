@@ -12,6 +12,7 @@
 #include "tools/maps/GridFinders.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/GridSounding.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt::gridmap {
 
@@ -30,7 +31,7 @@ void ChooseDTG(const std::string& listedDTG) {
         }
     }
     if (k == 0) k = 1;
-    v.SelectedDTGText = count >= 1 ? Grids.DTGlist(k) : std::string();
+    GridRoad.SelectedDTGText = count >= 1 ? Grids.DTGlist(k) : std::string();
     v.SelectedDTG = static_cast<int16_t>(k);
     Grids.Grid5D(0, 1, 1, 1, 1) = static_cast<double>(k);
 }
@@ -75,7 +76,7 @@ void AfterGridFailure() {
     if (Words.ErrorMSG.empty()) return;
     if (!GridRoad.LastGridFolder.empty()) Paths.DriveD = GridRoad.LastGridFolder;
     GridRoad.LastGridFolder.clear();
-    GridRoad.TransectMode = 0;
+    XWin.FromGridMap = 0;
 }
 
 }  // namespace velt::gridmap

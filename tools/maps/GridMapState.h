@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/VbArray.h"
 
@@ -31,10 +32,12 @@ struct GridMapState {
     int16_t SatelliteGrid = 0;
     // The grid's identifying number as text, which names the map image cache.
     std::string MapIdentifier;
+    // The map-data files that meet the map rectangle, from index 1 (index 0 stays empty).
+    std::vector<std::string> MapFiles{std::string()};
 
-    // The date-time groups: how many, the chosen one (from 1) and its text as listed.
+    // The date-time groups: how many and the chosen one (from 1); its text as listed is
+    // GridRoad.SelectedDTGText, which the netCDF reader shares.
     int16_t DTGCount = 0, SelectedDTG = 0;
-    std::string SelectedDTGText;
 
     // Modes and the progress of the transect and the time series.
     int16_t ZoomMode = 0, TransectMode = 0, TimeSeriesMode = 0;
@@ -53,8 +56,6 @@ struct GridMapState {
     std::string PriorLocationText;
     // The window's position (twips), kept in the settings file.
     int16_t SavedTop = 0, SavedLeft = 0;
-    // The first transect points and the two reserved values of the settings file.
-    float MapReserved1 = 1000, MapReserved2 = 2000;
 
     int16_t AwaitMouseDown = -1;
     int16_t DefaultMapSaved = 0;

@@ -24,6 +24,7 @@
 #include "sounding/LoadState.h"
 #include "tools/maps/GridLevels.h"
 #include "tools/maps/GridMapState.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt::gridmap {
 
@@ -336,7 +337,7 @@ void Location() {
     const std::string lonText = vb::Format(std::fabs(lon), "##0.00");
     Snd.LatDM = vb::Val(latText);
     Snd.LonDM = vb::Val(lonText);
-    const std::string& dtg = v.SelectedDTGText;
+    const std::string& dtg = GridRoad.SelectedDTGText;
     Snd.VELTINFO = latText + " " + Snd.LatHem + " " + lonText + " " + Snd.LonHem + " // DTG: " +
                    dtg.substr(0, dtg.size() >= 2 ? dtg.size() - 2 : 0);
     Snd.CSVLevelSource = 2;
@@ -351,7 +352,7 @@ bool EncodeWriteLoad() {
     Words.MSG.clear();
     EncodeCSV csv;
     std::string header, data;
-    csv.EncodeCSVheader(header, v.SelectedDTGText, "", grib ? "VELT/CSV/GRIB" : "VELT/CSV/netCDF", "");
+    csv.EncodeCSVheader(header, GridRoad.SelectedDTGText, "", grib ? "VELT/CSV/GRIB" : "VELT/CSV/netCDF", "");
     Snd.CSVLevelSource = 2;
     csv.EncodeCSVdata(data, "", "");
     const std::string text = header + data;
@@ -372,7 +373,7 @@ bool EncodeWriteLoad() {
     Snd.VELTNAME = kDecodedFile;
     Paths.DataFileName = Snd.VELTNAME;
     Paths.DriveFileName = Paths.DriveUser + kDecodedFile;
-    if (GridRoad.TransectMode || v.TimeSeriesDone) return true;
+    if (XWin.FromGridMap || v.TimeSeriesDone) return true;
     LogCheck("WorldMap:Generator:900");
     Snd.DataForm_s = std::string(grib ? form::Grib : form::NetCdf);
     Words.LoadType_s.clear();

@@ -19,6 +19,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "xsection/SectionWindowWords.h"
 #include "tools/maps/GridFinders.h"
 #include "tools/maps/GridGeneration.h"
 #include "tools/maps/GridLevels.h"
@@ -129,7 +130,7 @@ TEST_F(GridSoundingTest, LocationOutsideTheGridMakesNoSounding) {
     GridMap.CursorLat = 35;
     GridMap.CursorLon = -40;
     const std::string folder = Paths.DriveD;
-    GridRoad.TransectMode = -1;
+    XWin.FromGridMap = -1;
     EXPECT_FALSE(GenerateAtCursor(" 2004-12-09 12:00:00 Z", false));
     EXPECT_EQ(Words.ErrorMSG, "GridError");
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Selected location exists outside the data grid.\r\n\r\n"
@@ -137,7 +138,7 @@ TEST_F(GridSoundingTest, LocationOutsideTheGridMakesNoSounding) {
     EXPECT_FALSE(fs::exists(Paths.DriveUser + "DecodedBINARYfile.txt"));
     AfterGridFailure();
     EXPECT_EQ(Paths.DriveD, folder);
-    EXPECT_EQ(GridRoad.TransectMode, 0);
+    EXPECT_EQ(XWin.FromGridMap, 0);
 }
 
 // A grid of our own, one point repeated four times with weight 2.5: the slots of the GRIB
@@ -156,7 +157,7 @@ protected:
         for (int k = 1; k <= 4; ++k) Grids.GridPick(k, 0) = 2.5f;
         GridMap.GridFileType = ".GRB";
         GridMap.SelectedDTG = 1;
-        GridMap.SelectedDTGText = "2020-01-01 00:00:00 Z";
+        GridRoad.SelectedDTGText = "2020-01-01 00:00:00 Z";
         GridMap.CursorLat = 45.1234f;
         GridMap.CursorLon = 266.5f;
     }
@@ -190,7 +191,7 @@ TEST_F(FixtureGrid, GroundSpecialLevelsAndCleaning) {
     // The maximum wind at 250 mb with a temperature below 0 (missing there) and no wind.
     Set(2, 1, 25000), Set(2, 3, -52), Set(2, 2, 10500);
 
-    GridRoad.TransectMode = -1;  // the sounding stays as generated, unloaded
+    XWin.FromGridMap = -1;  // the sounding stays as generated, unloaded
     Generator();
     ASSERT_EQ(Words.ErrorMSG, "");
     EXPECT_EQ(Snd.ElevM, 500);
@@ -234,7 +235,7 @@ TEST_F(FixtureGrid, GroundHeightFromTheTerrainField) {
         Set(0, 1, 90000), Set(0, 0, 1000);
         Level(0, 10, 50, -5, 0);
         for (int s = 5; s <= 9; ++s) Level(s, 5 - 5 * s, 50, -5, 0);
-        GridRoad.TransectMode = -1;  // written, not loaded
+        XWin.FromGridMap = -1;  // written, not loaded
         Generator();
         ASSERT_EQ(Words.ErrorMSG, "");
         EXPECT_EQ(Snd.ElevM, 1000);
