@@ -58,6 +58,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
+#include "tools/maps/ui/WorldMapWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
     velt::RegisterBufrEncoderWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
+    // The grid map of GRIB and netCDF grids.
+    velt::InstallWorldMap();
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).

@@ -165,13 +165,6 @@ void netCDFdecoderBINARY() {
     Draw.DrawSurface = Draw.MainWindowSurface;
 }
 
-void GridMapStandIn() {
-    CdfBox("The grid-data map of netCDF files is not part of this version of VELT yet.", st::Information, "VELT");
-    // The map closed without a pick: nothing was generated.
-    Paths.DataFileName.clear();
-    Words.MSG.clear();
-}
-
 void InstallNetCdfReaders() {
     RegisterReader(std::string(form::NetCdf), netCDFdecoderBINARY);
     RegisterReader(std::string(form::SigmaSpace), LoadSigmaSpace);

@@ -14,6 +14,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -28,6 +29,7 @@
 #include "diagram/Graph.h"
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/DiagramZoom.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -318,9 +320,12 @@ void DataAccess() {
         return;
     }
     if (Snd.DataForm_s == "GRIB" && !Paths.DataFileName.empty()) {
+        // The grid map of the new grid: a sounding made there is loaded when it returns.
         LogCheck("Sounding:DataAccess:201");
-        NotInThisVersion("The grid-data map of GRIB files");
-        Paths.DataFileName.clear();
+        Draw.DrawSurface = Draw.MainWindowSurface;
+        Words.MSG.clear();
+        if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
+        if (CommandWindows.WorldMap()) return;
     }
 
     std::string pending;  // "QC-ERROR" while the data-error dialog is due

@@ -1,5 +1,6 @@
 #include "tools/maps/GridGeneration.h"
 
+#include "core/Hooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -70,6 +71,21 @@ bool GenerateAtCursor(const std::string& listedDTG, bool reselecting) {
     if (!reselecting) v.PriorLocationText = v.CursorText;
     if (!v.TimeSeriesDone) Words.MSG = "NewGRIB";
     return true;
+}
+
+void OpenGridMap() {
+    if (DecoderUnattended()) {
+        Words.MSG.clear();
+        Paths.DataFileName.clear();
+        return;
+    }
+    if (!GridMapShow.ShowModal) throw HookMissing("GridMapShow.ShowModal");
+    GridMapShow.ShowModal();
+}
+
+bool OpenGridMapForSounding() {
+    OpenGridMap();
+    return XWin.FromGridMap != 0;
 }
 
 void AfterGridFailure() {

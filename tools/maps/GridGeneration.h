@@ -22,4 +22,12 @@ bool GenerateAtCursor(const std::string& listedDTG, bool reselecting);
 // forgotten; a transect under way stops.
 void AfterGridFailure();
 
+// Opens the grid map on the grid just decoded (MSG "CDF" for a netCDF grid) and returns when
+// it has closed. In a run nobody watches the map is not shown: its opener gets the outcome of a
+// map closed without a sounding (MSG and DataFileName empty).
+void OpenGridMap();
+// The same for the main window's data access; true when the user went on to build a
+// cross-section (the caller returns at once).
+bool OpenGridMapForSounding();
+
 }  // namespace velt::gridmap

@@ -90,4 +90,10 @@ struct GridMapWindowLinks {
 };
 inline GridMapWindowLinks GridMapWindow;
 
+// The window itself, shown modally; installed by the program with its windows.
+struct GridMapWindowSlot {
+    std::function<void()> ShowModal;
+};
+inline GridMapWindowSlot GridMapShow;
+
 }  // namespace velt

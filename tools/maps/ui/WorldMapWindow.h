@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 
@@ -85,6 +89,8 @@ public:
     void SSCommand8_Click();  // exit time-series mode
 
 private:
+    void RetrieveAllProfiles();
+    void EndOfFailure();
     void SetScale();
     void ShowPicture(const QImage& image);
     bool SaveMap(const std::string& base);
@@ -95,14 +101,13 @@ private:
     bool busy_ = false;         // a transect or time-series loop runs
     bool closePending_ = false; // the window closed itself inside such a loop
     bool rubberShown_ = false;
+    std::string gridName_;        // the grid file's name as the window opened on it
+    QImage loadedPicture_;        // the picture last loaded into Picture2 (the cached map)
+    std::vector<float> transectLats_, transectLons_;
 };
 
-// Shows the grid map modally for the grid just decoded (MSG "CDF" for a netCDF file), or, in a
-// run nobody watches, hands back a map closed without a sounding.
-void ShowWorldMap();
-
-// Registers the window and installs it as the grid map of the main window's data access and
-// of the netCDF reader, with its generator.
+// Registers the window as the grid map that the main window's data access, the netCDF reader
+// and the other openers show.
 void InstallWorldMap();
 
 }  // namespace velt
