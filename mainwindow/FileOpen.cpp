@@ -325,7 +325,9 @@ void DataAccess() {
         Draw.DrawSurface = Draw.MainWindowSurface;
         Words.MSG.clear();
         if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
-        if (CommandWindows.WorldMap()) return;
+        // A transect started there: the section window takes over and the open ends here.
+        w.GridMapMode = CommandWindows.WorldMap() ? -1 : 0;
+        if (w.GridMapMode) return;
     }
 
     std::string pending;  // "QC-ERROR" while the data-error dialog is due
