@@ -328,6 +328,14 @@ void DataAccess() {
         // A transect started there: the section window takes over and the open ends here.
         w.GridMapMode = CommandWindows.WorldMap() ? -1 : 0;
         if (w.GridMapMode) return;
+        // A time series of every date-time group at one point: its file beside the grid file
+        // opens as a multi-sounding file.
+        if (Index.NumVelts == -999) {
+            Index.NumVelts = 0;
+            Start.LoadQueue = Paths.DataFileName;
+            Checkpoint("202");
+            VeltLoad();
+        }
     }
 
     std::string pending;  // "QC-ERROR" while the data-error dialog is due
