@@ -239,16 +239,25 @@ bool WorldMap::SaveMap(const std::string& base) {
     }
 }
 
+// A pointer of the program folder; its hot spot is the one the cursor file records.
 void WorldMap::Cursor(const char* file) {
-    QImageReader reader(platform::PathToQString(Paths.DriveP + file));
+    const std::string path = Paths.DriveP + file;
+    QImageReader reader(platform::PathToQString(path));
     const QImage image = reader.read();
     if (image.isNull()) {
         Picture2->unsetCursor();
         return;
     }
-    const QVariant spot = reader.text("HotspotX").isEmpty() ? QVariant() : QVariant(reader.text("HotspotX"));
-    Picture2->setCursor(QCursor(QPixmap::fromImage(image), spot.isValid() ? spot.toInt() : -1,
-                                spot.isValid() ? reader.text("HotspotY").toInt() : -1));
+    int hotX = -1, hotY = -1;
+    try {
+        const std::string bytes = vb::ReadFileBytes(path);
+        if (bytes.size() >= 14) {
+            auto word = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8; };
+            hotX = word(10), hotY = word(12);
+        }
+    } catch (const std::exception&) {
+    }
+    Picture2->setCursor(QCursor(QPixmap::fromImage(image), hotX, hotY));
 }
 
 void WorldMap::Form_Load() {
