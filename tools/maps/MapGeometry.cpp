@@ -46,14 +46,7 @@ public:
         return item;
     }
     // The next item as a number; nothing when it is missing or no number.
-    std::optional<double> number() {
-        const auto item = next();
-        if (!item || item->empty()) return std::nullopt;
-        char* end = nullptr;
-        const double v = std::strtod(item->c_str(), &end);
-        if (end == item->c_str() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
-        return v;
-    }
+    std::optional<double> number();
 
 private:
     std::string data_;
@@ -66,6 +59,11 @@ std::optional<double> AsNumber(const std::string& item) {
     const double v = std::strtod(item.c_str(), &end);
     if (end == item.c_str() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::optional<double> Items::number() {
+    const auto item = next();
+    return item ? AsNumber(*item) : std::nullopt;
 }
 
 std::optional<std::string> FileBytes(const std::string& path) {

@@ -220,6 +220,17 @@ void WorldMap::SetScale() {
     Draw.DrawSurface = &Picture2->surface();
 }
 
+// Everything drawn on the map since a picture was last loaded into it goes; a map drawn during
+// this opening goes with it.
+void WorldMap::ClearToLoadedPicture() {
+    if (loadedPicture_.isNull()) {
+        Picture2->surface().Cls();
+    } else {
+        ShowPicture(loadedPicture_);
+    }
+    SetScale();
+}
+
 void WorldMap::ShowPicture(const QImage& image) {
     Picture2->surface().SetImage(image.scaled(kMapPixels, kMapPixels).convertToFormat(QImage::Format_RGB32));
     Picture2->update();
@@ -308,6 +319,7 @@ void WorldMap::Form_Load() {
         gridmap::SizeMap();
         LogCheck("WorldMap:Load:301");
         ShowPicture(cached);
+        loadedPicture_ = Picture2->surface().image();
         v.MapX1 = rect.MapX1, v.MapX2 = rect.MapX2, v.MapY1 = rect.MapY1, v.MapY2 = rect.MapY2, v.ZoomLevel = rect.ZoomLevel;
         SetScale();
         LogCheck("WorldMap:Load:302  MapX1=" + vb::Str(v.MapX1));
@@ -411,11 +423,7 @@ void WorldMap::SelectAction() {
     for (QAction* a : {mnuSelect, mnuTransect, mnuTimeSeries, mnuZoom}) a->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Label6, Label8, List1}) w->show();
     SSFrame1->hide();
-    if (v.ClearOnSelect) {
-        ShowPicture(loadedPicture_.isNull() ? QImage(kMapPixels, kMapPixels, QImage::Format_RGB32) : loadedPicture_);
-        if (loadedPicture_.isNull()) Picture2->surface().Cls();
-        SetScale();
-    }
+    if (v.ClearOnSelect) ClearToLoadedPicture();
 }
 
 void WorldMap::ZoomAction() {
@@ -656,7 +664,7 @@ void WorldMap::SSCommand3_Click() {
         const GridMapState rect = v;
         gridmap::SizeMap();
         ShowPicture(cached);
-        loadedPicture_ = cached;
+        loadedPicture_ = Picture2->surface().image();
         v.MapX1 = rect.MapX1, v.MapX2 = rect.MapX2, v.MapY1 = rect.MapY1, v.MapY2 = rect.MapY2, v.ZoomLevel = rect.ZoomLevel;
         SetScale();
         SSCommand1->setEnabled(false);
@@ -779,7 +787,7 @@ void WorldMap::SSCommand6_Click() {
 void WorldMap::SSCommand7_Click() {
     GridMapState& v = GridMap;
     if (XWin.FromGridMap) v.TransectCancelled = -1;
-    ShowPicture(loadedPicture_.isNull() ? QImage(kMapPixels, kMapPixels, QImage::Format_RGB32) : loadedPicture_);
+    ClearToLoadedPicture();
     XWin.FromGridMap = 0;
     v.ClearOnSelect = -1;
     SelectAction();

@@ -93,11 +93,11 @@ private:
     void EndOfFailure();
     void SetScale();
     void ShowPicture(const QImage& image);
+    void ClearToLoadedPicture();
     bool SaveMap(const std::string& base);
     void DrawMark(float lat, float lon);
     void Cursor(const char* file);
     void Close();
-    bool cancelTransect_ = false;
     bool busy_ = false;         // a transect or time-series loop runs
     bool closePending_ = false; // the window closed itself inside such a loop
     bool rubberShown_ = false;
