@@ -32,6 +32,8 @@ struct GridMapState {
     int16_t SatelliteGrid = 0;
     // The grid's identifying number as text, which names the map image cache.
     std::string MapIdentifier;
+    // The grid dots of the map drawn last.
+    long GridDots = 0;
     // The map-data files that meet the map rectangle, from index 1 (index 0 stays empty).
     std::vector<std::string> MapFiles{std::string()};
 

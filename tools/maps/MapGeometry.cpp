@@ -250,7 +250,7 @@ void PlotMap(platform::Surface& picture, const std::string& word, const MapProgr
     const GridMapState& v = GridMap;
     picture.Cls();
     picture.Scale(v.MapX1, v.MapY1, v.MapX2, v.MapY2);
-    PlotGridPoints(picture);
+    GridMap.GridDots = PlotGridPoints(picture);
     double percent = 0;
     long counter = 0, repaint = 0;
     if (progress.Gauge) progress.Gauge(0);

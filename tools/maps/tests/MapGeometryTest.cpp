@@ -192,3 +192,47 @@ TEST_F(MapGeometry, CachedRectangleReadsBack) {
 
 }  // namespace
 }  // namespace velt::gridmap
+
+namespace velt::gridmap {
+namespace {
+
+// The shipped map data: the index ends with its end record, every file it lists is there and
+// reads whole, and every point lies inside the box the index gives it; the README names the
+// source, its version, its licence and the script that made the files.
+TEST(ShippedMapData, IndexAndFilesAgree) {
+    const std::string share = std::string(VELT_SOURCE_DIR) + "/share/";
+    const std::string index = vb::ReadFileBytes(share + "MapList.txt");
+    ASSERT_GE(index.size(), 15u);
+    EXPECT_EQ(index.substr(index.size() - 15), "\"END\",0,0,0,0\r\n");
+    std::size_t files = 0, at = 0;
+    for (std::size_t end; (end = index.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        const std::string line = index.substr(at, end - at);
+        if (line == "\"END\",0,0,0,0") break;
+        std::vector<std::string> f;
+        for (std::size_t p = 0, q; p <= line.size(); p = q + 1) {
+            q = line.find(',', p);
+            if (q == std::string::npos) q = line.size();
+            f.push_back(line.substr(p, q - p));
+        }
+        ASSERT_EQ(f.size(), 5u) << line;
+        const std::string name = f[0].substr(1, f[0].size() - 2);
+        const double W = std::stod(f[1]), E = std::stod(f[2]), N = std::stod(f[3]), S = std::stod(f[4]);
+        long points = 0, outside = 0;
+        EXPECT_TRUE(ReadMapData(share + "MapData/" + name, [&](const MapSegment& s) {
+            for (const auto& [lon, lat] : s) {
+                ++points;
+                outside += lon < W || lon > E || lat < S || lat > N;
+            }
+        })) << name;
+        EXPECT_GT(points, 0) << name;
+        EXPECT_EQ(outside, 0) << name;
+        ++files;
+    }
+    EXPECT_GT(files, 20u);
+    const std::string readme = vb::ReadFileBytes(share + "README");
+    for (const char* word : {"r-cran-rnaturalearthdata", "0.1.0-2", "CC0", "scripts/make-mapdata"})
+        EXPECT_NE(readme.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace velt::gridmap
