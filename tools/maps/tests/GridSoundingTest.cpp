@@ -307,3 +307,43 @@ TEST(HydrostaticHeights, LayersByTheirMoisture) {
 
 }  // namespace
 }  // namespace velt::gridmap
+
+namespace velt::gridmap {
+namespace {
+
+// A timer run that meets a grid: the map is not shown, its opener gets a map closed without a
+// sounding; a finder's box goes to the quiet-mode reporter.
+TEST(UnattendedGridMap, NothingWaitsForAPerson) {
+    platform::ScriptedPrompts prompts{false};
+    platform::ScopedPrompts scoped{prompts};
+    Modes = {};
+    Modes.TimerMode = -1;
+    GridMapShow = {};
+    Words = {};
+    Words.MSG = "CDF";
+    Paths.DataFileName = "grid.nc";
+    OpenGridMap();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Paths.DataFileName, "");
+
+    GridMap = {};
+    Grids = {};
+    Grids.Grid5D.redim({1, 1, 1, 1, 9});
+    Grids.Grid5D(0, 0, 0, 0, 3) = 30.0, Grids.Grid5D(1, 0, 0, 0, 3) = 33.0;
+    Grids.Grid5D(0, 0, 0, 0, 4) = -100.0, Grids.Grid5D(1, 0, 0, 0, 4) = -96.0;
+    GridProjectionSetup();
+    GridMap.CursorLat = 50;
+    FindLatLonPoints();
+    EXPECT_EQ(Words.ErrorMSG, "GridError");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_EQ(Words.StoredError, "Selected location falls outside the data grid.\r\n\r\nPlease select another location within the grid.");
+    Modes = {};
+    Words = {};
+    Paths = {};
+    Grids = {};
+    GridMap = {};
+}
+
+}  // namespace
+}  // namespace velt::gridmap
