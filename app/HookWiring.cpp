@@ -50,7 +50,6 @@
 #include "xsection/SectionSoundingViews.h"
 #include "formats/BufrReader.h"
 #include "formats/GribDriver.h"
-#include "formats/GridGenerator.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"

@@ -20,7 +20,6 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "formats/DumpText.h"
-#include "formats/GridGenerator.h"
 #include "formats/NetCdfLevels.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfUnpack.h"
@@ -199,7 +198,7 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     std::optional<Unpacked> unpacked;
     GridMapHooks.Generator = [&] {
         unpacked = KeepUnpacked();
-        GenerateNetCdfSounding();
+        gridmap::Generator();
     };
     platform::Forms::Register<SoundingWindow>("Sounding");
     auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
