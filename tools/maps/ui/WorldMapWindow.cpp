@@ -29,6 +29,7 @@
 #include "core/settings/SystemConfig.h"
 #include "decoders/DecoderHelpers.h"
 #include "decoders/LoadCsv.h"
+#include "formats/GribState.h"
 #include "formats/GridArrays.h"
 #include "formats/NetCdfState.h"
 #include "platform/Colors.h"
@@ -39,6 +40,7 @@
 #include "platform/ScreenPointer.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/maps/GridFinders.h"
@@ -334,7 +336,15 @@ void WorldMap::Form_Load() {
         v.MapX1 = before.MapX1, v.MapX2 = before.MapX2, v.MapY1 = before.MapY1, v.MapY2 = before.MapY2;
         v.ZoomLevel = 0;
         LogCheck("WorldMap:Load:400");
-        gridmap::MakeMap(Picture2->surface(), "begin", {});
+        // The first build shows its progress on the opener's panel.
+        grib::SetProcessLabel("Creating initial map of GRIB data . . .");
+        gridmap::MapProgress opener;
+        opener.Gauge = [front = Draw.DrawSurface](double percent) {
+            FloodBar& bar = Flood.Bars[front];
+            bar.FloodType = 1;
+            bar.FloodPercent = percent;
+        };
+        gridmap::MakeMap(Picture2->surface(), "begin", opener);
         SetScale();
         LogCheck("WorldMap:Load:401");
         SSCommand1->setEnabled(true);
