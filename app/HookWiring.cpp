@@ -50,7 +50,6 @@
 #include "xsection/SectionSoundingViews.h"
 #include "formats/BufrReader.h"
 #include "formats/GribDriver.h"
-#include "formats/GridGenerator.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
@@ -66,6 +65,8 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/maps/GridGeneration.h"
+#include "tools/maps/GridSounding.h"
 #include "tools/maps/StationMap.h"
 
 namespace velt {
@@ -90,10 +91,11 @@ void InstallLoadHooks() {
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
     // netCDF and HDF5 files are read through their dump utilities; the grid map owns where a
-    // netCDF read goes on (its generator's netCDF road is built, its window not yet).
+    // netCDF read goes on, and a new GRIB grid of the main window opens it too.
     InstallNetCdfReaders();
-    GridMapHooks.Generator = GenerateNetCdfSounding;
-    GridMapHooks.ShowGridMap = GridMapStandIn;
+    GridMapHooks.Generator = gridmap::Generator;
+    GridMapHooks.ShowGridMap = gridmap::OpenGridMap;
+    CommandWindows.WorldMap = gridmap::OpenGridMapForSounding;
     InstallResearchDecoders();
     InstallModelDecoders();
     // The choice of a sounding on the station map.

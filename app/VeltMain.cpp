@@ -65,6 +65,7 @@
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
 #include "app/ui/TextWindowLinks.h"
+#include "tools/maps/ui/WorldMapWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 
@@ -188,6 +189,8 @@ int main(int argc, char** argv) {
     // console's prompts instead.
     velt::InstallFileList();
     if (headless) velt::SetSelector(nullptr);
+    // The grid map of GRIB and netCDF grids.
+    velt::InstallWorldMap();
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).

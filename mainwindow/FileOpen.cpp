@@ -15,6 +15,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -29,6 +30,7 @@
 #include "diagram/Graph.h"
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/DiagramZoom.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -320,9 +322,22 @@ void DataAccess() {
         return;
     }
     if (Snd.DataForm_s == "GRIB" && !Paths.DataFileName.empty()) {
+        // The grid map of the new grid: a sounding made there is loaded when it returns.
         LogCheck("Sounding:DataAccess:201");
-        NotInThisVersion("The grid-data map of GRIB files");
-        Paths.DataFileName.clear();
+        Draw.DrawSurface = Draw.MainWindowSurface;
+        Words.MSG.clear();
+        if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
+        // A transect started there: the section window takes over and the open ends here.
+        w.GridMapMode = CommandWindows.WorldMap() ? -1 : 0;
+        if (w.GridMapMode) return;
+        // A time series of every date-time group at one point: its file beside the grid file
+        // opens as a multi-sounding file.
+        if (Index.NumVelts == -999) {
+            Index.NumVelts = 0;
+            Start.LoadQueue = Paths.DataFileName;
+            Checkpoint("202");
+            VeltLoad();
+        }
     }
 
     std::string pending;  // "QC-ERROR" while the data-error dialog is due

@@ -314,7 +314,7 @@ void CrossSection_LoadCode() {
         Words.MSG.clear();
         fresh = true;
         if (XWin.FromGridMap) {
-            Unload("GridMap");
+            Unload("WorldMap");
             fresh = false;
         }
     } else if (Words.MSG == "from Fusion") {

@@ -25,7 +25,7 @@ struct SectionFormLinks {
     std::function<void()> SetPanelCombos;
     // The window placed (twips); the Resize this causes is ignored through MSG "sizing".
     std::function<void(int left, int top, int width, int height)> Place;
-    // Another top-level window unloaded by name ("Sounding", "Fusion", "VADRHI", "GridMap",
+    // Another top-level window unloaded by name ("Sounding", "Fusion", "VADRHI", "WorldMap",
     // "VELTWIN", "CrossSectionX").
     std::function<void(const std::string& name)> UnloadWindow;
     // The newest file of a folder that matches a pattern (the batch's input search).
