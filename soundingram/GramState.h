@@ -1,0 +1,47 @@
+#pragma once
+// The Soundingram's own state, shared by its cache, its parameter catalogue, its renderer and
+// its windows. The display options are in core/settings/SoundingramSettings.h; the flag that
+// says the Soundingram is the open display (GramActive) is Modes.SoundingramMode.
+
+#include <cstdint>
+#include <string>
+
+#include "core/VbArray.h"
+#include "core/settings/SoundingramSettings.h"
+
+namespace velt {
+
+inline constexpr float kGramMissing = -999.0f;
+inline constexpr float kNoManualScale = -999.0f;
+
+struct SoundingramState {
+    int16_t GramLoaded = 0;  // soundings held (also SoundingramCount)
+
+    // Wind components of the sounding recalled last, knots, per wind level 1..WindLvl.
+    vb::Array<float> Ucomp, Vcomp;
+
+    // The current profile (0..n, element 0 unused): values in display units (-999 missing) and
+    // their vertical coordinates, read as the vertical word says: "Prs" pressure (mb), "Hgt" a
+    // drawing position, "Cape" whole millibars.
+    vb::Array<float> GramValues;
+    vb::Array<double> GramLevels;
+    long GramPoints = 0;        // n (also ii)
+    std::string GramUnit_s;     // compared between the items of a panel; not shown
+    std::string GramVertical_s;
+    // The current x scale, and the one-shot range of the Scale item (-999: none).
+    float GramXMin = 0, GramXMax = 0;
+    float ManualXMin = kNoManualScale, ManualXMax = kNoManualScale;
+    float ScaleMin = 0, ScaleMax = 0;  // carried into and out of the Scale dialog
+    // Position of the station elevation on the diagram less that of the first pressure level,
+    // worked out by the renderer, so that wind levels line up with pressure levels.
+    double GramSurfaceOffset = 0;
+
+    // What DescribeParameter leaves: the analysis title (A$), the parameter id (the base code),
+    // and the drawn mark of each toolbar code 1..199 (1 once drawn).
+    std::string A_s;
+    int16_t ParameterId = 0;
+    vb::Array<int16_t> DrawnMark{kGramStyleCodes};
+};
+inline SoundingramState GramNow;
+
+}  // namespace velt
