@@ -8,6 +8,7 @@
 
 #include "core/VbArray.h"
 #include "core/settings/SoundingramSettings.h"
+#include "platform/Surface.h"
 
 namespace velt {
 
@@ -35,6 +36,23 @@ struct SoundingramState {
     // Position of the station elevation on the diagram less that of the first pressure level,
     // worked out by the renderer, so that wind levels line up with pressure levels.
     double GramSurfaceOffset = 0;
+
+    // The panel geometry of the layout: the one-panel box and the panels 1..3.
+    double BoxLeft = 0, BoxWidth = 0;
+    vb::Array<double> PanelLeft{3L}, PanelWidth{3L};
+    // The analysis being drawn: its code, slot (sounding 1..4), panel, vertical word, whether it
+    // is the difference curve, and its short name.
+    int CurCode = 0;
+    int16_t CurSlot = 0, CurPanel = 0;
+    std::string CurVertical_s;
+    int16_t CurDifference = 0;
+    std::string CurItemName;
+    // Drawing units per data unit of the current x axis (GramXMin at DiagLeft).
+    double XScale = 1;
+    // Extra line width on screen from the program options.
+    int LineWidthAdd = 0;
+    // The Soundingram window's picture, where a highlighted curve's width is set (not owned).
+    platform::Surface* WindowSurface = nullptr;
 
     // What DescribeParameter leaves: the analysis title (A$), the parameter id (the base code),
     // and the drawn mark of each toolbar code 1..199 (1 once drawn).

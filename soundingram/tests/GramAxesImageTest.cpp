@@ -17,6 +17,8 @@
 #include "platform/ImageSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "soundingram/GramAxes.h"
+#include "soundingram/GramState.h"
+#include "soundingram/ProfileCurves.h"
 
 namespace velt {
 namespace {
@@ -52,6 +54,64 @@ TEST(GramAxesImage, APanelWithPressureAndKilometreAxesMatchesItsControlImage) {
     Cfg = {};
     Gram = {};
     Snd = {};
+    Words = {};
+}
+
+// Two soundings compared in one panel: their temperature curves in the first two sounding
+// colours (red, blue) over -60 to 40 deg C, the second with a gap where a point is missing.
+TEST(GramAxesImage, TwoComparedTemperatureCurvesMatchTheirControlImage) {
+    Draw = {};
+    Layout = {};
+    Cfg = {};
+    Gram = {};
+    Snd = {};
+    GramNow = {};
+    Modes.SoundingramMode = -1;
+    auto image = std::make_unique<platform::ImageSurface>(1288, 960);
+    image->Scale(0, 0, 6440, 4800);
+    image->Cls();
+    Draw.DrawSurface = image.get();
+    SetFonts();
+    Fontz(FontArialC);
+    Layout.DiagTop = 800;
+    Layout.DiagWidth = 4400;
+    Layout.DiagHeight = 3300;
+    Layout.DiagBottom = 4100;
+    Layout.DiagLeft = 1500;
+    Layout.MBbase = 1013;
+    Cfg.MBLimit = 100;
+    Gram.GramSoundings = 2;
+    Gram.GramRight1_s = "none";
+    Lines(Layout.DiagLeft, Layout.DiagTop, Layout.DiagLeft + Layout.DiagWidth, Layout.DiagBottom, Draw.ForeColorNum, 1);
+    gram::GridBox();
+    SetDefaultStyles();
+    GramNow.BoxLeft = 1500;
+    GramNow.GramXMin = -60;
+    GramNow.GramXMax = 40;
+    GramNow.XScale = 44;
+    GramNow.CurCode = 1;
+    GramNow.CurVertical_s = "Prs";
+    const float p[] = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100};
+    const float t1[] = {20, 16, 12, 2, -14, -25, -38, -46, -52, -55, -58};
+    const float t2[] = {12, 9, 6, -4, -20, -999, -45, -50, -56, -58, -60};
+    for (int16_t slot = 1; slot <= 2; ++slot) {
+        GramNow.CurSlot = slot;
+        GramNow.GramValues.redim(11);
+        GramNow.GramLevels.redim(11);
+        for (long i = 1; i <= 11; ++i) {
+            GramNow.GramLevels(i) = p[i - 1];
+            GramNow.GramValues(i) = slot == 1 ? t1[i - 1] : t2[i - 1];
+        }
+        gram::PlotGData(0, 0, "");
+    }
+    EXPECT_TRUE(test::MatchesControlImage(image->image(), "soundingram-curves", 20));
+    Draw = {};
+    Layout = {};
+    Cfg = {};
+    Gram = {};
+    Snd = {};
+    GramNow = {};
+    Modes = {};
     Words = {};
 }
 
