@@ -47,8 +47,31 @@ struct SoundingramState {
     std::string CurVertical_s;
     int16_t CurDifference = 0;
     std::string CurItemName;
-    // Drawing units per data unit of the current x axis (GramXMin at DiagLeft).
+    // The rest of the current analysis that GraphBox fills: its title, the pass (1 scaling,
+    // else drawing; 999 the scanner), whether items 2 and 3 share item 1's scale, its parameter
+    // id, and whether a direction analysis shares the panel.
+    std::string CurItemTitle;
+    int16_t CurPass = 0;
+    int16_t CurShare2 = 0, CurShare3 = 0;
+    int16_t CurItemId = 0;
+    int16_t CurIsDirection = 0;
+    // The x scale of the current analysis: tick intervals (data units), drawing units per data
+    // unit (GramXMin at DiagLeft), tick counts and spacing, the title's place, and -1 when the
+    // axis runs along the panel's top edge.
+    double MajorStep = 1, MinorStep = 0.1;
     double XScale = 1;
+    long MinorCount = 0, MajorCount = 0;
+    double MajorSpacing = 0;
+    double GramXScale = 0;
+    long TitleX = 0, TitleY = 0;
+    int16_t CurAxisTop = 0;
+    // The side box of the main window that the analysis toolbar draws a profile into, and the
+    // scale handed back to it.
+    double SideBoxLeft = 0, SideBoxRight = 0;
+    struct SideScale {
+        double min = 0, max = 0, XScale = 0, MinorStep = 0, MajorStep = 0;
+        long MinorCount = 0;
+    } Side;
     // Extra line width on screen from the program options.
     int LineWidthAdd = 0;
     // The Soundingram window's picture, where a highlighted curve's width is set (not owned).

@@ -18,6 +18,7 @@
 #include "sounding/CurrentSounding.h"
 #include "soundingram/GramAxes.h"
 #include "soundingram/GramState.h"
+#include "soundingram/ParameterScales.h"
 #include "soundingram/ProfileCurves.h"
 
 namespace velt {
@@ -105,6 +106,67 @@ TEST(GramAxesImage, TwoComparedTemperatureCurvesMatchTheirControlImage) {
         gram::PlotGData(0, 0, "");
     }
     EXPECT_TRUE(test::MatchesControlImage(image->image(), "soundingram-curves", 20));
+    Draw = {};
+    Layout = {};
+    Cfg = {};
+    Gram = {};
+    Snd = {};
+    GramNow = {};
+    Modes = {};
+    Words = {};
+}
+
+// One sounding's temperature scaled and drawn: the x axis along the bottom edge (-60 to 30 by
+// 10, minor ticks every 2, the vertical grid), the title below it with the curve's colour
+// sample, the curve itself.
+TEST(GramAxesImage, AScaledTemperatureAnalysisMatchesItsControlImage) {
+    Draw = {};
+    Layout = {};
+    Cfg = {};
+    Gram = {};
+    Snd = {};
+    GramNow = {};
+    Modes.SoundingramMode = -1;
+    auto image = std::make_unique<platform::ImageSurface>(1288, 960);
+    image->Scale(0, 0, 6440, 4800);
+    image->Cls();
+    Draw.DrawSurface = image.get();
+    SetFonts();
+    Fontz(FontArialC);
+    Layout.DiagTop = 800;
+    Layout.DiagWidth = 4400;
+    Layout.DiagHeight = 3300;
+    Layout.DiagBottom = 4100;
+    Layout.DiagLeft = 1500;
+    Layout.MBbase = 1013;
+    Cfg.MBLimit = 100;
+    Gram.GramRight1_s = "km";
+    Lines(Layout.DiagLeft, Layout.DiagTop, Layout.DiagLeft + Layout.DiagWidth, Layout.DiagBottom, Draw.ForeColorNum, 1);
+    gram::GridBox();
+    SetDefaultStyles();
+    GramNow.BoxLeft = 1500;
+    GramNow.BoxWidth = 4400;
+    GramNow.CurCode = 1;
+    GramNow.CurSlot = 1;
+    GramNow.CurPanel = 1;
+    GramNow.CurVertical_s = "Prs";
+    GramNow.CurItemName = "TMP";
+    const float p[] = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100};
+    const float t[] = {25, 19, 14, 4, -12, -24, -38, -46, -54, -58, -60};
+    GramNow.GramValues.redim(11);
+    GramNow.GramLevels.redim(11);
+    for (long i = 1; i <= 11; ++i) {
+        GramNow.GramLevels(i) = p[i - 1];
+        GramNow.GramValues(i) = t[i - 1];
+    }
+    gram::GridGData(1);
+    GramNow.CurPass = 2;
+    GramNow.CurItemTitle = "Temperature (\xB0" "C)";
+    gram::GridGData(2);
+    gram::PlotGData(0, 0, "");
+    EXPECT_EQ(GramNow.GramXMin, -60);
+    EXPECT_EQ(GramNow.GramXMax, 30);
+    EXPECT_TRUE(test::MatchesControlImage(image->image(), "soundingram-scale", 20));
     Draw = {};
     Layout = {};
     Cfg = {};
