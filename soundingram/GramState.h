@@ -37,6 +37,12 @@ struct SoundingramState {
     // worked out by the renderer, so that wind levels line up with pressure levels.
     double GramSurfaceOffset = 0;
 
+    // Top pressure (whole mb) of the data of soundings 1..4, set when a sounding is opened.
+    vb::Array<int16_t> SoundingTop{4L};
+    int16_t GramRedrawAll = 0;  // -1: clear and redraw everything
+    int16_t WindsPending = 0;   // -1: the single-sounding wind column is still to be drawn
+    int16_t DiagTopMargin = 120;
+    double WindLabelRight = 0;  // right edge of the wind column's unit label
     // The panel geometry of the layout: the one-panel box and the panels 1..3.
     double BoxLeft = 0, BoxWidth = 0;
     vb::Array<double> PanelLeft{3L}, PanelWidth{3L};

@@ -18,6 +18,7 @@
 #include "sounding/CurrentSounding.h"
 #include "soundingram/GramAxes.h"
 #include "soundingram/GramState.h"
+#include "soundingram/PanelLayout.h"
 #include "soundingram/ParameterScales.h"
 #include "soundingram/ProfileCurves.h"
 
@@ -167,6 +168,40 @@ TEST(GramAxesImage, AScaledTemperatureAnalysisMatchesItsControlImage) {
     EXPECT_EQ(GramNow.GramXMin, -60);
     EXPECT_EQ(GramNow.GramXMax, 30);
     EXPECT_TRUE(test::MatchesControlImage(image->image(), "soundingram-scale", 20));
+    Draw = {};
+    Layout = {};
+    Cfg = {};
+    Gram = {};
+    Snd = {};
+    GramNow = {};
+    Modes = {};
+    Words = {};
+}
+
+// The empty panels of the two-panel layout for one sounding with wind plots: panel 1 with
+// pressure on both sides, panel 2 with pressure on the left and kilometres on the right.
+TEST(GramAxesImage, TheEmptyTwoPanelLayoutMatchesItsControlImage) {
+    Draw = {};
+    Layout = {};
+    Cfg = {};
+    Gram = {};
+    Snd = {};
+    GramNow = {};
+    Modes.SoundingramMode = -1;
+    auto image = std::make_unique<platform::ImageSurface>(1288, 960);
+    image->Scale(0, 0, 6440, 4800);
+    Draw.DrawSurface = image.get();
+    SetFonts();
+    Layout.MBbase = 1013;
+    Gram.GramPanels = 2;
+    Gram.GramWindPlots = -1;
+    Gram.GramAutoTop = 0;
+    Gram.GramRight2_s = "km";
+    gram::GraphBoxCall boxes;
+    boxes.name = "BoxesOnly";
+    gram::GraphBox(boxes);
+    EXPECT_EQ(GramNow.PanelLeft(2), 3850);
+    EXPECT_TRUE(test::MatchesControlImage(image->image(), "soundingram-two-panels", 20));
     Draw = {};
     Layout = {};
     Cfg = {};
