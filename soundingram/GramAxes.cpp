@@ -160,6 +160,8 @@ void HeightAxis(bool feet) {
 
 void GridBox() {
     WHATSUB("GridBox");
+    // MSG carries the side to the axis procedures only: the caller's word is put back.
+    const std::string word = Words.MSG;
     const std::string left = UnitOf(true);
     if (!(Cfg.MBLimit < Layout.MBbase)) {
         Layout.MBbase = 1000;
@@ -170,6 +172,7 @@ void GridBox() {
     const std::string right = UnitOf(false);
     Words.MSG = "right";
     DrawSide(right);
+    Words.MSG = word;
     Words.OtherMSG.clear();
 }
 
