@@ -25,7 +25,7 @@ namespace {
 constexpr int kTick = 60;
 constexpr int kGridGrey = 20;  // the grey ColorSet defines
 
-// The side being drawn and where its pieces go.
+// The side being drawn: its axis line, the way its ticks point, half a text height.
 struct Side {
     bool left = true;
     double x = 0;      // the axis line
