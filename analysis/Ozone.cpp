@@ -61,8 +61,9 @@ void OzoneMeanCalc() {
     }
 }
 
-float OzoneUnits(double V, double P, const std::string& U) {
-    const std::string& D = Cfg.OzoneUnits_s;
+float OzoneUnits(double V, double P, const std::string& U) { return OzoneUnits(V, P, U, Cfg.OzoneUnits_s); }
+
+float OzoneUnits(double V, double P, const std::string& U, const std::string& D) {
     if (U == "nbar" && D == "mPa") return static_cast<float>(V / 10);
     if (U == "mPa" && D == "nbar") return static_cast<float>(V * 10);
     if (U == "nbar" && D == "ppb") return static_cast<float>(vb::Div(V * 1000, P));

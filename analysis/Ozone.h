@@ -14,8 +14,10 @@ inline constexpr const char* kOzoneDataTitle = "Ozone data";
 // someone is watching, through the quiet-mode reporter in unattended runs.
 void OzoneMeanCalc();
 
-// The ozone value V (in unit U, at P mb) in the display unit Cfg.OzoneUnits_s; unchanged for
-// equal or unknown units.
+// The ozone value V (in unit U, at P mb) in the display unit D ("nbar", "mPa" or "ppb"), or in
+// Cfg.OzoneUnits_s; unchanged for equal or unknown units. The one conversion of the program: the
+// diagram, the section store and the Soundingram use it.
+float OzoneUnits(double V, double P, const std::string& U, const std::string& D);
 float OzoneUnits(double V, double P, const std::string& U);
 
 }  // namespace velt

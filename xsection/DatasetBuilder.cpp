@@ -7,6 +7,7 @@
 #include "analysis/LayerHelpers.h"
 #include "analysis/LayerMeans.h"
 #include "analysis/ProfileLookups.h"
+#include "analysis/ShearWind.h"
 #include "analysis/StandardAtmosphere.h"
 #include "analysis/WindLookups.h"
 #include "core/ItemFile.h"
@@ -36,11 +37,15 @@ struct QuietFront {
 };
 QuietFront QuietFrontAnalysis() { return {}; }
 
-// The wind-shear profile of the Soundingram: not part of this version, so no rows.
-struct ShearProfile {
+// The Soundingram's wind-shear profile of the sounding, in 1000-ft layers (MSG "x-Section"),
+// as the dataset's shear rows.
+std::vector<CrxShearRow> SectionShearRows() {
+    Words.MSG = "x-Section";
+    ShearWind();
     std::vector<CrxShearRow> rows;
-};
-ShearProfile ShearWind() { return {}; }
+    for (long i = 1; i <= Shear.ShearCount; ++i) rows.push_back({Shear.ShearHgt(i), Analysis.ShearLvl(i)});
+    return rows;
+}
 
 // Marks p = from..to with `value`, both bounds clipped to the rows 0..n that exist.
 void Mark(std::vector<int16_t>& marker, long from, long to, int16_t value) {
@@ -289,8 +294,7 @@ CrxSegment BuildSegment(double timeValue) {
 
     // Steps 7 to 9: the name, the shear profile, the date-time of the information line.
     s.Name = Load.SourceFileName.empty() ? Snd.VELTNAME : Load.SourceFileName;
-    Words.MSG = "x-Section";
-    const ShearProfile shear = ShearWind();
+    const std::vector<CrxShearRow> shear = SectionShearRows();
     std::string& info = Snd.VELTINFO;
     const std::string& dtg = Snd.SoundingDTG2;
     if (Snd.DataForm_s == "GSD" && !dtg.empty()) {
@@ -324,7 +328,7 @@ CrxSegment BuildSegment(double timeValue) {
     s.SNR = Snd.SNRFlag != 0;
     s.Backscatter = Snd.BackscatterFlag != 0;
     s.SNRName = Snd.SNRWord;
-    s.ShearRows = static_cast<long>(shear.rows.size());
+    s.ShearRows = static_cast<long>(shear.size());
     for (int k = 1; k <= 3; ++k) {
         s.ExtraName[static_cast<std::size_t>(k)] = Snd.ExtraName(k);
         s.ExtraSet[static_cast<std::size_t>(k)] = Snd.ExtraSet(k);
@@ -378,7 +382,7 @@ CrxSegment BuildSegment(double timeValue) {
     for (long p = 1; p <= n; ++p)
         s.Millibars.push_back({Analysis.CAPEmb(p), inversion[static_cast<std::size_t>(p)],
                                front[static_cast<std::size_t>(p)], fog[static_cast<std::size_t>(p)]});
-    s.Shear = shear.rows;
+    s.Shear = shear;
     for (int k = 1; k <= 3; ++k) {
         const long count = UserColumnLength(s, k);
         for (long i = 1; i <= count; ++i) s.UserColumns[static_cast<std::size_t>(k)].push_back(Snd.ExtraData(k)(i));

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "analysis/Ozone.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"

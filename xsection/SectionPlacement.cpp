@@ -88,17 +88,4 @@ TerrainTables LandGrid(const std::vector<float>& posX, const std::vector<float>&
     return t;
 }
 
-float OzoneUnits(float value, float p, std::string_view fromUnit, std::string_view displayUnit) {
-    if (fromUnit == displayUnit) return value;
-    const double v = value;
-    if (fromUnit == "nbar" && displayUnit == "mPa") return static_cast<float>(v / 10);
-    if (fromUnit == "mPa" && displayUnit == "nbar") return static_cast<float>(v * 10);
-    if (fromUnit == "nbar" && displayUnit == "ppb") return static_cast<float>(v * 1000 / p);
-    // 1 mPa is 10 nbar: the mPa conversions to and from ppb carry that factor too.
-    if (fromUnit == "mPa" && displayUnit == "ppb") return static_cast<float>(v * 10000 / p);
-    if (fromUnit == "ppb" && displayUnit == "mPa") return static_cast<float>(v * p / 10000);
-    if (fromUnit == "ppb" && displayUnit == "nbar") return static_cast<float>(v * p / 1000);
-    return value;  // a unit this table does not know is shown as it came
-}
-
 }  // namespace velt

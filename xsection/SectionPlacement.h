@@ -51,8 +51,4 @@ struct TerrainTables {
 TerrainTables LandGrid(const std::vector<float>& posX, const std::vector<float>& elevM, int iSetX,
                        bool timeSection, const SectionAxis& a);
 
-// An ozone value of a sounding's unit in the display unit ("nbar", "mPa" or "ppb"); p is the
-// pressure of its level (mb), used by the conversions to and from "ppb".
-float OzoneUnits(float value, float p, std::string_view fromUnit, std::string_view displayUnit);
-
 }  // namespace velt

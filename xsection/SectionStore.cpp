@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/Ozone.h"
 #include "analysis/Adiabats.h"
 #include "core/Vb.h"
 

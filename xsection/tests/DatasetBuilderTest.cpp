@@ -6,6 +6,7 @@
 
 #include "analysis/VeltCalc.h"
 #include "core/ItemFile.h"
+#include "core/settings/SoundingramSettings.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/RawFile.h"
 #include "xsection/DatasetBuilder.h"
@@ -70,6 +71,27 @@ TEST_F(DatasetBuilderTest, TheSegmentHoldsTheSoundingItsAnalysisAndTheMeteogram)
     EXPECT_EQ(s.Meteo[61], Snd.DIR(1));
     EXPECT_EQ(Section.LatX(1), static_cast<float>(Snd.LatDM));
     EXPECT_EQ(Section.LatHemX(1), "N");
+}
+
+// The shear rows: the Soundingram's shear profile of the sounding in 1000-ft layers from the
+// ground to its top wind, whatever depth the Soundingram had.
+TEST_F(DatasetBuilderTest, TheSegmentCarriesTheShearProfileInThousandFootLayers) {
+    Analysed();
+    Gram.ShearDepth = 250;
+    Gram.ShearDepthUnit_s = "meters";
+    CreateDataFile(0, 0);
+    const CrxSegment s = Written(1);
+    const long layers = static_cast<long>(std::floor(Snd.HGT(Snd.WindLvl) / 304.8));
+    ASSERT_GT(layers, 2);
+    EXPECT_EQ(s.ShearRows, layers);
+    ASSERT_EQ(static_cast<long>(s.Shear.size()), layers);
+    EXPECT_EQ(s.Shear[0].Height, 152);
+    EXPECT_EQ(s.Shear[1].Height, 457);
+    EXPECT_EQ(s.Shear[2].Height, 762);
+    for (const CrxShearRow& r : s.Shear) EXPECT_GE(r.Shear, 0);
+    EXPECT_EQ(Gram.ShearDepth, 1000);
+    EXPECT_EQ(Gram.ShearDepthUnit_s, "feet");
+    Gram = {};
 }
 
 // The weather and fog groups of the sounding's METAR-style line go into its record.

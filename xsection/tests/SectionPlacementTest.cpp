@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/Ozone.h"
 #include "xsection/SectionPlacement.h"
 
 namespace velt {

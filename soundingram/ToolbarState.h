@@ -1,0 +1,36 @@
+#pragma once
+// The state the Soundingram's renderer shares with its Analyze toolbar: the toolbar window uses
+// it as its own once it exists. Names as the toolbar spells them, the renderer's in comments.
+
+#include <cstdint>
+#include <string>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+inline constexpr long kDiffRows = 11000;  // 0.1 mb a row up to 1100 mb, or a drawing position
+inline constexpr float kDiffEmpty = -999.0f;
+
+struct GramToolbarState {
+    int16_t BottomPres = 0;          // highest surface pressure of the soundings, whole mb (ToolBottomPressure)
+    int16_t DiffMode = 0;            // -1: panel 2 shows the difference (ToolDifference)
+    float ToolSharedMax = 0, ToolSharedMin = 0;  // the x scale shared by a panel's items
+    std::string EscapeWord;          // "EscapeKey" after Esc in the scanner (ToolEscWord$)
+    int16_t BossRedraw = 0;          // the toolbar restores its buttons (ReplotFlag)
+    // The difference panel: the two profiles on one grid, (row 0..11000, column 0..2), column 1
+    // sounding 1 and column 2 sounding 2, -999 empty (DiffGrid); the difference profile
+    // 1..DiffCount and its scale ends (DiffMax, DiffMin).
+    vb::Array2<float> DiffWork;
+    vb::Array<float> DiffLevels, DiffValues;
+    int16_t DiffCount = 0;
+    float DiffTop = 0, DiffBottom = 0;
+    // The vertical offset of the first curve of a difference display, carried to the next
+    // curves; -999 unset.
+    double DiffOffset = -999;
+    // "MSG//A$" of the item described last while the difference is on.
+    std::string DiffTitle;
+};
+inline GramToolbarState GramTool;
+
+}  // namespace velt
