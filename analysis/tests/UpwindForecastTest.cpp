@@ -229,7 +229,9 @@ TEST_F(UpwindChoiceTest, TheSectorWidensWithNearnessAndIsRetriedWiderWhenEmpty) 
         const long expected = (c.upwind ? 1 : 0) + (c.anchored ? 1 : 0);
         EXPECT_EQ(LayerUpwindCount(1), expected);
         EXPECT_EQ(Upwind.NumUpwind, expected);
-        if (c.upwind) EXPECT_EQ(Upwind.UpwindStn(1), "S1");
+        if (c.upwind) {
+            EXPECT_EQ(Upwind.UpwindStn(1), "S1");
+        }
     }
 }
 
