@@ -148,7 +148,6 @@ bool SearchNearby(const UpwindProgress& progress) {
 
     // 5.
     vb::ItemReader in{std::move(listing)};
-    long records = 0;
     while (!in.atEndOfItems()) {
         const long number = in.readLong();
         const std::string line = in.readString();
@@ -156,7 +155,6 @@ bool SearchNearby(const UpwindProgress& progress) {
         const std::string latHem = in.readString();
         const double lon = in.readDouble();
         const std::string lonHem = in.readString();
-        ++records;
         const std::string id = Id(line);
         if (seen.count(id)) continue;
         if (id == mainId) {
@@ -191,7 +189,6 @@ bool SearchNearby(const UpwindProgress& progress) {
         }
         Show(progress, u.NearbyCount, soundings);
     }
-    (void)records;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     inRange.save(folder + kInRangeFile);
@@ -320,12 +317,6 @@ void SaveUpwindChoice() {
     Upwind.LayerUpwindSaved = Upwind.LayerUpwind;
     Upwind.UpwindStnSaved = Upwind.UpwindStn;
     Upwind.NumUpwindSaved = Upwind.NumUpwind;
-}
-
-void RestoreUpwindChoice() {
-    Upwind.LayerUpwind = Upwind.LayerUpwindSaved;
-    Upwind.UpwindStn = Upwind.UpwindStnSaved;
-    Upwind.NumUpwind = Upwind.NumUpwindSaved;
 }
 
 // ---- The upwind load -----------------------------------------------------------------------------

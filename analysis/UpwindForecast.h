@@ -70,15 +70,14 @@ long LayerUpwindCount(long L);
 // The nearby soundings of MainListing.txt within ForecastRangeKm of the current sounding, the
 // layer winds, the upwind choice, the marked and sorted table and the upwind load. False when
 // MainListing.txt is missing (reported as error 53); the search then ends without upwind
-// soundings. `beep` sounds where the search beeps.
+// soundings. A search without upwind soundings beeps.
 bool SearchNearby(const UpwindProgress& progress = {});
 void ComputeLayerWinds(const UpwindProgress& progress = {});
 void ChooseUpwind(const UpwindProgress& progress = {});
 // InRangX.txt with its upwind marks, sorted by identifier (more than one nearby sounding).
 void MarkUpwindTable();
-// The search's choice kept for the map's Restore, and put back.
+// The search's choice kept for the map's Restore.
 void SaveUpwindChoice();
-void RestoreUpwindChoice();
 
 // The main and upwind soundings sampled onto the grid; the main sounding current again after.
 void LoadUpwind(const UpwindProgress& progress = {});
