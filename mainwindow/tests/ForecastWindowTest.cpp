@@ -602,19 +602,37 @@ int Angle(int bearing, int dir) {
     return d > 180 ? 360 - d : d;
 }
 
-TEST_F(ForecastWindowTest, MultiStationSearchAndForecastOnTheGtsBulletinsAroundFortWorth) {
-    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+// Fort Worth of the GTS bulletins, opened through File > Open.
+SoundingWindow& OpenFortWorth(platform::ScriptedPrompts& prompts, const std::string& gts) {
     auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
     platform::Forms::Show("Sounding");
     QApplication::processEvents();
-    {
-        StationChooser chooser;
-        chooser.wanted = "72249";
-        ScopedSelector scope(chooser);
-        prompts.answerFiles({gts});
-        platform::FindMenuItem(&main, "mnuOpen")->trigger();
-        ASSERT_GT(chooser.chosen, 0);
-    }
+    StationChooser chooser;
+    chooser.wanted = "72249";
+    ScopedSelector scope(chooser);
+    prompts.answerFiles({gts});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    EXPECT_GT(chooser.chosen, 0);
+    return main;
+}
+
+TEST_F(ForecastWindowTest, AMultiStationSearchWithoutUpwindSoundingsLeavesTheForecastClosed) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    SoundingWindow& main = OpenFortWorth(prompts, gts);
+    ASSERT_GT(Snd.PresLvl, 10) << Words.StoredError;
+    Sys.ForecastRangeKm = 20;  // no other station that near
+    Forecasting_(&main, [&](ForecastWindow& w) {
+        w.SSOption2->click();
+        EXPECT_EQ(w.Label14->text().toStdString(), "Nearby soundings: 0");
+        EXPECT_EQ(w.Label19->text().toStdString(), "Upwind soundings: 0");
+        EXPECT_EQ(Beeps(), 1);
+        for (int n : {1, 2, 9}) EXPECT_FALSE(w.SSCommand[n]->isEnabled()) << n;
+    });
+}
+
+TEST_F(ForecastWindowTest, MultiStationSearchAndForecastOnTheGtsBulletinsAroundFortWorth) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    SoundingWindow& main = OpenFortWorth(prompts, gts);
     ASSERT_GT(Snd.PresLvl, 10) << Words.StoredError;
     ASSERT_EQ(Index.MultiStationFile, -1);
     Sys.ForecastRangeKm = 1000;
@@ -684,6 +702,16 @@ TEST_F(ForecastWindowTest, MultiStationSearchAndForecastOnTheGtsBulletinsAroundF
         EXPECT_TRUE(w.SSCommand[1]->isEnabled());
         EXPECT_TRUE(w.SSCommand[2]->isEnabled());
         const std::vector<Level> loaded = Levels();
+        // The grids: the main sounding from its surface up, each upwind one with its range.
+        EXPECT_EQ(Upwind.UpName(0), Upwind.MainListLine.substr(0, 13));
+        EXPECT_EQ(Upwind.UpRange(0), 0);
+        EXPECT_FLOAT_EQ(Upwind.UpPRS(0, 0), Snd.PRS(1));
+        EXPECT_FLOAT_EQ(Upwind.UpTMP(0, 0), Snd.TMP(1));
+        EXPECT_LT(Upwind.UpPRS(0, 10), Upwind.UpPRS(0, 1));
+        for (long k = 1; k <= Upwind.NumUpwind; ++k)
+            if (Upwind.UpName(k).substr(0, 5) == "72363") {
+                EXPECT_NEAR(Upwind.UpRange(k), 485, 1);
+            }
         w.SSCommand[1]->click();
         EXPECT_EQ(FcstClock.ForecastHour, 6);
         const std::vector<Level> advected = Levels();
