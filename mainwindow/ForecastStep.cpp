@@ -2,14 +2,20 @@
 
 #include "analysis/EngineState.h"
 #include "analysis/ForecastRules.h"
+#include "analysis/UpwindForecast.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
+#include "diagram/AnalysisBox.h"
+#include "diagram/ForecastLimits.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/EditTraces.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
@@ -55,9 +61,40 @@ void CommonEnding() {
     BossPlot();
     ToolReplay.Replay = replay;
     FcstClock.InteractiveCalc = interactive;
+    if (!MultiMode()) return;
+    if (FcstClock.ForecastHour == 0) Upwind.LayerNoData.redim(Upwind.NumLayers);
+    ShowForecastLimits();
+}
+
+// The multi-station forecast with the single-station rules as well: the unforecast sounding in
+// grey, the single-station temperature in the sample line's colour and the multi-station
+// forecast in the usual colours.
+void DrawThreeTraces(const ForecastCopy& single, const ForecastCopy& multi, float elevM) {
+    MainWindowState& w = MainWin;
+    const std::string name = std::exchange(Snd.VELTNAME, {});
+    w.SoundingAltered = 0;
+    Grapher(false);
+    Snd.ElevM = elevM;
+    PlotOldSounding(7);
+    // The single-station result without winds and dew points: only its temperature shows.
+    single.PutBack();
+    Snd.WindLvl = 0;
+    for (long i = 1; i <= Snd.PresLvl; ++i) Snd.DPT(i) = kMissingDewPoint;
+    PlotSounding(6, -1, "NO", 1, 0);
+    multi.PutBack();
+    PlotSounding(12, 0, "", 1, 0);
+    w.SoundingAltered = -1;
+    Snd.VELTNAME = name;
+    SoundingTitle();
+    ThermoData("");
 }
 
 }  // namespace
+
+void ShowForecastLimits() {
+    if (!Draw.DrawSurface && !Draw.MainWindowSurface) return;
+    DrawForecastLimits(FcstForm.StepWord_s == "up", FcstForm.MaxHourShown);
+}
 
 void SaveBaseSounding() {
     FcstForm.SavedDataForm_s = Snd.DataForm_s;
@@ -132,6 +169,19 @@ void ForecastStep() {
             }
         }
     }
+    const bool both = multi && FcstForm.ThermalToo;
+    ForecastCopy singleResult, multiResult;
+    float elevM = Snd.ElevM;
+    if (both) {
+        SmoothLapseRates(Hodo.ForecastSmoothing, false);
+        singleResult.Take();
+        RestoreStartSounding();
+        elevM = Snd.ElevM;
+    }
+    if (multi) {
+        w.SoundingAltered = -1;
+        AdvectUpwind();
+    }
     SortData("");
     DupeDataChecker();
     if (multi) DropCloseLevels();
@@ -152,9 +202,13 @@ void ForecastStep() {
     Load.FileFormat = fileFormat;
     Snd.DataForm_s = dataForm;
     Modes.ForecastMode = quiet;
+    if (both) multiResult.Take();
 
     FcstForm.ForecastDrawing = -1;
-    Grapher(false);
+    if (both)
+        DrawThreeTraces(singleResult, multiResult, elevM);
+    else
+        Grapher(false);
     FcstForm.ForecastDrawing = 0;
     CommonEnding();
 }

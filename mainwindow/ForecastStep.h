@@ -24,6 +24,7 @@ struct ForecastFormState {
     int16_t SearchPending = 0;    // multi-station mode before its search
     int16_t ThermalToo = 0;       // multi-station mode with the single-station rules as well
     int16_t ManualUpwind = 0;
+    int16_t MaxHourShown = 0;     // -1 once "Max forecast hour reached" was shown for this search
     int16_t ForecastDrawing = 0;  // -1 while a step draws the forecast
     std::string SavedDataForm_s;  // DataForm$ as the base copy found it
     std::string SeriesFile;       // the time-series file (the auto-save options' choice)
@@ -49,6 +50,9 @@ void RestoreStartSounding();
 
 // ThermalToo off, the thermal-wind pass on the base copy, the toolbar's profiles cleared.
 void PrepareHodoFront();
+
+// The multi-station limits strip of the search's layers drawn on the main diagram.
+void ShowForecastLimits();
 
 // The unforecast sounding shown again: analysed, drawn and titled.
 void ShowHourZero();

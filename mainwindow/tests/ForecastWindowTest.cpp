@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
@@ -17,6 +18,8 @@
 
 #include "analysis/ForecastRules.h"
 #include "analysis/Mixing.h"
+#include "analysis/UpwindForecast.h"
+#include "core/ItemFile.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
@@ -43,6 +46,7 @@
 #include "sounding/ForecastClock.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 
 namespace velt {
 namespace {
@@ -130,6 +134,7 @@ protected:
         FcstClock = {};
         Forecasting = {};
         Mixing.ForecastMixDepth = 0;
+        Upwind = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -558,6 +563,182 @@ TEST_F(ForecastWindowTest, TheToolbarHelpAndVideoButtons) {
         EXPECT_EQ(services.requests, (std::vector<std::string>{"OpenWebAddress https://videos.example.org/forecast.mp4"}));
     });
     FcstSettings = {};
+}
+
+// ---- The multi-station forecast on the real GTS bulletins -----------------------------------------
+
+struct StationChooser : SoundingSelector {
+    std::string wanted;
+    long chosen = 0;
+    SelectorAnswer ChooseSounding(const std::string&) override {
+        for (long i = 1; i <= Index.NumVelts && chosen == 0; ++i)
+            if (Index.SoundingList(i).find(wanted) != std::string::npos) chosen = i;
+        return {chosen, false};
+    }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+struct Nearby {
+    long number;
+    std::string line;
+    long km, bearing;
+};
+std::vector<Nearby> InRange(const std::string& path) {
+    vb::ItemReader in{test::ReadAll(path)};
+    std::vector<Nearby> v;
+    while (!in.atEndOfItems()) {
+        Nearby n;
+        n.number = in.readLong();
+        n.line = in.readString();
+        n.km = in.readLong();
+        n.bearing = in.readLong();
+        v.push_back(n);
+    }
+    return v;
+}
+
+int Angle(int bearing, int dir) {
+    const int d = ((bearing - dir) % 360 + 360) % 360;
+    return d > 180 ? 360 - d : d;
+}
+
+// Fort Worth of the GTS bulletins, opened through File > Open.
+SoundingWindow& OpenFortWorth(platform::ScriptedPrompts& prompts, const std::string& gts) {
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    StationChooser chooser;
+    chooser.wanted = "72249";
+    ScopedSelector scope(chooser);
+    prompts.answerFiles({gts});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    EXPECT_GT(chooser.chosen, 0);
+    return main;
+}
+
+TEST_F(ForecastWindowTest, AMultiStationSearchWithoutUpwindSoundingsLeavesTheForecastClosed) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    SoundingWindow& main = OpenFortWorth(prompts, gts);
+    ASSERT_GT(Snd.PresLvl, 10) << Words.StoredError;
+    Sys.ForecastRangeKm = 20;  // no other station that near
+    Forecasting_(&main, [&](ForecastWindow& w) {
+        w.SSOption2->click();
+        EXPECT_EQ(w.Label14->text().toStdString(), "Nearby soundings: 0");
+        EXPECT_EQ(w.Label19->text().toStdString(), "Upwind soundings: 0");
+        EXPECT_EQ(Beeps(), 1);
+        for (int n : {1, 2, 9}) EXPECT_FALSE(w.SSCommand[n]->isEnabled()) << n;
+    });
+}
+
+TEST_F(ForecastWindowTest, MultiStationSearchAndForecastOnTheGtsBulletinsAroundFortWorth) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    SoundingWindow& main = OpenFortWorth(prompts, gts);
+    ASSERT_GT(Snd.PresLvl, 10) << Words.StoredError;
+    ASSERT_EQ(Index.MultiStationFile, -1);
+    Sys.ForecastRangeKm = 1000;
+    const std::string folder = Paths.DriveUser + "ForecastHodoFilesVELT/";
+    Forecasting_(&main, [&](ForecastWindow& w) {
+        ASSERT_TRUE(w.SSOption2->isEnabled());
+        w.SSOption2->click();
+        EXPECT_EQ(Sys.ForecastMode_s, "Multi");
+        EXPECT_EQ(FcstForm.SearchPending, 0);
+
+        // The nearby soundings: one record per station with data, none for Fort Worth itself,
+        // for Tampa beyond the range or for the stations whose every report is NIL.
+        const std::vector<Nearby> nearby = InRange(folder + "InRangE.txt");
+        std::vector<std::string> stations;
+        for (const Nearby& n : nearby) stations.push_back(n.line.substr(0, 5));
+        std::vector<std::string> sorted = stations;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::vector<std::string>{"72233", "72250", "72251", "72261", "72265", "72340", "72363",
+                                                    "72365", "72440"}));
+        struct Place {
+            const char* station;
+            long km, bearing;
+        };
+        for (const Place& p : {Place{"72363", 485, 305}, Place{"72265", 468, 259}, Place{"72440", 605, 35}})
+            for (const Nearby& n : nearby)
+                if (n.line.substr(0, 5) == p.station) {
+                    EXPECT_NEAR(n.km, p.km, 1) << p.station;
+                    EXPECT_NEAR(n.bearing, p.bearing, 1) << p.station;
+                }
+        EXPECT_EQ(w.Label14->text().toStdString(), "Nearby soundings: 9");
+
+        // The upwind soundings: Amarillo lies in the sector of the northwesterly layers, and
+        // every upwind sounding of a layer lies inside that layer's sector.
+        ASSERT_GT(Upwind.NumUpwind, 0);
+        EXPECT_EQ(w.Label19->text().toStdString(), "Upwind soundings: " + std::to_string(Upwind.NumUpwind));
+        bool amarillo = false;
+        for (long k = 1; k <= Upwind.NumUpwind; ++k) amarillo |= Upwind.UpwindStn(k).substr(0, 5) == "72363";
+        EXPECT_TRUE(amarillo);
+        for (long L = 1; L <= Upwind.NumLayers; ++L)
+            for (const std::string& id : Upwind.LayerUpwind[static_cast<std::size_t>(L)])
+                for (long t = 2; t <= Upwind.NearbyCount + 1; ++t)
+                    if (Upwind.NearbyStn(t) == id) {
+                        const long r = Upwind.NearbyRng(t);
+                        const int w10 = r < 250 ? 4 : r < 500 ? 3 : r < 750 ? 2 : 1;
+                        EXPECT_LE(Angle(Upwind.NearbyBrg(t), Upwind.LayerWind(L, 1)), 25 * w10) << id << " layer " << L;
+                    }
+
+        // The printable table: sorted by identifier, nautical miles of 1.853 km, the marks.
+        vb::ItemReader table{test::ReadAll(folder + "InRangX.txt")};
+        EXPECT_EQ(table.readString().substr(0, 6), "Upwind");
+        table.readString();
+        std::vector<std::string> rows;
+        while (!table.atEndOfItems()) rows.push_back(table.readString());
+        ASSERT_EQ(rows.size(), 9u);
+        for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_LT(rows[i - 1].substr(7, 13), rows[i].substr(7, 13));
+        for (const std::string& row : rows) {
+            if (row.substr(7, 5) == "72363") {
+                EXPECT_EQ(row.substr(0, 6), "   *  ");
+                EXPECT_EQ(row.substr(row.size() - 6), "   262");
+            }
+            if (row.substr(7, 5) == "72265") {
+                EXPECT_EQ(row.substr(row.size() - 6), "   253");
+            }
+        }
+
+        // The forecast: forward steps are open; +6 hours advects; -6 hours from hour 3 is hour 0.
+        EXPECT_TRUE(w.SSCommand[1]->isEnabled());
+        EXPECT_TRUE(w.SSCommand[2]->isEnabled());
+        const std::vector<Level> loaded = Levels();
+        // The grids: the main sounding from its surface up, each upwind one with its range.
+        EXPECT_EQ(Upwind.UpName(0), Upwind.MainListLine.substr(0, 13));
+        EXPECT_EQ(Upwind.UpRange(0), 0);
+        EXPECT_FLOAT_EQ(Upwind.UpPRS(0, 0), Snd.PRS(1));
+        EXPECT_FLOAT_EQ(Upwind.UpTMP(0, 0), Snd.TMP(1));
+        EXPECT_LT(Upwind.UpPRS(0, 10), Upwind.UpPRS(0, 1));
+        for (long k = 1; k <= Upwind.NumUpwind; ++k)
+            if (Upwind.UpName(k).substr(0, 5) == "72363") {
+                EXPECT_NEAR(Upwind.UpRange(k), 485, 1);
+            }
+        w.SSCommand[1]->click();
+        EXPECT_EQ(FcstClock.ForecastHour, 6);
+        const std::vector<Level> advected = Levels();
+        EXPECT_NE(advected, loaded);
+        EXPECT_GT(Snd.PresLvl, 5);
+        w.SSCommand[5]->click();
+        EXPECT_EQ(Levels(), loaded);
+        // With the single-station rules as well, the sounding the step leaves is still the
+        // multi-station forecast (the single-station one is only drawn).
+        ASSERT_TRUE(w.SSCheck1->isChecked() || w.SSCheck2->isChecked());
+        w.SSCheck4->click();
+        EXPECT_EQ(FcstForm.ThermalToo, -1);
+        w.SSCommand[1]->click();
+        EXPECT_EQ(Levels(), advected);
+        EXPECT_EQ(MainWin.SoundingAltered, -1);
+        w.SSCheck4->click();
+        w.SSCommand[5]->click();
+        for (int k = 0; k < 3; ++k) w.SSCommand[2]->click();
+        EXPECT_EQ(FcstClock.ForecastHour, 3);
+        w.SSCommand[3]->click();
+        EXPECT_EQ(FcstClock.ForecastHour, 0);
+        EXPECT_FALSE(w.SSCommand[3]->isEnabled());
+        EXPECT_FALSE(w.SSCommand[4]->isEnabled());
+        EXPECT_EQ(Levels(), loaded);
+    });
+    // The quick file of the main sounding is gone.
+    EXPECT_FALSE(fs::exists(Paths.DriveUser + "ForecastMode"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "analysis/ForecastRules.h"
 #include "analysis/ForecastSeries.h"
 #include "analysis/Mixing.h"
+#include "analysis/UpwindForecast.h"
 #include "core/DiagramDisplay.h"
 #include "core/FolderAccess.h"
 #include "core/HelpAccess.h"
@@ -244,6 +245,8 @@ ForecastWindow::ForecastWindow() : platform::Form(kForecastForm) {
     Line1->setGeometry(10, 194, w - 20, 3);
     SSPanel4 = Panel(area, "SSPanel4");
     SSPanel4->setGeometry(0, 300, w, 30);
+    SSPanel4Text = Label(SSPanel4, "SSPanel4Text", "");
+    SSPanel4Text->setGeometry(4, 4, w - 8, 22);
     SSPanel4->hide();
 
     for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) {
@@ -262,6 +265,8 @@ ForecastWindow::ForecastWindow() : platform::Form(kForecastForm) {
     connect(SSCommand[11], &QPushButton::clicked, this, [] { ShowHelp(kForecastHelpTopic); });
     connect(SSCommand[12], &QPushButton::clicked, this, [this] { OpenVideo(); });
     connect(SSOption1, &QRadioButton::clicked, this, [this] { SwitchToSingle(); });
+    connect(SSOption2, &QRadioButton::clicked, this, [this] { SwitchToMulti(); });
+    connect(SSCommand[9], &QPushButton::clicked, this, [this] { SearchOrView(); });
     int n = 0;
     for (QCheckBox* c : {SSCheck1, SSCheck2, SSCheck3, SSCheck4, SSCheck5}) {
         const int k = ++n;
@@ -291,9 +296,11 @@ void ForecastWindow::Form_Load() {
     f.AutoSaveOn = 0;
     f.SearchPending = 0;
     f.StepWord_s.clear();
-    // 4. The multi-station forecast is not part of this version: every file is forecast as a
-    // single station.
-    Sys.ForecastMode_s = "Single";
+    // 4. Multi is offered only for a listed file of several stations.
+    if (!On(Index.MultiStationFile))
+        Sys.ForecastMode_s = "Single";
+    else if (Index.NumVelts > 1)
+        SSOption2->setEnabled(true);
     // 5.
     ArrangeWindow();
     SetColour(Line1, 6);
@@ -308,9 +315,19 @@ void ForecastWindow::Form_Load() {
     SetBox(Text6, std::to_string(Sys.AdvectionRate));
     SSCommand[9]->setText(QStringLiteral("View soundings"));
     // 9.
-    ShowAdvectionRate();
-    ShowSurfaceSettings();
-    EnableSteps(SSCheck1->isChecked() || SSCheck2->isChecked());
+    if (Sys.ForecastMode_s != "Multi") {
+        ShowAdvectionRate();
+        ShowSurfaceSettings();
+        EnableSteps(SSCheck1->isChecked() || SSCheck2->isChecked());
+    } else {
+        Label14->hide();
+        Label19->hide();
+        f.SearchPending = -1;
+        SSCommand[9]->setText(QStringLiteral("Search for soundings"));
+        SSCommand[9]->setEnabled(true);
+        SSCommand[1]->setEnabled(false);
+        SSCommand[2]->setEnabled(false);
+    }
     // 10.
     setting_ = true;
     for (QComboBox* c : {Combo1, Combo2}) {
@@ -352,6 +369,7 @@ void ForecastWindow::Form_Unload(int&) {
     // 4.
     Fcst.BaseSounding = {};
     Fcst.SpreadTable.erase();
+    Upwind = {};
     f.ManualUpwind = 0;
     f.AutoSaveOn = 0;
 }
@@ -544,6 +562,73 @@ void ForecastWindow::SwitchToSingle() {
     ArrangeWindow();
     ShowAdvectionRate();
     ShowSurfaceSettings();
+    Upwind.UpwindStn.erase();
+    Upwind.NumUpwind = 0;
+}
+
+void ForecastWindow::SwitchToMulti() {
+    ForecastFormState& f = FcstForm;
+    if (On(f.Loading) || setting_) return;
+    Sys.ForecastMode_s = "Multi";
+    ArrangeWindow();
+    SaveStartSounding();
+    platform::SetProgramPointer(platform::kBusyPointer);
+    f.SearchPending = -1;
+    SearchOrView();
+}
+
+void ForecastWindow::SearchOrView() {
+    ForecastFormState& f = FcstForm;
+    if (!On(f.SearchPending)) {
+        // The Nearby Soundings map and its manual upwind choice are not built yet.
+        platform::CurrentPrompts().MsgBox("The Nearby Soundings map is not part of this version.", st::Information,
+                                          "View soundings");
+        return;
+    }
+    if (FcstClock.ForecastHour != 0) {
+        FcstClock.ForecastHour = 0;
+        Forecasting.ForecastShown = 0;
+    } else {
+        SaveBaseSounding();
+    }
+    SSCommand[9]->setText(QStringLiteral("Please wait ..."));
+    f.SearchPending = 0;
+    platform::SetProgramPointer(platform::kBusyPointer);
+    Label14->hide();
+    Label19->hide();
+    f.MaxHourShown = 0;
+    SSCommand[3]->setEnabled(false);
+    SSCommand[4]->setEnabled(false);
+    SSPanel4->show();
+    auto progress = [this](int percent) { SSPanel4Text->setText(QString::number(percent) + QStringLiteral(" %")); };
+    try {
+        SearchNearby(progress);
+    } catch (...) {
+        SSPanel4->hide();
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        SSCommand[9]->setText(QStringLiteral("View soundings"));
+        throw;
+    }
+    SSPanel4->hide();
+    SSPanel4Text->clear();
+    Label14->setText(QString::fromStdString("Nearby soundings: " + std::to_string(Upwind.NearbyCount)));
+    Label19->setText(QString::fromStdString("Upwind soundings: " + std::to_string(Upwind.NumUpwind)));
+    Label14->setEnabled(true);
+    Label19->setEnabled(true);
+    Label14->show();
+    Label19->show();
+    Restore();
+    SSCommand[1]->setEnabled(true);
+    SSCommand[2]->setEnabled(true);
+    ShowForecastLimits();
+    SSCommand[9]->setText(QStringLiteral("View soundings"));
+    if (Upwind.NumUpwind == 0) {
+        SSCommand[1]->setEnabled(false);
+        SSCommand[2]->setEnabled(false);
+        SSCommand[9]->setEnabled(false);
+    }
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    RedrawMain();
 }
 
 // ---- Check boxes and text boxes ----------------------------------------------------------------

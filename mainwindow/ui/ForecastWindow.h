@@ -3,8 +3,9 @@
 // diagram that steps the shown sounding forward and backward in hours, with the single-station
 // settings (main layer, bottom limit, smoothing, kept spread; boundary layer with its surface
 // changes and mixing depth), Restore, Save, the time-series auto-save switch, the Analyze
-// toolbar, Help and the help video. The multi-station panel is laid out but stays out of
-// reach until the multi-station search is built: " Multi station" is disabled.
+// toolbar, Help and the help video. In a listed file of soundings of several stations
+// " Multi station" forecasts by upstream advection from the nearby and upwind soundings that
+// "Search for soundings" finds.
 // ForecastAutoSave is the small dialog that names the time-series file.
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ public:
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
               *Text6 = nullptr, *Text7 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    QLabel* SSPanel4Text = nullptr;  // the progress panel's percentage
 
     // The step buttons: +6, +1, -6, -1 hours.
     void Step(int hours);
@@ -52,6 +54,9 @@ public:
     void ShowAdvectionRate();
     void ShowSurfaceSettings();
     void SwitchToSingle();
+    void SwitchToMulti();
+    // "Search for soundings" before the search, "View soundings" after it.
+    void SearchOrView();
     void AutoSaveSwitch();
     void SaveForecast();
     void AnalyzeToolbar();
