@@ -14,6 +14,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/WinterPanels.h"
 #include "mainwindow/HotSpots.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -75,24 +76,9 @@ void SvrWx(const std::string& word) {
     Panel(L.StormCatBox, "Thunderstorm Category", {{"SWEAT", Value(a.SWEATval, "0")}, {"LI", Value(a.LIval, "0", 99999)}});
 }
 
-void Winter() {
-    WHATSUB("Winter");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.ThermogramBox = Box(300, 900, top + 600, top + 1600);
-    L.PrecipNomogramBox = Box(50, 1300, top + 2000, top + 3180);
-    L.ThicknessBox = Box(50, 1200, top + 3550, static_cast<int>(Layout.DiagBottom));
-    if (!Loaded()) return;
-    Panel(L.ThermogramBox, "Thermogram", {{"Height", vb::CStr(DisplayOpts.ThermogramKm) + " km"}});
-    Panel(L.PrecipNomogramBox, "Precipitation Type",
-          {{"Freezing level", Value(a.FrzgPrs, "0", 0) + " mb"}, {"Wet-bulb zero", Value(a.WBZhgt, "0") + " ft"}});
-    Panel(L.ThicknessBox, "Thickness", {{"850 mb T", Value(a.T850, "0.0", 9999)}, {"700 mb T", Value(a.T700, "0.0", 9999)}});
-}
-
 void InstallWeatherDisplays() {
     DiagramLayers.SvrWx = [] { SvrWx(); };
-    DiagramLayers.Winter = Winter;
+    DiagramLayers.Winter = [] { Winter(); };
     DiagramLayers.FireAQ = [] { FireAQ(); };
     DiagramLayers.TropicalWx = TropicalWx;
     WeatherLinks.SvrWx = [](const std::string& word) { SvrWx(word); };

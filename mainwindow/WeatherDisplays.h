@@ -1,9 +1,9 @@
 #pragma once
 // The weather displays of the main window beside the sounding diagram, in the strip left of
-// the diagram frame. The Fire/AQ and Tropical gauges are drawn by diagram/weather; the Severe
-// and Winter displays draw framed panels at their fixed places with the current sounding's
-// values written in them, and keep the panel rectangles for the region test and the help
-// texts, until their nomograms and charts are drawn.
+// the diagram frame. The Fire/AQ, Tropical and Winter panels are drawn by diagram/weather; the
+// Severe display draws framed panels at their fixed places with the current sounding's values
+// written in them, and keeps the panel rectangles for the region test and the help texts,
+// until its nomograms and charts are drawn.
 
 #include <string>
 
@@ -12,7 +12,6 @@ namespace velt {
 // The whole Severe display (empty word), or "StormCat": its thunderstorm category panel at top
 // 2700 followed by the heat-stress gauge, as the Tropical display shows them.
 void SvrWx(const std::string& word = {});
-void Winter();
 
 // Installs the four displays where the diagram build draws them.
 void InstallWeatherDisplays();
