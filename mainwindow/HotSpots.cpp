@@ -38,6 +38,7 @@ bool Open(double x, double a, double b) { return a < x && x < b; }
 bool Closed(double x, double a, double b) { return a <= x && x <= b; }
 bool InBox(const HotBox& b, double x, double y) { return Open(x, b.left, b.right) && Open(y, b.top, b.bottom); }
 HotBox Box(const WinterRect& r) { return HotBox{r.left, r.right, r.top, r.bottom}; }
+HotBox Box(const ThermoRect& r) { return HotBox{r.left, r.right, r.top, r.bottom}; }
 // A sequencer handle: the box shrunk by 15 on every side.
 bool InHandle(const HotBox& b, double x, double y) {
     return Open(x, b.left + 15, b.right - 15) && Open(y, b.top + 15, b.bottom - 15);
@@ -136,8 +137,8 @@ bool WeatherPanelHit(double x, double y) {
     if (Checked("mnuWinter")) {
         bool hit;
         const WinterPanelState& w = WinterPanels;
-        const HotBox table = Box(w.TableBox), precip = Box(w.PrecipBox), dial = Box(w.DialBox);
-        const HotBox thermo{w.ThermoBox.left, w.ThermoBox.right, w.ThermoBox.top, w.ThermoBox.bottom};
+        const HotBox table = Box(w.TableBox), precip = Box(w.PrecipBox);
+        const HotBox thermo = Box(w.ThermoBox), dial = Box(w.DialBox);
         if (Closed(y, table.top, table.bottom)) hit = test(table, f.HotThickness);
         else if (Closed(y, precip.top, precip.bottom)) hit = test(precip, f.HotPrecipNomogram);
         else if (Open(y, thermo.top, thermo.bottom)) hit = test(thermo, f.HotThermogram);

@@ -61,7 +61,7 @@ struct HotLayoutValues {
     int AutoRotLeft = 0, AutoRotRight = 0, AutoRotTop = 0, AutoRotBottom = 0;
     double RotAspect = 0;
     HotBox PlaneSizeBox, PlaneHeightBox, ProfilesLeftBox, ProfilesRightBox, SequencerHodoBox;
-    HotBox StormCatBox, HailBox, DryMicroBox, CharacterBox;  // the Winter panels: WinterPanels
+    HotBox StormCatBox, HailBox, DryMicroBox, CharacterBox;  // the Winter display keeps its own (WinterPanels)
 };
 
 // Display words of views not part of this version yet; 0 until their owners set them.

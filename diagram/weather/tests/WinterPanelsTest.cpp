@@ -54,18 +54,16 @@ class WinterTest : public test::DrawTest {
 protected:
     void SetUp() override {
         test::DrawTest::SetUp();
-        Analysis = {};
-        DisplayOpts = {};
-        WeatherPanels = {};
-        WinterPanels = {};
-        ThicknessTable = {};
-        Words = {};
-        Modes = {};
+        Reset();
         Pgm.VICAPSmode = 0;
         Layout.DiagTop = 300;
         Layout.DiagBottom = 4500;
     }
     void TearDown() override {
+        Reset();
+        test::DrawTest::TearDown();
+    }
+    static void Reset() {
         Analysis = {};
         DisplayOpts = {};
         WeatherPanels = {};
@@ -73,7 +71,6 @@ protected:
         ThicknessTable = {};
         Words = {};
         Modes = {};
-        test::DrawTest::TearDown();
     }
 
     // Six levels 1 km apart from a station at sea level, 1000 to 500 mb, each with its
