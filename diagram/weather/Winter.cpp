@@ -1,7 +1,5 @@
-#include <cmath>
 #include <string>
 
-#include "analysis/LayerHelpers.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
