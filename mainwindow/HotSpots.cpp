@@ -16,6 +16,7 @@
 #include "diagram/HodoFront.h"
 #include "diagram/Hodogram3D.h"
 #include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/WinterPanels.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/TitleArea.h"
@@ -36,6 +37,8 @@ bool Loaded() { return !Snd.VELTNAME.empty(); }
 bool Open(double x, double a, double b) { return a < x && x < b; }
 bool Closed(double x, double a, double b) { return a <= x && x <= b; }
 bool InBox(const HotBox& b, double x, double y) { return Open(x, b.left, b.right) && Open(y, b.top, b.bottom); }
+HotBox Box(const WinterRect& r) { return HotBox{r.left, r.right, r.top, r.bottom}; }
+HotBox Box(const ThermoRect& r) { return HotBox{r.left, r.right, r.top, r.bottom}; }
 // A sequencer handle: the box shrunk by 15 on every side.
 bool InHandle(const HotBox& b, double x, double y) {
     return Open(x, b.left + 15, b.right - 15) && Open(y, b.top + 15, b.bottom - 15);
@@ -134,11 +137,13 @@ bool WeatherPanelHit(double x, double y) {
     }
     if (Checked("mnuWinter")) {
         bool hit;
-        if (Closed(y, L.ThicknessBox.top, L.ThicknessBox.bottom)) hit = test(L.ThicknessBox, f.HotThickness);
-        else if (Closed(y, L.PrecipNomogramBox.top, L.PrecipNomogramBox.bottom))
-            hit = test(L.PrecipNomogramBox, f.HotPrecipNomogram);
-        else if (Open(y, L.ThermogramBox.top, L.ThermogramBox.bottom)) hit = test(L.ThermogramBox, f.HotThermogram);
-        else hit = test(L.DonutBox, f.HotDonut);
+        const WinterPanelState& w = WinterPanels;
+        const HotBox table = Box(w.TableBox), precip = Box(w.PrecipBox);
+        const HotBox thermo = Box(w.ThermoBox), dial = Box(w.DialBox);
+        if (Closed(y, table.top, table.bottom)) hit = test(table, f.HotThickness);
+        else if (Closed(y, precip.top, precip.bottom)) hit = test(precip, f.HotPrecipNomogram);
+        else if (Open(y, thermo.top, thermo.bottom)) hit = test(thermo, f.HotThermogram);
+        else hit = test(dial, f.HotDonut);
         if (hit) return true;
     }
     return false;
@@ -687,9 +692,9 @@ void HotInfo(double y) {
     } else if (f.HotDryMicro) {
         panel(WeatherPanels.MicroBox.right + 100, WeatherPanels.MicroBox.top, DryMicroburstText());
     } else if (f.HotPrecipNomogram) {
-        panel(L.PrecipNomogramBox.right + 100, L.PrecipNomogramBox.top, ThicknessNomogramText());
+        panel(WinterPanels.PrecipBox.right + 100, WinterPanels.PrecipBox.top, ThicknessNomogramText());
     } else if (f.HotDonut) {
-        panel(L.DonutBox.right, L.DonutBox.top + 100, PrecipTypeText());
+        panel(WinterPanels.DialBox.right, WinterPanels.DialBox.top + 100, PrecipTypeText());
     } else if (f.HotSurface) {
         Show(1000 / ws, Layout.SurfaceY, " Surface: Elevation, Altimeter Setting (QNH), and Density Altitude (DA)");
     } else if (f.HotFrontLabel) {

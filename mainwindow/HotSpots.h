@@ -60,8 +60,6 @@ struct HotLayoutValues {
     int AutoRotLeft = 0, AutoRotRight = 0, AutoRotTop = 0, AutoRotBottom = 0;
     double RotAspect = 0;
     HotBox PlaneSizeBox, PlaneHeightBox, ProfilesLeftBox, ProfilesRightBox, SequencerHodoBox;
-    HotBox ThicknessBox, PrecipNomogramBox, DonutBox;
-    HotBox ThermogramBox;  // as the others: left, right, top, bottom
 };
 
 // Display words of views not part of this version yet; 0 until their owners set them.

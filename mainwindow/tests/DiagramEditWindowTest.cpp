@@ -36,6 +36,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -677,6 +678,26 @@ TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
         ASSERT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked()[0].text, std::string(c.what) + " is not part of this version of VELT yet.");
         EXPECT_EQ(*c.flag, 0);
+    }
+}
+
+TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeight) {
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    OpenNorman(norman);
+    const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    DisplayOpts.ThermogramKm = 4;
+    for (const std::optional<std::string> answer : {std::optional<std::string>("3"), std::optional<std::string>()}) {
+        SCOPED_TRACE(answer.value_or("cancelled"));
+        prompts.clear();
+        prompts.answerText(answer);
+        Hot.Flags.HotThermogram = 1;
+        SoundingMouseDown(2, 0, x / Screen.ws, y);
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].kind, "InputBox");
+        EXPECT_EQ(prompts.asked()[0].title, "Thermogram Height Selector");
+        EXPECT_EQ(prompts.asked()[0].text, "KM (1-9)");
+        EXPECT_EQ(Hot.Flags.HotThermogram, 0);
+        EXPECT_EQ(DisplayOpts.ThermogramKm, 3);
     }
 }
 

@@ -43,6 +43,7 @@
 #include "mainwindow/WindowSwitch.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/WinterPanels.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "platform/Menus.h"
@@ -250,6 +251,7 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
     VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
+    HotBox winterChart;  // the framed area of the Winter display's chart, read after the command
     struct Case {
         const char* item;
         const char* mode;
@@ -257,7 +259,7 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
         const HotBox* panel;  // a panel the mode draws beside the diagram
     } cases[] = {
         {"mnuSevereWx", "Severe", "Severe", &WeatherPanels.HailBox},
-        {"mnuWinter", "Winter", "Winter", &Hot.Layout.PrecipNomogramBox},
+        {"mnuWinter", "Winter", "Winter", &winterChart},
         {"mnuTropical", "Tropical", "Tropical", nullptr},
         {"mnuFire", "Fire", "Fire", nullptr},
         {"mnuSounding", "Sounding", "Main", nullptr},
@@ -270,6 +272,8 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
         EXPECT_EQ(Display.DisplayModeSeq_s, c.seq);
         for (const char* other : {"mnuSounding", "mnuSevereWx", "mnuWinter", "mnuTropical", "mnuFire"})
             EXPECT_EQ(Checked(other), std::string(other) == c.item) << other;
+        const WinterRect& chart = WinterPanels.PrecipBox;
+        winterChart = HotBox{chart.left + 200, chart.right, chart.top, chart.bottom};
         if (c.panel) {
             // The panel's frame on the picture: its left edge in the foreground colour, its
             // inside blanked.
