@@ -52,6 +52,7 @@
 #include "formats/GribDriver.h"
 #include "formats/GridGenerator.h"
 #include "formats/NetCdfRead.h"
+#include "formats/HaloLidar.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -92,6 +93,8 @@ void InstallLoadHooks() {
     // netCDF and HDF5 files are read through their dump utilities; the grid map owns where a
     // netCDF read goes on (its generator's netCDF road is built, its window not yet).
     InstallNetCdfReaders();
+    // HALO lidar files, recognised after the raw-data tests by their header and body.
+    InstallHaloReaders();
     GridMapHooks.Generator = GenerateNetCdfSounding;
     GridMapHooks.ShowGridMap = GridMapStandIn;
     InstallResearchDecoders();
