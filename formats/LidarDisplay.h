@@ -1,0 +1,102 @@
+#pragma once
+// What the lidar scan window keeps and works out without drawing: its display settings file
+// VELT<cfg>.DOP, the recent scan list VELTFILEV.LST, the picture scales, the colour ranges,
+// the RHI plane's azimuth pair, the range-axis tick plans and the colour-bar labels.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+// The display settings of the lidar window (VELT<cfg>.DOP in the configuration folder).
+struct LidarSettings {
+    vb::Array<std::string> GradientFiles{10};  // 1..4: Doppler white/black, backscatter white/black
+    std::string VADdataType = "Dopp";          // "Dopp" or "Back"
+    std::string VADmode = "Scan";              // "Scan" or "Ground"
+    std::string VADbackColor = "White";        // "White" or "Black"
+    std::string SpeedUnit = "KNOTS";           // "KNOTS" or "M/S"
+    std::string RHIdataType = "Dopp";
+    std::string RHImode = "Scan";
+    std::string RHIbackColor = "White";
+    std::string AutoLoad2, AutoLoad3;          // the RHI and DBS scans of the auto-load
+    int16_t RHIwindSpeed = 0;
+    int16_t DopplerScale = 10;                 // 10 .. 60
+    std::string MapImageFile;
+    int16_t AutoRange = 0, Synchronize = 0, MapImage = 0;
+};
+inline LidarSettings LidarSet;
+
+inline constexpr const char* kLidarSettingsMarker = "This is a VELT system file -- Do Not Alter.";
+inline constexpr const char* kLidarSettingsVersion = "6946";
+
+// DriveConfigs + "VELT" + CFGnum + ".DOP".
+std::string LidarSettingsPath();
+// Reads the file into LidarSet; a missing or damaged file gives the defaults, written at once.
+void GetLidarSettings();
+// Writes LidarSet (only while the configuration folder is writable).
+void SaveLidarSettings();
+
+// The recent scan files (VELTFILEV.LST in DriveUser), newest first, at most ten.
+inline constexpr const char* kRecentScanList = "VELTFILEV.LST";
+std::vector<std::string> GetRecentFilesV();
+// Puts `path` on top (an equal entry removed) or, with `remove`, only removes it; rewrites the
+// list and returns it. Nothing changes while the recent-files option is off.
+std::vector<std::string> MakeRecentFilesV(const std::string& path, bool remove);
+
+// The PPI/VAD picture's half-width for a greatest range (m): whole hundreds below 1000 m,
+// whole thousands below 15000 m, else kilometres; 6000 m with no scan.
+struct VadScale {
+    int16_t scale = 6000;
+    std::string unit = "m";
+};
+VadScale ScaleForVAD(bool loaded, double maxRange);
+// The RHI picture's range: whole hundreds below 1000 m, else whole thousands; 6000 with none.
+int16_t ScaleForRHI(bool loaded, double maxRange);
+
+// The colour half-range of a scan picture (`values` over rays 1.. and gates 1..): for Doppler
+// data 10 to 60 by the largest magnitude with auto-range, else the fixed setting; for
+// backscatter the rounded largest magnitude.
+int16_t ColourHalfRange(const vb::Array2<float>& values, long rays, long gates, bool doppler, bool autoRange,
+                        int16_t rangeSetting);
+// The colour index of value v (clipped to -half .. half) in a table of `steps` colours; a span
+// of 0 gives the middle of the table.
+long ColourIndex(double v, int16_t half, long steps);
+
+// The RHI plane's two azimuths for the first ray's whole-degree azimuth: the scan side to the
+// right, the opposite to the left; 360 is written 0.
+struct AzimuthPair {
+    int16_t az1 = 0, az2 = 0;
+};
+AzimuthPair RHIAzimuthPair(int16_t a);
+
+// The range-axis plan of the PPI/VAD picture: tick value (m or km), tick count N (a fraction
+// drops the last step), label divisor; every tick is labelled while R is at most 1000.
+struct TickPlan {
+    double tick = 200;   // metres (or km * 100 with divisor 100)
+    float count = 0;     // N
+    double divisor = 1;
+    bool allMajor = false;
+};
+TickPlan VadTickPlan(int16_t R, const std::string& unit);
+// The labels of the ticks 0..N (empty for a minor tick), the last one with the unit suffix
+// where the caller adds it.
+std::vector<std::string> VadAxisLabels(int16_t R, const std::string& unit);
+// The RHI range axis: ticks every 200 m, labels every 5th (10th above 3000 m).
+std::vector<std::string> RhiAxisLabels(int16_t R);
+
+// The labels of the colour bar and its unit text.
+struct ColourBarLabels {
+    std::vector<std::string> labels;
+    std::string unit;
+    int intervals = 0;
+};
+ColourBarLabels ScanColourBarLabels(bool doppler, int16_t scale, const std::string& speedUnit);
+
+// The gradient index of a picture: 1 Doppler on white, 2 Doppler on black, 3 backscatter on
+// white, 4 backscatter on black.
+int16_t ScanGradientIndex(const std::string& dataType, const std::string& backColor);
+
+}  // namespace velt
