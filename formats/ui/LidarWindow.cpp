@@ -347,11 +347,13 @@ void VADRHI::BuildControls() {
     auto inFrame = [](QWidget* w, int x, int y, int width = 130, int height = 20) { w->setGeometry(x, y, width, height); };
     inFrame(Option1[0], 8, 18);
     inFrame(Option1[1], 8, 38);
-    for (QGroupBox* f : {Frame1, Frame2, Frame3}) f->resize(150, 64);
+    Frame1->resize(160, 64);
+    Frame2->resize(90, 64);
+    Frame3->resize(80, 64);
     for (int i = 0; i < 2; ++i) {
-        inFrame(Option2[i], 6, 14 + 22 * i, 140);
-        inFrame(Option3[i], 6, 14 + 22 * i, 140);
-        inFrame(Option4[i], 6, 14 + 22 * i, 140);
+        inFrame(Option2[i], 6, 14 + 22 * i, 150);
+        inFrame(Option3[i], 6, 14 + 22 * i, 80);
+        inFrame(Option4[i], 6, 14 + 22 * i, 70);
     }
     inFrame(Check2, 8, 14, 110);
     inFrame(Check3, 8, 34, 110);
@@ -623,7 +625,6 @@ void VADRHI::LayoutLidarWindow() {
     Place(hScroll1, VADLeft + 4050 + 50, VADBottom + 1400 + 125, 1800, 250);
     // The tools frame: the sketch, the three option frames, the RHI sketch.
     const int sketch = 64;
-    VADtools->resize(sketch * 2 + 3 * 150 + 24, sketch + 20);
     VADpic2->setGeometry(4, 10, sketch, sketch);
     Frame1->move(4 + sketch + 4, 10);
     Frame2->move(Frame1->x() + Frame1->width() - 3, 10);
@@ -631,8 +632,9 @@ void VADRHI::LayoutLidarWindow() {
     RHIpic2->setGeometry(Frame3->x() + Frame3->width() - 2, 10, sketch, sketch);
     VADtools->resize(RHIpic2->x() + sketch + 4, sketch + 20);
     const long toolsWidth = std::lround(VADtools->width() * TwipsPerPixel());
-    Place(VADtools, RHILeft + (RHIPicWidth - toolsWidth) / 2, RHIBottom + 2000, toolsWidth,
-          std::lround(VADtools->height() * TwipsPerPixel()));
+    // Centred under the RHI picture, but inside the window on a small screen.
+    const long toolsLeft0 = std::min(RHILeft + (RHIPicWidth - toolsWidth) / 2, ScreenW - toolsWidth - 150);
+    Place(VADtools, toolsLeft0, RHIBottom + 2000, toolsWidth, std::lround(VADtools->height() * TwipsPerPixel()));
     VADpic2->surface().Cls();
     RHIpic2->surface().Cls();
     Place(wndTool, VADRight + 900, VADBottom + 900, 2400, 600);
@@ -987,6 +989,8 @@ void VADRHI::DrawVadSketch() {
     Draw.DrawSurface = &Client->surface();
     lblVAD1->clear();
     SetText(lblVAD2, "EL:" + Num(VADElev) + kDegree);
+    lblVAD2->setAlignment(Qt::AlignHCenter);
+    lblVAD2->resize(std::max(VADpic2->width(), lblVAD2->width()), lblVAD2->height());
     lblVAD2->move(VADtools->x(), VADtools->y() + VADtools->height() + Px(50));
 }
 
@@ -1148,9 +1152,15 @@ void VADRHI::DrawRhiSketch() {
     }
     p.SetDrawWidth(1);
     Draw.DrawSurface = &Client->surface();
+    // Both labels as wide as the sketch, above and below its end of the tools frame.
     SetText(lblRHI1, "RHI");
-    lblRHI1->move(VADtools->x() + VADtools->width() - lblRHI1->width(), VADtools->y() - lblRHI1->height());
     SetText(lblRHI2, "AZ:" + Num(RHIAz2) + kDegree + " -" + Num(RHIAz1) + kDegree);
+    const int width = std::max({RHIpic2->width(), lblRHI2->width()});
+    for (QLabel* l : {lblRHI1, lblRHI2}) {
+        l->setAlignment(Qt::AlignHCenter);
+        l->resize(width, l->height());
+    }
+    lblRHI1->move(VADtools->x() + VADtools->width() - width, VADtools->y() - lblRHI1->height());
     lblRHI2->move(lblRHI1->x(), VADtools->y() + VADtools->height() + Px(50));
 }
 

@@ -1,0 +1,343 @@
+// The lidar scan window offscreen: its geometry, scans opened through its menu and drawn cell
+// by cell (probed at their pixels), the quality test, the options, the map overlay, the recent
+// list, the auto-load and the timer, and the whole window against its reviewed control image.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "app/startup/SupportFiles.h"
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SnrValue.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/Gradients.h"
+#include "diagram/tests/ControlImage.h"
+#include "formats/HaloLidar.h"
+#include "formats/LidarDisplay.h"
+#include "formats/tests/HaloFixtures.h"
+#include "formats/ui/LidarWindow.h"
+#include "mainwindow/ToolCommands.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::HaloFileSpec;
+using test::HaloRay;
+using test::UniformRay;
+
+// A conical scan of 24 rays 15 degrees apart from `start`, ten gates of 100 m; ray i, gate k
+// has the Doppler velocity `doppler(i, k)` (m/s) and the intensity `snr`.
+template <class F>
+HaloFileSpec Ppi(double start, F doppler, double snr = 1.2, const std::string& name = "VAD_46_20181031_001500.hpl") {
+    HaloFileSpec spec;
+    spec.name = name;
+    spec.rays = 24;
+    for (int i = 1; i <= 24; ++i) {
+        HaloRay r = UniformRay(std::fmod(start + 15.0 * (i - 1), 360.0), 75, 10, 0);
+        for (int k = 1; k <= 10; ++k) r.gates[k - 1] = {doppler(i, k), snr, 1.0e-5 * k, false};
+        spec.body.push_back(r);
+    }
+    return spec;
+}
+
+HaloFileSpec Rhi(double azimuth = 270) {
+    HaloFileSpec spec;
+    spec.name = "RHI_46_20181031_002000.hpl";
+    spec.rays = 31;
+    for (int i = 1; i <= 31; ++i) {
+        HaloRay r = UniformRay(azimuth, 3.0 * (i - 1), 10, 0);
+        for (int k = 1; k <= 10; ++k) r.gates[k - 1] = {0.5 * k - 2.0 * (i % 5), 1.5, 2.0e-5, false};
+        spec.body.push_back(r);
+    }
+    return spec;
+}
+
+class LidarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveConfigs = Paths.DriveUser = user() + "/";
+        fs::create_directories(user());
+        fs::create_directories(data());
+        Sys.LidarDataFolder = data() + "/";
+        // The preset gradients in the configuration's gradient folder, as the start-up makes them.
+        GradientFiler();
+        RegisterLidarWindow();
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded(kLidarWindowName)) {
+            Words.OtherMSG = "unloader";
+            platform::Forms::Unload(kLidarWindowName);
+        }
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        Snd = {};
+        Lidar = {};
+        LidarSet = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Sys = {};
+        Pgm = {};
+        Snr = {};
+        Screen = {};
+        Paths = {};
+        Gradient = {};
+        ToolWindows = {};
+    }
+    std::string user() const { return dir.path() + "/user"; }
+    std::string data() const { return dir.path() + "/data"; }
+    std::string Write(const HaloFileSpec& spec) const { return dir.write("data/" + spec.name, test::HaloText(spec)); }
+
+    VADRHI& Open() {
+        auto& w = platform::Forms::Load<VADRHI>(kLidarWindowName);
+        w.show();
+        QApplication::processEvents();
+        return w;
+    }
+    void OpenScan(VADRHI& w, const std::string& path) {
+        prompts.answerFiles({path});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        QApplication::processEvents();
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> out;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") out.push_back(q.title);
+        return out;
+    }
+    // The colour of the cell centred `metres` east of the PPI centre.
+    static QRgb EastCell(VADRHI& w, double metres) {
+        platform::ImageSurface& s = w.VADpic->surface();
+        const double half = s.PixelWidth() * 0.996 / 2;
+        const double px = half + metres / (2.0 * w.VADScale) * s.PixelWidth() * 0.996;
+        return s.image().pixel(static_cast<int>(px), static_cast<int>(s.PixelHeight() * 0.996 / 2));
+    }
+    // The colour the gradient gives to v at half-range `half`.
+    static QRgb Expected(double v, int16_t half) {
+        const long c = Gradient.GradientColors(ColourIndex(v, half, 1000));
+        return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    static bool Near(QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts{false};
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(LidarWindowTest, PictureSizesFollowTheScreen) {
+    Screen.Resolution = 1920;  // 28,800 twips
+    VADRHI& w = Open();
+    EXPECT_EQ(w.VADWidth, 11520);
+    EXPECT_EQ(w.RHIWidth, 11520);
+    EXPECT_EQ(w.RHIHeight, 5760);
+    EXPECT_EQ(w.VADpic->width(), 768);
+    EXPECT_EQ(w.RHIpic->height(), 384);
+    EXPECT_EQ(w.VADScale, 6000);
+    EXPECT_EQ(w.RHIScale, 6000);
+    EXPECT_EQ(Modes.LidarWindowMode, -1);
+    EXPECT_EQ(platform::FromQString(w.windowTitle()), kLidarCaption);
+    // Without a settings file the defaults are written.
+    EXPECT_TRUE(fs::exists(user() + "/VELT0.DOP"));
+}
+
+TEST_F(LidarWindowTest, TheMainWindowsDopplerCommandOpensTheWindow) {
+    ASSERT_TRUE(ToolWindows.VADRHI);
+    mnuVAD_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(platform::Forms::IsLoaded(kLidarWindowName));
+}
+
+TEST_F(LidarWindowTest, ScanCellsTakeTheGradientColourOfTheirVelocity) {
+    VADRHI& w = Open();
+    // 0.5 m/s per gate outward; the ray east of the centre (ray 7) the same as all others.
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
+    ASSERT_EQ(w.VADFile, "VAD_46_20181031_001500.hpl");
+    EXPECT_EQ(w.VADScale, 1000);
+    EXPECT_EQ(w.VADAzStep, 15);
+    for (int k : {2, 5, 9}) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(Near(EastCell(w, 100.0 * k - 50), Expected(0.5 * k / 0.514444, 10)));
+    }
+    EXPECT_EQ(platform::FromQString(w.lblSNR->text()), "SNR: 0.900");
+    EXPECT_FALSE(w.lblNoDataV->isVisibleTo(w.VADpic));
+    // In m/s each cell is coloured by its value in m/s.
+    w.Option4[1]->click();
+    EXPECT_EQ(LidarSet.SpeedUnit, "M/S");
+    EXPECT_TRUE(Near(EastCell(w, 450), Expected(2.5, 10)));
+    // The colour range follows the auto-range.
+    w.Check2->click();
+    EXPECT_EQ(LidarSet.AutoRange, -1);
+    for (QRadioButton* b : w.Option5) EXPECT_FALSE(b->isEnabled());
+}
+
+TEST_F(LidarWindowTest, CellsFailingTheThresholdStayEmpty) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; }, 0.5)));
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(EastCell(w, 450), white);
+    EXPECT_TRUE(w.lblNoDataV->isVisibleTo(w.VADpic));
+    EXPECT_EQ(platform::FromQString(w.lblNoDataV->text()), kReduceSnr);
+}
+
+TEST_F(LidarWindowTest, EachRayIsDrawnAtItsOwnAzimuth) {
+    // Ray 1 blows away from the lidar, the others towards it.
+    auto doppler = [](int i, int) { return i == 1 ? 4.0 : -4.0; };
+    for (double start : {0.0, 90.0}) {
+        SCOPED_TRACE(start);
+        VADRHI& w = Open();
+        OpenScan(w, Write(Ppi(start, doppler)));
+        const double east = start == 90.0 ? 4.0 : -4.0;
+        EXPECT_TRUE(Near(EastCell(w, 450), Expected(east / 0.514444, 10)));
+        Words.OtherMSG = "unloader";
+        platform::Forms::Unload(kLidarWindowName);
+        Words.OtherMSG.clear();
+    }
+}
+
+TEST_F(LidarWindowTest, ScansOfBothKindsStandSideBySide) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Rhi()));
+    EXPECT_EQ(w.RHIFile, "RHI_46_20181031_002000.hpl");
+    EXPECT_EQ(w.RHIAz1, 90);
+    EXPECT_EQ(w.RHIAz2, 270);
+    EXPECT_EQ(w.RHIElevStep, 3);
+    EXPECT_EQ(w.RHIScale, 1000);
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
+    EXPECT_EQ(w.RHIFile, "RHI_46_20181031_002000.hpl");
+    EXPECT_EQ(w.VADFile, "VAD_46_20181031_001500.hpl");
+    EXPECT_EQ(platform::Caption(w.mnuAutoLoad), "Auto-Load Scans");
+    // A sounding file is refused and changes nothing.
+    prompts.clear();
+    const QImage before = w.VADpic->surface().image().copy();
+    OpenScan(w, test::Fixture("raw/current.raw"));
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Use a different display method"});
+    EXPECT_EQ(w.VADFile, "VAD_46_20181031_001500.hpl");
+    EXPECT_EQ(w.VADpic->surface().image(), before);
+}
+
+TEST_F(LidarWindowTest, TheWindowMatchesItsControlImage) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int i, int k) { return std::sin(i * 15.0 / 57.29578) * 0.6 * k; })));
+    OpenScan(w, Write(Rhi()));
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(test::MatchesControlImage(shot, "lidar-window", shot.width() * shot.height() / 50));
+}
+
+TEST_F(LidarWindowTest, MapFilesAndTheirBlend) {
+    VADRHI& w = Open();
+    prompts.answerFiles({dir.write("data/area.png", "x")});
+    w.Command3->click();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid image file type"});
+    EXPECT_EQ(LidarSet.MapImageFile, "");
+    QImage map(8, 8, QImage::Format_RGB32);
+    map.fill(qRgb(10, 200, 30));
+    const std::string jpeg = dir.file("data/area.jpeg");
+    ASSERT_TRUE(map.save(QString::fromStdString(jpeg), "JPG"));
+    prompts.answerFiles({jpeg});
+    w.Command3->click();
+    EXPECT_EQ(LidarSet.MapImageFile, jpeg);
+
+    // White scan pixels show the map at any transparency; coloured ones at 0 the scan.
+    QImage scan(2, 1, QImage::Format_RGB32);
+    scan.setPixel(0, 0, qRgb(255, 255, 255));
+    scan.setPixel(1, 0, qRgb(120, 40, 90));
+    QImage under(2, 1, QImage::Format_RGB32);
+    under.fill(qRgb(10, 200, 30));
+    for (int t : {0, 60}) {
+        w.BlendMapImage(scan, under, t);
+        const QImage& out = w.Picture3->surface().image();
+        EXPECT_EQ(out.pixel(0, 0), qRgb(10, 200, 30));
+        EXPECT_EQ(out.pixel(1, 0), t == 0 ? qRgb(120, 40, 90) : qRgb((120 * 40 + 10 * 60) / 100, (40 * 40 + 200 * 60) / 100, (90 * 40 + 30 * 60) / 100));
+    }
+}
+
+TEST_F(LidarWindowTest, RecentScansInTheFileMenu) {
+    VADRHI& w = Open();
+    const std::string path = Write(Ppi(0, [](int, int) { return 1.0; }));
+    OpenScan(w, path);
+    OpenScan(w, path);
+    EXPECT_EQ(GetRecentFilesV(), std::vector<std::string>{path});
+    ASSERT_NE(platform::FindMenuItem(&w, "mnuRecentFile(1)"), nullptr);
+    EXPECT_EQ(platform::Caption(platform::FindMenuItem(&w, "mnuRecentFile(1)")), " 1.  " + path);
+    EXPECT_EQ(platform::FindMenuItem(&w, "mnuRecentFile(2)"), nullptr);
+    // A scan deleted since: the file-not-found report, and the item goes.
+    fs::remove(path);
+    prompts.clear();
+    platform::FindMenuItem(&w, "mnuRecentFile(1)")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(GetRecentFilesV().empty());
+    EXPECT_EQ(platform::FindMenuItem(&w, "mnuRecentFile(1)"), nullptr);
+    EXPECT_FALSE(prompts.asked().empty());
+}
+
+TEST_F(LidarWindowTest, AutoLoadOfTheShownScans) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Rhi()));
+    prompts.clear();
+    w.mnuAutoLoad->trigger();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"RHI_46_20181031_002000.hpl"});
+    EXPECT_EQ(Sys.Autoload, "RHI_46_20181031_002000.hpl");
+    EXPECT_EQ(LidarSet.AutoLoad2, "");
+    EXPECT_EQ(Sys.AutoType, "VADRHI");
+    EXPECT_EQ(Sys.AutoDrive, data() + "/");
+    // Unchecking still keeps the kind and the folder.
+    w.mnuAutoLoad->trigger();
+    EXPECT_EQ(Sys.Autoload, "");
+    EXPECT_EQ(Sys.AutoType, "VADRHI");
+    EXPECT_EQ(Sys.AutoDrive, data() + "/");
+
+    // Saved for the next start, which finds it although the lidar folder was changed since.
+    w.mnuAutoLoad->trigger();
+    Words.OtherMSG = "unloader";
+    platform::Forms::Unload(kLidarWindowName);
+    Words.OtherMSG.clear();
+    Sys.LidarDataFolder = dir.path() + "/elsewhere/";
+    prompts.clear();
+    VADRHI& again = Open();
+    again.Form_Activate();
+    EXPECT_TRUE(Titles().empty());
+    EXPECT_EQ(again.RHIFile, "RHI_46_20181031_002000.hpl");
+}
+
+TEST_F(LidarWindowTest, TheTimerReloadsAMinuteAfterTheLastUpdate) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int, int) { return 1.0; })));
+    w.TimerOn = -1;
+    w.LastUpdate = vb::Now() - 59.4 / 86400.0;
+    w.Timer1_Timer();
+    EXPECT_EQ(w.Text1->text().toStdString(), "1");
+    w.VADpic->surface().Cls();
+    w.LastUpdate = vb::Now() - 60.2 / 86400.0;
+    w.Timer1_Timer();
+    EXPECT_EQ(w.Text1->text().toStdString(), "0");
+    EXPECT_GT(vb::Now() - w.LastUpdate, -1.0 / 86400.0);
+    EXPECT_LT(vb::Now() - w.LastUpdate, 2.0 / 86400.0);
+    EXPECT_NE(EastCell(w, 450), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace velt
