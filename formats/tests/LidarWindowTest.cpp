@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTimer>
 
 #include <cmath>
 #include <filesystem>
@@ -337,6 +338,30 @@ TEST_F(LidarWindowTest, TheTimerReloadsAMinuteAfterTheLastUpdate) {
     EXPECT_GT(vb::Now() - w.LastUpdate, -1.0 / 86400.0);
     EXPECT_LT(vb::Now() - w.LastUpdate, 2.0 / 86400.0);
     EXPECT_NE(EastCell(w, 450), qRgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(LidarWindowTest, ACommandDuringAPlotWaitsUntilItHasEnded) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Rhi()));
+    ASSERT_FALSE(w.RHIFile.empty());
+    // Clear Screen arrives while the RHI picture is being drawn.
+    bool cleared = false;
+    QTimer::singleShot(0, &w, [&] {
+        w.mnuClear->trigger();
+        cleared = w.RHIFile.empty();
+    });
+    w.RHIgo("noload");
+    EXPECT_EQ(w.RHIFile, "RHI_46_20181031_002000.hpl");
+    EXPECT_FALSE(w.lblNoDataR->isVisibleTo(w.RHIpic));
+    QApplication::processEvents();
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(w.RHIFile.empty());
 }
 
 }  // namespace
