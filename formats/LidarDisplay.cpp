@@ -15,6 +15,9 @@ namespace velt {
 
 namespace {
 
+// 1000 ft in 100-m steps.
+constexpr double kFeetPerMetreStep = 0.3048;
+
 void DefaultGradients(LidarSettings& s) {
     s.GradientFiles(1) = "P_ Doppler.grd";
     s.GradientFiles(2) = "P_ Doppler.grd";
@@ -248,6 +251,24 @@ ColourBarLabels ScanColourBarLabels(bool doppler, int16_t scale, const std::stri
     }
     for (int k = 0; k <= c.intervals; ++k) c.labels.push_back(vb::CStr(-scale + k * step));
     return c;
+}
+
+ColumnAxis WindColumnAxis(long rangeMetres, double s, double heightTwips) {
+    ColumnAxis a;
+    a.steps = vb::CLng(static_cast<double>(rangeMetres) * s / 100.0);
+    if (a.steps <= 0 || rangeMetres <= 0) {
+        a.steps = 0;
+        return a;
+    }
+    a.dy = heightTwips / static_cast<double>(a.steps);
+    a.dft = a.dy * 10 * kFeetPerMetreStep;
+    a.twipsPerMetre = heightTwips / static_cast<double>(rangeMetres);
+    for (long i = 0; i <= a.steps; i += 10) a.kmLabels.push_back(vb::CStr(i / 10));
+    for (long i = 0; i <= 100; i += 5) {
+        if (static_cast<double>(i) * a.dft > heightTwips) break;
+        a.feetLabels.push_back(vb::CStr(i));
+    }
+    return a;
 }
 
 int16_t ScanGradientIndex(const std::string& dataType, const std::string& backColor) {

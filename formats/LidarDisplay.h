@@ -95,6 +95,19 @@ struct ColourBarLabels {
 };
 ColourBarLabels ScanColourBarLabels(bool doppler, int16_t scale, const std::string& speedUnit);
 
+// The height axis of the wind-profile column beside the PPI/VAD picture: the 100-m steps of
+// `rangeMetres` x s (the sine of the elevation for a VAD scan, 1 otherwise) over a column of
+// `heightTwips`, with the kilometre labels of every tenth step and the thousand-feet labels
+// of every fifth thousand feet that fit.
+struct ColumnAxis {
+    long steps = 0;
+    double dy = 0;             // twips per 100 m
+    double dft = 0;            // twips per 1000 ft
+    double twipsPerMetre = 0;  // without the elevation factor
+    std::vector<std::string> kmLabels, feetLabels;
+};
+ColumnAxis WindColumnAxis(long rangeMetres, double s, double heightTwips);
+
 // The gradient index of a picture: 1 Doppler on white, 2 Doppler on black, 3 backscatter on
 // white, 4 backscatter on black.
 int16_t ScanGradientIndex(const std::string& dataType, const std::string& backColor);

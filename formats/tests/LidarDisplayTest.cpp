@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -198,6 +199,20 @@ TEST_F(LidarDisplayTest, AxisLabels) {
     EXPECT_EQ(back.unit, "/m/sr");
     EXPECT_EQ(ScanColourBarLabels(true, 70, "M/S").labels, (std::vector<std::string>{"-70", "0", "70"}));
     EXPECT_EQ(ScanColourBarLabels(true, 10, "M/S").unit, "m/s");
+}
+
+TEST_F(LidarDisplayTest, TheWindColumnsHeightAxis) {
+    // A 6000-m scan at 75 degrees: 58 steps of 100 m.
+    const ColumnAxis vad = WindColumnAxis(6000, std::sin(75.0 / 57.29577951308232), 5800);
+    EXPECT_EQ(vad.steps, 58);
+    EXPECT_EQ(vad.kmLabels, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(vad.feetLabels, (std::vector<std::string>{"0", "5", "10", "15"}));
+    EXPECT_DOUBLE_EQ(vad.twipsPerMetre, 5800.0 / 6000.0);
+    // A profile topped at 800 m stands on a 1000-m axis.
+    const ColumnAxis dbs = WindColumnAxis(1000, 1, 5800);
+    EXPECT_EQ(dbs.steps, 10);
+    EXPECT_EQ(dbs.kmLabels, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(WindColumnAxis(40, 1, 5800).steps, 0);
 }
 
 }  // namespace

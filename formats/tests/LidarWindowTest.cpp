@@ -245,7 +245,7 @@ TEST_F(LidarWindowTest, TheWindowMatchesItsControlImage) {
     OpenScan(w, Write(Ppi(0, [](int i, int k) { return std::sin(i * 15.0 / 57.29578) * 0.6 * k; })));
     OpenScan(w, Write(Rhi()));
     const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(test::MatchesControlImage(shot, "lidar-window", shot.width() * shot.height() / 50));
+    EXPECT_TRUE(test::MatchesControlImage(shot, "lidar-window", shot.width() * shot.height() / 400));
 }
 
 TEST_F(LidarWindowTest, MapFilesAndTheirBlend) {

@@ -28,6 +28,8 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/Gradients.h"
+#include "diagram/WindComponents.h"
+#include "diagram/WindSymbol.h"
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
 #include "mainwindow/MainWindowView.h"
@@ -525,6 +527,8 @@ void VADRHI::Option_Click(int group, int index) {
             break;
         case 4:
             s.SpeedUnit = index == 1 ? "M/S" : "KNOTS";
+            if (!RHIFile.empty()) PlotDBS("RHI");
+            else if (!VADFile.empty()) PlotDBS("VAD");
             RedrawScans();
             break;
         case 5:
@@ -544,6 +548,7 @@ void VADRHI::Check_Click(int box) {
     switch (box) {
         case 1:
             s.RHIwindSpeed = Check1->isChecked() ? -1 : 0;
+            if (!RHIFile.empty()) PlotDBS("RHI");
             break;
         case 2:
             s.AutoRange = Check2->isChecked() ? -1 : 0;
@@ -756,6 +761,11 @@ void VADRHI::VADgo(const std::string& word) {
         VADElev = VADRays >= 1 ? vb::CInt(s.RayEL(1)) : 0;
         VADAzStep = vb::CInt(s.RayAZ(0));
         VADMaxRange = VADhgt.allocated() ? VADhgt(0) : 0;
+        // The wind profile of the scan for the column; its barbs follow the first ray's quality.
+        ProfileGates = VADGates;
+        ProfileRanges = VADhgt;
+        ProfileQuality.redim(VADGates);
+        for (long k = 1; k <= VADGates; ++k) ProfileQuality(k) = VADsnr(1, k);
     }
     ScaleVADPicture();
     int16_t half = 0;
@@ -899,6 +909,8 @@ void VADRHI::PlotVAD(int16_t& halfRange) {
         DrawVadSketch();
         Draw.DrawSurface = &w;
         DrawScanColorBar("VAD", halfRange);
+        ColumnRange = VADScale;
+        if (vb::Left(Snd.DataForm_s, 3) != "Leo") PlotDBS("VAD");
     }
     Client->update();
     if (LidarSet.MapImage == -1) ShowMapOverlay();
@@ -992,6 +1004,129 @@ void VADRHI::DrawVadSketch() {
     lblVAD2->setAlignment(Qt::AlignHCenter);
     lblVAD2->resize(std::max(VADpic2->width(), lblVAD2->width()), lblVAD2->height());
     lblVAD2->move(VADtools->x(), VADtools->y() + VADtools->height() + Px(50));
+}
+
+// ---- The wind-profile column ------------------------------------------------------------
+
+void VADRHI::DBSgo(const std::string& word) {
+    if (word != "noload") CopyDBSProfile();
+    PlotDBS("DBS");
+}
+
+void VADRHI::CopyDBSProfile() {
+    const long n = Snd.WindLvl;
+    LidarScanData& l = Lidar;
+    l.snrWindLvl = static_cast<int16_t>(n);
+    l.ProfileDIR.redim(n);
+    l.ProfileSPD.redim(n);
+    l.ProfileHT.redim(n);
+    ProfileRanges.redim(n);
+    ProfileQuality.redim(n);
+    for (long i = 1; i <= n; ++i) {
+        l.ProfileHT(i) = Snd.HT(i);
+        l.ProfileDIR(i) = Snd.DIR(i);
+        l.ProfileSPD(i) = Snd.SPD(i);
+    }
+    // The axis in metres, at least 1000 m; every level of the profile passes.
+    ColumnRange = n >= 1 ? vb::CLng(Snd.HT(n)) : 0;
+    if (ColumnRange < 1000) ColumnRange = 1000;
+    ProfileGates = static_cast<int16_t>(n);
+    for (long i = 0; i <= n; ++i) {
+        ProfileQuality(i) = Snr.SNRvalue;
+        ProfileRanges(i) = i <= Snd.HT.ubound() ? Snd.HT(i) : 0;
+    }
+}
+
+void VADRHI::PlotDBS(const std::string& why) {
+    WHATSUB("PlotDBS");
+    platform::Surface& w = Client->surface();
+    Draw.DrawSurface = &w;
+    w.SetScaleMode(platform::scale::Twips);
+    Fontz(AxisFont());
+    const bool dbs = why == "DBS", rhi = why == "RHI";
+    // A DBS profile keeps its range in metres whatever unit the last VAD scan left.
+    const double f = RangeUnit == "m" || dbs ? 1 : 1000;
+    const double X0 = VADRight + 900.0;
+    Lines(VADRight + 300.0, 0, X0 + 2500, VADBottom + 800.0, -FormColor, 2);
+    if (why.empty()) {
+        wndTool->hide();
+        return;
+    }
+    const double s = !dbs && !rhi ? std::sin(VADElev / kDegPerRad) : 1.0;
+    const double savedWindX = WindColumn.WindX;
+    const double BarbX = vb::CLng(X0 + 1500);
+    Lines(X0, VADTop, X0, VADBottom, kBlack, 0);
+    const double height = static_cast<double>(VADBottom - VADTop);
+    const ColumnAxis axis = WindColumnAxis(vb::CLng(f * static_cast<double>(ColumnRange)), s, height);
+    if (axis.steps == 0) return;
+    const long fore = Draw.ForeColorNum;
+    for (long i = 0; i <= axis.steps; ++i) {
+        const double y = VADBottom - i * axis.dy;
+        Lines(X0, y, X0 - (i % 10 == 0 ? 200.0 : 100.0), y, kBlack, 0);
+        if (i % 10 == 0) Prints(X0 - 400, y - 130, vb::CStr(i / 10), fore);
+    }
+    for (long i = 0; i <= 100; ++i) {
+        const double y = VADBottom - i * axis.dft;
+        if (y < VADTop) break;
+        Lines(X0, y, X0 + (i % 5 == 0 ? 200.0 : 100.0), y, kBlack, 0);
+        if (i % 5 == 0) Prints(X0 + 280, y - 130, vb::CStr(i), fore);
+    }
+    const double th = PrintSizer("AGL").Height;
+    CenterText("AGL", static_cast<int16_t>(X0), static_cast<int16_t>(VADBottom + th / 2), fore);
+    CenterText(LidarSet.SpeedUnit, static_cast<int16_t>(BarbX), static_cast<int16_t>(VADBottom + 550), fore);
+    Prints(X0 - 500, VADTop - 400.0, "KM      FT", fore);
+    Prints(X0 - 500 + PrintSizer("KM      FT").Width, VADTop - 300.0, "(x1000)", fore);
+    const bool vertical = dbs || (rhi && LidarSet.RHIwindSpeed == -1);
+    if (vertical) PlotVerticalWind(why, axis.twipsPerMetre);
+    if (!DBSFile.empty() || !VADFile.empty()) {
+        const std::string savedSize = WindColumn.BarbSize_s;
+        WindColumn.BarbSize_s = "xtr";
+        WindColumn.WindX = BarbX;
+        const double factor = LidarSet.SpeedUnit != "KNOTS" ? kKnotsToMetresPerSecond : 1.0;
+        const LidarScanData& l = Lidar;
+        double last = VADBottom + 1000.0;
+        const long top = std::min<long>({ProfileGates, ProfileQuality.allocated() ? ProfileQuality.ubound() : -1,
+                                          l.ProfileDIR.allocated() ? l.ProfileDIR.ubound() : -1,
+                                          ProfileRanges.allocated() ? ProfileRanges.ubound() : -1});
+        for (long k = 0; k <= top; ++k) {
+            if (!(ProfileQuality(k) >= Snr.SNRvalue)) continue;
+            const double y = vb::CLng(VADBottom - ProfileRanges(k) * axis.twipsPerMetre);
+            if (std::fabs(y - last) <= 200) continue;
+            WindBarbs(l.ProfileDIR(k), static_cast<float>(l.ProfileSPD(k) * factor), y, kBlack);
+            last = y;
+        }
+        if (vertical) CenterText(DBSFile, static_cast<int16_t>(BarbX), static_cast<int16_t>(VADBottom + 2200), fore);
+        WindColumn.BarbSize_s = savedSize;
+    }
+    WindColumn.WindX = savedWindX;
+}
+
+void VADRHI::PlotVerticalWind(const std::string& why, double twipsPerMetre) {
+    Snd.PresLvl = 0;
+    const bool rhi = why == "RHI";
+    const long m = rhi ? RHIGates : Lidar.snrWindLvl;
+    Snd.WindLvl = static_cast<int16_t>(m);
+    Snd.HGT.redim(m);
+    Snd.VVEL.redim(m);
+    const double factor = LidarSet.SpeedUnit != "KNOTS" ? kKnotsToMetresPerSecond : 1.0;
+    long k = 0;
+    for (long i = 1; i <= m; ++i) {
+        if (rhi) {
+            ++k;
+            Snd.HGT(k) = RHIhgt(i);
+            Snd.VVEL(k) = static_cast<float>(RHIvel(0, i) * factor);
+        }
+        // A DBS profile brings its vertical wind with its reader; none is read here yet.
+    }
+    Snd.WindLvl = static_cast<int16_t>(k);
+    Snd.HGT.redimPreserve(k);
+    Snd.VVEL.redimPreserve(k);
+    const double savedWindX = WindColumn.WindX;
+    WindColumn.WindX = vb::CLng(VADRight + 900.0 + 1500);
+    int16_t bottom = static_cast<int16_t>(VADBottom);
+    if (k > 0) VwindPlot(800, bottom, twipsPerMetre);
+    WindColumn.WindX = savedWindX;
+    wndTool->show();
 }
 
 // ---- The RHI picture --------------------------------------------------------------------
@@ -1176,7 +1311,12 @@ void VADRHI::DrawScanColorBar(const std::string& which, int16_t scale) {
         Lines(x, T, x, B, CellColour(index), 0);
     }
     const long fore = Draw.ForeColorNum;
+    // An outline only: the wind symbols leave the surface with a solid fill.
+    platform::Surface& target = *Draw.DrawSurface;
+    const int fill = target.FillStyle();
+    target.SetFillStyle(platform::fillstyle::Transparent);
     Lines(L - 1, T - 1, R + 1, B + 1, fore, 1);
+    target.SetFillStyle(fill);
     const ColourBarLabels c = ScanColourBarLabels(LidarSet.VADdataType == "Dopp", scale, LidarSet.SpeedUnit);
     const double s = (R - L) * 0.97 / c.intervals;
     Fontz(AxisFont());
@@ -1320,6 +1460,7 @@ void VADRHI::mnuClear_Click() {
     ScaleVADPicture();
     ScaleRHIPicture();
     LayoutLidarWindow();
+    PlotDBS("");
     ShowMapOverlay();
 }
 

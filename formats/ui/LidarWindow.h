@@ -60,6 +60,11 @@ public:
     void PlotVAD(int16_t& halfRange);
     void PlotRHI(int16_t halfRange);
     void RedrawScans();
+    // The wind-profile column beside the PPI/VAD picture: "VAD", "RHI", "DBS", or "" to erase.
+    void PlotDBS(const std::string& why);
+    void DBSgo(const std::string& word);
+    void CopyDBSProfile();
+    void PlotVerticalWind(const std::string& why, double twipsPerMetre);
     void DrawScanColorBar(const std::string& which, int16_t scale);
     void SelectScanGradient(const std::string& which);
     void ShowLidarSettings();
@@ -134,6 +139,11 @@ public:
     vb::Array<float> VADaz;  // each ray's own azimuth, whole degrees
     vb::Array<double> VADhgt, RHIhgt;
     std::string VADmeasure, RHImeasure;  // the quality measure of each view ("SNR")
+    // The column's profile: last index, level ranges (m), quality of each level, axis range.
+    int16_t ProfileGates = 0;
+    vb::Array<double> ProfileRanges;
+    vb::Array<float> ProfileQuality;
+    long ColumnRange = 0;
     int16_t RHIElev1 = 0, RHIElevStep = 0, RHIAz1 = 0, RHIAz2 = 0;
     double ViewScaleSaved = 1;
     bool Plotting() const { return plotting_ > 0; }
