@@ -53,6 +53,8 @@
 #include "formats/GridGenerator.h"
 #include "formats/NetCdfRead.h"
 #include "formats/HaloLidar.h"
+#include "formats/LidarDisplay.h"
+#include "xsection/SectionWindowFlow.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -95,6 +97,16 @@ void InstallLoadHooks() {
     InstallNetCdfReaders();
     // HALO lidar files, recognised after the raw-data tests by their header and body.
     InstallHaloReaders();
+    // The lidar batch saves its pictures as the section batch does.
+    SectionBatchImage = [] {
+        const BatchImageSettings b = GetBatchImage();
+        LidarBatchImage l;
+        l.Type = b.Type;
+        l.Folder = b.Folder;
+        if (!b.ManualName.empty()) l.Name = b.ManualName;
+        l.Upload = b.Upload;
+        return l;
+    };
     GridMapHooks.Generator = GenerateNetCdfSounding;
     GridMapHooks.ShowGridMap = GridMapStandIn;
     InstallResearchDecoders();

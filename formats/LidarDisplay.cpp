@@ -271,6 +271,15 @@ ColumnAxis WindColumnAxis(long rangeMetres, double s, double heightTwips) {
     return a;
 }
 
+std::string LidarBatchImageName(const std::string& naming, const std::string& firstFound,
+                                const std::string& fixedName, const std::function<std::string()>& tokens) {
+    if (naming == "Manual") return fixedName;
+    if (naming == "Manual/Tokens") return tokens();
+    if (firstFound.empty()) return fixedName;
+    const std::size_t dot = firstFound.rfind('.');
+    return dot == std::string::npos ? firstFound : firstFound.substr(0, dot);
+}
+
 int16_t ScanGradientIndex(const std::string& dataType, const std::string& backColor) {
     const bool doppler = dataType == "Dopp", white = backColor == "White";
     return static_cast<int16_t>(doppler ? (white ? 1 : 2) : (white ? 3 : 4));

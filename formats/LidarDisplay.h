@@ -3,7 +3,9 @@
 // VELT<cfg>.DOP, the recent scan list VELTFILEV.LST, the picture scales, the colour ranges,
 // the RHI plane's azimuth pair, the range-axis tick plans and the colour-bar labels.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,32 @@ struct ColumnAxis {
     std::vector<std::string> kmLabels, feetLabels;
 };
 ColumnAxis WindColumnAxis(long rangeMetres, double s, double heightTwips);
+
+// The sources of the lidar batch (1..3; they live for the program run): on, folder with its
+// separator, file-name mask.
+struct LidarBatchSources {
+    std::array<int16_t, 4> On{};
+    std::array<std::string, 4> Folder, Mask;
+    // The options window leaves -1 when the user started timer processing, else 0.
+    int16_t ScratchFlag = 0;
+};
+inline LidarBatchSources LidarBatch;
+
+// The image settings of the lidar batch, which it shares with the section batch.
+struct LidarBatchImage {
+    std::string Type = "JPG";        // "None": no image
+    std::string Folder;              // empty: the pictures folder
+    std::string Name = "Batch Image";  // the fixed name of "Manual" naming
+    bool Upload = false;
+};
+// The section window's batch image settings, installed by the program.
+inline std::function<LidarBatchImage()> SectionBatchImage;
+
+// The image name of a batch cycle by the naming word ("Automatic", "Manual", "Manual/Tokens";
+// any other word is taken as "Automatic"): the first scan found without its extension (the
+// fixed name when none was found), the fixed name, or the name template expanded by `tokens`.
+std::string LidarBatchImageName(const std::string& naming, const std::string& firstFound,
+                                const std::string& fixedName, const std::function<std::string()>& tokens);
 
 // The gradient index of a picture: 1 Doppler on white, 2 Doppler on black, 3 backscatter on
 // white, 4 backscatter on black.

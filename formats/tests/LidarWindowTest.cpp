@@ -31,7 +31,9 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/QtImageFiles.h"
 #include "platform/QtText.h"
+#include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -94,6 +96,8 @@ protected:
     static void Reset() {
         Snd = {};
         Lidar = {};
+        LidarBatch = {};
+        SectionBatchImage = nullptr;
         LidarSet = {};
         Index = {};
         Words = {};
@@ -326,18 +330,30 @@ TEST_F(LidarWindowTest, AutoLoadOfTheShownScans) {
 
 TEST_F(LidarWindowTest, TheTimerReloadsAMinuteAfterTheLastUpdate) {
     VADRHI& w = Open();
-    OpenScan(w, Write(Ppi(0, [](int, int) { return 1.0; })));
+    Write(Ppi(0, [](int, int) { return 1.0; }));
+    LidarBatch.On[1] = -1;
+    LidarBatch.Folder[1] = data() + "/";
+    LidarBatch.Mask[1] = "*.hpl";
+    SectionBatchImage = [] {
+        LidarBatchImage none;
+        none.Type = "None";
+        return none;
+    };
+    // The user's download mode lists every file; the cycle still takes the newest scan.
+    Sys.DownloadTypeMode_s = "All";
     w.TimerOn = -1;
     w.LastUpdate = vb::Now() - 59.4 / 86400.0;
     w.Timer1_Timer();
     EXPECT_EQ(w.Text1->text().toStdString(), "1");
-    w.VADpic->surface().Cls();
+    EXPECT_TRUE(w.VADFile.empty());
     w.LastUpdate = vb::Now() - 60.2 / 86400.0;
     w.Timer1_Timer();
-    EXPECT_EQ(w.Text1->text().toStdString(), "0");
-    EXPECT_GT(vb::Now() - w.LastUpdate, -1.0 / 86400.0);
+    EXPECT_EQ(w.VADFile, "VAD_46_20181031_001500.hpl");
     EXPECT_LT(vb::Now() - w.LastUpdate, 2.0 / 86400.0);
     EXPECT_NE(EastCell(w, 450), qRgb(255, 255, 255));
+    EXPECT_EQ(Sys.DownloadTypeMode_s, "All");
+    EXPECT_EQ(Sys.LidarDataFolder, data() + "/");
+    SectionBatchImage = nullptr;
 }
 
 }  // namespace
@@ -362,6 +378,74 @@ TEST_F(LidarWindowTest, ACommandDuringAPlotWaitsUntilItHasEnded) {
     QApplication::processEvents();
     EXPECT_TRUE(cleared);
     EXPECT_TRUE(w.RHIFile.empty());
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// The DOPPLER command line: each scan rendered and saved under its own name, nothing asked,
+// and the program ends; a damaged file is kept for the log and the next one rendered.
+TEST_F(LidarWindowTest, TheDopplerBatchSavesAPictureOfEachScan) {
+    const std::string pictures = dir.path() + "/pictures/";
+    fs::create_directories(pictures);
+    SectionBatchImage = [pictures] {
+        LidarBatchImage png;
+        png.Type = "PNG";
+        png.Folder = pictures;
+        return png;
+    };
+    Sys.BatchMode_s = "Automatic";
+    Sys.ExitAfterBatch = -1;
+    Sys.BeepAfterBatch = -1;
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages(images);
+    HaloFileSpec broken = Ppi(0, [](int, int) { return 1.0; }, 1.2, "VAD_46_20181031_003000.hpl");
+    broken.rollItem = false;
+    for (HaloRay& r : broken.body) r.pitchAndRoll = true;
+    Paths.DriveFileName = Write(Ppi(0, [](int, int k) { return 0.4 * k; })) + "," + Write(broken) + "," + Write(Rhi());
+    Start.BatchSectionFile = -1;
+    prompts.clear();
+    platform::ScriptedPrompts strict;
+    platform::ScopedPrompts noQuestions(strict);
+    auto& w = platform::Forms::Load<VADRHI>(kLidarWindowName);
+    w.show();
+    for (int i = 0; i < 5 && platform::Forms::IsLoaded(kLidarWindowName); ++i) QApplication::processEvents();
+    for (const auto& q : strict.asked()) ADD_FAILURE() << q.kind << ": " << q.title << ": " << q.text;
+    EXPECT_TRUE(fs::exists(pictures + "VAD_46_20181031_001500.PNG"));
+    EXPECT_TRUE(fs::exists(pictures + "RHI_46_20181031_002000.PNG"));
+    EXPECT_NE(Words.StoredError.find("Error type = general"), std::string::npos) << Words.StoredError;
+    EXPECT_FALSE(platform::Forms::IsLoaded(kLidarWindowName));
+    QImage saved(QString::fromStdString(pictures + "RHI_46_20181031_002000.PNG"));
+    EXPECT_FALSE(saved.isNull());
+    EXPECT_EQ(Start.BatchSectionFile, 0);
+    EXPECT_EQ(Sys.LidarDataFolder, data() + "/");
+    EXPECT_EQ(LidarBatch.On[1], 0);
+    EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "complete.wav"});
+    SectionBatchImage = nullptr;
+}
+
+TEST_F(LidarWindowTest, WithoutAnImageTypeTheBatchWritesNoPicture) {
+    const std::string pictures = dir.path() + "/pictures/";
+    fs::create_directories(pictures);
+    SectionBatchImage = [pictures] {
+        LidarBatchImage none;
+        none.Type = "None";
+        none.Folder = pictures;
+        return none;
+    };
+    Sys.ExitAfterBatch = 0;
+    Paths.DriveFileName = Write(Ppi(0, [](int, int k) { return 0.4 * k; }));
+    Start.BatchSectionFile = -1;
+    VADRHI& w = Open();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(w.VADFile, "VAD_46_20181031_001500.hpl");
+    EXPECT_TRUE(fs::is_empty(pictures));
+    SectionBatchImage = nullptr;
 }
 
 }  // namespace

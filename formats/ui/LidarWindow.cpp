@@ -32,7 +32,15 @@
 #include "diagram/WindSymbol.h"
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
+#include "automation/batch/BatchWindows.h"
+#include "automation/batch/FileSearch.h"
+#include "automation/internet/InternetState.h"
+#include "core/DateTexts.h"
+#include "diagram/WindowCapture.h"
 #include "mainwindow/MainWindowView.h"
+#include "output/encoders/CsvExport.h"
+#include "platform/Services.h"
+#include "sounding/ImageSave.h"
 #include "mainwindow/ToolCommands.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -180,23 +188,29 @@ void VADRHI::BuildMenus() {
     on(mnuClear, [this] { mnuClear_Click(); });
     on(mnuOpen, [this] { mnuOpen_Click(); });
     on(mnuAutoLoad, [this] { mnuAutoLoad_Click(); });
-    on(mnuBatch, [] {
-        Box("The Batch & Timer options of the lidar display are not part of this version of VELT yet.",
-            st::Information, "Batch & Timer Options");
+    on(mnuBatch, [this] {
+        Timer1->stop();
+        LidarBatch.ScratchFlag = 0;
+        platform::Forms::Show(kLidarBatchOptionsName, true);
+        if (LidarBatch.ScratchFlag != -1) return;
+        // Timer processing chosen.
+        TimerOn = -1;
+        LidarBatch.ScratchFlag = 0;
+        Timer1->start();
+        Text1->clear();
+        Text1->show();
+        Label6->show();
+        RunLidarBatch();
+        if (LidarSet.MapImage == -1) ShowMapOverlay();
+        Command2->setEnabled(true);
     });
     on(mnuImage, [] {
         Box("Printing the lidar display is not part of this version of VELT yet.", st::Information, "Print Image");
     });
     on(mnuSaveImage, [this] {
-        // The whole window as a picture file.
-        const QImage shot = grab().toImage().convertToFormat(QImage::Format_RGB32);
-        platform::FileDialogRequest r;
-        r.title = "Save Image to File";
-        r.filter = "PNG Files (*.PNG)|*.PNG|JPEG Files (*.JPG)|*.JPG|BMP Files (*.BMP)|*.BMP";
-        r.initialFolder = Paths.DrivePix;
-        r.fileName = Snd.VELTNAME.empty() ? "VELT.png" : Snd.VELTNAME + ".png";
-        const std::optional<std::string> path = platform::CurrentPrompts().SaveFile(r);
-        if (path && !path->empty()) shot.save(platform::PathToQString(*path));
+        SSFrame2->hide();
+        SaveWindowImage(Snd.VELTNAME);
+        SSFrame2->show();
     });
     on(mnuCopyImage, [] {
         Box("Copying the lidar display to the clipboard is not part of this version of VELT yet.", st::Information,
@@ -456,6 +470,9 @@ void VADRHI::Form_Load() {
     LayoutLidarWindow();
     ShowRecentItems(GetRecentFilesV());
     LoadingFlag = 0;
+    // The DOPPLER command line: the first activation renders its scans, also where no window
+    // system activates a window nobody sees.
+    if (Start.BatchSectionFile == -1) QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 void VADRHI::Form_Activate() {
@@ -468,6 +485,10 @@ void VADRHI::Form_Activate() {
     }
     Words.MSG = "VADRHI";
     Screen.ws = 1;
+    if (Start.BatchSectionFile == -1) {
+        BatchRoad();
+        return;
+    }
     Command2->setEnabled(TimerOn == -1);
     AutoLoad();
     Check4->setChecked(LidarSet.MapImage == -1);
@@ -1355,8 +1376,13 @@ void VADRHI::ShowMapOverlay() {
     Picture1.save(platform::PathToQString(Paths.DriveUser + "transx.jpg"), "JPG");
     QImage map(platform::PathToQString(vb::ResolvePath(LidarSet.MapImageFile)));
     if (map.isNull()) {
-        Notice("The map image can not be used:" + std::string(vb::CrLf2) + LidarSet.MapImageFile, st::Exclamation,
-               "Image file problem");
+        Notice("VELT is having difficulty with the below image file.  Please try a different file, or send it to NIV "
+               "for assistance." + std::string(vb::CrLf2) + LidarSet.MapImageFile,
+               st::Exclamation, "Image file problem");
+        LidarSet.MapImage = 0;
+        SaveLidarSettings();
+        VADpic->show();
+        Picture3->hide();
         const int16_t kept = LoadingFlag;
         LoadingFlag = -1;
         Check4->setChecked(false);
@@ -1590,12 +1616,141 @@ void VADRHI::Timer1_Timer() {
     Text1->setText(QString::number(left));
     if (left > 0) return;
     LastUpdate = vb::Now();
-    // The scans shown are read again from their files.
-    const std::string vad = VADFile, rhi = RHIFile;
-    for (const std::string& name : {vad, rhi}) {
-        if (name.empty()) continue;
-        Snd.VELTNAME = name;
+    RunLidarBatch();
+}
+
+namespace {
+
+// The window's picture as the image saver captures it.
+class LidarPicture : public PictureWindow, public CaptureSource {
+public:
+    explicit LidarPicture(VADRHI& w) : w_(w) {}
+    const platform::Surface& Client() const override { return w_.Client->surface(); }
+    std::unique_ptr<platform::Surface> CaptureWindow(int left, int top, int width, int height) override {
+        const QImage whole = w_.Client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage part = whole.copy(QRect(left, top, width, height).intersected(whole.rect()));
+        auto picture = std::make_unique<platform::ImageSurface>(std::max(part.width(), 1), std::max(part.height(), 1));
+        picture->SetImage(part);
+        return picture;
+    }
+    std::unique_ptr<platform::Surface> CaptureClient(double left, int top) override {
+        return velt::CaptureClient(static_cast<CaptureSource&>(*this), left, top);
+    }
+    double DiagramLeft() const override { return 0; }
+
+private:
+    VADRHI& w_;
+};
+
+}  // namespace
+
+std::string VADRHI::SaveWindowImage(const std::string& proposedName) {
+    LidarPicture picture(*this);
+    const int16_t kept = Draw.ImageSaveMode;
+    Draw.ImageSaveMode = -1;
+    Words.MSG.clear();
+    std::string saved;
+    try {
+        saved = SaveImageBMPorJPG(picture, proposedName);
+    } catch (...) {
+        Draw.ImageSaveMode = kept;
+        throw;
+    }
+    Draw.ImageSaveMode = kept;
+    return saved;
+}
+
+void VADRHI::RunLidarBatch() {
+    WHATSUB("RunLidarBatch");
+    LastUpdate = vb::Now();
+    Text1->clear();
+    Text1->repaint();
+    const std::string folder = Sys.LidarDataFolder;
+    std::string first;
+    for (int s = 1; s <= 3; ++s) {
+        if (LidarBatch.On[s] == 0) continue;
+        // The newest matching scan, whatever the user's download mode says.
+        const std::string mode = std::exchange(Sys.DownloadTypeMode_s, "Recent");
+        vb::Date cutoff = 0;
+        std::string found;
+        try {
+            found = vb::Trim(PurgeFiles(LidarBatch.Folder[s], LidarBatch.Mask[s], cutoff));
+        } catch (...) {
+            Sys.DownloadTypeMode_s = mode;
+            throw;
+        }
+        Sys.DownloadTypeMode_s = mode;
+        if (found.empty() || found == "0") continue;
+        Snd.VELTNAME = found;
+        Sys.LidarDataFolder = LidarBatch.Folder[s];
+        if (first.empty()) first = found;
         OpenLidarScan(0);
+    }
+    LidarBatchImage image;
+    image.Folder = Paths.DrivePix;
+    if (SectionBatchImage) image = SectionBatchImage();
+    if (image.Type != "None") {
+        const std::string keptFolder = Sys.DownloadPixDrive_s, keptType = Sys.DownloadFileType_s;
+        const int16_t keptMode = Modes.DownloadMode;
+        Sys.DownloadPixDrive_s = image.Folder;
+        Sys.DownloadFileType_s = image.Type;
+        Modes.DownloadMode = -1;
+        SSFrame2->hide();
+        const std::string name = LidarBatchImageName(Sys.BatchMode_s, first, image.Name, [] {
+            const vb::Date now = vb::Now();
+            TextToDateTime(vb::FormatDate(now, "yyyy-mm-dd") + " " + vb::FormatDate(now, "hh:nn:ss"));
+            return DTGandICAOcreator(Sys.BatchImageMask_s);
+        });
+        Net.F_s = SaveWindowImage(name);
+        LogCheck("VADRHI:RunLidarBatch  image = " + Net.F_s);
+        if (image.Upload && !Net.F_s.empty()) {
+            Net.FTPkind = "BatchDOPimage";
+            Net.ModeMSG = "Upload";
+            if (BatchWindows.UploadFile) BatchWindows.UploadFile();
+        }
+        Modes.DownloadMode = keptMode;
+        SSFrame2->show();
+        Sys.DownloadPixDrive_s = keptFolder;
+        Sys.DownloadFileType_s = keptType;
+    }
+    Sys.LidarDataFolder = folder;
+    platform::SetProgramPointer(platform::kDefaultPointer);
+}
+
+void VADRHI::BatchRoad() {
+    WHATSUB("BatchRoad");
+    Start.BatchSectionFile = 0;
+    const std::string list = Paths.DriveFileName;
+    const LidarBatchSources keptSources = LidarBatch;
+    const std::string keptFolder = Sys.LidarDataFolder;
+    const int16_t keptBatch = Modes.BatchActive;
+    // Nobody watches: every box goes to the quiet-mode reporter.
+    Modes.BatchActive = -1;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t comma = list.find(',', from);
+        const std::string path = vb::Trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        from = comma == std::string::npos ? list.size() + 1 : comma + 1;
+        if (path.empty()) continue;
+        const SplitPathResult parts = SplitPath(path);
+        LidarBatch.On = {0, -1, 0, 0};
+        LidarBatch.Folder[1] = parts.folder;
+        LidarBatch.Mask[1] = parts.name;
+        try {
+            RunLidarBatch();
+        } catch (const vb::RuntimeError& e) {
+            // One scan that cannot be rendered does not stop the others.
+            Words.StoredError = parts.name + ": " + vb::ErrorDescription(e.number());
+            Words.ErrorFlag = -1;
+        }
+    }
+    LidarBatch = keptSources;
+    Sys.LidarDataFolder = keptFolder;
+    Modes.BatchActive = keptBatch;
+    if (Sys.BeepAfterBatch == -1) platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true);
+    if (Sys.ExitAfterBatch == -1) {
+        mnuClear_Click();
+        QTimer::singleShot(0, this, [this] { Unload(platform::unloadmode::FormCode); });
     }
 }
 
@@ -1623,8 +1778,64 @@ void VADRHI::mnuCrossSection_Click() {
     platform::Forms::Show("CrossSection");
 }
 
+LidarBatchOptions::LidarBatchOptions() : platform::Form(kLidarBatchOptionsName) {
+    setWindowTitle(" Lidar Batch & Timer Options");
+    auto* body = new QWidget(this);
+    setCentralWidget(body);
+    for (int s = 1; s <= 3; ++s) {
+        const std::string n = "(" + std::to_string(s) + ")";
+        chkSource[s] = new QCheckBox(platform::ToQString(" Source " + std::to_string(s)), body);
+        chkSource[s]->setObjectName(platform::ToQString("chkSource" + n));
+        txtFolder[s] = new QLineEdit(body);
+        txtFolder[s]->setObjectName(platform::ToQString("txtFolder" + n));
+        txtMask[s] = new QLineEdit(body);
+        txtMask[s]->setObjectName(platform::ToQString("txtMask" + n));
+        const int y = 10 + 30 * (s - 1);
+        chkSource[s]->setGeometry(10, y, 90, 22);
+        txtFolder[s]->setGeometry(105, y, 300, 22);
+        txtMask[s]->setGeometry(410, y, 100, 22);
+    }
+    cmdStart = new QPushButton("Start Timer Processing", body);
+    cmdStart->setObjectName("cmdStart");
+    cmdStart->setGeometry(10, 110, 180, 26);
+    cmdClose = new QPushButton("Close", body);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setGeometry(410, 110, 100, 26);
+    resize(520, 150);
+    connect(cmdStart, &QPushButton::clicked, this, [this] {
+        Keep();
+        LidarBatch.ScratchFlag = -1;
+        Unload(platform::unloadmode::FormCode);
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        Keep();
+        LidarBatch.ScratchFlag = 0;
+        Unload(platform::unloadmode::FormCode);
+    });
+}
+
+void LidarBatchOptions::Form_Load() {
+    LidarBatch.ScratchFlag = 0;
+    for (int s = 1; s <= 3; ++s) {
+        chkSource[s]->setChecked(LidarBatch.On[s] != 0);
+        txtFolder[s]->setText(platform::ToQString(LidarBatch.Folder[s]));
+        txtMask[s]->setText(platform::ToQString(LidarBatch.Mask[s].empty() ? "*.hpl" : LidarBatch.Mask[s]));
+    }
+}
+
+void LidarBatchOptions::Keep() {
+    for (int s = 1; s <= 3; ++s) {
+        LidarBatch.On[s] = chkSource[s]->isChecked() ? -1 : 0;
+        std::string folder = platform::FromQString(txtFolder[s]->text());
+        if (!folder.empty() && folder.back() != '/') folder += '/';
+        LidarBatch.Folder[s] = folder;
+        LidarBatch.Mask[s] = platform::FromQString(txtMask[s]->text());
+    }
+}
+
 void RegisterLidarWindow() {
     platform::Forms::Register<VADRHI>(kLidarWindowName);
+    platform::Forms::Register<LidarBatchOptions>(kLidarBatchOptionsName);
     ToolWindows.VADRHI = [] {
         platform::Forms::Show(kLidarWindowName);
     };

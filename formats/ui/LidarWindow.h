@@ -91,6 +91,13 @@ public:
     void mnuSounding_Click();
     void mnuCrossSection_Click();
     void mnuGradient_Click(int entry);
+    // One batch cycle: the newest scan of each source shown, the window saved as a picture
+    // and uploaded when the settings say so.
+    void RunLidarBatch();
+    // The DOPPLER command line: every listed scan rendered in turn.
+    void BatchRoad();
+    // The window's picture saved through the program's image saver; the path written.
+    std::string SaveWindowImage(const std::string& proposedName);
 
     // ---- Controls -----------------------------------------------------------------------
     platform::SurfaceView* Client = nullptr;  // the window's own drawing surface
@@ -163,6 +170,23 @@ private:
     int plotting_ = 0;
     std::vector<std::string> recent_;  // the recent scans, as the menu items show them
     std::vector<std::function<void()>> waiting_;
+};
+
+// The lidar display's batch options, shown modally by "Batch && Timer Options": the three
+// batch sources (on, folder, file mask) and the start of timer processing, which leaves
+// LidarBatch.ScratchFlag at -1 (closing leaves 0).
+inline constexpr const char* kLidarBatchOptionsName = "LidarBatchOptions";
+class LidarBatchOptions : public platform::Form {
+    Q_OBJECT
+public:
+    LidarBatchOptions();
+    void Form_Load() override;
+    std::array<QCheckBox*, 4> chkSource{};
+    std::array<QLineEdit*, 4> txtFolder{}, txtMask{};
+    QPushButton *cmdStart = nullptr, *cmdClose = nullptr;
+
+private:
+    void Keep();
 };
 
 // Registers the window in place of the first window's stand-in and puts it behind the main
