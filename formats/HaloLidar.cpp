@@ -70,6 +70,14 @@ std::size_t BodyStart(const std::vector<std::string>& lines) {
     vb::Raise(vb::err::InputPastEnd, "****");
 }
 
+// A header that claims more rays and gates than the file has lines would have the read run
+// past the end: it ends as that read would, before arrays of the claimed size are made.
+void RequireLines(const std::vector<std::string>& lines, std::size_t from, long long needed, std::string& last) {
+    if (needed <= static_cast<long long>(lines.size() - std::min(from, lines.size()))) return;
+    if (!lines.empty()) last = lines.back();
+    vb::Raise(vb::err::InputPastEnd);
+}
+
 // The lines a reader walks, with the last one read kept for the format error's text.
 struct LineReader {
     const std::vector<std::string>& lines;
@@ -287,6 +295,7 @@ bool LoadHALOWind() {
         Lidar.NumGates = N;
         const float L = h.gateLength;
         in.next = BodyStart(lines);
+        RequireLines(lines, in.next, 3LL * (static_cast<long long>(N) + 1), in.last);
         const RayFields first = ParseRayLine(in.read(), true);
         (void)first;
         StartSounding();
@@ -352,6 +361,7 @@ bool LoadHALOStare() {
         Snd.SoundingDTG2 = vb::Len(name) >= 15 ? vb::Mid(name, vb::Len(name) - 14, 11) : std::string();
         const long at = Load.SoundingStartLines(Index.SoundingNum);
         const std::string ray = Load.StoredLines(at);
+        if (static_cast<long long>(at) + N > Load.StoredLines.ubound()) vb::Raise(vb::err::InputPastEnd);
         last = ray;
         Snd.SoundingDTG2 = DTGfromText(vb::Left(Snd.SoundingDTG2, 8), vb::Trim(ray) + " ");
         Snd.VELTINFO = Snd.SoundingDTG2;
@@ -417,6 +427,7 @@ void StartScan(const std::vector<std::string>& lines, LineReader& in, HaloHeader
     in.next = BodyStart(lines);
     StartSounding();
     const long R = Lidar.NumRays, N = Lidar.NumGates;
+    RequireLines(lines, in.next, static_cast<long long>(R) * (static_cast<long long>(N) + 1), in.last);
     Lidar.VVEL.redim(R, N);
     Lidar.LidarSNR.redim(R, N);
     Lidar.LidarBack.redim(R, N);
@@ -473,7 +484,9 @@ bool LoadHALOVAD() {
     }
     // The unfiltered copies, also after a format error.
     LidarScanData& s = Lidar;
-    const long R = s.NumRays, N = s.NumGates;
+    // Copies as large as the scan that was made (a refused header made none).
+    const long R = s.VVEL.allocated() ? std::min<long>(s.NumRays, s.VVEL.ubound(1)) : 0;
+    const long N = s.VVEL.allocated() ? std::min<long>(s.NumGates, s.VVEL.ubound(2)) : 0;
     s.snrWindLvl = static_cast<int16_t>(N);
     s.snrHGT.redim(N);
     s.snrVVEL.redim(R, N);

@@ -251,6 +251,23 @@ TEST_F(HaloReaderTest, AScanHeaderWithoutRaysIsReported) {
     EXPECT_EQ(Lidar.NumRays, 0);
 }
 
+TEST_F(HaloReaderTest, AHeaderClaimingMoreThanTheFileHoldsIsAFormatError) {
+    HaloFileSpec spec = VadFile({{0, {1, 1}}, {15, {1, 1}}});
+    std::string text = test::HaloText(spec);
+    text.replace(text.find("Number of gates:\t2"), 19, "Number of gates:\t2000");
+    text.replace(text.find("No. of rays in file:\t2"), 23, "No. of rays in file:\t2000");
+    Paths.DriveFileName = dir.write(spec.name, text);
+    Paths.DataFileName = spec.name;
+    Snd.DataForm_s = "HALO/VAD";
+    Index.NumVelts = 1;
+    EXPECT_FALSE(LoadHALO());
+    EXPECT_EQ(Index.NumVelts, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Error type = general"), std::string::npos);
+    // No scan arrays of the claimed size were made for a file of two short rays.
+    EXPECT_FALSE(Lidar.VVEL.allocated() && Lidar.VVEL.ubound(1) >= 2000);
+}
+
 TEST_F(HaloReaderTest, RhiKeepsTheLastVerticalRayInSlotZero) {
     HaloFileSpec spec;
     spec.name = "RHI_46_20181031_001500.hpl";
