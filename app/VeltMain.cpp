@@ -247,9 +247,10 @@ int main(int argc, char** argv) {
     velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // A first window that handed over to the section window leaves the run going.
-        if (platform::Form* section = platform::Forms::Find(velt::kSectionFormName); section && section->isVisible())
-            return;
+        // A first window that handed over to the section window, the main window or the lidar
+        // window leaves the run going.
+        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName})
+            if (platform::Form* window = platform::Forms::Find(next); window && window->isVisible()) return;
         QCoreApplication::quit();
     });
     // The loads report their progress on the first window's panel.

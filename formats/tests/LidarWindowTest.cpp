@@ -32,6 +32,7 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtImageFiles.h"
+#include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -250,6 +251,19 @@ TEST_F(LidarWindowTest, TheWindowMatchesItsControlImage) {
     OpenScan(w, Write(Rhi()));
     const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(test::MatchesControlImage(shot, "lidar-window", shot.width() * shot.height() / 400));
+}
+
+TEST_F(LidarWindowTest, TheWindowsPictureGoesToTheClipboard) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
+    prompts.clear();
+    platform::SetClipboardImage(QImage());
+    w.mnuCopyImage->trigger();
+    const QImage copied = platform::ClipboardImage();
+    EXPECT_EQ(copied.size(), w.Client->size());
+    EXPECT_EQ(copied.pixel(w.VADpic->x() + w.VADpic->width() / 2 + 40, w.VADpic->y() + w.VADpic->height() / 2),
+              w.VADpic->surface().image().pixel(w.VADpic->width() / 2 + 40, w.VADpic->height() / 2));
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Image has been saved to your ClipBoard"});
 }
 
 TEST_F(LidarWindowTest, MapFilesAndTheirBlend) {

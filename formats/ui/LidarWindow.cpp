@@ -1,6 +1,7 @@
 #include "formats/ui/LidarWindow.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -42,7 +43,9 @@
 #include "platform/Services.h"
 #include "sounding/ImageSave.h"
 #include "mainwindow/ToolCommands.h"
+#include "platform/PrinterSurface.h"
 #include "platform/Prompts.h"
+#include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
@@ -204,17 +207,35 @@ void VADRHI::BuildMenus() {
         if (LidarSet.MapImage == -1) ShowMapOverlay();
         Command2->setEnabled(true);
     });
-    on(mnuImage, [] {
-        Box("Printing the lidar display is not part of this version of VELT yet.", st::Information, "Print Image");
+    on(mnuImage, [this] {
+        // The print options window is not there yet: the printer dialog alone, then the whole
+        // window fitted to the page.
+        platform::PrinterChoice choice;
+        choice.printerName = Start.PrinterName;
+        choice.landscape = true;
+        const std::optional<platform::PrinterChoice> chosen = platform::CurrentPrompts().ChoosePrinter(choice);
+        if (!chosen) return;
+        QPrinter printer(QPrinter::HighResolution);
+        if (!chosen->printerName.empty() && chosen->printerName != "none")
+            printer.setPrinterName(platform::ToQString(chosen->printerName));
+        printer.setCopyCount(std::max(chosen->copies, 1));
+        platform::PrinterSurface page(printer);
+        page.SetOrientation(chosen->landscape ? platform::orientation::Landscape : platform::orientation::Portrait);
+        platform::ImageSurface picture(1, 1);
+        picture.SetImage(grab().toImage().convertToFormat(QImage::Format_RGB32));
+        FitBMPtoForm(page, picture);
+        page.EndDoc();
     });
     on(mnuSaveImage, [this] {
         SSFrame2->hide();
         SaveWindowImage(Snd.VELTNAME);
         SSFrame2->show();
     });
-    on(mnuCopyImage, [] {
-        Box("Copying the lidar display to the clipboard is not part of this version of VELT yet.", st::Information,
-            "VELT");
+    on(mnuCopyImage, [this] {
+        platform::SetProgramPointer(platform::kBusyPointer);
+        platform::SetClipboardImage(Client->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        Box("Image has been saved to your ClipBoard", st::Information, "VELT");
     });
     on(mnuExit, [this] { Unload(platform::unloadmode::FormCode); });
     on(mnuSource, [] {
@@ -229,6 +250,7 @@ void VADRHI::BuildMenus() {
     on(mnuSounding, [this] { mnuSounding_Click(); });
     on(mnuCrossSection, [this] { mnuCrossSection_Click(); });
     on(mnuProgram, [this] {
+        ToolCmd.RedrawRequest = 0;
         if (platform::Forms::Find("Config") == nullptr) {
             try {
                 platform::Forms::Show("Config", true);
@@ -239,9 +261,10 @@ void VADRHI::BuildMenus() {
             platform::Forms::Show("Config", true);
         }
         Draw.DrawSurface = &Client->surface();
-        if (!Snd.VELTNAME.empty() && !VADFile.empty()) {
+        if (!Snd.VELTNAME.empty() && ToolCmd.RedrawRequest == -1) {
+            ToolCmd.RedrawRequest = 0;
             Screen.ws = 1;
-            VADgo("noload");
+            if (!VADFile.empty()) VADgo("noload");
         }
         AutoLoadCaption();
     });
@@ -480,7 +503,7 @@ void VADRHI::Form_Activate() {
     Activated = -1;
     for (const char* name : {"VELTWIN", "Sounding"}) {
         if (!platform::Forms::IsLoaded(name)) continue;
-        Words.MSG = "Fusion";  // a hand-over: the window closes without its shutdown
+        Words.MSG = "VADRHI";  // a hand-over: the window closes without its shutdown
         platform::Forms::Unload(name);
     }
     Words.MSG = "VADRHI";
