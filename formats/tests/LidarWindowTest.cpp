@@ -253,6 +253,40 @@ TEST_F(LidarWindowTest, TheWindowMatchesItsControlImage) {
     EXPECT_TRUE(test::MatchesControlImage(shot, "lidar-window", shot.width() * shot.height() / 400));
 }
 
+TEST_F(LidarWindowTest, ATimedReloadAsksNothing) {
+    VADRHI& w = Open();
+    HaloFileSpec broken = Ppi(0, [](int, int) { return 1.0; });
+    for (HaloRay& r : broken.body) r.pitchAndRoll = true;
+    Write(broken);
+    dir.write("data/notes.hpl", "a plain text file\r\n");
+    LidarBatch.On = {0, -1, -1, 0};
+    LidarBatch.Folder[1] = LidarBatch.Folder[2] = data() + "/";
+    LidarBatch.Mask[1] = "VAD*.hpl";
+    LidarBatch.Mask[2] = "notes.hpl";
+    SectionBatchImage = [] {
+        LidarBatchImage none;
+        none.Type = "None";
+        return none;
+    };
+    platform::ScriptedPrompts strict;
+    platform::ScopedPrompts noQuestions(strict);
+    w.LastUpdate = vb::Now() - 61.0 / 86400.0;
+    w.Timer1_Timer();
+    for (const auto& q : strict.asked()) ADD_FAILURE() << q.title << ": " << q.text;
+    EXPECT_NE(Words.StoredError.find("Use a different display method"), std::string::npos) << Words.StoredError;
+    EXPECT_EQ(Modes.TimerActive, 0);
+}
+
+TEST_F(LidarWindowTest, TheSourceEditorIsAskedForTheScansOwnFile) {
+    VADRHI& w = Open();
+    Paths.DriveD = dir.path() + "/elsewhere/";
+    OpenScan(w, Write(Ppi(0, [](int, int) { return 1.0; })));
+    prompts.clear();
+    w.mnuSource->trigger();
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find(data() + "/VAD_46_20181031_001500.hpl"), std::string::npos);
+}
+
 TEST_F(LidarWindowTest, TheWindowsPictureGoesToTheClipboard) {
     VADRHI& w = Open();
     OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));

@@ -1639,7 +1639,16 @@ void VADRHI::Timer1_Timer() {
     Text1->setText(QString::number(left));
     if (left > 0) return;
     LastUpdate = vb::Now();
-    RunLidarBatch();
+    // Nobody watches a timed reload: its boxes go to the quiet-mode reporter.
+    const int16_t kept = Modes.TimerActive;
+    Modes.TimerActive = -1;
+    try {
+        RunLidarBatch();
+    } catch (...) {
+        Modes.TimerActive = kept;
+        throw;
+    }
+    Modes.TimerActive = kept;
 }
 
 namespace {
