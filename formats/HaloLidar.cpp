@@ -406,12 +406,14 @@ void ReadScanRays(LineReader& in, const HaloHeader& h, GateFn eachGate, RayFn af
         if (i == 1) s.ElevRad = static_cast<float>(ray.elevation / kDegPerRad);
         for (long j = 1; j <= s.NumGates; ++j) {
             const std::string& line = in.read();
+            // Every gate keeps its range, so an invalid gate of the first ray does not put the
+            // cells of every ray at that gate (and the wind there) at the instrument.
+            if (i == 1) Snd.HGT(j) = static_cast<double>(h.gateLength) * static_cast<double>(j);
             if (InvalidGate(line)) continue;
             const HaloGate g = ParseHALOGate(line);
             s.VVEL(i, j) = g.doppler;
             s.LidarSNR(i, j) = g.intensity;
             s.LidarBack(i, j) = g.back;
-            if (i == 1) Snd.HGT(j) = static_cast<double>(h.gateLength) * static_cast<double>(j);
             eachGate(i, j, line);
         }
         afterRay(i);

@@ -211,6 +211,21 @@ TEST_F(HaloReaderTest, VadWindsFromTheRaysNearestNorthAndEast) {
     EXPECT_EQ(Lidar.snrHGT(2), 200.0);
 }
 
+TEST_F(HaloReaderTest, AnInvalidFirstRayGateOfAScanKeepsItsRange) {
+    for (const char* form : {"HALO/VAD", "HALO/RHI"}) {
+        SCOPED_TRACE(form);
+        SetUp();
+        HaloFileSpec spec = VadFile({{0, {1, 1, 1}}, {form == std::string("HALO/VAD") ? 15.0 : 0.0, {1, 1, 1}}});
+        spec.body[0].gates[1].invalid = true;
+        Use(spec, form);
+        ASSERT_TRUE(LoadHALO());
+        EXPECT_EQ(Snd.HGT(1), 100.0);
+        EXPECT_EQ(Snd.HGT(2), 200.0);
+        EXPECT_EQ(Lidar.VVEL(1, 2), 0.0f);
+        EXPECT_NE(Lidar.VVEL(2, 2), 0.0f);
+    }
+}
+
 TEST_F(HaloReaderTest, VadWithoutAnEastRayPointsNorthOrSouth) {
     HaloFileSpec spec = VadFile({{0, {kTowards10Knots, -kTowards10Knots}}, {180, {0, 0}}, {270, {0, 0}}});
     Use(spec, "HALO/VAD");
