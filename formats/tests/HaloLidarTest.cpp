@@ -356,5 +356,25 @@ TEST_F(HaloReaderTest, TheLoadReadsWindAndScanFilesByTheirKind) {
     EXPECT_EQ(Lidar.ProfileDIR.ubound(), 3);
 }
 
+TEST_F(HaloReaderTest, TheLoadListsAStareFileOneRayASounding) {
+    Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
+    Paths.DriveD = dir.path() + "/";
+    HaloFileSpec spec;
+    spec.name = "Stare_116_20181031_00.hpl";
+    // Four rays: three would make it a wind file.
+    spec.body = {UniformRay(0, 90, 3, 0.2, 0.5), UniformRay(0, 90, 3, 0.4, 0.75), UniformRay(0, 90, 3, 0.6, 1.0),
+                 UniformRay(0, 90, 3, 0.8, 1.25)};
+    prompts.answerFiles({dir.write(spec.name, test::HaloText(spec))});
+    prompts.answerText("2");  // the selector's choice of a ray
+    LoadData();
+    EXPECT_EQ(Snd.DataForm_s, "HALO/Stare");
+    ASSERT_EQ(Index.NumVelts, 4);
+    EXPECT_EQ(Index.SoundingList(2), "Ray 2   DTG: 2018-10-31 00:45:00");
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Snd.VELTINFO, "DTG: 2018-10-31 00:45:00");
+    EXPECT_NEAR(Snd.VVEL(1), 0.4 / 0.514444, 1e-4);
+    EXPECT_EQ(Snd.WindLvl, 3);
+}
+
 }  // namespace
 }  // namespace velt
