@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/startup/SupportFiles.h"
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -243,6 +244,20 @@ TEST_F(LidarWindowTest, ScansOfBothKindsStandSideBySide) {
     EXPECT_EQ(Titles(), std::vector<std::string>{"Use a different display method"});
     EXPECT_EQ(w.VADFile, "VAD_46_20181031_001500.hpl");
     EXPECT_EQ(w.VADpic->surface().image(), before);
+}
+
+TEST_F(LidarWindowTest, TheAzimuthSketchIsACircleBesideAThreeDimensionalHodograph) {
+    // The main window's 3-D hodograph draws flat rings with an aspect of 0; the lidar sketch
+    // asks for a circle with it.
+    Layout.HodogramShown = -1;
+    VADRHI& w = Open();
+    OpenScan(w, Write(Rhi()));
+    const QImage& sketch = w.RHIpic2->surface().image();
+    // The top of the circle, above the north-south line the two azimuths do not draw.
+    bool dark = false;
+    for (int y = 0; y < 4; ++y) dark = dark || qGray(sketch.pixel(sketch.width() / 2, y)) < 100;
+    EXPECT_TRUE(dark);
+    Layout = {};
 }
 
 TEST_F(LidarWindowTest, TheWindowMatchesItsControlImage) {

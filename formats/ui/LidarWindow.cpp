@@ -472,6 +472,8 @@ void VADRHI::Form_Load() {
     ShowLidarSettings();
     SetBackgrounds();
     Modes.LidarWindowMode = -1;
+    // The drawing primitives take an aspect of 0 as a circle while the window is open.
+    Modes.LidarMode = -1;
     ViewScaleSaved = Screen.ws;
     Screen.ws = 1;
     platform::SetProgramPointer(platform::kDefaultPointer);
@@ -521,6 +523,7 @@ void VADRHI::Form_Activate() {
 void VADRHI::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
     WHATFORM(name());
     Modes.LidarWindowMode = 0;
+    Modes.LidarMode = 0;
     Screen.ws = static_cast<float>(ViewScaleSaved);
     if (Words.OtherMSG == "unloader" || Words.MSG == "handover") return;
     if (MainView.SecurityChecker) MainView.SecurityChecker();
@@ -1794,6 +1797,7 @@ void VADRHI::mnuSounding_Click() {
     Words.MSG = "handover";
     Screen.ws = static_cast<float>(ViewScaleSaved);
     Modes.LidarWindowMode = 0;
+    Modes.LidarMode = 0;
     Snd.VELTNAME.clear();
     Start.LoadQueue.clear();
     Sys.Autoload.clear();
