@@ -343,6 +343,39 @@ TEST_F(LidarWindowTest, MapFilesAndTheirBlend) {
     }
 }
 
+TEST_F(LidarWindowTest, TheMapLiesUnderTheScanOrIsRefused) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
+    QImage map(40, 40, QImage::Format_RGB32);
+    map.fill(qRgb(10, 200, 30));
+    const std::string jpeg = dir.file("data/area.jpg");
+    ASSERT_TRUE(map.save(QString::fromStdString(jpeg), "JPG"));
+    LidarSet.MapImageFile = jpeg;
+    w.Check4->click();
+    EXPECT_EQ(LidarSet.MapImage, -1);
+    EXPECT_TRUE(w.Picture3->isVisibleTo(&w));
+    EXPECT_FALSE(w.VADpic->isVisibleTo(&w));
+    EXPECT_TRUE(w.hScroll1->isVisibleTo(&w));
+    // Outside the scan's circle the white picture shows the map.
+    const QRgb corner = w.Picture3->surface().image().pixel(2, 2);
+    EXPECT_LT(std::abs(qGreen(corner) - 200), 24);
+    EXPECT_LT(std::abs(qRed(corner) - 10), 24);
+    EXPECT_TRUE(fs::exists(user() + "/transx.jpg"));
+    w.Check4->click();
+    EXPECT_EQ(LidarSet.MapImage, 0);
+    EXPECT_TRUE(w.VADpic->isVisibleTo(&w));
+
+    // A file that is no picture: the box, the check cleared, the plain scan shown.
+    const std::string bad = dir.write("data/bad.jpg", "not a picture");
+    LidarSet.MapImageFile = bad;
+    prompts.clear();
+    w.Check4->click();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Image file problem"});
+    EXPECT_FALSE(w.Check4->isChecked());
+    EXPECT_EQ(LidarSet.MapImage, 0);
+    EXPECT_TRUE(w.VADpic->isVisibleTo(&w));
+}
+
 TEST_F(LidarWindowTest, RecentScansInTheFileMenu) {
     VADRHI& w = Open();
     const std::string path = Write(Ppi(0, [](int, int) { return 1.0; }));
