@@ -14,28 +14,28 @@ std::string Printf(const char* format, double a, double b, double c) {
 
 }  // namespace
 
-std::string HaloText(const HaloFileSpec& spec) {
-    const std::size_t gates = spec.body.empty() ? 0 : spec.body.front().gates.size();
+std::string HaloText(const HaloFileLayout& layout) {
+    const std::size_t gates = layout.body.empty() ? 0 : layout.body.front().gates.size();
     std::vector<std::string> lines = {
-        "Filename:\t" + spec.name.substr(0, spec.name.size() - 4),
+        "Filename:\t" + layout.name.substr(0, layout.name.size() - 4),
         "System ID:\t46",
         "Number of gates:\t" + std::to_string(gates),
-        Printf("Range gate length (m):\t%.1f", spec.gateLength, 0, 0),
+        Printf("Range gate length (m):\t%.1f", layout.gateLength, 0, 0),
         "Gate length (pts):\t10",
         "Pulses/ray:\t15000",
-        spec.rays ? "No. of rays in file:\t" + std::to_string(*spec.rays) : std::string("Scan type:\tUser file 1"),
+        layout.rays ? "No. of rays in file:\t" + std::to_string(*layout.rays) : std::string("Scan type:\tUser file 1"),
         "Focus range:\t65535",
         "Start time:\t20181031 00:15:00.00",
         "Resolution (m/s):\t0.0382",
         "Altitude of measurement (center of gate) = (range gate + 0.5) * Gate length",
-        spec.rollItem ? "Data line 1: Decimal time (hours)  Azimuth (degrees)  Elevation (degrees) Pitch (degrees) Roll (degrees)"
+        layout.rollItem ? "Data line 1: Decimal time (hours)  Azimuth (degrees)  Elevation (degrees) Pitch (degrees) Roll (degrees)"
                       : "Data line 1: Decimal time (hours)  Azimuth (degrees)  Elevation (degrees)",
         "f9.6,1x,f6.2,1x,f6.2",
         "Data line 2: Range Gate  Doppler (m/s)  Intensity (SNR + 1)  Beta (m-1 sr-1)",
         "i3,1x,f6.4,1x,f8.6,1x,e12.6 - repeat for no. gates",
         "****",
     };
-    for (const HaloRay& ray : spec.body) {
+    for (const HaloRay& ray : layout.body) {
         std::string line = Printf("%.6f %.2f %.2f", ray.hours, ray.azimuth, ray.elevation);
         if (ray.pitchAndRoll) line += " 0.10 -0.20";
         lines.push_back(line);

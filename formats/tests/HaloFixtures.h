@@ -23,7 +23,7 @@ struct HaloRay {
     bool pitchAndRoll = false;  // the ray line carries pitch and roll after the elevation
 };
 
-struct HaloFileSpec {
+struct HaloFileLayout {
     std::string name = "Wind_46_20181031_001500.hpl";
     double gateLength = 100;
     std::optional<int> rays;     // item 7 "No. of rays in file" (VAD and RHI)
@@ -32,7 +32,7 @@ struct HaloFileSpec {
 };
 
 // The file text (CR LF line ends).
-std::string HaloText(const HaloFileSpec& spec);
+std::string HaloText(const HaloFileLayout& layout);
 
 // A ray of `gates` gates with one Doppler value (m/s) at every gate.
 HaloRay UniformRay(double azimuth, double elevation, int gates, double doppler, double hours = 0.25);

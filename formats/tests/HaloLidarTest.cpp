@@ -23,7 +23,7 @@
 namespace velt {
 namespace {
 
-using test::HaloFileSpec;
+using test::HaloFileLayout;
 using test::HaloRay;
 using test::UniformRay;
 
@@ -50,16 +50,16 @@ protected:
         Paths = {};
     }
     // Writes the file and makes it the current data file of kind `form`.
-    void Use(const HaloFileSpec& spec, const std::string& form) {
-        Paths.DriveFileName = dir.write(spec.name, test::HaloText(spec));
-        Paths.DataFileName = spec.name;
+    void Use(const HaloFileLayout& layout, const std::string& form) {
+        Paths.DriveFileName = dir.write(layout.name, test::HaloText(layout));
+        Paths.DataFileName = layout.name;
         Snd.DataForm_s = form;
     }
-    static HaloFileSpec WindFile(double northAz = 0, double eastAz = 90) {
-        HaloFileSpec spec;
-        spec.body = {UniformRay(0, 90, 4, 0.5), UniformRay(northAz, 0, 4, kTowards10Knots),
+    static HaloFileLayout WindFile(double northAz = 0, double eastAz = 90) {
+        HaloFileLayout layout;
+        layout.body = {UniformRay(0, 90, 4, 0.5), UniformRay(northAz, 0, 4, kTowards10Knots),
                      UniformRay(eastAz, 0, 4, kTowards10Knots)};
-        return spec;
+        return layout;
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> out;
@@ -114,9 +114,9 @@ TEST_F(HaloReaderTest, AnEastRayOffNinetyIsAFormatError) {
 }
 
 TEST_F(HaloReaderTest, AnInvalidFirstRayGateKeepsItsHeight) {
-    HaloFileSpec spec = WindFile();
-    spec.body[0].gates[1].invalid = true;
-    Use(spec, "HALO/Wind");
+    HaloFileLayout layout = WindFile();
+    layout.body[0].gates[1].invalid = true;
+    Use(layout, "HALO/Wind");
     ASSERT_TRUE(LoadHALO());
     // The level's wind comes from the north and east rays: it stays at 100 m, not at the ground.
     EXPECT_EQ(Snd.HGT(2), 100.0);
@@ -147,14 +147,14 @@ TEST_F(HaloReaderTest, GateValues) {
 }
 
 TEST_F(HaloReaderTest, StareRaysAreListedAndReadOneAtATime) {
-    HaloFileSpec spec;
-    spec.name = "Stare_116_20181031_00.hpl";
-    spec.gateLength = 30;
+    HaloFileLayout layout;
+    layout.name = "Stare_116_20181031_00.hpl";
+    layout.gateLength = 30;
     HaloRay first = UniformRay(0, 90, 4, 0, 0.5);
     for (int g = 0; g < 4; ++g) first.gates[g].doppler = 0.1 * (g + 1);
     first.gates[1].invalid = true;
-    spec.body = {first, UniformRay(0, 90, 4, 0.3, 0.75), UniformRay(0, 90, 4, 0.3, 1.0)};
-    Use(spec, "HALO/Stare");
+    layout.body = {first, UniformRay(0, 90, 4, 0.3, 0.75), UniformRay(0, 90, 4, 0.3, 1.0)};
+    Use(layout, "HALO/Stare");
     ListHaloStare(frame::FileLines(Paths.DriveFileName));
     ASSERT_EQ(Index.NumVelts, 3);
     EXPECT_EQ(Index.SoundingList(1), "Ray 1   DTG: 2018-10-31 00:30:00");
@@ -175,24 +175,24 @@ TEST_F(HaloReaderTest, StareRaysAreListedAndReadOneAtATime) {
 }
 
 // 24 rays, 15 degrees apart from north, the velocities chosen per ray.
-HaloFileSpec VadFile(const std::vector<std::pair<double, std::vector<double>>>& rays) {
-    HaloFileSpec spec;
-    spec.name = "VAD_46_20181031_001500.hpl";
-    spec.rays = static_cast<int>(rays.size());
+HaloFileLayout VadFile(const std::vector<std::pair<double, std::vector<double>>>& rays) {
+    HaloFileLayout layout;
+    layout.name = "VAD_46_20181031_001500.hpl";
+    layout.rays = static_cast<int>(rays.size());
     for (const auto& [az, doppler] : rays) {
         HaloRay r = UniformRay(az, 75, static_cast<int>(doppler.size()), 0);
         for (std::size_t g = 0; g < doppler.size(); ++g) r.gates[g].doppler = doppler[g];
-        spec.body.push_back(r);
+        layout.body.push_back(r);
     }
-    return spec;
+    return layout;
 }
 
 TEST_F(HaloReaderTest, VadWindsFromTheRaysNearestNorthAndEast) {
     // Elevation 0 keeps the components equal to the beam velocities.
-    HaloFileSpec spec = VadFile({{0, {0, 0}}, {60, {-2 * 2.57222, -2 * 2.57222}}, {120, {-2.57222, -4 * 2.57222}},
+    HaloFileLayout layout = VadFile({{0, {0, 0}}, {60, {-2 * 2.57222, -2 * 2.57222}}, {120, {-2.57222, -4 * 2.57222}},
                                  {150, {-8 * 2.57222, -8 * 2.57222}}});
-    for (HaloRay& r : spec.body) r.elevation = 0;
-    Use(spec, "HALO/VAD");
+    for (HaloRay& r : layout.body) r.elevation = 0;
+    Use(layout, "HALO/VAD");
     ASSERT_TRUE(LoadHALO());
     ASSERT_EQ(Lidar.NumRays, 4);
     ASSERT_EQ(Lidar.NumGates, 2);
@@ -215,9 +215,9 @@ TEST_F(HaloReaderTest, AnInvalidFirstRayGateOfAScanKeepsItsRange) {
     for (const char* form : {"HALO/VAD", "HALO/RHI"}) {
         SCOPED_TRACE(form);
         SetUp();
-        HaloFileSpec spec = VadFile({{0, {1, 1, 1}}, {form == std::string("HALO/VAD") ? 15.0 : 0.0, {1, 1, 1}}});
-        spec.body[0].gates[1].invalid = true;
-        Use(spec, form);
+        HaloFileLayout layout = VadFile({{0, {1, 1, 1}}, {form == std::string("HALO/VAD") ? 15.0 : 0.0, {1, 1, 1}}});
+        layout.body[0].gates[1].invalid = true;
+        Use(layout, form);
         ASSERT_TRUE(LoadHALO());
         EXPECT_EQ(Snd.HGT(1), 100.0);
         EXPECT_EQ(Snd.HGT(2), 200.0);
@@ -227,8 +227,8 @@ TEST_F(HaloReaderTest, AnInvalidFirstRayGateOfAScanKeepsItsRange) {
 }
 
 TEST_F(HaloReaderTest, VadWithoutAnEastRayPointsNorthOrSouth) {
-    HaloFileSpec spec = VadFile({{0, {kTowards10Knots, -kTowards10Knots}}, {180, {0, 0}}, {270, {0, 0}}});
-    Use(spec, "HALO/VAD");
+    HaloFileLayout layout = VadFile({{0, {kTowards10Knots, -kTowards10Knots}}, {180, {0, 0}}, {270, {0, 0}}});
+    Use(layout, "HALO/VAD");
     ASSERT_TRUE(LoadHALO());
     EXPECT_EQ(Snd.DIR(1), 360);
     EXPECT_EQ(Snd.DIR(2), 180);
@@ -240,10 +240,10 @@ TEST_F(HaloReaderTest, PitchAndRollNeedTheHeadersRollItem) {
         SCOPED_TRACE(rollItem);
         SetUp();
         prompts.clear();
-        HaloFileSpec spec = VadFile({{0, {1, 1}}, {15, {1, 1}}});
-        spec.rollItem = rollItem;
-        for (HaloRay& r : spec.body) r.pitchAndRoll = true;
-        Use(spec, "HALO/VAD");
+        HaloFileLayout layout = VadFile({{0, {1, 1}}, {15, {1, 1}}});
+        layout.rollItem = rollItem;
+        for (HaloRay& r : layout.body) r.pitchAndRoll = true;
+        Use(layout, "HALO/VAD");
         Index.NumVelts = 1;
         EXPECT_EQ(LoadHALO(), rollItem);
         EXPECT_EQ(Index.NumVelts, rollItem ? 1 : 0);
@@ -257,9 +257,9 @@ TEST_F(HaloReaderTest, PitchAndRollNeedTheHeadersRollItem) {
 }
 
 TEST_F(HaloReaderTest, AScanHeaderWithoutRaysIsReported) {
-    HaloFileSpec spec = VadFile({{0, {1, 1}}, {15, {1, 1}}});
-    spec.rays.reset();
-    Use(spec, "HALO/VAD");
+    HaloFileLayout layout = VadFile({{0, {1, 1}}, {15, {1, 1}}});
+    layout.rays.reset();
+    Use(layout, "HALO/VAD");
     LoadHALO();
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0], "VAD header problem: Number of RAYS could not be determined.");
@@ -267,12 +267,12 @@ TEST_F(HaloReaderTest, AScanHeaderWithoutRaysIsReported) {
 }
 
 TEST_F(HaloReaderTest, AHeaderClaimingMoreThanTheFileHoldsIsAFormatError) {
-    HaloFileSpec spec = VadFile({{0, {1, 1}}, {15, {1, 1}}});
-    std::string text = test::HaloText(spec);
+    HaloFileLayout layout = VadFile({{0, {1, 1}}, {15, {1, 1}}});
+    std::string text = test::HaloText(layout);
     text.replace(text.find("Number of gates:\t2"), 19, "Number of gates:\t2000");
     text.replace(text.find("No. of rays in file:\t2"), 23, "No. of rays in file:\t2000");
-    Paths.DriveFileName = dir.write(spec.name, text);
-    Paths.DataFileName = spec.name;
+    Paths.DriveFileName = dir.write(layout.name, text);
+    Paths.DataFileName = layout.name;
     Snd.DataForm_s = "HALO/VAD";
     Index.NumVelts = 1;
     EXPECT_FALSE(LoadHALO());
@@ -284,14 +284,14 @@ TEST_F(HaloReaderTest, AHeaderClaimingMoreThanTheFileHoldsIsAFormatError) {
 }
 
 TEST_F(HaloReaderTest, RhiKeepsTheLastVerticalRayInSlotZero) {
-    HaloFileSpec spec;
-    spec.name = "RHI_46_20181031_001500.hpl";
-    spec.rays = 4;
-    spec.body = {UniformRay(270, 10, 2, 1.0), UniformRay(270, 90, 2, 2.0), UniformRay(270, 50, 2, 3.0),
+    HaloFileLayout layout;
+    layout.name = "RHI_46_20181031_001500.hpl";
+    layout.rays = 4;
+    layout.body = {UniformRay(270, 10, 2, 1.0), UniformRay(270, 90, 2, 2.0), UniformRay(270, 50, 2, 3.0),
                  UniformRay(270, 90, 2, 4.0)};
     Snd.WindLvl = 7;
     Snd.DIR.redim(7);
-    Use(spec, "HALO/RHI");
+    Use(layout, "HALO/RHI");
     ASSERT_TRUE(LoadHALO());
     EXPECT_NEAR(Lidar.VVEL(0, 2), 4.0 / 0.514444, 1e-4);
     EXPECT_EQ(Lidar.RayEL(0), 10.0f);
@@ -303,17 +303,17 @@ TEST_F(HaloReaderTest, RhiKeepsTheLastVerticalRayInSlotZero) {
 }
 
 TEST_F(HaloReaderTest, EachKindIsRecognised) {
-    HaloFileSpec stare;
+    HaloFileLayout stare;
     stare.body = {UniformRay(0, 90, 3, 0), UniformRay(0, 90, 3, 0), UniformRay(0, 90, 3, 0), UniformRay(0, 90, 3, 0)};
-    HaloFileSpec rhi = VadFile({{45, {1}}, {45.2, {1}}, {44.9, {1}}});
+    HaloFileLayout rhi = VadFile({{45, {1}}, {45.2, {1}}, {44.9, {1}}});
     struct Case {
-        HaloFileSpec spec;
+        HaloFileLayout layout;
         const char* kind;
     };
     for (const Case& c : {Case{WindFile(), "HALO/Wind"}, Case{stare, "HALO/Stare"},
                           Case{VadFile({{0, {1, 1}}, {15, {1, 1}}}), "HALO/VAD"}, Case{rhi, "HALO/RHI"}}) {
         SCOPED_TRACE(c.kind);
-        const std::string path = dir.write("kind.hpl", test::HaloText(c.spec));
+        const std::string path = dir.write("kind.hpl", test::HaloText(c.layout));
         EXPECT_EQ(HaloKindOf(frame::FileLines(path)), c.kind);
     }
     // Without "****" or without the gates item it is no HALO file.
@@ -332,22 +332,22 @@ namespace {
 // and read by its kind.
 TEST_F(HaloReaderTest, TheLoadReadsWindAndScanFilesByTheirKind) {
     struct Case {
-        HaloFileSpec spec;
+        HaloFileLayout layout;
         const char* kind;
         int16_t windLevels;
     };
-    HaloFileSpec vad = VadFile({{0, {1, 1, 1}}, {90, {1, 1, 1}}});
+    HaloFileLayout vad = VadFile({{0, {1, 1, 1}}, {90, {1, 1, 1}}});
     for (const Case& c : {Case{WindFile(), "HALO/Wind", 4}, Case{vad, "HALO/VAD", 0}}) {
         SCOPED_TRACE(c.kind);
         SetUp();
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
         Paths.DriveD = dir.path() + "/";
         prompts.clear();
-        prompts.answerFiles({dir.write(c.spec.name, test::HaloText(c.spec))});
+        prompts.answerFiles({dir.write(c.layout.name, test::HaloText(c.layout))});
         LoadData();
         EXPECT_EQ(Snd.DataForm_s, c.kind);
-        EXPECT_EQ(Snd.VELTNAME, c.spec.name);
-        EXPECT_EQ(Paths.DataFileName, c.spec.name);
+        EXPECT_EQ(Snd.VELTNAME, c.layout.name);
+        EXPECT_EQ(Paths.DataFileName, c.layout.name);
         EXPECT_EQ(Snd.WindLvl, c.windLevels);
         EXPECT_EQ(Index.NumVelts, 1);
         EXPECT_TRUE(Boxes().empty()) << Boxes().front();
@@ -359,12 +359,12 @@ TEST_F(HaloReaderTest, TheLoadReadsWindAndScanFilesByTheirKind) {
 TEST_F(HaloReaderTest, TheLoadListsAStareFileOneRayASounding) {
     Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
     Paths.DriveD = dir.path() + "/";
-    HaloFileSpec spec;
-    spec.name = "Stare_116_20181031_00.hpl";
+    HaloFileLayout layout;
+    layout.name = "Stare_116_20181031_00.hpl";
     // Four rays: three would make it a wind file.
-    spec.body = {UniformRay(0, 90, 3, 0.2, 0.5), UniformRay(0, 90, 3, 0.4, 0.75), UniformRay(0, 90, 3, 0.6, 1.0),
+    layout.body = {UniformRay(0, 90, 3, 0.2, 0.5), UniformRay(0, 90, 3, 0.4, 0.75), UniformRay(0, 90, 3, 0.6, 1.0),
                  UniformRay(0, 90, 3, 0.8, 1.25)};
-    prompts.answerFiles({dir.write(spec.name, test::HaloText(spec))});
+    prompts.answerFiles({dir.write(layout.name, test::HaloText(layout))});
     prompts.answerText("2");  // the selector's choice of a ray
     LoadData();
     EXPECT_EQ(Snd.DataForm_s, "HALO/Stare");

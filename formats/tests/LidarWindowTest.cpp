@@ -43,35 +43,35 @@ namespace velt {
 namespace {
 
 namespace fs = std::filesystem;
-using test::HaloFileSpec;
+using test::HaloFileLayout;
 using test::HaloRay;
 using test::UniformRay;
 
 // A conical scan of 24 rays 15 degrees apart from `start`, ten gates of 100 m; ray i, gate k
 // has the Doppler velocity `doppler(i, k)` (m/s) and the intensity `snr`.
 template <class F>
-HaloFileSpec Ppi(double start, F doppler, double snr = 1.2, const std::string& name = "VAD_46_20181031_001500.hpl") {
-    HaloFileSpec spec;
-    spec.name = name;
-    spec.rays = 24;
+HaloFileLayout Ppi(double start, F doppler, double snr = 1.2, const std::string& name = "VAD_46_20181031_001500.hpl") {
+    HaloFileLayout layout;
+    layout.name = name;
+    layout.rays = 24;
     for (int i = 1; i <= 24; ++i) {
         HaloRay r = UniformRay(std::fmod(start + 15.0 * (i - 1), 360.0), 75, 10, 0);
         for (int k = 1; k <= 10; ++k) r.gates[k - 1] = {doppler(i, k), snr, 1.0e-5 * k, false};
-        spec.body.push_back(r);
+        layout.body.push_back(r);
     }
-    return spec;
+    return layout;
 }
 
-HaloFileSpec Rhi(double azimuth = 270) {
-    HaloFileSpec spec;
-    spec.name = "RHI_46_20181031_002000.hpl";
-    spec.rays = 31;
+HaloFileLayout Rhi(double azimuth = 270) {
+    HaloFileLayout layout;
+    layout.name = "RHI_46_20181031_002000.hpl";
+    layout.rays = 31;
     for (int i = 1; i <= 31; ++i) {
         HaloRay r = UniformRay(azimuth, 3.0 * (i - 1), 10, 0);
         for (int k = 1; k <= 10; ++k) r.gates[k - 1] = {0.5 * k - 2.0 * (i % 5), 1.5, 2.0e-5, false};
-        spec.body.push_back(r);
+        layout.body.push_back(r);
     }
-    return spec;
+    return layout;
 }
 
 class LidarWindowTest : public ::testing::Test {
@@ -115,7 +115,7 @@ protected:
     }
     std::string user() const { return dir.path() + "/user"; }
     std::string data() const { return dir.path() + "/data"; }
-    std::string Write(const HaloFileSpec& spec) const { return dir.write("data/" + spec.name, test::HaloText(spec)); }
+    std::string Write(const HaloFileLayout& layout) const { return dir.write("data/" + layout.name, test::HaloText(layout)); }
 
     VADRHI& Open() {
         auto& w = platform::Forms::Load<VADRHI>(kLidarWindowName);
@@ -270,7 +270,7 @@ TEST_F(LidarWindowTest, TheWindowMatchesItsControlImage) {
 
 TEST_F(LidarWindowTest, ATimedReloadAsksNothing) {
     VADRHI& w = Open();
-    HaloFileSpec broken = Ppi(0, [](int, int) { return 1.0; });
+    HaloFileLayout broken = Ppi(0, [](int, int) { return 1.0; });
     for (HaloRay& r : broken.body) r.pitchAndRoll = true;
     Write(broken);
     dir.write("data/notes.hpl", "a plain text file\r\n");
@@ -500,7 +500,7 @@ TEST_F(LidarWindowTest, TheDopplerBatchSavesAPictureOfEachScan) {
     platform::ScopedServices scopedServices(services);
     platform::QtImageFiles images;
     platform::ScopedImageFiles scopedImages(images);
-    HaloFileSpec broken = Ppi(0, [](int, int) { return 1.0; }, 1.2, "VAD_46_20181031_003000.hpl");
+    HaloFileLayout broken = Ppi(0, [](int, int) { return 1.0; }, 1.2, "VAD_46_20181031_003000.hpl");
     broken.rollItem = false;
     for (HaloRay& r : broken.body) r.pitchAndRoll = true;
     Paths.DriveFileName = Write(Ppi(0, [](int, int k) { return 0.4 * k; })) + "," + Write(broken) + "," + Write(Rhi());
