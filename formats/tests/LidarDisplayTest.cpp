@@ -201,6 +201,23 @@ TEST_F(LidarDisplayTest, AxisLabels) {
     EXPECT_EQ(ScanColourBarLabels(true, 10, "M/S").unit, "m/s");
 }
 
+TEST_F(LidarDisplayTest, BatchImageNames) {
+    struct Case {
+        const char* naming;
+        const char* first;
+        const char* name;
+    };
+    for (const Case& c : {Case{"Automatic", "VAD_46_20181031_001500.hpl", "VAD_46_20181031_001500"},
+                          Case{"Automatic", "scan.v2.hpl", "scan.v2"}, Case{"Automatic", "scan", "scan"},
+                          Case{"Automatic", "", "Batch Image"}, Case{"Manual", "VAD_1.hpl", "Batch Image"},
+                          Case{"Manual/Tokens", "VAD_1.hpl", "VELT_201810310015"},
+                          Case{"Sometimes", "VAD_1.hpl", "VAD_1"}}) {
+        SCOPED_TRACE(std::string(c.naming) + " " + c.first);
+        EXPECT_EQ(LidarBatchImageName(c.naming, c.first, "Batch Image", [] { return std::string("VELT_201810310015"); }),
+                  c.name);
+    }
+}
+
 TEST_F(LidarDisplayTest, TheWindColumnsHeightAxis) {
     // A 6000-m scan at 75 degrees: 58 steps of 100 m.
     const ColumnAxis vad = WindColumnAxis(6000, std::sin(75.0 / 57.29577951308232), 5800);

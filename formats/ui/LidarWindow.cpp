@@ -439,7 +439,7 @@ void VADRHI::Command(const std::function<void()>& f) {
     try {
         f();
     } catch (const vb::RuntimeError& e) {
-        Box(vb::ErrorDescription(e.number()), st::Exclamation, "VELT");
+        Notice(vb::ErrorDescription(e.number()), st::Exclamation, "VELT");
     }
 }
 
