@@ -395,6 +395,28 @@ TEST_F(LidarWindowTest, RecentScansInTheFileMenu) {
     EXPECT_FALSE(prompts.asked().empty());
 }
 
+TEST_F(LidarWindowTest, AnEleventhScanPushesTheOldestOutAndItemTenKeepsItsFolder) {
+    VADRHI& w = Open();
+    fs::create_directories(data() + "/other");
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 11; ++i) {
+        const std::string name = "VAD_46_20181031_0015" + std::to_string(10 + i) + ".hpl";
+        const std::string sub = i == 2 ? "data/other/" : "data/";
+        paths.push_back(dir.write(sub + name, test::HaloText(Ppi(0, [](int, int) { return 1.0; }, 1.2, name))));
+        OpenScan(w, paths.back());
+    }
+    EXPECT_EQ(platform::FindMenuItem(&w, "mnuRecentFile(11)"), nullptr);
+    ASSERT_NE(platform::FindMenuItem(&w, "mnuRecentFile(10)"), nullptr);
+    EXPECT_EQ(platform::Caption(platform::FindMenuItem(&w, "mnuRecentFile(10)")), " 10.  " + paths[1]);
+    EXPECT_EQ(GetRecentFilesV().size(), 10u);
+    EXPECT_EQ(GetRecentFilesV().back(), paths[1]);
+    platform::FindMenuItem(&w, "mnuRecentFile(10)")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Sys.LidarDataFolder, data() + "/other/");
+    EXPECT_EQ(w.VADFile, "VAD_46_20181031_001512.hpl");
+    EXPECT_EQ(GetRecentFilesV().front(), paths[1]);
+}
+
 TEST_F(LidarWindowTest, AutoLoadOfTheShownScans) {
     VADRHI& w = Open();
     OpenScan(w, Write(Rhi()));
