@@ -394,16 +394,18 @@ bool LoadHALOStare() {
 
 namespace {
 
-// The body of a VAD or RHI scan: rays, gates and the first ray's ranges. `eachGate` sees every
-// valid gate after it was stored; `afterRay` every ray after its gates.
-template <class GateFn, class RayFn>
-void ReadScanRays(LineReader& in, const HaloHeader& h, GateFn eachGate, RayFn afterRay) {
+// The body of a VAD or RHI scan: rays, gates and the first ray's ranges. `rayStart` sees every
+// ray after its ray line, `eachGate` every valid gate after it was stored, `afterRay` every
+// ray after its gates.
+template <class StartFn, class GateFn, class RayFn>
+void ReadScanRays(LineReader& in, const HaloHeader& h, StartFn rayStart, GateFn eachGate, RayFn afterRay) {
     LidarScanData& s = Lidar;
     for (long i = 1; i <= s.NumRays; ++i) {
         const RayFields ray = ParseRayLine(in.read(), h.roll);
         s.RayAZ(i) = ray.azimuth;
         s.RayEL(i) = ray.elevation;
         if (i == 1) s.ElevRad = static_cast<float>(ray.elevation / kDegPerRad);
+        rayStart(i);
         for (long j = 1; j <= s.NumGates; ++j) {
             const std::string& line = in.read();
             // Every gate keeps its range, so an invalid gate of the first ray does not put the
@@ -459,10 +461,14 @@ bool LoadHALOVAD() {
         LidarScanData& s = Lidar;
         ReadScanRays(
             in, h,
+            [&](long i) {
+                // Only the first ray between 90 and 150 degrees gives the east component.
+                const float az = s.RayAZ(i);
+                if (eastRay == 0 && az >= 90.0f && az <= 150.0f) eastRay = i;
+            },
             [&](long i, long j, const std::string& line) {
                 const float az = s.RayAZ(i);
                 if (az == 0.0f || az == 360.0f) north(j) = ParseHALORadial(line, s.ElevRad);
-                if (eastRay == 0 && az >= 90.0f && az <= 150.0f) eastRay = i;
                 if (i != eastRay) return;
                 east(j) = ParseHALORadial(line, s.ElevRad);
                 // Off the east, the ray before may see more of the east component.
@@ -523,7 +529,7 @@ bool LoadHALORHI() {
         Snd.SPD.redim(0);
         LidarScanData& s = Lidar;
         ReadScanRays(
-            in, h, [](long, long, const std::string&) {},
+            in, h, [](long) {}, [](long, long, const std::string&) {},
             [&](long i) {
                 if (s.RayEL(i) != 90.0f) return;
                 for (long j = 1; j <= s.NumGates; ++j) {

@@ -226,6 +226,17 @@ TEST_F(HaloReaderTest, AnInvalidFirstRayGateOfAScanKeepsItsRange) {
     }
 }
 
+TEST_F(HaloReaderTest, OnlyTheFirstRayFromNinetyToOneHundredFiftyGivesTheEastComponent) {
+    // The ray at 100 has no valid gate; the one at 120 after it is not used.
+    HaloFileLayout layout = VadFile({{0, {kTowards10Knots, kTowards10Knots}}, {100, {0, 0}}, {120, {-20, -20}}});
+    for (HaloRay& r : layout.body) r.elevation = 0;
+    for (auto& g : layout.body[1].gates) g.invalid = true;
+    Use(layout, "HALO/VAD");
+    ASSERT_TRUE(LoadHALO());
+    EXPECT_EQ(Snd.DIR(1), 360);
+    EXPECT_NEAR(Snd.SPD(1), 10.0f, 1e-3f);
+}
+
 TEST_F(HaloReaderTest, VadWithoutAnEastRayPointsNorthOrSouth) {
     HaloFileLayout layout = VadFile({{0, {kTowards10Knots, -kTowards10Knots}}, {180, {0, 0}}, {270, {0, 0}}});
     Use(layout, "HALO/VAD");
