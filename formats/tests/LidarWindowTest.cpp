@@ -446,6 +446,33 @@ TEST_F(LidarWindowTest, AutoLoadOfTheShownScans) {
     EXPECT_EQ(again.RHIFile, "RHI_46_20181031_002000.hpl");
 }
 
+TEST_F(LidarWindowTest, AMissingAutoLoadScanIsReported) {
+    Sys.AutoType = "VADRHI";
+    Sys.Autoload = "VAD_gone.hpl";
+    Sys.AutoDrive = data() + "/";
+    VADRHI& w = Open();
+    w.Form_Activate();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Data problem"});
+    EXPECT_TRUE(w.VADFile.empty());
+}
+
+TEST_F(LidarWindowTest, AGradientChosenInTheEditorIsKept) {
+    std::vector<std::string> shown;
+    ShowGradientEditor = [&shown] {
+        shown.push_back(GradientCall.A_s + ": " + GradientCall.F_s);
+        GradientCall.F_s = "P_ Default.grd";
+    };
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
+    w.mnuBackBlack->trigger();
+    EXPECT_EQ(shown, std::vector<std::string>{"Backscatter - Black Screen: P_ Backscatter-B.grd"});
+    EXPECT_EQ(LidarSet.GradientFiles(4), "P_ Default.grd");
+    LidarSet = {};
+    GetLidarSettings();
+    EXPECT_EQ(LidarSet.GradientFiles(4), "P_ Default.grd");
+    ShowGradientEditor = nullptr;
+}
+
 TEST_F(LidarWindowTest, TheTimerReloadsAMinuteAfterTheLastUpdate) {
     VADRHI& w = Open();
     Write(Ppi(0, [](int, int) { return 1.0; }));
