@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     velt::RegisterEncoderWindows();
     velt::RegisterBufrEncoderWindow();
     // The lidar scan window, the first window of the lidar display and the DOPPLER command.
-    velt::RegisterLidarWindow();
+    velt::InstallLidarScanWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // Options > Program Options, also opened at its parcel tab by Lift.

@@ -136,6 +136,17 @@ inline std::function<LidarBatchImage()> SectionBatchImage;
 std::string LidarBatchImageName(const std::string& naming, const std::string& firstFound,
                                 const std::string& fixedName, const std::function<std::string()>& tokens);
 
+// What the lidar window asks of the windows around it, installed by the program: the exit
+// clean-up and the end of the run; whether the program options asked for a redraw (the request
+// is taken, so it is answered once); whether another window takes over while this one closes
+// (the switch is taken as well).
+struct LidarWindowLinks {
+    std::function<void()> EndProgram;
+    std::function<bool()> TakeRedrawRequest;
+    std::function<bool()> TakeWindowSwitch;
+};
+inline LidarWindowLinks LidarLinks;
+
 // The gradient index of a picture: 1 Doppler on white, 2 Doppler on black, 3 backscatter on
 // white, 4 backscatter on black.
 int16_t ScanGradientIndex(const std::string& dataType, const std::string& backColor);

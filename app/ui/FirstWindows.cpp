@@ -8,7 +8,9 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "formats/ui/LidarWindow.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/ToolCommands.h"
 #include "platform/QtText.h"
 
 namespace velt {
@@ -65,6 +67,11 @@ void RegisterFirstWindows() {
         const std::string name = w.name, what = w.what;
         platform::Forms::Register(name, [name, what] { return new FirstWindowPlaceholder(name, what); });
     }
+}
+
+void InstallLidarScanWindow() {
+    RegisterLidarWindow();
+    ToolWindows.VADRHI = [] { platform::Forms::Show(kLidarWindowName); };
 }
 
 void UnloadAllForms(const std::string& keep1, const std::string& keep2) {

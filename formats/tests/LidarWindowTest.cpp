@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/startup/SupportFiles.h"
+#include "app/ui/FirstWindows.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
@@ -28,7 +29,9 @@
 #include "formats/LidarDisplay.h"
 #include "formats/tests/HaloFixtures.h"
 #include "formats/ui/LidarWindow.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
+#include "xsection/SectionWindowWords.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -85,7 +88,7 @@ protected:
         Sys.LidarDataFolder = data() + "/";
         // The preset gradients in the configuration's gradient folder, as the start-up makes them.
         GradientFiler();
-        RegisterLidarWindow();
+        InstallLidarScanWindow();
     }
     void TearDown() override {
         if (platform::Forms::IsLoaded(kLidarWindowName)) {
@@ -176,6 +179,22 @@ TEST_F(LidarWindowTest, TheMainWindowsDopplerCommandOpensTheWindow) {
     mnuVAD_Click();
     QApplication::processEvents();
     EXPECT_TRUE(platform::Forms::IsLoaded(kLidarWindowName));
+}
+
+TEST_F(LidarWindowTest, ClosingEndsTheRunUnlessAnotherWindowTakesOver) {
+    int ended = 0;
+    MainView.EndProgram = [&ended] { ++ended; };
+    Open();
+    // The section window loading its own data closes this window as a hand-over.
+    XWin.WindowSwitch = -1;
+    EXPECT_TRUE(platform::Forms::Unload(kLidarWindowName));
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(XWin.WindowSwitch, 0);
+    EXPECT_EQ(Modes.LidarWindowMode, 0);
+    Open();
+    EXPECT_TRUE(platform::Forms::Unload(kLidarWindowName));
+    EXPECT_EQ(ended, 1);
+    MainView.EndProgram = nullptr;
 }
 
 TEST_F(LidarWindowTest, ScanCellsTakeTheGradientColourOfTheirVelocity) {

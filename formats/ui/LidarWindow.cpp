@@ -7,13 +7,13 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/DiagnosticLog.h"
 #include "core/ErrorReporter.h"
 #include "core/TextSplit.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/DecoderFrame.h"
-#include "mainwindow/RecentFiles.h"
 #include "core/DrawState.h"
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
@@ -38,11 +38,9 @@
 #include "automation/internet/InternetState.h"
 #include "core/DateTexts.h"
 #include "diagram/WindowCapture.h"
-#include "mainwindow/MainWindowView.h"
 #include "output/encoders/CsvExport.h"
 #include "platform/Services.h"
 #include "sounding/ImageSave.h"
-#include "mainwindow/ToolCommands.h"
 #include "platform/PrinterSurface.h"
 #include "platform/Prompts.h"
 #include "platform/QtServices.h"
@@ -110,6 +108,16 @@ void Notice(const std::string& text, int style, const std::string& title) {
         return;
     }
     Box(text, style, title);
+}
+
+// The caption of recent item n: " n.  path".
+std::string RecentCaption(int n, const std::string& path) { return " " + std::to_string(n) + ".  " + path; }
+
+// A link the program installs; one that is missing is a wiring fault, never silence.
+template <class F>
+const F& Linked(const F& f, const char* name) {
+    if (!f) throw std::logic_error(std::string("LidarLinks.") + name + " is not installed");
+    return f;
 }
 
 std::string UpperExtension(const std::string& name) {
@@ -250,7 +258,8 @@ void VADRHI::BuildMenus() {
     on(mnuSounding, [this] { mnuSounding_Click(); });
     on(mnuCrossSection, [this] { mnuCrossSection_Click(); });
     on(mnuProgram, [this] {
-        ToolCmd.RedrawRequest = 0;
+        const auto& redrawAsked = Linked(LidarLinks.TakeRedrawRequest, "TakeRedrawRequest");
+        redrawAsked();
         if (platform::Forms::Find("Config") == nullptr) {
             try {
                 platform::Forms::Show("Config", true);
@@ -261,8 +270,7 @@ void VADRHI::BuildMenus() {
             platform::Forms::Show("Config", true);
         }
         Draw.DrawSurface = &Client->surface();
-        if (!Snd.VELTNAME.empty() && ToolCmd.RedrawRequest == -1) {
-            ToolCmd.RedrawRequest = 0;
+        if (redrawAsked() && !Snd.VELTNAME.empty()) {
             Screen.ws = 1;
             if (!VADFile.empty()) VADgo("noload");
         }
@@ -526,8 +534,9 @@ void VADRHI::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
     Modes.LidarMode = 0;
     Screen.ws = static_cast<float>(ViewScaleSaved);
     if (Words.OtherMSG == "unloader" || Words.MSG == "handover") return;
-    if (MainView.SecurityChecker) MainView.SecurityChecker();
-    if (MainView.EndProgram) MainView.EndProgram();
+    // Another window takes over (the section window loading its own data).
+    if (Linked(LidarLinks.TakeWindowSwitch, "TakeWindowSwitch")()) return;
+    Linked(LidarLinks.EndProgram, "EndProgram")();
 }
 
 // ---- Settings ---------------------------------------------------------------------------
@@ -1519,7 +1528,7 @@ void VADRHI::mnuClear_Click() {
 void VADRHI::ShowRecentItems(const std::vector<std::string>& list) {
     for (int i = mnuRecentFile->UBound(); i >= 1; --i) mnuRecentFile->Unload(i);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        QAction* item = mnuRecentFile->Load(static_cast<int>(i) + 1, RecentFileCaption(static_cast<int>(i) + 1, list[i]));
+        QAction* item = mnuRecentFile->Load(static_cast<int>(i) + 1, RecentCaption(static_cast<int>(i) + 1, list[i]));
         const int index = static_cast<int>(i) + 1;
         connect(item, &QAction::triggered, this, [this, index] { Command([=, this] { mnuRecentFile_Click(index); }); });
     }
@@ -1872,9 +1881,6 @@ void LidarBatchOptions::Keep() {
 void RegisterLidarWindow() {
     platform::Forms::Register<VADRHI>(kLidarWindowName);
     platform::Forms::Register<LidarBatchOptions>(kLidarBatchOptionsName);
-    ToolWindows.VADRHI = [] {
-        platform::Forms::Show(kLidarWindowName);
-    };
 }
 
 }  // namespace velt

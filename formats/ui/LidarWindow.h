@@ -189,8 +189,7 @@ private:
     void Keep();
 };
 
-// Registers the window in place of the first window's stand-in and puts it behind the main
-// window's Doppler command.
+// Registers the window (in place of the first window's stand-in) and its batch options.
 void RegisterLidarWindow();
 
 }  // namespace velt
