@@ -321,6 +321,20 @@ TEST_F(LidarWindowTest, TheSourceEditorIsAskedForTheScansOwnFile) {
     EXPECT_NE(prompts.messages()[0].find(data() + "/VAD_46_20181031_001500.hpl"), std::string::npos);
 }
 
+TEST_F(LidarWindowTest, SaveImageWritesTheWindowsPicture) {
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages(images);
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
+    const std::string target = dir.file("saved.png");
+    prompts.answerFiles({target});
+    w.mnuSaveImage->trigger();
+    QImage saved(QString::fromStdString(target));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), w.Client->size());
+    EXPECT_TRUE(w.SSFrame2->isVisibleTo(&w));
+}
+
 TEST_F(LidarWindowTest, TheWindowsPictureGoesToTheClipboard) {
     VADRHI& w = Open();
     OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
