@@ -1,5 +1,6 @@
 #include "formats/HaloLidar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -155,7 +156,11 @@ void StartSounding() {
 // The unfiltered per-level copies of a Wind or Stare read, which the quality filter rebuilds
 // the wind levels from whenever the threshold changes.
 void KeepLevelCopies() {
-    const long n = Snd.WindLvl;
+    // After a read that failed before its levels were made, no more than the columns hold.
+    long n = Snd.WindLvl;
+    for (long top : {Snd.HGT.ubound(), Snd.DIR.ubound(), Snd.SPD.ubound(), Snd.VVEL.ubound(), Snd.SNR.ubound()})
+        n = std::min(n, top);
+    n = std::max(n, 0L);
     Snd.LidarLvl = static_cast<int16_t>(n);
     Snd.LidarHGT.redim(n);
     Snd.LidarDIR.redim(n);
@@ -343,7 +348,9 @@ bool LoadHALOWind() {
         FormatError(in.last, type);
     }
     Lidar.snrWindLvl = Snd.WindLvl;
-    if (Snd.HGT.allocated() && Snd.SNR.allocated()) KeepLevelCopies();
+    if (Snd.HGT.allocated() && Snd.DIR.allocated() && Snd.SPD.allocated() && Snd.VVEL.allocated() &&
+        Snd.SNR.allocated())
+        KeepLevelCopies();
     return ok;
 }
 
@@ -388,7 +395,9 @@ bool LoadHALOStare() {
         FormatError(last, "general");
     }
     Lidar.snrWindLvl = Snd.WindLvl;
-    if (Snd.HGT.allocated() && Snd.SNR.allocated()) KeepLevelCopies();
+    if (Snd.HGT.allocated() && Snd.DIR.allocated() && Snd.SPD.allocated() && Snd.VVEL.allocated() &&
+        Snd.SNR.allocated())
+        KeepLevelCopies();
     return ok;
 }
 

@@ -113,6 +113,25 @@ TEST_F(HaloReaderTest, AnEastRayOffNinetyIsAFormatError) {
     EXPECT_EQ(Snd.WindLvl, 0);
 }
 
+TEST_F(HaloReaderTest, AWindFileWithoutItsBodyLeavesTheFormatErrorAlone) {
+    // The previous sounding's levels stay as they were; the copies take no more than they hold.
+    Snd.WindLvl = 50;
+    for (auto* a : {&Snd.SPD, &Snd.VVEL}) a->redim(50);
+    Snd.HGT.redim(50);
+    Snd.DIR.redim(50);
+    Snd.SNR.redim(3);
+    std::string text = test::HaloText(WindFile());
+    Paths.DriveFileName = dir.write("Wind_46_20181031_001500.hpl", text.substr(0, text.find("****")));
+    Paths.DataFileName = "Wind_46_20181031_001500.hpl";
+    Snd.DataForm_s = "HALO/Wind";
+    bool read = true;
+    EXPECT_NO_THROW(read = LoadHALO());
+    EXPECT_FALSE(read);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Error type = general"), std::string::npos);
+    EXPECT_EQ(Snd.LidarLvl, 3);
+}
+
 TEST_F(HaloReaderTest, AnInvalidFirstRayGateKeepsItsHeight) {
     HaloFileLayout layout = WindFile();
     layout.body[0].gates[1].invalid = true;
