@@ -51,6 +51,10 @@
 #include "formats/BufrReader.h"
 #include "formats/GribDriver.h"
 #include "formats/NetCdfRead.h"
+#include "formats/HaloLidar.h"
+#include "formats/LidarDisplay.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/SectionWindowFlow.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -96,6 +100,26 @@ void InstallLoadHooks() {
     GridMapHooks.Generator = gridmap::Generator;
     GridMapHooks.ShowGridMap = gridmap::OpenGridMap;
     CommandWindows.WorldMap = gridmap::OpenGridMapForSounding;
+    // HALO lidar files, recognised after the raw-data tests by their header and body.
+    InstallHaloReaders();
+    // The lidar window's end of the run, the program options' redraw request and the section
+    // window's take-over.
+    LidarLinks.EndProgram = [] {
+        if (MainView.SecurityChecker) MainView.SecurityChecker();
+        if (MainView.EndProgram) MainView.EndProgram();
+    };
+    LidarLinks.TakeRedrawRequest = [] { return std::exchange(ToolCmd.RedrawRequest, int16_t{0}) == -1; };
+    LidarLinks.TakeWindowSwitch = [] { return std::exchange(XWin.WindowSwitch, int16_t{0}) == -1; };
+    // The lidar batch saves its pictures as the section batch does.
+    SectionBatchImage = [] {
+        const BatchImageSettings b = GetBatchImage();
+        LidarBatchImage l;
+        l.Type = b.Type;
+        l.Folder = b.Folder;
+        if (!b.ManualName.empty()) l.Name = b.ManualName;
+        l.Upload = b.Upload;
+        return l;
+    };
     InstallResearchDecoders();
     InstallModelDecoders();
     // The choice of a sounding on the station map.

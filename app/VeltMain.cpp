@@ -47,6 +47,7 @@
 #include "formats/ui/EncodeNetCdfForm.h"
 #include "app/ui/SpecialDataLinks.h"
 #include "tools/selector/ui/FileListWindow.h"
+#include "formats/ui/LidarWindow.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
     velt::RegisterNetCdfEncoderWindow();
     // The aircraft surface entry, the ozone merge and the threshold dialog.
     velt::InstallSpecialDataLinks();
+    // The lidar scan window, the first window of the lidar display and the DOPPLER command.
+    velt::InstallLidarScanWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // The sounding selector of multi-sounding files, its listing filter and the scan modes.
@@ -271,9 +274,10 @@ int main(int argc, char** argv) {
     velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // A first window that handed over to the section window leaves the run going.
-        if (platform::Form* section = platform::Forms::Find(velt::kSectionFormName); section && section->isVisible())
-            return;
+        // A first window that handed over to the section window, the main window or the lidar
+        // window leaves the run going.
+        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName})
+            if (platform::Form* window = platform::Forms::Find(next); window && window->isVisible()) return;
         QCoreApplication::quit();
     });
     // The loads report their progress on the first window's panel.

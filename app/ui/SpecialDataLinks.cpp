@@ -12,7 +12,6 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MergeCommands.h"
-#include "mainwindow/Readouts.h"
 #include "mainwindow/ToolCommands.h"
 #include "platform/Forms.h"
 #include "sounding/CurrentSounding.h"
@@ -25,7 +24,7 @@
 namespace velt {
 
 void RefreshSnrDisplay() {
-    if (Start.SoundingShown == -1 && !Readout.LidarWindowOpen) {
+    if (Start.SoundingShown == -1 && !Modes.LidarWindowMode) {
         VeltCalc(0);
         EraseBoxes(0);
         ResetBosX("");
@@ -43,7 +42,7 @@ void RefreshSnrDisplay() {
         }
         XTitles.Items["mnuRefresh"].enabled = true;
         if (XTitles.Apply) XTitles.Apply();
-    } else if (Readout.LidarWindowOpen && LidarSnrRedraw) {
+    } else if (Modes.LidarWindowMode && LidarSnrRedraw) {
         LidarSnrRedraw();
     }
 }

@@ -5,7 +5,7 @@
 #include "core/settings/SnrValue.h"
 #include "formats/SnrThreshold.h"
 #include "formats/ui/SpecialDataForms.h"
-#include "mainwindow/Readouts.h"
+#include "core/ProgramState.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -92,7 +92,7 @@ void ToolSNR::Form_Load() {
     SSCommand3->setText(Q("Restore original " + name + " and Exit"));
     SSCommand4->setText(Q("Restore original " + name));
     ReadSNRWindowFile("");
-    if (!Readout.LidarWindowOpen) move(SnrDialog.Left / kTwipsPerPixel, std::max(10, int{SnrDialog.Top}) / kTwipsPerPixel);
+    if (!Modes.LidarWindowMode) move(SnrDialog.Left / kTwipsPerPixel, std::max(10, int{SnrDialog.Top}) / kTwipsPerPixel);
     busy_ = true;
     SSCheck1->setChecked(SnrDialog.ApplyEach != 0);
     busy_ = false;
@@ -201,7 +201,7 @@ void ToolSNR::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 
 void ToolSNR::Form_Unload(int& /*Cancel*/) {
     SNRDialogOpen = 0;
-    if (!Readout.LidarWindowOpen) {
+    if (!Modes.LidarWindowMode) {
         SnrDialog.Top = static_cast<int16_t>(y() * kTwipsPerPixel);
         SnrDialog.Left = static_cast<int16_t>(x() * kTwipsPerPixel);
     }
