@@ -235,6 +235,53 @@ TEST_F(FileListWindowTest, AnIgraFileIsShownInLineOrderAndEscLoadsNothing) {
     EXPECT_EQ(Words.OtherMSG, "");
 }
 
+TEST_F(FileListWindowTest, AnIgraFileOutOfLineOrderLoadsAndTransfersThePlaceOfTheChosenLine) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // The sample's three soundings written third, first, second.
+    const std::string text = test::ReadAll(igra);
+    std::vector<std::string> blocks;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = text.find("\n#", at);
+        const std::size_t end = next == std::string::npos ? text.size() : next + 1;
+        blocks.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    ASSERT_EQ(blocks.size(), 3u);
+    const std::string path = dir.write("data/shuffled.txt", blocks[2] + blocks[0] + blocks[1]);
+    auto& w = OpenMain();
+    std::string first;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        first = vb::LTrim(Text(list.List1->item(0)->text()));
+        list.List1->setCurrentRow(0);
+        emit list.List1->itemDoubleClicked(list.List1->item(0));
+    });
+    FileOpen(w, path);
+    // The first line shown is the earliest sounding, the file's second one, and its own
+    // profile is read.
+    EXPECT_NE(first.find("DTG: 2015-01-23 12:00:00"), std::string::npos) << first;
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Index.SelectedHeader, first);
+    EXPECT_EQ(Snd.VELTINFO, first);
+    // The index keeps the file's order for a second choice.
+    ASSERT_EQ(IndexFileLines().size(), 3u);
+    EXPECT_NE(IndexFileLines()[0].find("DTG: 2015-01-24 12:00:00"), std::string::npos);
+
+    // Handed over to a section dataset, each line carries its own place in the file.
+    Words.LoadType_s = "VELTCROS";
+    Listed(3);
+    Index.SoundingList(1) = "#AUM00003 sounding";
+    Index.SoundingList(3) = "#AUM00001 sounding";
+    WhenShown("FileList", [](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        list.SSCommand3->click();
+        list.SSCommand1->click();
+    });
+    EXPECT_TRUE(FileListSelector().ChooseSounding("listed.txt").multiSelect);
+    std::string line1;
+    EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{3, 2, 1}));
+}
+
 TEST_F(FileListWindowTest, TheFilterNarrowsACodedListingInTheWindowsOrder) {
     VELT_REQUIRE_SAMPLE(path, "temp/gts_TEMP_PILOT_part1.txt");
     auto& w = OpenMain();

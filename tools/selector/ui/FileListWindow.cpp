@@ -319,7 +319,7 @@ void FileListForm::PlotChoice() {
             ++count;
             std::string text = vb::LTrim(ItemText(item));
             if (numbered) {
-                out.writeText(text).writeWhole(row + 1);
+                out.writeText(text).writeWhole(SoundingAt(row + 1));
             } else if (Snd.VSFLoaded == -1) {
                 if (form == "BUFKIT") {
                     const long p = vb::InStr(text, "||");
@@ -352,12 +352,9 @@ void FileListForm::PlotChoice() {
             hide();
             return;
         }
-        long soundingNum = p + 1;
         // A listing shown sorted but stored in file order: the shown position names the
-        // sounding through the index map (the BUFKIT readers read sounding SoundingNum).
-        if ((form == "Radiometric" && Selector.RadioLocationList == -1) || (form == "FSL" && Selector.FslDiff) ||
-            BeginsWith(form, "BUFKIT"))
-            soundingNum = Selector.ListIndexMap(p + 1);
+        // sounding through the index map (the readers read sounding SoundingNum of the file).
+        long soundingNum = SoundingAt(p + 1);
         std::string c = vb::LTrim(ItemText(ActiveList()->item(p)));
         if (Snd.VSFLoaded == -1 && Index.SoundingListAll.allocated())
             for (long i = 1; i <= Index.SoundingListAll.ubound(); ++i)
