@@ -43,6 +43,7 @@
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
 #include "tools/selector/ui/FileListWindow.h"
+#include "xsection/SectionFileList.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -174,7 +175,10 @@ int main(int argc, char** argv) {
     // Without a display nobody could answer the window: the choice is asked through the
     // console's prompts instead.
     velt::InstallFileList();
-    if (headless) velt::SetSelector(nullptr);
+    if (headless) {
+        velt::SetSelector(nullptr);
+        velt::FileListWindows.TransferSelector = nullptr;
+    }
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).

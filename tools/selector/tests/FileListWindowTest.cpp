@@ -38,6 +38,9 @@
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
 #include "xsection/SelectionOptions.h"
+#include "xsection/CreateDialogModel.h"
+#include "xsection/ui/CrossSectionXForm.h"
+#include "xsection/ui/SectionWindows.h"
 
 namespace velt {
 namespace {
@@ -100,6 +103,7 @@ protected:
         CloseSoundingWindow();
         SetSelector(nullptr);
         FileListWindows.InputCrossData = nullptr;
+        FileListWindows.TransferSelector = nullptr;
         CommandWindows.Config = nullptr;
         InstallHooks();  // the readers a test replaced
         Reset();
@@ -114,6 +118,7 @@ protected:
         Sys = {};
         Selector = {};
         Section = {};
+        XDialog = {};
         FileListResult = {};
         SelectionRule = {};
         Pgm.DefaultDiagram_s = "Main";
@@ -408,6 +413,48 @@ TEST_F(FileListWindowTest, TransferModeHandsOverTheSelectedSoundingsWithTheirNum
     EXPECT_EQ(one.line, "#AUM00007 sounding");
     std::string line1;
     EXPECT_EQ(TransferredNumbers(line1), std::vector<long>{7});
+}
+
+TEST_F(FileListWindowTest, TheCreateDialogsAddBuildsTheSectionOfTheSoundingsTransferredFromTheWindow) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // Twenty soundings of the sample's first one, twelve hours apart from 2015-01-01 00 UTC.
+    const std::string text = test::ReadAll(igra);
+    const std::size_t headerEnd = text.find('\n') + 1;
+    const std::string header = text.substr(0, headerEnd), data = text.substr(headerEnd, text.find("\n#") + 1 - headerEnd);
+    std::string twenty;
+    std::vector<std::string> dates;
+    for (int k = 0; k < 20; ++k) {
+        const std::string day = vb::Format(1 + k / 2, "00"), hour = k % 2 ? "12" : "00";
+        twenty += header.substr(0, 21) + day + " " + hour + header.substr(26) + data;
+        dates.push_back("2015-01-" + day + " " + hour + ":00:00");
+    }
+    const std::string path = dir.write("data/vienna20.txt", twenty);
+    Paths.DriveX = dir.path() + "/data/";
+    RegisterSectionWindows();
+    FileListWindows.InputCrossData = [] { SelectionRule = {"every", 5, 3}; };
+    auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.SSOption2->click();  // a time section
+    dialog.cmdStart->click();
+    bool transfer = false;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        transfer = list.TransferMode() && list.List2->count() == 20;
+        list.SSCommand5->click();
+        list.SSCommand1->click();
+    });
+    prompts.answerFiles({path});
+    dialog.cmdADD->click();
+    EXPECT_TRUE(transfer);
+    std::string line1;
+    EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{5, 8, 11, 14, 17, 20}));
+    // Each transferred sounding read again by its number, in the order chosen.
+    ASSERT_EQ(Section.iSetX, 6);
+    ASSERT_EQ(XDialog.List1.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_NE(XDialog.List1[k].find(dates[4 + 3 * k]), std::string::npos) << XDialog.List1[k];
+    EXPECT_TRUE(XDialog.cmdSAVE.Enabled);
+    prompts.answer(platform::answer::No);  // the unsaved section is given up
+    platform::Forms::Unload(kCreateDialogName);
 }
 
 TEST_F(FileListWindowTest, SelectAllStopsAtTheLimitOnARedPanel) {

@@ -345,6 +345,8 @@ void FileListForm::PlotChoice() {
     if (ij > 1) {
         Words.OtherMSG = "MultiSelect";
         FileListResult.MultiSelectCount = ij;
+        // The section builder reads this many records of MultiCross.Dat.
+        Section.ChosenCount = Section.SelectCount = static_cast<int16_t>(ij);
         FileListResult.answer = {0, true};
     } else {
         const int p = std::max(ActiveList()->currentRow(), 0);
@@ -789,6 +791,7 @@ void InstallFileList() {
     platform::Forms::Register<DataSelectorForm>(kDataSelector);
     static FileListSelector selector;
     SetSelector(&selector);
+    FileListWindows.TransferSelector = &selector;
 }
 
 }  // namespace velt
