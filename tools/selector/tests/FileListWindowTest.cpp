@@ -457,6 +457,52 @@ TEST_F(FileListWindowTest, TheCreateDialogsAddBuildsTheSectionOfTheSoundingsTran
     platform::Forms::Unload(kCreateDialogName);
 }
 
+TEST_F(FileListWindowTest, AddReadsEachTransferredRecordOnItsOwnLineAlsoWhereTheFileIsListedAgain) {
+    // Three FSL soundings of one station on 1, 2 and 3 June: the window hands them over with
+    // their numbers, while Add takes them again by their listing lines alone.
+    auto line = [](std::initializer_list<int> v) {
+        std::string l;
+        char piece[16];
+        for (int x : v) {
+            std::snprintf(piece, sizeof piece, "%7d", x);
+            l += piece;
+        }
+        return l + "\r\n";
+    };
+    std::string fsl;
+    for (int day = 1; day <= 3; ++day) {
+        char l254[64];
+        std::snprintf(l254, sizeof l254, "%7s%7d%7d%9s%8d\r\n", "254", 12, day, "JUN", 2023);
+        fsl += l254;
+        fsl += "      1  99999  72293  32.85N117.12W    137      0\r\n";
+        fsl += "      2  99999  99999  99999     35  99999 99999\r\n";
+        fsl += "      3           NKX                99999     kt\r\n";
+        fsl += line({9, 9730, 300, 150 + day, 100, 180, 10}) + line({4, 8500, 1500, 80, 20, 250, 20}) +
+               line({4, 7000, 3000, -20, -80, 260, 25}) + line({4, 5000, 5700, -180, -250, 270, 30}) +
+               line({4, 3000, 9300, -420, -500, 280, 40});
+    }
+    const std::string path = dir.write("data/nkx.fsl", fsl);
+    Paths.DriveX = dir.path() + "/data/";
+    RegisterSectionWindows();
+    auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.SSOption2->click();
+    dialog.cmdStart->click();
+    WhenShown("FileList", [](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        list.SSCommand3->click();
+        list.SSCommand1->click();
+    });
+    prompts.answerFiles({path});
+    dialog.cmdADD->click();
+    std::string line1;
+    EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{1, 2, 3}));
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(prompts.messages());
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NE(XDialog.List1[k].find("2023-06-0" + std::to_string(k + 1)), std::string::npos) << XDialog.List1[k];
+    prompts.answer(platform::answer::No);
+    platform::Forms::Unload(kCreateDialogName);
+}
+
 TEST_F(FileListWindowTest, SelectAllStopsAtTheLimitOnARedPanel) {
     Words.LoadType_s = "VELTCROS";
     Listed(3001);
