@@ -48,6 +48,7 @@
 #include "app/ui/SpecialDataLinks.h"
 #include "tools/selector/ui/FileListWindow.h"
 #include "formats/ui/LidarWindow.h"
+#include "xsection/SectionFileList.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -191,7 +192,10 @@ int main(int argc, char** argv) {
     // Without a display nobody could answer the window: the choice is asked through the
     // console's prompts instead.
     velt::InstallFileList();
-    if (headless) velt::SetSelector(nullptr);
+    if (headless) {
+        velt::SetSelector(nullptr);
+        velt::FileListWindows.TransferSelector = nullptr;
+    }
     // The grid map of GRIB and netCDF grids.
     velt::InstallWorldMap();
     // Options > Program Options, also opened at its parcel tab by Lift.

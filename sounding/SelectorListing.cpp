@@ -109,19 +109,21 @@ std::string IndexedItem(const std::string& line) {
     return item;
 }
 
-void ColumnSort() {
+// Fills ListIndexMap with the listing sorted by its whole lines (ascending) or by the key of
+// the current column sort (ascending or descending by SoftFlip).
+void SortThroughIndex(bool wholeLine) {
     const long n = Index.NumVelts;
     const ColumnKey k = SortKey(Sys.SortMode);
     std::vector<std::string> keys(static_cast<std::size_t>(n));
     for (long i = 1; i <= n; ++i) {
-        std::string key = vb::Mid(Index.SoundingList(i), k.start, k.length);
-        if (Sys.SortMode == 3 && vb::Left(key, 15) == "Unknown Station") key = "Z" + key;
+        std::string key = wholeLine ? Index.SoundingList(i) : vb::Mid(Index.SoundingList(i), k.start, k.length);
+        if (!wholeLine && Sys.SortMode == 3 && vb::Left(key, 15) == "Unknown Station") key = "Z" + key;
         keys[static_cast<std::size_t>(i - 1)] = std::move(key);
     }
     std::vector<long> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 1L);
     // Equal keys keep their listing order.
-    const bool ascending = Sys.SoftFlip == 1;
+    const bool ascending = wholeLine || Sys.SoftFlip == 1;
     std::stable_sort(order.begin(), order.end(), [&](long a, long b) {
         const std::string& ka = keys[static_cast<std::size_t>(a - 1)];
         const std::string& kb = keys[static_cast<std::size_t>(b - 1)];
@@ -159,6 +161,20 @@ bool ShownThroughIndex() {
            RadioLocations() || Stations();
 }
 
+bool KeepsStoredOrder() {
+    // The readers of these types find sounding n by its place in the file (its start lines),
+    // and the index file read back for a second choice must agree with them.
+    return ListOrderClass() == ListOrder::WholeLine || (Form() == "FSL" && Selector.FslDiff) ||
+           BeginsWith(Form(), "BUFKIT") || Selector.RadioLocationList != 0;
+}
+
+long SoundingAt(long position) {
+    if (!KeepsStoredOrder() || !Selector.ListIndexMap.allocated() || position < 1 ||
+        position > Selector.ListIndexMap.ubound())
+        return position;
+    return Selector.ListIndexMap(position);
+}
+
 ColumnKey SortKey(int sortMode) {
     const std::string& f = Form();
     const bool bufkit = f == "BUFKIT", sref = f == "BUFKIT SREF";
@@ -182,25 +198,18 @@ void MakeList(int mode) {
     Selector.ListIndexMap.redim(std::max(n, 0L));
     for (long i = 1; i <= n; ++i) Selector.ListIndexMap(i) = i;
     const ListOrder order = ListOrderClass();
-    if (order == ListOrder::WholeLine && n > 1) {
-        std::stable_sort(Index.SoundingList.begin() + 1, Index.SoundingList.begin() + 1 + n);
-    } else if (order == ListOrder::ColumnSort && n > 1) {
-        ColumnSort();
-    }
+    if (order != ListOrder::FileOrder && n > 1) SortThroughIndex(order == ListOrder::WholeLine);
     if (mode == 0) {
         Selector.ShownItems.clear();
         Selector.ShownItems.reserve(static_cast<std::size_t>(n));
         const bool indexed = ShownThroughIndex();
         for (long i = 1; i <= n; ++i) {
-            if (indexed)
-                Selector.ShownItems.push_back(IndexedItem(Index.SoundingList(Selector.ListIndexMap(i))));
-            else
-                Selector.ShownItems.push_back("     " + Index.SoundingList(i));
+            const std::string& line = Index.SoundingList(Selector.ListIndexMap(i));
+            Selector.ShownItems.push_back(indexed ? IndexedItem(line) : "     " + line);
         }
     }
     if (Snd.VSFLoaded == -1) return;
-    if (mode == 0 && !(Form() == "FSL" && Selector.FslDiff) && !BeginsWith(Form(), "BUFKIT") &&
-        Selector.RadioLocationList == 0) {
+    if (mode == 0 && !KeepsStoredOrder()) {
         for (long i = 1; i <= n; ++i) Index.SoundingList(i) = vb::LTrim(Selector.ShownItems[static_cast<std::size_t>(i - 1)]);
     }
     WriteBack();

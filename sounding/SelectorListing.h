@@ -1,6 +1,6 @@
 #pragma once
 // What the sounding selector shows of the multi-sounding index, without the window: the order
-// of the listing (file order, whole-line sort, or a column sort shown through ListIndexMap),
+// of the listing (file order, or a whole-line or column sort shown through ListIndexMap),
 // the shown items, the write-back of the shown order into SoundingList and DATM.LST, the
 // captions of the column buttons and of the window, and the listing filter by WMO regions and
 // blocks. The selector window (FileList) and the unattended runs, which filter a coded file
@@ -40,6 +40,13 @@ ListOrder ListOrderClass();
 // True for the types whose items are shown through ListIndexMap with the date appendix.
 bool ShownThroughIndex();
 
+// True when the listing keeps its stored (file) order and shows its sorted order through
+// ListIndexMap: a whole-line sort, and the column sorts of FSL (diff), BUFKIT and radiometer
+// location lists.
+bool KeepsStoredOrder();
+// The sounding number (index into SoundingList) of the item shown at `position` (1-based).
+long SoundingAt(long position);
+
 // The key of a column sort: start column and length (1-based); the length runs past the
 // column's own width, so the columns after it decide between equal values.
 struct ColumnKey {
@@ -47,9 +54,9 @@ struct ColumnKey {
 };
 ColumnKey SortKey(int sortMode);
 
-// FileList.MakeList. Mode 0: orders the listing, builds ShownItems and stores the shown order
-// back into SoundingList (except for the types whose numbers come through ListIndexMap);
-// mode 1 (quiet): orders SoundingList only. Both rewrite DATM.LST unless a VSF file is loaded.
+// FileList.MakeList. Mode 0: orders the listing through ListIndexMap, builds ShownItems and
+// stores the shown order back into SoundingList (except where KeepsStoredOrder); mode 1
+// (quiet): orders the listing only. Both rewrite DATM.LST unless a VSF file is loaded.
 void MakeList(int mode);
 
 // FileList.SetHeaders: the captions of the five column buttons and of the information panel.

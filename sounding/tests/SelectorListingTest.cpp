@@ -83,6 +83,7 @@ TEST_F(SelectorListingTest, AColumnSortOrdersByItsKeyAndTheColumnsAfterIt) {
         Sys.SoftFlip = static_cast<int16_t>(c.softFlip);
         MakeList(0);
         EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(SoundingAt(1), 1);  // stored in the shown order: the position is the number
         ASSERT_EQ(Selector.ShownItems.size(), kCoded.size());
         EXPECT_EQ(Selector.ShownItems[0], " " + kCoded[static_cast<std::size_t>(c.shown[0] - 1)]);
         // A coded listing is stored in the shown order.
@@ -117,11 +118,20 @@ TEST_F(SelectorListingTest, TheOrderClassFollowsTheDataType) {
     EXPECT_EQ(ListOrderClass(), ListOrder::ColumnSort);
 }
 
-TEST_F(SelectorListingTest, AWholeLineListingIsSortedAndStoredWithoutItsIndentWhileABomListingKeepsFileOrder) {
+TEST_F(SelectorListingTest, AWholeLineListingIsShownSortedButKeepsTheFileOrderItsReaderCountsWhileABomListingKeepsFileOrder) {
     List("IGRA", {"#AUM 2015 03", "#AUM 2015 01", "#AUM 2015 02"});
     MakeList(0);
     EXPECT_EQ(Selector.ShownItems, (std::vector<std::string>{"     #AUM 2015 01", "     #AUM 2015 02", "     #AUM 2015 03"}));
-    EXPECT_EQ(IndexFileLines(), (std::vector<std::string>{"#AUM 2015 01", "#AUM 2015 02", "#AUM 2015 03"}));
+    // The reader finds sounding n by its place in the file: the index keeps that order, and
+    // each shown position names its own line's number.
+    EXPECT_EQ(IndexFileLines(), (std::vector<std::string>{"#AUM 2015 03", "#AUM 2015 01", "#AUM 2015 02"}));
+    EXPECT_EQ((std::vector<long>{SoundingAt(1), SoundingAt(2), SoundingAt(3)}), (std::vector<long>{2, 3, 1}));
+    // A second choice from the index read back shows the same order with the same numbers.
+    ASSERT_TRUE(ReadIndexFile());
+    StartSelectorListing();
+    MakeList(0);
+    EXPECT_EQ(Selector.ShownItems[0], "     #AUM 2015 01");
+    EXPECT_EQ(SoundingAt(1), 2);
 
     List("BOM-II", {"b", "a"});
     Sys.SortMode = 3;

@@ -38,6 +38,9 @@
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
 #include "xsection/SelectionOptions.h"
+#include "xsection/CreateDialogModel.h"
+#include "xsection/ui/CrossSectionXForm.h"
+#include "xsection/ui/SectionWindows.h"
 
 namespace velt {
 namespace {
@@ -100,6 +103,7 @@ protected:
         CloseSoundingWindow();
         SetSelector(nullptr);
         FileListWindows.InputCrossData = nullptr;
+        FileListWindows.TransferSelector = nullptr;
         CommandWindows.Config = nullptr;
         InstallHooks();  // the readers a test replaced
         Reset();
@@ -114,6 +118,7 @@ protected:
         Sys = {};
         Selector = {};
         Section = {};
+        XDialog = {};
         FileListResult = {};
         SelectionRule = {};
         Pgm.DefaultDiagram_s = "Main";
@@ -233,6 +238,53 @@ TEST_F(FileListWindowTest, AnIgraFileIsShownInLineOrderAndEscLoadsNothing) {
     EXPECT_FALSE(none.multiSelect);
     EXPECT_EQ(Words.MSG, "NOFILE");
     EXPECT_EQ(Words.OtherMSG, "");
+}
+
+TEST_F(FileListWindowTest, AnIgraFileOutOfLineOrderLoadsAndTransfersThePlaceOfTheChosenLine) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // The sample's three soundings written third, first, second.
+    const std::string text = test::ReadAll(igra);
+    std::vector<std::string> blocks;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = text.find("\n#", at);
+        const std::size_t end = next == std::string::npos ? text.size() : next + 1;
+        blocks.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    ASSERT_EQ(blocks.size(), 3u);
+    const std::string path = dir.write("data/shuffled.txt", blocks[2] + blocks[0] + blocks[1]);
+    auto& w = OpenMain();
+    std::string first;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        first = vb::LTrim(Text(list.List1->item(0)->text()));
+        list.List1->setCurrentRow(0);
+        emit list.List1->itemDoubleClicked(list.List1->item(0));
+    });
+    FileOpen(w, path);
+    // The first line shown is the earliest sounding, the file's second one, and its own
+    // profile is read.
+    EXPECT_NE(first.find("DTG: 2015-01-23 12:00:00"), std::string::npos) << first;
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Index.SelectedHeader, first);
+    EXPECT_EQ(Snd.VELTINFO, first);
+    // The index keeps the file's order for a second choice.
+    ASSERT_EQ(IndexFileLines().size(), 3u);
+    EXPECT_NE(IndexFileLines()[0].find("DTG: 2015-01-24 12:00:00"), std::string::npos);
+
+    // Handed over to a section dataset, each line carries its own place in the file.
+    Words.LoadType_s = "VELTCROS";
+    Listed(3);
+    Index.SoundingList(1) = "#AUM00003 sounding";
+    Index.SoundingList(3) = "#AUM00001 sounding";
+    WhenShown("FileList", [](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        list.SSCommand3->click();
+        list.SSCommand1->click();
+    });
+    EXPECT_TRUE(FileListSelector().ChooseSounding("listed.txt").multiSelect);
+    std::string line1;
+    EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{3, 2, 1}));
 }
 
 TEST_F(FileListWindowTest, TheFilterNarrowsACodedListingInTheWindowsOrder) {
@@ -361,6 +413,94 @@ TEST_F(FileListWindowTest, TransferModeHandsOverTheSelectedSoundingsWithTheirNum
     EXPECT_EQ(one.line, "#AUM00007 sounding");
     std::string line1;
     EXPECT_EQ(TransferredNumbers(line1), std::vector<long>{7});
+}
+
+TEST_F(FileListWindowTest, TheCreateDialogsAddBuildsTheSectionOfTheSoundingsTransferredFromTheWindow) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // Twenty soundings of the sample's first one, twelve hours apart from 2015-01-01 00 UTC.
+    const std::string text = test::ReadAll(igra);
+    const std::size_t headerEnd = text.find('\n') + 1;
+    const std::string header = text.substr(0, headerEnd), data = text.substr(headerEnd, text.find("\n#") + 1 - headerEnd);
+    std::string twenty;
+    std::vector<std::string> dates;
+    for (int k = 0; k < 20; ++k) {
+        const std::string day = vb::Format(1 + k / 2, "00"), hour = k % 2 ? "12" : "00";
+        twenty += header.substr(0, 21) + day + " " + hour + header.substr(26) + data;
+        dates.push_back("2015-01-" + day + " " + hour + ":00:00");
+    }
+    const std::string path = dir.write("data/vienna20.txt", twenty);
+    Paths.DriveX = dir.path() + "/data/";
+    RegisterSectionWindows();
+    FileListWindows.InputCrossData = [] { SelectionRule = {"every", 5, 3}; };
+    auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.SSOption2->click();  // a time section
+    dialog.cmdStart->click();
+    bool transfer = false;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        transfer = list.TransferMode() && list.List2->count() == 20;
+        list.SSCommand5->click();
+        list.SSCommand1->click();
+    });
+    prompts.answerFiles({path});
+    dialog.cmdADD->click();
+    EXPECT_TRUE(transfer);
+    std::string line1;
+    EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{5, 8, 11, 14, 17, 20}));
+    // Each transferred sounding read again by its number, in the order chosen.
+    ASSERT_EQ(Section.iSetX, 6);
+    ASSERT_EQ(XDialog.List1.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_NE(XDialog.List1[k].find(dates[4 + 3 * k]), std::string::npos) << XDialog.List1[k];
+    EXPECT_TRUE(XDialog.cmdSAVE.Enabled);
+    prompts.answer(platform::answer::No);  // the unsaved section is given up
+    platform::Forms::Unload(kCreateDialogName);
+}
+
+TEST_F(FileListWindowTest, AddReadsEachTransferredRecordOnItsOwnLineAlsoWhereTheFileIsListedAgain) {
+    // Three FSL soundings of one station on 1, 2 and 3 June: the window hands them over with
+    // their numbers, while Add takes them again by their listing lines alone.
+    auto line = [](std::initializer_list<int> v) {
+        std::string l;
+        char piece[16];
+        for (int x : v) {
+            std::snprintf(piece, sizeof piece, "%7d", x);
+            l += piece;
+        }
+        return l + "\r\n";
+    };
+    std::string fsl;
+    for (int day = 1; day <= 3; ++day) {
+        char l254[64];
+        std::snprintf(l254, sizeof l254, "%7s%7d%7d%9s%8d\r\n", "254", 12, day, "JUN", 2023);
+        fsl += l254;
+        fsl += "      1  99999  72293  32.85N117.12W    137      0\r\n";
+        fsl += "      2  99999  99999  99999     35  99999 99999\r\n";
+        fsl += "      3           NKX                99999     kt\r\n";
+        fsl += line({9, 9730, 300, 150 + day, 100, 180, 10}) + line({4, 8500, 1500, 80, 20, 250, 20}) +
+               line({4, 7000, 3000, -20, -80, 260, 25}) + line({4, 5000, 5700, -180, -250, 270, 30}) +
+               line({4, 3000, 9300, -420, -500, 280, 40});
+    }
+    const std::string path = dir.write("data/nkx.fsl", fsl);
+    Paths.DriveX = dir.path() + "/data/";
+    RegisterSectionWindows();
+    auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.SSOption2->click();
+    dialog.cmdStart->click();
+    WhenShown("FileList", [](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        list.SSCommand3->click();
+        list.SSCommand1->click();
+    });
+    prompts.answerFiles({path});
+    dialog.cmdADD->click();
+    std::string line1;
+    EXPECT_EQ(TransferredNumbers(line1), (std::vector<long>{1, 2, 3}));
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(prompts.messages());
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NE(XDialog.List1[k].find("2023-06-0" + std::to_string(k + 1)), std::string::npos) << XDialog.List1[k];
+    prompts.answer(platform::answer::No);
+    platform::Forms::Unload(kCreateDialogName);
 }
 
 TEST_F(FileListWindowTest, SelectAllStopsAtTheLimitOnARedPanel) {

@@ -319,7 +319,7 @@ void FileListForm::PlotChoice() {
             ++count;
             std::string text = vb::LTrim(ItemText(item));
             if (numbered) {
-                out.writeText(text).writeWhole(row + 1);
+                out.writeText(text).writeWhole(SoundingAt(row + 1));
             } else if (Snd.VSFLoaded == -1) {
                 if (form == "BUFKIT") {
                     const long p = vb::InStr(text, "||");
@@ -345,6 +345,8 @@ void FileListForm::PlotChoice() {
     if (ij > 1) {
         Words.OtherMSG = "MultiSelect";
         FileListResult.MultiSelectCount = ij;
+        // The section builder reads this many records of MultiCross.Dat.
+        Section.ChosenCount = Section.SelectCount = static_cast<int16_t>(ij);
         FileListResult.answer = {0, true};
     } else {
         const int p = std::max(ActiveList()->currentRow(), 0);
@@ -352,12 +354,9 @@ void FileListForm::PlotChoice() {
             hide();
             return;
         }
-        long soundingNum = p + 1;
         // A listing shown sorted but stored in file order: the shown position names the
-        // sounding through the index map (the BUFKIT readers read sounding SoundingNum).
-        if ((form == "Radiometric" && Selector.RadioLocationList == -1) || (form == "FSL" && Selector.FslDiff) ||
-            BeginsWith(form, "BUFKIT"))
-            soundingNum = Selector.ListIndexMap(p + 1);
+        // sounding through the index map (the readers read sounding SoundingNum of the file).
+        long soundingNum = SoundingAt(p + 1);
         std::string c = vb::LTrim(ItemText(ActiveList()->item(p)));
         if (Snd.VSFLoaded == -1 && Index.SoundingListAll.allocated())
             for (long i = 1; i <= Index.SoundingListAll.ubound(); ++i)
@@ -792,6 +791,7 @@ void InstallFileList() {
     platform::Forms::Register<DataSelectorForm>(kDataSelector);
     static FileListSelector selector;
     SetSelector(&selector);
+    FileListWindows.TransferSelector = &selector;
 }
 
 }  // namespace velt
