@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "app/startup/SupportFiles.h"
 #include "app/ui/FirstWindows.h"
+#include "app/ui/SpecialDataLinks.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
@@ -28,7 +31,6 @@
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
 #include "formats/tests/HaloFixtures.h"
-#include <QAction>
 #include "formats/SnrThreshold.h"
 #include "formats/ui/SpecialDataForms.h"
 #include "formats/ui/LidarWindow.h"
@@ -235,6 +237,7 @@ TEST_F(LidarWindowTest, CellsFailingTheThresholdStayEmpty) {
 // "&SNR" opens the threshold dialog, and an applied value redraws the loaded scan from memory.
 TEST_F(LidarWindowTest, TheSnrItemAppliesItsThresholdToTheLoadedScan) {
     RegisterSpecialDataWindows();
+    RefreshSnrDisplays = RefreshSnrDisplay;
     VADRHI& w = Open();
     OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
     ASSERT_EQ(platform::FromQString(w.lblSNR->text()), "SNR: 0.900");
@@ -259,6 +262,22 @@ TEST_F(LidarWindowTest, TheSnrItemAppliesItsThresholdToTheLoadedScan) {
     EXPECT_TRUE(shown);
     EXPECT_FLOAT_EQ(Snr.SNRvalue, 1.5f);
     EXPECT_FALSE(LidarSnrRedraw);
+    // A right press on the PPI/VAD picture opens it as well.
+    shown = false;
+    QObject::disconnect(&look, nullptr, nullptr, nullptr);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<ToolSNR*>(platform::Forms::Find("ToolSNR"));
+        if (!f || !f->isVisible()) return;
+        look.stop();
+        shown = true;
+        f->Unload();
+    });
+    look.start();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w.VADpic, &press);
+    look.stop();
+    EXPECT_TRUE(shown);
+    RefreshSnrDisplays = nullptr;
 }
 
 TEST_F(LidarWindowTest, EachRayIsDrawnAtItsOwnAzimuth) {

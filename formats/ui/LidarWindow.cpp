@@ -127,6 +127,22 @@ std::string UpperExtension(const std::string& name) {
     return dot == std::string::npos ? std::string() : vb::UCase(base.substr(dot + 1));
 }
 
+// Runs `press` on a right-button press on the watched widget.
+class RightPress : public QObject {
+public:
+    RightPress(QObject* parent, std::function<void()> press) : QObject(parent), press_(std::move(press)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+            press_();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> press_;
+};
+
 }  // namespace
 
 VADRHI::VADRHI() : platform::Form(kLidarWindowName) {
@@ -253,16 +269,7 @@ void VADRHI::BuildMenus() {
                 Sys.LidarDataFolder + Snd.VELTNAME,
             st::Information, "Edit Source Data");
     });
-    on(SNR, [this] {
-        // The threshold dialog redraws the scans that are loaded, from memory.
-        const bool vad = !VADFile.empty(), rhi = !RHIFile.empty();
-        LidarSnrRedraw = [this, vad, rhi] {
-            if (vad) VADgo("noload");
-            if (rhi) RHIgo("noload");
-        };
-        platform::Forms::Show("ToolSNR", true);
-        LidarSnrRedraw = nullptr;
-    });
+    on(SNR, [this] { ShowSnrThreshold(); });
     on(mnuSounding, [this] { mnuSounding_Click(); });
     on(mnuCrossSection, [this] { mnuCrossSection_Click(); });
     on(mnuProgram, [this] {
@@ -301,6 +308,17 @@ void VADRHI::BuildMenus() {
     });
 }
 
+void VADRHI::ShowSnrThreshold() {
+    // The threshold dialog redraws the scans that are loaded, from memory.
+    const bool vad = !VADFile.empty(), rhi = !RHIFile.empty();
+    LidarSnrRedraw = [this, vad, rhi] {
+        if (vad) VADgo("noload");
+        if (rhi) RHIgo("noload");
+    };
+    platform::Forms::Show("ToolSNR", true);
+    LidarSnrRedraw = nullptr;
+}
+
 void VADRHI::BuildControls() {
     auto picture = [this](const char* name) {
         auto* p = new platform::SurfaceView(Client);
@@ -312,6 +330,11 @@ void VADRHI::BuildControls() {
     RHI2pic = picture("RHI2pic");
     Picture3 = picture("Picture3");
     Picture3->hide();
+    // A right press on a scan picture opens the threshold dialog too, once a scan is shown.
+    for (QWidget* p : {static_cast<QWidget*>(VADpic), static_cast<QWidget*>(RHIpic), static_cast<QWidget*>(Picture3)})
+        p->installEventFilter(new RightPress(p, [this] {
+            if (!Snd.VELTNAME.empty()) ShowSnrThreshold();
+        }));
     auto label = [](QWidget* parent, const char* name, const char* text = "") {
         auto* l = new QLabel(platform::ToQString(text), parent);
         l->setObjectName(name);

@@ -49,6 +49,8 @@ public:
     // Routes VELTNAME (flag 0: in the lidar folder) to the PPI/VAD or RHI display.
     void OpenLidarScan(int flag);
     void VADgo(const std::string& word);
+    // The display threshold dialog over the scans shown ("&SNR", a right press on a picture).
+    void ShowSnrThreshold();
     void RHIgo(const std::string& word);
     void MakeRecentFilesV();
     void mnuRecentFile_Click(int index);
