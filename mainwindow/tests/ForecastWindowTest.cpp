@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <algorithm>
 #include <QApplication>
@@ -162,9 +164,12 @@ protected:
     void WhenShown(const char* form, std::function<void(platform::Form&)> body) {
         auto* timer = new QTimer;
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, form, body] {
+        auto waits = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, form, body, waits] {
             platform::Form* f = platform::Forms::Find(form);
             if (!f || !f->isVisible()) return;
+            // Shown and activated: the activation sets the window's state, which the body reads.
+            if (!f->isActiveWindow() && ++*waits < 50) return;
             timer->stop();
             timer->deleteLater();
             body(*f);
