@@ -12,6 +12,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Transforms.h"
+#include "diagram/weather/PanelDrawing.h"
 #include "diagram/weather/WeatherPanels.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -20,18 +21,13 @@ namespace velt {
 
 namespace {
 
+using namespace weather;
+void Pen(int width) { ScreenPen(width); }
+
 constexpr int kGaugeWidth = 1000, kBarHeight = 150;
 constexpr const char* kDegree = "\xB0";  // the degree sign of the program's text encoding
 
-// Pen widths are set on the screen; the printer keeps its own.
-void Pen(int width) {
-    if (!Printing()) ScreenSurface().SetDrawWidth(width);
-}
 void Fill(int style) { DrawTarget().SetFillStyle(style); }
-int16_t I(double v) { return static_cast<int16_t>(std::lround(v)); }
-long Fore() { return Draw.ForeColorNum; }
-long Back() { return Draw.BackColorNum; }
-int ContentPen() { return Pgm.ThickLines + 1; }
 
 // A segment colour: custom numbers are made current first.
 long Colour(int n) {
@@ -44,7 +40,7 @@ long Colour(int n) {
 void DrawHazardGauge(int top, const std::string& title, const HazardResult& r, const int* colours, int segments) {
     const GaugeSlots<6>& s = WeatherPanels.FireSlots;
     const int L = s.Left, R = s.Right, T = top, B = top + kBarHeight;
-    const int16_t c = I((L + R) / 2.0);
+    const int16_t c = Whole((L + R) / 2.0);
     const bool fog = segments == 0;
     Fill(platform::fillstyle::Solid);
     Lines(L - 80, T - 150, R + 80, B + 150, Back(), 2);

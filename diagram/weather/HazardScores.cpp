@@ -8,12 +8,15 @@
 
 #include "core/Vb.h"
 #include "core/settings/DisplayOptions.h"
+#include "diagram/weather/PanelDrawing.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
 
 namespace {
+
+using weather::Weight;
 
 constexpr double kSixth = 100.0 / 6;
 
@@ -33,10 +36,6 @@ struct Component {
     double score;  // before the clamp
     int16_t weight;
 };
-
-int16_t Weight(const vb::Array<int16_t>& weights, long i) {
-    return weights.allocated() && i <= weights.ubound() ? weights(i) : int16_t{0};
-}
 
 HazardResult Blend(const std::vector<Component>& parts, const std::vector<const char*>& words) {
     HazardResult r;

@@ -9,12 +9,16 @@
 #include "diagram/FontPalette.h"
 #include "diagram/ThicknessTable.h"
 #include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/PanelDrawing.h"
 #include "diagram/weather/WinterPanels.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
 
 namespace {
+
+using namespace weather;
+void Pen(int width) { PrinterPenOne(width); }
 
 // A point of the chart: X the 850-700 mb thickness, Y the 1000-850 mb thickness, metres.
 struct ChartPoint {
@@ -47,8 +51,6 @@ constexpr Boundary kBoundaries[] = {
     {2, {{1524, 1320}, {1534, 1349}}},
 };
 
-long Fore() { return Draw.ForeColorNum; }
-void Pen(int width) { PenWidth(width, 1); }
 
 }  // namespace
 

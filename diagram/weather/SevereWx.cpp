@@ -19,6 +19,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/weather/PanelDrawing.h"
 #include "diagram/weather/WeatherPanels.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -27,13 +28,9 @@ namespace velt {
 
 namespace {
 
-void Pen(int width) {
-    if (!Printing()) ScreenSurface().SetDrawWidth(width);
-}
-int ContentPen() { return Pgm.ThickLines + 1; }
-long Fore() { return Draw.ForeColorNum; }
-long Back() { return Draw.BackColorNum; }
-int16_t I(double v) { return static_cast<int16_t>(std::lround(v)); }
+using namespace weather;
+void Pen(int width) { ScreenPen(width); }
+
 // An RGB setting as a colour code.
 long Rgb(int32_t rgb) { return -static_cast<long>(rgb); }
 bool Fusion() { return WeatherPanels.FusionMode != 0; }
@@ -101,7 +98,7 @@ void HailPanel(double f) {
 void CategoryPanel() {
     const PanelBox& c = WeatherPanels.CategoryBox;
     const double L = c.left, R = c.right, T = c.top, B = c.bottom;
-    const int16_t C = I((L + R) / 2);
+    const int16_t C = Whole((L + R) / 2);
     if (Printing()) {
         if (auto* p = Draw.Printer) {
             p->Page().SetDrawWidth(1);
@@ -117,10 +114,10 @@ void CategoryPanel() {
     TransY();
     const bool portrait = Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait;
     Fontz(Fusion() || portrait ? Fonts.FontArial5 : Fonts.FontArial6);
-    CenterText("Thunderstorm Category", C, I(T + 20), Fore());
-    CenterText("Weak", I(L + 205), I(B - 170), Rgb(Svr.SvrColorWeak));
-    CenterText("Mod", I(L + 555), I(B - 170), Rgb(Svr.SvrColorMod));
-    CenterText("Strong", I(L + 905), I(B - 170), Rgb(Svr.SvrColorStrong));
+    CenterText("Thunderstorm Category", C, Whole(T + 20), Fore());
+    CenterText("Weak", Whole(L + 205), Whole(B - 170), Rgb(Svr.SvrColorWeak));
+    CenterText("Mod", Whole(L + 555), Whole(B - 170), Rgb(Svr.SvrColorMod));
+    CenterText("Strong", Whole(L + 905), Whole(B - 170), Rgb(Svr.SvrColorStrong));
     AnalysisResults& a = Analysis;
     float weak = 0, moderate = 0, strong = 0;
     bool metric = false;
@@ -139,7 +136,7 @@ void CategoryPanel() {
     Lines(L + 780, yb - height(strong), L + 1030, yb, Rgb(Svr.SvrColorStrong), 2);
     Fontz(Fonts.FontArial3);
     // A sounding without category totals, or no sounding, has no metric to show.
-    CenterText("RPM = " + (metric ? vb::Trim(vb::Format(a.VPM, "0")) : std::string("--")) + "%", C, I(T + 120), Fore());
+    CenterText("RPM = " + (metric ? vb::Trim(vb::Format(a.VPM, "0")) : std::string("--")) + "%", C, Whole(T + 120), Fore());
 }
 
 void CharacterPanel() {
@@ -176,7 +173,7 @@ void CharacterPanel() {
     Prints(L + 1115, B + 40, "m/s", Fore());
     Fontz(fusion ? Fonts.FontArial5 : Fonts.FontArial6);
     TransN();
-    CenterText("Storm Character", I((X0 + R) / 2), I(T + 20), Fore());
+    CenterText("Storm Character", Whole((X0 + R) / 2), Whole(T + 20), Fore());
     Lines(50, B, R, B, Fore(), 0);
 
     struct Region {
@@ -241,7 +238,7 @@ void MicroPanel() {
         Prints(px(u), py(v), text, 41);
     TransN();
     Fontz(Fonts.FontArial6);
-    CenterText("Dry Microburst Potential", I((L + R) / 2), I(T + 20), Fore());
+    CenterText("Dry Microburst Potential", Whole((L + R) / 2), Whole(T + 20), Fore());
 
     const AnalysisResults& a = Analysis;
     if (Snd.PresLvl == 0 || a.ULIIidx == -999 || a.Td700 == 999.9f || Snd.PRS(Snd.PresLvl) > 700) return;

@@ -15,6 +15,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/PanelDrawing.h"
 #include "diagram/weather/WinterPanels.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
@@ -24,14 +25,14 @@ namespace velt {
 
 namespace {
 
+using namespace weather;
+void Pen(int width) { PrinterPenOne(width); }
+
 constexpr double kKmPerFoot = 0.0003048;
 constexpr const char* kDegree = "\xB0";  // the degree sign of the program's text encoding
 constexpr const char* kRhProblem = "Thermogram RH problem.";
 constexpr const char* kRhProblemTitle = "VELT error";
 
-long Fore() { return Draw.ForeColorNum; }
-int ContentPen() { return Pgm.ThickLines + 1; }
-void Pen(int width) { PenWidth(width, 1); }
 
 // One boundary of the band list: its height above ground (km) and whether the band that ends
 // there is at or above 0 deg C.

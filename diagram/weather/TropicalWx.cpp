@@ -9,6 +9,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/weather/PanelDrawing.h"
 #include "diagram/weather/WeatherPanels.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -17,11 +18,8 @@ namespace velt {
 
 namespace {
 
-int16_t Weight(const vb::Array<int16_t>& w, long i) { return w.allocated() && i <= w.ubound() ? w(i) : int16_t{0}; }
-
-void Pen(int width) {
-    if (!Printing()) ScreenSurface().SetDrawWidth(width);
-}
+using namespace weather;
+void Pen(int width) { ScreenPen(width); }
 
 // Gauge n of the column: the blended value over five bands, its text under the bar and the
 // marker where the weights give a value.

@@ -12,6 +12,7 @@
 #include "diagram/FontPalette.h"
 #include "diagram/ThicknessTable.h"
 #include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/PanelDrawing.h"
 #include "diagram/weather/WinterPanels.h"
 #include "sounding/AnalysisState.h"
 
@@ -19,16 +20,15 @@ namespace velt {
 
 namespace {
 
+using namespace weather;
+void Pen(int width) { PrinterPenOne(width); }
+
 constexpr double kPi = 3.14159265358979;
 // The dial: its centre, the wedges' and outer ring's radius and the inner disc's.
 constexpr int kDialX = 700, kDialY = 1000, kDialRadius = 450, kDialInner = 200;
 
 bool Fusion() { return WeatherPanels.FusionMode != 0; }
-long Fore() { return Draw.ForeColorNum; }
-long Back() { return Draw.BackColorNum; }
-int ContentPen() { return Pgm.ThickLines + 1; }
 // Every printed line of the Winter display is 1 wide; pen widths change on the screen.
-void Pen(int width) { PenWidth(width, 1); }
 
 // Transparent fill; its colour 15 as a colour value on the printer, the background on the screen.
 void FillState() {
