@@ -13,6 +13,7 @@ TEST_DIR := build/test
 # half the time full debugging information costs.
 RUN_FLAGS := -O2 -g1 -DNDEBUG
 TEST_FLAGS := -O1 -g1
+# The benchmarks build with the program (make bench); the sanitizer build leaves them out.
 FUZZ_DIR := build/fuzz
 FUZZ_TIME ?= 60
 FUZZ_TARGETS ?=
@@ -35,7 +36,7 @@ smoke: build-run
 	./scripts/smoke-run $(RUN_DIR)/bin
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON \
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELT_SANITIZE=ON -DVELT_BUILD_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_FLAGS)"
 	cmake --build $(TEST_DIR) -j $(JOBS)
 

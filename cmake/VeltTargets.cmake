@@ -51,6 +51,12 @@ function(velt_test name)
     list(REMOVE_DUPLICATES A_DEPS)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  if(VELT_SANITIZE)
+    # The test code itself is compiled without optimisation: under the sanitizers that halves the
+    # compile time of the assertion-heavy test files, while the libraries they exercise keep the
+    # build's own optimisation.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   if(A_QT)
     # velt_testsupport_qt brings a main() that creates the QApplication first.
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
