@@ -22,7 +22,12 @@
 #include "mainwindow/ui/ForecastMapWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtServices.h"
 #include "platform/RecordingSurface.h"
+#include "platform/Services.h"
+#include "diagram/DrawColors.h"
+#include "core/settings/ProgramPreferences.h"
 
 namespace velt {
 namespace {
@@ -240,6 +245,47 @@ TEST_F(ForecastMapTest, RestoreBringsBackTheSearchsChoiceAndClosingRestoresTheBa
     EXPECT_EQ(Draw.PixPerUnitX, 0.25f);
     EXPECT_EQ(Draw.PixPerUnitY, 0.5f);
     EXPECT_EQ(Draw.DrawSurface, &main);
+}
+
+TEST_F(ForecastMapTest, HoverShowsALayersUpwindSoundingsAndTheMenusCopyAndShowHelp) {
+    Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+    ForecastMap& w = Open();
+    const auto colour = [&](long k) { return w.MapPicture().Point(Map.X(k), Map.Y(k)); };
+    const long red = ResolveColor(12), black = ResolveColor(0);
+    // C, D and E (4, 5, 6) feed some layer; A and B none.
+    for (long k : {4, 5, 6}) EXPECT_EQ(colour(k), red) << k;
+    EXPECT_EQ(colour(2), black);
+    // Layer 1 takes C alone, under the hand pointer.
+    w.Form_MouseMove(0, 0, kMapBarbX, Barb(1));
+    EXPECT_EQ(colour(4), red);
+    EXPECT_EQ(colour(5), black);
+    EXPECT_EQ(colour(6), black);
+    EXPECT_EQ(w.Picture()->cursor().shape(), Qt::BitmapCursor);
+    // Through a gap onto layer 7, which has no upwind sounding: every circle in the normal colour.
+    w.Form_MouseMove(0, 0, kMapBarbX, Barb(1) - 300);
+    w.Form_MouseMove(0, 0, kMapBarbX, Barb(7));
+    for (long k : {4, 5, 6}) EXPECT_EQ(colour(k), black) << k;
+    EXPECT_NE(w.Picture()->cursor().shape(), Qt::BitmapCursor);
+    // Out of the column sideways: all upwind soundings red again.
+    w.Form_MouseMove(0, 0, kMapBarbX + 600, Barb(7));
+    for (long k : {4, 5, 6}) EXPECT_EQ(colour(k), red) << k;
+
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    prompts.answer(1);
+    w.mnuCopy->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Image has been saved to your ClipBoard");
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+    EXPECT_EQ(platform::ClipboardImage().size(), w.centralWidget()->size());
+
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+    Pgm.HelpType = "CHM";
+    prompts.answer(1);  // the recording services open no page, which the program then says
+    w.mnuHelp->trigger();
+    ASSERT_FALSE(services.requests.empty());
+    EXPECT_EQ(services.requests[0], "ShowHelpTopic 2090");
 }
 
 }  // namespace
