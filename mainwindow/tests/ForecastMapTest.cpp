@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -255,8 +256,10 @@ TEST_F(ForecastMapTest, HoverShowsALayersUpwindSoundingsAndTheMenusCopyAndShowHe
     // C, D and E (4, 5, 6) feed some layer; A and B none.
     for (long k : {4, 5, 6}) EXPECT_EQ(colour(k), red) << k;
     EXPECT_EQ(colour(2), black);
-    // Layer 1 takes C alone, under the hand pointer.
-    w.Form_MouseMove(0, 0, kMapBarbX, Barb(1));
+    // Layer 1 takes C alone, under the hand pointer (a real move of the pointer, in pixels).
+    const QPointF at(kMapBarbX / 15, Barb(1) / 15);
+    QMouseEvent move(QEvent::MouseMove, at, w.Picture()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Picture(), &move);
     EXPECT_EQ(colour(4), red);
     EXPECT_EQ(colour(5), black);
     EXPECT_EQ(colour(6), black);
@@ -286,6 +289,19 @@ TEST_F(ForecastMapTest, HoverShowsALayersUpwindSoundingsAndTheMenusCopyAndShowHe
     w.mnuHelp->trigger();
     ASSERT_FALSE(services.requests.empty());
     EXPECT_EQ(services.requests[0], "ShowHelpTopic 2090");
+}
+
+TEST_F(ForecastMapTest, OnTheDarkDisplayTheMapIsBlackWithDarkGreyGridOnATealWindow) {
+    Pgm.ScreenColor = 0;
+    ReverseColors();
+    ForecastMap& w = Open();
+    const platform::ImageSurface& p = w.MapPicture();
+    const double S = (kMapSize + 1) / (Map.Bounds.MaxLat - Map.Bounds.MinLat);
+    EXPECT_EQ(p.Point(200, 8800), platform::RGB(0, 64, 64));
+    EXPECT_EQ(p.Point(kMapLeft + S / 2, kMapTop + S / 2), ResolveColor(0));
+    EXPECT_EQ(p.Point(kMapLeft + S / 2, kMapTop + S), ResolveColor(8));
+    Pgm.ScreenColor = 15;
+    ReverseColors();
 }
 
 }  // namespace

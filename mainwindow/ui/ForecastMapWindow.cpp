@@ -35,6 +35,8 @@ QLabel* MapLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setAutoFillBackground(true);
+    // The pointer moves on over the labels to the picture under them.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
