@@ -783,8 +783,8 @@ TEST_F(ForecastWindowTest, TheNearbySoundingsMapOfFortWorthAndAManualUpwindChoic
             EXPECT_EQ(m.windowTitle().toStdString(), " Soundings within 1000 km of " + Map.MainLabel);
             EXPECT_EQ(Map.MainLabel, Upwind.NearbyStn(1).substr(8, 5));
             EXPECT_FALSE(m.mnuRestore->isVisible());
-            EXPECT_TRUE(test::MatchesControlImage(m.MapPicture().image(), "forecast-map-fort-worth",
-                                                  m.MapPicture().image().width() * m.MapPicture().image().height() / 400));
+            // A lost circle, label or barb is more than the budget.
+            EXPECT_TRUE(test::MatchesControlImage(m.MapPicture().image(), "forecast-map-fort-worth", 30));
             WhenShown("NotePad", [&](platform::Form& pad) {
                 listed = true;
                 EXPECT_EQ(pad.windowTitle().toStdString(), " Nearby Soundings (with Automated {*} upwind selections)");
