@@ -47,7 +47,7 @@ void Circle(double x, double y, long colour, float radius) {
 
 // Drawing a figure that stands removes it; any other figure is added.
 void Toggle(const MapFigure& f) {
-    auto& v = Map.Figures;
+    auto& v = NearbyMap.Figures;
     const auto at = std::find(v.begin(), v.end(), f);
     if (at != v.end()) {
         v.erase(at);
@@ -55,11 +55,11 @@ void Toggle(const MapFigure& f) {
         v.push_back(f);
     }
 }
-MapFigure SelectBox() { return {true, kMapBarbX - 700, Map.BoxTop, kMapBarbX + 700, Map.BoxBottom}; }
-MapFigure GuideLine(double y) { return {false, kMapRight + 25, Map.Mid, kMapBarbX - 700, y}; }
-MapFigure DragLine() { return {false, Map.LineEndX, Map.LineEndY, kMapRight, Map.Mid}; }
+MapFigure SelectBox() { return {true, kMapBarbX - 700, NearbyMap.BoxTop, kMapBarbX + 700, NearbyMap.BoxBottom}; }
+MapFigure GuideLine(double y) { return {false, kMapRight + 25, NearbyMap.Mid, kMapBarbX - 700, y}; }
+MapFigure DragLine() { return {false, NearbyMap.LineEndX, NearbyMap.LineEndY, kMapRight, NearbyMap.Mid}; }
 
-bool InsideBox(double y) { return Map.BoxTop < y && y < Map.BoxBottom; }
+bool InsideBox(double y) { return NearbyMap.BoxTop < y && y < NearbyMap.BoxBottom; }
 
 // The label of map sounding i: the station identifier of its listing line, or its number
 // where no identifier is known.
@@ -70,7 +70,7 @@ std::string StationLabel(long i) {
 }
 
 void LayerBarb(long L, long colour) {
-    WindBarbs(Upwind.LayerWind(L, 1), Upwind.LayerWind(L, 2), Map.LayerBarbY(L), colour);
+    WindBarbs(Upwind.LayerWind(L, 1), Upwind.LayerWind(L, 2), NearbyMap.LayerBarbY(L), colour);
 }
 
 bool UpwindOf(long L, long k) {
@@ -116,7 +116,7 @@ MapBounds MapSquare(const vb::Array<float>& lat, const vb::Array<float>& lon, lo
 
 void OpenForecastMap(long nearbyCount, int16_t numLayers) {
     WHATFORM("ForecastMap");
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     m = {};
     m.KeptBarbSize = WindColumn.BarbSize_s;
     m.KeptBarbX = WindColumn.WindX;
@@ -130,7 +130,7 @@ void OpenForecastMap(long nearbyCount, int16_t numLayers) {
 }
 
 void CloseForecastMap() {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     WindColumn.BarbSize_s = m.KeptBarbSize;
     WindColumn.WindX = m.KeptBarbX;
     Draw.PixPerUnitX = m.KeptPixPerUnitX, Draw.PixPerUnitY = m.KeptPixPerUnitY;
@@ -156,7 +156,7 @@ void CloseForecastMap() {
 
 void RedrawMap() {
     WHATSUB("ForecastMap:RedrawMap");
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     platform::Surface& s = ScreenSurface();
     s.SetFillStyle(platform::fillstyle::Solid);
     s.SetFillColor(ResolveColor(Draw.BackColorNum));
@@ -192,7 +192,7 @@ void DrawMapLegend() {
 
 void DrawMapStations(StationsMode mode, long k) {
     WHATSUB("ForecastMap:DrawMapStations");
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     const bool full = mode == StationsMode::Full;
     // 1.
     Fontz(AxisFont());
@@ -264,7 +264,7 @@ void DrawMapStations(StationsMode mode, long k) {
 
 void DrawLayerWinds() {
     WHATSUB("ForecastMap:DrawLayerWinds");
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     constexpr double B = kMapBottom;
     // 1.
     Lines(kAxisX, kMapTop - 300, kAxisX, B, 0, 0);
@@ -316,7 +316,7 @@ void DrawLayerWinds() {
 }
 
 void PaintUpwindAll() {
-    const ForecastMapState& m = Map;
+    const ForecastMapState& m = NearbyMap;
     if (m.DragInProgress) return;
     for (long L = 1; L <= m.NumLayers; ++L)
         for (long k = 2; k <= m.N; ++k)
@@ -324,7 +324,7 @@ void PaintUpwindAll() {
 }
 
 void MarkNoUpwind() {
-    const ForecastMapState& m = Map;
+    const ForecastMapState& m = NearbyMap;
     bool marked = false;
     for (long L = 1; L <= m.NumLayers; ++L)
         if (LayerUpwindCount(L) == 0) {
@@ -340,7 +340,7 @@ void MarkNoUpwind() {
 // ---- The pointer -------------------------------------------------------------------------------
 
 void MapMouseDown(double x, double /*y*/) {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     if (m.DragInProgress || !(kMapBarbX - 500 < x && x < kMapBarbX + 500)) return;
     m.DragInProgress = true;
     m.BoxEmpty = false;
@@ -348,7 +348,7 @@ void MapMouseDown(double x, double /*y*/) {
 }
 
 void MapMouseMove(double x, double y) {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     // 1. The drag: the box right of the map, then the line inside it.
     if (m.DragInProgress) {
         if (x > kMapRight && x < kMapBarbX + 700 && !m.LineStarted) {
@@ -385,7 +385,7 @@ void MapMouseMove(double x, double y) {
 }
 
 void HighlightLayer(double y) {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     // 1.
     m.OverBarb = false;
     long layer = 0;
@@ -420,7 +420,7 @@ void HighlightLayer(double y) {
 }
 
 void DragSelectBox(double y) {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     if (!m.BoxStarted) {
         m.BoxStarted = true;
         m.BoxTop = m.BoxBottom = y;
@@ -432,7 +432,7 @@ void DragSelectBox(double y) {
 }
 
 void DragUpwindLine(double x, double y) {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     // 2. The line phase begins: the box in order, its guide lines, the test for barbs.
     if (!m.LineStarted) {
         if (m.BoxTop > m.BoxBottom) std::swap(m.BoxTop, m.BoxBottom);
@@ -471,7 +471,7 @@ void DragUpwindLine(double x, double y) {
 }
 
 void MapMouseUp() {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     if (!m.DragInProgress) return;
     // 1.
     m.DragInProgress = false;
@@ -503,7 +503,7 @@ void MapMouseUp() {
 }
 
 void RestoreUpwindChoice() {
-    ForecastMapState& m = Map;
+    ForecastMapState& m = NearbyMap;
     UpwindSearchState& u = Upwind;
     u.LayerUpwind = u.LayerUpwindSaved;
     u.NumUpwind = u.NumUpwindSaved;
@@ -518,7 +518,7 @@ void RestoreUpwindChoice() {
 void DrawMapFigures(platform::Surface& s) {
     const int keptWidth = s.DrawWidth(), keptFill = s.FillStyle(), keptMode = s.DrawMode();
     const long keptFillColour = s.FillColor();
-    for (const MapFigure& f : Map.Figures) {
+    for (const MapFigure& f : NearbyMap.Figures) {
         if (f.box) {
             // The fill takes the colour of what lies under it (pen and picture masked), so the
             // barbs in the box stay readable; the outline in red.

@@ -82,7 +82,7 @@ struct ForecastMapState {
     bool CustomPointer = false;  // harrow.cur over a layer with upwind soundings
     std::string Caption;
 };
-inline ForecastMapState Map;
+inline ForecastMapState NearbyMap;
 
 // Opening: the barb settings kept, the counts taken from ii (NearbyCount) and jj (NumLayers)
 // of the caller, the Restore menu from MSG ("SetRestoreMenu"), the full drawing.

@@ -106,7 +106,7 @@ protected:
     void TearDown() override {
         if (platform::Forms::IsLoaded(kForecastMapForm)) platform::Forms::Unload(kForecastMapForm);
         Upwind = {};
-        Map = {};
+        NearbyMap = {};
         Draw = {};
     }
 
@@ -126,13 +126,13 @@ protected:
         w.Form_MouseDown(1, 0, kMapBarbX, y1);
         w.Form_MouseMove(1, 0, kMapBarbX - 600, y1);
         w.Form_MouseMove(1, 0, kMapBarbX - 600, y2);
-        w.Form_MouseMove(1, 0, Map.X(k), Map.Y(k));
-        w.Form_MouseUp(1, 0, Map.X(k), Map.Y(k));
+        w.Form_MouseMove(1, 0, NearbyMap.X(k), NearbyMap.Y(k));
+        w.Form_MouseUp(1, 0, NearbyMap.X(k), NearbyMap.Y(k));
     }
-    static double Barb(long L) { return Map.LayerBarbY(L); }
+    static double Barb(long L) { return NearbyMap.LayerBarbY(L); }
     // Box edges a quarter layer below layer `low` and above layer `high`.
     static void SelectLayers(ForecastMap& w, long low, long high, long k) {
-        Select(w, Barb(low) + Map.TwipsPerKm / 4, Barb(high) - Map.TwipsPerKm / 4, k);
+        Select(w, Barb(low) + NearbyMap.TwipsPerKm / 4, Barb(high) - NearbyMap.TwipsPerKm / 4, k);
     }
     static std::vector<std::string> Picks() {
         std::vector<std::string> v;
@@ -157,7 +157,7 @@ TEST_F(ForecastMapTest, TheHeightAxisMarksThePressuresBelowItsTop) {
         for (const char* p : {"900", "800", "700", "600", "500", "400", "300"}) EXPECT_TRUE(printed(p)) << p;
         EXPECT_EQ(printed("200"), layers == 46);
         EXPECT_EQ(printed("1  "), layers == 46);
-        EXPECT_EQ(Map.Caption, " Soundings within 700 km of MAIN ");
+        EXPECT_EQ(NearbyMap.Caption, " Soundings within 700 km of MAIN ");
         s.clearCalls();
     }
 }
@@ -173,10 +173,10 @@ TEST_F(ForecastMapTest, TwoBoxesPickTwoSoundingsAndClosingListsThemInLayerOrder)
     w.Form_MouseMove(1, 0, kMapBarbX - 600, Barb(3) - 100);
     EXPECT_EQ(w.MapPicture().image(), before);
     EXPECT_NE(w.Picture()->surface().image(), before);
-    w.Form_MouseMove(1, 0, Map.X(2), Map.Y(2));
+    w.Form_MouseMove(1, 0, NearbyMap.X(2), NearbyMap.Y(2));
     EXPECT_TRUE(w.Label1->isVisible());
     EXPECT_EQ(w.Label1->text().toStdString(), kA);
-    w.Form_MouseUp(1, 0, Map.X(2), Map.Y(2));
+    w.Form_MouseUp(1, 0, NearbyMap.X(2), NearbyMap.Y(2));
     EXPECT_FALSE(w.Label1->isVisible());
     EXPECT_FALSE(w.Label2->isVisible());
     EXPECT_EQ(w.Picture()->surface().image(), w.MapPicture().image());
@@ -208,16 +208,16 @@ TEST_F(ForecastMapTest, DragsThatPickNothingChangeNothing) {
         w.Form_MouseDown(1, 0, kMapBarbX, d.y1);
         w.Form_MouseMove(1, 0, kMapBarbX - 600, d.y1);
         w.Form_MouseMove(1, 0, kMapBarbX - 600, d.y2);
-        w.Form_MouseMove(1, 0, Map.X(d.k), Map.Y(d.k));
+        w.Form_MouseMove(1, 0, NearbyMap.X(d.k), NearbyMap.Y(d.k));
         if (d.y1 == Barb(1) && d.y2 == Barb(2)) {
             EXPECT_EQ(w.Label1->text().toStdString(), kEmptyBoxText) << d.what;
         }
         if (d.k == 1) {
             EXPECT_FALSE(w.Label1->isVisible()) << d.what;
         }
-        w.Form_MouseUp(1, 0, Map.X(d.k), Map.Y(d.k));
+        w.Form_MouseUp(1, 0, NearbyMap.X(d.k), NearbyMap.Y(d.k));
         EXPECT_EQ(Upwind.LayerUpwind, kAutomatic) << d.what;
-        EXPECT_FALSE(Map.ManualMade) << d.what;
+        EXPECT_FALSE(NearbyMap.ManualMade) << d.what;
     }
     Close(w);
     EXPECT_EQ(Words.MSG, "");
@@ -230,7 +230,7 @@ TEST_F(ForecastMapTest, RestoreBringsBackTheSearchsChoiceAndClosingRestoresTheBa
     ForecastMap& w = Open();
     EXPECT_TRUE(w.mnuRestore->isVisible());
     SelectLayers(w, 1, 8, 6);
-    ASSERT_TRUE(Map.ManualMade);
+    ASSERT_TRUE(NearbyMap.ManualMade);
     Upwind.NumUpwind = 1;  // as the Forecast window leaves it after loading a manual choice
     Upwind.UpwindStn.redim(1);
     Upwind.UpwindStn(1) = kE;
@@ -251,7 +251,7 @@ TEST_F(ForecastMapTest, RestoreBringsBackTheSearchsChoiceAndClosingRestoresTheBa
 TEST_F(ForecastMapTest, HoverShowsALayersUpwindSoundingsAndTheMenusCopyAndShowHelp) {
     Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
     ForecastMap& w = Open();
-    const auto colour = [&](long k) { return w.MapPicture().Point(Map.X(k), Map.Y(k)); };
+    const auto colour = [&](long k) { return w.MapPicture().Point(NearbyMap.X(k), NearbyMap.Y(k)); };
     const long red = ResolveColor(12), black = ResolveColor(0);
     // C, D and E (4, 5, 6) feed some layer; A and B none.
     for (long k : {4, 5, 6}) EXPECT_EQ(colour(k), red) << k;
@@ -296,7 +296,7 @@ TEST_F(ForecastMapTest, OnTheDarkDisplayTheMapIsBlackWithDarkGreyGridOnATealWind
     ReverseColors();
     ForecastMap& w = Open();
     const platform::ImageSurface& p = w.MapPicture();
-    const double S = (kMapSize + 1) / (Map.Bounds.MaxLat - Map.Bounds.MinLat);
+    const double S = (kMapSize + 1) / (NearbyMap.Bounds.MaxLat - NearbyMap.Bounds.MinLat);
     EXPECT_EQ(p.Point(200, 8800), platform::RGB(0, 64, 64));
     EXPECT_EQ(p.Point(kMapLeft + S / 2, kMapTop + S / 2), ResolveColor(0));
     EXPECT_EQ(p.Point(kMapLeft + S / 2, kMapTop + S), ResolveColor(8));

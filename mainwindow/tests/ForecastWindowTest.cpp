@@ -780,8 +780,8 @@ TEST_F(ForecastWindowTest, TheNearbySoundingsMapOfFortWorthAndAManualUpwindChoic
             shown = true;
             auto& m = dynamic_cast<ForecastMap&>(f);
             EXPECT_EQ(Display.SurfaceName_s, "forecastmap");
-            EXPECT_EQ(m.windowTitle().toStdString(), " Soundings within 1000 km of " + Map.MainLabel);
-            EXPECT_EQ(Map.MainLabel, Upwind.NearbyStn(1).substr(8, 5));
+            EXPECT_EQ(m.windowTitle().toStdString(), " Soundings within 1000 km of " + NearbyMap.MainLabel);
+            EXPECT_EQ(NearbyMap.MainLabel, Upwind.NearbyStn(1).substr(8, 5));
             EXPECT_FALSE(m.mnuRestore->isVisible());
             // A lost circle, label or barb is more than the budget.
             EXPECT_TRUE(test::MatchesControlImage(m.MapPicture().image(), "forecast-map-fort-worth", 30));
@@ -797,12 +797,12 @@ TEST_F(ForecastWindowTest, TheNearbySoundingsMapOfFortWorthAndAManualUpwindChoic
             int space = ' ';
             m.Form_KeyPress(space);
             const auto drag = [&](long low, long high, long k) {
-                const double t = Map.TwipsPerKm / 4;
-                m.Form_MouseDown(1, 0, kMapBarbX, Map.LayerBarbY(low) + t);
-                m.Form_MouseMove(1, 0, kMapBarbX - 600, Map.LayerBarbY(low) + t);
-                m.Form_MouseMove(1, 0, kMapBarbX - 600, Map.LayerBarbY(high) - t);
-                m.Form_MouseMove(1, 0, Map.X(k), Map.Y(k));
-                m.Form_MouseUp(1, 0, Map.X(k), Map.Y(k));
+                const double t = NearbyMap.TwipsPerKm / 4;
+                m.Form_MouseDown(1, 0, kMapBarbX, NearbyMap.LayerBarbY(low) + t);
+                m.Form_MouseMove(1, 0, kMapBarbX - 600, NearbyMap.LayerBarbY(low) + t);
+                m.Form_MouseMove(1, 0, kMapBarbX - 600, NearbyMap.LayerBarbY(high) - t);
+                m.Form_MouseMove(1, 0, NearbyMap.X(k), NearbyMap.Y(k));
+                m.Form_MouseUp(1, 0, NearbyMap.X(k), NearbyMap.Y(k));
             };
             drag(1, 3, amarillo);
             drag(5, 6, midland);

@@ -160,7 +160,7 @@ void ForecastMap::mnuRestore_Click() {
 }
 
 void ForecastMap::Show() {
-    const ForecastMapState& m = Map;
+    const ForecastMapState& m = NearbyMap;
     platform::ImageSurface& shown = picture_->surface();
     shown.SetImage(map_.image());
     shown.ScaleReset();
