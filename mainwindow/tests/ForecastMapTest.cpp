@@ -101,6 +101,7 @@ protected:
         Draw.MainWindowSurface = &main;
         Draw.PixPerUnitX = 0.25f, Draw.PixPerUnitY = 0.5f;
         HandMadeSearch();
+        Sys = {};
         Sys.ForecastRangeKm = 700;
     }
     void TearDown() override {
@@ -302,6 +303,25 @@ TEST_F(ForecastMapTest, OnTheDarkDisplayTheMapIsBlackWithDarkGreyGridOnATealWind
     EXPECT_EQ(p.Point(kMapLeft + S / 2, kMapTop + S), ResolveColor(8));
     Pgm.ScreenColor = 15;
     ReverseColors();
+}
+
+TEST_F(ForecastMapTest, ASelectionAfterRestoreIsAManualChoiceAndTheWindowKeepsItsPlace) {
+    Sys.ForecastMapLeft = 450;
+    Sys.ForecastMapTop = -300;  // above the screen
+    ForecastMap& w = Open();
+    EXPECT_EQ(w.x(), 30);
+    EXPECT_EQ(w.y(), 10);
+    SelectLayers(w, 2, 2, 2);
+    w.mnuRestore->trigger();
+    SelectLayers(w, 2, 2, 3);
+    Layers want = kAutomatic;
+    want[2] = {kB};
+    EXPECT_EQ(Upwind.LayerUpwind, want);
+    w.move(40, 60);
+    Close(w);
+    EXPECT_EQ(Words.MSG, kResetDiagram);
+    EXPECT_EQ(Sys.ForecastMapLeft, 600);
+    EXPECT_EQ(Sys.ForecastMapTop, 900);
 }
 
 }  // namespace
