@@ -24,6 +24,7 @@
 #include "core/ItemFile.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
@@ -36,6 +37,11 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/ForecastWindow.h"
+#include "mainwindow/ForecastMap.h"
+#include "mainwindow/ui/ForecastMapWindow.h"
+#include "diagram/tests/ControlImage.h"
+#include <QPlainTextEdit>
+#include "tools/text/ui/NotePadWindow.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/settings/ProgramPreferences.h"
@@ -744,6 +750,97 @@ TEST_F(ForecastWindowTest, MultiStationSearchAndForecastOnTheGtsBulletinsAroundF
     });
     // The quick file of the main sounding is gone.
     EXPECT_FALSE(fs::exists(Paths.DriveUser + "ForecastMode"));
+}
+
+TEST_F(ForecastWindowTest, TheNearbySoundingsMapOfFortWorthAndAManualUpwindChoice) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    SoundingWindow& main = OpenFortWorth(prompts, gts);
+    ASSERT_GT(Snd.PresLvl, 10) << Words.StoredError;
+    Sys.ForecastRangeKm = 1000;
+    RegisterNotePad();
+    Forecasting_(&main, [&](ForecastWindow& w) {
+        w.SSOption2->click();
+        ASSERT_GT(Upwind.NumUpwind, 0);
+        ASSERT_GE(Upwind.NumLayers, 6);
+        const auto automatic = Upwind.LayerUpwind;
+        const long automaticCount = Upwind.NumUpwind;
+        long amarillo = 0, midland = 0;
+        for (long k = 2; k <= Upwind.NearbyCount + 1; ++k) {
+            if (Upwind.NearbyStn(k).substr(0, 5) == "72363") amarillo = k;
+            if (Upwind.NearbyStn(k).substr(0, 5) == "72265") midland = k;
+        }
+        ASSERT_GT(amarillo, 0);
+        ASSERT_GT(midland, 0);
+        w.SSCommand[1]->click();
+        ASSERT_EQ(FcstClock.ForecastHour, 6);
+
+        // First visit: the map as reviewed, the listing, and Amarillo for layers 1-3, Midland for 5-6.
+        bool shown = false, listed = false;
+        WhenShown(kForecastMapForm, [&](platform::Form& f) {
+            shown = true;
+            auto& m = dynamic_cast<ForecastMap&>(f);
+            EXPECT_EQ(Display.SurfaceName_s, "forecastmap");
+            EXPECT_EQ(m.windowTitle().toStdString(), " Soundings within 1000 km of " + NearbyMap.MainLabel);
+            EXPECT_EQ(NearbyMap.MainLabel, Upwind.NearbyStn(1).substr(8, 5));
+            EXPECT_FALSE(m.mnuRestore->isVisible());
+            // A lost circle, label or barb is more than the budget.
+            EXPECT_TRUE(test::MatchesControlImage(m.MapPicture().image(), "forecast-map-fort-worth", 30));
+            WhenShown("NotePad", [&](platform::Form& pad) {
+                listed = true;
+                EXPECT_EQ(pad.windowTitle().toStdString(), " Nearby Soundings (with Automated {*} upwind selections)");
+                auto* text = pad.findChild<QPlainTextEdit*>("Text2");
+                ASSERT_NE(text, nullptr);
+                EXPECT_TRUE(text->isReadOnly());
+                EXPECT_TRUE(text->toPlainText().contains("   *   72363"));
+                pad.close();
+            });
+            int space = ' ';
+            m.Form_KeyPress(space);
+            const auto drag = [&](long low, long high, long k) {
+                const double t = NearbyMap.TwipsPerKm / 4;
+                m.Form_MouseDown(1, 0, kMapBarbX, NearbyMap.LayerBarbY(low) + t);
+                m.Form_MouseMove(1, 0, kMapBarbX - 600, NearbyMap.LayerBarbY(low) + t);
+                m.Form_MouseMove(1, 0, kMapBarbX - 600, NearbyMap.LayerBarbY(high) - t);
+                m.Form_MouseMove(1, 0, NearbyMap.X(k), NearbyMap.Y(k));
+                m.Form_MouseUp(1, 0, NearbyMap.X(k), NearbyMap.Y(k));
+            };
+            drag(1, 3, amarillo);
+            drag(5, 6, midland);
+            int esc = 27;
+            m.Form_KeyUp(esc, 0);
+        });
+        w.SSCommand[9]->click();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(Display.SurfaceName_s, "forecasthodo");
+        EXPECT_EQ(FcstForm.ManualUpwind, -1);
+        EXPECT_EQ(FcstClock.ForecastHour, 0);
+        ASSERT_GE(Upwind.NumUpwind, 2);
+        EXPECT_EQ(Upwind.UpwindStn(1), Upwind.NearbyStn(amarillo));
+        for (long L : {1, 2, 3}) EXPECT_EQ(Upwind.LayerUpwind[L], std::vector<std::string>{Upwind.NearbyStn(amarillo)});
+        for (long L : {5, 6}) EXPECT_EQ(Upwind.LayerUpwind[L], std::vector<std::string>{Upwind.NearbyStn(midland)});
+        EXPECT_EQ(Upwind.LayerUpwind[4], automatic[4]);
+        EXPECT_EQ(w.Label19->text().toStdString(), "Upwind soundings: " + std::to_string(Upwind.NumUpwind));
+        // The grids hold the picked soundings.
+        EXPECT_EQ(Upwind.UpName(1).substr(0, 5), "72363");
+        EXPECT_NEAR(Upwind.UpRange(1), 485, 1);
+
+        // Second visit: Restore is offered; it brings back the search's choice.
+        shown = false;
+        WhenShown(kForecastMapForm, [&](platform::Form& f) {
+            shown = true;
+            auto& m = dynamic_cast<ForecastMap&>(f);
+            EXPECT_TRUE(m.mnuRestore->isVisible());
+            m.mnuRestore->trigger();
+            m.close();
+        });
+        w.SSCommand[9]->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(FcstForm.ManualUpwind, 0);
+        EXPECT_EQ(Upwind.LayerUpwind, automatic);
+        EXPECT_EQ(Upwind.NumUpwind, automaticCount);
+        EXPECT_EQ(Draw.DrawSurface, Draw.MainWindowSurface);
+    });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
@@ -29,9 +30,11 @@
 #include "core/DrawState.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/ForecastCommand.h"
+#include "mainwindow/ForecastMap.h"
 #include "mainwindow/ForecastStep.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/ui/ForecastMapWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Colors.h"
 #include "platform/Prompts.h"
@@ -580,9 +583,7 @@ void ForecastWindow::SwitchToMulti() {
 void ForecastWindow::SearchOrView() {
     ForecastFormState& f = FcstForm;
     if (!On(f.SearchPending)) {
-        // The Nearby Soundings map and its manual upwind choice are not built yet.
-        platform::CurrentPrompts().MsgBox("The Nearby Soundings map is not part of this version.", st::Information,
-                                          "View soundings");
+        ViewSoundings();
         return;
     }
     if (FcstClock.ForecastHour != 0) {
@@ -628,6 +629,50 @@ void ForecastWindow::SearchOrView() {
         SSCommand[9]->setEnabled(false);
     }
     platform::SetProgramPointer(platform::kDefaultPointer);
+    RedrawMain();
+}
+
+// The Nearby Soundings map; a changed upwind choice loads the upwind soundings again.
+void ForecastWindow::ViewSoundings() {
+    ForecastFormState& f = FcstForm;
+    const float keptStretch = Screen.ws;
+    Screen.ws = 1;
+    Words.MSG = On(f.ManualUpwind) ? kSetRestoreMenu : "";
+    try {
+        platform::Forms::Show(kForecastMapForm, true);
+    } catch (...) {
+        Screen.ws = keptStretch;
+        Display.SurfaceName_s = "forecasthodo";
+        throw;
+    }
+    Screen.ws = keptStretch;
+    Display.SurfaceName_s = "forecasthodo";
+    const std::string word = Words.MSG;
+    Words.MSG.clear();
+    if (word == kResetDiagram) {
+        UpwindSearchState& u = Upwind;
+        u.UpwindStn = u.NearbyTable;
+        u.NumUpwind = u.NearbyTable.ubound();
+        u.NearbyTable.erase();
+        f.ManualUpwind = -1;
+    } else if (word == kRestoreDiagram) {
+        f.ManualUpwind = 0;
+    } else {
+        return;
+    }
+    SSPanel4Text->setText(QStringLiteral("0 %"));
+    SSPanel4->show();
+    auto progress = [this](int percent) { SSPanel4Text->setText(QString::number(percent) + QStringLiteral(" %")); };
+    try {
+        LoadUpwind(progress);
+    } catch (...) {
+        SSPanel4->hide();
+        throw;
+    }
+    SSPanel4->hide();
+    SSPanel4Text->clear();
+    Restore();
+    Label19->setText(QString::fromStdString("Upwind soundings:" + vb::Str(Upwind.NumUpwind)));
     RedrawMain();
 }
 
@@ -867,6 +912,7 @@ void ForecastAutoSave::SSCommand1_Click() {
 void InstallForecastWindow() {
     platform::Forms::Register<ForecastWindow>(kForecastForm);
     platform::Forms::Register<ForecastAutoSave>("ForecastAutoSave");
+    RegisterForecastMap();
     ForecastHodo = [] { platform::Forms::Show(kForecastForm, true); };
     MainMenuCommands["mnuFrcstSounding"] = [] { mnuFrcstSounding_Click(); };
 }

@@ -57,6 +57,7 @@ public:
     void SwitchToMulti();
     // "Search for soundings" before the search, "View soundings" after it.
     void SearchOrView();
+    void ViewSoundings();
     void AutoSaveSwitch();
     void SaveForecast();
     void AnalyzeToolbar();
