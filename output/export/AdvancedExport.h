@@ -142,7 +142,6 @@ struct AdvancedExportWords {
     int16_t BatchExportUpload = 0;
     std::string BatchExportWhich = "Last";
     std::string F_s;            // the path the window leaves for its opener
-    int16_t StopRequested = 0;  // (the main window's EncoderOpen.StopLoop is set from it)
     // The clock of the file names and the text file's date; empty: the computer's clock.
     std::function<vb::Date()> Clock;
 };

@@ -11,6 +11,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "mainwindow/EncodeCommands.h"
 #include "core/VbDate.h"
 #include "core/settings/SystemConfig.h"
 #include "output/export/AdvancedExport.h"
@@ -190,7 +191,7 @@ void ExportSoundings(const RunServices& s) {
     Words.MSG.clear();
     for (long n = XL.FirstSounding; n <= XL.LastSounding; n += XL.SoundingStep) {
         if (XL.Set.ExportCount != 1) OpenNextSounding(n, s);
-        if (XW.StopRequested == -1) return;
+        if (EncoderOpen.StopLoop == -1) return;
         if (Words.MSG == "BadSounding") continue;
         std::string record;
         if (XL.Set.ExportType != "Spreadsheet") {
@@ -236,7 +237,7 @@ void ExportSoundings(const RunServices& s) {
                    "This path/folder no longer exists, or you don't have sufficient administrative authority to "
                    "create files at this location.",
                platform::style::Exclamation, "Export drive/path problem");
-        XW.StopRequested = -1;
+        EncoderOpen.StopLoop = -1;
     }
     std::remove(tempDump.c_str());
 }

@@ -13,6 +13,7 @@
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "mainwindow/EncodeCommands.h"
 #include "core/VbDate.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -60,6 +61,7 @@ protected:
         Paths = {};
         Pgm = {};
         Sys = {};
+        EncoderOpen = {};
     }
     // Selects the entries with their catalogue defaults, then the changes given.
     static void Select(const std::vector<std::string>& names) {
@@ -662,16 +664,16 @@ TEST_F(AdvancedRun, AnExportFolderThatIsGoneStopsTheRunWithItsMessage) {
     XL.ExportPath = dir.path() + "/gone/FIVE_data.csv";
     prompts.answer(platform::answer::OK);
     Run(2, 1, 2);
-    EXPECT_EQ(XW.StopRequested, -1);
+    EXPECT_EQ(EncoderOpen.StopLoop, -1);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Export drive/path problem");
     EXPECT_FALSE(vb::FileExists(dir.file("TempDump")));
     // Unattended: stored, nobody asked.
     prompts.clear();
-    XW.StopRequested = 0;
+    EncoderOpen.StopLoop = 0;
     Modes.BatchActive = -1;
     Run(2, 1, 2);
-    EXPECT_EQ(XW.StopRequested, -1);
+    EXPECT_EQ(EncoderOpen.StopLoop, -1);
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_NE(Words.StoredError.find("VELT is not able to create the export file"), std::string::npos);
 }
