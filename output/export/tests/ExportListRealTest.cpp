@@ -40,6 +40,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -286,6 +287,36 @@ TEST_F(ExportListRealTest, TheRangesOfTheOptionsTab) {
     EXPECT_EQ(prompts.asked().back().title, "AUM00011035_first3.txt");
 }
 
+// Esc during a run asks for the stop as "Cancel" does: the loop ends at the next sounding, no
+// file is assembled and no report is shown; the window closes once the loop has returned.
+TEST_F(ExportListRealTest, EscDuringARunStopsItBeforeTheFileIsWritten) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const std::string sheet = dump() + "/stopped.csv";
+    bool closedDuringRun = true;
+    ExportFromMenu(
+        w, sheet,
+        [&](ExportListForm& f) {
+            f.SSOption2->click();
+            // Handled in the event-loop turn after the first sounding is opened.
+            QTimer::singleShot(0, [&] {
+                int esc = 27;
+                f.Form_KeyPress(esc);
+                closedDuringRun = !platform::Forms::IsLoaded("ExportList");
+            });
+        },
+        false);
+    EXPECT_FALSE(closedDuringRun);
+    EXPECT_FALSE(fs::exists(sheet));
+    EXPECT_EQ(Report(), "<no report>");
+    EXPECT_FALSE(platform::Forms::IsLoaded("ExportList"));
+    // The road answered the stop request with the main window's stop command.
+    EXPECT_EQ(EncoderOpen.StopLoop, 0);
+}
+
 TEST_F(ExportListRealTest, TheBatchStepWritesTheLastSoundingUnderItsOwnName) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     dir.write("user/VELT0.EXL", kSelection);
@@ -390,6 +421,14 @@ TEST_F(ExportListRealTest, AFirstStartShowsTheDefaultsAndLeavesTheOptionsFile) {
         EXPECT_EQ(xport::XL.Set.MissingValue, -12);
     });
     EXPECT_EQ(TextLines(ReadAll(user() + "/VELT0.EXP")).size(), 95u);
+    // The video opens through the web-address service, which takes only http and https.
+    platform::RecordingServices services;
+    {
+        platform::ScopedServices scope(services);
+        WithWindow([](ExportListForm& f) { f.SSCommand8_1->click(); });
+    }
+    EXPECT_EQ(services.requests,
+              (std::vector<std::string>{"OpenWebAddress https://www.example.com/velt/videos/ExportingAdvancedMethod.mp4"}));
     // Closed without "Save Changes": the file is as the first start left it.
     const std::string before = ReadAll(user() + "/VELT0.EXP");
     EXPECT_NE(before.find("-999"), std::string::npos);
