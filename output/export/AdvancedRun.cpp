@@ -118,6 +118,9 @@ void SetBatchRange(long numVelts) {
             XL.Set.ExportCount = n;
             XL.FirstSounding = 1;
         } else {
+            // The options tab's sounding choice is hidden in this configuration: "Last" is the
+            // last sounding of the file, opened like any other, not the one on display.
+            XL.Set.ExportCount = -1;
             XL.FirstSounding = n;
         }
         XL.LastSounding = n;

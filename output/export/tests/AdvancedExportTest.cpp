@@ -684,7 +684,7 @@ TEST_F(AdvancedRun, TheUnattendedRangeComesFromTheBatchSettings) {
         const char *which, *multiple;
         int count, first, last;
     } cases[] = {
-        {-1, "All", "First", 12, 1, 12}, {-1, "Last", "All", 7, 12, 12}, {0, "", "All", 12, 1, 12},
+        {-1, "All", "First", 12, 1, 12}, {-1, "Last", "All", -1, 12, 12}, {0, "", "All", 12, 1, 12},
         {0, "", "First", -1, 1, 1},      {0, "", "Last", -1, 12, 12},
     };
     for (const auto& c : cases) {

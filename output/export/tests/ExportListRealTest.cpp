@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <filesystem>
@@ -20,6 +21,11 @@
 #include <vector>
 
 #include "analysis/AlertCheck.h"
+#include "automation/internet/FtpLogon.h"
+#include "automation/internet/InternetState.h"
+#include "automation/internet/tests/LoopbackServers.h"
+#include "automation/internet/ui/DownloadForm.h"
+#include "automation/ui/BatchWindowsInstall.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/ProfileLookups.h"
 #include "core/ItemFile.h"
@@ -346,6 +352,50 @@ TEST_F(ExportListRealTest, TheBatchStepWritesTheLastSoundingUnderItsOwnName) {
                   (std::vector<std::vector<std::string>>{{"1", kVienna[2][2]}}));
         EXPECT_EQ(Words.MSG, "");  // the road empties it once the window is done
     }
+}
+
+// The hidden time-height batch export of the last sounding into its own folder, uploaded by
+// the transfer window to a real FTP server on 127.0.0.1 with the "BatchXXdata" logon.
+TEST_F(ExportListRealTest, TheTimeHeightBatchExportIsUploadedUnderItsOwnName) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    RegisterInternetWindows();
+    RegisterBatchWindows();
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    for (const char* d : {"ftp", "section"}) fs::create_directories(dir.file(d));
+    test::LoopbackServer ftp;
+    ASSERT_TRUE(ftp.StartFtp(dir.file("ftp"), "tuser", "Tst-ftp-4417"));
+    Net.FTPkind = "BatchXXdata";
+    Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+    Net.FTPuser = "tuser";
+    Net.FTPpassword = "Tst-ftp-4417";
+    SaveFTP();
+    Net = {};
+    // The time-height batch's own selection; the interactive one is not read.
+    dir.write("user/VELTX0.EXL", kSelection);
+    auto& words = xport::XW;
+    words.BatchExport = -1;
+    words.BatchExportUpload = -1;
+    words.BatchExportWhich = "Last";
+    words.BatchExportFolder = dir.file("section") + "/";
+    words.ExportFileInfix = "X";
+    Modes.BatchActive = -1;
+    Sys.MultipleSoundingsOption_s = "All";
+    Words.OtherMSG = "hide";
+    // Loaded hidden: the run starts by itself and closes the window, asking nobody.
+    const std::size_t asked = prompts.asked().size();
+    platform::Forms::Load("ExportList");
+    QElapsedTimer clock;
+    clock.start();
+    while (platform::Forms::IsLoaded("ExportList") && clock.elapsed() < 60000) QApplication::processEvents();
+    ASSERT_FALSE(platform::Forms::IsLoaded("ExportList"));
+    Modes.BatchActive = 0;
+    const std::string written = dir.file("section/AUM00011035_first3_data.csv");
+    EXPECT_EQ(words.F_s, written);
+    EXPECT_EQ(Values(ReadBack(written, false), {"#", "UTC"}), (std::vector<std::vector<std::string>>{{"1", kVienna[2][2]}}));
+    EXPECT_EQ(ReadAll(dir.file("ftp/AUM00011035_first3_data.csv")), ReadAll(written));
+    for (std::size_t i = asked; i < prompts.asked().size(); ++i) ADD_FAILURE() << prompts.asked()[i].text;
 }
 
 // The Norman sounding's record against the values the analysis of the loaded sounding holds.
