@@ -164,9 +164,10 @@ void FindData(const std::string& longName, std::string& kind, std::string& label
 // The settings files: DriveConfigs + "VELT" + ExportFileInfix + CFGnum$ + extension.
 std::string ExportConfigFile(std::string_view extension);
 void ReadExportOptions();
-void SaveExportOptions();
-// The selection file ".EXL". Save returns false (after reporting the writer's error) when the
-// file could not be written.
+// The saves return false, after reporting the writer's error naming the file, when the file
+// could not be written.
+bool SaveExportOptions();
+// The selection file ".EXL".
 bool SaveParameterSet();
 void LoadParameterSet();
 // The set-up of the parameter selection at loading: the catalogue, then the saved selection.

@@ -74,14 +74,31 @@ settings::Items OptionItems(ExportSettings& s) {
 
 }  // namespace
 
-void SaveExportOptions() {
+namespace {
+
+// A settings file that cannot be written: the writer's error naming the file. The file written
+// before, if any, stays whole (the writer replaces it through a temporary file).
+bool SaveOrReport(const std::string& path, const vb::ItemWriter& w) {
+    try {
+        settings::Save(path, w);
+    } catch (const vb::RuntimeError& e) {
+        Notice(vb::ErrorDescription(e.number()) + std::string(vb::CrLf2) + path, platform::style::Exclamation,
+               "Error " + std::to_string(e.number()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SaveExportOptions() {
     const settings::Items items = OptionItems(XL.Set);
-    settings::Save(ExportConfigFile(".EXP"), settings::Compose(VersionCode, {items}));
+    return SaveOrReport(ExportConfigFile(".EXP"), settings::Compose(VersionCode, {items}));
 }
 
 void ReadExportOptions() {
     const settings::Items items = OptionItems(XL.Set);
-    settings::ReadOrRestore(ExportConfigFile(".EXP"), items, SaveExportOptions);
+    settings::ReadOrRestore(ExportConfigFile(".EXP"), items, [] { SaveExportOptions(); });
     if (XL.Set.RangeMode == "0") XL.Set.RangeMode = "range";
 }
 
@@ -100,15 +117,7 @@ bool SaveParameterSet() {
         w.endLine();
     }
     for (int i = 0; i < kReservedLines; ++i) w.writeWhole(0).endLine();
-    const std::string path = ExportConfigFile(".EXL");
-    try {
-        settings::Save(path, w);
-    } catch (const vb::RuntimeError& e) {
-        Notice(vb::ErrorDescription(e.number()) + std::string(vb::CrLf2) + path, platform::style::Exclamation,
-               "Error " + std::to_string(e.number()));
-        return false;
-    }
-    return true;
+    return SaveOrReport(ExportConfigFile(".EXL"), w);
 }
 
 void LoadParameterSet() {

@@ -383,8 +383,7 @@ void ExportListForm::SSCommand9_Click() {
     XL.Set.WindowTop = static_cast<int16_t>(y() * kTwipsPerPixel);
     XL.Set.WindowLeft = static_cast<int16_t>(x() * kTwipsPerPixel);
     // Nothing half done: the options stay unsaved when the selection could not be written.
-    if (!SaveParameterSet()) return;
-    SaveExportOptions();
+    if (!SaveParameterSet() || !SaveExportOptions()) return;
     SSCommand9->setEnabled(false);
 }
 

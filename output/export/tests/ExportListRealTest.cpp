@@ -486,6 +486,28 @@ TEST_F(ExportListRealTest, AFirstStartShowsTheDefaultsAndLeavesTheOptionsFile) {
     EXPECT_EQ(ReadAll(user() + "/VELT0.EXP"), before);
 }
 
+// A configuration folder that is gone: each file that cannot be written is named in the
+// writer's error, nothing is left behind, and the window stays open with its settings.
+TEST_F(ExportListRealTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStays) {
+    Index.NumVelts = 1;
+    Paths.DriveConfigs = user() + "/gone/";
+    const std::string gone = user() + "/gone/VELT0.";
+    prompts.answer(platform::answer::OK);  // the defaults cannot be written at loading
+    WithWindow([&](ExportListForm& f) {
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_NE(prompts.asked()[0].text.find(gone + "EXP"), std::string::npos) << prompts.asked()[0].text;
+        f.SSOption6->click();
+        prompts.answer(platform::answer::OK);
+        f.SSCommand9->click();
+        ASSERT_EQ(prompts.asked().size(), 2u);
+        EXPECT_NE(prompts.asked()[1].text.find(gone + "EXL"), std::string::npos) << prompts.asked()[1].text;
+        EXPECT_TRUE(platform::Forms::IsLoaded("ExportList"));
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+        EXPECT_TRUE(f.SSOption6->isChecked());
+    });
+    EXPECT_FALSE(fs::exists(user() + "/gone"));
+}
+
 TEST_F(ExportListRealTest, TheTimeHeightConfigurationKeepsFilesOfItsOwn) {
     Index.NumVelts = -1;
     xport::XW.ExportFileInfix = "X";
