@@ -25,6 +25,7 @@
 #include "automation/internet/InternetState.h"
 #include "automation/internet/tests/LoopbackServers.h"
 #include "automation/internet/ui/DownloadForm.h"
+#include "automation/batch/SequencerEntries.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/ProfileLookups.h"
@@ -344,13 +345,14 @@ TEST_F(ExportListRealTest, TheBatchStepWritesTheLastSoundingUnderItsOwnName) {
         Modes.BatchActive = -1;
         // No box may appear: the scripted prompts fail the test on any question.
         const std::size_t asked = prompts.asked().size();
-        EncoderWindows.ExportAndDump();
+        ExportAndDump();
         Modes.BatchActive = 0;
         EXPECT_EQ(prompts.asked().size(), asked);
-        EXPECT_EQ(xport::XW.F_s, dump() + "/" + c.file);
+        // The file the batch run uploads afterwards.
+        EXPECT_EQ(Net.F_s, dump() + "/" + c.file);
         EXPECT_EQ(Values(ReadBack(dump() + "/" + c.file, false), {"#", "UTC"}),
                   (std::vector<std::vector<std::string>>{{"1", kVienna[2][2]}}));
-        EXPECT_EQ(Words.MSG, "");  // the road empties it once the window is done
+        EXPECT_EQ(Words.MSG, "");
     }
 }
 
