@@ -439,6 +439,38 @@ TEST_F(ExportListRealTest, TheNormanRecordHoldsTheAnalysisValues) {
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(rows[0][i], want[i]) << names[i];
 }
 
+// The classic window's switch opens this window, and this window's switch the classic one.
+TEST_F(ExportListRealTest, TheTwoExportWindowsSwitchToEachOther) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, sample);
+    ASSERT_EQ(Index.NumVelts, 1) << Words.StoredError;
+    Pgm.ExportMode = "Standard";
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, [&] {
+        auto* classic = dynamic_cast<DataDumpForm*>(platform::Forms::Find("DataDump"));
+        if (!classic) return;
+        shown.push_back("DataDump");
+        QTimer::singleShot(0, [&] {
+            auto* advanced = dynamic_cast<ExportListForm*>(platform::Forms::Find("ExportList"));
+            if (!advanced) return;
+            shown.push_back("ExportList");
+            QTimer::singleShot(0, [&] {
+                auto* again = dynamic_cast<DataDumpForm*>(platform::Forms::Find("DataDump"));
+                if (!again) return;
+                shown.push_back("DataDump");
+                again->SSCommand3->click();
+            });
+            advanced->Command5_0->click();
+        });
+        classic->SSCommand5->click();
+    });
+    platform::FindMenuItem(&w, "mnuDataDump")->trigger();
+    EXPECT_EQ(shown, (std::vector<std::string>{"DataDump", "ExportList", "DataDump"}));
+    EXPECT_FALSE(platform::Forms::IsLoaded("ExportList"));
+    EXPECT_FALSE(platform::Forms::IsLoaded("DataDump"));
+}
+
 TEST_F(ExportListRealTest, AFirstStartShowsTheDefaultsAndLeavesTheOptionsFile) {
     Index.NumVelts = 12;
     WithWindow([&](ExportListForm& f) {
