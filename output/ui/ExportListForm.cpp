@@ -71,6 +71,7 @@ RunServices Services(ExportListForm* form) {
 
 ExportListForm::ExportListForm() : platform::Form("ExportList") {
     setWindowTitle(" Export Sounding Data");
+    SetKeyPreview(true);  // Esc reaches the window from any control
     auto* area = new QWidget(this);
     auto* column = new QVBoxLayout(area);
     SSTab1 = new QTabWidget(area);
@@ -179,6 +180,24 @@ ExportListForm::ExportListForm() : platform::Form("ExportList") {
     options->addWidget(SSPanel1);
     options->addStretch();
 
+    auto* rows = new QGridLayout(TabMeanLayers);
+    for (int r = 0; r <= 23; ++r) {
+        auto* check = new QCheckBox(TabMeanLayers);
+        check->setObjectName(QString("SSCheck4_%1").arg(r));
+        auto* label = new QLabel(TabMeanLayers);
+        label->setObjectName(QString("Label26_%1").arg(r));
+        rows->addWidget(check, r, 0);
+        rows->addWidget(label, r, 1);
+        SSCheck4.push_back(check);
+        Label26.push_back(label);
+    }
+    SSPanel5_0 = NamedLabel("", "SSPanel5_0", TabMeanLayers);
+    SSPanel5_1 = NamedLabel("", "SSPanel5_1", TabMeanLayers);
+    Label16_12 = NamedLabel("", "Label16_12", TabMeanLayers);
+    Label16_18 = NamedLabel("", "Label16_18", TabMeanLayers);
+    Label16_21 = NamedLabel("", "Label16_21", TabMeanLayers);
+    for (int i = 0; QLabel* l : {SSPanel5_0, SSPanel5_1, Label16_12, Label16_18, Label16_21}) rows->addWidget(l, 24, i++);
+
     auto* counts = new QHBoxLayout();
     Label18_0 = NamedLabel("  0  Parameters", "Label18_0", area);
     Label18_1 = NamedLabel("  0  Elements", "Label18_1", area);
@@ -284,6 +303,7 @@ void ExportListForm::Form_Load() {
     XL.EditLayerRow = -1;
     ReadExportOptions();
     SetupParameterSelection();
+    ShowLayerRows();
     ShowExportCounts();
     if (Words.OtherMSG == "hide") {
         setVisible(false);
@@ -339,6 +359,19 @@ void ExportListForm::ResetRangeControls() {
         w->setEnabled(false);
     Label11_2->setEnabled(true);
     for (auto* e : {Text1_0, Text1_1, Text2_0, Text2_1}) e->setEnabled(false);
+}
+
+void ExportListForm::ShowLayerRows() {
+    SSPanel5_0->clear();
+    SSPanel5_1->clear();
+    Label16_12->setText("x1000 ");
+    Label16_18->setText("x1000 ");
+    Label16_21->setText("");
+    for (long r = 0; r <= XL.LastRow; ++r) {
+        const LayerRowSettings& row = XL.Set.Rows(r);
+        SSCheck4[r]->setChecked(row.RowOn != 0);
+        Label26[r]->setText(platform::ToQString(row.RowText));
+    }
 }
 
 void ExportListForm::SettingsChanged() {

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <vector>
+
 #include "platform/Forms.h"
 
 namespace velt {
@@ -43,6 +45,12 @@ public:
     QPushButton *SSCommand1 = nullptr, *SSCommand2 = nullptr, *SSCommand9 = nullptr, *SSCommand8_0 = nullptr,
                 *SSCommand8_1 = nullptr, *Command5_0 = nullptr, *Command5_1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The row list of the Mean Layers && Levels tab as loading shows it: a check box and a
+    // label per row 0..23, the two limit panels of the row editor and its unit captions.
+    std::vector<QCheckBox*> SSCheck4;
+    std::vector<QLabel*> Label26;
+    QLabel *SSPanel5_0 = nullptr, *SSPanel5_1 = nullptr;
+    QLabel *Label16_12 = nullptr, *Label16_18 = nullptr, *Label16_21 = nullptr;
 
     void SSCommand1_Click();
     void SSCommand2_Click();
@@ -51,6 +59,7 @@ public:
     void SettingsChanged();
     void ShowExportCounts();
     void ResetRangeControls();
+    void ShowLayerRows();
     // Validation of the missing-value box on leaving it; false keeps the focus there.
     bool Text4_Validate();
     bool running() const { return running_; }

@@ -542,6 +542,24 @@ TEST_F(ExportListRealTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowSta
     EXPECT_FALSE(fs::exists(user() + "/gone"));
 }
 
+// The layer rows of the options file on the Mean Layers && Levels tab; an active row counts.
+TEST_F(ExportListRealTest, LoadingShowsTheLayerRowsOfTheOptionsFile) {
+    Index.NumVelts = 1;
+    xport::XL.Set.Rows(3).RowOn = -1;
+    xport::XL.Set.Rows(3).RowText = "Mean 0-3 km AGL";
+    xport::XL.Set.Rows(5).RowText = "Level 850 mb";
+    xport::SaveExportOptions();
+    WithWindow([](ExportListForm& f) {
+        EXPECT_TRUE(f.SSCheck4[3]->isChecked());
+        EXPECT_EQ(f.Label26[3]->text(), "Mean 0-3 km AGL");
+        EXPECT_FALSE(f.SSCheck4[5]->isChecked());
+        EXPECT_EQ(f.Label26[5]->text(), "Level 850 mb");
+        EXPECT_EQ(f.Label16_12->text(), "x1000 ");
+        EXPECT_EQ(f.Label18_2->text(), "  1  Layers & Levels");
+        EXPECT_TRUE(f.SSCommand2->isEnabled());
+    });
+}
+
 TEST_F(ExportListRealTest, TheTimeHeightConfigurationKeepsFilesOfItsOwn) {
     Index.NumVelts = -1;
     xport::XW.ExportFileInfix = "X";
