@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisHooks.h"
+#include "analysis/VeltCalc.h"
+#include "analysis/tests/NormanProfile.h"
 #include "core/DateTexts.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
@@ -330,6 +333,37 @@ TEST_F(AdvancedExport, RecordValuesFollowTheirSourcesMarkersAndSteps) {
         EXPECT_EQ(Words.MSG, "");
     }
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// The Norman profile analysed with every wind from the north and a dew point of 0 at 700 mb:
+// the level lookups give the values as they are, the maximum wind's direction goes through the
+// export's direction form.
+TEST_F(AdvancedExport, LevelRowsOfAnAnalysedSoundingKeepTheirZeroAnd360) {
+    using test::kNormanProfile;
+    const long n = test::kNormanRows;
+    Snd.PresLvl = Snd.WindLvl = Snd.WindLvlBase = static_cast<int16_t>(n);
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redim(n);
+    Snd.HGT.redim(n);
+    Snd.DIR.redim(n);
+    for (long i = 1; i <= n; ++i) {
+        const auto& r = kNormanProfile[i - 1];
+        Snd.PRS(i) = r.P;
+        Snd.TMP(i) = r.T;
+        Snd.DPT(i) = r.P == 700 ? 0.0f : r.Td;
+        Snd.HGT(i) = r.Z - kNormanProfile[0].Z;
+        Snd.DIR(i) = 360;
+        Snd.SPD(i) = r.spd;
+    }
+    Snd.ElevM = kNormanProfile[0].Z;
+    Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
+    AnalysisHooks.ProgressShown = [] { return false; };
+    VeltCalc(0);
+    AnalysisHooks.ProgressShown.uninstall();
+    ASSERT_GT(Analysis.AllLvl, 0);
+    Select({"700 mb Dewpoint", "850 mb Dewpoint", "500 mb Wind Direction", "Maximum Wind - Dir", "Surface Wind - Dir"});
+    const auto rows = Record();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "0,6,\"360\",\"0\",\"0\"");
 }
 
 TEST_F(AdvancedExport, ASoundingWithoutMergedLevelsWritesItsStationRowsAndKeepsItsLevels) {
