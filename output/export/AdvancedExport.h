@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "core/VbArray.h"
 #include "core/VbDate.h"
 
@@ -227,14 +228,15 @@ void SetBatchRange(long numVelts);
 void OpenNextSounding(long n, const RunServices& s);
 void LogRejectedSounding(const RunServices& s);
 void ExportSoundings(const RunServices& s);
-// Run step 7.2 - 7.4: the reject list's start, RejectFile afresh, ExportSoundings.
+// The run proper: the reject list's first lines, RejectFile afresh, the loop with
+// AdvancedExportRun (Modes.ExportRun) on.
 void RunExport(const RunServices& s);
 // The closing report ("File ... has been created with ...").
 std::string ReportText();
 
 // The upload of a time-height batch export: filled by automation/ (the FTP transfer window).
 struct UploadHook {
-    std::function<void(const std::string& path)> UploadExport;
+    Hook<void(const std::string& path)> UploadExport{"ExportUpload.UploadExport"};
 };
 inline UploadHook ExportUpload;
 

@@ -210,15 +210,8 @@ void ExportSoundings(const RunServices& s) {
             // Counted once, among the rejected, and not among the records written.
             ++XL.FailedRecords;
             XL.LastSounding = static_cast<int32_t>(n);
-            ++XL.RejectCount;
-            if (s.RejectedCount) s.RejectedCount(XL.RejectCount);
-            const std::string entry = std::string(vb::CrLf) + " " + Snd.VELTINFO + "    Error = " + Words.StoredError;
-            XL.RejectText += entry;
-            try {
-                Append(UserFile(kRejectFile), entry + std::string(vb::CrLf), false);
-            } catch (const vb::RuntimeError&) {
-            }
             Words.MSG = "BadSounding";
+            LogRejectedSounding(s);
             break;
         }
     }

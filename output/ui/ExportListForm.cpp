@@ -525,7 +525,7 @@ void ExportListForm::SSCommand2_Click() {
     }
     running_ = false;
     if (EncoderOpen.StopLoop != -1) {
-        if (XW.BatchExport && XW.BatchExportUpload && ExportUpload.UploadExport) ExportUpload.UploadExport(XL.ExportPath);
+        if (XW.BatchExport && XW.BatchExportUpload) ExportUpload.UploadExport(XL.ExportPath);
         hide();
         Words.MSG = ReportText();
         Words.MsgTitle = "VELT Data Export";
