@@ -399,7 +399,8 @@ void Others(Builder& b) {
           [](const Ctx&) { return Num(double(A.MixHgt) - Snd.ElevF, A.MixHgt == -999); });
     b.add("PBL:Mixing Height Prs", NUmb, "PBL Mix Prs", Step::DeciMake,
           [](const Ctx&) { return Single(A.MixPrs, A.MixHgt == -999); });
-    static const char* const pbl[][3] = {{"Holzworth", "Holz'", ""}, {"Heffter", "Heff'", ""}, {"Stull", "Stull", ""}, {"Q", "Q", ""}};
+    // The four boundary-layer methods, 1..4 in the per-method arrays.
+    static const char* const pbl[][2] = {{"Holzworth", "Holz'"}, {"Heffter", "Heff'"}, {"Stull", "Stull"}, {"Q", "Q"}};
     for (int m = 1; m <= 4; ++m) {
         const std::string n = pbl[m - 1][0], l = pbl[m - 1][1];
         b.add("PBL:" + n + " Hgt", HTagl, "PBL " + l + " Hgt", Step::AglMsl, [m](const Ctx&) {

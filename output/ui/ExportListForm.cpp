@@ -439,7 +439,6 @@ void ExportListForm::Form_KeyPress(int& KeyAscii) {
 void ExportListForm::SSCommand1_Click() {
     if (running_) {
         EncoderOpen.StopLoop = -1;
-        closeAfterRun_ = true;
         return;
     }
     if (Index.NumVelts > 0) {

@@ -70,7 +70,6 @@ private:
     std::string ChooseExportFile();
     bool loading_ = false;
     bool running_ = false;
-    bool closeAfterRun_ = false;
 };
 
 // Registers the window and installs the roads that show it: the main window's export road
