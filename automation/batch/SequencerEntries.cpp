@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "mainwindow/EncodeCommands.h"
+#include "output/export/AdvancedExport.h"
 #include "mainwindow/FileOpen.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
@@ -38,7 +39,10 @@ void ExportAndDump() {
     DumpRequests.lastSounding = Snd.VELTNAME + " / " + Snd.VELTINFO;
     LogCheck("Sounding/ExportAndDump:100  " + DumpRequests.lastSounding);
     Net.F_s.clear();
+    xport::XW.F_s.clear();
     if (EncoderWindows.ExportAndDump) EncoderWindows.ExportAndDump();
+    // The advanced export window hands back the file it wrote, which the batch run uploads.
+    Net.F_s = xport::XW.F_s;
     Words.MSG.clear();
 }
 

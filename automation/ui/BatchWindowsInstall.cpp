@@ -8,6 +8,7 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/RunDriver.h"
 #include "automation/batch/ViewStubs.h"
+#include "automation/internet/InternetState.h"
 #include "automation/internet/ui/DownloadForm.h"
 #include "automation/internet/ui/Messages.h"
 #include "automation/ui/DownloadTimerForm.h"
@@ -19,6 +20,8 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "output/export/AdvancedExport.h"
+#include "output/ui/ExportListForm.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
@@ -123,7 +126,15 @@ void RegisterBatchWindows() {
     InstallViewStubs();
     // Windows that are not part of this version yet: each is a modal box, so a caller waits
     // for it as it would for the window.
-    b.AdvancedExportWindow = [] { NotInThisVersion("The advanced data export window"); };
+    b.AdvancedExportWindow = [] { ShowAdvancedExport(); };
+    // A time-height batch export with its upload option: the transfer window sends the file
+    // with the logon settings of kind "BatchXXdata".
+    xport::ExportUpload.UploadExport = [](const std::string& path) {
+        Net.FTPkind = "BatchXXdata";
+        Net.ModeMSG = "Upload";
+        Net.F_s = path;
+        platform::Forms::Show("FTPing", true);
+    };
     b.ClassicExportWindow = [] { platform::Forms::Show("DataDump", true); };
     b.SoundingramSavedOptions = [] {
         // Nobody answers during a START-TIMER start or a run: no note is wanted then.

@@ -1,6 +1,7 @@
 #include "output/ui/DataDumpForm.h"
 
 #include "output/ui/DataDumpOptionsForm.h"
+#include "output/ui/ExportListForm.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -52,8 +53,6 @@ std::string ExportVideoAddress() {
 
 bool Batch() { return AlertResults.BatchRun == -1; }
 
-constexpr std::string_view kAdvancedWindow = "The advanced data export window";
-
 void Checkpoint(const char* n) { LogCheck(std::string("DataDump:SSCommand2:") + n); }
 
 void Info(const std::string& text, const std::string& title) {
@@ -88,9 +87,7 @@ void ExportAndDumpRoad() {
         Info("Only the current sounding can be exported when the Download Timer is active.", "Processing limitation ...");
     }
     if (Pgm.ExportMode == "Standard") platform::Forms::Show("DataDump", true);
-    else if (Batch()) ExportNotice(std::string(kAdvancedWindow) + " is not part of this version of VELT yet.",
-                                   platform::style::Information, "VELT");
-    else NotInThisVersion(std::string(kAdvancedWindow));
+    else ShowAdvancedExport();
     if (EncoderOpen.StopLoop == -1) mnuStopLoop_Click();
     Index.NumVelts = keptCount;
     CursorSetup();
@@ -294,7 +291,7 @@ void DataDumpForm::SSCommand1_Click() {
 
 void DataDumpForm::SSCommand5_Click() {
     Close();
-    NotInThisVersion(std::string(kAdvancedWindow));
+    ShowAdvancedExport();
 }
 
 void DataDumpForm::SSCommand3_Click() {
@@ -414,6 +411,7 @@ void DataDumpForm::SSCommand2_Click() {
 void RegisterDataDumpWindow() {
     platform::Forms::Register<DataDumpForm>("DataDump");
     RegisterDataDumpOptionsWindow();
+    RegisterExportListWindow();
     EncoderWindows.ExportAndDump = ExportAndDumpRoad;
 }
 

@@ -1,0 +1,44 @@
+// The advanced export's record of one analysed sounding of 5,000 merged levels with all 265
+// parameters selected at their defaults, as text lines, as a CSV row and as a TSV row.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "analysis/VeltCalc.h"
+#include "bench/ResampledProfile.h"
+#include "core/ProgramState.h"
+#include "output/export/AdvancedExport.h"
+#include "sounding/AnalysisState.h"
+
+namespace {
+
+void BM_AdvancedRecord(benchmark::State& state) {
+    using namespace velt::xport;
+    static const char* const forms[][2] = {{"Textfile", "CSV"}, {"Spreadsheet", "CSV"}, {"Spreadsheet", "TSV"}};
+    velt::bench::LoadResampled(5000);
+    velt::VeltCalc(0);
+    XL = {};
+    LoadParameterList();
+    auto& s = XL.Sel;
+    for (long e = 1; e <= kCatalogueSize; ++e) {
+        s.SelName(e) = XL.ParamNames(e);
+        FindData(s.SelName(e), s.SelKind(e), s.SelLabel(e), s.SelUnits(e), s.SelMode(e), s.SelDecimals(e),
+                 s.SelOptionsRef(e));
+    }
+    s.NumSelected = kCatalogueSize;
+    XL.Set.ExportType = forms[state.range(0)][0];
+    XL.Set.SheetFormat = forms[state.range(0)][1];
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        XL.SoundingCounter = 0;
+        std::string out;
+        DataExporter(out);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["levels"] = static_cast<double>(velt::Analysis.AllLvl);
+}
+BENCHMARK(BM_AdvancedRecord)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"form"})->Unit(benchmark::kMillisecond);
+
+}  // namespace

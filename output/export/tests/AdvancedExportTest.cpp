@@ -1,0 +1,736 @@
+// The advanced export's logic: the parameter catalogue and its defaults, the conversions of
+// the record writer, records of small fixtures, the two settings files and the run's
+// bookkeeping over soundings that a stand-in open road delivers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/AnalysisHooks.h"
+#include "analysis/VeltCalc.h"
+#include "analysis/tests/NormanProfile.h"
+#include "core/DateTexts.h"
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "mainwindow/EncodeCommands.h"
+#include "core/VbDate.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "output/export/AdvancedExport.h"
+#include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/SoundingIndex.h"
+
+using namespace velt;
+using namespace velt::xport;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        out.push_back(bytes.substr(start, end - start));
+    if (start < bytes.size()) out.push_back(bytes.substr(start));
+    return out;
+}
+
+class AdvancedExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveConfigs = dir.path() + "/";
+        Paths.DriveUser = dir.path() + "/";
+        Paths.DriveD = dir.path() + "/";
+        Paths.DriveDump = dir.path() + "/";
+        Paths.SettingsWritable = -1;
+        LoadParameterList();
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        XL = {};
+        XW = {};
+        Snd = {};
+        Analysis = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Paths = {};
+        Pgm = {};
+        Sys = {};
+        EncoderOpen = {};
+    }
+    // Selects the entries with their catalogue defaults, then the changes given.
+    static void Select(const std::vector<std::string>& names) {
+        auto& s = XL.Sel;
+        s.NumSelected = 0;
+        for (const auto& n : names) {
+            const long e = ++s.NumSelected;
+            s.SelName(e) = n;
+            FindData(n, s.SelKind(e), s.SelLabel(e), s.SelUnits(e), s.SelMode(e), s.SelDecimals(e), s.SelOptionsRef(e));
+        }
+    }
+    // The record of the loaded fixture as a CSV spreadsheet: header row and the sounding's row.
+    static std::vector<std::string> Record() {
+        XL.Set.ExportType = "Spreadsheet";
+        XL.Set.SheetFormat = "CSV";
+        XL.SoundingCounter = 0;
+        std::string out;
+        DataExporter(out);
+        return Lines(out);
+    }
+    // A small fixture: two pressure levels, two wind levels, merged levels present.
+    static void TwoLevels() {
+        Snd.PresLvl = 2;
+        Snd.WindLvl = 2;
+        Snd.PRS.redim(2);
+        Snd.TMP.redim(2);
+        Snd.DPT.redim(2);
+        Snd.PRS(1) = 1000;
+        Snd.PRS(2) = 500;
+        Snd.TMP(1) = 20;
+        Snd.TMP(2) = -10;
+        Snd.HGT.redim(2);
+        Snd.DIR.redim(2);
+        Snd.SPD.redim(2);
+        Analysis.AllLvl = 3;
+        Analysis.LvlHgt.redim(2);
+        Snd.VELTINFO = "KAAA 12Z 15 Jan 2019, test - run";
+        Snd.VELTNAME = "KAAA.RAW";
+    }
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope{prompts};
+};
+
+TEST_F(AdvancedExport, TheCatalogueHoldsItsSlotsInOrderAndEmptiesTheSelection) {
+    XL.Sel.SelName(4) = "Lifted Index";
+    XL.Sel.SelKind(265) = "NU";
+    LoadParameterList();
+    EXPECT_EQ(XL.NumParams, 265);
+    const struct {
+        long slot;
+        const char* name;
+    } slots[] = {{0, ""}, {1, " Record #"}, {13, "100 mb Temperature"}, {72, "1000 mb Wind Speed"},
+                 {86, "1000-850 Thickness"}, {87, "Boyden Thunderstorm Index"}, {265, "WindEx (microburst gust)"}};
+    for (const auto& s : slots) EXPECT_EQ(XL.ParamNames(s.slot), s.name) << s.slot;
+    std::set<std::string> distinct;
+    for (long i = 1; i <= 265; ++i) distinct.insert(XL.ParamNames(i));
+    EXPECT_EQ(distinct.size(), 265u);
+    for (const auto* list : {&XL.Sel.SelKind, &XL.Sel.SelName, &XL.Sel.SelLabel, &XL.Sel.SelUnits, &XL.Sel.SelMode,
+                             &XL.Sel.SelDecimals, &XL.Sel.SelOptionsRef}) {
+        EXPECT_EQ(list->ubound(), 265);
+        for (long i = 0; i <= 265; ++i) EXPECT_EQ((*list)(i), "");
+    }
+}
+
+TEST_F(AdvancedExport, FindDataGivesEachEntrysDefaults) {
+    const struct {
+        const char *name, *kind, *label, *units, *mode, *decimals, *ref;
+    } cases[] = {
+        {" Record #", "  ", "#", "", "", "", ""},
+        {"Wet-bulb Zero Height", "HT", "WBZ Hgt", "ft", "MSL", "1", ""},
+        {"LCL Height", "HT", "LCL Hgt", "ft", "AGL", "1", ""},
+        {"700 mb Height", "HT", "700 Hgt", "m", "AGL", "1", ""},
+        {"LFC-LCL Thickness", "HH", "LFC-LCL", "m", "", "1", ""},
+        {"850-500 Thickness", "HH", "850-500 Thk", "ft", "", "1", ""},
+        {"850-500 Lapse Rate", "NU", "850-500 LR", "C/km", "", ".1", ""},
+        {"Waterspout2 Index SWI", "  ", "Waterspout2", "", "", ".1", ""},
+        {"Waterspout1 Index Charleston", "  ", "Waterspout1", "", "", "", ""},
+        {"Ventilation Index", "VI", "Vent Index", "m\xB2/s", "", "", ""},
+        {"Vorticity Generation Parameter", "NU", "VGP", "", "", ".001", "F9.2"},
+        {"Bulk Richardson Number Shear", "NU", "BRN Shr", "m\xB2/s\xB2", "", ".1", ""},
+        {"Wind Shear Layer #2", "NU", "Shear #2", "/10\xB3/s", "", ".01", "ThermoList,Parameter Display Listing"},
+        {"CAPE Layer", "NU", "CAPE Layer", "J/kg", "", "1", "F9.3,CAPE Depth"},
+        {"DCIN (DCAPE CIN)", "NU", "DCIN", "J/kg", "", "1", "F9.3,DCAPE && Depth"},
+        {"Total Totals", "NU", "TT", "", "", ".1", "F9.2,Desert Mode"},
+        {" Latitude Value", "PM", "Lat", "", "|x|", ".01", ""},
+        {"Fog~Radiation", "TX", "Fog~Radiat", "%", "", "", ""},
+        {"Integrated Water Vapor", "LN", "IWV", "cm", "", ".001", ""},
+        {"Bulk Wind Shear (6 km)", "FF", "BWD6km", "m/s", "", ".1", ""},
+        {"PBL:Heffter Prs", "NU", "PBL Heff' Prs", "mb", "", "1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string kind, label, units, mode, decimals, ref;
+        FindData(c.name, kind, label, units, mode, decimals, ref);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(label, c.label);
+        EXPECT_EQ(units, c.units);
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(decimals, c.decimals);
+        EXPECT_EQ(ref, c.ref);
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(AdvancedExport, FindDataKnowsOnlyExactLongNamesAndTakesScalarsFromTheSounding) {
+    for (const char* name : {"Record #", "FRZG Lvl Prs", "lifted index"}) {
+        std::string kind = "k", label = "l", units = "u", mode = "m", decimals = "d", ref = "r";
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        FindData(name, kind, label, units, mode, decimals, ref);
+        EXPECT_EQ(kind + label + units + mode + decimals + ref, "klumdr");
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, std::string("Problem Parameter = ") + name + " in FindData.");
+        EXPECT_EQ(prompts.asked()[0].title, "Export Data Problem");
+    }
+    Snd.ScalarName(1) = "Cloud base";
+    Snd.ScalarUnit(1) = "ft@ceilometer";
+    Snd.ScalarName(2) = "Pressure";
+    Snd.ScalarUnit(2) = "@mb";
+    Snd.ScalarName(4) = "Count";
+    Snd.ScalarUnit(4) = "ft";
+    const struct {
+        const char *name, *label, *units;
+    } cases[] = {{"Scalar Data #1", "Cloud base", "ft"}, {"Scalar Data #2", "Pressure", ""},
+                 {"Scalar Data #3", "", ""}, {"Scalar Data #4", "Count", ""}};
+    for (const auto& c : cases) {
+        std::string kind, label = "x", units = "x", mode, decimals, ref;
+        FindData(c.name, kind, label, units, mode, decimals, ref);
+        EXPECT_EQ(kind, "  ") << c.name;
+        EXPECT_EQ(label, c.label) << c.name;
+        EXPECT_EQ(units, c.units) << c.name;
+    }
+}
+
+TEST_F(AdvancedExport, TheConversionStepsScaleAndRound) {
+    Snd.ElevF = 500;
+    const struct {
+        const char* what;
+        Converted got;
+        double want;
+    } cases[] = {
+        {"10 kt mph .1", Speeder(10, "mph", ".1"), 11.5},
+        {"10 kt m/s .01", Speeder(10, "m/s", ".01"), 5.14},
+        {"1000 ft AGL as m MSL", AglMsl(1000, "m", "MSL", "1"), 457},
+        {"1000 ft AGL as ft AGL", AglMsl(1000, "ft", "AGL", "1"), 1000},
+        {"2.5 whole", DeciMake(2.5, "1"), 2},
+        {"3.5 whole", DeciMake(3.5, "1"), 4},
+        {"0.25 to .1", DeciMake(0.25, ".1"), 0.3},
+        {"12.30 to .01", DeciMake(12.3, ".01"), 12.3},
+        {"20 C in F", DegreesCF(20, "F", ".1"), 68},
+        {"1 in as cm", Lengths(1, "cm", ".01"), 2.54},
+        {"vent index in Kt-Ft", VentIdx(1000, "Kt-Ft"), 6377},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(c.got.value, c.want) << c.what;
+        EXPECT_FALSE(c.got.failed) << c.what;
+    }
+    EXPECT_EQ(DirectionForExport(360), 0);
+    EXPECT_EQ(DirectionForExport(270.5), 270);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(AdvancedExport, AnUnknownUnitsWordOrDecimalsTextWarnsAndKeepsTheValueBeforeTheStep) {
+    const struct {
+        const char* what;
+        std::function<Converted()> step;
+        double kept;
+        const char* title;
+    } cases[] = {
+        {"temperature in K", [] { return DegreesCF(12.5, "K", ".1"); }, 12.5, "DataExporter/DegreesCF Gsub"},
+        {"speed in km/h", [] { return Speeder(10, "km/h", "1"); }, 10, "DataExporter/Speeder Gsub"},
+        {"length in mm", [] { return Lengths(2, "mm", ".1"); }, 2, "DataExporter/Lengths Gsub"},
+        {"vent index in ft", [] { return VentIdx(900, "ft"); }, 900, "DataExporter/VentIdx"},
+        {"five decimals", [] { return Speeder(10, "m/s", ".00001"); }, 5.14444, "DataExporter/DeciMake Gsub"},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        const Converted got = c.step();
+        EXPECT_TRUE(got.failed) << c.what;
+        EXPECT_NEAR(got.value, c.kept, 1e-9) << c.what;
+        ASSERT_EQ(prompts.asked().size(), 1u) << c.what;
+        EXPECT_EQ(prompts.asked()[0].title, c.title);
+        EXPECT_EQ(prompts.asked()[0].text.rfind("Problem value = ", 0), 0u) << prompts.asked()[0].text;
+    }
+}
+
+TEST_F(AdvancedExport, TheDateTimeRowsCutTheMarkerAndTheLocalRowAddsTheOffset) {
+    EXPECT_EQ(DateTimeText("DTG: 2019-01-12 12:00:00", false), " 2019-01-12 12:00:00 ");
+    Pgm.UTCoffset = -5;
+    EXPECT_EQ(DateTimeText("DTG: 2019-01-12 12:00:00", true), " 2019-01-12 07:00:00 ");
+    EXPECT_EQ(DateTimeText("DTG: 2019-01-12 03:00:00", true), " 2019-01-11 22:00:00 ");
+    EXPECT_THROW(DateTimeText("05/1200Z", true), vb::RuntimeError);
+    EXPECT_EQ(CleanInfo("72357 OUN Norman, OK - 12Z 15 Jan 2019", "RAW"), "72357 OUN Norman OK 12Z 15 Jan 2019");
+    EXPECT_EQ(CleanInfo("TTAA at 12Z 15 Jan 2019", "CODED"), "TTAA12Z 15Jan2019");
+}
+
+TEST_F(AdvancedExport, RecordValuesFollowTheirSourcesMarkersAndSteps) {
+    TwoLevels();
+    Snd.ElevF = 500;
+    const struct {
+        const char* what;
+        std::vector<std::string> entry;  // name, units, mode, decimals (empty: the default)
+        std::function<void()> set;
+        const char* cell;
+    } cases[] = {
+        {"lifted index stays whole", {"Lifted Index", "", "", ".1"}, [] { Analysis.LIval = -3; }, "-3"},
+        {"lifted index missing", {"Lifted Index"}, [] { Analysis.LIval = 99999; }, "-999"},
+        {"theta-e deficit not in F", {"Delta Theta-e", "F"}, [] { Analysis.DeltaEPT = 12.25f; }, "12.3"},
+        {"850 dew point 0 is missing", {"850 mb Dewpoint"}, [] { Analysis.Td850 = 0; }, "-999"},
+        {"850 dew point", {"850 mb Dewpoint", "F"}, [] { Analysis.Td850 = -10; }, "14"},
+        {"maximum wind from 360", {"Maximum Wind - Dir"}, [] {
+             Analysis.MaxWindLvl = 2;
+             Analysis.LvlDir.redim(3);
+             Analysis.LvlDir(2) = 360;
+         }, "\"0\""},
+        {"mean depression in F", {"Surface-750 Mean DPD", "F", "", "1"}, [] { Analysis.MeanDPD = 5; }, "9"},
+        {"mean depression in C", {"Surface-750 Mean DPD", "C"}, [] { Analysis.MeanDPD = 5; }, "5"},
+        {"tropopause in metres above sea level", {"Tropopause #1 Hgt", "m", "MSL", "1"}, [] {
+             Analysis.TropoLvl = 2;
+             Analysis.LvlHgt(2) = 36000;
+         }, "10973"},
+        {"tropopause by default", {"Tropopause #1 Hgt"}, [] {
+             Analysis.TropoLvl = 2;
+             Analysis.LvlHgt(2) = 36000;
+         }, "35500"},
+        {"no tropopause", {"Tropopause #2 Prs"}, [] {}, "-999"},
+        {"1000 mb height stays above sea level", {"1000 mb Height", "", "AGL"}, [] { Analysis.Hgt1000mb = 111; }, "111"},
+        {"latitude signed", {" Latitude Value", "", "+/-"}, [] {
+             Snd.LatDM = 35.5;
+             Snd.LatHem = "S";
+         }, "-35.5"},
+        {"latitude unsigned", {" Latitude Value"}, [] {
+             Snd.LatDM = 35.5;
+             Snd.LatHem = "S";
+         }, "35.5"},
+        {"unknown hemisphere", {" Latitude N/S"}, [] { Snd.LatHem = "?"; }, "\"-999\""},
+        {"CAPE total", {"CAPE Total"}, [] {
+             Analysis.CAPEplus = 1500.4f;
+             Analysis.CINval = -20;
+         }, "1480"},
+        {"no CAPE", {"CAPE- only"}, [] { Analysis.CINval = -20; }, "-999"},
+        {"storm motion speed", {"Storm Motion - Spd", "m/s", "", ".1"}, [] {
+             Snd.StormMotion = "240/30";
+             Analysis.SRH3km = 150;
+         }, "15.4"},
+        {"scalar as stored", {"Scalar Data #2"}, [] { Snd.Scalar(2) = 1.1f; }, "1.1"},
+        {"information line cleaned", {" Sounding Information"}, [] {}, "\"KAAA 12Z 15 Jan 2019 test run\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Analysis = {};
+        Analysis.AllLvl = 3;
+        Analysis.LvlHgt.redim(2);
+        Snd.Scalar(2) = 0;
+        Snd.LatHem.clear();
+        c.set();
+        Select({c.entry[0]});
+        if (c.entry.size() > 1 && !c.entry[1].empty()) XL.Sel.SelUnits(1) = c.entry[1];
+        if (c.entry.size() > 2 && !c.entry[2].empty()) XL.Sel.SelMode(1) = c.entry[2];
+        if (c.entry.size() > 3 && !c.entry[3].empty()) XL.Sel.SelDecimals(1) = c.entry[3];
+        const auto rows = Record();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1], c.cell);
+        EXPECT_EQ(Words.MSG, "");
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// The Norman profile analysed with every wind from the north and a dew point of 0 at 700 mb:
+// the level lookups give the values as they are, the maximum wind's direction goes through the
+// export's direction form.
+TEST_F(AdvancedExport, LevelRowsOfAnAnalysedSoundingKeepTheirZeroAnd360) {
+    using test::kNormanProfile;
+    const long n = test::kNormanRows;
+    Snd.PresLvl = Snd.WindLvl = Snd.WindLvlBase = static_cast<int16_t>(n);
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redim(n);
+    Snd.HGT.redim(n);
+    Snd.DIR.redim(n);
+    for (long i = 1; i <= n; ++i) {
+        const auto& r = kNormanProfile[i - 1];
+        Snd.PRS(i) = r.P;
+        Snd.TMP(i) = r.T;
+        Snd.DPT(i) = r.P == 700 ? 0.0f : r.Td;
+        Snd.HGT(i) = r.Z - kNormanProfile[0].Z;
+        Snd.DIR(i) = 360;
+        Snd.SPD(i) = r.spd;
+    }
+    Snd.ElevM = kNormanProfile[0].Z;
+    Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
+    AnalysisHooks.ProgressShown = [] { return false; };
+    VeltCalc(0);
+    AnalysisHooks.ProgressShown.uninstall();
+    ASSERT_GT(Analysis.AllLvl, 0);
+    Select({"700 mb Dewpoint", "850 mb Dewpoint", "500 mb Wind Direction", "Maximum Wind - Dir", "Surface Wind - Dir"});
+    const auto rows = Record();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "0,6,\"360\",\"0\",\"0\"");
+}
+
+TEST_F(AdvancedExport, ASoundingWithoutMergedLevelsWritesItsStationRowsAndKeepsItsLevels) {
+    TwoLevels();
+    Analysis.AllLvl = 0;
+    Snd.StationID = "KAAA";
+    Snd.ElevF = 1000;
+    Select({" Sounding ICAO Identifier", " Station Elevation", "Surface Pressure", "500 mb Temperature",
+            "Surface Wind - Dir", "600-400 Thickness"});
+    const auto rows = Record();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "\"ICAO\",\"Elev\",\"Sfc Prs\",\"500 T\",\"Sfc Wind Dir\",\"600-400 Thk\"");
+    EXPECT_EQ(rows[1], "\"KAAA\",305,-999,-999,\"-999\",-999");
+    // The loaded sounding is the user's data: the export neither drops its levels nor edits
+    // its information line.
+    EXPECT_EQ(Snd.PresLvl, 2);
+    EXPECT_EQ(Snd.WindLvl, 2);
+    EXPECT_EQ(Snd.VELTINFO, "KAAA 12Z 15 Jan 2019, test - run");
+}
+
+TEST_F(AdvancedExport, TheThreeFormsOfARecord) {
+    TwoLevels();
+    Analysis.T850 = 29.3f;
+    Snd.WMO_s = "11035";
+    Select({" Record #", " Sounding WMO Number", "850 mb Temperature"});
+    XL.Sel.SelUnits(3) = "F";
+    XL.Set.ExportType = "Textfile";
+    std::string text;
+    DataExporter(text);
+    EXPECT_EQ(text, "\" Record #\",\"# = \",1\r\n\" Sounding WMO Number\",\"WMO = \",\"11035\"\r\n"
+                    "\"850 mb Temperature\",\"850 T = \",84.7\r\n");
+    XL.Set.ExportType = "Spreadsheet";
+    XL.Set.SheetFormat = "TSV";
+    XL.SoundingCounter = 0;
+    std::string tsv;
+    DataExporter(tsv);
+    DataExporter(tsv);
+    // The header row on the first record of the run only.
+    EXPECT_EQ(tsv, "#\tWMO\t850 T\r\n1\t11035\t84.7\r\n2\t11035\t84.7\r\n");
+    // Nothing selected here: an empty header line and an empty row, in both forms.
+    XL.Sel.NumSelected = 0;
+    for (const char* form : {"CSV", "TSV"}) {
+        XL.Set.SheetFormat = form;
+        XL.SoundingCounter = 0;
+        std::string empty;
+        DataExporter(empty);
+        EXPECT_EQ(empty, "\r\n\r\n") << form;
+    }
+}
+
+TEST_F(AdvancedExport, AnUnknownLongNameWarnsAndKeepsTheColumn) {
+    TwoLevels();
+    Select({" Record #"});
+    XL.Sel.NumSelected = 2;
+    XL.Sel.SelName(2) = "Old Parameter";
+    XL.Sel.SelKind(2) = "NU";
+    XL.Sel.SelLabel(2) = "Old";
+    prompts.answer(platform::answer::OK);
+    const auto rows = Record();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "\"#\",\"Old\"");
+    EXPECT_EQ(rows[1], "1,-999");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Problem parameter = Old Parameter");
+    EXPECT_EQ(prompts.asked()[0].title, "DataExporter Sub");
+}
+
+TEST_F(AdvancedExport, AFailingRecordStopsWithItsMessageAndKeepsTheTextLinesWritten) {
+    TwoLevels();
+    Snd.SoundingDTG2 = "DTG: not a date";
+    Select({" Record #", " Date/Time (Local)", "Surface Pressure"});
+    XL.Set.ExportType = "Textfile";
+    prompts.answer(platform::answer::OK);
+    std::string text;
+    DataExporter(text);
+    EXPECT_EQ(Words.MSG, "error");
+    EXPECT_EQ(text, "\" Record #\",\"# = \",1\r\n");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "File creation stopped");
+    // Unattended: the text is stored, nobody is asked.
+    prompts.clear();
+    Modes.BatchActive = -1;
+    Words.MSG.clear();
+    DataExporter(text);
+    EXPECT_EQ(Words.MSG, "error");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_NE(Words.StoredError.find("parameter(s) exceed expected program limits."), std::string::npos);
+    EXPECT_EQ(Words.ErrorFlag, -1);
+}
+
+TEST_F(AdvancedExport, TheOptionsFileIsWrittenWithDefaultsAndReadBack) {
+    ReadExportOptions();
+    const std::string file = dir.file("VELT0.EXP");
+    const auto lines = Lines(vb::ReadFileBytes(file));
+    ASSERT_EQ(lines.size(), 95u);
+    EXPECT_EQ(lines[0], "\"This is a VELT system file -- Do Not Alter.\"");
+    EXPECT_EQ(lines[3], "1,\"Spreadsheet\",-999,\"CSV\"");
+    EXPECT_EQ(lines[12], "#FALSE#,\"\"");
+    EXPECT_EQ(lines[13], "\"feet\",\"AGL\",0,1");
+    EXPECT_EQ(lines[84], "\"range\"");
+    EXPECT_EQ(lines[94], "0");
+    // Changed settings read back; a RangeMode of "0" reads as "range".
+    XL.Set.MissingValue = 5;
+    XL.Set.ExportType = "Textfile";
+    XL.Set.Rows(23).RowOn = -1;
+    XL.Set.Rows(23).RowText = "Mean 0-3 km";
+    XL.Set.RangeMode = "0";
+    SaveExportOptions();
+    XL.Set = {};
+    ReadExportOptions();
+    EXPECT_EQ(XL.Set.MissingValue, 5);
+    EXPECT_EQ(XL.Set.ExportType, "Textfile");
+    EXPECT_EQ(XL.Set.Rows(23).RowOn, -1);
+    EXPECT_EQ(XL.Set.Rows(23).RowText, "Mean 0-3 km");
+    EXPECT_EQ(XL.Set.RangeMode, "range");
+    // A truncated file gives every default and is rewritten.
+    dir.write("VELT0.EXP", vb::ReadFileBytes(file).substr(0, 200));
+    ReadExportOptions();
+    EXPECT_EQ(XL.Set.MissingValue, -999);
+    EXPECT_EQ(Lines(vb::ReadFileBytes(file)).size(), 95u);
+    // The time-height batch keeps its own file.
+    XW.ExportFileInfix = "X";
+    XL.Set.MissingValue = 7;
+    SaveExportOptions();
+    EXPECT_TRUE(vb::FileExists(dir.file("VELTX0.EXP")));
+}
+
+TEST_F(AdvancedExport, TheSelectionFileHoldsTheEntriesAndReadsBackWhatIsWhole) {
+    Select({"100 mb Temperature", "Lifted Index", " Record #"});
+    XL.Sel.SelLabel(2) = "LI, \"surface\"";
+    ASSERT_TRUE(SaveParameterSet());
+    const std::string file = dir.file("VELT0.EXL");
+    const auto lines = Lines(vb::ReadFileBytes(file));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[2], "3");
+    EXPECT_EQ(lines[3], "\"TT\",\"100 mb Temperature\",\"100 T\",\"C\",\"\",\".1\",\"\"");
+    EXPECT_EQ(lines[15], "0");
+    SetupParameterSelection();
+    EXPECT_EQ(XL.Sel.NumSelected, 3);
+    EXPECT_EQ(XL.Sel.SelLabel(2), "LI, 'surface'");
+    EXPECT_EQ(XL.Sel.SelName(3), " Record #");
+    // Five announced, three there: the three.
+    std::string five = vb::ReadFileBytes(file);
+    five.replace(five.find("\r\n3\r\n"), 5, "\r\n5\r\n");
+    five.erase(five.find("\r\n0\r\n"));
+    dir.write("VELT0.EXL", five);
+    SetupParameterSelection();
+    EXPECT_EQ(XL.Sel.NumSelected, 3);
+    // No file: nothing selected, no file made, nobody asked.
+    std::remove(file.c_str());
+    SetupParameterSelection();
+    EXPECT_EQ(XL.Sel.NumSelected, 0);
+    EXPECT_FALSE(vb::FileExists(file));
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(AdvancedExport, ASelectionThatCannotBeWrittenIsReportedAndNothingIsLeft) {
+    Paths.DriveConfigs = dir.path() + "/gone/";
+    Select({"Lifted Index"});
+    prompts.answer(platform::answer::OK);
+    EXPECT_FALSE(SaveParameterSet());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find(dir.path() + "/gone/VELT0.EXL"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/gone"));
+}
+
+TEST_F(AdvancedExport, TheBatchFileNameFollowsTheDumpFileMode) {
+    Snd.VELTNAME = "AUM00011035_first3.txt";
+    XW.Clock = [] { return vb::DateSerial(2019, 1, 12) + vb::TimeSerial(14, 5, 9); };
+    dir.write("AUM00011035_first3_data0001.csv", "");
+    dir.write("AUM00011035_first3_data0002.csv", "");
+    const std::string d = dir.path() + "/";
+    const struct {
+        const char *mode, *type, *want;
+    } cases[] = {
+        {"same", "Spreadsheet", "AUM00011035_first3_data.csv"},
+        {"increment", "Spreadsheet", "AUM00011035_first3_data0003.csv"},
+        {"increment", "Textfile", "AUM00011035_first3_data0001.txt"},
+        {"appendDTG", "Spreadsheet", "AUM00011035_first3_data_2019-01-12_14-05-09.csv"},
+        {"appendDate", "Textfile", "AUM00011035_first3_data_2019-01-12.txt"},
+        {"weekly", "Spreadsheet", "AUM00011035_first3_data.csv"},
+    };
+    for (const auto& c : cases) {
+        Sys.DownloadDumpFileMode_s = c.mode;
+        XL.Set.ExportType = c.type;
+        EXPECT_EQ(BatchExportPath(), d + c.want) << c.mode;
+    }
+    Sys.DownloadDumpFileMode_s = "same";
+    XL.Set.ExportType = "Spreadsheet";
+    XL.Set.SheetFormat = "TSV";
+    XW.BatchExport = -1;
+    XW.BatchExportFolder = d + "section/";
+    EXPECT_EQ(BatchExportPath(), d + "section/AUM00011035_first3_data.txt");
+    // The save dialog's proposal.
+    Snd.VELTNAME = "72520.RAW";
+    XL.Set.ExportType = "Textfile";
+    EXPECT_EQ(ProposedExportName(), "72520_data.RAW");
+    XL.Set.ExportType = "Spreadsheet";
+    XL.Set.SheetFormat = "CSV";
+    EXPECT_EQ(ProposedExportName(), "72520_data.csv");
+    EXPECT_EQ(ExportFilter(), "*.csv|*.csv|*.txt|*.txt|*.*|*.*");
+}
+
+TEST_F(AdvancedExport, TheRangeBoxesAreCheckedAgainstTheFile) {
+    const struct {
+        const char *mode, *from, *to, *start, *step;
+        bool ok;
+        int first, last, every;
+    } cases[] = {
+        {"range", "2", "3", "", "", true, 2, 3, 1},      {"range", "5", "3", "", "", false, 0, 0, 0},
+        {"range", "0", "3", "", "", false, 0, 0, 0},     {"range", "1", "11", "", "", false, 0, 0, 0},
+        {"range", "x", "3", "", "", false, 0, 0, 0},     {"everyother", "", "", "1", "2", true, 1, 10, 2},
+        {"everyother", "", "", "1", "0", false, 0, 0, 0}, {"range", " 2.5", "3.5", "", "", true, 2, 4, 1},
+    };
+    for (const auto& c : cases) {
+        XL.Set.RangeMode = c.mode;
+        EXPECT_EQ(ReadRange(c.from, c.to, c.start, c.step, 10), c.ok) << c.mode << c.from << c.to << c.start << c.step;
+        if (!c.ok) continue;
+        EXPECT_EQ(XL.FirstSounding, c.first);
+        EXPECT_EQ(XL.LastSounding, c.last);
+        EXPECT_EQ(XL.SoundingStep, c.every);
+    }
+}
+
+// A file of `count` soundings that the stand-in open road delivers; `bad` is left as
+// "BadSounding", `nothing` as "NoSounding", and `failing` has a date the local row cannot read.
+class AdvancedRun : public AdvancedExport {
+protected:
+    void SetUp() override {
+        AdvancedExport::SetUp();
+        TwoLevels();
+        Snd.VELTNAME = "FIVE.TXT";
+        Select({" Record #", " Sounding Information", " Date/Time (Local)"});
+        XL.Set.ExportType = "Spreadsheet";
+        XL.Set.SheetFormat = "CSV";
+        XL.Set.ExportCount = -1;
+        XL.ExportPath = dir.file("FIVE_data.csv");
+        XW.Clock = [] { return vb::DateSerial(2019, 1, 12); };
+    }
+    RunServices Services() {
+        RunServices s;
+        s.OpenSounding = [this] {
+            const long n = Index.SoundingNum;
+            opened.push_back(n);
+            if (n == nothing) {
+                Words.MSG = "NoSounding";
+                return;
+            }
+            Snd.VELTINFO = "Sounding number " + std::to_string(n);
+            Snd.SoundingDTG2 = n == failing ? "DTG: bad" : "DTG: 2019-01-1" + std::to_string(n) + " 12:00:00";
+            if (n == bad) {
+                Words.MSG = "BadSounding";
+                Words.StoredError = "too few levels";
+            }
+        };
+        return s;
+    }
+    void Run(long count, long first, long last, long step = 1) {
+        Index.NumVelts = count;
+        XL.LoadedCount = count;
+        XL.FirstSounding = first;
+        XL.LastSounding = last;
+        XL.SoundingStep = step;
+        RunExport(Services());
+    }
+    std::vector<std::string> Written() { return Lines(vb::ReadFileBytes(XL.ExportPath)); }
+    std::vector<long> opened;
+    long bad = 0, nothing = 0, failing = 0;
+};
+
+TEST_F(AdvancedRun, EveryOtherSoundingIsNumberedInTheOrderWritten) {
+    Run(3, 1, 3, 2);
+    EXPECT_EQ(opened, (std::vector<long>{1, 3}));
+    const auto rows = Written();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "\"#\",\"Info\",\"Local\"");
+    EXPECT_EQ(rows[1], "1,\"Sounding number 1\",\" 2019-01-11 12:00:00 \"");
+    EXPECT_EQ(rows[2], "2,\"Sounding number 3\",\" 2019-01-13 12:00:00 \"");
+    EXPECT_EQ(ReportText(), "File " + XL.ExportPath + " has been created with 2 soundings processed.");
+    EXPECT_FALSE(vb::FileExists(dir.file("TempDump")));
+}
+
+TEST_F(AdvancedRun, ASoundingFailingAtTheLastPositionIsListedAmongTheRejected) {
+    bad = 5;
+    Run(5, 1, 5);
+    EXPECT_EQ(XL.RejectCount, 1);
+    EXPECT_EQ(Written().size(), 5u);
+    const std::string rejects = vb::ReadFileBytes(dir.file("RejectFile"));
+    EXPECT_NE(rejects.find(" Sounding number 5    Error = too few levels"), std::string::npos) << rejects;
+    EXPECT_EQ(ReportText(), "File " + XL.ExportPath + " has been created with 4 soundings processed.\r\n\r\n"
+                            "Note: 1 soundings were not processed, which will be displayed next.");
+}
+
+TEST_F(AdvancedRun, ASoundingOfWhichNothingWasReadIsRejectedNotWrittenAgain) {
+    nothing = 2;
+    Run(3, 1, 3);
+    const auto rows = Written();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2], "2,\"Sounding number 3\",\" 2019-01-13 12:00:00 \"");
+    EXPECT_EQ(XL.RejectCount, 1);
+    EXPECT_NE(XL.RejectText.find("\r\n Sounding 2    Error = "), std::string::npos) << XL.RejectText;
+}
+
+TEST_F(AdvancedRun, AFailedRecordCountsOnceAndEndsTheRun) {
+    failing = 2;
+    prompts.answer(platform::answer::OK);
+    Run(4, 1, 4);
+    EXPECT_EQ(opened, (std::vector<long>{1, 2}));
+    EXPECT_EQ(XL.RejectCount, 1);
+    EXPECT_EQ(ReportText(), "File " + XL.ExportPath + " has been created with 1 soundings processed.\r\n\r\n"
+                            "Note: 1 soundings were not processed, which will be displayed next.");
+    // The plotted sounding only, its record failing: nothing processed.
+    prompts.answer(platform::answer::OK);
+    XL.RejectCount = 0;
+    XL.Set.ExportCount = 1;
+    Snd.SoundingDTG2 = "DTG: bad";
+    Run(1, 1, 1);
+    EXPECT_EQ(ReportText(), "File " + XL.ExportPath + " has been created with 0 sounding processed.\r\n\r\n"
+                            "Note: 1 soundings were not processed, which will be displayed next.");
+}
+
+TEST_F(AdvancedRun, ATextExportBeginsWithTheTitleAndMarksEachRecord) {
+    XL.Set.ExportType = "Textfile";
+    Select({" Record #"});
+    Run(2, 1, 2);
+    EXPECT_EQ(vb::ReadFileBytes(XL.ExportPath), "\"VELT 6.9  01-12-2019\"\r\n\"*** Export Data ***\"\r\n"
+                                                "\" Record #\",\"# = \",1\r\n\"*** Export Data ***\"\r\n"
+                                                "\" Record #\",\"# = \",2\r\n");
+}
+
+TEST_F(AdvancedRun, AnExportFolderThatIsGoneStopsTheRunWithItsMessage) {
+    XL.ExportPath = dir.path() + "/gone/FIVE_data.csv";
+    prompts.answer(platform::answer::OK);
+    Run(2, 1, 2);
+    EXPECT_EQ(EncoderOpen.StopLoop, -1);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Export drive/path problem");
+    EXPECT_FALSE(vb::FileExists(dir.file("TempDump")));
+    // Unattended: stored, nobody asked.
+    prompts.clear();
+    EncoderOpen.StopLoop = 0;
+    Modes.BatchActive = -1;
+    Run(2, 1, 2);
+    EXPECT_EQ(EncoderOpen.StopLoop, -1);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_NE(Words.StoredError.find("VELT is not able to create the export file"), std::string::npos);
+}
+
+TEST_F(AdvancedRun, TheUnattendedRangeComesFromTheBatchSettings) {
+    const struct {
+        int16_t section;
+        const char *which, *multiple;
+        int count, first, last;
+    } cases[] = {
+        {-1, "All", "First", 12, 1, 12}, {-1, "Last", "All", -1, 12, 12}, {0, "", "All", 12, 1, 12},
+        {0, "", "First", -1, 1, 1},      {0, "", "Last", -1, 12, 12},
+    };
+    for (const auto& c : cases) {
+        XL.Set.ExportCount = 7;
+        XW.BatchExport = c.section;
+        XW.BatchExportWhich = c.which;
+        Sys.MultipleSoundingsOption_s = c.multiple;
+        SetBatchRange(12);
+        EXPECT_EQ(XL.Set.ExportCount, c.count) << c.which << c.multiple;
+        EXPECT_EQ(XL.FirstSounding, c.first) << c.which << c.multiple;
+        EXPECT_EQ(XL.LastSounding, c.last) << c.which << c.multiple;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,586 @@
+// The advanced export on real files, taken the user's road: the file opened with File > Open of
+// the real main window (offscreen), " Export Sounding Data" opened from File > "Export Sounding
+// Data...", the file read back with csvkit; the batch export step; and the window's Export
+// Options tab with its settings files.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/AlertCheck.h"
+#include "automation/internet/FtpLogon.h"
+#include "automation/internet/InternetState.h"
+#include "automation/internet/tests/LoopbackServers.h"
+#include "automation/internet/ui/DownloadForm.h"
+#include "automation/batch/SequencerEntries.h"
+#include "automation/ui/BatchWindowsInstall.h"
+#include "analysis/LayerHelpers.h"
+#include "analysis/ProfileLookups.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/VbDate.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/EncodeCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "output/export/AdvancedExport.h"
+#include "output/tests/ModelSoundingSupport.h"
+#include "output/ui/DataDumpForm.h"
+#include "output/ui/ExportListForm.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadAll;
+using test::TextLines;
+
+struct FirstSounding : SoundingSelector {
+    SelectorAnswer ChooseSounding(const std::string&) override { return {1, false}; }
+    std::string ChooseScanMode(const std::string&, const std::vector<std::string>&) override { return {}; }
+};
+
+// The hand-written selection of the IGRA runs: defaults but for the 850 mb temperature in deg F
+// and the signed latitude.
+const std::string kSelection =
+    "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n8\r\n"
+    "\"  \",\" Record #\",\"#\",\"\",\"\",\"\",\"\"\r\n"
+    "\"TX\",\" Sounding WMO Number\",\"WMO\",\"\",\"\",\"\",\"\"\r\n"
+    "\"TX\",\" Date/Time (UTC)\",\"UTC\",\"\",\"\",\"\",\"\"\r\n"
+    "\"TT\",\"850 mb Temperature\",\"850 T\",\"F\",\"\",\".1\",\"\"\r\n"
+    "\"TT\",\"850 mb Dewpoint\",\"850 Td\",\"C\",\"\",\".1\",\"\"\r\n"
+    "\"PM\",\" Latitude Value\",\"Lat\",\"\",\"+/-\",\".01\",\"\"\r\n"
+    "\"NU\",\"Surface Pressure\",\"Sfc Prs\",\"mb\",\"\",\"1\",\"\"\r\n"
+    "\"HH\",\" Station Elevation\",\"Elev\",\"m\",\"\",\"1\",\"\"\r\n"
+    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+
+class ExportListRealTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = user() + "/";
+        Paths.DriveD = data() + "/";
+        Paths.DriveDump = dump() + "/";
+        Paths.SettingsWritable = -1;
+        for (const std::string& d : {user(), data(), dump()}) fs::create_directories(d);
+        RegisterSoundingWindow();
+        RegisterDataDumpWindow();
+        Pgm.ExportMode = "Advanced";
+    }
+    void TearDown() override {
+        for (const char* f : {"ExportList", "DataDump"})
+            if (platform::Forms::IsLoaded(f)) platform::Forms::Unload(f);
+        CloseSoundingWindow();
+        EXPECT_FALSE(prompts.pending());
+        Reset();
+        Pgm = kept;
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        MainWin = {};
+        Proc = {};
+        Sys = {};
+        AlertResults = {};
+        EncoderOpen = {};
+        xport::XL = {};
+        xport::XW = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    std::string user() const { return dir.path() + "/user"; }
+    std::string data() const { return dir.path() + "/data"; }
+    std::string dump() const { return dir.path() + "/dump"; }
+
+    SoundingWindow& Open() {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        return w;
+    }
+    void OpenFile(SoundingWindow& w, const std::string& path) {
+        FirstSounding first;
+        ScopedSelector scope(first);
+        prompts.answerFiles({path});
+        QAction* open = platform::FindMenuItem(&w, "mnuOpen");
+        ASSERT_NE(open, nullptr);
+        open->trigger();
+    }
+    // File > "Export Sounding Data...": once the window shows, `drive` sets it up; with a path
+    // "Export Now" is pressed, the save dialog answered with it and the report box with OK.
+    void ExportFromMenu(SoundingWindow& w, const std::string& path, const std::function<void(ExportListForm&)>& drive,
+                        bool report = true) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = dynamic_cast<ExportListForm*>(platform::Forms::Find("ExportList"));
+            if (!f) return;
+            shown = true;
+            drive(*f);
+            if (path.empty()) return;
+            prompts.answerFiles({path});
+            if (report) prompts.answer(platform::answer::OK);
+            f->SSCommand2->click();
+        });
+        QAction* item = platform::FindMenuItem(&w, "mnuDataDump");
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        ASSERT_TRUE(shown);
+    }
+    // Opens the window by itself (modal) and lets `drive` act on it; `drive` closes it.
+    void WithWindow(const std::function<void(ExportListForm&)>& drive) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = dynamic_cast<ExportListForm*>(platform::Forms::Find("ExportList"));
+            if (!f) return;
+            shown = true;
+            drive(*f);
+            if (platform::Forms::IsLoaded("ExportList")) f->SSCommand1->click();
+        });
+        ShowAdvancedExport();
+        ASSERT_TRUE(shown);
+    }
+    std::string Report() const {
+        for (auto q = prompts.asked().rbegin(); q != prompts.asked().rend(); ++q)
+            if (q->title == "VELT Data Export") return q->text;
+        return "<no report>";
+    }
+    QJsonArray ReadBack(const std::string& path, bool tabs) {
+        const QString csvjson = QStandardPaths::findExecutable("csvjson");
+        EXPECT_FALSE(csvjson.isEmpty()) << "csvjson (Debian package csvkit) is needed to read the export back";
+        QProcess p;
+        QStringList args{"-I"};
+        if (tabs) args << "-t";
+        p.start(csvjson, args << QString::fromStdString(path));
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    }
+    // Each row's values in the header's order.
+    static std::vector<std::vector<std::string>> Values(const QJsonArray& rows, const QStringList& header) {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& r : rows) {
+            std::vector<std::string> values;
+            for (const QString& h : header) values.push_back(r.toObject()[h].toString().toStdString());
+            out.push_back(values);
+        }
+        return out;
+    }
+
+    const ProgramPreferences kept = Pgm;
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+const QStringList kHeader{"#", "WMO", "UTC", "850 T", "850 Td", "Lat", "Sfc Prs", "Elev"};
+const std::vector<std::vector<std::string>> kVienna = {
+    {"1", "11035", " 2015-01-23 12:00:00 ", "29.3", "-1.7", "48.25", "992", "200"},
+    {"2", "11035", " 2015-01-24 00:00:00 ", "26.1", "-7.4", "48.25", "994", "200"},
+    {"3", "11035", " 2015-01-24 12:00:00 ", "22.8", "-6.3", "48.25", "991", "200"}};
+
+TEST_F(ExportListRealTest, AllIgraSoundingsAsCsvTsvAndText) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const struct {
+        const char* form;
+        const char* name;
+    } forms[] = {{"CSV", "vienna.csv"}, {"TSV", "vienna.txt"}};
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.form);
+        const std::string sheet = dump() + "/" + c.name;
+        ExportFromMenu(w, sheet, [&](ExportListForm& f) {
+            EXPECT_EQ(f.Label18_0->text().toStdString(), "  8  Parameters");
+            f.SSOption2->click();
+            (std::string(c.form) == "CSV" ? f.SSOption9 : f.SSOption8)->click();
+        });
+        EXPECT_EQ(Report(), "File " + sheet + " has been created with 3 soundings processed.");
+        EXPECT_EQ(Values(ReadBack(sheet, std::string(c.form) == "TSV"), kHeader), kVienna);
+        EXPECT_EQ(ReadAll(sheet).find('"') == std::string::npos, std::string(c.form) == "TSV");
+    }
+    const std::string text = dump() + "/vienna_text.txt";
+    ExportFromMenu(w, text, [](ExportListForm& f) {
+        f.SSOption2->click();
+        f.SSOption6->click();
+    });
+    const auto lines = TextLines(ReadAll(text));
+    ASSERT_EQ(lines.size(), 1u + 3 * 9);
+    EXPECT_EQ(lines[0].rfind("\"" + std::string(ProgramTitle) + "  ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "\"*** Export Data ***\"");
+    EXPECT_EQ(lines[5], "\"850 mb Temperature\",\"850 T = \",29.3");
+    EXPECT_EQ(lines[10], "\"*** Export Data ***\"");
+    // The road put the first sounding back on display.
+    EXPECT_EQ(Index.SoundingNum, 1);
+    EXPECT_EQ(Index.NumVelts, 3);
+}
+
+TEST_F(ExportListRealTest, TheRangesOfTheOptionsTab) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const struct {
+        const char* what;
+        std::function<void(ExportListForm&)> set;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"every other from 1", [](ExportListForm& f) {
+             f.SSOption4->click();
+             f.Text1_1->setText("1");
+             f.Text2_1->setText("2");
+         }, {{"1", kVienna[0][2]}, {"2", kVienna[2][2]}}},
+        {"from 2 to 3", [](ExportListForm& f) {
+             f.SSOption3->click();
+             f.Text1_0->setText("2");
+             f.Text2_0->setText("3");
+         }, {{"1", kVienna[1][2]}, {"2", kVienna[2][2]}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sheet = dump() + "/range.csv";
+        ExportFromMenu(w, sheet, c.set);
+        EXPECT_EQ(Values(ReadBack(sheet, false), {"#", "UTC"}), c.rows);
+    }
+    // From 5 to 3: refused, the window stays open.
+    bool stayed = false;
+    ExportFromMenu(w, "", [&](ExportListForm& f) {
+        f.SSOption3->click();
+        f.Text1_0->setText("5");
+        f.Text2_0->setText("3");
+        prompts.answer(platform::answer::OK);
+        f.SSCommand2->click();
+        stayed = platform::Forms::IsLoaded("ExportList") && f.isVisible();
+        f.SSCommand1->click();
+    });
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "Selected sounding range is not valid.");
+    EXPECT_EQ(prompts.asked().back().title, "AUM00011035_first3.txt");
+}
+
+// Esc during a run asks for the stop as "Cancel" does: the loop ends at the next sounding, no
+// file is assembled and no report is shown; the window closes once the loop has returned.
+TEST_F(ExportListRealTest, EscDuringARunStopsItBeforeTheFileIsWritten) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const std::string sheet = dump() + "/stopped.csv";
+    bool closedDuringRun = true;
+    ExportFromMenu(
+        w, sheet,
+        [&](ExportListForm& f) {
+            f.SSOption2->click();
+            // Handled in the event-loop turn after the first sounding is opened.
+            QTimer::singleShot(0, [&] {
+                int esc = 27;
+                f.Form_KeyPress(esc);
+                closedDuringRun = !platform::Forms::IsLoaded("ExportList");
+            });
+        },
+        false);
+    EXPECT_FALSE(closedDuringRun);
+    EXPECT_FALSE(fs::exists(sheet));
+    EXPECT_EQ(Report(), "<no report>");
+    EXPECT_FALSE(platform::Forms::IsLoaded("ExportList"));
+    // The road answered the stop request with the main window's stop command.
+    EXPECT_EQ(EncoderOpen.StopLoop, 0);
+}
+
+TEST_F(ExportListRealTest, TheBatchStepWritesTheLastSoundingUnderItsOwnName) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    dir.write("dump/AUM00011035_first3_data0001.csv", "");
+    dir.write("dump/AUM00011035_first3_data0002.csv", "");
+    xport::XW.Clock = [] { return vb::DateSerial(2019, 1, 12) + vb::TimeSerial(14, 5, 9); };
+    const struct {
+        const char *mode, *file;
+    } cases[] = {{"same", "AUM00011035_first3_data.csv"},
+                 {"increment", "AUM00011035_first3_data0003.csv"},
+                 {"appendDTG", "AUM00011035_first3_data_2019-01-12_14-05-09.csv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Sys.DownloadDumpFileMode_s = c.mode;
+        Sys.MultipleSoundingsOption_s = "Last";
+        Modes.BatchActive = -1;
+        // No box may appear: the scripted prompts fail the test on any question.
+        const std::size_t asked = prompts.asked().size();
+        ExportAndDump();
+        Modes.BatchActive = 0;
+        EXPECT_EQ(prompts.asked().size(), asked);
+        // The file the batch run uploads afterwards.
+        EXPECT_EQ(Net.F_s, dump() + "/" + c.file);
+        EXPECT_EQ(Values(ReadBack(dump() + "/" + c.file, false), {"#", "UTC"}),
+                  (std::vector<std::vector<std::string>>{{"1", kVienna[2][2]}}));
+        EXPECT_EQ(Words.MSG, "");
+    }
+}
+
+// The hidden time-height batch export of the last sounding into its own folder, uploaded by
+// the transfer window to a real FTP server on 127.0.0.1 with the "BatchXXdata" logon.
+TEST_F(ExportListRealTest, TheTimeHeightBatchExportIsUploadedUnderItsOwnName) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    RegisterInternetWindows();
+    RegisterBatchWindows();
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    for (const char* d : {"ftp", "section"}) fs::create_directories(dir.file(d));
+    test::LoopbackServer ftp;
+    ASSERT_TRUE(ftp.StartFtp(dir.file("ftp"), "tuser", "Tst-ftp-4417"));
+    Net.FTPkind = "BatchXXdata";
+    Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+    Net.FTPuser = "tuser";
+    Net.FTPpassword = "Tst-ftp-4417";
+    SaveFTP();
+    Net = {};
+    // The time-height batch's own selection; the interactive one is not read.
+    dir.write("user/VELTX0.EXL", kSelection);
+    auto& words = xport::XW;
+    words.BatchExport = -1;
+    words.BatchExportUpload = -1;
+    words.BatchExportWhich = "Last";
+    words.BatchExportFolder = dir.file("section") + "/";
+    words.ExportFileInfix = "X";
+    Modes.BatchActive = -1;
+    Sys.MultipleSoundingsOption_s = "All";
+    Words.OtherMSG = "hide";
+    // Loaded hidden: the run starts by itself and closes the window, asking nobody.
+    const std::size_t asked = prompts.asked().size();
+    platform::Forms::Load("ExportList");
+    QElapsedTimer clock;
+    clock.start();
+    while (platform::Forms::IsLoaded("ExportList") && clock.elapsed() < 60000) QApplication::processEvents();
+    ASSERT_FALSE(platform::Forms::IsLoaded("ExportList"));
+    Modes.BatchActive = 0;
+    const std::string written = dir.file("section/AUM00011035_first3_data.csv");
+    EXPECT_EQ(words.F_s, written);
+    EXPECT_EQ(Values(ReadBack(written, false), {"#", "UTC"}), (std::vector<std::vector<std::string>>{{"1", kVienna[2][2]}}));
+    EXPECT_EQ(ReadAll(dir.file("ftp/AUM00011035_first3_data.csv")), ReadAll(written));
+    for (std::size_t i = asked; i < prompts.asked().size(); ++i) ADD_FAILURE() << prompts.asked()[i].text;
+}
+
+// The Norman sounding's record against the values the analysis of the loaded sounding holds.
+TEST_F(ExportListRealTest, TheNormanRecordHoldsTheAnalysisValues) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, sample);
+    ASSERT_EQ(Index.NumVelts, 1) << Words.StoredError;
+    ASSERT_GT(Analysis.CAPEplus, 0);
+    const std::vector<std::string> names = {"CAPE+ only", "LCL Pressure", "Lifted Index", "K-Index", "Precipitable Water",
+                                            "500 mb Temperature", "700 mb Dewpoint", "850-500 Thickness",
+                                            "Freezing Level Height", "Total Totals", "Helicity - 3km", "Surface Pressure"};
+    const auto& a = Analysis;
+    const double elev = Snd.ElevF;
+    const LayerThickness thick = Thickness(850, 500);
+    const std::vector<std::string> want = {
+        vb::FileNumber(vb::RoundEven(a.CAPEplus)), vb::FileNumber(vb::RoundEven(a.LCLprs)), std::to_string(a.LIval),
+        vb::FileNumber(vb::RoundAsFormatted(double(a.KI), 1)), vb::FileNumber(vb::RoundAsFormatted(double(a.Water(0)), 3)),
+        vb::FileNumber(vb::RoundAsFormatted(GetTEMP(500, 1, 0), 1)),
+        vb::FileNumber(vb::RoundAsFormatted(GetTEMP(700, 2, 0), 1)),
+        vb::FileNumber(vb::RoundEven(thick.metres / 0.3048)), vb::FileNumber(vb::RoundEven(double(a.FrzgHgt))),
+        vb::FileNumber(vb::RoundAsFormatted(double(a.TT), 1)), vb::FileNumber(vb::RoundEven(a.SRH3km)),
+        vb::FileNumber(vb::RoundEven(Snd.PRS(1)))};
+    (void)elev;
+    std::string sel = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n" + std::to_string(names.size()) + "\r\n";
+    for (const auto& n : names) {
+        std::string k, l, u, m, d, r;
+        xport::FindData(n, k, l, u, m, d, r);
+        sel += "\"" + k + "\",\"" + n + "\",\"" + n + "\",\"" + u + "\",\"" + m + "\",\"" + d + "\",\"" + r + "\"\r\n";
+    }
+    dir.write("user/VELT0.EXL", sel);
+    const std::string sheet = dump() + "/norman.csv";
+    ExportFromMenu(w, sheet, [](ExportListForm& f) { EXPECT_TRUE(f.SSOption1->isChecked()); });
+    EXPECT_EQ(Report(), "File " + sheet + " has been created with 1 sounding processed.");
+    QStringList header;
+    for (const auto& n : names) header << QString::fromStdString(n);
+    const auto rows = Values(ReadBack(sheet, false), header);
+    ASSERT_EQ(rows.size(), 1u);
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(rows[0][i], want[i]) << names[i];
+}
+
+// The classic window's switch opens this window, and this window's switch the classic one.
+TEST_F(ExportListRealTest, TheTwoExportWindowsSwitchToEachOther) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, sample);
+    ASSERT_EQ(Index.NumVelts, 1) << Words.StoredError;
+    Pgm.ExportMode = "Standard";
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, [&] {
+        auto* classic = dynamic_cast<DataDumpForm*>(platform::Forms::Find("DataDump"));
+        if (!classic) return;
+        shown.push_back("DataDump");
+        QTimer::singleShot(0, [&] {
+            auto* advanced = dynamic_cast<ExportListForm*>(platform::Forms::Find("ExportList"));
+            if (!advanced) return;
+            shown.push_back("ExportList");
+            QTimer::singleShot(0, [&] {
+                auto* again = dynamic_cast<DataDumpForm*>(platform::Forms::Find("DataDump"));
+                if (!again) return;
+                shown.push_back("DataDump");
+                again->SSCommand3->click();
+            });
+            advanced->Command5_0->click();
+        });
+        classic->SSCommand5->click();
+    });
+    platform::FindMenuItem(&w, "mnuDataDump")->trigger();
+    EXPECT_EQ(shown, (std::vector<std::string>{"DataDump", "ExportList", "DataDump"}));
+    EXPECT_FALSE(platform::Forms::IsLoaded("ExportList"));
+    EXPECT_FALSE(platform::Forms::IsLoaded("DataDump"));
+}
+
+TEST_F(ExportListRealTest, AFirstStartShowsTheDefaultsAndLeavesTheOptionsFile) {
+    Index.NumVelts = 12;
+    WithWindow([&](ExportListForm& f) {
+        EXPECT_EQ(f.windowTitle(), " Export Sounding Data");
+        EXPECT_TRUE(f.SSOption1->isChecked());
+        EXPECT_TRUE(f.SSOption7->isChecked());
+        EXPECT_TRUE(f.SSOption9->isChecked());
+        EXPECT_EQ(f.Text4_0->text(), "-999");
+        EXPECT_FALSE(f.SSCommand2->isEnabled());
+        for (auto* l : {f.Label18_0, f.Label18_1, f.Label18_2}) EXPECT_EQ(l->text().left(3), "  0") << l->text().toStdString();
+        f.SSOption3->click();
+        EXPECT_EQ(f.Text1_0->text(), "1");
+        EXPECT_EQ(f.Text2_0->text(), " 12");
+        EXPECT_EQ(f.Label11_3->text(), "There are 12 soundings.");
+        // The missing value: whole numbers other than 0 only, written back plainly.
+        const struct {
+            const char *text, *message;
+        } boxes[] = {{"+5", nullptr}, {"-", "Only integers"}, {"5a", "Only integers"}, {"", "Only integers"},
+                     {"0", "Missing or Null value can not be zero."}, {"-0012", nullptr}};
+        for (const auto& b : boxes) {
+            f.Text4_0->setText(b.text);
+            if (b.message) prompts.answer(platform::answer::OK);
+            const std::size_t asked = prompts.asked().size();
+            EXPECT_EQ(f.Text4_Validate(), b.message == nullptr) << b.text;
+            if (b.message) {
+                ASSERT_EQ(prompts.asked().size(), asked + 1);
+                EXPECT_EQ(prompts.asked().back().text.rfind(b.message, 0), 0u) << prompts.asked().back().text;
+                EXPECT_EQ(prompts.asked().back().title, "Enter a different value");
+            }
+        }
+        EXPECT_EQ(f.Text4_0->text(), "-12");
+        EXPECT_EQ(xport::XL.Set.MissingValue, -12);
+    });
+    EXPECT_EQ(TextLines(ReadAll(user() + "/VELT0.EXP")).size(), 95u);
+    // The video opens through the web-address service, which takes only http and https.
+    platform::RecordingServices services;
+    {
+        platform::ScopedServices scope(services);
+        WithWindow([](ExportListForm& f) { f.SSCommand8_1->click(); });
+    }
+    EXPECT_EQ(services.requests,
+              (std::vector<std::string>{"OpenWebAddress https://www.example.com/velt/videos/ExportingAdvancedMethod.mp4"}));
+    // Closed without "Save Changes": the file is as the first start left it.
+    const std::string before = ReadAll(user() + "/VELT0.EXP");
+    EXPECT_NE(before.find("-999"), std::string::npos);
+    WithWindow([](ExportListForm& f) { EXPECT_EQ(f.Text4_0->text(), "-999"); });
+    EXPECT_EQ(ReadAll(user() + "/VELT0.EXP"), before);
+}
+
+// A configuration folder that is gone: each file that cannot be written is named in the
+// writer's error, nothing is left behind, and the window stays open with its settings.
+TEST_F(ExportListRealTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStays) {
+    Index.NumVelts = 1;
+    Paths.DriveConfigs = user() + "/gone/";
+    const std::string gone = user() + "/gone/VELT0.";
+    prompts.answer(platform::answer::OK);  // the defaults cannot be written at loading
+    WithWindow([&](ExportListForm& f) {
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_NE(prompts.asked()[0].text.find(gone + "EXP"), std::string::npos) << prompts.asked()[0].text;
+        f.SSOption6->click();
+        prompts.answer(platform::answer::OK);
+        f.SSCommand9->click();
+        ASSERT_EQ(prompts.asked().size(), 2u);
+        EXPECT_NE(prompts.asked()[1].text.find(gone + "EXL"), std::string::npos) << prompts.asked()[1].text;
+        EXPECT_TRUE(platform::Forms::IsLoaded("ExportList"));
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+        EXPECT_TRUE(f.SSOption6->isChecked());
+    });
+    EXPECT_FALSE(fs::exists(user() + "/gone"));
+}
+
+// The layer rows of the options file on the Mean Layers && Levels tab; an active row counts.
+TEST_F(ExportListRealTest, LoadingShowsTheLayerRowsOfTheOptionsFile) {
+    Index.NumVelts = 1;
+    xport::XL.Set.Rows(3).RowOn = -1;
+    xport::XL.Set.Rows(3).RowText = "Mean 0-3 km AGL";
+    xport::XL.Set.Rows(5).RowText = "Level 850 mb";
+    xport::SaveExportOptions();
+    WithWindow([](ExportListForm& f) {
+        EXPECT_TRUE(f.SSCheck4[3]->isChecked());
+        EXPECT_EQ(f.Label26[3]->text(), "Mean 0-3 km AGL");
+        EXPECT_FALSE(f.SSCheck4[5]->isChecked());
+        EXPECT_EQ(f.Label26[5]->text(), "Level 850 mb");
+        EXPECT_EQ(f.Label16_12->text(), "x1000 ");
+        EXPECT_EQ(f.Label18_2->text(), "  1  Layers & Levels");
+        EXPECT_TRUE(f.SSCommand2->isEnabled());
+    });
+}
+
+TEST_F(ExportListRealTest, TheTimeHeightConfigurationKeepsFilesOfItsOwn) {
+    Index.NumVelts = -1;
+    xport::XW.ExportFileInfix = "X";
+    dir.write("user/VELT0.EXL", kSelection);
+    WithWindow([](ExportListForm& f) {
+        EXPECT_FALSE(f.SSCommand2->isVisible());
+        EXPECT_FALSE(f.SSFrame2_0->isVisible());
+        EXPECT_FALSE(f.SSPanel1->isVisible());
+        EXPECT_EQ(f.SSCommand1->text(), "Exit");
+        EXPECT_EQ(Index.NumVelts, 0);
+        f.SSOption6->click();
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+        f.SSCommand9->click();
+        EXPECT_FALSE(f.SSCommand9->isEnabled());
+    });
+    EXPECT_TRUE(fs::exists(user() + "/VELTX0.EXP"));
+    EXPECT_EQ(TextLines(ReadAll(user() + "/VELTX0.EXL")).size(), 13u);
+    EXPECT_EQ(ReadAll(user() + "/VELT0.EXL"), kSelection);
+    EXPECT_FALSE(fs::exists(user() + "/VELT0.EXP"));
+    EXPECT_NE(ReadAll(user() + "/VELTX0.EXP").find("\"Textfile\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velt

@@ -1,0 +1,82 @@
+#pragma once
+// ExportList, " Export Sounding Data": the advanced export. Its "Export Options" tab chooses
+// the soundings, the output type, the separator and the missing value; the other four tabs
+// (parameters, elements, layer data, mean layers and levels) are pages that their own windows'
+// code fills. Interactive, configuration-only (NumVelts -1 when opened: "Exit"), unattended
+// (BatchActive -1: the run starts by itself 100 ms after loading) and hidden (OtherMSG "hide").
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <vector>
+
+#include "platform/Forms.h"
+
+namespace velt {
+
+class ExportListForm : public platform::Form {
+    Q_OBJECT
+public:
+    ExportListForm();
+    void Form_Load() override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_Unload(int& Cancel) override;
+
+    QTabWidget* SSTab1 = nullptr;
+    // The tab pages; the four after "Export Options" are filled by the code of their tabs.
+    QWidget *TabOptions = nullptr, *TabParameters = nullptr, *TabElements = nullptr, *TabLayerData = nullptr,
+            *TabMeanLayers = nullptr;
+    QGroupBox *SSFrame2_0 = nullptr, *SSFrame4 = nullptr, *SSFrame5 = nullptr, *Frame11 = nullptr;
+    QWidget* SSPanel1 = nullptr;
+    QRadioButton *SSOption1 = nullptr, *SSOption2 = nullptr, *SSOption3 = nullptr, *SSOption4 = nullptr,
+                 *SSOption6 = nullptr, *SSOption7 = nullptr, *SSOption8 = nullptr, *SSOption9 = nullptr;
+    QLineEdit *Text1_0 = nullptr, *Text2_0 = nullptr, *Text1_1 = nullptr, *Text2_1 = nullptr, *Text4_0 = nullptr;
+    QLabel *Label11_0 = nullptr, *Label11_1 = nullptr, *Label11_2 = nullptr, *Label11_3 = nullptr, *Label11_4 = nullptr,
+           *Label11_5 = nullptr, *Label11_6 = nullptr;
+    QLabel *Label15_0 = nullptr, *Label15_1 = nullptr;
+    QLabel *Label18_0 = nullptr, *Label18_1 = nullptr, *Label18_2 = nullptr;
+    QLabel *Label14_0 = nullptr, *Label13 = nullptr, *Label14_1 = nullptr;
+    QPushButton *SSCommand1 = nullptr, *SSCommand2 = nullptr, *SSCommand9 = nullptr, *SSCommand8_0 = nullptr,
+                *SSCommand8_1 = nullptr, *Command5_0 = nullptr, *Command5_1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    // The row list of the Mean Layers && Levels tab as loading shows it: a check box and a
+    // label per row 0..23, the two limit panels of the row editor and its unit captions.
+    std::vector<QCheckBox*> SSCheck4;
+    std::vector<QLabel*> Label26;
+    QLabel *SSPanel5_0 = nullptr, *SSPanel5_1 = nullptr;
+    QLabel *Label16_12 = nullptr, *Label16_18 = nullptr, *Label16_21 = nullptr;
+
+    void SSCommand1_Click();
+    void SSCommand2_Click();
+    void SSCommand9_Click();
+    void Command5_Click(int index);
+    void SettingsChanged();
+    void ShowExportCounts();
+    void ResetRangeControls();
+    void ShowLayerRows();
+    // Validation of the missing-value box on leaving it; false keeps the focus there.
+    bool Text4_Validate();
+    bool running() const { return running_; }
+
+private:
+    void Close();
+    void SetRunControls(bool on);
+    std::string ChooseExportFile();
+    bool loading_ = false;
+    bool running_ = false;
+};
+
+// Registers the window and installs the roads that show it: the main window's export road
+// for the advanced export mode (EncoderWindows.ExportAndDump) and the Batch & Timer window's
+// configuration opening go through ShowAdvancedExport.
+void RegisterExportListWindow();
+// The window shown modally; what it leaves (F$, StopRequested, MSG) stays for the caller.
+void ShowAdvancedExport();
+
+}  // namespace velt
