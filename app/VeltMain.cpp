@@ -44,6 +44,7 @@
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
+#include "soundingram/ui/SoundingramForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
@@ -168,6 +169,9 @@ int main(int argc, char** argv) {
     velt::RegisterBufrEncoderWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
+    // The Soundingram window, and its Batch & Timer item.
+    velt::RegisterSoundingram();
+    velt::GramCalls.BatchTimer = [] { platform::Forms::Show("DownloadTimerForm"); };
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).

@@ -60,7 +60,7 @@ void RegisterFirstWindows() {
         const char* name;
         const char* what;
     };
-    for (const Window& w : {Window{"Sounding", "sounding diagram window"}, Window{"Soundingram", "Soundingram window"},
+    for (const Window& w : {Window{"Sounding", "sounding diagram window"},
                             Window{"CrossSection", "cross-section window"}, Window{"Fusion", "Custom View window"},
                             Window{"VADRHI", "lidar scan window"}}) {
         const std::string name = w.name, what = w.what;

@@ -1,0 +1,73 @@
+#pragma once
+// The Soundingram window " VELT Soundingram": its picture (a Surface backing image), the
+// progress bar of the scanner, the picture box of the clipboard capture and the menus. It
+// opens one to four soundings through the main window's open road, lays out the empty panels,
+// hands the chosen parameters to the renderer, and hands control back to the main window.
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <array>
+#include <functional>
+
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+
+namespace velt {
+
+// What the window reaches in folders that come after it: installed by the program's start.
+struct SoundingramCalls {
+    std::function<void()> BatchTimer;  // the Batch & Timer window, modeless
+};
+inline SoundingramCalls GramCalls;
+
+class Soundingram : public platform::Form {
+    Q_OBJECT
+public:
+    Soundingram();
+    ~Soundingram() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int& Cancel) override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
+
+    // The public operations.
+    void StartSoundingram();
+    void mnuAnalyze_Click();
+    void mnuRefreshG_Click();
+    void mnuExit_Click();
+    void mnuOpen1_Click();
+    void mnuOpen2_Click();
+    void mnuOpenN_Click(int16_t n);
+    void mnuClip_Click();
+    void mnuDiagram_Click();
+    void mnuBLO_Click();
+    void mnuConfig_Click();
+    void Titles();
+
+    platform::ImageSurface& surface() { return view_->surface(); }
+    platform::SurfaceView* picture() { return view_; }
+
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    std::array<QAction*, 5> mnuOpen{}, mnuProp{}, mnuMini{};
+    QAction *mnuAnalyze = nullptr, *mnuScale = nullptr, *mnuRefreshG = nullptr;
+    QAction *mnuPrint = nullptr, *mnuSave = nullptr, *mnuClip = nullptr, *mnuMain = nullptr;
+    QAction *mnuDiagram = nullptr, *mnuConfig = nullptr, *mnuBLO = nullptr, *mnuBatch = nullptr, *mnuExit = nullptr;
+    QAction *mnuHelpMain = nullptr, *mnuContents = nullptr, *mnuVideo = nullptr, *mnuShortcuts = nullptr;
+    QAction *mnuSupport = nullptr, *mnuAbout = nullptr;
+
+private:
+    void BuildMenus();
+    void ResizeRedraw(int state);
+    void Redraw();
+    platform::SurfaceView* view_ = nullptr;
+    bool redrawQueued_ = false;
+};
+
+// Makes the window and the stand-ins of the windows it opens known to the form registry.
+void RegisterSoundingram();
+
+}  // namespace velt
