@@ -50,6 +50,7 @@ namespace velt {
 namespace {
 
 constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
+constexpr int kPictureWidth = 1288, kPictureHeight = 960;
 constexpr int kRightButton = 2, kLeftButton = 1, kShiftMask = 1;
 constexpr int kRefreshHelpTopic = 2180, kSupportHelpTopic = 1080;
 constexpr const char* kOrdinal[] = {"", "1st", "2nd", "3rd", "4th"};
@@ -129,7 +130,8 @@ Soundingram::Soundingram() : platform::Form(kGramFormName) {
     SetClientArea(view_, &view_->surface());
     SetKeyPreview(true);
     BuildMenus();
-    resize(static_cast<int>(10000 / kTwips), static_cast<int>(8000 / kTwips));
+    // A picture of 1288 x 960 pixels: 0.2 pixel per drawing unit, the layout's own proportions.
+    resize(kPictureWidth, kPictureHeight + menuBar()->sizeHint().height());
 }
 
 Soundingram::~Soundingram() {

@@ -29,6 +29,12 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "core/tests/support/TestSupport.h"
+#include "core/DiagramLayout.h"
+#include "diagram/tests/ControlImage.h"
+#include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ui/SoundingramForm.h"
 
 namespace velt {
 namespace {
@@ -49,6 +55,7 @@ protected:
         fs::create_directories(Paths.DriveD);
         RegisterSoundingWindow();
         RegisterSectionWindows();
+        RegisterSoundingram();
         // As in the program: the windows end the run, not the closing of the last one.
         keptQuitOnLastWindow = QApplication::quitOnLastWindowClosed();
         QApplication::setQuitOnLastWindowClosed(false);
@@ -173,6 +180,42 @@ TEST_F(WindowHandOverTest, F6BringsBackTheMainWindowTheUserLeftAndItsExitEndsThe
     QApplication::processEvents();
     EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
     EXPECT_EQ(prompts.asked().size(), 1u) << "only the open dialog was asked";
+}
+
+// Displays > Soundingram with the Norman sounding open: the Soundingram window takes over with
+// that sounding in its first slot, its title above the empty panel, and the main window gone.
+TEST_F(WindowHandOverTest, TheSoundingramItemHandsTheOpenSoundingToTheSoundingramWindow) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({oun});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    const float first = Snd.PRS(1);
+
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_EQ(gram->windowTitle().toStdString(), kGramCaption);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_EQ(GramWin.SoundingName(1), name);
+    EXPECT_EQ(GramWin.SoundingInfo(1), info);
+    EXPECT_EQ(Cfg.HeightMode_s, "AGL");
+    EXPECT_FLOAT_EQ(Layout.MBbase, first);
+    EXPECT_TRUE(gram->mnuAnalyze->isEnabled());
+    EXPECT_EQ(gram->mnuOpen[1]->text().toStdString(), "Open Sounding");
+    // The picture as the window opens.
+    QApplication::processEvents();
+    EXPECT_TRUE(test::MatchesControlImage(gram->surface().image(), "soundingram-window-norman", 200));
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    gram->mnuExit->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
 }
 
 }  // namespace
