@@ -31,6 +31,13 @@
 #include "xsection/ui/CrossSectionXForm.h"
 #include "core/tests/support/TestSupport.h"
 #include "core/DiagramLayout.h"
+#include "core/settings/SoundingramSettings.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderFind.h"
+#include "mainwindow/HotSpots.h"
+#include "sounding/tests/LoadTestSupport.h"
+#include <fstream>
+#include <sstream>
 #include "diagram/tests/ControlImage.h"
 #include "soundingram/GramState.h"
 #include "soundingram/GramWindow.h"
@@ -83,6 +90,10 @@ protected:
         XWin = {};
         Cfg = {};
         Screen = {};
+        GramNow = {};
+        GramWin = {};
+        Gram = {};
+        GramStandInShows.clear();
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -100,6 +111,12 @@ protected:
         ClearData();
         Snd = {};
         return path;
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> t;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") t.push_back(q.title);
+        return t;
     }
     static void Trigger(QWidget* window, const char* item) {
         QAction* a = platform::FindMenuItem(window, item);
@@ -216,6 +233,98 @@ TEST_F(WindowHandOverTest, TheSoundingramItemHandsTheOpenSoundingToTheSoundingra
     QApplication::processEvents();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+}
+
+// The Soundingram in the two-sounding mode with the Vienna soundings: the same sounding again
+// for the 2nd slot is refused, the next one is taken with its higher surface pressure, and
+// Analyze hands the toolbar its numbers.
+TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolbarTheirCounts) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    Paths.SettingsWritable = -1;
+    Gram = {};
+    Gram.GramSoundings = 2;
+    std::string view;
+    SaveSoundingG(view);
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({1, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    ASSERT_EQ(Gram.GramSoundings, 2);
+    ASSERT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_TRUE(gram->mnuOpen[2]->isEnabled());
+
+    // Sounding 1 once more (the open road offers the file's soundings again): refused, nothing
+    // held changes.
+    prompts.clear();
+    prompts.answer(1);
+    selector.soundings.push_back({1, false});
+    gram->mnuOpen2_Click();
+    ASSERT_EQ(Titles().size(), 1u) << Words.StoredError;
+    EXPECT_EQ(Titles()[0], kSameSoundingTitle);
+    EXPECT_EQ(prompts.messages().back(), kSameSoundingText);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+
+    // Sounding 2: held, with its surface pressure the bottom.
+    prompts.clear();
+    selector.soundings.push_back({2, false});
+    gram->mnuOpen2_Click();
+    EXPECT_TRUE(Titles().empty()) << Words.StoredError;
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+    EXPECT_FLOAT_EQ(Layout.MBbase, 994);
+
+    GramStandInShows.clear();
+    gram->mnuAnalyze_Click();
+    std::ifstream in(Paths.DriveUser + kToolFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string line = text.str();
+    EXPECT_EQ(line.rfind("2,994,39,", 0), 0u) << line;
+    std::vector<std::string> fields;
+    std::stringstream split(line.substr(0, line.find('\r')));
+    for (std::string f; std::getline(split, f, ',');) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 8u) << line;
+    EXPECT_EQ(fields[4], "44");
+    EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
+    ASSERT_EQ(GramStandInShows.size(), 1u);
+    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramToolbarName), true));
+
+    // Mode 3 with two held: asked for another; Cancel changes nothing.
+    Gram.GramSoundings = 3;
+    prompts.clear();
+    prompts.answer(2);
+    GramStandInShows.clear();
+    gram->mnuAnalyze_Click();
+    ASSERT_EQ(Titles().size(), 1u);
+    EXPECT_EQ(Titles()[0], kMultiModeTitle);
+    EXPECT_EQ(prompts.messages().back(), kMultiModeText);
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+    EXPECT_TRUE(GramStandInShows.empty());
+    Gram.GramSoundings = 2;
+
+    // An unattended run that names the same sounding twice is told, not stopped by a box.
+    Hot.Words.AutoProcessing = -1;
+    prompts.clear();
+    selector.soundings.push_back({2, false});
+    Words.StoredError.clear();
+    gram->mnuOpen2_Click();
+    Hot.Words.AutoProcessing = 0;
+    EXPECT_TRUE(Titles().empty());
+    EXPECT_NE(Words.StoredError.find(kSameSoundingText), std::string::npos) << Words.StoredError;
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
