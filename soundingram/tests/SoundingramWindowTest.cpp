@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <filesystem>
@@ -117,6 +118,21 @@ TEST_F(SoundingramWindowTest, ARightClickInTheMarginAnalyzesAndInThePanelsOpensT
     w.Form_MouseDown(1, 0, 2000, 2000);
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(GramStandInShows.size(), 1u);
+}
+
+TEST_F(SoundingramWindowTest, CopyImageToClipBoardPutsThePictureThereAndSaysSo) {
+    Soundingram& w = OpenFirst();
+    QApplication::clipboard()->clear();
+    prompts.clear();
+    prompts.answer(1);
+    w.mnuClip->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(1288, 960));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), w.surface().image().convertToFormat(QImage::Format_RGB32));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Image has been saved to your ClipBoard");
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+    EXPECT_TRUE(w.Picture1->pixmap().isNull());
 }
 
 TEST_F(SoundingramWindowTest, AResizeWhileTheStartIsDrawingDrawsNothing) {

@@ -16,6 +16,10 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Hooks.h"
+#include "core/ItemFile.h"
+#include "analysis/ShearWind.h"
+#include "diagram/PlotLayers.h"
+#include "sounding/SoundingIndex.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
@@ -33,6 +37,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowGeometry.h"
 #include "platform/KeyMouse.h"
+#include "platform/ScreenPointer.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -173,7 +178,7 @@ void Soundingram::BuildMenus() {
     file->addSeparator();
     item(file, mnuExit, "mnuExit", "&Exit", QKeySequence(), [this] { mnuExit_Click(); });
     QMenu* displays = menuBar()->addMenu("&Displays");
-    item(displays, mnuMain, "mnuMain", "&Main Sounding Diagram", QKeySequence("F5"), [] {});
+    item(displays, mnuMain, "mnuMain", "&Main Sounding Diagram", QKeySequence("F5"), [this] { mnuMain_Click(); });
     for (int16_t n = 1; n <= 4; ++n)
         item(displays, mnuMini[n], miniNames[n], QString("Mini Sounding #&%1").arg(n),
              QKeySequence(QString("Ctrl+F%1").arg(n)), [] {});
@@ -509,6 +514,52 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
     } else {
         mnuRefreshG_Click();
     }
+}
+
+void Soundingram::mnuMain_Click() {
+    WHATSUB("mnuMain_Click");
+    SoundingramWindowState& w = GramWin;
+    // 1.
+    Words.MSG.clear();
+    platform::SetScreenPointer(platform::kBusyPointer);
+    for (long p = 1; p <= 3; ++p) Gram.GramItemCount(p) = 0;
+    Shear = {};
+    Analysis.ShearLvl.erase();
+    Index.NumVelts = 0;
+    // 2. The sounding the main window showed when it handed over comes back.
+    Start.LoadQueue.clear();
+    if (MainWin.SoundingramVisited) {
+        const std::string header = Paths.DriveUser + "SoundingramHeader.Dat";
+        if (vb::FileExists(header)) {
+            vb::ItemReader in = vb::ItemReader::FromFile(header);
+            Start.LoadQueue = in.readString();
+            const std::string folder = in.readString();
+            if (!folder.empty()) Paths.DriveD = folder;
+            // A sounding of a multi-sounding file: the main window's load takes its listing line
+            // from after the marker, as at an automatic load.
+            const std::size_t multiple = Start.LoadQueue.find(".multiple.");
+            Start.AutoloadSounding.clear();
+            if (multiple != std::string::npos) {
+                Start.AutoloadSounding = Start.LoadQueue.substr(multiple + 10);
+                Start.LoadQueue.resize(multiple);
+            }
+        }
+    }
+    // 3.
+    if (Cfg.MBLimit == 0) Cfg.MBLimit = 100;
+    GetConfig("");
+    Cfg.MBLimit = PlotState.SavedMBlimit;
+    Layout.MBbase = w.SavedMBbottom;
+    if (!w.SavedHeightMode_s.empty()) Cfg.HeightMode_s = w.SavedHeightMode_s;
+    // 4.
+    Modes.SoundingramMode = 0;
+    w.GramKeepData = -1;
+    // 5.
+    Unload();
+    w.Restorable = 0;
+    GetGIntervals(-1, "");
+    platform::Forms::Show("Sounding");
+    platform::SetScreenPointer(0);
 }
 
 void Soundingram::mnuClip_Click() {

@@ -42,6 +42,7 @@ public:
     void mnuOpen2_Click();
     void mnuOpenN_Click(int16_t n);
     void mnuClip_Click();
+    void mnuMain_Click();
     void mnuDiagram_Click();
     void mnuBLO_Click();
     void mnuConfig_Click();

@@ -321,8 +321,30 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     EXPECT_TRUE(Titles().empty());
     EXPECT_NE(Words.StoredError.find(kSameSoundingText), std::string::npos) << Words.StoredError;
     EXPECT_EQ(GramNow.GramLoaded, 2);
+
+    // Main: the main window is back, the Soundingram no longer the program's display, and
+    // coming back without a load shows the same two soundings.
     int ended = 0;
     MainView.EndProgram = [&] { ++ended; };
+    const std::string second = GramWin.SoundingName(2) + GramWin.SoundingInfo(2);
+    prompts.clear();
+    // Without the main window's sounding to reload (its reload of a multi-sounding file is not
+    // part of this check).
+    MainWin.SoundingramVisited = 0;
+    Trigger(gram, "mnuMain");
+    EXPECT_TRUE(Start.LoadQueue.empty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(Modes.SoundingramMode, 0);
+    EXPECT_EQ(GramWin.GramKeepData, -1);
+    Trigger(back, "mnuGram");
+    gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+    EXPECT_EQ(GramWin.SoundingName(2) + GramWin.SoundingInfo(2), second);
     EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
     EXPECT_EQ(ended, 1);
 }
