@@ -345,6 +345,21 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     ASSERT_NE(gram, nullptr);
     EXPECT_EQ(GramNow.GramLoaded, 2);
     EXPECT_EQ(GramWin.SoundingName(2) + GramWin.SoundingInfo(2), second);
+
+    // Once more, with a sounding loaded in the main window first: the held ones are let go.
+    MainWin.SoundingramVisited = 0;
+    Trigger(gram, "mnuMain");
+    back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({3, false});
+    Trigger(back, "mnuOpen");
+    EXPECT_EQ(GramWin.GramKeepData, 0);
+    Trigger(back, "mnuGram");
+    gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_TRUE(GramWin.SoundingName(2).empty());
     EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
     EXPECT_EQ(ended, 1);
 }
