@@ -13,7 +13,9 @@
 #include <memory>
 #include <sstream>
 
+#include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
+#include "platform/Services.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "decoders/tests/DecoderTestSupport.h"
@@ -133,6 +135,21 @@ TEST_F(SoundingramWindowTest, CopyImageToClipBoardPutsThePictureThereAndSaysSo) 
     EXPECT_EQ(prompts.asked()[0].text, "Image has been saved to your ClipBoard");
     EXPECT_EQ(prompts.asked()[0].title, "VELT");
     EXPECT_TRUE(w.Picture1->pixmap().isNull());
+}
+
+TEST_F(SoundingramWindowTest, TheVideoItemGoesOnlyToTheWebAddressServiceAndLogsARefusal) {
+    Soundingram& w = OpenFirst();
+    platform::RecordingServices services;
+    platform::ScopedServices scoped{services};
+    Log.DriveLog = dir.path() + "/";
+    w.mnuVideo->trigger();
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "OpenWebAddress https://www.example.com/velt/videos/Soundingram.mp4");
+    std::ifstream in(dir.path() + "/veltlog.txt", std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("videos/Soundingram.mp4"), std::string::npos) << log.str();
+    Log = {};
 }
 
 TEST_F(SoundingramWindowTest, AResizeWhileTheStartIsDrawingDrawsNothing) {

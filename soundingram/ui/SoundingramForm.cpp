@@ -16,6 +16,9 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Hooks.h"
+#include "core/MakerAddresses.h"
+#include "mainwindow/HodoOptions.h"
+#include "platform/Services.h"
 #include "core/ItemFile.h"
 #include "analysis/ShearWind.h"
 #include "diagram/PlotLayers.h"
@@ -193,7 +196,12 @@ void Soundingram::BuildMenus() {
     QMenu* help = menuBar()->addMenu("&Help");
     item(help, mnuHelpMain, "mnuHelpMain", "&Main Menu", QKeySequence("F1"), [] { ShowHelp(kRefreshHelpTopic); });
     item(help, mnuContents, "mnuContents", "&Contents", QKeySequence(), [] { ShowHelp(0); });
-    item(help, mnuVideo, "mnuVideo", "Diagram &Video", QKeySequence(), [] {});
+    item(help, mnuVideo, "mnuVideo", "Diagram &Video", QKeySequence(), [] {
+        // Only a web page, through the desktop's browser; a refused address is logged.
+        const std::string address = VideoAddress(std::string(MakerHomePage), "Soundingram.mp4");
+        if (!platform::IsWebAddressAllowed(address) || !platform::CurrentServices().OpenWebAddress(address))
+            LogWrite("Soundingram:mnuVideo  the video was not opened: " + address);
+    });
     item(help, mnuShortcuts, "mnuShortcuts", "&Shortcut Keys", QKeySequence(), [] {
         Words.MSG = "Sounding";
         platform::Forms::Show("Shortcuts", true);
