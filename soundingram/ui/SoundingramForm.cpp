@@ -59,7 +59,7 @@ namespace {
 
 constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
 constexpr int kPictureWidth = 1288, kPictureHeight = 960;
-constexpr int kRightButton = 2, kLeftButton = 1, kShiftMask = 1;
+constexpr int kRightButton = 2, kShiftMask = 1;
 constexpr int kRefreshHelpTopic = 2180, kSupportHelpTopic = 1080;
 constexpr const char* kOrdinal[] = {"", "1st", "2nd", "3rd", "4th"};
 
@@ -395,7 +395,6 @@ void Soundingram::Form_MouseDown(int Button, int Shift, double X, double /*Y*/) 
         if (X > 1000) mnuDiagram_Click();
         else mnuAnalyze_Click();
     }
-    (void)kLeftButton;
 }
 
 // ---- Commands ----------------------------------------------------------------------------------
