@@ -50,8 +50,11 @@
 #include "xsection/SectionSoundingViews.h"
 #include "formats/BufrReader.h"
 #include "formats/GribDriver.h"
-#include "formats/GridGenerator.h"
 #include "formats/NetCdfRead.h"
+#include "formats/HaloLidar.h"
+#include "formats/LidarDisplay.h"
+#include "xsection/SectionWindowWords.h"
+#include "xsection/SectionWindowFlow.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -67,6 +70,8 @@
 #include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
 #include "soundingram/GramWindow.h"
+#include "tools/maps/GridGeneration.h"
+#include "tools/maps/GridSounding.h"
 #include "tools/maps/StationMap.h"
 
 namespace velt {
@@ -95,10 +100,31 @@ void InstallLoadHooks() {
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
     // netCDF and HDF5 files are read through their dump utilities; the grid map owns where a
-    // netCDF read goes on (its generator's netCDF road is built, its window not yet).
+    // netCDF read goes on, and a new GRIB grid of the main window opens it too.
     InstallNetCdfReaders();
-    GridMapHooks.Generator = GenerateNetCdfSounding;
-    GridMapHooks.ShowGridMap = GridMapStandIn;
+    GridMapHooks.Generator = gridmap::Generator;
+    GridMapHooks.ShowGridMap = gridmap::OpenGridMap;
+    CommandWindows.WorldMap = gridmap::OpenGridMapForSounding;
+    // HALO lidar files, recognised after the raw-data tests by their header and body.
+    InstallHaloReaders();
+    // The lidar window's end of the run, the program options' redraw request and the section
+    // window's take-over.
+    LidarLinks.EndProgram = [] {
+        if (MainView.SecurityChecker) MainView.SecurityChecker();
+        if (MainView.EndProgram) MainView.EndProgram();
+    };
+    LidarLinks.TakeRedrawRequest = [] { return std::exchange(ToolCmd.RedrawRequest, int16_t{0}) == -1; };
+    LidarLinks.TakeWindowSwitch = [] { return std::exchange(XWin.WindowSwitch, int16_t{0}) == -1; };
+    // The lidar batch saves its pictures as the section batch does.
+    SectionBatchImage = [] {
+        const BatchImageSettings b = GetBatchImage();
+        LidarBatchImage l;
+        l.Type = b.Type;
+        l.Folder = b.Folder;
+        if (!b.ManualName.empty()) l.Name = b.ManualName;
+        l.Upload = b.Upload;
+        return l;
+    };
     InstallResearchDecoders();
     InstallModelDecoders();
     // The choice of a sounding on the station map.
@@ -201,6 +227,18 @@ void InstallToolbarHosts() {
         return MainView.Menus.has(item) && MainView.Menus.Checked(item);
     };
     ToolbarHosts.HodoPlot = [] { HodoPlot(""); };
+    ToolbarHosts.OptionWindow = [](const std::string& form) {
+        FileCmd.ReplotNeeded = 0;
+        const auto it = CommandWindows.Dialogs.find(form);
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion(form);
+            return false;
+        }
+        it->second();
+        const bool changed = FileCmd.ReplotNeeded == -1;
+        FileCmd.ReplotNeeded = 0;
+        return changed;
+    };
     ToolbarHosts.Notes = [] {
         if (CommandWindows.Notes) {
             CommandWindows.Notes();

@@ -19,6 +19,7 @@
 #include "app/ui/GradientLinks.h"
 #include "app/ui/SectionNotices.h"
 #include "app/ui/VeltWin.h"
+#include "tools/printing/ui/PrintingInstall.h"
 #include "automation/internet/EmailSettings.h"
 #include "automation/internet/ui/AlertWindows.h"
 #include "automation/internet/ui/DownloadForm.h"
@@ -36,11 +37,18 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ui/HodographDialogs.h"
+#include "mainwindow/ui/MixPromptWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/SoundingListing.h"
 #include "output/listings/ui/ListVelt.h"
 #include "output/ui/EncodeCSVForm.h"
 #include "formats/ui/BufrForm.h"
+#include "formats/ui/EncodeNetCdfForm.h"
+#include "app/ui/SpecialDataLinks.h"
+#include "tools/selector/ui/FileListWindow.h"
+#include "formats/ui/LidarWindow.h"
+#include "xsection/SectionFileList.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -59,6 +67,8 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
+#include "app/ui/TextWindowLinks.h"
+#include "tools/maps/ui/WorldMapWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 
@@ -158,6 +168,8 @@ int main(int argc, char** argv) {
 
     velt::RegisterFirstWindows();
     velt::RegisterSoundingWindow();
+    // The prompt of the interactive dry-adiabatic mixing.
+    velt::InstallMixPrompt();
     // The Analyze toolbar of the sounding diagrams.
     velt::InstallToolSkewT();
     velt::InstallNetCdfWindowLinks();
@@ -166,12 +178,30 @@ int main(int argc, char** argv) {
     // The entries of a start-up FTP list run through the download window.
     velt::RegisterInternetWindows();
     velt::RegisterEncoderWindows();
+    // The source text editor and the text windows (after the encoders: their texts keep their
+    // own editor).
+    velt::InstallTextWindowLinks(Unattended);
     velt::RegisterBufrEncoderWindow();
+    velt::RegisterNetCdfEncoderWindow();
+    // The aircraft surface entry, the ozone merge and the threshold dialog.
+    velt::InstallSpecialDataLinks();
+    // The lidar scan window, the first window of the lidar display and the DOPPLER command.
+    velt::InstallLidarScanWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
     // The Soundingram window, and its Batch & Timer item.
     velt::RegisterSoundingram();
     velt::GramCalls.BatchTimer = [] { platform::Forms::Show("DownloadTimerForm"); };
+    // The sounding selector of multi-sounding files, its listing filter and the scan modes.
+    // Without a display nobody could answer the window: the choice is asked through the
+    // console's prompts instead.
+    velt::InstallFileList();
+    if (headless) {
+        velt::SetSelector(nullptr);
+        velt::FileListWindows.TransferSelector = nullptr;
+    }
+    // The grid map of GRIB and netCDF grids.
+    velt::InstallWorldMap();
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).
@@ -186,10 +216,14 @@ int main(int argc, char** argv) {
     velt::InstallSectionNotices(Unattended);
     // The section's colour fills and coloured winds take their scales from the gradient files.
     velt::InstallGradientLinks();
+    // The print dialog, the program's printer and the print command behind every Print.
+    velt::printing::InstallPrinting();
     velt::BatchWindows.UnloadOtherWindows = [] {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };
     velt::BatchWindows.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
+    // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
+    velt::BatchWindows.NetCdfEncoderWindow = velt::ShowNetCdfEncoder;
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
     velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
     velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;
@@ -248,9 +282,10 @@ int main(int argc, char** argv) {
     velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // A first window that handed over to the section window leaves the run going.
-        if (platform::Form* section = platform::Forms::Find(velt::kSectionFormName); section && section->isVisible())
-            return;
+        // A first window that handed over to the section window, the main window or the lidar
+        // window leaves the run going.
+        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName})
+            if (platform::Form* window = platform::Forms::Find(next); window && window->isVisible()) return;
         QCoreApplication::quit();
     });
     // The loads report their progress on the first window's panel.
@@ -274,6 +309,8 @@ int main(int argc, char** argv) {
         });
     }
     const int rc = app.exec();
+    // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
+    platform::Forms::UnloadAll(platform::unloadmode::AppWindows);
     velt::MainView.EndProgram = nullptr;
     velt::Progress.ProgressForm = nullptr;
     velt::Flood.ScreenPointer = nullptr;

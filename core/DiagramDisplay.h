@@ -21,6 +21,9 @@ struct DiagramDisplay {
     std::string DisplayMode_s = "Sounding";
     std::string DisplayModeSeq_s = "Main";
     std::string SoundingOpener_s;  // the window that drives the sounding display ("xsection...")
+    // -1 while the sounding diagram is drawn in another window (a Custom View panel, the
+    // cross-section window's wide skew-T).
+    int16_t DiagramElsewhere = 0;
     int16_t WxDisplay = 0;      // a weather display is shown beside the sounding (also WxDisplayOn)
     int16_t SoundingView = -1;  // the main window shows the sounding view (the logo belongs to it)
     int16_t DiagramView = -1;   // the main window shows the sounding diagram (height-scale font)

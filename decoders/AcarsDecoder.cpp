@@ -101,7 +101,7 @@ void Decode() {
 void LoadACARS() {
     frame::Enter("LoadACARS");
     Words.MSG.clear();
-    AircraftSurface.ACARSSurfaceAdded = 0;
+    AircraftSurface.SurfaceAdded = 0;
     try {
         Decode();
     } catch (const vb::RuntimeError&) {

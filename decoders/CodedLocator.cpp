@@ -267,6 +267,9 @@ void Locator() {
             listing.writeDouble(pos.lat).writeText(pos.latHem).writeDouble(pos.lon);
         listing.writeText(pos.lonHem).endLine();
     }
+    std::vector<std::string> lines;
+    for (long i = 1; i <= Index.NumVelts; ++i) lines.push_back(Index.SoundingList(i));
+    Index.MultiStationFile = ManyStations(lines) ? -1 : 0;
     const std::string folder = Paths.DriveUser + kMainListingFolder;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);

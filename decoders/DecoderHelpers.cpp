@@ -81,6 +81,12 @@ void DupeDataPreProcessor(long duplicatePressureLevels, long duplicateWindLevels
         Helpers.DupeAction = 0;
         return;
     }
+    if (DuplicateReportWindow) {
+        // The decoder deletes them unless the report says otherwise.
+        Helpers.DupeAction = 0;
+        DuplicateReportWindow(duplicatePressureLevels, duplicateWindLevels);
+        return;
+    }
     const std::string text = "Duplicate pressure/temperature levels:" + vb::Str(duplicatePressureLevels) + std::string(vb::CrLf) +
                              "Duplicate height/wind levels:" + vb::Str(duplicateWindLevels) + std::string(vb::CrLf2) +
                              "Remove the duplicate levels?  (No keeps them.)";

@@ -31,6 +31,9 @@ void OpenGroundWindLevel();
 // unattended and stepping runs, for big soundings, the merge utility and University of Wyoming
 // data; otherwise the user chooses in the duplicate-level report, which shows both counts.
 void DupeDataPreProcessor(long duplicatePressureLevels, long duplicateWindLevels);
+// The duplicate-level report window, shown modally with both counts; it leaves DupeAction
+// (-1 keep, 0 delete) and DupeAnswer. Installed by the window; until then a Yes/No box asks.
+inline std::function<void(long duplicatePressureLevels, long duplicateWindLevels)> DuplicateReportWindow;
 
 // The station elevation of a radiometer file without GPS elevation, into ElevM: the value
 // supplied for this file already, the last value in the runs that cannot ask, the fixed

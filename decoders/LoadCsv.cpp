@@ -17,6 +17,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderState.h"
+#include "decoders/VaisalaDecoders.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/Transforms.h"
 #include "platform/Prompts.h"
@@ -683,6 +684,8 @@ void CsvReading::dataPass(FieldStream& in) {
     double windBase = 0;
     bool profile = false;
     for (long line = 1; line <= dataLines_ && (line == 1 || !in.atEnd()); ++line) {
+        // The ozone merge window shows how far its result has been read.
+        if (Modes.OzoneMergeRun) OzoneMergeDecodeProgress(0, dataLines_, line);
         // 1. Pressure, temperature, moisture.
         double P;
         bool pNumber = true;

@@ -30,6 +30,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/HeaderBuilders.h"
 #include "sounding/LoadState.h"
+#include "sounding/RadiometerLevels.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
 
@@ -275,8 +276,11 @@ private:
         Check("520");
         const std::vector<double> rh = values(Line(needed(s201, "404")));
         frame::HydrostaticColumn column(Snd.ElevM);
+        RdxLevels.RDXHeights.redim(n);
+        RdxLevels.RDXScanmode_s = mode;
         for (long c = 1; c <= n; ++c) {
             const double z = z_[static_cast<std::size_t>(c)];
+            RdxLevels.RDXHeights(c) = z_[static_cast<std::size_t>(c)];
             const double guess = column.FirstGuess(z, surface_, false);
             const double h = rh[static_cast<std::size_t>(c)];
             const float td = h >= 100 ? Snd.TMP(c) : frame::DewPointFromRH(guess, Snd.TMP(c), h);

@@ -25,6 +25,7 @@
 #include "sounding/FormatRecognition.h"
 #include "sounding/HeaderBuilders.h"
 #include "sounding/LoadState.h"
+#include "sounding/RadiometerLevels.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
 
@@ -140,6 +141,7 @@ void LoadRadiometric() {
     frame::SizeLevels(n, frame::PT | frame::Winds);
     Snd.LIQW.redim(n);
     Snd.VDEN.redim(n);
+    RdxLevels.RDXHeights.redim(n);
 
     std::vector<std::string> lines;
     if (!ObservationLines(frame::FileLines(Paths.DriveFileName), csv, lines)) {
@@ -196,6 +198,7 @@ void LoadRadiometric() {
             const double p = column->Add(zc, guess, t, td);
             // A level abandoned above leaves no entry: the next good level takes its place.
             const long k = ++Snd.PresLvl;
+            RdxLevels.RDXHeights(k) = static_cast<int16_t>(zc);
             Snd.PRS(k) = static_cast<float>(p);
             Snd.TMP(k) = static_cast<float>(t);
             Snd.DPT(k) = td;
@@ -213,6 +216,7 @@ void LoadRadiometric() {
     frame::TrimLevels(frame::PT);
     Snd.LIQW.redimPreserve(Snd.PresLvl);
     Snd.VDEN.redimPreserve(Snd.PresLvl);
+    RdxLevels.RDXHeights.redimPreserve(Snd.PresLvl);
     Finish(csv);
 }
 

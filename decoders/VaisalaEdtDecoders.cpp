@@ -89,12 +89,12 @@ void LoadVaisalaEDT() {
             else if (Contains(line, "Station")) Snd.VELTINFO = vb::Trim(AfterColon(line));
         }
         if (n < dataStart) continue;
+        if (n == dataStart && Contains(line, "time")) continue;  // the units line
         double elapsed = 0;
         if (merge) {
             elapsed = Field(line, 1);
             OzoneMergeDecodeProgress(0, m, Snd.PresLvl);
         }
-        if (n == dataStart && Contains(line, "time")) continue;  // the units line
         if (Contains(line, "Information")) {
             DecoderNotice("File contains more than one sounding." + std::string(vb::CrLf2) + "Only the 1st sounding will be processed.",
                           platform::style::Exclamation, "EDT Decoder Restriction");

@@ -123,4 +123,16 @@ void PlotGreySounding(long colour) {
     if (Printing()) DrawTarget().SetDrawWidth(1);
 }
 
+void StoreGreySounding() {
+    PlotLayerState& g = PlotState;
+    const int16_t n = Snd.PresLvl;
+    g.OrigLvl = n;
+    for (vb::Array<float>* a : {&g.OrigPRS, &g.OrigTMP, &g.OrigDPT}) a->redim(n);
+    for (long i = 1; i <= n; ++i) {
+        g.OrigPRS(i) = Snd.PRS(i);
+        g.OrigTMP(i) = Snd.TMP(i);
+        g.OrigDPT(i) = Snd.DPT(i);
+    }
+}
+
 }  // namespace velt

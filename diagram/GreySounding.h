@@ -11,4 +11,7 @@ namespace velt {
 // A copy of fewer than two levels draws nothing. Errors reach the caller.
 void PlotGreySounding(long colour);
 
+// Keeps the levels 1..PresLvl of the loaded sounding as the grey copy (OrigLvl = PresLvl).
+void StoreGreySounding();
+
 }  // namespace velt

@@ -51,19 +51,33 @@ void WriteHodoText(long first, long last, long step) {
     if (!out) vb::Raise(75, Paths.DriveUser + "HodoText.dat");
 }
 
-// The frontal display's thermal-wind column: the thermal wind of the layer from `level` to the
-// level above, half a row below the level's row (above it with the table inverted). A full
-// draw gives every layer its value; a single row only when it is flagged as starting a layer.
-void ThermalWindText(long level, double left, long n, double rowHeight, bool fullDraw, long colour) {
+// The frontal display's wind column. "Thermal": the thermal wind of the layer from `level` to
+// the level above, half a row below the level's row (above it with the table inverted); a full
+// draw gives every layer its value, a single row only when it is flagged as starting a layer.
+// "Normal": the wind component normal to the shown front at the level, on the row's own line,
+// for every row drawn. Any other word prints nothing.
+void FrontWindText(long level, double left, long n, double rowHeight, bool fullDraw, long colour) {
     const ThermalWindState& tw = ThermalWind;
-    if (FrontButtons.FrontWind_s != "Thermal" || level >= Snd.WindLvl) return;
-    if (!fullDraw && !On(FrontSymbols.FrontLayerRow)) return;
-    if (tw.TWDir.size() == 0 || tw.TWSpd.size() == 0 || level > tw.TWDir.ubound() || level > tw.TWSpd.ubound()) return;
-    const double speed = Cfg.WindUnits_s == "KNOTS" ? tw.TWSpd(level) : tw.TWSpd(level) * kHodoKnotsToMs;
-    const double y = (On(Sys.HodoInvert) ? 640 : 730) + n * rowHeight;
+    const std::string& mode = FrontButtons.FrontWind_s;
+    const double toUnits = Cfg.WindUnits_s == "KNOTS" ? 1.0 : kHodoKnotsToMs;
+    std::string text;
+    double y = 0;
+    if (mode == "Thermal") {
+        if (level >= Snd.WindLvl) return;
+        if (!fullDraw && !On(FrontSymbols.FrontLayerRow)) return;
+        if (tw.TWDir.size() == 0 || tw.TWSpd.size() == 0 || level > tw.TWDir.ubound() || level > tw.TWSpd.ubound()) return;
+        text = PadLeft(vb::Format(tw.TWDir(level), "##0"), 4) + " / " + vb::Format(tw.TWSpd(level) * toUnits, "##0.0");
+        y = (On(Sys.HodoInvert) ? 640 : 730) + n * rowHeight;
+    } else if (mode == "Normal") {
+        // The components of the last listing; a level it did not reach has none.
+        if (tw.NormalWind.size() == 0 || level > tw.NormalWind.ubound()) return;
+        text = "   " + vb::Format(tw.NormalWind(level) * toUnits, "##0.0");
+        y = 690 + n * rowHeight;
+    } else {
+        return;
+    }
     TransY();
-    Prints(left, y, std::string(34, ' ') + PadLeft(vb::Format(tw.TWDir(level), "##0"), 4) + " / " + vb::Format(speed, "##0.0"),
-           colour);
+    Prints(left, y, std::string(34, ' ') + text, colour);
     TransN();
 }
 
@@ -144,8 +158,11 @@ void HodoDataTable(int16_t& code) {
     const long frameColour = White() ? 1 : 7;
     if (code == 0) {
         Lines(left - 45, 500, left + 1960 + a, 700 + height, frameColour, 1);
-        Prints(left, 530, " PRES    HEIGHT" + hgtUnit + "    DIR / SPD", Draw.ForeColorNum);
-        Prints(left, 630, " " + presUnit + "   MSL    AGL   (deg) (" + speedUnit + ")", Draw.ForeColorNum);
+        // The frontal display names its wind column.
+        const std::string column = !front ? "" : FrontButtons.FrontWind_s == "Thermal" ? "    Thermal" : "    Normal ";
+        Prints(left, 530, " PRES    HEIGHT" + hgtUnit + "    DIR / SPD" + column, Draw.ForeColorNum);
+        Prints(left, 630, " " + presUnit + "   MSL    AGL   (deg) (" + speedUnit + ")" + (front ? "    Wind" : ""),
+               Draw.ForeColorNum);
         Lines(left - 45, 760, left + 1960 + a, 760, Draw.ShadeColor, 0);
         w.TablePages = static_cast<int16_t>((w.WindLastShown + kRowsPerPage - 1) / kRowsPerPage);
         if (!scrolled) {
@@ -176,7 +193,7 @@ void HodoDataTable(int16_t& code) {
         } else {
             Prints(left, y, row, rowColour);
         }
-        if (front) ThermalWindText(level, left, n, rowHeight, code == 0, rowColour);
+        if (front) FrontWindText(level, left, n, rowHeight, code == 0, rowColour);
     }
     if (!On(HodoView.DragHodoMarks)) {
         const long frame = White() ? 1 : 6;

@@ -141,7 +141,6 @@ struct GridRoadWords {
     std::string LastGridFile;   // that file's name and folder, for a return to it
     std::string LastGridFolder;
     std::string MapCaller;      // the window that opened the grid map ("Sounding")
-    int16_t TransectMode = 0;   // -1 when the map went on to build a cross-section
     // The date-time group the map's user chose, as listed; empty for a file of one profile.
     std::string SelectedDTGText;
     // The percentage shown by the map's progress panel (SSPanel1) while a generation run of a

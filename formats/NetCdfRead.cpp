@@ -21,6 +21,7 @@
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 
@@ -157,18 +158,11 @@ void netCDFdecoderBINARY() {
         Words.MSG = "CDF";
         GridRoad.MapCaller = "Sounding";
         GridMapHooks.ShowGridMap();
-        if (GridRoad.TransectMode) return;
+        if (XWin.FromGridMap) return;
     }
     GridRoad.GridKind_s = std::string(form::NetCdf);
     Snd.DataForm_s = std::string(form::NetCdf);
     Draw.DrawSurface = Draw.MainWindowSurface;
-}
-
-void GridMapStandIn() {
-    CdfBox("The grid-data map of netCDF files is not part of this version of VELT yet.", st::Information, "VELT");
-    // The map closed without a pick: nothing was generated.
-    Paths.DataFileName.clear();
-    Words.MSG.clear();
 }
 
 void InstallNetCdfReaders() {

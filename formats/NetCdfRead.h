@@ -20,10 +20,6 @@ void InterrogateBinaryCDF();
 // shared arrays prepared: the part of InterrogateBinaryCDF after the dump ran.
 void InterpretHeaderDump();
 
-// Stands in for the grid map while there is none: tells the user that the map of a netCDF
-// grid is not part of this version (kept quietly in an unattended run).
-void GridMapStandIn();
-
 // Registers the readers of "netCDF" and "SigmaSpace" with the load.
 void InstallNetCdfReaders();
 

@@ -88,6 +88,15 @@ void CompareSounding();   // mnuCompare
 void OverlaySounding();   // mnuOverlay
 void LiftCommand();       // mnuLift
 void CompareHodos();      // the hodograph comparison
+// The comparison drawn again on the current target (the printer): the diagram without its
+// boxes, the first sounding in colour 12 and the second in colour 1, each with its "#1 - " or
+// "#2 - " line, from their work files; the first sounding is the current one afterwards.
+// "error" in MSG when the diagram cannot be drawn.
+void PrintComparison();
+// The overlaid soundings drawn again on the current target (the printer): the diagram without
+// the analyses box's tables, then each overlay file from slot 5 down to the lowest occupied
+// one in its slot's colour, and the legend. "error" in MSG when the diagram cannot be drawn.
+void PrintOverlays();
 // The parcel of the current analysis into slot n (the store grows to hold it).
 void StoreParcelSlot(std::size_t n);
 // Puts slot n back into the sounding and analysis globals the parcel trace reads.

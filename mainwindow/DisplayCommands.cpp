@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/SoundingLift.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramLayout.h"
@@ -15,6 +16,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/AnalysisBox.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
@@ -36,7 +38,9 @@
 #include "diagram/HodoState.h"
 #include "diagram/HodoSequence.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/ForecastClock.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/QuickFiles.h"
@@ -202,6 +206,21 @@ void RefreshCommand() {
 void RestoreCommand() {
     MainWindowState& w = MainWin;
     WHATSUB("mnuRestore");
+    // A lifted sounding that was dragged since goes back to the lift's result, not the file.
+    if (w.DragEdited && Modes.LiftedSoundingFlag == -1) {
+        platform::SetProgramPointer(platform::kBusyPointer);
+        LoadRAWquick(kLiftedSoundingFile);
+        LoadOld();
+        VeltCalc(0);
+        Grapher(false);
+        ThermoData("");
+        SoundingTitle();
+        if (MainView.Apply) MainView.Apply();
+        Modes.LiftedSoundingFlag = 0;
+        w.LayerLifted = 0;
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        return;
+    }
     w.DragEdited = 0;
     if (!w.NewSoundingUnsaved) w.SoundingAltered = 0;
     w.WindsEdited = 0;
@@ -209,17 +228,24 @@ void RestoreCommand() {
     w.FilteredFlag = 0;
     Display.FilteredFlag = 0;
     w.LayerLifted = 0;
+    Modes.LiftedSoundingFlag = 0;
     w.MixShown = 0;
+    // The sounding as loaded is unforecast.
+    FcstClock.ForecastHour = 0;
     if (Forecasting.ForecastShown) {
         // After a forecast: the sounding kept before it, in its own file format.
         Load.FileFormat = Forecasting.ForecastFileFormat;
         LoadRAWquick(kForecastedFile);
         Forecasting.ForecastShown = 0;
+        // The sounding kept before the forecast is analysed as the interactive mixing's
+        // redraw would analyse it.
+        PlotState.MixingRun = -1;
     } else {
         LoadRAWquick(kInteractiveFile);
         if (ReFitData) ReFitData();
     }
     VeltCalc(0);
+    PlotState.MixingRun = 0;
     Grapher(false);
     ReplayAnalyses();
     Menus().Hide("mnuRestore");

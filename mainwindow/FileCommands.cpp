@@ -536,7 +536,8 @@ void PrintImage() {
     if (Checked("mnuHodogram")) Words.MSG = "Hodograph";
     // The printout redraws the hodograph; the picked front layer is put back for the screen.
     const int16_t keptPick = HodoFront.FrontLayerPick;
-    if (w.CompareFirst) Words.MSG = "Compare";
+    // A comparison on the diagram prints as one.
+    if (w.CompareFirst || Modes.CompareMode == -1) Words.MSG = "Compare";
     if (w.OverlaysLeft < 5) Words.MSG = "Overlay";
     if (w.LayerAnalyzerOn) {
         Words.MSG = "LayerAnalyzer";

@@ -110,6 +110,9 @@ struct MainCommandWindows {
     // The hodograph sequencer's notice and its control box, drawn again after the hodograph
     // options closed.
     std::function<void()> SequencerNotice, SequencerBox;
+    // The grid map of the GRIB grid just decoded, shown modally; true when the user went on to
+    // build a cross-section there (the caller returns at once).
+    std::function<bool()> WorldMap;
 };
 inline MainCommandWindows CommandWindows;
 

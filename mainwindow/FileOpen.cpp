@@ -1,5 +1,6 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/FileCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -28,6 +30,7 @@
 #include "diagram/Graph.h"
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/DiagramZoom.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -68,6 +71,7 @@ bool Checked(const char* item) { return MainView.Menus.Checked(item); }
 // The data-error dialog: the answer code of the button chosen (0 when it was closed by its
 // close box). Asked through the prompts so that nothing waits for a person who is not there.
 int DataErrorDialog() {
+    if (DataErrorWindow) return DataErrorWindow();
     std::string text = "The sounding data have an error.  Choose an option:\r\n\r\n"
                        "1   Source Data Editor - same as the F4 shortcut    \r\n"
                        "2   DeCoded Data Editor - same as the F3 shortcut\r\n"
@@ -318,9 +322,22 @@ void DataAccess() {
         return;
     }
     if (Snd.DataForm_s == "GRIB" && !Paths.DataFileName.empty()) {
+        // The grid map of the new grid: a sounding made there is loaded when it returns.
         LogCheck("Sounding:DataAccess:201");
-        NotInThisVersion("The grid-data map of GRIB files");
-        Paths.DataFileName.clear();
+        Draw.DrawSurface = Draw.MainWindowSurface;
+        Words.MSG.clear();
+        if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
+        // A transect started there: the section window takes over and the open ends here.
+        w.GridMapMode = CommandWindows.WorldMap() ? -1 : 0;
+        if (w.GridMapMode) return;
+        // A time series of every date-time group at one point: its file beside the grid file
+        // opens as a multi-sounding file.
+        if (Index.NumVelts == -999) {
+            Index.NumVelts = 0;
+            Start.LoadQueue = Paths.DataFileName;
+            Checkpoint("202");
+            VeltLoad();
+        }
     }
 
     std::string pending;  // "QC-ERROR" while the data-error dialog is due
@@ -436,6 +453,11 @@ void DataAccess() {
             if (!w.BinFile.empty()) Paths.DriveD = w.BinDrive;
             switch (test) {
                 case 1:
+                    // The editor's save reloads and redraws the file itself.
+                    if (CommandWindows.NotePad) {
+                        EditSourceData();
+                        return;
+                    }
                     NotInThisVersion("The Source Data Editor");
                     break;
                 case 2:
@@ -569,8 +591,20 @@ void OpenSounding() {
     OpenCheckpoint("220");
     // 17. The surface dialog of aircraft soundings.
     bool recomputed = false;
-    if (Snd.DataForm_s == "ACARS" && !AircraftSurface.ACARSSurfaceAdded) {
-        NotInThisVersion("The aircraft-sounding surface dialog");
+    // A run nobody watches must not wait for a person: the sounding loads without a surface.
+    if (Snd.DataForm_s == "ACARS" && !AircraftSurface.SurfaceAdded && !Modes.unattended()) {
+        const auto it = CommandWindows.Dialogs.find("ACARSform");
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion("The aircraft-sounding surface dialog");
+        } else {
+            it->second();
+            if (AircraftSurface.SurfaceAdded) {
+                LoadOld();
+                VeltCalc(0);
+                Grapher(false);
+                recomputed = true;
+            }
+        }
     }
     OpenCheckpoint("230");
     // 18-19.

@@ -5,6 +5,7 @@
 // loaded, checked and analysed and reacts to the analysis' outcome word, and OpenSounding then
 // brings the window into line with the new sounding.
 
+#include <functional>
 #include <string>
 
 namespace velt {
@@ -37,5 +38,10 @@ void FileGetter();
 void AutoLoadCode(const std::string& Mode);
 // Offers a changed sounding for saving; leaves MSG "Cancel", "No" or "" (saved).
 void SaveAlteredSounding();
+
+// The data-error options window after an analysis reported "QC-ERROR": the answer of its
+// button (1 source editor, 2 decoded editor, 3 cancel, 4 T/Td fix, 9 stop loop; 0 closed).
+// Installed by the window; until then the choice is asked with an input box.
+inline std::function<int()> DataErrorWindow;
 
 }  // namespace velt

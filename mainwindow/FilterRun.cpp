@@ -26,6 +26,7 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/ForecastClock.h"
 #include "sounding/LoadState.h"
 
 namespace velt {
@@ -52,6 +53,7 @@ struct KeptHeader {
     int16_t SndHour = -1, SndMinute = -1, ObsHour = -1;
     int16_t LaunchHeightFlag = 0, LaunchHeight = 0;
     vb::Array2<float> XInversions;
+    int16_t ForecastHour = 0;  // a filtered forecast sounding stays at its hour
 
     void Save() {
         ElevM = Snd.ElevM;
@@ -74,6 +76,7 @@ struct KeptHeader {
         LaunchHeightFlag = Snd.LaunchHeightFlag;
         LaunchHeight = Snd.LaunchHeight;
         XInversions = Analysis.XInversions;
+        ForecastHour = FcstClock.ForecastHour;
     }
     void Restore() const {
         // A missing elevation is held as 0 with its unknown mark.
@@ -103,6 +106,7 @@ struct KeptHeader {
         Snd.LaunchHeightFlag = LaunchHeightFlag;
         Snd.LaunchHeight = LaunchHeight;
         Analysis.XInversions = XInversions;
+        FcstClock.ForecastHour = ForecastHour;
     }
 };
 

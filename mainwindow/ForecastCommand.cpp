@@ -5,6 +5,7 @@
 
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
+#include "core/Hooks.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
@@ -147,8 +148,8 @@ void mnuFrcstSounding_Click() {
     // 7.
     Forecasting.FrontInterval_s = "Automatic";
     Display.SurfaceName_s = "forecasthodo";
-    if (ForecastHodo) ForecastHodo();
-    else NotInThisVersion("The forecast window");
+    if (!ForecastHodo) throw HookMissing("ForecastHodo");
+    ForecastHodo();
     Display.SurfaceName_s = "sounding";
     // 9.
     Snd.DataForm_s = keptForm;

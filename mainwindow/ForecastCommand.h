@@ -14,8 +14,9 @@ namespace velt {
 
 inline constexpr const char* kForecastedFile = "Forecasted.dat";
 
-// The forecast window, installed by its part: it runs modally, and when it replaces the current
-// sounding by a forecast profile it sets MainWin.SoundingAltered to -1.
+// The forecast window (mainwindow/ui/ForecastWindow), installed with the main window: it runs
+// modally, and when it replaces the current sounding by a forecast profile it sets
+// MainWin.SoundingAltered to -1. Not installed: HookMissing.
 inline std::function<void()> ForecastHodo;
 
 struct ForecastCommandState {

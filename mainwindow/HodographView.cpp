@@ -13,6 +13,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/FrontSymbols.h"
 #include "diagram/HodoCursor.h"
 #include "diagram/HodoFront.h"
 #include "diagram/HodoIcons.h"
@@ -282,6 +283,18 @@ bool HodographClick(double x, double y) {
     if (!MainView.Menus.Checked("mnuHodograph")) return false;
     if (Inside(x, y, v.RelButtonLeft, v.RelButtonTop, v.RelButtonRight, v.RelButtonBottom)) {
         v.StormRelativeView = v.StormRelativeView ? 0 : -1;
+        Redraw();
+        return true;
+    }
+    // The size icon in the frame's top right corner (where the last drawing put it): the
+    // hodograph switches between its standard and its expanded size for this view; the size the
+    // Hodograph Options save stays as it is.
+    const double cx = HodoIcons.HodoIconX, cy = HodoIcons.HodoIconY;
+    if (cx > 0 && !On(FrontSymbols.HodoFrontOn) && !On(v.HodoSequenceMode) && Inside(x, y, cx - 50, cy - 50, cx + 50, cy + 50)) {
+        const int16_t expanded = On(v.HodoExpandedNow) ? 0 : -1;
+        MainWin.HodoExpanded = expanded;
+        v.HodoExpandedNow = expanded;
+        Words.MSG = "HODOentry";
         Redraw();
         return true;
     }

@@ -20,7 +20,8 @@ void FrontalViewCommand();
 void PublishHodoRegions();
 
 // A click of the window at (x, y) in the Hodograph view: the relative-winds switch toggles the
-// storm-relative winds and redraws the panel; the table's buttons scroll, page or reverse it.
+// storm-relative winds and redraws the panel; the table's buttons scroll, page or reverse it;
+// the size icon switches the hodograph between its standard and expanded sizes.
 // Returns whether the click was one of them.
 bool HodographClick(double x, double y);
 void InstallHodographView();

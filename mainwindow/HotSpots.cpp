@@ -15,6 +15,8 @@
 #include "diagram/AnalysisBox.h"
 #include "diagram/HodoFront.h"
 #include "diagram/Hodogram3D.h"
+#include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/WinterPanels.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/TitleArea.h"
@@ -35,6 +37,8 @@ bool Loaded() { return !Snd.VELTNAME.empty(); }
 bool Open(double x, double a, double b) { return a < x && x < b; }
 bool Closed(double x, double a, double b) { return a <= x && x <= b; }
 bool InBox(const HotBox& b, double x, double y) { return Open(x, b.left, b.right) && Open(y, b.top, b.bottom); }
+HotBox Box(const WinterRect& r) { return HotBox{r.left, r.right, r.top, r.bottom}; }
+HotBox Box(const ThermoRect& r) { return HotBox{r.left, r.right, r.top, r.bottom}; }
 // A sequencer handle: the box shrunk by 15 on every side.
 bool InHandle(const HotBox& b, double x, double y) {
     return Open(x, b.left + 15, b.right - 15) && Open(y, b.top + 15, b.bottom - 15);
@@ -124,51 +128,56 @@ bool WeatherPanelHit(double x, double y) {
     };
     if (Checked("mnuSevereWx")) {
         bool hit;
-        if (y >= L.StormCatBox.top) hit = test(L.StormCatBox, f.HotStormCat);
-        else if (y >= L.DryMicroBox.top) hit = test(L.DryMicroBox, f.HotDryMicro);
-        else if (y > L.CharacterBox.top) hit = test(L.CharacterBox, f.HotCharacter);
-        else hit = test(L.HailBox, f.HotHail);
+        const WeatherPanelState& w = WeatherPanels;
+        if (y >= w.CategoryBox.top) hit = test(w.CategoryBox, f.HotStormCat);
+        else if (y >= w.MicroBox.top) hit = test(w.MicroBox, f.HotDryMicro);
+        else if (y > w.CharacterBox.top) hit = test(w.CharacterBox, f.HotCharacter);
+        else hit = test(w.HailBox, f.HotHail);
         if (hit) return true;
     }
     if (Checked("mnuWinter")) {
         bool hit;
-        if (Closed(y, L.ThicknessBox.top, L.ThicknessBox.bottom)) hit = test(L.ThicknessBox, f.HotThickness);
-        else if (Closed(y, L.PrecipNomogramBox.top, L.PrecipNomogramBox.bottom))
-            hit = test(L.PrecipNomogramBox, f.HotPrecipNomogram);
-        else if (Open(y, L.ThermogramBox.top, L.ThermogramBox.bottom)) hit = test(L.ThermogramBox, f.HotThermogram);
-        else hit = test(L.DonutBox, f.HotDonut);
+        const WinterPanelState& w = WinterPanels;
+        const HotBox table = Box(w.TableBox), precip = Box(w.PrecipBox);
+        const HotBox thermo = Box(w.ThermoBox), dial = Box(w.DialBox);
+        if (Closed(y, table.top, table.bottom)) hit = test(table, f.HotThickness);
+        else if (Closed(y, precip.top, precip.bottom)) hit = test(precip, f.HotPrecipNomogram);
+        else if (Open(y, thermo.top, thermo.bottom)) hit = test(thermo, f.HotThermogram);
+        else hit = test(dial, f.HotDonut);
         if (hit) return true;
     }
     return false;
 }
 
-// Rows 50-60: the Fire/AQ and Tropical rows.
+// Rows 50-60: the Fire/AQ and Tropical gauges, where the displays drew them.
 bool WeatherRowHit(double x, double y) {
     HotRegionFlags& f = Hot.Flags;
-    const HotLayoutValues& L = Hot.Layout;
     if (Checked("mnuFire") && Loaded()) {
-        if (!Closed(x, L.FireColumnLeft, L.FireColumnRight)) return false;
+        const auto& s = WeatherPanels.FireSlots;
+        if (!Closed(x, s.Left, s.Right)) return false;
         for (int n = 1; n <= 6; ++n) {
-            if (n == 4 && L.FireRowY[4] <= 0) continue;
-            if (Closed(y, L.FireRowY[n] - 150, L.FireRowY[n] + 350)) {
+            const int top = s.PanelTop[n - 1];
+            if (top <= 0) continue;
+            if (Closed(y, top - 150, top + 350)) {
                 f.HotFireRow[n] = 1;
                 return true;
             }
         }
         return false;
     }
-    if (Checked("mnuTropical") && Loaded() && Closed(x, L.TropicColumnLeft, L.TropicColumnRight)) {
+    const auto& t = WeatherPanels.TropicSlots;
+    if (Checked("mnuTropical") && Loaded() && Closed(x, t.Left, t.Right)) {
         for (int n = 1; n <= 3; ++n) {
-            if (Closed(y, L.TropicRowY[n] - 150, L.TropicRowY[n] + 350)) {
+            if (Closed(y, t.PanelTop[n - 1] - 150, t.PanelTop[n - 1] + 350)) {
                 f.HotTropicRow[n] = 1;
                 return true;
             }
         }
-        if (Closed(y, L.TropicRowY[4], L.TropicRowY[4] + 700)) {
+        if (Closed(y, t.PanelTop[3], t.PanelTop[3] + 700)) {
             f.HotTropicRow[4] = 1;
             return true;
         }
-        if (Closed(y, L.TropicRowY[5] + 350, L.TropicRowY[5] + 1000)) {
+        if (Closed(y, t.PanelTop[4] + 350, t.PanelTop[4] + 1000)) {
             f.HotTropicRow[5] = 1;
             return true;
         }
@@ -677,15 +686,15 @@ void HotInfo(double y) {
     } else if (f.HotGridBox) {
         Show(1100 / ws, GridBoxTop + 100, GridGlossary());
     } else if (f.HotCharacter) {
-        panel(L.CharacterBox.right + 100, L.CharacterBox.top, StormCharacterText());
+        panel(WeatherPanels.CharacterBox.right + 100, WeatherPanels.CharacterBox.top, StormCharacterText());
     } else if (f.HotHail) {
-        panel(L.HailBox.right + 100, L.HailBox.top, HailText());
+        panel(WeatherPanels.HailBox.right + 100, WeatherPanels.HailBox.top, HailText());
     } else if (f.HotDryMicro) {
-        panel(L.DryMicroBox.right + 100, L.DryMicroBox.top, DryMicroburstText());
+        panel(WeatherPanels.MicroBox.right + 100, WeatherPanels.MicroBox.top, DryMicroburstText());
     } else if (f.HotPrecipNomogram) {
-        panel(L.PrecipNomogramBox.right + 100, L.PrecipNomogramBox.top, ThicknessNomogramText());
+        panel(WinterPanels.PrecipBox.right + 100, WinterPanels.PrecipBox.top, ThicknessNomogramText());
     } else if (f.HotDonut) {
-        panel(L.DonutBox.right, L.DonutBox.top + 100, PrecipTypeText());
+        panel(WinterPanels.DialBox.right, WinterPanels.DialBox.top + 100, PrecipTypeText());
     } else if (f.HotSurface) {
         Show(1000 / ws, Layout.SurfaceY, " Surface: Elevation, Altimeter Setting (QNH), and Density Altitude (DA)");
     } else if (f.HotFrontLabel) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/weather/WeatherPanels.h"
 #include "mainwindow/Readouts.h"
 
 namespace velt {
@@ -37,9 +38,7 @@ struct HotRegionFlags {
 };
 
 // A box as left, right, top, bottom.
-struct HotBox {
-    int left = 0, right = 0, top = 0, bottom = 0;
-};
+using HotBox = PanelBox;
 
 // Layout values that the hodograph views, the frontal analysis, the sequencer, the analysis box
 // and the weather displays set when they draw; 0 until they do.
@@ -61,10 +60,6 @@ struct HotLayoutValues {
     int AutoRotLeft = 0, AutoRotRight = 0, AutoRotTop = 0, AutoRotBottom = 0;
     double RotAspect = 0;
     HotBox PlaneSizeBox, PlaneHeightBox, ProfilesLeftBox, ProfilesRightBox, SequencerHodoBox;
-    HotBox StormCatBox, HailBox, DryMicroBox, CharacterBox, ThicknessBox, PrecipNomogramBox, DonutBox;
-    HotBox ThermogramBox;  // as the others: left, right, top, bottom
-    int FireColumnLeft = 0, FireColumnRight = 0, FireRowY[7] = {0, 0, 0, 0, 0, 0, 0};
-    int TropicColumnLeft = 0, TropicColumnRight = 0, TropicRowY[6] = {0, 0, 0, 0, 0, 0};
 };
 
 // Display words of views not part of this version yet; 0 until their owners set them.

@@ -27,6 +27,7 @@
 #include "mainwindow/Scanner.h"
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/EncodeCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
@@ -92,14 +93,17 @@ bool AskIcingThreshold() {
     }
 }
 
-// The description editor of the title line: one line, the sounding's information; closing it
-// by Enter or Esc keeps what it shows, and the title and caption follow.
+// The description editor of the title line, ScreenTitleEditor: it edits the screen title
+// cell, which holds the sounding's information line while it is open (the file name stays out
+// of the line, so that an edit never puts it in front again); the line, the title and the
+// caption follow. Enter, Esc and the close box all keep what the editor shows.
 void EditScreenTitle() {
     CurrentSounding& s = Snd;
-    const std::string caption = "VELT:  " + s.VELTNAME + "  --  Description Editor";
-    const std::optional<std::string> text = platform::CurrentPrompts().InputBox("", caption, s.VELTINFO);
-    if (!text) return;
-    s.VELTINFO = *text;
+    const std::string screenTitle = Draw.ScreenTitle_s;
+    Draw.ScreenTitle_s = s.VELTINFO;
+    OptionDialog("ScreenTitleEditor", "Description Editor", false);
+    s.VELTINFO = Draw.ScreenTitle_s;
+    Draw.ScreenTitle_s = screenTitle;
     const std::string& file = MainWin.SourceBinaryName.empty() ? s.VELTNAME : MainWin.SourceBinaryName;
     MainWin.OverlayTitle = file + " / " + RemoveBlankExtras_s(s.VELTINFO);
     SoundingTitle();

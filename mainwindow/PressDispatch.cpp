@@ -1,5 +1,6 @@
 #include "mainwindow/PressDispatch.h"
 
+#include <optional>
 #include <string>
 
 #include "analysis/HodoGeometry.h"
@@ -10,6 +11,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SystemConfig.h"
@@ -89,6 +91,18 @@ bool RightRegions(double y) {
             CommandWindows.Notes();
         else
             NotInThisVersion("The thickness report");
+        return true;
+    }
+    if (f.HotThermogram) {
+        // The thermogram's height; the number is taken as given (the panel keeps it in range).
+        Words.OtherMSG = "Thermogram";
+        f.HotThermogram = 0;
+        const std::optional<std::string> answer = platform::CurrentPrompts().InputBox(
+            "KM (1-9)", "Thermogram Height Selector", vb::Trim(vb::Str(DisplayOpts.ThermogramKm)));
+        if (answer && !answer->empty()) {
+            DisplayOpts.ThermogramKm = vb::CInt(vb::Val(*answer));
+            Grapher();
+        }
         return true;
     }
     for (int row = 1; row <= 6; ++row) {

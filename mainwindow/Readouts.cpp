@@ -679,7 +679,8 @@ void FloatingBoxer() {
 
 void PosiLineExit() {
     ReadoutState& r = Readout;
-    if (!r.CursorLineShown || r.LidarWindowOpen) return;
+    // While the lidar window is open the line stays as it is.
+    if (!r.CursorLineShown || Modes.LidarWindowMode) return;
     platform::Surface& s = ScreenSurface();
     s.SetDrawMode(platform::drawmode::NotXorPen);
     Lines(Layout.DiagLeft - 20, r.CursorLineY, r.CursorLineEnd, r.CursorLineY, 8, 0);

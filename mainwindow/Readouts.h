@@ -83,7 +83,6 @@ struct ReadoutState {
     int16_t LiftBusy = 0;           // the multiple-parcel lift runs
     int16_t BatchDisplay = 0;       // a timer or batch run drives the display
     int16_t LoadingNow = 0;         // a load is under way
-    int16_t LidarWindowOpen = 0;    // the lidar PPI/VAD & RHI window is open
     float AnalyzerScrollLeft = 0;   // left edge of the Layer Analyzer's scroll bar
     // One zoom step out after the readouts left the zoomed diagram's levels (installed by the
     // zoom; empty: nothing happens).

@@ -22,6 +22,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/Graph.h"
 #include "diagram/HeightAxes.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/WindProfile.h"
@@ -462,6 +463,99 @@ void OverlaySounding() {
         LogCheck(std::string(kOverlayLog) + "801");
     }
     c.OverlayBase = 0;
+}
+
+void PrintComparison() {
+    WHATSUB("PrintComparison");
+    const KeptNames names;
+    const KeptOptions kept;
+    const std::string keptFormat = Load.FileFormat, keptForm = Snd.DataForm_s;
+    auto putBack = [&] {
+        PlotState.CompareFirst = 0;
+        PlotState.CompareSecond = 0;
+        names.PutBack();
+        Load.FileFormat = keptFormat;
+        Snd.DataForm_s = keptForm;
+        Cfg.StabilityBars = kept.StabilityBars;
+        Cfg.AnalysesBox = kept.AnalysesBox;
+        Cfg.WindPlotsBox = kept.WindPlotsBox;
+        Cfg.HodoLocation_s = kept.HodoLocation;
+        Sys.CursorData = kept.CursorData;
+        Words.LoadType_s.clear();
+    };
+    Words.LoadType_s = "ORIGINAL";
+    Load.FileFormat = "RAW";
+    Snd.DataForm_s = "RAW";
+    Cfg.StabilityBars = Cfg.AnalysesBox = Cfg.WindPlotsBox = 0;
+    Sys.CursorData = 0;
+    Cfg.HodoLocation_s = "Right";
+    PlotState.CompareFirst = -1;
+    try {
+        Graph("");
+        if (Words.MSG == "error") {
+            putBack();
+            return;
+        }
+        LoadRAWquick(kCompareFirstFile);
+        VeltCalc(0);
+        PlotInColour(12);
+        AnalysisBox();
+        Fontz(Fonts.FontCourier6);
+        Prints(Layout.DiagLeft, 40, "#1 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, 12);
+        PlotState.CompareSecond = -1;
+        LoadRAWquick(kCompareSecondFile);
+        Prints(Layout.DiagLeft, 150, "#2 - " + Snd.VELTNAME + " // " + Snd.VELTINFO, 1);
+        Fontz(Fonts.FontCourier5);
+        VeltCalc(0);
+        PlotState.CompareFirst = 0;
+        PlotInColour(1);
+        AnalysisBox();
+        if (Cfg.PlotHodo == -1 && DiagramLayers.HodoPlot) DiagramLayers.HodoPlot("");
+        PlotState.CompareSecond = 0;
+        // Sounding #1 is the current one again.
+        LoadRAWquick(kCompareFirstFile);
+        VeltCalc(0);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+}
+
+void PrintOverlays() {
+    WHATSUB("PrintOverlays");
+    const KeptNames names;
+    const int16_t main = Cfg.ThermoMain, cape = Cfg.ThermoCAPE, fog = Cfg.ThermoFog;
+    const int16_t lowest = MainWin.OverlaysLeft;
+    auto putBack = [&] {
+        PlotState.OverlayDrawing = 0;
+        names.PutBack();
+        Cfg.ThermoMain = main;
+        Cfg.ThermoCAPE = cape;
+        Cfg.ThermoFog = fog;
+    };
+    Cfg.ThermoMain = Cfg.ThermoCAPE = Cfg.ThermoFog = 0;
+    try {
+        Graph("");
+        // The diagram build puts the lowest slot back to 5.
+        Overlays.OverlayFirst = lowest;
+        if (Words.MSG == "error") {
+            putBack();
+            return;
+        }
+        for (int n = 5; n >= lowest; --n) {
+            LoadRAWquick("Overlay" + std::to_string(n) + ".dat");
+            Overlays.OverlayTitles(n) = Snd.VELTNAME + " // " + Snd.VELTINFO;
+            PlotState.OverlayDrawing = -1;
+            PlotSounding(OverlayColor(static_cast<int16_t>(n)), -1, "", 1, 0);
+            PlotState.OverlayDrawing = 0;
+        }
+        OverlayPrint();
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
 }
 
 }  // namespace velt

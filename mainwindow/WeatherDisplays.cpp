@@ -1,128 +1,15 @@
 #include "mainwindow/WeatherDisplays.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "core/DiagramLayout.h"
-#include "core/DrawState.h"
-#include "core/Procedure.h"
-#include "core/Vb.h"
-#include "core/settings/DisplayOptions.h"
 #include "diagram/DiagramLayers.h"
-#include "diagram/DrawPrimitives.h"
-#include "diagram/DrawText.h"
-#include "diagram/FontPalette.h"
-#include "mainwindow/HotSpots.h"
-#include "sounding/AnalysisState.h"
-#include "sounding/CurrentSounding.h"
+#include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/WinterPanels.h"
 
 namespace velt {
 
-namespace {
-
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-std::string Value(double v, const char* mask, double missing = -999) {
-    return v == missing ? std::string("--") : vb::Trim(vb::Format(v, mask));
-}
-
-HotBox Box(int left, int right, int top, int bottom) { return HotBox{left, right, top, bottom}; }
-
-// A panel: blanked, framed, its title centred at the top and its rows below.
-void Panel(const HotBox& b, const std::string& title, const Rows& rows) {
-    DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
-    Lines(b.left, b.top, b.right, b.bottom, Draw.BackColorNum, 2);
-    Lines(b.left, b.top, b.right, b.bottom, Draw.ForeColorNum, 1);
-    Fontz(Fonts.FontArial6Bold);
-    CenterText(title, static_cast<int16_t>((b.left + b.right) / 2), static_cast<int16_t>(b.top + 30), Draw.ForeColorNum);
-    Fontz(Fonts.FontArial5);
-    double y = b.top + 180;
-    for (const auto& [label, value] : rows) {
-        if (y > b.bottom - 60) break;
-        Prints(b.left + 60, y, label, Draw.ForeColorNum);
-        PrintRightShift(static_cast<int16_t>(b.right - 60), static_cast<int16_t>(y), value, Draw.ForeColorNum);
-        y += 130;
-    }
-}
-
-bool Loaded() { return !Snd.VELTNAME.empty(); }
-
-}  // namespace
-
-void SvrWx() {
-    WHATSUB("SvrWx");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.HailBox = Box(250, 1300, top + 400, top + 1200);
-    L.CharacterBox = Box(50, 1300, top + 1525, top + 2525);
-    L.DryMicroBox = Box(180, 1280, top + 2800, top + 3800);
-    L.StormCatBox = Box(60, 1210, top + 4000, top + 4600);
-    if (!Loaded()) return;
-    Panel(L.HailBox, "Hail", {{"Hail size", Value(a.HailVal, "0.00") + " in"}, {"CAPE", Value(a.CAPEplus, "0") + " J/kg"}});
-    Panel(L.CharacterBox, "Storm Character",
-          {{"BRN", Value(a.BRN, "0")}, {"BRN shear", Value(a.BRNshear, "0")}, {"0-6 km shear", Value(a.Shear06, "0")}});
-    Panel(L.DryMicroBox, "Dry Microburst", {{"DMPI", Value(a.DMPI, "0.0")}, {"Gust", Value(a.DMPgust, "0") + " kt"}});
-    Panel(L.StormCatBox, "Thunderstorm Category", {{"SWEAT", Value(a.SWEATval, "0")}, {"LI", Value(a.LIval, "0", 99999)}});
-}
-
-void Winter() {
-    WHATSUB("Winter");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.ThermogramBox = Box(300, 900, top + 600, top + 1600);
-    L.PrecipNomogramBox = Box(50, 1300, top + 2000, top + 3180);
-    L.ThicknessBox = Box(50, 1200, top + 3550, static_cast<int>(Layout.DiagBottom));
-    if (!Loaded()) return;
-    Panel(L.ThermogramBox, "Thermogram", {{"Height", vb::CStr(DisplayOpts.ThermogramKm) + " km"}});
-    Panel(L.PrecipNomogramBox, "Precipitation Type",
-          {{"Freezing level", Value(a.FrzgPrs, "0", 0) + " mb"}, {"Wet-bulb zero", Value(a.WBZhgt, "0") + " ft"}});
-    Panel(L.ThicknessBox, "Thickness", {{"850 mb T", Value(a.T850, "0.0", 9999)}, {"700 mb T", Value(a.T700, "0.0", 9999)}});
-}
-
-void FireAQ() {
-    WHATSUB("FireAQ");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.FireColumnLeft = 50;
-    L.FireColumnRight = 1300;
-    for (int row = 1; row <= 6; ++row) L.FireRowY[row] = top + 200 + (row - 1) * 650;
-    if (!Loaded()) return;
-    const std::pair<const char*, std::string> rows[6] = {
-        {"Fire Weather", Value(a.ChandlerIdx, "0")},   {"Dispersion", Value(a.VentIndexVal, "0")},
-        {"Ozone", "--"},                               {"Fog", Value(a.FogThreat, "0")},
-        {"Heat Stress", Value(a.THI, "0.0")},          {"Wind", Value(a.LLJ, "0")}};
-    for (int row = 1; row <= 6; ++row)
-        Panel(Box(L.FireColumnLeft, L.FireColumnRight, L.FireRowY[row] - 150, L.FireRowY[row] + 350),
-              rows[row - 1].first, {{"Index", rows[row - 1].second}});
-}
-
-void TropicalWx() {
-    WHATSUB("TropicalWx");
-    HotLayoutValues& L = Hot.Layout;
-    const int top = static_cast<int>(Layout.DiagTop);
-    const AnalysisResults& a = Analysis;
-    L.TropicColumnLeft = 50;
-    L.TropicColumnRight = 1300;
-    for (int row = 1; row <= 5; ++row) L.TropicRowY[row] = top + 200 + (row - 1) * 650;
-    if (!Loaded()) return;
-    const std::pair<const char*, std::string> rows[5] = {{"Tornado~TC", Value(a.TornadoTC, "0") + " %"},
-                                                         {"TCTP", Value(a.TCTP, "0")},
-                                                         {"Waterspout", Value(a.WSpout1, "0")},
-                                                         {"Flooding", Value(a.FloodIdx, "0") + " %"},
-                                                         {"Heat Stress", Value(a.THI, "0.0")}};
-    for (int row = 1; row <= 5; ++row)
-        Panel(Box(L.TropicColumnLeft, L.TropicColumnRight, L.TropicRowY[row] - 150, L.TropicRowY[row] + 350),
-              rows[row - 1].first, {{"Index", rows[row - 1].second}});
-}
-
 void InstallWeatherDisplays() {
-    DiagramLayers.SvrWx = SvrWx;
-    DiagramLayers.Winter = Winter;
-    DiagramLayers.FireAQ = FireAQ;
+    DiagramLayers.SvrWx = [] { SvrWx(); };
+    DiagramLayers.Winter = [] { Winter(); };
+    DiagramLayers.FireAQ = [] { FireAQ(); };
     DiagramLayers.TropicalWx = TropicalWx;
 }
 

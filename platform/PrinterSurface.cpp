@@ -2,6 +2,8 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <algorithm>
+#include <vector>
 
 #include "platform/QtText.h"
 
@@ -18,6 +20,8 @@ std::unique_ptr<QPrinter> PrinterSurface::PdfPrinter(const std::string& path) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(PathToQString(path));
     printer->setPageSize(QPageSize(QPageSize::A4));
+    // The whole sheet: a file has no unprintable border.
+    printer->setFullPage(true);
     return printer;
 }
 
@@ -58,6 +62,47 @@ void PrinterSurface::KillDoc() {
         printer_.abort();
         painter_->end();
         painter_.reset();
+    }
+}
+
+std::string PrinterSurface::DeviceName() const {
+    if (printer_.outputFormat() == QPrinter::PdfFormat) return "PDF";
+    return FromQString(printer_.printerName());
+}
+
+int PrinterSurface::PaperSize() const {
+    switch (printer_.pageLayout().pageSize().id()) {
+        case QPageSize::Legal: return 5;
+        case QPageSize::Letter: return 1;
+        case QPageSize::A4: return 9;
+        default: return 256;
+    }
+}
+
+int PrinterSurface::Copies() const { return printer_.copyCount(); }
+
+void PrinterSurface::SetCopies(int n) { printer_.setCopyCount(std::max(n, 1)); }
+
+void PrinterSurface::PrintText(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    const double bottom = ScaleTop() + ScaleHeight();
+    for (const std::string& line : lines) {
+        const double height = TextHeight(line.empty() ? std::string(" ") : line);
+        if (started() && CurrentY() + height > bottom + 1e-6) {
+            printer_.newPage();
+            SetCurrentY(ScaleTop());
+        }
+        SetCurrentX(ScaleLeft());
+        Print(line);
     }
 }
 

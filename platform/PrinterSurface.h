@@ -36,6 +36,17 @@ public:
     void KillDoc();
     bool started() const { return painter_ != nullptr; }
 
+    // The printer's device name ("PDF" for a printer that writes a file).
+    std::string DeviceName() const;
+    // The paper as the print dialog names it: 5 legal, 1 letter, 9 A4, 256 any other size.
+    int PaperSize() const;
+    int Copies() const;
+    void SetCopies(int n);
+    // Prints text from (CurrentX, CurrentY) down in the current font, a line for each of its
+    // own line ends (CR LF, LF or CR); a line that would pass the bottom of the page goes to
+    // the top of a new one.
+    void PrintText(const std::string& text);
+
     int PixelWidth() const override { return printer_.width(); }
     int PixelHeight() const override { return printer_.height(); }
     double TwipsPerPixelX() const override { return 1440.0 / printer_.resolution(); }

@@ -8,7 +8,7 @@ namespace velt {
 
 struct AircraftSurfaceState {
     // 0 after an aircraft profile is loaded; -1 once the user added a surface level under it.
-    int16_t ACARSSurfaceAdded = 0;
+    int16_t SurfaceAdded = 0;
 };
 inline AircraftSurfaceState AircraftSurface;
 

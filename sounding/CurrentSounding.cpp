@@ -5,9 +5,11 @@
 #include "sounding/AircraftSurface.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
+#include "sounding/ForecastClock.h"
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProfilerState.h"
+#include "sounding/RadiometerLevels.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -29,8 +31,11 @@ void ClearData() {
     Modes.GroundBlockOff = 0;
     // A new sounding has not been through the level filter.
     Display.FilteredFlag = 0;
+    // A new sounding is unforecast.
+    FcstClock.ForecastHour = 0;
     Load.BufrLevelWinds = 0;
     Profiler.ProfilerFlag = 0;
+    RdxLevels = RadiometerLevelState{};
     EraseDATM();
     ClearCodedParts();
 }

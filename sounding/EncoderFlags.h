@@ -21,6 +21,8 @@ struct EncoderRunFlags {
     // -1 when the reader found too few levels to encode (the encoders clear it before a load and
     // pass such a sounding over).
     int16_t BadSoundingFlag = 0;
+    // -1 while the netCDF encoder's run is under way.
+    int16_t EncoderRun = 0;
 };
 inline EncoderRunFlags Encoders;
 

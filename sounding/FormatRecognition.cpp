@@ -625,6 +625,7 @@ LoadStep RunRawRecognisers(LoadContext& ctx, const Recognition& r) {
         }
         if (word.empty()) return LoadStep::CommonEnd;
     }
+    if (LoadStep next{}; RawFinders.LidarFinder && RawFinders.LidarFinder(next)) return next;
     if (RawFinders.VaisalaFinder) {
         RawFinders.VaisalaFinder();
         if (Words.MSG == "exitsub") return LoadStep::Return;

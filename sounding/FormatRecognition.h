@@ -69,6 +69,9 @@ Recognition RecogniseFile(const std::string& path);
 struct RawRecognisers {
     std::function<void()> DataFinders;
     std::function<void()> VaisalaFinder;
+    // Between the two: the lidar files, recognised by their header and body; true when the
+    // file was one (it is then listed and read), with the step the load goes on with.
+    std::function<bool(LoadStep&)> LidarFinder;
 };
 inline RawRecognisers RawFinders;
 // The format word of the raw formats known here by their first lines, "" for any other.

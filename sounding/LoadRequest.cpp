@@ -248,6 +248,7 @@ LoadStep ChooseFile(LoadContext& ctx) {
     Index.NumVelts = 0;
     Load.BigFileFlag = 0;
     Load.VSFMultiFlag = 0;
+    Index.MultiStationFile = 0;
     Load.SameTimeSet = 0;
     Load.SoundingsListed = 0;
     LogCheck("LoadSave:LoadData:300   DriveFileName = " + Paths.DriveFileName);

@@ -43,6 +43,7 @@ struct LoadState {
     // from a reader whose chosen sounding holds no data.
     std::string c_s;
     std::string FirstLine_s;   // first line of a one-sounding coded file
+    std::string FSLformat_s;   // "new" or "old": the layout an FSL file was decoded in
     int16_t MergeFailed = 0;   // -1 when the coded merge failed
     int16_t CodedDTGOnly = 0;  // -1: the information line of a coded sounding is its date-time alone
     int16_t QuickPlotRun = 0;      // -1 while the time-height quick plot owns the file

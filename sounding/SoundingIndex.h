@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/VbArray.h"
 
@@ -43,6 +44,9 @@ struct SoundingIndexState {
     // file, a station collection): the selector and the choice offer the station map. A new
     // load clears it, and ListCopyMade (-1 once the selector copied the listing for itself).
     int16_t MultiStationList = 0;
+    // -1 when the listing of a coded-message or VSF file (the one that writes MainListing.txt)
+    // found soundings of more than one station; a new choice of file clears it.
+    int16_t MultiStationFile = 0;
     int16_t ListCopyMade = 0;
     // The listing lines the station map shows (a copy of SoundingList made for the choice).
     vb::Array<std::string> MapSoundingList;
@@ -55,5 +59,8 @@ inline SoundingIndexState Index;
 
 // Keeps the listing array in step with NumVelts (entries 0..NumVelts, kept).
 void EraseDATM();
+
+// Whether listing lines name more than one station (by their first 13 characters).
+bool ManyStations(const std::vector<std::string>& lines);
 
 }  // namespace velt

@@ -699,6 +699,15 @@ std::string CommaField(const std::string& line, int n) {
     return to == 0 ? std::string() : vb::Mid(line, from, to - from);
 }
 
+// A run nobody watches (batch, timer, a section collecting files) keeps the warning for its
+// log and goes on; an interactive load shows it.
+void ScanModeNotice(const std::string& text, const std::string& title) {
+    if (Modes.quiet() || Modes.CrossSectionFlag)
+        Words.StoredError = text;
+    else
+        platform::CurrentPrompts().MsgBox(text, st::Exclamation, title);
+}
+
 std::string ChooseScanMode(const std::vector<std::string>& modes) {
     if (!Load.AutoScanMode_s.empty())
         for (const auto& m : modes)
@@ -755,10 +764,10 @@ void RadioScanTypes(const std::vector<std::string>& head) {
     if (!emptyLineMet) {
         for (const auto& m : modes) {
             if (m.find('\t') == std::string::npos) continue;
-            platform::CurrentPrompts().MsgBox(
+            ScanModeNotice(
                 "The following Scan Mode has embedded spaces..." + std::string(vb::CrLf2) + m + std::string(vb::CrLf2) +
                     "You must use a TEXT editor (such as the Window's NOTEPAD.EXE program) to detect/see this problem.",
-                st::Exclamation, "Scan Mode Error");
+                "Scan Mode Error");
             return;
         }
     }
@@ -774,10 +783,9 @@ void RadioScanTypes(const std::vector<std::string>& head) {
                 Load.RadioScanDataType_s = m;
                 return;
             }
-        platform::CurrentPrompts().MsgBox("Press Ok to see list of available scan modes." + std::string(vb::CrLf2) +
-                                              "Use the next screen's Configuration Button to alter Scan Mode selection.",
-                                          st::Exclamation,
-                                          "RDX Scan Mode  " + Pgm.RDXPreselectScanmode_s + "  was not found");
+        ScanModeNotice("Press Ok to see list of available scan modes." + std::string(vb::CrLf2) +
+                           "Use the next screen's Configuration Button to alter Scan Mode selection.",
+                       "RDX Scan Mode  " + Pgm.RDXPreselectScanmode_s + "  was not found");
     }
     Load.RadioScanDataType_s = ChooseScanMode(modes);
 }

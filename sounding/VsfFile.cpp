@@ -267,6 +267,9 @@ RecordHead ReadRecord(Cursor& in, ReaderState& r, const Columns& c, long place, 
 }
 
 void WriteMainListing(const std::vector<RecordHead>& heads) {
+    std::vector<std::string> lines;
+    for (const auto& h : heads) lines.push_back(h.info);
+    Index.MultiStationFile = ManyStations(lines) ? -1 : 0;
     vb::ItemWriter out;
     long i = 0;
     for (const auto& h : heads)

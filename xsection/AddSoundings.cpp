@@ -84,15 +84,20 @@ struct ChosenSounding {
     long number = 0;
 };
 
+// Record i (1-based) of the chosen soundings. Each record is one line: a record without its
+// number (a type the selector hands over by its line alone) never takes the next line's text.
 ChosenSounding ReadChoice(long i, bool numbered) {
-    vb::ItemReader in = vb::ItemReader::FromFile(Paths.DriveUser + std::string(kMultiCrossFileName));
+    const std::string path = Paths.DriveUser + std::string(kMultiCrossFileName);
+    const std::vector<std::string> lines = SplitLines(vb::ItemReader::FromFile(path).bytes());
+    if (i < 1 || i >= static_cast<long>(lines.size()))
+        vb::Raise(vb::err::InputPastEnd, std::string(kMultiCrossFileName) + " record " + std::to_string(i));
     ChosenSounding c;
-    c.folder = in.readString();
-    c.name = in.readString();
-    for (long k = 1; k <= i; ++k) {
-        c.header = in.readString();
-        c.number = numbered ? in.readLong() : 0;
-    }
+    vb::ItemReader first(lines[0]);
+    c.folder = first.readString();
+    c.name = first.readString();
+    vb::ItemReader record(lines[static_cast<std::size_t>(i)]);
+    c.header = record.readString();
+    if (numbered && !record.atEndOfItems()) c.number = record.readLong();
     return c;
 }
 
@@ -366,8 +371,10 @@ void cmdADD_Click() {
     LogCheck("CrossSectionX:cmdADD:100");
     RefreshDialog();
 
-    // Step 3: the load, with the section's selector for a multi-sounding file.
-    SectionFileList selector;
+    // Step 3: the load. The soundings of a multi-sounding file are chosen in the selector
+    // window in its transfer mode; where the program shows no windows, through the prompts.
+    SectionFileList prompted;
+    SoundingSelector& selector = FileListWindows.TransferSelector ? *FileListWindows.TransferSelector : prompted;
     ScopedSelector scope{selector};
     LoadForSection();
     LogCheck("CrossSectionX:cmdADD:200");

@@ -1,8 +1,8 @@
 #pragma once
-// The sounding selector FileList as the create dialog needs it while it adds soundings: the
-// soundings of a multi-sounding file are offered through platform::Prompts (or taken by the
-// kept selection rule in an automatic time section), and the chosen ones are written to
-// MultiCross.Dat for Add to read again one by one. It leaves MSG "NOFILE", OtherMSG
+// The sounding selector FileList as the create dialog needs it while it adds soundings where
+// the program shows no windows: the soundings of a multi-sounding file are offered through
+// platform::Prompts (or taken by the kept selection rule in an automatic time section), and
+// the chosen ones are written to MultiCross.Dat for Add to read again one by one. It leaves MSG "NOFILE", OtherMSG
 // "MultiSelect", the number chosen in Section.ChosenCount and Section.SelectCount.
 //
 // MultiCross.Dat: record 1 the data folder and the file name; then per chosen sounding, in the
@@ -25,9 +25,12 @@ std::vector<long> SelectByRule(const std::string& mode, long v1, long v2, long c
 std::vector<long> ParseChoice(const std::string& typed, long count);
 
 // What the selector asks of the selection-options window (installed by the window): shows it
-// modally with NumVelts and leaves the answer in SelectionRule.
+// modally with NumVelts and leaves the answer in SelectionRule. TransferSelector is the
+// selector window that Add asks for the soundings of a multi-sounding file (installed with the
+// window; without it Add asks through the prompts with SectionFileList).
 struct FileListLinks {
     std::function<void()> InputCrossData;
+    SoundingSelector* TransferSelector = nullptr;
 };
 inline FileListLinks FileListWindows;
 

@@ -107,21 +107,15 @@ void ReadActiveList(vb::ItemReader& r) {
     }
 }
 
-// The settings of the batch picture (the least the live-section options give): a JPG in the
-// pictures folder named after the dataset, titles on, no printed values, no upload, no export.
-struct BatchImageSettings {
-    std::string Type = "JPG";
-    std::string Folder;
-    std::string Naming = "Automatic";
-    std::string ManualName;
-    std::string Tokens = "VELT_@Y@M@D_@H@N";
-    bool Titles = true;
-};
+}  // namespace
+
 BatchImageSettings GetBatchImage() {
     BatchImageSettings b;
     b.Folder = Paths.DrivePix;
     return b;
 }
+
+namespace {
 
 // The token mask expanded with a date: @Y year, @M month, @D day, @H hour, @N minute.
 std::string ExpandTokens(const std::string& mask, const vb::Date& when) {
@@ -314,7 +308,7 @@ void CrossSection_LoadCode() {
         Words.MSG.clear();
         fresh = true;
         if (XWin.FromGridMap) {
-            Unload("GridMap");
+            Unload("WorldMap");
             fresh = false;
         }
     } else if (Words.MSG == "from Fusion") {

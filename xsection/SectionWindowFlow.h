@@ -25,7 +25,7 @@ struct SectionFormLinks {
     std::function<void()> SetPanelCombos;
     // The window placed (twips); the Resize this causes is ignored through MSG "sizing".
     std::function<void(int left, int top, int width, int height)> Place;
-    // Another top-level window unloaded by name ("Sounding", "Fusion", "VADRHI", "GridMap",
+    // Another top-level window unloaded by name ("Sounding", "Fusion", "VADRHI", "WorldMap",
     // "VELTWIN", "CrossSectionX").
     std::function<void(const std::string& name)> UnloadWindow;
     // The newest file of a folder that matches a pattern (the batch's input search).
@@ -56,6 +56,20 @@ void CrossSection_Activate();
 void CrossSection_QueryUnload();
 // Unload: true when this was the last top-level window (the program then ends).
 bool CrossSection_Unload();
+
+// The settings of the batch picture (the least the live-section options give): a JPG in the
+// pictures folder named after the dataset, titles on, no printed values, no upload, no export.
+// The lidar display's batch shares them.
+struct BatchImageSettings {
+    std::string Type = "JPG";
+    std::string Folder;
+    std::string Naming = "Automatic";
+    std::string ManualName;
+    std::string Tokens = "VELT_@Y@M@D_@H@N";
+    bool Titles = true;
+    bool Upload = false;
+};
+BatchImageSettings GetBatchImage();
 
 // The batch of one activation: the file found, the section built, the picture saved. The
 // picture's file stem by the batch naming ("Manual", "Automatic", "Manual/Tokens").

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/CloudLayers.h"
+#include "analysis/CloudTable.h"
 #include "analysis/tests/ThermoTestSupport.h"
 #include "core/settings/FogLayerSettings.h"
 
@@ -242,6 +243,64 @@ TEST_F(CloudLayersTest, EnteredLayersGiveTheCoverOfEachLevelTheLaterOneWinning) 
     for (long i = 1; i <= 5; ++i) EXPECT_EQ(Snd.CLOUDFRAC(i), want[i]) << i;
     EXPECT_EQ(Snd.CloudCount, 2);
     EXPECT_EQ(Analysis.Ceiling, 777);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// Bases and tops in feet, layers 1..n.
+vb::Array<int32_t> Feet(std::initializer_list<int32_t> values) {
+    vb::Array<int32_t> a;
+    a.redim(static_cast<long>(values.size()));
+    long i = 0;
+    for (int32_t v : values) a(++i) = v;
+    return a;
+}
+
+TEST(CloudTable, TheLayerCheckWantsLayersFromTheLowestUpWithTopsNotBelowTheirBases) {
+    const std::string overlap12 =
+        "Cloud layers can not overlap, however\radjacent base/tops can be identical.\r\n\r\nFix cloud levels 1 or 2 "
+        "before continuing.";
+    const struct {
+        const char* what;
+        vb::Array<int32_t> base, top;
+        std::string problem;
+    } cases[] = {
+        {"adjacent layers", Feet({1000, 3000}), Feet({3000, 5000}), ""},
+        {"a base 100 ft into the layer below", Feet({1000, 2900}), Feet({3000, 5000}), overlap12},
+        {"entered from the highest down", Feet({5000, 1000}), Feet({6000, 2000}), overlap12},
+        {"a top equal to its base", Feet({1000}), Feet({1000}), ""},
+        {"a top below its base", Feet({1000}), Feet({900}),
+         "Cloud tops must be higher than cloud bases.\r\n\r\nFix cloud level 1 before continuing."},
+        // The overlaps of all layers come before the thickness of any.
+        {"both faults", Feet({1000, 4000, 7000}), Feet({900, 8000, 7500}),
+         "Cloud layers can not overlap, however\radjacent base/tops can be identical.\r\n\r\nFix cloud levels 2 or 3 "
+         "before continuing."},
+        {"no layers", Feet({}), Feet({}), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CloudLayerProblem(c.base, c.top, c.base.ubound()), c.problem);
+    }
+}
+
+TEST(CloudTable, HeightBoxesKeepTheirDigitsAndShowHundredsOfFeet) {
+    const struct {
+        const char* typed;
+        long value;
+        const char* shown;
+    } cases[] = {{"1a2", 12, "12"}, {"0", 0, ""}, {"007", 7, "7"}, {"", 0, ""}, {"x", 0, ""}, {"999", 999, "999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(CloudBoxDigits(c.typed), c.value);
+        EXPECT_EQ(CloudBoxText(c.value), c.shown);
+    }
+    EXPECT_EQ(CloudHeightShown(1200), "12");
+    EXPECT_EQ(CloudHeightShown(1250), "13");
+    EXPECT_EQ(CloudHeightShown(0), "0");
 }
 
 }  // namespace

@@ -75,6 +75,13 @@ void ReadEmailReady() {
     }
 }
 
+// A start that nobody attends: a batch command line, START-TIMER, a Soundingram batch, an FTP
+// list run.
+bool UnattendedStart() {
+    return !Start.CommandLine.empty() || Start.TimerStart == -1 || Start.SoundingramStart == -1 || Start.FtpRun ||
+           Start.Minimised;
+}
+
 // The fifth line of the station list names the older station-list editor when that editor
 // wrote the list.
 bool StationListFromOldEditor() {
@@ -103,6 +110,7 @@ void ReadSettingsAndCheckFiles(StartHost& host, const FolderPlaces& places) {
     LogCheck("VELTWIN/Load:230");
     CheckVELTstn();
     GetConfig("");
+    host.MessagePixGetSpeedInfo();
     LogCheck("VELTWIN/Load:235");
     GetHodo("");
     GetHodo3D();
@@ -279,8 +287,18 @@ StartOutcome RunStartup(StartHost& host) {
 
         Start.FirstActivation = -1;
         if (StationListFromOldEditor()) {
-            host.HideStartPanel();
-            host.ShowStationConverter();
+            if (UnattendedStart()) {
+                // Nobody is there to answer the converter: the list is used as it stands, and
+                // the warning goes to the run's report and the log.
+                const std::string warning = "WARNING ... VELT.STN has not been updated: Station coordinate values will be "
+                                            "used incorrectly.  This message will reappear until conversion is complete.";
+                Words.StoredError = warning;
+                Words.ErrorFlag = -1;
+                LogWrite(warning);
+            } else {
+                host.HideStartPanel();
+                host.ShowStationConverter();
+            }
         }
         LogCheck("VELT Version: " + std::string(VersionCode));
         Password();

@@ -34,6 +34,8 @@ public:
     virtual void StartPause() {}
     // The station-list converter, for a list edited by the older station-list editor.
     virtual void ShowStationConverter() {}
+    // MessagePix.GetSpeedInfo: the empty window MessagePix created, not shown.
+    virtual void MessagePixGetSpeedInfo() {}
     virtual void ClearStartWindow() {}
     // A screen surface on which texts can be measured (the start window's), or none.
     virtual platform::Surface* TextSurface() { return nullptr; }

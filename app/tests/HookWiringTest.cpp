@@ -67,6 +67,7 @@ const WiredSlot kWiredSlots[] = {
     VELT_SLOT(MainView.SecurityChecker),
     VELT_SLOT(MainView.ResolutionFind),
     VELT_SLOT(CommandWindows.CheckStations),
+    VELT_SLOT(CommandWindows.WorldMap),
     VELT_SLOT(StabilityBarSettings.WindSpeedBar),
     VELT_SLOT(DiagramLayers.StabilityBar4),
     VELT_SLOT(DiagramLayers.ThermoData),

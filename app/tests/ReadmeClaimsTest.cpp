@@ -108,6 +108,8 @@ TEST_F(ReadmeClaimsTest, EveryFormatTheReadmeSaysIsReadHasItsReader) {
         {"lidar text", "Lidar"},
         {"Leosphere", "Leosphere"},
         {"HALO", "Halo-Wind-Profile"},
+        {"HALO Doppler-lidar", "HALO/VAD"},
+        {"stare, PPI/VAD", "HALO/Stare"},
         {"ACTA", "ACTA"},
         {"tower files", "Tower"},
     };

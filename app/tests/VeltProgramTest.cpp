@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <QProcess>
+#include <algorithm>
 #include <QProcessEnvironment>
 #include <chrono>
 #include <ctime>
@@ -277,6 +278,22 @@ TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesI
     const std::string log = velt::test::ReadAll(prog("veltlog.txt"));
     EXPECT_TRUE(Has(log, "Time-Section Batch Problem: VELT was not able to find the following Path\\Filename ...")) << log;
     EXPECT_TRUE(Has(log, data("gone.txt")));
+}
+
+TEST_F(VeltProgramTest, ADopplerCommandSavesAPictureOfEachScanAndEnds) {
+    const std::string lidar = std::string(VELT_SOURCE_DIR) + "/testdata/lidar/";
+    fs::copy_file(lidar + "vad.hpl", data("VAD_46_20181031_001500.hpl"));
+    fs::copy_file(lidar + "rhi.hpl", data("RHI_46_20181031_002000.hpl"));
+    const VeltRun r =
+        Velt({QString::fromStdString("DOPPLER," + data("VAD_46_20181031_001500.hpl") + "," + data("RHI_46_20181031_002000.hpl"))});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "the VADRHI window")) << r.out;
+    const std::string pictures = path("home") + "Pictures/";
+    std::vector<std::string> jpegs;
+    for (const auto& e : fs::directory_iterator(pictures)) jpegs.push_back(e.path().filename().string());
+    std::sort(jpegs.begin(), jpegs.end());
+    EXPECT_EQ(jpegs, (std::vector<std::string>{"RHI_46_20181031_002000.JPG", "VAD_46_20181031_001500.JPG"})) << r.out << r.err;
+    for (const std::string& j : jpegs) EXPECT_EQ(velt::test::ReadAll(pictures + j).substr(0, 3), std::string("\xFF\xD8\xFF"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "formats/ui/LidarWindow.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/ToolCommands.h"
 #include "platform/QtText.h"
 
 namespace velt {
@@ -61,11 +63,15 @@ void RegisterFirstWindows() {
         const char* what;
     };
     for (const Window& w : {Window{"Sounding", "sounding diagram window"},
-                            Window{"CrossSection", "cross-section window"}, Window{"Fusion", "Custom View window"},
-                            Window{"VADRHI", "lidar scan window"}}) {
+                            Window{"CrossSection", "cross-section window"}, Window{"Fusion", "Custom View window"}}) {
         const std::string name = w.name, what = w.what;
         platform::Forms::Register(name, [name, what] { return new FirstWindowPlaceholder(name, what); });
     }
+}
+
+void InstallLidarScanWindow() {
+    RegisterLidarWindow();
+    ToolWindows.VADRHI = [] { platform::Forms::Show(kLidarWindowName); };
 }
 
 void UnloadAllForms(const std::string& keep1, const std::string& keep2) {

@@ -27,6 +27,10 @@ private:
 // name keeps its registration only if registered later; call this first).
 void RegisterFirstWindows();
 
+// The lidar scan window: registered as the first window of the lidar display and put behind
+// the main window's Doppler command.
+void InstallLidarScanWindow();
+
 // The main window's close road ends the program once it has saved everything (its Exit, its
 // close box), whichever window opened first: the event loop is left when the window is gone.
 void InstallProgramEnd();

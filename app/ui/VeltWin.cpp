@@ -1,4 +1,5 @@
 #include "app/ui/VeltWin.h"
+#include "tools/text/ui/PromptWindows.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -18,6 +19,7 @@
 #include "platform/ImageSurface.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "tools/options/ui/InfoWindows.h"
 
 namespace velt {
 
@@ -151,12 +153,17 @@ void VeltWin::StartPause() {
 }
 
 void VeltWin::ShowStationConverter() {
-    platform::CurrentPrompts().MsgBox(
-        "The station list VELT.STN in " + Paths.DriveP +
-            " was written by the station-list editor of an older version." + std::string(vb::CrLf2) +
-            "This version has no converter for it; the list is used as it stands.",
-        platform::style::Information, "Station list");
+    // Without a display nobody could answer the window: the list is used as it stands.
+    if (platform::IsHeadless() && !platform::StayOpenWhenHeadless()) {
+        platform::CurrentPrompts().MsgBox("Station coordinate values will be used incorrectly." + std::string(vb::CrLf2) +
+                                              "This message will reappear until conversion is complete.",
+                                          platform::style::Exclamation, "WARNING ... VELT.STN has not been updated");
+        return;
+    }
+    velt::ShowStationConverter();
 }
+
+void VeltWin::MessagePixGetSpeedInfo() { velt::MessagePixGetSpeedInfo(); }
 
 void VeltWin::ClearStartWindow() {
     pnlVELT->hide();

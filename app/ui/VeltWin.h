@@ -56,6 +56,7 @@ public:
     void ArrowPointer() override;
     void StartPause() override;
     void ShowStationConverter() override;
+    void MessagePixGetSpeedInfo() override;
     void ClearStartWindow() override;
     platform::Surface* TextSurface() override;
 

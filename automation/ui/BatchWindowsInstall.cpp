@@ -23,6 +23,8 @@
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "sounding/SelectorListing.h"
+#include "sounding/SoundingIndex.h"
 
 namespace velt {
 
@@ -109,14 +111,20 @@ void RegisterBatchWindows() {
         platform::Forms::Unload("ForecastHodo");
         if (active == "forecastmap") platform::Forms::Unload("ForecastMap");
     };
-    // The sounding selector's listing filter is not part of this version: the list stays whole.
-    b.FilterData = [](int) {};
+    // The coded listing filter without the selector: the listing is filtered from a copy of
+    // itself, which is discarded afterwards.
+    b.FilterData = [](int mode) {
+        StartSelectorListing();
+        Index.SoundingListAll = Index.SoundingList;
+        Selector.NumVeltsAll = Index.NumVelts;
+        FilterData(mode);
+        Index.SoundingListAll.erase();
+    };
     InstallViewStubs();
     // Windows that are not part of this version yet: each is a modal box, so a caller waits
     // for it as it would for the window.
     b.AdvancedExportWindow = [] { NotInThisVersion("The advanced data export window"); };
     b.ClassicExportWindow = [] { platform::Forms::Show("DataDump", true); };
-    b.NetCdfEncoderWindow = [] { NotInThisVersion("The netCDF encoder"); };
     b.SoundingramSavedOptions = [] {
         // Nobody answers during a START-TIMER start or a run: no note is wanted then.
         if (UnattendedRun() || Batch.BatchLaunchTF) return true;

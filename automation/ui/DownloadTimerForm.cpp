@@ -458,6 +458,8 @@ void DownloadTimerForm::Build() {
     clicked(SSCommand22, [this] { SSCommand22_Click(); });
     clicked(SSCommand25, [] { ShowHelp(2025); });
     clicked(SSCommand21, [this] {
+        // The encoder window opens in its timer mode, where it only picks the output folder.
+        Words.MSG = "from DownloadTimerForm";
         if (BatchWindows.NetCdfEncoderWindow) BatchWindows.NetCdfEncoderWindow();
         activateWindow();
     });

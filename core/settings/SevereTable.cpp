@@ -236,6 +236,7 @@ void GetTable() {
     TableDefaults();
     KeepDamaged(path, res, Folder::Config);
     SaveTable();
+    if (Words.MSG == "SevereWx" && ShowOldSevereListing) ShowOldSevereListing();
 }
 
 void SaveTable() {

@@ -5,6 +5,7 @@
 // wind-direction windows, three category colours and the editor window's place.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/VbArray.h"
@@ -49,5 +50,9 @@ std::string SevereEhiLabel();
 // Loads the table (or, with MSG "RestoreTable", installs the built-in defaults in memory).
 void GetTable();
 void SaveTable();
+// The old table's listing, shown after a program update replaced the user's table and the
+// user asked to see the old one (MSG "SevereWx"). Installed by the text editor; until then
+// nothing is shown.
+inline std::function<void()> ShowOldSevereListing;
 
 }  // namespace velt

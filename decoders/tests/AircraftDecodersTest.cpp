@@ -73,7 +73,7 @@ std::string AcarsRow(long c, const std::string& feet, const std::string& mb, con
 }
 
 TEST_F(AircraftDecodersTest, AcarsReportsInFileOrderWithTheLaterOfTwoAtOnePressureOrHeight) {
-    AircraftSurface.ACARSSurfaceAdded = -1;
+    AircraftSurface.SurfaceAdded = -1;
     Open("acars.txt", {"", "", "DEN ascent flight 1234",
                        " P_alt   mb    T    Td     dir  kt",
                        "    ft   mb    C     C     deg  kt",
@@ -102,7 +102,7 @@ TEST_F(AircraftDecodersTest, AcarsReportsInFileOrderWithTheLaterOfTwoAtOnePressu
     EXPECT_EQ(Snd.ElevF, 0);
     EXPECT_EQ(Snd.ElevUnknown, 0);
     EXPECT_EQ(Modes.GroundBlockOff, -1);
-    EXPECT_EQ(AircraftSurface.ACARSSurfaceAdded, 0);
+    EXPECT_EQ(AircraftSurface.SurfaceAdded, 0);
     EXPECT_EQ(Snd.LaunchHeight, 1524);
     EXPECT_EQ(Snd.LevelMode, 1);
     EXPECT_EQ(Snd.HT.ubound(), 1);

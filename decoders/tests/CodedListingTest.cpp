@@ -132,6 +132,7 @@ TEST_F(CodedListingTest, EntriesAreNamedByTheirStationsAndKeys) {
     EXPECT_NE(listing.find("1,\"72357 - OUN"), std::string::npos) << listing;
     EXPECT_NE(listing.find(",35.21,\"N\",97.45,\"W\"\r\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find(",12.5,\"N\",45.6,\"W\"\r\n"), std::string::npos) << listing;
+    EXPECT_EQ(Index.MultiStationFile, -1);
 }
 
 TEST_F(CodedListingTest, ConsolidationKeepsThePreferredPartOfEachSounding) {

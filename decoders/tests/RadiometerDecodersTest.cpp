@@ -23,6 +23,7 @@
 #include "sounding/FormatRecognition.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
+#include "sounding/RadiometerLevels.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt::test {
@@ -207,6 +208,11 @@ TEST_F(RadiometerDecodersTest, BadLevelIsLeftOutAndTheRestStayContiguous) {
     EXPECT_FLOAT_EQ(Snd.TMP(4), 13.8f);
     EXPECT_FLOAT_EQ(Snd.TMP(5), 13.0f);  // level 6 of the file
     for (long i = 2; i <= Snd.PresLvl; ++i) EXPECT_LT(Snd.PRS(i), Snd.PRS(i - 1)) << i;
+    // Each level keeps its own height, in whole metres.
+    ASSERT_EQ(RdxLevels.RDXHeights.ubound(), kLevels - 1);
+    EXPECT_EQ(RdxLevels.RDXHeights(4), 150);
+    EXPECT_EQ(RdxLevels.RDXHeights(5), 250);
+    EXPECT_EQ(RdxLevels.RDXHeights(kLevels - 1), 2300);
 
     // A second bad level is the load's fault to report.
     o.temperatures[8] = "y";
@@ -417,6 +423,10 @@ TEST_F(RadiometerScanTest, ObservationOfTheScanModeThroughTheLoad) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-01-31 00:02:57");
     EXPECT_EQ(Snd.LiquidWaterFlag, -1);
     EXPECT_EQ(Snd.VaporDensityFlag, -1);
+    EXPECT_EQ(RdxLevels.RDXScanmode_s, "Zenith");
+    ASSERT_EQ(RdxLevels.RDXHeights.ubound(), kScanLevels);
+    EXPECT_EQ(RdxLevels.RDXHeights(1), 0);
+    for (long i = 2; i <= kScanLevels; ++i) EXPECT_GT(RdxLevels.RDXHeights(i), RdxLevels.RDXHeights(i - 1)) << i;
     const std::vector<std::string> names = {Snd.ScalarName(1), Snd.ScalarName(2), Snd.ScalarName(3),
                                             Snd.ScalarName(4), Snd.ScalarName(5), Snd.ScalarName(6)};
     EXPECT_EQ(names, (std::vector<std::string>{"Int.Liquid", "Int.Vapor", "CldBaseHgt", "CldBaseTmp", "Rain", "Quality"}));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ProgramState.h"
+#include "core/settings/ProgramPreferences.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "platform/Prompts.h"
@@ -42,6 +43,10 @@ void AnalysisClick(const std::string& button) {
         RunAnalysisClick(code);
         return;
     }
+    if (code == 2 && Pgm.MultiLift != 0) {
+        cmdLift_MultiLift();
+        return;
+    }
     // The analyses of the later toolbar work answer a user's click with a notice.
     platform::CurrentPrompts().MsgBox(ToolForm(button).Caption + " is not part of this version of VELT yet.",
                                       platform::style::Information, "VELT");
@@ -55,6 +60,9 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
         case 17:
         case 29: OpenProgramOptionsTab(1); break;
         case 19: cmdHiTurb_RightClick(); break;
+        case 7: cmdCloud_RightClick(); break;
+        case 26: cmdFog_RightClick(); break;
+        case 28: cmdFreeze_RightClick(); break;
         case 18:
             Words.MSG = "VELT Thermal";
             NoOptionNotice();

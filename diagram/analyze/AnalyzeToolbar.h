@@ -126,6 +126,9 @@ struct ToolbarHostHooks {
     Hook<void()> Notes{"ToolbarHosts.Notes"};
     // The hodograph inset drawn again (HodoPlot with an empty word).
     Hook<void()> HodoPlot{"ToolbarHosts.HodoPlot"};
+    // The option window of that name ("Fogs", "FreezingOptions", "Clouds") shown modally; true
+    // when it reported a change (OptionsChanged -1).
+    Hook<bool(const std::string& form)> OptionWindow{"ToolbarHosts.OptionWindow"};
 };
 extern ToolbarHostHooks ToolbarHosts;
 
@@ -219,6 +222,13 @@ void cmdInversion_Click();
 void cmdMixing_Click();
 void cmdTropo_Click();
 void cmdHiTurb_RightClick();
+// The fog layer and freezing line options from the right button: the toolbar stays hidden.
+void cmdFog_RightClick();
+void cmdFreeze_RightClick();
+void cmdCloud_RightClick();
+// The Lift button with the multiple-parcel option: the lifting options window, shown again once
+// after its close box ended a started layer or sounding lift.
+void cmdLift_MultiLift();
 
 // Texts the tests and the hosts compare with.
 inline constexpr const char* kToolbarCaption = "Analyze . . .";

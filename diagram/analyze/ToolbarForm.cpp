@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 
+#include "analysis/Fog.h"
+#include "analysis/FreezingLevels.h"
+#include "analysis/SoundingLift.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -353,6 +356,46 @@ const char* ToolKeyItem(const std::string& keys) {
     for (const auto& [key, item] : items)
         if (keys == key) return item;
     return nullptr;
+}
+
+// The fog layers are found again only when the window saved its settings; the freezing
+// levels always, since the window may have been closed after a choice.
+void cmdFog_RightClick() {
+    HideToolbar();
+    if (!ToolbarHosts.OptionWindow("Fogs")) return;
+    Fogs();
+    RedrawAnalyses();
+    Tool.RebuildOnActivate = 0;
+}
+
+void cmdFreeze_RightClick() {
+    HideToolbar();
+    ToolbarHosts.OptionWindow("FreezingOptions");
+    LowerCalc();
+    RedrawAnalyses();
+    Tool.RebuildOnActivate = 0;
+}
+
+// Over the main window with entered layers the cloud layer table opens, the toolbar coming back
+// after it; otherwise the Program Options on their algorithm tab.
+void cmdCloud_RightClick() {
+    if (On(Tool.HostCrossSection) || On(Tool.HostNotSounding) || Snd.CloudMode == "AUTO") {
+        OpenProgramOptionsTab(1);
+        return;
+    }
+    Words.MSG = "Tool";
+    Tool.OptionsTab = 1;
+    HideToolbar();
+    ToolbarHosts.OptionWindow("Clouds");
+    if (!On(Tool.ToolbarStaysHidden)) ShowToolbarAgain();
+}
+
+void cmdLift_MultiLift() {
+    HideToolbar();
+    do {
+        ToolbarHosts.OptionWindow("MultiLifter");
+    } while (LiftWindow.LiftReopen == 1 || LiftWindow.LiftReopen == 2);
+    if (!On(Tool.ToolbarStaysHidden)) ShowToolbarAgain();
 }
 
 void OpenProgramOptionsTab(int tab) {

@@ -14,10 +14,19 @@
 #include <vector>
 
 #include "app/HookWiring.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
+#include "diagram/ThicknessTable.h"
 #include "diagram/Transforms.h"
+#include "diagram/weather/WinterPanels.h"
 #include "diagram/tests/ControlImage.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/weather/WeatherPanels.h"
+#include "core/DiagramDisplay.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/Vb.h"
 #include "platform/ImageSurface.h"
 #include "platform/QtText.h"
@@ -290,12 +299,10 @@ void SoundingFromListing(const std::string& path) {
     Snd.VELTNAME = "OUN_2011052212.RAW";
 }
 
-TEST_F(DiagramImageTest, ARealSoundingsTemperatureTraceLiesAtIts500MbPointOnEveryDiagramType) {
-    VELT_REQUIRE_SAMPLE(listing, "wyoming/OUN_2011052212.txt");
-    // The listing becomes the program's own RAW file, which is loaded and analysed as a user's.
+// The listing becomes the program's own RAW file, which is loaded and analysed as a user's.
+void LoadListing(const std::string& listing, const std::string& raw) {
     SoundingFromListing(listing);
     ASSERT_GT(Snd.PresLvl, 60);
-    const std::string raw = scratch.file("OUN_2011052212.RAW");
     SaveRAW(raw, 0, 0, 0, 0, 0);
     Snd = {};
     Paths.DriveFileName = raw;
@@ -303,6 +310,11 @@ TEST_F(DiagramImageTest, ARealSoundingsTemperatureTraceLiesAtIts500MbPointOnEver
     Snd.VELTNAME = Paths.DataFileName = "OUN_2011052212.RAW";
     Index.NumVelts = 1;
     VeltCalc(0);
+}
+
+TEST_F(DiagramImageTest, ARealSoundingsTemperatureTraceLiesAtIts500MbPointOnEveryDiagramType) {
+    VELT_REQUIRE_SAMPLE(listing, "wyoming/OUN_2011052212.txt");
+    LoadListing(listing, scratch.file("OUN_2011052212.RAW"));
     ASSERT_NE(Words.MSG, "QC-ERROR");
     long k = 1;
     while (k < Snd.PresLvl && Snd.PRS(k) != 500) ++k;
@@ -329,6 +341,75 @@ TEST_F(DiagramImageTest, ARealSoundingsTemperatureTraceLiesAtIts500MbPointOnEver
         const DiagramPoint warmer = PlaceState(-1.1, 500);
         EXPECT_FALSE(ColourNear(warmer.x, warmer.y, kTraceRed, 2));
     }
+}
+
+// The weather displays beside the diagram of the sample: the Severe panels, the Fire/AQ gauges
+// and the Tropical gauges, with the weights as the display settings default them.
+TEST_F(DiagramImageTest, TheWeatherDisplaysMatchTheirReviewedControlImages) {
+    InstallHooks();
+    DiagramLayers.SvrWx = [] { SvrWx(); };
+    DiagramLayers.FireAQ = [] { FireAQ(); };
+    DiagramLayers.TropicalWx = TropicalWx;
+    auto& o = DisplayOpts;
+    for (auto* w : {&o.FireWt, &o.DispersionWt, &o.OzoneWt, &o.WindWt, &o.TropicTornadoWt, &o.TropicSpoutWt, &o.TropicFloodWt}) {
+        w->redim(9);
+        for (long i = 0; i <= 9; ++i) (*w)(i) = 1;
+    }
+    o.FireWt(1) = o.DispersionWt(2) = o.TropicTornadoWt(0) = o.TropicFloodWt(0) = 2;
+    LoadSample();
+    for (auto [mode, name] : {std::pair{"Severe", "sample-severe"}, {"Fire", "sample-fire"}, {"Tropical", "sample-tropical"}}) {
+        SCOPED_TRACE(mode);
+        Display.DisplayMode_s = mode;
+        Cfg.DiagramType = 1;
+        Graph("");
+        EXPECT_TRUE(test::MatchesControlImage(image->image(), name, kControlBudget));
+    }
+    Display.DisplayMode_s = "Sounding";
+    DisplayOpts = {};
+    DiagramLayers.SvrWx = DiagramLayers.FireAQ = DiagramLayers.TropicalWx = nullptr;
+}
+
+// The Winter display of the Norman sounding: both thicknesses lie above the precipitation-type
+// chart, and the thermogram is warm from the ground to the 0 deg C crossing at 3.57 km above
+// it (between 639 mb, 0.6 deg C and 606 mb, -2.9 deg C) and cold above, up to its top at 4 km.
+TEST_F(DiagramImageTest, TheWinterDisplayOfARealSoundingPlacesItsThicknessesAndFreezingHeight) {
+    VELT_REQUIRE_SAMPLE(listing, "wyoming/OUN_2011052212.txt");
+    LoadListing(listing, scratch.file("OUN_2011052212.RAW"));
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    InstallHooks();
+    DiagramLayers.Winter = [] { Winter(); };
+    Display.DisplayMode_s = "Winter";
+    Pgm.VICAPSmode = 0;
+    DisplayOpts.ThermogramKm = 4;
+    Cfg.DiagramType = 1;
+    Graph("");
+    WritePng("oun-winter.png");
+    // About 1418 and 1642 m by the file's heights; the 1000 mb height below the station is the
+    // program's own extrapolation.
+    EXPECT_NEAR(ThicknessTable.Thick1000850, 1418, 10);
+    EXPECT_NEAR(ThicknessTable.Thick850700, 1642, 3);
+    // The hollow circle beside the chart's top right corner, in light red.
+    const WinterRect& chart = WinterPanels.PrecipBox;
+    constexpr QRgb kPointRed = 0xFFFF0000;
+    EXPECT_TRUE(ColourNear(1346 - 36, chart.top - 46, kPointRed, 2));
+    EXPECT_FALSE(ColourNear(1346, chart.top - 46, kPointRed, 2));
+    // The bands either side of the crossing at B - 892, on the halves away from the centre line.
+    const ThermoRect& t = WinterPanels.ThermoBox;
+    constexpr QRgb kWarm = 0xFFFF8C8C, kCold = 0xFF8C8CFF;
+    for (double x : {320.0, 880.0}) {
+        const bool right = x > 600;
+        SCOPED_TRACE(x);
+        EXPECT_EQ(ColourNear(x, t.bottom - 30, kWarm, 0), right);
+        EXPECT_EQ(ColourNear(x, t.bottom - 880, kWarm, 0), right);
+        EXPECT_FALSE(ColourNear(x, t.bottom - 905, kWarm, 0));
+        EXPECT_EQ(ColourNear(x, t.bottom - 905, kCold, 0), !right);
+        EXPECT_EQ(ColourNear(x, t.top + 30, kCold, 0), !right);
+        EXPECT_FALSE(ColourNear(x, t.bottom - 880, kCold, 0));
+    }
+    EXPECT_TRUE(test::MatchesControlImage(image->image(), "oun-winter", kControlBudget));
+    DisplayOpts = {};
+    WinterPanels = {};
+    ThicknessTable = {};
 }
 
 }  // namespace

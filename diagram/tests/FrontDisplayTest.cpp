@@ -435,6 +435,75 @@ TEST_F(FrontDisplayTest, TheShownLayerInTheDataTableAndOnTheTrace) {
     }
 }
 
+// The "Normal" wind column: each row drawn carries the level's component normal to the front on
+// its own line, in the wind unit; the thermal winds stay out; a level the listing did not reach
+// has no value.
+TEST_F(FrontDisplayTest, TheNormalColumnShowsEachLevelsNormalComponent) {
+    SmallWinds({{0, 180, 10}, {1000, 200, 20}, {2000, 220, 30}, {3000, 240, 35}, {4000, 250, 40}});
+    VeltCalc(0);
+    Hodograph(4, 180);
+    HodoView.HodoDisplay = -1;
+    HodoView.HodoView_s = "Hodograph";
+    HodoWork.WindFirstShown = 1;
+    HodoWork.WindLastShown = 5;
+    ThermalWind.TWDir.redim(4);
+    ThermalWind.TWSpd.redim(4);
+    for (long k = 1; k <= 4; ++k) {
+        ThermalWind.TWDir(k) = 300;
+        ThermalWind.TWSpd(k) = 12.5f;
+    }
+    ThermalWind.NormalWind.redim(4);
+    const float vn[] = {-5.25f, 0, 10, 22.5f};
+    for (long k = 1; k <= 4; ++k) ThermalWind.NormalWind(k) = vn[k - 1];
+    // The y of the print of `text` (an empty text when it was not printed).
+    auto yOf = [&](const std::string& text) {
+        for (const std::string& p : test::CallsOf(screen, "Print")) {
+            const std::string head = "Print \"" + text + "\" at ";
+            if (p.rfind(head, 0) != 0) continue;
+            std::istringstream in(p.substr(head.size()));
+            double x = 0, y = 0;
+            in >> x >> y;
+            return vb::Str(y);
+        }
+        return std::string();
+    };
+    const std::string blanks(34 + 3, ' ');
+    struct Case {
+        const char* units;
+        double factor;
+    };
+    for (const Case& c : {Case{"KNOTS", 1.0}, Case{"M/S", 0.514444}}) {
+        Cfg.WindUnits_s = c.units;
+        FrontButtons.FrontWind_s = "Normal";
+        screen.clearCalls();
+        int16_t code = 0;
+        HodoDataTable(code);
+        EXPECT_NE(yOf(std::string(" PRES    HEIGHT") + (Cfg.ThermoUnits_s == "M" ? " (m)" : "(ft)") + "    DIR / SPD    Normal "), "")
+            << c.units;
+        for (long k = 1; k <= 5; ++k) {
+            const std::string row = yOf(HodoTableRow(k));
+            ASSERT_NE(row, "") << c.units << " level " << k;
+            const std::string value = k <= 4 ? yOf(blanks + vb::Format(vn[k - 1] * c.factor, "##0.0")) : "";
+            EXPECT_EQ(value, k <= 4 ? row : "") << c.units << " level " << k;
+        }
+        const std::vector<std::string> prints = test::CallsOf(screen, "Print");
+        EXPECT_EQ(std::count_if(prints.begin(), prints.end(), [](const std::string& p) { return p.find(" / 12.5\"") != std::string::npos || p.find(" / 6.4\"") != std::string::npos; }), 0)
+            << c.units;
+        // A single row redrawn carries its value too.
+        screen.clearCalls();
+        code = 3;
+        HodoDataTable(code);
+        EXPECT_NE(yOf(blanks + vb::Format(10 * c.factor, "##0.0")), "") << c.units;
+    }
+    // Another word prints no column value.
+    Cfg.WindUnits_s = "KNOTS";
+    FrontButtons.FrontWind_s = "Other";
+    screen.clearCalls();
+    int16_t code = 0;
+    HodoDataTable(code);
+    EXPECT_EQ(yOf(blanks + vb::Format(22.5, "##0.0")), "");
+}
+
 TEST_F(FrontDisplayTest, TheAutomaticButtonChoosesTheIntervalAfresh) {
     SmallWinds({{0, 180, 10}, {3000, 200, 20}, {9000, 250, 40}});
     VeltCalc(0);

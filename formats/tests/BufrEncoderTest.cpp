@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cctype>
@@ -390,6 +391,59 @@ TEST_F(BufrEncoderTest, AnUnusableSoundingOfTheRangeIsLeftOutOfTheSubsetCount) {
     const Message m3 = Sections(b, start);
     EXPECT_EQ(Octets(b, m3.s3pos + 4, 2), 2);
     EXPECT_EQ(start + m3.total - 1, static_cast<long>(b.size()));
+}
+
+// Cancel while a range is encoded: the run ends at the next load and an earlier file of the
+// chosen name stays as it was.
+TEST_F(BufrEncoderTest, CancelDuringARangeLeavesTheEarlierFile) {
+    std::string file;
+    for (int k = 1; k <= 5; ++k) file += CsvBlock(k);
+    const std::string source = data() + "/five.csv";
+    { std::ofstream(source, std::ios::binary) << file; }
+    SoundingWindow& w = Open();
+    prompts.clear();
+    prompts.answerFiles({source});
+    prompts.answerText("3");
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Index.NumVelts, 5);
+    BUFRform& d = Dialog();
+    d.SSOption5->click();
+    d.Text3->setText("2");
+    d.Text4->setText("4");
+    std::vector<std::string> progress;
+    const auto show = bufr::BufrEncoderHooks.Progress;
+    bufr::BufrEncoderHooks.Progress = [&](const std::string& text) {
+        progress.push_back(text);
+        show(text);
+        // The click waits in the queue until the writer handles pending events.
+        QTimer::singleShot(0, d.SSCommand3, &QPushButton::click);
+    };
+    const std::string out = data() + "/range.buf";
+    { std::ofstream(out, std::ios::binary) << "earlier file"; }
+    prompts.clear();
+    prompts.answerFiles({out});
+    d.SSCommand1->click();
+    bufr::BufrEncoderHooks.Progress = show;
+    EXPECT_EQ(progress, std::vector<std::string>{"Processing:  2 of 5"});
+    EXPECT_EQ(vb::ReadFileBytes(out), "earlier file");
+    EXPECT_FALSE(platform::Forms::IsLoaded("BUFRform"));
+    for (const auto& q : prompts.asked())
+        if (q.kind != "SaveFile") ADD_FAILURE() << q.kind << ": " << q.text;
+}
+
+// A sounding without pressure and temperature levels (winds only) stops the run with its box.
+TEST_F(BufrEncoderTest, ASoundingWithoutPressureAndTemperatureGetsTheInsufficientDataBox) {
+    OpenSample();
+    Snd.PresLvl = 0;
+    const std::string out = data() + "/winds.buf";
+    prompts.clear();
+    prompts.answerFiles({out});
+    prompts.answer(platform::answer::OK);
+    EXPECT_FALSE(bufr::EncodeBUFR(1, 1));
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].text, "Sounding data requires both Pressure & Temperature data.");
+    EXPECT_EQ(prompts.asked()[1].title, "Insufficient data");
+    EXPECT_FALSE(fs::exists(out));
 }
 
 // A run that stops at a descriptor the program's Table B lacks leaves the earlier file of the

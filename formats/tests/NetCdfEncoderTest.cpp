@@ -1,11 +1,14 @@
 // The netCDF writer's AWIPS layout: the bundled sample made into a file by the real ncgen and
 // read back with the real ncdump, a sounding without significant levels, and the failures of the
-// generator (missing from the search path, a text it refuses) that must save nothing.
+// generator (missing from the search path, a text it refuses) that must save nothing. The
+// radiometer layout, and the encoder window reached from File > Encode with its box and range
+// checks, its timer mode and its Cancel.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,13 +16,19 @@
 #include <fstream>
 #include <string>
 
+#include "core/DateTexts.h"
 #include "core/DiagramDisplay.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "decoders/RadiometerDecoders.h"
+#include "formats/NetCdfRadiometer.h"
 #include "formats/NetCdfWriter.h"
+#include "formats/ui/EncodeNetCdfForm.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -27,9 +36,12 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtServices.h"
+#include "platform/QtText.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/EncoderFlags.h"
 #include "sounding/LoadState.h"
+#include "sounding/RadiometerLevels.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -78,7 +90,9 @@ protected:
         };
     }
     void TearDown() override {
+        platform::Forms::Unload("EncodeNetCDF");
         netcdf::NetCdfEncoderHooks = {};
+        netcdf::RdxHooks = {};
         CloseSoundingWindow();
         Reset();
     }
@@ -94,6 +108,11 @@ protected:
         MainWin = {};
         Proc = {};
         netcdf::Awips = {};
+        netcdf::Rdx = {};
+        netcdf::NetCdfRange = {};
+        RdxLevels = {};
+        Encoders = {};
+        Pgm = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -222,6 +241,350 @@ TEST_F(NetCdfEncoderTest, TooFewLevelsAreRefused) {
     EXPECT_EQ(Words.MSG, "cancel");
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Data problem");
+}
+
+// File > Encode > netCDF on the sample: the window opens on the AWIPS layout and the run makes the
+// file under the chosen name through the real generator.
+TEST_F(NetCdfEncoderTest, TheWindowFromTheFileMenuWritesTheSampleAsAnAwipsFile) {
+    OpenSample();
+    RegisterNetCdfEncoderWindow();
+    const std::string out = Paths.DriveD + "chosen.nc";
+    prompts.answerFiles({out});
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<EncodeNetCDF*>(platform::Forms::Find("EncodeNetCDF"));
+        if (!w) return;
+        shown = w->isVisible();
+        EXPECT_EQ(w->layout(), "AWIPS");
+        EXPECT_TRUE(w->SSOption1->isChecked());
+        EXPECT_FALSE(w->SSOption2->isEnabled());
+        EXPECT_FALSE(w->SSOption5->isEnabled());
+        EXPECT_EQ(w->Command2->text(), "Cancel");
+        EXPECT_TRUE(w->Label3->isHidden());
+        w->Text1->setText("");
+        w->Text2->setText("");
+        w->Text5->setText("2019-01-12 00:00:00");
+        w->Command1->click();
+    });
+    QAction* item = platform::FindMenuItem(platform::Forms::Find("Sounding"), "mnuCDF");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(platform::Forms::IsLoaded("EncodeNetCDF"));
+    EXPECT_EQ(Encoders.EncoderRun, 0);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+    EXPECT_EQ(prompts.asked()[0].title, netcdf::kNetCdfSaveFilter);
+    ASSERT_TRUE(fs::exists(out));
+    const std::string dump = Shell("ncdump '" + out + "'");
+    EXPECT_NE(dump.find("manLevel = 11 ;"), std::string::npos) << dump.substr(0, 400);
+    EXPECT_EQ(DumpValue(dump, "synTime"), "1547251200");
+    EXPECT_EQ(DumpValue(dump, "staName"), "\"UNKNOWN\"");
+    EXPECT_EQ(DumpValue(dump, "wmoStaNum"), "_");
+}
+
+// A cancelled Save dialog leaves the made file in the work folder only; the sounding's own name
+// chosen in it copies nothing over the sounding file. The window goes after either run.
+TEST_F(NetCdfEncoderTest, ACancelledSaveOrTheSoundingsOwnNameSavesNothing) {
+    OpenSample();
+    RegisterNetCdfEncoderWindow();
+    const std::string sample = Paths.DriveD + "SAMPLE.RAW", before = vb::ReadFileBytes(sample);
+    for (const std::vector<std::string>& answer : {std::vector<std::string>{}, std::vector<std::string>{sample}}) {
+        auto& w = platform::Forms::Load<EncodeNetCDF>("EncodeNetCDF");
+        w.Text5->setText("2019-01-12 00:00:00");
+        prompts.clear();
+        prompts.answerFiles(answer);
+        w.Command1->click();
+        EXPECT_FALSE(platform::Forms::IsLoaded("EncodeNetCDF")) << answer.size();
+        ASSERT_EQ(prompts.asked().size(), 1u) << answer.size();
+        EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+        EXPECT_TRUE(fs::exists(Paths.DriveUser + "nc.nc")) << answer.size();
+        EXPECT_EQ(vb::ReadFileBytes(sample), before) << answer.size();
+        EXPECT_EQ(Snd.VELTNAME, "SAMPLE.RAW");
+    }
+    long files = 0;
+    for (const auto& e : fs::directory_iterator(Paths.DriveD)) files += e.path().filename() != "SAMPLE.RAW";
+    EXPECT_EQ(files, 0);
+}
+
+// The boxes' checks, the range check, the radiometer layout refused for other data, and Cancel
+// that hides the window with its state kept.
+TEST_F(NetCdfEncoderTest, TheWindowChecksItsBoxesAndTheSelectedRange) {
+    Index.NumVelts = 5;
+    Index.SoundingNum = 2;
+    Snd.VELTNAME = "five.csv";
+    Snd.DataForm_s = "CSV";
+    Snd.WMO_s = "72357";
+    Snd.SoundingDTG2 = "DTG: 2011-01-31 00:02:57";
+    RegisterNetCdfEncoderWindow();
+    auto& w = platform::Forms::Load<EncodeNetCDF>("EncodeNetCDF");
+    EXPECT_EQ(w.Text5->text(), "2011-01-31 00:02:57");
+    EXPECT_EQ(w.Text2->text(), "72357");
+    EXPECT_TRUE(w.SSOption2->isEnabled());
+    EXPECT_EQ(w.from(), 2);
+    EXPECT_EQ(w.to(), 2);
+    auto one = [&](const char* text, const char* title) {
+        ASSERT_EQ(prompts.asked().size(), 1u) << text;
+        EXPECT_EQ(prompts.asked()[0].text, text);
+        EXPECT_EQ(prompts.asked()[0].title, title);
+        prompts.clear();
+    };
+    prompts.answer(platform::answer::OK);
+    w.Text2->setText("72a");
+    one("Only enter numbers.", "WMO data");
+    EXPECT_EQ(w.Text2->text(), "72357");
+    for (const char* bad : {"123456", "-1"}) {
+        w.Text2->setText(bad);
+        prompts.answer(platform::answer::OK);
+        EXPECT_FALSE(w.Text2_Validate()) << bad;
+        one("WMO No. must be a number from 0 to 99999.", "Data range error");
+    }
+    w.Text2->setText("99999");
+    EXPECT_TRUE(w.Text2_Validate());
+    for (const char* bad : {"2019-13-12 00:00:00", "2019-01-12 0:00:00", "12/01/2019 00:00"}) {
+        w.Text5->setText(bad);
+        prompts.answer(platform::answer::OK);
+        EXPECT_FALSE(w.Text5_Validate()) << bad;
+        one("Please correct the DTG values.", "DTG mask error");
+        EXPECT_EQ(DateTextCheck(platform::FromQString(w.Text5->text())), 0) << bad;
+    }
+    EXPECT_TRUE(w.Text5_Validate());
+
+    w.SSOption5->click();
+    EXPECT_EQ(w.Text3->text(), "1");
+    EXPECT_EQ(w.Text4->text(), " 5");
+    for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
+             {"3", "3"}, {"0", "2"}, {"2", "1"}, {"2", "6"}, {"x", "3"}, {"2", ""}}) {
+        w.Text3->setText(from);
+        w.Text4->setText(to);
+        prompts.answer(platform::answer::OK);
+        w.Command1->click();
+        one("Selected sounding range is not valid.", "five.csv");
+        EXPECT_TRUE(w.Command1->isEnabled()) << from << " to " << to;
+    }
+    // A valid range with the leading blank of the proposed "To:", in the radiometer layout with
+    // data of another kind: refused, only Cancel left.
+    w.Text3->setText("2");
+    w.Text4->setText(" 5");
+    w.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(w.layout(), "RDX");
+    prompts.answer(platform::answer::OK);
+    w.Command1->click();
+    one("Only Radiometer data can be encoded at this time.", "Encoder limitation");
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_FALSE(w.Command3->isEnabled());
+    EXPECT_TRUE(w.Command2->isEnabled());
+    EXPECT_EQ(Encoders.EncoderRun, 0);
+    EXPECT_EQ(w.from(), 2);
+    EXPECT_EQ(w.to(), 5);
+
+    // Cancel while idle hides the window; it stays loaded as it was.
+    w.Text1->setText("kokc");
+    w.show();
+    w.Command2->click();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_TRUE(platform::Forms::IsLoaded("EncodeNetCDF"));
+    EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(w.Text1->text(), "kokc");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// From the Batch & Timer window the window cannot encode; it picks the timer runs' folder, and
+// after Close the next opening finds it in that layout.
+TEST_F(NetCdfEncoderTest, FromTheTimerWindowItOnlyPicksTheOutputFolder) {
+    Sys.NetCDFFolder = Paths.DriveD;
+    Words.MSG = "from DownloadTimerForm";
+    RegisterNetCdfEncoderWindow();
+    auto& w = platform::Forms::Load<EncodeNetCDF>("EncodeNetCDF");
+    for (QWidget* off : std::vector<QWidget*>{w.Command1, w.SSOption1, w.SSOption2, w.SSOption5})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_EQ(w.Command2->text(), "Close");
+    EXPECT_TRUE(w.Command2->isEnabled());
+    EXPECT_FALSE(w.Label3->isHidden());
+    EXPECT_FALSE(w.SSFrame4->isHidden());
+    const std::string folder = dir.path() + "/timer";
+    fs::create_directories(folder);
+    prompts.answerFolder(folder);
+    w.SSCommand6->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Identify Data Folder");
+    EXPECT_EQ(vb::Left(Sys.NetCDFFolder, static_cast<long>(folder.size())), folder);
+    EXPECT_EQ(platform::FromQString(w.Text8->text()), Sys.NetCDFFolder);
+    // A cancelled browser keeps the folder.
+    const std::string chosen = Sys.NetCDFFolder;
+    prompts.answerFolder(std::nullopt);
+    w.SSCommand6->click();
+    EXPECT_EQ(Sys.NetCDFFolder, chosen);
+    w.show();
+    w.Command2->click();
+    EXPECT_FALSE(w.isVisible());
+    Words.MSG.clear();
+    EXPECT_EQ(platform::Forms::Load<EncodeNetCDF>("EncodeNetCDF").Command2->text(), "Close");
+}
+
+// One radiometer sounding as its decoder leaves it: a southern station, no scan mode.
+void RadiometerSounding(const std::string& name, const std::string& dtg) {
+    Snd.DataForm_s = "Radiometric";
+    Snd.VELTNAME = name;
+    Snd.SoundingDTG2 = "DTG: " + dtg;
+    Snd.PresLvl = 3;
+    Snd.PRS.redim(3);
+    Snd.TMP.redim(3);
+    Snd.DPT.redim(3);
+    RdxLevels.RDXHeights.redim(3);
+    const float p[] = {1000, 994.2f, 988.5f}, t[] = {15, 14.6f, -0.5f}, td[] = {10, 999.9f, -9.1f};
+    for (int i = 1; i <= 3; ++i) {
+        Snd.PRS(i) = p[i - 1];
+        Snd.TMP(i) = t[i - 1];
+        Snd.DPT(i) = td[i - 1];
+        RdxLevels.RDXHeights(i) = static_cast<int16_t>(50 * (i - 1));
+    }
+    Snd.ElevM = 350;
+    Snd.LatDM = 33.5;
+    Snd.LatHem = "S";
+    Snd.LonDM = 97.25;
+    Snd.LonHem = "W";
+}
+
+TEST_F(NetCdfEncoderTest, OnePlottedRadiometerSoundingMakesAFileNcdumpReads) {
+    RadiometerSounding("my sounding.csv", "2011-01-31 00:02:57");
+    const std::optional<std::string> C = netcdf::EncodeRDXrange(1, 1, 1);
+    ASSERT_TRUE(C.has_value());
+    for (const char* line : {"netcdf my sounding.csv {\r\n", "\tvelts = 1 ;\r\n", "\tlevels = 3 ;\r\n",
+                             "\tfloat pres(velts, levels) ;\r\n", "\t\tpres:valid_range = 0.1f, 1500.f ;\r\n",
+                             "\tchar scan(scan, scanLen) ;\r\n", "\t\tscan:missing_value = \"unknown\" ;\r\n",
+                             "\t\ttime:units = \"seconds since 2011-01-31 00:02:57\" ;\r\n",
+                             "\t\t:software = \"The VELT Program\" ;\r\n", "\t\t:version = \"VELT 6.9\" ;\r\n",
+                             "\r\n elev = 350 ;\r\n\r\n lat = -33.5 ;\r\n\r\n lon = -97.25 ;\r\n\r\n scan = \"unknown\" ;\r\n"
+                             "\r\n time =\r\n 0 ;\r\n\r\n pres =\r\n 1000, 994.2, 988.5 ;\r\n\r\n tdry =\r\n 15, 14.6,-.5 ;\r\n"
+                             "\r\n td =\r\n 10, 999.9,-9.1 ;\r\n\r\n z =\r\n 0, 50, 100 ;\r\n\r\n}"})
+        EXPECT_NE(C->find(line), std::string::npos) << line;
+    EXPECT_EQ(C->rfind("netcdf", 0), 0u);
+
+    const std::string out = Paths.DriveD + "rdx.nc";
+    prompts.answerFiles({out});
+    ASSERT_TRUE(netcdf::MakeNetCDFfile(*C)) << (prompts.messages().empty() ? "" : prompts.messages().back());
+    const std::string dump = Shell("ncdump '" + out + "'");
+    EXPECT_EQ(DumpValue(dump, "time"), "0");
+    EXPECT_EQ(DumpValue(dump, "pres"), "1000,994.2,988.5");
+    EXPECT_EQ(DumpValue(dump, "td"), "10,999.9,-9.1");
+    EXPECT_EQ(DumpValue(dump, "z"), "0,50,100");
+    EXPECT_EQ(DumpValue(dump, "lat"), "-33.5");
+    EXPECT_EQ(DumpValue(dump, "scan"), "\"unknown\"");
+}
+
+// A radiometer level-2 file of `n` observations 10 minutes apart, as the radiometer writes it;
+// observation `bad` has two unreadable temperatures, which its decoder refuses.
+std::string RadiometerFile(int n, int bad = 0) {
+    constexpr int kLevels = 47;
+    std::string heights = "Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality,Lv2";
+    for (int c = 1; c <= kLevels; ++c) heights += "," + vb::Format((c - 1) * 0.05, "0.000");
+    std::string file = heights + "\r\n";
+    for (int r = 1; r <= n; ++r) {
+        const int minutes = 2 + 10 * (r - 1);
+        const std::string when = "01/31/11 " + vb::Format(minutes / 60, "00") + ":" + vb::Format(minutes % 60, "00") + ":57";
+        for (int code = 11; code <= 14; ++code) {
+            std::string line = std::to_string(r) + "," + when + "," + std::to_string(code) + ",290.0,50.0,1000.00,260.0,0,1,2";
+            for (int c = 1; c <= kLevels; ++c) {
+                const double v = code == 11 ? 288.15 - 0.4 * (c - 1) - 0.1 * r : code == 13 ? 60.0 + 0.5 * c : 0.01 * c;
+                line += "," + (r == bad && code == 11 && (c == 5 || c == 9) ? std::string("x") : vb::Format(v, "0.00"));
+            }
+            file += line + "\r\n";
+        }
+    }
+    return file;
+}
+
+class NetCdfRadiometerRangeTest : public NetCdfEncoderTest {
+protected:
+    void OpenRadiometerFile(int bad = 0) {
+        InstallRadiometerDecoders();
+        RegisterNetCdfEncoderWindow();
+        // Files without GPS elevation take the program's fixed elevation.
+        Pgm.RDXElevFlag = -1;
+        const std::string source = Paths.DriveD + "rdx12.csv";
+        { std::ofstream(source, std::ios::binary) << RadiometerFile(12, bad); }
+        platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({source});
+        prompts.answerText("1");
+        platform::FindMenuItem(platform::Forms::Find("Sounding"), "mnuOpen")->trigger();
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") ADD_FAILURE() << q.text << " / " << q.title;
+        prompts.clear();
+        ASSERT_EQ(Index.NumVelts, 12);
+        ASSERT_EQ(Snd.DataForm_s, "Radiometric");
+    }
+    // The window's run over `from`..`to`, with the progress lines it showed.
+    std::vector<std::string> Run(const char* from, const char* to, const std::function<void()>& during = {}) {
+        auto& w = platform::Forms::Load<EncodeNetCDF>("EncodeNetCDF");
+        w.SSTab1->setCurrentIndex(1);
+        w.SSOption5->click();
+        w.Text3->setText(from);
+        w.Text4->setText(to);
+        std::vector<std::string> progress;
+        const auto show = netcdf::RdxHooks.Progress;
+        netcdf::RdxHooks.Progress = [&](const std::string& text) {
+            progress.push_back(text);
+            show(text);
+            if (during) during();
+        };
+        w.Command1->click();
+        netcdf::RdxHooks.Progress = show;
+        return progress;
+    }
+};
+
+// A range 3 to 7 of twelve soundings: the progress counts in the whole file, the times run from
+// the first sounding of the range, and the generator takes the text.
+TEST_F(NetCdfRadiometerRangeTest, ARangeOfTheFileIsWrittenWithItsTimes) {
+    OpenRadiometerFile();
+    const std::string out = Paths.DriveD + "range.nc";
+    prompts.answerFiles({out});
+    const std::vector<std::string> progress = Run("3", "7");
+    const std::vector<std::string> expected = {"Processing:  3 of 12", "Processing:  4 of 12", "Processing:  5 of 12",
+                                               "Processing:  6 of 12", "Processing:  7 of 12"};
+    EXPECT_EQ(progress, expected);
+    EXPECT_FALSE(platform::Forms::IsLoaded("EncodeNetCDF"));
+    const std::string text = vb::ReadFileBytes(Paths.DriveUser + "nc.txt");
+    EXPECT_NE(text.find("\tvelts = 5 ;\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\t\ttime:units = \"seconds since 2011-01-31 00:22:57\" ;\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n time =\r\n 0, 600, 1200, 1800, 2400 ;\r\n"), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("\r\n z =\r\n 0, 50, 100,"), std::string::npos);
+    ASSERT_TRUE(fs::exists(out));
+    const std::string dump = Shell("ncdump '" + out + "'");
+    EXPECT_NE(dump.find("velts = 5 ;"), std::string::npos) << dump.substr(0, 300);
+    EXPECT_EQ(DumpValue(dump, "time"), "0,600,1200,1800,2400");
+    EXPECT_EQ(DumpValue(dump, "elev"), "0");
+}
+
+// A sounding of the range that does not load adds nothing, and the dimension counts the
+// soundings written.
+TEST_F(NetCdfRadiometerRangeTest, ASoundingThatDoesNotLoadIsLeftOutOfTheDimension) {
+    OpenRadiometerFile(4);
+    const std::string out = Paths.DriveD + "gap.nc";
+    prompts.answerFiles({out});
+    Run("3", "5");
+    const std::string text = vb::ReadFileBytes(Paths.DriveUser + "nc.txt");
+    EXPECT_NE(text.find("\tvelts = 2 ;\r\n"), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("\r\n time =\r\n 0, 1200 ;\r\n"), std::string::npos);
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_EQ(DumpValue(Shell("ncdump '" + out + "'"), "time"), "0,1200");
+}
+
+// Cancel while the range runs stops it at the next load: nothing is saved and the window goes.
+TEST_F(NetCdfRadiometerRangeTest, CancelDuringTheRangeMakesNoFile) {
+    OpenRadiometerFile();
+    const std::vector<std::string> progress = Run("2", "6", [] {
+        if (auto* w = dynamic_cast<EncodeNetCDF*>(platform::Forms::Find("EncodeNetCDF")))
+            QTimer::singleShot(0, w->Command2, &QPushButton::click);
+    });
+    EXPECT_EQ(progress, std::vector<std::string>{"Processing:  2 of 12"});
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_FALSE(fs::exists(Paths.DriveUser + "nc.txt"));
+    EXPECT_FALSE(platform::Forms::IsLoaded("EncodeNetCDF"));
+    EXPECT_EQ(Index.NumVelts, 12);
 }
 
 }  // namespace

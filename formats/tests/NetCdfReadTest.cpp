@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,6 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "formats/DumpText.h"
-#include "formats/GridGenerator.h"
 #include "formats/NetCdfLevels.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfUnpack.h"
@@ -34,6 +34,8 @@
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/maps/GridSounding.h"
+#include "tools/maps/ui/WorldMapWindow.h"
 
 namespace velt {
 namespace {
@@ -51,13 +53,14 @@ protected:
         Paths.DriveD = dir.file("data") + "/";
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         NetCdfWindows.Pause = [](int ms) { platform::Wait(ms); };
+        InstallWorldMap();
         const char* path = std::getenv("PATH");
         searchPath = path ? path : "";
     }
     void TearDown() override {
         ::setenv("PATH", searchPath.c_str(), 1);
         NetCdfWindows.Pause = nullptr;
-        GridMapHooks.Generator = GenerateNetCdfSounding;
+        GridMapHooks.Generator = gridmap::Generator;
         Index = {};
         velt::Load = {};
         MainWin = {};
@@ -75,6 +78,20 @@ protected:
         return out;
     }
     // The load road on a named file, as a batch step names it (no open dialog).
+    // Closes the grid map without a sounding once it is shown, noting its caption and kind.
+    static void CloseTheMap(std::string* caption = nullptr, std::string* kind = nullptr) {
+        auto* poll = new QTimer();
+        QObject::connect(poll, &QTimer::timeout, [=] {
+            auto* map = dynamic_cast<WorldMap*>(platform::Forms::Find("WorldMap"));
+            if (!map || !map->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            if (caption) *caption = map->windowTitle().toStdString();
+            if (kind) *kind = map->Label6->text().toStdString();
+            map->Unload();
+        });
+        poll->start(10);
+    }
     static void LoadNamed(const std::string& path) {
         Paths.DriveD = fs::path(path).parent_path().string() + "/";
         Snd.VELTNAME = fs::path(path).filename().string();
@@ -181,7 +198,7 @@ TEST_F(NetCdfRead, TheArmSoundingOpensFromTheMainWindow) {
     std::optional<Unpacked> unpacked;
     GridMapHooks.Generator = [&] {
         unpacked = KeepUnpacked();
-        GenerateNetCdfSounding();
+        gridmap::Generator();
     };
     platform::Forms::Register<SoundingWindow>("Sounding");
     auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
@@ -366,10 +383,15 @@ void Pick(long column, long row, long time) {
 
 TEST_F(NetCdfRead, AGridAndAPickedPoint) {
     const std::string file = Ncgen("grid.nc", GridCdl(true));
-    prompts.answer(platform::answer::OK);  // the grid map is not part of this version
+    // The grid map opens on the grid; it is closed without a sounding.
+    std::string caption, kind;
+    CloseTheMap(&caption, &kind);
     LoadNamed(file);
-    ASSERT_EQ(prompts.messages(),
-              std::vector<std::string>{"The grid-data map of netCDF files is not part of this version of VELT yet."});
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(caption, " VELT netCDF Map for:  grid.nc");
+    EXPECT_EQ(kind, "netCDF datafile");
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.CDF"));
+    EXPECT_FALSE(fs::exists(Paths.DriveConfigs + "VELT0.GRB"));
     const NetCdfModule& m = NetCdf;
     EXPECT_EQ(m.CDFTimes, 2);
     EXPECT_EQ(m.CDFLevels, 3);
@@ -410,7 +432,7 @@ TEST_F(NetCdfRead, AGridAndAPickedPoint) {
 // (not the elevation an earlier pick estimated), and nothing is dumped for what the file lacks.
 TEST_F(NetCdfRead, EveryPickAsksTheMatcherAboutTheTerrain) {
     const std::string file = Ncgen("bare.nc", GridCdl(false));
-    prompts.answer(platform::answer::OK);
+    CloseTheMap();
     LoadNamed(file);
     const std::vector<std::string> notices = {"Height data was not usable", "Elevation data was not found",
                                               "Dewpoint data was not found"};

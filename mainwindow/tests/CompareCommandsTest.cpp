@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include "analysis/AlertCheck.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -401,6 +406,30 @@ TEST_F(CompareCommandsTest, AComparisonKeepsBothWorkFilesThenPutsEveryOptionAndT
     EXPECT_FLOAT_EQ(Snd.TMP(1), 28);
 }
 
+// The comparison printed: both soundings with their "#1 - " and "#2 - " lines, and the first
+// sounding loaded afterwards.
+TEST_F(CompareCommandsTest, AComparisonPrintsBothSoundingsWithTheirLinesAndLeavesTheFirstLoaded) {
+    const std::string second = Raw("B.RAW", 8);
+    SoundingWindow& w = Open();
+    OpenListed(w, Twelve(), 3);
+    prompts.answerText(std::nullopt).answerFiles({second});
+    Item(w, "mnuCompare")->trigger();
+    ASSERT_EQ(Modes.CompareMode, -1);
+    const std::string pdf = user() + "/compare.pdf";
+    test::InstallPdfPrinting(pdf);
+    AlertResults.BatchRun = -1;
+    w.RunCommand("mnuPrint");
+    AlertResults.BatchRun = 0;
+    PrintToFile.clear();
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const std::string printed = text.readAllStandardOutput().toStdString();
+    EXPECT_NE(printed.find("#1 - "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("#2 - "), std::string::npos) << printed;
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 23);
+}
+
 TEST_F(CompareCommandsTest, ACancelledSecondDialogShowsTheFirstSoundingAgainWithItsOptions) {
     SoundingWindow& w = Open();
     OpenListed(w, Twelve(), 5);
@@ -510,6 +539,31 @@ TEST_F(CompareCommandsTest, WithOverlaysShownCompareDoesNothing) {
 }
 
 // ---- Overlay -----------------------------------------------------------------------------------------
+
+// Overlays printed: the files of slots 5, 4 and 3, each in the legend.
+TEST_F(CompareCommandsTest, OverlaidSoundingsPrintFromTheirFilesWithTheLegend) {
+    const std::string base = Raw("BASE.RAW", 0);
+    const std::string first = Raw("ADD1.RAW", 2), second = Raw("ADD2.RAW", 4);
+    SoundingWindow& w = Open();
+    OpenFile(w, base);
+    for (const std::string& added : {first, second}) {
+        prompts.answerFiles({added});
+        Item(w, "mnuOverlay")->trigger();
+    }
+    ASSERT_EQ(MainWin.OverlaysLeft, 3);
+    const std::string pdf = user() + "/overlay.pdf";
+    test::InstallPdfPrinting(pdf);
+    AlertResults.BatchRun = -1;
+    w.RunCommand("mnuPrint");
+    AlertResults.BatchRun = 0;
+    PrintToFile.clear();
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const std::string printed = text.readAllStandardOutput().toStdString();
+    for (const char* name : {"BASE.RAW", "ADD1.RAW", "ADD2.RAW"})
+        EXPECT_NE(printed.find(name), std::string::npos) << name << "\n" << printed;
+}
 
 TEST_F(CompareCommandsTest, FourOverlaidSoundingsCountDownThenTheItemIsDisabledAndEachWorkFileReloads) {
     const std::string base = Raw("BASE.RAW", 0);

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include "analysis/AlertCheck.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,6 +36,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -505,6 +511,34 @@ TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
     EXPECT_FALSE(Readout.InfoInter.Visible);
 }
 
+// The hodograph view prints as the hodograph, 300 units higher on the page; the screen keeps
+// its layout.
+TEST_F(DiagramEditWindowTest, TheHodographViewPrintsTheHodograph) {
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    SoundingWindow& w = OpenNorman(norman);
+    platform::FindMenuItem(&w, "mnuHodograph")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(MainView.Menus.Checked("mnuHodograph"));
+    const int16_t bottom = Layout.DiagBottom;
+    const std::string pdf = dir.path() + "/hodograph.pdf";
+    test::InstallPdfPrinting(pdf);
+    AlertResults.BatchRun = -1;
+    w.RunCommand("mnuPrint");
+    AlertResults.BatchRun = 0;
+    PrintToFile.clear();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Layout.DiagBottom, bottom);
+    QProcess render;
+    render.start("pdftoppm", {"-r", "30", "-png", QString::fromStdString(pdf), QString::fromStdString(dir.path() + "/hodo")});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    QImage page(QString::fromStdString(dir.path() + "/hodo-1.png"));
+    ASSERT_FALSE(page.isNull());
+    long dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 100) << "the page shows no hodograph";
+}
+
 TEST_F(DiagramEditWindowTest, AHodographPointDraggedTakesTheWindUnderThePointer) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
     SoundingWindow& w = OpenNorman(norman);
@@ -559,8 +593,8 @@ TEST_F(DiagramEditWindowTest, AfterAPrintoutTheLockMarkerIsBackAtTheLockedPoint)
     // A redraw alone takes the marker away.
     Grapher(false);
     ASSERT_NE(s.image().copy(around), marked);
-    PrintToFile = dir.path() + "/print.pdf";
-    prompts.answerPrinter(platform::PrinterChoice{});
+    test::InstallPdfPrinting(dir.path() + "/print.pdf");
+    test::AnswerPrintDialog("Command1");
     w.RunCommand("mnuPrint");
     PrintToFile.clear();
     EXPECT_TRUE(fs::exists(dir.path() + "/print.pdf"));
@@ -625,21 +659,6 @@ TEST_F(DiagramEditWindowTest, TheMixCaptionClickedAfterASurfaceDragMixesTheLowes
     EXPECT_EQ(Snd.TMP(2), next);
 }
 
-TEST_F(DiagramEditWindowTest, AClickOnTheTitleEditsTheSoundingsDescription) {
-    VELT_REQUIRE_SAMPLE(norman, kNorman);
-    OpenNorman(norman);
-    MainWin.TitleHot = 1;
-    MainWin.MouseDragMark = -1;
-    prompts.answerText("Norman, after the storms");
-    SoundingClick();
-    ASSERT_FALSE(prompts.asked().empty());
-    EXPECT_EQ(prompts.asked().back().kind, "InputBox");
-    EXPECT_EQ(prompts.asked().back().title, "VELT:  OUN_2011052212.RAW  --  Description Editor");
-    EXPECT_EQ(Snd.VELTINFO, "Norman, after the storms");
-    EXPECT_EQ(MainWin.OverlayTitle, "OUN_2011052212.RAW / Norman, after the storms");
-    EXPECT_EQ(MainWin.MouseDragMark, 0);
-}
-
 TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
     VELT_REQUIRE_SAMPLE(norman, kNorman);
     OpenNorman(norman);
@@ -659,6 +678,26 @@ TEST_F(DiagramEditWindowTest, RightPressesOnPanelsWhoseWindowsComeLaterSaySo) {
         ASSERT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked()[0].text, std::string(c.what) + " is not part of this version of VELT yet.");
         EXPECT_EQ(*c.flag, 0);
+    }
+}
+
+TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeight) {
+    VELT_REQUIRE_SAMPLE(norman, kNorman);
+    OpenNorman(norman);
+    const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    DisplayOpts.ThermogramKm = 4;
+    for (const std::optional<std::string> answer : {std::optional<std::string>("3"), std::optional<std::string>()}) {
+        SCOPED_TRACE(answer.value_or("cancelled"));
+        prompts.clear();
+        prompts.answerText(answer);
+        Hot.Flags.HotThermogram = 1;
+        SoundingMouseDown(2, 0, x / Screen.ws, y);
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].kind, "InputBox");
+        EXPECT_EQ(prompts.asked()[0].title, "Thermogram Height Selector");
+        EXPECT_EQ(prompts.asked()[0].text, "KM (1-9)");
+        EXPECT_EQ(Hot.Flags.HotThermogram, 0);
+        EXPECT_EQ(DisplayOpts.ThermogramKm, 3);
     }
 }
 

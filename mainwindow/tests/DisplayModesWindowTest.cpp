@@ -42,6 +42,8 @@
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/WindowSwitch.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "diagram/weather/WeatherPanels.h"
+#include "diagram/weather/WinterPanels.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 #include "platform/Menus.h"
@@ -249,14 +251,15 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
     VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
+    HotBox winterChart;  // the framed area of the Winter display's chart, read after the command
     struct Case {
         const char* item;
         const char* mode;
         const char* seq;
         const HotBox* panel;  // a panel the mode draws beside the diagram
     } cases[] = {
-        {"mnuSevereWx", "Severe", "Severe", &Hot.Layout.HailBox},
-        {"mnuWinter", "Winter", "Winter", &Hot.Layout.PrecipNomogramBox},
+        {"mnuSevereWx", "Severe", "Severe", &WeatherPanels.HailBox},
+        {"mnuWinter", "Winter", "Winter", &winterChart},
         {"mnuTropical", "Tropical", "Tropical", nullptr},
         {"mnuFire", "Fire", "Fire", nullptr},
         {"mnuSounding", "Sounding", "Main", nullptr},
@@ -269,6 +272,8 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
         EXPECT_EQ(Display.DisplayModeSeq_s, c.seq);
         for (const char* other : {"mnuSounding", "mnuSevereWx", "mnuWinter", "mnuTropical", "mnuFire"})
             EXPECT_EQ(Checked(other), std::string(other) == c.item) << other;
+        const WinterRect& chart = WinterPanels.PrecipBox;
+        winterChart = HotBox{chart.left + 200, chart.right, chart.top, chart.bottom};
         if (c.panel) {
             // The panel's frame on the picture: its left edge in the foreground colour, its
             // inside blanked.
@@ -278,8 +283,8 @@ TEST_F(DisplayModesWindowTest, TheDiagramModesSetTheirWordsAndDrawTheirPanels) {
         }
     }
     // The Tropical and Fire columns keep their rows for the region test.
-    EXPECT_GT(Hot.Layout.TropicRowY[5], Hot.Layout.TropicRowY[1]);
-    EXPECT_GT(Hot.Layout.FireRowY[6], Hot.Layout.FireRowY[1]);
+    EXPECT_GT(WeatherPanels.TropicSlots.PanelTop[4], WeatherPanels.TropicSlots.PanelTop[0]);
+    EXPECT_GT(WeatherPanels.FireSlots.PanelTop[5], WeatherPanels.FireSlots.PanelTop[0]);
 }
 
 TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {

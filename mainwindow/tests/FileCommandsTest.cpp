@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -497,14 +499,14 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
     EXPECT_EQ(prompts.asked()[0].title, "VELT");
     EXPECT_EQ(platform::ClipboardImage().size(), screen.size());
 
-    // Interactively the printer is chosen first; cancelled, nothing is printed.
+    // Interactively the print dialog opens first; cancelled, nothing is printed.
     const std::string pdf = data() + "/print.pdf";
-    PrintToFile = pdf;
+    test::InstallPdfPrinting(pdf);
     prompts.clear();
-    prompts.answerPrinter(std::nullopt);
+    test::AnswerPrintDialog("Command2");
     w.RunCommand("mnuPrint");
     EXPECT_FALSE(fs::exists(pdf));
-    EXPECT_EQ(prompts.asked().at(0).kind, "ChoosePrinter");
+    EXPECT_EQ(Words.AbortMSG, "Cancel");
     // A batch run prints at once.
     AlertResults.BatchRun = -1;
     const long before = MainWin.GrapherRuns;
@@ -525,6 +527,15 @@ TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
         EXPECT_GT(dark, 100) << "the page shows no diagram";
+        // The margins stay white: left of the diagram below its top, and its lower 42 %.
+        long marks = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const bool left = x < page.width() * 0.057 && y > page.height() * 0.044;
+                const bool low = y > page.height() * 0.58;
+                if ((left || low) && qGray(page.pixel(x, y)) < 250) ++marks;
+            }
+        EXPECT_EQ(marks, 0) << "drawn outside the diagram";
     }
 }
 

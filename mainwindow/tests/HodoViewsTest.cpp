@@ -10,6 +10,10 @@
 
 #include "core/VbDate.h"
 #include "core/settings/SystemConfig.h"
+#include "analysis/HodoGeometry.h"
+#include "analysis/ThermalWindFronts.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/FrontSymbols.h"
 #include "diagram/HodoFront.h"
 #include "diagram/Hodogram3D.h"
 #include "diagram/tests/HodographFixture.h"
@@ -110,6 +114,45 @@ protected:
 };
 
 const std::vector<FrontRow> kFronts{{1, 850, 700, 0.05, true}, {2, 700, 500, 0.06, false}, {3, 500, 400, 0.2, true}};
+
+// The frontal view's hodograph is the trace of the analysis's level set (the winds at the
+// interval's pressures), not of the sounding's own levels.
+TEST_F(HodoViewsTest, TheFrontalHodographDrawsTheLevelSet) {
+    Winds(kWinds);
+    // The real analysis for this test; the other tests keep their stand-ins.
+    struct Kept {
+        FrontAnalysisHooks analysis = FrontAnalysis;
+        FrontViewHooks view = FrontView;
+        std::function<void()> restore = DiagramLayers.RestoreHodoWinds;
+        ~Kept() {
+            FrontAnalysis = analysis;
+            FrontView = view;
+            DiagramLayers.RestoreHodoWinds = restore;
+            ThermalWind = {};
+        }
+    } kept;
+    InstallFrontAnalysis();
+    screen.clearCalls();
+    // The small sounding has no layer above the gradient threshold: the view says so.
+    prompts.answer(platform::answer::OK);
+    MainMenuCommands["mnuHodoFront"]();
+    const ThermalWindState& t = ThermalWind;
+    ASSERT_GT(t.TWLvlCount, 2);
+    const HodoGeometryState& g = HodoGeo;
+    auto point = [&](double dir, double spd) {
+        const HodoXY o = HodoOffsets(dir, spd);
+        return std::to_string(static_cast<long>(g.HodoOriginX + vb::RoundEven(o.x))) + " " +
+               std::to_string(static_cast<long>(g.HodoOriginY - vb::RoundEven(o.y)));
+    };
+    const std::vector<std::string> lines = test::CallsOf(screen, "Line");
+    auto drawn = [&](const std::string& a, const std::string& b) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind("Line " + a + " " + b + " ", 0) == 0; });
+    };
+    for (long i = 2; i <= t.TWLvlCount; ++i)
+        EXPECT_TRUE(drawn(point(t.TWLvlDir(i - 1), t.TWLvlSpd(i - 1)), point(t.TWLvlDir(i), t.TWLvlSpd(i)))) << "segment " << i;
+    // The sounding's own 1000 m to 3000 m segment is no part of it.
+    EXPECT_FALSE(drawn(point(220, 25), point(250, 40)));
+}
 
 TEST_F(HodoViewsTest, AHodographOfASoundingWithoutWindsIsTheSoundingDiagram) {
     Winds({});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/HodoIcons.h"
 #include "diagram/tests/HodographFixture.h"
 #include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
@@ -63,6 +64,17 @@ TEST_F(HodographViewTest, TheMenuCommandDrawsThePanelAndTheSwitchTogglesTheRelat
     EXPECT_TRUE(HodographClick(1000, 4450));
     EXPECT_EQ(Sys.HodoInvert, -1);
     EXPECT_FALSE(HodographClick(100, 100));
+
+    // The size icon: the expanded hodograph and back, the saved size untouched.
+    const int16_t savedSize = Hodo.HodoExpanded;
+    for (const double left : {1200.0, 2200.0}) {
+        const double cx = HodoGeo.HodoBoxRight - 50, cy = HodoGeo.HodoBoxTop + 50;
+        EXPECT_EQ(HodoIcons.HodoIconX, cx);
+        EXPECT_TRUE(HodographClick(cx + 40, cy - 40));
+        EXPECT_EQ(HodoGeo.HodoBoxLeft, left);
+        EXPECT_EQ(HodoView.HodoExpandedNow, left == 1200 ? -1 : 0);
+    }
+    EXPECT_EQ(Hodo.HodoExpanded, savedSize);
 
     // The pointer over the panel: its read-out in the cursor box.
     screen.clearCalls();

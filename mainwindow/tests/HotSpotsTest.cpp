@@ -17,6 +17,7 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "diagram/AnalysisBox.h"
+#include "diagram/weather/WinterPanels.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -301,7 +302,7 @@ TEST_F(HotSpotsTest, HelpTextsArePlacedBesideTheirRegions) {
     Analysis.T700 = 5;
     Analysis.Td700 = -5;
     Hot.Flags.HotDryMicro = 1;
-    Hot.Layout.DryMicroBox = {1000, 2000, 300, 900};
+    WeatherPanels.MicroBox = {1000, 2000, 300, 900};
     HotInfo(0);
     EXPECT_EQ(Hot.InfoBox.Caption, std::string(" Dry Microbust Potential Gust (DMP Gust)\r  700 mb T/Td Dep = "
                                                "10.0 \xB0" "C (18.0 \xB0" "F)\r  Upper Level Instability Index = N/A "));
@@ -366,6 +367,30 @@ TEST_F(HotSpotsTest, TheFrontLabelShowsTheLastFrontListing) {
     HotInfo(0);
     EXPECT_EQ(Hot.InfoBox.Caption, std::string("No front found.") + "\r" + std::string(45, '=') + "\r" +
                                        "See Frontal-Analysis Display for more details");
+}
+
+TEST_F(HotSpotsTest, TheWinterPanelsAreFoundWhereTheDisplayDrewThem) {
+    // The display with the dial: the dial at the top, the chart, the units strip under it and
+    // the thermogram lower down.
+    WinterPanels.DialBox = {100, 1300, 400, 1600};
+    WinterPanels.PrecipBox = {50, 1300, 2000, 3180};
+    WinterPanels.TableBox = {200, 1100, 3310, 3410};
+    WinterPanels.ThermoBox = {3700, 4700, 300, 900};
+    MainView.Menus.Check("mnuWinter");
+    struct Case {
+        double x, y;
+        const int16_t HotRegionFlags::*flag;
+    };
+    for (const Case& c : {Case{600, 1000, &HotRegionFlags::HotDonut}, Case{600, 3000, &HotRegionFlags::HotPrecipNomogram},
+                          Case{600, 3350, &HotRegionFlags::HotThickness}, Case{600, 4000, &HotRegionFlags::HotThermogram}}) {
+        SCOPED_TRACE(c.y);
+        Snd = {};
+        Loaded(3, 2);
+        Hot.Flags = {};
+        HotSpots(c.x, c.y, "");
+        EXPECT_EQ(Hot.Flags.*c.flag, 1);
+    }
+    WinterPanels = {};
 }
 
 }  // namespace

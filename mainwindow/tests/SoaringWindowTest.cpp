@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -301,8 +303,8 @@ TEST_F(SoaringWindowTest, PrintGraphRedrawsTheSoaringAnalysisOnThePage) {
     Enter(s.Text1, "30", &Soaring::Text1_LostFocus, s);
     s.cmdCalc->click();
     ASSERT_EQ(Snd.PresLvl, 71);
-    PrintToFile = dir.path() + "/soaring.pdf";
-    prompts.answerPrinter(platform::PrinterChoice{});
+    test::InstallPdfPrinting(dir.path() + "/soaring.pdf");
+    test::AnswerPrintDialog("Command1");
     s.SSCommand[5]->click();
     PrintToFile.clear();
     EXPECT_GT(fs::file_size(dir.path() + "/soaring.pdf"), 0u);

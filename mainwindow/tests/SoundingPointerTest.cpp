@@ -358,8 +358,9 @@ TEST_F(SoundingPointerTest, TheCursorLineGoesOnceHoweverOftenItIsRemoved) {
     // While the lidar window is open the line stays.
     MoveTo(w, Layout.DiagLeft + 1500, 2500);
     const QImage shown = w.diagram()->surface().image().copy();
-    Readout.LidarWindowOpen = -1;
+    Modes.LidarWindowMode = -1;
     PosiLineExit();
+    Modes.LidarWindowMode = 0;
     EXPECT_EQ(w.diagram()->surface().image(), shown);
 }
 

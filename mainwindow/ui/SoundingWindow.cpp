@@ -23,6 +23,7 @@
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
+#include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/ScreenMetrics.h"
@@ -1197,6 +1198,7 @@ void SoundingWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     ClearData();
     if (!hand.empty() && (hand == "Timer" || hand == "Cross-Section" || hand == "TransferToSounding")) return;
     // Shutdown: the placement for the next start, the work files removed, the program ended.
+    if (PrintHooks.ResetDefaultPrinter) PrintHooks.ResetDefaultPrinter();
     SaveWindowState();
     Paths.DriveD = runFolder;
     if (MainView.SecurityChecker) MainView.SecurityChecker();

@@ -1,8 +1,6 @@
 #include "mainwindow/ui/WindowOutput.h"
 
-#include <QPrinter>
 #include <memory>
-#include <optional>
 
 #include "core/DiagramLayout.h"
 #include "mainwindow/CompareCommands.h"
@@ -11,6 +9,10 @@
 #include "core/StartupState.h"
 #include "analysis/Soaring.h"
 #include "diagram/Graph.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/HodoFront.h"
+#include "diagram/HodoPlot.h"
+#include "mainwindow/LayerAnalyzer.h"
 #include "diagram/SoaringDrawing.h"
 #include "diagram/WindowCapture.h"
 #include "mainwindow/EncodeCommands.h"
@@ -20,11 +22,13 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/ui/CloudsWindow.h"
+#include "mainwindow/ui/MultiLifterWindow.h"
 #include "mainwindow/ui/SoaringWindow.h"
+#include "mainwindow/ForecastCommand.h"
+#include "mainwindow/ui/ForecastWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/ImageSurface.h"
-#include "platform/PrinterSurface.h"
-#include "platform/Prompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "sounding/ImageSave.h"
@@ -67,64 +71,89 @@ private:
 
 std::unique_ptr<WindowPicture> picture;
 
-// The print dialog's least form: the printer (or the print-to-file PDF) and the diagram drawn
-// on its page. Displays other than the sounding diagram are printed by their own windows.
-void PrintPlot(bool atOnce) {
-    const std::string what = Words.MSG;
-    platform::PrinterChoice choice;
-    choice.printerName = Start.PrinterName;
-    choice.landscape = true;
-    if (!atOnce) {
-        const std::optional<platform::PrinterChoice> chosen = platform::CurrentPrompts().ChoosePrinter(choice);
-        if (!chosen) return;
-        choice = *chosen;
-    }
-    if (what != "Sounding") {
-        NotInThisVersion("Printing the " + what + " display");
-        return;
-    }
-    std::unique_ptr<QPrinter> printer;
-    if (!PrintToFile.empty()) {
-        printer = platform::PrinterSurface::PdfPrinter(PrintToFile);
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!choice.printerName.empty() && choice.printerName != "none") printer->setPrinterName(platform::ToQString(choice.printerName));
-        printer->setCopyCount(std::max(choice.copies, 1));
-    }
-    {
-        platform::PrinterSurface page(*printer);
-        page.SetOrientation(choice.landscape ? platform::orientation::Landscape : platform::orientation::Portrait);
-        SurfacePrinter<platform::PrinterSurface> target(page);
-        PrinterTarget* keptPrinter = Draw.Printer;
-        const int16_t keptFlag = Draw.PrintFlag;
-        Draw.Printer = &target;
-        Draw.PrintFlag = -1;
-        MainWin.PrintMode = -1;
-        try {
-            Graph("");
-            if (Modes.SoaringActive) {
-                // The soaring analysis again on the page, with the marks the window showed.
-                if (soaring::SoarCalc(Soar.PrintFcstTemp)) {
-                    if (Soar.A_s == "Clouds") soaring::CloudColumn();
-                    if (Soar.C_s == "CCL") soaring::CCLmark();
-                }
-            }
-            PrintLockedReadouts();
-            page.EndDoc();
-        } catch (...) {
-            page.KillDoc();
-            Draw.Printer = keptPrinter;
-            Draw.PrintFlag = keptFlag;
-            MainWin.PrintMode = 0;
-            throw;
+// The margins of a printed diagram left white: left of x 0, below y 4800 and right of x 7000
+// in the units of the diagram's page.
+void BlankPrintMargins() {
+    Lines(-1000, 0, 0, 32000, 15, 2);
+    Lines(-500, 4800, 32000, 32000, 15, 2);
+    Lines(7000, 0, 32000, 4900, 15, 2);
+}
+
+// What the main window draws on the printer for its display words; the print command has set
+// the drawing state to the printer and ends or discards the page.
+struct PrintModeOn {
+    PrintModeOn() { MainWin.PrintMode = -1; }
+    ~PrintModeOn() { MainWin.PrintMode = 0; }
+};
+
+void PrintSoundingJob() {
+    PrintModeOn on;
+    Graph("");
+    if (Words.MSG == "error") return;
+    PrintLockedReadouts();
+    if (Modes.SoaringActive) {
+        // The soaring analysis again on the page, with the marks the window showed.
+        if (soaring::SoarCalc(Soar.PrintFcstTemp)) {
+            if (Soar.A_s == "Clouds") soaring::CloudColumn();
+            if (Soar.C_s == "CCL") soaring::CCLmark();
         }
-        Draw.Printer = keptPrinter;
-        Draw.PrintFlag = keptFlag;
-        MainWin.PrintMode = 0;
+    }
+    BlankPrintMargins();
+}
+
+void PrintCompareJob() {
+    PrintModeOn on;
+    PrintComparison();
+}
+
+void PrintOverlaidJob() {
+    PrintModeOn on;
+    PrintOverlays();
+    if (Words.MSG == "error") return;
+    PrintLockedReadouts();
+}
+
+void PrintHodographJob() {
+    PrintModeOn on;
+    Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 300);
+    HodoRedraw();
+}
+
+void PrintHodofrontJob() {
+    PrintModeOn on;
+    Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 300);
+    const int16_t pick = HodoFront.FrontLayerPick;
+    HodoRedraw();
+    if (Words.MSG == "error") return;
+    if (pick > 0) {
+        FrontDraw(pick);
+        FrontListing(pick);
+    }
+}
+
+void PrintLayerAnalyzerJob() {
+    PrintModeOn on;
+    Layout.DiagBottom = static_cast<int16_t>(Layout.DiagBottom - 300);
+    Graph("");
+    if (Words.MSG == "error") return;
+    SliceData(0);
+    SliceData(1);
+    if (LayerAnalyzer.LayerCaptured) SliceData(2);
+}
+
+// The main window's print command: the print dialog for the display word in MSG (or, in an
+// unattended run, the print command at once), then the screen's layout back.
+void PrintPlot(bool atOnce) {
+    if (atOnce) {
+        RunPrintCommand();
+    } else {
+        ShowPrintDialog();
     }
     // The screen's layout back for the readouts and the mouse.
     Grapher(false);
 }
+
+const char* const kDisplayWords[] = {"Sounding", "Compare", "Overlay", "Hodograph", "Hodofront", "LayerAnalyzer"};
 
 }  // namespace
 
@@ -135,18 +164,29 @@ void InstallWindowOutput(SoundingWindow& window) {
         if (picture) platform::SetClipboardImage(picture->WholeClientArea());
     };
     CommandWindows.PrintPlot = [](bool atOnce) { PrintPlot(atOnce); };
+    PrintSources.DrawingJobs["Sounding"] = PrintSoundingJob;
+    PrintSources.DrawingJobs["Compare"] = PrintCompareJob;
+    PrintSources.DrawingJobs["Overlay"] = PrintOverlaidJob;
+    PrintSources.DrawingJobs["Hodograph"] = PrintHodographJob;
+    PrintSources.DrawingJobs["Hodofront"] = PrintHodofrontJob;
+    PrintSources.DrawingJobs["LayerAnalyzer"] = PrintLayerAnalyzerJob;
     InstallFileCommands();
     InstallEncodeCommands();
     InstallToolCommands();
     InstallCompareCommands();
     InstallSoaringWindow();
+    InstallForecastWindow();
+    InstallCloudsWindow();
+    InstallMultiLifter();
 }
 
 void RemoveWindowOutput() {
     CommandWindows.Picture = nullptr;
     CommandWindows.CopyToClipboard = nullptr;
     CommandWindows.PrintPlot = nullptr;
+    for (const char* word : kDisplayWords) PrintSources.DrawingJobs.erase(word);
     ToolWindows.Soaring = nullptr;
+    ForecastHodo = nullptr;
     picture.reset();
 }
 

@@ -5,13 +5,11 @@
 
 #include <string>
 
+#include "core/PrintHooks.h"
+
 namespace velt {
 
 class SoundingWindow;
-
-// "Print to file": while not empty, printouts are written to this PDF file instead of going to
-// the printer chosen in the print dialog.
-inline std::string PrintToFile;
 
 void InstallWindowOutput(SoundingWindow& window);
 void RemoveWindowOutput();

@@ -2,6 +2,10 @@
 // raise must be expected.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
+#include "core/PrintHooks.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -141,6 +145,20 @@ protected:
     double now = 5000;
     int ended = -1;
 };
+
+// The merge utility prints nothing: its print dialog is an empty window, its print command
+// leaves no file and the words as they were.
+TEST_F(CorvelFormTest, PrintRequestsPrintNothing) {
+    ASSERT_TRUE(PrintHooks.ShowDialog && PrintHooks.ThePrintCommand);
+    PrintToFile = dir.file("print.pdf");
+    Words.MSG = "Sounding";
+    PrintHooks.ThePrintCommand();
+    EXPECT_EQ(Words.MSG, "Sounding");
+    EXPECT_FALSE(fs::exists(dir.file("print.pdf")));
+    PrintToFile.clear();
+    platform::Form& dialog = platform::Forms::Load("PrintPlot");
+    EXPECT_TRUE(dialog.findChildren<QAbstractButton*>().isEmpty());
+}
 
 TEST_F(CorvelFormTest, TheWindowOpensWithTheSettingsOfItsFile) {
     Settings([](MergeSettings& s) { s.MergeInterval = 7; });

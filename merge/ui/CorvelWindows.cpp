@@ -5,6 +5,7 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/ui/FTPform.h"
 #include "automation/internet/ui/FTPing.h"
+#include "core/PrintHooks.h"
 #include "mainwindow/HotSpots.h"
 #include "merge/ui/CorvelForm.h"
 #include "merge/ui/MessagePix.h"
@@ -20,7 +21,17 @@ CorvelForm* MergeWindow() { return dynamic_cast<CorvelForm*>(platform::Forms::Fi
 
 }  // namespace
 
+// The print requests of the code shared with the main program: the merge utility prints
+// nothing, its print dialog is an empty window.
+class EmptyPrintPlot : public platform::Form {
+public:
+    EmptyPrintPlot() : platform::Form("PrintPlot") { setWindowTitle("Print"); }
+};
+
 void RegisterCorvelWindows() {
+    platform::Forms::Register<EmptyPrintPlot>("PrintPlot");
+    PrintHooks.ShowDialog = [] { platform::Forms::Show("PrintPlot", true); };
+    PrintHooks.ThePrintCommand = [] {};
     platform::Forms::Register<FTPform>("FTPform");
     platform::Forms::Register<FTPing>("FTPing");
     platform::Forms::Register<MessagePix>("MessagePix");

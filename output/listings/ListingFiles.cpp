@@ -18,16 +18,6 @@ namespace st = platform::style;
 
 std::string FilingFile(int tab) { return Paths.DriveUser + kFilingFiles[tab]; }
 
-void FileGridListing(int tab, const ListGrid& grid) {
-    Words.MSG.clear();
-    vb::WriteFileAtomic(FilingFile(tab), GridFilingText(grid));
-}
-
-void FileTextListing(int tab, const std::string& text) {
-    Words.MSG.clear();
-    vb::WriteFileAtomic(FilingFile(tab), text);
-}
-
 std::string ReadListingBack(const std::string& path) {
     try {
         return vb::ReadFileBytes(path);
@@ -47,11 +37,6 @@ std::string ListingWorkFile(int tab) {
     static const char* const files[9] = {"", "Complete.Dat", "", "Analyses.Dat", "Weather.Dat",
                                          "Indices.Dat", "", "Stormy.Dat", "FogTable.Dat"};
     return tab >= 0 && tab < 9 && *files[tab] ? Paths.DriveUser + files[tab] : std::string();
-}
-
-void FileWorkFileListing(int tab) {
-    const std::string source = ListingWorkFile(tab);
-    FileTextListing(tab, !source.empty() && vb::FileExists(source) ? vb::ReadFileBytes(source) : std::string());
 }
 
 namespace {

@@ -21,19 +21,12 @@ inline constexpr const char* kToBeFiled = "ToBeFiled";
 
 // The filing work file of a tab (user folder).
 std::string FilingFile(int tab);
-// A grid listing's printer in filing mode: every cell, row by row, tab-separated.
-void FileGridListing(int tab, const ListGrid& grid);
-// A text listing's printer in filing mode: the listing's text as it stands.
-void FileTextListing(int tab, const std::string& text);
 // The work file a text listing's Load procedure writes ("Complete.Dat", "Analyses.Dat",
 // "Weather.Dat", "Indices.Dat", "Stormy.Dat", "FogTable.Dat"); empty for the grid tabs.
 std::string ListingWorkFile(int tab);
 // A text listing's work file read back for its tab: whole, or, when the one-piece read fails,
 // line by line with each line ended by a line feed alone.
 std::string ReadListingBack(const std::string& path);
-// A text listing's printer in filing mode that files the listing's own work file as the last
-// build left it (nothing when the listing was never built).
-void FileWorkFileListing(int tab);
 
 // What saving listings needs of the window: each tab's Load procedure and its printer (run with
 // "ToBeFiled" in MSG), and the tab on display.

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QProcess>
+#include <string>
+#include <vector>
 
 #include "core/tests/support/TestSupport.h"
 #include "platform/Colors.h"
@@ -57,4 +59,38 @@ TEST(PrinterSurface, APagePrintedToPdfRendersAndHoldsItsText) {
     QColor paper = at(5000, 4500);
     EXPECT_GT(paper.red(), 240);
     EXPECT_GT(paper.blue(), 240);
+}
+
+// Text breaks at its own line ends, and a line that would pass the bottom of the page goes to
+// the top of the next one; the file printer names itself and its paper.
+TEST(PrinterSurface, TextRunsOnToTheNextPageAtTheBottom) {
+    velt::test::TempDir dir;
+    const std::string pdf = dir.file("text.pdf");
+    auto printer = PrinterSurface::PdfPrinter(pdf);
+    {
+        PrinterSurface s(*printer);
+        EXPECT_EQ(s.DeviceName(), "PDF");
+        EXPECT_EQ(s.PaperSize(), 9);  // A4
+        s.SetFont(Font{"Courier New", 10, false});
+        std::string text;
+        for (int i = 1; i <= 100; ++i) text += "line " + std::to_string(i) + (i % 2 ? "\r\n" : "\n");
+        s.PrintText(text);
+        s.EndDoc();
+    }
+    const std::string info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+    EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+    // Every line once, in order, the first page full to its bottom and the rest on the next.
+    std::vector<std::string> lines;
+    int onFirst = 0;
+    for (int page = 1; page <= 2; ++page) {
+        const std::string text = RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page),
+                                                       QString::fromStdString(pdf), "-"});
+        std::size_t at = 0;
+        for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+            if (text.compare(at, 5, "line ") == 0) lines.push_back(text.substr(at, end - at));
+        if (page == 1) onFirst = static_cast<int>(lines.size());
+    }
+    ASSERT_EQ(lines.size(), 100u);
+    for (int i = 1; i <= 100; ++i) EXPECT_EQ(lines[i - 1], "line " + std::to_string(i));
+    EXPECT_GT(onFirst, 60);
 }

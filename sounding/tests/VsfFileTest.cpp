@@ -192,6 +192,12 @@ TEST_F(VsfFileTest, SoundingsOfOneTimeAreASameTimeSetWithTheirPositionsListed) {
     EXPECT_EQ(Load.SameTimeSet, -1);
     EXPECT_EQ(ReadAll(dir.file("ForecastHodoFilesVELT/MainListing.txt")),
               "1,\"RECORD 1\",40.588,\"N\",105.148,\"W\"\r\n2,\"RECORD 2\",40.588,\"N\",105.148,\"W\"\r\n");
+    // Two identifiers: a file of several stations, which the multi-station forecast may use.
+    EXPECT_EQ(Index.MultiStationFile, -1);
+    for (auto& r : content.records) r.info = "STATION A at one time";
+    Use(content);
+    LoadVSF(0, "");
+    EXPECT_EQ(Index.MultiStationFile, 0);
 }
 
 TEST_F(VsfFileTest, DamagedCheckValuesAreReportedAsDataFileErrors) {

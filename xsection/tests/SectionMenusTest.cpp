@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "analysis/AlertCheck.h"
+#include "tools/printing/PrintCommand.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+
 #include <QApplication>
 #include <QMenuBar>
 #include <filesystem>
@@ -324,13 +330,38 @@ TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {
               "OpenWebAddress https://www.example.com/velt/videos/StandardCrossSection.mp4");
     EXPECT_EQ(services.requests.back(), "OpenDocument " + Paths.DriveP + "License_VELT_CD.pdf");
 
-    // Print cancelled: nothing drawn again, AbortMSG cleared.
+    // Print cancelled in the print dialog: nothing drawn again, AbortMSG cleared.
     words.clear();
-    prompts.answerPrinter(std::nullopt);
+    test::InstallPdfPrinting(Paths.DriveUser + "section.pdf");
+    test::AnswerPrintDialog("Command2");
     Entry(w, "mnuPrint")->trigger();
     EXPECT_TRUE(words.empty());
     EXPECT_EQ(Words.AbortMSG, "");
     EXPECT_EQ(XWin.XRedrawBusy, 0);
+    // The section on the printer: a frame that cannot be drawn leaves no page and the second
+    // word as it was; a printed one leaves the word that redraws the analyses.
+    AlertResults.BatchRun = -1;
+    const auto graphX = XForm.GraphX;
+    XForm.GraphX = [](const std::string&) { Words.MSG = "error"; };
+    Words.OtherMSG = "kept";
+    Words.MSG = "CrossSection";
+    printing::ThePrintCommand();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Words.OtherMSG, "kept");
+    EXPECT_FALSE(std::filesystem::exists(Paths.DriveUser + "section.pdf"));
+    XForm.GraphX = [graphX](const std::string& mode) {
+        graphX(mode);
+        Draw.Printer->Page().Line(0, 0, 100, 100);
+    };
+    Words.MSG = "CrossSection";
+    printing::ThePrintCommand();
+    EXPECT_EQ(Words.OtherMSG, "Redraw Analyses");
+    EXPECT_TRUE(std::filesystem::exists(Paths.DriveUser + "section.pdf"));
+    AlertResults.BatchRun = 0;
+    Words.OtherMSG.clear();
+    PrintToFile.clear();
+    XForm.GraphX = graphX;
+    words.clear();
 
     // Diagram Options not applied: no redraw and the countdown may go on.
     prompts.answer(platform::answer::No);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/DrawState.h"
+#include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/StartupState.h"
@@ -217,6 +218,7 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XMenu.Picture = nullptr;
     XMenu.CopyToClipboard = nullptr;
     XMenu.PrintPlot = nullptr;
+    PrintSources.DrawingJobs.erase("CrossSection");
     XMenu.Exit = nullptr;
     if (ownsGraphX_) XForm.GraphX = nullptr;
     ownsGraphX_ = false;

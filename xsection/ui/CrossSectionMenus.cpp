@@ -1,22 +1,21 @@
 #include "xsection/ui/CrossSectionMenus.h"
 
 #include <QMenuBar>
-#include <QPrinter>
 #include <memory>
-#include <optional>
 
 #include "core/DrawState.h"
+#include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "diagram/WindowCapture.h"
 #include "platform/ImageSurface.h"
-#include "platform/PrinterSurface.h"
-#include "platform/Prompts.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "sounding/ImageSave.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMenus.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionWindowWords.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionTitles.h"
 #include "xsection/SectionWindowFlow.h"
@@ -48,39 +47,22 @@ private:
     CrossSectionForm& form_;
 };
 
-// The print window's least form: the printer chosen, the section drawn on its page.
-void PrintSection() {
-    platform::PrinterChoice choice;
-    choice.printerName = Start.PrinterName;
-    choice.landscape = true;
-    const std::optional<platform::PrinterChoice> chosen = platform::CurrentPrompts().ChoosePrinter(choice);
-    if (!chosen) {
-        Words.AbortMSG = "Cancel";
+// The section on the printer: its frame, axes and titles, then the analyses already computed
+// (drawn again, not computed again) in one panel or in the coloured panels.
+void PrintSectionJob() {
+    if (!XForm.GraphX) {
+        Words.MSG = "error";
         return;
     }
-    if (!XForm.GraphX) return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!chosen->printerName.empty() && chosen->printerName != "none")
-        printer.setPrinterName(platform::ToQString(chosen->printerName));
-    printer.setCopyCount(std::max(chosen->copies, 1));
-    platform::PrinterSurface page(printer);
-    page.SetOrientation(chosen->landscape ? platform::orientation::Landscape : platform::orientation::Portrait);
-    SurfacePrinter<platform::PrinterSurface> target(page);
-    PrinterTarget* keptPrinter = Draw.Printer;
-    const int16_t keptFlag = Draw.PrintFlag;
-    Draw.Printer = &target;
-    Draw.PrintFlag = -1;
-    try {
-        XForm.GraphX("");
-        page.EndDoc();
-    } catch (...) {
-        page.KillDoc();
-        Draw.Printer = keptPrinter;
-        Draw.PrintFlag = keptFlag;
-        throw;
+    XForm.GraphX("");
+    if (Words.MSG == "error") return;
+    Words.OtherMSG = "Redraw Analyses";
+    XWin.KeepSectionTF = -1;
+    if (SectionView.SectionPanels == 1) {
+        BossXPlot();
+    } else {
+        ColorPanels();
     }
-    Draw.Printer = keptPrinter;
-    Draw.PrintFlag = keptFlag;
 }
 
 struct Builder {
@@ -258,7 +240,8 @@ SectionMenuBar BuildSectionMenus(CrossSectionForm& form) {
     picture = std::make_unique<SectionPictureWindow>(form);
     XMenu.Picture = [] { return static_cast<PictureWindow*>(picture.get()); };
     XMenu.CopyToClipboard = [&form] { platform::SetClipboardImage(form.surface().image()); };
-    XMenu.PrintPlot = [] { PrintSection(); };
+    XMenu.PrintPlot = [] { ShowPrintDialog(); };
+    PrintSources.DrawingJobs["CrossSection"] = PrintSectionJob;
     XMenu.Exit = [&form] { form.close(); };
     return bar;
 }

@@ -29,6 +29,7 @@ struct RecordingHost : StartHost {
     void HideStartPanel() override { calls.push_back("HideStartPanel"); }
     void StartPause() override { calls.push_back("StartPause"); }
     void ShowStationConverter() override { calls.push_back("ShowStationConverter"); }
+    void MessagePixGetSpeedInfo() override { calls.push_back("MessagePixGetSpeedInfo"); }
     void ClearStartWindow() override { calls.push_back("ClearStartWindow"); }
     bool called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
 };
@@ -54,7 +55,8 @@ TEST_F(StartupSequenceTest, AFirstStartInEmptyFoldersSetsUpEverything) {
     for (const char* f : {"VELT.WET", "VELT.SAT", "AllUsers.txt", "VELT.SET"}) EXPECT_TRUE(fs::exists(all(f))) << f;
     for (const char* f : {"VELT.SYS", "CorvelSet.sys"}) EXPECT_TRUE(fs::exists(prog(f))) << f;
     EXPECT_TRUE(fs::is_directory(user("ForecastData")));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"CommandLineRead", "ShowStartWindow", "Banner", "StartPause"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"CommandLineRead", "ShowStartWindow", "Banner",
+                                                     "MessagePixGetSpeedInfo", "StartPause"}));
     EXPECT_EQ(Start.FirstActivation, -1);
     EXPECT_EQ(Start.StationCount, 1491);
     EXPECT_EQ(Words.MSG, "");
@@ -142,6 +144,25 @@ TEST_F(StartupSequenceTest, AStationListOfTheOlderEditorGoesToTheConverter) {
     EXPECT_EQ(Run("").window, FirstWindow::Sounding);
     EXPECT_TRUE(host.called("ShowStationConverter"));
     EXPECT_TRUE(host.called("HideStartPanel"));
+}
+
+TEST_F(StartupSequenceTest, AnUnattendedStartUsesAnOldStationListWithoutTheConverter) {
+    std::string list = test::ReadAll(prog("VELT.STN"));
+    const std::size_t fifth = list.find("\"Elevations");
+    ASSERT_NE(fifth, std::string::npos);
+    list.insert(fifth + 1, "Edited by Quenlor. ");
+    for (const char* commandLine : {"START-TIMER", "OUN_2011.raw,DIAGRAM,EXIT"}) {
+        SCOPED_TRACE(commandLine);
+        test::ResetStartup();
+        prompts.clear();
+        host.calls.clear();
+        Paths.DriveP = prog();
+        write("prog/VELT.STN", list);
+        EXPECT_EQ(Run(commandLine).window, FirstWindow::Sounding);
+        EXPECT_FALSE(host.called("ShowStationConverter"));
+        EXPECT_NE(Words.StoredError.find("VELT.STN has not been updated"), std::string::npos) << Words.StoredError;
+        EXPECT_EQ(test::ReadAll(prog("VELT.STN")), list);
+    }
 }
 
 TEST_F(StartupSequenceTest, AnUnknownFirstWindowWordEndsTheProgram) {

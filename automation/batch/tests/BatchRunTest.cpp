@@ -547,6 +547,58 @@ TEST_F(BatchRunTest, CodedSoundingsOfOneStationGiveFilesNamedByTheirOwnDayAndHou
     }
 }
 
+TEST_F(BatchRunTest, TheListingFilterOrdersTheCodedListingByRegionOrBlock) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    OpenWindow();
+    Sys.DownloadDisplay_s = "None";
+    Sys.MultipleSoundingsOption_s = "First";
+    auto indexLines = [&] {
+        vb::ItemReader in = vb::ItemReader::FromFile(Paths.DriveUser + "DATM.LST");
+        std::vector<std::string> header;
+        for (int k = 0; k < 7; ++k) header.push_back(in.readString());
+        std::vector<std::string> lines;
+        for (long i = 0; i < std::stol(header[2]); ++i) lines.push_back(in.readString());
+        return lines;
+    };
+    RunNow(gts);
+    const std::vector<std::string> whole = indexLines();
+    ASSERT_GT(whole.size(), 20u);
+    auto block = [](const std::string& line) { return line.substr(0, 2); };
+    // The expected order: the lines of each group in file order, the groups in turn.
+    auto grouped = [&](const std::vector<std::vector<std::string>>& groups) {
+        std::vector<std::string> lines;
+        for (const auto& g : groups)
+            for (const std::string& line : whole)
+                if (std::find(g.begin(), g.end(), block(line)) != g.end()) lines.push_back(line);
+        return lines;
+    };
+    struct Case {
+        std::string by, include;
+        std::vector<std::string> blocks;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        // Asia, then North and South America, then the South-West Pacific.
+        {"Regions", "Include", {}, grouped({{"42", "43"}, {"70", "71", "72", "73", "74"}, {"91"}})},
+        {"Blocks", "Include", {"74", "72"}, grouped({{"74"}, {"72"}})},
+        {"Blocks", "Exclude", {"42", "43"}, grouped({{"70", "71", "72", "73", "74", "91"}})},
+    };
+    ASSERT_EQ(cases[0].kept.size(), whole.size());  // every line is of those blocks
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.by + " " + c.include);
+        Sys.FilterListingOn = -1;
+        Sys.FilterGroupMode_s = c.by;
+        Sys.FilterInclude_s = c.include;
+        for (long b = 0; b <= 15; ++b) Sys.FilterBlock(b) = b < static_cast<long>(c.blocks.size()) ? c.blocks[b] : "";
+        RunNow(gts);
+        EXPECT_EQ(indexLines(), c.kept);
+        ASSERT_EQ(Index.NumVelts, static_cast<long>(c.kept.size()));
+        EXPECT_EQ(Index.SoundingList(1), c.kept.front());
+        EXPECT_EQ(Index.SoundingList(Index.NumVelts), c.kept.back());
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(BatchRunTest, AlertMailFollowsTheAlertPolicy) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     test::LoopbackServer sink;

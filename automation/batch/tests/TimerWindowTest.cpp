@@ -360,6 +360,13 @@ TEST_F(TimerWindowTest, ExportTabChoicesAndButtons) {
     Index.NumVelts = 0;
     Pgm.ExportMode = keptMode;
 
+    // The netCDF button opens the encoder window in its timer mode.
+    std::string word;
+    BatchWindows.NetCdfEncoderWindow = [&] { word = Words.MSG; };
+    w.SSCommand21->click();
+    BatchWindows.NetCdfEncoderWindow = nullptr;
+    EXPECT_EQ(word, "from DownloadTimerForm");
+
     // The special options' information: five paragraphs, the batch line last.
     prompts.answer(platform::answer::OK);
     w.SSCommand22->click();

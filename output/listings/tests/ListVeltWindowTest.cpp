@@ -7,6 +7,12 @@
 #include <QTimer>
 
 #include "core/ItemFile.h"
+#include "core/PrintHooks.h"
+#include "core/DrawState.h"
+#include "platform/ImageSurface.h"
+#include "tools/printing/ListingPrinters.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+#include "tools/printing/ui/PrintPlotForm.h"
 #include "core/StartupState.h"
 #include "core/settings/FogTables.h"
 #include "mainwindow/FileCommands.h"
@@ -31,6 +37,8 @@ protected:
         ListingTest::SetUp();
         Modes = {};
         RegisterListingWindows();
+        // The File button files each listing through its printer.
+        PrintHooks.ListingPrinter = [](int tab) { printing::PrintListing(tab); };
         LoadNorman();
     }
     void TearDown() override {
@@ -38,6 +46,7 @@ protected:
         QApplication::processEvents();
         EXPECT_FALSE(prompts.pending());
         CommandWindows.ListVelt = nullptr;
+        PrintHooks = {};
         Modes = {};
         ListingTest::TearDown();
     }
@@ -188,10 +197,12 @@ TEST_F(ListVeltWindowTest, ThePrintDialogSuppressesOneRebuild) {
     Start.PrinterName = "Office";
     f.Form_Activate();
     ASSERT_TRUE(f.Command6->isEnabled());
-    prompts.answer(platform::answer::OK);
+    // The print dialog opens for the listing word of the open tab.
+    std::string word;
+    PrintHooks.ShowDialog = [&word] { word = Words.MSG; };
     f.Command6->click();
-    ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0], "Printing the listings is not part of this version of VELT yet.");
+    PrintHooks = {};
+    EXPECT_EQ(word, "SummaryData");
     EXPECT_EQ(Words.OtherMSG, "Activate");
     EXPECT_EQ(Words.MSG, "");
     List.ListTempUnit = "(F)";
@@ -200,6 +211,38 @@ TEST_F(ListVeltWindowTest, ThePrintDialogSuppressesOneRebuild) {
     EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(C)");
     f.Form_Activate();
     EXPECT_EQ(f.GridData(f.Grid1).Text(1, 3), "(F)");
+    Start = {};
+}
+
+// Print with "Print all 9 listings": nine print jobs in tab order from the window's own
+// listings, and the window back on its tab.
+TEST_F(ListVeltWindowTest, PrintAllNineListingsFromTheWindow) {
+    ListVelt& f = Open();
+    Start.PrinterName = "PDF";
+    f.Form_Activate();
+    f.SSTab1->setCurrentIndex(3);
+    const std::string pdf = user.file("listing.pdf");
+    test::InstallPdfPrinting(pdf);
+    // The main window's picture, whose fonts the printer's copy.
+    platform::ImageSurface screen(640, 480);
+    Draw.DrawSurface = &screen;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto* dialog = dynamic_cast<printing::PrintPlotForm*>(platform::Forms::Find("PrintPlot"));
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->SSCheck4->setChecked(true);
+        dialog->Command1->click();
+    });
+    timer->start(10);
+    f.Command6->click();
+    PrintToFile.clear();
+    EXPECT_EQ(f.SSTab1->currentIndex(), 3);
+    for (int job = 1; job <= 9; ++job)
+        EXPECT_TRUE(vb::FileExists(printing::QtPrintDevice::PdfJobFile(pdf, job))) << job;
+    EXPECT_FALSE(vb::FileExists(printing::QtPrintDevice::PdfJobFile(pdf, 10)));
+    Draw.DrawSurface = nullptr;
     Start = {};
 }
 
@@ -622,9 +665,10 @@ TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     vb::WriteFileAtomic(CapeTempFile(), "not a table");
     prompts.answer(answer::No).answerFiles({out});
     f.Command7->click();
-    const std::string filedCape = GridFilingText(f.GridData(f.Grid2));
+    const std::string filedCape = ReadAll(FilingFile(6));
     EXPECT_EQ(ReadAll(out), filedCape + "\r\n");
-    EXPECT_EQ(filedCape.rfind("\tPres\tCAPE\tCAPE\tMeters", 0), 0u) << filedCape.substr(0, 60);
+    EXPECT_NE(filedCape.find("Pres    CAPE    CAPE   Meters   Meters     Feet     Feet"), std::string::npos) << filedCape;
+    EXPECT_NE(filedCape.find("Integrated data levels: "), std::string::npos);
     EXPECT_EQ(ReadAll(CapeTempFile()), "not a table");
     EXPECT_EQ(Paths.DataFileName, out);
     EXPECT_EQ(List.AllListings, 0);
@@ -637,9 +681,13 @@ TEST_F(ListVeltWindowTest, FileButtonSavesTheListingOnDisplayOrAllNine) {
     for (int tab = 0; tab < kListTabs; ++tab) expected += ReadAll(FilingFile(tab));
     const std::string all = ReadAll(out);
     EXPECT_EQ(all, expected + "\r\n");
-    EXPECT_EQ(all.rfind("\tHeight \tPres\tT \tTd \tRH\tDD\t/ FF", 0), 0u);
-    EXPECT_EQ(ReadAll(FilingFile(1)), ReadAll(user.file("Complete.Dat")));
-    EXPECT_NE(all.find(ReadAll(user.file("Complete.Dat"))), std::string::npos);
+    EXPECT_NE(all.find("Height  Pres    T     Td   RH     DD/FF "), std::string::npos);
+    // Each listing laid out as its printer files it: a title block, then its lines behind the
+    // margin, without page marks.
+    EXPECT_EQ(all.find("NEWPAGE"), std::string::npos);
+    long titles = 0;
+    for (std::size_t at = all.find("VELT:  "); at != std::string::npos; at = all.find("VELT:  ", at + 1)) ++titles;
+    EXPECT_EQ(titles, kListTabs);
     EXPECT_EQ(f.SSTab1->currentIndex(), 1);  // the tab on display stays
     EXPECT_EQ(List.AllListings, 0);
     // The interval and CAPE tables were computed afresh; the storm table is among the nine.

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "core/ErrorReporter.h"
+#include "core/PrintHooks.h"
+#include "core/RuntimeError.h"
 #include "core/HelpAccess.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
@@ -264,9 +266,37 @@ void ListVelt::PlayClick() { platform::CurrentServices().PlaySound(Paths.DriveP 
 
 // ---- Loading, activation, layout ----------------------------------------------------------------
 
+// What the listing printers read of the window: its grids' cells, the rows of the interval
+// and CAPE tables, and its tabs (a tab selected rebuilds its listing).
+void ListVelt::InstallPrintSources() {
+    auto cells = [this](QTableWidget* grid) {
+        return [this, grid] { return GridData(grid).Cells; };
+    };
+    PrintSources.Grids["Grid1"] = cells(Grid1);
+    PrintSources.Grids["Grid3"] = cells(Grid3);
+    PrintSources.Grids["Grid2"] = cells(Grid2);
+    PrintSources.ListRows = [] { return List.IntervalLevelCount; };
+    PrintSources.ListingTab = [this] { return SSTab1->currentIndex(); };
+    PrintSources.SelectListingTab = [this](int tab) {
+        if (SSTab1->currentIndex() == tab) {
+            SSTab1_Click(tab);
+        } else {
+            SSTab1->setCurrentIndex(tab);
+        }
+    };
+}
+
+void ListVelt::RemovePrintSources() {
+    for (const char* grid : {"Grid1", "Grid3", "Grid2"}) PrintSources.Grids.erase(grid);
+    PrintSources.ListRows = nullptr;
+    PrintSources.ListingTab = nullptr;
+    PrintSources.SelectListingTab = nullptr;
+}
+
 void ListVelt::Form_Load() {
     WHATFORM("ListVelt");
     WHATSUB("ListVelt");
+    InstallPrintSources();
     Guarded(ReadListOptions);
     List.IndicesPending = 0;
     List.ListBusy = -1;
@@ -887,13 +917,17 @@ void ListVelt::Command5_Click(bool sound) {
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
-// Print: the print dialog and the printers of the listings are not part of this version; the
-// dialog says so and nothing is printed. The listing is not rebuilt afterwards.
+// Print: the print dialog for the listing of the open tab (or all nine). The listing is not
+// rebuilt afterwards.
 void ListVelt::Command6_Click() {
     const int tab = SSTab1->currentIndex();
     Words.MSG = kPrinterNames[tab];
     if (tab == 2 || tab == 6) List.LevelNum = List.IntervalLevelCount;
-    NotInThisVersion("Printing the listings");
+    try {
+        ShowPrintDialog();
+    } catch (const vb::RuntimeError&) {
+        Errors();
+    }
     Words.MSG.clear();
     Words.OtherMSG = "Activate";
     List.AllListings = 0;
@@ -919,17 +953,9 @@ void ListVelt::Command7_Click() {
             default: break;
         }
     };
-    a.print = [this](int tab) {
-        if (tab == 0 || tab == 2 || tab == 6) {
-            QTableWidget* const grids[kListTabs] = {Grid1, nullptr, Grid3, nullptr, nullptr, nullptr, Grid2};
-            FileGridListing(tab, GridData(grids[tab]));
-        } else if (tab == 7) {
-            // The storm table's printer takes the text of its box.
-            FileTextListing(tab, vb::Replace(platform::FromQString(Text1->toPlainText()), "\n", "\r\n"));
-        } else {
-            FileWorkFileListing(tab);
-        }
-    };
+    // Each tab's listing printer files it (MSG "ToBeFiled"): the listing laid out with its
+    // title block in the tab's filing file.
+    a.print = [](int tab) { RunListingPrinter(tab); };
     // Saving all listings built every tab's listing, the interval and CAPE tables with their
     // own kinds: the tab on display shows its own again (its tables from their work files).
     if (SaveListingsToFile(a)) {
@@ -1040,6 +1066,7 @@ void ListVelt::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void ListVelt::Form_Unload(int& /*Cancel*/) {
+    RemovePrintSources();
     const bool maximised = WindowState() == platform::windowstate::Maximized;
     const QRect g = geometry();
     const int less = maximised ? 200 : 0;

@@ -82,6 +82,8 @@ public:
 
     // Window procedures.
     void SSTab1_Click(int tab);
+    void InstallPrintSources();
+    void RemovePrintSources();
     void RefreshListing();
     void SizeListingControl();
     void ScrollActiveGrid();

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -58,6 +60,15 @@
 #include "tools/options/WindDirectionRange.h"
 #include "tools/options/ui/FireAQWindow.h"
 #include "tools/options/ui/TropicWindow.h"
+#include "tools/options/ui/TitleEditorWindow.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
+#include "mainwindow/KeyCommands.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionTitles.h"
 
 namespace velt {
 namespace {
@@ -106,6 +117,11 @@ protected:
         Paths.DriveAllUsers = tables;
         Pgm = {};
         Pgm.DefaultDiagram_s = "Main";
+        Display.DiagramElsewhere = 0;
+        Draw.ScreenTitle_s.clear();
+        TitleText = {};
+        XInput = {};
+        XTitles = {};
     }
     // The main window with the OUN sounding analysed.
     SoundingWindow& OpenSounding(const std::string& sample) {
@@ -116,9 +132,9 @@ protected:
         platform::FindMenuItem(&w, "mnuOpen")->trigger();
         return w;
     }
-    // Runs the main window's menu item; `inside` runs once the modal window `form` shows.
+    // Runs `open`; `inside` runs once the modal window `form` shows.
     template <class T>
-    void WhileShown(SoundingWindow& w, const char* item, const char* form, const std::function<void(T&)>& inside) {
+    void WhileOpen(const char* form, const std::function<void()>& open, const std::function<void(T&)>& inside) {
         bool seen = false;
         std::function<void()> look = [&] {
             auto* f = dynamic_cast<T*>(platform::Forms::Find(form));
@@ -130,32 +146,33 @@ protected:
             inside(*f);
         };
         QTimer::singleShot(10, look);
-        QAction* a = platform::FindMenuItem(&w, item);
-        ASSERT_NE(a, nullptr) << item;
-        a->trigger();
+        open();
         EXPECT_TRUE(seen);
         EXPECT_FALSE(platform::Forms::IsLoaded(form));
+    }
+    // Runs the main window's menu item; `inside` runs once the modal window `form` shows.
+    template <class T>
+    void WhileShown(SoundingWindow& w, const char* item, const char* form, const std::function<void(T&)>& inside) {
+        QAction* a = platform::FindMenuItem(&w, item);
+        ASSERT_NE(a, nullptr) << item;
+        WhileOpen<T>(form, [a] { a->trigger(); }, inside);
     }
     // A right press on the main window's diagram with a panel's hot flag set; `inside` runs once
     // the modal window `form` shows.
     template <class T>
     void WhilePressed(int16_t& flag, const char* form, const std::function<void(T&)>& inside) {
-        bool seen = false;
-        std::function<void()> look = [&] {
-            auto* f = dynamic_cast<T*>(platform::Forms::Find(form));
-            if (!f || !f->isVisible()) {
-                QTimer::singleShot(10, look);
-                return;
-            }
-            seen = true;
-            inside(*f);
-        };
-        QTimer::singleShot(10, look);
-        flag = 1;
-        const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
-        SoundingMouseDown(2, 0, x / Screen.ws, y);
-        EXPECT_TRUE(seen);
-        EXPECT_FALSE(platform::Forms::IsLoaded(form));
+        WhileOpen<T>(
+            form,
+            [&flag] {
+                flag = 1;
+                const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+                SoundingMouseDown(2, 0, x / Screen.ws, y);
+            },
+            inside);
+    }
+    static void Key(QWidget* target, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
     }
     static void Type(QLineEdit* box, const std::string& text) {
         box->setText(platform::ToQString(text));
@@ -721,6 +738,155 @@ TEST_F(AnalysisOptionWindowsTest, TropicalOptionsOpenOnThePanelsTabAndKeepWeight
     EXPECT_EQ(DisplayOpts.TropicUnit, "C");
     GetSounding();
     EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
+}
+
+TEST_F(AnalysisOptionWindowsTest, ATitleClickEditsTheSoundingsDescriptionAndEveryWayOfClosingKeepsTheEdit) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string name = MainWin.OverlayTitle.substr(0, MainWin.OverlayTitle.find(" / "));
+    // The printout's screen title lends its cell to the editor and gets it back.
+    Draw.ScreenTitle_s = "printed title";
+    struct Case {
+        const char* how;
+        const char* typed;
+        const char* title;
+    };
+    const Case cases[] = {{"Esc", "Norman, after the storms", "Norman, after the storms"},
+                          {"Enter", "Norman  at   noon", "Norman at noon"},
+                          {"close box", "", ""}};
+    std::string shown = Snd.VELTINFO;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        MainWin.TitleHot = 1;
+        MainWin.MouseDragMark = -1;
+        WhileOpen<ScreenTitleEditor>("ScreenTitleEditor", [] { SoundingClick(); }, [&](ScreenTitleEditor& e) {
+            EXPECT_EQ(e.windowTitle().toStdString(), "VELT:  " + Snd.VELTNAME + "  --  Description Editor");
+            EXPECT_EQ(e.pos(), QPoint(3000 / 15, 1000 / 15));
+            EXPECT_EQ(platform::FromQString(e.Text1->text()), shown);
+            e.Text1->setText(c.typed);
+            if (std::string(c.how) == "Esc") Key(&e, Qt::Key_Escape);
+            else if (std::string(c.how) == "Enter") Key(e.Text1, Qt::Key_Return);
+            else e.close();
+        });
+        EXPECT_EQ(Snd.VELTINFO, c.typed);
+        EXPECT_EQ(MainWin.OverlayTitle, name + " / " + c.title);
+        EXPECT_EQ(MainWin.MouseDragMark, 0);
+        EXPECT_EQ(Draw.ScreenTitle_s, "printed title");
+        shown = c.typed;
+    }
+}
+
+TEST_F(AnalysisOptionWindowsTest, TheTitleEditorStoresAPanelsTextAndTheSectionsTitleIntoTheirOwnCells) {
+    Snd.VELTNAME = "OUN.RAW";
+    Snd.VELTINFO = "Norman";
+    Draw.ScreenTitle_s = "screen";
+    // A Custom View text panel: its text in, the edited text out, nothing else touched.
+    Display.DiagramElsewhere = -1;
+    TitleText.A_s = "Panel one";
+    WhileOpen<ScreenTitleEditor>(
+        "ScreenTitleEditor", [] { CommandWindows.Dialogs.at("ScreenTitleEditor")(); }, [&](ScreenTitleEditor& e) {
+            EXPECT_EQ(e.windowTitle().toStdString(), "Text editor");
+            EXPECT_EQ(e.Text1->text().toStdString(), "Panel one");
+            e.Text1->setText("Panel two");
+            Key(e.Text1, Qt::Key_Return);
+        });
+    EXPECT_EQ(TitleText.b_s, "Panel two");
+    EXPECT_EQ(TitleText.A_s, "Panel one");
+    EXPECT_EQ(Snd.VELTINFO, "Norman");
+    EXPECT_EQ(Draw.ScreenTitle_s, "screen");
+
+    // A click on the section's title, also while the diagram is drawn elsewhere: the section's
+    // title is edited and the request word goes.
+    for (int16_t elsewhere : {0, -1}) {
+        SCOPED_TRACE(elsewhere);
+        Display.DiagramElsewhere = elsewhere;
+        TitleText.b_s.clear();
+        XTitles.ScreenTitle_s = "Front Range";
+        XInput.TitleHot = 1;
+        WhileOpen<ScreenTitleEditor>(
+            "ScreenTitleEditor", [] { CrossSection_MouseDown(1, 0, 100, 100); }, [&](ScreenTitleEditor& e) {
+                EXPECT_EQ(Words.MSG, "Cross");
+                EXPECT_EQ(e.windowTitle().toStdString(), "VELT:  OUN.RAW  --  Description Editor");
+                EXPECT_EQ(e.Text1->text().toStdString(), "Front Range");
+                e.Text1->setText("Front Range, 12Z");
+                Key(&e, Qt::Key_Escape);
+            });
+        EXPECT_EQ(XTitles.ScreenTitle_s, "Front Range, 12Z");
+        EXPECT_EQ(Words.MSG, "");
+        EXPECT_EQ(TitleText.b_s, "");
+        EXPECT_EQ(Snd.VELTINFO, "Norman");
+        EXPECT_EQ(Draw.ScreenTitle_s, "screen");
+    }
+}
+
+TEST_F(AnalysisOptionWindowsTest, RightPressesOnTheToolbarsFogAndFreezeButtonsOpenTheirOptionsAndFindTheLayersAgain) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    // The toolbar's window is installed for this test only.
+    const ToolbarWindowHooks keptWindow = ToolbarWindow;
+    const auto keptToolbar = AnalyzeToolbar;
+    InstallToolSkewT();
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    ASSERT_GE(Analysis.FrzgList(0), 1.f);
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    platform::Form* bar = platform::Forms::Find(kToolbarForm);
+    ASSERT_NE(bar, nullptr);
+    const auto rightPress = [&](const char* button) {
+        auto* b = bar->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(4, 4), b->mapToGlobal(QPointF(4, 4)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    };
+
+    // Fog layers: found again only after Save.
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        ToolbarWindow.Show(false);
+        ASSERT_TRUE(ToolbarWindow.Visible());
+        RunTrace = {};
+        RunTrace.On = true;
+        WhileOpen<Fogs>("Fogs", [&] { rightPress("cmdFog"); }, [&](Fogs& f) {
+            if (save) f.SSCommand4->click();
+            else f.close();
+        });
+        EXPECT_EQ(Analyses(), save ? 1 : 0);
+        EXPECT_FALSE(ToolbarWindow.Visible());
+    }
+    RunTrace = {};
+
+    // Freezing line: the levels are found again however the window closed; the close box keeps
+    // the stored choice.
+    Cfg.FreezingLevelPick_s = "Upper";
+    for (bool proceed : {false, true}) {
+        SCOPED_TRACE(proceed);
+        ToolbarWindow.Show(false);
+        Analysis.FrzgPrs = 0;
+        WhileOpen<FreezingOptions>("FreezingOptions", [&] { rightPress("cmdFreeze"); }, [&](FreezingOptions& f) {
+            f.Option2->click();
+            if (proceed) f.SSCommand1->click();
+            else f.close();
+        });
+        EXPECT_EQ(Cfg.FreezingLevelPick_s, proceed ? "Lower" : "Upper");
+        const long n = static_cast<long>(Analysis.FrzgList(0));
+        EXPECT_FLOAT_EQ(Analysis.FrzgPrs, Analysis.FrzgList(proceed ? 1 : n));
+        EXPECT_FALSE(ToolbarWindow.Visible());
+    }
+    platform::Forms::Unload(kToolbarForm);
+    ToolbarWindow = keptWindow;
+    AnalyzeToolbar = keptToolbar;
+}
+
+TEST_F(AnalysisOptionWindowsTest, TheStartUpsMessagePixIsAnEmptyWindowCreatedWithoutBeingShown) {
+    MessagePixGetSpeedInfo();
+    auto* pix = dynamic_cast<tools::MessagePix*>(platform::Forms::Find("MessagePix"));
+    ASSERT_NE(pix, nullptr);
+    EXPECT_FALSE(pix->isVisible());
+    EXPECT_EQ(pix->windowTitle().toStdString(), "Form1");
+    EXPECT_EQ(pix->size(), QSize(tools::kMessagePixWidth / 15, tools::kMessagePixHeight / 15));
+    platform::Forms::Unload("MessagePix");
 }
 
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.

@@ -8,6 +8,7 @@
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/options/ui/LoopWindow.h"
 #include "tools/options/ui/MaxTempWindow.h"
+#include "tools/options/ui/TitleEditorWindow.h"
 #include "tools/options/ui/TropicWindow.h"
 
 namespace velt {
@@ -22,6 +23,7 @@ void RegisterAnalysisOptionWindows() {
     RegisterMaxTempWindow();
     RegisterFireAQWindow();
     RegisterTropicWindow();
+    RegisterTitleEditorWindow();
 }
 
 }  // namespace velt

@@ -19,6 +19,7 @@ namespace velt {
 namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr const char* kAboutFormName = "AboutVELT";
+constexpr const char* kMessagePixName = "MessagePix";
 
 // A window that would open above the screen comes down to 10 twips.
 void KeepBelowTop(QWidget& w) {
@@ -113,8 +114,16 @@ void Shortcuts::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     }
 }
 
+tools::MessagePix::MessagePix() : platform::Form(kMessagePixName) {
+    setWindowTitle("Form1");
+    resize(kMessagePixWidth / kTwipsPerPixel, kMessagePixHeight / kTwipsPerPixel);
+}
+
+void MessagePixGetSpeedInfo() { platform::Forms::Load<tools::MessagePix>(kMessagePixName).GetSpeedInfo(); }
+
 void RegisterInfoWindows() {
     platform::Forms::Register<AboutVelt>(kAboutFormName);
+    platform::Forms::Register<tools::MessagePix>(kMessagePixName);
     platform::Forms::Register<Shortcuts>("Shortcuts");
     const auto about = [] { platform::Forms::Show(kAboutFormName, true); };
     CommandWindows.AboutVELT = about;

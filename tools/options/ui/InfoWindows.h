@@ -1,6 +1,7 @@
 #pragma once
 // The small information windows: the About box AboutVelt (registered as "AboutVELT", the name
-// its openers use) and the mouse and keyboard shortcuts window Shortcuts.
+// its openers use), the mouse and keyboard shortcuts window Shortcuts, and the main program's
+// empty window MessagePix.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -37,6 +38,24 @@ public:
 std::string ShortcutText();
 
 inline constexpr int kAboutHeight = 8550;  // twips
+
+namespace tools {
+// The main program's MessagePix: an empty window (caption "Form1", 4650 by 3090 twips, placed
+// by the system) that the start-up creates without showing it. The merge utility's window of
+// the same name, its wind-speed colour bar, is another window of its own program.
+class MessagePix : public platform::Form {
+    Q_OBJECT
+public:
+    MessagePix();
+    // Takes nothing, gives nothing and does nothing: the start-up's call only creates the
+    // window.
+    void GetSpeedInfo() {}
+};
+inline constexpr int kMessagePixWidth = 4650, kMessagePixHeight = 3090;  // twips
+}  // namespace tools
+
+// The start-up's MessagePix.GetSpeedInfo: the window loaded, not shown.
+void MessagePixGetSpeedInfo();
 
 void RegisterInfoWindows();
 

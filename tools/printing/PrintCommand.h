@@ -1,0 +1,14 @@
+#pragma once
+// The print command of the print dialog: prints what the caller word in MSG names. Text words
+// go to the text printers, listing words to the listing printers (all nine with "Print all 9
+// listings"), every other word is a display, drawn again on the printer by the drawing job its
+// window registered for the word (core/PrintHooks.h). A drawing job that leaves "error" in MSG
+// has its page discarded and MSG emptied; a run-time error of a printer is reported and its
+// job discarded. A document a printer left unfinished is discarded before the command ends,
+// so it never goes out with the next print's pages.
+
+namespace velt::printing {
+
+void ThePrintCommand();
+
+}  // namespace velt::printing

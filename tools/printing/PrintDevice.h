@@ -1,0 +1,47 @@
+#pragma once
+// The program's printer as the print dialog and the print command see it: its name, paper and
+// orientation, the page of the open document, text output, and the end or abandoning of a
+// document. A document begins with the first thing drawn or printed after the last EndDoc or
+// KillDoc. The window side installs the real printer (or a PDF file, which is how tests
+// print); logic code never touches Qt.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DrawState.h"
+
+namespace velt::printing {
+
+inline constexpr int kLegalPaper = 5;
+
+class PrintDevice : public PrinterTarget {
+public:
+    virtual std::string DeviceName() const = 0;
+    int Orientation() const override = 0;  // 1 portrait, 2 landscape
+    // false when the printer refuses the orientation (a document is open).
+    virtual bool SetOrientation(int o) = 0;
+    virtual int PaperSize() const = 0;  // 5 legal
+    virtual int Copies() const = 0;
+    virtual void SetCopies(int n) = 0;
+    // The page of the open document, begun when none is open.
+    platform::Surface& Page() override = 0;
+    // Text from the current position down, a line for each of its line ends; a full page
+    // continues on the next.
+    virtual void PrintText(const std::string& text) = 0;
+    virtual void NewPage() = 0;
+    virtual void EndDoc() = 0;
+    virtual void KillDoc() = 0;
+    // A document was begun and neither ended nor abandoned.
+    virtual bool DocOpen() const = 0;
+    // The installed printers' device names, and choosing one as the program's printer.
+    virtual std::vector<std::string> Installed() const = 0;
+    virtual void Select(const std::string& deviceName) = 0;
+};
+
+// The program's printer; throws HookMissing while none is installed.
+PrintDevice& Printer();
+// Installs p (not owned; nullptr removes it) and returns the previous one.
+PrintDevice* SetPrinter(PrintDevice* p);
+
+}  // namespace velt::printing

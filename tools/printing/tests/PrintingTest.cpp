@@ -1,0 +1,575 @@
+// The print dialog, the print command and the text printers, printing to PDF files whose pages
+// are read back with pdfinfo, pdftotext and pdftoppm.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "analysis/AlertCheck.h"
+#include "analysis/tests/WyomingListing.h"
+#include "core/DrawState.h"
+#include "core/PrintHooks.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+#include "platform/Prompts.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/QuickFiles.h"
+#include "tools/printing/ListingPrinters.h"
+#include "tools/printing/PrintCommand.h"
+#include "tools/printing/PrintPlotState.h"
+#include "tools/printing/PrinterControl.h"
+#include "tools/printing/RawDataPrintout.h"
+#include "tools/printing/ui/PrintPlotForm.h"
+#include "tools/printing/ui/PrintingInstall.h"
+#include "tools/printing/ui/QtPrintDevice.h"
+
+namespace velt::printing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Tool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) return "<missing>";
+    return p.readAllStandardOutput().toStdString();
+}
+
+int Pages(const std::string& pdf) {
+    const std::string info = Tool("pdfinfo", {QString::fromStdString(pdf)});
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+std::string PageText(const std::string& pdf, int page) {
+    return Tool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page),
+                              QString::fromStdString(pdf), "-"});
+}
+
+// The text with every run of blanks made one blank: pdftotext places words, not blanks.
+std::string Words1(const std::string& text) { return std::regex_replace(text, std::regex(" +"), " "); }
+
+// The left edge, in points, of the first word on the page that is what.
+double WordLeft(const std::string& pdf, int page, const std::string& what) {
+    const std::string html = Tool("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page),
+                                                QString::fromStdString(pdf), "-"});
+    std::smatch m;
+    if (!std::regex_search(html, m, std::regex("xMin=\"([0-9.]+)\"[^>]*>" + what + "</word>"))) return -1;
+    return std::stod(m[1]);
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+class PrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        Draw.DrawSurface = &screen;
+        InstallPrinting();
+        // Yields serve the windows only; the tests click nothing while a print runs.
+        PrintPlot.Yield = nullptr;
+        PrintToFile = dir.file("print.pdf");
+        ProgramPrinter().Select("PDF");
+        ProgramPrinter().SetOrientation(1);
+        Start.PrinterName = "PDF";
+        Snd.VELTNAME = "OUN_2011052212.RAW";
+        Snd.VELTINFO = "72357 OUN Norman 2011052212";
+        Snd.LatDMS = "35 13 00";
+        Snd.LatHem = "N";
+        Snd.LonDMS = "97 28 00";
+        Snd.LonHem = "W";
+        Snd.ElevM = 357;
+        Load.FileFormat = "RAW";
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded("PrintPlot")) platform::Forms::Unload("PrintPlot");
+        QApplication::processEvents();
+        ProgramPrinter().KillDoc();
+        PrintToFile.clear();
+        Reset();
+    }
+    static void Reset() {
+        const auto yield = PrintPlot.Yield;
+        PrintPlot = {};
+        PrinterControl = {};
+        PrintSources = {};
+        Words = {};
+        Snd = {};
+        Load = {};
+        Analysis = {};
+        Sys = {};
+        Pgm = {};
+        Cfg = {};
+        AlertResults = {};
+        Draw = {};
+        Paths = {};
+    }
+
+    PrintPlotForm& Dialog(const std::string& word) {
+        Words.MSG = word;
+        return platform::Forms::Load<PrintPlotForm>("PrintPlot");
+    }
+
+    std::string Pdf(int job = 1) const { return QtPrintDevice::PdfJobFile(dir.file("print.pdf"), job); }
+
+    test::TempDir dir;
+    platform::ImageSurface screen{640, 480};
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+// 150 listing lines with an empty line after each.
+void WriteCompleteListing() {
+    std::string text;
+    for (int i = 1; i <= 150; ++i) text += "row " + std::to_string(1000 + i) + " of the listing\r\n\r\n";
+    std::ofstream(Paths.DriveUser + "Complete.Dat", std::ios::binary) << text;
+    std::ofstream(Paths.DriveUser + "Levels.txt", std::ios::binary) << "57\r\n";
+}
+
+TEST_F(PrintingTest, TheCompleteListingPrintsThreePagesWithItsTitleBlockOnEach) {
+    WriteCompleteListing();
+    PrintPlotForm& f = Dialog("CompleteData");
+    EXPECT_TRUE(f.SSCheck3->isChecked());
+    EXPECT_TRUE(f.SSCheck2->isChecked());
+    f.Command1->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("PrintPlot"));
+
+    const std::string filed = test::ReadAll(Paths.DriveUser + "Completed.Dat");
+    EXPECT_EQ(Count(filed, "NEWPAGE\r\n"), 2);
+    ASSERT_EQ(Pages(Pdf()), 3);
+    const int body[3] = {61, 65, 24};
+    for (int page = 1; page <= 3; ++page) EXPECT_EQ(Count(PageText(Pdf(), page), "of the listing"), body[page - 1]) << page;
+
+    // The lines as filed, blank for blank; on paper the same words, ten Courier blanks of
+    // 9 points (5.4 points each) from the page's left edge.
+    EXPECT_EQ(filed.substr(0, 12), " \r\n \r\n \r\n \r\n");
+    // The title line and the rule head each of the three pages, the two option lines the first.
+    const std::pair<std::string, int> lines[] = {
+        {"          VELT:  OUN_2011052212.RAW  //  72357 OUN Norman 2011052212\r\n \r\n", 3},
+        {"          Data Type: RAW     Integrated data levels: 57\r\n \r\n", 1},
+        {"          Lat: 35 13 00 N     Lon: 97 28 00 W     Elev: 357 meters\r\n \r\n", 1},
+        {"          " + std::string(69, '_') + "\r\n \r\n", 3}};
+    for (const auto& [line, times] : lines) EXPECT_EQ(Count(filed, line), times) << line;
+    const std::string first = Words1(PageText(Pdf(), 1));
+    EXPECT_NE(first.find("VELT: OUN_2011052212.RAW // 72357 OUN Norman 2011052212"), std::string::npos) << first;
+    EXPECT_NE(first.find("Data Type: RAW Integrated data levels: 57"), std::string::npos);
+    EXPECT_NE(first.find("Lat: 35 13 00 N Lon: 97 28 00 W Elev: 357 meters"), std::string::npos);
+    EXPECT_NE(first.find(std::string(69, '_') + "\n"), std::string::npos);
+    EXPECT_NEAR(WordLeft(Pdf(), 1, "VELT:"), 54.0, 1.0);
+    const std::string second = Words1(PageText(Pdf(), 2));
+    EXPECT_NE(second.find("VELT: OUN_2011052212.RAW"), std::string::npos);
+    EXPECT_NE(second.find(std::string(69, '_')), std::string::npos);
+    EXPECT_EQ(second.find("Data Type"), std::string::npos);
+    EXPECT_EQ(second.find("Lat: "), std::string::npos);
+}
+
+TEST_F(PrintingTest, FilingWritesOneTitleBlockWithBothLinesAndNoPageMarks) {
+    WriteCompleteListing();
+    PrintPlot.SSCheck2 = PrintPlot.SSCheck3 = 0;
+    Words.MSG = "ToBeFiled";
+    PrintCompleteData();
+    EXPECT_EQ(Words.MSG, "");
+    const std::string filed = test::ReadAll(Paths.DriveUser + "Completed.Dat");
+    EXPECT_EQ(Count(filed, "NEWPAGE"), 0);
+    EXPECT_EQ(Count(filed, "VELT:  "), 1);
+    EXPECT_EQ(Count(filed, "Data Type: RAW     Integrated data levels: 57\r\n"), 1);
+    EXPECT_EQ(Count(filed, "Elev: 357 meters\r\n"), 1);
+    EXPECT_EQ(Count(filed, "of the listing"), 150);
+    EXPECT_FALSE(fs::exists(Pdf()));
+
+    // A work file without a non-empty line gives an empty file and leaves the marker.
+    std::ofstream(Paths.DriveUser + "Weather.Dat", std::ios::binary) << "\r\n\r\n";
+    Words.MSG = "ToBeFiled";
+    PrintWeatherData();
+    EXPECT_EQ(Words.MSG, "start");
+    EXPECT_EQ(test::ReadAll(Paths.DriveUser + "Weathered.Dat"), "");
+}
+
+TEST_F(PrintingTest, GridPrintersPadTheirCellsAndHeadEveryPage) {
+    using Grid = std::vector<std::vector<std::string>>;
+    // Interval in component form: the second level has no wind.
+    Grid interval(5, std::vector<std::string>(12));
+    interval[0][6] = " U";
+    interval[1][3] = "(C)";
+    interval[1][7] = "(m/s)";
+    interval[3] = {"1", "0", "357", "22.4", "18.1", "966.0", "-3.2", "/ 4.1", "", "0", "1171", ""};
+    interval[4] = {"2", "100", "457", "21.0", "17.0", "955.0", "", "", "", "328", "1499", ""};
+    PrintSources.Grids["Grid3"] = [interval] { return interval; };
+    PrintSources.ListRows = [] { return 2L; };
+    Words.MSG = "ToBeFiled";
+    PrintIntervalData();
+    const std::string text = test::ReadAll(Paths.DriveUser + "Interval.Dat");
+    EXPECT_NE(text.find("Meters  Meters     T     Td    Pres     U/V       Feet    Feet\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  (m/s)  "), std::string::npos) << text;
+    EXPECT_NE(text.find("      -    "), std::string::npos) << text;
+    EXPECT_NE(text.find("/4.1 "), std::string::npos) << text;
+
+    Grid cape(3, std::vector<std::string>(8));
+    PrintSources.Grids["Grid2"] = [cape] { return cape; };
+    PrintSources.ListRows = [] { return 0L; };
+    Words.MSG = "ToBeFiled";
+    PrintCAPEdata();
+    // No row: nothing is written, not even the headings.
+    EXPECT_EQ(test::ReadAll(Paths.DriveUser + "CAPEInterval.Dat"), "");
+    cape.push_back({"1", "966.0", "0", "0", "0", "357", "0", "1171"});
+    PrintSources.Grids["Grid2"] = [cape] { return cape; };
+    PrintSources.ListRows = [] { return 1L; };
+    Words.MSG = "ToBeFiled";
+    PrintCAPEdata();
+    const std::string capeText = test::ReadAll(Paths.DriveUser + "CAPEInterval.Dat");
+    EXPECT_NE(capeText.find("Pres    CAPE    CAPE   Meters   Meters     Feet     Feet"), std::string::npos);
+    EXPECT_NE(capeText.find("Level   (mb)  (layer) (total)   (AGL)    (MSL)    (AGL)    (MSL)"), std::string::npos);
+
+    // The summary's icing label "(AF..." is right in 22; a cell wider than its field stays whole.
+    Grid summary(4, std::vector<std::string>(14));
+    summary[0][6] = "DD";
+    summary[1][7] = "(kts)";
+    summary[1][9] = "(FAA)";
+    summary[1][11] = "(AFWA)";
+    summary[3] = {"1", "12345678901", "966.0", "22.4", "18.1", "77", "180", "/ 10", "", "LGT", "", "", "", ""};
+    PrintSources.Grids["Grid1"] = [summary] { return summary; };
+    std::ofstream(Paths.DriveUser + "Levels.txt", std::ios::binary) << "1\r\n";
+    Words.MSG = "ToBeFiled";
+    PrintSummaryData();
+    const std::string sum = test::ReadAll(Paths.DriveUser + "Summary.Dat");
+    EXPECT_NE(sum.find(" (FAA)" + std::string(16, ' ') + "(AFWA)       nm  fpm   max"), std::string::npos) << sum;
+    EXPECT_NE(sum.find("           1" "12345678901" "  966.0"), std::string::npos) << sum;
+    EXPECT_NE(sum.find("  (deg/kts) "), std::string::npos) << sum;
+}
+
+
+// The option boxes each caller word offers.
+TEST_F(PrintingTest, TheOptionBoxesFollowTheCallerWord) {
+    const auto shows = [](QCheckBox* box) { return !box->isHidden(); };
+    struct Case {
+        const char* word;
+        const char* name;
+        bool thickEnabled, titleEnabled, darkerShown;
+    };
+    const Case cases[] = {
+        {"Sounding", "", false, false, true},         {"Sounding", "OUN.RAW", true, true, true},
+        {"Overlay", "OUN.RAW", true, false, true},    {"Compare", "OUN.RAW", true, false, true},
+        {"Hodograph", "OUN.RAW", true, true, false},  {"Hodofront", "OUN.RAW", true, true, false},
+    };
+    for (const Case& c : cases) {
+        Snd.VELTNAME = c.name;
+        PrintPlotForm& f = Dialog(c.word);
+        EXPECT_EQ(f.SSCheck2->isEnabled(), c.thickEnabled) << c.word << c.name;
+        EXPECT_EQ(f.SSCheck3->isEnabled(), c.titleEnabled) << c.word << c.name;
+        EXPECT_EQ(shows(f.SSCheck1), c.darkerShown) << c.word;
+        EXPECT_FALSE(shows(f.SSCheck4)) << c.word;
+        platform::Forms::Unload("PrintPlot");
+        QApplication::processEvents();
+    }
+    for (const char* word : {"SummaryData", "CompleteData", "IntervalData", "AnalysesData", "WeatherData",
+                             "IndicesData", "CAPEdata", "StormTable", "FogTable"}) {
+        PrintPlotForm& f = Dialog(word);
+        // "&&" shows one ampersand.
+        EXPECT_EQ(f.SSCheck3->text(), " Include Data Type && # Data Levels") << word;
+        EXPECT_EQ(f.SSCheck2->text(), " Include Station Coordinates && Elev") << word;
+        EXPECT_TRUE(f.SSCheck3->isChecked() && f.SSCheck2->isChecked()) << word;
+        EXPECT_TRUE(shows(f.SSCheck4)) << word;
+        EXPECT_EQ(f.SSCheck4->text(), " Print all 9 listings");
+        EXPECT_FALSE(shows(f.SSCheck1)) << word;
+        platform::Forms::Unload("PrintPlot");
+        QApplication::processEvents();
+    }
+    // Without any reference line the darker-lines box is disabled.
+    Cfg.DryAdiabats = Cfg.SatAdiabats = Cfg.MixRatioLines = 0;
+    EXPECT_FALSE(Dialog("Sounding").SSCheck1->isEnabled());
+}
+
+// Cancel says so in AbortMSG, Esc does not; neither turns the user's directory updating off.
+TEST_F(PrintingTest, CancelAndEscCloseTheDialogKeepingTheDirectoryOption) {
+    Pgm.AutoDirUpdate = -1;
+    Dialog("Sounding").Command2->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("PrintPlot"));
+    EXPECT_EQ(Words.AbortMSG, "Cancel");
+    EXPECT_EQ(Pgm.AutoDirUpdate, -1);
+
+    Words.AbortMSG.clear();
+    int esc = 27;
+    Dialog("Sounding").Form_KeyPress(esc);
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded("PrintPlot"));
+    EXPECT_EQ(Words.AbortMSG, "");
+    EXPECT_EQ(Pgm.AutoDirUpdate, -1);
+    Pgm.AutoDirUpdate = 0;
+    Dialog("Sounding").Command2->click();
+    EXPECT_EQ(Pgm.AutoDirUpdate, 0);
+}
+
+// Setup changes the program's printer; the printer of the start comes back when the windows
+// close, and only after a change.
+TEST_F(PrintingTest, SetupMarksAChangedPrinterAndTheStartPrinterComesBack) {
+    PrintPlotForm& f = Dialog("Sounding");
+    prompts.answerPrinter(platform::PrinterChoice{"Office", true, 2});
+    f.Command3->click();
+    EXPECT_TRUE(PrinterControl.PrinterChanged);
+    EXPECT_EQ(f.Label2->text(), "Office");
+    EXPECT_EQ(f.Label4->text(), "Landscape");
+    EXPECT_EQ(ProgramPrinter().Copies(), 2);
+    prompts.answerPrinter(platform::PrinterChoice{"PDF", false, 1});
+    f.Command3->click();
+    EXPECT_TRUE(PrinterControl.PrinterChanged);  // never cleared
+    prompts.answerPrinter(platform::PrinterChoice{"Office", false, 1});
+    f.Command3->click();
+    ResetDefaultPrinter();
+    EXPECT_EQ(ProgramPrinter().DeviceName(), "PDF");
+
+    PrinterControl.PrinterChanged = false;
+    ProgramPrinter().Select("Office");
+    ResetDefaultPrinter();
+    EXPECT_EQ(ProgramPrinter().DeviceName(), "Office");
+}
+
+TEST_F(PrintingTest, PicturesFitThePageInTheirOwnOrientation) {
+    EXPECT_EQ(PictureOrientation(800, 600), 2);
+    EXPECT_EQ(PictureOrientation(600, 800), 1);
+    EXPECT_EQ(PictureOrientation(500, 500), 1);
+    const struct {
+        double w, h, fitW, fitH;
+    } fits[] = {{2000, 1000, 10000, 5000}, {1200, 1000, 9000, 7500}};
+    for (const auto& c : fits) {
+        const FittedSize size = FitToPage(c.w, c.h, 10000, 7500);
+        EXPECT_DOUBLE_EQ(size.width, c.fitW);
+        EXPECT_DOUBLE_EQ(size.height, c.fitH);
+    }
+    QImage wide(800, 600, QImage::Format_RGB32);
+    wide.fill(Qt::black);
+    PrintPictureToFit(ProgramPrinter(), wide);
+    ProgramPrinter().EndDoc();
+    EXPECT_NE(Tool("pdfinfo", {QString::fromStdString(Pdf())}).find("842 x 595"), std::string::npos);
+}
+
+// A display that cannot be drawn leaves no page and an empty MSG; the traces print thicker
+// than the screen's and the screen keeps its width; the orientation of a display print is the
+// next dialog's.
+TEST_F(PrintingTest, DisplayPrintsAndTheirFailures) {
+    AlertResults.BatchRun = -1;
+    Words.MSG = "MountainWave";  // no window draws it here
+    ThePrintCommand();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(fs::exists(Pdf()));
+
+    PrintSources.DrawingJobs["Soundingram"] = [] {
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+        Words.MSG = "error";
+    };
+    Words.MSG = "Soundingram";
+    ThePrintCommand();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_FALSE(fs::exists(Pdf()));
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+
+    int seen = 0;
+    PrintSources.DrawingJobs["Sounding"] = [&seen] {
+        seen = Cfg.TTdThickLines;
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+    };
+    Cfg.TTdThickLines = 8;
+    PrintPlot.ThickPrintLines = -1;
+    ProgramPrinter().SetOrientation(2);
+    Words.MSG = "Sounding";
+    ThePrintCommand();
+    EXPECT_EQ(seen, 9);
+    EXPECT_EQ(Cfg.TTdThickLines, 8);
+    EXPECT_EQ(Pages(Pdf()), 1);
+    ProgramPrinter().SetOrientation(1);
+    AlertResults.BatchRun = 0;
+    EXPECT_EQ(Dialog("Sounding").Label4->text(), "Landscape");
+}
+
+// Print all 9 listings: nine jobs in tab order, and the window back on its tab.
+TEST_F(PrintingTest, PrintAllListingsPrintsNineJobsInTabOrder) {
+    using Grid = std::vector<std::vector<std::string>>;
+    Grid grid(4, std::vector<std::string>(14, "1"));
+    for (const char* g : {"Grid1", "Grid2", "Grid3"}) PrintSources.Grids[g] = [grid] { return grid; };
+    PrintSources.ListRows = [] { return 1L; };
+    std::ofstream(Paths.DriveUser + "Levels.txt", std::ios::binary) << "1\r\n";
+    for (const char* file : {"Complete.Dat", "Analyses.Dat", "Weather.Dat", "Indices.Dat", "Stormy.Dat", "FogTable.Dat"})
+        std::ofstream(Paths.DriveUser + file, std::ios::binary) << "listing " << file << "\r\n";
+    std::vector<int> tabs;
+    PrintSources.ListingTab = [] { return 4; };
+    PrintSources.SelectListingTab = [&tabs](int tab) { tabs.push_back(tab); };
+    PrintPlotForm& f = Dialog("WeatherData");
+    f.SSCheck4->setChecked(true);
+    f.Command1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(tabs, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 4}));
+    for (int job = 1; job <= 9; ++job) EXPECT_EQ(Pages(Pdf(job)), 1) << job;
+    EXPECT_FALSE(fs::exists(Pdf(10)));
+    EXPECT_NE(PageText(Pdf(2), 1).find("listing Complete.Dat"), std::string::npos);
+    EXPECT_NE(PageText(Pdf(9), 1).find("listing FogTable.Dat"), std::string::npos);
+}
+
+// A text printer that fails half-way leaves its job unfinished; the print command discards it,
+// so none of it goes out with the next print.
+TEST_F(PrintingTest, AFailedTextPrintIsDiscardedBeforeTheNextPrint) {
+    PrintSources.Texts["NotePad"] = [] { return std::string("first line\r\nsecond line\r\nthird line\r\n"); };
+    int lines = 0;
+    PrintPlot.Yield = [&lines] {
+        if (++lines == 3) throw vb::RuntimeError(57, "printer");
+    };
+    prompts.answer(platform::answer::OK);
+    AlertResults.BatchRun = -1;
+    Words.MSG = "NotePad";
+    ThePrintCommand();
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+    PrintPlot.Yield = nullptr;
+    std::ofstream(Paths.DriveUser + "Weather.Dat", std::ios::binary) << "the weather\r\n";
+    Words.MSG = "WeatherData";
+    ThePrintCommand();
+    const std::string text = PageText(Pdf(), 1);
+    EXPECT_NE(text.find("the weather"), std::string::npos);
+    EXPECT_EQ(text.find("first line"), std::string::npos) << text;
+}
+
+// The raw data printout of the Norman sounding in deg F: 50 levels on the first page, the rest
+// on the second under the title block and headings; the sounding is put back afterwards.
+TEST_F(PrintingTest, TheRawDataPrintoutOfTheNormanSounding) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    test::LoadWyomingListing(sample);
+    std::string name = "oun.dat";
+    SaveRAWquick(name);
+    ClearData();
+    LoadRAWquick(name);
+    ASSERT_EQ(Snd.PresLvl, 70);
+    ASSERT_EQ(Snd.WindLvl, 70);
+    Snd.VELTNAME = "OUN_2011052212.RAW";
+    Snd.LatDMS = "35 13 00";
+    Snd.LatDM = 35.13;
+    const CurrentSounding before = Snd;
+    PrintSources.RawUnits = [] { return std::vector<std::string>{"\xB0" "F", "Tenths", "(m)", "(kts)"}; };
+    // The editor's grids go into the sounding for the print.
+    PrintSources.PrepSave = [] {
+        Snd.TMP(1) = 0;
+        Snd.LatDM = 0;
+    };
+    PrintPlotForm& f = Dialog("NoteRaw");
+    ASSERT_TRUE(f.SSCheck3->isChecked() && f.SSCheck2->isChecked());
+    f.Command1->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Pages(Pdf()), 2);
+    const std::string first = Words1(PageText(Pdf(), 1)), second = Words1(PageText(Pdf(), 2));
+    EXPECT_NE(first.find("70 Pressure Levels 70 Wind Levels"), std::string::npos) << first;
+    EXPECT_NE(first.find("PR(mb) T(F) Td(F) T-Td(F) HT(m) DD(Deg) FF(kts) HT(m)"), std::string::npos) << first;
+    EXPECT_NE(first.find(" 966.0 "), std::string::npos);
+    EXPECT_NE(first.find(" 190.0 "), std::string::npos);
+    EXPECT_EQ(first.find(" 181.0 "), std::string::npos);
+    EXPECT_EQ(second.find("Pressure Levels"), std::string::npos);
+    EXPECT_NE(second.find("VELT: OUN_2011052212.RAW"), std::string::npos);
+    EXPECT_NE(second.find("PR(mb) T(F)"), std::string::npos);
+    EXPECT_NE(second.find(" 181.0 "), std::string::npos);
+    EXPECT_NE(second.find(" 100.0 -83.7 -101.7 18.0 "), std::string::npos) << second;
+    // The printed sounding was the editor's, the one in memory is the one before.
+    EXPECT_NE(first.find(" 966.0 32.0 "), std::string::npos);
+    EXPECT_EQ(Snd.TMP(1), before.TMP(1));
+    EXPECT_EQ(Snd.LatDM, before.LatDM);
+    EXPECT_EQ(Snd.PresLvl, before.PresLvl);
+    EXPECT_EQ(Snd.DPT(70), before.DPT(70));
+}
+
+// The progress panel's Cancel discards what was spooled and stops the print at its next line.
+TEST_F(PrintingTest, CancellingARunningPrintStopsItAndSpoolsNothing) {
+    std::string text;
+    for (int i = 1; i <= 200; ++i) text += "note line " + std::to_string(i) + "\r\n";
+    PrintSources.Texts["NotePad"] = [text] { return text; };
+    PrintPlotForm& f = Dialog("NotePad");
+    int lines = 0;
+    PrintPlot.Yield = [&f, &lines] {
+        if (++lines == 5) {
+            EXPECT_FALSE(f.Frame3->isHidden());  // the progress face is up
+            f.Command4->click();
+        }
+    };
+    f.Command1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(lines, 5);
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+    EXPECT_FALSE(fs::exists(Pdf()));
+}
+
+// A printer that refuses the orientation of the last display print gets one try: the dialog
+// opens without it and the half-begun job is discarded.
+TEST_F(PrintingTest, ARefusedKeptOrientationIsTriedOnce) {
+    ProgramPrinter().Page().Line(0, 0, 100, 100);
+    ASSERT_TRUE(ProgramPrinter().DocOpen());
+    PrintPlot.OrientationKept = 1;
+    PrintPlot.KeptOrientation = 2;
+    PrintPlotForm& f = Dialog("Sounding");
+    EXPECT_EQ(f.Label4->text(), "Portrait");
+    EXPECT_FALSE(ProgramPrinter().DocOpen());
+}
+
+// The station list shown in the data text editor prints as one block of text, without title
+// or options; a whole data file prints without the two header lines unless a display print
+// of the run set the orientation, whose second set-up ticks them again.
+TEST_F(PrintingTest, TheEditorsListsAndWholeFiles) {
+    std::string tag = "VELT.STN";
+    PrintSources.Texts["NotePadTag"] = [&tag] { return tag; };
+    PrintSources.Texts["NotePad"] = [] { return std::string("72357 OUN Norman\r\n72451 DDC Dodge City\r\n"); };
+    PrintPlotForm& list = Dialog("NotePad");
+    EXPECT_EQ(Words.MSG, "VELT.STN");
+    EXPECT_TRUE(list.Frame1->isHidden());
+    list.Command1->click();
+    QApplication::processEvents();
+    const std::string printed = PageText(Pdf(), 1);
+    EXPECT_NE(printed.find("72451 DDC Dodge City"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("VELT:"), std::string::npos);
+
+    tag = "EntireFile";
+    PrintPlotForm& whole = Dialog("NotePad");
+    EXPECT_TRUE(whole.Frame1->isHidden());
+    EXPECT_FALSE(whole.SSCheck3->isChecked() || whole.SSCheck2->isChecked());
+    platform::Forms::Unload("PrintPlot");
+    QApplication::processEvents();
+    PrintPlot.OrientationKept = 1;
+    PrintPlotForm& again = Dialog("NotePad");
+    EXPECT_TRUE(again.SSCheck3->isChecked() && again.SSCheck2->isChecked());
+}
+
+// A dark screen prints on white and is dark again afterwards; an unattended run leaves it light.
+TEST_F(PrintingTest, ADarkScreenPrintsOnWhite) {
+    double during = -1;
+    PrintSources.DrawingJobs["Sounding"] = [&during] {
+        during = Pgm.ScreenColor;
+        Draw.Printer->Page().Line(0, 0, 1000, 1000);
+    };
+    Pgm.ScreenColor = 0;
+    Dialog("Sounding").Command1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(during, 15);
+    EXPECT_EQ(Pgm.ScreenColor, 0);
+    AlertResults.BatchRun = -1;
+    Words.MSG = "Sounding";
+    ThePrintCommand();
+    EXPECT_EQ(Pgm.ScreenColor, 15);
+}
+
+}  // namespace
+}  // namespace velt::printing

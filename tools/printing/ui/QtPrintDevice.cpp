@@ -1,0 +1,133 @@
+#include "tools/printing/ui/QtPrintDevice.h"
+
+#include <QPrinterInfo>
+#include <QWidget>
+#include <filesystem>
+
+#include "core/PrintHooks.h"
+#include "core/StartupState.h"
+#include "platform/ImageSurface.h"
+#include "platform/QtText.h"
+#include "tools/printing/PrinterControl.h"
+
+namespace velt::printing {
+
+QtPrintDevice::QtPrintDevice(std::string deviceName) : name_(std::move(deviceName)) {}
+
+QtPrintDevice::~QtPrintDevice() { KillDoc(); }
+
+bool QtPrintDevice::SetOrientation(int o) {
+    if (DocOpen()) return false;
+    orientation_ = o == 2 ? 2 : 1;
+    return true;
+}
+
+int QtPrintDevice::PaperSize() const {
+    if (page_) return page_->PaperSize();
+    if (!PrintToFile.empty()) return 9;  // the PDF printer's A4
+    QPrinter probe(QPrinter::HighResolution);
+    if (DeviceName() != "none") probe.setPrinterName(platform::ToQString(DeviceName()));
+    return platform::PrinterSurface(probe).PaperSize();
+}
+
+std::string QtPrintDevice::PdfJobFile(const std::string& path, int n) {
+    if (n <= 1) return path;
+    const std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + "-" + std::to_string(n) + p.extension().string())).string();
+}
+
+void QtPrintDevice::Begin() {
+    if (page_) return;
+    if (!PrintToFile.empty()) {
+        if (pdfPath_ != PrintToFile) {
+            pdfPath_ = PrintToFile;
+            pdfJobs_ = 0;
+        }
+        pdfFile_ = PdfJobFile(PrintToFile, pdfJobs_ + 1);
+        printer_ = platform::PrinterSurface::PdfPrinter(pdfFile_);
+    } else {
+        pdfFile_.clear();
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (DeviceName() != "none") printer_->setPrinterName(platform::ToQString(DeviceName()));
+    }
+    page_ = std::make_unique<platform::PrinterSurface>(*printer_);
+    page_->SetOrientation(orientation_);
+    page_->SetCopies(copies_);
+    if (fontSet_) page_->SetFont(font_);
+}
+
+platform::Surface& QtPrintDevice::Page() {
+    Begin();
+    return *page_;
+}
+
+void QtPrintDevice::PrintText(const std::string& text) {
+    Begin();
+    page_->PrintText(text);
+}
+
+void QtPrintDevice::NewPage() {
+    Begin();
+    page_->NewPage();
+}
+
+bool QtPrintDevice::DocOpen() const { return page_ && page_->started(); }
+
+void QtPrintDevice::EndDoc() {
+    if (!page_) return;
+    const bool drawn = page_->started();
+    font_ = page_->Font();
+    fontSet_ = true;
+    page_->EndDoc();
+    page_.reset();
+    printer_.reset();
+    if (drawn && !pdfFile_.empty()) ++pdfJobs_;
+}
+
+void QtPrintDevice::KillDoc() {
+    if (!page_) return;
+    font_ = page_->Font();
+    fontSet_ = true;
+    page_->KillDoc();
+    page_.reset();
+    printer_.reset();
+    if (!pdfFile_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(pdfFile_, ec);
+    }
+}
+
+std::vector<std::string> QtPrintDevice::Installed() const {
+    std::vector<std::string> names;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) names.push_back(platform::FromQString(n));
+    // The printer of the start is the program's own until the user chose another.
+    if (!Start.PrinterName.empty()) names.push_back(Start.PrinterName);
+    return names;
+}
+
+QtPrintDevice& ProgramPrinter() {
+    static QtPrintDevice printer({});
+    return printer;
+}
+
+QImage CaptureWindowArea(QWidget& window, bool client, int left, int top, int width, int height) {
+    QWidget* source = &window;
+    if (!client && window.window()) source = window.window();
+    return source->grab(QRect(left, top, width, height)).toImage();
+}
+
+QImage CaptureForm(QWidget& window) {
+    QWidget& top = *window.window();
+    return CaptureWindowArea(top, false, 0, 0, top.frameGeometry().width(), top.frameGeometry().height());
+}
+
+void PrintPictureToFit(PrintDevice& printer, const QImage& picture) {
+    printer.SetOrientation(PictureOrientation(picture.width(), picture.height()));
+    platform::Surface& page = printer.Page();
+    const FittedSize size = FitToPage(picture.width(), picture.height(), page.ScaleWidth(), page.ScaleHeight());
+    platform::ImageSurface source(std::max(picture.width(), 1), std::max(picture.height(), 1));
+    source.SetImage(picture);
+    page.PaintPicture(source, page.ScaleLeft(), page.ScaleTop(), size.width, size.height);
+}
+
+}  // namespace velt::printing

@@ -1,0 +1,69 @@
+#pragma once
+// The program's printer on Qt: the chosen printer (or, while PrintToFile names a file, a PDF
+// printer), one platform printer surface per document. The first document of a run of PDF
+// printing goes to the file PrintToFile names, each further one beside it with "-2", "-3" ...
+// before the extension; an abandoned document leaves no file.
+
+#include <QImage>
+#include <QPrinter>
+#include <memory>
+#include <string>
+
+#include "core/StartupState.h"
+#include "platform/PrinterSurface.h"
+#include "tools/printing/PrintDevice.h"
+
+namespace velt::printing {
+
+class QtPrintDevice : public PrintDevice {
+public:
+    explicit QtPrintDevice(std::string deviceName);
+    ~QtPrintDevice() override;
+
+    // The printer of the start until the user chose another.
+    std::string DeviceName() const override { return name_.empty() ? Start.PrinterName : name_; }
+    int Orientation() const override { return orientation_; }
+    bool SetOrientation(int o) override;
+    int PaperSize() const override;
+    int Copies() const override { return copies_; }
+    void SetCopies(int n) override { copies_ = n < 1 ? 1 : n; }
+    platform::Surface& Page() override;
+    void PrintText(const std::string& text) override;
+    void NewPage() override;
+    void EndDoc() override;
+    void KillDoc() override;
+    bool DocOpen() const override;
+    std::vector<std::string> Installed() const override;
+    void Select(const std::string& deviceName) override { name_ = deviceName; }
+
+    // The PDF files of the documents ended since the PDF printing began.
+    int PdfJobs() const { return pdfJobs_; }
+    // The file of the document numbered n (1 the first) of PDF printing to path.
+    static std::string PdfJobFile(const std::string& path, int n);
+
+private:
+    void Begin();
+    std::string name_;
+    int orientation_ = 1;
+    int copies_ = 1;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<platform::PrinterSurface> page_;
+    std::string pdfPath_;   // the PDF printing run the job count belongs to
+    std::string pdfFile_;   // the file of the open document
+    int pdfJobs_ = 0;
+    platform::Font font_;
+    bool fontSet_ = false;
+};
+
+// The printer the program installs, made on first use with the start's printer.
+QtPrintDevice& ProgramPrinter();
+
+// A picture of the whole window, frame and caption as the window system draws them, and a
+// rectangle of it (client: the client area's rectangle) in pixels.
+QImage CaptureForm(QWidget& window);
+QImage CaptureWindowArea(QWidget& window, bool client, int left, int top, int width, int height);
+// Turns the page to the picture's orientation and draws it as large as the page allows,
+// keeping its proportions. The document is not ended.
+void PrintPictureToFit(PrintDevice& printer, const QImage& picture);
+
+}  // namespace velt::printing
