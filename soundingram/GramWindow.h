@@ -58,6 +58,19 @@ struct SoundingramWindowState {
     // Scanner: prepared and ready to step, the sounding on display.
     int16_t ScannerReady = 0;
     int16_t ScanIndex = 0;
+    // The scan box (drawing units), the marker's x as last drawn, the pointer inside the box,
+    // a drag of the marker in progress, and the step code of the next step (37 back, 39 on).
+    int16_t ScanLeft = 0, ScanRight = 0, ScanTop = 0, ScanBottom = 0;
+    int16_t ScanMarkerX = 0;
+    int16_t OverScanBox = 0, ScanDrag = 0;
+    int16_t StepCode = 0;
+    // -1 while a long scan lets the window's events run: commands, keys and mouse actions wait
+    // for nobody and are ignored, a resize is redrawn once the scan is over.
+    int16_t ScanYielding = 0, ResizeHeld = 0;
+    // The pointer over the window: 99 the hand over a title, 0 the default.
+    int16_t PointerKind = 0;
+    // 1 while the window prints (the printing dialog reads it).
+    int16_t PrintRequest = 0;
 };
 inline SoundingramWindowState GramWin;
 

@@ -94,11 +94,6 @@ void TakeSlot(int16_t n) {
     GramWin.SoundingAll(n) = static_cast<int16_t>(Analysis.AllLvl);
 }
 
-void EmptyPanels() {
-    gram::GraphBoxCall call;
-    call.name = "BoxesOnly";
-    gram::GraphBox(call);
-}
 
 // An empty window registered under the name of a window not built yet: it records how it was
 // shown, and a modal showing ends at once.
@@ -119,6 +114,12 @@ protected:
 };
 
 }  // namespace
+
+void Soundingram::DrawEmptyPanels() {
+    gram::GraphBoxCall call;
+    call.name = "BoxesOnly";
+    gram::GraphBox(call);
+}
 
 Soundingram::Soundingram() : platform::Form(kGramFormName) {
     setWindowTitle(kGramCaption);
@@ -154,7 +155,11 @@ void Soundingram::BuildMenus() {
         slot = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
         slot->setObjectName(name);
         if (!keys.isEmpty()) slot->setShortcut(keys);
-        connect(slot, &QAction::triggered, this, [click = std::move(click)] { click(); });
+        // While a long scan lets events through, its commands wait for nobody: they are ignored.
+        connect(slot, &QAction::triggered, this, [click = std::move(click)] {
+            if (GramWin.ScanYielding) return;
+            click();
+        });
     };
     static const char* openNames[] = {"", "mnuOpen1", "mnuOpen2", "mnuOpen3", "mnuOpen4"};
     static const char* propNames[] = {"", "mnuProp1", "mnuProp2", "mnuProp3", "mnuProp4"};
@@ -166,7 +171,7 @@ void Soundingram::BuildMenus() {
     file->addSeparator();
     for (int16_t n = 1; n <= 4; ++n)
         item(file, mnuProp[n], propNames[n], QString("Properties %1 Sounding").arg(kOrdinal[n]),
-             QKeySequence(QString("Shift+F%1").arg(n)), [] {});
+             QKeySequence(QString("Shift+F%1").arg(n)), [this, n] { mnuProp_Click(n); });
     file->addSeparator();
     item(file, mnuBatch, "mnuBatch", "Batch && Timer Processing", QKeySequence("Ctrl+B"), [] {
         Words.MSG = "from Soundingram";
@@ -175,8 +180,8 @@ void Soundingram::BuildMenus() {
     });
     item(file, mnuBLO, "mnuBLO", "Batch-Load Configuration Options", QKeySequence("Ctrl+L"), [this] { mnuBLO_Click(); });
     file->addSeparator();
-    item(file, mnuPrint, "mnuPrint", "&Print Image...", QKeySequence("Ctrl+P"), [] {});
-    item(file, mnuSave, "mnuSave", "Save &Image to File...", QKeySequence("Ctrl+I"), [] {});
+    item(file, mnuPrint, "mnuPrint", "&Print Image...", QKeySequence("Ctrl+P"), [this] { mnuPrint_Click(); });
+    item(file, mnuSave, "mnuSave", "Save &Image to File...", QKeySequence("Ctrl+I"), [this] { mnuSave_Click(); });
     item(file, mnuClip, "mnuClip", "&Copy Image to ClipBoard", QKeySequence("Ctrl+C"), [this] { mnuClip_Click(); });
     file->addSeparator();
     item(file, mnuExit, "mnuExit", "&Exit", QKeySequence(), [this] { mnuExit_Click(); });
@@ -184,7 +189,7 @@ void Soundingram::BuildMenus() {
     item(displays, mnuMain, "mnuMain", "&Main Sounding Diagram", QKeySequence("F5"), [this] { mnuMain_Click(); });
     for (int16_t n = 1; n <= 4; ++n)
         item(displays, mnuMini[n], miniNames[n], QString("Mini Sounding #&%1").arg(n),
-             QKeySequence(QString("Ctrl+F%1").arg(n)), [] {});
+             QKeySequence(QString("Ctrl+F%1").arg(n)), [this, n] { mnuMini_Click(n); });
     item(nullptr, mnuAnalyze, "mnuAnalyze", "&Analyze", QKeySequence(), [this] { mnuAnalyze_Click(); });
     item(nullptr, mnuScale, "mnuScale", "S&cale", QKeySequence(), [this] {
         ScaleItemClick({[] { ShowScaleGram(); }, [this] { mnuRefreshG_Click(); }, [](int s) { gram::BossGPlot(static_cast<int16_t>(s)); }});
@@ -274,7 +279,7 @@ void Soundingram::StartSoundingram() {
     if (Snd.VELTNAME.empty()) {
         GramNow.GramLoaded = 0;
         GramNow.SoundingTop(1) = static_cast<int16_t>(vb::CInt(Cfg.MBLimit));
-        EmptyPanels();
+        DrawEmptyPanels();
     } else {
         if (w.GramKeepData != -1) GramNow.GramLoaded = 1;
         TakeSlot(1);
@@ -283,7 +288,7 @@ void Soundingram::StartSoundingram() {
         GramNow.WindsPending = -1;
         Words.MSG = "BoxesOnly";
         GramNow.GramRedrawAll = 0;
-        EmptyPanels();
+        DrawEmptyPanels();
     }
     // 14.
     if (Hot.Words.AutoProcessing && Gram.GramItemCount(1) > 0) {
@@ -388,15 +393,6 @@ void Soundingram::Form_Unload(int& /*Cancel*/) {
     }
 }
 
-// ---- Mouse -------------------------------------------------------------------------------------
-
-void Soundingram::Form_MouseDown(int Button, int Shift, double X, double /*Y*/) {
-    if (Button == kRightButton && !(Shift & kShiftMask)) {
-        if (X > 1000) mnuDiagram_Click();
-        else mnuAnalyze_Click();
-    }
-}
-
 // ---- Commands ----------------------------------------------------------------------------------
 
 void Soundingram::mnuAnalyze_Click() {
@@ -457,7 +453,7 @@ void Soundingram::mnuRefreshG_Click() {
     GramNow.ManualXMax = kNoManualScale;
     Words.MSG = "BoxesOnly";
     GramNow.WindsPending = -1;
-    EmptyPanels();
+    DrawEmptyPanels();
     if (!Modes.CustomViewMode) mnuRefreshG->setEnabled(false);
     GramTool.BossRedraw = 0;
     GramWin.ScanIndex = 0;
@@ -475,6 +471,9 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
     WHATSUB("mnuOpen_Click");
     SoundingramWindowState& w = GramWin;
     const bool cv = Modes.CustomViewMode != 0;
+    // A slot opened again gets its generated title back.
+    w.GramTitleEdited(n) = 0;
+    w.GramTitleText(n).clear();
     if (n == 1) {
         Words.LoadType_s = "Soundingram";
         w.ScannerReady = 0;
@@ -495,7 +494,7 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
         GramNow.WindsPending = -1;
         Words.MSG = "BoxesOnly";
         GramNow.GramRedrawAll = 0;
-        if (!cv) EmptyPanels();
+        if (!cv) DrawEmptyPanels();
         Titles();
         view_->update();
         return;
@@ -708,6 +707,7 @@ void Soundingram::Titles() {
 
 void RegisterSoundingram() {
     platform::Forms::Register<Soundingram>(kGramFormName);
+    InstallSoundingramPrintJob();
     for (const char* name : {kGramToolbarName, kGramOptionsName, kGramBatchName}) {
         const std::string n = name;
         platform::Forms::Register(n, [n] { return new GramStandIn(n); });

@@ -32,6 +32,9 @@ public:
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
     void Form_MouseDown(int Button, int Shift, double X, double Y) override;
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    void Form_MouseUp(int Button, int Shift, double X, double Y) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
 
     // The public operations.
     void StartSoundingram();
@@ -46,7 +49,21 @@ public:
     void mnuDiagram_Click();
     void mnuBLO_Click();
     void mnuConfig_Click();
+    void mnuPrint_Click();
+    std::string mnuSave_Click();  // the file written, "" when none
+    void mnuMini_Click(int16_t n);
+    void mnuProp_Click(int16_t n);
     void Titles();
+    // The scanner: its box with the first prepared sounding, the stepping by StepCode, the
+    // marker at the sounding on display (x 0) or under a dragging pointer.
+    void ScanBoxSetup();
+    void ScanStep();
+    void ScanMarker(double x);
+    // The pointer over the titles and the scan box (drawing units), and a title edited.
+    void PointerCheck(double x, double y);
+    void EditTitle(int16_t n);
+    // The panels with what the toolbar chose, or the empty panels.
+    void DrawDisplay();
 
     platform::ImageSurface& surface() { return view_->surface(); }
     platform::SurfaceView* picture() { return view_; }
@@ -62,13 +79,19 @@ public:
 
 private:
     void BuildMenus();
+    void DrawEmptyPanels();
+    void ScanTicks();
+    bool ScannerPrepared() const;
+    std::string ProposedImageName();
     void ResizeRedraw(int state);
     void Redraw();
     platform::SurfaceView* view_ = nullptr;
     bool redrawQueued_ = false;
 };
 
-// Makes the window and the stand-ins of the windows it opens known to the form registry.
+// Makes the window and the stand-ins of the windows it opens known to the form registry, and
+// its drawing known to the print command.
 void RegisterSoundingram();
+void InstallSoundingramPrintJob();
 
 }  // namespace velt

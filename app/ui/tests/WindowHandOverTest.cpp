@@ -42,6 +42,18 @@
 #include "soundingram/GramState.h"
 #include "soundingram/GramWindow.h"
 #include "soundingram/ui/SoundingramForm.h"
+#include "analysis/AlertCheck.h"
+#include "core/PrintHooks.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/FileCommands.h"
+#include "tools/options/ui/TitleEditorWindow.h"
+#include "tools/printing/PrintPlotState.h"
+#include "tools/printing/ui/PrintingInstall.h"
+#include "tools/printing/ui/QtPrintDevice.h"
+#include "xsection/SectionMiniSounding.h"
+#include <QCursor>
+#include "platform/QtImageFiles.h"
+#include <QLineEdit>
 
 namespace velt {
 namespace {
@@ -360,6 +372,142 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     ASSERT_NE(gram, nullptr);
     EXPECT_EQ(GramNow.GramLoaded, 1);
     EXPECT_TRUE(GramWin.SoundingName(2).empty());
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
+    EXPECT_EQ(ended, 1);
+}
+
+// The Soundingram's output items with a Vienna sounding held: the file information and the
+// mini sounding of the held sounding, the print and the picture file of an unattended run,
+// and a title edited by clicking it.
+TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    ASSERT_EQ(GramNow.GramLoaded, 1);
+    const std::string name = GramWin.SoundingName(1), info = GramWin.SoundingInfo(1);
+
+    // Properties: sounding 1 is current when the file information opens; without that window
+    // the item says so.
+    std::string shownFor;
+    const auto keptInfo = CommandWindows.FileInfo;
+    CommandWindows.FileInfo = [&] { shownFor = Snd.VELTNAME + "|" + Snd.VELTINFO; };
+    Snd.VELTINFO = "another";
+    Trigger(gram, "mnuProp1");
+    EXPECT_EQ(shownFor, name + "|" + info);
+    CommandWindows.FileInfo = nullptr;
+    prompts.clear();
+    prompts.answer(1);
+    Trigger(gram, "mnuProp1");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("Properties 1st Sounding"), std::string::npos) << prompts.messages()[0];
+    CommandWindows.FileInfo = keptInfo;
+
+    // Mini Sounding #1 keeps a top below 1 mb exactly and draws on this window again.
+    int minis = 0;
+    const auto keptMini = XMiniLinks.ShowMini;
+    XMiniLinks.ShowMini = [&] { ++minis; };
+    Gram.GramAutoTop = 0;
+    Cfg.MBLimit = 0.5f;
+    Trigger(gram, "mnuMini1");
+    XMiniLinks.ShowMini = keptMini;
+    EXPECT_EQ(minis, 1);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 0.5f);
+    EXPECT_EQ(Draw.DrawSurface, &gram->surface());
+    Cfg.MBLimit = 100;
+
+    // Print in an unattended run: the page at once (to a PDF here), the window drawn again.
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    PrintToFile = dir.path() + "/gram.pdf";
+    printing::ProgramPrinter().Select("PDF");
+    Start.PrinterName = "PDF";
+    Hot.Words.AutoProcessing = -1;
+    Trigger(gram, "mnuPrint");
+    EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000) << Words.StoredError;
+    EXPECT_EQ(GramWin.PrintRequest, 0);
+    EXPECT_EQ(Draw.DrawSurface, &gram->surface());
+    PrintToFile.clear();
+
+    // Save Image in an unattended run: the file's name with its information line, the
+    // characters a file name cannot hold as "_", into the batch picture folder.
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages{images};
+    Modes.DownloadMode = -1;
+    Sys.DownloadPixDrive_s = dir.path() + "/pix";
+    fs::create_directories(Sys.DownloadPixDrive_s);
+    Sys.DownloadFileType_s = "PNG";
+    Snd.VELTNAME = "AUM 11035.txt";
+    Snd.VELTINFO = "Vienna: 12/01";
+    std::string written = gram->mnuSave_Click();
+    EXPECT_EQ(fs::path(written).filename().string(), "AUM_11035_Vienna__12_01.PNG");
+    EXPECT_TRUE(fs::exists(written));
+    // A batch command's own names: the numbered manual name, and the token template whose
+    // station identifier cannot lead out of the picture folder.
+    AlertResults.BatchRun = -1;
+    Sys.BatchMode_s = "Manual";
+    Sys.BatchName_s = "gram_";
+    Sys.IncrementFileName = -1;
+    FileCmd.BatchImageNumber = 4;
+    written = gram->mnuSave_Click();
+    EXPECT_EQ(fs::path(written).filename().string(), "gram_5.PNG");
+    Sys.BatchMode_s = "Manual/Tokens";
+    Sys.BatchImageMask_s = "G_@ICAO";
+    Snd.StationID = "../../x";
+    written = gram->mnuSave_Click();
+    EXPECT_EQ(fs::path(written).filename().string(), "G_.._.._x.PNG");
+    EXPECT_EQ(fs::path(written).parent_path(), fs::path(Sys.DownloadPixDrive_s));
+    AlertResults.BatchRun = 0;
+    Modes.DownloadMode = 0;
+    Hot.Words.AutoProcessing = 0;
+    Sys = {};
+    Snd.VELTNAME = name;
+    Snd.VELTINFO = info;
+
+    // The pointer over title 1 is the program's hand; a click edits the title, which stays
+    // through the next drawing of the titles.
+    gram->Titles();
+    ASSERT_GT(GramWin.GramTitleY(1), 0);
+    const double tx = GramWin.GramTitleX(1), ty = GramWin.GramTitleY(1) + 50;
+    gram->Form_MouseMove(0, 0, tx / Screen.ws, ty);
+    EXPECT_EQ(GramWin.GramTitleHit(1), -1);
+    EXPECT_EQ(gram->picture()->cursor().shape(), Qt::BitmapCursor);
+    RegisterTitleEditorWindow();
+    bool edited = false;
+    std::function<void()> look = [&] {
+        auto* editor = dynamic_cast<ScreenTitleEditor*>(platform::Forms::Find("ScreenTitleEditor"));
+        if (!editor || !editor->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        EXPECT_EQ(editor->Text1->text().toStdString(), name + "  --  " + info);
+        editor->Text1->setText("Vienna, my title");
+        editor->Unload();
+        edited = true;
+    };
+    QTimer::singleShot(10, look);
+    gram->Form_MouseDown(1, 0, tx / Screen.ws, ty);
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(GramWin.GramTitleText(1), "Vienna, my title");
+    EXPECT_EQ(GramWin.GramTitleEdited(1), -1);
+    gram->Titles();
+    EXPECT_EQ(GramWin.GramTitleText(1), "Vienna, my title");
+    gram->Form_MouseMove(0, 0, 100, 4000);
+    EXPECT_EQ(GramWin.GramTitleHit(1), 0);
+    EXPECT_EQ(gram->picture()->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
     EXPECT_EQ(ended, 1);
 }
