@@ -534,11 +534,13 @@ void Soundingram::mnuMain_Click() {
     Index.NumVelts = 0;
     // 2. The sounding the main window showed when it handed over comes back.
     Start.LoadQueue.clear();
+    std::string handedOver;
     if (MainWin.SoundingramVisited) {
         const std::string header = Paths.DriveUser + "SoundingramHeader.Dat";
         if (vb::FileExists(header)) {
             vb::ItemReader in = vb::ItemReader::FromFile(header);
             Start.LoadQueue = in.readString();
+            handedOver = Start.LoadQueue;
             const std::string folder = in.readString();
             if (!folder.empty()) Paths.DriveD = folder;
             // A sounding of a multi-sounding file: the main window's load takes its listing line
@@ -564,7 +566,22 @@ void Soundingram::mnuMain_Click() {
     Unload();
     w.Restorable = 0;
     GetGIntervals(-1, "");
-    platform::Forms::Show("Sounding");
+    // The listing of a multi-sounding file chooses the handed-over sounding by itself, as an
+    // automatic load does (by its name with the marker and the listing line); the user's own
+    // automatic-load setting is put back once the main window has loaded it.
+    const bool chooseByName = !Start.AutoloadSounding.empty() && !Start.LoadQueue.empty();
+    const std::string keptAutoload = Sys.Autoload;
+    if (chooseByName) {
+        Sys.Autoload = handedOver;
+        Index.AutoloadDone = 0;
+    }
+    try {
+        platform::Forms::Show("Sounding");
+    } catch (...) {
+        if (chooseByName) Sys.Autoload = keptAutoload;
+        throw;
+    }
+    if (chooseByName) Sys.Autoload = keptAutoload;
     platform::SetScreenPointer(0);
 }
 

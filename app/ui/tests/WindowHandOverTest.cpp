@@ -512,5 +512,40 @@ TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
     EXPECT_EQ(ended, 1);
 }
 
+// Main in the Soundingram brings back the sounding of a multi-sounding file that the main
+// window showed when it handed over: the same file and the same sounding, without a box.
+TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWindowShowed) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    prompts.clear();
+    Words.StoredError.clear();
+    Sys.Autoload = "USER.RAW";
+    Trigger(gram, "mnuMain");
+    EXPECT_EQ(Sys.Autoload, "USER.RAW") << "the user's automatic load";
+    EXPECT_TRUE(Titles().empty()) << (prompts.messages().empty() ? Words.StoredError : prompts.messages()[0]);
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(ended, 0);
+}
+
 }  // namespace
 }  // namespace velt
