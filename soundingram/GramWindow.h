@@ -67,6 +67,8 @@ struct SoundingramWindowState {
     // -1 while a long scan lets the window's events run: commands, keys and mouse actions wait
     // for nobody and are ignored, a resize is redrawn once the scan is over.
     int16_t ScanYielding = 0, ResizeHeld = 0;
+    // -1 while Open 1st prepares the scanner's soundings (Esc stops it).
+    int16_t Preparing = 0;
     // The pointer over the window: 99 the hand over a title, 0 the default.
     int16_t PointerKind = 0;
     // 1 while the window prints (the printing dialog reads it).

@@ -24,6 +24,11 @@
 #include "soundingram/GramWindow.h"
 #include "soundingram/tests/GramTestSupport.h"
 #include "soundingram/ui/SoundingramForm.h"
+#include "core/settings/SoundingramSettings.h"
+#include "decoders/ArchiveDecoders.h"
+#include "soundingram/GramState.h"
+#include "soundingram/Renderer.h"
+#include "soundingram/ToolbarState.h"
 
 namespace velt::test {
 namespace {
@@ -194,6 +199,97 @@ TEST_F(SoundingramWindowTest, UnderACustomViewDrawingClosingWritesAndEndsNothing
     EXPECT_FALSE(fs::exists(dir.path() + "/VELT0.SYS"));
     EXPECT_EQ(cleanUps, 0);
     EXPECT_EQ(ends, 0);
+}
+
+// A pixel of `colour` within `reach` pixels of (x, y).
+bool ColourNear(const QImage& image, int x, int y, QRgb colour, int reach = 3) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if ((image.pixel(x + dx, y + dy) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+
+// The scanner over the three Vienna soundings of the real IGRA file: prepared from the
+// selector's choice, scanned with the temperature, stepped with the arrow keys and dragged.
+TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    ASSERT_EQ(Gram.GramSoundings, -1);
+    prompts.clear();
+    prompts.answerFiles({igra});
+    prompts.answerText("1-3");
+    QImage preparing;
+    const auto keptEvents = gram::GramRenderer.ScanEvents;
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 3) << Words.StoredError;
+    EXPECT_EQ(GramWin.ScannerReady, -1);
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    ASSERT_EQ(GramStandInShows.size(), 1u);
+    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramToolbarName), false));
+
+    // The temperature chosen in the toolbar: the scan.
+    Gram.GramItems(1, 1) = 1;
+    Gram.GramItemCount(1) = 1;
+    gram::BossGPlot(0);
+    QApplication::processEvents();
+    const QImage image = w.surface().image();
+    if (const char* out = std::getenv("VELT_SCAN_SHOT")) image.save(out);
+    for (int y : {146, 400, 802}) {
+        EXPECT_TRUE(Dark(image, 300, y)) << "panel's left edge at y " << y;
+        EXPECT_TRUE(Dark(image, 1180, y)) << "panel's right edge at y " << y;
+    }
+    EXPECT_TRUE(Dark(image, 295, 914) && Dark(image, 1185, 914)) << "the scan box's ends";
+    EXPECT_TRUE(Dark(image, 740, 904) && Dark(image, 740, 924)) << "the scan box's edges";
+    for (int x : {300, 740, 1180}) EXPECT_TRUE(Dark(image, x, 902)) << "tick at " << x;
+    EXPECT_FALSE(Dark(image, 520, 902)) << "no tick between";
+    EXPECT_TRUE(ColourNear(image, 300, 914, image.pixel(300, 914), 0));
+    EXPECT_NE(image.pixel(300, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker at sounding 1";
+    EXPECT_EQ(image.pixel(740, 914) & 0xFFFFFF, 0xFFFFFFu) << "no marker at sounding 2";
+    EXPECT_TRUE(ColourNear(image, 1079, 782, kRed, 2)) << "sounding 1 highlighted at 850 mb";
+    EXPECT_FALSE(ColourNear(image, 1057, 782, kRed, 1));
+    EXPECT_TRUE(ColourNear(image, 1057, 782, qRgb(128, 128, 128), 2)) << "sounding 2 in grey";
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 5);
+    EXPECT_FLOAT_EQ(Layout.MBbase, 1013.25f) << "the empty start's bottom, not lowered by the scan";
+    EXPECT_EQ(GramWin.ScanIndex, 1);
+
+    // Stepping: right to 2, on past 3 back to 1, left from 1 to 3; other keys change nothing.
+    struct Step {
+        int key;
+        int16_t index;
+    };
+    for (const Step st : {Step{39, 2}, Step{39, 3}, Step{39, 1}, Step{37, 3}, Step{65, 3}, Step{38, 3}}) {
+        int key = st.key;
+        w.Form_KeyDown(key, 0);
+        EXPECT_EQ(GramWin.ScanIndex, st.index) << "after key " << st.key;
+    }
+    int right = 37;
+    w.Form_KeyDown(right, 0);  // back to 2
+    ASSERT_EQ(GramWin.ScanIndex, 2);
+    const QImage second = w.surface().image();
+    EXPECT_TRUE(ColourNear(second, 1057, 782, kRed, 2)) << "sounding 2 highlighted";
+    EXPECT_NE(second.pixel(740, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker at sounding 2";
+    EXPECT_EQ(second.pixel(300, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker left sounding 1";
+
+    // The marker dragged to 1170 px and let go there: sounding 3 with its marker in its slot.
+    const double box = 914 / 0.2;
+    w.Form_MouseMove(0, 0, 740 / 0.2 / Screen.ws, box);
+    ASSERT_EQ(GramWin.OverScanBox, -1);
+    w.Form_MouseDown(1, 0, 740 / 0.2 / Screen.ws, box);
+    w.Form_MouseMove(1, 0, 1170 / 0.2 / Screen.ws, box);
+    w.Form_MouseUp(1, 0, 1170 / 0.2 / Screen.ws, box);
+    EXPECT_EQ(GramWin.ScanIndex, 3);
+    EXPECT_EQ(GramWin.ScanDrag, 0);
+    EXPECT_NEAR(GramWin.ScanMarkerX * 0.2, 1180, 1);
+    gram::GramRenderer.ScanEvents = keptEvents;
 }
 
 }  // namespace

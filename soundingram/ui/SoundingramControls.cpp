@@ -55,8 +55,12 @@ bool Soundingram::ScannerPrepared() const {
 }
 
 void Soundingram::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-    // While a long scan yields only the toolbar's Esc is served (in the toolbar).
-    if (GramWin.ScanYielding) return;
+    // While a long run lets events through only Esc is served: the preparation's here, the
+    // scan's in the toolbar.
+    if (GramWin.ScanYielding) {
+        if (GramWin.Preparing == -1 && KeyCode == platform::key::Escape) Words.MSG = "ABORT";
+        return;
+    }
     if (!ScannerPrepared()) return;
     GramWin.StepCode = static_cast<int16_t>(KeyCode);
     ScanStep();

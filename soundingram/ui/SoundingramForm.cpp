@@ -63,9 +63,11 @@ constexpr int kRightButton = 2, kShiftMask = 1;
 constexpr int kRefreshHelpTopic = 2180, kSupportHelpTopic = 1080;
 constexpr const char* kOrdinal[] = {"", "1st", "2nd", "3rd", "4th"};
 
+}  // namespace
+
 // A box these commands show in every mode: in an unattended run its text goes to the
 // quiet-mode reporter instead, so the run never waits for a person.
-int Notice(const std::string& text, int style, const std::string& title) {
+int Soundingram::Notice(const std::string& text, int style, const std::string& title) {
     if (Hot.Words.AutoProcessing || Modes.unattended()) {
         Words.StoredError = title + ": " + text;
         Words.ErrorFlag = -1;
@@ -74,6 +76,8 @@ int Notice(const std::string& text, int style, const std::string& title) {
     }
     return platform::CurrentPrompts().MsgBox(text, style, title);
 }
+
+namespace {
 
 // The standard-atmosphere pressure of a height in metres, as the diagram's height scaler gives it.
 float StandardPressure(double metres) { return Scaler(metres, "METER", "P"); }
@@ -86,13 +90,17 @@ int16_t DataTop() {
     return static_cast<int16_t>(vb::CInt(StandardPressure(top)));
 }
 
-void TakeSlot(int16_t n) {
+}  // namespace
+
+void Soundingram::TakeSlot(int16_t n) {
     GramWin.SoundingName(n) = Snd.VELTNAME;
     GramWin.SoundingInfo(n) = Snd.VELTINFO;
     GramWin.SoundingPT(n) = Snd.PresLvl;
     GramWin.SoundingWinds(n) = Snd.WindLvl;
     GramWin.SoundingAll(n) = static_cast<int16_t>(Analysis.AllLvl);
 }
+
+namespace {
 
 
 // An empty window registered under the name of a window not built yet: it records how it was
@@ -146,7 +154,7 @@ Soundingram::Soundingram() : platform::Form(kGramFormName) {
 Soundingram::~Soundingram() {
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
     if (GramNow.WindowSurface == &view_->surface()) GramNow.WindowSurface = nullptr;
-    gram::GramRenderer.Titles = nullptr;
+    gram::GramRenderer = {};
 }
 
 void Soundingram::BuildMenus() {
@@ -221,6 +229,7 @@ void Soundingram::Form_Load() {
     WHATFORM(kGramFormName);
     if (Words.MSG == "from Fusion") platform::Forms::Unload("Fusion");
     gram::GramRenderer.Titles = [this] { Titles(); };
+    InstallScannerCalls();
     StartSoundingram();
     platform::SetScreenPointer(0);
 }
@@ -329,12 +338,25 @@ void Soundingram::Form_Resize() {
         return;
     }
     if (state == platform::windowstate::Minimized) return;
+    // During a long scan the redraw waits until the scan has ended.
+    if (w.ScanYielding) {
+        w.ResizeHeld = -1;
+        return;
+    }
     if (state == platform::windowstate::Maximized && !w.ResizedFromRef) return;
+    QueueResizeRedraw();
+}
+
+void Soundingram::QueueResizeRedraw() {
     // The redraw runs once the event is over, after the picture has taken its new size.
     if (redrawQueued_) return;
     redrawQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         redrawQueued_ = false;
+        if (GramWin.ScanYielding) {
+            GramWin.ResizeHeld = -1;
+            return;
+        }
         ResizeRedraw(WindowState());
     });
 }
@@ -370,6 +392,11 @@ void Soundingram::Redraw() {
     view_->update();
 }
 
+void Soundingram::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+    // The window a long scan draws on stays until the scan has ended.
+    if (GramWin.ScanYielding) Cancel = 1;
+}
+
 void Soundingram::Form_Unload(int& /*Cancel*/) {
     WHATFORM(kGramFormName);
     if (Modes.CustomViewMode) return;
@@ -383,7 +410,7 @@ void Soundingram::Form_Unload(int& /*Cancel*/) {
     EraseGScaling();
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
     if (GramNow.WindowSurface == &view_->surface()) GramNow.WindowSurface = nullptr;
-    gram::GramRenderer.Titles = nullptr;
+    gram::GramRenderer = {};
     if (Modes.SoundingramMode == -1) {
         SaveSystem();
         if (!MainView.SecurityChecker) throw HookMissing("MainView.SecurityChecker");
@@ -477,6 +504,10 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
     if (n == 1) {
         Words.LoadType_s = "Soundingram";
         w.ScannerReady = 0;
+        if (Gram.GramSoundings == -1 && !cv) {
+            ScannerOpen();
+            return;
+        }
         Modes.ScanMode = 0;
         if (!cv) OpenSounding();
         if (Snd.VELTNAME.empty()) {
@@ -488,13 +519,7 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
         LoadSounding(1);
         GramNow.SoundingTop(1) = DataTop();
         Layout.MBbase = Snd.PresLvl > 1 ? Snd.PRS(1) : StandardPressure(Snd.ElevM);
-        RecallSounding(1);
-        if (!cv) mnuRefreshG_Click();
-        else if (Draw.DrawSurface) Draw.DrawSurface->Cls();
-        GramNow.WindsPending = -1;
-        Words.MSG = "BoxesOnly";
-        GramNow.GramRedrawAll = 0;
-        if (!cv) DrawEmptyPanels();
+        RedrawAfterOpen();
         Titles();
         view_->update();
         return;
@@ -520,6 +545,17 @@ void Soundingram::mnuOpenN_Click(int16_t n) {
     } else {
         mnuRefreshG_Click();
     }
+}
+
+void Soundingram::RedrawAfterOpen() {
+    const bool cv = Modes.CustomViewMode != 0;
+    RecallSounding(1);
+    if (!cv) mnuRefreshG_Click();
+    else if (Draw.DrawSurface) Draw.DrawSurface->Cls();
+    GramNow.WindsPending = -1;
+    Words.MSG = "BoxesOnly";
+    GramNow.GramRedrawAll = 0;
+    if (!cv) DrawEmptyPanels();
 }
 
 void Soundingram::mnuMain_Click() {

@@ -30,6 +30,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     void Form_MouseDown(int Button, int Shift, double X, double Y) override;
     void Form_MouseMove(int Button, int Shift, double X, double Y) override;
@@ -64,6 +65,8 @@ public:
     void EditTitle(int16_t n);
     // The panels with what the toolbar chose, or the empty panels.
     void DrawDisplay();
+    // The window's events once, its commands, keys and mouse held back meanwhile.
+    void ScanEvents();
 
     platform::ImageSurface& surface() { return view_->surface(); }
     platform::SurfaceView* picture() { return view_; }
@@ -83,6 +86,16 @@ private:
     void ScanTicks();
     bool ScannerPrepared() const;
     std::string ProposedImageName();
+    void ScannerOpen();
+    void QueueResizeRedraw();
+    void ResizeHeldBack();
+    void RedrawAfterOpen();
+    void InstallScannerCalls();
+    void PlaceProgressBar(double left, double top, double width, int maximum);
+    int PixelsX(double units) const;
+    int PixelsY(double units) const;
+    static int Notice(const std::string& text, int style, const std::string& title);
+    static void TakeSlot(int16_t n);
     void ResizeRedraw(int state);
     void Redraw();
     platform::SurfaceView* view_ = nullptr;

@@ -545,6 +545,7 @@ TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWind
     EXPECT_EQ(Snd.VELTNAME, name);
     EXPECT_EQ(Snd.VELTINFO, info);
     EXPECT_EQ(ended, 0);
+    Sys = {};
 }
 
 }  // namespace
