@@ -15,6 +15,8 @@
 
 #include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
+#include "core/DiagramLayout.h"
+#include <QTimer>
 #include "platform/Services.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -26,6 +28,8 @@
 #include "soundingram/ui/SoundingramForm.h"
 #include "core/settings/SoundingramSettings.h"
 #include "decoders/ArchiveDecoders.h"
+#include "decoders/BulletinDecoders.h"
+#include "decoders/CodedInstall.h"
 #include "soundingram/GramState.h"
 #include "soundingram/Renderer.h"
 #include "soundingram/ToolbarState.h"
@@ -290,6 +294,136 @@ TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSou
     EXPECT_EQ(GramWin.ScanDrag, 0);
     EXPECT_NEAR(GramWin.ScanMarkerX * 0.2, 1180, 1);
     gram::GramRenderer.ScanEvents = keptEvents;
+}
+
+// The GTS bulletin file with all its soundings: the scan shows its progress bar, stops at
+// the toolbar's Esc after sounding 5, and Main chosen meanwhile is held back.
+TEST_F(SoundingramWindowTest, ALongScanShowsItsProgressStopsAtEscAndHoldsTheWindowsCommandsBack) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    InstallRawFinders();
+    InstallBulletinDecoders();
+    InstallCodedDecoding();
+    // The file's listing, to know how many soundings it offers.
+    prompts.answerFiles({gts});
+    selector.soundings.push_back({1, false});
+    VeltLoad();
+    const long listed = Index.NumVelts;
+    ASSERT_GT(listed, 10);
+    Snd = {};
+    Index = {};
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({gts});
+    prompts.answerText("1-" + std::to_string(listed));
+    w.mnuOpen[1]->trigger();
+    ASSERT_GT(GramNow.GramLoaded, 10) << Words.StoredError;
+
+    Gram.GramItems(1, 1) = 1;
+    Gram.GramItemCount(1) = 1;
+    int turns = 0, maximum = 0;
+    bool barShown = false;
+    const auto events = gram::GramRenderer.ScanEvents;
+    gram::GramRenderer.ScanEvents = [&] {
+        ++turns;
+        barShown = barShown || w.ProgressBar1->isVisible();
+        maximum = w.ProgressBar1->maximum();
+        // Main chosen while the scan lets the events run, then Esc in the toolbar at sounding 5.
+        if (turns == 2) QTimer::singleShot(0, [&w] { w.mnuMain->trigger(); });
+        if (turns == 5) GramTool.EscapeWord = "EscapeKey";
+        events();
+    };
+    gram::BossGPlot(0);
+    gram::GramRenderer.ScanEvents = events;
+    EXPECT_EQ(turns, 5);
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(maximum, GramNow.GramLoaded);
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_TRUE(platform::Forms::IsLoaded(kGramFormName)) << "Main ran inside the scan";
+    EXPECT_EQ(Modes.SoundingramMode, -1);
+    EXPECT_EQ(GramWin.ScanIndex, 1) << "the scan box is drawn with sounding 1";
+    GramTool.EscapeWord.clear();
+}
+
+// A file of two soundings whose second has one level of each kind: one sounding passes, and
+// its scan box has one tick and the marker at the box's left end.
+TEST_F(SoundingramWindowTest, AScanOfOnePreparedSoundingHasOneTickAndItsMarkerAtTheLeft) {
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // The first Vienna sounding, and a second one cut to its first level of each kind.
+    const std::string text = ReadAll(igra);
+    std::vector<std::string> lines = SplitLines(text);
+    std::string two;
+    long header = 0;
+    for (const std::string& line : lines) {
+        if (!line.empty() && line[0] == '#') ++header;
+        if (header >= 2) break;
+        two += line + "\n";
+    }
+    // The second sounding: its header with a count of one level and its first level.
+    long seen = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] != '#') continue;
+        if (++seen == 2) {
+            std::string h = lines[i];
+            h.replace(32, 4, "   1");
+            two += h + "\n" + lines[i + 1] + "\n";
+            break;
+        }
+    }
+    const std::string file = dir.write("AUM00011035_two.txt", two);
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({file});
+    prompts.answerText("1-2");
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    Gram.GramItems(1, 1) = 1;
+    Gram.GramItemCount(1) = 1;
+    gram::BossGPlot(0);
+    const QImage image = w.surface().image();
+    EXPECT_TRUE(Dark(image, 300, 902)) << "the one tick";
+    EXPECT_FALSE(Dark(image, 740, 902));
+    EXPECT_FALSE(Dark(image, 1180, 902));
+    EXPECT_NE(image.pixel(300, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker at the left end";
+    EXPECT_EQ(GramWin.ScanMarkerX, GramWin.ScanLeft);
+    // A drag keeps slot 1.
+    w.Form_MouseMove(0, 0, 740 / 0.2 / Screen.ws, 914 / 0.2);
+    w.Form_MouseDown(1, 0, 740 / 0.2 / Screen.ws, 914 / 0.2);
+    w.Form_MouseMove(1, 0, 900 / 0.2 / Screen.ws, 914 / 0.2);
+    w.Form_MouseUp(1, 0, 900 / 0.2 / Screen.ws, 914 / 0.2);
+    EXPECT_EQ(GramWin.ScanIndex, 1);
+}
+
+// A file of one sounding cannot be scanned.
+TEST_F(SoundingramWindowTest, AScannerOpenOfASingleSoundingFileSaysItNeedsMore) {
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW"});
+    prompts.answer(1);
+    w.mnuOpen[1]->trigger();
+    ASSERT_FALSE(prompts.messages().empty());
+    EXPECT_EQ(prompts.messages().back(),
+              "Please select a datafile containing more than one sounding, or\r\n\r\nChange the Diagram options "
+              "'Format' for single file processing.");
+    EXPECT_EQ(prompts.asked().back().title, kInsufficientTitle);
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(GramNow.GramLoaded, 0);
+    EXPECT_EQ(Modes.ScanMode, 0);
 }
 
 }  // namespace

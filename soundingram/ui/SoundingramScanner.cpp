@@ -142,8 +142,11 @@ void Soundingram::ScannerOpen() {
     x.MaxSoundings = keptMax;
     x.iSetX = keptHeld;
     // 3.
-    if (!Snd.VELTNAME.empty() && Index.NumVelts == 1) {
+    if (!Snd.VELTNAME.empty() && Index.NumVelts <= 1) {
+        // The window's own box: the quiet scan mode of the loaders does not silence it.
+        Modes.ScanMode = 0;
         Notice(kSingleSoundingText, platform::style::Information, kInsufficientTitle);
+        Modes.ScanMode = -1;
         Snd.VELTNAME.clear();
     }
     // 4.
