@@ -52,7 +52,6 @@
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
-#include "soundingram/ui/SoundingramForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
@@ -189,9 +188,6 @@ int main(int argc, char** argv) {
     velt::InstallLidarScanWindow();
     velt::RegisterListingWindows();
     velt::RegisterSectionWindows();
-    // The Soundingram window, and its Batch & Timer item.
-    velt::RegisterSoundingram();
-    velt::GramCalls.BatchTimer = [] { platform::Forms::Show("DownloadTimerForm"); };
     // The sounding selector of multi-sounding files, its listing filter and the scan modes.
     // Without a display nobody could answer the window: the choice is asked through the
     // console's prompts instead.
@@ -212,6 +208,8 @@ int main(int argc, char** argv) {
     velt::RegisterAlertWindows();
     // The unattended runs: the batch command line, START-TIMER and the timer item.
     velt::RegisterBatchWindows();
+    // The Soundingram window, its Batch & Timer item and the batch processor's calls of it.
+    velt::InstallSoundingramWindow();
     // The section analyses' "No ... data found." in the self-closing message window.
     velt::InstallSectionNotices(Unattended);
     // The section's colour fills and coloured winds take their scales from the gradient files.

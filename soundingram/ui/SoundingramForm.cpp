@@ -353,6 +353,8 @@ void Soundingram::QueueResizeRedraw() {
     redrawQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         redrawQueued_ = false;
+        // A window closed meanwhile draws nothing more.
+        if (platform::Forms::Find(kGramFormName) != this) return;
         if (GramWin.ScanYielding) {
             GramWin.ResizeHeld = -1;
             return;

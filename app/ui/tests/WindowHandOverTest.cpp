@@ -52,6 +52,8 @@
 #include "tools/printing/ui/QtPrintDevice.h"
 #include "xsection/SectionMiniSounding.h"
 #include <QCursor>
+#include "automation/batch/BatchWindows.h"
+#include "automation/internet/InternetState.h"
 #include "platform/QtImageFiles.h"
 #include <QLineEdit>
 
@@ -546,6 +548,54 @@ TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWind
     EXPECT_EQ(Snd.VELTINFO, info);
     EXPECT_EQ(ended, 0);
     Sys = {};
+}
+
+// The batch processor's calls of the Soundingram reach the window: shown, its titles, its
+// picture saved (the file's name handed back in F$) and printed.
+TEST_F(WindowHandOverTest, TheBatchRoadsCallsReachTheSoundingramWindow) {
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    const std::string raw = SmallRaw("BATCHGRAM.RAW");
+    prompts.answerFiles({raw});
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    Trigger(&main, "mnuOpen");
+    ASSERT_EQ(Snd.VELTNAME, "BATCHGRAM.RAW") << Words.StoredError;
+    InstallSoundingramWindow();
+    platform::Forms::Unload("Sounding");
+    BatchWindows.ShowSoundingram();
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_TRUE(gram->isVisible());
+    BatchWindows.SoundingramTitles();
+    EXPECT_EQ(GramWin.GramTitleText(1), "BATCHGRAM.RAW  --  Small test sounding");
+
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages{images};
+    Hot.Words.AutoProcessing = -1;
+    Modes.DownloadMode = -1;
+    Sys.DownloadPixDrive_s = dir.path() + "/pix";
+    fs::create_directories(Sys.DownloadPixDrive_s);
+    Sys.DownloadFileType_s = "PNG";
+    Net.F_s.clear();
+    BatchWindows.SoundingramSave();
+    EXPECT_EQ(fs::path(Net.F_s).filename().string(), "BATCHGRAM_Small_test_sounding.PNG");
+    EXPECT_TRUE(fs::exists(Net.F_s));
+
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    PrintToFile = dir.path() + "/batch-gram.pdf";
+    printing::ProgramPrinter().Select("PDF");
+    Start.PrinterName = "PDF";
+    BatchWindows.SoundingramPrint();
+    EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000);
+    PrintToFile.clear();
+    Hot.Words.AutoProcessing = 0;
+    Modes.DownloadMode = 0;
+    Sys = {};
+    Net = {};
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
 }
 
 }  // namespace
