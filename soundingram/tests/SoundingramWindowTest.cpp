@@ -15,6 +15,7 @@
 
 #include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
+#include "diagram/tests/ControlImage.h"
 #include "core/DiagramLayout.h"
 #include <QTimer>
 #include "platform/Services.h"
@@ -230,10 +231,30 @@ TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSou
     prompts.clear();
     prompts.answerFiles({igra});
     prompts.answerText("1-3");
+    // What the preparation shows at its first turn of the events.
     QImage preparing;
+    int barMaximum = 0;
+    bool barShown = false;
+    QTimer::singleShot(0, &w, [&] {
+        preparing = w.surface().image().copy();
+        barShown = w.ProgressBar1->isVisible();
+        barMaximum = w.ProgressBar1->maximum();
+    });
     const auto keptEvents = gram::GramRenderer.ScanEvents;
     w.mnuOpen[1]->trigger();
     ASSERT_EQ(GramNow.GramLoaded, 3) << Words.StoredError;
+    ASSERT_FALSE(preparing.isNull());
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(barMaximum, 3);
+    // "Preparing 3 soundings . . ." 100 units above the box, gone once the preparation ends.
+    auto written = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 122; y < 143; ++y)
+            for (int x = 302; x < 600; ++x) dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    EXPECT_GT(written(preparing), 100);
+    EXPECT_EQ(written(w.surface().image()), 0);
     EXPECT_EQ(GramWin.ScannerReady, -1);
     EXPECT_EQ(Modes.ScanMode, 0);
     EXPECT_FALSE(w.ProgressBar1->isVisible());
@@ -261,6 +282,7 @@ TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSou
     EXPECT_TRUE(ColourNear(image, 1079, 782, kRed, 2)) << "sounding 1 highlighted at 850 mb";
     EXPECT_FALSE(ColourNear(image, 1057, 782, kRed, 1));
     EXPECT_TRUE(ColourNear(image, 1057, 782, qRgb(128, 128, 128), 2)) << "sounding 2 in grey";
+    EXPECT_TRUE(MatchesControlImage(image, "soundingram-scanner-vienna", 200));
     EXPECT_FLOAT_EQ(Cfg.MBLimit, 5);
     EXPECT_FLOAT_EQ(Layout.MBbase, 1013.25f) << "the empty start's bottom, not lowered by the scan";
     EXPECT_EQ(GramWin.ScanIndex, 1);
