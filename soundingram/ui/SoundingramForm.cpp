@@ -59,7 +59,6 @@ namespace {
 
 constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
 constexpr int kPictureWidth = 1288, kPictureHeight = 960;
-constexpr int kRightButton = 2, kShiftMask = 1;
 constexpr int kRefreshHelpTopic = 2180, kSupportHelpTopic = 1080;
 constexpr const char* kOrdinal[] = {"", "1st", "2nd", "3rd", "4th"};
 
@@ -101,7 +100,6 @@ void Soundingram::TakeSlot(int16_t n) {
 }
 
 namespace {
-
 
 // An empty window registered under the name of a window not built yet: it records how it was
 // shown, and a modal showing ends at once.
