@@ -443,6 +443,21 @@ TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
     EXPECT_EQ(GramWin.PrintRequest, 0);
     EXPECT_EQ(Draw.DrawSurface, &gram->surface());
     PrintToFile.clear();
+    // Interactively the print dialog opens for the Soundingram's word.
+    Hot.Words.AutoProcessing = 0;
+    std::string word;
+    int16_t request = 0;
+    const auto keptDialog = PrintHooks.ShowDialog;
+    PrintHooks.ShowDialog = [&] {
+        word = Words.MSG;
+        request = GramWin.PrintRequest;
+    };
+    Trigger(gram, "mnuPrint");
+    PrintHooks.ShowDialog = keptDialog;
+    EXPECT_EQ(word, "Soundingram");
+    EXPECT_EQ(request, 1);
+    EXPECT_EQ(GramWin.PrintRequest, 0);
+    Hot.Words.AutoProcessing = -1;
 
     // Save Image in an unattended run: the file's name with its information line, the
     // characters a file name cannot hold as "_", into the batch picture folder.
@@ -454,9 +469,10 @@ TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
     Sys.DownloadFileType_s = "PNG";
     Snd.VELTNAME = "AUM 11035.txt";
     Snd.VELTINFO = "Vienna: 12/01";
+    Trigger(gram, "mnuSave");
+    EXPECT_TRUE(fs::exists(Sys.DownloadPixDrive_s + "/AUM_11035_Vienna__12_01.PNG"));
     std::string written = gram->mnuSave_Click();
     EXPECT_EQ(fs::path(written).filename().string(), "AUM_11035_Vienna__12_01.PNG");
-    EXPECT_TRUE(fs::exists(written));
     // A batch command's own names: the numbered manual name, and the token template whose
     // station identifier cannot lead out of the picture folder.
     AlertResults.BatchRun = -1;
