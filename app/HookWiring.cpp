@@ -69,6 +69,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
+#include "soundingram/GramWindow.h"
 #include "tools/maps/GridGeneration.h"
 #include "tools/maps/GridSounding.h"
 #include "tools/maps/StationMap.h"
@@ -81,7 +82,11 @@ namespace {
 // does not know go to the recognition cascade of the decoders; a long listing greys the main
 // window's top menus while it runs; the refit before a new analysis goes to the decoders.
 void InstallLoadHooks() {
-    SoundingHooks.ForgetShortenedRun = ForgetShortenedRun;
+    // A new sounding also ends the Soundingram's keeping of the soundings it held.
+    SoundingHooks.ForgetShortenedRun = [] {
+        ForgetShortenedRun();
+        GramWin.GramKeepData = 0;
+    };
     InstallRawFinders();
     InstallArchiveDecoders();
     InstallNationalDecoders();

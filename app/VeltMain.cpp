@@ -208,6 +208,8 @@ int main(int argc, char** argv) {
     velt::RegisterAlertWindows();
     // The unattended runs: the batch command line, START-TIMER and the timer item.
     velt::RegisterBatchWindows();
+    // The Soundingram window, its Batch & Timer item and the batch processor's calls of it.
+    velt::InstallSoundingramWindow();
     // The section analyses' "No ... data found." in the self-closing message window.
     velt::InstallSectionNotices(Unattended);
     // The section's colour fills and coloured winds take their scales from the gradient files.

@@ -2,7 +2,7 @@
 // the real IGRA station file of Vienna and for a generated sounding of 5,000 pressure levels and
 // 5,000 wind levels, each analysed once before the timing. And one complete renderer run onto a
 // 1288 x 960 image: the three Vienna soundings compared in one panel, and the first of them on
-// three panels with three analyses each.
+// three panels with three analyses each; and the scanner's run over 300 cached slots.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -132,5 +132,40 @@ void BM_GramRender(benchmark::State& state) {
     Modes = {};
 }
 BENCHMARK(BM_GramRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The scanner's run alone onto a 1288 x 960 image: the temperature of 300 cached slots (the
+// three Vienna soundings cached 100 times each), one common scale, every profile drawn and
+// the scan box.
+void BM_GramScan300(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    UserFolder();
+    Modes.SoundingramMode = -1;
+    constexpr int16_t kSlots = 300;
+    for (long k = 1; k <= 3; ++k) {
+        if (!AnalysedVienna(state, k)) return;
+        for (int16_t slot = static_cast<int16_t>(k); slot <= kSlots; slot = static_cast<int16_t>(slot + 3))
+            LoadSounding(slot);
+    }
+    platform::ImageSurface image(1288, 960);
+    image.Scale(0, 0, 6440, 4800);
+    Draw.DrawSurface = &image;
+    SetFonts();
+    SetDefaultStyles();
+    Gram = {};
+    Gram.GramSoundings = -1;
+    Gram.GramItemCount(1) = 1;
+    Gram.GramItems(1, 1) = 1;
+    GramNow.GramLoaded = kSlots;
+    GramNow.GramNoData.redim(kSlots);
+    GramTool = {};
+    for (auto _ : state) {
+        gram::BossGPlot(0);
+        benchmark::DoNotOptimize(image.image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kSlots);
+    Draw = {};
+    Modes = {};
+}
+BENCHMARK(BM_GramScan300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,6 +37,10 @@ struct SoundingramState {
     // worked out by the renderer, so that wind levels line up with pressure levels.
     double GramSurfaceOffset = 0;
 
+    // The scanner's marks per sounding of the scanned file (ScanNoData), 1..NumVelts: 0 the
+    // sounding has data for the chosen parameter, 1 it lacks them (the toolbar marks them).
+    vb::Array<int16_t> GramNoData;
+
     // Top pressure (whole mb) of the data of soundings 1..4, set when a sounding is opened.
     vb::Array<int16_t> SoundingTop{4L};
     int16_t GramRedrawAll = 0;  // -1: clear and redraw everything

@@ -90,14 +90,17 @@ void SideBox(int code) {
 
 }  // namespace
 
-void BossGPlot(int16_t /*step*/) {
+void BossGPlot(int16_t step) {
     SoundingramState& g = GramNow;
     GramToolbarState& t = GramTool;
     SoundingramSettings& o = Gram;
     if (g.GramLoaded == 0) return;
     const bool active = Modes.SoundingramMode != 0;
     if (active && o.GramSoundings > 0 && Modes.CustomViewMode == 0 && t.BottomPres > 0) Layout.MBbase = t.BottomPres;
-    if (o.GramSoundings == -1) return;  // the scanner's run
+    if (o.GramSoundings == -1) {
+        ScanRun(step);
+        return;
+    }
     Words.AbortMSG.clear();
     SurfaceOffset();
 

@@ -78,34 +78,6 @@ bool CsvNamesItsDates() {
     }
 }
 
-// One record of MultiCross.Dat: the header text and, for a raw-data or VSF file, the number.
-struct ChosenSounding {
-    std::string folder, name, header;
-    long number = 0;
-};
-
-// Record i (1-based) of the chosen soundings. Each record is one line: a record without its
-// number (a type the selector hands over by its line alone) never takes the next line's text.
-ChosenSounding ReadChoice(long i, bool numbered) {
-    const std::string path = Paths.DriveUser + std::string(kMultiCrossFileName);
-    const std::vector<std::string> lines = SplitLines(vb::ItemReader::FromFile(path).bytes());
-    if (i < 1 || i >= static_cast<long>(lines.size()))
-        vb::Raise(vb::err::InputPastEnd, std::string(kMultiCrossFileName) + " record " + std::to_string(i));
-    ChosenSounding c;
-    vb::ItemReader first(lines[0]);
-    c.folder = first.readString();
-    c.name = first.readString();
-    vb::ItemReader record(lines[static_cast<std::size_t>(i)]);
-    c.header = record.readString();
-    if (numbered && !record.atEndOfItems()) c.number = record.readLong();
-    return c;
-}
-
-void WriteHeaderX(const std::string& header) {
-    vb::ItemWriter out;
-    out.printLine(header);
-    out.save(Paths.DriveUser + std::string(kNextHeaderFileName));
-}
 
 bool Interactive() { return !Section.Hidden(); }
 
@@ -330,6 +302,27 @@ void EndOfAdd() {
 }
 
 }  // namespace
+
+ChosenSounding ReadChoice(long i, bool numbered) {
+    const std::string path = Paths.DriveUser + std::string(kMultiCrossFileName);
+    const std::vector<std::string> lines = SplitLines(vb::ItemReader::FromFile(path).bytes());
+    if (i < 1 || i >= static_cast<long>(lines.size()))
+        vb::Raise(vb::err::InputPastEnd, std::string(kMultiCrossFileName) + " record " + std::to_string(i));
+    ChosenSounding c;
+    vb::ItemReader first(lines[0]);
+    c.folder = first.readString();
+    c.name = first.readString();
+    vb::ItemReader record(lines[static_cast<std::size_t>(i)]);
+    c.header = record.readString();
+    if (numbered && !record.atEndOfItems()) c.number = record.readLong();
+    return c;
+}
+
+void WriteHeaderX(const std::string& header) {
+    vb::ItemWriter out;
+    out.printLine(header);
+    out.save(Paths.DriveUser + std::string(kNextHeaderFileName));
+}
 
 bool ReadListedSounding() {
     const std::string form = Snd.DataForm_s;

@@ -12,6 +12,19 @@ inline constexpr std::string_view kMultiCrossFileName = "MultiCross.Dat";
 
 void cmdADD_Click();
 
+// One record of MultiCross.Dat: the folder and file of its first record, the header text and,
+// for a raw-data or VSF file, the number.
+struct ChosenSounding {
+    std::string folder, name, header;
+    long number = 0;
+};
+
+// Record i (1-based) of the chosen soundings. Each record is one line: a record without its
+// number (a type the selector hands over by its line alone) never takes the next line's text.
+ChosenSounding ReadChoice(long i, bool numbered);
+// HeaderX.Dat rewritten with the one header line of the sounding loaded next.
+void WriteHeaderX(const std::string& header);
+
 // The reader of sounding SoundingNum of the listed raw multi-sounding file (or VSF file), by
 // the file's kind. False when the sounding is skipped: no reader for the kind (the user is
 // told), or the reader reports no usable profile.

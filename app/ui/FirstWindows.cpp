@@ -11,6 +11,10 @@
 #include "formats/ui/LidarWindow.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
+#include "automation/batch/BatchWindows.h"
+#include "automation/internet/InternetState.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ui/SoundingramForm.h"
 #include "platform/QtText.h"
 
 namespace velt {
@@ -62,11 +66,22 @@ void RegisterFirstWindows() {
         const char* name;
         const char* what;
     };
-    for (const Window& w : {Window{"Sounding", "sounding diagram window"}, Window{"Soundingram", "Soundingram window"},
+    for (const Window& w : {Window{"Sounding", "sounding diagram window"},
                             Window{"CrossSection", "cross-section window"}, Window{"Fusion", "Custom View window"}}) {
         const std::string name = w.name, what = w.what;
         platform::Forms::Register(name, [name, what] { return new FirstWindowPlaceholder(name, what); });
     }
+}
+
+void InstallSoundingramWindow() {
+    RegisterSoundingram();
+    GramCalls.BatchTimer = [] { platform::Forms::Show("DownloadTimerForm"); };
+    // A call of the window loads it when it is not open, as a call of a form does.
+    auto window = [] { return &platform::Forms::Load<Soundingram>(kGramFormName); };
+    BatchWindows.ShowSoundingram = [] { platform::Forms::Show(kGramFormName); };
+    BatchWindows.SoundingramPrint = [window] { window()->mnuPrint_Click(); };
+    BatchWindows.SoundingramSave = [window] { Net.F_s = window()->mnuSave_Click(); };
+    BatchWindows.SoundingramTitles = [window] { window()->Titles(); };
 }
 
 void InstallLidarScanWindow() {

@@ -31,6 +31,10 @@ void RegisterFirstWindows();
 // the main window's Doppler command.
 void InstallLidarScanWindow();
 
+// The Soundingram window: registered, its Batch & Timer item, and the batch processor's calls
+// of it (after the batch windows are installed).
+void InstallSoundingramWindow();
+
 // The main window's close road ends the program once it has saved everything (its Exit, its
 // close box), whichever window opened first: the event loop is left when the window is gone.
 void InstallProgramEnd();

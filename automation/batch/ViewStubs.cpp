@@ -37,13 +37,6 @@ void InstallViewStubs() {
         ViewStubs.calls.emplace_back("Sounding.mnuCustom_Click");
         ViewStubs.customViewLoaded = true;
     };
-    w.ShowSoundingram = Recorder("Soundingram.Show");
-    w.SoundingramPrint = Recorder("Soundingram.mnuPrint_Click");
-    w.SoundingramSave = [] {
-        ViewStubs.calls.emplace_back("Soundingram.mnuSave_Click");
-        Net.F_s.clear();
-    };
-    w.SoundingramTitles = Recorder("Soundingram.Titles");
 }
 
 }  // namespace velt

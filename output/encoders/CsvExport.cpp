@@ -112,11 +112,26 @@ SoundingTime SoundingDateOrNow() {
     return t;
 }
 
+namespace {
+
+// A value read from a data file or a download, made fit to stand inside a file name: it can
+// name no other folder ("/", backslash and control characters become "_", "." and ".." become
+// "_"). The user's template itself is left as it is.
+std::string NameSafeValue(std::string value) {
+    for (char& c : value)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
+    if (value == "." || value == "..") value = "_";
+    return value;
+}
+
+}  // namespace
+
 std::string DTGandICAOcreator(const std::string& mask) {
     const SoundingTime t = SoundingDateOrNow();
     const int year = t.year, month = t.month, day = t.day, hour = t.hour, minute = t.minute, second = t.second;
-    std::string name = ReplaceToken(mask, "@FILENAME", BareName(Export.DownloadedSourceFile));
-    name = Snd.StationID.empty() ? ReplaceToken(name, "@ICAO", "", true) : ReplaceToken(name, "@ICAO", Snd.StationID);
+    std::string name = ReplaceToken(mask, "@FILENAME", NameSafeValue(BareName(Export.DownloadedSourceFile)));
+    name = Snd.StationID.empty() ? ReplaceToken(name, "@ICAO", "", true)
+                                 : ReplaceToken(name, "@ICAO", NameSafeValue(Snd.StationID));
     name = ReplaceToken(name, "@Y", vb::CStr(year));
     name = ReplaceToken(name, "@M", Two(month));
     name = ReplaceToken(name, "@D", Two(day));

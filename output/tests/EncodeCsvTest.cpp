@@ -266,7 +266,12 @@ TEST_F(EncodeCsvTest, TheMaskTakesTheSoundingsTimeAndStation) {
     };
     for (const Case c : {Case{"OUN", "VELT_@ICAO_@Y@M@D_@H@N.CSV", "VELT_OUN_20110522_1207.CSV"},
                          Case{"", "VELT_@ICAO_@Y@M@D_@H@N.CSV", "VELT_20110522_1207.CSV"},
-                         Case{"OUN", "x@icao@s@y.csv", "xOUN092011.csv"}}) {
+                         Case{"OUN", "x@icao@s@y.csv", "xOUN092011.csv"},
+                         // An identifier from the file never leads out of the folder; the
+                         // user's own template is kept as written.
+                         Case{"../../x", "V_@ICAO.CSV", "V_.._.._x.CSV"}, Case{"..", "V_@ICAO.CSV", "V__.CSV"},
+                         Case{".", "V_@ICAO.CSV", "V__.CSV"}, Case{"A\\B\tC", "V_@ICAO.CSV", "V_A_B_C.CSV"},
+                         Case{"OUN", "sub/@ICAO.CSV", "sub/OUN.CSV"}}) {
         SCOPED_TRACE(c.mask);
         Snd.StationID = c.station;
         EXPECT_EQ(DTGandICAOcreator(c.mask), c.name);

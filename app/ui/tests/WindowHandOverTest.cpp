@@ -29,6 +29,33 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "core/tests/support/TestSupport.h"
+#include "core/DiagramLayout.h"
+#include "core/settings/SoundingramSettings.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderFind.h"
+#include "mainwindow/HotSpots.h"
+#include "sounding/tests/LoadTestSupport.h"
+#include <fstream>
+#include <sstream>
+#include "diagram/tests/ControlImage.h"
+#include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ui/SoundingramForm.h"
+#include "analysis/AlertCheck.h"
+#include "core/PrintHooks.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/FileCommands.h"
+#include "tools/options/ui/TitleEditorWindow.h"
+#include "tools/printing/PrintPlotState.h"
+#include "tools/printing/ui/PrintingInstall.h"
+#include "tools/printing/ui/QtPrintDevice.h"
+#include "xsection/SectionMiniSounding.h"
+#include <QCursor>
+#include "automation/batch/BatchWindows.h"
+#include "automation/internet/InternetState.h"
+#include "platform/QtImageFiles.h"
+#include <QLineEdit>
 
 namespace velt {
 namespace {
@@ -49,6 +76,7 @@ protected:
         fs::create_directories(Paths.DriveD);
         RegisterSoundingWindow();
         RegisterSectionWindows();
+        RegisterSoundingram();
         // As in the program: the windows end the run, not the closing of the last one.
         keptQuitOnLastWindow = QApplication::quitOnLastWindowClosed();
         QApplication::setQuitOnLastWindowClosed(false);
@@ -76,6 +104,10 @@ protected:
         XWin = {};
         Cfg = {};
         Screen = {};
+        GramNow = {};
+        GramWin = {};
+        Gram = {};
+        GramStandInShows.clear();
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -93,6 +125,12 @@ protected:
         ClearData();
         Snd = {};
         return path;
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> t;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") t.push_back(q.title);
+        return t;
     }
     static void Trigger(QWidget* window, const char* item) {
         QAction* a = platform::FindMenuItem(window, item);
@@ -173,6 +211,407 @@ TEST_F(WindowHandOverTest, F6BringsBackTheMainWindowTheUserLeftAndItsExitEndsThe
     QApplication::processEvents();
     EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
     EXPECT_EQ(prompts.asked().size(), 1u) << "only the open dialog was asked";
+}
+
+// Displays > Soundingram with the Norman sounding open: the Soundingram window takes over with
+// that sounding in its first slot, its title above the empty panel, and the main window gone.
+TEST_F(WindowHandOverTest, TheSoundingramItemHandsTheOpenSoundingToTheSoundingramWindow) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({oun});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    const float first = Snd.PRS(1);
+
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_EQ(gram->windowTitle().toStdString(), kGramCaption);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_EQ(GramWin.SoundingName(1), name);
+    EXPECT_EQ(GramWin.SoundingInfo(1), info);
+    EXPECT_EQ(Cfg.HeightMode_s, "AGL");
+    EXPECT_FLOAT_EQ(Layout.MBbase, first);
+    EXPECT_TRUE(gram->mnuAnalyze->isEnabled());
+    EXPECT_EQ(gram->mnuOpen[1]->text().toStdString(), "Open Sounding");
+    // The picture as the window opens.
+    QApplication::processEvents();
+    EXPECT_TRUE(test::MatchesControlImage(gram->surface().image(), "soundingram-window-norman", 200));
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    gram->mnuExit->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+}
+
+// The Soundingram in the two-sounding mode with the Vienna soundings: the same sounding again
+// for the 2nd slot is refused, the next one is taken with its higher surface pressure, and
+// Analyze hands the toolbar its numbers.
+TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolbarTheirCounts) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    Paths.SettingsWritable = -1;
+    Gram = {};
+    Gram.GramSoundings = 2;
+    std::string view;
+    SaveSoundingG(view);
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({1, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    ASSERT_EQ(Gram.GramSoundings, 2);
+    ASSERT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_TRUE(gram->mnuOpen[2]->isEnabled());
+
+    // Sounding 1 once more (the open road offers the file's soundings again): refused, nothing
+    // held changes.
+    prompts.clear();
+    prompts.answer(1);
+    selector.soundings.push_back({1, false});
+    gram->mnuOpen2_Click();
+    ASSERT_EQ(Titles().size(), 1u) << Words.StoredError;
+    EXPECT_EQ(Titles()[0], kSameSoundingTitle);
+    EXPECT_EQ(prompts.messages().back(), kSameSoundingText);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+
+    // Sounding 2: held, with its surface pressure the bottom.
+    prompts.clear();
+    selector.soundings.push_back({2, false});
+    gram->mnuOpen2_Click();
+    EXPECT_TRUE(Titles().empty()) << Words.StoredError;
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+    EXPECT_FLOAT_EQ(Layout.MBbase, 994);
+
+    GramStandInShows.clear();
+    gram->mnuAnalyze_Click();
+    std::ifstream in(Paths.DriveUser + kToolFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string line = text.str();
+    EXPECT_EQ(line.rfind("2,994,39,", 0), 0u) << line;
+    std::vector<std::string> fields;
+    std::stringstream split(line.substr(0, line.find('\r')));
+    for (std::string f; std::getline(split, f, ',');) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 8u) << line;
+    EXPECT_EQ(fields[4], "44");
+    EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
+    ASSERT_EQ(GramStandInShows.size(), 1u);
+    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramToolbarName), true));
+
+    // Mode 3 with two held: asked for another; Cancel changes nothing.
+    Gram.GramSoundings = 3;
+    prompts.clear();
+    prompts.answer(2);
+    GramStandInShows.clear();
+    gram->mnuAnalyze_Click();
+    ASSERT_EQ(Titles().size(), 1u);
+    EXPECT_EQ(Titles()[0], kMultiModeTitle);
+    EXPECT_EQ(prompts.messages().back(), kMultiModeText);
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+    EXPECT_TRUE(GramStandInShows.empty());
+    Gram.GramSoundings = 2;
+
+    // An unattended run that names the same sounding twice is told, not stopped by a box.
+    Hot.Words.AutoProcessing = -1;
+    prompts.clear();
+    selector.soundings.push_back({2, false});
+    Words.StoredError.clear();
+    gram->mnuOpen2_Click();
+    Hot.Words.AutoProcessing = 0;
+    EXPECT_TRUE(Titles().empty());
+    EXPECT_NE(Words.StoredError.find(kSameSoundingText), std::string::npos) << Words.StoredError;
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+
+    // Main: the main window is back, the Soundingram no longer the program's display, and
+    // coming back without a load shows the same two soundings.
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    const std::string second = GramWin.SoundingName(2) + GramWin.SoundingInfo(2);
+    prompts.clear();
+    // Without the main window's sounding to reload (its reload of a multi-sounding file is not
+    // part of this check).
+    MainWin.SoundingramVisited = 0;
+    Trigger(gram, "mnuMain");
+    EXPECT_TRUE(Start.LoadQueue.empty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(Modes.SoundingramMode, 0);
+    EXPECT_EQ(GramWin.GramKeepData, -1);
+    Trigger(back, "mnuGram");
+    gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_EQ(GramNow.GramLoaded, 2);
+    EXPECT_EQ(GramWin.SoundingName(2) + GramWin.SoundingInfo(2), second);
+
+    // Once more, with a sounding loaded in the main window first: the held ones are let go.
+    MainWin.SoundingramVisited = 0;
+    Trigger(gram, "mnuMain");
+    back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({3, false});
+    Trigger(back, "mnuOpen");
+    EXPECT_EQ(GramWin.GramKeepData, 0);
+    Trigger(back, "mnuGram");
+    gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_TRUE(GramWin.SoundingName(2).empty());
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
+    EXPECT_EQ(ended, 1);
+}
+
+// The Soundingram's output items with a Vienna sounding held: the file information and the
+// mini sounding of the held sounding, the print and the picture file of an unattended run,
+// and a title edited by clicking it.
+TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    ASSERT_EQ(GramNow.GramLoaded, 1);
+    const std::string name = GramWin.SoundingName(1), info = GramWin.SoundingInfo(1);
+
+    // Properties: sounding 1 is current when the file information opens; without that window
+    // the item says so.
+    std::string shownFor;
+    const auto keptInfo = CommandWindows.FileInfo;
+    CommandWindows.FileInfo = [&] { shownFor = Snd.VELTNAME + "|" + Snd.VELTINFO; };
+    Snd.VELTINFO = "another";
+    Trigger(gram, "mnuProp1");
+    EXPECT_EQ(shownFor, name + "|" + info);
+    CommandWindows.FileInfo = nullptr;
+    prompts.clear();
+    prompts.answer(1);
+    Trigger(gram, "mnuProp1");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("Properties 1st Sounding"), std::string::npos) << prompts.messages()[0];
+    CommandWindows.FileInfo = keptInfo;
+
+    // Mini Sounding #1 keeps a top below 1 mb exactly and draws on this window again.
+    int minis = 0;
+    const auto keptMini = XMiniLinks.ShowMini;
+    XMiniLinks.ShowMini = [&] { ++minis; };
+    Gram.GramAutoTop = 0;
+    Cfg.MBLimit = 0.5f;
+    Trigger(gram, "mnuMini1");
+    XMiniLinks.ShowMini = keptMini;
+    EXPECT_EQ(minis, 1);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 0.5f);
+    EXPECT_EQ(Draw.DrawSurface, &gram->surface());
+    Cfg.MBLimit = 100;
+
+    // Print in an unattended run: the page at once (to a PDF here), the window drawn again.
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    PrintToFile = dir.path() + "/gram.pdf";
+    printing::ProgramPrinter().Select("PDF");
+    Start.PrinterName = "PDF";
+    Hot.Words.AutoProcessing = -1;
+    Trigger(gram, "mnuPrint");
+    EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000) << Words.StoredError;
+    EXPECT_EQ(GramWin.PrintRequest, 0);
+    EXPECT_EQ(Draw.DrawSurface, &gram->surface());
+    PrintToFile.clear();
+    // Interactively the print dialog opens for the Soundingram's word.
+    Hot.Words.AutoProcessing = 0;
+    std::string word;
+    int16_t request = 0;
+    const auto keptDialog = PrintHooks.ShowDialog;
+    PrintHooks.ShowDialog = [&] {
+        word = Words.MSG;
+        request = GramWin.PrintRequest;
+    };
+    Trigger(gram, "mnuPrint");
+    PrintHooks.ShowDialog = keptDialog;
+    EXPECT_EQ(word, "Soundingram");
+    EXPECT_EQ(request, 1);
+    EXPECT_EQ(GramWin.PrintRequest, 0);
+    Hot.Words.AutoProcessing = -1;
+
+    // Save Image in an unattended run: the file's name with its information line, the
+    // characters a file name cannot hold as "_", into the batch picture folder.
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages{images};
+    Modes.DownloadMode = -1;
+    Sys.DownloadPixDrive_s = dir.path() + "/pix";
+    fs::create_directories(Sys.DownloadPixDrive_s);
+    Sys.DownloadFileType_s = "PNG";
+    Snd.VELTNAME = "AUM 11035.txt";
+    Snd.VELTINFO = "Vienna: 12/01";
+    Trigger(gram, "mnuSave");
+    EXPECT_TRUE(fs::exists(Sys.DownloadPixDrive_s + "/AUM_11035_Vienna__12_01.PNG"));
+    std::string written = gram->mnuSave_Click();
+    EXPECT_EQ(fs::path(written).filename().string(), "AUM_11035_Vienna__12_01.PNG");
+    // A batch command's own names: the numbered manual name, and the token template whose
+    // station identifier cannot lead out of the picture folder.
+    AlertResults.BatchRun = -1;
+    Sys.BatchMode_s = "Manual";
+    Sys.BatchName_s = "gram_";
+    Sys.IncrementFileName = -1;
+    FileCmd.BatchImageNumber = 4;
+    written = gram->mnuSave_Click();
+    EXPECT_EQ(fs::path(written).filename().string(), "gram_5.PNG");
+    Sys.BatchMode_s = "Manual/Tokens";
+    Sys.BatchImageMask_s = "G_@ICAO";
+    Snd.StationID = "../../x";
+    written = gram->mnuSave_Click();
+    EXPECT_EQ(fs::path(written).filename().string(), "G_.._.._x.PNG");
+    EXPECT_EQ(fs::path(written).parent_path(), fs::path(Sys.DownloadPixDrive_s));
+    AlertResults.BatchRun = 0;
+    Modes.DownloadMode = 0;
+    Hot.Words.AutoProcessing = 0;
+    Sys = {};
+    Snd.VELTNAME = name;
+    Snd.VELTINFO = info;
+
+    // The pointer over title 1 is the program's hand; a click edits the title, which stays
+    // through the next drawing of the titles.
+    gram->Titles();
+    ASSERT_GT(GramWin.GramTitleY(1), 0);
+    const double tx = GramWin.GramTitleX(1), ty = GramWin.GramTitleY(1) + 50;
+    gram->Form_MouseMove(0, 0, tx / Screen.ws, ty);
+    EXPECT_EQ(GramWin.GramTitleHit(1), -1);
+    EXPECT_EQ(gram->picture()->cursor().shape(), Qt::BitmapCursor);
+    RegisterTitleEditorWindow();
+    bool edited = false;
+    std::function<void()> look = [&] {
+        auto* editor = dynamic_cast<ScreenTitleEditor*>(platform::Forms::Find("ScreenTitleEditor"));
+        if (!editor || !editor->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        EXPECT_EQ(editor->Text1->text().toStdString(), name + "  --  " + info);
+        editor->Text1->setText("Vienna, my title");
+        editor->Unload();
+        edited = true;
+    };
+    QTimer::singleShot(10, look);
+    gram->Form_MouseDown(1, 0, tx / Screen.ws, ty);
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(GramWin.GramTitleText(1), "Vienna, my title");
+    EXPECT_EQ(GramWin.GramTitleEdited(1), -1);
+    gram->Titles();
+    EXPECT_EQ(GramWin.GramTitleText(1), "Vienna, my title");
+    gram->Form_MouseMove(0, 0, 100, 4000);
+    EXPECT_EQ(GramWin.GramTitleHit(1), 0);
+    EXPECT_EQ(gram->picture()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
+    EXPECT_EQ(ended, 1);
+}
+
+// Main in the Soundingram brings back the sounding of a multi-sounding file that the main
+// window showed when it handed over: the same file and the same sounding, without a box.
+TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWindowShowed) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    prompts.clear();
+    Words.StoredError.clear();
+    Sys.Autoload = "USER.RAW";
+    Trigger(gram, "mnuMain");
+    EXPECT_EQ(Sys.Autoload, "USER.RAW") << "the user's automatic load";
+    EXPECT_TRUE(Titles().empty()) << (prompts.messages().empty() ? Words.StoredError : prompts.messages()[0]);
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(ended, 0);
+    Sys = {};
+}
+
+// The batch processor's calls of the Soundingram reach the window: shown, its titles, its
+// picture saved (the file's name handed back in F$) and printed.
+TEST_F(WindowHandOverTest, TheBatchRoadsCallsReachTheSoundingramWindow) {
+    int ended = 0;
+    MainView.EndProgram = [&] { ++ended; };
+    const std::string raw = SmallRaw("BATCHGRAM.RAW");
+    prompts.answerFiles({raw});
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    Trigger(&main, "mnuOpen");
+    ASSERT_EQ(Snd.VELTNAME, "BATCHGRAM.RAW") << Words.StoredError;
+    InstallSoundingramWindow();
+    platform::Forms::Unload("Sounding");
+    BatchWindows.ShowSoundingram();
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_TRUE(gram->isVisible());
+    BatchWindows.SoundingramTitles();
+    EXPECT_EQ(GramWin.GramTitleText(1), "BATCHGRAM.RAW  --  Small test sounding");
+
+    platform::QtImageFiles images;
+    platform::ScopedImageFiles scopedImages{images};
+    Hot.Words.AutoProcessing = -1;
+    Modes.DownloadMode = -1;
+    Sys.DownloadPixDrive_s = dir.path() + "/pix";
+    fs::create_directories(Sys.DownloadPixDrive_s);
+    Sys.DownloadFileType_s = "PNG";
+    Net.F_s.clear();
+    BatchWindows.SoundingramSave();
+    EXPECT_EQ(fs::path(Net.F_s).filename().string(), "BATCHGRAM_Small_test_sounding.PNG");
+    EXPECT_TRUE(fs::exists(Net.F_s));
+
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    PrintToFile = dir.path() + "/batch-gram.pdf";
+    printing::ProgramPrinter().Select("PDF");
+    Start.PrinterName = "PDF";
+    BatchWindows.SoundingramPrint();
+    EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000);
+    PrintToFile.clear();
+    Hot.Words.AutoProcessing = 0;
+    Modes.DownloadMode = 0;
+    Sys = {};
+    Net = {};
+    EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
 }
 
 }  // namespace

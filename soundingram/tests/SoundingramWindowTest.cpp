@@ -1,0 +1,452 @@
+// The Soundingram window offscreen: its start as the program's first window with its empty
+// box, the right-click rule of its margin, the resize that the start's own drawing makes, and
+// what closing it writes and ends.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
+#include "diagram/tests/ControlImage.h"
+#include "core/DiagramLayout.h"
+#include <QTimer>
+#include "platform/Services.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "decoders/tests/DecoderTestSupport.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/Forms.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/tests/GramTestSupport.h"
+#include "soundingram/ui/SoundingramForm.h"
+#include "core/settings/SoundingramSettings.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/BulletinDecoders.h"
+#include "decoders/CodedInstall.h"
+#include "soundingram/GramState.h"
+#include "soundingram/Renderer.h"
+#include "soundingram/ToolbarState.h"
+
+namespace velt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The start window the Soundingram replaces.
+class StartWindow : public platform::Form {
+public:
+    StartWindow() : platform::Form("VELTWIN") {}
+};
+
+class SoundingramWindowTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        ResetGram();
+        GramWin = {};
+        GramStandInShows.clear();
+        Draw = {};
+        Screen = {};
+        Paths.DriveUser = dir.path() + "/";
+        Paths.DriveConfigs = dir.path() + "/";
+        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+        keptView = MainView;
+        MainView.SecurityChecker = [this] { ++cleanUps; };
+        MainView.EndProgram = [this] { ++ends; };
+        RegisterSoundingram();
+        platform::Forms::Register<StartWindow>("VELTWIN");
+    }
+    void TearDown() override {
+        Modes.CustomViewMode = 0;
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        MainView = keptView;
+        ResetGram();
+        GramWin = {};
+        Draw = {};
+        Screen = {};
+        DecoderTest::TearDown();
+    }
+    // Opens the window as the first window and gives its picture 1288 x 960 pixels.
+    Soundingram& OpenFirst() {
+        platform::Forms::Load("VELTWIN");
+        Words.MSG = "veltwin";
+        platform::Forms::Show(kGramFormName);
+        auto& w = platform::Forms::Load<Soundingram>(kGramFormName);
+        w.resize(1288, 960 + w.menuBar()->sizeHint().height());
+        QApplication::processEvents();
+        const QSize area = w.picture()->size();
+        w.resize(w.width() + 1288 - area.width(), w.height() + 960 - area.height());
+        QApplication::processEvents();
+        return w;
+    }
+    static bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 100; }
+
+    MainWindowView keptView;
+    int cleanUps = 0, ends = 0;
+};
+
+TEST_F(SoundingramWindowTest, AsTheFirstWindowItShowsTheEmptyBoxAndTakesOverFromTheStartWindow) {
+    Start.PrinterName = "none";
+    Soundingram& w = OpenFirst();
+    EXPECT_EQ(w.windowTitle().toStdString(), kGramCaption);
+    EXPECT_EQ(w.findChild<QLabel*>("lblNotice"), nullptr);
+    EXPECT_FALSE(platform::Forms::IsLoaded("VELTWIN"));
+    EXPECT_FALSE(w.mnuPrint->isEnabled());
+    EXPECT_EQ(Modes.SoundingramMode, -1);
+    ASSERT_EQ(w.picture()->size(), QSize(1288, 960));
+    if (const char* out = std::getenv("VELT_WINDOW_SHOT")) w.surface().image().save(out);
+    // The one-panel box from 1500 to 5900 units at 0.2 pixel per unit, nothing right of it.
+    const QImage& image = w.surface().image();
+    ASSERT_EQ(image.width(), 1288);
+    for (int y : {300, 500, 700}) {
+        EXPECT_TRUE(Dark(image, 300, y)) << "left edge at y " << y;
+        EXPECT_TRUE(Dark(image, 1180, y)) << "right edge at y " << y;
+        EXPECT_FALSE(Dark(image, 1250, y)) << "outside the box at y " << y;
+    }
+}
+
+TEST_F(SoundingramWindowTest, ARightClickInTheMarginAnalyzesAndInThePanelsOpensTheOptions) {
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answer(1);
+    w.Form_MouseDown(2, 0, 1000, 2000);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, kNoDataNoticeText);
+    EXPECT_EQ(prompts.asked()[0].title, kNoDataNoticeTitle);
+    EXPECT_TRUE(GramStandInShows.empty());
+    w.Form_MouseDown(2, 0, 1001, 2000);
+    ASSERT_EQ(GramStandInShows.size(), 1u);
+    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramOptionsName), true));
+    // Shift held, or the left button: neither.
+    w.Form_MouseDown(2, 1, 500, 2000);
+    w.Form_MouseDown(1, 0, 2000, 2000);
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(GramStandInShows.size(), 1u);
+}
+
+TEST_F(SoundingramWindowTest, CopyImageToClipBoardPutsThePictureThereAndSaysSo) {
+    Soundingram& w = OpenFirst();
+    QApplication::clipboard()->clear();
+    prompts.clear();
+    prompts.answer(1);
+    w.mnuClip->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(1288, 960));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), w.surface().image().convertToFormat(QImage::Format_RGB32));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Image has been saved to your ClipBoard");
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+    EXPECT_TRUE(w.Picture1->pixmap().isNull());
+}
+
+TEST_F(SoundingramWindowTest, TheVideoItemGoesOnlyToTheWebAddressServiceAndLogsARefusal) {
+    Soundingram& w = OpenFirst();
+    platform::RecordingServices services;
+    platform::ScopedServices scoped{services};
+    Log.DriveLog = dir.path() + "/";
+    w.mnuVideo->trigger();
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "OpenWebAddress https://www.example.com/velt/videos/Soundingram.mp4");
+    std::ifstream in(dir.path() + "/veltlog.txt", std::ios::binary);
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("videos/Soundingram.mp4"), std::string::npos) << log.str();
+    Log = {};
+}
+
+TEST_F(SoundingramWindowTest, AResizeWhileTheStartIsDrawingDrawsNothing) {
+    Soundingram& w = OpenFirst();
+    const QImage before = w.surface().image().copy();
+    Words.MSG = "sizing";
+    w.resize(w.width() + 40, w.height() + 30);
+    QApplication::processEvents();
+    EXPECT_EQ(Words.MSG, "");
+    const QImage after = w.surface().image();
+    ASSERT_EQ(after.width(), before.width() + 40);
+    EXPECT_EQ(after.copy(0, 0, before.width(), before.height()), before);
+    // An ordinary resize redraws the box at the new width.
+    w.resize(w.width() + 60, w.height());
+    QApplication::processEvents();
+    const QImage redrawn = w.surface().image();
+    EXPECT_NE(redrawn.copy(0, 0, before.width(), before.height()), before);
+    EXPECT_FLOAT_EQ(Screen.ws, 1.0f);
+}
+
+TEST_F(SoundingramWindowTest, ClosingWritesTheWindowStateAndTheSystemSettingsAndEndsTheProgram) {
+    OpenFirst();
+    ASSERT_TRUE(platform::Forms::Unload(kGramFormName));
+    std::ifstream in(dir.path() + "/WindowState.txt", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string line = text.str();
+    EXPECT_EQ(line.rfind("0,", 0), 0u) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 5) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_TRUE(fs::exists(dir.path() + "/VELT0.SYS"));
+    EXPECT_EQ(cleanUps, 1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SoundingramWindowTest, UnderACustomViewDrawingClosingWritesAndEndsNothing) {
+    OpenFirst();
+    Modes.CustomViewMode = -1;
+    ASSERT_TRUE(platform::Forms::Unload(kGramFormName));
+    EXPECT_FALSE(fs::exists(dir.path() + "/WindowState.txt"));
+    EXPECT_FALSE(fs::exists(dir.path() + "/VELT0.SYS"));
+    EXPECT_EQ(cleanUps, 0);
+    EXPECT_EQ(ends, 0);
+}
+
+// A pixel of `colour` within `reach` pixels of (x, y).
+bool ColourNear(const QImage& image, int x, int y, QRgb colour, int reach = 3) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if ((image.pixel(x + dx, y + dy) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+
+// The scanner over the three Vienna soundings of the real IGRA file: prepared from the
+// selector's choice, scanned with the temperature, stepped with the arrow keys and dragged.
+TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    ASSERT_EQ(Gram.GramSoundings, -1);
+    prompts.clear();
+    prompts.answerFiles({igra});
+    prompts.answerText("1-3");
+    // What the preparation shows at its first turn of the events.
+    QImage preparing;
+    int barMaximum = 0;
+    bool barShown = false;
+    QTimer::singleShot(0, &w, [&] {
+        preparing = w.surface().image().copy();
+        barShown = w.ProgressBar1->isVisible();
+        barMaximum = w.ProgressBar1->maximum();
+    });
+    const auto keptEvents = gram::GramRenderer.ScanEvents;
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 3) << Words.StoredError;
+    ASSERT_FALSE(preparing.isNull());
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(barMaximum, 3);
+    // "Preparing 3 soundings . . ." 100 units above the box, gone once the preparation ends.
+    auto written = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 122; y < 143; ++y)
+            for (int x = 302; x < 600; ++x) dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    EXPECT_GT(written(preparing), 100);
+    EXPECT_EQ(written(w.surface().image()), 0);
+    EXPECT_EQ(GramWin.ScannerReady, -1);
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    ASSERT_EQ(GramStandInShows.size(), 1u);
+    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramToolbarName), false));
+
+    // The temperature chosen in the toolbar: the scan.
+    Gram.GramItems(1, 1) = 1;
+    Gram.GramItemCount(1) = 1;
+    gram::BossGPlot(0);
+    QApplication::processEvents();
+    const QImage image = w.surface().image();
+    if (const char* out = std::getenv("VELT_SCAN_SHOT")) image.save(out);
+    for (int y : {146, 400, 802}) {
+        EXPECT_TRUE(Dark(image, 300, y)) << "panel's left edge at y " << y;
+        EXPECT_TRUE(Dark(image, 1180, y)) << "panel's right edge at y " << y;
+    }
+    EXPECT_TRUE(Dark(image, 295, 914) && Dark(image, 1185, 914)) << "the scan box's ends";
+    EXPECT_TRUE(Dark(image, 740, 904) && Dark(image, 740, 924)) << "the scan box's edges";
+    for (int x : {300, 740, 1180}) EXPECT_TRUE(Dark(image, x, 902)) << "tick at " << x;
+    EXPECT_FALSE(Dark(image, 520, 902)) << "no tick between";
+    EXPECT_TRUE(ColourNear(image, 300, 914, image.pixel(300, 914), 0));
+    EXPECT_NE(image.pixel(300, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker at sounding 1";
+    EXPECT_EQ(image.pixel(740, 914) & 0xFFFFFF, 0xFFFFFFu) << "no marker at sounding 2";
+    EXPECT_TRUE(ColourNear(image, 1079, 782, kRed, 2)) << "sounding 1 highlighted at 850 mb";
+    EXPECT_FALSE(ColourNear(image, 1057, 782, kRed, 1));
+    EXPECT_TRUE(ColourNear(image, 1057, 782, qRgb(128, 128, 128), 2)) << "sounding 2 in grey";
+    EXPECT_TRUE(MatchesControlImage(image, "soundingram-scanner-vienna", 200));
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 5);
+    EXPECT_FLOAT_EQ(Layout.MBbase, 1013.25f) << "the empty start's bottom, not lowered by the scan";
+    EXPECT_EQ(GramWin.ScanIndex, 1);
+
+    // Stepping: right to 2, on past 3 back to 1, left from 1 to 3; other keys change nothing.
+    struct Step {
+        int key;
+        int16_t index;
+    };
+    for (const Step st : {Step{39, 2}, Step{39, 3}, Step{39, 1}, Step{37, 3}, Step{65, 3}, Step{38, 3}}) {
+        int key = st.key;
+        w.Form_KeyDown(key, 0);
+        EXPECT_EQ(GramWin.ScanIndex, st.index) << "after key " << st.key;
+    }
+    int right = 37;
+    w.Form_KeyDown(right, 0);  // back to 2
+    ASSERT_EQ(GramWin.ScanIndex, 2);
+    const QImage second = w.surface().image();
+    EXPECT_TRUE(ColourNear(second, 1057, 782, kRed, 2)) << "sounding 2 highlighted";
+    EXPECT_NE(second.pixel(740, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker at sounding 2";
+    EXPECT_EQ(second.pixel(300, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker left sounding 1";
+
+    // The marker dragged to 1170 px and let go there: sounding 3 with its marker in its slot.
+    const double box = 914 / 0.2;
+    w.Form_MouseMove(0, 0, 740 / 0.2 / Screen.ws, box);
+    ASSERT_EQ(GramWin.OverScanBox, -1);
+    w.Form_MouseDown(1, 0, 740 / 0.2 / Screen.ws, box);
+    w.Form_MouseMove(1, 0, 1170 / 0.2 / Screen.ws, box);
+    w.Form_MouseUp(1, 0, 1170 / 0.2 / Screen.ws, box);
+    EXPECT_EQ(GramWin.ScanIndex, 3);
+    EXPECT_EQ(GramWin.ScanDrag, 0);
+    EXPECT_NEAR(GramWin.ScanMarkerX * 0.2, 1180, 1);
+    gram::GramRenderer.ScanEvents = keptEvents;
+}
+
+// The GTS bulletin file with all its soundings: the scan shows its progress bar, stops at
+// the toolbar's Esc after sounding 5, and Main chosen meanwhile is held back.
+TEST_F(SoundingramWindowTest, ALongScanShowsItsProgressStopsAtEscAndHoldsTheWindowsCommandsBack) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    InstallRawFinders();
+    InstallBulletinDecoders();
+    InstallCodedDecoding();
+    // The file's listing, to know how many soundings it offers.
+    prompts.answerFiles({gts});
+    selector.soundings.push_back({1, false});
+    VeltLoad();
+    const long listed = Index.NumVelts;
+    ASSERT_GT(listed, 10);
+    Snd = {};
+    Index = {};
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({gts});
+    prompts.answerText("1-" + std::to_string(listed));
+    w.mnuOpen[1]->trigger();
+    ASSERT_GT(GramNow.GramLoaded, 10) << Words.StoredError;
+
+    Gram.GramItems(1, 1) = 1;
+    Gram.GramItemCount(1) = 1;
+    int turns = 0, maximum = 0;
+    bool barShown = false;
+    const auto events = gram::GramRenderer.ScanEvents;
+    gram::GramRenderer.ScanEvents = [&] {
+        ++turns;
+        barShown = barShown || w.ProgressBar1->isVisible();
+        maximum = w.ProgressBar1->maximum();
+        // Main chosen while the scan lets the events run, then Esc in the toolbar at sounding 5.
+        if (turns == 2) QTimer::singleShot(0, [&w] { w.mnuMain->trigger(); });
+        if (turns == 5) GramTool.EscapeWord = "EscapeKey";
+        events();
+    };
+    gram::BossGPlot(0);
+    gram::GramRenderer.ScanEvents = events;
+    EXPECT_EQ(turns, 5);
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(maximum, GramNow.GramLoaded);
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_TRUE(platform::Forms::IsLoaded(kGramFormName)) << "Main ran inside the scan";
+    EXPECT_EQ(Modes.SoundingramMode, -1);
+    EXPECT_EQ(GramWin.ScanIndex, 1) << "the scan box is drawn with sounding 1";
+    GramTool.EscapeWord.clear();
+}
+
+// A file of two soundings whose second has one level of each kind: one sounding passes, and
+// its scan box has one tick and the marker at the box's left end.
+TEST_F(SoundingramWindowTest, AScanOfOnePreparedSoundingHasOneTickAndItsMarkerAtTheLeft) {
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    // The first Vienna sounding, and a second one cut to its first level of each kind.
+    const std::string text = ReadAll(igra);
+    std::vector<std::string> lines = SplitLines(text);
+    std::string two;
+    long header = 0;
+    for (const std::string& line : lines) {
+        if (!line.empty() && line[0] == '#') ++header;
+        if (header >= 2) break;
+        two += line + "\n";
+    }
+    // The second sounding: its header with a count of one level and its first level.
+    long seen = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] != '#') continue;
+        if (++seen == 2) {
+            std::string h = lines[i];
+            h.replace(32, 4, "   1");
+            two += h + "\n" + lines[i + 1] + "\n";
+            break;
+        }
+    }
+    const std::string file = dir.write("AUM00011035_two.txt", two);
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({file});
+    prompts.answerText("1-2");
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    Gram.GramItems(1, 1) = 1;
+    Gram.GramItemCount(1) = 1;
+    gram::BossGPlot(0);
+    const QImage image = w.surface().image();
+    EXPECT_TRUE(Dark(image, 300, 902)) << "the one tick";
+    EXPECT_FALSE(Dark(image, 740, 902));
+    EXPECT_FALSE(Dark(image, 1180, 902));
+    EXPECT_NE(image.pixel(300, 914) & 0xFFFFFF, 0xFFFFFFu) << "the marker at the left end";
+    EXPECT_EQ(GramWin.ScanMarkerX, GramWin.ScanLeft);
+    // A drag keeps slot 1.
+    w.Form_MouseMove(0, 0, 740 / 0.2 / Screen.ws, 914 / 0.2);
+    w.Form_MouseDown(1, 0, 740 / 0.2 / Screen.ws, 914 / 0.2);
+    w.Form_MouseMove(1, 0, 900 / 0.2 / Screen.ws, 914 / 0.2);
+    w.Form_MouseUp(1, 0, 900 / 0.2 / Screen.ws, 914 / 0.2);
+    EXPECT_EQ(GramWin.ScanIndex, 1);
+}
+
+// A file of one sounding cannot be scanned.
+TEST_F(SoundingramWindowTest, AScannerOpenOfASingleSoundingFileSaysItNeedsMore) {
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = -1;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({std::string(VELT_SOURCE_DIR) + "/share/SAMPLE.RAW"});
+    prompts.answer(1);
+    w.mnuOpen[1]->trigger();
+    ASSERT_FALSE(prompts.messages().empty());
+    EXPECT_EQ(prompts.messages().back(),
+              "Please select a datafile containing more than one sounding, or\r\n\r\nChange the Diagram options "
+              "'Format' for single file processing.");
+    EXPECT_EQ(prompts.asked().back().title, kInsufficientTitle);
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(GramNow.GramLoaded, 0);
+    EXPECT_EQ(Modes.ScanMode, 0);
+}
+
+}  // namespace
+}  // namespace velt::test
