@@ -139,11 +139,13 @@ std::string LidarBatchImageName(const std::string& naming, const std::string& fi
 // What the lidar window asks of the windows around it, installed by the program: the exit
 // clean-up and the end of the run; whether the program options asked for a redraw (the request
 // is taken, so it is answered once); whether another window takes over while this one closes
-// (the switch is taken as well).
+// (the switch is taken as well); the source text editor, shown modally on the current scan's
+// own file in the lidar folder.
 struct LidarWindowLinks {
     std::function<void()> EndProgram;
     std::function<bool()> TakeRedrawRequest;
     std::function<bool()> TakeWindowSwitch;
+    std::function<void()> EditSource;
 };
 inline LidarWindowLinks LidarLinks;
 

@@ -33,6 +33,9 @@ struct LoadServices {
     // choice is made on a map; it answers as the sounding selector does. Empty: the choice
     // goes to the selector.
     std::function<SelectorAnswer(const std::string& fileName)> WorldLoad;
+    // The grid map closed (unloaded when it is loaded) once a sounding of a listed file has
+    // been chosen. Empty where the program has no grid map.
+    std::function<void()> CloseGridMap;
 };
 inline LoadServices LoadHooks;
 

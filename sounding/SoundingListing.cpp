@@ -573,6 +573,8 @@ long ListDATA(bool reuseIndex, long x) {
     }
     if (Index.SoundingNum < 1 || Index.SoundingNum > Index.NumVelts) return kChoiceCancelled;
     if (line.empty()) line = vb::LTrim(Index.SoundingList(Index.SoundingNum));
+    // The chosen sounding replaces whatever the grid map was showing.
+    if (LoadHooks.CloseGridMap) LoadHooks.CloseGridMap();
 
     // The retrieval.
     if (Modes.ScanMode) {

@@ -8,7 +8,9 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/SevereTable.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/ReferenceCurves.h"
+#include "formats/LidarDisplay.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/FilterRun.h"
@@ -79,6 +81,24 @@ void InstallTextWindowLinks(std::function<bool()> unattended) {
             FileCmd.ReplotNeeded = 0;
             XWin.DialogChangedTF = -1;
         }
+    };
+    // The lidar window's scan, edited from the lidar folder (a save writes it there).
+    LidarLinks.EditSource = [] {
+        const std::string folder = Paths.DriveD;
+        const auto restore = [folder] {
+            NotePadState.DopplerMode = 0;
+            Paths.DriveD = folder;
+        };
+        Paths.DriveD = Sys.LidarDataFolder;
+        NotePadState.DopplerMode = -1;
+        Words.MSG.clear();
+        try {
+            CommandWindows.NotePad();
+        } catch (...) {
+            restore();
+            throw;
+        }
+        restore();
     };
     ShowOldSevereListing = [] {
         if (NobodyToAsk()) return;

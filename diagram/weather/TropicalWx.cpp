@@ -70,10 +70,10 @@ void TropicalWx() {
         int16_t w1, w2;
     };
     const Blend gauges[3] = {
-        {"TC Tornado", double{a.TornadoTC}, double{a.TCTPunc}, Weight(o.TropicTornadoWt, 0), Weight(o.TropicTornadoWt, 1)},
-        {"Waterspout", double{a.WSpout1Pct}, a.WSpout3 < 0 ? 0.0 : double{a.WSpout3}, Weight(o.TropicSpoutWt, 0),
+        {"TC Tornado", static_cast<double>(a.TornadoTC), static_cast<double>(a.TCTPunc), Weight(o.TropicTornadoWt, 0), Weight(o.TropicTornadoWt, 1)},
+        {"Waterspout", static_cast<double>(a.WSpout1Pct), a.WSpout3 < 0 ? 0.0 : static_cast<double>(a.WSpout3), Weight(o.TropicSpoutWt, 0),
          Weight(o.TropicSpoutWt, 1)},
-        {"Flooding", double{a.FloodIdx}, 0, Weight(o.TropicFloodWt, 0), 0},
+        {"Flooding", static_cast<double>(a.FloodIdx), 0, Weight(o.TropicFloodWt, 0), 0},
     };
     for (int n = 1; n <= 3; ++n) {
         const Blend& g = gauges[n - 1];

@@ -5,19 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QRadioButton>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <string>
 
 #include "app/startup/SupportFiles.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/SpecialDataLinks.h"
+#include "app/ui/TextWindowLinks.h"
 #include "core/DiagramLayout.h"
+#include "core/ItemFile.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -25,6 +30,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SnrValue.h"
 #include "core/settings/SystemConfig.h"
+#include "core/Vb.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/Gradients.h"
 #include "diagram/tests/ControlImage.h"
@@ -46,6 +52,7 @@
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/text/ui/NotePadWindow.h"
 
 namespace velt {
 namespace {
@@ -120,6 +127,7 @@ protected:
         Paths = {};
         Gradient = {};
         ToolWindows = {};
+        NotePadState = {};
     }
     std::string user() const { return dir.path() + "/user"; }
     std::string data() const { return dir.path() + "/data"; }
@@ -362,14 +370,40 @@ TEST_F(LidarWindowTest, ATimedReloadAsksNothing) {
     EXPECT_EQ(Modes.TimerActive, 0);
 }
 
-TEST_F(LidarWindowTest, TheSourceEditorIsAskedForTheScansOwnFile) {
+TEST_F(LidarWindowTest, EditSourceDataEditsTheScansOwnFile) {
+    InstallTextWindowLinks(nullptr);
     VADRHI& w = Open();
+    // A file of the scan's name in the main data folder is another file.
     Paths.DriveD = dir.path() + "/elsewhere/";
-    OpenScan(w, Write(Ppi(0, [](int, int) { return 1.0; })));
+    const std::string other = dir.write("elsewhere/VAD_46_20181031_001500.hpl", "not the scan\r\n");
+    const std::string scan = Write(Ppi(0, [](int, int) { return 1.0; }));
+    const std::string scanText = vb::ReadFileBytes(scan);
+    OpenScan(w, scan);
     prompts.clear();
-    w.mnuSource->trigger();
-    ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_NE(prompts.messages()[0].find(data() + "/VAD_46_20181031_001500.hpl"), std::string::npos);
+    std::string shown;
+    int waits = 0;
+    std::function<void()> look = [&] {
+        auto* editor = dynamic_cast<NotePad*>(platform::Forms::Find("NotePad"));
+        if ((!editor || !editor->isVisible() || !editor->isActiveWindow()) && ++waits < 100) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        if (!editor) return;
+        shown = editor->TextBytes();
+        editor->SetText("edited\r\n");
+        editor->mnuSave->trigger();
+    };
+    QTimer::singleShot(10, look);
+    platform::FindMenuItem(&w, "mnuSource")->trigger();
+    EXPECT_EQ(vb::Replace(shown, "\r\n", "\n"), vb::Replace(scanText, "\r\n", "\n"));
+    // The save went to the scan; the other file and the main data folder are as they were.
+    EXPECT_EQ(vb::ReadFileBytes(scan), "edited\r\n\r\n");
+    EXPECT_EQ(vb::ReadFileBytes(other), "not the scan\r\n");
+    EXPECT_EQ(Paths.DriveD, dir.path() + "/elsewhere/");
+    EXPECT_EQ(Paths.DriveFileName, scan);
+    EXPECT_EQ(NotePadState.DopplerMode, 0);
+    EXPECT_FALSE(platform::Forms::IsLoaded("NotePad"));
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(LidarWindowTest, SaveImageWritesTheWindowsPicture) {
@@ -590,6 +624,43 @@ TEST_F(LidarWindowTest, TheTimerReloadsAMinuteAfterTheLastUpdate) {
 
 namespace velt {
 namespace {
+
+TEST_F(LidarWindowTest, WhileAnOptionRedrawsTheOtherButtonOfItsPairIsDisabled) {
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int i, int k) { return 0.3 * k - 0.1 * i; })));
+    ASSERT_FALSE(w.VADFile.empty());
+    ASSERT_TRUE(w.Option2[1]->isEnabled());  // the scan has backscatter
+    // The picture's paints during the redraw see the buttons as the user would.
+    struct PaintWatch : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) seen();
+            return false;
+        }
+    } watch;
+    w.VADpic->installEventFilter(&watch);
+    struct Case {
+        const char* name;
+        std::array<QRadioButton*, 2> pair;
+        int clicked;
+    };
+    for (const Case& c : {Case{"Ground Relative", w.Option1, 1}, Case{"Doppler Velocity", w.Option2, 0},
+                          Case{"Black", w.Option3, 1}, Case{"White", w.Option3, 0}}) {
+        SCOPED_TRACE(c.name);
+        int paints = 0, otherEnabled = 0;
+        watch.seen = [&] {
+            ++paints;
+            if (c.pair[1 - c.clicked]->isEnabled()) ++otherEnabled;
+        };
+        c.pair[c.clicked]->click();
+        EXPECT_GT(paints, 0);
+        EXPECT_EQ(otherEnabled, 0);
+        EXPECT_TRUE(c.pair[0]->isEnabled());
+        EXPECT_TRUE(c.pair[1]->isEnabled());
+        EXPECT_EQ(w.OptionBusy, 0);
+    }
+    w.VADpic->removeEventFilter(&watch);
+}
 
 TEST_F(LidarWindowTest, ACommandDuringAPlotWaitsUntilItHasEnded) {
     VADRHI& w = Open();

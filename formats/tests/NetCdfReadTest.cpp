@@ -20,6 +20,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "formats/DumpText.h"
+#include "formats/GridArrays.h"
 #include "formats/NetCdfLevels.h"
 #include "formats/NetCdfRead.h"
 #include "formats/NetCdfUnpack.h"
@@ -34,6 +35,7 @@
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/maps/GridMapState.h"
 #include "tools/maps/GridSounding.h"
 #include "tools/maps/ui/WorldMapWindow.h"
 
@@ -430,6 +432,91 @@ TEST_F(NetCdfRead, AGridAndAPickedPoint) {
 
 // A grid without terrain, moisture or heights: every pick asks the matcher about the terrain
 // (not the elevation an earlier pick estimated), and nothing is dumped for what the file lacks.
+// A grid of 3 x 2 points whose every point holds one profile per time: at the second time
+// 15, 5 and -20 C over dew points of 10, 0 and -30 C at 1000, 850 and 500 hPa, a wind of
+// u -6, v -8 m/s, on terrain of 300 m.
+std::string UniformGridCdl() {
+    std::string t, td, u, v, z, ter;
+    const auto add = [](std::string& s, double x) { s += (s.empty() ? "" : ", ") + vb::FileNumber(x); };
+    for (int time = 1; time <= 2; ++time) {
+        const double tk[] = {288.15, 278.15, 253.15}, dew[] = {10, 0, -30}, agl[] = {10, 1200, 5300};
+        for (int k = 0; k < 3; ++k)
+            for (int p = 0; p < 6; ++p) {
+                add(t, time == 2 ? tk[k] : 240.0);
+                add(td, time == 2 ? dew[k] : -50.0);
+                add(u, time == 2 ? -6.0 : 1.0);
+                add(v, time == 2 ? -8.0 : 1.0);
+                add(z, agl[k]);
+            }
+        for (int p = 0; p < 6; ++p) add(ter, 300);
+    }
+    return "netcdf uniform {\ndimensions:\n\ttime = UNLIMITED ;\n\tpressure = 3 ;\n\tlat = 2 ;\n\tlon = 3 ;\nvariables:\n"
+           "\tdouble time(time) ;\n\t\ttime:units = \"hours since 2019-01-12 00:00:00\" ;\n"
+           "\tfloat pressure(pressure) ;\n\t\tpressure:units = \"Pa\" ;\n\tfloat lat(lat) ;\n\tfloat lon(lon) ;\n"
+           "\tfloat t(time, pressure, lat, lon) ;\n\t\tt:long_name = \"TEMPERATURE (K)\" ;\n\t\tt:units = \"K\" ;\n"
+           "\tfloat u(time, pressure, lat, lon) ;\n\t\tu:long_name = \"U WIND (m/s)\" ;\n\t\tu:units = \"m/s\" ;\n"
+           "\tfloat v(time, pressure, lat, lon) ;\n\t\tv:long_name = \"V WIND (m/s)\" ;\n\t\tv:units = \"m/s\" ;\n"
+           "\tfloat td(time, pressure, lat, lon) ;\n\t\ttd:units = \"C\" ;\n"
+           "\tfloat z(time, pressure, lat, lon) ;\n\t\tz:long_name = \"height AGL (m)\" ;\n"
+           "\tfloat ter(time, lat, lon) ;\n\t\tter:description = \"ELEVATION (m)\" ;\n\t\tter:units = \"m\" ;\n"
+           "data:\n time = 0, 6 ;\n pressure = 100000, 85000, 50000 ;\n lat = 30, 40 ;\n lon = 0, 10, 20 ;\n t = " +
+           t + " ;\n u = " + u + " ;\n v = " + v + " ;\n td = " + td + " ;\n z = " + z + " ;\n ter = " + ter + " ;\n}\n";
+}
+
+// A click on the grid map inside the grid at the second time: the map makes the sounding of
+// that place through its generator, writes it as VELT/CSV and the load reads it back.
+TEST_F(NetCdfRead, AClickOnTheGridMapLoadsThatPlacesSounding) {
+    const std::string file = Ncgen("uniform.nc", UniformGridCdl());
+    struct {
+        bool shown = false, closed = false;
+        std::string msg;
+    } seen;
+    auto* poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* map = dynamic_cast<WorldMap*>(platform::Forms::Find("WorldMap"));
+        if (!map || !map->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        seen.shown = true;
+        map->List1->setCurrentRow(1);
+        GridMap.CursorLat = 32, GridMap.CursorLon = 12;
+        GridMap.AwaitMouseDown = 0;
+        map->Picture2_MouseUp(1, 0, 0);
+        seen.msg = Words.MSG;
+        seen.closed = !platform::Forms::IsLoaded("WorldMap");
+    });
+    poll->start(10);
+    LoadNamed(file);
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.msg, "NewGRIB");
+    EXPECT_TRUE(seen.closed);
+    EXPECT_EQ(vb::ReadFileBytes(Paths.DriveUser + "DecodedBINARYfile.txt").compare(0, 15, "VELT/CSV/netCDF"), 0);
+    EXPECT_EQ(Paths.DataFileName, "DecodedBINARYfile.txt");
+    EXPECT_EQ(Snd.DataForm_s, "netCDF");
+    // The nearest grid point's place and terrain, the chosen time.
+    EXPECT_EQ(Snd.VELTINFO, "Lat: 30.00 N Lon: 10.00 E Elev: 300 M  DTG: 2019-01-12 06:00:00");
+    EXPECT_FLOAT_EQ(Snd.ElevM, 300);
+    ASSERT_EQ(Snd.PresLvl, 3);
+    // Heights above the lowest level's; the wind from 36.87 degrees at 10 m/s (19.44 kt), one
+    // decimal as the text carries it.
+    struct Level {
+        float p, t, td;
+        double h;
+    };
+    const Level levels[] = {{1000, 15, 10, 0}, {850, 5, 0, 1190}, {500, -20, -30, 5290}};
+    for (long i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const Level& l = levels[i - 1];
+        EXPECT_FLOAT_EQ(Snd.PRS(i), l.p);
+        EXPECT_FLOAT_EQ(Snd.TMP(i), l.t);
+        EXPECT_FLOAT_EQ(Snd.DPT(i), l.td);
+        EXPECT_NEAR(Snd.HGT(i), l.h, 0.5);
+        EXPECT_EQ(Snd.DIR(i), 37);
+        EXPECT_NEAR(Snd.SPD(i), 19.4, 0.005);
+    }
+}
+
 TEST_F(NetCdfRead, EveryPickAsksTheMatcherAboutTheTerrain) {
     const std::string file = Ncgen("bare.nc", GridCdl(false));
     CloseTheMap();

@@ -264,10 +264,13 @@ void VADRHI::BuildMenus() {
     });
     on(mnuExit, [this] { Unload(platform::unloadmode::FormCode); });
     on(mnuSource, [] {
-        // The scan's own file, in the lidar folder.
-        Box("The source text editor is not part of this version of VELT yet." + std::string(vb::CrLf2) + "File:  " +
-                Sys.LidarDataFolder + Snd.VELTNAME,
-            st::Information, "Edit Source Data");
+        // The scan's own file, in the lidar folder: a file of its name in the main data folder
+        // may be another file altogether.
+        platform::SetProgramPointer(platform::kBusyPointer);
+        Linked(LidarLinks.EditSource, "EditSource")();
+        Paths.DriveFileName = Sys.LidarDataFolder + Snd.VELTNAME;
+        Words.MSG.clear();
+        platform::SetProgramPointer(platform::kDefaultPointer);
     });
     on(SNR, [this] { ShowSnrThreshold(); });
     on(mnuSounding, [this] { mnuSounding_Click(); });
@@ -594,6 +597,17 @@ void VADRHI::Option_Click(int group, int index) {
     if (LoadingFlag == -1) return;
     LidarSettings& s = LidarSet;
     if (group <= 3 && OptionBusy == -1) return;
+    // While the option redraws, the other button of its pair cannot be clicked; both come back
+    // when it has ended, also when the redraw has raised an error.
+    struct Release {
+        VADRHI* w;
+        ~Release() { w->ReleaseOption(); }
+    } release{this};
+    if (group <= 3) {
+        const auto& pair = group == 1 ? Option1 : group == 2 ? Option2 : Option3;
+        heldOption_ = pair[index == 1 ? 0 : 1];
+        heldOption_->setEnabled(false);
+    }
     switch (group) {
         case 1:
             OptionBusy = -1;
@@ -625,8 +639,22 @@ void VADRHI::Option_Click(int group, int index) {
         default:
             return;
     }
-    OptionBusy = 0;
     SaveLidarSettings();
+}
+
+void VADRHI::AllowBackscatter(bool allowed) {
+    backscatterAllowed_ = allowed;
+    Option2[1]->setEnabled(allowed && heldOption_ != Option2[1]);
+}
+
+void VADRHI::ReleaseOption() {
+    if (heldOption_ != nullptr) {
+        heldOption_ = nullptr;
+        for (QRadioButton* b : {Option1[0], Option1[1], Option2[0], Option3[0], Option3[1]}) b->setEnabled(true);
+        // A scan without backscatter keeps its backscatter button disabled.
+        Option2[1]->setEnabled(backscatterAllowed_);
+    }
+    OptionBusy = 0;
 }
 
 void VADRHI::Check_Click(int box) {
@@ -919,7 +947,7 @@ void VADRHI::PlotVAD(int16_t& halfRange) {
         PlotGuard guard(plotting_);
         VADpic->show();
         Picture3->hide();
-        Option2[1]->setEnabled(Lidar.BackFlag == -1 || Snd.BackscatterFlag == -1);
+        AllowBackscatter(Lidar.BackFlag == -1 || Snd.BackscatterFlag == -1);
         SelectScanGradient("VAD");
         const LidarSettings& set = LidarSet;
         const bool doppler = set.VADdataType == "Dopp";
@@ -1222,7 +1250,7 @@ void VADRHI::PlotRHI(int16_t halfRangeIn) {
     WHATSUB("PlotRHI");
     {
         PlotGuard guard(plotting_);
-        Option2[1]->setEnabled(Lidar.BackFlag == -1 || Snd.BackscatterFlag == -1);
+        AllowBackscatter(Lidar.BackFlag == -1 || Snd.BackscatterFlag == -1);
         SelectScanGradient("RHI");
         const LidarSettings& set = LidarSet;
         const bool doppler = set.RHIdataType == "Dopp";

@@ -169,7 +169,14 @@ private:
     void DrawVadSketch();
     void DrawRhiSketch();
     void ShowRecentItems(const std::vector<std::string>& list);
+    // The "Backscatter (Log B)" button follows the loaded scan, unless an option of its pair is
+    // at work (the button is then held until the option has ended).
+    void AllowBackscatter(bool allowed);
+    // Ends the work of an Option1 to Option3 click: both buttons of its pair back, not busy.
+    void ReleaseOption();
     int plotting_ = 0;
+    QRadioButton* heldOption_ = nullptr;  // the other button of the pair whose option works
+    bool backscatterAllowed_ = true;
     std::vector<std::string> recent_;  // the recent scans, as the menu items show them
     std::vector<std::function<void()>> waiting_;
 };

@@ -41,6 +41,7 @@
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/FloodBars.h"
+#include "sounding/LoadRequest.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/maps/GridFinders.h"
@@ -895,6 +896,7 @@ void InstallWorldMap() {
         platform::Forms::Show("WorldMap", true);
         Draw.DrawSurface = kept;
     };
+    LoadHooks.CloseGridMap = [] { platform::Forms::Unload("WorldMap"); };
 }
 
 }  // namespace velt
