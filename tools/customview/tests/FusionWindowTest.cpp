@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/tests/AdiabatTablesFixture.h"
+#include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
@@ -33,6 +34,7 @@
 #include "platform/QtText.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
@@ -143,6 +145,22 @@ protected:
         for (const auto& q : prompts.asked())
             if (q.kind == "MsgBox") out.push_back(q.title);
         return out;
+    }
+    // A RAW file of the given levels in the data folder, nothing left loaded.
+    std::string SmallRaw(const std::string& name, const std::vector<test::PLevel>& p) {
+        struct Builder : test::PipelineTest {
+            using test::PipelineTest::SetSounding;
+        };
+        Builder::SetSounding(p, {{0, 180, 10}, {1000, 200, 20}}, 300, "RAW");
+        Snd.VELTINFO = "Small test sounding";
+        fs::create_directories(dir.file("data"));
+        const std::string path = dir.file("data/" + name);
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = dir.file("data") + "/";
+        return path;
     }
     static QImage ClientShot(Fusion& w) { return w.Client->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -396,6 +414,92 @@ TEST_F(FusionWindowTest, ClosingAsksForChangedPanelsUnlessTheBatchClosesIt) {
         EXPECT_TRUE(fs::exists(dir.file("VELT0.PGM")));
         EXPECT_EQ(programEnds, 1);
     }
+}
+
+TEST_F(FusionWindowTest, ABadSoundingIsReportedAsTheBatchOrThePersonNeedsIt) {
+    const std::vector<test::PLevel> bad = {{1000, 20, 10}, {925, 15, 5}, {925, 14, 4}, {700, 0, -10}};
+    const std::string raw = SmallRaw("BAD.RAW", bad);
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    // Interactively the data-error options are offered; each answer as its button says.
+    struct Case {
+        const char* what;
+        std::string answer;  // the choice typed into the options prompt
+        bool closed;         // the prompt closed without a choice
+    };
+    for (const Case& c : {Case{"closed by its close box", "", true}, Case{"cancel", "3", false}}) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        programEnds = 0;
+        Paths.DriveD = dir.file("data") + "/";
+        Start.LoadQueue = "BAD.RAW";
+        prompts.answer(platform::answer::OK);
+        if (c.closed)
+            prompts.answerText(std::nullopt);
+        else
+            prompts.answerText(c.answer);
+        w.mnuOpen_Click();
+        EXPECT_TRUE(Snd.VELTNAME.empty());
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_TRUE(platform::Forms::IsLoaded(kFusionFormName));
+        bool reported = false;
+        for (const auto& q : prompts.asked()) reported = reported || q.text == "QC error test = 0";
+        EXPECT_EQ(reported, c.closed);
+    }
+    // The batch processor: no dialog, BadSounding for its log.
+    Modes.TimerMode = -1;
+    prompts.clear();
+    Start.LoadQueue = "BAD.RAW";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    EXPECT_EQ(Words.MSG, "BadSounding");
+    for (const auto& q : prompts.asked()) EXPECT_NE(q.kind, "InputBox") << q.text;
+}
+
+TEST_F(FusionWindowTest, AutoLoadThisDataKeepsTheProgramsOwnEntry) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = folder;
+    Start.LoadQueue = "OUN_2011052212.txt";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    Sys.Autoload = "OWN.RAW";
+    Sys.AutoDrive = "/own/";
+    Sys.AutoType = "Sounding";
+    SaveSystem();
+    const std::string system = test::ReadAll(dir.file("VELT0.SYS"));
+
+    struct Case {
+        const char* what;
+        std::string form, defaultWindow, title;
+    };
+    for (const Case& c : {Case{"radiometric data", "Radiometric", "Fusion", "Function is not available"},
+                          Case{"not the start window", "WYOMING", "Main", "Configuration notice"},
+                          Case{"activated", "WYOMING", "Fusion", "Auto-Load activated"},
+                          Case{"clicked again", "WYOMING", "Fusion", "Auto-Load deactivated"}}) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        Snd.DataForm_s = c.form;
+        Pgm.DefaultDiagram_s = c.defaultWindow;
+        w.mnuAutoLoad->trigger();
+        EXPECT_EQ(Titles(), std::vector<std::string>{c.title});
+        if (c.title == "Auto-Load activated") {
+            EXPECT_TRUE(w.mnuAutoLoad->isChecked());
+            const std::vector<std::string> lines = Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")));
+            EXPECT_EQ(lines[2].rfind("\"" + Snd.VELTNAME + "\",\"" + folder + "\",\"Fusion\"", 0), 0u) << lines[2];
+            EXPECT_EQ(Sys.Autoload, "OWN.RAW");
+            EXPECT_EQ(Sys.AutoType, "Sounding");
+        }
+        if (c.title == "Configuration notice") EXPECT_EQ(Sys.AutoType, "");
+        if (c.title == "Auto-Load deactivated") EXPECT_FALSE(w.mnuAutoLoad->isChecked());
+        Sys.AutoType = "Sounding";
+        Sys.Autoload = "OWN.RAW";
+        Sys.AutoDrive = "/own/";
+    }
+    EXPECT_EQ(test::ReadAll(dir.file("VELT0.SYS")), system);
 }
 
 }  // namespace

@@ -1227,6 +1227,9 @@ void Fusion::mnuAutoLoad_Click() {
         loaded = !Words.DataSet_s.empty();
     } else {
         mnuAutoLoad->setChecked(false);
+        // The sounding's entry is made by the main window's road, which toggles the item it
+        // finds unchecked to checked.
+        MainView.Menus.Check("mnuAutoLoad", false);
         AutoLoadCode("");
         mnuAutoLoad->setChecked(true);
         entryName = Sys.Autoload;
