@@ -85,7 +85,6 @@ protected:
         Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
         Paths.DriveAllUsers = Tables();
-        Curves();
         InstallCustomView();
         FusionLinks.EndProgram = [this] { ++programEnds; };
         FusionLinks.ExitCleanUp = [] {};
@@ -117,6 +116,7 @@ protected:
         Cfg = {};
         Pgm = {};
         Sys = {};
+        Refs = {};  // the window loads the reference curves itself
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -493,8 +493,12 @@ TEST_F(FusionWindowTest, AutoLoadThisDataKeepsTheProgramsOwnEntry) {
             EXPECT_EQ(Sys.Autoload, "OWN.RAW");
             EXPECT_EQ(Sys.AutoType, "Sounding");
         }
-        if (c.title == "Configuration notice") EXPECT_EQ(Sys.AutoType, "");
-        if (c.title == "Auto-Load deactivated") EXPECT_FALSE(w.mnuAutoLoad->isChecked());
+        if (c.title == "Configuration notice") {
+            EXPECT_EQ(Sys.AutoType, "");
+        }
+        if (c.title == "Auto-Load deactivated") {
+            EXPECT_FALSE(w.mnuAutoLoad->isChecked());
+        }
         Sys.AutoType = "Sounding";
         Sys.Autoload = "OWN.RAW";
         Sys.AutoDrive = "/own/";

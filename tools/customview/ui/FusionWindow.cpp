@@ -32,8 +32,10 @@
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/ConfigTitle.h"
+#include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
+#include "diagram/ReferenceCurves.h"
 #include "diagram/ToolPanels.h"
 #include "diagram/WindSymbol.h"
 #include "mainwindow/FileCommands.h"
@@ -83,6 +85,16 @@ void SetViewFlags(int16_t on) {
     BoxDisplay.FusionMode = on;
     HodoOptions.ViewPanelMode = on;
     Display.DiagramElsewhere = on;
+}
+
+// An event's work: a run-time error it leaves is reported where it happened.
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const vb::RuntimeError&) {
+        Errors();
+    }
 }
 
 // A box of the window, or the stored error in a run nobody watches.
@@ -274,13 +286,13 @@ void Fusion::BuildMenus() {
     mnuBeep = platform::AddBarCommand(bar, "mnuBeep", "   Turn_Beeper_OFF");
     mnuBeep->setVisible(false);
 
-    connect(mnuOpen, &QAction::triggered, this, [this] { mnuOpen_Click(); });
+    connect(mnuOpen, &QAction::triggered, this, [this] { Guarded([this] { mnuOpen_Click(); }); });
     connect(mnuAutoLoad, &QAction::triggered, this, [this] {
         // The check mark is the command's to set.
         mnuAutoLoad->setChecked(!mnuAutoLoad->isChecked());
-        mnuAutoLoad_Click();
+        Guarded([this] { mnuAutoLoad_Click(); });
     });
-    connect(mnuEditDecoded, &QAction::triggered, this, [this] { mnuEditDecoded_Click(); });
+    connect(mnuEditDecoded, &QAction::triggered, this, [this] { Guarded([this] { mnuEditDecoded_Click(); }); });
     connect(mnuExit, &QAction::triggered, this, [this] {
         Check("Activate:100  Unloading - will stop Log Now");
         Unload();
@@ -345,6 +357,10 @@ void Fusion::Form_Load() {
     GramNow.GramLoaded = 0;
     Modes.ScanMode = 0;
     ToolSettings();
+    // The panels draw from the first render: fonts, colours and reference curves.
+    SetFonts();
+    ReverseColors();
+    if (!Refs.ISATable.allocated()) Curves();
     // 5. The sequencer bar.
     Command1->move(0, Px(240));
     Picture2->hide();
@@ -417,7 +433,7 @@ void Fusion::Form_Load() {
             if (Sys.AutoloadHeader != "XSection") {
                 f.HasSoundingPanel = -1;
                 Paths.DriveD = Sys.AutoDrive;
-                mnuOpen_Click();
+                Guarded([this] { mnuOpen_Click(); });
             } else {
                 // A section dataset opens through the Open Cross-Section road, which comes
                 // with the section panels.
@@ -438,7 +454,7 @@ void Fusion::Form_Load() {
     // 11.
     Check("Load:500");
     if (!f.Rendered) {
-        Fuser();
+        Guarded([this] { Fuser(); });
         if (timerHandOver_ && !keptName_.empty()) Snd.VELTNAME = keptName_;
     }
     Check("Load:600");
@@ -485,14 +501,15 @@ void Fusion::Form_KeyPress(int& KeyAscii) {
     if (KeyAscii == 9 && !f.SectionView) {
         KeyAscii = 0;
         FusionWin.SoundingListRequest = -1;
-        mnuOpen_Click();
+        Guarded([this] { mnuOpen_Click(); });
     }
 }
 
 bool Fusion::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Label3 && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
-        Label3_MouseDown(m->button() == Qt::LeftButton ? 1 : 2);
+        const int button = m->button() == Qt::LeftButton ? 1 : 2;
+        Guarded([this, button] { Label3_MouseDown(button); });
         return true;
     }
     return platform::Form::eventFilter(watched, e);
