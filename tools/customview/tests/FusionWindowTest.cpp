@@ -508,3 +508,43 @@ TEST_F(FusionWindowTest, AutoLoadThisDataKeepsTheProgramsOwnEntry) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, ACancelledOpenKeepsTheMultiSoundingIndex) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = fs::path(igra).parent_path().string() + "/";
+    Start.LoadQueue = "AUM00011035_first3.txt";
+    Words.MSG = "from Timer";
+    prompts.answerText("1");  // the first of the file's soundings
+    w.mnuOpen_Click();
+    ASSERT_EQ(Index.NumVelts, 3);
+    const std::string index = test::ReadAll(dir.file("DATM.LST"));
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    ASSERT_FALSE(name.empty());
+
+    // The listing and the open dialog cancelled: the file shown stays, and so does its index.
+    prompts.clear();
+    prompts.answerText(std::nullopt).answerFiles({});
+    w.mnuOpen->trigger();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "OpenFiles");
+    EXPECT_EQ(test::ReadAll(dir.file("DATM.LST")), index);
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(Index.NumVelts, 3);
+
+    // Another file is shown instead.
+    prompts.clear();
+    prompts.answerText(std::nullopt).answerFiles({oun});
+    w.mnuOpen->trigger();
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_EQ(Snd.VELTNAME.rfind("OUN_2011052212", 0), 0u) << Snd.VELTNAME;
+}
+
+}  // namespace
+}  // namespace velt

@@ -53,6 +53,7 @@
 #include "sounding/ProgressPanel.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 #include "sounding/TextHelpers.h"
 #include "soundingram/GramState.h"
 #include "soundingram/ProfileCache.h"
@@ -1015,12 +1016,13 @@ void Fusion::mnuOpen_Click() {
         Start.LoadQueue.clear();
         Index.SoundingNum = 0;
     }
-    // 4. The multi-sounding index is set aside while another file is chosen.
-    const std::string datm = Paths.DriveUser + "DATM.LST", datn = Paths.DriveUser + "DATN.LST";
+    // 4. The multi-sounding index is set aside while another file is chosen; its header
+    // (the fifth item too) travels byte for byte.
+    const std::string datm = Paths.DriveUser + std::string(kIndexFileName), datn = Paths.DriveUser + kIndexAsideFile;
     bool setAside = false;
-    const SoundingIndexState keptIndex = Index;
     if (!Modes.MultiFileRun && Index.NumVelts >= 2 && vb::FileExists(datm)) {
         vb::WriteFileAtomic(datn, vb::ReadFileBytes(datm));
+        EraseDATM();
         setAside = true;
     }
     // 5.
@@ -1043,8 +1045,8 @@ void Fusion::mnuOpen_Click() {
         // 9. Nothing chosen: the previous multi-sounding file stays usable.
         if (Paths.DataFileName.empty() && setAside) {
             vb::WriteFileAtomic(datm, vb::ReadFileBytes(datn));
-            Index.SoundingList = keptIndex.SoundingList;
-            Index.NumVelts = keptIndex.NumVelts;
+            ReadIndexFile();
+            EraseDATM();
         }
         // 10.
         show();
