@@ -12,6 +12,7 @@
 #include "analysis/tests/AdiabatTablesFixture.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
+#include "automation/batch/BatchWindows.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
@@ -446,6 +447,19 @@ TEST_F(FusionWindowTest, ABadSoundingIsReportedAsTheBatchOrThePersonNeedsIt) {
         for (const auto& q : prompts.asked()) reported = reported || q.text == "QC error test = 0";
         EXPECT_EQ(reported, c.closed);
     }
+    // The dew-point fix: analysed again, and asked again while the data stay bad.
+    prompts.clear();
+    Start.LoadQueue = "BAD.RAW";
+    Paths.DriveD = dir.file("data") + "/";
+    prompts.answer(platform::answer::OK).answerText("4").answer(platform::answer::OK).answerText("3");
+    w.mnuOpen_Click();
+    EXPECT_EQ(Modes.TdAutoFix, -1);
+    long options = 0;
+    for (const auto& q : prompts.asked()) options += q.kind == "InputBox";
+    EXPECT_EQ(options, 2);
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    Modes.TdAutoFix = 0;
+
     // The batch processor: no dialog, BadSounding for its log.
     Modes.TimerMode = -1;
     prompts.clear();
@@ -544,6 +558,50 @@ TEST_F(FusionWindowTest, ACancelledOpenKeepsTheMultiSoundingIndex) {
     w.mnuOpen->trigger();
     EXPECT_EQ(Index.NumVelts, 1);
     EXPECT_EQ(Snd.VELTNAME.rfind("OUN_2011052212", 0), 0u) << Snd.VELTNAME;
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, ANewViewFromTheSectionWindowIsASectionView) {
+    platform::Forms::Register("CrossSection", [] { return new Opener("CrossSection"); });
+    platform::Forms::Load("CrossSection");
+    Snd.PresLvl = 12;
+    Fusion& w = Open("from CrossSection");
+    EXPECT_FALSE(platform::Forms::IsLoaded("CrossSection"));
+    EXPECT_EQ(Opener::wordAtUnload, "Fusion");
+    EXPECT_EQ(CVLayout.PanelDisplay(0), "Cross-Section");
+    EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[43], "\"Cross-Section\"");
+    EXPECT_EQ(FusionWin.SectionView, -1);
+    EXPECT_EQ(Snd.PresLvl, 0);  // the sounding of the section window is not the view's
+    EXPECT_EQ(w.windowTitle().toStdString(), "VELT Custom View ");
+}
+
+TEST_F(FusionWindowTest, TheBatchProcessorDrivesTheViewThroughItsEntries) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    BatchWindowSet& b = BatchWindows;
+    Words.MSG = "from Timer";
+    b.LoadCustomView();
+    ASSERT_TRUE(b.CustomViewLoaded());
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = "OUN_2011052212.txt";
+    Words.MSG = "from Timer";
+    b.FusionOpen();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    b.Fuser();
+    b.FusionTitles();
+    EXPECT_EQ(FusionWindow()->windowTitle().toStdString().rfind("VELT Custom View  -- Sounding file:  ", 0), 0u);
+    EXPECT_EQ(test::ReadAll(dir.file("ToolG.dat")).substr(0, 4), "1,0,");
+    Words.OtherMSG = "unloader";
+    b.UnloadCustomView();
+    Words.OtherMSG.clear();
+    EXPECT_FALSE(b.CustomViewLoaded());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(Modes.CustomViewMode, 0);
 }
 
 }  // namespace
