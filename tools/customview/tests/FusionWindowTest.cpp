@@ -606,3 +606,52 @@ TEST_F(FusionWindowTest, TheBatchProcessorDrivesTheViewThroughItsEntries) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, TitlesFollowWhatIsLoadedAndWhatRuns) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    struct Case {
+        const char* what;
+        std::string name, info;
+        long soundings;
+        int16_t altered, section, timer;
+        std::string caption, decodedCaption;
+        bool editEntire, editSource, fileShown;
+    };
+    const std::vector<Case> cases = {
+        {"nothing loaded", "", "", 0, 0, 0, 0, "VELT Custom View ", "Edit &DeCoded Data", false, false, true},
+        {"a file of two soundings", "TWO.TXT", "OUN 12Z", 2, 0, 0, 0,
+         "VELT Custom View  -- Sounding file:  TWO.TXT - OUN 12Z", "Edit &DeCoded Data", true, true, true},
+        {"one sounding, altered", "ONE.RAW", "", 1, -1, 0, 0, "VELT Custom View  -- Sounding file:  ONE.RAW",
+         "Edit &Altered Data", false, false, true},
+        {"a section view without a dataset", "", "", 0, 0, -1, 0, "VELT Custom View ", "Edit &DeCoded Data", false,
+         false, true},
+        {"the batch timer runs", "ONE.RAW", "", 1, 0, 0, -1, "VELT Custom View  -- Sounding file:  ONE.RAW",
+         "Edit &DeCoded Data", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snd.VELTNAME = c.name;
+        Snd.VELTINFO = c.info;
+        Index.NumVelts = c.soundings;
+        MainWin.SoundingAltered = c.altered;
+        FusionWin.SectionView = c.section;
+        Modes.TimerActive = c.timer;
+        w.mnuAutoLoad->setChecked(true);
+        w.Titles();
+        EXPECT_EQ(w.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(platform::Caption(w.mnuEditDecoded), c.decodedCaption);
+        EXPECT_EQ(w.mnuEditEntire->isEnabled(), c.editEntire);
+        EXPECT_EQ(w.mnuEditSource->isEnabled(), c.editSource);
+        EXPECT_EQ(w.mnuFile->menuAction()->isVisible(), c.fileShown);
+        EXPECT_EQ(w.mnuTimerOff->isVisible(), !c.fileShown);
+        EXPECT_EQ(w.mnuAutoLoad->isChecked(), c.soundings > 0 && !c.section);
+    }
+    Modes.TimerActive = 0;
+}
+
+}  // namespace
+}  // namespace velt

@@ -831,8 +831,8 @@ void Fusion::ViewPanels(int iPanel) {
     }
     // 8.
     f.LayoutBusy = 0;
-    const long total = f.SectionView ? Index.NumVelts : Index.NumVelts;
-    Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(total)));
+    // A section view counts the section's soundings, which its panels put into NumVelts.
+    Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(Index.NumVelts)));
     Check("ViewPanels:999");
 }
 
