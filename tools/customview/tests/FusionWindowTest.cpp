@@ -655,3 +655,22 @@ TEST_F(FusionWindowTest, TitlesFollowWhatIsLoadedAndWhatRuns) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, AMissingAutoLoadFileIsReportedOnceAndRemovedFromTheView) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}},
+                "\"GONE.TXT.multiple.72357 OUN\",\"" + dir.path() + "/\",\"Fusion\",\"\"");
+    Open("from veltwin");
+    EXPECT_EQ(Titles(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(prompts.asked()[0].text,
+              "The following Auto-Load file can not be found:\r\n\r\n" + dir.path() + "/GONE.TXT");
+    EXPECT_EQ(Start.AutoloadSounding, "72357 OUN");
+    EXPECT_TRUE(Start.LoadQueue.empty());
+    EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[2], "\"\",\"" + dir.path() + "/\",\"Fusion\",\"\"");
+    EXPECT_EQ(FusionWindow()->windowTitle().toStdString(), "VELT Custom View ");
+}
+
+}  // namespace
+}  // namespace velt

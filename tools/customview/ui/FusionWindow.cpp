@@ -149,7 +149,6 @@ Fusion::Fusion() : platform::Form(kFusionFormName) {
 Fusion::~Fusion() {
     for (FusionPicture* p : Picture1)
         if (p && Draw.DrawSurface == &p->surface()) Draw.DrawSurface = nullptr;
-    if (Progress.CustomViewForm) Progress.CustomViewForm = nullptr;
 }
 
 // The window's own drawing surface: what the load road draws (its progress, an empty diagram
