@@ -94,8 +94,8 @@ void SaveViewers() {
 
 void WriteToolG(bool loaded, long presLvl, long windLvl, long allLvl) {
     vb::ItemWriter w;
-    for (long v : {loaded ? 1L : 0L, 0L, loaded ? presLvl : 0L, loaded ? windLvl : 0L, 0L, 0L, loaded ? allLvl : 0L, 0L})
-        w.writeWhole(v);
+    const long one = loaded ? 1 : 0;
+    for (long v : {one, 0L, one * presLvl, one * windLvl, 0L, 0L, one * allLvl, 0L}) w.writeWhole(v);
     w.endLine();
     w.save(Paths.DriveUser + "ToolG.dat");
 }

@@ -116,7 +116,8 @@ std::string FusionFileBytes(const CustomViewLayout& l) {
     w.writeText("").writeText("").writeText("").writeWhole(0).writeWhole(0).writeWhole(0).endLine();
     for (int k = 1; k <= kPanelLast; ++k) w.writeText(l.PanelText(k)).endLine();
     for (int k = 1; k <= kPanelLast; ++k) w.writeText(l.PanelImage(k)).endLine();
-    w.writeWhole(l.PanelMax).writeWhole(l.DiagramCount).writeWhole(l.NomogramCount).writeWhole(l.DisplayCount).endLine();
+    w.writeWhole(l.PanelMax).writeWhole(l.DiagramCount).writeWhole(l.NomogramCount).writeWhole(l.DisplayCount);
+    w.endLine();
     for (int16_t i = 0; i <= l.PanelMax; ++i) {
         w.writeText(l.PanelDisplay(i)).endLine();
         w.writeSingle(l.PanelPlace(i, 1)).writeSingle(l.PanelPlace(i, 2)).endLine();

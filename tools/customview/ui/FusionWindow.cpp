@@ -376,7 +376,7 @@ void Fusion::Form_Load() {
     GetDTG();
     {
         QPalette p = Client->palette();
-        p.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(platform::QBColor(Draw.BackColorNum)) | 0xFF000000u));
+        p.setColor(QPalette::Window, platform::ToQColor(platform::QBColor(Draw.BackColorNum)));
         Client->setPalette(p);
     }
     Check("Load:200");
@@ -632,7 +632,8 @@ void Fusion::Titles() {
         mnuEditDecoded->setText("Edit &DeCoded Data");
         const bool loaded = !Snd.VELTNAME.empty();
         if (!loaded)
-            for (QAction* a : {mnuEdit->menuAction(), mnuEditDecoded, mnuEditSource, mnuEditEntire}) a->setEnabled(false);
+            for (QAction* a : {mnuEdit->menuAction(), mnuEditDecoded, mnuEditSource, mnuEditEntire})
+                a->setEnabled(false);
         if (!loaded || f.SectionView) mnuFilter->setEnabled(false);
         if (f.SectionView) {
             if (!Words.DataSet_s.empty()) {
@@ -659,7 +660,9 @@ void Fusion::Titles() {
         }
     }
     const bool arranging = f.ArrangeMode != 0;
-    for (QMenu* m : {mnuFile, mnuEdit, mnuDisplays, mnuOptions}) m->menuAction()->setEnabled(!arranging && (m != mnuEdit || !Snd.VELTNAME.empty()));
+    // Edit stays disabled without a sounding (without a sounding) also outside Arrange mode.
+    for (QMenu* m : {mnuFile, mnuEdit, mnuDisplays, mnuOptions})
+        m->menuAction()->setEnabled(!arranging && (m != mnuEdit || !Snd.VELTNAME.empty()));
     mnuPanels->setEnabled(!arranging);
     if (Modes.TimerActive) {
         for (QMenu* m : {mnuFile, mnuEdit, mnuDisplays, mnuOptions}) m->menuAction()->setVisible(false);
