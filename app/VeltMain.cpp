@@ -13,6 +13,7 @@
 #include "app/startup/StartupSequence.h"
 #include "app/startup/WorkingFolders.h"
 #include "app/startup/StartPassword.h"
+#include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/NetCdfWindowLinks.h"
 #include "app/ui/QtScreens.h"
@@ -68,6 +69,7 @@
 #include "sounding/ui/ProgressForm.h"
 #include "app/ui/TextWindowLinks.h"
 #include "tools/maps/ui/WorldMapWindow.h"
+#include "tools/customview/ui/FusionWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 
@@ -210,6 +212,8 @@ int main(int argc, char** argv) {
     velt::RegisterBatchWindows();
     // The Soundingram window, its Batch & Timer item and the batch processor's calls of it.
     velt::InstallSoundingramWindow();
+    // The Custom View, the first window "Fusion", behind its openers' hooks.
+    velt::InstallCustomView();
     // The section analyses' "No ... data found." in the self-closing message window.
     velt::InstallSectionNotices(Unattended);
     // The section's colour fills and coloured winds take their scales from the gradient files.
@@ -282,7 +286,7 @@ int main(int argc, char** argv) {
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
         // A first window that handed over to the section window, the main window or the lidar
         // window leaves the run going.
-        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName})
+        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName, velt::kFusionFormName})
             if (platform::Form* window = platform::Forms::Find(next); window && window->isVisible()) return;
         QCoreApplication::quit();
     });

@@ -68,6 +68,16 @@ bool CopyFileBytes(const std::string& from, const std::string& to) {
 
 bool Checked(const char* item) { return MainView.Menus.Checked(item); }
 
+// The redraw decision after a good load: only a sounding display is redrawn.
+bool SoundingDisplayShown() {
+    const bool display = Checked("mnuSounding") || Checked("mnuSevereWx") || Checked("mnuWinter") ||
+                         Checked("mnuFire") || Checked("mnuTropical");
+    if (!display || Checked("mnuScanner") || Checked("mnuSequencer")) return false;
+    return !Modes.TimeHeightMode && !Modes.SequenceBusy;
+}
+
+}  // namespace
+
 // The data-error dialog: the answer code of the button chosen (0 when it was closed by its
 // close box). Asked through the prompts so that nothing waits for a person who is not there.
 int DataErrorDialog() {
@@ -83,16 +93,6 @@ int DataErrorDialog() {
     const int n = static_cast<int>(vb::Val(*answer));
     return (n >= 1 && n <= 4) || n == 9 ? n : 0;
 }
-
-// The redraw decision after a good load: only a sounding display is redrawn.
-bool SoundingDisplayShown() {
-    const bool display = Checked("mnuSounding") || Checked("mnuSevereWx") || Checked("mnuWinter") ||
-                         Checked("mnuFire") || Checked("mnuTropical");
-    if (!display || Checked("mnuScanner") || Checked("mnuSequencer")) return false;
-    return !Modes.TimeHeightMode && !Modes.SequenceBusy;
-}
-
-}  // namespace
 
 void Grapher(bool SkipGraph) {
     // A build draws on the main window's picture; without one there is nothing to draw on.

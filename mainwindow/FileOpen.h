@@ -43,5 +43,7 @@ void SaveAlteredSounding();
 // button (1 source editor, 2 decoded editor, 3 cancel, 4 T/Td fix, 9 stop loop; 0 closed).
 // Installed by the window; until then the choice is asked with an input box.
 inline std::function<int()> DataErrorWindow;
+// Asks DataErrorWindow, or through an input box until it is installed.
+int DataErrorDialog();
 
 }  // namespace velt

@@ -4,6 +4,7 @@
 
 #include "analysis/LookupTables.h"
 #include "app/HookWiring.h"
+#include "tools/customview/CustomViewFiles.h"
 #include "core/settings/BatchSnapshot.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/ProgramConstants.h"
@@ -99,6 +100,8 @@ void ReadSettingsAndCheckFiles(StartHost& host, const FolderPlaces& places) {
     const bool commandLine = !Start.CommandLine.empty();
     LogCheck("VELTWIN/Load:111");
     GetProgram(0, commandLine);
+    // The Custom View's list of views: every start begins with the default view.
+    GetViewers();
     if (Paths.ServerPC == -1) SaveMergeSet();
     GetSNRvalue("");
     GetHazards("");

@@ -67,7 +67,7 @@ void RegisterFirstWindows() {
         const char* what;
     };
     for (const Window& w : {Window{"Sounding", "sounding diagram window"},
-                            Window{"CrossSection", "cross-section window"}, Window{"Fusion", "Custom View window"}}) {
+                            Window{"CrossSection", "cross-section window"}}) {
         const std::string name = w.name, what = w.what;
         platform::Forms::Register(name, [name, what] { return new FirstWindowPlaceholder(name, what); });
     }

@@ -1,0 +1,103 @@
+#include "tools/customview/CustomViewFiles.h"
+
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/SettingsFile.h"
+
+namespace velt {
+
+namespace {
+
+// The next item is quoted when its first character (after blanks) is a double quote.
+bool NextIsText(const vb::ItemReader& r) {
+    const std::string& b = r.bytes();
+    std::size_t p = r.position();
+    while (p < b.size() && (b[p] == ' ' || b[p] == '\t' || b[p] == '\r' || b[p] == '\n' || b[p] == ',')) ++p;
+    return p < b.size() && b[p] == '"';
+}
+
+ClockItem Number(double x) { return ClockItem{false, x, {}}; }
+ClockItem Text(std::string s) { return ClockItem{true, 0, std::move(s)}; }
+
+}  // namespace
+
+std::string ClockOptionsFile() { return settings::ConfigFile(".DTG"); }
+std::string ViewListFile() { return settings::ConfigFile(".FUV"); }
+std::string ViewTagOf(int16_t view) { return "CV" + vb::Trim(vb::Str(view)); }
+
+void GetDTG() {
+    vb::Array<ClockItem>& t = Views.TimeDisplay;
+    t.redim(20);
+    for (int k = 1; k <= 20; ++k) t(k) = Number(-999);
+    const std::string path = ClockOptionsFile();
+    const settings::ReadOutcome res = settings::TryRead(path, [&](vb::ItemReader& r) {
+        settings::ReadHeader(r);
+        for (int k = 1; k <= 20; ++k) t(k) = NextIsText(r) ? Text(r.readString()) : Number(r.readDouble());
+    });
+    if (res.ok) return;
+    t(1) = Number(1);
+    t(2) = Number(1);
+    t(3) = Number(0);
+    t(4) = Text("0");
+    t(5) = Text("UTC");
+    t(8) = Number(-999);
+    t(9) = Number(-999);
+    settings::KeepDamaged(path, res, settings::Folder::Config);
+    SaveDTG();
+}
+
+void SaveDTG() {
+    vb::ItemWriter w;
+    settings::WriteHeader(w, VersionCode);
+    for (int k = 1; k <= 20; ++k) {
+        const ClockItem& c = Views.TimeDisplay(k);
+        if (c.isText)
+            w.writeText(c.text);
+        else if (c.number == static_cast<double>(static_cast<long long>(c.number)))
+            w.writeWhole(static_cast<long long>(c.number));
+        else
+            w.writeDouble(c.number);
+        w.endLine();
+    }
+    settings::Save(ClockOptionsFile(), w);
+}
+
+void GetViewers() {
+    Views.ViewDescriptions.redim(19);
+    const std::string path = ViewListFile();
+    const settings::ReadOutcome res = settings::TryRead(path, [&](vb::ItemReader& r) {
+        settings::ReadHeader(r);
+        Views.DefaultView = r.readInteger();
+        Views.CurrentView = r.readInteger();
+        for (int k = 0; k <= 19; ++k) Views.ViewDescriptions(k) = r.readString();
+    });
+    if (!res.ok) {
+        Views.DefaultView = 0;
+        Views.CurrentView = 0;
+        Views.ViewDescriptions.redim(19);
+        Views.ViewDescriptions(0) = "Default";
+        settings::KeepDamaged(path, res, settings::Folder::Config);
+        SaveViewers();
+    }
+    Views.CurrentView = Views.DefaultView;
+    Modes.CustomViewSuffix = ViewTagOf(Views.CurrentView);
+}
+
+void SaveViewers() {
+    vb::ItemWriter w;
+    settings::WriteHeader(w, VersionCode);
+    w.writeWhole(Views.DefaultView).writeWhole(Views.CurrentView).endLine();
+    for (int k = 0; k <= 19; ++k) w.writeText(Views.ViewDescriptions(k)).endLine();
+    settings::Save(ViewListFile(), w);
+}
+
+void WriteToolG(bool loaded, long presLvl, long windLvl, long allLvl) {
+    vb::ItemWriter w;
+    const long one = loaded ? 1 : 0;
+    for (long v : {one, 0L, one * presLvl, one * windLvl, 0L, 0L, one * allLvl, 0L}) w.writeWhole(v);
+    w.endLine();
+    w.save(Paths.DriveUser + "ToolG.dat");
+}
+
+}  // namespace velt

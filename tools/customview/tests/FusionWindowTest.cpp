@@ -1,0 +1,676 @@
+// The Custom View window offscreen: its start-up from each opener, its layout pass, its
+// sounding panels drawn from a real sounding, its open road and its close.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/tests/AdiabatTablesFixture.h"
+#include "analysis/tests/PipelineTestSupport.h"
+#include "app/ui/CustomViewLinks.h"
+#include "automation/batch/BatchWindows.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/ItemFile.h"
+#include "core/Monitors.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/ReferenceCurves.h"
+#include "diagram/tests/ControlImage.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/customview/CustomViewFiles.h"
+#include "tools/customview/CustomViewLayout.h"
+#include "tools/customview/ui/FusionWindow.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The offscreen screen of the reviewed images: 1280 x 960 pixels.
+class FixedScreen : public ScreenProvider {
+public:
+    ScreenFacts Facts() const override {
+        ScreenFacts f;
+        f.widthPixels = 1280;
+        f.heightPixels = 960;
+        f.monitors = 1;
+        return f;
+    }
+};
+
+// A form that stands for a window that hands over to the Custom View.
+class Opener : public platform::Form {
+public:
+    explicit Opener(const std::string& name) : platform::Form(name) {}
+    void Form_Unload(int&) override { wordAtUnload = Words.MSG; }
+    static inline std::string wordAtUnload;
+};
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        out.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+class FusionWindowTest : public test::AdiabatTablesFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        previousScreen_ = SetScreenProvider(&screen_);
+        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
+        Paths.DriveAllUsers = Tables();
+        InstallCustomView();
+        FusionLinks.EndProgram = [this] { ++programEnds; };
+        FusionLinks.ExitCleanUp = [] {};
+        GetViewers();
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded(kFusionFormName)) {
+            Words.OtherMSG = "unloader";
+            platform::Forms::Unload(kFusionFormName);
+        }
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        SetScreenProvider(previousScreen_);
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Display = {};
+        MainWin = {};
+        Screen = {};
+        CVLayout = {};
+        Views = {};
+        FusionWin = {};
+        Cfg = {};
+        Pgm = {};
+        Sys = {};
+        Refs = {};  // the window loads the reference curves itself
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+
+    Fusion& Open(const std::string& word) {
+        Words.MSG = word;
+        platform::Forms::Show(kFusionFormName);
+        auto* w = FusionWindow();
+        EXPECT_NE(w, nullptr);
+        QApplication::processEvents();
+        return *w;
+    }
+    // The layout file of view 0 with the given panels (kind, left, top, width, height) and the
+    // auto-load entry of line 3.
+    std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, const std::string& line3 = "\"\",\"\",\"\",\"\"") {
+        std::string b = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n" + line3 + "\r\n";
+        b += "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0\r\n";
+        for (int k = 0; k < 38; ++k) b += "\"\"\r\n";
+        b += std::to_string(panels.size() - 1) + "," + std::to_string(panels.size()) + ",0,0\r\n";
+        for (const auto& p : panels) b += "\"" + p[0] + "\"\r\n" + p[1] + "," + p[2] + "\r\n" + p[3] + "," + p[4] + "\r\n";
+        return dir.write("VELT0_CV0.FUS", b);
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> out;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") out.push_back(q.title);
+        return out;
+    }
+    // A RAW file of the given levels in the data folder, nothing left loaded.
+    std::string SmallRaw(const std::string& name, const std::vector<test::PLevel>& p) {
+        struct Builder : test::PipelineTest {
+            using test::PipelineTest::SetSounding;
+        };
+        Builder::SetSounding(p, {{0, 180, 10}, {1000, 200, 20}}, 300, "RAW");
+        Snd.VELTINFO = "Small test sounding";
+        fs::create_directories(dir.file("data"));
+        const std::string path = dir.file("data/" + name);
+        SaveRAW(path, 0, 0, 0, 0, 0);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        Paths.DriveD = dir.file("data") + "/";
+        return path;
+    }
+    static QImage ClientShot(Fusion& w) { return w.Client->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    test::TempDir dir;
+    FixedScreen screen_;
+    ScreenProvider* previousScreen_ = nullptr;
+    platform::ScriptedPrompts prompts{false};
+    platform::ScopedPrompts scoped{prompts};
+    int programEnds = 0;
+};
+
+TEST_F(FusionWindowTest, FirstStartMakesAOnePanelSoundingView) {
+    platform::Forms::Register("VELTWIN", [] { return new Opener("VELTWIN"); });
+    platform::Forms::Load("VELTWIN");
+    Fusion& w = Open("from veltwin");
+    EXPECT_FALSE(platform::Forms::IsLoaded("VELTWIN"));
+    EXPECT_EQ(w.windowTitle().toStdString(), "VELT Custom View ");
+    EXPECT_EQ(w.Label3->text().toStdString(), " 0  of  0");
+    EXPECT_EQ(w.findChild<QLabel*>("lblNotice"), nullptr);
+    // The initialization message at the first activation, once.
+    w.Form_Activate();
+    w.Form_Activate();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Custom View initialization message"});
+
+    const std::string layout = test::ReadAll(dir.file("VELT0_CV0.FUS"));
+    const std::vector<std::string> lines = Lines(layout);
+    ASSERT_EQ(lines.size(), 46u);
+    EXPECT_EQ(lines[3], "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0");
+    EXPECT_EQ(lines[43], "\"Sounding\"");
+    EXPECT_EQ(lines[44], "4000,1000");
+    EXPECT_EQ(lines[45], "8000,6000");
+    EXPECT_EQ(test::ReadAll(dir.file("FusionTempFile.txt")), layout);
+    const std::vector<std::string> dtg = Lines(test::ReadAll(dir.file("VELT0.DTG")));
+    ASSERT_EQ(dtg.size(), 22u);
+    EXPECT_EQ(std::vector<std::string>(dtg.begin() + 2, dtg.begin() + 7),
+              (std::vector<std::string>{"1", "1", "0", "\"0\"", "\"UTC\""}));
+    EXPECT_EQ(dtg[21], "-999");
+    const std::vector<std::string> fuv = Lines(test::ReadAll(dir.file("VELT0.FUV")));
+    ASSERT_EQ(fuv.size(), 23u);
+    EXPECT_EQ(fuv[2], "0,0");
+    EXPECT_EQ(fuv[3], "\"Default\"");
+    EXPECT_EQ(test::ReadAll(dir.file("ToolG.dat")), "0,0,0,0,0,0,0,0\r\n");
+
+    // One empty skew-T from 267 to 800 px across and 67 to 467 px down.
+    const QRect panel = w.Picture1[0]->geometry();
+    EXPECT_EQ(panel, QRect(267, 67, 533, 400));
+    EXPECT_EQ(w.Client->width(), 1280);
+    for (int i = 1; i <= 19; ++i) EXPECT_FALSE(w.Picture1[i]->isVisible()) << i;
+    const QImage shot = ClientShot(w);
+    EXPECT_TRUE(test::MatchesControlImage(shot, "customview-first-start", shot.width() * shot.height() / 400));
+}
+
+TEST_F(FusionWindowTest, TwoSoundingPanelsOfARealSounding) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    // Panel 1's own configuration copy a skew-T, panel 2's an emagram.
+    Modes.CustomViewMode = -1;
+    Modes.CustomViewSuffix = "CV0";
+    Cfg = {};
+    Cfg.DiagramType = 1;
+    SaveConfig("1");
+    Cfg.DiagramType = 0;
+    SaveConfig("2");
+    Cfg = {};
+    Modes = {};
+    WriteLayout({{"Sounding", "1500", "1500", "9000", "6750"},
+                 {"Sounding", "10650", "1500", "6750", "6750"},
+                 {"-", "1500", "8400", "3000", "1500"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    Fusion& w = Open("from veltwin");
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    EXPECT_TRUE(w.mnuAutoLoad->isChecked());
+    EXPECT_EQ(w.windowTitle().toStdString().rfind("VELT Custom View  -- Sounding file:  OUN_2011052212.txt - ", 0), 0u)
+        << w.windowTitle().toStdString();
+    const QImage shot = ClientShot(w);
+    EXPECT_EQ(QColor(shot.pixel(200, 610)), QColor(192, 192, 192));
+    for (int i = 3; i <= 19; ++i) EXPECT_FALSE(w.Picture1[i]->isVisible()) << i;
+    EXPECT_EQ(test::ReadAll(dir.file("ToolG.dat")),
+              "1,0," + std::to_string(Snd.PresLvl) + "," + std::to_string(Snd.WindLvl) + ",0,0," +
+                  std::to_string(Analysis.AllLvl) + ",0\r\n");
+    EXPECT_GT(Snd.PresLvl, 0);
+    EXPECT_TRUE(test::MatchesControlImage(shot, "customview-oun-two-panels", shot.width() * shot.height() / 400));
+    // A second render draws the same screen.
+    w.Fuser();
+    EXPECT_EQ(test::DifferingPixels(ClientShot(w), shot), 0);
+}
+
+TEST_F(FusionWindowTest, LayoutPassPlacesNumbersAndHidesPanels) {
+    WriteLayout({{"Sounding", "0", "0", "0", "0"}, {"Sounding", "0", "0", "0", "0"}, {"Sounding", "0", "0", "0", "0"}});
+    Fusion& w = Open("from Timer");
+    // Never placed: lefts 500, 2500 and 4500, top 100, 1500 x 1500 twips.
+    struct Case {
+        int panel;
+        float left;
+        QRect pixels;
+    };
+    for (const Case& c : {Case{0, 500, {33, 7, 100, 100}}, Case{1, 2500, {167, 7, 100, 100}},
+                          Case{2, 4500, {300, 7, 100, 100}}}) {
+        SCOPED_TRACE(c.panel);
+        EXPECT_EQ(CVLayout.PanelPlace(c.panel, 1), c.left);
+        EXPECT_EQ(CVLayout.PanelPlace(c.panel, 2), 100);
+        EXPECT_EQ(CVLayout.PanelSize(c.panel, 1), 1500);
+        EXPECT_EQ(CVLayout.PanelSize(c.panel, 2), 1500);
+        EXPECT_EQ(w.Picture1[c.panel]->geometry(), c.pixels);
+    }
+
+    // A panel too near the edge is pushed to 50 twips, which the next save writes.
+    CVLayout.PanelMax = 3;
+    CVLayout.PanelDisplay.redimPreserve(3);
+    CVLayout.PanelPlace.redimPreserve(3, 2);
+    CVLayout.PanelSize.redimPreserve(3, 2);
+    CVLayout.PanelDisplay(0) = "Text Box";
+    CVLayout.PanelDisplay(1) = "Time Display";
+    CVLayout.PanelDisplay(2) = "Text Box";
+    CVLayout.PanelDisplay(3) = "Sounding";
+    CVLayout.PanelPlace(3, 1) = -20;
+    CVLayout.PanelPlace(3, 2) = 30;
+    CVLayout.PanelSize(3, 1) = 3000;
+    CVLayout.PanelSize(3, 2) = 3000;
+    w.ViewPanels(-1);
+    EXPECT_EQ(w.Picture1[3]->pos(), QPoint(3, 3));
+    EXPECT_EQ(FusionWin.TextIndex(0), 1);
+    EXPECT_EQ(FusionWin.TextIndex(1), 2);
+    EXPECT_EQ(FusionWin.TextIndex(2), 3);
+    for (int i = 0; i <= 19; ++i) EXPECT_EQ(w.Picture1[i]->isVisible(), i <= 3) << i;
+    w.SaveChanges();
+    EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[53], "50,50");
+    // Nothing loaded: the tooltip names the kind.
+    EXPECT_EQ(w.Picture1[3]->toolTip().toStdString(), " Sounding ");
+}
+
+TEST_F(FusionWindowTest, AnUnknownKindLeavesThatPanelEmptyAndTheWindowOpen) {
+    WriteLayout({{"Skew-T", "1500", "1500", "3000", "3000"}, {"Sounding", "6000", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Fusion Panel Error"});
+    EXPECT_NE(prompts.asked()[0].text.find("PL Index = 0"), std::string::npos);
+    EXPECT_NE(prompts.asked()[0].text.find("PL Display = Skew-T"), std::string::npos);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(platform::Forms::IsLoaded(kFusionFormName));
+    const QImage shot = ClientShot(w);
+    const QRect empty = w.Picture1[0]->geometry();
+    EXPECT_EQ(QColor(shot.pixel(empty.center())), QColor(192, 192, 192));
+}
+
+TEST_F(FusionWindowTest, FontRatioOfAPanelFollowsTheReferenceSize) {
+    WriteLayout({{"Sounding", "1500", "1500", "9600", "3840"}});
+    Fusion& w = Open("from Timer");
+    FusionWin.RefWidth = 19200;
+    FusionWin.RefHeight = 15360;
+    w.PanelFontScale(0);
+    EXPECT_NEAR(Screen.FontRatio, 0.4193, 5e-5);
+    CVLayout.PanelDisplay(0) = "Cross-Section";
+    w.PanelFontScale(0);
+    EXPECT_NEAR(Screen.FontRatio, 0.3913, 5e-5);
+}
+
+TEST_F(FusionWindowTest, OpenRoadChecksThePanels) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Cross-Section", "1500", "1500", "3000", "3000"}, {"-", "6000", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    w.mnuOpen->trigger();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Panel Requirement"});
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    // The batch processor loads without a panel check.
+    prompts.clear();
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = "OUN_2011052212.txt";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    EXPECT_TRUE(Titles().empty());
+    EXPECT_FALSE(Snd.VELTNAME.empty());
+
+    // A sounding and a section panel: told, and loaded.
+    platform::Forms::Unload(kFusionFormName);
+    Snd = {};
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}, {"Cross-Section", "6000", "1500", "3000", "3000"}});
+    Fusion& v = Open("from Timer");
+    prompts.clear();
+    Start.LoadQueue = "OUN_2011052212.txt";
+    v.mnuOpen->trigger();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Panel Information"});
+    EXPECT_FALSE(Snd.VELTNAME.empty());
+}
+
+TEST_F(FusionWindowTest, TimerHandOverDrawsWithoutTheNameAndPutsItBack) {
+    Snd.VELTNAME = "KEPT.RAW";
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    EXPECT_EQ(w.Picture1[0]->toolTip().toStdString(), " Sounding ");
+    EXPECT_EQ(Snd.VELTNAME, "KEPT.RAW");
+}
+
+TEST_F(FusionWindowTest, FromTheMainWindowItTakesOver) {
+    platform::Forms::Register("Sounding", [] { return new Opener("Sounding"); });
+    platform::Forms::Load("Sounding");
+    Pgm.AutoDirUpdate = 0;
+    Open("from Sounding");
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_EQ(Opener::wordAtUnload, "Fusion");
+    EXPECT_EQ(Pgm.AutoDirUpdate, -1);
+}
+
+TEST_F(FusionWindowTest, TabAndTheSequenceLabelAskForTheListing) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    int key = 9;
+    w.Form_KeyPress(key);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "OpenFiles");
+    prompts.clear();
+    w.Label3_MouseDown(2);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Sounding listing access option");
+    EXPECT_NE(prompts.asked()[0].text.find("access sounding listing"), std::string::npos);
+
+    FusionWin.SectionView = -1;
+    prompts.clear();
+    key = 9;
+    w.Form_KeyPress(key);
+    EXPECT_TRUE(prompts.asked().empty());
+    w.Label3_MouseDown(2);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("view list of soundings"), std::string::npos);
+}
+
+TEST_F(FusionWindowTest, ClosingAsksForChangedPanelsUnlessTheBatchClosesIt) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    {
+        Open("from Timer");
+        const std::string before = test::ReadAll(dir.file("VELT0_CV0.FUS"));
+        CVLayout.PanelPlace(0, 1) = 2000;
+        CVLayout.LayoutChanged = -1;
+        Words.OtherMSG = "unloader";
+        platform::Forms::Unload(kFusionFormName);
+        Words.OtherMSG.clear();
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(test::ReadAll(dir.file("VELT0_CV0.FUS")), before);
+        EXPECT_FALSE(fs::exists(dir.file("VELT0.SYS")));
+        EXPECT_EQ(programEnds, 0);
+    }
+    {
+        Open("from Timer");
+        CVLayout.PanelPlace(0, 1) = 2000;
+        CVLayout.LayoutChanged = -1;
+        prompts.answer(platform::answer::Yes);
+        platform::Forms::Unload(kFusionFormName);
+        EXPECT_EQ(Titles(), std::vector<std::string>{"Custom View"});
+        EXPECT_EQ(prompts.asked()[0].text, "Save panel changes?");
+        EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[44], "2000,1500");
+        EXPECT_TRUE(fs::exists(dir.file("VELT0.SYS")));
+        EXPECT_TRUE(fs::exists(dir.file("VELT0.PGM")));
+        EXPECT_EQ(programEnds, 1);
+    }
+}
+
+TEST_F(FusionWindowTest, ABadSoundingIsReportedAsTheBatchOrThePersonNeedsIt) {
+    const std::vector<test::PLevel> bad = {{1000, 20, 10}, {925, 15, 5}, {925, 14, 4}, {700, 0, -10}};
+    const std::string raw = SmallRaw("BAD.RAW", bad);
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    // Interactively the data-error options are offered; each answer as its button says.
+    struct Case {
+        const char* what;
+        std::string answer;  // the choice typed into the options prompt
+        bool closed;         // the prompt closed without a choice
+    };
+    for (const Case& c : {Case{"closed by its close box", "", true}, Case{"cancel", "3", false}}) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        programEnds = 0;
+        Paths.DriveD = dir.file("data") + "/";
+        Start.LoadQueue = "BAD.RAW";
+        prompts.answer(platform::answer::OK);
+        if (c.closed)
+            prompts.answerText(std::nullopt);
+        else
+            prompts.answerText(c.answer);
+        w.mnuOpen_Click();
+        EXPECT_TRUE(Snd.VELTNAME.empty());
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_TRUE(platform::Forms::IsLoaded(kFusionFormName));
+        bool reported = false;
+        for (const auto& q : prompts.asked()) reported = reported || q.text == "QC error test = 0";
+        EXPECT_EQ(reported, c.closed);
+    }
+    // The dew-point fix: analysed again, and asked again while the data stay bad.
+    prompts.clear();
+    Start.LoadQueue = "BAD.RAW";
+    Paths.DriveD = dir.file("data") + "/";
+    prompts.answer(platform::answer::OK).answerText("4").answer(platform::answer::OK).answerText("3");
+    w.mnuOpen_Click();
+    EXPECT_EQ(Modes.TdAutoFix, -1);
+    long options = 0;
+    for (const auto& q : prompts.asked()) options += q.kind == "InputBox";
+    EXPECT_EQ(options, 2);
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    Modes.TdAutoFix = 0;
+
+    // The batch processor: no dialog, BadSounding for its log.
+    Modes.TimerMode = -1;
+    prompts.clear();
+    Start.LoadQueue = "BAD.RAW";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    EXPECT_EQ(Words.MSG, "BadSounding");
+    for (const auto& q : prompts.asked()) EXPECT_NE(q.kind, "InputBox") << q.text;
+}
+
+TEST_F(FusionWindowTest, AutoLoadThisDataKeepsTheProgramsOwnEntry) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = folder;
+    Start.LoadQueue = "OUN_2011052212.txt";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    Sys.Autoload = "OWN.RAW";
+    Sys.AutoDrive = "/own/";
+    Sys.AutoType = "Sounding";
+    SaveSystem();
+    const std::string system = test::ReadAll(dir.file("VELT0.SYS"));
+
+    struct Case {
+        const char* what;
+        std::string form, defaultWindow, title;
+    };
+    for (const Case& c : {Case{"radiometric data", "Radiometric", "Fusion", "Function is not available"},
+                          Case{"not the start window", "WYOMING", "Main", "Configuration notice"},
+                          Case{"activated", "WYOMING", "Fusion", "Auto-Load activated"},
+                          Case{"clicked again", "WYOMING", "Fusion", "Auto-Load deactivated"}}) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        Snd.DataForm_s = c.form;
+        Pgm.DefaultDiagram_s = c.defaultWindow;
+        w.mnuAutoLoad->trigger();
+        EXPECT_EQ(Titles(), std::vector<std::string>{c.title});
+        if (c.title == "Auto-Load activated") {
+            EXPECT_TRUE(w.mnuAutoLoad->isChecked());
+            const std::vector<std::string> lines = Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")));
+            EXPECT_EQ(lines[2].rfind("\"" + Snd.VELTNAME + "\",\"" + folder + "\",\"Fusion\"", 0), 0u) << lines[2];
+            EXPECT_EQ(Sys.Autoload, "OWN.RAW");
+            EXPECT_EQ(Sys.AutoType, "Sounding");
+        }
+        if (c.title == "Configuration notice") {
+            EXPECT_EQ(Sys.AutoType, "");
+        }
+        if (c.title == "Auto-Load deactivated") {
+            EXPECT_FALSE(w.mnuAutoLoad->isChecked());
+        }
+        Sys.AutoType = "Sounding";
+        Sys.Autoload = "OWN.RAW";
+        Sys.AutoDrive = "/own/";
+    }
+    EXPECT_EQ(test::ReadAll(dir.file("VELT0.SYS")), system);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, ACancelledOpenKeepsTheMultiSoundingIndex) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = fs::path(igra).parent_path().string() + "/";
+    Start.LoadQueue = "AUM00011035_first3.txt";
+    Words.MSG = "from Timer";
+    prompts.answerText("1");  // the first of the file's soundings
+    w.mnuOpen_Click();
+    ASSERT_EQ(Index.NumVelts, 3);
+    const std::string index = test::ReadAll(dir.file("DATM.LST"));
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    ASSERT_FALSE(name.empty());
+
+    // The listing and the open dialog cancelled: the file shown stays, and so does its index.
+    prompts.clear();
+    prompts.answerText(std::nullopt).answerFiles({});
+    w.mnuOpen->trigger();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "OpenFiles");
+    EXPECT_EQ(test::ReadAll(dir.file("DATM.LST")), index);
+    EXPECT_EQ(Snd.VELTNAME, name);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(Index.NumVelts, 3);
+
+    // Another file is shown instead.
+    prompts.clear();
+    prompts.answerText(std::nullopt).answerFiles({oun});
+    w.mnuOpen->trigger();
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_EQ(Snd.VELTNAME.rfind("OUN_2011052212", 0), 0u) << Snd.VELTNAME;
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, ANewViewFromTheSectionWindowIsASectionView) {
+    platform::Forms::Register("CrossSection", [] { return new Opener("CrossSection"); });
+    platform::Forms::Load("CrossSection");
+    Snd.PresLvl = 12;
+    Fusion& w = Open("from CrossSection");
+    EXPECT_FALSE(platform::Forms::IsLoaded("CrossSection"));
+    EXPECT_EQ(Opener::wordAtUnload, "Fusion");
+    EXPECT_EQ(CVLayout.PanelDisplay(0), "Cross-Section");
+    EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[43], "\"Cross-Section\"");
+    EXPECT_EQ(FusionWin.SectionView, -1);
+    EXPECT_EQ(Snd.PresLvl, 0);  // the sounding of the section window is not the view's
+    EXPECT_EQ(w.windowTitle().toStdString(), "VELT Custom View ");
+}
+
+TEST_F(FusionWindowTest, TheBatchProcessorDrivesTheViewThroughItsEntries) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    BatchWindowSet& b = BatchWindows;
+    Words.MSG = "from Timer";
+    b.LoadCustomView();
+    ASSERT_TRUE(b.CustomViewLoaded());
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = "OUN_2011052212.txt";
+    Words.MSG = "from Timer";
+    b.FusionOpen();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    b.Fuser();
+    b.FusionTitles();
+    EXPECT_EQ(FusionWindow()->windowTitle().toStdString().rfind("VELT Custom View  -- Sounding file:  ", 0), 0u);
+    EXPECT_EQ(test::ReadAll(dir.file("ToolG.dat")).substr(0, 4), "1,0,");
+    Words.OtherMSG = "unloader";
+    b.UnloadCustomView();
+    Words.OtherMSG.clear();
+    EXPECT_FALSE(b.CustomViewLoaded());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(Modes.CustomViewMode, 0);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, TitlesFollowWhatIsLoadedAndWhatRuns) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    struct Case {
+        const char* what;
+        std::string name, info;
+        long soundings;
+        int16_t altered, section, timer;
+        std::string caption, decodedCaption;
+        bool editEntire, editSource, fileShown;
+    };
+    const std::vector<Case> cases = {
+        {"nothing loaded", "", "", 0, 0, 0, 0, "VELT Custom View ", "Edit &DeCoded Data", false, false, true},
+        {"a file of two soundings", "TWO.TXT", "OUN 12Z", 2, 0, 0, 0,
+         "VELT Custom View  -- Sounding file:  TWO.TXT - OUN 12Z", "Edit &DeCoded Data", true, true, true},
+        {"one sounding, altered", "ONE.RAW", "", 1, -1, 0, 0, "VELT Custom View  -- Sounding file:  ONE.RAW",
+         "Edit &Altered Data", false, false, true},
+        {"a section view without a dataset", "", "", 0, 0, -1, 0, "VELT Custom View ", "Edit &DeCoded Data", false,
+         false, true},
+        {"the batch timer runs", "ONE.RAW", "", 1, 0, 0, -1, "VELT Custom View  -- Sounding file:  ONE.RAW",
+         "Edit &DeCoded Data", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snd.VELTNAME = c.name;
+        Snd.VELTINFO = c.info;
+        Index.NumVelts = c.soundings;
+        MainWin.SoundingAltered = c.altered;
+        FusionWin.SectionView = c.section;
+        Modes.TimerActive = c.timer;
+        w.mnuAutoLoad->setChecked(true);
+        w.Titles();
+        EXPECT_EQ(w.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(platform::Caption(w.mnuEditDecoded), c.decodedCaption);
+        EXPECT_EQ(w.mnuEditEntire->isEnabled(), c.editEntire);
+        EXPECT_EQ(w.mnuEditSource->isEnabled(), c.editSource);
+        EXPECT_EQ(w.mnuFile->menuAction()->isVisible(), c.fileShown);
+        EXPECT_EQ(w.mnuTimerOff->isVisible(), !c.fileShown);
+        EXPECT_EQ(w.mnuAutoLoad->isChecked(), c.soundings > 0 && !c.section);
+    }
+    Modes.TimerActive = 0;
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, AMissingAutoLoadFileIsReportedOnceAndRemovedFromTheView) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}},
+                "\"GONE.TXT.multiple.72357 OUN\",\"" + dir.path() + "/\",\"Fusion\",\"\"");
+    Open("from veltwin");
+    EXPECT_EQ(Titles(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(prompts.asked()[0].text,
+              "The following Auto-Load file can not be found:\r\n\r\n" + dir.path() + "/GONE.TXT");
+    EXPECT_EQ(Start.AutoloadSounding, "72357 OUN");
+    EXPECT_TRUE(Start.LoadQueue.empty());
+    EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[2], "\"\",\"" + dir.path() + "/\",\"Fusion\",\"\"");
+    EXPECT_EQ(FusionWindow()->windowTitle().toStdString(), "VELT Custom View ");
+}
+
+}  // namespace
+}  // namespace velt

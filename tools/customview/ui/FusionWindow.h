@@ -1,0 +1,178 @@
+#pragma once
+// Fusion, the Custom View: one top-level screen of up to twenty panels (Picture1(0..19)) laid
+// out as the view's layout file says, each drawn by the drawer of its kind; the sequencer bar
+// Picture2, the real-time button cmdStop and the size read-out Label4; the timers of the clock
+// panels, the sequencer and the real-time reload; and the menu bar of the window. It is opened
+// by a hand-over word in MSG ("from Sounding", "from CrossSection", "from veltwin",
+// "from Config", "from Timer") and replaces the window that opened it.
+//
+// Geometry is kept in twips of the client area, 15 twips a pixel (TwipsX, TwipsY).
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/VbArray.h"
+#include "platform/Forms.h"
+#include "platform/ImageSurface.h"
+
+class QAction;
+class QMenu;
+
+namespace velt {
+
+inline constexpr const char* kFusionFormName = "Fusion";
+inline constexpr const char* kFusionCaption = "VELT Custom View ";
+
+// Picture1(i): a panel that keeps its drawing, with its scroll bar, image and label inside.
+class FusionPicture : public platform::SurfaceView {
+    Q_OBJECT
+public:
+    FusionPicture(QWidget* parent, int index);
+    int Index() const { return index_; }
+    QScrollBar* Scroll = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    // A press on the image: index, button (1 left, 2 right), shift, x and y in twips.
+    std::function<void(int, int, int, double, double)> onImageDown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int index_;
+};
+
+// The window state that outlives no window but several procedures read. Flags hold -1/0.
+struct FusionWindowState {
+    int16_t SectionView = 0, HasSoundingPanel = 0, HasSoundingram = 0, SequenceRedraw = 0, SectionInitialized = 0;
+    int16_t SectionPanelCount = 0, MeteogramPanelCount = 0;
+    vb::Array<int16_t> SectionPanelList{20}, MeteogramPanelList{20};
+    vb::Array<int16_t> TextIndex{50}, ImageIndex{50};
+    int16_t ArrangeMode = 0, FollowLatest = 0, Rendered = 0, HighlightedSounding = 0, NewFileLoad = 0;
+    int16_t SettingsPanel = -1, FramedPanel = -999, FullScreenCall = 0, LayoutBusy = 0, BusyFlag = 0;
+    int16_t FusionPanel = 0;
+    std::string PanelTag;
+    std::string LoopKey;  // empty while no sequencer loop runs
+    // The listing of the loaded file was asked for (Tab, the sequence label).
+    int16_t SoundingListRequest = 0;
+    // Real-time updating of a section runs (set by the real-time driver).
+    int16_t RTXactive = 0;
+    float RefWidth = 0, RefHeight = 0;
+    // The remembered scale of the Sounding panels.
+    float TempMin = 0, TempMax = 0;
+    int16_t MBlimit = 0, DiagramType = 0;
+    bool ScaleKept = false;
+    // What the render showed last.
+    std::string ShownName, ShownFolder;
+    // Kept at opening, put back at closing.
+    std::string KeptAutoload, KeptAutoDrive, KeptAutoType, KeptAutoXSection;
+    float KeptFontRatio = 1;
+    // Who opened the window: "VELTWIN", "Sounding", "CrossSection" or empty.
+    std::string Opener;
+};
+inline FusionWindowState FusionWin;
+
+// What the window asks of the program around it; app/ installs them.
+struct FusionProgramLinks {
+    std::function<void()> ExitCleanUp;  // the exit clean-up of the temporary work files
+    std::function<void()> EndProgram;   // ends the run after the window closed
+};
+inline FusionProgramLinks FusionLinks;
+
+class Fusion : public platform::Form {
+    Q_OBJECT
+public:
+    Fusion();
+    ~Fusion() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_Unload(int& Cancel) override;
+
+    // ---- The public operations of the window ----------------------------------------------
+    void Fuser();
+    void GetConfigPreserve();
+    void mnuOpen_Click();
+    void Titles();
+    void ViewSounding(int panel);
+
+    // ---- Layout and drawing -----------------------------------------------------------------
+    void ViewPanels(int iPanel);
+    void PanelFontScale(int panel);
+    void PanelFrame();
+    // The Save_Changes sequence: timers off, the layout file written, the change mark cleared.
+    void SaveChanges();
+    void AskSavePanelChanges();
+    void TimersOff();
+    void TimersOn();
+    // "Auto-Load This Data".
+    void mnuAutoLoad_Click();
+    // "Edit DeCoded Data" (F3).
+    void mnuEditDecoded_Click();
+    // The load road: the file chosen (or preset), loaded, checked and analysed.
+    void FusionDataAccess();
+    // The sequence label's press (1 left, 2 right).
+    void Label3_MouseDown(int button);
+
+    // ---- Controls ---------------------------------------------------------------------------
+    QWidget* Client = nullptr;
+    std::array<FusionPicture*, 20> Picture1{};
+    QFrame* Picture2 = nullptr;
+    std::array<QPushButton*, 3> SSCommand1{};
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* cmdStop = nullptr;
+    QLabel *Label2 = nullptr, *Label4 = nullptr;
+    QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr;
+    QFrame *ProcessPanel = nullptr, *SSPanel1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuDisplays = nullptr, *mnuOptions = nullptr, *mnuHelp = nullptr;
+    QAction *mnuOpen = nullptr, *mnuSaveAs = nullptr, *mnuDownload = nullptr, *mnuBatch = nullptr,
+            *mnuSectional = nullptr, *mnuNewSectional = nullptr, *mnuBatchX = nullptr, *mnuSaveImage = nullptr,
+            *mnuClipboard = nullptr, *mnuClear = nullptr, *mnuExit = nullptr;
+    QAction *mnuEditSource = nullptr, *mnuEditDecoded = nullptr, *mnuEditEntire = nullptr, *mnuAutoLoad = nullptr,
+            *mnuFilter = nullptr;
+    QAction *mnuSoundingMain = nullptr, *mnuCrossMain = nullptr, *mnuOthers = nullptr, *mnuViews = nullptr,
+            *mnuSvrWx = nullptr;
+    QAction *mnuPanels = nullptr, *mnuArrange = nullptr, *mnuSaveChanges = nullptr, *mnuUndoChanges = nullptr;
+    QAction *mnuPanelOpts = nullptr, *mnuProgram = nullptr, *mnuDiagLog = nullptr;
+    QAction *mnuHelpMain = nullptr, *mnuCurrentDisplay = nullptr, *mnuHelpContents = nullptr,
+            *mnuTechHelp = nullptr, *mnuVideo = nullptr, *mnuHelpAbout = nullptr;
+    QAction *mnuStopLoop = nullptr, *mnuTimerOff = nullptr, *mnuBeep = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    // Pixels of the client area for twips.
+    static int Px(double twips);
+    platform::ImageSurface& WindowSurface();
+    // The drawers of the kinds that have none of their own yet: the panel in the background
+    // colour with its kind word.
+    void PlainPanel(int panel);
+    void EmptyPanel(int panel);
+    void SetBackground(int panel);
+    // The first drawing after the start-up for "from Timer": the name kept back is put back.
+    std::string keptName_;
+    bool timerHandOver_ = false;
+};
+
+// Registers the window under "Fusion" and fills the hooks through which other windows reach
+// it (the analyses toolbar, the section window, the batch processor).
+void RegisterFusionWindow();
+// The loaded window, nullptr when it is not loaded.
+Fusion* FusionWindow();
+
+}  // namespace velt
