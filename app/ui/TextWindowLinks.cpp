@@ -20,6 +20,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 #include "tools/text/ui/NotePadWindow.h"
+#include "tools/text/ui/NoteRawWindow.h"
 #include "tools/text/ui/PromptWindows.h"
 #include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionWindowFlow.h"
@@ -29,6 +30,7 @@ namespace velt {
 
 void InstallTextWindowLinks(std::function<bool()> unattended) {
     RegisterNotePad();
+    RegisterNoteRaw();
     RegisterPromptWindows();
     RegisterReportWindows();
 

@@ -1,0 +1,383 @@
+// The raw data editor on the real main window (offscreen), over a RAW file made of the first
+// levels of the real Norman 2011-05-22 12Z sounding: what the grids show in every unit, what the
+// entry checks refuse, the level commands, the station page, and what the saves write.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/RawEditorDefaults.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/ToolCommands.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/text/ui/NotePadWindow.h"
+#include "tools/text/ui/NoteRawWindow.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+namespace answer = platform::answer;
+using test::ReadAll;
+
+std::string Text(const QWidget* w) {
+    if (auto* e = dynamic_cast<const QLineEdit*>(w)) return platform::FromQString(e->text());
+    if (auto* l = dynamic_cast<const QLabel*>(w)) return platform::FromQString(l->text());
+    return platform::FromQString(w->windowTitle());
+}
+
+// The Wyoming rows that carry every column: pressure, height, temperature, dew point, direction, speed.
+struct WyomingRow {
+    float p, z, t, td;
+    int dir;
+    float spd;
+};
+std::vector<WyomingRow> WyomingRows(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<WyomingRow> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::vector<double> v;
+        double x;
+        while (s >> x) v.push_back(x);
+        if (v.size() == 11) rows.push_back({float(v[0]), float(v[1]), float(v[2]), float(v[3]), int(v[6]), float(v[7])});
+    }
+    return rows;
+}
+
+class NoteRawTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = dir.path() + "/program/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        for (const std::string& f : {Paths.DriveP + "help", Paths.DriveUser, Paths.DriveD}) fs::create_directories(f);
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN"})
+            fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+        Start.PrinterName = "Printer";
+        RegisterNoteRaw();
+    }
+    void TearDown() override {
+        Words.MSG = "Erasing";
+        platform::Forms::Unload("NoteRaw");
+        CloseSoundingWindow();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        MainWin = {};
+        FileCmd = {};
+        Sys = {};
+        RawEd = {};
+        NotePadState = {};
+        NoteRawState = {};
+        NotePadLinks = {};
+        CommandWindows.NoteRaw = CommandWindows.UnloadNoteRaw = nullptr;
+        ToolWindows.PrintNoteRaw = nullptr;
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+
+    // The first n levels of the real sounding as a RAW file in the data folder, heights above
+    // the station (the first level), winds at every level.
+    std::string OunFixture(int n) {
+        const std::string sample = test::RealSample("wyoming/OUN_2011052212.txt");
+        const std::vector<WyomingRow> rows = WyomingRows(sample);
+        EXPECT_GE(static_cast<int>(rows.size()), n) << sample;
+        ClearData();
+        Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(n);
+        for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redim(n);
+        Snd.HGT.redim(n);
+        Snd.DIR.redim(n);
+        for (int i = 1; i <= n; ++i) {
+            const WyomingRow& r = rows[static_cast<std::size_t>(i - 1)];
+            Snd.PRS(i) = r.p, Snd.TMP(i) = r.t, Snd.DPT(i) = r.td;
+            Snd.HGT(i) = r.z - rows[0].z, Snd.DIR(i) = static_cast<int16_t>(r.dir), Snd.SPD(i) = r.spd;
+        }
+        Snd.ElevM = rows[0].z;
+        Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
+        Snd.LatDM = 35.18, Snd.LonDM = 97.44;
+        Snd.LatHem = "N", Snd.LonHem = "W";
+        const std::string path = Paths.DriveD + "OUN_2011052212.raw";
+        EXPECT_TRUE(SaveRAW(path, 0, 0, 0, 0, 0));
+        ClearData();
+        Snd = {};
+        return path;
+    }
+    // The fixture loaded as the current sounding, as File > Open leaves it.
+    void LoadFixture(int n) {
+        Paths.DriveFileName = OunFixture(n);
+        LoadRAW("");
+        Snd.VELTNAME = "OUN_2011052212.raw";
+        Paths.DataFileName = Snd.VELTNAME;
+        Load.FileFormat = "RAW";
+    }
+
+    // Shows the editor (modal) by `open`; `inside` runs once it is visible and active.
+    bool WhileShown(const std::function<void()>& open, const std::function<void(NoteRaw&)>& inside) {
+        bool seen = false;
+        int waits = 0;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<NoteRaw*>(platform::Forms::Find("NoteRaw"));
+            if (!f || !f->isVisible() || (!f->isActiveWindow() && ++waits < 50)) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (platform::Forms::Find("NoteRaw") == f && f->isVisible()) {
+                Words.MSG = "Erasing";
+                platform::Forms::Unload("NoteRaw");
+            }
+        };
+        QTimer::singleShot(10, look);
+        open();
+        return seen;
+    }
+    bool Editor(const std::function<void(NoteRaw&)>& inside) {
+        return WhileShown([] { CommandWindows.NoteRaw(); }, inside);
+    }
+
+    static std::string Row(NoteRaw& w, QTableWidget* g, int r) {
+        return w.Cell(g, r, 1) + " " + w.Cell(g, r, 2) + " " + w.Cell(g, r, 3);
+    }
+    static std::string Column(NoteRaw& w, QTableWidget* g, int c, int rows) {
+        std::string s;
+        for (int r = 0; r < rows; ++r) s += (r ? " " : "") + w.Cell(g, r, c);
+        return s;
+    }
+    // One entry as the user makes it: the editor opened on the cell, the text typed, Enter.
+    static void Enter(NoteRaw& w, QTableWidget* g, int row, int col, const std::string& text) {
+        g->setCurrentCell(row, col);
+        w.ActiveGrid = g;
+        QLineEdit* editor = g == w.Grid1 ? w.PText : w.HText;
+        w.GrdKeyPress(0, editor);
+        editor->setText(platform::ToQString(text));
+        w.ChangeData();
+        w.Text_KeyPress(editor, platform::key::Return);
+    }
+    // Keys as typed on the widget that has them.
+    static void Keys(QWidget* target, const std::string& text) {
+        for (char c : text) {
+            const int key = c == '\r' ? Qt::Key_Return : 0;
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, c == '\r' ? QString("\r") : QString(QChar(c)));
+            QApplication::sendEvent(target, &down);
+        }
+    }
+    static void Choose(NoteRaw& w, int option) { w.Option[static_cast<std::size_t>(option)]->click(); }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(NoteRawTest, TheRealSoundingOpensFromTheMainWindowAndShowsEveryUnit) {
+    const std::string fixture = OunFixture(3);
+    RegisterSoundingWindow();
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({fixture});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.PresLvl, 3) << Words.StoredError;
+    prompts.clear();
+
+    const auto edit = [&] { platform::FindMenuItem(&main, "mnuEditFile")->trigger(); };
+    EXPECT_TRUE(WhileShown(edit, [&](NoteRaw& w) {
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_TRUE(w.Option[6]->isChecked());  // 936.9 mb: "Decimal" without a question
+        EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 22.2 21.0");
+        EXPECT_EQ(Row(w, w.Grid1, 1), "953.0 21.4 20.7");
+        EXPECT_EQ(Row(w, w.Grid1, 2), "936.9 20.8 20.5");
+        EXPECT_EQ(Row(w, w.Grid2, 0), "0 180 7.0");
+        EXPECT_EQ(Row(w, w.Grid2, 1), "117 184 16.0");
+        EXPECT_EQ(Row(w, w.Grid2, 2), "265 190 28.0");
+        EXPECT_EQ(w.Grid1->rowCount(), 4);
+        EXPECT_EQ(w.Cell(w.Grid1, 3, 0), "4");
+        EXPECT_EQ(Text(w.Label3), "Levels: 3");
+        EXPECT_EQ(Text(w.Label4), "Levels: 3");
+        EXPECT_EQ(Text(&w), " VELT Raw Format  -  OUN_2011052212.raw");
+
+        Choose(w, 2);  // deg F
+        EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 72.0 69.8");
+        EXPECT_EQ(Text(w.PTPanel[1]), "T (\xB0" "F)");
+        Choose(w, 4);  // T-Td
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 3), "2.2");
+        EXPECT_EQ(Text(w.PTPanel[2]), "T-Td (\xB0" "F)");
+        Choose(w, 7);  // MSL
+        EXPECT_EQ(Column(w, w.Grid2, 1, 3), "345 462 610");
+        Choose(w, 10);  // feet
+        EXPECT_EQ(Column(w, w.Grid2, 1, 3), "1132 1516 2001");
+        EXPECT_EQ(Text(w.HTPanel[0]), "MSL (ft)");
+        Choose(w, 12);  // m/s
+        EXPECT_EQ(Column(w, w.Grid2, 3, 3), "3.6 8.2 14.4");
+        Choose(w, 11);
+        EXPECT_EQ(Column(w, w.Grid2, 3, 3), "7.0 16.0 28.0");
+        EXPECT_EQ(NotePadState.DataAltered, 0);
+        w.mnuExit->trigger();
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    // The choices stay for the next start.
+    EXPECT_EQ(RawEd.EditorTempUnits_s, "\xB0" "F");
+    EXPECT_EQ(RawEd.EditorHeightUnits_s, "(ft)");
+}
+
+
+TEST_F(NoteRawTest, TheSavesWriteTheLayoutsAndTheConsistencyCheckKeepsAppendedLevels) {
+    LoadFixture(3);
+    const std::string fiveX = Paths.DriveD + "oun5x.dat";
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        prompts.answerFiles({fiveX});
+        w.mnuSave50->trigger();
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    const std::string text = ReadAll(fiveX);
+    EXPECT_EQ(text.rfind("\"VELT 6.9\",\"72357 OUN Norman Observations at 12Z 22 May 2011\",1,3,3\r\n"
+                         "35.1048,\"N\",97.2624,\"W\",345\r\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find(",0,\"\",\"\"\r\n966,22.2,21\r\n"), std::string::npos) << text;
+    // Nothing was changed: the opener is not asked to reload.
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    Paths.DriveFileName = fiveX;
+    LoadRAW("");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_EQ(Snd.PRS(3), 936.9f);
+    EXPECT_EQ(Snd.DPT(2), 20.7f);
+    EXPECT_DOUBLE_EQ(Snd.HGT(3), 265);
+    EXPECT_EQ(Snd.SPD(2), 16.0f);
+
+    // Appended 900 mb, then 953 made 930: refused; 930 made 950: four levels written.
+    LoadFixture(3);
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        Enter(w, w.Grid1, 3, 1, "900");
+        Enter(w, w.Grid1, 3, 2, "19");
+        Enter(w, w.Grid1, 3, 3, "18");
+        EXPECT_EQ(Snd.PresLvl, 4);
+        Enter(w, w.Grid1, 1, 1, "930");
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        prompts.answer(answer::OK);
+        w.mnuSave->trigger();
+        ASSERT_EQ(prompts.messages().size(), 1u);
+        EXPECT_EQ(prompts.messages()[0],
+                  "PRESSURE/Temperature data is vertically inconsistent.\r\n\r\nCorrect problem before continuing.");
+        EXPECT_EQ(prompts.asked()[0].title, "OUN_2011052212.raw");
+        EXPECT_EQ(Words.MSG, "Cancel");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(Snd.PresLvl, 4);
+        Enter(w, w.Grid1, 1, 1, "950");
+        w.mnuSave->trigger();
+    }));
+    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    Paths.DriveFileName = Paths.DriveD + "OUN_2011052212.raw";
+    LoadRAW("");
+    ASSERT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Snd.PRS(2), 950.0f);
+    EXPECT_EQ(Snd.PRS(4), 900.0f);
+    EXPECT_EQ(Snd.DPT(4), 18.0f);
+
+    // An unknown elevation is -999 in the 5x layout.
+    LoadFixture(3);
+    Snd.ElevUnknown = 1;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        prompts.answerFiles({fiveX});
+        w.mnuSave50->trigger();
+    }));
+    EXPECT_NE(ReadAll(fiveX).find("\"W\",-999\r\n"), std::string::npos);
+}
+
+TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        EXPECT_EQ(w.Grid1->rowCount(), 24);
+        EXPECT_EQ(w.Grid2->rowCount(), 24);
+        EXPECT_EQ(Text(w.NSBox), "N");
+        EXPECT_EQ(Text(w.EWBox), "W");
+        EXPECT_FALSE(w.mnuSave->isEnabled());
+        EXPECT_EQ(Text(&w), " VELT Raw Format - New Sounding  -  ");
+        // Typed on the grid: 850, Enter, 15, Enter, 10, Enter.
+        w.Grid1->setFocus();
+        w.Grid1->setCurrentCell(0, 1);
+        Keys(w.Grid1, "8");
+        Keys(w.PText, "50\r");
+        Keys(w.Grid1, "1");
+        Keys(w.PText, "5\r");
+        Keys(w.Grid1, "1");
+        Keys(w.PText, "0\r");
+        EXPECT_EQ(Row(w, w.Grid1, 0), "850 15.0 10.0");
+        EXPECT_EQ(w.Grid1->currentRow(), 1);
+        EXPECT_EQ(w.Grid1->currentColumn(), 1);
+        EXPECT_EQ(Snd.PresLvl, 1);
+        EXPECT_TRUE(w.mnuSave->isEnabled());
+        // 1000, 960, 950, then 960 made 925: the save stops before the dialog.
+        Enter(w, w.Grid1, 0, 1, "1000");
+        Enter(w, w.Grid1, 1, 1, "960");
+        Enter(w, w.Grid1, 2, 1, "950");
+        Enter(w, w.Grid1, 1, 1, "925");
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        prompts.answer(answer::OK);
+        w.mnuSave->trigger();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.messages()[0],
+                  "PRESSURE/Temperature data is vertically inconsistent.\r\n\r\nCorrect problem before continuing.");
+        Enter(w, w.Grid1, 1, 1, "975");
+        Enter(w, w.Grid2, 0, 1, "0");
+        Enter(w, w.Grid2, 0, 2, "270");
+        Enter(w, w.Grid2, 0, 3, "10");
+        prompts.clear();
+        prompts.answerFiles({Paths.DriveD + "typed.dat"});
+        w.mnuSave->trigger();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+    }));
+    EXPECT_EQ(Snd.VELTNAME, "typed.dat");
+    Paths.DriveFileName = Paths.DriveD + "typed.dat";
+    LoadRAW("");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.PRS(2), 975.0f);
+    EXPECT_EQ(Snd.TMP(1), 15.0f);
+    ASSERT_EQ(Snd.WindLvl, 1);
+    EXPECT_EQ(Snd.DIR(1), 270);
+}
+
+}  // namespace
+}  // namespace velt
