@@ -379,5 +379,101 @@ TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
     EXPECT_EQ(Snd.DIR(1), 270);
 }
 
+
+TEST_F(NoteRawTest, TheEntryChecks) {
+    LoadFixture(3);
+    const std::string invalid = "Data contains invalid characters.";
+    const std::string range = "Data exceeds range limits.\r\nDo you want to modify your entry?";
+    const std::string null = "NULL data can cause unpredictable results.";
+    struct Case {
+        int grid, row, col;
+        std::string typed;
+        std::vector<int> answers;
+        std::string message;  // the one box asked, or none
+        std::string shown;    // the cell afterwards; "refused": the editor stays open
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 1, " 850 ", {}, "", "850.0"},
+        {1, 0, 1, "8 50", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "-5", {}, "", "-5.0"},
+        {1, 0, 3, "5-", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "5.0.1", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "-", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, ".", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "m", {}, "", "m"},
+        {1, 0, 3, "M", {answer::OK}, invalid, "refused"},
+        {1, 0, 2, "m", {answer::OK}, invalid, "refused"},
+        {1, 0, 1, "0.1", {}, "", "0.1"},
+        {1, 0, 1, "1100", {}, "", "1100.0"},
+        {1, 0, 1, "0.09", {answer::No}, range, "0.1"},
+        {1, 0, 1, "1100.5", {answer::No}, range, "1100.5"},
+        {1, 0, 1, "1100.5", {answer::Yes}, range, "refused"},
+        {1, 0, 2, "20", {answer::OK}, "T/Td relationship is inconsistent.", "refused"},
+        {1, 0, 3, "23", {answer::OK}, "T/Td relationship is inconsistent.", "refused"},
+        {1, 1, 1, "966", {answer::OK}, "Data is vertically inconsistent.", "refused"},
+        {1, 0, 1, "", {answer::OK}, null, ""},
+        {1, 3, 2, "", {}, "", ""},
+        {2, 0, 2, "361", {answer::Yes}, range, "refused"},
+        {2, 1, 1, "0", {answer::OK}, "Data is vertically inconsistent.", "refused"},
+    };
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("\"" + c.typed + "\" in grid " + std::to_string(c.grid) + " column " + std::to_string(c.col));
+            QTableWidget* g = c.grid == 1 ? w.Grid1 : w.Grid2;
+            QLineEdit* editor = c.grid == 1 ? w.PText : w.HText;
+            const std::string before = w.Cell(g, c.row, c.col);
+            prompts.clear();
+            for (int a : c.answers) prompts.answer(a);
+            Enter(w, g, c.row, c.col, c.typed);
+            const std::vector<std::string> asked = prompts.messages();
+            EXPECT_EQ(asked.empty() ? std::string() : asked.front(), c.message);
+            EXPECT_LE(asked.size(), 1u);
+            if (!c.message.empty()) {
+                EXPECT_EQ(prompts.asked()[0].title, "Data Entry Error");
+            }
+            if (c.shown == "refused") {
+                EXPECT_FALSE(editor->isHidden());
+                EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(255, 0, 0));
+                EXPECT_EQ(w.Cell(g, c.row, c.col), before);
+                editor->hide();
+            } else {
+                EXPECT_TRUE(editor->isHidden());
+                EXPECT_EQ(w.Cell(g, c.row, c.col), c.shown);
+            }
+            w.SetCell(g, c.row, c.col, before);
+        }
+        EXPECT_EQ(Snd.PresLvl, 3);
+
+        // In deg F 150 (65.6 deg C) passes, 160 (71.1 deg C) is asked; in m/s 180 passes, 181 is asked.
+        Choose(w, 2);
+        prompts.clear();
+        Enter(w, w.Grid1, 0, 2, "150");
+        EXPECT_TRUE(prompts.asked().empty());
+        prompts.answer(answer::Yes);
+        Enter(w, w.Grid1, 1, 2, "160");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{range});
+        w.PText->hide();
+        Choose(w, 12);
+        prompts.clear();
+        Enter(w, w.Grid2, 0, 3, "180");
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(w.Cell(w.Grid2, 0, 3), "180.0");
+        prompts.answer(answer::Yes);
+        Enter(w, w.Grid2, 1, 3, "181");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{range});
+        w.HText->hide();
+
+        // A height in the first blank row is a new wind level, kept to a tenth of a metre.
+        prompts.clear();
+        Enter(w, w.Grid2, 3, 1, "1234.56");
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(w.Cell(w.Grid2, 3, 1), "1235");
+        EXPECT_EQ(Snd.WindLvl, 4);
+        EXPECT_EQ(Text(w.Label4), "Levels: 4");
+        ASSERT_EQ(w.HgtList.ubound(), 4);
+        EXPECT_DOUBLE_EQ(w.HgtList(4), 1235.0);
+    }));
+}
+
 }  // namespace
 }  // namespace velt
