@@ -475,5 +475,133 @@ TEST_F(NoteRawTest, TheEntryChecks) {
     }));
 }
 
+
+TEST_F(NoteRawTest, UnitChoicesAndLevelCommands) {
+    LoadFixture(3);
+    RawEd.WindGridOrder = -1;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        // Row 0 as 10.0 / 5.0 deg C, dew point shown.
+        w.SetCell(w.Grid1, 0, 2, "10.0");
+        w.SetCell(w.Grid1, 0, 3, "5.0");
+        w.SetCell(w.Grid1, 1, 3, "m");
+        Choose(w, 2);
+        EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 50.0 41.0");
+        EXPECT_EQ(w.Cell(w.Grid1, 1, 3), "m");
+        Choose(w, 4);
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 3), "9.0");
+        EXPECT_EQ(w.Cell(w.Grid1, 1, 3), "m");
+        // Saved back in deg C from the deg F depression (the sounding put back afterwards, as
+        // the print does).
+        const CurrentSounding kept = Snd;
+        w.PrepSave();
+        EXPECT_EQ(Snd.TMP(1), 10.0f);
+        EXPECT_EQ(Snd.DPT(1), 5.0f);
+        EXPECT_EQ(Snd.DPT(2), 999.9f);
+        Snd = kept;
+
+        // Dropping the tenths asks first; Cancel keeps "Decimal".
+        w.SetCell(w.Grid1, 0, 1, "850.6");
+        prompts.answer(answer::Cancel);
+        Choose(w, 5);
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, "WARNING:  Impending Data Loss");
+        EXPECT_EQ(prompts.asked()[0].style, 305);
+        EXPECT_TRUE(w.Option[6]->isChecked());
+        EXPECT_EQ(RawEd.EditorPrecision_s, "Tenths");
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 1), "850.6");
+        prompts.answer(answer::OK);
+        Choose(w, 5);
+        EXPECT_TRUE(w.Option[5]->isChecked());
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 1), "851");
+        EXPECT_EQ(w.Cell(w.Grid1, 2, 1), "937");
+
+        // Top-first winds: row 0 is level 3, numbers stay 1, 2, 3.
+        EXPECT_EQ(Row(w, w.Grid2, 0), "265 190 28.0");
+        EXPECT_EQ(Column(w, w.Grid2, 0, 3), "1 2 3");
+        EXPECT_TRUE(w.Command[10]->isEnabled());
+        w.Grid2->setCurrentCell(0, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[6]->click();
+        EXPECT_EQ(Snd.WindLvl, 2);
+        EXPECT_EQ(Text(w.Label4), "Levels: 2");
+        EXPECT_EQ(w.Grid2->rowCount(), 4);
+        EXPECT_EQ(Row(w, w.Grid2, 0), "117 184 16.0");
+        EXPECT_EQ(w.Cell(w.Grid2, 3, 1), "");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        const CurrentSounding beforeSave = Snd;
+        w.PrepSave();
+        EXPECT_DOUBLE_EQ(Snd.HGT(1), 0);
+        EXPECT_DOUBLE_EQ(Snd.HGT(2), 117);
+        EXPECT_EQ(Snd.SPD(2), 16.0f);
+        Snd = beforeSave;
+        // Delete on a blank row does nothing.
+        w.Grid2->setCurrentCell(2, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[6]->click();
+        EXPECT_EQ(Snd.WindLvl, 2);
+        w.Grid2->setCurrentCell(0, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[6]->click();
+        EXPECT_EQ(Snd.WindLvl, 1);
+        EXPECT_FALSE(w.Command[10]->isEnabled());
+        w.Grid2->setCurrentCell(0, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[5]->click();
+        EXPECT_EQ(Snd.WindLvl, 2);
+        EXPECT_TRUE(w.Command[10]->isEnabled());
+        EXPECT_EQ(w.Grid2->rowCount(), 4);
+
+        // Inverting twice restores the grid and the order.
+        const std::string before = Row(w, w.Grid1, 0) + "|" + Row(w, w.Grid1, 2);
+        w.Command[11]->click();
+        EXPECT_EQ(RawEd.PTGridOrder, -1);
+        EXPECT_EQ(Row(w, w.Grid1, 0).substr(0, 3), "937");
+        EXPECT_EQ(Column(w, w.Grid1, 0, 3), "1 2 3");
+        w.Command[11]->click();
+        EXPECT_EQ(RawEd.PTGridOrder, 1);
+        EXPECT_EQ(Row(w, w.Grid1, 0) + "|" + Row(w, w.Grid1, 2), before);
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+        ASSERT_FALSE(prompts.pending());
+    }));
+}
+
+TEST_F(NoteRawTest, InsertAndDeleteKeepTheFirstVisibleRow) {
+    LoadFixture(40);
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        QScrollBar* bar = w.Grid1->verticalScrollBar();
+        bar->setValue(10);
+        ASSERT_EQ(bar->value(), 10);
+        w.Grid1->setCurrentCell(12, 1);
+        w.Grid_GotFocus(w.Grid1);
+        const std::string row12 = Row(w, w.Grid1, 12);
+        w.Command[2]->click();
+        EXPECT_EQ(Snd.PresLvl, 41);
+        EXPECT_EQ(w.Grid1->rowCount(), 41);  // the blank row made room
+        EXPECT_EQ(w.PTRows, 41);
+        EXPECT_EQ(Row(w, w.Grid1, 12), "  ");
+        EXPECT_EQ(Row(w, w.Grid1, 13), row12);
+        EXPECT_EQ(w.Cell(w.Grid1, 40, 0), "41");
+        EXPECT_EQ(bar->value(), 10);
+        w.Grid1->setCurrentCell(12, 1);
+        w.Grid_GotFocus(w.Grid1);  // the buttons wait for a fresh click on the grid
+        w.Command[3]->click();
+        EXPECT_EQ(Snd.PresLvl, 40);
+        EXPECT_EQ(Row(w, w.Grid1, 12), row12);
+        EXPECT_EQ(w.Grid1->rowCount(), 41);
+        EXPECT_EQ(Row(w, w.Grid1, 40), "  ");
+        EXPECT_EQ(bar->value(), 10);
+        // Altered by the commands: the close asks, and No throws the edits away.
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+        EXPECT_EQ(prompts.asked().back().title, "VELT:  OUN_2011052212.raw");
+        EXPECT_EQ(Snd.PresLvl, 40);
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+}
+
 }  // namespace
 }  // namespace velt
