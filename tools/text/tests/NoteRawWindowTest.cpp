@@ -603,5 +603,126 @@ TEST_F(NoteRawTest, InsertAndDeleteKeepTheFirstVisibleRow) {
     EXPECT_EQ(FileCmd.ReplotNeeded, 0);
 }
 
+
+TEST_F(NoteRawTest, TheStationPageAndTheDefaultData) {
+    LoadFixture(3);
+    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(platform::ToQString(text)); };
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        EXPECT_EQ(Text(w.ElevBox), "345");
+        EXPECT_EQ(Text(w.Label11), "1132");
+        EXPECT_FALSE(w.SSCheck1->isEnabled());
+        EXPECT_EQ(Text(w.Label13).rfind("Original data format:  ", 0), 0u);
+        prompts.answer(answer::OK);
+        set(w.ElevBox, "9001");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"The value 9001 is too high."});
+        EXPECT_EQ(prompts.asked()[0].title, "Elevation error");
+        EXPECT_EQ(Text(w.ElevBox), "345");
+        set(w.ElevBox, "9000");
+        EXPECT_EQ(Text(w.Label11), "29528");
+        EXPECT_EQ(Snd.ElevM, 9000.0f);
+        set(w.ElevBox, "90-");
+        EXPECT_EQ(Text(w.ElevBox), "9000");
+        set(w.ElevBox, "");
+        EXPECT_EQ(Text(w.Label11), "");
+        EXPECT_TRUE(w.SSCheck1->isEnabled());
+        w.ElevBox_LostFocus();
+        EXPECT_EQ(Snd.ElevUnknown, 1);
+        set(w.ElevBox, "1200");
+        w.ElevBox_LostFocus();
+        EXPECT_EQ(Snd.ElevUnknown, 0);
+
+        // Each box left is tested with its two neighbours (the box in work has the focus, so
+        // that only the leaving written here is a leaving).
+        struct Coordinate {
+            bool latitude;
+            int box;
+            std::string text;
+            bool fails;
+        };
+        for (const Coordinate& c : {Coordinate{true, 0, "91", true}, Coordinate{true, 1, "60", true},
+                                    Coordinate{false, 0, "180", false}, Coordinate{false, 0, "181", true}}) {
+            SCOPED_TRACE(c.text);
+            auto& boxes = c.latitude ? w.LatBox : w.LngBox;
+            QLineEdit* b = boxes[static_cast<std::size_t>(c.box)];
+            const std::string before = Text(b);
+            prompts.clear();
+            Words.MSG.clear();
+            if (c.fails) prompts.answer(answer::OK);
+            b->setFocus();
+            set(b, c.text);
+            w.CoordBox_LostFocus(c.latitude, c.box);
+            EXPECT_EQ(prompts.messages().size(), c.fails ? 1u : 0u);
+            if (c.fails) {
+                EXPECT_EQ(prompts.messages()[0], "Data exceeds range limits.");
+                EXPECT_EQ(b->palette().color(QPalette::Text), QColor(255, 0, 0));
+                // The focus coming back tests again once, quietly.
+                w.CoordBox_LostFocus(c.latitude, c.box);
+                EXPECT_EQ(prompts.messages().size(), 1u);
+            }
+            set(b, before);
+        }
+        Words.MSG.clear();
+        set(w.LatBox[1], "5");
+        w.CoordBox_LostFocus(true, 1);
+        EXPECT_EQ(Text(w.LatBox[1]), "05");
+        set(w.LatBox[0], "5");
+        w.CoordBox_LostFocus(true, 0);
+        EXPECT_EQ(Text(w.LatBox[0]), " 5");
+        set(w.LatBox[0], "41");
+        set(w.LatBox[1], "13");
+        set(w.LatBox[2], "58");
+        w.Option[14]->click();
+        EXPECT_EQ(Text(w.LatBox[0]), "41.2328");
+        EXPECT_TRUE(w.LatBox[1]->isHidden());
+        EXPECT_NEAR(Snd.LatDM, 41.2328, 1e-9);
+        w.Option[13]->click();
+        EXPECT_EQ(Text(w.LatBox[0]) + " " + Text(w.LatBox[1]) + " " + Text(w.LatBox[2]), "41 13 58");
+        Keys(w.NSBox, "x");
+        EXPECT_EQ(Text(w.NSBox), "N");
+        Keys(w.NSBox, "s");
+        EXPECT_EQ(Text(w.NSBox), "S");
+        EXPECT_EQ(Snd.LatHem, "S");
+        set(w.InfoBox, "My own station");
+        EXPECT_EQ(Snd.VELTINFO, "My own station");
+        w.Command[8]->click();
+        EXPECT_EQ(RawEd.DefaultStationLat, 41.1358f);
+        prompts.clear();
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+    }));
+    // The settings file carries the default data to the next start.
+    SaveRAWE();
+    RawEd = {};
+    GetRawE();
+    EXPECT_EQ(RawEd.DefaultStationText, "My own station");
+
+    for (const char* form : {"dms", "dec"}) {
+        SCOPED_TRACE(form);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        RawEd.LatLonFormat = form;
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            EXPECT_EQ(Text(w.ElevBox), "");
+            w.Command[9]->click();
+            EXPECT_EQ(Text(w.InfoBox), "My own station");
+            EXPECT_EQ(Text(w.ElevBox), "1200");
+            EXPECT_EQ(Text(w.NSBox), "S");
+            EXPECT_EQ(Text(w.EWBox), "W");
+            if (std::string(form) == "dms") {
+                EXPECT_EQ(Text(w.LatBox[0]) + " " + Text(w.LatBox[1]) + " " + Text(w.LatBox[2]), "41 13 58");
+                EXPECT_EQ(Text(w.LngBox[0]) + " " + Text(w.LngBox[1]) + " " + Text(w.LngBox[2]), " 97 26 24");
+            } else {
+                EXPECT_EQ(Text(w.LatBox[0]), "41.2328");
+                EXPECT_EQ(Text(w.LngBox[0]), "97.44");
+            }
+            EXPECT_EQ(Snd.VELTINFO, "My own station");
+            EXPECT_EQ(NotePadState.DataAltered, -1);
+            prompts.answer(answer::No);
+            w.mnuExit->trigger();
+        }));
+    }
+}
+
 }  // namespace
 }  // namespace velt
