@@ -37,6 +37,9 @@
 #include "sounding/SoundingIndex.h"
 #include "tools/text/ui/NotePadWindow.h"
 #include "tools/text/ui/NoteRawWindow.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+#include "core/PrintHooks.h"
+#include <QProcess>
 
 namespace velt {
 namespace {
@@ -722,6 +725,121 @@ TEST_F(NoteRawTest, TheStationPageAndTheDefaultData) {
             w.mnuExit->trigger();
         }));
     }
+}
+
+
+TEST_F(NoteRawTest, TheMainWindowPrintsTheDataAndClearsTheScreenOverTheEditor) {
+    const std::string fixture = OunFixture(3);
+    RegisterSoundingWindow();
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({fixture});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.PresLvl, 3) << Words.StoredError;
+    prompts.clear();
+
+    const std::string pdf = dir.path() + "/print.pdf";
+    test::InstallPdfPrinting(pdf);
+    CommandWindows.PrintPlot = [](bool atOnce) { atOnce ? RunPrintCommand() : ShowPrintDialog(); };
+    test::AnswerPrintDialog("Command1");
+    platform::FindMenuItem(&main, "PrintDeCodedData")->trigger();
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(NotePadState.DataAltered, 0);
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess p;
+    p.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    const std::string text = p.waitForFinished(60000) ? p.readAllStandardOutput().toStdString() : "<missing>";
+    EXPECT_NE(text.find("936.9"), std::string::npos) << text;
+    EXPECT_NE(text.find("265"), std::string::npos) << text;
+    PrintToFile.clear();
+    CommandWindows.PrintPlot = nullptr;
+    // The print leaves the sounding as it was.
+    EXPECT_EQ(Snd.PresLvl, 3);
+
+    // Clear Screen unloads an altered editor without asking.
+    EXPECT_TRUE(WhileShown([&] { platform::FindMenuItem(&main, "mnuEditFile")->trigger(); }, [&](NoteRaw& w) {
+        w.InfoBox->setText("altered");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        platform::FindMenuItem(&main, "mnuClearScreen")->trigger();
+        EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+}
+
+TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
+    LoadFixture(3);
+    // A position saved above the screen comes back 10 twips from the top.
+    RawEd.EditorTop = -300;
+    Words.OtherMSG = "Xsection";
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        EXPECT_EQ(RawEd.EditorTop, 10);
+        EXPECT_TRUE(w.mnuContinue->isVisible());
+        for (QAction* a : {w.mnuSave, w.mnuSaveAs, w.mnuSave50}) EXPECT_FALSE(a->isVisible());
+        // Esc closes the window; nothing was altered, so nothing is asked.
+        Keys(w.Grid1, "\x1b");
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(NotePadState.ActiveEditor, "");
+    Words.OtherMSG.clear();
+
+    // "No" to the save-changes question puts the station data back and asks for no reload.
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.InfoBox->setText("another line");
+        w.ElevBox->setText("400");
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+        EXPECT_EQ(prompts.asked().at(0).text, "The current sounding has been altered.\r\n\r\nDo you want to save changes ?");
+    }));
+    EXPECT_EQ(Snd.VELTINFO, "72357 OUN Norman Observations at 12Z 22 May 2011");
+    EXPECT_EQ(Snd.ElevM, 345.0f);
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+
+    // Cancelling the Save As dialog closes the editor through the question.
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.InfoBox->setText("another line");
+        prompts.answerFiles({});
+        prompts.answer(answer::No);
+        w.mnuSaveAs->trigger();
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.raw");
+
+    // One sounding of a file of three under the file's own name asks first; No writes nothing.
+    const std::string path = Paths.DriveD + "OUN_2011052212.raw";
+    const std::string before = ReadAll(path);
+    Index.NumVelts = 3;
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        prompts.answer(answer::No);
+        w.mnuSave->trigger();
+    }));
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Warning . . .");
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(Index.NumVelts, 3);
+
+    // Saved as reference.dat, the reference curves are read again from its folder.
+    Index.NumVelts = 1;
+    prompts.clear();
+    const float programReference = [] {
+        Curves();
+        return Refs.RefElev;
+    }();
+    LoadFixture(3);
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.ElevBox->setText("1234");
+        prompts.answerFiles({Paths.DriveD + "reference.dat"});
+        w.mnuSaveAs->trigger();
+    }));
+    EXPECT_NE(programReference, 1234.0f);
+    EXPECT_EQ(Refs.DriveRef, Paths.DriveD);
+    EXPECT_EQ(Refs.RefElev, 1234.0f);
+    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    Refs.DriveRef.clear();
 }
 
 }  // namespace
