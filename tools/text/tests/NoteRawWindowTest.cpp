@@ -329,6 +329,8 @@ TEST_F(NoteRawTest, TheSavesWriteTheLayoutsAndTheConsistencyCheckKeepsAppendedLe
 }
 
 TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
+    std::vector<std::string> recent;
+    NotePadLinks.MakeRecentFiles = [&](const std::string& path) { recent.push_back(path); };
     prompts.clear();
     EXPECT_TRUE(Editor([&](NoteRaw& w) {
         EXPECT_EQ(w.Grid1->rowCount(), 24);
@@ -351,6 +353,19 @@ TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
         EXPECT_EQ(w.Grid1->currentColumn(), 1);
         EXPECT_EQ(Snd.PresLvl, 1);
         EXPECT_TRUE(w.mnuSave->isEnabled());
+        // Enter in the last cell: an empty entry stays there, a value adds a numbered row.
+        w.Grid1->setCurrentCell(23, 3);
+        Keys(w.Grid1, "\r");
+        EXPECT_EQ(w.Grid1->currentRow(), 23);
+        EXPECT_EQ(w.Grid1->currentColumn(), 3);
+        Enter(w, w.Grid1, 23, 3, "5");
+        EXPECT_EQ(w.Grid1->rowCount(), 25);
+        EXPECT_EQ(w.PTRows, 25);
+        EXPECT_EQ(w.Cell(w.Grid1, 24, 0), "25");
+        EXPECT_EQ(w.Grid1->currentRow(), 24);
+        EXPECT_EQ(w.Grid1->currentColumn(), 1);
+        EXPECT_EQ(Snd.PresLvl, 1);  // a value further down makes no level
+        w.SetCell(w.Grid1, 23, 3, "");
         // 1000, 960, 950, then 960 made 925: the save stops before the dialog.
         Enter(w, w.Grid1, 0, 1, "1000");
         Enter(w, w.Grid1, 1, 1, "960");
@@ -373,6 +388,7 @@ TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
         EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
     }));
     EXPECT_EQ(Snd.VELTNAME, "typed.dat");
+    EXPECT_EQ(recent, std::vector<std::string>{Paths.DriveD + "typed.dat"});
     Paths.DriveFileName = Paths.DriveD + "typed.dat";
     LoadRAW("");
     ASSERT_EQ(Snd.PresLvl, 3);
@@ -821,6 +837,30 @@ TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
     EXPECT_EQ(prompts.asked()[0].title, "Warning . . .");
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(Index.NumVelts, 3);
+
+    // Yes: in the mountain-wave mode the file's other soundings and the recent list stay as
+    // they are; otherwise the file holds one sounding and heads the recent list.
+    std::vector<std::string> recent;
+    int autoLoadCleared = 0;
+    NotePadLinks.MakeRecentFiles = [&](const std::string& p) { recent.push_back(p); };
+    NotePadLinks.ClearAutoLoad = [&] { ++autoLoadCleared; };
+    for (const char* mode : {"Mountains", ""}) {
+        SCOPED_TRACE(mode);
+        Words.OtherMSG = mode;
+        Index.NumVelts = 3;
+        recent.clear();
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            w.InfoBox->setText(std::string(mode) == "" ? "normal" : "waves");
+            prompts.answer(answer::Yes);
+            w.mnuSave->trigger();
+        }));
+        EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+        EXPECT_EQ(Index.NumVelts, std::string(mode) == "" ? 1 : 3);
+        EXPECT_EQ(recent.size(), std::string(mode) == "" ? 1u : 0u);
+    }
+    EXPECT_EQ(autoLoadCleared, 1);
+    EXPECT_NE(ReadAll(path).find("\"normal\""), std::string::npos);
+    Words.OtherMSG.clear();
 
     // Saved as reference.dat, the reference curves are read again from its folder.
     Index.NumVelts = 1;

@@ -446,6 +446,15 @@ void NoteRaw::Form_KeyPress(int& KeyAscii) {
     Close();
 }
 
+void NoteRaw::changeEvent(QEvent* e) {
+    // Leaving the window keeps its place for the next opening.
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
+        RawEd.EditorTop = y() * kTwipsPerPixel;
+        RawEd.EditorLeft = x() * kTwipsPerPixel;
+    }
+    platform::Form::changeEvent(e);
+}
+
 void NoteRaw::Close() {
     if (inUnload_) return;
     Unload(platform::unloadmode::FormCode);
@@ -644,6 +653,26 @@ void NoteRaw::SetTabs() {
     GridEntered = false;
     if (!SSTab1->isVisible()) return;
     const int page = SSTab1->currentIndex();
+    // The keyboard order of the page shown; the other pages' controls are out of it, and of
+    // each pair of option buttons only the selected one is in it.
+    const auto w = [](QWidget* x) { return x; };
+    const std::vector<std::vector<QWidget*>> order = {
+        {w(InfoBox), w(ElevBox), w(LatBox[0]), w(LatBox[1]), w(LatBox[2]), w(NSBox), w(LngBox[0]), w(LngBox[1]),
+         w(LngBox[2]), w(EWBox), w(Option[13]), w(Option[14]), w(Command[8]), w(Command[9]), w(Command[7])},
+        {w(Grid1), w(Command[2]), w(Command[3]), w(Command[11]), w(Option[5]), w(Option[6]), w(Option[1]), w(Option[2]),
+         w(Option[3]), w(Option[4]), w(Command[1])},
+        {w(Grid2), w(Command[5]), w(Command[6]), w(Command[10]), w(Option[8]), w(Option[7]), w(Option[9]), w(Option[10]),
+         w(Option[11]), w(Option[12]), w(Command[4])}};
+    for (const auto& controls : order)
+        for (QWidget* c : controls) c->setFocusPolicy(Qt::ClickFocus);
+    QWidget* previous = SSTab1;
+    for (QWidget* c : order[static_cast<std::size_t>(page)]) {
+        auto* option = dynamic_cast<QRadioButton*>(c);
+        if (option && !option->isChecked()) continue;
+        c->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(previous, c);
+        previous = c;
+    }
     if (page == 1) Grid1->setCurrentCell(0, 1);
     if (page == 2) Grid2->setCurrentCell(0, 1);
     CurRow = 0;

@@ -179,6 +179,7 @@ private:
     int TopRow(QTableWidget* g) const;
     void SetTopRow(QTableWidget* g, int row);
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool inUnload_ = false;
     bool enterCommitted_ = false;  // the cell just accepted by Enter, committed without a second check
     bool checking_ = false;
