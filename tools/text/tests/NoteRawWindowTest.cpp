@@ -789,7 +789,10 @@ TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
     // A position saved above the screen comes back 10 twips from the top.
     RawEd.EditorTop = -300;
     Words.OtherMSG = "Xsection";
+    // The last save found no wind at the ground: the elevation is not to be typed.
+    NoteRawState.NoSurface = -1;
     EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        EXPECT_FALSE(w.ElevBox->isEnabled());
         EXPECT_EQ(RawEd.EditorTop, 10);
         EXPECT_TRUE(w.mnuContinue->isVisible());
         for (QAction* a : {w.mnuSave, w.mnuSaveAs, w.mnuSave50}) EXPECT_FALSE(a->isVisible());
@@ -799,6 +802,7 @@ TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
     EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
     EXPECT_EQ(NotePadState.ActiveEditor, "");
     Words.OtherMSG.clear();
+    NoteRawState.NoSurface = 0;
 
     // "No" to the save-changes question puts the station data back and asks for no reload.
     EXPECT_TRUE(Editor([&](NoteRaw& w) {

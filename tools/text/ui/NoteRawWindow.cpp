@@ -346,7 +346,10 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
 void NoteRaw::Form_Load() {
     WHATFORM("NoteRaw");
     WHATSUB("NoteRaw");
-    NoteRawState = {};
+    // NoSurface outlives the window: the last save's finding.
+    NoteRawState.RawEditTab = 0;
+    NoteRawState.EnterTopRow = 0;
+    NoteRawState.EnterText.clear();
     const bool fresh = Snd.VELTNAME.empty();
     PTRows = fresh ? 24 : static_cast<int16_t>(Snd.PresLvl + 1);
     HWRows = fresh ? 24 : static_cast<int16_t>(Snd.WindLvl + 1);
