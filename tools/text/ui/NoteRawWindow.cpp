@@ -322,9 +322,7 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
     connect(Command[5], &QPushButton::clicked, this, [this] { InsertLevel(Grid2); });
     connect(Command[6], &QPushButton::clicked, this, [this] { DeleteLevel(Grid2); });
     connect(Command[10], &QPushButton::clicked, this, [this] { InvertLevels(Grid2); });
-    for (int i : {2, 3, 5, 6}) {
-        Command[i]->installEventFilter(this);
-    }
+    for (int i : {2, 3, 5, 6, 7}) Command[i]->installEventFilter(this);
     connect(Command[8], &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Command[9], &QPushButton::clicked, this, [this] { Command9_Click(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { SSTab1_Click(page); });
@@ -1431,6 +1429,8 @@ void NoteRaw::FileCheck(const std::string& asking) {
         Words.MSG = "NO";
         FileCmd.ReplotNeeded = 0;
         ResetNoteRaw();
+        // The station page filled again counts as no edit.
+        NotePadState.DataAltered = 0;
         hide();
     }
 }
@@ -1486,7 +1486,7 @@ void NoteRaw::LoadINFO() {
 void NoteRaw::Elevation() {
     const bool unknown = Snd.ElevUnknown == 1;
     SSCheck1->setChecked(unknown);
-    Label7->setVisible(true);
+    Label7->setVisible(unknown);
     Label6->setEnabled(unknown);
     for (QWidget* w : {static_cast<QWidget*>(ElevBox), static_cast<QWidget*>(Label11), static_cast<QWidget*>(Label1),
                        static_cast<QWidget*>(Label5)})
@@ -1779,6 +1779,10 @@ bool NoteRaw::eventFilter(QObject* watched, QEvent* e) {
             }
             if (key == 0) return false;
             HemBox_KeyPress(watched == NSBox, key);
+            return true;
+        }
+        if (watched == Command[7] && code == Qt::Key_Tab) {
+            InfoBox->setFocus();
             return true;
         }
         if (watched == InfoBox && (code == Qt::Key_Down || key == platform::key::Return)) {
