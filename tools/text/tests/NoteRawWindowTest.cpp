@@ -866,6 +866,30 @@ TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
     EXPECT_NE(ReadAll(path).find("\"normal\""), std::string::npos);
     Words.OtherMSG.clear();
 
+    // A file of another format is asked about before it becomes a RAW file.
+    for (int reply : {answer::No, answer::Yes}) {
+        SCOPED_TRACE(reply);
+        LoadFixture(3);
+        velt::Load.FileFormat = "CODED";
+        Snd.DataForm_s = "CODED";
+        prompts.clear();
+        const std::string coded = Paths.DriveD + "coded" + std::to_string(reply) + ".dat";
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            w.InfoBox->setText("coded");
+            prompts.answerFiles({coded}).answer(reply);
+            if (reply == answer::No) prompts.answer(answer::No);  // the close asks about the edit
+            w.mnuSaveAs->trigger();
+        }));
+        ASSERT_GE(prompts.asked().size(), 2u);
+        EXPECT_EQ(prompts.asked()[1].title, "Impending Format Change . . .");
+        EXPECT_EQ(prompts.asked()[1].text, "OUN_2011052212.raw is currently in the CODED format.\r\n\r\nThis procedure "
+                                           "will save the sounding data in the RAW format.\r\n\r\nDo you wish to continue?");
+        EXPECT_NE(prompts.asked()[1].style & platform::style::HelpButton, 0);
+        EXPECT_EQ(fs::exists(coded), reply == answer::Yes);
+        EXPECT_EQ(Snd.DataForm_s, reply == answer::Yes ? "RAW" : "CODED");
+    }
+    velt::Load.FileFormat = "RAW";
+
     // Saved as reference.dat, the reference curves are read again from its folder.
     Index.NumVelts = 1;
     prompts.clear();
