@@ -591,6 +591,10 @@ TEST_F(NoteRawTest, InsertAndDeleteKeepTheFirstVisibleRow) {
         w.SSTab1->setCurrentIndex(1);
         QApplication::processEvents();
         QScrollBar* bar = w.Grid1->verticalScrollBar();
+        // Exactly 25 rows in view, the last one whole.
+        const int last = w.Grid1->rowAt(w.Grid1->viewport()->height() - 1);
+        EXPECT_EQ(last, 24);
+        EXPECT_LE(w.Grid1->rowViewportPosition(24) + w.Grid1->rowHeight(24), w.Grid1->viewport()->height());
         bar->setValue(10);
         ASSERT_EQ(bar->value(), 10);
         w.Grid1->setCurrentCell(12, 1);

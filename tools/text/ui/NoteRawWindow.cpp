@@ -557,13 +557,16 @@ void NoteRaw::SetUpGrid(int16_t rows) {
     const double W = g->width(), H = g->height();
     const long p = std::lround(W - 42 - 215 / kTwipsPerPixel);
     GridColWidth = static_cast<int>(p / 3 - 1);
-    for (int c = 1; c <= 3; ++c) g->setColumnWidth(c, GridColWidth);
-    g->resize(42 + 21 + 5 + 3 * GridColWidth, g->height());
+    // Here a row's or column's size holds its grid line: each data cell is the width and height
+    // above plus one line, and the grid shows exactly 25 rows with the lines between them.
+    for (int c = 1; c <= 3; ++c) g->setColumnWidth(c, GridColWidth + 1);
+    const int frame = 2 * g->frameWidth();
+    g->resize(frame + 42 + 3 * (GridColWidth + 1) + g->verticalScrollBar()->sizeHint().width(), g->height());
     GridRowHeight = static_cast<int>(std::lround(H) / kVisibleRows - 1);
-    g->resize(g->width(), kVisibleRows * GridRowHeight + 26);
+    g->resize(g->width(), frame + kVisibleRows * (GridRowHeight + 1));
     g->verticalHeader()->setMinimumSectionSize(1);
-    g->verticalHeader()->setDefaultSectionSize(GridRowHeight);
-    for (int r = 0; r < rows; ++r) g->setRowHeight(r, GridRowHeight);
+    g->verticalHeader()->setDefaultSectionSize(GridRowHeight + 1);
+    for (int r = 0; r < rows; ++r) g->setRowHeight(r, GridRowHeight + 1);
     g->setCurrentCell(0, 0);
 }
 
@@ -698,7 +701,7 @@ void NoteRaw::MoveTextCell(int16_t& rows) {
             advance = false;
         } else {
             g->insertRow(rows);
-            g->setRowHeight(rows, GridRowHeight);
+            g->setRowHeight(rows, GridRowHeight + 1);
             ++rows;
             if (NoteRawState.EnterTopRow > 23) SetTopRow(g, NoteRawState.EnterTopRow + 1);
             Renumber(g, rows);
@@ -1118,7 +1121,7 @@ void NoteRaw::InsertLevel(QTableWidget* g) {
     const int top = TopRow(g);
     const int r = std::max(g->currentRow(), 0);
     g->insertRow(r);
-    g->setRowHeight(r, GridRowHeight);
+    g->setRowHeight(r, GridRowHeight + 1);
     int16_t& count = LevelCount(g);
     ++count;
     if (count < g->rowCount()) g->removeRow(g->rowCount() - 1);
@@ -1160,7 +1163,7 @@ void NoteRaw::DeleteLevel(QTableWidget* g) {
     }
     while (g->rowCount() < RowCount(g)) {
         g->insertRow(g->rowCount());
-        g->setRowHeight(g->rowCount() - 1, GridRowHeight);
+        g->setRowHeight(g->rowCount() - 1, GridRowHeight + 1);
     }
     Renumber(g, RowCount(g));
     NotePadState.DataAltered = -1;
