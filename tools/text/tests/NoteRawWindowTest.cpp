@@ -616,6 +616,25 @@ TEST_F(NoteRawTest, InsertAndDeleteKeepTheFirstVisibleRow) {
         EXPECT_EQ(w.Grid1->rowCount(), 41);
         EXPECT_EQ(Row(w, w.Grid1, 40), "  ");
         EXPECT_EQ(bar->value(), 10);
+        // Enter on the grid walks on; from row 24 to row 25 the grid scrolls by one row.
+        bar->setValue(0);
+        w.Grid1->setCurrentCell(10, 3);
+        Keys(w.Grid1, "\r");
+        EXPECT_EQ(w.Grid1->currentRow(), 11);
+        EXPECT_EQ(w.Grid1->currentColumn(), 1);
+        EXPECT_EQ(bar->value(), 0);
+        w.Grid1->setCurrentCell(24, 3);
+        Keys(w.Grid1, "\r");
+        EXPECT_EQ(w.Grid1->currentRow(), 25);
+        EXPECT_EQ(bar->value(), 1);
+        // The editor opened on the scrolled grid lies over its cell.
+        w.ActiveGrid = w.Grid1;
+        w.GrdKeyPress(0, w.PText);
+        const QRect cell = w.Grid1->visualRect(w.Grid1->model()->index(25, 1));
+        EXPECT_TRUE(w.PText->geometry().contains(w.Grid1->viewport()->mapTo(w.PText->parentWidget(), cell.center())));
+        EXPECT_EQ(w.PText->height(), w.Grid1->rowHeight(25) - 1);
+        w.Text_KeyPress(w.PText, platform::key::Escape);
+        EXPECT_TRUE(w.PText->isHidden());
         // Altered by the commands: the close asks, and No throws the edits away.
         prompts.answer(answer::No);
         w.mnuExit->trigger();
