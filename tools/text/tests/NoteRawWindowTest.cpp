@@ -579,6 +579,17 @@ TEST_F(NoteRawTest, UnitChoicesAndLevelCommands) {
         w.Command[11]->click();
         EXPECT_EQ(RawEd.PTGridOrder, 1);
         EXPECT_EQ(Row(w, w.Grid1, 0) + "|" + Row(w, w.Grid1, 2), before);
+
+        // Speeds typed in m/s are saved in knots; a calm level gets direction 360.
+        Choose(w, 12);
+        Enter(w, w.Grid2, 0, 3, "10");
+        Enter(w, w.Grid2, 1, 3, "0");
+        const CurrentSounding beforeWinds = Snd;
+        w.PrepSave();
+        EXPECT_EQ(Snd.SPD(2), 19.4f);
+        EXPECT_EQ(Snd.SPD(1), 0.0f);
+        EXPECT_EQ(Snd.DIR(1), 360);
+        Snd = beforeWinds;
         prompts.answer(answer::No);
         w.mnuExit->trigger();
         ASSERT_FALSE(prompts.pending());
@@ -931,6 +942,27 @@ TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
     EXPECT_EQ(Refs.RefElev, 1234.0f);
     EXPECT_EQ(FileCmd.ReplotNeeded, -1);
     Refs.DriveRef.clear();
+}
+
+
+TEST_F(NoteRawTest, ThePressurePatternFollowsTheMostDecimals) {
+    struct Case {
+        std::vector<float> pressures;
+        int option;  // the format button selected at the opening
+        std::string shown;
+    };
+    for (const Case& c : {Case{{1000, 70, 50}, 5, "1000 070 050"}, Case{{850.25f, 700, 500}, 6, "850.25 700.00 500.00"},
+                          Case{{850.5f, 700, 500}, 6, "850.5 700.0 500.0"}}) {
+        SCOPED_TRACE(c.shown);
+        LoadFixture(3);
+        for (long i = 1; i <= 3; ++i) Snd.PRS(i) = c.pressures[static_cast<std::size_t>(i - 1)];
+        RawEd.EditorPrecision_s = "Integer";
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            EXPECT_TRUE(w.Option[static_cast<std::size_t>(c.option)]->isChecked());
+            EXPECT_EQ(Column(w, w.Grid1, 1, 3), c.shown);
+        }));
+        EXPECT_TRUE(prompts.asked().empty());
+    }
 }
 
 }  // namespace
