@@ -888,9 +888,12 @@ void NoteRaw::Text_KeyPress(QLineEdit* editor, int KeyAscii) {
     ActiveGrid = g;
     std::string text = platform::FromQString(editor->text());
     const int keptRow = g->currentRow(), keptCol = g->currentColumn();
+    // A message box taking the focus is not the editor being left.
+    checking_ = true;
     g->setCurrentCell(EditRow, EditCol);
     QC_Text(g == Grid1 ? 1 : 2, text, editor);
     g->setCurrentCell(keptRow, keptCol);
+    checking_ = false;
     if (QCResult == "ERROR") {
         QCResult.clear();
         return;
