@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
@@ -627,6 +628,20 @@ TEST_F(NoteRawTest, InsertAndDeleteKeepTheFirstVisibleRow) {
         EXPECT_EQ(w.Grid1->rowCount(), 41);
         EXPECT_EQ(Row(w, w.Grid1, 40), "  ");
         EXPECT_EQ(bar->value(), 10);
+        // Insert and Delete stay usable while a press on them takes the focus from the grid;
+        // any other way out of the grid disables them.
+        w.Grid1->setFocus();
+        EXPECT_TRUE(w.Command[2]->isEnabled());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w.Command[2], &press);
+        w.Command[2]->setFocus();
+        EXPECT_TRUE(w.Command[2]->isEnabled());
+        EXPECT_TRUE(w.Command[3]->isEnabled());
+        w.Grid1->setFocus();
+        w.Command[11]->setFocus();
+        EXPECT_FALSE(w.Command[2]->isEnabled());
+        EXPECT_FALSE(w.Command[3]->isEnabled());
         // Enter on the grid walks on; from row 24 to row 25 the grid scrolls by one row.
         bar->setValue(0);
         w.Grid1->setCurrentCell(10, 3);
