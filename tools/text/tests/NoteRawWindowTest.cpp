@@ -343,8 +343,18 @@ TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
         // Typed on the grid: 850, Enter, 15, Enter, 10, Enter.
         w.Grid1->setFocus();
         w.Grid1->setCurrentCell(0, 1);
+        // Opening the editor with the cell's text is no edit; the first typed key is, and
+        // the File menu waits for the commit.
+        w.Grid_DblClick(w.Grid1);
+        EXPECT_FALSE(w.PText->isHidden());
+        EXPECT_EQ(NotePadState.DataAltered, 0);
+        EXPECT_TRUE(w.mnuFile->isEnabled());
+        w.PText->hide();
         Keys(w.Grid1, "8");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        EXPECT_FALSE(w.mnuFile->isEnabled());
         Keys(w.PText, "50\r");
+        EXPECT_TRUE(w.mnuFile->isEnabled());
         Keys(w.Grid1, "1");
         Keys(w.PText, "5\r");
         Keys(w.Grid1, "1");
