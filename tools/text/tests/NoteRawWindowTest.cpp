@@ -700,6 +700,16 @@ TEST_F(NoteRawTest, TheStationPageAndTheDefaultData) {
         EXPECT_EQ(Snd.ElevM, 9000.0f);
         set(w.ElevBox, "90-");
         EXPECT_EQ(Text(w.ElevBox), "9000");
+        // Minus 600 is taken; the next key in the box finds it out of range.
+        set(w.ElevBox, "-600");
+        EXPECT_EQ(Snd.ElevM, -600.0f);
+        prompts.clear();
+        prompts.answer(answer::OK);
+        Keys(w.ElevBox, "\b");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Data exceeds range limits."});
+        EXPECT_EQ(w.ElevBox->palette().color(QPalette::Text), QColor(255, 0, 0));
+        Keys(w.ElevBox, "x");  // swallowed
+        EXPECT_EQ(prompts.messages().size(), 1u);
         set(w.ElevBox, "");
         EXPECT_EQ(Text(w.Label11), "");
         EXPECT_TRUE(w.SSCheck1->isEnabled());

@@ -159,7 +159,6 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
         b->setGeometry(x, y, w, 24);
         b->setMaxLength(limit);
         b->setFont(fixed);
-        b->installEventFilter(this);
         return b;
     };
 
@@ -212,7 +211,6 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
         g->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        g->installEventFilter(this);
         connect(g, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
             CurRow = row;
             CurCol = col;
@@ -229,7 +227,6 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
         e->setAlignment(Qt::AlignCenter);
         e->setFrame(false);
         e->hide();
-        e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this] {
             mnuFile->setEnabled(false);
             if (SkipChange == "skip") {
@@ -322,7 +319,6 @@ NoteRaw::NoteRaw() : platform::Form(kFormName) {
     connect(Command[5], &QPushButton::clicked, this, [this] { InsertLevel(Grid2); });
     connect(Command[6], &QPushButton::clicked, this, [this] { DeleteLevel(Grid2); });
     connect(Command[10], &QPushButton::clicked, this, [this] { InvertLevels(Grid2); });
-    for (int i : {2, 3, 5, 6, 7}) Command[i]->installEventFilter(this);
     connect(Command[8], &QPushButton::clicked, this, [this] { Command8_Click(); });
     connect(Command[9], &QPushButton::clicked, this, [this] { Command9_Click(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) { SSTab1_Click(page); });
@@ -1720,7 +1716,10 @@ void NoteRaw::Command9_Click() {
 
 // ---- Events ---------------------------------------------------------------------------------
 
+// The form watches every event of the program (its key preview); these are its controls' own.
 bool NoteRaw::eventFilter(QObject* watched, QEvent* e) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || control->window() != this) return platform::Form::eventFilter(watched, e);
     const auto keyAscii = [e]() -> int {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         return t.isEmpty() ? 0 : t.at(0).unicode();
