@@ -1000,5 +1000,31 @@ TEST_F(NoteRawTest, ThePressurePatternFollowsTheMostDecimals) {
     }
 }
 
+
+TEST_F(NoteRawTest, ANewLowestWindLevelInTopFirstOrderTakesLevelOne) {
+    LoadFixture(3);
+    for (long i = 1; i <= 3; ++i) Snd.HGT(i) += 10;  // the lowest wind above the ground
+    RawEd.WindGridOrder = -1;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        Enter(w, w.Grid2, 3, 1, "5");
+        Enter(w, w.Grid2, 3, 2, "170");
+        Enter(w, w.Grid2, 3, 3, "4");
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        ASSERT_EQ(Snd.WindLvl, 4);
+        const CurrentSounding kept = Snd;
+        w.PrepSave();
+        EXPECT_DOUBLE_EQ(Snd.HGT(1), 5);
+        EXPECT_EQ(Snd.DIR(1), 170);
+        EXPECT_EQ(Snd.SPD(1), 4.0f);
+        EXPECT_DOUBLE_EQ(Snd.HGT(2), 10);
+        EXPECT_EQ(Snd.SPD(2), 7.0f);
+        EXPECT_DOUBLE_EQ(Snd.HGT(4), 275);
+        EXPECT_EQ(Snd.SPD(4), 28.0f);
+        Snd = kept;
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+    }));
+}
+
 }  // namespace
 }  // namespace velt

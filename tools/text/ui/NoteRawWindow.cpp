@@ -1724,6 +1724,10 @@ bool NoteRaw::eventFilter(QObject* watched, QEvent* e) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         return t.isEmpty() ? 0 : t.at(0).unicode();
     };
+    if (watched == SSTab1 && e->type() == QEvent::FocusIn) {
+        NoteRawState.RawEditTab = static_cast<int16_t>(SSTab1->currentIndex());
+        SetTabs();
+    }
     auto* grid = dynamic_cast<QTableWidget*>(watched);
     if (grid && (grid == Grid1 || grid == Grid2)) {
         if (e->type() == QEvent::FocusIn) Grid_GotFocus(grid);
