@@ -590,6 +590,13 @@ TEST_F(NoteRawTest, UnitChoicesAndLevelCommands) {
         w.Command[11]->click();
         EXPECT_EQ(RawEd.PTGridOrder, 1);
         EXPECT_EQ(Row(w, w.Grid1, 0) + "|" + Row(w, w.Grid1, 2), before);
+        const std::string winds = Row(w, w.Grid2, 0) + "|" + Row(w, w.Grid2, 1);
+        w.Command[10]->click();
+        EXPECT_EQ(RawEd.WindGridOrder, 1);
+        EXPECT_NE(Row(w, w.Grid2, 0) + "|" + Row(w, w.Grid2, 1), winds);
+        w.Command[10]->click();
+        EXPECT_EQ(RawEd.WindGridOrder, -1);
+        EXPECT_EQ(Row(w, w.Grid2, 0) + "|" + Row(w, w.Grid2, 1), winds);
 
         // Speeds typed in m/s are saved in knots; a calm level gets direction 360.
         Choose(w, 12);
