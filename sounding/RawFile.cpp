@@ -406,6 +406,35 @@ bool SaveRAW(const std::string& path, int16_t ozone, int16_t liquidWater, int16_
     return true;
 }
 
+void SaveRAW5x() {
+    WHATSUB("SaveRAW5x");
+    const int16_t elevation = ElevationItem();
+    std::string folder = Paths.DriveD;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    Paths.DriveD = folder;
+    MinSec(kLatitude, Snd.LatDM);
+    MinSec(kLongitude, Snd.LonDM);
+    ParseUnLatLon();
+
+    vb::ItemWriter out;
+    out.writeText(ProgramTitle).writeText(Snd.VELTINFO).writeWhole(1).writeWhole(Snd.PresLvl).writeWhole(Snd.WindLvl);
+    out.endLine();
+    out.writeSingle(Snd.Latitude).writeText(Snd.LatHem).writeSingle(Snd.Longitude).writeText(Snd.LonHem);
+    out.writeWhole(elevation).endLine();
+    out.writeText(Snd.CloudMode).writeWhole(Snd.CloudCount).writeText(Snd.PrecipMode).writeWhole(Snd.MtnFlag(1));
+    out.writeWhole(0).writeText("").writeText("").endLine();
+    for (long i = 1; i <= Snd.PresLvl; ++i)
+        out.writeSingle(Snd.PRS(i)).writeSingle(Snd.TMP(i)).writeSingle(Snd.DPT(i)).endLine();
+    for (long i = 1; i <= Snd.WindLvl; ++i) out.writeDouble(Snd.HGT(i)).writeWhole(Snd.DIR(i)).writeSingle(Snd.SPD(i)).endLine();
+    // The 5x readers took the cloud heights in feet, not in hundreds of feet.
+    for (long i = 1; i <= Snd.CloudCount; ++i) {
+        out.writeText(Snd.CloudType(i)).writeWhole(Snd.CloudBase(i)).writeText(Snd.CloudAmount(i));
+        out.writeWhole(Snd.CloudTop(i)).endLine();
+    }
+    WriteMountainLines(out, Snd.MtnFlag(1), Snd.MtnData);
+    out.save(folder + Snd.VELTNAME);
+}
+
 void SaveRecoveryRAW() {
     if (Paths.DriveUser.empty() || (Snd.PresLvl <= 0 && Snd.WindLvl <= 0)) return;
     const std::string path = Paths.DriveUser + std::string(kRecoveryFileName);

@@ -45,6 +45,13 @@ void LoadRAW(const std::string& option);
 bool SaveRAW(const std::string& path, int16_t ozone, int16_t liquidWater, int16_t vaporDensity, int16_t omega,
              int16_t verticalWind);
 
+// Writes the current sounding in the older 5x-series layout to DriveD + VELTNAME: the program's
+// title ("VELT 6.9", its blank tells the reader the layout) in place of the tag, no launch
+// height, no column flags and storm fields (line 3 ends 0,"",""), no metadata line, no optional
+// or user columns, heights as held and cloud bases and tops in feet as held. A failure raises
+// the run-time error and leaves any previous file as it was.
+void SaveRAW5x();
+
 // The current sounding as it is, with its own column flags, to recover.raw in the user folder;
 // nothing is written while the sounding holds no level or the user folder is not known. Never
 // fails and never asks: the error reporter calls it just before it resets the sounding.

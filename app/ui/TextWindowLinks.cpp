@@ -22,6 +22,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 #include "tools/text/ui/NotePadWindow.h"
+#include "tools/text/ui/NoteRawWindow.h"
 #include "tools/text/ui/PromptWindows.h"
 #include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionWindowFlow.h"
@@ -31,6 +32,7 @@ namespace velt {
 
 void InstallTextWindowLinks(std::function<bool()> unattended) {
     RegisterNotePad();
+    RegisterNoteRaw();
     RegisterPromptWindows();
     RegisterReportWindows();
 

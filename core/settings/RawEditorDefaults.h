@@ -21,7 +21,9 @@ struct RawEditorDefaults {
     // A sample station; the user replaces it with "Save as Default Data".
     std::string DefaultStationText = "Sample default station - replace it with Save as Default Data";
     float DefaultStationElev = 142;  // m, -999 unknown
-    double DefaultStationLat = 45.0;  // decimal degrees, unsigned
+    // Packed degrees.minutes-seconds (41.1358 is 41 13 58), unsigned: the editor's "Save as
+    // Default Data" and "Apply Default Data" are its only writer and reader.
+    double DefaultStationLat = 45.0;
     std::string DefaultStationLatHem_s = "N";
     double DefaultStationLon = 75.0;
     std::string DefaultStationLonHem_s = "W";

@@ -486,3 +486,64 @@ TEST_F(RawFileTest, AnUnexpectedErrorKeepsTheSoundingInRecoverRawBeforeTheReset)
     }
     EXPECT_EQ(ReadAll(recovery), kept);
 }
+
+// ---- The older 5x-series layout ------------------------------------------------------------
+
+TEST_F(RawFileTest, The5xLayoutIsWrittenRecordByRecordAndReadBack) {
+    FillLevels(3, 3);
+    Snd.ExtraName(1).clear();
+    Snd.ExtraName(2).clear();
+    Snd.OzoneFlag = 0;
+    Snd.HGT(2) = 117.25;
+    Snd.VELTINFO = "OUN 5x";
+    Snd.LatDM = 35.1833333;  // 35 11 00
+    Snd.LatHem = "N";
+    Snd.LonDM = 97.4333333;  // 97 26 00
+    Snd.LonHem = "W";
+    Snd.ElevM = 344.5f;  // halves to even
+    Snd.CloudMode = "MANUAL";
+    Snd.PrecipMode = "AUTO";
+    Snd.CloudCount = 1;
+    Snd.CloudType.redim(1);
+    Snd.CloudAmount.redim(1);
+    Snd.CloudBase.redim(1);
+    Snd.CloudTop.redim(1);
+    Snd.CloudType(1) = "CU";
+    Snd.CloudAmount(1) = "SCT";
+    Snd.CloudBase(1) = 2550;
+    Snd.CloudTop(1) = 8000;
+    Paths.DriveD = dir.path();
+    Snd.VELTNAME = "oun5x.dat";
+    SaveRAW5x();
+    const std::string text = ReadAll(dir.file("oun5x.dat"));
+    EXPECT_EQ(text.rfind("\"VELT 6.9\",\"OUN 5x\",1,3,3\r\n"
+                         "35.11,\"N\",97.26,\"W\",344\r\n"
+                         "\"MANUAL\",1,\"AUTO\",0,0,\"\",\"\"\r\n"
+                         "990,19,9\r\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("\r\n117.25,2,1\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"CU\",2550,\"SCT\",8000\r\n"), std::string::npos) << text;
+
+    const CurrentSounding saved = Snd;
+    Snd = {};
+    Load(dir.file("oun5x.dat"));
+    ASSERT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    for (long i = 1; i <= 3; ++i) {
+        EXPECT_EQ(Snd.PRS(i), saved.PRS(i));
+        EXPECT_EQ(Snd.TMP(i), saved.TMP(i));
+        EXPECT_EQ(Snd.DPT(i), saved.DPT(i));
+        EXPECT_DOUBLE_EQ(Snd.HGT(i), saved.HGT(i));
+        EXPECT_EQ(Snd.DIR(i), saved.DIR(i));
+        EXPECT_EQ(Snd.SPD(i), saved.SPD(i));
+    }
+    EXPECT_EQ(Snd.VELTINFO, "OUN 5x");
+    EXPECT_EQ(Snd.ElevM, 344);
+
+    Snd = saved;
+    Snd.ElevUnknown = 1;
+    SaveRAW5x();
+    EXPECT_NE(ReadAll(dir.file("oun5x.dat")).find("\"W\",-999\r\n"), std::string::npos);
+}

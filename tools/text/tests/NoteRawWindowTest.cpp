@@ -1,0 +1,1037 @@
+// The raw data editor on the real main window (offscreen), over a RAW file made of the first
+// levels of the real Norman 2011-05-22 12Z sounding: what the grids show in every unit, what the
+// entry checks refuse, the level commands, the station page, and what the saves write.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/RawEditorDefaults.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/ToolCommands.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/text/ui/NotePadWindow.h"
+#include "tools/text/ui/NoteRawWindow.h"
+#include "tools/printing/tests/PrintDialogDriver.h"
+#include "core/PrintHooks.h"
+#include <QProcess>
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+namespace answer = platform::answer;
+using test::ReadAll;
+
+std::string Text(const QWidget* w) {
+    if (auto* e = dynamic_cast<const QLineEdit*>(w)) return platform::FromQString(e->text());
+    if (auto* l = dynamic_cast<const QLabel*>(w)) return platform::FromQString(l->text());
+    return platform::FromQString(w->windowTitle());
+}
+
+// The Wyoming rows that carry every column: pressure, height, temperature, dew point, direction, speed.
+struct WyomingRow {
+    float p, z, t, td;
+    int dir;
+    float spd;
+};
+std::vector<WyomingRow> WyomingRows(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<WyomingRow> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::vector<double> v;
+        double x;
+        while (s >> x) v.push_back(x);
+        if (v.size() == 11) rows.push_back({float(v[0]), float(v[1]), float(v[2]), float(v[3]), int(v[6]), float(v[7])});
+    }
+    return rows;
+}
+
+class NoteRawTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = dir.path() + "/program/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        for (const std::string& f : {Paths.DriveP + "help", Paths.DriveUser, Paths.DriveD}) fs::create_directories(f);
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN"})
+            fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+        Start.PrinterName = "Printer";
+        RegisterNoteRaw();
+    }
+    void TearDown() override {
+        Words.MSG = "Erasing";
+        platform::Forms::Unload("NoteRaw");
+        CloseSoundingWindow();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        MainWin = {};
+        FileCmd = {};
+        Sys = {};
+        RawEd = {};
+        NotePadState = {};
+        NoteRawState = {};
+        NotePadLinks = {};
+        CommandWindows.NoteRaw = CommandWindows.UnloadNoteRaw = nullptr;
+        ToolWindows.PrintNoteRaw = nullptr;
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+
+    // The first n levels of the real sounding as a RAW file in the data folder, heights above
+    // the station (the first level), winds at every level.
+    std::string OunFixture(int n) {
+        const std::string sample = test::RealSample("wyoming/OUN_2011052212.txt");
+        const std::vector<WyomingRow> rows = WyomingRows(sample);
+        EXPECT_GE(static_cast<int>(rows.size()), n) << sample;
+        ClearData();
+        Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(n);
+        for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redim(n);
+        Snd.HGT.redim(n);
+        Snd.DIR.redim(n);
+        for (int i = 1; i <= n; ++i) {
+            const WyomingRow& r = rows[static_cast<std::size_t>(i - 1)];
+            Snd.PRS(i) = r.p, Snd.TMP(i) = r.t, Snd.DPT(i) = r.td;
+            Snd.HGT(i) = r.z - rows[0].z, Snd.DIR(i) = static_cast<int16_t>(r.dir), Snd.SPD(i) = r.spd;
+        }
+        Snd.ElevM = rows[0].z;
+        Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
+        Snd.LatDM = 35.18, Snd.LonDM = 97.44;
+        Snd.LatHem = "N", Snd.LonHem = "W";
+        const std::string path = Paths.DriveD + "OUN_2011052212.raw";
+        EXPECT_TRUE(SaveRAW(path, 0, 0, 0, 0, 0));
+        ClearData();
+        Snd = {};
+        return path;
+    }
+    // The fixture loaded as the current sounding, as File > Open leaves it.
+    void LoadFixture(int n) {
+        Paths.DriveFileName = OunFixture(n);
+        LoadRAW("");
+        Snd.VELTNAME = "OUN_2011052212.raw";
+        Paths.DataFileName = Snd.VELTNAME;
+        Load.FileFormat = "RAW";
+    }
+
+    // Shows the editor (modal) by `open`; `inside` runs once it is visible and active.
+    bool WhileShown(const std::function<void()>& open, const std::function<void(NoteRaw&)>& inside) {
+        bool seen = false;
+        int waits = 0;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<NoteRaw*>(platform::Forms::Find("NoteRaw"));
+            if (!f || !f->isVisible() || (!f->isActiveWindow() && ++waits < 50)) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (platform::Forms::Find("NoteRaw") == f && f->isVisible()) {
+                Words.MSG = "Erasing";
+                platform::Forms::Unload("NoteRaw");
+            }
+        };
+        QTimer::singleShot(10, look);
+        open();
+        return seen;
+    }
+    bool Editor(const std::function<void(NoteRaw&)>& inside) {
+        return WhileShown([] { CommandWindows.NoteRaw(); }, inside);
+    }
+
+    static std::string Row(NoteRaw& w, QTableWidget* g, int r) {
+        return w.Cell(g, r, 1) + " " + w.Cell(g, r, 2) + " " + w.Cell(g, r, 3);
+    }
+    static std::string Column(NoteRaw& w, QTableWidget* g, int c, int rows) {
+        std::string s;
+        for (int r = 0; r < rows; ++r) s += (r ? " " : "") + w.Cell(g, r, c);
+        return s;
+    }
+    // One entry as the user makes it: the editor opened on the cell, the text typed, Enter.
+    static void Enter(NoteRaw& w, QTableWidget* g, int row, int col, const std::string& text) {
+        g->setCurrentCell(row, col);
+        w.ActiveGrid = g;
+        QLineEdit* editor = g == w.Grid1 ? w.PText : w.HText;
+        w.GrdKeyPress(0, editor);
+        editor->setText(platform::ToQString(text));
+        w.ChangeData();
+        w.Text_KeyPress(editor, platform::key::Return);
+    }
+    // Keys as typed on the widget that has them.
+    static void Keys(QWidget* target, const std::string& text) {
+        for (char c : text) {
+            const int key = c == '\r' ? Qt::Key_Return : 0;
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, c == '\r' ? QString("\r") : QString(QChar(c)));
+            QApplication::sendEvent(target, &down);
+        }
+    }
+    static void Choose(NoteRaw& w, int option) { w.Option[static_cast<std::size_t>(option)]->click(); }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(NoteRawTest, TheRealSoundingOpensFromTheMainWindowAndShowsEveryUnit) {
+    const std::string fixture = OunFixture(3);
+    RegisterSoundingWindow();
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({fixture});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.PresLvl, 3) << Words.StoredError;
+    prompts.clear();
+
+    const auto edit = [&] { platform::FindMenuItem(&main, "mnuEditFile")->trigger(); };
+    EXPECT_TRUE(WhileShown(edit, [&](NoteRaw& w) {
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_TRUE(w.Option[6]->isChecked());  // 936.9 mb: "Decimal" without a question
+        EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 22.2 21.0");
+        EXPECT_EQ(Row(w, w.Grid1, 1), "953.0 21.4 20.7");
+        EXPECT_EQ(Row(w, w.Grid1, 2), "936.9 20.8 20.5");
+        EXPECT_EQ(Row(w, w.Grid2, 0), "0 180 7.0");
+        EXPECT_EQ(Row(w, w.Grid2, 1), "117 184 16.0");
+        EXPECT_EQ(Row(w, w.Grid2, 2), "265 190 28.0");
+        EXPECT_EQ(w.Grid1->rowCount(), 4);
+        EXPECT_EQ(w.Cell(w.Grid1, 3, 0), "4");
+        EXPECT_EQ(Text(w.Label3), "Levels: 3");
+        EXPECT_EQ(Text(w.Label4), "Levels: 3");
+        EXPECT_EQ(Text(&w), " VELT Raw Format  -  OUN_2011052212.raw");
+
+        Choose(w, 2);  // deg F
+        EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 72.0 69.8");
+        EXPECT_EQ(Text(w.PTPanel[1]), "T (\xB0" "F)");
+        Choose(w, 4);  // T-Td
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 3), "2.2");
+        EXPECT_EQ(Text(w.PTPanel[2]), "T-Td (\xB0" "F)");
+        Choose(w, 7);  // MSL
+        EXPECT_EQ(Column(w, w.Grid2, 1, 3), "345 462 610");
+        Choose(w, 10);  // feet
+        EXPECT_EQ(Column(w, w.Grid2, 1, 3), "1132 1516 2001");
+        EXPECT_EQ(Text(w.HTPanel[0]), "MSL (ft)");
+        Choose(w, 12);  // m/s
+        EXPECT_EQ(Column(w, w.Grid2, 3, 3), "3.6 8.2 14.4");
+        Choose(w, 11);
+        EXPECT_EQ(Column(w, w.Grid2, 3, 3), "7.0 16.0 28.0");
+        EXPECT_EQ(NotePadState.DataAltered, 0);
+        w.mnuExit->trigger();
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    // The choices stay for the next start.
+    EXPECT_EQ(RawEd.EditorTempUnits_s, "\xB0" "F");
+    EXPECT_EQ(RawEd.EditorHeightUnits_s, "(ft)");
+}
+
+
+TEST_F(NoteRawTest, TheSavesWriteTheLayoutsAndTheConsistencyCheckKeepsAppendedLevels) {
+    LoadFixture(3);
+    const std::string fiveX = Paths.DriveD + "oun5x.dat";
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        prompts.answerFiles({fiveX});
+        w.mnuSave50->trigger();
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    const std::string text = ReadAll(fiveX);
+    EXPECT_EQ(text.rfind("\"VELT 6.9\",\"72357 OUN Norman Observations at 12Z 22 May 2011\",1,3,3\r\n"
+                         "35.1048,\"N\",97.2624,\"W\",345\r\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find(",0,\"\",\"\"\r\n966,22.2,21\r\n"), std::string::npos) << text;
+    // Nothing was changed: the opener is not asked to reload.
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    Paths.DriveFileName = fiveX;
+    LoadRAW("");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    EXPECT_EQ(Snd.PRS(3), 936.9f);
+    EXPECT_EQ(Snd.DPT(2), 20.7f);
+    EXPECT_DOUBLE_EQ(Snd.HGT(3), 265);
+    EXPECT_EQ(Snd.SPD(2), 16.0f);
+
+    // Appended 900 mb, then 953 made 930: refused; 930 made 950: four levels written.
+    LoadFixture(3);
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        Enter(w, w.Grid1, 3, 1, "900");
+        Enter(w, w.Grid1, 3, 2, "19");
+        Enter(w, w.Grid1, 3, 3, "18");
+        EXPECT_EQ(Snd.PresLvl, 4);
+        Enter(w, w.Grid1, 1, 1, "930");
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        prompts.answer(answer::OK);
+        w.mnuSave->trigger();
+        ASSERT_EQ(prompts.messages().size(), 1u);
+        EXPECT_EQ(prompts.messages()[0],
+                  "PRESSURE/Temperature data is vertically inconsistent.\r\n\r\nCorrect problem before continuing.");
+        EXPECT_EQ(prompts.asked()[0].title, "OUN_2011052212.raw");
+        EXPECT_EQ(Words.MSG, "Cancel");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(Snd.PresLvl, 4);
+        Enter(w, w.Grid1, 1, 1, "950");
+        w.mnuSave->trigger();
+    }));
+    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    Paths.DriveFileName = Paths.DriveD + "OUN_2011052212.raw";
+    LoadRAW("");
+    ASSERT_EQ(Snd.PresLvl, 4);
+    EXPECT_EQ(Snd.PRS(2), 950.0f);
+    EXPECT_EQ(Snd.PRS(4), 900.0f);
+    EXPECT_EQ(Snd.DPT(4), 18.0f);
+
+    // An unknown elevation is -999 in the 5x layout.
+    LoadFixture(3);
+    Snd.ElevUnknown = 1;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        prompts.answerFiles({fiveX});
+        w.mnuSave50->trigger();
+    }));
+    EXPECT_NE(ReadAll(fiveX).find("\"W\",-999\r\n"), std::string::npos);
+}
+
+TEST_F(NoteRawTest, ANewSoundingIsTypedAndSavedThroughTheDialog) {
+    std::vector<std::string> recent;
+    NotePadLinks.MakeRecentFiles = [&](const std::string& path) { recent.push_back(path); };
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        EXPECT_EQ(w.Grid1->rowCount(), 24);
+        EXPECT_EQ(w.Grid2->rowCount(), 24);
+        EXPECT_EQ(Text(w.NSBox), "N");
+        EXPECT_EQ(Text(w.EWBox), "W");
+        EXPECT_FALSE(w.mnuSave->isEnabled());
+        EXPECT_EQ(Text(&w), " VELT Raw Format - New Sounding  -  ");
+        // Typed on the grid: 850, Enter, 15, Enter, 10, Enter.
+        w.Grid1->setFocus();
+        w.Grid1->setCurrentCell(0, 1);
+        // Opening the editor with the cell's text is no edit; the first typed key is, and
+        // the File menu waits for the commit.
+        w.Grid_DblClick(w.Grid1);
+        EXPECT_FALSE(w.PText->isHidden());
+        EXPECT_EQ(NotePadState.DataAltered, 0);
+        EXPECT_TRUE(w.mnuFile->isEnabled());
+        w.PText->hide();
+        Keys(w.Grid1, "8");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        EXPECT_FALSE(w.mnuFile->isEnabled());
+        Keys(w.PText, "50\r");
+        EXPECT_TRUE(w.mnuFile->isEnabled());
+        Keys(w.Grid1, "1");
+        Keys(w.PText, "5\r");
+        Keys(w.Grid1, "1");
+        Keys(w.PText, "0\r");
+        EXPECT_EQ(Row(w, w.Grid1, 0), "850 15.0 10.0");
+        EXPECT_EQ(w.Grid1->currentRow(), 1);
+        EXPECT_EQ(w.Grid1->currentColumn(), 1);
+        EXPECT_EQ(Snd.PresLvl, 1);
+        EXPECT_TRUE(w.mnuSave->isEnabled());
+        // Enter in the last cell: an empty entry stays there, a value adds a numbered row.
+        w.Grid1->setCurrentCell(23, 3);
+        Keys(w.Grid1, "\r");
+        EXPECT_EQ(w.Grid1->currentRow(), 23);
+        EXPECT_EQ(w.Grid1->currentColumn(), 3);
+        Enter(w, w.Grid1, 23, 3, "5");
+        EXPECT_EQ(w.Grid1->rowCount(), 25);
+        EXPECT_EQ(w.PTRows, 25);
+        EXPECT_EQ(w.Cell(w.Grid1, 24, 0), "25");
+        EXPECT_EQ(w.Grid1->currentRow(), 24);
+        EXPECT_EQ(w.Grid1->currentColumn(), 1);
+        EXPECT_EQ(Snd.PresLvl, 1);  // a value further down makes no level
+        w.SetCell(w.Grid1, 23, 3, "");
+        // 1000, 960, 950, then 960 made 925: the save stops before the dialog.
+        Enter(w, w.Grid1, 0, 1, "1000");
+        Enter(w, w.Grid1, 1, 1, "960");
+        Enter(w, w.Grid1, 2, 1, "950");
+        Enter(w, w.Grid1, 1, 1, "925");
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        prompts.answer(answer::OK);
+        w.mnuSave->trigger();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.messages()[0],
+                  "PRESSURE/Temperature data is vertically inconsistent.\r\n\r\nCorrect problem before continuing.");
+        Enter(w, w.Grid1, 1, 1, "975");
+        Enter(w, w.Grid2, 0, 1, "0");
+        Enter(w, w.Grid2, 0, 2, "270");
+        Enter(w, w.Grid2, 0, 3, "10");
+        prompts.clear();
+        prompts.answerFiles({Paths.DriveD + "typed.dat"});
+        w.mnuSave->trigger();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].kind, "SaveFile");
+    }));
+    EXPECT_EQ(Snd.VELTNAME, "typed.dat");
+    EXPECT_EQ(recent, std::vector<std::string>{Paths.DriveD + "typed.dat"});
+    Paths.DriveFileName = Paths.DriveD + "typed.dat";
+    LoadRAW("");
+    ASSERT_EQ(Snd.PresLvl, 3);
+    EXPECT_EQ(Snd.PRS(2), 975.0f);
+    EXPECT_EQ(Snd.TMP(1), 15.0f);
+    ASSERT_EQ(Snd.WindLvl, 1);
+    EXPECT_EQ(Snd.DIR(1), 270);
+}
+
+
+TEST_F(NoteRawTest, TheEntryChecks) {
+    LoadFixture(3);
+    const std::string invalid = "Data contains invalid characters.";
+    const std::string range = "Data exceeds range limits.\r\nDo you want to modify your entry?";
+    const std::string null = "NULL data can cause unpredictable results.";
+    struct Case {
+        int grid, row, col;
+        std::string typed;
+        std::vector<int> answers;
+        std::string message;  // the one box asked, or none
+        std::string shown;    // the cell afterwards; "refused": the editor stays open
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 1, " 850 ", {}, "", "850.0"},
+        {1, 0, 1, "8 50", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "-5", {}, "", "-5.0"},
+        {1, 0, 3, "5-", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "5.0.1", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "-", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, ".", {answer::OK}, invalid, "refused"},
+        {1, 0, 3, "m", {}, "", "m"},
+        {1, 0, 3, "M", {answer::OK}, invalid, "refused"},
+        {1, 0, 2, "m", {answer::OK}, invalid, "refused"},
+        {1, 0, 1, "0.1", {}, "", "0.1"},
+        {1, 0, 1, "1100", {}, "", "1100.0"},
+        {1, 0, 1, "0.09", {answer::No}, range, "0.1"},
+        {1, 0, 1, "1100.5", {answer::No}, range, "1100.5"},
+        {1, 0, 1, "1100.5", {answer::Yes}, range, "refused"},
+        {1, 0, 2, "20", {answer::OK}, "T/Td relationship is inconsistent.", "refused"},
+        {1, 0, 3, "23", {answer::OK}, "T/Td relationship is inconsistent.", "refused"},
+        {1, 1, 1, "966", {answer::OK}, "Data is vertically inconsistent.", "refused"},
+        {1, 0, 1, "", {answer::OK}, null, ""},
+        {1, 3, 2, "", {}, "", ""},
+        {2, 0, 2, "361", {answer::Yes}, range, "refused"},
+        {2, 1, 1, "0", {answer::OK}, "Data is vertically inconsistent.", "refused"},
+    };
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("\"" + c.typed + "\" in grid " + std::to_string(c.grid) + " column " + std::to_string(c.col));
+            QTableWidget* g = c.grid == 1 ? w.Grid1 : w.Grid2;
+            QLineEdit* editor = c.grid == 1 ? w.PText : w.HText;
+            const std::string before = w.Cell(g, c.row, c.col);
+            prompts.clear();
+            for (int a : c.answers) prompts.answer(a);
+            Enter(w, g, c.row, c.col, c.typed);
+            const std::vector<std::string> asked = prompts.messages();
+            EXPECT_EQ(asked.empty() ? std::string() : asked.front(), c.message);
+            EXPECT_LE(asked.size(), 1u);
+            if (!c.message.empty()) {
+                EXPECT_EQ(prompts.asked()[0].title, "Data Entry Error");
+            }
+            if (c.shown == "refused") {
+                EXPECT_FALSE(editor->isHidden());
+                EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(255, 0, 0));
+                EXPECT_EQ(w.Cell(g, c.row, c.col), before);
+                editor->hide();
+            } else {
+                EXPECT_TRUE(editor->isHidden());
+                EXPECT_EQ(w.Cell(g, c.row, c.col), c.shown);
+            }
+            w.SetCell(g, c.row, c.col, before);
+        }
+        EXPECT_EQ(Snd.PresLvl, 3);
+
+        // In deg F 150 (65.6 deg C) passes, 160 (71.1 deg C) is asked; in m/s 180 passes, 181 is asked.
+        Choose(w, 2);
+        prompts.clear();
+        Enter(w, w.Grid1, 0, 2, "150");
+        EXPECT_TRUE(prompts.asked().empty());
+        prompts.answer(answer::Yes);
+        Enter(w, w.Grid1, 1, 2, "160");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{range});
+        w.PText->hide();
+        Choose(w, 12);
+        prompts.clear();
+        Enter(w, w.Grid2, 0, 3, "180");
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(w.Cell(w.Grid2, 0, 3), "180.0");
+        prompts.answer(answer::Yes);
+        Enter(w, w.Grid2, 1, 3, "181");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{range});
+        w.HText->hide();
+
+        // A height in the first blank row is a new wind level, kept to a tenth of a metre.
+        prompts.clear();
+        Enter(w, w.Grid2, 3, 1, "1234.56");
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(w.Cell(w.Grid2, 3, 1), "1235");
+        EXPECT_EQ(Snd.WindLvl, 4);
+        EXPECT_EQ(Text(w.Label4), "Levels: 4");
+        ASSERT_EQ(w.HgtList.ubound(), 4);
+        EXPECT_DOUBLE_EQ(w.HgtList(4), 1235.0);
+    }));
+}
+
+
+TEST_F(NoteRawTest, UnitChoicesAndLevelCommands) {
+    LoadFixture(3);
+    RawEd.WindGridOrder = -1;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        // Row 0 as 10.0 / 5.0 deg C, dew point shown.
+        w.SetCell(w.Grid1, 0, 2, "10.0");
+        w.SetCell(w.Grid1, 0, 3, "5.0");
+        w.SetCell(w.Grid1, 1, 3, "m");
+        Choose(w, 2);
+        EXPECT_EQ(Row(w, w.Grid1, 0), "966.0 50.0 41.0");
+        EXPECT_EQ(w.Cell(w.Grid1, 1, 3), "m");
+        Choose(w, 4);
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 3), "9.0");
+        EXPECT_EQ(w.Cell(w.Grid1, 1, 3), "m");
+        // Saved back in deg C from the deg F depression (the sounding put back afterwards, as
+        // the print does).
+        const CurrentSounding kept = Snd;
+        w.PrepSave();
+        EXPECT_EQ(Snd.TMP(1), 10.0f);
+        EXPECT_EQ(Snd.DPT(1), 5.0f);
+        EXPECT_EQ(Snd.DPT(2), 999.9f);
+        Snd = kept;
+
+        // Dropping the tenths asks first; Cancel keeps "Decimal".
+        w.SetCell(w.Grid1, 0, 1, "850.6");
+        prompts.answer(answer::Cancel);
+        Choose(w, 5);
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, "WARNING:  Impending Data Loss");
+        EXPECT_EQ(prompts.asked()[0].style, 305);
+        EXPECT_TRUE(w.Option[6]->isChecked());
+        EXPECT_EQ(RawEd.EditorPrecision_s, "Tenths");
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 1), "850.6");
+        prompts.answer(answer::OK);
+        Choose(w, 5);
+        EXPECT_TRUE(w.Option[5]->isChecked());
+        EXPECT_EQ(w.Cell(w.Grid1, 0, 1), "851");
+        EXPECT_EQ(w.Cell(w.Grid1, 2, 1), "937");
+
+        // Top-first winds: row 0 is level 3, numbers stay 1, 2, 3.
+        EXPECT_EQ(Row(w, w.Grid2, 0), "265 190 28.0");
+        EXPECT_EQ(Column(w, w.Grid2, 0, 3), "1 2 3");
+        EXPECT_TRUE(w.Command[10]->isEnabled());
+        w.Grid2->setCurrentCell(0, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[6]->click();
+        EXPECT_EQ(Snd.WindLvl, 2);
+        EXPECT_EQ(Text(w.Label4), "Levels: 2");
+        EXPECT_EQ(w.Grid2->rowCount(), 4);
+        EXPECT_EQ(Row(w, w.Grid2, 0), "117 184 16.0");
+        EXPECT_EQ(w.Cell(w.Grid2, 3, 1), "");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        const CurrentSounding beforeSave = Snd;
+        w.PrepSave();
+        EXPECT_DOUBLE_EQ(Snd.HGT(1), 0);
+        EXPECT_DOUBLE_EQ(Snd.HGT(2), 117);
+        EXPECT_EQ(Snd.SPD(2), 16.0f);
+        Snd = beforeSave;
+        // Delete on a blank row does nothing.
+        w.Grid2->setCurrentCell(2, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[6]->click();
+        EXPECT_EQ(Snd.WindLvl, 2);
+        w.Grid2->setCurrentCell(0, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[6]->click();
+        EXPECT_EQ(Snd.WindLvl, 1);
+        EXPECT_FALSE(w.Command[10]->isEnabled());
+        w.Grid2->setCurrentCell(0, 1);
+        w.Grid_GotFocus(w.Grid2);
+        w.Command[5]->click();
+        EXPECT_EQ(Snd.WindLvl, 2);
+        EXPECT_TRUE(w.Command[10]->isEnabled());
+        EXPECT_EQ(w.Grid2->rowCount(), 4);
+
+        // Inverting twice restores the grid and the order.
+        const std::string before = Row(w, w.Grid1, 0) + "|" + Row(w, w.Grid1, 2);
+        w.Command[11]->click();
+        EXPECT_EQ(RawEd.PTGridOrder, -1);
+        EXPECT_EQ(Row(w, w.Grid1, 0).substr(0, 3), "937");
+        EXPECT_EQ(Column(w, w.Grid1, 0, 3), "1 2 3");
+        w.Command[11]->click();
+        EXPECT_EQ(RawEd.PTGridOrder, 1);
+        EXPECT_EQ(Row(w, w.Grid1, 0) + "|" + Row(w, w.Grid1, 2), before);
+        const std::string winds = Row(w, w.Grid2, 0) + "|" + Row(w, w.Grid2, 1);
+        w.Command[10]->click();
+        EXPECT_EQ(RawEd.WindGridOrder, 1);
+        EXPECT_NE(Row(w, w.Grid2, 0) + "|" + Row(w, w.Grid2, 1), winds);
+        w.Command[10]->click();
+        EXPECT_EQ(RawEd.WindGridOrder, -1);
+        EXPECT_EQ(Row(w, w.Grid2, 0) + "|" + Row(w, w.Grid2, 1), winds);
+
+        // Speeds typed in m/s are saved in knots; a calm level gets direction 360.
+        Choose(w, 12);
+        Enter(w, w.Grid2, 0, 3, "10");
+        Enter(w, w.Grid2, 1, 3, "0");
+        const CurrentSounding beforeWinds = Snd;
+        w.PrepSave();
+        EXPECT_EQ(Snd.SPD(2), 19.4f);
+        EXPECT_EQ(Snd.SPD(1), 0.0f);
+        EXPECT_EQ(Snd.DIR(1), 360);
+        Snd = beforeWinds;
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+        ASSERT_FALSE(prompts.pending());
+    }));
+}
+
+TEST_F(NoteRawTest, InsertAndDeleteKeepTheFirstVisibleRow) {
+    LoadFixture(40);
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        QScrollBar* bar = w.Grid1->verticalScrollBar();
+        // Exactly 25 rows in view, the last one whole.
+        const int last = w.Grid1->rowAt(w.Grid1->viewport()->height() - 1);
+        EXPECT_EQ(last, 24);
+        EXPECT_LE(w.Grid1->rowViewportPosition(24) + w.Grid1->rowHeight(24), w.Grid1->viewport()->height());
+        bar->setValue(10);
+        ASSERT_EQ(bar->value(), 10);
+        w.Grid1->setCurrentCell(12, 1);
+        w.Grid_GotFocus(w.Grid1);
+        const std::string row12 = Row(w, w.Grid1, 12);
+        w.Command[2]->click();
+        EXPECT_EQ(Snd.PresLvl, 41);
+        EXPECT_EQ(w.Grid1->rowCount(), 41);  // the blank row made room
+        EXPECT_EQ(w.PTRows, 41);
+        EXPECT_EQ(Row(w, w.Grid1, 12), "  ");
+        EXPECT_EQ(Row(w, w.Grid1, 13), row12);
+        EXPECT_EQ(w.Cell(w.Grid1, 40, 0), "41");
+        EXPECT_EQ(bar->value(), 10);
+        w.Grid1->setCurrentCell(12, 1);
+        w.Grid_GotFocus(w.Grid1);  // the buttons wait for a fresh click on the grid
+        w.Command[3]->click();
+        EXPECT_EQ(Snd.PresLvl, 40);
+        EXPECT_EQ(Row(w, w.Grid1, 12), row12);
+        EXPECT_EQ(w.Grid1->rowCount(), 41);
+        EXPECT_EQ(Row(w, w.Grid1, 40), "  ");
+        EXPECT_EQ(bar->value(), 10);
+        // Insert and Delete stay usable while a press on them takes the focus from the grid;
+        // any other way out of the grid disables them.
+        w.Grid1->setFocus();
+        EXPECT_TRUE(w.Command[2]->isEnabled());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w.Command[2], &press);
+        w.Command[2]->setFocus();
+        EXPECT_TRUE(w.Command[2]->isEnabled());
+        EXPECT_TRUE(w.Command[3]->isEnabled());
+        w.Grid1->setFocus();
+        w.Command[11]->setFocus();
+        EXPECT_FALSE(w.Command[2]->isEnabled());
+        EXPECT_FALSE(w.Command[3]->isEnabled());
+        // Enter on the grid walks on; from row 24 to row 25 the grid scrolls by one row.
+        bar->setValue(0);
+        w.Grid1->setCurrentCell(10, 3);
+        Keys(w.Grid1, "\r");
+        EXPECT_EQ(w.Grid1->currentRow(), 11);
+        EXPECT_EQ(w.Grid1->currentColumn(), 1);
+        EXPECT_EQ(bar->value(), 0);
+        w.Grid1->setCurrentCell(24, 3);
+        Keys(w.Grid1, "\r");
+        EXPECT_EQ(w.Grid1->currentRow(), 25);
+        EXPECT_EQ(bar->value(), 1);
+        // The editor opened on the scrolled grid lies over its cell.
+        w.ActiveGrid = w.Grid1;
+        w.GrdKeyPress(0, w.PText);
+        const QRect cell = w.Grid1->visualRect(w.Grid1->model()->index(25, 1));
+        EXPECT_TRUE(w.PText->geometry().contains(w.Grid1->viewport()->mapTo(w.PText->parentWidget(), cell.center())));
+        EXPECT_EQ(w.PText->height(), w.Grid1->rowHeight(25) - 1);
+        w.Text_KeyPress(w.PText, platform::key::Escape);
+        EXPECT_TRUE(w.PText->isHidden());
+        // Altered by the commands: the close asks, and No throws the edits away.
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+        EXPECT_EQ(prompts.asked().back().title, "VELT:  OUN_2011052212.raw");
+        EXPECT_EQ(Snd.PresLvl, 40);
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+}
+
+
+TEST_F(NoteRawTest, TheStationPageAndTheDefaultData) {
+    LoadFixture(3);
+    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(platform::ToQString(text)); };
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        EXPECT_EQ(Text(w.ElevBox), "345");
+        EXPECT_EQ(Text(w.Label11), "1132");
+        EXPECT_FALSE(w.SSCheck1->isEnabled());
+        EXPECT_EQ(Text(w.Label13).rfind("Original data format:  ", 0), 0u);
+        prompts.answer(answer::OK);
+        set(w.ElevBox, "9001");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"The value 9001 is too high."});
+        EXPECT_EQ(prompts.asked()[0].title, "Elevation error");
+        EXPECT_EQ(Text(w.ElevBox), "345");
+        set(w.ElevBox, "9000");
+        EXPECT_EQ(Text(w.Label11), "29528");
+        EXPECT_EQ(Snd.ElevM, 9000.0f);
+        set(w.ElevBox, "90-");
+        EXPECT_EQ(Text(w.ElevBox), "9000");
+        // Minus 600 is taken; the next key in the box finds it out of range.
+        set(w.ElevBox, "-600");
+        EXPECT_EQ(Snd.ElevM, -600.0f);
+        prompts.clear();
+        prompts.answer(answer::OK);
+        Keys(w.ElevBox, "\b");
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Data exceeds range limits."});
+        EXPECT_EQ(w.ElevBox->palette().color(QPalette::Text), QColor(255, 0, 0));
+        Keys(w.ElevBox, "x");  // swallowed
+        EXPECT_EQ(prompts.messages().size(), 1u);
+        set(w.ElevBox, "");
+        EXPECT_EQ(Text(w.Label11), "");
+        EXPECT_TRUE(w.SSCheck1->isEnabled());
+        w.ElevBox_LostFocus();
+        EXPECT_EQ(Snd.ElevUnknown, 1);
+        set(w.ElevBox, "1200");
+        w.ElevBox_LostFocus();
+        EXPECT_EQ(Snd.ElevUnknown, 0);
+
+        // Each box left is tested with its two neighbours (the box in work has the focus, so
+        // that only the leaving written here is a leaving).
+        struct Coordinate {
+            bool latitude;
+            int box;
+            std::string text;
+            bool fails;
+        };
+        for (const Coordinate& c : {Coordinate{true, 0, "91", true}, Coordinate{true, 1, "60", true},
+                                    Coordinate{false, 0, "180", false}, Coordinate{false, 0, "181", true}}) {
+            SCOPED_TRACE(c.text);
+            auto& boxes = c.latitude ? w.LatBox : w.LngBox;
+            QLineEdit* b = boxes[static_cast<std::size_t>(c.box)];
+            const std::string before = Text(b);
+            prompts.clear();
+            Words.MSG.clear();
+            if (c.fails) prompts.answer(answer::OK);
+            b->setFocus();
+            set(b, c.text);
+            w.CoordBox_LostFocus(c.latitude, c.box);
+            EXPECT_EQ(prompts.messages().size(), c.fails ? 1u : 0u);
+            if (c.fails) {
+                EXPECT_EQ(prompts.messages()[0], "Data exceeds range limits.");
+                EXPECT_EQ(b->palette().color(QPalette::Text), QColor(255, 0, 0));
+                // The focus coming back tests again once, quietly.
+                w.CoordBox_LostFocus(c.latitude, c.box);
+                EXPECT_EQ(prompts.messages().size(), 1u);
+            }
+            set(b, before);
+        }
+        Words.MSG.clear();
+        set(w.LatBox[1], "5");
+        w.CoordBox_LostFocus(true, 1);
+        EXPECT_EQ(Text(w.LatBox[1]), "05");
+        set(w.LatBox[0], "5");
+        w.CoordBox_LostFocus(true, 0);
+        EXPECT_EQ(Text(w.LatBox[0]), " 5");
+        set(w.LatBox[0], "41");
+        set(w.LatBox[1], "13");
+        set(w.LatBox[2], "58");
+        w.Option[14]->click();
+        EXPECT_EQ(Text(w.LatBox[0]), "41.2328");
+        EXPECT_TRUE(w.LatBox[1]->isHidden());
+        EXPECT_NEAR(Snd.LatDM, 41.2328, 1e-9);
+        w.Option[13]->click();
+        EXPECT_EQ(Text(w.LatBox[0]) + " " + Text(w.LatBox[1]) + " " + Text(w.LatBox[2]), "41 13 58");
+        Keys(w.NSBox, "x");
+        EXPECT_EQ(Text(w.NSBox), "N");
+        Keys(w.NSBox, "s");
+        EXPECT_EQ(Text(w.NSBox), "S");
+        EXPECT_EQ(Snd.LatHem, "S");
+        set(w.InfoBox, "My own station");
+        EXPECT_EQ(Snd.VELTINFO, "My own station");
+        w.Command[8]->click();
+        EXPECT_EQ(RawEd.DefaultStationLat, 41.1358f);
+        prompts.clear();
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+    }));
+    // The settings file carries the default data to the next start.
+    SaveRAWE();
+    RawEd = {};
+    GetRawE();
+    EXPECT_EQ(RawEd.DefaultStationText, "My own station");
+
+    for (const char* form : {"dms", "dec"}) {
+        SCOPED_TRACE(form);
+        ClearData();
+        Snd = {};
+        Paths.DataFileName.clear();
+        RawEd.LatLonFormat = form;
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            EXPECT_EQ(Text(w.ElevBox), "");
+            w.Command[9]->click();
+            EXPECT_EQ(Text(w.InfoBox), "My own station");
+            EXPECT_EQ(Text(w.ElevBox), "1200");
+            EXPECT_EQ(Text(w.NSBox), "S");
+            EXPECT_EQ(Text(w.EWBox), "W");
+            if (std::string(form) == "dms") {
+                EXPECT_EQ(Text(w.LatBox[0]) + " " + Text(w.LatBox[1]) + " " + Text(w.LatBox[2]), "41 13 58");
+                EXPECT_EQ(Text(w.LngBox[0]) + " " + Text(w.LngBox[1]) + " " + Text(w.LngBox[2]), " 97 26 24");
+            } else {
+                EXPECT_EQ(Text(w.LatBox[0]), "41.2328");
+                EXPECT_EQ(Text(w.LngBox[0]), "97.44");
+            }
+            EXPECT_EQ(Snd.VELTINFO, "My own station");
+            EXPECT_EQ(NotePadState.DataAltered, -1);
+            prompts.answer(answer::No);
+            w.mnuExit->trigger();
+        }));
+    }
+}
+
+
+TEST_F(NoteRawTest, TheMainWindowPrintsTheDataAndClearsTheScreenOverTheEditor) {
+    const std::string fixture = OunFixture(3);
+    RegisterSoundingWindow();
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({fixture});
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.PresLvl, 3) << Words.StoredError;
+    prompts.clear();
+
+    const std::string pdf = dir.path() + "/print.pdf";
+    test::InstallPdfPrinting(pdf);
+    CommandWindows.PrintPlot = [](bool atOnce) { atOnce ? RunPrintCommand() : ShowPrintDialog(); };
+    test::AnswerPrintDialog("Command1");
+    platform::FindMenuItem(&main, "PrintDeCodedData")->trigger();
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(NotePadState.DataAltered, 0);
+    ASSERT_TRUE(fs::exists(pdf));
+    QProcess p;
+    p.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    const std::string text = p.waitForFinished(60000) ? p.readAllStandardOutput().toStdString() : "<missing>";
+    EXPECT_NE(text.find("936.9"), std::string::npos) << text;
+    EXPECT_NE(text.find("265"), std::string::npos) << text;
+    PrintToFile.clear();
+    CommandWindows.PrintPlot = nullptr;
+    // The print leaves the sounding as it was.
+    EXPECT_EQ(Snd.PresLvl, 3);
+
+    // Clear Screen unloads an altered editor without asking.
+    EXPECT_TRUE(WhileShown([&] { platform::FindMenuItem(&main, "mnuEditFile")->trigger(); }, [&](NoteRaw& w) {
+        w.InfoBox->setText("altered");
+        EXPECT_EQ(NotePadState.DataAltered, -1);
+        platform::FindMenuItem(&main, "mnuClearScreen")->trigger();
+        EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+}
+
+TEST_F(NoteRawTest, TheModesAndTheWaysOut) {
+    LoadFixture(3);
+    // A position saved above the screen comes back 10 twips from the top.
+    RawEd.EditorTop = -300;
+    Words.OtherMSG = "Xsection";
+    // The last save found no wind at the ground: the elevation is not to be typed.
+    NoteRawState.NoSurface = -1;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        EXPECT_FALSE(w.ElevBox->isEnabled());
+        EXPECT_EQ(RawEd.EditorTop, 10);
+        EXPECT_TRUE(w.mnuContinue->isVisible());
+        for (QAction* a : {w.mnuSave, w.mnuSaveAs, w.mnuSave50}) EXPECT_FALSE(a->isVisible());
+        // Esc closes the window; nothing was altered, so nothing is asked.
+        Keys(w.Grid1, "\x1b");
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(NotePadState.ActiveEditor, "");
+    Words.OtherMSG.clear();
+    NoteRawState.NoSurface = 0;
+
+    // "No" to the save-changes question puts the station data back and asks for no reload.
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.InfoBox->setText("another line");
+        w.ElevBox->setText("400");
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+        EXPECT_EQ(prompts.asked().at(0).text, "The current sounding has been altered.\r\n\r\nDo you want to save changes ?");
+    }));
+    EXPECT_EQ(Snd.VELTINFO, "72357 OUN Norman Observations at 12Z 22 May 2011");
+    EXPECT_EQ(Snd.ElevM, 345.0f);
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+
+    // Cancelling the Save As dialog closes the editor through the question.
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.InfoBox->setText("another line");
+        prompts.answerFiles({});
+        prompts.answer(answer::No);
+        w.mnuSaveAs->trigger();
+    }));
+    EXPECT_FALSE(platform::Forms::IsLoaded("NoteRaw"));
+    EXPECT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.raw");
+
+    // One sounding of a file of three under the file's own name asks first; No writes nothing.
+    const std::string path = Paths.DriveD + "OUN_2011052212.raw";
+    const std::string before = ReadAll(path);
+    Index.NumVelts = 3;
+    prompts.clear();
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        prompts.answer(answer::No);
+        w.mnuSave->trigger();
+    }));
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Warning . . .");
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(Index.NumVelts, 3);
+
+    // Yes: in the mountain-wave mode the file's other soundings and the recent list stay as
+    // they are; otherwise the file holds one sounding and heads the recent list.
+    std::vector<std::string> recent;
+    int autoLoadCleared = 0;
+    NotePadLinks.MakeRecentFiles = [&](const std::string& p) { recent.push_back(p); };
+    NotePadLinks.ClearAutoLoad = [&] { ++autoLoadCleared; };
+    for (const char* mode : {"Mountains", ""}) {
+        SCOPED_TRACE(mode);
+        Words.OtherMSG = mode;
+        Index.NumVelts = 3;
+        recent.clear();
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            w.InfoBox->setText(std::string(mode) == "" ? "normal" : "waves");
+            prompts.answer(answer::Yes);
+            w.mnuSave->trigger();
+        }));
+        EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+        EXPECT_EQ(Index.NumVelts, std::string(mode) == "" ? 1 : 3);
+        EXPECT_EQ(recent.size(), std::string(mode) == "" ? 1u : 0u);
+    }
+    EXPECT_EQ(autoLoadCleared, 1);
+    EXPECT_NE(ReadAll(path).find("\"normal\""), std::string::npos);
+    Words.OtherMSG.clear();
+
+    // A file of another format is asked about before it becomes a RAW file.
+    for (int reply : {answer::No, answer::Yes}) {
+        SCOPED_TRACE(reply);
+        LoadFixture(3);
+        velt::Load.FileFormat = "CODED";
+        Snd.DataForm_s = "CODED";
+        prompts.clear();
+        const std::string coded = Paths.DriveD + "coded" + std::to_string(reply) + ".dat";
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            w.InfoBox->setText("coded");
+            prompts.answerFiles({coded}).answer(reply);
+            if (reply == answer::No) prompts.answer(answer::No);  // the close asks about the edit
+            w.mnuSaveAs->trigger();
+        }));
+        ASSERT_GE(prompts.asked().size(), 2u);
+        EXPECT_EQ(prompts.asked()[1].title, "Impending Format Change . . .");
+        EXPECT_EQ(prompts.asked()[1].text, "OUN_2011052212.raw is currently in the CODED format.\r\n\r\nThis procedure "
+                                           "will save the sounding data in the RAW format.\r\n\r\nDo you wish to continue?");
+        EXPECT_NE(prompts.asked()[1].style & platform::style::HelpButton, 0);
+        EXPECT_EQ(fs::exists(coded), reply == answer::Yes);
+        EXPECT_EQ(Snd.DataForm_s, reply == answer::Yes ? "RAW" : "CODED");
+    }
+    velt::Load.FileFormat = "RAW";
+
+    // Saved as reference.dat, the reference curves are read again from its folder.
+    Index.NumVelts = 1;
+    prompts.clear();
+    const float programReference = [] {
+        Curves();
+        return Refs.RefElev;
+    }();
+    LoadFixture(3);
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        w.ElevBox->setText("1234");
+        prompts.answerFiles({Paths.DriveD + "reference.dat"});
+        w.mnuSaveAs->trigger();
+    }));
+    EXPECT_NE(programReference, 1234.0f);
+    EXPECT_EQ(Refs.DriveRef, Paths.DriveD);
+    EXPECT_EQ(Refs.RefElev, 1234.0f);
+    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    Refs.DriveRef.clear();
+}
+
+
+TEST_F(NoteRawTest, ThePressurePatternFollowsTheMostDecimals) {
+    struct Case {
+        std::vector<float> pressures;
+        int option;  // the format button selected at the opening
+        std::string shown;
+    };
+    for (const Case& c : {Case{{1000, 70, 50}, 5, "1000 070 050"}, Case{{850.25f, 700, 500}, 6, "850.25 700.00 500.00"},
+                          Case{{850.5f, 700, 500}, 6, "850.5 700.0 500.0"}}) {
+        SCOPED_TRACE(c.shown);
+        LoadFixture(3);
+        for (long i = 1; i <= 3; ++i) Snd.PRS(i) = c.pressures[static_cast<std::size_t>(i - 1)];
+        RawEd.EditorPrecision_s = "Integer";
+        EXPECT_TRUE(Editor([&](NoteRaw& w) {
+            EXPECT_TRUE(w.Option[static_cast<std::size_t>(c.option)]->isChecked());
+            EXPECT_EQ(Column(w, w.Grid1, 1, 3), c.shown);
+        }));
+        EXPECT_TRUE(prompts.asked().empty());
+    }
+}
+
+
+TEST_F(NoteRawTest, ANewLowestWindLevelInTopFirstOrderTakesLevelOne) {
+    LoadFixture(3);
+    for (long i = 1; i <= 3; ++i) Snd.HGT(i) += 10;  // the lowest wind above the ground
+    RawEd.WindGridOrder = -1;
+    EXPECT_TRUE(Editor([&](NoteRaw& w) {
+        Enter(w, w.Grid2, 3, 1, "5");
+        Enter(w, w.Grid2, 3, 2, "170");
+        Enter(w, w.Grid2, 3, 3, "4");
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        ASSERT_EQ(Snd.WindLvl, 4);
+        const CurrentSounding kept = Snd;
+        w.PrepSave();
+        EXPECT_DOUBLE_EQ(Snd.HGT(1), 5);
+        EXPECT_EQ(Snd.DIR(1), 170);
+        EXPECT_EQ(Snd.SPD(1), 4.0f);
+        EXPECT_DOUBLE_EQ(Snd.HGT(2), 10);
+        EXPECT_EQ(Snd.SPD(2), 7.0f);
+        EXPECT_DOUBLE_EQ(Snd.HGT(4), 275);
+        EXPECT_EQ(Snd.SPD(4), 28.0f);
+        Snd = kept;
+        prompts.answer(answer::No);
+        w.mnuExit->trigger();
+    }));
+}
+
+}  // namespace
+}  // namespace velt
