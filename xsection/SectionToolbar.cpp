@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "xsection/SectionAnalysis.h"
 #include "xsection/SectionCatalogue.h"
+#include "xsection/SectionContours.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayers.h"
@@ -182,6 +183,9 @@ const std::array<int, 13> kLevels = {0, 100, 150, 200, 250, 300, 400, 500, 600, 
 
 ToolControl& Ctl(const std::string& name) { return XToolForm.Buttons[name]; }
 
+// A plot is in progress: the toolbar's own flag, or the section's contouring running.
+bool Plotting() { return XTool.Plotting != 0 || XBusy.BusyFlag != 0; }
+
 void Apply() {
     if (XToolLinks.Apply) XToolLinks.Apply();
 }
@@ -312,7 +316,7 @@ void cmd100_Click(bool pressed) {
 }
 
 void cmd100_MouseDown(int button, int shift) {
-    if (XTool.Plotting) return;
+    if (Plotting()) return;
     if (shift == 1 || shift == 2) {
         Sound("thump.wav");
         XTool.SkipClick = -1;
@@ -447,8 +451,8 @@ void ToolA(const std::string& side, const std::string& kind, int16_t ToolNum, co
     SectionAnalysisList& list = SectionAnalyses;
     std::string& fill = XAnal.ColorFillName;
     const bool colorize = XView.ColorizeTF != 0;
-    LogCheck("ToolXSection:ToolA:100  Plotting =" + Str(int(t.Plotting)));
-    if (t.Plotting) return;
+    LogCheck("ToolXSection:ToolA:100  Plotting =" + Str(Plotting() ? -1 : 0));
+    if (Plotting()) return;
     static const std::vector<std::string> kHorizontalWinds = {"XWND", "WND", "UWND", "VWND", "SHR", "CAT", "LLWS"};
     if (XData.WindWOnly != 0 && std::find(kHorizontalWinds.begin(), kHorizontalWinds.end(), word) != kHorizontalWinds.end()) {
         Words.MsgAnswer = Box("These soundings only contain vertical wind component data.", st::Exclamation | st::OKOnly,
@@ -844,10 +848,10 @@ void Activate() {
     Apply();
 }
 
-bool KeyDown(int keyCode) { return keyCode == 27 && !XTool.Plotting && !XTool.Busy; }
+bool KeyDown(int keyCode) { return keyCode == 27 && !Plotting() && !XTool.Busy; }
 
 bool QueryUnload(double top, double left) {
-    if (XTool.Plotting) return false;
+    if (Plotting()) return false;
     XTool.ToolbarTop = std::round(top);
     XTool.ToolbarLeft = std::round(left);
     if (Words.MSG != "Fusion") CrossSection_SaveXIntervals("");
@@ -893,7 +897,7 @@ void MouseDown(const std::string& name, int button, int shift) {
             XTool.SkipClick = -1;
             return;
         }
-        if (XTool.Plotting || button != 2) return;
+        if (Plotting() || button != 2) return;
         CrossSection_GetNames(b->code);
         XTool.CurrentName = XNames.A_s;
         Adjustments(b->code);
@@ -911,7 +915,7 @@ void MouseDown(const std::string& name, int button, int shift) {
         }
         return;
     }
-    if (XTool.Plotting) return;
+    if (Plotting()) return;
     if (b->manual) XTool.ModeMSG = b->manual;
     if (button != 2) return;
     const Handed h = HandedOf(*b);
@@ -987,6 +991,15 @@ void BossXPlot() {
     std::vector<int16_t> codes(size_t(n) + 1, 0);
     for (int p = 1; p <= n; ++p) codes[size_t(p)] = list.BosXCodes(p);
     list.BosXC = 0;
+    // Every caller of a full replay has drawn the section afresh: nothing of the list is shown,
+    // whatever the buttons last said, so each analysis is drawn again (the toolbar's own replay
+    // keeps the states and draws nothing).
+    if (Words.OtherMSG != "Redraw XBoxes") {
+        for (auto& [name, on] : XTool.On) on = 0;
+        XTool.LevelOn.fill(0);
+        XAnal.ColorFillName.clear();
+        XTool.ColorFillLines = 0;
+    }
     auto occurrences = [&](int16_t code, int upTo, bool original) {
         int c = 0;
         for (int k = 1; k <= upTo; ++k)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QImage>
 #include <QKeyEvent>
 #include <QThread>
@@ -21,6 +23,7 @@
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "xsection/SectionAnalysis.h"
+#include "xsection/SectionContours.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayers.h"
@@ -353,6 +356,11 @@ TEST_F(SectionToolbarTest, TheLayoutPlacesBothColumnsAndTheDatasetDecidesTheCapt
     EXPECT_TRUE(xtool::KeyDown(27));
     XTool.Busy = -1;
     EXPECT_FALSE(xtool::KeyDown(27));
+    XTool.Busy = 0;
+    XBusy.BusyFlag = -1;
+    EXPECT_FALSE(xtool::KeyDown(27)) << "nor while the section is contoured";
+    EXPECT_FALSE(xtool::QueryUnload(100, 100)) << "and it does not close then";
+    XBusy.BusyFlag = 0;
 }
 
 TEST_F(SectionToolbarTest, ShiftAndCtrlPressesListTheValuesAndSpendTheNextClick) {
@@ -478,6 +486,37 @@ TEST_F(SectionToolbarTest, ThePressureLevelsButtonSwitchesEveryChosenLevel) {
     Click("cmd100");
     EXPECT_EQ(Titles().back(), "No pressure levels selected");
     EXPECT_EQ(List(), (std::vector<int>{1}));
+}
+
+TEST_F(SectionToolbarTest, ARightPressOnThePressureLevelsButtonRedrawsTheLevelsChosenInTheSelector) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    Open(gts, false);
+    fakeEngine = true;
+    for (int k = 1; k <= 12; ++k) XStore.PressureLineTF(k) = k == 4 ? -1 : 0;
+    Click("cmd100");
+    ASSERT_EQ(List(), (std::vector<int>{31}));
+    bool shownTicked = false;
+    QTimer::singleShot(0, [&] {
+        auto* sel = dynamic_cast<ToolXSprsForm*>(platform::Forms::Find(kPressureSelectorForm));
+        ASSERT_NE(sel, nullptr);
+        EXPECT_EQ(sel->windowTitle().toStdString(), "Pressure Line Selector");
+        shownTicked = sel->check(4)->isChecked() && !sel->check(5)->isChecked();
+        EXPECT_TRUE(List().empty()) << "the levels shown went off before the selector opened";
+        sel->check(5)->click();
+        sel->findChild<QPushButton*>("Command13")->click();
+    });
+    xtool::MouseDown("cmd100", 2, 0);
+    EXPECT_TRUE(shownTicked);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kPressureSelectorForm));
+    EXPECT_EQ(List(), (std::vector<int>{31, 32})) << "the levels chosen now are drawn";
+    // Shift or Ctrl alone only thumps and spends the Click; both together click.
+    xtool::MouseDown("cmd100", 1, 1);
+    EXPECT_TRUE(Played("thump.wav"));
+    Click("cmd100");
+    EXPECT_EQ(List(), (std::vector<int>{31, 32}));
+    xtool::MouseDown("cmd100", 1, 3);
+    Click("cmd100");
+    EXPECT_TRUE(List().empty());
 }
 
 TEST_F(SectionToolbarTest, AnUnattendedReplayKeepsItsNoticesForTheRunsLog) {
