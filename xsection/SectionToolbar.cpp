@@ -183,8 +183,7 @@ const std::array<int, 13> kLevels = {0, 100, 150, 200, 250, 300, 400, 500, 600, 
 
 ToolControl& Ctl(const std::string& name) { return XToolForm.Buttons[name]; }
 
-// A plot is in progress: the toolbar's own flag, or the section's contouring running.
-bool Plotting() { return XTool.Plotting != 0 || XBusy.BusyFlag != 0; }
+bool Plotting() { return XBusyPlotting(); }
 
 void Apply() {
     if (XToolLinks.Apply) XToolLinks.Apply();
@@ -383,6 +382,8 @@ void FillOnlyClick(const XToolButton& b, bool pressed) {
 }
 
 }  // namespace
+
+bool XBusyPlotting() { return XTool.Plotting != 0 || XBusy.BusyFlag != 0; }
 
 const std::vector<XToolButton>& Buttons() { return kButtons; }
 
@@ -646,6 +647,7 @@ void EraseXBoxes() {
     XAnal.ColorFillName.clear();
     for (auto& [name, on] : XTool.On) on = 0;
     XTool.LevelOn.fill(0);
+    XTool.MeteoOn.fill(0);
 }
 
 void Adjustments(int16_t code) {
@@ -864,6 +866,7 @@ void Click(const std::string& name, bool pressed) {
     if (name == "cmdMore") return cmdMore_Click();
     if (name == "cmdRefresh") return cmdRefresh_Click();
     if (name == "cmdClicks") return cmdClicks_Click();
+    if (name == "cmdMeteo") return cmdMeteo_Click(pressed);
     const XToolButton* b = Button(name);
     if (!b) return;  // cmdBlank, SSCommand1: fillers
     if (b->extras & kPressureLevel) {
@@ -884,6 +887,7 @@ void Click(const std::string& name, bool pressed) {
 }
 
 void MouseDown(const std::string& name, int button, int shift) {
+    if (name == "cmdMeteo") return cmdMeteo_MouseDown(button, shift);
     const XToolButton* b = Button(name);
     if (!b) return;
     if (b->extras & kPressureLevel) {
@@ -997,6 +1001,7 @@ void BossXPlot() {
     if (Words.OtherMSG != "Redraw XBoxes") {
         for (auto& [name, on] : XTool.On) on = 0;
         XTool.LevelOn.fill(0);
+        XTool.MeteoOn.fill(0);
         XAnal.ColorFillName.clear();
         XTool.ColorFillLines = 0;
     }
@@ -1015,11 +1020,7 @@ void BossXPlot() {
         const int before = list.BosXC;
         gStoppedShown.clear();
         if (code >= 56 && code <= XStore.LastMeteoSlot) {
-            // A meteogram strip: drawn again through the toggle in its own slot; the toolbar's
-            // own replay leaves it as it is.
-            int16_t state = Words.OtherMSG == "Redraw XBoxes" ? 1 : 0;
-            if (state == 0) ToolA("Right", "L", code, "cmdMeteo", false, state, "Meteo", "Meteogram", "Meteogram");
-            else gStoppedShown.push_back(code);
+            cmdMeteo_Click(false);
         } else if (const XToolButton* b = xtool::ButtonOfCode(code)) {
             Click(b->name, false);
         } else {

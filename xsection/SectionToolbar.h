@@ -82,6 +82,13 @@ struct State {
     int16_t CurrentCode = 0, ReAdd = 0, Busy = 0, SettingsCode = 0, SkipClick = 0, MoreShown = 0, AnyShown = 0;
     // Per analysis button (by name) and per pressure level (1..12: codes 28..39).
     std::map<std::string, int16_t> On;
+    // The meteogram: per catalogue index the on/off state, the layout ("Stack", "Consolidate",
+    // "Only2"; the meteogram options set it), the unit of a consolidated meteogram, QuietGrid
+    // (the engine keeps its "not graphed" notice to the log), and the selector's places.
+    std::array<int16_t, 87> MeteoOn{};
+    std::string MeteogramLayout = "Stack", MeteogramUnits;
+    int16_t QuietGrid = 0;
+    double SelectorLeft = 0, SelectorTop = 0, ViewToolLeft = 0, ViewToolTop = 0;
     // The manual-gradient word of the last press ("yes"/"no"), read by the interval dialog.
     std::string ModeMSG;
     std::array<int16_t, 13> LevelOn{};
@@ -99,8 +106,8 @@ struct Links {
     std::function<platform::Surface*()> Surface;
     // The window unloaded (Esc).
     std::function<void()> Unload;
-    // The pressure line selector shown modally.
-    std::function<void()> ShowPressureSelector;
+    // The pressure line and meteogram parameter selectors shown modally.
+    std::function<void()> ShowPressureSelector, ShowMeteoSelector;
 };
 inline Links XToolLinks;
 
@@ -142,6 +149,35 @@ void cmdClicks_Click();
 void LevelCheck(int k, bool ticked);
 // Its configure button k: the level's interval dialog.
 void LevelConfigure(int k);
+
+// ---- The meteogram button and its parameter selector (ToolXSindicie) ------------------------
+inline constexpr int kMeteogramParamCount = 86;
+inline constexpr const char* kMeteoSelectorForm = "ToolXSindicie";
+struct MeteoParameter {
+    int16_t index, code;  // code 0: index 49, no parameter
+    const char *check, *caption, *tip, *box, *title, *place, *label, *unit;
+};
+const std::vector<MeteoParameter>& MeteogramCatalogue();
+const MeteoParameter* MeteoParameterOf(int index);
+// The special slot (1..6) of a catalogue index, 0 for another.
+int SpecialSlotOf(int index);
+// A catalogue text with the water and pressure units and the special names filled in.
+std::string MeteoText(const char* pattern);
+void cmdMeteo_Click(bool pressed);
+void cmdMeteo_MouseDown(int button, int shift);
+struct MeteoSelectorPlace {
+    double Left = 0, Top = 0, Width = 10440;
+};
+MeteoSelectorPlace MeteoSelectorLoad();
+std::string MeteoCaption(int index);
+std::string MeteoToolTip(int index);
+bool MeteoEnabled(int index);
+void MeteoCheck(int index, bool ticked);
+void MeteoConfigure(int index);
+void MeteoUnitsHelp();
+void MeteoSelectorUnload(double left, double top);
+// A plot is in progress (the toolbar's flag or the section's contouring).
+bool XBusyPlotting();
 
 }  // namespace xtool
 

@@ -519,6 +519,97 @@ TEST_F(SectionToolbarTest, ARightPressOnThePressureLevelsButtonRedrawsTheLevelsC
     EXPECT_TRUE(List().empty());
 }
 
+TEST_F(SectionToolbarTest, TheMeteogramCatalogueGivesEachIndexItsCode) {
+    struct Case {
+        int index, code;
+    };
+    for (const Case& c : std::vector<Case>{{1, 56}, {48, 103}, {50, 104}, {55, 110}, {56, 109}, {67, 121}, {68, 123},
+                                           {86, 141}, {49, 0}}) {
+        ASSERT_NE(xtool::MeteoParameterOf(c.index), nullptr) << c.index;
+        EXPECT_EQ(xtool::MeteoParameterOf(c.index)->code, c.code) << c.index;
+    }
+    EXPECT_EQ(xtool::MeteoParameterOf(87), nullptr);
+}
+
+TEST_F(SectionToolbarTest, TheMeteogramButtonSwitchesTheChosenParameters) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    Open(gts, false);
+    fakeEngine = true;
+    auto choose = [](std::vector<int> indices) {
+        for (int j = 1; j <= 100; ++j) XStore.MeteoIndexTF(j) = 0;
+        for (int j : indices) XStore.MeteoIndexTF(j) = -1;
+    };
+    // Nothing chosen: the notice, nothing changes.
+    choose({});
+    Click("cmdMeteo");
+    EXPECT_EQ(Titles().back(), "No parameters or indices selected");
+    EXPECT_TRUE(List().empty());
+    // One common unit: CAPE and DCAPE give it, LI has none and is left out.
+    XTool.MeteogramLayout = "Consolidate";
+    choose({6, 9, 17});
+    Click("cmdMeteo");
+    EXPECT_EQ(List(), (std::vector<int>{61, 64}));
+    EXPECT_EQ(XTool.MeteogramUnits, "J/kg");
+    EXPECT_EQ(answers.asked().back().title, "Meteogram consolidation problem");
+    EXPECT_EQ(answers.asked().back().text.rfind("LI does not have consolidated units of {J/kg}", 0), 0u);
+    EXPECT_EQ(handed, (std::vector<std::string>{"CAPE (J/kg)", "DCAPE (J/kg)"}));
+    // Off again: the button reads "Meteogram"; LI, the last chosen, is left out again, so no
+    // redraw follows the run.
+    Click("cmdTemp");
+    redrawnWith.clear();
+    Click("cmdMeteo");
+    EXPECT_EQ(List(), (std::vector<int>{1}));
+    EXPECT_EQ(XToolForm("cmdMeteo").Caption, "Meteogram");
+    EXPECT_TRUE(redrawnWith.empty());
+    XTool.MeteogramLayout = "Stack";
+    choose({6, 9});
+    Click("cmdMeteo");
+    Click("cmdMeteo");
+    EXPECT_EQ(redrawnWith, (std::vector<std::vector<int>>{{1}})) << "one redraw after the last switch-off";
+    // An older dataset: the notice for the parameters after the surface pressure, switched all the same.
+    mnuRefresh_Click();
+    XData.XVersion = "6550";
+    const size_t asked = answers.asked().size();
+    choose({67, 68});
+    Click("cmdMeteo");
+    EXPECT_EQ(List(), (std::vector<int>{121, 123}));
+    ASSERT_EQ(answers.asked().size(), asked + 1);
+    EXPECT_EQ(answers.asked().back().title, "CIN (-J/kg)");
+    // A special slot the dataset does not name is cleared from the choice and not drawn.
+    mnuRefresh_Click();
+    XData.XVersion = "6946";
+    choose({74, 1});
+    Click("cmdMeteo");
+    EXPECT_EQ(List(), (std::vector<int>{56}));
+    EXPECT_EQ(XStore.MeteoIndexTF(74), 0);
+}
+
+TEST_F(SectionToolbarTest, TheMeteogramSelectorWidensForTheDatasetsSpecialParameters) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    Open(gts, false);
+    for (int n = 1; n <= 6; ++n) XData.UserIdxName(n).clear();
+    {
+        auto& sel = platform::Forms::Load<ToolXSindicieForm>(xtool::kMeteoSelectorForm);
+        EXPECT_EQ(sel.width(), 10440 / 15);
+        EXPECT_EQ(sel.windowTitle().toStdString(), "Meteogram  Parameter  Selector");
+        EXPECT_FALSE(sel.check(74)->isEnabled());
+        EXPECT_EQ(sel.check(74)->text().toStdString(), " Scaler#1 ");
+        platform::Forms::Unload(xtool::kMeteoSelectorForm);
+    }
+    XData.UserIdxName(2) = "Cloudbase";
+    XData.UserIdxUnit(2) = "m";
+    auto& sel = platform::Forms::Load<ToolXSindicieForm>(xtool::kMeteoSelectorForm);
+    EXPECT_EQ(sel.width(), 12900 / 15);
+    for (int j : {74, 77, 78, 79, 80}) EXPECT_FALSE(sel.check(j)->isEnabled()) << j;
+    EXPECT_TRUE(sel.check(75)->isEnabled());
+    EXPECT_EQ(sel.check(75)->text().toStdString(), "Cloudbase");
+    EXPECT_EQ(sel.check(75)->toolTip().toStdString(), "m");
+    EXPECT_FALSE(sel.check(49)->isVisible());
+    sel.check(75)->click();
+    EXPECT_EQ(XStore.MeteoIndexTF(75), -1);
+    platform::Forms::Unload(xtool::kMeteoSelectorForm);
+}
+
 TEST_F(SectionToolbarTest, AnUnattendedReplayKeepsItsNoticesForTheRunsLog) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     Open(gts, false);

@@ -156,9 +156,104 @@ void ToolXSprsForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     QTimer::singleShot(0, this, [this] { Unload(); });
 }
 
+ToolXSindicieForm::ToolXSindicieForm() : platform::Form(xtool::kMeteoSelectorForm) {
+    setWindowTitle("Meteogram  Parameter  Selector");
+    setWindowFlag(Qt::Tool, true);
+    auto* area = new QWidget(this);
+    SetClientArea(area);
+    auto* frame1 = new QFrame(area);
+    frame1->setObjectName("SSFrame1");
+    frame1->setFrameShape(QFrame::Box);
+    frame1->setGeometry(Px(120), Px(120), Px(10095), Px(5415));
+    auto* frame2 = new QFrame(area);
+    frame2->setObjectName("SSFrame2");
+    frame2->setFrameShape(QFrame::Box);
+    frame2->setGeometry(Px(10560), Px(240), Px(2055), Px(2775));
+    auto* title2 = new QLabel("Special Parameters", frame2);
+    title2->setGeometry(Px(120), Px(60), Px(1800), Px(255));
+    static const int columns[] = {360, 2040, 3600, 5160, 6720, 8640};
+    for (const xtool::MeteoParameter& m : xtool::MeteogramCatalogue()) {
+        const std::string place = m.place;
+        QWidget* parent = frame1;
+        int left = 0, top = 0, boxLeft = 0;
+        if (place.rfind("S.", 0) == 0) {
+            parent = frame2;
+            left = 360;
+            top = 480 + 360 * (std::stoi(place.substr(2)) - 1);
+            boxLeft = 240;
+        } else if (!place.empty()) {
+            const std::size_t dot = place.find('.');
+            left = columns[std::stoi(place.substr(0, dot)) - 1];
+            top = 360 * std::stoi(place.substr(dot + 1));
+            boxLeft = left - 120;
+        }
+        auto* box = new QCheckBox(QString::fromLatin1(m.caption), parent);
+        box->setObjectName(m.check);
+        box->setGeometry(Px(left), Px(top), Px(1560), Px(255));
+        checks_[size_t(m.index)] = box;
+        if (m.code == 0) {
+            box->setVisible(false);
+            continue;
+        }
+        const int index = m.index;
+        connect(box, &QCheckBox::clicked, this, [index](bool on) { Guarded([&] { xtool::MeteoCheck(index, on); }); });
+        auto* configure = new QPushButton(parent);
+        configure->setObjectName(m.box);
+        configure->setGeometry(Px(boxLeft), Px(top + 30), Px(135), Px(195));
+        connect(configure, &QPushButton::clicked, this, [index] { Guarded([&] { xtool::MeteoConfigure(index); }); });
+    }
+    smoothing_ = new QCheckBox(" Apply simple smoothing function", area);
+    smoothing_->setObjectName("Check1(0)");
+    smoothing_->setGeometry(Px(3120), Px(5720), Px(2655), Px(195));
+    connect(smoothing_, &QCheckBox::clicked, this, [](bool on) { XStore.MeteoSmoothing = on ? 1 : 0; });
+    shadow_ = new QCheckBox(" Apply shadow line graphics", area);
+    shadow_->setObjectName("Check1(1)");
+    shadow_->setToolTip("Enhances visual appearance");
+    shadow_->setGeometry(Px(3120), Px(6000), Px(2655), Px(195));
+    connect(shadow_, &QCheckBox::clicked, this, [](bool on) { XStore.MeteoShadow = on ? 1 : 0; });
+    auto* close = new QPushButton("Close", area);
+    close->setObjectName("Command1(0)");
+    close->setGeometry(Px(6480), Px(5760), Px(1455), Px(315));
+    connect(close, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, [this] { Unload(); }); });
+    auto* help = new QPushButton("Data Units Help", area);
+    help->setObjectName("Command1(1)");
+    help->setGeometry(Px(8280), Px(5760), Px(1695), Px(315));
+    connect(help, &QPushButton::clicked, this, [] { Guarded(xtool::MeteoUnitsHelp); });
+    auto* label = new QLabel("<--  Configure boxes", area);
+    label->setGeometry(Px(720), Px(5880), Px(1800), Px(255));
+    auto* sample = new QPushButton(area);
+    sample->setObjectName("SSCommand36");
+    sample->setGeometry(Px(480), Px(5910), Px(135), Px(195));
+}
+
+void ToolXSindicieForm::Form_Load() {
+    const xtool::MeteoSelectorPlace p = xtool::MeteoSelectorLoad();
+    resize(Px(p.Width), Px(6345));
+    move(Px(p.Left), Px(p.Top));
+    smoothing_->setChecked(XStore.MeteoSmoothing != 0);
+    shadow_->setChecked(XStore.MeteoShadow != 0);
+    for (int j = 1; j <= xtool::kMeteogramParamCount; ++j) {
+        if (j == 49) continue;
+        QCheckBox* box = checks_[size_t(j)];
+        box->setChecked(XStore.MeteoIndexTF.allocated() && XStore.MeteoIndexTF(j) != 0);
+        box->setText(QString::fromLatin1(xtool::MeteoCaption(j).c_str()));
+        box->setToolTip(QString::fromLatin1(xtool::MeteoToolTip(j).c_str()));
+        box->setEnabled(xtool::MeteoEnabled(j));
+    }
+}
+
+void ToolXSindicieForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode != 27) return;
+    KeyCode = 0;
+    QTimer::singleShot(0, this, [this] { Unload(); });
+}
+
+void ToolXSindicieForm::Form_Unload(int& /*Cancel*/) { xtool::MeteoSelectorUnload(x() * kTwipsPerPixel, y() * kTwipsPerPixel); }
+
 void InstallToolXSection() {
     platform::Forms::Register<ToolXSectionForm>(kSectionToolbarForm);
     platform::Forms::Register<ToolXSprsForm>(kPressureSelectorForm);
+    platform::Forms::Register<ToolXSindicieForm>(xtool::kMeteoSelectorForm);
     XMenu.ToolXSection = [] { platform::Forms::Show(kSectionToolbarForm, true); };
     xtool::XToolLinks.Apply = [] {
         if (ToolXSectionForm* w = Toolbar()) w->ApplyControls();
@@ -169,6 +264,7 @@ void InstallToolXSection() {
     };
     xtool::XToolLinks.Unload = [] { platform::Forms::Unload(kSectionToolbarForm); };
     xtool::XToolLinks.ShowPressureSelector = [] { platform::Forms::Show(kPressureSelectorForm, true); };
+    xtool::XToolLinks.ShowMeteoSelector = [] { platform::Forms::Show(xtool::kMeteoSelectorForm, true); };
 }
 
 }  // namespace velt

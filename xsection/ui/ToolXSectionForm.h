@@ -64,7 +64,26 @@ private:
     std::array<QCheckBox*, 13> checks_{};
 };
 
-// Registers both windows and installs the toolbar's hooks and the section window's Analyze
+// The meteogram parameter selector: a check box per catalogue index (objectName its SSCheck
+// name) with its configure box, the special parameters' frame, the smoothing and shadow boxes,
+// Close and Data Units Help.
+class ToolXSindicieForm : public platform::Form {
+    Q_OBJECT
+public:
+    ToolXSindicieForm();
+    QCheckBox* check(int index) const { return checks_[size_t(index)]; }
+
+    void Form_Load() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    std::array<QCheckBox*, 87> checks_{};
+    QCheckBox* smoothing_ = nullptr;
+    QCheckBox* shadow_ = nullptr;
+};
+
+// Registers the three windows and installs the toolbar's hooks and the section window's Analyze
 // command.
 void InstallToolXSection();
 
