@@ -582,6 +582,31 @@ TEST_F(SectionToolbarTest, TheMeteogramButtonSwitchesTheChosenParameters) {
     Click("cmdMeteo");
     EXPECT_EQ(List(), (std::vector<int>{56}));
     EXPECT_EQ(XStore.MeteoIndexTF(74), 0);
+    // A listed strip is replayed through the button.
+    mnuRefresh_Click();
+    choose({1});
+    SetList({1, 56});
+    BossXPlot();
+    EXPECT_EQ(List(), (std::vector<int>{1, 56}));
+    // The right press takes the strips off quietly, opens the selector and draws what is chosen then.
+    std::vector<int16_t> quiet;
+    auto redraw = XForm.RedrawAnalyses;
+    XForm.RedrawAnalyses = [&] {
+        quiet.push_back(XTool.QuietGrid);
+        redraw();
+    };
+    QTimer::singleShot(0, [&] {
+        auto* sel = dynamic_cast<ToolXSindicieForm*>(platform::Forms::Find(xtool::kMeteoSelectorForm));
+        ASSERT_NE(sel, nullptr);
+        EXPECT_TRUE(sel->check(1)->isChecked());
+        sel->check(2)->click();
+        sel->Unload();
+    });
+    xtool::MouseDown("cmdMeteo", 2, 0);
+    EXPECT_EQ(List(), (std::vector<int>{1, 56, 57}));
+    ASSERT_FALSE(quiet.empty());
+    EXPECT_EQ(quiet.front(), -1) << "the strips went off quietly";
+    EXPECT_EQ(XTool.QuietGrid, 0);
 }
 
 TEST_F(SectionToolbarTest, TheMeteogramSelectorWidensForTheDatasetsSpecialParameters) {
