@@ -400,24 +400,6 @@ const XToolButton* ButtonOfCode(int code) {
     return nullptr;
 }
 
-std::string EngineWord(int code) {
-    if (code == 46) return "CAPE-";
-    if (code == 161) return "Backscatter";
-    if (code == 10) return "REFK";
-    const XToolButton* b = ButtonOfCode(code);
-    if (!b) return "";
-    if (b->extras & kUserColumn) return UserColumn(UserColumnOf(*b));
-    if (code == 162) return XData.SNRName;
-    switch (code) {
-        case 20: return "HiCAT";
-        case 21: return "WAVE";
-        case 25: return "LIGHT";
-        case 26: return "TRAIL";
-        case 27: return "DUCT";
-        default: return b->word;
-    }
-}
-
 ToolbarControls InitialControls() {
     ToolbarControls c;
     c.Width = kNarrow;

@@ -65,8 +65,6 @@ const std::vector<XToolButton>& Buttons();
 const XToolButton* Button(const std::string& name);
 // The button whose Click owns a listed code (28: cmd100), or nullptr (no button).
 const XToolButton* ButtonOfCode(int code);
-// The code word the engine's full redraw uses for a listed code.
-std::string EngineWord(int code);
 
 // The toolbar's fields (the window's) and the shared flags of the toggle.
 struct State {
