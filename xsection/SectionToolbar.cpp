@@ -980,7 +980,8 @@ void BossXPlot() {
     // Every caller of a full replay has drawn the section afresh: nothing of the list is shown,
     // whatever the buttons last said, so each analysis is drawn again (the toolbar's own replay
     // keeps the states and draws nothing).
-    if (Words.OtherMSG != "Redraw XBoxes") {
+    const bool full = Words.OtherMSG != "Redraw XBoxes";
+    if (full) {
         for (auto& [name, on] : XTool.On) on = 0;
         XTool.LevelOn.fill(0);
         XTool.MeteoOn.fill(0);
@@ -1017,6 +1018,9 @@ void BossXPlot() {
     }
     Words.MSG.clear();
     XTool.ReplotMode = 0;
+    // The section shows the list again: the toolbar's next activation puts its captions and
+    // keys back instead of clearing the list as after a bare refresh.
+    if (full && list.BosXC > 0) XTool.XBoxesReset = 0;
     if (Words.OtherMSG == "Redraw Analyses" && list.BosXC > 0) {
         if (XForm.RedrawAnalyses) XForm.RedrawAnalyses();
         Words.OtherMSG.clear();

@@ -195,10 +195,9 @@ TEST_F(SectionToolbarTest, AReplayAfterARefreshSwitchesEveryListedAnalysisOnAgai
     EXPECT_EQ(drawn, (std::vector<int16_t>{1, 2, 6}));
     for (const char* b : {"cmdTemp", "cmdPT", "cmdRH"}) EXPECT_EQ(XTool.On[b], 1) << b;
 
-    // The toolbar's own replay: captions and keys only.
+    // The toolbar's own replay when it is next activated: captions and keys only.
     const QImage before = Picture(w);
     drawn.clear();
-    XTool.XBoxesReset = 0;
     xtool::Activate();
     EXPECT_EQ(List(), (std::vector<int>{1, 2, 6}));
     EXPECT_TRUE(drawn.empty());
