@@ -1,3 +1,4 @@
+#include "xsection/SectionToolbar.h"
 #include "xsection/SectionAnalysis.h"
 
 #include <algorithm>
@@ -249,7 +250,8 @@ void EndSteps(SectionAnalysisState& x) {
             "   (Expand the lower layer of interest as much possible.)\r" +
             "-  Increase the grid matrix resolution (Diagram Options, Tab 3)\r" +
             "-  Reduce the number of smoothing passes (Diagram Options, Tab 3)\r";
-        if (x.AutoRunX || x.NoPrompts) {
+        // The meteogram button keeps the notice quiet while it switches its strips off.
+        if (x.AutoRunX || x.NoPrompts || xtool::XTool.QuietGrid) {
             AnalysisBox(text, st::OKOnly, "Data found but not graphed ...", true);
         } else {
             Box(text, st::OKOnly, "Data found but not graphed ...");

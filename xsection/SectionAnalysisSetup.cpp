@@ -22,6 +22,7 @@
 #include "xsection/SectionStore.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWeatherRow.h"
+#include "xsection/SectionToolbar.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -136,12 +137,15 @@ void AnalyseSectionParameter(int16_t code) {
     // The driver's list is the window's chosen analyses up to this one.
     XAnal.BosXCodes.assign(1, 0);
     XAnal.BosXC = 0;
+    // The toolbar's toggle has just appended its analysis: the whole list, the new entry last
+    // (a colour-filled analysis clicked again is listed twice and gets its contour lines).
+    const bool toggling = xtool::XTool.XAnalysing != 0;
     bool firstMeteogram = code >= 56 && code <= XStore.LastMeteoSlot;
     for (int k = 1; k <= SectionAnalyses.BosXC && k <= SectionAnalyses.BosXCodes.ubound(); ++k) {
         const int16_t c = SectionAnalyses.BosXCodes(k);
         XAnal.BosXCodes.push_back(c);
         ++XAnal.BosXC;
-        if (c == code) break;
+        if (c == code && (!toggling || k == SectionAnalyses.BosXC)) break;
         if (c >= 56 && c <= XStore.LastMeteoSlot) firstMeteogram = false;
     }
     // The meteogram strips of a single panel are stacked from the top by the first of them.
@@ -153,12 +157,25 @@ void AnalyseSectionParameter(int16_t code) {
     CrossSection_GridX();
     gStore.reset();
     // An analysis that drew nothing leaves the window's list, so that its notice does not come
-    // back with every redraw.
-    if (Words.OtherMSG == "UndoAnal") {
+    // back with every redraw. The toolbar's toggle undoes its own append on the answer.
+    if (Words.OtherMSG == "UndoAnal" && !toggling) {
         Words.OtherMSG.clear();
         DropChosenAnalysis(code);
         if (XAnal.ColorFillName == look.GX_s) XAnal.ColorFillName.clear();
     }
+}
+
+void RedrawChosenAnalyses() {
+    PrepareSectionAnalysis();
+    XAnal.BosXCodes.assign(1, 0);
+    XAnal.BosXC = 0;
+    for (int k = 1; k <= SectionAnalyses.BosXC && k <= SectionAnalyses.BosXCodes.ubound(); ++k) {
+        XAnal.BosXCodes.push_back(SectionAnalyses.BosXCodes(k));
+        ++XAnal.BosXC;
+    }
+    gStore.reset();
+    CrossSection_GridX();
+    gStore.reset();
 }
 
 void InstallSectionAnalysis() {
@@ -167,6 +184,7 @@ void InstallSectionAnalysis() {
         if (XForm.GraphX) XForm.GraphX(word);
     };
     XForm.GridX = AnalyseSectionParameter;
+    XForm.RedrawAnalyses = RedrawChosenAnalyses;
     // The drawing colours the winds by speed through the fill's colour bar alone.
     XDrawHooks.Colorize = [](const std::string& mode, int code, float maxK, float minK) {
         PrepareSectionAnalysis();
@@ -208,6 +226,7 @@ void InstallSectionAnalysis() {
 
 void RemoveSectionAnalysis() {
     XForm.GridX = nullptr;
+    XForm.RedrawAnalyses = nullptr;
     XAnal.Fill.Land = nullptr;
     XAnal.Fill.RedrawOverlays = nullptr;
     XAnal.Fill.SplitCursor = nullptr;

@@ -13,6 +13,9 @@ void PrepareSectionAnalysis();
 // The analysis of parameter `code` on the drawn section, in the place the chosen-analyses list
 // gives it (the window's BossXPlot runs the list through this).
 void AnalyseSectionParameter(int16_t code);
+// Every analysis of the window's list drawn again over the section from its work files
+// (MSG "ReDrawNow", OtherMSG "Redraw Analyses").
+void RedrawChosenAnalyses();
 // Installs the column loader and the drawing hooks of the analysis driver, and the colouring
 // of the winds by speed; Remove takes them away again.
 void InstallSectionAnalysis();

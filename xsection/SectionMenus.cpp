@@ -64,45 +64,6 @@ void Tell(const std::string& title, const std::string& what) {
     platform::CurrentPrompts().MsgBox(what + " is not part of this version yet.", platform::style::Information, title);
 }
 
-// The least Analyze toolbar: the codes of the analyses to draw, typed as a list.
-void AnalyzeToolbar() {
-    std::string now;
-    for (int k = 1; k <= SectionAnalyses.BosXC; ++k) {
-        if (!now.empty()) now += ",";
-        now += std::to_string(SectionAnalyses.BosXCodes(k));
-    }
-    const std::optional<std::string> typed = platform::CurrentPrompts().InputBox(
-        "Section parameter codes to analyse, separated by commas (an empty list clears the analyses):", "Analyze",
-        now);
-    if (!typed) {
-        Words.MSG = "Cancel";
-        return;
-    }
-    int16_t n = 0;
-    std::string item;
-    auto take = [&] {
-        const std::string t = vb::Trim(item);
-        item.clear();
-        if (t.empty()) return;
-        if (t.find_first_not_of("0123456789") != std::string::npos) return;
-        const long code = std::stol(t.substr(0, 6));
-        const bool known = (code >= 1 && code <= 55) || (code >= 150 && code <= 164);
-        if (!known || n >= kAnalysisListSize) return;
-        SectionAnalyses.BosXCodes(++n) = static_cast<int16_t>(code);
-    };
-    for (char c : *typed) {
-        if (c == ',' || c == ' ' || c == ';') take();
-        else item += c;
-    }
-    take();
-    SectionAnalyses.BosXC = n;
-    // The section is drawn again with the chosen analyses over it, one after the other.
-    if (Words.DataSet_s.empty()) return;
-    if (XForm.GraphX) XForm.GraphX("");
-    XDraw.Colorized = 0;
-    BossXPlot();
-}
-
 // The special quantities the section's soundings carry.
 void MenuFlagsFromData() {
     SectionMenuWords& w = XMenuWords;
@@ -311,7 +272,9 @@ void mnuAnalyze_Click() {
     XMenuWords.ToolResetTF = 0;
     Words.OtherMSG = XData.XVersion;
     LogCheck("CrossSection:mnuAnalyze:200");
-    Run(XMenu.ToolXSection, AnalyzeToolbar);
+    // The program installs the Analyze toolbar; a build without it fails loudly.
+    if (!XMenu.ToolXSection) throw HookMissing("XMenu.ToolXSection");
+    XMenu.ToolXSection();
     LogCheck("CrossSection:mnuAnalyze:300");
     XWin.XRedrawBusy = 0;
     LogCheck("CrossSection:mnuAnalyze:400");

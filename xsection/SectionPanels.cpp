@@ -115,7 +115,13 @@ void AskInterval(IntervalDialogWords& w) {
     w.CurrentInterval = float(v);
 }
 
-void IntervalSet(IntervalDialogWords& w) {
+void IntervalSet(IntervalDialogWords& w) { XIntervalSet(w); }
+
+bool InSlots(int k) { return k >= 0 && k <= XStore.XInterval.ubound(); }
+
+}  // namespace
+
+void XIntervalSet(IntervalDialogWords& w) {
     Words.MSG.clear();
     platform::Surface* surface = Draw.DrawSurface;
     if (XPanelForm.IntervalSet) XPanelForm.IntervalSet(w);
@@ -123,10 +129,6 @@ void IntervalSet(IntervalDialogWords& w) {
     // The section is the drawing surface again.
     Draw.DrawSurface = surface;
 }
-
-bool InSlots(int k) { return k >= 0 && k <= XStore.XInterval.ubound(); }
-
-}  // namespace
 
 int PanelOfControl(int n) {
     for (int p = 1; p <= 4; ++p)

@@ -74,6 +74,11 @@ struct SectionPanelForm {
 };
 inline SectionPanelForm XPanelForm;
 
+// The interval dialog IntervalSet shown modally for one analysis (the panels' choosers, the
+// Analyze toolbar's right press and its selectors' configure boxes); the section stays the
+// drawing surface.
+void XIntervalSet(IntervalDialogWords& w);
+
 // The panel of a control number (1, 2, 3, 7 and 4, 5, 6, 8 give 1 to 4), 0 for another number.
 int PanelOfControl(int n);
 // The control numbers of panel p's analysis and meteogram choosers.

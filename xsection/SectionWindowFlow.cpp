@@ -2,6 +2,7 @@
 #include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionToolbar.h"
 #include "xsection/SectionSoundingViews.h"
 
 #include <algorithm>
@@ -86,9 +87,8 @@ void ShowStop(const std::string& caption) {
 }
 void Pointer(int p) { platform::SetProgramPointer(p); }
 
-void ClearAnalysisList() {
-    SectionAnalyses.BosXC = 0;
-}
+// The list emptied: the toolbar's buttons are off with it.
+void ClearAnalysisList() { xtool::EraseXBoxes(); }
 
 // The open dataset's version text (H1's stamp).
 const std::string& DataSetVersion() { return XData.XVersion; }
@@ -273,15 +273,6 @@ void CopyDataset(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-void BossXPlot() {
-    // An analysis that finds nothing takes itself off the list while it runs: the codes are
-    // walked as they stood at the start.
-    std::vector<int16_t> codes;
-    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
-        codes.push_back(SectionAnalyses.BosXCodes(k));
-    for (const int16_t code : codes)
-        if (XForm.GridX) XForm.GridX(code);
-}
 
 // ---- Start-up and close ------------------------------------------------------------------------
 
@@ -447,7 +438,10 @@ void mnuRefresh_Click() {
     XWin.XRedrawBusy = -1;
     Pointer(platform::kBusyPointer);
     LogCheck("CrossSection:ColorBarClear:100");
-    ClearAnalysisList();
+    xtool::XTool.ReplotMode = 0;
+    xtool::EraseXBoxes();
+    xtool::XTool.XBoxesReset = -1;
+    xtool::XTool.ColorFillLines = 0;
     Words.MSG.clear();
     Words.OtherMSG.clear();
     if (XWin.CompareX == 0) LoadMultiPanels(false);

@@ -17,6 +17,8 @@ struct SectionFormLinks {
     std::function<void(const std::string& word)> GraphX;
     // The analysis driver: analyses and draws one parameter code over the section.
     std::function<void(int16_t code)> GridX;
+    // The analysis driver's full redraw: every listed analysis drawn again over the section.
+    std::function<void()> RedrawAnalyses;
     // The caption and the menu states after a change.
     std::function<void()> Titles;
     // The panel controls set up for SectionPanels (true: the panels' choices are kept).
@@ -83,7 +85,8 @@ void mnuRefresh_Click();
 void PlotNewDiagram();
 void mnuRestore_Click();
 void ColorPanels();
-// The active analyses (BosXCodes 1..BosXC) drawn one after the other.
+// The replay of the active analyses (BosXCodes 1..BosXC) through the Analyze toolbar's
+// buttons (xsection/SectionToolbar.cpp).
 void BossXPlot();
 void PanelBar(int16_t panel, int16_t code);
 // Resize: the window's state (platform::windowstate) and size in twips.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <filesystem>
 
 #include "analysis/AlertCheck.h"
@@ -32,6 +34,8 @@
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/SectionToolbar.h"
+#include "xsection/ui/ToolXSectionForm.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
 #include "xsection/tests/SectionWindowFixture.h"
@@ -282,20 +286,24 @@ TEST_F(SectionMenusTest, BatchLoadHandsThePanelsOverAndTheBatchReadsThemBack) {
     }
 }
 
-TEST_F(SectionMenusTest, AnalyzeRunsTheTypedAnalysesOverTheSection) {
+TEST_F(SectionMenusTest, AnalyzeShowsTheToolbarWhoseButtonsRunTheirAnalyses) {
     auto& w = WithDataset();
-    prompts.answerText(std::string("2, 999, 14,x"));
+    std::string caption;
+    // The toolbar is modal: it is used and closed from inside its own loop.
+    QTimer::singleShot(0, [&] {
+        auto* tool = dynamic_cast<ToolXSectionForm*>(platform::Forms::Find(kSectionToolbarForm));
+        ASSERT_NE(tool, nullptr);
+        caption = tool->windowTitle().toStdString();
+        tool->button("cmdTemp")->click();
+        tool->button("cmdRH")->click();
+        tool->Unload();
+    });
     Entry(w, "mnuAnalyze")->trigger();
-    EXPECT_EQ(SectionAnalyses.BosXC, 2);
-    EXPECT_EQ(analysed, (std::vector<int16_t>{2, 14})) << "unknown codes are left out";
-    EXPECT_EQ(words, (std::vector<std::string>{""})) << "the section is drawn once under them";
-    EXPECT_TRUE(Entry(w, "mnuRefresh")->isEnabled()) << "analyses chosen: Refresh is offered";
-    // Cancelled: the list stays as it was.
-    prompts.answerText(std::nullopt);
-    analysed.clear();
-    Entry(w, "mnuAnalyze")->trigger();
-    EXPECT_EQ(SectionAnalyses.BosXC, 2);
-    EXPECT_TRUE(analysed.empty());
+    EXPECT_EQ(caption, "Analyze . . .");
+    EXPECT_EQ(analysed, (std::vector<int16_t>{1, 6}));
+    ASSERT_EQ(SectionAnalyses.BosXC, 2);
+    EXPECT_EQ(SectionAnalyses.BosXCodes(2), 6);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kSectionToolbarForm));
 }
 
 TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {

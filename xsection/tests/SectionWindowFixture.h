@@ -21,6 +21,7 @@
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionTitles.h"
+#include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
@@ -77,6 +78,8 @@ protected:
         XSounding.InterpolateMode = 0;
         XDraw.SectionBusy = 0;
         SectionAnalyses = {};
+        xtool::XTool = {};
+        xtool::XToolForm = {};
         SectionView.SectionPanels = 1;
         Screen = {};
     }

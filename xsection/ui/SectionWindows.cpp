@@ -25,6 +25,7 @@
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionPicture.h"
+#include "xsection/ui/ToolXSectionForm.h"
 
 namespace velt {
 
@@ -176,6 +177,7 @@ void RegisterSectionWindows() {
     RegisterCrossSectionForm();
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
     RegisterSectionSoundingWindows();
+    InstallToolXSection();
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
     XDialogLinks.ProgramOptions = ShowProgramOptions;
     XWindowLinks.ShowCreateDialog = [] { platform::Forms::Show(kCreateDialogName, true); };
