@@ -118,7 +118,8 @@ void ReadRawBody(vb::ItemReader& in, RawHeader& h, bool& inMountain) {
         Snd.DPT(i) = in.readSingle();
     }
     const std::vector<long> dropped = ReadWindLines(in, h);
-    ReadCloudLines(in, h.CloudCount, true);
+    // The 5x-series files hold the cloud heights in feet; the later layouts in hundreds of feet.
+    ReadCloudLines(in, h.CloudCount, true, !OldestLayout(h.Tag));
 
     if (h.MountainCount > 0) {
         inMountain = true;
@@ -253,14 +254,14 @@ void SkipRawLevels(vb::ItemReader& in, const RawHeader& h) {
 
 std::array<vb::Array<float>*, 4> OptionalColumns() { return {&Snd.OZONE, &Snd.LIQW, &Snd.VDEN, &Snd.OMEGA}; }
 
-void ReadCloudLines(vb::ItemReader& in, long count, bool wholeHundreds) {
+void ReadCloudLines(vb::ItemReader& in, long count, bool wholeHundreds, bool inHundreds) {
     Snd.CloudType.redim(count);
     Snd.CloudBase.redim(count);
     Snd.CloudAmount.redim(count);
     Snd.CloudTop.redim(count);
-    auto feet = [&in, wholeHundreds] {
-        const double hundreds = wholeHundreds ? static_cast<double>(in.readLong()) : in.readDouble();
-        return vb::CLng(hundreds * 100.0);
+    auto feet = [&in, wholeHundreds, inHundreds] {
+        const double value = wholeHundreds ? static_cast<double>(in.readLong()) : in.readDouble();
+        return vb::CLng(inHundreds ? value * 100.0 : value);
     };
     for (long i = 1; i <= count; ++i) {
         Snd.CloudType(i) = in.readString();

@@ -101,8 +101,9 @@ void SkipRawLevels(vb::ItemReader& in, const RawHeader& h);
 std::array<vb::Array<float>*, 4> OptionalColumns();
 
 // Cloud lines: type, base, amount, top, with the heights in hundreds of feet (held in feet).
-// The RAW file has whole hundreds; a snapshot keeps the exact value ("12.5").
-void ReadCloudLines(vb::ItemReader& in, long count, bool wholeHundreds);
+// The RAW file has whole hundreds; a snapshot keeps the exact value ("12.5"); the 5x-series
+// files hold feet (inHundreds false).
+void ReadCloudLines(vb::ItemReader& in, long count, bool wholeHundreds, bool inHundreds = true);
 void WriteCloudLines(vb::ItemWriter& out, bool wholeHundreds);
 
 // The mountain lines M1 (and M2 for a count of 2). Absent values stay 0.

@@ -541,6 +541,12 @@ TEST_F(RawFileTest, The5xLayoutIsWrittenRecordByRecordAndReadBack) {
     }
     EXPECT_EQ(Snd.VELTINFO, "OUN 5x");
     EXPECT_EQ(Snd.ElevM, 344);
+    // The cloud heights come back in feet as they were written.
+    ASSERT_EQ(Snd.CloudCount, saved.CloudCount);
+    for (long i = 1; i <= Snd.CloudCount; ++i) {
+        EXPECT_EQ(Snd.CloudBase(i), saved.CloudBase(i));
+        EXPECT_EQ(Snd.CloudTop(i), saved.CloudTop(i));
+    }
 
     Snd = saved;
     Snd.ElevUnknown = 1;
