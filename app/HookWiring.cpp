@@ -40,6 +40,7 @@
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/Readouts.h"
@@ -242,6 +243,11 @@ void InstallToolbarHosts() {
         if (!ToolbarWindow.Notes) throw HookMissing("ToolbarWindow.Notes");
         ToolbarWindow.Notes();
     };
+    // The icing readout under the main window's diagram: the toolbar draws it, the main
+    // window's pointer tracking and click make it a hot spot.
+    ToolbarHosts.SetIceReadoutOn = [](int16_t on) { Hot.Words.IceLegendOn = on; };
+    ToolbarHosts.IceReadoutHover = [] { return Hot.Words.IceHot; };
+    Hot.Words.HotIce = [] { HotIce(Hot.Words.A_s, Hot.Words.IceHot); };
     // The toolbar's procedures that the landed windows call.
     CompareWindows.RedrawAnalyses = RedrawAnalyses;
     ToolWindows.EraseBoxes = [] { EraseBoxes(0); };

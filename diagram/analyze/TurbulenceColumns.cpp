@@ -44,7 +44,7 @@ int CategoryNumber(const std::string& text, bool layerTable) {
 
 }  // namespace
 
-bool ColumnBegin(const std::string& button, int code, const char* title, long color) {
+bool ColumnBegin(const std::string& button, int code, const char* title, long color, long lower) {
     Tool.A_s = title;
     PickLabelFont();
     int16_t& on = OnFlag(code);
@@ -58,6 +58,7 @@ bool ColumnBegin(const std::string& button, int code, const char* title, long co
     if (Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait) Fontz(Fonts.FontCourier4);
     if (color >= 16) ColorSet(static_cast<double>(color));
     DrawSwatch(button, color);
+    if (lower >= 0) DrawLowerSwatch(button, lower);
     if (Words.MSG != word::Boss) {
         if (on == 1) {
             TransY();
