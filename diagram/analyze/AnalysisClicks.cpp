@@ -22,7 +22,7 @@ const std::map<int, Click>& Clicks() {
         {4, cmdCAT_Click},         {18, cmdThermal_Click}, {19, cmdHiTurb_Click},
         {17, cmdInversion_Click},  {27, cmdTropo_Click},   {29, cmdMixing_Click},
         {6, cmdICE_Click},         {21, cmdRICE_Click},    {22, cmdCBI_Click},
-        {9, cmdBolt_Click},
+        {9, cmdBolt_Click},        {7, cmdCloud_Click},
     };
     return table;
 }

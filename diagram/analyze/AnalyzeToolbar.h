@@ -235,6 +235,11 @@ void cmdICE_Click();
 void cmdRICE_Click();
 void cmdCBI_Click();
 void cmdBolt_Click();
+// The cloud layers of the sounding as bars as wide as their cover.
+void cmdCloud_Click();
+// Where the cloud layers came from: 0 the data (CFRL), 1 entered by hand, 2 the Vicaps scheme,
+// 3 temperature and dew point.
+int CloudSource();
 // A merged level with lightning potential: cumulus, cumulonimbus, stratocumulus or altocumulus
 // within 8 deg C of freezing and at least 3000 ft above the station.
 bool LightningLevel(long level);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -413,6 +415,120 @@ TEST_F(LightningColumnTest, ButtonsWithoutOptionsNameThemselves) {
         ASSERT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked()[0].title, title);
     }
+}
+
+// ---- Cloud layers ---------------------------------------------------------------------------
+
+class CloudColumnTest : public IcingColumnsTest {
+protected:
+    struct Layer {
+        const char* amount;
+        int32_t base, top;  // feet above ground
+        const char* type;
+    };
+    static void Clouds(const std::vector<Layer>& layers) {
+        Levels({1000, 850, 700}, {10}, {0, 0, 0});
+        Snd.ElevF = 361;
+        Snd.CloudCount = static_cast<int16_t>(layers.size());
+        const long n = static_cast<long>(layers.size());
+        Snd.CloudAmount.redim(n);
+        Snd.CloudType.redim(n);
+        Snd.CloudBase.redim(n);
+        Snd.CloudTop.redim(n);
+        for (long i = 1; i <= n; ++i) {
+            const Layer& l = layers[static_cast<std::size_t>(i - 1)];
+            Snd.CloudAmount(i) = l.amount;
+            Snd.CloudType(i) = l.type;
+            Snd.CloudBase(i) = l.base;
+            Snd.CloudTop(i) = l.top;
+        }
+    }
+    std::vector<test::LineCall> Bars() {
+        std::vector<test::LineCall> out;
+        for (const auto& l : test::LineCalls(screen))
+            if (l.shape == "FilledBox") out.push_back(l);
+        return out;
+    }
+    void Again() {
+        screen.clearCalls();
+        Tool.FormOn = {};
+        ToolReplay.ColumnX = ColumnStart();
+    }
+};
+
+TEST_F(CloudColumnTest, CoverGivesTheBarWidthAndBothHeightModesPlaceItAlike) {
+    const std::vector<Layer> layers = {{"FEW", 1000, 2000, "CU"},
+                                       {"SCT", 4000, 5000, "SC"},
+                                       {"BKN", 8000, 9000, "AC"},
+                                       {"OVC", 12000, 14000, "NS"}};
+    std::vector<std::vector<test::LineCall>> byMode;
+    for (const char* mode : {"AGL", "MSL"}) {
+        SCOPED_TRACE(mode);
+        Again();
+        Cfg.HeightMode_s = mode;
+        Clouds(layers);
+        AnalysisClick("cmdCloud");
+        const auto bars = Bars();
+        ASSERT_EQ(bars.size(), 4u);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_DOUBLE_EQ(bars[k].x1, X());
+            EXPECT_NEAR(bars[k].x2 - bars[k].x1, 77.5 * (k + 1), 0.01);
+            EXPECT_EQ(bars[k].colour, Colour(8));
+        }
+        byMode.push_back(bars);
+    }
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(byMode[0][k].y1, byMode[1][k].y1);
+        EXPECT_DOUBLE_EQ(byMode[0][k].y2, byMode[1][k].y2);
+    }
+}
+
+TEST_F(CloudColumnTest, AThinLayerIsDrawnTenUnitsTallAboutItsTop) {
+    Cfg.HeightMode_s = "AGL";
+    Clouds({{"BKN", 5000, 5030, "SC"}});
+    // Heights above ground: the scaler adds the station elevation itself.
+    const double t = HeightScaler(5030, "FEET", "").y, b = HeightScaler(5000, "FEET", "").y;
+    ASSERT_LT(std::fabs(t - b), 5);
+    ASSERT_GT(std::fabs(t - b), 1);
+    AnalysisClick("cmdCloud");
+    const auto bars = Bars();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_NEAR(bars[0].y1, t - 5, 0.01);
+    EXPECT_NEAR(bars[0].y2, t + 5, 0.01);
+}
+
+TEST_F(CloudColumnTest, ALayerAboveThePlotEndsThePassAndTheHeadingNamesTheSource) {
+    Cfg.HeightMode_s = "AGL";
+    Pgm.VICAPSmode = -1;
+    Snd.CloudMode = "AUTO";
+    Clouds({{"SCT", 70000, 71000, "CI"}, {"BKN", 2000, 3000, "CU"}});
+    AnalysisClick("cmdCloud");
+    EXPECT_TRUE(Bars().empty());
+    EXPECT_EQ(Texts(screen), (std::vector<std::string>{"NO", "Cloud", "(Vicaps)"}));
+
+    Again();
+    Snd.CloudMode = "MANUAL";
+    Clouds({{"BKN", 2000, 3000, "CU"}});
+    AnalysisClick("cmdCloud");
+    EXPECT_EQ(Bars().size(), 1u);
+    EXPECT_EQ(Texts(screen), (std::vector<std::string>{"Cloud", "(Man.)"}));
+}
+
+TEST_F(CloudColumnTest, CloudTypesStandBesideTheBarsOnlyWhileTheSoaringWindowIsOpen) {
+    Cfg.HeightMode_s = "AGL";
+    Snd.CloudMode = "MANUAL";
+    for (const int16_t soaring : {int16_t{0}, int16_t{-1}}) {
+        SCOPED_TRACE(soaring);
+        Again();
+        Modes.SoaringActive = soaring;
+        Clouds({{"BKN", 2000, 3000, "CU"}, {"OVC", 8000, 12000, "NS"}});
+        cmdCloud_Click();
+        const auto texts = Texts(screen);
+        const bool typed = std::find(texts.begin(), texts.end(), "CU") != texts.end() &&
+                           std::find(texts.begin(), texts.end(), "NS") != texts.end();
+        EXPECT_EQ(typed, soaring == -1);
+    }
+    Modes.SoaringActive = 0;
 }
 
 }  // namespace
