@@ -235,6 +235,12 @@ void cmdICE_Click();
 void cmdRICE_Click();
 void cmdCBI_Click();
 void cmdBolt_Click();
+// The mountain-wave column with the mountain in use under the diagram, and its right button:
+// the local mountain applied (when the sounding has none) and the waves recomputed.
+void cmdWAVE_Click();
+void cmdWAVE_RightClick();
+// "Default mountain parameters used." or the first mountain in the display units.
+std::string MountainCaption();
 // The cloud layers of the sounding as bars as wide as their cover.
 void cmdCloud_Click();
 // Where the cloud layers came from: 0 the data (CFRL), 1 entered by hand, 2 the Vicaps scheme,

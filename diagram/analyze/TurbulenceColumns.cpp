@@ -45,8 +45,9 @@ int CategoryNumber(const std::string& text, bool layerTable) {
 }  // namespace
 
 bool ColumnBegin(const std::string& button, int code, const char* title, long color, long lower) {
-    Tool.A_s = title;
-    PickLabelFont();
+    // A column without a title keeps the label font the last column chose.
+    if (title) Tool.A_s = title;
+    if (title || !Tool.LabelFont) PickLabelFont();
     int16_t& on = OnFlag(code);
     if (on == 1 && ToolReplay.Replay == 0) {
         on = 0;

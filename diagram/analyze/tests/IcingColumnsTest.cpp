@@ -15,6 +15,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawColors.h"
 #include "diagram/HeightAxes.h"
@@ -529,6 +530,77 @@ TEST_F(CloudColumnTest, CloudTypesStandBesideTheBarsOnlyWhileTheSoaringWindowIsO
         EXPECT_EQ(typed, soaring == -1);
     }
     Modes.SoaringActive = 0;
+}
+
+// ---- Mountain wave --------------------------------------------------------------------------
+
+TEST_F(IcingColumnsTest, TheMountainCaptionWritesTheFirstMountainInTheDisplayUnits) {
+    struct Case {
+        const char* height;
+        const char* dist;
+        int16_t axis;
+        std::string caption;
+    };
+    const std::vector<Case> cases = {
+        {"feet", "mi", 0, "Mountain height = 3000 ft, half-width = 5.8 mi, ridge-axis = any angle."},
+        {"feet", "km", 0, "Mountain height = 3000 ft, half-width = 9.3 km, ridge-axis = any angle."},
+        {"feet", "nm", 270, "Mountain height = 3000 ft, half-width = 5 nm, ridge-axis = 270 degrees."},
+        {"meters", "nm", 0, "Mountain height = 914 m, half-width = 5 nm, ridge-axis = any angle."},
+    };
+    Snd.MtnFlag(2) = 1;
+    Snd.MtnData.Height1 = 3000;
+    Snd.MtnData.HalfWidth1 = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Sys.MountainHeightUnits_s = c.height;
+        Sys.MountainDistUnits_s = c.dist;
+        Snd.MtnData.Axis1 = c.axis;
+        EXPECT_EQ(MountainCaption(), c.caption);
+    }
+    Snd.MtnFlag(2) = 0;
+    EXPECT_EQ(MountainCaption(), "Default mountain parameters used.");
+    Sys = {};
+}
+
+TEST_F(IcingColumnsTest, TheWaveColumnDrawsTheIntensityAndPicksOutThePeakInLightRed) {
+    Levels({900, 800, 700, 600}, {0}, {0, 0, 0, 0});
+    Analysis.WaveIdxLvl.redim(4);
+    Analysis.WaveAmpLvl.redim(4);
+    const float intensity[] = {0, 1, 6, 2}, amplitude[] = {0, 0.2f, 0.9f, 0.9f};
+    for (long i = 1; i <= 4; ++i) {
+        Analysis.WaveIdxLvl(i) = intensity[i - 1];
+        Analysis.WaveAmpLvl(i) = amplitude[i - 1];
+    }
+    AnalysisClick("cmdWAVE");
+    EXPECT_EQ(OnFlag(20), 1);
+    std::vector<test::LineCall> boxes;
+    for (const auto& l : test::LineCalls(screen))
+        if (l.shape == "FilledBox" && l.x1 == X()) boxes.push_back(l);
+    // Levels 2, 3 (capped at 4) and 4, then the peak (the first largest amplitude: level 3).
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_NEAR(boxes[0].x2, X() + 77.5, 0.01);
+    EXPECT_NEAR(boxes[1].x2, X() + 310, 0.01);
+    EXPECT_NEAR(boxes[2].x2, X() + 155, 0.01);
+    EXPECT_EQ(boxes[3].colour, Colour(12));
+    EXPECT_DOUBLE_EQ(boxes[3].y1, boxes[1].y1);
+    EXPECT_NEAR(boxes[1].y2, (Y(800) + Y(700)) / 2, 0.01);
+    EXPECT_NEAR(boxes[1].y1, (Y(700) + Y(600)) / 2, 0.01);
+    const auto texts = Texts(screen);
+    EXPECT_EQ(texts, (std::vector<std::string>{"WAVE", "max", "Default mountain parameters used."}));
+    EXPECT_TRUE(Words.MSG.empty());
+}
+
+TEST_F(IcingColumnsTest, TheWaveRightClickOnASoundingWithAMountainNamesItsStation) {
+    Levels({900, 800}, {0}, {0, 0});
+    Snd.MtnData.Height1 = 3000;
+    Snd.WMO_s.clear();
+    prompts.answer(platform::answer::OK);
+    AnalysisMouseDown("cmdWAVE", 2);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+    EXPECT_EQ(prompts.asked()[0].text,
+              "Mountain data is already loaded for this sounding.\r\n\r\nIt can be found in the VELT.MTN file with WMO "
+              "= 00000");
 }
 
 }  // namespace
