@@ -60,6 +60,7 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/MergeCommands.h"
 #include "sounding/CoreHookInstall.h"
@@ -248,6 +249,17 @@ void InstallToolbarHosts() {
     ToolbarHosts.SetIceReadoutOn = [](int16_t on) { Hot.Words.IceLegendOn = on; };
     ToolbarHosts.IceReadoutHover = [] { return Hot.Words.IceHot; };
     Hot.Words.HotIce = [] { HotIce(Hot.Words.A_s, Hot.Words.IceHot); };
+    ToolbarHosts.FrontOptions = [] {
+        const int16_t kept = MainWin.HodoFrontMode;
+        MainWin.HodoFrontMode = -1;
+        Hodo.HodoOptionsTab = 5;
+        if (CommandWindows.Hodogram) {
+            CommandWindows.Hodogram();
+        } else {
+            NotInThisVersion("Hodogram");
+        }
+        MainWin.HodoFrontMode = kept;
+    };
     // The toolbar's procedures that the landed windows call.
     CompareWindows.RedrawAnalyses = RedrawAnalyses;
     ToolWindows.EraseBoxes = [] { EraseBoxes(0); };

@@ -23,7 +23,7 @@ const std::map<int, Click>& Clicks() {
         {17, cmdInversion_Click},  {27, cmdTropo_Click},   {29, cmdMixing_Click},
         {6, cmdICE_Click},         {21, cmdRICE_Click},    {22, cmdCBI_Click},
         {9, cmdBolt_Click},        {7, cmdCloud_Click},
-        {20, cmdWAVE_Click},
+        {20, cmdWAVE_Click},       {23, cmdFront_Click},
     };
     return table;
 }
@@ -66,6 +66,7 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
         case 29: OpenProgramOptionsTab(1); break;
         case 19: cmdHiTurb_RightClick(); break;
         case 20: cmdWAVE_RightClick(); break;
+        case 23: cmdFront_RightClick(); break;
         case 7: cmdCloud_RightClick(); break;
         case 26: cmdFog_RightClick(); break;
         case 28: cmdFreeze_RightClick(); break;

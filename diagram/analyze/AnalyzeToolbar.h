@@ -133,6 +133,9 @@ struct ToolbarHostHooks {
     // the readout item under the pointer (0 none, 1 the first item, 2 the frontal zone).
     Hook<void(int16_t on)> SetIceReadoutOn{"ToolbarHosts.SetIceReadoutOn"};
     Hook<int16_t()> IceReadoutHover{"ToolbarHosts.IceReadoutHover"};
+    // The hodograph options on their frontal-analysis tab, with the frontal analysis view on for
+    // the time of the dialog.
+    Hook<void()> FrontOptions{"ToolbarHosts.FrontOptions"};
 };
 extern ToolbarHostHooks ToolbarHosts;
 
@@ -239,6 +242,10 @@ void cmdBolt_Click();
 // the local mountain applied (when the sounding has none) and the waves recomputed.
 void cmdWAVE_Click();
 void cmdWAVE_RightClick();
+// The Frontal Layer switch ("No fronts found" while the front search found none, outside a
+// multi-file run) and its right button: the front-finding options, or the forecast mode's rules.
+void cmdFront_Click();
+void cmdFront_RightClick();
 // "Default mountain parameters used." or the first mountain in the display units.
 std::string MountainCaption();
 // The cloud layers of the sounding as bars as wide as their cover.

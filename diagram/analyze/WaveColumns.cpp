@@ -16,6 +16,7 @@
 #include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/FrontResults.h"
 #include "diagram/WaveTrace.h"
 #include "diagram/analyze/AnalysisColumn.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -74,6 +75,66 @@ void cmdWAVE_RightClick() {
         }
     }
     Words.MSG.clear();
+}
+
+}  // namespace velt
+
+namespace velt {
+
+void cmdFront_Click() {
+    if (Snd.WindLvl <= 1) return;
+    Tool.A_s = "Fronts";
+    PickLabelFont();
+    FrontResultState& f = FrontResults;
+    int16_t& on = Display.FrontOn;
+    if (on == 0 && f.FrontCount < 1 && Modes.MultiFileRun == 0) {
+        platform::CurrentPrompts().MsgBox(
+            "Try changing frontal & thermal-wind configuration options,\rRight-click the Frontal Layer button to alter "
+            "configurations." +
+                std::string(vb::CrLf2) + "If in the Forecast mode, then you must first exit this mode.",
+            platform::style::Exclamation, "No fronts found");
+        return;
+    }
+    if (on != 1 || ToolReplay.Replay == -1) {
+        if (Words.MSG != word::Boss) {
+            if (on == 0) AppendAnalysis(23);
+            if (ToolReplay.Replay != -1) {
+                on = 1;
+                RedrawAnalyses();
+            }
+        }
+        f.FrontDisplay[1] = -1;
+        const long color = f.FrontType_s == "Cold" ? 29 : 36;
+        ColorSet(color);
+        ToolControl& b = ToolForm("cmdFront");
+        b.Width = Tool.ButtonWidthBase - 300;
+        if (platform::Surface* s = ToolSurface()) {
+            const double x1 = b.Width + 30, y1 = b.Top + 50, x2 = Tool.ButtonWidthBase - 150, y2 = b.Top + b.Height - 60;
+            s->Line(x1, y1, x2, y2, ResolveColor(color), platform::Shape::FilledBox);
+            s->Line(x1, y1, x2, y2, ResolveColor(1), platform::Shape::Box);
+        }
+        if (ToolbarWindow.Apply) ToolbarWindow.Apply();
+        return;
+    }
+    on = 0;
+    f.FrontDisplay[1] = f.FrontDisplay[2] = 0;
+    RemoveData(23, "");
+}
+
+void cmdFront_RightClick() {
+    if (Modes.ForecastMode == -1) {
+        platform::CurrentPrompts().MsgBox("1 - Configuration options are not available in the Forecast mode." +
+                                              std::string(vb::CrLf2) +
+                                              "2 - Fronts will only be analyzed by using the Automatic mode.",
+                                          platform::style::Information, "Front finding rules during Forecast mode ...");
+        return;
+    }
+    Words.MSG = "Tool";
+    if (ToolbarWindow.Hide) ToolbarWindow.Hide();
+    ToolbarHosts.FrontOptions();
+    if (Tool.ToolbarStaysHidden == 0 && ToolbarWindow.Show && ToolbarWindow.Loaded && ToolbarWindow.Loaded())
+        ToolbarWindow.Show(false);
+    Tool.RebuildOnActivate = 0;
 }
 
 }  // namespace velt

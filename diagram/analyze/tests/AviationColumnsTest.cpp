@@ -1,5 +1,6 @@
-// The icing and lightning columns drawn on a recording diagram surface from made-up levels:
-// the polygons in device pixels, their colours, the labels and the icing readout.
+// The aviation columns of the toolbar drawn on a recording diagram surface from made-up levels:
+// the icing polygons in device pixels, their colours, labels and readout, the lightning, cloud
+// and mountain-wave columns, and the Frontal Layer switch.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,15 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawColors.h"
+#include "diagram/FrontResults.h"
 #include "diagram/HeightAxes.h"
 #include "diagram/Transforms.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
+#include "mainwindow/MainWindowState.h"
+#include "core/settings/HodographSettings.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -44,7 +49,7 @@ struct Shape {
     std::vector<Pixel> points;
 };
 
-class IcingColumnsTest : public test::DiagramTest {
+class AviationColumnsTest : public test::DiagramTest {
 protected:
     void SetUp() override {
         DiagramTest::SetUp();
@@ -113,7 +118,7 @@ protected:
     platform::ScopedPrompts scoped{prompts};
 };
 
-TEST_F(IcingColumnsTest, AUsafBaseMarkerOpensOneRimeLayerWhoseEdgeStepsWithTheClass) {
+TEST_F(AviationColumnsTest, AUsafBaseMarkerOpensOneRimeLayerWhoseEdgeStepsWithTheClass) {
     Pgm.IceType = 1;
     Levels({900, 840, 800, 750, 700}, {-5}, {-999.085f, 0.1f, 0.5f, 1.5f, 0});
     AnalysisClick("cmdICE");
@@ -131,7 +136,7 @@ TEST_F(IcingColumnsTest, AUsafBaseMarkerOpensOneRimeLayerWhoseEdgeStepsWithTheCl
     EXPECT_EQ(Hot.Words.IceLegendOn, 1);
 }
 
-TEST_F(IcingColumnsTest, ASignChangeClosesTheRimeLayerAndStartsTheClearOneJustAboveTheLevel) {
+TEST_F(AviationColumnsTest, ASignChangeClosesTheRimeLayerAndStartsTheClearOneJustAboveTheLevel) {
     Pgm.IceType = 0;
     Levels({850, 800, 750, 700}, {-5}, {0.5f, 0.5f, -0.3f, 0});
     cmdICE_Click();
@@ -146,7 +151,7 @@ TEST_F(IcingColumnsTest, ASignChangeClosesTheRimeLayerAndStartsTheClearOneJustAb
                                                     At(X(), start)}));
 }
 
-TEST_F(IcingColumnsTest, AfgwcCodesGiveThirdsOfTheColumnAndThreeLabelLines) {
+TEST_F(AviationColumnsTest, AfgwcCodesGiveThirdsOfTheColumnAndThreeLabelLines) {
     Pgm.IceType = 2;
     Pgm.ScreenColor = 15;
     Levels({850, 800, 750, 700}, {-5}, {11, 22, 33, 0});
@@ -176,7 +181,7 @@ TEST_F(IcingColumnsTest, AfgwcCodesGiveThirdsOfTheColumnAndThreeLabelLines) {
     for (const auto& t : Texts(screen)) EXPECT_EQ(t.find("Precipitating"), std::string::npos);
 }
 
-TEST_F(IcingColumnsTest, ASingleIcingLevelReachesTwentyThreeUnitsDownOrToTheSurface) {
+TEST_F(AviationColumnsTest, ASingleIcingLevelReachesTwentyThreeUnitsDownOrToTheSurface) {
     struct Case {
         const char* what;
         float surface;
@@ -199,7 +204,7 @@ TEST_F(IcingColumnsTest, ASingleIcingLevelReachesTwentyThreeUnitsDownOrToTheSurf
 }
 
 // Decided: the point list grows with the layer, so no level is lost however deep it is.
-TEST_F(IcingColumnsTest, FifteenHundredIcingLevelsMakeOneWholePolygon) {
+TEST_F(AviationColumnsTest, FifteenHundredIcingLevelsMakeOneWholePolygon) {
     Pgm.IceType = 0;
     std::vector<float> prs, ice;
     for (int i = 0; i < 1500; ++i) {
@@ -214,7 +219,7 @@ TEST_F(IcingColumnsTest, FifteenHundredIcingLevelsMakeOneWholePolygon) {
     EXPECT_EQ(shapes[0].points[1499], At(X() + 155, Y(prs.back())));
 }
 
-TEST_F(IcingColumnsTest, DuringAnInteractiveEditTheLayersAreLightYellowAndMagentaWithoutLabels) {
+TEST_F(AviationColumnsTest, DuringAnInteractiveEditTheLayersAreLightYellowAndMagentaWithoutLabels) {
     Pgm.IceType = 0;
     Modes.DragEdit = -1;
     Levels({850, 800, 750, 700}, {-5}, {0.5f, 0.5f, -0.3f, 0});
@@ -227,7 +232,7 @@ TEST_F(IcingColumnsTest, DuringAnInteractiveEditTheLayersAreLightYellowAndMagent
         for (const char* label : {"Rime", "Clear", "Ice", "NO"}) EXPECT_NE(t, label);
 }
 
-TEST_F(IcingColumnsTest, TheReadoutShowsTheDecidingInputOfTheMethod) {
+TEST_F(AviationColumnsTest, TheReadoutShowsTheDecidingInputOfTheMethod) {
     Pgm.ScreenColor = 15;
     Pgm.IcingRH = 85;
     Snd.PrecipResult = "YES";
@@ -263,7 +268,7 @@ TEST_F(IcingColumnsTest, TheReadoutShowsTheDecidingInputOfTheMethod) {
     EXPECT_TRUE(underlined);
 }
 
-TEST_F(IcingColumnsTest, RotorLayersTakeTheLoweredIntensityAndStandAtUncompressedPressures) {
+TEST_F(AviationColumnsTest, RotorLayersTakeTheLoweredIntensityAndStandAtUncompressedPressures) {
     struct Case {
         float t;
         double width;
@@ -297,7 +302,7 @@ TEST_F(IcingColumnsTest, RotorLayersTakeTheLoweredIntensityAndStandAtUncompresse
     }
 }
 
-TEST_F(IcingColumnsTest, TheAfgwcRotorColumnIsAFrameOnly) {
+TEST_F(AviationColumnsTest, TheAfgwcRotorColumnIsAFrameOnly) {
     Pgm.IceType = 2;
     Levels({850, 800, 750}, {-12}, {11, 22, 0});
     cmdRICE_Click();
@@ -308,7 +313,7 @@ TEST_F(IcingColumnsTest, TheAfgwcRotorColumnIsAFrameOnly) {
 
 // ---- Lightning ----------------------------------------------------------------------------
 
-class LightningColumnTest : public IcingColumnsTest {
+class LightningColumnTest : public AviationColumnsTest {
 protected:
     // Merged levels: pressure, temperature, feet above the station, cloud text.
     struct Level {
@@ -420,7 +425,7 @@ TEST_F(LightningColumnTest, ButtonsWithoutOptionsNameThemselves) {
 
 // ---- Cloud layers ---------------------------------------------------------------------------
 
-class CloudColumnTest : public IcingColumnsTest {
+class CloudColumnTest : public AviationColumnsTest {
 protected:
     struct Layer {
         const char* amount;
@@ -534,7 +539,7 @@ TEST_F(CloudColumnTest, CloudTypesStandBesideTheBarsOnlyWhileTheSoaringWindowIsO
 
 // ---- Mountain wave --------------------------------------------------------------------------
 
-TEST_F(IcingColumnsTest, TheMountainCaptionWritesTheFirstMountainInTheDisplayUnits) {
+TEST_F(AviationColumnsTest, TheMountainCaptionWritesTheFirstMountainInTheDisplayUnits) {
     struct Case {
         const char* height;
         const char* dist;
@@ -562,7 +567,7 @@ TEST_F(IcingColumnsTest, TheMountainCaptionWritesTheFirstMountainInTheDisplayUni
     Sys = {};
 }
 
-TEST_F(IcingColumnsTest, TheWaveColumnDrawsTheIntensityAndPicksOutThePeakInLightRed) {
+TEST_F(AviationColumnsTest, TheWaveColumnDrawsTheIntensityAndPicksOutThePeakInLightRed) {
     Levels({900, 800, 700, 600}, {0}, {0, 0, 0, 0});
     Analysis.WaveIdxLvl.redim(4);
     Analysis.WaveAmpLvl.redim(4);
@@ -590,7 +595,7 @@ TEST_F(IcingColumnsTest, TheWaveColumnDrawsTheIntensityAndPicksOutThePeakInLight
     EXPECT_TRUE(Words.MSG.empty());
 }
 
-TEST_F(IcingColumnsTest, TheWaveRightClickOnASoundingWithAMountainNamesItsStation) {
+TEST_F(AviationColumnsTest, TheWaveRightClickOnASoundingWithAMountainNamesItsStation) {
     Levels({900, 800}, {0}, {0, 0});
     Snd.MtnData.Height1 = 3000;
     Snd.WMO_s.clear();
@@ -601,6 +606,72 @@ TEST_F(IcingColumnsTest, TheWaveRightClickOnASoundingWithAMountainNamesItsStatio
     EXPECT_EQ(prompts.asked()[0].text,
               "Mountain data is already loaded for this sounding.\r\n\r\nIt can be found in the VELT.MTN file with WMO "
               "= 00000");
+}
+
+// ---- Frontal layer --------------------------------------------------------------------------
+
+TEST_F(AviationColumnsTest, WithoutFrontsTheSwitchExplainsItselfExceptInAMultiFileRun) {
+    Levels({900, 800}, {0}, {0, 0});
+    Snd.WindLvl = 3;
+    FrontResults = {};
+    int redraws = 0;
+    ToolbarHosts.Grapher = [&] { ++redraws; };
+    prompts.answer(platform::answer::OK);
+    AnalysisClick("cmdFront");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "No fronts found");
+    EXPECT_EQ(prompts.asked()[0].text,
+              "Try changing frontal & thermal-wind configuration options,\rRight-click the Frontal Layer button to "
+              "alter configurations.\r\n\r\nIf in the Forecast mode, then you must first exit this mode.");
+    EXPECT_EQ(Display.FrontOn, 0);
+    EXPECT_EQ(Display.BosX, 0);
+    EXPECT_EQ(redraws, 0);
+
+    prompts.clear();
+    Modes.MultiFileRun = -1;
+    AnalysisClick("cmdFront");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Display.FrontOn, 1);
+    EXPECT_EQ(Display.BosX, 1);
+    EXPECT_EQ(Display.ActiveList(1), 23);
+    EXPECT_EQ(FrontResults.FrontDisplay[1], -1);
+    EXPECT_EQ(redraws, 1);
+
+    // On and outside a replay: off, whatever the front count.
+    Modes.MultiFileRun = 0;
+    AnalysisClick("cmdFront");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Display.FrontOn, 0);
+    EXPECT_EQ(Display.BosX, 0);
+    EXPECT_EQ(FrontResults.FrontDisplay[1], 0);
+    FrontResults = {};
+}
+
+TEST_F(AviationColumnsTest, TheFrontRightClickOpensTheFrontalTabOrTellsTheForecastRules) {
+    std::vector<std::string> shown;
+    ToolbarHosts.FrontOptions = [&] { shown.push_back(Words.MSG); };
+    Modes.ForecastMode = -1;
+    prompts.answer(platform::answer::OK);
+    AnalysisMouseDown("cmdFront", 2);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Front finding rules during Forecast mode ...");
+    EXPECT_TRUE(shown.empty());
+    Modes.ForecastMode = 0;
+    AnalysisMouseDown("cmdFront", 2);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Tool"}));
+    // The program's wiring: the hodograph options on tab 5 with the frontal view on meanwhile.
+    int16_t modeShown = 0, tabShown = 0;
+    const auto keptDialog = CommandWindows.Hodogram;
+    CommandWindows.Hodogram = [&] {
+        modeShown = MainWin.HodoFrontMode;
+        tabShown = Hodo.HodoOptionsTab;
+    };
+    MainWin.HodoFrontMode = 0;
+    wired.FrontOptions();
+    CommandWindows.Hodogram = keptDialog;
+    EXPECT_EQ(modeShown, -1);
+    EXPECT_EQ(tabShown, 5);
+    EXPECT_EQ(MainWin.HodoFrontMode, 0);
 }
 
 }  // namespace
