@@ -20,6 +20,8 @@
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FrontResults.h"
+#include "diagram/HazardColumn.h"
+#include "core/settings/HazardSettings.h"
 #include "diagram/HeightAxes.h"
 #include "diagram/Transforms.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -421,6 +423,40 @@ TEST_F(LightningColumnTest, ButtonsWithoutOptionsNameThemselves) {
         ASSERT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked()[0].title, title);
     }
+}
+
+// The hazard column's bolt stands on the charge layer the lightning column leaves.
+TEST_F(LightningColumnTest, TheHazardColumnDrawsItsBoltFromTheLightningLayer) {
+    Bolt(ThreeCumulusLevels());
+    Snd.CloudCount = 1;
+    for (auto* a : {&Snd.CloudAmount, &Snd.CloudType}) a->redim(1);
+    Snd.CloudBase.redim(1);
+    Snd.CloudTop.redim(1);
+    Snd.CloudAmount(1) = "OVC";
+    Snd.CloudType(1) = "CU";
+    Snd.CloudBase(1) = 0;
+    Snd.CloudTop(1) = 40000;
+    Haz = {};
+    Haz.HazLightningDepth = 5;
+    Layout.SurfaceY = Layout.DiagBottom;
+    AnalyzeToolbar.cmdBolt = cmdBolt_Click;
+    struct Case {
+        const char* what;
+        const char* cloud;
+        bool bolt;
+    };
+    for (const Case& c : {Case{"cumulus", "CU-OVC", true}, Case{"stratus", "ST-OVC", false}}) {
+        SCOPED_TRACE(c.what);
+        screen.clearCalls();
+        for (long i = 1; i <= Analysis.AllLvl; ++i)
+            if (!Analysis.BOLTcat_s(i).empty()) Analysis.BOLTcat_s(i) = c.cloud;
+        ToolReplay.HazardPass = -1;
+        PlotBolt();
+        ToolReplay.HazardPass = 0;
+        EXPECT_EQ(ToolReplay.LtngBasePrs, c.bolt ? 850 : 0);
+        EXPECT_EQ(test::CallsOf(screen, "FloodFill").empty(), !c.bolt);
+    }
+    AnalyzeToolbar.cmdBolt = nullptr;
 }
 
 // ---- Cloud layers ---------------------------------------------------------------------------
