@@ -61,7 +61,7 @@ protected:
         ToolForm = InitialControls();
         ToolReplay = {};
         ToolReplay.ColumnX = ColumnStart();
-        Hot.Words = {};
+        Hot.Words.IceLegendOn = Hot.Words.IceHot = 0;
         wired = ToolbarHosts;
         ToolbarHosts.EnableMenu = [](const std::string&, bool) {};
     }
@@ -69,7 +69,7 @@ protected:
         ToolbarHosts = wired;
         Tool = {};
         ToolReplay = {};
-        Hot.Words = {};
+        Hot.Words.IceLegendOn = Hot.Words.IceHot = 0;
         DiagramTest::TearDown();
     }
     // Merged levels of the pressures, temperatures and icing values given; the sounding's own
@@ -256,10 +256,14 @@ TEST_F(AviationColumnsTest, TheReadoutShowsTheDecidingInputOfTheMethod) {
         HotIce(c.hover == 0 ? "set" : "", c.hover);
         EXPECT_EQ(Texts(screen), c.texts);
     }
-    // The highlighted item: light blue, underlined in its own colour on the main window.
+    // The highlighted item, as the main window's pointer over it asks: light blue, underlined
+    // in its own colour on the main window.
     screen.clearCalls();
     Pgm.IceType = 1;
-    HotIce("", 1);
+    Hot.Words.A_s.clear();
+    Hot.Words.IceHot = 1;
+    ASSERT_TRUE(static_cast<bool>(Hot.Words.HotIce));
+    Hot.Words.HotIce();
     const auto prints = PrintCalls(screen);
     ASSERT_EQ(prints.size(), 1u);
     EXPECT_EQ(prints[0].colour, Colour(9));
