@@ -40,6 +40,7 @@
 #include "diagram/StabilityBar.h"
 #include "diagram/WindSpeedBar.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/Readouts.h"
@@ -59,6 +60,7 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/MergeCommands.h"
 #include "sounding/CoreHookInstall.h"
@@ -246,6 +248,22 @@ void InstallToolbarHosts() {
         }
         if (!ToolbarWindow.Notes) throw HookMissing("ToolbarWindow.Notes");
         ToolbarWindow.Notes();
+    };
+    // The icing readout under the main window's diagram: the toolbar draws it, the main
+    // window's pointer tracking and click make it a hot spot.
+    ToolbarHosts.SetIceReadoutOn = [](int16_t on) { Hot.Words.IceLegendOn = on; };
+    ToolbarHosts.IceReadoutHover = [] { return Hot.Words.IceHot; };
+    Hot.Words.HotIce = [] { HotIce(Hot.Words.A_s, Hot.Words.IceHot); };
+    ToolbarHosts.FrontOptions = [] {
+        const int16_t kept = MainWin.HodoFrontMode;
+        MainWin.HodoFrontMode = -1;
+        Hodo.HodoOptionsTab = 5;
+        if (CommandWindows.Hodogram) {
+            CommandWindows.Hodogram();
+        } else {
+            NotInThisVersion("Hodogram");
+        }
+        MainWin.HodoFrontMode = kept;
     };
     // The toolbar's procedures that the landed windows call.
     CompareWindows.RedrawAnalyses = RedrawAnalyses;

@@ -21,6 +21,9 @@ const std::map<int, Click>& Clicks() {
     static const std::map<int, Click> table = {
         {4, cmdCAT_Click},         {18, cmdThermal_Click}, {19, cmdHiTurb_Click},
         {17, cmdInversion_Click},  {27, cmdTropo_Click},   {29, cmdMixing_Click},
+        {6, cmdICE_Click},         {21, cmdRICE_Click},    {22, cmdCBI_Click},
+        {9, cmdBolt_Click},        {7, cmdCloud_Click},
+        {20, cmdWAVE_Click},       {23, cmdFront_Click},
     };
     return table;
 }
@@ -57,9 +60,13 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
     const int code = CodeOf(button);
     switch (code) {
         case 4:
+        case 6:
+        case 21:
         case 17:
         case 29: OpenProgramOptionsTab(1); break;
         case 19: cmdHiTurb_RightClick(); break;
+        case 20: cmdWAVE_RightClick(); break;
+        case 23: cmdFront_RightClick(); break;
         case 7: cmdCloud_RightClick(); break;
         case 26: cmdFog_RightClick(); break;
         case 28: cmdFreeze_RightClick(); break;
@@ -69,6 +76,14 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
             break;
         case 27:
             Words.MSG = "Tropopause line";
+            NoOptionNotice();
+            break;
+        case 9:
+            Words.MSG = "VELT Lightning";
+            NoOptionNotice();
+            break;
+        case 22:
+            Words.MSG = "Carburetor Icing";
             NoOptionNotice();
             break;
         default: break;

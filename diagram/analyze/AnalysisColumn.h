@@ -10,8 +10,9 @@ namespace velt {
 
 // Whether the Click goes on to its bars: false when it switched itself off, when it only
 // repainted its swatch (already on outside the redraw cycle) or in the "BossExit" pass (frame
-// only). Sets the title word and the label font first.
-bool ColumnBegin(const std::string& button, int code, const char* title, long color);
+// only). Sets the title word and the label font first (a null title keeps both). A lower colour of 0 or more fills the
+// lower part of the swatch (from the button's top + 160) in that colour.
+bool ColumnBegin(const std::string& button, int code, const char* title, long color, long lower = -1);
 
 enum class ColumnBar { Draw, Skip, End };
 // A bar between the y values top and base, clipped to the plot: Skip when its top is at or

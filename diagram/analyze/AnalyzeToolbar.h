@@ -129,6 +129,13 @@ struct ToolbarHostHooks {
     // The option window of that name ("Fogs", "FreezingOptions", "Clouds") shown modally; true
     // when it reported a change (OptionsChanged -1).
     Hook<bool(const std::string& form)> OptionWindow{"ToolbarHosts.OptionWindow"};
+    // The main window's icing readout: whether it is drawn (its hot spot is live while 1), and
+    // the readout item under the pointer (0 none, 1 the first item, 2 the frontal zone).
+    Hook<void(int16_t on)> SetIceReadoutOn{"ToolbarHosts.SetIceReadoutOn"};
+    Hook<int16_t()> IceReadoutHover{"ToolbarHosts.IceReadoutHover"};
+    // The hodograph options on their frontal-analysis tab, with the frontal analysis view on for
+    // the time of the dialog.
+    Hook<void()> FrontOptions{"ToolbarHosts.FrontOptions"};
 };
 extern ToolbarHostHooks ToolbarHosts;
 
@@ -201,6 +208,8 @@ double ColumnStart();
 // The button narrowed and its swatch drawn: a filled rectangle from (width + 30, top + 50) to
 // (ButtonWidthBase - 150, top + height - 80) in the colour.
 void DrawSwatch(const std::string& button, long color);
+// The lower part of the swatch drawn over in another colour: from (width + 30, top + 160).
+void DrawLowerSwatch(const std::string& button, long color);
 // The button given back its full width.
 void RestoreWidth(const std::string& button);
 platform::Surface* ToolSurface();
@@ -222,6 +231,35 @@ void cmdInversion_Click();
 void cmdMixing_Click();
 void cmdTropo_Click();
 void cmdHiTurb_RightClick();
+// The icing columns: structural (code 6), rotor (21, drawn only when listed) and carburettor
+// icing (22), and the lightning column (9), which only finds the deepest charge layer
+// (ToolReplay.LtngBaseY ...) while the hazard column asks or the soaring window is open.
+void cmdICE_Click();
+void cmdRICE_Click();
+void cmdCBI_Click();
+void cmdBolt_Click();
+// The mountain-wave column with the mountain in use under the diagram, and its right button:
+// the local mountain applied (when the sounding has none) and the waves recomputed.
+void cmdWAVE_Click();
+void cmdWAVE_RightClick();
+// The Frontal Layer switch ("No fronts found" while the front search found none, outside a
+// multi-file run) and its right button: the front-finding options, or the forecast mode's rules.
+void cmdFront_Click();
+void cmdFront_RightClick();
+// "Default mountain parameters used." or the first mountain in the display units.
+std::string MountainCaption();
+// The cloud layers of the sounding as bars as wide as their cover.
+void cmdCloud_Click();
+// Where the cloud layers came from: 0 the data (CFRL), 1 entered by hand, 2 the Vicaps scheme,
+// 3 temperature and dew point.
+int CloudSource();
+// A merged level with lightning potential: cumulus, cumulonimbus, stratocumulus or altocumulus
+// within 8 deg C of freezing and at least 3000 ft above the station.
+bool LightningLevel(long level);
+// The icing readout below the diagram for the icing method in force: look "set" is the normal
+// look, any other word the highlighted one; hover picks the items (0 both, 1 the first item,
+// 2 the frontal zone). Nothing for the AFGWC method.
+void HotIce(const std::string& look, int hover);
 // The fog layer and freezing line options from the right button: the toolbar stays hidden.
 void cmdFog_RightClick();
 void cmdFreeze_RightClick();

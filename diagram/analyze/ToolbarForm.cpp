@@ -112,16 +112,12 @@ void ToolSkewT_Activate() {
     Tool.ToolbarClosed = 0;
 
     ToolControl& cloud = c("cmdCloud");
-    if (On(Pgm.CFRLmode) && Analysis.AllCLOUD.allocated() && Analysis.AllCLOUD.ubound() > 0) {
-        cloud.Caption = "Clouds (CFRL)";
-        cloud.ToolTipText = "Cloud layers obtained from data";
-    } else if (Snd.CloudMode != "AUTO") {
-        cloud.Caption = "Clouds (man)";
-        cloud.ToolTipText = "Cloud layers determined manually";
-    } else {
-        cloud.Caption = On(Pgm.VICAPSmode) ? "Clouds (Vicaps)" : "Clouds (T/Td)";
-        cloud.ToolTipText = "Cloud layers determined automatically";
-    }
+    static const char* const captions[] = {"Clouds (CFRL)", "Clouds (man)", "Clouds (Vicaps)", "Clouds (T/Td)"};
+    static const char* const tips[] = {"Cloud layers obtained from data", "Cloud layers determined manually",
+                                       "Cloud layers determined automatically", "Cloud layers determined automatically"};
+    const int source = CloudSource();
+    cloud.Caption = captions[source];
+    cloud.ToolTipText = tips[source];
     c("cmd2LWC").Caption = "Cloud Water " + Pgm.CloudWaterLWC_s;
     c("cmdLift").Enabled = true;
     if (Analysis.CAPEplus != 0)

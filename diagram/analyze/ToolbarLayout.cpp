@@ -332,6 +332,13 @@ void DrawSwatch(const std::string& button, long color) {
     if (ToolbarWindow.Apply) ToolbarWindow.Apply();
 }
 
+void DrawLowerSwatch(const std::string& button, long color) {
+    const ToolControl& b = ToolForm(button);
+    if (platform::Surface* s = ToolSurface())
+        s->Line(b.Width + 30, b.Top + 160, Tool.ButtonWidthBase - 150, b.Top + b.Height - 80, ResolveColor(color),
+                platform::Shape::FilledBox);
+}
+
 void RestoreWidth(const std::string& button) {
     ToolForm(button).Width = Tool.ButtonWidthBase - 100;
     if (platform::Surface* s = ToolSurface()) {

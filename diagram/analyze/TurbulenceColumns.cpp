@@ -44,9 +44,10 @@ int CategoryNumber(const std::string& text, bool layerTable) {
 
 }  // namespace
 
-bool ColumnBegin(const std::string& button, int code, const char* title, long color) {
-    Tool.A_s = title;
-    PickLabelFont();
+bool ColumnBegin(const std::string& button, int code, const char* title, long color, long lower) {
+    // A column without a title keeps the label font the last column chose.
+    if (title) Tool.A_s = title;
+    if (title || !Tool.LabelFont) PickLabelFont();
     int16_t& on = OnFlag(code);
     if (on == 1 && ToolReplay.Replay == 0) {
         on = 0;
@@ -58,6 +59,7 @@ bool ColumnBegin(const std::string& button, int code, const char* title, long co
     if (Printing() && Draw.Printer && Draw.Printer->Orientation() == kPortrait) Fontz(Fonts.FontCourier4);
     if (color >= 16) ColorSet(static_cast<double>(color));
     DrawSwatch(button, color);
+    if (lower >= 0) DrawLowerSwatch(button, lower);
     if (Words.MSG != word::Boss) {
         if (on == 1) {
             TransY();

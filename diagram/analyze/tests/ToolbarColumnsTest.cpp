@@ -394,5 +394,31 @@ TEST_F(ToolbarColumnsTest, TheNormanColumnsAndInversionsMatchTheirControlImage) 
     Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
 }
 
+// The Norman skew-T with the carburettor icing, structural icing, cloud and lightning columns
+// and the icing readout under the diagram, held against its reviewed control image.
+TEST_F(ToolbarColumnsTest, TheNormanAviationColumnsMatchTheirControlImage) {
+    VELT_REQUIRE_SAMPLE(listing, "wyoming/OUN_2011052212.txt");
+    InstallHooks();
+    SetFonts();
+    auto image = std::make_unique<platform::ImageSurface>(966, 720);
+    Draw.DrawSurface = Draw.MainWindowSurface = image.get();
+    Screen.ws = Screen.WidthRatio = 1;
+    Cfg = {};
+    Cfg.PlotHodo = 0;
+    Pgm.IceType = 0;
+    test::LoadWyomingListing(listing);
+    Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
+    Snd.VELTNAME = Paths.DataFileName = "OUN_2011052212.RAW";
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    Graph("");
+    Layout.ColumnWidth = 310;
+    ToolReplay.ColumnX = ColumnStart();
+    for (const char* button : {"cmdCBI", "cmdICE", "cmdCloud", "cmdBolt"}) AnalysisClick(button);
+    EXPECT_EQ(Display.BosX, 4);
+    EXPECT_TRUE(test::MatchesControlImage(image->image(), "toolbar-aviation-norman", 20));
+    Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
+}
+
 }  // namespace
 }  // namespace velt

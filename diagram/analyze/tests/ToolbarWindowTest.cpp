@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
+#include "diagram/tests/DrawFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/PressDispatch.h"
@@ -400,6 +402,61 @@ TEST_F(ToolbarWindowTest, TheNormanSoundingHasNoThermalTurbulence) {
     for (const std::string& c : recording.calls())
         if (c.rfind("Print ", 0) == 0) texts.push_back(c.substr(c.find('"') + 1, c.rfind('"') - c.find('"') - 1));
     EXPECT_EQ(texts, (std::vector<std::string>{"NO", "Thrml"}));
+}
+
+// Carburettor icing on the Norman sounding, worked out by hand from its temperatures and dew
+// points: category 3 from the surface (966 mb) up to 850 mb, 2 at 846 mb, 1 at 813.8 mb and
+// none from 802 mb up: one layer.
+TEST_F(ToolbarWindowTest, TheNormanCarburettorIcingIsOneLayerSteppingDownToAQuarter) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    // The hazard column's lightning call is the toolbar's.
+    EXPECT_TRUE(static_cast<bool>(AnalyzeToolbar.cmdBolt));
+    platform::RecordingSurface recording;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &recording;
+    ToolReplay.ColumnX = ColumnStart();
+    Button("cmdCBI")->click();
+    QApplication::processEvents();
+    Draw.DrawSurface = kept;
+    EXPECT_EQ(Display.BosX, 1);
+    const double x = ToolReplay.ColumnX, width = Layout.ColumnWidth;
+    const auto at = [&](double px, double mb) {
+        return std::to_string(recording.ToPixelX(px / Screen.ws)) + "," +
+               std::to_string(recording.ToPixelY(Skew(mb, "")));
+    };
+    std::vector<std::string> polygons;
+    for (const std::string& c : recording.calls())
+        if (c.rfind("Polygon ", 0) == 0) polygons.push_back(c);
+    ASSERT_EQ(polygons.size(), 1u);
+    std::vector<std::string> points;
+    {
+        std::istringstream in(polygons[0]);
+        std::string word;
+        in >> word >> word;  // "Polygon c=..."
+        EXPECT_EQ(word, "c=" + test::Rec(static_cast<double>(ResolveColor(3))));
+        while (in >> word) points.push_back(word);
+    }
+    ASSERT_GE(points.size(), 5u);
+    EXPECT_EQ(points.front(), at(x + width * 3 / 4, 966));
+    const std::size_t n = points.size();
+    EXPECT_EQ(points[n - 5], at(x + width * 3 / 4, 850));
+    EXPECT_EQ(points[n - 4], at(x + width / 2, 846));
+    EXPECT_EQ(points[n - 3], at(x + width / 4, 813.8));
+    EXPECT_EQ(points[n - 2], at(x, 813.8));
+    EXPECT_EQ(points[n - 1], at(x, 966));  // from the surface
+    std::vector<std::string> texts;
+    for (const std::string& c : recording.calls())
+        if (c.rfind("Print ", 0) == 0) {
+            texts.push_back(c.substr(c.find('"') + 1, c.rfind('"') - c.find('"') - 1));
+            EXPECT_NE(c.find("c=" + test::Rec(static_cast<double>(ResolveColor(1)))), std::string::npos) << c;
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Carb", "Ice"}));
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ void InstallToolSkewT() {
         if (Tool.ToolbarClosed == 0 && !Window()) platform::Forms::Load(kToolbarForm);
     };
     AnalyzeToolbar.RunHandler = RunAnalysisClick;
+    // The hazard column's charge layer.
+    AnalyzeToolbar.cmdBolt = cmdBolt_Click;
     platform::Forms::Register<NotesWindow>("Notes");
     ToolbarWindow.Notes = ShowNotes;
 }
