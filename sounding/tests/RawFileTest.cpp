@@ -89,7 +89,7 @@ TEST_F(RawFileTest, TheOldestLayoutHasThreeColumnFlagsAndNoLaterFields) {
     EXPECT_EQ(Levels(Snd.HGT, Snd.WindLvl), (std::vector<double>{0, 500.3}));
     EXPECT_EQ(Levels(Snd.DIR, Snd.WindLvl), (std::vector<int16_t>{360, 270}));  // 0 is held as 360
     EXPECT_EQ(Snd.CloudCount, 1);
-    EXPECT_EQ(Snd.CloudBase(1), 3000);
+    EXPECT_EQ(Snd.CloudBase(1), 3000);  // the 5x series holds feet
     EXPECT_EQ(Snd.CloudTop(1), 25000);
     EXPECT_EQ(Snd.CloudAmount(1), "BKN");
     EXPECT_EQ(Snd.MtnFlag(1), 1);
