@@ -8,6 +8,7 @@
 #include "app/startup/ProgramConstants.h"
 #include "app/startup/StationList.h"
 #include "app/startup/WorkFiles.h"
+#include "automation/internet/InternetState.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
@@ -46,6 +47,8 @@
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ToolCommands.h"
 #include "core/DiagramLayout.h"
+#include "output/export/AdvancedExport.h"
+#include "platform/Forms.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionSoundingViews.h"
@@ -283,9 +286,21 @@ void InstallToolbarHosts() {
     };
 }
 
+// A time-height batch export with its upload option: the transfer window sends the file with
+// the logon settings of kind "BatchXXdata".
+void InstallExportUpload() {
+    xport::ExportUpload.UploadExport = [](const std::string& path) {
+        Net.FTPkind = "BatchXXdata";
+        Net.ModeMSG = "Upload";
+        Net.F_s = path;
+        platform::Forms::Show("FTPing", true);
+    };
+}
+
 }  // namespace
 
 void InstallHooks() {
+    InstallExportUpload();
     InstallSoundingCoreHooks();
     InstallLoadHooks();
     InstallAnalysisHooks();

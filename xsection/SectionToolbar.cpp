@@ -971,6 +971,9 @@ void LevelConfigure(int k) {
 void BossXPlot() {
     using namespace xtool;
     SectionAnalysisList& list = SectionAnalyses;
+    // Without an open section the engine is not installed: a resize that reaches the window after
+    // its unload has nothing to draw on, and the list stays as it is for the next opening.
+    if (!XForm.GridX) return;
     LogCheck("ToolXSection:BossXPlot:100  BosXC =" + vb::Str(int(list.BosXC)));
     const int n = std::min<int>(list.BosXC, kAnalysisListSize);
     // The codes as they stood: the Pressure Levels button appends every chosen level at once.

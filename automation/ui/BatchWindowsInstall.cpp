@@ -127,14 +127,6 @@ void RegisterBatchWindows() {
     // Windows that are not part of this version yet: each is a modal box, so a caller waits
     // for it as it would for the window.
     b.AdvancedExportWindow = [] { ShowAdvancedExport(); };
-    // A time-height batch export with its upload option: the transfer window sends the file
-    // with the logon settings of kind "BatchXXdata".
-    xport::ExportUpload.UploadExport = [](const std::string& path) {
-        Net.FTPkind = "BatchXXdata";
-        Net.ModeMSG = "Upload";
-        Net.F_s = path;
-        platform::Forms::Show("FTPing", true);
-    };
     b.ClassicExportWindow = [] { platform::Forms::Show("DataDump", true); };
     b.SoundingramSavedOptions = [] {
         // Nobody answers during a START-TIMER start or a run: no note is wanted then.
