@@ -477,6 +477,9 @@ void LoadRAWscanner(const std::string& path) {
 void ScannerPrep() {
     WHATSUB("ScannerPrep");
     ScannerState& s = Scanning;
+    // The pass writes over the scan files of the file scanned before: until it completes,
+    // no file's key may claim them.
+    s.ScannedFileKey.clear();
     s.ScanTopPrs = 9999;
     s.ScanBottomPrs = 0;
     for (int k = 1; k <= kScanLevels; ++k) {

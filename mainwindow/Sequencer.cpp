@@ -299,6 +299,9 @@ void LoopSoundings(int stepKey) {
 void SequencerPrep() {
     WHATSUB("SequencerPrep");
     MainWin.StopWord.clear();
+    // The pass writes over the sequence files of the file prepared before: until it
+    // completes, no file's key may claim them.
+    Sequencing.SeqKey.clear();
     const long count = Index.NumVelts;
     if (SequencerWindow.Progress)
         SequencerWindow.Progress(true, Layout.DiagLeft / Screen.ws, Layout.DiagTop, Layout.DiagFrameWidth / Screen.ws,

@@ -322,6 +322,56 @@ TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     EXPECT_NE(Modified(first), old);
 }
 
+// File A prepared completely, file B stopped by Esc at its second sounding, then A again: the
+// stopped pass wrote over A's first files, so A is prepared again and shows its own soundings.
+TEST_F(DisplayModesWindowTest, AStoppedPassOverAnotherFileMakesTheNextFilePrepareAgain) {
+    SoundingWindow& w = Open();
+    auto file = [&](const char* name, int surfaceTemp) {
+        std::string text;
+        for (int k = 0; k < 4; ++k)
+            text += "VELT/CSV,  sounding " + std::to_string(k + 1) +
+                    "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                    "1000, " + std::to_string(surfaceTemp + k) + ", 10, 180, 10, 357\r\n850, 10, 5, 200, 20, 1857\r\n"
+                    "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n";
+        return dir.write(name, text);
+    };
+    const std::string a = file("a.csv", 20), b = file("b.csv", 30);
+    const std::time_t old = std::time(nullptr) - 10000;
+    struct Case {
+        const char* command;
+        std::string (*firstFile)();
+    } cases[] = {
+        {"mnuSequencer", [] { return SequenceFileName(1); }},
+        {"mnuScanner", [] { return ScanFileName(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenFile(w, a, "sounding 1");
+        w.RunCommand(c.command);
+        w.RunCommand("mnuSounding");
+        OpenFile(w, b, "sounding 1");
+        int turns = 0;
+        SequencerWindow.DoEvents = [&] {
+            if (++turns == 2) {
+                int esc = 27;
+                w.Form_KeyPress(esc);
+            }
+        };
+        w.RunCommand(c.command);
+        SequencerWindow.DoEvents = nullptr;
+        EXPECT_EQ(Modes.ScanMode, 0);
+        w.RunCommand("mnuSounding");
+        OpenFile(w, a, "sounding 1");
+        ASSERT_TRUE(platform::SetFileModifiedTime(c.firstFile(), old));
+        w.RunCommand(c.command);
+        EXPECT_NE(Modified(c.firstFile()), old) << "A taken for prepared";
+        w.RunCommand("mnuSounding");
+    }
+    // The sequence of A holds A's first sounding.
+    ReadSequenceFile(1);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+}
+
 TEST_F(DisplayModesWindowTest, TheQuickPlotChecksThatTheFileIsATimeSeries) {
     SoundingWindow& w = Open();
     std::vector<std::pair<std::string, std::string>> shown;
