@@ -597,6 +597,10 @@ bool SequencerRelease() {
 void InstallSequencer() {
     // A step another part installed stays.
     if (!DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding = [](int key) { SequenceSounding(key); };
+    // The hodograph sequencer's notice and control box, drawn again after the hodograph
+    // options close.
+    CommandWindows.SequencerNotice = SequencerNotice;
+    CommandWindows.SequencerBox = [] { BlackBox(0); };
 }
 
 }  // namespace velt
