@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
+#include "diagram/Transforms.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/DisplayModes.h"
 #include "mainwindow/HotSpots.h"
@@ -46,6 +49,7 @@
 #include "diagram/weather/WinterPanels.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -479,6 +483,157 @@ TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {
     EXPECT_EQ(Cfg.PlotHodo, -1);
     EXPECT_EQ(Cfg.AnalysesBox, -1);
     EXPECT_FALSE(w.findChild<QPushButton*>("SSCommand8")->isVisible());
+}
+
+// The Layer Analyzer's live column as the value pass writes it.
+std::vector<std::string> PanelRows() {
+    platform::RecordingSurface recording;
+    platform::Surface* const kept = Draw.DrawSurface;
+    Draw.DrawSurface = &recording;
+    SliceData(1);
+    Draw.DrawSurface = kept;
+    std::vector<std::string> rows;
+    for (const std::string& c : recording.calls())
+        if (c.rfind("Print \"", 0) == 0) rows.push_back(c.substr(7, c.find("\" at ") - 7));
+    return rows;
+}
+
+std::string RowStarting(const std::vector<std::string>& rows, const std::string& start) {
+    for (const std::string& r : rows)
+        if (r.rfind(start, 0) == 0) return r;
+    return "(no row " + start + ")";
+}
+
+// The third column of a row (the layer's depth).
+long DepthColumn(const std::string& row) {
+    std::vector<long> v;
+    std::size_t i = 0;
+    while (i < row.size()) {
+        if (std::isdigit(static_cast<unsigned char>(row[i]))) {
+            std::size_t end = 0;
+            v.push_back(std::stol(row.substr(i), &end));
+            i += end;
+        } else {
+            ++i;
+        }
+    }
+    return v.size() >= 3 ? v[2] : -1;
+}
+
+class LayerAnalyzerWindowTest : public DisplayModesWindowTest {
+protected:
+    SoundingWindow& OpenOun() {
+        SoundingWindow& w = Open();
+        prompts.answerFiles({test::Fixture("golden/oun_2011052212.raw")});
+        w.RunCommand("mnuOpen");
+        EXPECT_EQ(Snd.PresLvl, 70);
+        return w;
+    }
+    QScrollBar* Bar(SoundingWindow& w, int i) { return w.findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i)); }
+    // Moves a bar as the user does: the bar's own change event runs the move.
+    void Move(SoundingWindow& w, int i, double pressure) {
+        Bar(w, i)->setValue(static_cast<int>(std::lround(Skew(pressure, ""))));
+    }
+    void Control(SoundingWindow& w, int i, bool down) {
+        QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control,
+                    down ? Qt::ControlModifier : Qt::NoModifier);
+        QApplication::sendEvent(Bar(w, i), &e);
+    }
+};
+
+TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
+    SoundingWindow& w = OpenOun();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    ASSERT_NE(Bar(w, 0), nullptr);
+    EXPECT_TRUE(Bar(w, 0)->isVisible());
+    // A point of the diagram between 850 and 500 mb, outside any trace.
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const double x = (Layout.DiagLeft + 100) / Screen.ws, y = Skew(600, "");
+    const long before = s.Point(x, y);
+
+    Move(w, 0, 850);
+    Move(w, 1, 500);
+    std::vector<std::string> rows = PanelRows();
+    EXPECT_EQ(RowStarting(rows, "Prs:"), "Prs:    850    500    350 mb");
+    const std::string lapse = RowStarting(rows, "Lapse Rate: ");
+    EXPECT_NE(lapse.find("Lapse Rate: "), std::string::npos);
+    EXPECT_NE(lapse.substr(12, 1), "-") << lapse << " (the air cools upward)";
+    const long depth = DepthColumn(RowStarting(rows, "AGL:"));
+    // The sounding reports 1454 m at 850 mb and 5770 m at 500 mb: 4316 m, 14160 ft.
+    EXPECT_NEAR(static_cast<double>(depth), 14160, 60);
+    EXPECT_NE(s.Point(x, y), before) << "the layer is highlighted";
+
+    // The bars the other way round: the same differences and the same sign.
+    Move(w, 0, 500);
+    Move(w, 1, 850);
+    rows = PanelRows();
+    EXPECT_EQ(RowStarting(rows, "Prs:"), "Prs:    500    850    350 mb");
+    EXPECT_EQ(RowStarting(rows, "Lapse Rate: "), lapse);
+    EXPECT_EQ(DepthColumn(RowStarting(rows, "AGL:")), depth);
+
+    // The layer moved away below 600 mb: the highlight there is erased.
+    Move(w, 0, 950);
+    Move(w, 1, 900);
+    EXPECT_EQ(s.Point(x, y), before);
+
+    // Both bars at one place.
+    Move(w, 0, 700);
+    Move(w, 1, 700);
+    rows = PanelRows();
+    EXPECT_EQ(RowStarting(rows, "Prs:"), "Prs:    700    700      0 mb");
+    EXPECT_EQ(RowStarting(rows, "CAPE total: ").substr(0, 18), "CAPE total: 0 J/kg");
+    EXPECT_EQ(RowStarting(rows, "Lapse Rate: ").substr(0, 15), "Lapse Rate: 0.0");
+    EXPECT_EQ(RowStarting(rows, "   Mean Ri: ").substr(0, 18), "   Mean Ri: --    ");
+    // Mean temperature of the one millibar at 700 mb: the level's 7.6 deg C.
+    EXPECT_EQ(RowStarting(rows, " Mean Temp: ").substr(0, 15), " Mean Temp: 7.6");
+
+    // A bar dragged below the ground goes back to it.
+    Bar(w, 0)->setValue(Bar(w, 0)->maximum());
+    EXPECT_LE(LayerAnalyzer.LayerY0, LayerAnalyzer.SurfaceY + 0.5);
+    EXPECT_EQ(RowStarting(PanelRows(), "Prs:").substr(0, 11), "Prs:    966");
+}
+
+TEST_F(LayerAnalyzerWindowTest, CtrlKeepsTheDepthOfTheLayerAndStopsItAtTheGround) {
+    SoundingWindow& w = OpenOun();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    Move(w, 0, 850);
+    Move(w, 1, 700);
+    const long depth = DepthColumn(RowStarting(PanelRows(), "AGL:"));
+    ASSERT_GT(depth, 4000);
+    Control(w, 1, true);
+    EXPECT_EQ(LayerAnalyzer.LayerLocked, -1);
+    // Bar 2 up to 500 mb: bar 1 follows, the layer as deep as before (to a few feet).
+    Move(w, 1, 500);
+    EXPECT_LT(LayerAnalyzer.LayerY0, Skew(800, ""));
+    EXPECT_NEAR(static_cast<double>(DepthColumn(RowStarting(PanelRows(), "AGL:"))), depth, 10);
+    // Bar 2 down near the ground: bar 1 would go below it and stops there.
+    Move(w, 1, 930);
+    EXPECT_NEAR(LayerAnalyzer.LayerY0, LayerAnalyzer.SurfaceY, 1);
+    Control(w, 1, false);
+    EXPECT_EQ(LayerAnalyzer.LayerLocked, 0);
+    // Unlocked, a bar moves alone.
+    const double y0 = LayerAnalyzer.LayerY0;
+    Move(w, 1, 600);
+    EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY0, y0);
+}
+
+TEST_F(LayerAnalyzerWindowTest, TooLittleDataIsRefused) {
+    SoundingWindow& w = OpenOun();
+    Snd.PresLvl = 1;
+    Snd.WindLvl = 1;
+    const int16_t dry = Cfg.DryAdiabats;
+    prompts.answer(platform::answer::OK);
+    const std::size_t asked = prompts.asked().size();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(prompts.asked().size(), asked + 1);
+    EXPECT_EQ(prompts.asked().back().title, "Insufficient data");
+    EXPECT_EQ(prompts.asked().back().text, "More temperature or wind data is required.");
+    EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
+    EXPECT_EQ(Cfg.DryAdiabats, dry);
+    EXPECT_TRUE(MainView.Menus.at("mnuOpen").enabled);
+    EXPECT_FALSE(Bar(w, 0)->isVisible());
 }
 
 }  // namespace
