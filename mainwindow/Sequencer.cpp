@@ -601,6 +601,7 @@ void InstallSequencer() {
     // options close.
     CommandWindows.SequencerNotice = SequencerNotice;
     CommandWindows.SequencerBox = [] { BlackBox(0); };
+    Sequencer.NumbersBox = NumbersBox;
 }
 
 }  // namespace velt
