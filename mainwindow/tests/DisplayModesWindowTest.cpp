@@ -179,7 +179,16 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
     const std::string control = ScanControlFileName();
     ASSERT_TRUE(fs::exists(control));
     EXPECT_TRUE(fs::exists(ScanFileName(Index.NumVelts)));
+    EXPECT_FALSE(fs::exists(ScanFileName(Index.NumVelts + 1)));
     EXPECT_EQ(Index.SoundingNum, 1);  // a fresh scan shows the first sounding
+    // Right on the last sounding shows the first.
+    Index.SoundingNum = Index.NumVelts - 1;
+    int right = 39;
+    w.Form_KeyDown(right, 0);
+    EXPECT_EQ(Index.SoundingNum, Index.NumVelts);
+    right = 39;
+    w.Form_KeyDown(right, 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
     EXPECT_GT(Scanning.PlottedCount, 10);
 
     // Back to the plain display: the user's setting again.
@@ -221,6 +230,67 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old));
     w.RunCommand("mnuScanner");
     EXPECT_NE(Modified(control), old);
+}
+
+// The Vienna IGRA excerpt of three soundings: their tops are 7.60, 8.80 and 8.30 mb, their
+// surfaces 992, 994 and 991 mb.
+TEST_F(DisplayModesWindowTest, TheScannerOnTheViennaArchiveFile) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    const std::string copy = dir.path() + "/AUM00011035.txt";
+    fs::copy_file(sample, copy);
+    // The plain display keeps its skew-T however high the sounding reaches.
+    Cfg.AutoHighAltEmagram = 0;
+    SaveConfig("");
+    OpenFile(w, copy);
+    ASSERT_EQ(Index.NumVelts, 3);
+    ASSERT_EQ(Cfg.DiagramType, 1);
+    ASSERT_EQ(Cfg.AutoMBSelect, -1);
+    w.RunCommand("mnuScanner");
+    ASSERT_EQ(Modes.ScanMode, -1) << Words.StoredError;
+    std::vector<std::string> files = {ScanFileName(1), ScanFileName(2), ScanFileName(3), ScanControlFileName()};
+    for (const std::string& f : files) EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_FALSE(fs::exists(ScanFileName(4)));
+    // Record 1 of the control file ends with the smallest top as a whole number and the
+    // largest surface pressure.
+    std::ifstream in(ScanControlFileName(), std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    ASSERT_GE(first.size(), 6u);
+    EXPECT_EQ(first.substr(first.size() - 6), ",8,994") << first;
+    // A top below 10 mb gives a diagram top of 5 mb, and the skew-T is shown as an emagram.
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 5);
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    w.RunCommand("mnuSounding");
+    EXPECT_EQ(Cfg.DiagramType, 0) << "the emagram stays after the scanner";
+
+    // Unchanged: none of the four files is written again.
+    const std::time_t old = std::time(nullptr) - 10000;
+    for (const std::string& f : files) ASSERT_TRUE(platform::SetFileModifiedTime(f, old));
+    w.RunCommand("mnuScanner");
+    for (const std::string& f : files) EXPECT_EQ(Modified(f), old) << f;
+    w.RunCommand("mnuSounding");
+    // Touched: prepared again.
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 100));
+    w.RunCommand("mnuScanner");
+    EXPECT_NE(Modified(ScanControlFileName()), old);
+    w.RunCommand("mnuSounding");
+    // Touched again and Esc during the preparation: no control file, the plain display.
+    fs::remove(ScanControlFileName());
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 200));
+    int turns = 0;
+    SequencerWindow.DoEvents = [&] {
+        if (++turns == 2) {
+            int esc = 27;
+            w.Form_KeyPress(esc);
+        }
+    };
+    w.RunCommand("mnuScanner");
+    SequencerWindow.DoEvents = nullptr;
+    EXPECT_FALSE(fs::exists(ScanControlFileName()));
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_TRUE(Checked("mnuSounding"));
 }
 
 TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNextStartScansAgain) {

@@ -17,6 +17,10 @@
 #include "diagram/DrawText.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
+#include "mainwindow/Scanner.h"
+#include "core/ItemFile.h"
+#include "core/DiagramLayout.h"
+#include "core/settings/DiagramConfig.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Sequencer.h"
@@ -267,6 +271,61 @@ TEST_F(SoundingNavigationTest, ALongFileGetsAHundredTicksAndTheCounterIsCentredI
     CenterText("3 of 12", 362, 87, Draw.ForeColorNum);
     ASSERT_EQ(screen.calls().size(), 1u);
     EXPECT_EQ(printed[0], screen.calls()[0]);
+}
+
+// The scanner's common scale from a control file: its top ladder and the emagram's range.
+class ScannerScaleTest : public test::DiagramTest {
+protected:
+    void SetUp() override {
+        DiagramTest::SetUp();
+        StandardLayout();
+        Scanning = {};
+    }
+    void TearDown() override {
+        Scanning = {};
+        DiagramTest::TearDown();
+    }
+    // A control file with the given top, a surface at 1000 mb, and every level's warmest
+    // temperature `warmest` and lowest dew point `driest` (none above 100 mb).
+    static void Control(int top, float warmest, float driest) {
+        vb::ItemWriter out;
+        out.writeText("SCAN").writeText("").writeWhole(top).writeWhole(1000).endLine();
+        for (int k = 1; k <= kScanLevels; ++k) {
+            const bool high = k >= 10;
+            out.writeSingle(high ? 999.0f : driest).writeSingle(high ? -999.0f : warmest).endLine();
+        }
+        out.save(ScanControlFileName());
+    }
+};
+
+TEST_F(ScannerScaleTest, TheTopLadderAndTheEmagramRange) {
+    struct Case {
+        int top;
+        float limit;
+        int16_t type;  // the diagram type afterwards: a skew-T under 100 mb becomes an emagram
+    } cases[] = {{87, 50, 0}, {3, 1, 0}, {7, 5, 0}, {850, 850, 1}, {120, 100, 1}, {1013, 1010, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        Cfg.AutoMBSelect = -1;
+        Cfg.DiagramType = 1;
+        Control(c.top, 20, -20);
+        ScannerSizer();
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, c.limit);
+        EXPECT_FLOAT_EQ(Cfg.MBLimitSaved, c.limit);
+        EXPECT_EQ(Cfg.DiagramType, c.type);
+        EXPECT_EQ(Words.MSG, "");
+    }
+    // The emagram's warm end is the next ten above the warmest temperature, halves to even:
+    // 20 and 10 deg C both give 20; the cold end the ten below the driest dew point.
+    for (float warmest : {20.0f, 10.0f}) {
+        SCOPED_TRACE(warmest);
+        Cfg.DiagramType = 0;
+        Control(300, warmest, -23);
+        ScannerSizer();
+        EXPECT_FLOAT_EQ(Cfg.TempMax, 20);
+        EXPECT_FLOAT_EQ(Cfg.TempMin, -30);
+        EXPECT_FLOAT_EQ(Layout.TempRange, 50);
+    }
 }
 
 }  // namespace
