@@ -21,6 +21,8 @@
 #include "core/ItemFile.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/SevereTable.h"
+#include "sounding/AnalysisState.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Sequencer.h"
@@ -326,6 +328,54 @@ TEST_F(ScannerScaleTest, TheTopLadderAndTheEmagramRange) {
         EXPECT_FLOAT_EQ(Cfg.TempMin, -30);
         EXPECT_FLOAT_EQ(Layout.TempRange, 50);
     }
+}
+
+// The parameter rows of a scan file over a small severe table: the value text, the bar's end
+// and its zone (1 Weak from x 750, 2 Moderate from 1160, 3 Strong from 1570, 410 wide each).
+TEST_F(ScannerScaleTest, TheParameterRowsOfAScanFile) {
+    struct Case {
+        const char* label;
+        float low, high;  // the table's thresholds L and H
+        void (*set)();    // the analysis value
+        const char* text;
+        double x;
+        int16_t category;
+    } cases[] = {
+        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 1.5f; }, "2", 1365, 2},  // on 0..4000
+        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 1; }, "1", 1160, 2},     // L itself is Moderate
+        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 2; }, "2", 1570, 2},     // and H too
+        {"LI", 0, -4, [] { Analysis.LIval = 99999; }, "--", 0, 0},
+        {"CAP", 2, 1, [] { Analysis.CAPval = -999; }, "--", 0, 0},
+        {" 700-500 LR", 6, 8, [] { Analysis.LR700500 = -7.2f; }, "7.2", 1160 + 410 * 0.6, 2},
+        {"WBZ", 8000, 12000, [] { Analysis.WBZprs = 0; }, "--", 0, 0},
+        {"  Showalter", 3, -3, [] { Analysis.SI = 5; }, "5.0", 750 + 410 * 5.0 / 7, 1},
+        {"  Showalter", 3, -3, [] { Analysis.SI = 0; }, "0.0", 1365, 2},
+        {"  Showalter", 3, -3, [] { Analysis.SI = -5; }, "-5.0", 1570 + 410 * 2.0 / 7, 3},
+        // The scale's high end widened to 7500 to hold H 5000 with room.
+        {" CAPE Total", 2500, 5000, [] { Analysis.CAPEplus = 6000; }, "6000", 1734, 3},
+        {" CAPE Total", 2500, 5000, [] { Analysis.CAPEplus = 9000; }, "9000", 1970, 3},
+    };
+    Snd = {};
+    Snd.PresLvl = 1;
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(1);
+    Snd.PRS(1) = 1000;
+    Svr.SvrWxNum = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.text);
+        Analysis = {};
+        c.set();
+        Svr.SvrWxLabel(1) = c.label;
+        Svr.SvrWxLow(1) = c.low;
+        Svr.SvrWxHigh(1) = c.high;
+        const std::string file = ScanFileName(1);
+        SaveRAWscanner(file);
+        LoadRAWscanner(file);
+        EXPECT_EQ(Scanning.ScanValue(1), c.text);
+        EXPECT_NEAR(Scanning.ScanBarX(1), c.x, 0.01);
+        EXPECT_EQ(Scanning.ScanBarCat(1), c.category);
+    }
+    Svr = {};
+    Analysis = {};
 }
 
 }  // namespace
