@@ -291,6 +291,25 @@ TEST_F(DisplayModesWindowTest, TheScannerOnTheViennaArchiveFile) {
     EXPECT_FALSE(fs::exists(ScanControlFileName()));
     EXPECT_EQ(Modes.ScanMode, 0);
     EXPECT_TRUE(Checked("mnuSounding"));
+
+    // A scan file gone after a complete pass: the error kept without a box, the pass no longer
+    // taken for prepared, the plain display.
+    w.RunCommand("mnuScanner");
+    ASSERT_EQ(Modes.ScanMode, -1);
+    w.RunCommand("mnuSounding");
+    fs::remove(ScanFileName(2));
+    Words.StoredError.clear();
+    const std::size_t asked = prompts.asked().size();
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(prompts.asked().size(), asked);
+    EXPECT_FALSE(Words.StoredError.empty());
+    EXPECT_EQ(Scanning.ScannedFileKey, "");
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_TRUE(Checked("mnuSounding"));
+    // The next start prepares the file again.
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(Modes.ScanMode, -1);
+    EXPECT_TRUE(fs::exists(ScanFileName(2)));
 }
 
 TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNextStartScansAgain) {
