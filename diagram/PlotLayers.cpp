@@ -1,4 +1,5 @@
 #include "diagram/PlotLayers.h"
+#include "diagram/TemperatureAxis.h"
 
 #include <algorithm>
 #include <array>

@@ -44,10 +44,6 @@ struct PlotLayerState {
 };
 inline PlotLayerState PlotState;
 
-// The temperature axis from TempMin and TempMax: its range, isotherm count and x units per
-// degree and per 10 degrees.
-void ScaleFactors();
-
 // Chooses the top pressure MBLimit from the loaded sounding.
 void SetMBLevel();
 // Chooses the temperature range TempMin..TempMax and the x scale from the loaded sounding

@@ -149,6 +149,7 @@ void RefreshCommand() {
     }
     if (w.LayerAnalyzerOn) {
         w.LayerAnalyzerOn = 0;
+        SliceVisNo();
         Run("mnuScale");
         Menus().Disable("mnuRefreshed");
         Menus().Enable("mnuAnalyze");

@@ -570,7 +570,7 @@ void UndoScaling() {
     }
     for (const char* n : {"mnuFile", "mnuEdit", "mnuZoom", "mnuCompares", "mnuLoop", "mnuAlerts", "mnuSevere", "mnuClouds"})
         if (Menus().has(n)) Menus().Enable(n);
-    DrawTarget().SetDrawMode(platform::drawmode::CopyPen);
+    if (Draw.DrawSurface) Draw.DrawSurface->SetDrawMode(platform::drawmode::CopyPen);
     if (LayerWindow.AutoRedraw) LayerWindow.AutoRedraw(true);
     MainWin.LayerAnalyzerOn = 0;
     Layout.LayerAnalyzerOn = 0;

@@ -22,6 +22,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
+#include "diagram/TemperatureAxis.h"
 #include "diagram/Transforms.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"

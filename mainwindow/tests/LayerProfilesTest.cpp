@@ -11,6 +11,8 @@
 #include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
+#include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/LayerProfiles.h"
@@ -138,6 +140,29 @@ TEST_F(LayerProfilesTest, ACalmLayerHasNoRichardsonNumber) {
     Isothermal(0);
     EXPECT_FLOAT_EQ(SliceRi(1000, 900), -999);
     EXPECT_FLOAT_EQ(Export("Ri", "", 1000, 900), -999);
+}
+
+// The analyzer's mean rows over 1000 to 900 mb of the isothermal sounding, in deg F.
+TEST_F(LayerProfilesTest, TheAnalyzerShowsTheMeanDepressionInFahrenheitBySize) {
+    Isothermal();
+    SliceGenerateRH();
+    LayerAnalyzer = {};
+    LayerAnalyzer.ReadY0 = Skew(1000, "");
+    LayerAnalyzer.ReadY1 = Skew(900, "");
+    DisplayOpts = {};
+    DisplayOpts.LayerTempUnit = "F";   // the depression row
+    DisplayOpts.LayerTempUnit2 = "F";  // the temperature row
+    screen.clearCalls();
+    SliceData(1);
+    auto row = [&](const std::string& start) {
+        for (const std::string& c : screen.calls())
+            if (c.rfind("Print \"" + start, 0) == 0) return c.substr(7, c.find("\" at ") - 7);
+        return std::string("(none)");
+    };
+    EXPECT_EQ(row("  Mean DPD:").substr(0, 19), "  Mean DPD: 18.0 \xB0" "F");
+    EXPECT_EQ(row(" Mean Temp:").substr(0, 19), " Mean Temp: 32.0 \xB0" "F");
+    DisplayOpts = {};
+    LayerAnalyzer = {};
 }
 
 TEST_F(LayerProfilesTest, TheDirectPrintoutKeepsTheUsersTraceWidth) {
