@@ -676,10 +676,6 @@ void VScroll1_Change(int bar) {
     if (MainWin.LayerAnalyzerOn && LayerAnalyzer.ScrollGuard != -1) ScrollLayer(bar);
 }
 
-void VScroll1_Scroll(int bar) {
-    if (MainWin.LayerAnalyzerOn) ScrollLayer(bar);
-}
-
 void VScroll1_KeyDown(int, int shift) {
     LayerAnalyzerState& a = LayerAnalyzer;
     if (shift != 2) return;

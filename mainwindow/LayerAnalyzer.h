@@ -79,9 +79,9 @@ void Scrolled();
 // false when no pair of levels is found. `lock` uses the levels only.
 bool LayerHeightAt(double y, bool lock, double& metres);
 
-// The events of the two scroll bars (index 0 and 1).
+// The events of the two scroll bars (index 0 and 1). A dragged thumb raises Change on every
+// step as well, so the bars need no Scroll event of their own.
 void VScroll1_Change(int bar);
-void VScroll1_Scroll(int bar);
 // Shift state 2 is CTRL: the layer is locked while it is held.
 void VScroll1_KeyDown(int bar, int shift);
 void VScroll1_KeyUp(int bar);
