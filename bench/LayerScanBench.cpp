@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/LookupTables.h"
 #include "analysis/VeltCalc.h"
 #include "bench/BenchGui.h"
 #include "bench/BenchScratch.h"
@@ -48,6 +49,8 @@ void Prepare(const std::string& folder) {
     Paths.DriveP = std::string(VELT_SHARE_DIR) + "/";
     Paths.DriveUser = Paths.DriveAllUsers = Paths.DriveConfigs = folder;
     Paths.ServerPC = -1;
+    MakeWETFile();
+    MakeSATFile();
     SetFonts();
     ReverseColors();
     Curves();
