@@ -1,4 +1,5 @@
 #include "diagram/PlotLayers.h"
+#include "diagram/TemperatureAxis.h"
 
 #include <algorithm>
 #include <array>
@@ -64,12 +65,16 @@ void NormalPen() { PenWidth(Pgm.ThickLines + 1, 1); }
 
 // ---- Ranges -------------------------------------------------------------------------------
 
+}  // namespace
+
 void ScaleFactors() {
     Layout.TempRange = Cfg.TempMax - Cfg.TempMin;
     Layout.TempTicks = Layout.TempRange / 10 + 1;
     Layout.TempScaleX10 = static_cast<float>(vb::Div(Layout.DiagWidth * 10, Layout.TempRange));
     Layout.TempScaleX = static_cast<float>(vb::Div(Layout.DiagWidth, Layout.TempRange));
 }
+
+namespace {
 
 bool ManualSkewTWithoutGround() {
     return Cfg.TempGridScaling_s == "MANUAL" && SkewT() && !On(Cfg.ShadeGroundBlock);

@@ -1,4 +1,5 @@
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/Scanner.h"
 
 #include <optional>
 #include <string>
@@ -148,6 +149,7 @@ void RefreshCommand() {
     }
     if (w.LayerAnalyzerOn) {
         w.LayerAnalyzerOn = 0;
+        SliceVisNo();
         Run("mnuScale");
         Menus().Disable("mnuRefreshed");
         Menus().Enable("mnuAnalyze");
@@ -292,6 +294,7 @@ void DisplaysCheck(const std::string& argument) {
     Sequencing.HodoSequencer = 0;
     HodoView.HodoSequenceMode = 0;
     HodoSeq.SequenceShown = 0;
+    const bool leavingScan = Modes.ScanMode != 0;
     Modes.ScanMode = 0;
     Display.WxDisplay = 0;
     w.WindEditMode = w.WindDrag = 0;
@@ -303,6 +306,11 @@ void DisplaysCheck(const std::string& argument) {
     if (Words.MSG != "WAVEentry" && Words.MSG != "GRAMentry") {
         if (Words.MSG != "LayerAnalyzer" && Words.MSG != "HODOentry") Cfg.MBLimit = Cfg.MBLimitSaved;
         if (argument != "NoConfig") GetConfig("");
+    }
+    // The emagram the scan switched to stays when the scanner is left.
+    if (leavingScan && Scanning.EmagramKept) {
+        Cfg.DiagramType = 0;
+        Scanning.EmagramKept = 0;
     }
     Words.MSG.clear();
 }

@@ -4,6 +4,8 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/ErrorReporter.h"
+#include "core/RuntimeError.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -164,17 +166,25 @@ void mnuScanner_Click() {
         ScannerPrep();
         escaped = Escaped();
     }
-    if (!escaped) {
-        ScannerPlotAll();
-        escaped = Escaped();
-    }
-    if (!escaped) {
-        SoundingTitle();
-        Refresh();
-        HodoSideBoxes();
-        ScanBoxSetup();
-        ScannerSequence(kStepForward);
-        escaped = Escaped();
+    try {
+        if (!escaped) {
+            ScannerPlotAll();
+            escaped = Escaped();
+        }
+        if (!escaped) {
+            SoundingTitle();
+            Refresh();
+            HodoSideBoxes();
+            ScanBoxSetup();
+            ScannerSequence(kStepForward);
+            escaped = Escaped();
+        }
+    } catch (const vb::RuntimeError&) {
+        // A scan file or the control file that cannot be read, or is short: the scanner keeps
+        // the error quietly, the files count as not prepared, and it ends as after Esc.
+        Errors();
+        Scanning.ScannedFileKey.clear();
+        escaped = true;
     }
     if (!escaped) return;
     Modes.ScanMode = 0;

@@ -27,6 +27,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "mainwindow/Scanner.h"
 #include "diagram/Graph.h"
 #include "mainwindow/TitleArea.h"
 #include "mainwindow/DiagramZoom.h"
@@ -127,12 +128,24 @@ void Grapher(bool SkipGraph) {
 void ScanBoxSetup() {
     MainWindowState& w = MainWin;
     ScreenSurface().SetDrawWidth(static_cast<int>(Pgm.ThickLines) + 1);
-    w.ScrollLeft = static_cast<int>(std::lround(Layout.DiagLeft));
-    w.ScrollRight = static_cast<int>(std::lround(Layout.DiagLeft + Layout.DiagFrameWidth));
-    w.ScrollTop = Layout.DiagBottom + (Modes.ScanMode ? 320 : 170);
+    w.ScrollLeft = static_cast<int>(vb::CInt(Layout.DiagLeft));
+    w.ScrollRight = static_cast<int>(vb::CInt(Layout.DiagLeft + Layout.DiagFrameWidth));
+    // Closer under the diagram when neither the scanner's value column nor the METAR line
+    // takes the room.
+    w.ScrollTop = Layout.DiagBottom + (Modes.ScanMode || Cfg.ShowMETAR ? 320 : 170);
     w.ScrollBottom = w.ScrollTop + 100;
+    platform::Surface& s = DrawTarget();
+    s.SetFillStyle(platform::fillstyle::Transparent);
     Lines(w.ScrollLeft - 25, w.ScrollTop, w.ScrollRight + 24, w.ScrollBottom, Draw.ForeColorNum, 1);
-    const long ticks = std::min<long>(Index.NumVelts, 100);
+    if (Modes.ScanMode) Lines(kScanBarLeft, kScanBoxTop, kScanBoxRight, kScanBoxBottom, Draw.ForeColorNum, 1);
+    s.SetFillStyle(platform::fillstyle::Solid);
+    ScanScrollBoxTicks();
+}
+
+void ScanScrollBoxTicks() {
+    const MainWindowState& w = MainWin;
+    // A long file gets 100 evenly spaced ticks; the thumb still steps by the whole file.
+    const long ticks = std::min<long>(Index.NumVelts, kMaxScrollTicks);
     if (ticks < 2) return;
     const double spacing = Layout.DiagFrameWidth / static_cast<double>(ticks - 1);
     for (long i = 1; i <= ticks; ++i) {
@@ -149,6 +162,19 @@ void ScanScrollBox() {
     const double x = w.ScrollLeft + static_cast<double>(Index.SoundingNum - 1) * step;
     Lines(x - 20, w.ScrollTop + 5, x + 20, w.ScrollBottom - 5, kScrollThumbColor, 2);
     w.ScrollThumbX = static_cast<int>(std::lround(x));
+}
+
+void NumbersBox() {
+    const SequencerBox& b = Sequencer;
+    Lines(b.NumBoxLeft + 5, b.NumBoxTop + 5, b.NumBoxRight - 5, b.NumBoxTop + b.NumBoxHeight - 5, Draw.BackColorNum,
+          2);
+    Fontz(Fonts.FontArial9Bold);
+    if (Index.SoundingNum == 0) Index.SoundingNum = 1;
+    Words.MSG = vb::Str(static_cast<double>(Index.SoundingNum)) + " of" + vb::Str(static_cast<double>(Index.NumVelts));
+    // Each half of the box to the nearest whole number, halves to even (362.5 is 362).
+    const int16_t x = vb::CInt((b.NumBoxRight - b.NumBoxLeft) / 2.0);
+    const int16_t y = static_cast<int16_t>(vb::CInt(b.NumBoxHeight / 2.0) + 25);
+    CenterText(vb::Trim(Words.MSG), x, y, Draw.ForeColorNum);
 }
 
 void LoadOld() {

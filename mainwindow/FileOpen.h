@@ -24,8 +24,12 @@ void Grapher(bool SkipGraph = false);
 // ScrollBottom), frame and ticks (one per sounding, at most 100), and the thumb on the current
 // sounding in grey. Dragging the thumb belongs to the scanner and sequencer.
 void ScanBoxSetup();
+void ScanScrollBoxTicks();
 void ScanScrollBox();
 inline constexpr long kScrollThumbColor = 8;
+inline constexpr long kMaxScrollTicks = 100;
+// The counter "n of N" in the box at the window's top left (its text left in MSG).
+void NumbersBox();
 // Keeps the sounding as loaded and as the interactive editing works on it.
 void LoadOld();
 // Lists the files of the data folder for stepping with the arrow keys.

@@ -13,6 +13,7 @@
 #include "core/DrawState.h"
 #include "core/HelpAccess.h"
 #include "core/MakerAddresses.h"
+#include "core/PrintHooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -25,17 +26,24 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
+#include "diagram/HeightAxes.h"
+#include "diagram/PlotLayers.h"
+#include "diagram/SequencePlot.h"
 #include "diagram/Transforms.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/EncodeCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
+#include "mainwindow/LayerProfiles.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Sequencer.h"
 #include "mainwindow/ToolCommands.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/Coordinates.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
@@ -43,15 +51,19 @@ namespace velt {
 namespace {
 
 constexpr int kHourglass = 11;
-constexpr double kX0 = 3225, kX2 = 4825;
 constexpr double kCapturedOffset = 1700;
 enum RowY {
     kPressureRow = 1345, kHeightRow = 1495, kCapeRow = 1795, kLapseRow = 1945, kWaterRow = 2095,
-    kShearRow = 2245, kMeanWindRow = 2395, kMeanTempRow = 2545, kMeanDpdRow = 2845
+    kShearRow = 2245, kMeanWindRow = 2395, kMeanTempRow = 2545, kMeanThetaRow = 2695, kMeanDpdRow = 2845,
+    kMeanRhRow = 2995, kMeanRiRow = 3145
 };
-constexpr double kMissingTemp = 999.9;
 
 MenuModel& Menus() { return MainView.Menus; }
+
+bool Printing() { return Draw.PrintFlag != 0; }
+// The panel's left and right edge: further left on paper.
+double X0() { return Printing() ? 3100 : 3225; }
+double X2() { return Printing() ? 4700 : 4825; }
 
 const char* const kDisabledWhileOpen[] = {
     "mnuNew", "mnuOpen", "mnuSaveAs", "mnuPrint", "mnuDownload", "mnuAutoLoad", "mnuTimer", "mnuDataDump",
@@ -63,11 +75,8 @@ void Disable(const char* n) {
     if (Menus().has(n)) Menus().Disable(n);
 }
 
-// Right-aligned in `width` characters.
-std::string Pad(const std::string& s, std::size_t width) {
-    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
 std::string Whole(double v) { return vb::CStr(static_cast<long>(vb::CLng(v))); }
+std::string Column(double v) { return Spacex(Whole(v), 7); }
 
 void SetAside() {
     LayerAnalyzerState& a = LayerAnalyzer;
@@ -90,45 +99,63 @@ void ZeroSettings() {
     Cfg.PlotHodo = Cfg.StabilityBars = Cfg.AnalysesBox = 0;
 }
 
+double MslOffset() { return Cfg.HeightMode_s == "MSL" ? Snd.ElevM : 0; }
+
 // The y of the lowest and highest data level.
 void DataEdges() {
     LayerAnalyzerState& a = LayerAnalyzer;
-    const bool msl = Cfg.HeightMode_s == "MSL";
     if (Snd.PresLvl > 0) {
         a.SurfaceY = Skew(std::min<double>(Layout.BottomMB, Snd.PRS(1)), "");
         a.DataTopY = Skew(Snd.PRS(Snd.PresLvl), "");
     } else {
-        a.SurfaceY = Scaler(Snd.HGT(1) + (msl ? Snd.ElevM : 0), "METER", "");
-        a.DataTopY = Scaler(Snd.HGT(Snd.WindLvl) + (msl ? Snd.ElevM : 0), "METER", "");
+        a.SurfaceY = Scaler(Snd.HGT(1) + MslOffset(), "METER", "");
+        a.DataTopY = Scaler(Snd.HGT(Snd.WindLvl) + MslOffset(), "METER", "");
     }
 }
 
+// The y of a height (metres above ground) on the diagram's height scale.
+double YOfHeight(double aboveGround) { return HeightScaler(aboveGround + MslOffset(), "METER", "skip").y; }
+
+// Drawing on the screen only, with the XOR pen, until the scope ends.
+class ScreenXor {
+public:
+    ScreenXor() {
+        if (LayerWindow.AutoRedraw) LayerWindow.AutoRedraw(false);
+        DrawTarget().SetDrawMode(platform::drawmode::XorPen);
+    }
+    ~ScreenXor() {
+        DrawTarget().SetDrawMode(platform::drawmode::CopyPen);
+        if (LayerWindow.AutoRedraw) LayerWindow.AutoRedraw(true);
+    }
+    ScreenXor(const ScreenXor&) = delete;
+    ScreenXor& operator=(const ScreenXor&) = delete;
+};
+
 // The layer as the rows read it.
 struct Layer {
-    long Pa = 0, Pb = 0;          // whole mb at the two bars
-    double Ha = 0, Hb = 0;        // metres above ground
-    double Ma = 0, Mb = 0;        // shown heights, metres
-    double Fa = 0, Fb = 0;        // shown heights, feet
+    long Pa = 0, Pb = 0;      // whole mb at the two bars
+    bool heights = false;     // both heights found
+    double Ha = 0, Hb = 0;    // metres above ground
+    double Ma = 0, Mb = 0;    // shown heights, metres
+    double Fa = 0, Fb = 0;    // shown heights, feet
 };
 
 Layer ReadLayer() {
     const LayerAnalyzerState& s = LayerAnalyzer;
     Layer l;
-    const long surface = Snd.PresLvl > 0 ? static_cast<long>(std::floor(Snd.PRS(1))) : 1013;
-    l.Pa = std::min<long>(vb::CLng(UnSkew(s.LayerEdgeY0)), surface);
-    l.Pb = std::min<long>(vb::CLng(UnSkew(s.LayerEdgeY1)), surface);
-    auto metres = [](long p) {
-        const int32_t ft = GetHeight(static_cast<double>(p));
-        return ft == kNoHeight ? 0.0 : ft * 0.3048;
-    };
-    const double ha = metres(l.Pa), hb = metres(l.Pb);
+    const long surface = Snd.PresLvl > 0 ? static_cast<long>(vb::Int(Snd.PRS(1))) : 1013;
+    l.Pa = std::min<long>(vb::CLng(UnSkew(s.ReadY0)), surface);
+    l.Pb = std::min<long>(vb::CLng(UnSkew(s.ReadY1)), surface);
+    double ha = 0, hb = 0;
+    l.heights = LayerHeightAt(s.ReadY0, false, ha) && LayerHeightAt(s.ReadY1, false, hb);
+    if (!l.heights) return l;
     l.Ha = vb::CLng(ha - Snd.ElevM);
     l.Hb = vb::CLng(hb - Snd.ElevM);
     const bool agl = DisplayOpts.LayerHeightRef == "AGL:";
     l.Ma = vb::CLng(agl ? ha - Snd.ElevM : ha);
     l.Mb = vb::CLng(agl ? hb - Snd.ElevM : hb);
-    l.Fa = vb::CLng(l.Ma / 0.3048);
-    l.Fb = vb::CLng(l.Mb / 0.3048);
+    l.Fa = vb::CLng((agl ? ha - Snd.ElevM : ha) / 0.3048);
+    l.Fb = vb::CLng((agl ? hb - Snd.ElevM : hb) / 0.3048);
     return l;
 }
 
@@ -138,7 +165,7 @@ double CapeOf(const Layer& l) {
     double pos = 0, neg = 0;
     const long step = l.Pa >= l.Pb ? -1 : 1;
     for (long p = l.Pa;; p += step) {
-        if (p >= 0 && p <= a.CAPEmb.ubound()) {
+        if (p >= a.CAPEmb.lbound() && p <= a.CAPEmb.ubound()) {
             const double e = a.CAPEmb(p);
             (e >= 0 ? pos : neg) += e;
         }
@@ -148,72 +175,54 @@ double CapeOf(const Layer& l) {
     return mode == "CAPE total" ? pos + neg : mode == "CAPE+ only" ? pos : neg;
 }
 
-// The means of temperature and dew-point depression over every whole millibar of the layer.
-struct Means {
-    double temp = 0, dpd = 0;
-    long tempCount = 0, dpdCount = 0;
-};
-Means MeansOf(const Layer& l) {
-    Means m;
-    const long step = l.Pa >= l.Pb ? -1 : 1;
-    for (long p = l.Pa;; p += step) {
-        const double t = GetTEMP(static_cast<double>(p), 1, 0);
-        const double d = GetTEMP(static_cast<double>(p), 2, 0);
-        if (t < 9999) {
-            m.temp += t;
-            ++m.tempCount;
-            if (d < kMissingTemp) {
-                m.dpd += t - d;
-                ++m.dpdCount;
-            }
-        }
-        if (p == l.Pb) break;
-    }
-    return m;
+void Row(double x, double y, const std::string& text) { Prints(x, y, text, Draw.ForeColorNum); }
+
+// The mean of a one-millibar profile over the layer in `mask`, or `missing`.
+std::string MeanText(const vb::Array<float>& profile, const Layer& l, double (*convert)(double), const char* mask,
+                     const std::string& missing) {
+    const ProfileSum m = SumProfile(profile, l.Pa, l.Pb);
+    if (m.count == 0) return missing;
+    const double mean = m.sum / m.count;
+    return vb::Format(convert ? convert(mean) : mean, mask);
 }
 
-double WaterOf(const Layer& l) {
-    const AnalysisResults& a = Analysis;
-    const double bottom = std::max(l.Pa, l.Pb), top = std::min(l.Pa, l.Pb);
-    double sum = 0;
-    if (a.AllPRS.allocated() && a.Water.allocated()) {
-        for (long k = 1; k <= a.AllLvl && k <= a.AllPRS.ubound() && k <= a.Water.ubound(); ++k) {
-            const double p = a.AllPRS(k);
-            if (p == 0) continue;
-            if (p < top) break;
-            if (p <= bottom) sum += a.Water(k);
-        }
-    }
-    if (sum == 0) {
-        const double v = GetTEMP(vb::CLng((bottom + top) / 2), 10, 0);
-        if (v != kMissingTemp) sum = v;
-    }
-    return DisplayOpts.LayerPwUnit == "cm" ? sum * 2.54 : sum;
-}
-
-void Row(double x, RowY y, const std::string& text) { Prints(x, y, text, Draw.ForeColorNum); }
+double AsF(double c) { return TempCF(c); }
+// A depression is a difference of temperatures: it converts by its size, without the offset.
+double DepressionF(double c) { return 1.8 * c; }
 
 // The rows of one column (pass 1 the live one, 2 the captured one).
 void ValueRows(int pass) {
     const DisplayOptionsFile& o = DisplayOpts;
+    LayerAnalyzerState& a = LayerAnalyzer;
     const bool captured = pass == 2;
-    const double x = kX0 + 85 + (captured ? kCapturedOffset : 0);
-    const std::string pad = captured ? "" : "   ";
+    const double x = X0() + 85 + (captured ? kCapturedOffset : 0);
+    const std::string pad = captured ? "" : Pgm.Resolution == 800 ? " " : "   ";
     const Layer l = ReadLayer();
     const bool levels = Snd.PresLvl > 0;
+    const std::string deg = " \xB0";
     Row(x + (captured ? 20 : 0), kPressureRow,
-        std::string(captured ? "" : "Prs:") + Pad(Whole(l.Pa), 7) + Pad(Whole(l.Pb), 7) +
-            Pad(Whole(std::abs(l.Pa - l.Pb)), 7) + " mb");
+        std::string(captured ? "" : "Prs:") + Column(l.Pa) + Column(l.Pb) + Column(std::abs(l.Pa - l.Pb)) + " " +
+            Pgm.PressureUnits_s);
+    if (!l.heights) {
+        // No pair of levels around a bar: the other rows stay as they are.
+        platform::CurrentServices().Beep();
+        return;
+    }
     const bool metres = o.LayerHeightUnit == " m ";
-    const double a = metres ? l.Ma : l.Fa, b = metres ? l.Mb : l.Fb;
-    Row(x + (captured ? 20 : 0), kHeightRow,
-        (captured ? std::string() : o.LayerHeightRef) + Pad(Whole(a), 7) + Pad(Whole(b), 7) +
-            Pad(Whole(std::abs(a - b)), 7) + o.LayerHeightUnit);
+    const double ya = metres ? l.Ma : l.Fa, yb = metres ? l.Mb : l.Fb;
+    a.LayerDepth = l.Ma - l.Mb;
+    const double heightX = x + (captured ? 20 : 0);
+    Row(heightX, kHeightRow,
+        (captured ? std::string() : o.LayerHeightRef) + Column(ya) + Column(yb) + Column(std::abs(ya - yb)) +
+            o.LayerHeightUnit);
+    a.LockLabelX = heightX + 1000;
+    a.LockLabelY = kHeightRow + 90;
+    Prints(a.LockLabelX, a.LockLabelY, a.LayerLocked ? "locked" : "      ", 12);
     const double rowX = x + (captured ? 50 : 0);
     Row(rowX, kCapeRow,
         o.LayerCapeMode + ": " + (levels ? vb::Format(CapeOf(l), "#####0") + " J/kg" : std::string("--")) + pad);
-    // The lapse rate: the lower temperature minus the upper over the depth (warming upward is
-    // negative), in the unit chosen.
+    // The lapse rate: the lower temperature minus the upper over the depth (positive when the
+    // air cools upward), in the unit chosen.
     std::string lapse = "--";
     if (levels) {
         double rate = 0;
@@ -225,11 +234,12 @@ void ValueRows(int pass) {
             rate = depth == 0 ? 0 : (ta - tb) / depth;
             if (l.Pb > l.Pa) rate = -rate;
         }
-        lapse = vb::Format(rate, "0.0") + " \xB0" + o.LayerLapseUnit;
+        lapse = vb::Format(rate, "0.0") + deg + o.LayerLapseUnit;
     }
     Row(rowX, kLapseRow, "Lapse Rate: " + lapse + pad);
+    const double water = LayerWater(l.Pa, l.Pb) * (o.LayerPwUnit == "cm" ? 2.54 : 1);
     Row(rowX, kWaterRow,
-        "     Water: " + (levels ? vb::Format(WaterOf(l), "0.00") + " " + o.LayerPwUnit : std::string("--")) + pad);
+        "     Water: " + (levels ? vb::Format(water, "0.00") + " " + o.LayerPwUnit : std::string("--")) + pad);
     // Shear and mean wind over the layer, lower height first.
     const double lower = std::min(l.Ha, l.Hb), upper = std::max(l.Ha, l.Hb);
     int16_t dir = 0;
@@ -244,54 +254,91 @@ void ValueRows(int pass) {
     int16_t count = 0;
     float u = 999, v = 999;
     MeanWind(upper / 1000, lower / 1000, count, u, v, "");
+    // A layer without any wind level has no mean wind: its missing form.
     std::string mean = " --          ";
     if (count > 0 && v != 999) {
         const WindVector w = UV(u, v);
-        double s = w.spd;
-        if (o.LayerSpeedUnit2 == "m/s") s *= 0.514444;
-        const long d = s == 0 ? 0 : vb::CLng(static_cast<double>(w.dir));
-        mean = vb::Str(d) + "/" + vb::Format(s, "###0.0") + " " + o.LayerSpeedUnit2;
+        double sp = w.spd;
+        if (o.LayerSpeedUnit2 == "m/s") sp *= 0.514444;
+        const long d = sp == 0 ? 0 : vb::CLng(static_cast<double>(w.dir));
+        mean = vb::Str(d) + "/" + vb::Format(sp, "###0.0") + " " + o.LayerSpeedUnit2;
     }
     Row(rowX, kMeanWindRow, " Mean Wind:" + mean + pad);
-    const Means m = MeansOf(l);
-    auto temp = [](double c, const std::string& unit) { return unit == "F" ? TempCF(c) : c; };
+    const SliceProfiles& p = Slices;
+    const bool tempF = o.LayerTempUnit2 == "F", dpdF = o.LayerTempUnit == "F";
+    const std::string temp = MeanText(p.TempProfile, l, tempF ? AsF : nullptr, "##0.0", "");
     Row(rowX, kMeanTempRow,
-        " Mean Temp: " +
-            (m.tempCount ? vb::Format(temp(m.temp / m.tempCount, o.LayerTempUnit2), "##0.0") + " \xB0" + o.LayerTempUnit2
-                         : std::string("--      ")) +
-            pad);
-    // A depression converts by its size: 9/5 of it, without the offset of a temperature.
+        " Mean Temp: " + (temp.empty() ? std::string("--      ") : temp + deg + o.LayerTempUnit2) + pad);
+    const std::string theta = MeanText(p.ThetaProfile, l, nullptr, "0.0", "");
+    Row(rowX - 50, kMeanThetaRow, " Mean Theta: " + (theta.empty() ? std::string("--      ") : theta + deg + "K") + pad);
+    const std::string dpd = MeanText(p.DpdProfile, l, dpdF ? DepressionF : nullptr, "##0.0", "");
     Row(rowX, kMeanDpdRow,
-        "  Mean DPD: " +
-            (m.dpdCount ? vb::Format(o.LayerTempUnit == "F" ? 1.8 * m.dpd / m.dpdCount : m.dpd / m.dpdCount, "##0.0") +
-                              " \xB0" + o.LayerTempUnit
-                        : std::string("--      ")) +
-            pad);
+        "  Mean DPD: " + (dpd.empty() ? std::string("--      ") : dpd + deg + o.LayerTempUnit) + pad);
+    const std::string rh = MeanText(p.RhProfile, l, nullptr, "##0", "");
+    Row(rowX, kMeanRhRow, "   Mean RH: " + (rh.empty() ? std::string("--     ") : rh + "%") + pad);
+    std::string ri = "--    ";
+    if (std::abs(l.Pa - l.Pb) > 1) {
+        const float r = SliceRi(static_cast<float>(l.Pa), static_cast<float>(l.Pb));
+        if (r > kNoLayerValue) ri = vb::Format(r, "##0.00");
+    }
+    Row(rowX, kMeanRiRow, "   Mean Ri: " + ri + pad);
+}
+
+// On paper every pass marks the layer beside the diagram.
+void PrintedLayerMark() {
+    if (!Printing()) return;
+    const LayerAnalyzerState& a = LayerAnalyzer;
+    const double x = Layout.DiagLeft + Layout.DiagFrameWidth;
+    Lines(x + 10, a.LayerPrintY0, x + 125, a.LayerPrintY1, 14, 2);
 }
 
 void LayoutPass() {
     const double ws = Screen.ws;
+    const double x0 = X0(), x2 = X2();
+    platform::Surface& s = DrawTarget();
     Fontz(Fonts.FontArial6Bold);
-    const double barRight = LayerWindow.Bar1Right ? LayerWindow.Bar1Right() : (kX0 - 300) / ws;
-    DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
-    Lines(ws * (barRight + 10 / ws), Layout.DiagTop - 130, 6500, Layout.DiagBottom + 140, 8, 2);
-    Lines(kX0 - 120, 200, kX0 + 3100, 730, Draw.ForeColorNum, 1);
-    Lines(kX0 - 105, 210, kX0 + 3090, 715, Draw.ForeColorNum, 1);
-    Prints(kX0 - 50, 250, "VELT Layer Analyzer for:  " + Snd.VELTNAME, Draw.ForeColorNum);
-    Prints(kX0 - 50, 380, Snd.VELTINFO, Draw.ForeColorNum);
-    ColorSet(67);
-    Lines(kX0 - 120, 880, kX2 + 120, 3420, 67, 2);
-    Lines(kX0 - 120, 880, kX2 + 120, 3420, 8, 1);
-    Lines(kX0, 1000, kX2, 3300, Draw.ForeColorNum, 1);
+    if (Printing()) {
+        s.SetFillColor(0xFFFFFF);  // colour 15
+        s.SetFillStyle(platform::fillstyle::Transparent);
+    } else {
+        const double barRight = LayerWindow.Bar1Right ? LayerWindow.Bar1Right() : (x0 - 300) / ws;
+        Lines(ws * (barRight + 10 / ws), Layout.DiagTop - 130, 6500, Layout.DiagBottom + 140, 8, 2);
+        Lines(x0 - 120, 200, x0 + 3100, 730, Draw.ForeColorNum, 1);
+        Lines(x0 - 105, 210, x0 + 3090, 715, Draw.ForeColorNum, 1);
+    }
+    Prints(x0 - 50, 250, "VELT Layer Analyzer for:  " + Snd.VELTNAME, Draw.ForeColorNum);
+    Prints(x0 - 50, 380, Snd.VELTINFO, Draw.ForeColorNum);
+    const char* const methods[] = {"LOWER_100 ", "SURFACE DATA", "BEST_LEVEL", "USER_LEVEL"};
+    const int lpl = std::clamp<int>(Pgm.LPLmode, 0, 3);
+    const std::string method = std::string(methods[lpl]) + (lpl == 0 ? Pgm.PressureUnits_s : "");
+    Prints(x0 - 50, 550,
+           "Parcel Lift Method = " + method + " -- " + "Using the " +
+               (Pgm.CAPETempBase == 1 ? "Dry Bulb" : "Virtual") + " temperature profile.",
+           Draw.ForeColorNum);
+    if (!Printing()) {
+        ColorSet(67);
+        Lines(x0 - 120, 880, x2 + 120, 3420, 67, 2);
+        Lines(x0 - 120, 880, x2 + 120, 3420, 8, 1);
+        Lines(x0, 1000, x2, 3300, Draw.ForeColorNum, 1);
+    }
     Fontz(Fonts.FontCourier6);
-    const double x1 = kX0 + 35;
+    const double x1 = x0 + 35;
+    const bool kept = s.FontTransparent();
+    s.SetFontTransparent(false);
     Prints(x1, 1100, "          1      2   Layer", Draw.ForeColorNum);
     Prints(x1, 1195, "         ---    ---  -----", Draw.ForeColorNum);
-    Lines(x1 - 15, 1700, kX2 - 10, 1700, 7, 0);
+    Lines(x1 - 15, 1700, x2 - 10, 1700, 7, 0);
+    s.SetFontTransparent(true);
     Prints(x1 + 500, 890, "Active Data", 0);
+    // The pressure row, as the value pass writes it.
+    const Layer l = ReadLayer();
+    s.SetFontTransparent(false);
+    Row(x0 + 85, kPressureRow,
+        "Prs:" + Column(l.Pa) + Column(l.Pb) + Column(std::abs(l.Pa - l.Pb)) + " " + Pgm.PressureUnits_s);
+    s.SetFontTransparent(kept);
     // The buttons beside their rows.
-    if (!LayerWindow.PlaceButton) return;
-    const double left = (kX0 + 85 - 175) / ws, right = (kX0 + 85 + 1540) / ws;
+    if (!LayerWindow.PlaceButton || Printing()) return;
+    const double left = (x0 + 85 - 175) / ws, right = (x0 + 85 + 1540) / ws;
     const std::pair<const char*, RowY> leftButtons[] = {{"SSCommand1", kHeightRow}, {"SSCommand5", kCapeRow}};
     const std::pair<const char*, RowY> rightButtons[] = {
         {"SSCommand2", kHeightRow},    {"SSCommand4", kLapseRow},     {"SSCommand7", kWaterRow},
@@ -299,7 +346,7 @@ void LayoutPass() {
         {"SSCommand6", kMeanDpdRow}};
     for (const auto& [name, y] : leftButtons) LayerWindow.PlaceButton(name, left, y + 10);
     for (const auto& [name, y] : rightButtons) LayerWindow.PlaceButton(name, right, y + 10);
-    const double x8 = (kX0 + 85 + 150) / ws;
+    const double x8 = (x0 + 85 + 150) / ws;
     LayerWindow.PlaceButton("SSCommand8", x8, 3845);
     LayerWindow.PlaceButton("SSCommand9", x8 + 1250 / ws, 3845);
     LayerWindow.PlaceButton("SSCommand10", x8 + 2350 / ws, 3845);
@@ -308,33 +355,47 @@ void LayoutPass() {
 }
 
 void CapturedFrame() {
-    DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
-    ColorSet(36);
-    Lines(kX0 + 1750, 880, kX0 + 3175, 3420, 36, 2);
-    Lines(kX0 + 1750, 880, kX0 + 3175, 3420, 8, 1);
-    Lines(kX0 + 1800, 1005, kX0 + 3125, 3295, Draw.BackColorNum, 2);
-    Lines(kX0 + 1800, 1005, kX0 + 3125, 3295, 7, 1);
-    Lines(kX0 + 1800, 1700, kX0 + 3125, 1700, 7, 0);
+    const double x0 = X0();
+    platform::Surface& s = DrawTarget();
+    const int mode = s.DrawMode();
+    s.SetDrawMode(platform::drawmode::CopyPen);
+    if (Printing()) {
+        s.SetFillColor(0xFFFFFF);  // colour 15
+        s.SetFillStyle(platform::fillstyle::Transparent);
+    } else {
+        ColorSet(36);
+        Lines(x0 + 1750, 880, x0 + 3175, 3420, 36, 2);
+        s.SetFillStyle(platform::fillstyle::Transparent);
+    }
+    Lines(x0 + 1750, 880, x0 + 3175, 3420, 8, 1);
+    if (!Printing()) {
+        Lines(x0 + 1800, 1005, x0 + 3125, 3295, Draw.BackColorNum, 2);
+        Lines(x0 + 1800, 1005, x0 + 3125, 3295, 7, 1);
+        Lines(x0 + 1800, 1700, x0 + 3125, 1700, 7, 0);
+    }
+    s.SetDrawMode(mode);
     Fontz(Fonts.FontCourier6);
-    const double x1 = kX0 + 35;
+    const double x1 = x0 + 35;
     Prints(x1 + 1860, 1100, "   1      2   Layer", Draw.ForeColorNum);
     Prints(x1 + 1860, 1195, "  ---    ---  -----", Draw.ForeColorNum);
+    const bool kept = s.FontTransparent();
+    s.SetFontTransparent(true);
     Prints(x1 + 2100, 890, "Captured Data", 0);
+    s.SetFontTransparent(kept);
 }
 
 void Focus() {
     if (LayerWindow.FocusBar0) LayerWindow.FocusBar0();
 }
 
-// A unit switch: the word changed, the live column drawn again over itself.
+// A unit switch: the word changed, the live column drawn again over itself on the screen.
 void UnitSwitch(std::string& word, const std::string& next) {
     word = next;
-    platform::Surface& s = DrawTarget();
-    if (LayerWindow.AutoRedraw) LayerWindow.AutoRedraw(false);
-    s.SetDrawMode(platform::drawmode::XorPen);
-    SliceData(1);
-    s.SetDrawMode(platform::drawmode::CopyPen);
-    if (LayerWindow.AutoRedraw) LayerWindow.AutoRedraw(true);
+    {
+        ScreenXor xorPen;
+        SliceData(1);
+    }
+    Focus();
 }
 
 void Capture() {
@@ -349,9 +410,9 @@ void Capture() {
     s.SetFillStyle(platform::fillstyle::Solid);
     Lines(ii, Layout.DiagTop - 10, jj, Layout.DiagBottom + 10, 8, 2);
     ColorSet(36);
-    Lines(ii, a.LayerEdgeY0, jj, a.LayerEdgeY1, 36, 2);
+    Lines(ii, a.LayerY0, jj, a.LayerY1, 36, 2);
     s.SetFillStyle(platform::fillstyle::Transparent);
-    Lines(ii, a.LayerEdgeY0, jj, a.LayerEdgeY1, 8, 1);
+    Lines(ii, a.LayerY0, jj, a.LayerY1, 8, 1);
     if (LayerWindow.AutoRedraw) LayerWindow.AutoRedraw(true);
     a.LayerCaptured = -1;
     Focus();
@@ -365,6 +426,25 @@ void Reset() {
     Focus();
     a.SigLevelsShown = 0;
     if (LayerWindow.EnableButton) LayerWindow.EnableButton("SSCommand13", true);
+}
+
+// Sets a bar by the analyzer itself; the bar's own events stay quiet.
+void SetBar(int i, double value) {
+    LayerAnalyzerState& a = LayerAnalyzer;
+    const int16_t kept = a.ScrollGuard;
+    a.ScrollGuard = -1;
+    if (LayerWindow.SetBarValue) LayerWindow.SetBarValue(i, value);
+    a.ScrollGuard = kept;
+}
+
+// The highlight's two boxes (drawn with the XOR pen: a second drawing erases it).
+void HighlightBoxes(double y0, double y1) {
+    const LayerAnalyzerState& a = LayerAnalyzer;
+    const double ws = Screen.ws;
+    DrawTarget().SetFillStyle(platform::fillstyle::Solid);
+    Lines(Layout.DiagLeft, y0, Layout.DiagLeft + Layout.DiagFrameWidth, y1, 1, 2);
+    Lines(a.PanelLeftX * ws, y0, a.PanelRightX * ws, y1, 1, 2);
+    DrawTarget().SetFillStyle(platform::fillstyle::Transparent);
 }
 
 }  // namespace
@@ -381,6 +461,34 @@ std::string NextCapeMode(const std::string& word) {
     return "CAPE total";
 }
 
+bool LayerHeightAt(double y, bool lock, double& metres) {
+    const PlotLayerState& p = PlotState;
+    const long n = Snd.PresLvl;
+    const bool plotted = n > 1 && p.LevelYCount >= n && p.LevelY.allocated() && p.LevelY.ubound() >= n &&
+                         Analysis.LvlHgt.allocated() && Analysis.LvlHgt.ubound() >= n;
+    if (plotted || lock) {
+        if (!plotted) return false;
+        long lower = 0, upper = 0;
+        if (y >= p.LevelY(1)) {
+            lower = 1, upper = 2;
+        } else if (y < p.LevelY(n)) {
+            lower = n - 1, upper = n;
+        } else {
+            for (long i = 2; i <= n && lower == 0; ++i)
+                if (p.LevelY(i - 1) >= y && y >= p.LevelY(i)) lower = i - 1, upper = i;
+        }
+        if (lower == 0) return false;
+        const double yl = p.LevelY(lower), yu = p.LevelY(upper);
+        const double f = std::abs(yu - yl) < 0.0001 ? 0 : (y - yl) / (yu - yl);
+        const double hl = Analysis.LvlHgt(lower), hu = Analysis.LvlHgt(upper);
+        metres = (hl + f * (hu - hl)) * 0.3048;
+        return true;
+    }
+    if (y <= 0) return false;
+    metres = UnScaler(y, "METER") + (Cfg.HeightMode_s == "MSL" ? 0 : Snd.ElevM);
+    return true;
+}
+
 void mnuScale_Click() {
     WHATSUB("mnuScale");
     MainWindowState& w = MainWin;
@@ -395,35 +503,46 @@ void mnuScale_Click() {
     SetMainWindowPointer(kHourglass);
     Words.MSG = "LayerAnalyzer";
     DisplaysCheck("");
-    if (!a.SettingsSaved) SetAside();
+    if (!a.SettingsSaved) {
+        SetAside();
+        SliceGenerateRH();
+    }
     for (const char* n : kDisabledWhileOpen) Disable(n);
     w.LayerAnalyzerOn = -1;
     Layout.LayerAnalyzerOn = -1;
     a.LayerCaptured = 0;
     Menus().Check("mnuScale");
     ZeroSettings();
+    a.Clamped0 = a.Clamped1 = 0;
     HotSpots(0, 0, "ZeroOnly");
     a.SavedBosX = Display.BosX;
     Display.BosX = 0;
     if (ToolWindows.EraseBoxes) ToolWindows.EraseBoxes();
     Disable("mnuRefreshed");
     Screen.ws = Screen.wsSaved;
+    a.LayerDrawCount = 0;
     Grapher(false);
     const double ws = Screen.ws;
+    double lefts[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const double left = (Layout.DiagFrameWidth + Layout.DiagLeft + 1015 * i) / ws;
         const double top = Layout.DiagTop - 130;
         const double height = (Layout.DiagBottom - Layout.DiagTop) + top + 250;
+        lefts[i] = left;
         if (LayerWindow.PlaceBar) LayerWindow.PlaceBar(i, left, top, height, Layout.DiagTop, Layout.DiagBottom);
         const double b = top + height;
         Lines(ws * left, b, ws * left + 100 / ws, b + 120, Draw.ForeColorNum, 1);
         Prints(ws * left + 30 / ws, Layout.DiagBottom + 150, i == 0 ? "1" : "2", Draw.ForeColorNum);
     }
     DataEdges();
-    a.LayerEdgeY0 = a.LayerEdgeY1 = a.SurfaceY;
-    for (int i = 0; i < 2; ++i)
-        if (LayerWindow.SetBarValue) LayerWindow.SetBarValue(i, a.SurfaceY);
-    if (LayerWindow.Visible) LayerWindow.Visible(true);
+    a.LayerY0 = a.LayerY1 = a.ReadY0 = a.ReadY1 = a.SurfaceY;
+    for (int i = 0; i < 2; ++i) SetBar(i, a.SurfaceY);
+    constexpr double kBarWidth = 57;
+    a.PanelLeftX = vb::CLng(kBarWidth + lefts[0] + 5);
+    a.PanelRightX = vb::CLng(lefts[1] - 20);
+    SliceVisYes();
+    a.LayerDrawCount = 1;
+    Scrolled();
     SliceData(0);
     SliceData(1);
     Focus();
@@ -451,16 +570,47 @@ void UndoScaling() {
     }
     for (const char* n : {"mnuFile", "mnuEdit", "mnuZoom", "mnuCompares", "mnuLoop", "mnuAlerts", "mnuSevere", "mnuClouds"})
         if (Menus().has(n)) Menus().Enable(n);
+    if (Draw.DrawSurface) Draw.DrawSurface->SetDrawMode(platform::drawmode::CopyPen);
+    if (LayerWindow.AutoRedraw) LayerWindow.AutoRedraw(true);
     MainWin.LayerAnalyzerOn = 0;
     Layout.LayerAnalyzerOn = 0;
+    if (Menus().has("mnuScale")) Menus().Check("mnuScale", false);
     Display.BosX = a.SavedBosX;
-    if (LayerWindow.Visible) LayerWindow.Visible(false);
+    SliceVisNo();
+    ReleaseSliceProfiles();
+}
+
+void Scrolled() {
+    WHATSUB("Scrolled");
+    LayerAnalyzerState& a = LayerAnalyzer;
+    if (a.LayerDrawCount == 0) return;
+    ScreenXor xorPen;
+    if (a.LayerDrawCount == 2) {
+        HighlightBoxes(a.PrevY0, a.PrevY1);
+        a.LayerDrawCount = 1;
+    }
+    HighlightBoxes(a.LayerY0, a.LayerY1);
+    a.ReadY0 = a.LayerY0;
+    a.ReadY1 = a.LayerY1;
+    if (a.Clamped0) {
+        a.Clamped0 = 0;
+        a.ReadY0 = a.SurfaceY;
+    }
+    if (a.Clamped1) {
+        a.Clamped1 = 0;
+        a.ReadY1 = a.SurfaceY;
+    }
+    SliceData(1);
+    a.PrevY0 = a.LayerY0;
+    a.PrevY1 = a.LayerY1;
+    ++a.LayerDrawCount;
 }
 
 void SliceData(int pass) {
     WHATSUB("SliceData");
     if (pass == 0) {
         LayoutPass();
+        PrintedLayerMark();
         return;
     }
     Fontz(Fonts.FontCourier6);
@@ -469,29 +619,120 @@ void SliceData(int pass) {
     s.SetFontTransparent(false);
     if (pass == 2) CapturedFrame();
     Fontz(Fonts.FontCourier6);
+    s.SetFontTransparent(false);
     ValueRows(pass);
     s.SetFontTransparent(kept);
+    PrintedLayerMark();
 }
 
 void ScrollLayer(int bar) {
+    WHATSUB("ScrollLayer");
     LayerAnalyzerState& a = LayerAnalyzer;
     if (!MainWin.LayerAnalyzerOn || !LayerWindow.BarValue) return;
-    double y = LayerWindow.BarValue(bar);
-    // A bar stops at the lowest and the highest data level.
-    const double clamped = std::clamp(y, std::min(a.DataTopY, a.SurfaceY), std::max(a.DataTopY, a.SurfaceY));
-    if (clamped != y && LayerWindow.SetBarValue) LayerWindow.SetBarValue(bar, clamped);
-    y = clamped;
-    double& mine = bar == 0 ? a.LayerEdgeY0 : a.LayerEdgeY1;
-    double& other = bar == 0 ? a.LayerEdgeY1 : a.LayerEdgeY0;
-    if (a.LayerLocked) {
-        const double moved = other + (y - mine);
-        if (moved >= std::min(a.DataTopY, a.SurfaceY) && moved <= std::max(a.DataTopY, a.SurfaceY)) {
-            other = moved;
-            if (LayerWindow.SetBarValue) LayerWindow.SetBarValue(bar == 0 ? 1 : 0, moved);
+    const double old0 = a.LayerY0;
+    double& mine = bar == 0 ? a.LayerY0 : a.LayerY1;
+    mine = LayerWindow.BarValue(bar);
+    if (a.LayerDrawCount >= 1) {
+        // A bar below the ground goes back to it and reads as the ground; one above the data
+        // stops at the top. The bar holds whole values: the limits are taken as it holds them.
+        if (mine > vb::CLng(a.SurfaceY)) {
+            SetBar(bar, a.SurfaceY);
+            mine = LayerWindow.BarValue(bar);
+            (bar == 0 ? a.ReadY0 : a.ReadY1) = a.SurfaceY;
+            (bar == 0 ? a.Clamped0 : a.Clamped1) = -1;
+        } else if (mine < vb::CLng(a.DataTopY)) {
+            SetBar(bar, a.DataTopY);
+            mine = LayerWindow.BarValue(bar);
+            (bar == 0 ? a.ReadY0 : a.ReadY1) = a.DataTopY;
         }
     }
-    mine = y;
-    SliceData(1);
+    if (a.LayerLocked && !(bar == 1 && a.ScrollGuard)) {
+        double h = 0;
+        if (bar == 1) {
+            if (!LayerHeightAt(a.LayerY1, true, h)) return;
+            const double y = YOfHeight(h - Snd.ElevM + a.LayerDepth);
+            a.LayerY0 = std::clamp(y, a.DataTopY, a.SurfaceY);
+            SetBar(0, a.LayerY0);
+        } else {
+            if (!LayerHeightAt(a.LayerY0, true, h)) return;
+            double y = YOfHeight(h - Snd.ElevM - a.LayerDepth);
+            if (y > a.SurfaceY) {
+                // The partner would go below the ground: this bar stays where it was.
+                y = a.SurfaceY;
+                a.LayerY0 = old0;
+                SetBar(0, old0);
+                platform::CurrentServices().PlaySound(Paths.DriveP + "click_menu.wav", true);
+            }
+            if (y < a.DataTopY) y = a.DataTopY;
+            a.LayerY1 = y;
+            SetBar(1, y);
+        }
+    }
+    Disable("mnuAnalyze");
+    Scrolled();
+}
+
+void VScroll1_Change(int bar) {
+    if (MainWin.LayerAnalyzerOn && LayerAnalyzer.ScrollGuard != -1) ScrollLayer(bar);
+}
+
+void VScroll1_KeyDown(int, int shift) {
+    LayerAnalyzerState& a = LayerAnalyzer;
+    if (shift != 2) return;
+    a.LayerLocked = -1;
+    if (a.LockShown) return;
+    ScreenXor screen;
+    DrawTarget().SetDrawMode(platform::drawmode::CopyPen);
+    Fontz(Fonts.FontCourier6);
+    Prints(a.LockLabelX, a.LockLabelY, "locked", 12);
+    a.LockShown = -1;
+}
+
+void VScroll1_KeyUp(int) {
+    LayerAnalyzerState& a = LayerAnalyzer;
+    a.LayerLocked = 0;
+    ScreenXor screen;
+    DrawTarget().SetDrawMode(platform::drawmode::CopyPen);
+    Fontz(Fonts.FontCourier6);
+    platform::Surface& s = DrawTarget();
+    const bool kept = s.FontTransparent();
+    s.SetFontTransparent(false);
+    Prints(a.LockLabelX, a.LockLabelY, "      ", 12);
+    s.SetFontTransparent(kept);
+    a.LockShown = 0;
+}
+
+void VScroll1_LostFocus(int bar) {
+    if (bar == 0 && Display.SequencerOn) PlotSequence();
+}
+
+void SliceVisYes() {
+    if (LayerWindow.Visible) LayerWindow.Visible(true);
+}
+
+void SliceVisNo() {
+    if (LayerWindow.Visible) LayerWindow.Visible(false);
+}
+
+void PrintLayerAnalyzer() {
+    WHATSUB("PrintLayerAnalyzer");
+    LayerAnalyzerState& a = LayerAnalyzer;
+    // The printout draws the traces with its own width; the user's stored width comes back
+    // afterwards, whatever the print did.
+    const int16_t keptWidth = Cfg.TTdThickLines;
+    a.LayerPrintY0 = a.LayerY0;
+    a.LayerPrintY1 = a.LayerY1;
+    Words.MSG = "LayerAnalyzer";
+    try {
+        RunPrintCommand();
+    } catch (...) {
+        Cfg.TTdThickLines = keptWidth;
+        throw;
+    }
+    Cfg.TTdThickLines = keptWidth;
+    if (Words.MSG == "error") Words.MSG.clear();
+    Draw.PrintFlag = 0;
+    SetMainWindowPointer(0);
 }
 
 void LayerAnalyzerButton(const std::string& name) {
@@ -499,7 +740,7 @@ void LayerAnalyzerButton(const std::string& name) {
     DisplayOptionsFile& o = DisplayOpts;
     LayerAnalyzerState& a = LayerAnalyzer;
     if (name == "SSCommand1") return UnitSwitch(o.LayerHeightRef, NextUnitWord(o.LayerHeightRef, "AGL:", "MSL:"));
-    if (name == "SSCommand2") return UnitSwitch(o.LayerHeightUnit, NextUnitWord(o.LayerHeightUnit, " m ", " ft"));
+    if (name == "SSCommand2") return UnitSwitch(o.LayerHeightUnit, NextUnitWord(o.LayerHeightUnit, " ft", " m "));
     if (name == "SSCommand3") return UnitSwitch(o.LayerSpeedUnit, NextUnitWord(o.LayerSpeedUnit, "kts", "m/s"));
     if (name == "SSCommand4") return UnitSwitch(o.LayerLapseUnit, NextUnitWord(o.LayerLapseUnit, "C/km", "F/kft"));
     if (name == "SSCommand5") return UnitSwitch(o.LayerCapeMode, NextCapeMode(o.LayerCapeMode));
@@ -532,6 +773,15 @@ void LayerAnalyzerButton(const std::string& name) {
     }
 }
 
-void InstallLayerAnalyzer() { MainMenuCommands["mnuScale"] = mnuScale_Click; }
+void InstallLayerAnalyzer() {
+    MainMenuCommands["mnuScale"] = mnuScale_Click;
+    // The print command hands the layer to the printout, and afterwards reopens the analyzer
+    // as its reset button does.
+    CommandWindows.LayerAnalyzerPrint = [] {
+        LayerAnalyzer.LayerPrintY0 = LayerAnalyzer.LayerY0;
+        LayerAnalyzer.LayerPrintY1 = LayerAnalyzer.LayerY1;
+    };
+    CommandWindows.LayerAnalyzerRedraw = [] { LayerAnalyzerButton("SSCommand9"); };
+}
 
 }  // namespace velt

@@ -33,14 +33,25 @@ struct LayerWindowHooks {
 };
 inline LayerWindowHooks LayerWindow;
 
-// The analyzer's state. Flags hold -1/0.
+// The analyzer's state. Flags hold -1/0; y values are diagram y (growing downwards).
 struct LayerAnalyzerState {
     int16_t LayerCaptured = 0;   // the captured column is drawn (the printout reads it)
     int16_t LayerLocked = 0;     // CTRL holds the layer's depth while a bar moves
+    int16_t LockShown = 0;       // "locked" is on the screen
     int16_t SigLevelsShown = 0;  // the significant levels are labelled until the next reset
     int16_t SettingsSaved = 0;   // the display settings are set aside
-    double LayerEdgeY0 = 0, LayerEdgeY1 = 0;  // y of the two boundaries (the bars' values)
-    double SurfaceY = 0, DataTopY = 0;        // the lowest and highest y a bar may take
+    double LayerY0 = 0, LayerY1 = 0;  // the two bars' values
+    double ReadY0 = 0, ReadY1 = 0;    // the y the rows read (a bar set back to the ground reads SurfaceY)
+    double PrevY0 = 0, PrevY1 = 0;    // the layer of the highlight on the screen
+    double SurfaceY = 0, DataTopY = 0;  // the lowest and highest y a bar may take
+    int16_t Clamped0 = 0, Clamped1 = 0; // a bar was set back to the ground, until the next highlight
+    // 0 before the first highlight of an opening; 1 before and 2 after each highlight.
+    int16_t LayerDrawCount = 0;
+    int16_t ScrollGuard = 0;            // -1 while the analyzer sets a bar itself
+    long PanelLeftX = 0, PanelRightX = 0;  // the panel strip between the bars (window units)
+    double LockLabelX = 0, LockLabelY = 0;
+    double LayerDepth = 0;  // shown height of bar 1's layer edge minus bar 2's, whole metres
+    double LayerPrintY0 = 0, LayerPrintY1 = 0;  // the layer handed to the printout
     int16_t SavedBosX = 0;
     // The display settings set aside while the analyzer is shown.
     int16_t DiagramType = 1, DryAdiabats = 1, SatAdiabats = 1, MixRatioLines = 1, CursorGrid = -1,
@@ -58,8 +69,30 @@ void UndoScaling();
 // The panel: pass 0 the frame, title, headings and button places; 1 the live column; 2 the
 // captured column.
 void SliceData(int pass);
-// A scroll bar moved: its value taken and the live column drawn again.
+// A scroll bar moved: its value taken (held between the ground and the data top, its partner
+// carried along while CTRL is held) and the highlight and live column drawn again.
 void ScrollLayer(int bar);
+// The layer highlight across the diagram and the panel, drawn with the XOR pen on the screen
+// only (the one before erased by drawing it again), then the live column.
+void Scrolled();
+// The height (metres above sea level) at a diagram y, between the plotted levels around it;
+// false when no pair of levels is found. `lock` uses the levels only.
+bool LayerHeightAt(double y, bool lock, double& metres);
+
+// The events of the two scroll bars (index 0 and 1). A dragged thumb raises Change on every
+// step as well, so the bars need no Scroll event of their own.
+void VScroll1_Change(int bar);
+// Shift state 2 is CTRL: the layer is locked while it is held.
+void VScroll1_KeyDown(int bar, int shift);
+void VScroll1_KeyUp(int bar);
+void VScroll1_LostFocus(int bar);
+
+// The analyzer's buttons and both scroll bars shown or hidden.
+void SliceVisYes();
+void SliceVisNo();
+
+// Prints the diagram with the panel at once (no print dialog).
+void PrintLayerAnalyzer();
 
 // The buttons beside the panel, by name ("SSCommand1" ... "SSCommand21").
 void LayerAnalyzerButton(const std::string& name);
@@ -68,7 +101,8 @@ void LayerAnalyzerButton(const std::string& name);
 std::string NextUnitWord(const std::string& word, const std::string& first, const std::string& second);
 std::string NextCapeMode(const std::string& word);
 
-// Puts mnuScale into MainMenuCommands and UndoScaling where the display switches run it.
+// Puts mnuScale into MainMenuCommands, and the print command's hand-over of the layer and its
+// redraw after printing into the File commands' hooks.
 void InstallLayerAnalyzer();
 
 }  // namespace velt

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "analysis/ProfileLookups.h"
 #include "core/DiagramLayout.h"
@@ -20,6 +22,7 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "diagram/PlotLayers.h"
+#include "diagram/TemperatureAxis.h"
 #include "diagram/Transforms.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -355,6 +358,84 @@ void Events() {
 bool Escaped() { return MainWin.StopWord == "EscapeKey"; }
 
 // The common bottom and top pressure of the file from the control file.
+// Index of a scan level's pair in ScanMinTd/ScanMaxT.
+constexpr int kSurface = 1, k800 = 2, k700 = 3;
+
+// The emagram's temperature range over every sounding of the scan.
+void EmagramRange(float L) {
+    const ScannerState& s = Scanning;
+    float& tmin = Cfg.TempMin;
+    float& tmax = Cfg.TempMax;
+    if (Cfg.TempGridScaling_s == "AUTO") {
+        tmin = 100;
+        tmax = -100;
+        auto take = [&](int k) {
+            tmin = std::min(tmin, s.ScanMinTd[k]);
+            tmax = std::max(tmax, s.ScanMaxT[k]);
+        };
+        // Each level the diagram reaches, as far up as its top; 800 mb is taken for a top
+        // below 700 mb, as the files of other installations were sized.
+        const std::pair<int, bool> levels[] = {{11, L < 40},  {10, L < 90},  {9, L < 200}, {8, L < 250}, {7, L < 300},
+                                               {6, L < 400},  {5, L < 500},  {4, L < 800}, {k800, L < 700}};
+        for (const auto& [k, reached] : levels)
+            if (reached && s.ScanMaxT[k] > -999) take(k);
+        take(k700);
+        take(kSurface);
+    }
+    tmax = static_cast<float>(10 * vb::CInt(tmax / 10.0 + 0.5));
+    tmin = static_cast<float>(10 * vb::CInt(tmin / 10.0 - 0.5));
+    if (tmin > tmax) {
+        tmin = tmax - 10;
+        tmax += 10;
+    }
+}
+
+// The skew-T's range: widened until the extremes of each level fit inside the frame.
+void SkewTRange(float L) {
+    const ScannerState& s = Scanning;
+    float& tmin = Cfg.TempMin;
+    float& tmax = Cfg.TempMax;
+    tmax = static_cast<float>(10 * vb::CInt(s.ScanMaxT[kSurface] / 10.0 + 0.8));
+    tmin = static_cast<float>(10 * vb::CInt(s.ScanMinTd[kSurface] / 10.0 - 0.5) - 10);
+    int changes = 0;
+    // One pair checked at p: true when the range was changed.
+    auto check = [&](double t, double d, double p) {
+        ScaleFactors();
+        const double xt = t == -999 ? 999 : TempSkew(t, p);
+        const double xd = d >= 999 ? 999 : TempSkew(d, p);
+        bool changed = false;
+        if (d < 999 && xd < Layout.DiagLeft) {
+            tmin -= 10;
+            changed = true;
+        }
+        if (t < 999 && xt > Layout.DiagLeft + Layout.DiagFrameWidth && tmax < 100) {
+            tmax += 10;
+            tmin += 10;
+            changed = true;
+        }
+        if (changed) ++changes;
+        return changed;
+    };
+    check(tmax, tmin, s.ScanBottomPrs);
+    const int upper[] = {4, 5, 6, 7, 8, 9, 10, 11};
+    for (bool restart = true; restart;) {
+        restart = false;
+        std::vector<int> order = {k800, k700};
+        for (int k : upper)
+            if (L <= kLevelPrs[k] && s.ScanTopPrs < kLevelPrs[k]) order.push_back(k);
+        for (int k : order) {
+            const int before = changes;
+            if (check(s.ScanMaxT[k], s.ScanMinTd[k], kLevelPrs[k]) && before < 15) {
+                Words.MSG = "test";
+                restart = true;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void ScannerSizer() {
     if (Cfg.DiagramType == 2) return;
     ScannerState& s = Scanning;
@@ -388,9 +469,19 @@ void ScannerSizer() {
         Cfg.MBLimit = static_cast<float>(L);
     }
     Cfg.MBLimitSaved = Cfg.MBLimit;
+    const float L = Cfg.MBLimit;
+    // A skew-T leans too far for the stratosphere: the emagram it becomes stays after the scan.
+    if (L < 100 && Cfg.DiagramType == 1) {
+        Cfg.DiagramType = 0;
+        Scanning.EmagramKept = -1;
+    }
+    if (Cfg.DiagramType == 0)
+        EmagramRange(L);
+    else if (Cfg.TempGridScaling_s == "AUTO")
+        SkewTRange(L);
+    ScaleFactors();
+    Words.MSG.clear();
 }
-
-}  // namespace
 
 std::string ScanFileName(long n) { return Paths.DriveUser + "ScanFile" + vb::CStr(n) + ".txt"; }
 std::string ScanControlFileName() { return Paths.DriveUser + "ScanFileControl.txt"; }
@@ -477,6 +568,9 @@ void LoadRAWscanner(const std::string& path) {
 void ScannerPrep() {
     WHATSUB("ScannerPrep");
     ScannerState& s = Scanning;
+    // The pass writes over the scan files of the file scanned before: until it completes,
+    // no file's key may claim them.
+    s.ScannedFileKey.clear();
     s.ScanTopPrs = 9999;
     s.ScanBottomPrs = 0;
     for (int k = 1; k <= kScanLevels; ++k) {
@@ -588,11 +682,18 @@ void ScannerSequence(int stepKey) {
     ScannerText(true);
     if (!w.ScrollDragging) ScanScrollBox();
     PlotScanBars(Code(Svr.SvrColorWeak), Code(Svr.SvrColorMod), Code(Svr.SvrColorStrong), 10);
-    const int16_t keptThick = Pgm.ThickLines;
+    // The current sounding's traces three wide: the diagram's trace width, put back after.
+    const int16_t keptThick = Cfg.TTdThickLines;
     PlotState.ScanHighlight = -1;
-    Pgm.ThickLines = 3;
-    PlotSounding(12, 0, "YES", 1, 0);
-    Pgm.ThickLines = keptThick;
+    Cfg.TTdThickLines = 3;
+    try {
+        PlotSounding(12, 0, "YES", 1, 0);
+    } catch (...) {
+        Cfg.TTdThickLines = keptThick;
+        PlotState.ScanHighlight = 0;
+        throw;
+    }
+    Cfg.TTdThickLines = keptThick;
     PlotState.ScanHighlight = 0;
     SetMainWindowPointer(0);
 }

@@ -38,6 +38,8 @@ struct ScannerState {
     float ScanMinTd[kScanLevels + 1] = {};
     // Soundings drawn into the underlay by the last plotting pass.
     long PlottedCount = 0;
+    // -1 after the scan turned the skew-T into an emagram: leaving the scanner keeps it.
+    int16_t EmagramKept = 0;
 };
 inline ScannerState Scanning;
 
@@ -60,6 +62,10 @@ void SaveRAWscanner(const std::string& path);
 void LoadRAWscanner(const std::string& path);
 // The underlay: every sounding faded, the frames, labels and the faded markers.
 void ScannerPlotAll();
+// The common scale of the scan from ScanFileControl.txt: the bottom and top pressure (the top
+// by the automatic ladder), a skew-T below 100 mb turned into an emagram for good, and the
+// temperature range that holds every sounding's extremes.
+void ScannerSizer();
 // The scanner's step by the key (37 back, 39 forward; any other key does nothing): the sounding
 // read from its scan file and drawn over the underlay with its values and markers.
 void ScannerSequence(int stepKey);

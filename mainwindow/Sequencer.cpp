@@ -299,6 +299,9 @@ void LoopSoundings(int stepKey) {
 void SequencerPrep() {
     WHATSUB("SequencerPrep");
     MainWin.StopWord.clear();
+    // The pass writes over the sequence files of the file prepared before: until it
+    // completes, no file's key may claim them.
+    Sequencing.SeqKey.clear();
     const long count = Index.NumVelts;
     if (SequencerWindow.Progress)
         SequencerWindow.Progress(true, Layout.DiagLeft / Screen.ws, Layout.DiagTop, Layout.DiagFrameWidth / Screen.ws,
@@ -594,6 +597,11 @@ bool SequencerRelease() {
 void InstallSequencer() {
     // A step another part installed stays.
     if (!DiagramLayers.SequenceSounding) DiagramLayers.SequenceSounding = [](int key) { SequenceSounding(key); };
+    // The hodograph sequencer's notice and control box, drawn again after the hodograph
+    // options close.
+    CommandWindows.SequencerNotice = SequencerNotice;
+    CommandWindows.SequencerBox = [] { BlackBox(0); };
+    Sequencer.NumbersBox = NumbersBox;
 }
 
 }  // namespace velt

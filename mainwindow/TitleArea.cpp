@@ -98,6 +98,10 @@ void DrawTitleArea() {
     w.MovieBoxRight = 775;
     w.MovieBoxTop = 75;
     w.MovieBoxHeight = 125;
+    Sequencer.NumBoxLeft = 50;
+    Sequencer.NumBoxRight = 775;
+    Sequencer.NumBoxTop = 75;
+    Sequencer.NumBoxHeight = 125;
     Lines(15, 15, 4, 400, back, 2);
     w.MarkColor = WhiteScreen() ? 1 : 14;
     if (w.SoundingAltered) w.MarkColor = FaintColor();

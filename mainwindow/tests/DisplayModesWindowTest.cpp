@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
+#include "diagram/Transforms.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/DisplayModes.h"
 #include "mainwindow/HotSpots.h"
@@ -46,6 +49,7 @@
 #include "diagram/weather/WinterPanels.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -175,7 +179,16 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
     const std::string control = ScanControlFileName();
     ASSERT_TRUE(fs::exists(control));
     EXPECT_TRUE(fs::exists(ScanFileName(Index.NumVelts)));
+    EXPECT_FALSE(fs::exists(ScanFileName(Index.NumVelts + 1)));
     EXPECT_EQ(Index.SoundingNum, 1);  // a fresh scan shows the first sounding
+    // Right on the last sounding shows the first.
+    Index.SoundingNum = Index.NumVelts - 1;
+    int right = 39;
+    w.Form_KeyDown(right, 0);
+    EXPECT_EQ(Index.SoundingNum, Index.NumVelts);
+    right = 39;
+    w.Form_KeyDown(right, 0);
+    EXPECT_EQ(Index.SoundingNum, 1);
     EXPECT_GT(Scanning.PlottedCount, 10);
 
     // Back to the plain display: the user's setting again.
@@ -217,6 +230,86 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old));
     w.RunCommand("mnuScanner");
     EXPECT_NE(Modified(control), old);
+}
+
+// The Vienna IGRA excerpt of three soundings: their tops are 7.60, 8.80 and 8.30 mb, their
+// surfaces 992, 994 and 991 mb.
+TEST_F(DisplayModesWindowTest, TheScannerOnTheViennaArchiveFile) {
+    SoundingWindow& w = Open();
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    const std::string copy = dir.path() + "/AUM00011035.txt";
+    fs::copy_file(sample, copy);
+    // The plain display keeps its skew-T however high the sounding reaches.
+    Cfg.AutoHighAltEmagram = 0;
+    SaveConfig("");
+    OpenFile(w, copy);
+    ASSERT_EQ(Index.NumVelts, 3);
+    ASSERT_EQ(Cfg.DiagramType, 1);
+    ASSERT_EQ(Cfg.AutoMBSelect, -1);
+    w.RunCommand("mnuScanner");
+    ASSERT_EQ(Modes.ScanMode, -1) << Words.StoredError;
+    std::vector<std::string> files = {ScanFileName(1), ScanFileName(2), ScanFileName(3), ScanControlFileName()};
+    for (const std::string& f : files) EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_FALSE(fs::exists(ScanFileName(4)));
+    // Record 1 of the control file ends with the smallest top as a whole number and the
+    // largest surface pressure.
+    std::ifstream in(ScanControlFileName(), std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    ASSERT_GE(first.size(), 6u);
+    EXPECT_EQ(first.substr(first.size() - 6), ",8,994") << first;
+    // A top below 10 mb gives a diagram top of 5 mb, and the skew-T is shown as an emagram.
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 5);
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    w.RunCommand("mnuSounding");
+    EXPECT_EQ(Cfg.DiagramType, 0) << "the emagram stays after the scanner";
+
+    // Unchanged: none of the four files is written again.
+    const std::time_t old = std::time(nullptr) - 10000;
+    for (const std::string& f : files) ASSERT_TRUE(platform::SetFileModifiedTime(f, old));
+    w.RunCommand("mnuScanner");
+    for (const std::string& f : files) EXPECT_EQ(Modified(f), old) << f;
+    w.RunCommand("mnuSounding");
+    // Touched: prepared again.
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 100));
+    w.RunCommand("mnuScanner");
+    EXPECT_NE(Modified(ScanControlFileName()), old);
+    w.RunCommand("mnuSounding");
+    // Touched again and Esc during the preparation: no control file, the plain display.
+    fs::remove(ScanControlFileName());
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 200));
+    int turns = 0;
+    SequencerWindow.DoEvents = [&] {
+        if (++turns == 2) {
+            int esc = 27;
+            w.Form_KeyPress(esc);
+        }
+    };
+    w.RunCommand("mnuScanner");
+    SequencerWindow.DoEvents = nullptr;
+    EXPECT_FALSE(fs::exists(ScanControlFileName()));
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_TRUE(Checked("mnuSounding"));
+
+    // A scan file gone after a complete pass: the error kept without a box, the pass no longer
+    // taken for prepared, the plain display.
+    w.RunCommand("mnuScanner");
+    ASSERT_EQ(Modes.ScanMode, -1);
+    w.RunCommand("mnuSounding");
+    fs::remove(ScanFileName(2));
+    Words.StoredError.clear();
+    const std::size_t asked = prompts.asked().size();
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(prompts.asked().size(), asked);
+    EXPECT_FALSE(Words.StoredError.empty());
+    EXPECT_EQ(Scanning.ScannedFileKey, "");
+    EXPECT_EQ(Modes.ScanMode, 0);
+    EXPECT_TRUE(Checked("mnuSounding"));
+    // The next start prepares the file again.
+    w.RunCommand("mnuScanner");
+    EXPECT_EQ(Modes.ScanMode, -1);
+    EXPECT_TRUE(fs::exists(ScanFileName(2)));
 }
 
 TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNextStartScansAgain) {
@@ -320,6 +413,56 @@ TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old));
     w.RunCommand("mnuSequencer");
     EXPECT_NE(Modified(first), old);
+}
+
+// File A prepared completely, file B stopped by Esc at its second sounding, then A again: the
+// stopped pass wrote over A's first files, so A is prepared again and shows its own soundings.
+TEST_F(DisplayModesWindowTest, AStoppedPassOverAnotherFileMakesTheNextFilePrepareAgain) {
+    SoundingWindow& w = Open();
+    auto file = [&](const char* name, int surfaceTemp) {
+        std::string text;
+        for (int k = 0; k < 4; ++k)
+            text += "VELT/CSV,  sounding " + std::to_string(k + 1) +
+                    "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                    "1000, " + std::to_string(surfaceTemp + k) + ", 10, 180, 10, 357\r\n850, 10, 5, 200, 20, 1857\r\n"
+                    "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n";
+        return dir.write(name, text);
+    };
+    const std::string a = file("a.csv", 20), b = file("b.csv", 30);
+    const std::time_t old = std::time(nullptr) - 10000;
+    struct Case {
+        const char* command;
+        std::string (*firstFile)();
+    } cases[] = {
+        {"mnuSequencer", [] { return SequenceFileName(1); }},
+        {"mnuScanner", [] { return ScanFileName(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenFile(w, a, "sounding 1");
+        w.RunCommand(c.command);
+        w.RunCommand("mnuSounding");
+        OpenFile(w, b, "sounding 1");
+        int turns = 0;
+        SequencerWindow.DoEvents = [&] {
+            if (++turns == 2) {
+                int esc = 27;
+                w.Form_KeyPress(esc);
+            }
+        };
+        w.RunCommand(c.command);
+        SequencerWindow.DoEvents = nullptr;
+        EXPECT_EQ(Modes.ScanMode, 0);
+        w.RunCommand("mnuSounding");
+        OpenFile(w, a, "sounding 1");
+        ASSERT_TRUE(platform::SetFileModifiedTime(c.firstFile(), old));
+        w.RunCommand(c.command);
+        EXPECT_NE(Modified(c.firstFile()), old) << "A taken for prepared";
+        w.RunCommand("mnuSounding");
+    }
+    // The sequence of A holds A's first sounding.
+    ReadSequenceFile(1);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
 }
 
 TEST_F(DisplayModesWindowTest, TheQuickPlotChecksThatTheFileIsATimeSeries) {
@@ -429,6 +572,157 @@ TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {
     EXPECT_EQ(Cfg.PlotHodo, -1);
     EXPECT_EQ(Cfg.AnalysesBox, -1);
     EXPECT_FALSE(w.findChild<QPushButton*>("SSCommand8")->isVisible());
+}
+
+// The Layer Analyzer's live column as the value pass writes it.
+std::vector<std::string> PanelRows() {
+    platform::RecordingSurface recording;
+    platform::Surface* const kept = Draw.DrawSurface;
+    Draw.DrawSurface = &recording;
+    SliceData(1);
+    Draw.DrawSurface = kept;
+    std::vector<std::string> rows;
+    for (const std::string& c : recording.calls())
+        if (c.rfind("Print \"", 0) == 0) rows.push_back(c.substr(7, c.find("\" at ") - 7));
+    return rows;
+}
+
+std::string RowStarting(const std::vector<std::string>& rows, const std::string& start) {
+    for (const std::string& r : rows)
+        if (r.rfind(start, 0) == 0) return r;
+    return "(no row " + start + ")";
+}
+
+// The third column of a row (the layer's depth).
+long DepthColumn(const std::string& row) {
+    std::vector<long> v;
+    std::size_t i = 0;
+    while (i < row.size()) {
+        if (std::isdigit(static_cast<unsigned char>(row[i]))) {
+            std::size_t end = 0;
+            v.push_back(std::stol(row.substr(i), &end));
+            i += end;
+        } else {
+            ++i;
+        }
+    }
+    return v.size() >= 3 ? v[2] : -1;
+}
+
+class LayerAnalyzerWindowTest : public DisplayModesWindowTest {
+protected:
+    SoundingWindow& OpenOun() {
+        SoundingWindow& w = Open();
+        prompts.answerFiles({test::Fixture("golden/oun_2011052212.raw")});
+        w.RunCommand("mnuOpen");
+        EXPECT_EQ(Snd.PresLvl, 70);
+        return w;
+    }
+    QScrollBar* Bar(SoundingWindow& w, int i) { return w.findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i)); }
+    // Moves a bar as the user does: the bar's own change event runs the move.
+    void Move(SoundingWindow& w, int i, double pressure) {
+        Bar(w, i)->setValue(static_cast<int>(std::lround(Skew(pressure, ""))));
+    }
+    void Control(SoundingWindow& w, int i, bool down) {
+        QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Control,
+                    down ? Qt::ControlModifier : Qt::NoModifier);
+        QApplication::sendEvent(Bar(w, i), &e);
+    }
+};
+
+TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
+    SoundingWindow& w = OpenOun();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    ASSERT_NE(Bar(w, 0), nullptr);
+    EXPECT_TRUE(Bar(w, 0)->isVisible());
+    // A point of the diagram between 850 and 500 mb, outside any trace.
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const double x = (Layout.DiagLeft + 100) / Screen.ws, y = Skew(600, "");
+    const long before = s.Point(x, y);
+
+    Move(w, 0, 850);
+    Move(w, 1, 500);
+    std::vector<std::string> rows = PanelRows();
+    EXPECT_EQ(RowStarting(rows, "Prs:"), "Prs:    850    500    350 mb");
+    const std::string lapse = RowStarting(rows, "Lapse Rate: ");
+    EXPECT_NE(lapse.find("Lapse Rate: "), std::string::npos);
+    EXPECT_NE(lapse.substr(12, 1), "-") << lapse << " (the air cools upward)";
+    const long depth = DepthColumn(RowStarting(rows, "AGL:"));
+    // The sounding reports 1454 m at 850 mb and 5770 m at 500 mb: 4316 m, 14160 ft.
+    EXPECT_NEAR(static_cast<double>(depth), 14160, 60);
+    EXPECT_NE(s.Point(x, y), before) << "the layer is highlighted";
+
+    // The bars the other way round: the same differences and the same sign.
+    Move(w, 0, 500);
+    Move(w, 1, 850);
+    rows = PanelRows();
+    EXPECT_EQ(RowStarting(rows, "Prs:"), "Prs:    500    850    350 mb");
+    EXPECT_EQ(RowStarting(rows, "Lapse Rate: "), lapse);
+    EXPECT_EQ(DepthColumn(RowStarting(rows, "AGL:")), depth);
+
+    // The layer moved away below 600 mb: the highlight there is erased.
+    Move(w, 0, 950);
+    Move(w, 1, 900);
+    EXPECT_EQ(s.Point(x, y), before);
+
+    // Both bars at one place.
+    Move(w, 0, 700);
+    Move(w, 1, 700);
+    rows = PanelRows();
+    EXPECT_EQ(RowStarting(rows, "Prs:"), "Prs:    700    700      0 mb");
+    EXPECT_EQ(RowStarting(rows, "CAPE total: ").substr(0, 18), "CAPE total: 0 J/kg");
+    EXPECT_EQ(RowStarting(rows, "Lapse Rate: ").substr(0, 15), "Lapse Rate: 0.0");
+    EXPECT_EQ(RowStarting(rows, "   Mean Ri: ").substr(0, 18), "   Mean Ri: --    ");
+    // Mean temperature of the one millibar at 700 mb: the level's 7.6 deg C.
+    EXPECT_EQ(RowStarting(rows, " Mean Temp: ").substr(0, 15), " Mean Temp: 7.6");
+
+    // A bar dragged below the ground goes back to it.
+    Bar(w, 0)->setValue(Bar(w, 0)->maximum());
+    EXPECT_LE(LayerAnalyzer.LayerY0, LayerAnalyzer.SurfaceY + 0.5);
+    EXPECT_EQ(RowStarting(PanelRows(), "Prs:").substr(0, 11), "Prs:    966");
+}
+
+TEST_F(LayerAnalyzerWindowTest, CtrlKeepsTheDepthOfTheLayerAndStopsItAtTheGround) {
+    SoundingWindow& w = OpenOun();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    Move(w, 0, 850);
+    Move(w, 1, 700);
+    const long depth = DepthColumn(RowStarting(PanelRows(), "AGL:"));
+    ASSERT_GT(depth, 4000);
+    Control(w, 1, true);
+    EXPECT_EQ(LayerAnalyzer.LayerLocked, -1);
+    // Bar 2 up to 500 mb: bar 1 follows, the layer as deep as before (to a few feet).
+    Move(w, 1, 500);
+    EXPECT_LT(LayerAnalyzer.LayerY0, Skew(800, ""));
+    EXPECT_NEAR(static_cast<double>(DepthColumn(RowStarting(PanelRows(), "AGL:"))), depth, 10);
+    // Bar 2 down near the ground: bar 1 would go below it and stops there.
+    Move(w, 1, 930);
+    EXPECT_NEAR(LayerAnalyzer.LayerY0, LayerAnalyzer.SurfaceY, 1);
+    Control(w, 1, false);
+    EXPECT_EQ(LayerAnalyzer.LayerLocked, 0);
+    // Unlocked, a bar moves alone.
+    const double y0 = LayerAnalyzer.LayerY0;
+    Move(w, 1, 600);
+    EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY0, y0);
+}
+
+TEST_F(LayerAnalyzerWindowTest, TooLittleDataIsRefused) {
+    SoundingWindow& w = OpenOun();
+    Snd.PresLvl = 1;
+    Snd.WindLvl = 1;
+    const int16_t dry = Cfg.DryAdiabats;
+    prompts.answer(platform::answer::OK);
+    const std::size_t asked = prompts.asked().size();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(prompts.asked().size(), asked + 1);
+    EXPECT_EQ(prompts.asked().back().title, "Insufficient data");
+    EXPECT_EQ(prompts.asked().back().text, "More temperature or wind data is required.");
+    EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
+    EXPECT_EQ(Cfg.DryAdiabats, dry);
+    EXPECT_TRUE(MainView.Menus.at("mnuOpen").enabled);
+    EXPECT_FALSE(Bar(w, 0)->isVisible());
 }
 
 }  // namespace

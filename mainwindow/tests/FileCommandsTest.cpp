@@ -40,6 +40,7 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
@@ -764,6 +765,27 @@ TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) 
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_EQ(Words.MSG, "");
     EXPECT_EQ(MainWin.CursorLocked, -1);
+}
+
+// The Layer Analyzer printed at once on the program's printer (a PDF file): the diagram with
+// its panel on paper, the analyzer still open, and the user's trace width as it was.
+TEST_F(FileCommandsTest, TheLayerAnalyzerPrintsAtOnceAndKeepsTheTraceWidth) {
+    SoundingWindow& w = Open();
+    const std::string pdf = dir.path() + "/layer.pdf";
+    test::InstallPdfPrinting(pdf);
+    OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
+    ASSERT_GT(Snd.PresLvl, 10);
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    Cfg.TTdThickLines = 3;
+    PrintLayerAnalyzer();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_EQ(Cfg.TTdThickLines, 3);
+    EXPECT_EQ(Draw.PrintFlag, 0);
+    EXPECT_EQ(MainWin.LayerAnalyzerOn, -1);
+    w.RunCommand("mnuSounding");
+    EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
 }
 
 TEST_F(FileCommandsTest, ARecentFileLeavesTheLayerAnalyzerAloneAndOpensOutsideTheSequencer) {

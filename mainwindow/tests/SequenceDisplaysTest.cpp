@@ -177,6 +177,22 @@ TEST_F(SequenceDisplaysTest, TheHodographStackFadesAndThinsTowardTheBack) {
     }
 }
 
+// A sounding without winds: its sequence file holds the first line and one line a pressure
+// level, nothing more, and reads back without winds.
+TEST_F(SequenceDisplaysTest, ASoundingWithoutWindsWritesItsPressureLinesOnly) {
+    SequenceFiles(1);
+    Snd.WindLvl = 0;
+    WriteSequenceFile(1);
+    const std::string text = test::ReadAll(SequenceFileName(1));
+    long lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 1 + Snd.PresLvl);
+    const int16_t levels = Snd.PresLvl;
+    ReadSequenceFile(1);
+    EXPECT_EQ(Snd.WindLvl, 0);
+    EXPECT_EQ(Snd.PresLvl, levels);
+}
+
 TEST_F(SequenceDisplaysTest, TheProfileShiftsStopShortOfTheSurfaceValues) {
     platform::RecordingServices services;
     platform::ScopedServices scope(services);

@@ -1,16 +1,28 @@
 // The main window's loop over the soundings of a coded bulletin file, opened through File >
 // Open and stepped through for real on a recording surface: a sounding that cannot be decoded
-// or that looks corrupted stops the loop or not as the Skiploop setting says.
+// or that looks corrupted stops the loop or not as the Skiploop setting says. Then the ways
+// through a file of soundings: the step with wrap-around, the control row, the loop's end, the
+// scroll box and the counter.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/CodedInstall.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "core/DrawState.h"
+#include "diagram/DrawText.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/Scanner.h"
+#include "core/ItemFile.h"
+#include "core/DiagramLayout.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/SevereTable.h"
+#include "sounding/AnalysisState.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Sequencer.h"
@@ -93,6 +105,277 @@ TEST_F(SoundingLoopTest, ALoopThatStopsForWarningsShowsTheCorruptionWarning) {
     EXPECT_NE(prompts.asked()[0].text.find("Suspect data item is ... 2105A"), std::string::npos);
     EXPECT_EQ(Index.SoundingNum, 3);
     EXPECT_EQ(Coded.LoopRun, 0);
+}
+
+// A file of `count` soundings, the k-th with a surface temperature of 10 + k deg C.
+class SoundingNavigationTest : public SoundingLoopTest {
+protected:
+    void SetUp() override {
+        SoundingLoopTest::SetUp();
+        Hot = {};
+        Pgm.MovieTime = 0;
+        SequencerWindow.Refresh = [this] { shown.push_back(Index.SoundingNum); };
+    }
+    void TearDown() override {
+        Hot = {};
+        SoundingLoopTest::TearDown();
+    }
+    void OpenFile(int count) {
+        std::string text;
+        for (int k = 1; k <= count; ++k)
+            text += "VELT/CSV,  sounding " + std::to_string(k) +
+                    "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                    "1000, " + std::to_string(10 + k) + ", 5, 180, 10, 357\r\n850, 5, 0, 200, 20, 1857\r\n"
+                    "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n";
+        prompts.answerFiles({scratch.write("soundings.csv", text)});
+        ScopedSelector scope{selector};
+        OpenSounding();
+        ASSERT_EQ(Index.NumVelts, count);
+        ASSERT_EQ(Index.SoundingNum, 1);
+        prompts.clear();
+    }
+    // The sounding the diagram shows, by its surface temperature.
+    static long Shown() { return static_cast<long>(Snd.TMP(1)) - 10; }
+    // A press and a release of the control row (y inside the row).
+    static void Click(double down, double up) {
+        ScrollSoundings(false, down, 250);
+        ScrollSoundings(true, up, 250);
+    }
+    std::vector<long> shown;
+};
+
+TEST_F(SoundingNavigationTest, StepsWrapAroundAtBothEnds) {
+    OpenFile(5);
+    Index.SoundingNum = 4;
+    SequenceSounding(kStepForward);
+    EXPECT_EQ(Shown(), 5);
+    SequenceSounding(kStepForward);
+    EXPECT_EQ(Index.SoundingNum, 1);
+    EXPECT_EQ(Shown(), 1);
+    SequenceSounding(kStepBack);
+    EXPECT_EQ(Index.SoundingNum, 5);
+    EXPECT_EQ(Shown(), 5);
+}
+
+TEST_F(SoundingNavigationTest, TheControlRowActsOnReleaseWithTheButtonPressed) {
+    OpenFile(5);
+    struct Case {
+        double down, up;
+        long from, to;
+    } cases[] = {
+        {300, 600, 3, 2},  // one back, wherever the button comes up
+        {411, 411, 3, 3},  // between "<" and ">": no button
+        {460, 100, 3, 4},  // one forward
+        {60, 60, 3, 1},    // first
+        {700, 700, 3, 5},  // last
+        {300, 300, 1, 5},  // one back from the first wraps to the last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.down) + " -> " + std::to_string(c.up));
+        if (Index.SoundingNum != c.from) {
+            Index.SoundingNum = c.from - 1;
+            SequenceSounding(kStepForward);
+        }
+        Click(c.down, c.up);
+        EXPECT_EQ(Index.SoundingNum, c.to);
+        EXPECT_EQ(Shown(), c.to);
+        for (bool pressed : Sequencing.Pressed) EXPECT_FALSE(pressed);
+    }
+}
+
+TEST_F(SoundingNavigationTest, FirstAndLastWithTwoSoundings) {
+    OpenFile(2);
+    Click(100, 100);
+    EXPECT_EQ(Shown(), 1);
+    Click(720, 720);
+    EXPECT_EQ(Shown(), 2);
+    Click(100, 100);
+    EXPECT_EQ(Shown(), 1);
+}
+
+TEST_F(SoundingNavigationTest, AForwardLoopStopsAtTheLastSoundingOrGoesOnWithTheFirst) {
+    OpenFile(5);
+    // x 651 lies on both loop-forward and last: the buttons are tried in their order.
+    Click(651, 651);
+    EXPECT_EQ(shown, (std::vector<long>{2, 3, 4, 5}));
+    EXPECT_EQ(Shown(), 5);
+    EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "click_menu.wav"});
+    EXPECT_TRUE(MainWin.LoopKey.empty());
+
+    // LoopForward: a pause of 500 ms at the end, then on with the first sounding.
+    Sequencing.LoopForward = -1;
+    services.requests.clear();
+    shown.clear();
+    std::vector<int> waits;
+    SequencerWindow.Wait = [&](int ms) {
+        waits.push_back(ms);
+        if (waits.size() == 2) Sequencing.LoopStop = 1;  // Stop Loop during the second pause
+    };
+    Index.SoundingNum = 1;
+    Click(651, 651);
+    EXPECT_EQ(waits, (std::vector<int>{500, 500}));
+    EXPECT_EQ(shown, (std::vector<long>{2, 3, 4, 5, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(services.requests.empty());
+    SequencerWindow.Wait = nullptr;
+}
+
+TEST_F(SoundingNavigationTest, TheScrollBoxSelectsTheSoundingUnderThePointer) {
+    OpenFile(11);
+    Layout.DiagFrameWidth = 5000;  // a step of 500 between soundings
+    ScanBoxSetup();
+    const MainWindowState& w = MainWin;
+    ASSERT_EQ(w.ScrollRight - w.ScrollLeft, 5000);
+    Hot.Flags.HotScrollBox = -1;
+    Hot.Words.SequenceBoxOn = -1;
+    struct Case {
+        double x;
+        long selected;
+    } cases[] = {{740, 2}, {760, 3}, {740, 2}, {2000, 5}, {-500, 1}, {5400, 11}, {4740, 10}};
+    ASSERT_TRUE(SequencerPress(1, w.ScrollLeft + 10, w.ScrollTop + 10));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_TRUE(SequencerDragMove(w.ScrollLeft + c.x, w.ScrollTop + 10));
+        EXPECT_EQ(Index.SoundingNum, c.selected);
+        EXPECT_EQ(Shown(), c.selected);
+    }
+    EXPECT_TRUE(SequencerRelease());
+    EXPECT_EQ(Shown(), 10);
+}
+
+TEST_F(SoundingNavigationTest, ALongFileGetsAHundredTicksAndTheCounterIsCentredInItsBox) {
+    const MainWindowState& w = MainWin;
+    Index.NumVelts = 250;
+    ScanBoxSetup();
+    screen.clearCalls();
+    ScanScrollBoxTicks();
+    long ticks = 0;
+    for (const std::string& c : screen.calls())
+        if (c.rfind("Line ", 0) == 0) ++ticks;
+    EXPECT_EQ(ticks, 100);
+    EXPECT_EQ(w.ScrollRight - w.ScrollLeft, static_cast<int>(Layout.DiagFrameWidth));
+
+    // The counter box of the title area: 50 to 775 wide, 125 high from 75.
+    Sequencer.NumBoxLeft = 50;
+    Sequencer.NumBoxRight = 775;
+    Sequencer.NumBoxTop = 75;
+    Sequencer.NumBoxHeight = 125;
+    Index.NumVelts = 12;
+    Index.SoundingNum = 3;
+    screen.clearCalls();
+    NumbersBox();
+    EXPECT_EQ(Words.MSG, " 3 of 12");
+    std::vector<std::string> printed;
+    for (const std::string& c : screen.calls())
+        if (c.rfind("Print ", 0) == 0) printed.push_back(c);
+    ASSERT_EQ(printed.size(), 1u);
+    // The halves 362.5 and 62.5 go to the even numbers: centred at 362, printed at 87.
+    screen.clearCalls();
+    CenterText("3 of 12", 362, 87, Draw.ForeColorNum);
+    ASSERT_EQ(screen.calls().size(), 1u);
+    EXPECT_EQ(printed[0], screen.calls()[0]);
+}
+
+// The scanner's common scale from a control file: its top ladder and the emagram's range.
+class ScannerScaleTest : public test::DiagramTest {
+protected:
+    void SetUp() override {
+        DiagramTest::SetUp();
+        StandardLayout();
+        Scanning = {};
+    }
+    void TearDown() override {
+        Scanning = {};
+        DiagramTest::TearDown();
+    }
+    // A control file with the given top, a surface at 1000 mb, and every level's warmest
+    // temperature `warmest` and lowest dew point `driest` (none above 100 mb).
+    static void Control(int top, float warmest, float driest) {
+        vb::ItemWriter out;
+        out.writeText("SCAN").writeText("").writeWhole(top).writeWhole(1000).endLine();
+        for (int k = 1; k <= kScanLevels; ++k) {
+            const bool high = k >= 10;
+            out.writeSingle(high ? 999.0f : driest).writeSingle(high ? -999.0f : warmest).endLine();
+        }
+        out.save(ScanControlFileName());
+    }
+};
+
+TEST_F(ScannerScaleTest, TheTopLadderAndTheEmagramRange) {
+    struct Case {
+        int top;
+        float limit;
+        int16_t type;  // the diagram type afterwards: a skew-T under 100 mb becomes an emagram
+    } cases[] = {{87, 50, 0}, {3, 1, 0}, {7, 5, 0}, {850, 850, 1}, {120, 100, 1}, {1013, 1010, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        Cfg.AutoMBSelect = -1;
+        Cfg.DiagramType = 1;
+        Control(c.top, 20, -20);
+        ScannerSizer();
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, c.limit);
+        EXPECT_FLOAT_EQ(Cfg.MBLimitSaved, c.limit);
+        EXPECT_EQ(Cfg.DiagramType, c.type);
+        EXPECT_EQ(Words.MSG, "");
+    }
+    // The emagram's warm end is the next ten above the warmest temperature, halves to even:
+    // 20 and 10 deg C both give 20; the cold end the ten below the driest dew point.
+    for (float warmest : {20.0f, 10.0f}) {
+        SCOPED_TRACE(warmest);
+        Cfg.DiagramType = 0;
+        Control(300, warmest, -23);
+        ScannerSizer();
+        EXPECT_FLOAT_EQ(Cfg.TempMax, 20);
+        EXPECT_FLOAT_EQ(Cfg.TempMin, -30);
+        EXPECT_FLOAT_EQ(Layout.TempRange, 50);
+    }
+}
+
+// The parameter rows of a scan file over a small severe table: the value text, the bar's end
+// and its zone (1 Weak from x 750, 2 Moderate from 1160, 3 Strong from 1570, 410 wide each).
+TEST_F(ScannerScaleTest, TheParameterRowsOfAScanFile) {
+    struct Case {
+        const char* label;
+        float low, high;  // the table's thresholds L and H
+        void (*set)();    // the analysis value
+        const char* text;
+        double x;
+        int16_t category;
+    } cases[] = {
+        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 1.5f; }, "2", 1365, 2},  // on 0..4000
+        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 1; }, "1", 1160, 2},     // L itself is Moderate
+        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 2; }, "2", 1570, 2},     // and H too
+        {"LI", 0, -4, [] { Analysis.LIval = 99999; }, "--", 0, 0},
+        {"CAP", 2, 1, [] { Analysis.CAPval = -999; }, "--", 0, 0},
+        {" 700-500 LR", 6, 8, [] { Analysis.LR700500 = -7.2f; }, "7.2", 1160 + 410 * 0.6, 2},
+        {"WBZ", 8000, 12000, [] { Analysis.WBZprs = 0; }, "--", 0, 0},
+        {"  Showalter", 3, -3, [] { Analysis.SI = 5; }, "5.0", 750 + 410 * 5.0 / 7, 1},
+        {"  Showalter", 3, -3, [] { Analysis.SI = 0; }, "0.0", 1365, 2},
+        {"  Showalter", 3, -3, [] { Analysis.SI = -5; }, "-5.0", 1570 + 410 * 2.0 / 7, 3},
+        // The scale's high end widened to 7500 to hold H 5000 with room.
+        {" CAPE Total", 2500, 5000, [] { Analysis.CAPEplus = 6000; }, "6000", 1734, 3},
+        {" CAPE Total", 2500, 5000, [] { Analysis.CAPEplus = 9000; }, "9000", 1970, 3},
+    };
+    Snd = {};
+    Snd.PresLvl = 1;
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(1);
+    Snd.PRS(1) = 1000;
+    Svr.SvrWxNum = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.text);
+        Analysis = {};
+        c.set();
+        Svr.SvrWxLabel(1) = c.label;
+        Svr.SvrWxLow(1) = c.low;
+        Svr.SvrWxHigh(1) = c.high;
+        const std::string file = ScanFileName(1);
+        SaveRAWscanner(file);
+        LoadRAWscanner(file);
+        EXPECT_EQ(Scanning.ScanValue(1), c.text);
+        EXPECT_NEAR(Scanning.ScanBarX(1), c.x, 0.01);
+        EXPECT_EQ(Scanning.ScanBarCat(1), c.category);
+    }
+    Svr = {};
+    Analysis = {};
 }
 
 }  // namespace

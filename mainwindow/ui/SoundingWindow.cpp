@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -223,6 +224,37 @@ void SoundingWindow::InstallDisplayCommands() {
     InstallLayerAnalyzerControls();
 }
 
+namespace {
+
+// The keys and the focus of a Layer Analyzer scroll bar: CTRL held locks the layer, its
+// release unlocks it; the first bar losing the focus redraws the sequence plot.
+class LayerBarFilter : public QObject {
+public:
+    LayerBarFilter(QObject* parent, int bar) : QObject(parent), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const int bar = bar_;
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Control && !k->isAutoRepeat()) {
+                if (e->type() == QEvent::KeyPress)
+                    Guarded([bar] { VScroll1_KeyDown(bar, 2); });
+                else
+                    Guarded([bar] { VScroll1_KeyUp(bar); });
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            Guarded([bar] { VScroll1_LostFocus(bar); });
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    int bar_;
+};
+
+}  // namespace
+
 void SoundingWindow::InstallLayerAnalyzerControls() {
     // The buttons: the nine unit switches show no caption (the table beside them shows the
     // words), the others their own.
@@ -258,7 +290,8 @@ void SoundingWindow::InstallLayerAnalyzerControls() {
     for (int i = 0; i < 2; ++i) {
         auto* bar = findChild<QScrollBar*>(QString("VScroll1(%1)").arg(i));
         if (!bar) continue;
-        connect(bar, &QScrollBar::valueChanged, this, [i](int) { Guarded([i] { ScrollLayer(i); }); });
+        connect(bar, &QScrollBar::valueChanged, this, [i](int) { Guarded([i] { VScroll1_Change(i); }); });
+        bar->installEventFilter(new LayerBarFilter(bar, i));
     }
     auto pixelsX = [this](double x) { return view_->surface().ToPixelX(x); };
     auto pixelsY = [this](double y) { return view_->surface().ToPixelY(y); };
