@@ -224,6 +224,9 @@ ExportListForm::ExportListForm() : platform::Form("ExportList") {
     for (auto* b : {SSCommand2, SSCommand1, SSCommand9, SSCommand8_0, SSCommand8_1}) buttons->addWidget(b);
     column->addLayout(buttons);
     SetClientArea(area);
+    // The window keeps the heights it is given (9200 twips, 12135 with the search list).
+    area->setMinimumSize(1, 1);
+    BuildParametersTab();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -302,7 +305,7 @@ void ExportListForm::Form_Load() {
     XL.LastRow = 23;
     XL.EditLayerRow = -1;
     ReadExportOptions();
-    SetupParameterSelection();
+    SetupParametersTab();
     ShowLayerRows();
     ShowExportCounts();
     if (Words.OtherMSG == "hide") {
@@ -350,6 +353,9 @@ void ExportListForm::Form_Load() {
     }
     SSTab1->setCurrentIndex(std::clamp<int>(XW.ExportTabIndex, 0, SSTab1->count() - 1));
     SSPanel1->setVisible(XW.ExportFileInfix != "X");
+    // Apply Changes left disabled.
+    Words.MSG = "call";
+    Command1_Click();
     SSCommand9->setEnabled(false);
     loading_ = false;
 }

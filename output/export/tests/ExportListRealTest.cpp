@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
+#include <QMouseEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -580,6 +581,161 @@ TEST_F(ExportListRealTest, TheTimeHeightConfigurationKeepsFilesOfItsOwn) {
     EXPECT_EQ(ReadAll(user() + "/VELT0.EXL"), kSelection);
     EXPECT_FALSE(fs::exists(user() + "/VELT0.EXP"));
     EXPECT_NE(ReadAll(user() + "/VELTX0.EXP").find("\"Textfile\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// ---- The Individual Parameters tab ----------------------------------------------------------
+
+int RowOf(QListWidget* list, const std::string& name) {
+    const auto found = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    return found.empty() ? -1 : list->row(found[0]);
+}
+
+void SelectParameter(ExportListForm& f, const std::string& name) {
+    const int row = RowOf(f.Params->available, name);
+    ASSERT_GE(row, 0) << name;
+    f.Params->available->setCurrentRow(row);
+    f.SSCommand7->click();
+}
+
+std::vector<std::string> Sounds(const platform::RecordingServices& s) {
+    std::vector<std::string> out;
+    for (const std::string& r : s.requests)
+        if (r.rfind("PlaySound ", 0) == 0) out.push_back(r.substr(r.rfind('/') + 1));
+    return out;
+}
+
+std::vector<std::string> Names(QListWidget* list) {
+    std::vector<std::string> out;
+    for (int r = 0; r < list->count(); ++r) out.push_back(list->item(r)->text().toStdString());
+    return out;
+}
+
+// A click of the mouse on a row, as the user gives it.
+void ClickRow(QListWidget* list, int row) {
+    const QPointF at = list->visualItemRect(list->item(row)).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+}
+
+void MiddlePress(QWidget* w) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST_F(ExportListRealTest, TheParametersTabListsSearchesSelectsAndMoves) {
+    Index.NumVelts = 1;
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    WithWindow([&](ExportListForm& f) {
+        SelectionLists& p = *f.Params;
+        // Without a selection file: the whole catalogue, in catalogue order.
+        ASSERT_EQ(p.available->count(), 265);
+        std::vector<std::string> catalogue;
+        for (const auto& r : xport::Catalogue()) catalogue.push_back(r.name);
+        EXPECT_EQ(Names(p.available), catalogue);
+        EXPECT_EQ(p.availableCount->text(), "265");
+        EXPECT_EQ(p.selectedCount->text(), "0");
+        EXPECT_EQ(p.defaults[0]->text().toStdString(), xport::Catalogue()[0].defaults.label);
+
+        // The search: name or default label, in any case; the window grows for the list.
+        f.Text5->setText("cape");
+        f.Command2->click();
+        ASSERT_EQ(f.List2->count(), 8);
+        EXPECT_TRUE(f.List2->item(0)->text().startsWith("CAPE Total")) << f.List2->item(0)->text().toStdString();
+        EXPECT_TRUE(f.List2->item(7)->text().startsWith("DCIN (DCAPE CIN)")) << f.List2->item(7)->text().toStdString();
+        EXPECT_EQ(f.Label10->text(), "8\n items found");
+        EXPECT_EQ(f.height(), 12135 / 15);
+        EXPECT_EQ(f.List2->palette().color(QPalette::Base), QColor(236, 253, 255));
+        f.Command4->click();
+        EXPECT_EQ(f.height(), 9200 / 15);
+        f.Text5->setText("   ");
+        f.Command2->click();
+        EXPECT_EQ(Sounds(services), (std::vector<std::string>{"thump.wav"}));
+        EXPECT_EQ(f.List2->count(), 8);
+
+        // 26 selections: the 26th scrolls the selected list by one row; the detail rows follow.
+        for (int i = 0; i < 26; ++i) {
+            p.available->setCurrentRow(0);
+            f.SSCommand7->click();
+        }
+        EXPECT_EQ(xport::XL.Sel.NumSelected, 26);
+        EXPECT_EQ(p.selected->count(), 26);
+        EXPECT_EQ(p.SelectedTop(), 1);
+        EXPECT_EQ(p.details[0][24]->text().toStdString(), xport::XL.Sel.SelLabel(26));
+        EXPECT_EQ(p.details[0][0]->text().toStdString(), xport::XL.Sel.SelLabel(2));
+        EXPECT_EQ(xport::XL.Sel.SelName(26), catalogue[25]);
+        EXPECT_EQ(p.available->count(), 239);
+        EXPECT_EQ(p.available->item(0)->text().toStdString(), catalogue[26]);
+        EXPECT_EQ(p.availableCount->text(), "239");
+        EXPECT_EQ(f.Label18_0->text(), " 26  Parameters");
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+
+        // The first row cannot move up, the last cannot move down.
+        const std::vector<std::string> before = Names(p.selected);
+        p.selected->setCurrentRow(0);
+        f.SSCommand6->click();
+        p.selected->setCurrentRow(25);
+        f.SSCommand5->click();
+        EXPECT_EQ(Names(p.selected), before);
+        EXPECT_EQ(xport::XL.Sel.SelName(1), catalogue[0]);
+        EXPECT_EQ(Sounds(services), (std::vector<std::string>{"thump.wav", "click_menu.wav", "click_menu.wav"}));
+        // Up from the last row: both lists and the entries exchange places.
+        f.SSCommand6->click();
+        EXPECT_EQ(p.selected->currentRow(), 24);
+        EXPECT_EQ(xport::XL.Sel.SelName(25), catalogue[25]);
+        EXPECT_EQ(xport::XL.Sel.SelName(26), catalogue[24]);
+        EXPECT_EQ(xport::XL.Sel.SelLabel(26), xport::Catalogue()[24].defaults.label);
+        EXPECT_EQ(p.selected->item(25)->text().toStdString(), catalogue[24]);
+        EXPECT_EQ(p.details[0][23]->text().toStdString(), xport::XL.Sel.SelLabel(25));
+
+        // The middle button shows the notice.
+        prompts.answer(platform::answer::OK);
+        MiddlePress(p.selected->viewport());
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "VELT Export");
+        EXPECT_EQ(prompts.asked().back().text.rfind("The Export form does not support mouse wheel functions.", 0), 0u);
+
+        // Clear: everything available again, in catalogue order, no question asked.
+        const std::size_t asked = prompts.asked().size();
+        f.SSCommand3->click();
+        EXPECT_EQ(prompts.asked().size(), asked);
+        EXPECT_EQ(Names(p.available), catalogue);
+        EXPECT_EQ(xport::XL.Sel.NumSelected, 0);
+        EXPECT_EQ(p.selectedCount->text(), "0");
+
+        // Removing the only selected row empties the list and hides the panel; the removed
+        // parameter goes to the end of the available list.
+        SelectParameter(f, "LCL Pressure");
+        ClickRow(p.selected, 0);
+        EXPECT_TRUE(f.Text3->isEnabled());
+        EXPECT_EQ(f.Text3->text(), "LCL Prs");
+        f.SSCommand4->click();
+        EXPECT_EQ(p.selected->count(), 0);
+        EXPECT_EQ(xport::XL.Sel.NumSelected, 0);
+        EXPECT_FALSE(f.Text3->isEnabled());
+        EXPECT_FALSE(f.Frame8->isVisibleTo(f.ParamPanel));
+        EXPECT_EQ(p.available->item(264)->text(), "LCL Pressure");
+        EXPECT_TRUE(p.details[0][0]->text().isEmpty());
+        // Nothing highlighted: the refusals.
+        prompts.answer(platform::answer::OK);
+        p.available->clearSelection();
+        f.SSCommand7->click();
+        EXPECT_EQ(prompts.asked().back().text, "Highlight an item in the Available Export Parameters column.");
+        EXPECT_EQ(prompts.asked().back().title, "No parameter selected");
+        f.SSCommand4->click();  // an empty selection: only the sound
+        f.SSCommand3->click();
+        EXPECT_EQ(Sounds(services).size(), 6u);
+    });
 }
 
 }  // namespace
