@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +40,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/EncodeCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "output/export/AdvancedExport.h"
@@ -736,6 +738,116 @@ TEST_F(ExportListRealTest, TheParametersTabListsSearchesSelectsAndMoves) {
         f.SSCommand3->click();
         EXPECT_EQ(Sounds(services).size(), 6u);
     });
+}
+
+// The configuration panel of a highlighted entry: the groups of its kind, "Apply Changes",
+// the label's rules and the options-reference button.
+TEST_F(ExportListRealTest, TheParameterPanelShowsTheChoicesOfTheKindAndApplies) {
+    Index.NumVelts = 1;
+    std::string heightMsl;
+    for (const auto& r : xport::Catalogue())
+        if (r.defaults.kind == "HT" && r.defaults.mode == "MSL" && heightMsl.empty()) heightMsl = r.name;
+    ASSERT_FALSE(heightMsl.empty());
+    int tab = -1;
+    CommandWindows.Config = [&] { tab = Words.MSG == "Sounding" ? FileCmd.ConfigTab : -2; };
+    WithWindow([&](ExportListForm& f) {
+        SelectionLists& p = *f.Params;
+        for (const std::string& n : {heightMsl, std::string("LCL Pressure"), std::string("Storm Motion - Dir"),
+                                     std::string("Storm Motion - Spd"), std::string("CAPE Layer")})
+            SelectParameter(f, n);
+        auto shown = [&](QGroupBox* g) { return g->isVisibleTo(f.ParamPanel); };
+        const std::vector<QGroupBox*> groups{f.Frame6, f.Frame7, f.Frame10, f.Frame9, f.Frame12, f.Frame13, f.Frame32, f.Frame8};
+        auto visible = [&] {
+            std::vector<QGroupBox*> out;
+            for (QGroupBox* g : groups)
+                if (shown(g)) out.push_back(g);
+            return out;
+        };
+
+        ClickRow(p.selected, 0);  // HT, MSL
+        EXPECT_EQ(visible(), (std::vector<QGroupBox*>{f.Frame6, f.Frame7, f.Frame8}));
+        EXPECT_TRUE(f.Option[1]->isChecked());
+        EXPECT_TRUE(f.Option[4]->isChecked());
+        EXPECT_EQ(f.Combo1->currentText(), "1");
+        EXPECT_EQ(f.Frame6->pos(), QPoint(360 / 15, 1320 / 15));
+        EXPECT_EQ(f.Frame7->y(), 2760 / 15);
+        EXPECT_EQ(f.Frame8->y(), 4200 / 15);
+        EXPECT_FALSE(f.Command1->isEnabled());
+        EXPECT_FALSE(f.Command3->isVisibleTo(f.ParamPanel));
+        // Metres and AGL chosen, two decimals: applied together.
+        f.Option[2]->click();
+        f.Option[3]->click();
+        f.Combo1->setCurrentIndex(2);
+        emit f.Combo1->activated(2);
+        EXPECT_TRUE(f.Command1->isEnabled());
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelUnits(1), "m");
+        EXPECT_EQ(xport::XL.Sel.SelMode(1), "AGL");
+        EXPECT_EQ(xport::XL.Sel.SelDecimals(1), ".01");
+        EXPECT_EQ(p.details[1][0]->text(), "m");
+        EXPECT_EQ(p.details[2][0]->text(), "AGL");
+        EXPECT_FALSE(f.Command1->isEnabled());
+
+        // A fixed unit stays when only the label changes; the label holds at most 20 characters.
+        ClickRow(p.selected, 1);
+        EXPECT_EQ(visible(), (std::vector<QGroupBox*>{f.Frame8}));
+        f.Text3->setText("Lifted Condensation ");
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(f.Text3, &key);
+        EXPECT_EQ(f.Text3->text(), "Lifted Condensation ");
+        f.Text3->setText("LCL p");
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(2), "LCL p");
+        EXPECT_EQ(xport::XL.Sel.SelUnits(2), "mb");
+        EXPECT_EQ(p.details[0][1]->text(), "LCL p");
+
+        // A text entry: no groups, empty mode and decimals stored.
+        ClickRow(p.selected, 2);
+        EXPECT_TRUE(visible().empty());
+        EXPECT_TRUE(f.Command3->isVisibleTo(f.ParamPanel));
+        f.Text3->setText("Dir");
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(3), "Dir");
+        EXPECT_EQ(xport::XL.Sel.SelMode(3), "");
+        EXPECT_EQ(xport::XL.Sel.SelDecimals(3), "");
+
+        // A speed with a topic: the tall button and the units group below it.
+        ClickRow(p.selected, 3);
+        EXPECT_EQ(f.Command3->height(), 855 / 15);
+        EXPECT_TRUE(f.Command3->text().endsWith("See Storm Motion Prediction options")) << f.Command3->text().toStdString();
+        EXPECT_EQ(f.Command3->text().count("\r\n"), 2);
+        EXPECT_EQ(f.Frame12->y(), 2535 / 15);
+        EXPECT_TRUE(f.Option[9]->isChecked());
+
+        // A comma: refused under CSV with the focus kept, applied under TSV; an empty label is
+        // never stored.
+        f.Text3->setText("Spd,kts");
+        prompts.answer(platform::answer::OK);
+        f.Command1->click();
+        EXPECT_EQ(prompts.asked().back().title, "CSV format restriction");
+        EXPECT_EQ(prompts.asked().back().text,
+                  "Commas can not be used in the Label's text, however\rcommas can be used with the TSV format option.\r\n\r\n"
+                  "See the Export Options tab's 'Spreadsheet Format' options.");
+        EXPECT_EQ(xport::XL.Sel.SelLabel(4), "Storm Spd");
+        f.SSOption8->click();
+        ClickRow(p.selected, 3);
+        f.Text3->setText("Spd,kts");
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(4), "Spd,kts");
+        f.Text3->clear();
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(4), "Spd,kts");
+
+        // "F9.3": the Program Options at their third page.
+        ClickRow(p.selected, 4);
+        f.Command3->click();
+        EXPECT_EQ(tab, 2);
+        // Highlighting an available row hides the panel.
+        ClickRow(p.available, 0);
+        EXPECT_TRUE(visible().empty());
+        EXPECT_FALSE(f.Text3->isEnabled());
+    });
+    CommandWindows.Config = nullptr;
 }
 
 }  // namespace
