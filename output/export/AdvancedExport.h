@@ -99,6 +99,12 @@ struct ParameterSelection {
     int16_t NumLoaded = 0;  // entries the last LoadParameterSet read
 };
 
+// The element selection: seven parallel lists, entries 1..NumSelElements (slots 0..250).
+struct ElementSelection {
+    vb::Array<std::string> ElemKind, ElemName, ElemLabel, ElemUnits, ElemMode, ElemDecimals, ElemOptionsRef;
+    int16_t NumLoadedElements = 0;  // entries the last LoadElementSet read
+};
+
 struct RecordCell {
     bool isText = false;
     std::string text;
@@ -112,8 +118,12 @@ struct ExportListState {
     vb::Array<std::string> ParamNames;
     int16_t NumParams = 0;
 
-    // Other selections and layer state that the other tabs fill; empty until they do.
+    // The element catalogue (slots 1..NumElements of 0..250) and the selection.
+    vb::Array<std::string> ElementNames;
+    int16_t NumElements = 0;
+    ElementSelection Elem;
     int16_t NumSelElements = 0;
+    // Layer state that the other tabs fill; empty until they do.
     int16_t ElementsOn = 0, CategoriesOn = 0, LayerRowsOn = 0, LayerCount = 0;
     int16_t LastRow = 23, EditLayerRow = -1, RowEditing = 0;
 
@@ -162,6 +172,14 @@ void LoadParameterList();
 void FindData(const std::string& longName, std::string& kind, std::string& label, std::string& units,
               std::string& mode, std::string& decimals, std::string& optionsRef);
 
+// The element catalogue: the 40 long names into ElementNames, the selection emptied.
+inline constexpr int16_t kElementSlots = 250;
+void LoadElementList();
+// The six defaults of an element; an unknown name leaves them alone and shows
+// "Problem Element = " name.
+void FindElementData(const std::string& longName, std::string& kind, std::string& label, std::string& units,
+                     std::string& mode, std::string& decimals, std::string& optionsRef);
+
 // The settings files: DriveConfigs + "VELT" + ExportFileInfix + CFGnum$ + extension.
 std::string ExportConfigFile(std::string_view extension);
 void ReadExportOptions();
@@ -171,6 +189,9 @@ bool SaveExportOptions();
 // The selection file ".EXL".
 bool SaveParameterSet();
 void LoadParameterSet();
+// The element selection file ".EXS".
+bool SaveElementSet();
+void LoadElementSet();
 // The set-up of the parameter selection at loading: the catalogue, then the saved selection.
 void SetupParameterSelection();
 

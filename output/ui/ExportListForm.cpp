@@ -227,6 +227,7 @@ ExportListForm::ExportListForm() : platform::Form("ExportList") {
     // The window keeps the heights it is given (9200 twips, 12135 with the search list).
     area->setMinimumSize(1, 1);
     BuildParametersTab();
+    BuildElementsTab();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -306,6 +307,7 @@ void ExportListForm::Form_Load() {
     XL.EditLayerRow = -1;
     ReadExportOptions();
     SetupParametersTab();
+    SetupElementsTab();
     ShowLayerRows();
     ShowExportCounts();
     if (Words.OtherMSG == "hide") {
@@ -422,7 +424,7 @@ void ExportListForm::SSCommand9_Click() {
     XL.Set.WindowTop = static_cast<int16_t>(y() * kTwipsPerPixel);
     XL.Set.WindowLeft = static_cast<int16_t>(x() * kTwipsPerPixel);
     // Nothing half done: the options stay unsaved when the selection could not be written.
-    if (!SaveParameterSet() || !SaveExportOptions()) return;
+    if (!SaveParameterSet() || !SaveElementSet() || !SaveExportOptions()) return;
     SSCommand9->setEnabled(false);
 }
 

@@ -72,6 +72,13 @@ public:
     long EditEntry = 0;
     int EditRow = 0;
     std::string PendingUnits, PendingMode, PendingDecimals;
+    // The Sounding Elements tab: the lists; its configuration panel is not built yet.
+    SelectionLists* Elems = nullptr;
+    QPushButton *SSCommand10 = nullptr, *SSCommand11 = nullptr, *SSCommand12 = nullptr, *SSCommand13 = nullptr,
+                *SSCommand14 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QLabel* Label19 = nullptr;
     // The search list below the tabs, shared by the parameter and element searches.
     QWidget* SearchPanel = nullptr;
     QListWidget* List2 = nullptr;
@@ -79,6 +86,7 @@ public:
     QPushButton* Command4 = nullptr;
 
     void SetupParametersTab();
+    void SetupElementsTab();
     void ShowParameterOptions(bool show, long entry = 0, int row = 0);
     void Command1_Click();
     void Command3_Click();
@@ -104,6 +112,7 @@ private:
     void SetRunControls(bool on);
     std::string ChooseExportFile();
     void BuildParametersTab();
+    void BuildElementsTab();
     bool loading_ = false;
     bool settingUp_ = false;
     std::string refusedLabel_;

@@ -105,7 +105,6 @@ void ExportListForm::BuildParametersTab() {
     Text5 = new QLineEdit(page);
     Text5->setObjectName("Text5");
     Text5->setGeometry(px(1080), px(120), px(2640), px(330));
-    Text5->setToolTip("Searches Parameters && Labels");
 
     ParamPanel = new QGroupBox(page);
     ParamPanel->setObjectName("ParamPanel");

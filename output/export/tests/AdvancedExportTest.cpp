@@ -530,6 +530,93 @@ TEST_F(AdvancedExport, ASelectionThatCannotBeWrittenIsReportedAndNothingIsLeft) 
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/gone"));
 }
 
+// ---- The element catalogue and the element selection file ---------------------------------
+
+TEST_F(AdvancedExport, TheElementCatalogueHoldsItsSlotsAndEmptiesTheSelection) {
+    LoadElementList();
+    XL.Elem.ElemName(3) = "Temperature";
+    LoadElementList();
+    EXPECT_EQ(XL.NumElements, 40);
+    EXPECT_EQ(XL.ElementNames.ubound(), 250);
+    EXPECT_EQ(XL.Elem.ElemOptionsRef.ubound(), 250);
+    const struct {
+        long slot;
+        const char* name;
+    } slots[] = {{0, ""}, {1, " Level #"}, {10, "D-Value"}, {13, "Height"}, {23, "Refractivity N-units"},
+                 {33, "Virtual Potential Temperature"}, {40, "Wind W-component"}, {41, ""}, {250, ""}};
+    for (const auto& c : slots) EXPECT_EQ(XL.ElementNames(c.slot), c.name) << c.slot;
+    EXPECT_EQ(XL.Elem.ElemName(3), "");
+}
+
+TEST_F(AdvancedExport, FindElementDataGivesTheDefaultsOfExactNamesOnly) {
+    const struct {
+        const char *name, *kind, *label, *units, *mode, *decimals;
+    } rows[] = {{" Level #", "  ", "#", "", "", ""},
+                {"Density Altitude", "HT", "Den Alt", "ft", "MSL", "1"},
+                {"Height", "HT", "HGT", "ft", "AGL", "1"},
+                {"D-Value", "HH", "Dval", "m", "", "1"},
+                {"Wet-bulb Potential Temperature", "TT", "WET-PT", "C", "", ".1"},
+                {"Equivalent Potential Temperature", "TT", "THETA-E", "K", "", ".1"},
+                {"Ozone", "OZ", "Oz", "nbar", "", ".001"},
+                {"Wind Direction", "TX", "DIR", "", "", ""}};
+    for (const auto& r : rows) {
+        std::string k = "x", l = "x", u = "x", m = "x", d = "x", o = "x";
+        FindElementData(r.name, k, l, u, m, d, o);
+        EXPECT_EQ((std::vector<std::string>{k, l, u, m, d, o}),
+                  (std::vector<std::string>{r.kind, r.label, r.units, r.mode, r.decimals, ""}))
+            << r.name;
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+    for (const char* unknown : {"Level #", "TMP", "temperature"}) {
+        prompts.answer(platform::answer::OK);
+        std::string k = "kept", l, u, m, d, o;
+        FindElementData(unknown, k, l, u, m, d, o);
+        EXPECT_EQ(k, "kept");
+        EXPECT_EQ(prompts.asked().back().text, std::string("Problem Element = ") + unknown);
+        EXPECT_EQ(prompts.asked().back().title, "Export Data Problem");
+    }
+}
+
+TEST_F(AdvancedExport, TheElementSelectionFileHoldsTheEntriesAndReadsBackWhatIsWhole) {
+    LoadElementList();
+    auto& e = XL.Elem;
+    for (const char* n : {"Temperature", "Pressure", "Not An Element"}) {
+        const long i = ++XL.NumSelElements;
+        e.ElemName(i) = n;
+        e.ElemKind(i) = "TT";
+    }
+    ASSERT_TRUE(SaveElementSet());
+    const std::string file = dir.file("VELT0.EXS");
+    const auto lines = Lines(vb::ReadFileBytes(file));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[2], "3");
+    EXPECT_EQ(lines[3], "\"TT\",\"Temperature\",\"\",\"\",\"\",\"\",\"\"");
+    const std::string three = vb::ReadFileBytes(file);
+    const struct {
+        const char* what;
+        std::string bytes;
+        int16_t loaded;
+    } files[] = {
+        {"as written (a name the catalogue lacks stays)", three, 3},
+        {"a count that is no number", vb::Replace(three, "\r\n3\r\n", "\r\nthree\r\n"), 0},
+        {"five announced, three there", three.substr(0, three.find("\r\n0\r\n") + 2).replace(three.find("\r\n3\r\n"), 5, "\r\n5\r\n"), 3},
+    };
+    for (const auto& f : files) {
+        dir.write("VELT0.EXS", f.bytes);
+        LoadElementList();
+        LoadElementSet();
+        EXPECT_EQ(e.NumLoadedElements, f.loaded) << f.what;
+    }
+    EXPECT_EQ(e.ElemName(3), "Not An Element");
+    // The time-height configuration keeps a file of its own.
+    dir.write("VELT0.EXS", three);
+    XW.ExportFileInfix = "X";
+    ASSERT_TRUE(SaveElementSet());
+    EXPECT_TRUE(vb::FileExists(dir.file("VELTX0.EXS")));
+    EXPECT_EQ(vb::ReadFileBytes(file), three);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(AdvancedExport, TheBatchFileNameFollowsTheDumpFileMode) {
     Snd.VELTNAME = "AUM00011035_first3.txt";
     XW.Clock = [] { return vb::DateSerial(2019, 1, 12) + vb::TimeSerial(14, 5, 9); };
