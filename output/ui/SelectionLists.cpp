@@ -124,6 +124,12 @@ SelectionLists::SelectionLists(SelectionModel model, QWidget* page, const char* 
     }
 }
 
+// The scroll bars follow the rows at once, so that the top rows read right after a change.
+void SelectionLists::Relayout() {
+    available->doItemsLayout();
+    selected->doItemsLayout();
+}
+
 int SelectionLists::AvailableTop() const { return available->verticalScrollBar()->value(); }
 int SelectionLists::SelectedTop() const { return selected->verticalScrollBar()->value(); }
 
@@ -140,6 +146,7 @@ void SelectionLists::Fill() {
     const QSignalBlocker a(available), s(selected);
     available->clear();
     selected->clear();
+    Relayout();
     for (QLabel* l : defaults) {
         l->clear();
         Normal(l);
@@ -163,6 +170,7 @@ void SelectionLists::Fill() {
         count = static_cast<int16_t>(n);
         if (n <= VisibleRows) ShowDetailRow(int(n - 1), n);
     }
+    Relayout();
     ShowCounts();
 }
 
@@ -216,11 +224,10 @@ void SelectionLists::Select() {
     m_.fill(count, name);
     selected->addItem(Row(name));
     if (count <= VisibleRows) ShowDetailRow(count - 1, count);
-    if (count > VisibleRows) {
-        selected->doItemsLayout();
-        selected->verticalScrollBar()->setValue(SelectedTop() + 1);
-    }
+    Relayout();
+    if (count > VisibleRows) selected->verticalScrollBar()->setValue(SelectedTop() + 1);
     delete available->takeItem(a);
+    Relayout();
     if (available->count() > 0) {
         const int next = std::min(a, available->count() - 1);
         available->setCurrentRow(next);
@@ -251,6 +258,7 @@ void SelectionLists::Remove() {
     {
         Guard focus("focus");
         delete selected->takeItem(k);
+        Relayout();
     }
     int16_t& count = m_.count();
     for (long e = 1; e <= count; ++e)

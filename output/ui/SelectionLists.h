@@ -96,7 +96,8 @@ private:
     void AvailableScroll();
     void SelectedScroll();
     void ShowDetailRow(int row, long entry);
-    void Highlight(int row);  // the selected list's row, in code, under "focus"
+    void Highlight(int row);
+    void Relayout();  // the selected list's row, in code, under "focus"
 
     SelectionModel m_;
 };

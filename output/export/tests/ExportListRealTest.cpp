@@ -850,5 +850,79 @@ TEST_F(ExportListRealTest, TheParameterPanelShowsTheChoicesOfTheKindAndApplies) 
     CommandWindows.Config = nullptr;
 }
 
+// The Sounding Elements tab: the catalogue, the search, the refusals, "<<" and the file that
+// "Save Changes" writes between the other two.
+TEST_F(ExportListRealTest, TheElementsTabSelectsSearchesAndSavesItsFile) {
+    Index.NumVelts = 1;
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    std::vector<std::string> catalogue;
+    WithWindow([&](ExportListForm& f) {
+        SelectionLists& e = *f.Elems;
+        ASSERT_EQ(e.available->count(), 40);
+        catalogue = Names(e.available);
+        EXPECT_EQ(catalogue.front(), " Level #");
+        EXPECT_EQ(e.defaults[0]->text(), "#");
+        EXPECT_EQ(f.Label19->text(), "  Default  Labels");
+        f.Text10->setText("temp");
+        f.Command9->click();
+        ASSERT_EQ(f.List2->count(), 9);
+        EXPECT_TRUE(f.List2->item(0)->text().startsWith("Equivalent Potential Temperature"));
+        EXPECT_TRUE(f.List2->item(8)->text().startsWith("Wet-bulb Potential Temperature"));
+        EXPECT_EQ(f.Label10->text(), "9\n items found");
+        const auto found = f.List2->findItems("Temperature ", Qt::MatchStartsWith);
+        ASSERT_FALSE(found.empty());
+        const std::string line = found[0]->text().toStdString();
+        EXPECT_EQ(line, "Temperature  . . . . . . . . . . . . TMP");
+        EXPECT_EQ(line.find("TMP"), 37u);  // column 38
+        f.Command4->click();
+
+        // All 40 selected: ">" only plays the sound.
+        for (int i = 0; i < 40; ++i) {
+            e.available->setCurrentRow(0);
+            f.SSCommand10->click();
+        }
+        EXPECT_EQ(xport::XL.NumSelElements, 40);
+        EXPECT_EQ(e.available->count(), 0);
+        const std::size_t asked = prompts.asked().size();
+        f.SSCommand10->click();
+        EXPECT_EQ(prompts.asked().size(), asked);
+        EXPECT_EQ(Sounds(services), (std::vector<std::string>{"thump.wav"}));
+        EXPECT_EQ(f.Label18_1->text(), " 40  Elements");
+        // "<<": every element available again in catalogue order.
+        f.SSCommand12->click();
+        EXPECT_EQ(Names(e.available), catalogue);
+        EXPECT_EQ(xport::XL.NumSelElements, 0);
+
+        // Three chosen, the second moved up, then saved.
+        for (const char* n : {"Pressure", "Temperature", "Dewpoint"}) {
+            e.available->setCurrentRow(RowOf(e.available, n));
+            f.SSCommand10->click();
+        }
+        e.selected->setCurrentRow(1);
+        f.SSCommand13->click();
+        EXPECT_EQ(Names(e.selected), (std::vector<std::string>{"Temperature", "Pressure", "Dewpoint"}));
+        EXPECT_EQ(xport::XL.Elem.ElemLabel(1), "TMP");
+        EXPECT_EQ(e.details[0][0]->text(), "TMP");
+        EXPECT_EQ(e.details[1][1]->text(), "mb");
+        // Removing from an empty selected highlight: the message of the elements tab.
+        e.selected->clearSelection();
+        prompts.answer(platform::answer::OK);
+        f.SSCommand11->click();
+        EXPECT_EQ(prompts.asked().back().text, "Highlight an item in the Selected Export Parameters column.");
+        f.SSCommand9->click();
+    });
+    const auto lines = TextLines(ReadAll(user() + "/VELT0.EXS"));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[3], "\"TT\",\"Temperature\",\"TMP\",\"C\",\"\",\".1\",\"\"");
+    EXPECT_EQ(lines[4], "\"NU\",\"Pressure\",\"PRS\",\"mb\",\"\",\"1\",\"\"");
+    // The next opening reads the selection back.
+    WithWindow([&](ExportListForm& f) {
+        EXPECT_EQ(Names(f.Elems->selected), (std::vector<std::string>{"Temperature", "Pressure", "Dewpoint"}));
+        EXPECT_EQ(f.Elems->available->count(), 37);
+        EXPECT_EQ(f.Elems->selectedCount->text(), "3");
+    });
+}
+
 }  // namespace
 }  // namespace velt
