@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/ItemFile.h"
 #include "core/VbArray.h"
 #include "core/VbDate.h"
 
@@ -136,6 +137,12 @@ struct ExportListState {
     std::string RejectWho;  // the reject entry's name of a sounding of which nothing was read
     int16_t ExportRunning = 0;
 
+    // The element rows of the current sounding: rows 1..ElementRowCount (row 0 unused) of
+    // ElementColumnCount cells; the header kept from the run's first sounding.
+    std::vector<std::vector<RecordCell>> ElementTable;
+    int16_t ElementRowCount = 0, ElementColumnCount = 0;
+    std::vector<std::string> ElementHeaderLabels;
+
     // The spreadsheet record being built: columns 1..ColumnCount.
     int16_t SoundingCounter = 0, ColumnCount = 0;
     std::vector<std::string> HeaderLabels;  // kept from the first record for the whole run
@@ -221,6 +228,15 @@ std::string DateTimeText(const std::string& dtg, bool local);
 // The information line with commas removed, " - " as one blank and, for coded data, " at "
 // removed and " Jan " .. " Dec " without their blanks.
 std::string CleanInfo(const std::string& info, const std::string& dataForm);
+
+// One cell in the quoted-item form; one spreadsheet row (CSV quoted, TSV joined by tabs).
+void WriteCell(vb::ItemWriter& w, const RecordCell& c);
+void WriteRow(std::string& out, const std::vector<RecordCell>& cells);
+std::vector<RecordCell> Labels(const std::vector<std::string>& labels);
+
+// The element rows of the loaded, analysed sounding: every merged level, one value per
+// selected element. A text file's lines go to textLines; a spreadsheet's to ElementTable.
+void ExportElements(std::string& textLines);
 
 // Writes the record of the loaded, analysed sounding into `out` (the work file's bytes).
 // Leaves Words.MSG "" after a complete record, "error" after a failure.

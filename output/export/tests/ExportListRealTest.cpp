@@ -924,5 +924,112 @@ TEST_F(ExportListRealTest, TheElementsTabSelectsSearchesAndSavesItsFile) {
     });
 }
 
+// ---- The element rows on the real IGRA soundings ---------------------------------------------
+
+// The rows of a CSV file as Python's csv module reads them (rows differ in length).
+std::vector<std::vector<std::string>> CsvRows(const std::string& path) {
+    QProcess p;
+    p.start("python3", {"-c",
+                        "import csv, json, sys\n"
+                        "print(json.dumps(list(csv.reader(open(sys.argv[1], newline='', encoding='latin-1')))))",
+                        QString::fromStdString(path)});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& r : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+        std::vector<std::string> row;
+        for (const auto& c : r.toArray()) row.push_back(c.toString().toStdString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string ElementSet(const std::string& depressionUnits) {
+    return "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n5\r\n"
+           "\"  \",\" Level #\",\"#\",\"\",\"\",\"\",\"\"\r\n"
+           "\"NU\",\"Pressure\",\"PRS\",\"mb\",\"\",\"1\",\"\"\r\n"
+           "\"TT\",\"Temperature\",\"TMP\",\"C\",\"\",\".1\",\"\"\r\n"
+           "\"TT\",\"Dewpoint\",\"DEW\",\"C\",\"\",\".1\",\"\"\r\n"
+           "\"TT\",\"Dewpoint Depression\",\"T-TD\",\"" +
+           depressionUnits + "\",\"\",\".1\",\"\"\r\n";
+}
+
+TEST_F(ExportListRealTest, TheElementRowsOfTheIgraSoundingsReadBackAsTheirLevels) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL",
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n1\r\n"
+              "\"  \",\" Record #\",\"#\",\"\",\"\",\"\",\"\"\r\n");
+    dir.write("user/VELT0.EXS", ElementSet("C"));
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const std::string sheet = dump() + "/levels.csv";
+    ExportFromMenu(w, sheet, [](ExportListForm& f) {
+        EXPECT_EQ(f.Label18_1->text().toStdString(), "  5  Elements");
+        f.SSOption2->click();
+        f.SSOption9->click();
+    });
+    const auto rows = CsvRows(sheet);
+    const std::vector<std::string> header{"#", "PRS", "TMP", "DEW", "T-TD"};
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0], std::vector<std::string>{"#"});
+    EXPECT_EQ(rows[1], std::vector<std::string>{"1"});
+    EXPECT_EQ(rows[2], header);
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"1", "992", "3.8", "1.6", "2.2"}));
+    // Each sounding: its row, the element header, one row per merged level numbered from 1.
+    std::vector<std::size_t> headers;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] == header) headers.push_back(r);
+    ASSERT_EQ(headers.size(), 3u);
+    for (std::size_t s = 0; s < 3; ++s) {
+        EXPECT_EQ(rows[headers[s] - 1], std::vector<std::string>{std::to_string(s + 1)});
+        const std::size_t end = s + 1 < 3 ? headers[s + 1] - 1 : rows.size();
+        for (std::size_t r = headers[s] + 1; r < end; ++r) EXPECT_EQ(rows[r][0], std::to_string(r - headers[s]));
+    }
+    bool found850 = false;
+    for (std::size_t r = headers[0] + 1; r + 1 < headers[1]; ++r)
+        if (rows[r][1] == "850") {
+            found850 = true;
+            EXPECT_EQ(rows[r], (std::vector<std::string>{rows[r][0], "850", "-1.5", "-1.7", "0.2"}));
+        }
+    EXPECT_TRUE(found850);
+
+    // The depression is a difference of temperatures in every unit.
+    const struct {
+        const char *units, *at850;
+    } units[] = {{"F", "0.4"}, {"K", "0.2"}};
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.units);
+        dir.write("user/VELT0.EXS", ElementSet(u.units));
+        const std::string one = dump() + "/one_" + u.units + ".csv";
+        ExportFromMenu(w, one, [](ExportListForm& f) { f.SSOption1->click(); });
+        const auto r = CsvRows(one);
+        bool seen = false;
+        for (const auto& row : r)
+            if (row.size() == 5 && row[1] == "850") {
+                seen = true;
+                EXPECT_EQ(row[4], u.at850);
+            }
+        EXPECT_TRUE(seen);
+    }
+
+    // As text: two elements give two lines per merged level.
+    dir.write("user/VELT0.EXS", "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n2\r\n"
+                                "\"TT\",\"Temperature\",\"TMP\",\"C\",\"\",\".1\",\"\"\r\n"
+                                "\"NU\",\"Pressure\",\"PRS\",\"mb\",\"\",\"1\",\"\"\r\n");
+    const std::string text = dump() + "/levels.txt";
+    ExportFromMenu(w, text, [](ExportListForm& f) {
+        f.SSOption1->click();
+        f.SSOption6->click();
+    });
+    const auto lines = TextLines(ReadAll(text));
+    const std::size_t levels = headers[1] - headers[0] - 2;
+    std::size_t elementLines = 0;
+    for (const auto& l : lines)
+        if (l.rfind("\"Temperature\",\"TMP = \",", 0) == 0 || l.rfind("\"Pressure\",\"PRS = \",", 0) == 0) ++elementLines;
+    EXPECT_EQ(elementLines, 2 * levels);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "\"Temperature\",\"TMP = \",3.8"), lines.end());
+}
+
 }  // namespace
 }  // namespace velt
