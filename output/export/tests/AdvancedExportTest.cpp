@@ -617,6 +617,114 @@ TEST_F(AdvancedExport, TheElementSelectionFileHoldsTheEntriesAndReadsBackWhatIsW
     EXPECT_TRUE(prompts.asked().empty());
 }
 
+// The element rows of a small fixture of two merged levels without winds: the second level's
+// dew point is missing.
+class ElementRowsTest : public AdvancedExport {
+protected:
+    void SetUp() override {
+        AdvancedExport::SetUp();
+        LoadElementList();
+        auto& A = Analysis;
+        A.AllLvl = 2;
+        for (auto* a : {&A.AllPRS, &A.AllTMP, &A.AllDPT, &A.AllMixRatio, &A.LvlDir, &A.LvlSpd, &A.LWC})
+            a->redim(2);
+        A.AllToPT.redim(2);
+        Snd.HT.redim(2);
+        Snd.PresLvl = 2;
+        Snd.WindLvl = 0;
+        A.AllPRS(1) = 2.5f;
+        A.AllPRS(2) = 3.5f;
+        A.AllTMP(1) = -50;
+        A.AllTMP(2) = -55;
+        A.AllDPT(1) = 5;  // a dew point above 0 has no frost point
+        A.AllDPT(2) = 999.9f;
+        A.AllMixRatio(1) = 0.0012f;
+        A.AllMixRatio(2) = 999.9f;
+        A.AllToPT(1) = 1;
+        A.AllToPT(2) = 2;
+        A.LWC(1) = 0.25f;
+        A.LWC(2) = 0.5f;
+        Snd.HT(1) = 130000;
+        Snd.HT(2) = 120000;
+        XL.Set.ExportType = "Spreadsheet";
+        XL.SoundingCounter = 1;
+    }
+    void Choose(const std::vector<std::string>& names) {
+        auto& e = XL.Elem;
+        XL.NumSelElements = 0;
+        for (const auto& n : names) {
+            const long i = ++XL.NumSelElements;
+            e.ElemName(i) = n;
+            FindElementData(n, e.ElemKind(i), e.ElemLabel(i), e.ElemUnits(i), e.ElemMode(i), e.ElemDecimals(i),
+                            e.ElemOptionsRef(i));
+        }
+    }
+    static std::string Cell(long row, long column) {
+        const RecordCell& c = XL.ElementTable[std::size_t(row)][std::size_t(column - 1)];
+        return c.isText ? "'" + c.text + "'" : vb::FileNumber(c.number);
+    }
+};
+
+TEST_F(ElementRowsTest, MissingWindsAndDewPointsWriteTheMissingValue) {
+    Choose({"Pressure", "Wind Speed", "Wind Direction", "Wind U-component", "Wind V-component", "Wind W-component",
+            "Dewpoint", "Mixing Ratio", "D-Value", "Cloud Water (LWC adiabatic)", "Frost Point Temperature"});
+    std::string none;
+    ExportElements(none);
+    EXPECT_TRUE(none.empty());
+    ASSERT_EQ(XL.ElementRowCount, 2);
+    EXPECT_EQ(XL.ElementColumnCount, 11);
+    EXPECT_EQ(XL.ElementHeaderLabels,
+              (std::vector<std::string>{"PRS", "SPD", "DIR", "U-wind", "V-wind", "W-wind", "DEW", "MixRat", "Dval",
+                                        "Cloud LWC", "FPT"}));
+    const struct {
+        long column;
+        const char *level1, *level2;
+    } cells[] = {{1, "2", "4"},              // halves to the even whole number
+                 {2, "-999", "-999"},        {3, "'-999'", "'-999'"}, {4, "-999", "-999"},
+                 {5, "-999", "-999"},        {6, "-999", "-999"},     {7, "5", "-999"},
+                 {8, "1.2", "-999"},         {10, "0.25", "0"},       {11, "-999", "-999"}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(Cell(1, c.column), c.level1) << c.column;
+        EXPECT_EQ(Cell(2, c.column), c.level2) << c.column;
+    }
+    EXPECT_NE(Cell(1, 9), "-999");
+    EXPECT_EQ(Cell(2, 9), "-999");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(ElementRowsTest, TextLinesNameEachElementAndKeepTheDirectionUnrounded) {
+    auto& A = Analysis;
+    Snd.WindLvl = 1;
+    A.LvlDir(1) = 270.5f;
+    A.LvlSpd(1) = 20;
+    Snd.PresLvl = 1;
+    Snd.PRS.redim(1);
+    Snd.TMP.redim(1);
+    Snd.DPT.redim(1);
+    Snd.HGT.redim(1);
+    Snd.DIR.redim(1);
+    Snd.SPD.redim(1);
+    Choose({"Wind Direction", "Wind Speed"});
+    XL.Set.ExportType = "Textfile";
+    std::string lines;
+    ExportElements(lines);
+    const auto l = Lines(lines);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0], "\"Wind Direction\",\"DIR = \",\"270.5\"");
+    EXPECT_EQ(l[1], "\"Wind Speed\",\"SPD = \",20");
+}
+
+TEST_F(ElementRowsTest, AnUnknownElementInABatchRunIsStoredWithoutABox) {
+    Choose({"Pressure"});
+    XL.Elem.ElemName(1) = "Pressure Altitude";
+    Modes.BatchActive = -1;
+    std::string none;
+    ExportElements(none);
+    EXPECT_EQ(Words.StoredError, "Problem element = Pressure Altitude");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Cell(1, 1), "-999");
+}
+
 TEST_F(AdvancedExport, TheBatchFileNameFollowsTheDumpFileMode) {
     Snd.VELTNAME = "AUM00011035_first3.txt";
     XW.Clock = [] { return vb::DateSerial(2019, 1, 12) + vb::TimeSerial(14, 5, 9); };
