@@ -356,14 +356,14 @@ void ExportListForm::Command3_Click() {
 
 void ExportListForm::RunSearch(SelectionLists& lists, const std::string& text) {
     if (vb::Trim(text).empty()) {
-        PlayProgramSound("thump.wav");
+        SelectionLists::Sound("thump.wav");
         return;
     }
     List2->clear();
     const std::vector<std::string> lines = lists.Search(text);
     for (const std::string& l : lines) List2->addItem(platform::ToQString(l));
     if (lines.empty()) {
-        PlayProgramSound("thump.wav");
+        SelectionLists::Sound("thump.wav");
         return;
     }
     resize(width(), px(kSearchHeight));

@@ -86,7 +86,7 @@ QListWidgetItem* Row(const std::string& text) {
 
 }  // namespace
 
-void PlayProgramSound(const char* file) { platform::CurrentServices().PlaySound(Paths.DriveP + file, true); }
+void SelectionLists::Sound(const char* file) { platform::CurrentServices().PlaySound(Paths.DriveP + file, true); }
 
 SelectionLists::SelectionLists(SelectionModel model, QWidget* page, const char* availableName, const char* selectedName,
                                const char* defaultsName, const std::array<const char*, 4>& detailNames)
@@ -213,7 +213,7 @@ void SelectionLists::ClearDetailColours() {
 void SelectionLists::Select() {
     const int a = available->currentRow();
     if (a < 0 || !available->item(a)->isSelected()) {
-        PlayProgramSound("thump.wav");
+        Sound("thump.wav");
         if (available->count() > 0)
             platform::CurrentPrompts().MsgBox(m_.availableMessage, platform::style::OKOnly, m_.availableTitle);
         return;
@@ -248,7 +248,7 @@ void SelectionLists::Highlight(int row) {
 void SelectionLists::Remove() {
     const int k = selected->currentRow();
     if (k < 0 || !selected->item(k)->isSelected()) {
-        PlayProgramSound("thump.wav");
+        Sound("thump.wav");
         if (m_.count() > 0) platform::CurrentPrompts().MsgBox(m_.selectedMessage, platform::style::OKOnly, m_.selectedTitle);
         return;
     }
@@ -279,7 +279,7 @@ void SelectionLists::Remove() {
 
 void SelectionLists::Clear() {
     if (m_.count() == 0) {
-        PlayProgramSound("thump.wav");
+        Sound("thump.wav");
         return;
     }
     {
@@ -304,7 +304,7 @@ void SelectionLists::Move(bool down) {
     if (k < 0 || !selected->item(k)->isSelected()) return;
     const int other = down ? k + 1 : k - 1;
     if (other < 0 || other >= selected->count()) {
-        PlayProgramSound("click_menu.wav");
+        Sound("click_menu.wav");
         return;
     }
     const std::string name = platform::FromQString(selected->item(k)->text());

@@ -36,13 +36,12 @@ struct SelectionModel {
     std::string availableMessage, availableTitle, selectedMessage, selectedTitle;
 };
 
-// Plays a sound of the program folder and waits for its end; a missing file is silence.
-void PlayProgramSound(const char* file);
-
 class SelectionLists : public QObject {
     Q_OBJECT
 public:
     static constexpr int VisibleRows = 25;
+    // Plays a sound of the program folder and waits for its end; a missing file is silence.
+    static void Sound(const char* file);
 
     // Creates the lists, their label columns and counts on page (geometry in twips); the
     // buttons are the tab's own and are connected here.
