@@ -10,6 +10,7 @@
 #include "analysis/ProfileLookups.h"
 #include "analysis/StandardAtmosphere.h"
 #include "analysis/WindLookups.h"
+#include "core/DateTexts.h"
 #include "core/Procedure.h"
 #include "core/Vb.h"
 #include "diagram/Transforms.h"
@@ -17,6 +18,7 @@
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelTimes.h"
 
 namespace velt::xport {
 
@@ -81,9 +83,16 @@ Value Ozone(double v, double P, const std::string& units, const std::string& dec
     return Problem(nbar, "Ozoner2");
 }
 
-// The date-time of a level: the sounding's time plus the level's seconds. The data model
-// carries no level times yet, so every level reads as having none.
-std::string LevelTime() { return std::to_string(XL.Set.MissingValue); }
+// The date-time of a level: the sounding's time plus the level's seconds, one blank each side.
+std::string LevelTime(long a) {
+    const auto& t = LevelTimes;
+    if (t.LvlTimeMode == 1) return "0";
+    if (t.LvlTimeMode != 2 || Snd.SoundingDTG2.empty()) return std::to_string(XL.Set.MissingValue);
+    const std::string& dtg = Snd.SoundingDTG2;
+    const std::string base = dtg.size() > 19 ? dtg.substr(dtg.size() - 19) : dtg;
+    const double seconds = a <= t.LvlSeconds.ubound() ? t.LvlSeconds(a) : 0;
+    return " " + DateToText(TextToDate(base) + seconds / 86400.0) + " ";
+}
 
 template <class T>
 double At(const vb::Array<T>& a, long i, double otherwise) {
@@ -259,7 +268,7 @@ void ExportElements(std::string& textLines) {
                 out = Deci(At(A.LvlBVF, a, 0), dec);
             } else if (name == "Date/Time Group") {
                 cell.isText = true;
-                cell.text = LevelTime();
+                cell.text = LevelTime(a);
             } else {
                 Notice("Problem element = " + name, platform::style::Exclamation, "ExportElements Sub");
                 isMissing = true;

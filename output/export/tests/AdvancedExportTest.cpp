@@ -25,6 +25,7 @@
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelTimes.h"
 #include "sounding/SoundingIndex.h"
 
 using namespace velt;
@@ -712,6 +713,27 @@ TEST_F(ElementRowsTest, TextLinesNameEachElementAndKeepTheDirectionUnrounded) {
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0], "\"Wind Direction\",\"DIR = \",\"270.5\"");
     EXPECT_EQ(l[1], "\"Wind Speed\",\"SPD = \",20");
+}
+
+TEST_F(ElementRowsTest, TheDateTimeGroupAddsTheLevelsSeconds) {
+    Choose({"Date/Time Group"});
+    Snd.SoundingDTG2 = "DTG: 2019-01-12 12:00:00";
+    LevelTimes.LvlSeconds.redim(2);
+    LevelTimes.LvlSeconds(1) = 90;
+    LevelTimes.LvlSeconds(2) = 43200;
+    const struct {
+        int16_t mode;
+        const char *level1, *level2;
+    } modes[] = {{2, "' 2019-01-12 12:01:30 '", "' 2019-01-13 00:00:00 '"}, {1, "'0'", "'0'"}, {0, "'-999'", "'-999'"}};
+    for (const auto& m : modes) {
+        LevelTimes.LvlTimeMode = m.mode;
+        std::string none;
+        ExportElements(none);
+        EXPECT_EQ(Cell(1, 1), m.level1) << m.mode;
+        EXPECT_EQ(Cell(2, 1), m.level2) << m.mode;
+    }
+    ClearData();
+    EXPECT_EQ(LevelTimes.LvlTimeMode, 0);
 }
 
 TEST_F(ElementRowsTest, AnUnknownElementInABatchRunIsStoredWithoutABox) {
