@@ -747,6 +747,53 @@ TEST_F(ElementRowsTest, AnUnknownElementInABatchRunIsStoredWithoutABox) {
     EXPECT_EQ(Cell(1, 1), "-999");
 }
 
+// The Norman profile with its winds from the west reported between the pressure levels: the
+// wind-only levels take their pressure from their height and their values from the lookups.
+TEST_F(ElementRowsTest, LevelsWithoutPressureTakeItFromTheirHeight) {
+    using test::kNormanProfile;
+    ClearData();
+    const long n = test::kNormanRows;
+    Snd.PresLvl = Snd.WindLvl = Snd.WindLvlBase = static_cast<int16_t>(n - 1);
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redim(n - 1);
+    Snd.HGT.redim(n - 1);
+    Snd.DIR.redim(n - 1);
+    for (long i = 1; i <= n - 1; ++i) {
+        const auto& r = kNormanProfile[i - 1];
+        Snd.PRS(i) = r.P;
+        Snd.TMP(i) = r.T;
+        Snd.DPT(i) = r.Td;
+        Snd.HGT(i) = (r.Z + kNormanProfile[i].Z) / 2 - kNormanProfile[0].Z;  // between the levels
+        Snd.DIR(i) = 270;
+        Snd.SPD(i) = 20;
+    }
+    Snd.ElevM = kNormanProfile[0].Z;
+    Snd.ElevF = static_cast<float>(Snd.ElevM / 0.3048);
+    AnalysisHooks.ProgressShown = [] { return false; };
+    VeltCalc(0);
+    AnalysisHooks.ProgressShown.uninstall();
+    Choose({"Pressure", "Mixing Ratio", "Wind U-component"});
+    XL.Elem.ElemDecimals(1) = ".1";
+    std::string none;
+    ExportElements(none);
+    int withoutPressure = 0;
+    for (long a = 2; a < Analysis.AllLvl; ++a) {
+        const double u = XL.ElementTable[std::size_t(a)][2].number;
+        EXPECT_GT(u, 0) << a;  // a west wind
+        if (Analysis.AllPRS(a) != 0) continue;
+        ++withoutPressure;
+        const double p = XL.ElementTable[std::size_t(a)][0].number;
+        const double below = XL.ElementTable[std::size_t(a - 1)][0].number, above = XL.ElementTable[std::size_t(a + 1)][0].number;
+        EXPECT_LT(p, below) << a;
+        EXPECT_GT(p, above) << a;
+        const double mixing = XL.ElementTable[std::size_t(a)][1].number;
+        const double mixingBelow = XL.ElementTable[std::size_t(a - 1)][1].number;
+        EXPECT_GT(mixing, 0.01) << a;  // g/kg like its neighbours, not kg/kg
+        EXPECT_LT(mixing, 30) << a;
+        EXPECT_LT(std::abs(mixing - mixingBelow), 0.5 * mixingBelow + 1) << a;
+    }
+    EXPECT_GT(withoutPressure, 0);
+}
+
 TEST_F(AdvancedExport, TheBatchFileNameFollowsTheDumpFileMode) {
     Snd.VELTNAME = "AUM00011035_first3.txt";
     XW.Clock = [] { return vb::DateSerial(2019, 1, 12) + vb::TimeSerial(14, 5, 9); };
