@@ -842,6 +842,14 @@ TEST_F(ExportListRealTest, TheParameterPanelShowsTheChoicesOfTheKindAndApplies) 
         ClickRow(p.selected, 4);
         f.Command3->click();
         EXPECT_EQ(tab, 2);
+        // A target the window does not know opens nothing.
+        xport::XL.Sel.SelOptionsRef(5) = "F9.9,Somewhere";
+        prompts.answer(platform::answer::OK);
+        tab = -1;
+        f.Command3->click();
+        EXPECT_EQ(prompts.asked().back().text, "Problem value = F9.9");
+        EXPECT_EQ(prompts.asked().back().title, "Export/Cmd3a");
+        EXPECT_EQ(tab, -1);
         // Highlighting an available row hides the panel.
         ClickRow(p.available, 0);
         EXPECT_TRUE(visible().empty());
