@@ -1,5 +1,6 @@
 // The advanced export's record of one analysed sounding of 5,000 merged levels with all 265
-// parameters selected at their defaults, as text lines, as a CSV row and as a TSV row.
+// parameters selected at their defaults, as text lines, as a CSV row and as a TSV row; and its
+// element rows with all 40 elements, as text lines and as the spreadsheet table.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,5 +41,33 @@ void BM_AdvancedRecord(benchmark::State& state) {
     state.counters["levels"] = static_cast<double>(velt::Analysis.AllLvl);
 }
 BENCHMARK(BM_AdvancedRecord)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"form"})->Unit(benchmark::kMillisecond);
+
+void BM_ElementRows(benchmark::State& state) {
+    using namespace velt::xport;
+    velt::bench::LoadResampled(5000);
+    velt::VeltCalc(0);
+    XL = {};
+    LoadElementList();
+    auto& e = XL.Elem;
+    for (long i = 1; i <= XL.NumElements; ++i) {
+        e.ElemName(i) = XL.ElementNames(i);
+        FindElementData(e.ElemName(i), e.ElemKind(i), e.ElemLabel(i), e.ElemUnits(i), e.ElemMode(i), e.ElemDecimals(i),
+                        e.ElemOptionsRef(i));
+    }
+    XL.NumSelElements = XL.NumElements;
+    XL.Set.ExportType = state.range(0) == 0 ? "Textfile" : "Spreadsheet";
+    XL.SoundingCounter = 1;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out;
+        ExportElements(out);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(XL.ElementTable.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["rows"] = static_cast<double>(XL.ElementRowCount);
+}
+BENCHMARK(BM_ElementRows)->Arg(0)->Arg(1)->ArgNames({"form"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "sounding/CodedParts.h"
 #include "sounding/ForecastClock.h"
 #include "sounding/LevelPositions.h"
+#include "sounding/LevelTimes.h"
 #include "sounding/LoadState.h"
 #include "sounding/ProfilerState.h"
 #include "sounding/RadiometerLevels.h"
@@ -26,6 +27,7 @@ void ClearData() {
     Snd = std::move(keep);
     Analysis = AnalysisResults{};
     LevelTrack = LevelPositions{};
+    LevelTimes = LevelTimeState{};
     AircraftSurface = AircraftSurfaceState{};
     // A new sounding starts at the ground until its decoder says otherwise.
     Modes.GroundBlockOff = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Hooks.h"
+#include "core/ItemFile.h"
 #include "core/VbArray.h"
 #include "core/VbDate.h"
 
@@ -99,6 +100,12 @@ struct ParameterSelection {
     int16_t NumLoaded = 0;  // entries the last LoadParameterSet read
 };
 
+// The element selection: seven parallel lists, entries 1..NumSelElements (slots 0..250).
+struct ElementSelection {
+    vb::Array<std::string> ElemKind, ElemName, ElemLabel, ElemUnits, ElemMode, ElemDecimals, ElemOptionsRef;
+    int16_t NumLoadedElements = 0;  // entries the last LoadElementSet read
+};
+
 struct RecordCell {
     bool isText = false;
     std::string text;
@@ -112,8 +119,12 @@ struct ExportListState {
     vb::Array<std::string> ParamNames;
     int16_t NumParams = 0;
 
-    // Other selections and layer state that the other tabs fill; empty until they do.
+    // The element catalogue (slots 1..NumElements of 0..250) and the selection.
+    vb::Array<std::string> ElementNames;
+    int16_t NumElements = 0;
+    ElementSelection Elem;
     int16_t NumSelElements = 0;
+    // Layer state that the other tabs fill; empty until they do.
     int16_t ElementsOn = 0, CategoriesOn = 0, LayerRowsOn = 0, LayerCount = 0;
     int16_t LastRow = 23, EditLayerRow = -1, RowEditing = 0;
 
@@ -125,6 +136,12 @@ struct ExportListState {
     std::string ExportPath, RejectText;
     std::string RejectWho;  // the reject entry's name of a sounding of which nothing was read
     int16_t ExportRunning = 0;
+
+    // The element rows of the current sounding: rows 1..ElementRowCount (row 0 unused) of
+    // ElementColumnCount cells; the header kept from the run's first sounding.
+    std::vector<std::vector<RecordCell>> ElementTable;
+    int16_t ElementRowCount = 0, ElementColumnCount = 0;
+    std::vector<std::string> ElementHeaderLabels;
 
     // The spreadsheet record being built: columns 1..ColumnCount.
     int16_t SoundingCounter = 0, ColumnCount = 0;
@@ -162,6 +179,14 @@ void LoadParameterList();
 void FindData(const std::string& longName, std::string& kind, std::string& label, std::string& units,
               std::string& mode, std::string& decimals, std::string& optionsRef);
 
+// The element catalogue: the 40 long names into ElementNames, the selection emptied.
+inline constexpr int16_t kElementSlots = 250;
+void LoadElementList();
+// The six defaults of an element; an unknown name leaves them alone and shows
+// "Problem Element = " name.
+void FindElementData(const std::string& longName, std::string& kind, std::string& label, std::string& units,
+                     std::string& mode, std::string& decimals, std::string& optionsRef);
+
 // The settings files: DriveConfigs + "VELT" + ExportFileInfix + CFGnum$ + extension.
 std::string ExportConfigFile(std::string_view extension);
 void ReadExportOptions();
@@ -171,6 +196,9 @@ bool SaveExportOptions();
 // The selection file ".EXL".
 bool SaveParameterSet();
 void LoadParameterSet();
+// The element selection file ".EXS".
+bool SaveElementSet();
+void LoadElementSet();
 // The set-up of the parameter selection at loading: the catalogue, then the saved selection.
 void SetupParameterSelection();
 
@@ -200,6 +228,15 @@ std::string DateTimeText(const std::string& dtg, bool local);
 // The information line with commas removed, " - " as one blank and, for coded data, " at "
 // removed and " Jan " .. " Dec " without their blanks.
 std::string CleanInfo(const std::string& info, const std::string& dataForm);
+
+// One cell in the quoted-item form; one spreadsheet row (CSV quoted, TSV joined by tabs).
+void WriteCell(vb::ItemWriter& w, const RecordCell& c);
+void WriteRow(std::string& out, const std::vector<RecordCell>& cells);
+std::vector<RecordCell> Labels(const std::vector<std::string>& labels);
+
+// The element rows of the loaded, analysed sounding: every merged level, one value per
+// selected element. A text file's lines go to textLines; a spreadsheet's to ElementTable.
+void ExportElements(std::string& textLines);
 
 // Writes the record of the loaded, analysed sounding into `out` (the work file's bytes).
 // Leaves Words.MSG "" after a complete record, "error" after a failure.

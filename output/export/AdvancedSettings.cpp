@@ -2,6 +2,7 @@
 // the hazard-category settings and the 24 layer rows) and the parameter selection file
 // (".EXL"), both with ExportFileInfix after "VELT" so that the time-height batch keeps a
 // configuration of its own.
+#include <array>
 #include <string>
 
 #include "core/ErrorReporter.h"
@@ -102,49 +103,66 @@ void ReadExportOptions() {
     if (XL.Set.RangeMode == "0") XL.Set.RangeMode = "range";
 }
 
-bool SaveParameterSet() {
-    const auto& s = XL.Sel;
+namespace {
+
+using EntryLists = std::array<vb::Array<std::string>*, 7>;
+
+// A selection file: the header, the count, one line of seven texts per entry, ten lines of 0.
+bool SaveSelectionFile(const std::string& path, long count, const EntryLists& lists) {
     vb::ItemWriter w;
     settings::WriteHeader(w, VersionCode);
-    w.writeWhole(s.NumSelected).endLine();
+    w.writeWhole(count).endLine();
     // The format has no escape: a double quote inside a text would end it, so it is written
     // as a single quote and the entry reads back whole.
     auto text = [](const std::string& t) { return vb::Replace(t, "\"", "'"); };
-    for (long e = 1; e <= s.NumSelected; ++e) {
-        for (const auto* list : {&s.SelKind, &s.SelName, &s.SelLabel, &s.SelUnits, &s.SelMode, &s.SelDecimals,
-                                 &s.SelOptionsRef})
-            w.writeText(text((*list)(e)));
+    for (long e = 1; e <= count; ++e) {
+        for (const auto* list : lists) w.writeText(text((*list)(e)));
         w.endLine();
     }
     for (int i = 0; i < kReservedLines; ++i) w.writeWhole(0).endLine();
-    return SaveOrReport(ExportConfigFile(".EXL"), w);
+    return SaveOrReport(path, w);
 }
 
-void LoadParameterSet() {
-    auto& s = XL.Sel;
-    s.NumLoaded = 0;
-    const std::string path = ExportConfigFile(".EXL");
-    if (!vb::FileExists(vb::ResolvePath(path))) return;
+// Reads at most `most` entries; returns the count of entries read whole. A missing file or a
+// reading error ends quietly with the entries read so far.
+int16_t LoadSelectionFile(const std::string& path, long most, const EntryLists& lists) {
+    int16_t loaded = 0;
+    if (!vb::FileExists(vb::ResolvePath(path))) return 0;
     try {
         vb::ItemReader r = vb::ItemReader::FromFile(vb::ResolvePath(path));
         settings::ReadHeader(r);
         const long count = r.readInteger();
-        for (long e = 1; e <= count && e <= kCatalogueSize; ++e) {
+        for (long e = 1; e <= count && e <= most; ++e) {
             std::string f[7];
             for (auto& t : f) t = r.readString();
-            s.SelKind(e) = f[0];
-            s.SelName(e) = f[1];
-            s.SelLabel(e) = f[2];
-            s.SelUnits(e) = f[3];
-            s.SelMode(e) = f[4];
-            s.SelDecimals(e) = f[5];
-            s.SelOptionsRef(e) = f[6];
-            s.NumLoaded = static_cast<int16_t>(e);
+            for (int i = 0; i < 7; ++i) (*lists[i])(e) = f[i];
+            loaded = static_cast<int16_t>(e);
         }
     } catch (const vb::RuntimeError&) {
         // The entries read whole stay.
     }
+    return loaded;
 }
+
+EntryLists ParameterLists() {
+    auto& s = XL.Sel;
+    return {&s.SelKind, &s.SelName, &s.SelLabel, &s.SelUnits, &s.SelMode, &s.SelDecimals, &s.SelOptionsRef};
+}
+
+EntryLists ElementLists() {
+    auto& e = XL.Elem;
+    return {&e.ElemKind, &e.ElemName, &e.ElemLabel, &e.ElemUnits, &e.ElemMode, &e.ElemDecimals, &e.ElemOptionsRef};
+}
+
+}  // namespace
+
+bool SaveParameterSet() { return SaveSelectionFile(ExportConfigFile(".EXL"), XL.Sel.NumSelected, ParameterLists()); }
+
+void LoadParameterSet() { XL.Sel.NumLoaded = LoadSelectionFile(ExportConfigFile(".EXL"), kCatalogueSize, ParameterLists()); }
+
+bool SaveElementSet() { return SaveSelectionFile(ExportConfigFile(".EXS"), XL.NumSelElements, ElementLists()); }
+
+void LoadElementSet() { XL.Elem.NumLoadedElements = LoadSelectionFile(ExportConfigFile(".EXS"), kElementSlots, ElementLists()); }
 
 void SetupParameterSelection() {
     XL.Sel.NumSelected = 0;

@@ -178,6 +178,8 @@ RecordCell Evaluate(long e, const RecordContext& base) {
     return cell;
 }
 
+}  // namespace
+
 void WriteCell(vb::ItemWriter& w, const RecordCell& c) {
     if (c.isText) w.writeText(c.text);
     else if (c.single) w.writeSingle(float(c.number));
@@ -208,6 +210,8 @@ std::vector<RecordCell> Labels(const std::vector<std::string>& labels) {
     for (const auto& l : labels) cells.push_back({true, l, 0, false});
     return cells;
 }
+
+namespace {
 
 void RecordFailed() {
     Notice("Sounding ... " + Snd.VELTINFO + "\r" + "parameter(s) exceed expected program limits." +
@@ -251,7 +255,8 @@ void DataExporter(std::string& out) {
                 lines += w.bytes();
             }
         }
-        // The layer rows, hazard columns and elements of the other tabs add their part here.
+        // The layer rows and hazard columns of the other tabs add their part here.
+        if (XL.NumSelElements > 0) ExportElements(lines);
         Words.MSG.clear();
     } catch (const vb::RuntimeError&) {
         out += lines;
@@ -262,6 +267,11 @@ void DataExporter(std::string& out) {
     if (!sheet) return;
     if (first) WriteRow(out, Labels(XL.HeaderLabels));
     WriteRow(out, XL.RecordValues);
+    // The element rows follow the sounding's row under their own header.
+    if (XL.NumSelElements > 0) {
+        WriteRow(out, Labels(XL.ElementHeaderLabels));
+        for (long r = 1; r <= XL.ElementRowCount; ++r) WriteRow(out, XL.ElementTable[r]);
+    }
 }
 
 }  // namespace velt::xport

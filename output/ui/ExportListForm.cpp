@@ -224,6 +224,10 @@ ExportListForm::ExportListForm() : platform::Form("ExportList") {
     for (auto* b : {SSCommand2, SSCommand1, SSCommand9, SSCommand8_0, SSCommand8_1}) buttons->addWidget(b);
     column->addLayout(buttons);
     SetClientArea(area);
+    // The window keeps the heights it is given (9200 twips, 12135 with the search list).
+    area->setMinimumSize(1, 1);
+    BuildParametersTab();
+    BuildElementsTab();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -302,7 +306,8 @@ void ExportListForm::Form_Load() {
     XL.LastRow = 23;
     XL.EditLayerRow = -1;
     ReadExportOptions();
-    SetupParameterSelection();
+    SetupParametersTab();
+    SetupElementsTab();
     ShowLayerRows();
     ShowExportCounts();
     if (Words.OtherMSG == "hide") {
@@ -350,6 +355,9 @@ void ExportListForm::Form_Load() {
     }
     SSTab1->setCurrentIndex(std::clamp<int>(XW.ExportTabIndex, 0, SSTab1->count() - 1));
     SSPanel1->setVisible(XW.ExportFileInfix != "X");
+    // Apply Changes left disabled.
+    Words.MSG = "call";
+    Command1_Click();
     SSCommand9->setEnabled(false);
     loading_ = false;
 }
@@ -416,7 +424,7 @@ void ExportListForm::SSCommand9_Click() {
     XL.Set.WindowTop = static_cast<int16_t>(y() * kTwipsPerPixel);
     XL.Set.WindowLeft = static_cast<int16_t>(x() * kTwipsPerPixel);
     // Nothing half done: the options stay unsaved when the selection could not be written.
-    if (!SaveParameterSet() || !SaveExportOptions()) return;
+    if (!SaveParameterSet() || !SaveElementSet() || !SaveExportOptions()) return;
     SSCommand9->setEnabled(false);
 }
 

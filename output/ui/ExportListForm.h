@@ -6,7 +6,9 @@
 // (BatchActive -1: the run starts by itself 100 ms after loading) and hidden (OtherMSG "hide").
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 
 #include <vector>
 
+#include "output/ui/SelectionLists.h"
 #include "platform/Forms.h"
 
 namespace velt {
@@ -52,6 +55,46 @@ public:
     QLabel *SSPanel5_0 = nullptr, *SSPanel5_1 = nullptr;
     QLabel *Label16_12 = nullptr, *Label16_18 = nullptr, *Label16_21 = nullptr;
 
+    // The Individual Parameters tab: the lists and the configuration panel.
+    SelectionLists* Params = nullptr;
+    QPushButton *SSCommand7 = nullptr, *SSCommand4 = nullptr, *SSCommand3 = nullptr, *SSCommand5 = nullptr,
+                *SSCommand6 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QGroupBox* ParamPanel = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPushButton *Command1 = nullptr, *Command3 = nullptr;
+    QGroupBox *Frame6 = nullptr, *Frame7 = nullptr, *Frame10 = nullptr, *Frame9 = nullptr, *Frame12 = nullptr,
+              *Frame13 = nullptr, *Frame32 = nullptr, *Frame8 = nullptr;
+    std::vector<QRadioButton*> Option;  // Option[1..13], Option[36], Option[37]; others nullptr
+    QComboBox* Combo1 = nullptr;
+    long EditEntry = 0;
+    int EditRow = 0;
+    std::string PendingUnits, PendingMode, PendingDecimals;
+    // The Sounding Elements tab: the lists; its configuration panel is not built yet.
+    SelectionLists* Elems = nullptr;
+    QPushButton *SSCommand10 = nullptr, *SSCommand11 = nullptr, *SSCommand12 = nullptr, *SSCommand13 = nullptr,
+                *SSCommand14 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QLabel* Label19 = nullptr;
+    // The search list below the tabs, shared by the parameter and element searches.
+    QWidget* SearchPanel = nullptr;
+    QListWidget* List2 = nullptr;
+    QLabel* Label10 = nullptr;
+    QPushButton* Command4 = nullptr;
+
+    void SetupParametersTab();
+    void SetupElementsTab();
+    void ShowParameterOptions(bool show, long entry = 0, int row = 0);
+    void Command1_Click();
+    void Command3_Click();
+    bool Text3_Validate();
+    // The search of a tab's available list with the text of its box.
+    void RunSearch(SelectionLists& lists, const std::string& text);
+    void CloseSearchList();
+
     void SSCommand1_Click();
     void SSCommand2_Click();
     void SSCommand9_Click();
@@ -68,7 +111,11 @@ private:
     void Close();
     void SetRunControls(bool on);
     std::string ChooseExportFile();
+    void BuildParametersTab();
+    void BuildElementsTab();
     bool loading_ = false;
+    bool settingUp_ = false;
+    std::string refusedLabel_;
     bool running_ = false;
 };
 

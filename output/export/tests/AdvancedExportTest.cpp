@@ -25,6 +25,7 @@
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LevelTimes.h"
 #include "sounding/SoundingIndex.h"
 
 using namespace velt;
@@ -528,6 +529,269 @@ TEST_F(AdvancedExport, ASelectionThatCannotBeWrittenIsReportedAndNothingIsLeft) 
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_NE(prompts.asked()[0].text.find(dir.path() + "/gone/VELT0.EXL"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/gone"));
+}
+
+// ---- The element catalogue and the element selection file ---------------------------------
+
+TEST_F(AdvancedExport, TheElementCatalogueHoldsItsSlotsAndEmptiesTheSelection) {
+    LoadElementList();
+    XL.Elem.ElemName(3) = "Temperature";
+    LoadElementList();
+    EXPECT_EQ(XL.NumElements, 40);
+    EXPECT_EQ(XL.ElementNames.ubound(), 250);
+    EXPECT_EQ(XL.Elem.ElemOptionsRef.ubound(), 250);
+    const struct {
+        long slot;
+        const char* name;
+    } slots[] = {{0, ""}, {1, " Level #"}, {10, "D-Value"}, {13, "Height"}, {23, "Refractivity N-units"},
+                 {33, "Virtual Potential Temperature"}, {40, "Wind W-component"}, {41, ""}, {250, ""}};
+    for (const auto& c : slots) EXPECT_EQ(XL.ElementNames(c.slot), c.name) << c.slot;
+    EXPECT_EQ(XL.Elem.ElemName(3), "");
+}
+
+TEST_F(AdvancedExport, FindElementDataGivesTheDefaultsOfExactNamesOnly) {
+    const struct {
+        const char *name, *kind, *label, *units, *mode, *decimals;
+    } rows[] = {{" Level #", "  ", "#", "", "", ""},
+                {"Density Altitude", "HT", "Den Alt", "ft", "MSL", "1"},
+                {"Height", "HT", "HGT", "ft", "AGL", "1"},
+                {"D-Value", "HH", "Dval", "m", "", "1"},
+                {"Wet-bulb Potential Temperature", "TT", "WET-PT", "C", "", ".1"},
+                {"Equivalent Potential Temperature", "TT", "THETA-E", "K", "", ".1"},
+                {"Ozone", "OZ", "Oz", "nbar", "", ".001"},
+                {"Wind Direction", "TX", "DIR", "", "", ""}};
+    for (const auto& r : rows) {
+        std::string k = "x", l = "x", u = "x", m = "x", d = "x", o = "x";
+        FindElementData(r.name, k, l, u, m, d, o);
+        EXPECT_EQ((std::vector<std::string>{k, l, u, m, d, o}),
+                  (std::vector<std::string>{r.kind, r.label, r.units, r.mode, r.decimals, ""}))
+            << r.name;
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+    for (const char* unknown : {"Level #", "TMP", "temperature"}) {
+        prompts.answer(platform::answer::OK);
+        std::string k = "kept", l, u, m, d, o;
+        FindElementData(unknown, k, l, u, m, d, o);
+        EXPECT_EQ(k, "kept");
+        EXPECT_EQ(prompts.asked().back().text, std::string("Problem Element = ") + unknown);
+        EXPECT_EQ(prompts.asked().back().title, "Export Data Problem");
+    }
+}
+
+TEST_F(AdvancedExport, TheElementSelectionFileHoldsTheEntriesAndReadsBackWhatIsWhole) {
+    LoadElementList();
+    auto& e = XL.Elem;
+    for (const char* n : {"Temperature", "Pressure", "Not An Element"}) {
+        const long i = ++XL.NumSelElements;
+        e.ElemName(i) = n;
+        e.ElemKind(i) = "TT";
+    }
+    ASSERT_TRUE(SaveElementSet());
+    const std::string file = dir.file("VELT0.EXS");
+    const auto lines = Lines(vb::ReadFileBytes(file));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[2], "3");
+    EXPECT_EQ(lines[3], "\"TT\",\"Temperature\",\"\",\"\",\"\",\"\",\"\"");
+    const std::string three = vb::ReadFileBytes(file);
+    const struct {
+        const char* what;
+        std::string bytes;
+        int16_t loaded;
+    } files[] = {
+        {"as written (a name the catalogue lacks stays)", three, 3},
+        {"a count that is no number", vb::Replace(three, "\r\n3\r\n", "\r\nthree\r\n"), 0},
+        {"five announced, three there", three.substr(0, three.find("\r\n0\r\n") + 2).replace(three.find("\r\n3\r\n"), 5, "\r\n5\r\n"), 3},
+    };
+    for (const auto& f : files) {
+        dir.write("VELT0.EXS", f.bytes);
+        LoadElementList();
+        LoadElementSet();
+        EXPECT_EQ(e.NumLoadedElements, f.loaded) << f.what;
+    }
+    EXPECT_EQ(e.ElemName(3), "Not An Element");
+    // The time-height configuration keeps a file of its own.
+    dir.write("VELT0.EXS", three);
+    XW.ExportFileInfix = "X";
+    ASSERT_TRUE(SaveElementSet());
+    EXPECT_TRUE(vb::FileExists(dir.file("VELTX0.EXS")));
+    EXPECT_EQ(vb::ReadFileBytes(file), three);
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// The element rows of a small fixture of two merged levels without winds: the second level's
+// dew point is missing.
+class ElementRowsTest : public AdvancedExport {
+protected:
+    void SetUp() override {
+        AdvancedExport::SetUp();
+        LoadElementList();
+        auto& A = Analysis;
+        A.AllLvl = 2;
+        for (auto* a : {&A.AllPRS, &A.AllTMP, &A.AllDPT, &A.AllMixRatio, &A.LvlDir, &A.LvlSpd, &A.LWC})
+            a->redim(2);
+        A.AllToPT.redim(2);
+        Snd.HT.redim(2);
+        Snd.PresLvl = 2;
+        Snd.WindLvl = 0;
+        A.AllPRS(1) = 2.5f;
+        A.AllPRS(2) = 3.5f;
+        A.AllTMP(1) = -50;
+        A.AllTMP(2) = -55;
+        A.AllDPT(1) = 5;  // a dew point above 0 has no frost point
+        A.AllDPT(2) = 999.9f;
+        A.AllMixRatio(1) = 0.0012f;
+        A.AllMixRatio(2) = 999.9f;
+        A.AllToPT(1) = 1;
+        A.AllToPT(2) = 2;
+        A.LWC(1) = 0.25f;
+        A.LWC(2) = 0.5f;
+        Snd.HT(1) = 130000;
+        Snd.HT(2) = 120000;
+        XL.Set.ExportType = "Spreadsheet";
+        XL.SoundingCounter = 1;
+    }
+    void Choose(const std::vector<std::string>& names) {
+        auto& e = XL.Elem;
+        XL.NumSelElements = 0;
+        for (const auto& n : names) {
+            const long i = ++XL.NumSelElements;
+            e.ElemName(i) = n;
+            FindElementData(n, e.ElemKind(i), e.ElemLabel(i), e.ElemUnits(i), e.ElemMode(i), e.ElemDecimals(i),
+                            e.ElemOptionsRef(i));
+        }
+    }
+    static std::string Cell(long row, long column) {
+        const RecordCell& c = XL.ElementTable[std::size_t(row)][std::size_t(column - 1)];
+        return c.isText ? "'" + c.text + "'" : vb::FileNumber(c.number);
+    }
+};
+
+TEST_F(ElementRowsTest, MissingWindsAndDewPointsWriteTheMissingValue) {
+    Choose({"Pressure", "Wind Speed", "Wind Direction", "Wind U-component", "Wind V-component", "Wind W-component",
+            "Dewpoint", "Mixing Ratio", "D-Value", "Cloud Water (LWC adiabatic)", "Frost Point Temperature"});
+    std::string none;
+    ExportElements(none);
+    EXPECT_TRUE(none.empty());
+    ASSERT_EQ(XL.ElementRowCount, 2);
+    EXPECT_EQ(XL.ElementColumnCount, 11);
+    EXPECT_EQ(XL.ElementHeaderLabels,
+              (std::vector<std::string>{"PRS", "SPD", "DIR", "U-wind", "V-wind", "W-wind", "DEW", "MixRat", "Dval",
+                                        "Cloud LWC", "FPT"}));
+    const struct {
+        long column;
+        const char *level1, *level2;
+    } cells[] = {{1, "2", "4"},              // halves to the even whole number
+                 {2, "-999", "-999"},        {3, "'-999'", "'-999'"}, {4, "-999", "-999"},
+                 {5, "-999", "-999"},        {6, "-999", "-999"},     {7, "5", "-999"},
+                 {8, "1.2", "-999"},         {10, "0.25", "0"},       {11, "-999", "-999"}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(Cell(1, c.column), c.level1) << c.column;
+        EXPECT_EQ(Cell(2, c.column), c.level2) << c.column;
+    }
+    EXPECT_NE(Cell(1, 9), "-999");
+    EXPECT_EQ(Cell(2, 9), "-999");
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+TEST_F(ElementRowsTest, TextLinesNameEachElementAndKeepTheDirectionUnrounded) {
+    auto& A = Analysis;
+    Snd.WindLvl = 1;
+    A.LvlDir(1) = 270.5f;
+    A.LvlSpd(1) = 20;
+    Snd.PresLvl = 1;
+    Snd.PRS.redim(1);
+    Snd.TMP.redim(1);
+    Snd.DPT.redim(1);
+    Snd.HGT.redim(1);
+    Snd.DIR.redim(1);
+    Snd.SPD.redim(1);
+    Choose({"Wind Direction", "Wind Speed"});
+    XL.Set.ExportType = "Textfile";
+    std::string lines;
+    ExportElements(lines);
+    const auto l = Lines(lines);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0], "\"Wind Direction\",\"DIR = \",\"270.5\"");
+    EXPECT_EQ(l[1], "\"Wind Speed\",\"SPD = \",20");
+}
+
+TEST_F(ElementRowsTest, TheDateTimeGroupAddsTheLevelsSeconds) {
+    Choose({"Date/Time Group"});
+    Snd.SoundingDTG2 = "DTG: 2019-01-12 12:00:00";
+    LevelTimes.LvlSeconds.redim(2);
+    LevelTimes.LvlSeconds(1) = 90;
+    LevelTimes.LvlSeconds(2) = 43200;
+    const struct {
+        int16_t mode;
+        const char *level1, *level2;
+    } modes[] = {{2, "' 2019-01-12 12:01:30 '", "' 2019-01-13 00:00:00 '"}, {1, "'0'", "'0'"}, {0, "'-999'", "'-999'"}};
+    for (const auto& m : modes) {
+        LevelTimes.LvlTimeMode = m.mode;
+        std::string none;
+        ExportElements(none);
+        EXPECT_EQ(Cell(1, 1), m.level1) << m.mode;
+        EXPECT_EQ(Cell(2, 1), m.level2) << m.mode;
+    }
+    ClearData();
+    EXPECT_EQ(LevelTimes.LvlTimeMode, 0);
+}
+
+TEST_F(ElementRowsTest, AnUnknownElementInABatchRunIsStoredWithoutABox) {
+    Choose({"Pressure"});
+    XL.Elem.ElemName(1) = "Pressure Altitude";
+    Modes.BatchActive = -1;
+    std::string none;
+    ExportElements(none);
+    EXPECT_EQ(Words.StoredError, "Problem element = Pressure Altitude");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Cell(1, 1), "-999");
+}
+
+// The Norman profile with its winds from the west reported between the pressure levels: the
+// wind-only levels take their pressure from their height and their values from the lookups.
+TEST_F(ElementRowsTest, LevelsWithoutPressureTakeItFromTheirHeight) {
+    using test::kNormanProfile;
+    ClearData();
+    const long n = test::kNormanRows;
+    Snd.PresLvl = Snd.WindLvl = Snd.WindLvlBase = static_cast<int16_t>(n - 1);
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redim(n - 1);
+    Snd.HGT.redim(n - 1);
+    Snd.DIR.redim(n - 1);
+    for (long i = 1; i <= n - 1; ++i) {
+        const auto& r = kNormanProfile[i - 1];
+        Snd.PRS(i) = r.P;
+        Snd.TMP(i) = r.T;
+        Snd.DPT(i) = r.Td;
+        Snd.HGT(i) = (r.Z + kNormanProfile[i].Z) / 2 - kNormanProfile[0].Z;  // between the levels
+        Snd.DIR(i) = 270;
+        Snd.SPD(i) = 20;
+    }
+    Snd.ElevM = kNormanProfile[0].Z;
+    Snd.ElevF = static_cast<float>(Snd.ElevM / 0.3048);
+    AnalysisHooks.ProgressShown = [] { return false; };
+    VeltCalc(0);
+    AnalysisHooks.ProgressShown.uninstall();
+    Choose({"Pressure", "Mixing Ratio", "Wind U-component"});
+    XL.Elem.ElemDecimals(1) = ".1";
+    std::string none;
+    ExportElements(none);
+    int withoutPressure = 0;
+    for (long a = 2; a < Analysis.AllLvl; ++a) {
+        const double u = XL.ElementTable[std::size_t(a)][2].number;
+        EXPECT_GT(u, 0) << a;  // a west wind
+        if (Analysis.AllPRS(a) != 0) continue;
+        ++withoutPressure;
+        const double p = XL.ElementTable[std::size_t(a)][0].number;
+        const double below = XL.ElementTable[std::size_t(a - 1)][0].number, above = XL.ElementTable[std::size_t(a + 1)][0].number;
+        EXPECT_LT(p, below) << a;
+        EXPECT_GT(p, above) << a;
+        const double mixing = XL.ElementTable[std::size_t(a)][1].number;
+        const double mixingBelow = XL.ElementTable[std::size_t(a - 1)][1].number;
+        EXPECT_GT(mixing, 0.01) << a;  // g/kg like its neighbours, not kg/kg
+        EXPECT_LT(mixing, 30) << a;
+        EXPECT_LT(std::abs(mixing - mixingBelow), 0.5 * mixingBelow + 1) << a;
+    }
+    EXPECT_GT(withoutPressure, 0);
 }
 
 TEST_F(AdvancedExport, TheBatchFileNameFollowsTheDumpFileMode) {

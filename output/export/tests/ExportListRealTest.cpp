@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -38,6 +40,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/EncodeCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "output/export/AdvancedExport.h"
@@ -580,6 +583,460 @@ TEST_F(ExportListRealTest, TheTimeHeightConfigurationKeepsFilesOfItsOwn) {
     EXPECT_EQ(ReadAll(user() + "/VELT0.EXL"), kSelection);
     EXPECT_FALSE(fs::exists(user() + "/VELT0.EXP"));
     EXPECT_NE(ReadAll(user() + "/VELTX0.EXP").find("\"Textfile\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// ---- The Individual Parameters tab ----------------------------------------------------------
+
+int RowOf(QListWidget* list, const std::string& name) {
+    const auto found = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    return found.empty() ? -1 : list->row(found[0]);
+}
+
+void SelectParameter(ExportListForm& f, const std::string& name) {
+    const int row = RowOf(f.Params->available, name);
+    ASSERT_GE(row, 0) << name;
+    f.Params->available->setCurrentRow(row);
+    f.SSCommand7->click();
+}
+
+std::vector<std::string> Sounds(const platform::RecordingServices& s) {
+    std::vector<std::string> out;
+    for (const std::string& r : s.requests)
+        if (r.rfind("PlaySound ", 0) == 0) out.push_back(r.substr(r.rfind('/') + 1));
+    return out;
+}
+
+std::vector<std::string> Names(QListWidget* list) {
+    std::vector<std::string> out;
+    for (int r = 0; r < list->count(); ++r) out.push_back(list->item(r)->text().toStdString());
+    return out;
+}
+
+// A click of the mouse on a row, as the user gives it.
+void ClickRow(QListWidget* list, int row) {
+    const QPointF at = list->visualItemRect(list->item(row)).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+}
+
+void MiddlePress(QWidget* w) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST_F(ExportListRealTest, TheParametersTabListsSearchesSelectsAndMoves) {
+    Index.NumVelts = 1;
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    WithWindow([&](ExportListForm& f) {
+        SelectionLists& p = *f.Params;
+        // Without a selection file: the whole catalogue, in catalogue order.
+        ASSERT_EQ(p.available->count(), 265);
+        std::vector<std::string> catalogue;
+        for (const auto& r : xport::Catalogue()) catalogue.push_back(r.name);
+        EXPECT_EQ(Names(p.available), catalogue);
+        EXPECT_EQ(p.availableCount->text(), "265");
+        EXPECT_EQ(p.selectedCount->text(), "0");
+        EXPECT_EQ(p.defaults[0]->text().toStdString(), xport::Catalogue()[0].defaults.label);
+
+        // The search: name or default label, in any case; the window grows for the list.
+        f.Text5->setText("cape");
+        f.Command2->click();
+        ASSERT_EQ(f.List2->count(), 8);
+        EXPECT_TRUE(f.List2->item(0)->text().startsWith("CAPE Total")) << f.List2->item(0)->text().toStdString();
+        EXPECT_TRUE(f.List2->item(7)->text().startsWith("DCIN (DCAPE CIN)")) << f.List2->item(7)->text().toStdString();
+        EXPECT_EQ(f.Label10->text(), "8\n items found");
+        EXPECT_EQ(f.height(), 12135 / 15);
+        EXPECT_EQ(f.List2->palette().color(QPalette::Base), QColor(236, 253, 255));
+        f.Command4->click();
+        EXPECT_EQ(f.height(), 9200 / 15);
+        f.Text5->setText("   ");
+        f.Command2->click();
+        EXPECT_EQ(Sounds(services), (std::vector<std::string>{"thump.wav"}));
+        EXPECT_EQ(f.List2->count(), 8);
+
+        // 26 selections: the 26th scrolls the selected list by one row; the detail rows follow.
+        for (int i = 0; i < 26; ++i) {
+            p.available->setCurrentRow(0);
+            f.SSCommand7->click();
+        }
+        EXPECT_EQ(xport::XL.Sel.NumSelected, 26);
+        EXPECT_EQ(p.selected->count(), 26);
+        EXPECT_EQ(p.SelectedTop(), 1);
+        EXPECT_EQ(p.details[0][24]->text().toStdString(), xport::XL.Sel.SelLabel(26));
+        EXPECT_EQ(p.details[0][0]->text().toStdString(), xport::XL.Sel.SelLabel(2));
+        EXPECT_EQ(xport::XL.Sel.SelName(26), catalogue[25]);
+        EXPECT_EQ(p.available->count(), 239);
+        EXPECT_EQ(p.available->item(0)->text().toStdString(), catalogue[26]);
+        EXPECT_EQ(p.availableCount->text(), "239");
+        EXPECT_EQ(f.Label18_0->text(), " 26  Parameters");
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+
+        // The first row cannot move up, the last cannot move down.
+        const std::vector<std::string> before = Names(p.selected);
+        p.selected->setCurrentRow(0);
+        f.SSCommand6->click();
+        p.selected->setCurrentRow(25);
+        f.SSCommand5->click();
+        EXPECT_EQ(Names(p.selected), before);
+        EXPECT_EQ(xport::XL.Sel.SelName(1), catalogue[0]);
+        EXPECT_EQ(Sounds(services), (std::vector<std::string>{"thump.wav", "click_menu.wav", "click_menu.wav"}));
+        // Up from the last row: both lists and the entries exchange places.
+        f.SSCommand6->click();
+        EXPECT_EQ(p.selected->currentRow(), 24);
+        EXPECT_EQ(xport::XL.Sel.SelName(25), catalogue[25]);
+        EXPECT_EQ(xport::XL.Sel.SelName(26), catalogue[24]);
+        EXPECT_EQ(xport::XL.Sel.SelLabel(26), xport::Catalogue()[24].defaults.label);
+        EXPECT_EQ(p.selected->item(25)->text().toStdString(), catalogue[24]);
+        EXPECT_EQ(p.details[0][23]->text().toStdString(), xport::XL.Sel.SelLabel(25));
+
+        // The middle button shows the notice.
+        prompts.answer(platform::answer::OK);
+        MiddlePress(p.selected->viewport());
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "VELT Export");
+        EXPECT_EQ(prompts.asked().back().text.rfind("The Export form does not support mouse wheel functions.", 0), 0u);
+
+        // Clear: everything available again, in catalogue order, no question asked.
+        const std::size_t asked = prompts.asked().size();
+        f.SSCommand3->click();
+        EXPECT_EQ(prompts.asked().size(), asked);
+        EXPECT_EQ(Names(p.available), catalogue);
+        EXPECT_EQ(xport::XL.Sel.NumSelected, 0);
+        EXPECT_EQ(p.selectedCount->text(), "0");
+
+        // Removing the only selected row empties the list and hides the panel; the removed
+        // parameter goes to the end of the available list.
+        SelectParameter(f, "LCL Pressure");
+        ClickRow(p.selected, 0);
+        EXPECT_TRUE(f.Text3->isEnabled());
+        EXPECT_EQ(f.Text3->text(), "LCL Prs");
+        f.SSCommand4->click();
+        EXPECT_EQ(p.selected->count(), 0);
+        EXPECT_EQ(xport::XL.Sel.NumSelected, 0);
+        EXPECT_FALSE(f.Text3->isEnabled());
+        EXPECT_FALSE(f.Frame8->isVisibleTo(f.ParamPanel));
+        EXPECT_EQ(p.available->item(264)->text(), "LCL Pressure");
+        EXPECT_TRUE(p.details[0][0]->text().isEmpty());
+        // Nothing highlighted: the refusals.
+        prompts.answer(platform::answer::OK);
+        p.available->clearSelection();
+        f.SSCommand7->click();
+        EXPECT_EQ(prompts.asked().back().text, "Highlight an item in the Available Export Parameters column.");
+        EXPECT_EQ(prompts.asked().back().title, "No parameter selected");
+        f.SSCommand4->click();  // an empty selection: only the sound
+        f.SSCommand3->click();
+        EXPECT_EQ(Sounds(services).size(), 6u);
+    });
+}
+
+// The configuration panel of a highlighted entry: the groups of its kind, "Apply Changes",
+// the label's rules and the options-reference button.
+TEST_F(ExportListRealTest, TheParameterPanelShowsTheChoicesOfTheKindAndApplies) {
+    Index.NumVelts = 1;
+    std::string heightMsl;
+    for (const auto& r : xport::Catalogue())
+        if (r.defaults.kind == "HT" && r.defaults.mode == "MSL" && heightMsl.empty()) heightMsl = r.name;
+    ASSERT_FALSE(heightMsl.empty());
+    int tab = -1;
+    CommandWindows.Config = [&] { tab = Words.MSG == "Sounding" ? FileCmd.ConfigTab : -2; };
+    WithWindow([&](ExportListForm& f) {
+        SelectionLists& p = *f.Params;
+        for (const std::string& n : {heightMsl, std::string("LCL Pressure"), std::string("Storm Motion - Dir"),
+                                     std::string("Storm Motion - Spd"), std::string("CAPE Layer")})
+            SelectParameter(f, n);
+        auto shown = [&](QGroupBox* g) { return g->isVisibleTo(f.ParamPanel); };
+        const std::vector<QGroupBox*> groups{f.Frame6, f.Frame7, f.Frame10, f.Frame9, f.Frame12, f.Frame13, f.Frame32, f.Frame8};
+        auto visible = [&] {
+            std::vector<QGroupBox*> out;
+            for (QGroupBox* g : groups)
+                if (shown(g)) out.push_back(g);
+            return out;
+        };
+
+        ClickRow(p.selected, 0);  // HT, MSL
+        EXPECT_EQ(visible(), (std::vector<QGroupBox*>{f.Frame6, f.Frame7, f.Frame8}));
+        EXPECT_TRUE(f.Option[1]->isChecked());
+        EXPECT_TRUE(f.Option[4]->isChecked());
+        EXPECT_EQ(f.Combo1->currentText(), "1");
+        EXPECT_EQ(f.Frame6->pos(), QPoint(360 / 15, 1320 / 15));
+        EXPECT_EQ(f.Frame7->y(), 2760 / 15);
+        EXPECT_EQ(f.Frame8->y(), 4200 / 15);
+        EXPECT_FALSE(f.Command1->isEnabled());
+        EXPECT_FALSE(f.Command3->isVisibleTo(f.ParamPanel));
+        // Metres and AGL chosen, two decimals: applied together.
+        f.Option[2]->click();
+        f.Option[3]->click();
+        f.Combo1->setCurrentIndex(2);
+        emit f.Combo1->activated(2);
+        EXPECT_TRUE(f.Command1->isEnabled());
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelUnits(1), "m");
+        EXPECT_EQ(xport::XL.Sel.SelMode(1), "AGL");
+        EXPECT_EQ(xport::XL.Sel.SelDecimals(1), ".01");
+        EXPECT_EQ(p.details[1][0]->text(), "m");
+        EXPECT_EQ(p.details[2][0]->text(), "AGL");
+        EXPECT_FALSE(f.Command1->isEnabled());
+
+        // A fixed unit stays when only the label changes; the label holds at most 20 characters.
+        ClickRow(p.selected, 1);
+        EXPECT_EQ(visible(), (std::vector<QGroupBox*>{f.Frame8}));
+        f.Text3->setText("Lifted Condensation ");
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(f.Text3, &key);
+        EXPECT_EQ(f.Text3->text(), "Lifted Condensation ");
+        f.Text3->setText("LCL p");
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(2), "LCL p");
+        EXPECT_EQ(xport::XL.Sel.SelUnits(2), "mb");
+        EXPECT_EQ(p.details[0][1]->text(), "LCL p");
+
+        // A text entry: no groups, empty mode and decimals stored.
+        ClickRow(p.selected, 2);
+        EXPECT_TRUE(visible().empty());
+        EXPECT_TRUE(f.Command3->isVisibleTo(f.ParamPanel));
+        f.Text3->setText("Dir");
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(3), "Dir");
+        EXPECT_EQ(xport::XL.Sel.SelMode(3), "");
+        EXPECT_EQ(xport::XL.Sel.SelDecimals(3), "");
+
+        // A speed with a topic: the tall button and the units group below it.
+        ClickRow(p.selected, 3);
+        EXPECT_EQ(f.Command3->height(), 855 / 15);
+        EXPECT_TRUE(f.Command3->text().endsWith("See Storm Motion Prediction options")) << f.Command3->text().toStdString();
+        EXPECT_EQ(f.Command3->text().count("\r\n"), 2);
+        EXPECT_EQ(f.Frame12->y(), 2535 / 15);
+        EXPECT_TRUE(f.Option[9]->isChecked());
+
+        // A comma: refused under CSV with the focus kept, applied under TSV; an empty label is
+        // never stored.
+        f.Text3->setText("Spd,kts");
+        prompts.answer(platform::answer::OK);
+        f.Command1->click();
+        EXPECT_EQ(prompts.asked().back().title, "CSV format restriction");
+        EXPECT_EQ(prompts.asked().back().text,
+                  "Commas can not be used in the Label's text, however\rcommas can be used with the TSV format option.\r\n\r\n"
+                  "See the Export Options tab's 'Spreadsheet Format' options.");
+        EXPECT_EQ(xport::XL.Sel.SelLabel(4), "Storm Spd");
+        f.SSOption8->click();
+        ClickRow(p.selected, 3);
+        f.Text3->setText("Spd,kts");
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(4), "Spd,kts");
+        f.Text3->clear();
+        f.Command1->click();
+        EXPECT_EQ(xport::XL.Sel.SelLabel(4), "Spd,kts");
+
+        // "F9.3": the Program Options at their third page.
+        ClickRow(p.selected, 4);
+        f.Command3->click();
+        EXPECT_EQ(tab, 2);
+        // A target the window does not know opens nothing.
+        xport::XL.Sel.SelOptionsRef(5) = "F9.9,Somewhere";
+        prompts.answer(platform::answer::OK);
+        tab = -1;
+        f.Command3->click();
+        EXPECT_EQ(prompts.asked().back().text, "Problem value = F9.9");
+        EXPECT_EQ(prompts.asked().back().title, "Export/Cmd3a");
+        EXPECT_EQ(tab, -1);
+        // Highlighting an available row hides the panel.
+        ClickRow(p.available, 0);
+        EXPECT_TRUE(visible().empty());
+        EXPECT_FALSE(f.Text3->isEnabled());
+    });
+    CommandWindows.Config = nullptr;
+}
+
+// The Sounding Elements tab: the catalogue, the search, the refusals, "<<" and the file that
+// "Save Changes" writes between the other two.
+TEST_F(ExportListRealTest, TheElementsTabSelectsSearchesAndSavesItsFile) {
+    Index.NumVelts = 1;
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    std::vector<std::string> catalogue;
+    WithWindow([&](ExportListForm& f) {
+        SelectionLists& e = *f.Elems;
+        ASSERT_EQ(e.available->count(), 40);
+        catalogue = Names(e.available);
+        EXPECT_EQ(catalogue.front(), " Level #");
+        EXPECT_EQ(e.defaults[0]->text(), "#");
+        EXPECT_EQ(f.Label19->text(), "  Default  Labels");
+        f.Text10->setText("temp");
+        f.Command9->click();
+        ASSERT_EQ(f.List2->count(), 9);
+        EXPECT_TRUE(f.List2->item(0)->text().startsWith("Equivalent Potential Temperature"));
+        EXPECT_TRUE(f.List2->item(8)->text().startsWith("Wet-bulb Potential Temperature"));
+        EXPECT_EQ(f.Label10->text(), "9\n items found");
+        const auto found = f.List2->findItems("Temperature ", Qt::MatchStartsWith);
+        ASSERT_FALSE(found.empty());
+        const std::string line = found[0]->text().toStdString();
+        EXPECT_EQ(line, "Temperature  . . . . . . . . . . . . TMP");
+        EXPECT_EQ(line.find("TMP"), 37u);  // column 38
+        f.Command4->click();
+
+        // All 40 selected: ">" only plays the sound.
+        for (int i = 0; i < 40; ++i) {
+            e.available->setCurrentRow(0);
+            f.SSCommand10->click();
+        }
+        EXPECT_EQ(xport::XL.NumSelElements, 40);
+        EXPECT_EQ(e.available->count(), 0);
+        const std::size_t asked = prompts.asked().size();
+        f.SSCommand10->click();
+        EXPECT_EQ(prompts.asked().size(), asked);
+        EXPECT_EQ(Sounds(services), (std::vector<std::string>{"thump.wav"}));
+        EXPECT_EQ(f.Label18_1->text(), " 40  Elements");
+        // "<<": every element available again in catalogue order.
+        f.SSCommand12->click();
+        EXPECT_EQ(Names(e.available), catalogue);
+        EXPECT_EQ(xport::XL.NumSelElements, 0);
+
+        // Three chosen, the second moved up, then saved.
+        for (const char* n : {"Pressure", "Temperature", "Dewpoint"}) {
+            e.available->setCurrentRow(RowOf(e.available, n));
+            f.SSCommand10->click();
+        }
+        e.selected->setCurrentRow(1);
+        f.SSCommand13->click();
+        EXPECT_EQ(Names(e.selected), (std::vector<std::string>{"Temperature", "Pressure", "Dewpoint"}));
+        EXPECT_EQ(xport::XL.Elem.ElemLabel(1), "TMP");
+        EXPECT_EQ(e.details[0][0]->text(), "TMP");
+        EXPECT_EQ(e.details[1][1]->text(), "mb");
+        // Removing from an empty selected highlight: the message of the elements tab.
+        e.selected->clearSelection();
+        prompts.answer(platform::answer::OK);
+        f.SSCommand11->click();
+        EXPECT_EQ(prompts.asked().back().text, "Highlight an item in the Selected Export Parameters column.");
+        f.SSCommand9->click();
+    });
+    const auto lines = TextLines(ReadAll(user() + "/VELT0.EXS"));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[3], "\"TT\",\"Temperature\",\"TMP\",\"C\",\"\",\".1\",\"\"");
+    EXPECT_EQ(lines[4], "\"NU\",\"Pressure\",\"PRS\",\"mb\",\"\",\"1\",\"\"");
+    // The next opening reads the selection back.
+    WithWindow([&](ExportListForm& f) {
+        EXPECT_EQ(Names(f.Elems->selected), (std::vector<std::string>{"Temperature", "Pressure", "Dewpoint"}));
+        EXPECT_EQ(f.Elems->available->count(), 37);
+        EXPECT_EQ(f.Elems->selectedCount->text(), "3");
+    });
+}
+
+// ---- The element rows on the real IGRA soundings ---------------------------------------------
+
+// The rows of a CSV file as Python's csv module reads them (rows differ in length).
+std::vector<std::vector<std::string>> CsvRows(const std::string& path) {
+    QProcess p;
+    p.start("python3", {"-c",
+                        "import csv, json, sys\n"
+                        "print(json.dumps(list(csv.reader(open(sys.argv[1], newline='', encoding='latin-1')))))",
+                        QString::fromStdString(path)});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& r : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+        std::vector<std::string> row;
+        for (const auto& c : r.toArray()) row.push_back(c.toString().toStdString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string ElementSet(const std::string& depressionUnits) {
+    return "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n5\r\n"
+           "\"  \",\" Level #\",\"#\",\"\",\"\",\"\",\"\"\r\n"
+           "\"NU\",\"Pressure\",\"PRS\",\"mb\",\"\",\"1\",\"\"\r\n"
+           "\"TT\",\"Temperature\",\"TMP\",\"C\",\"\",\".1\",\"\"\r\n"
+           "\"TT\",\"Dewpoint\",\"DEW\",\"C\",\"\",\".1\",\"\"\r\n"
+           "\"TT\",\"Dewpoint Depression\",\"T-TD\",\"" +
+           depressionUnits + "\",\"\",\".1\",\"\"\r\n";
+}
+
+TEST_F(ExportListRealTest, TheElementRowsOfTheIgraSoundingsReadBackAsTheirLevels) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL",
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n1\r\n"
+              "\"  \",\" Record #\",\"#\",\"\",\"\",\"\",\"\"\r\n");
+    dir.write("user/VELT0.EXS", ElementSet("C"));
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const std::string sheet = dump() + "/levels.csv";
+    ExportFromMenu(w, sheet, [](ExportListForm& f) {
+        EXPECT_EQ(f.Label18_1->text().toStdString(), "  5  Elements");
+        f.SSOption2->click();
+        f.SSOption9->click();
+    });
+    const auto rows = CsvRows(sheet);
+    const std::vector<std::string> header{"#", "PRS", "TMP", "DEW", "T-TD"};
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0], std::vector<std::string>{"#"});
+    EXPECT_EQ(rows[1], std::vector<std::string>{"1"});
+    EXPECT_EQ(rows[2], header);
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"1", "992", "3.8", "1.6", "2.2"}));
+    // Each sounding: its row, the element header, one row per merged level numbered from 1.
+    std::vector<std::size_t> headers;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] == header) headers.push_back(r);
+    ASSERT_EQ(headers.size(), 3u);
+    for (std::size_t s = 0; s < 3; ++s) {
+        EXPECT_EQ(rows[headers[s] - 1], std::vector<std::string>{std::to_string(s + 1)});
+        const std::size_t end = s + 1 < 3 ? headers[s + 1] - 1 : rows.size();
+        for (std::size_t r = headers[s] + 1; r < end; ++r) EXPECT_EQ(rows[r][0], std::to_string(r - headers[s]));
+    }
+    bool found850 = false;
+    for (std::size_t r = headers[0] + 1; r + 1 < headers[1]; ++r)
+        if (rows[r][1] == "850") {
+            found850 = true;
+            EXPECT_EQ(rows[r], (std::vector<std::string>{rows[r][0], "850", "-1.5", "-1.7", "0.2"}));
+        }
+    EXPECT_TRUE(found850);
+
+    // The depression is a difference of temperatures in every unit.
+    const struct {
+        const char *units, *at850;
+    } units[] = {{"F", "0.4"}, {"K", "0.2"}};
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.units);
+        dir.write("user/VELT0.EXS", ElementSet(u.units));
+        const std::string one = dump() + "/one_" + u.units + ".csv";
+        ExportFromMenu(w, one, [](ExportListForm& f) { f.SSOption1->click(); });
+        const auto r = CsvRows(one);
+        bool seen = false;
+        for (const auto& row : r)
+            if (row.size() == 5 && row[1] == "850") {
+                seen = true;
+                EXPECT_EQ(row[4], u.at850);
+            }
+        EXPECT_TRUE(seen);
+    }
+
+    // As text: two elements give two lines per merged level.
+    dir.write("user/VELT0.EXS", "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n2\r\n"
+                                "\"TT\",\"Temperature\",\"TMP\",\"C\",\"\",\".1\",\"\"\r\n"
+                                "\"NU\",\"Pressure\",\"PRS\",\"mb\",\"\",\"1\",\"\"\r\n");
+    const std::string text = dump() + "/levels.txt";
+    ExportFromMenu(w, text, [](ExportListForm& f) {
+        f.SSOption1->click();
+        f.SSOption6->click();
+    });
+    const auto lines = TextLines(ReadAll(text));
+    const std::size_t levels = headers[1] - headers[0] - 2;
+    std::size_t elementLines = 0;
+    for (const auto& l : lines)
+        if (l.rfind("\"Temperature\",\"TMP = \",", 0) == 0 || l.rfind("\"Pressure\",\"PRS = \",", 0) == 0) ++elementLines;
+    EXPECT_EQ(elementLines, 2 * levels);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "\"Temperature\",\"TMP = \",3.8"), lines.end());
 }
 
 }  // namespace
