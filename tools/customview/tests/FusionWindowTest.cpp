@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/ControlImage.h"
+#include "formats/GribState.h"
+#include "formats/GridArrays.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/Forms.h"
@@ -40,6 +44,10 @@
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/maps/GridFinders.h"
+#include "tools/maps/GridMapState.h"
+#include "tools/maps/ui/WorldMapWindow.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 namespace {
@@ -670,6 +678,127 @@ TEST_F(FusionWindowTest, AMissingAutoLoadFileIsReportedOnceAndRemovedFromTheView
     EXPECT_TRUE(Start.LoadQueue.empty());
     EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[2], "\"\",\"" + dir.path() + "/\",\"Fusion\",\"\"");
     EXPECT_EQ(FusionWindow()->windowTitle().toStdString(), "VELT Custom View ");
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+void ResetGrids() {
+    grib::Grib = {};
+    Grids = {};
+    GridRoad = {};
+    GridMap = {};
+    XWin = {};
+}
+
+// Runs `act` on the grid map once it is shown (inside its modal loop).
+void WhenTheMapShows(std::function<void(WorldMap&)> act) {
+    auto* poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* map = dynamic_cast<WorldMap*>(platform::Forms::Find("WorldMap"));
+        if (!map || !map->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*map);
+    });
+    poll->start(10);
+}
+
+// A click on the map at the grid point of column 47, row 33 (about 40.61 N, 100.55 W).
+void ClickGridPoint(WorldMap& map) {
+    GridMap.CursorLat = static_cast<float>(Grids.LatLon3D(47, 33, 1));
+    GridMap.CursorLon = static_cast<float>(Grids.LatLon3D(47, 33, 2));
+    GridMap.AwaitMouseDown = 0;
+    gridmap::FindGridPoints();
+    map.Picture2_MouseUp(1, 0, 0);
+}
+
+TEST_F(FusionWindowTest, AGribFileShowsTheGridMapAndTheClickedPlaceFillsThePanel) {
+    VELT_REQUIRE_SAMPLE(grb, "grib/eta_2004120812_f24.grb");
+    ResetGrids();
+    InstallWorldMap();
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    const QImage before = w.Picture1[0]->surface().image().copy();
+    std::string caption, caller;
+    WhenTheMapShows([&](WorldMap& map) {
+        caption = map.windowTitle().toStdString();
+        caller = GridRoad.MapCaller;
+        ClickGridPoint(map);
+    });
+    prompts.clear();
+    Paths.DriveD = fs::path(grb).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(grb).filename().string();
+    w.mnuOpen_Click();
+    EXPECT_EQ(caption, " VELT GRIB Map for:  eta_2004120812_f24.grb");
+    EXPECT_EQ(caller, "Fusion");
+    EXPECT_FALSE(platform::Forms::IsLoaded("WorldMap"));
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Paths.DataFileName, "DecodedBINARYfile.txt");
+    ASSERT_GE(Snd.PresLvl, 10);
+    EXPECT_NEAR(Snd.PRS(1), 908.9, 0.05);
+    EXPECT_FALSE(Snd.VELTNAME.empty());
+    EXPECT_GT(test::DifferingPixels(w.Picture1[0]->surface().image(), before), 1000);
+    EXPECT_EQ(w.windowTitle().toStdString().rfind("VELT Custom View  -- Sounding file:  ", 0), 0u);
+
+    // Back to the grid the sounding came from: the map opens again without a file being
+    // asked for, and a map closed without a choice leaves the dialog in the grid's folder.
+    ClearData();
+    Snd = {};
+    MainWin.BinKind = "GRIB";
+    MainWin.BinFile = fs::path(grb).filename().string();
+    MainWin.BinDrive = fs::path(grb).parent_path().string() + "/";
+    bool shownAgain = false;
+    WhenTheMapShows([&](WorldMap& map) {
+        shownAgain = true;
+        ClickGridPoint(map);
+    });
+    prompts.clear();
+    w.mnuOpen_Click();
+    EXPECT_TRUE(shownAgain);
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_GE(Snd.PresLvl, 10);
+    EXPECT_NEAR(Snd.PRS(1), 908.9, 0.05);
+    ResetGrids();
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, AFailedLoadLeavesTheEmptyDiagram) {
+    const std::string good = SmallRaw("GOOD.RAW", {{1000, 20, 10}, {925, 15, 5}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    const std::string bytes = test::ReadAll(good);
+    dir.write("data/CUT.RAW", bytes.substr(0, bytes.size() / 3));
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    const QImage empty = w.Picture1[0]->surface().image().copy();
+    Paths.DriveD = dir.file("data") + "/";
+    Start.LoadQueue = "GOOD.RAW";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    w.Fuser();
+    const QImage shown = w.Picture1[0]->surface().image().copy();
+    ASSERT_GT(test::DifferingPixels(shown, empty), 1000);
+
+    // The batch processor's open draws nothing itself: the cut file's failure leaves no trace
+    // of the sounding before it.
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    Paths.DriveD = dir.file("data") + "/";
+    Start.LoadQueue = "CUT.RAW";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(Snd.PresLvl, 0);
+    // The panel holds the empty diagram, drawn afresh in the program's own fonts.
+    EXPECT_GT(test::DifferingPixels(w.Picture1[0]->surface().image(), shown), 10000);
 }
 
 }  // namespace
