@@ -32,15 +32,19 @@
 #include "formats/GribState.h"
 #include "formats/GridArrays.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
@@ -799,6 +803,74 @@ TEST_F(FusionWindowTest, AFailedLoadLeavesTheEmptyDiagram) {
     EXPECT_EQ(Snd.PresLvl, 0);
     // The panel holds the empty diagram, drawn afresh in the program's own fonts.
     EXPECT_GT(test::DifferingPixels(w.Picture1[0]->surface().image(), shown), 10000);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, AnOpenedFileNamesTheTitleAndTopsTheRecentFiles) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    Pgm.RecentFilesMain = -1;
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    prompts.clear();
+    prompts.answerFiles({oun});
+    w.mnuOpen->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(MainWin.OverlayTitle, "OUN_2011052212.txt  --  " + RemoveBlankExtras_s(Snd.VELTINFO));
+    EXPECT_EQ(MainWin.OverlayTitle.find("   "), std::string::npos);
+    EXPECT_EQ(GetRecentFiles(), std::vector<std::string>{folder + "OUN_2011052212.txt"});
+    EXPECT_EQ(Paths.DataFileName, folder + "OUN_2011052212.txt");
+
+    // A cancelled choice keeps the sounding and adds nothing to the list.
+    prompts.clear();
+    prompts.answerFiles({});
+    w.mnuOpen->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(GetRecentFiles(), std::vector<std::string>{folder + "OUN_2011052212.txt"});
+}
+
+TEST_F(FusionWindowTest, AnAircraftProfileAsksForItsGroundLevelUnlessNobodyWatches) {
+    // An aircraft listing: fixed columns of pressure altitude, pressure, T, Td, direction, speed.
+    dir.write("data/ACARS.TXT", "\r\nDEN ascent flight 1234\r\n P_alt   mb    T    Td     dir  kt\r\n"
+                                "    ft   mb    C     C     deg  kt\r\n------------------------------------\r\n"
+                                "  5000  850  15.0  10.0    270   20\r\n"
+                                " 10000  700   5.0  -5.0    280   30\r\n"
+                                " 20000  460 -20.0 -30.0    290   40\r\n"
+                                " 25000  400 -30.0 -40.0    310   50\r\n");
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    int asked = 0;
+    const auto kept = CommandWindows.Dialogs["ACARSform"];
+    CommandWindows.Dialogs["ACARSform"] = [&] {
+        ++asked;
+        AircraftSurface.SurfaceAdded = -1;
+    };
+    struct Case {
+        const char* what;
+        int16_t timerActive;
+        int asked;
+        int16_t altered;
+    };
+    for (const Case& c : {Case{"a person opens it", 0, 1, -1}, Case{"the batch timer runs", -1, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        asked = 0;
+        MainWin.SoundingAltered = 0;
+        Modes.TimerActive = c.timerActive;
+        Paths.DriveD = dir.file("data") + "/";
+        Start.LoadQueue = "ACARS.TXT";
+        Words.MSG = "from Timer";
+        w.mnuOpen_Click();
+        ASSERT_EQ(Snd.DataForm_s, "ACARS");
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(MainWin.SoundingAltered, c.altered);
+    }
+    Modes.TimerActive = 0;
+    CommandWindows.Dialogs["ACARSform"] = kept;
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "mainwindow/HodoOptions.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
 #include "platform/Colors.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -59,6 +60,7 @@
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 #include "sounding/TextHelpers.h"
+#include "sounding/AircraftSurface.h"
 #include "soundingram/GramState.h"
 #include "soundingram/ProfileCache.h"
 #include "tools/customview/CustomViewFiles.h"
@@ -1054,15 +1056,42 @@ void Fusion::mnuOpen_Click() {
             ReadIndexFile();
             EraseDATM();
         }
-        // 10.
+        // 10. The title text names the grid file a sounding was made from.
+        const MainWindowState& m = MainWin;
+        const bool gridSource = !m.BinFile.empty();
+        MainWin.OverlayTitle = (gridSource ? m.BinFile : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
         show();
         Words.DataSet_s.clear();
-        if (!batch) Fuser();
+        if (!batch) {
+            Fuser();
+            // A file that loaded goes to the top of the recent files; a cancelled choice adds
+            // nothing.
+            if (!Modes.MultiFileRun && !Paths.DataFileName.empty() && !Snd.VELTNAME.empty()) {
+                Paths.DataFileName = gridSource ? m.BinDrive + m.BinFile : Paths.DriveD + Snd.VELTNAME;
+                MakeRecentFiles(Paths.DataFileName);
+            }
+        }
     }
     // 11.
     Titles();
     HideProcessPanel();
     platform::Forms::Unload("FileList");
+    // 12. An aircraft profile has no ground level until the user adds one; a run nobody
+    // watches goes on without it.
+    if (Snd.DataForm_s == "ACARS" && !Snd.VELTNAME.empty() && !AircraftSurface.SurfaceAdded && !Modes.unattended()) {
+        const auto it = CommandWindows.Dialogs.find("ACARSform");
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion("The aircraft-sounding surface dialog");
+        } else {
+            it->second();
+            if (AircraftSurface.SurfaceAdded) {
+                VeltCalc(0);
+                FusionWin.SequenceRedraw = 0;
+                ViewPanels(-1);
+                MainWin.SoundingAltered = -1;
+            }
+        }
+    }
     TimersOn();
 }
 
