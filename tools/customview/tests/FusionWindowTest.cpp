@@ -741,10 +741,9 @@ TEST_F(FusionWindowTest, AGribFileShowsTheGridMapAndTheClickedPlaceFillsThePanel
     EXPECT_EQ(caller, "Fusion");
     EXPECT_FALSE(platform::Forms::IsLoaded("WorldMap"));
     EXPECT_TRUE(prompts.asked().empty());
-    EXPECT_EQ(Paths.DataFileName, "DecodedBINARYfile.txt");
+    EXPECT_EQ(Snd.VELTNAME, "DecodedBINARYfile.txt");
     ASSERT_GE(Snd.PresLvl, 10);
     EXPECT_NEAR(Snd.PRS(1), 908.9, 0.05);
-    EXPECT_FALSE(Snd.VELTNAME.empty());
     EXPECT_GT(test::DifferingPixels(w.Picture1[0]->surface().image(), before), 1000);
     EXPECT_EQ(w.windowTitle().toStdString().rfind("VELT Custom View  -- Sounding file:  ", 0), 0u);
 
