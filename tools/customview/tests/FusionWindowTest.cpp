@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,19 +29,29 @@
 #include "core/tests/support/TestSupport.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/ControlImage.h"
+#include "formats/GribState.h"
+#include "formats/GridArrays.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "sounding/AnalysisState.h"
+#include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/TextHelpers.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/maps/GridFinders.h"
+#include "tools/maps/GridMapState.h"
+#include "tools/maps/ui/WorldMapWindow.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 namespace {
@@ -670,6 +682,194 @@ TEST_F(FusionWindowTest, AMissingAutoLoadFileIsReportedOnceAndRemovedFromTheView
     EXPECT_TRUE(Start.LoadQueue.empty());
     EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[2], "\"\",\"" + dir.path() + "/\",\"Fusion\",\"\"");
     EXPECT_EQ(FusionWindow()->windowTitle().toStdString(), "VELT Custom View ");
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+void ResetGrids() {
+    grib::Grib = {};
+    Grids = {};
+    GridRoad = {};
+    GridMap = {};
+    XWin = {};
+}
+
+// Runs `act` on the grid map once it is shown (inside its modal loop).
+void WhenTheMapShows(std::function<void(WorldMap&)> act) {
+    auto* poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* map = dynamic_cast<WorldMap*>(platform::Forms::Find("WorldMap"));
+        if (!map || !map->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*map);
+    });
+    poll->start(10);
+}
+
+// A click on the map at the grid point of column 47, row 33 (about 40.61 N, 100.55 W).
+void ClickGridPoint(WorldMap& map) {
+    GridMap.CursorLat = static_cast<float>(Grids.LatLon3D(47, 33, 1));
+    GridMap.CursorLon = static_cast<float>(Grids.LatLon3D(47, 33, 2));
+    GridMap.AwaitMouseDown = 0;
+    gridmap::FindGridPoints();
+    map.Picture2_MouseUp(1, 0, 0);
+}
+
+TEST_F(FusionWindowTest, AGribFileShowsTheGridMapAndTheClickedPlaceFillsThePanel) {
+    VELT_REQUIRE_SAMPLE(grb, "grib/eta_2004120812_f24.grb");
+    ResetGrids();
+    InstallWorldMap();
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    const QImage before = w.Picture1[0]->surface().image().copy();
+    std::string caption, caller;
+    WhenTheMapShows([&](WorldMap& map) {
+        caption = map.windowTitle().toStdString();
+        caller = GridRoad.MapCaller;
+        ClickGridPoint(map);
+    });
+    prompts.clear();
+    Paths.DriveD = fs::path(grb).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(grb).filename().string();
+    w.mnuOpen_Click();
+    EXPECT_EQ(caption, " VELT GRIB Map for:  eta_2004120812_f24.grb");
+    EXPECT_EQ(caller, "Fusion");
+    EXPECT_FALSE(platform::Forms::IsLoaded("WorldMap"));
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Snd.VELTNAME, "DecodedBINARYfile.txt");
+    ASSERT_GE(Snd.PresLvl, 10);
+    EXPECT_NEAR(Snd.PRS(1), 908.9, 0.05);
+    EXPECT_GT(test::DifferingPixels(w.Picture1[0]->surface().image(), before), 1000);
+    EXPECT_EQ(w.windowTitle().toStdString().rfind("VELT Custom View  -- Sounding file:  ", 0), 0u);
+
+    // Back to the grid the sounding came from: the map opens again without a file being
+    // asked for, and a map closed without a choice leaves the dialog in the grid's folder.
+    ClearData();
+    Snd = {};
+    MainWin.BinKind = "GRIB";
+    MainWin.BinFile = fs::path(grb).filename().string();
+    MainWin.BinDrive = fs::path(grb).parent_path().string() + "/";
+    bool shownAgain = false;
+    WhenTheMapShows([&](WorldMap& map) {
+        shownAgain = true;
+        ClickGridPoint(map);
+    });
+    prompts.clear();
+    w.mnuOpen_Click();
+    EXPECT_TRUE(shownAgain);
+    EXPECT_TRUE(prompts.asked().empty());
+    ASSERT_GE(Snd.PresLvl, 10);
+    EXPECT_NEAR(Snd.PRS(1), 908.9, 0.05);
+    ResetGrids();
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, AFailedLoadLeavesTheEmptyDiagram) {
+    const std::string good = SmallRaw("GOOD.RAW", {{1000, 20, 10}, {925, 15, 5}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    const std::string bytes = test::ReadAll(good);
+    dir.write("data/CUT.RAW", bytes.substr(0, bytes.size() / 3));
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    const QImage empty = w.Picture1[0]->surface().image().copy();
+    Paths.DriveD = dir.file("data") + "/";
+    Start.LoadQueue = "GOOD.RAW";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    w.Fuser();
+    const QImage shown = w.Picture1[0]->surface().image().copy();
+    ASSERT_GT(test::DifferingPixels(shown, empty), 1000);
+
+    // The batch processor's open draws nothing itself: the cut file's failure leaves no trace
+    // of the sounding before it.
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    Paths.DriveD = dir.file("data") + "/";
+    Start.LoadQueue = "CUT.RAW";
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(Snd.PresLvl, 0);
+    // The panel holds the empty diagram, drawn afresh in the program's own fonts.
+    EXPECT_GT(test::DifferingPixels(w.Picture1[0]->surface().image(), shown), 10000);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(FusionWindowTest, AnOpenedFileNamesTheTitleAndTopsTheRecentFiles) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    Pgm.RecentFilesMain = -1;
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    prompts.clear();
+    prompts.answerFiles({oun});
+    w.mnuOpen->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(MainWin.OverlayTitle, "OUN_2011052212.txt  --  " + RemoveBlankExtras_s(Snd.VELTINFO));
+    EXPECT_EQ(MainWin.OverlayTitle.find("   "), std::string::npos);
+    EXPECT_EQ(GetRecentFiles(), std::vector<std::string>{folder + "OUN_2011052212.txt"});
+    EXPECT_EQ(Paths.DataFileName, folder + "OUN_2011052212.txt");
+
+    // A cancelled choice keeps the sounding and adds nothing to the list.
+    prompts.clear();
+    prompts.answerFiles({});
+    w.mnuOpen->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(GetRecentFiles(), std::vector<std::string>{folder + "OUN_2011052212.txt"});
+}
+
+TEST_F(FusionWindowTest, AnAircraftProfileAsksForItsGroundLevelUnlessNobodyWatches) {
+    // An aircraft listing: fixed columns of pressure altitude, pressure, T, Td, direction, speed.
+    dir.write("data/ACARS.TXT", "\r\nDEN ascent flight 1234\r\n P_alt   mb    T    Td     dir  kt\r\n"
+                                "    ft   mb    C     C     deg  kt\r\n------------------------------------\r\n"
+                                "  5000  850  15.0  10.0    270   20\r\n"
+                                " 10000  700   5.0  -5.0    280   30\r\n"
+                                " 20000  460 -20.0 -30.0    290   40\r\n"
+                                " 25000  400 -30.0 -40.0    310   50\r\n");
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    int asked = 0;
+    const auto kept = CommandWindows.Dialogs["ACARSform"];
+    CommandWindows.Dialogs["ACARSform"] = [&] {
+        ++asked;
+        AircraftSurface.SurfaceAdded = -1;
+    };
+    struct Case {
+        const char* what;
+        int16_t timerActive;
+        int asked;
+        int16_t altered;
+    };
+    for (const Case& c : {Case{"a person opens it", 0, 1, -1}, Case{"the batch timer runs", -1, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        asked = 0;
+        MainWin.SoundingAltered = 0;
+        Modes.TimerActive = c.timerActive;
+        Paths.DriveD = dir.file("data") + "/";
+        Start.LoadQueue = "ACARS.TXT";
+        Words.MSG = "from Timer";
+        w.mnuOpen_Click();
+        ASSERT_EQ(Snd.DataForm_s, "ACARS");
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(MainWin.SoundingAltered, c.altered);
+    }
+    Modes.TimerActive = 0;
+    CommandWindows.Dialogs["ACARSform"] = kept;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
+#include "core/Hooks.h"
 #include "core/DiagramLayout.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
@@ -38,11 +39,14 @@
 #include "diagram/ReferenceCurves.h"
 #include "diagram/ToolPanels.h"
 #include "diagram/WindSymbol.h"
+#include "formats/GridArrays.h"
+#include "formats/NetCdfRead.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HodoOptions.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
 #include "platform/Colors.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -50,11 +54,13 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadDriver.h"
+#include "sounding/LoadState.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 #include "sounding/TextHelpers.h"
+#include "sounding/AircraftSurface.h"
 #include "soundingram/GramState.h"
 #include "soundingram/ProfileCache.h"
 #include "tools/customview/CustomViewFiles.h"
@@ -1050,15 +1056,42 @@ void Fusion::mnuOpen_Click() {
             ReadIndexFile();
             EraseDATM();
         }
-        // 10.
+        // 10. The title text names the grid file a sounding was made from.
+        const MainWindowState& m = MainWin;
+        const bool gridSource = !m.BinFile.empty();
+        MainWin.OverlayTitle = (gridSource ? m.BinFile : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
         show();
         Words.DataSet_s.clear();
-        if (!batch) Fuser();
+        if (!batch) {
+            Fuser();
+            // A file that loaded goes to the top of the recent files; a cancelled choice adds
+            // nothing.
+            if (!Modes.MultiFileRun && !Paths.DataFileName.empty() && !Snd.VELTNAME.empty()) {
+                Paths.DataFileName = gridSource ? m.BinDrive + m.BinFile : Paths.DriveD + Snd.VELTNAME;
+                MakeRecentFiles(Paths.DataFileName);
+            }
+        }
     }
     // 11.
     Titles();
     HideProcessPanel();
     platform::Forms::Unload("FileList");
+    // 12. An aircraft profile has no ground level until the user adds one; a run nobody
+    // watches goes on without it.
+    if (Snd.DataForm_s == "ACARS" && !Snd.VELTNAME.empty() && !AircraftSurface.SurfaceAdded && !Modes.unattended()) {
+        const auto it = CommandWindows.Dialogs.find("ACARSform");
+        if (it == CommandWindows.Dialogs.end() || !it->second) {
+            NotInThisVersion("The aircraft-sounding surface dialog");
+        } else {
+            it->second();
+            if (AircraftSurface.SurfaceAdded) {
+                VeltCalc(0);
+                FusionWin.SequenceRedraw = 0;
+                ViewPanels(-1);
+                MainWin.SoundingAltered = -1;
+            }
+        }
+    }
     TimersOn();
 }
 
@@ -1071,11 +1104,49 @@ void Fusion::FusionDataAccess() {
     f.NewFileLoad = 0;
     const std::string notedFolder = newFile ? std::string() : Paths.DriveD;
     std::string outcome;
-    // 3. GRIB and netCDF grids reach the grid map's stand-in inside the load driver.
-    VeltLoad();
+    MainWindowState& m = MainWin;
+    // 2. A return to the grid file the current sounding was made from: its reader or its map
+    // makes the next sounding; a map closed without one leaves the open dialog in its folder.
+    bool fromGrid = false;
+    if (!m.BinFile.empty()) {
+        Words.MSG.clear();
+        if (m.BinKind == form::NetCdf) {
+            Paths.DriveFileName = m.BinDrive + m.BinFile;
+            Words.OtherMSG = "ReturnEntry";
+            netCDFdecoderBINARY();
+            Words.MSG = "GO";
+        } else if (m.BinKind == form::Grib) {
+            if (OpenGridMapHere()) return;
+            Words.MSG = "GO";
+        }
+        if (Words.MSG == "GO") {
+            if (!Modes.SoundingramMode) Draw.DrawSurface = &WindowSurface();
+            if (!Paths.DataFileName.empty()) {
+                fromGrid = true;
+            } else {
+                Paths.DriveD = m.BinDrive;
+                Snd.VELTNAME.clear();
+            }
+        }
+    }
+    if (!fromGrid) {
+        // 3. netCDF grids reach the grid map inside their reader.
+        VeltLoad();
+        // 4. A GRIB file: the sounding is made on the grid map.
+        if (Snd.DataForm_s == form::Grib && !Paths.DataFileName.empty()) {
+            Draw.DrawSurface = &WindowSurface();
+            Words.MSG.clear();
+            if (OpenGridMapHere()) return;
+            Draw.DrawSurface = &WindowSurface();
+        }
+    }
     enum class Next { Analyse, Clear, End, Dialog } next;
     std::string pendingName, pendingInfo, pendingFolder;
-    if (Paths.DataFileName.empty()) {
+    if (Paths.DataFileName.empty() && Snd.LoadResult == "ERROR") {
+        // The reader failed on the file after it had emptied the current sounding and the load
+        // driver forgot the file: the failure's clean-up, not the previous name over no data.
+        next = Next::Clear;
+    } else if (Paths.DataFileName.empty()) {
         // 5. Nothing new: what was shown stays.
         if (notedInfo.empty()) {
             Snd.VELTNAME.clear();
@@ -1146,6 +1217,8 @@ void Fusion::FusionDataAccess() {
                 ClearData();
                 Snd.VELTNAME.clear();
                 Snd.VELTINFO.clear();
+                // What was shown of the previous sounding gives way to the empty diagram.
+                Graph("");
             }
             next = Next::Dialog;
             continue;
@@ -1189,6 +1262,12 @@ void Fusion::FusionDataAccess() {
         Words.MSG.clear();
         next = Next::Analyse;
     }
+}
+
+bool Fusion::OpenGridMapHere() {
+    GridRoad.MapCaller = kFusionFormName;
+    if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
+    return CommandWindows.WorldMap();
 }
 
 void Fusion::mnuEditDecoded_Click() {

@@ -164,6 +164,9 @@ private:
     void PlainPanel(int panel);
     void EmptyPanel(int panel);
     void SetBackground(int panel);
+    // The grid map of the grid just read, opened for this window; true when a transect was
+    // started there (the section window takes over and the load ends here).
+    bool OpenGridMapHere();
     // The first drawing after the start-up for "from Timer": the name kept back is put back.
     std::string keptName_;
     bool timerHandOver_ = false;
