@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };
     velt::BatchWindows.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
+    velt::ConfigWin.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
     // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
     velt::BatchWindows.NetCdfEncoderWindow = velt::ShowNetCdfEncoder;
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;

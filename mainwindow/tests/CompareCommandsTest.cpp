@@ -734,7 +734,7 @@ TEST_F(CompareCommandsTest, WithTheVirtualBaseLiftExplainsOpensTheParcelTabAndDr
     bool virtualShown = false;
     std::function<void()> look = [&] {
         auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
-        if (!c || !c->isVisible()) {
+        if (!c || !c->isVisible() || ConfigWin.Loading) {
             QTimer::singleShot(10, look);
             return;
         }

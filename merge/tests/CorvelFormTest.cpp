@@ -2,6 +2,8 @@
 // raise must be expected.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 
 #include "core/PrintHooks.h"
@@ -330,18 +332,28 @@ TEST_F(CorvelFormTest, ATimedRunKeepsTheMergeProblemBoxQuietAndGoesOn) {
     EXPECT_EQ(ended, -1);
 }
 
-TEST_F(CorvelFormTest, DataOptionsWithOkWritesTheMergeUtilitysCopyOfTheOptions) {
+TEST_F(CorvelFormTest, DataOptionsOpenAtDataProcessingAndOkWithoutAChangeWritesNothing) {
     Settings([](MergeSettings&) {});
     CorvelForm& w = Open();
     const std::string copy = dir.file("conf") + "/" + kMergePreferencesFile;
     ASSERT_TRUE(fs::exists(copy));  // written at the start, as it was missing
     fs::remove(copy);
-    QTimer::singleShot(0, [] {
-        if (auto* options = dynamic_cast<Config*>(platform::Forms::Find("Config"))) options->Command1_Click();
-    });
+    int tab = -1;
+    // The window acts once its first activation is over.
+    std::function<void()> look = [&] {
+        auto* options = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        if (!options || !options->isVisible() || ConfigWin.Loading) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        tab = options->SSTab1->currentIndex();
+        options->Command1_Click();
+    };
+    QTimer::singleShot(0, look);
     Press(w.Command5[1]);
     EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
-    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(tab, kDataTab);
+    EXPECT_FALSE(fs::exists(copy));
 }
 
 TEST_F(CorvelFormTest, AClosedWindowAsksToSaveChangedSettings) {
