@@ -2,19 +2,20 @@
 // raise must be expected.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <QAbstractButton>
 
 #include "core/PrintHooks.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <chrono>
 #include <thread>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include "analysis/tests/AdiabatTablesFixture.h"
@@ -354,6 +355,26 @@ TEST_F(CorvelFormTest, DataOptionsOpenAtDataProcessingAndOkWithoutAChangeWritesN
     EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
     EXPECT_EQ(tab, kDataTab);
     EXPECT_FALSE(fs::exists(copy));
+
+    // A new surface-wind percentage is written on line 7 of the copy.
+    std::function<void()> edit = [&] {
+        auto* options = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        if (!options || !options->isVisible() || ConfigWin.Loading) {
+            QTimer::singleShot(10, edit);
+            return;
+        }
+        options->Text30->setText("40");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(options->Text30, &out);
+        options->Command1_Click();
+    };
+    QTimer::singleShot(0, edit);
+    Press(w.Command5[1]);
+    ASSERT_TRUE(fs::exists(copy));
+    std::istringstream lines(test::ReadAll(copy));
+    std::string line;
+    for (int n = 0; n < 7; ++n) std::getline(lines, line);
+    EXPECT_EQ(line.rfind("40,", 0), 0u) << line;
 }
 
 TEST_F(CorvelFormTest, AClosedWindowAsksToSaveChangedSettings) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
 #include "tools/options/OptionsSnapshot.h"
 #include "tools/options/ParcelTab.h"
 #include "tools/options/ui/ConfigWindow.h"
@@ -75,6 +78,11 @@ protected:
         CommandWindows.Config();
         EXPECT_TRUE(seen);
         EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
+    }
+    static void Type(QLineEdit* box, const std::string& text) {
+        box->setText(QString::fromStdString(text));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
     }
     static void Key(QWidget& w, int key) {
         QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
@@ -336,6 +344,95 @@ TEST_F(ConfigWindowTest, InsideTheMergeUtilityOnlyDataProcessingOpens) {
     // OK without a change writes nothing.
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     Modes = {};
+}
+
+TEST_F(ConfigWindowTest, DataProcessingBoxesStoreOrRefuseAsTheyAreLeft) {
+    struct Case {
+        const char* box;
+        std::string typed;
+        std::string refusal;  // the message, or nothing
+        int16_t stored;
+        std::string shown;  // the box afterwards (empty: as typed)
+    };
+    const Case cases[] = {
+        {"Text26", "12a", "Only integer values are allowed.", 7, ""},
+        {"Text26", "-", "Only integer values are allowed.", 7, ""},
+        {"Text31", "1200", "Range is 0 to 999", 7, ""},
+        {"Text32", "-5", "Range is 0 to 999", 7, ""},
+        {"Text26", "+15", "", 15, ""},
+        {"Text31", "", "", 0, ""},
+        {"Text32", "999", "", 999, ""},
+        {"Text30", "150", "", 100, "100"},
+        {"Text30", "100000", "", 100, "100"},
+        {"Text30", "-10", "", 0, "0"},
+        {"Text30", "33.5", "", 34, "34"},
+        {"Text30", "abc", "", 0, "0"},
+    };
+    FileCmd.ConfigTab = kDataTab;
+    Pgm.RDXElevFlag = Pgm.RDXOption = Pgm.SpecialOption1 = -1;
+    WhileShown([&](Config& c) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.box) + " \"" + k.typed + "\"");
+            Pgm.RDXElevM = Pgm.RDXValue = Pgm.SpecialDataValue = Pgm.SurfaceWindPct = 7;
+            auto* box = c.findChild<QLineEdit*>(k.box);
+            ASSERT_NE(box, nullptr);
+            prompts.clear();
+            if (!k.refusal.empty()) prompts.answer(1);
+            Type(box, k.typed);
+            const int16_t stored = box == c.Text26   ? Pgm.RDXElevM
+                                   : box == c.Text31 ? Pgm.RDXValue
+                                   : box == c.Text32 ? Pgm.SpecialDataValue
+                                                     : Pgm.SurfaceWindPct;
+            EXPECT_EQ(stored, k.stored);
+            EXPECT_EQ(prompts.messages(), k.refusal.empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{k.refusal});
+            if (!k.shown.empty()) {
+                EXPECT_EQ(box->text().toStdString(), k.shown);
+            }
+        }
+        Type(c.Text32, "999");
+        c.Command1->click();
+    });
+    // The accepted values are in the program preferences file.
+    Pgm = {};
+    GetProgram(0);
+    EXPECT_EQ(Pgm.SurfaceWindPct, 0);
+    EXPECT_EQ(Pgm.SpecialDataValue, 999);
+}
+
+TEST_F(ConfigWindowTest, DataProcessingChecksShowTheirBoxesAndTheGsdNoticeComesOnceForALoadedSounding) {
+    FileCmd.ConfigTab = kDataTab;
+    Snd.VELTNAME = "OAX.RAW";
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        EXPECT_TRUE(c.SSCheck14[2]->isChecked());
+        EXPECT_TRUE(c.Text30->isEnabled());
+        c.SSCheck14[2]->click();
+        EXPECT_EQ(Pgm.SodarOption, 0);
+        EXPECT_FALSE(c.Text30->isEnabled());
+        EXPECT_TRUE(c.Text32->isHidden());
+        EXPECT_FALSE(c.SSCheck23[1]->isEnabled());
+        c.SSCheck23[0]->click();
+        EXPECT_EQ(Pgm.SpecialOption1, -1);
+        EXPECT_FALSE(c.Text32->isHidden());
+        EXPECT_TRUE(c.SSCheck23[1]->isEnabled());
+        c.SSCheck22->click();
+        EXPECT_EQ(Pgm.RDXOption, -1);
+        EXPECT_FALSE(c.Text31->isHidden());
+        // Off and on again: the notice only for the change from the value at opening.
+        c.SSCheck19_0->click();
+        c.SSCheck19_0->click();
+        EXPECT_EQ(Pgm.GSDDataAdjust, -1);
+        c.Command2->click();
+    });
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"The original sounding data file must be manually reloaded for these automatic "
+                                       "adjustments to take affect."});
+    // Cancel put the options back.
+    EXPECT_EQ(Pgm.SodarOption, -1);
+    EXPECT_EQ(Pgm.SpecialOption1, 0);
+    EXPECT_EQ(Pgm.RDXOption, 0);
+    Snd = {};
 }
 
 TEST(OptionsSnapshotTest, CancelReturnsFourValuesRoundedAndLeavesTheExcludedEdits) {

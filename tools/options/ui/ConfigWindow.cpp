@@ -143,7 +143,6 @@ Config::Config() : platform::Form("Config") {
     for (auto [b, help] : {std::pair{CAPEbase1, basesHelp}, std::pair{CAPEbase2, basesHelp},
                            std::pair{Capeopt1, dryHelp}, std::pair{Capeopt2, virtualHelp}}) {
         b->setProperty("help", QString::fromUtf8(help));
-        b->installEventFilter(this);
     }
     connect(CAPEbase1, &QRadioButton::clicked, this, [this, basesHelp] { Choose([] { ChooseCapeBase(false); }, basesHelp); });
     connect(CAPEbase2, &QRadioButton::clicked, this, [this, basesHelp] { Choose([] { ChooseCapeBase(true); }, basesHelp); });
@@ -253,6 +252,9 @@ void Config::Choose(void (*choice)(), const char* help) {
 }
 
 bool Config::eventFilter(QObject* watched, QEvent* e) {
+    // The form watches every event of the program: only its own controls count here.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return platform::Form::eventFilter(watched, e);
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && e->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
@@ -277,7 +279,6 @@ void Config::BuildDataTab(QWidget* page) {
         b->setObjectName(name);
         if (*tip) b->setToolTip(tip);
         b->setProperty("help", platform::ToQString(help));
-        b->installEventFilter(this);
         connect(b, &QCheckBox::clicked, this, [this, b] { DataCheck_Click(b); });
         return b;
     };
@@ -286,7 +287,6 @@ void Config::BuildDataTab(QWidget* page) {
         t->setObjectName(name);
         if (*tip) t->setToolTip(tip);
         t->setMaximumWidth(80);
-        t->installEventFilter(this);
         return t;
     };
     auto frame = [page, rows](const char* caption) {
@@ -364,7 +364,6 @@ void Config::BuildDataTab(QWidget* page) {
     auto* percent = new QLabel("%", sodar);
     for (QWidget* w : {static_cast<QWidget*>(windLabel), static_cast<QWidget*>(Text30), static_cast<QWidget*>(percent)}) {
         w->setProperty("help", platform::ToQString(percentHelp));
-        w->installEventFilter(this);
     }
     sodarRows->addWidget(SSCheck14[0], 0, 0, 1, 4);
     sodarRows->addWidget(SSCheck14[1], 1, 0, 1, 4);
