@@ -22,6 +22,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "decoders/DecoderHelpers.h"
 #include "mainwindow/FileCommands.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
@@ -55,6 +56,7 @@ protected:
     void TearDown() override {
         platform::Forms::Unload("Config");
         CommandWindows = {};
+        ProgramOptionsAt = {};
         Pgm = {};
         FileCmd = {};
         PathSys = {};
@@ -289,6 +291,24 @@ TEST_F(ConfigWindowTest, OkWithoutAnyMixingHeightMethodRefusesAndStoresNothing) 
               "will be averaged.");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+}
+
+TEST_F(ConfigWindowTest, ADecoderAskingForAnElevationOpensTheDataProcessingTab) {
+    FileCmd.ConfigTab = kParcelTab;
+    int tab = -1;
+    std::function<void()> look = [&] {
+        auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        if (!c || !c->isVisible() || ConfigWin.Loading) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        tab = c->SSTab1->currentIndex();
+        c->Command2->click();
+    };
+    QTimer::singleShot(10, look);
+    ASSERT_TRUE(ProgramOptionsAt.Open);
+    ProgramOptionsAt.Open(kDataTab);
+    EXPECT_EQ(tab, kDataTab);
 }
 
 TEST_F(ConfigWindowTest, OpenedForTheRadiometerScansOnlyCancelOrTheKeysLeave) {

@@ -17,6 +17,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SevereTable.h"
 #include "core/settings/SystemConfig.h"
+#include "decoders/DecoderHelpers.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
 #include "mainwindow/FileCommands.h"
@@ -550,6 +551,11 @@ void Config::Form_Unload(int& /*Cancel*/) {
 void RegisterOptionWindows() {
     platform::Forms::Register<Config>("Config");
     CommandWindows.Config = ShowConfig;
+    // A decoder that needs a setting of the Data Processing tab opens it there.
+    ProgramOptionsAt.Open = [](int tab) {
+        FileCmd.ConfigTab = static_cast<int16_t>(tab);
+        ShowConfig();
+    };
 }
 
 void ShowConfig() {
