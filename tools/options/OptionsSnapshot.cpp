@@ -1,13 +1,14 @@
 #include "tools/options/OptionsSnapshot.h"
 
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
 
 namespace velt {
 
 OptionsSnapshot SnapshotOptions() {
-    OptionsSnapshot s{Pgm, PathSys, Paths.CFGnum_s};
+    OptionsSnapshot s{Pgm, PathSys, Paths.CFGnum_s, Screen.FontRatio};
     s.pgm.ShearSRLayerDeg = vb::CInt(s.pgm.ShearSRLayerDeg);
     s.pgm.ShearSRLayerPct = vb::CInt(s.pgm.ShearSRLayerPct);
     s.pgm.CAPETempBase = vb::CInt(s.pgm.CAPETempBase);
@@ -33,6 +34,7 @@ void RestoreOptions(const OptionsSnapshot& s) {
     PathSys = s.path;
     PathSys.DriveUserManual = manualWorking;
     Paths.CFGnum_s = s.CFGnum_s;
+    Screen.FontRatio = s.FontRatio;
 }
 
 // The start-up auto-load words after a change of the start display (or on leaving the lidar

@@ -15,6 +15,7 @@ struct OptionsSnapshot {
     ProgramPreferences pgm;
     PathFileSettings path;
     std::string CFGnum_s;
+    float FontRatio = 1;  // the font ratio in force
 };
 
 // Takes the copy. The shear layer (degrees and percent), the CAPE temperature base and the

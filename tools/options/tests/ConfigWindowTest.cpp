@@ -16,6 +16,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/MakerAddresses.h"
+#include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/PathFile.h"
@@ -57,6 +58,7 @@ protected:
         platform::Forms::Unload("Config");
         CommandWindows = {};
         ProgramOptionsAt = {};
+        Screen = {};
         Pgm = {};
         FileCmd = {};
         PathSys = {};
@@ -453,6 +455,65 @@ TEST_F(ConfigWindowTest, DataProcessingChecksShowTheirBoxesAndTheGsdNoticeComesO
     EXPECT_EQ(Pgm.SpecialOption1, 0);
     EXPECT_EQ(Pgm.RDXOption, 0);
     Snd = {};
+}
+
+TEST_F(ConfigWindowTest, DatesAndFontsBoxesTheUtcBarAndTheFontClasses) {
+    FileCmd.ConfigTab = kDatesTab;
+    Pgm.FontSize_s = "Gigantic";
+    Pgm.FontAdjustAuto = 0;
+    WhileShown([&](Config& c) {
+        // A class that is none of the five shows the default.
+        EXPECT_TRUE(c.SSOption20[1]->isChecked());
+        EXPECT_TRUE(c.SSCheck16->isChecked());
+        EXPECT_TRUE(c.Text24->isEnabled());
+        struct Case {
+            QLineEdit* box;
+            std::string typed;
+            bool refused;
+            std::string shown;
+        };
+        const Case cases[] = {
+            {c.Text24, "2.5", true, "2.5"}, {c.Text24, "0.3", true, "0.3"}, {c.Text24, "1.25", false, "1.25"},
+            {c.Text12, "-1", false, "0"},   {c.Text12, "5", false, "3"},    {c.Text21, "1.5", false, "1.5"},
+        };
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.box->objectName().toStdString() + " " + k.typed);
+            prompts.clear();
+            if (k.refused) prompts.answer(1);
+            Type(k.box, k.typed);
+            EXPECT_EQ(prompts.messages(),
+                      k.refused ? std::vector<std::string>{"Range is 0.5 to 2.0"} : std::vector<std::string>{});
+            EXPECT_EQ(k.box->text().toStdString(), k.shown);
+        }
+        EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 1.25f);
+        EXPECT_FLOAT_EQ(Screen.FontRatio, 1.25f);
+        EXPECT_FLOAT_EQ(Pgm.FontAdjust, 3);
+        EXPECT_FLOAT_EQ(Pgm.FontAdjustHodo, 1.5f);
+
+        EXPECT_EQ(c.UtcValue->text().toStdString(), "+0");
+        const std::pair<int, const char*> offsets[] = {{5, "+5"}, {-5, " -5"}, {40, "+12"}, {-40, " -12"}};
+        for (auto [hours, label] : offsets) {
+            c.VScroll1->setValue(hours);
+            EXPECT_EQ(c.UtcValue->text().toStdString(), label);
+        }
+        EXPECT_EQ(Pgm.UTCoffset, -12);
+
+        // A font class switches the fine adjustment off.
+        c.SSOption20[4]->click();
+        EXPECT_EQ(Pgm.FontSize_s, "Tiny");
+        EXPECT_EQ(Pgm.FontAdjustAuto, -1);
+        EXPECT_FALSE(c.SSCheck16->isChecked());
+        EXPECT_FALSE(c.Text24->isEnabled());
+        c.SSOption12->click();
+        EXPECT_EQ(Pgm.DTGformat, 3);
+        c.Command2->click();
+    });
+    // Cancel: the class, the format, the offset and the ratio in force go back; the user's ratio stays.
+    EXPECT_EQ(Pgm.FontSize_s, "Gigantic");
+    EXPECT_EQ(Pgm.DTGformat, 1);
+    EXPECT_EQ(Pgm.UTCoffset, 0);
+    EXPECT_FLOAT_EQ(Screen.FontRatio, 1);
+    EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 1.25f);
 }
 
 TEST(OptionsSnapshotTest, CancelReturnsFourValuesRoundedAndLeavesTheExcludedEdits) {

@@ -12,6 +12,7 @@
 #include "core/HelpAccess.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
+#include "core/Vb.h"
 #include "core/ProgramState.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
@@ -27,6 +28,8 @@
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "tools/options/DataProcessingTab.h"
+#include "tools/options/DatesFontsTab.h"
+#include "core/ScreenMetrics.h"
 
 namespace velt {
 
@@ -86,7 +89,7 @@ Config::Config() : platform::Form("Config") {
         SSTab1->addTab(page, caption);
     }
     // The tabs whose options this version does not yet offer say so.
-    for (int t : {kDisplayTab, kAlgorithmTab, kSystemTab, kDatesTab}) {
+    for (int t : {kDisplayTab, kAlgorithmTab, kSystemTab}) {
         auto* rows = new QVBoxLayout(SSTab1->widget(t));
         auto* notice = new QLabel("These options cannot be changed in this version.", SSTab1->widget(t));
         notice->setObjectName(QString("NotYet%1").arg(t));
@@ -94,6 +97,7 @@ Config::Config() : platform::Form("Config") {
         rows->addStretch();
     }
 
+    BuildDatesTab(SSTab1->widget(kDatesTab));
     BuildDataTab(SSTab1->widget(kDataTab));
 
     QWidget* parcel = SSTab1->widget(kParcelTab);
@@ -177,6 +181,12 @@ void Config::Form_Load() {
     INFO->clear();
     w.AutoTypeAtOpen = Sys.AutoType;
     gsdAtOpen_ = Pgm.GSDDataAdjust;
+    // The fine font adjustment belongs to the window that draws the diagram elsewhere.
+    if (Display.DiagramElsewhere) {
+        SSCheck16->setEnabled(false);
+        Text24->setEnabled(false);
+        Label45->setEnabled(false);
+    }
     if (y() < 0) move(x(), 1);
     activated_ = false;
     LogCheck("Config:Form_Load:999");
@@ -237,7 +247,10 @@ void Config::LoadOptions() {
     (v.lfc ? CAPEbase1 : CAPEbase2)->setChecked(true);
     CAPEbase2->setEnabled(v.cclEnabled);
     (v.dryBulb ? Capeopt1 : Capeopt2)->setChecked(true);
+    filling_ = true;
+    FillDatesTab();
     FillDataTab();
+    filling_ = false;
     LogCheck("Config:LoadOptions:501");
     w.Changed = 0;
     w.SystemChanged = 0;
@@ -257,20 +270,215 @@ bool Config::eventFilter(QObject* watched, QEvent* e) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return platform::Form::eventFilter(watched, e);
     auto* box = qobject_cast<QLineEdit*>(watched);
+    if (e->type() == QEvent::FocusIn && widget->property("focusHelp").isValid())
+        INFO->setText(widget->property("focusHelp").toString());
     if (box && e->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
         if (box == Text26 || box == Text31 || box == Text32) INFO->setText(" Enter integer values only.");
+        if (box == Text12 || box == Text21)
+            INFO->setText("  Default is 0.  Range is 0 to 3.0   Printer fonts may vary slightly from screen fonts.");
     }
     if (box && e->type() == QEvent::FocusOut) {
         // Leaving the box for another control checks it; the window losing the activation does not.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) DataBox_Validate(box);
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            if (box == Text24 || box == Text12 || box == Text21)
+                DatesBox_Validate(box);
+            else
+                DataBox_Validate(box);
+        }
     }
     if (e->type() == QEvent::MouseButtonPress) {
         const QVariant help = watched->property("help");
         if (help.isValid()) INFO->setText(help.toString());
     }
     return platform::Form::eventFilter(watched, e);
+}
+
+void Config::BuildDatesTab(QWidget* page) {
+    auto* rows = new QGridLayout(page);
+    auto option = [this](const char* name, const char* caption, const char* help, QWidget* parent, QLayout* into) {
+        auto* b = new QRadioButton(caption, parent);
+        b->setObjectName(name);
+        if (*help) b->setProperty("help", platform::ToQString(help));
+        into->addWidget(b);
+        return b;
+    };
+    auto box = [](const char* name, QWidget* parent) {
+        auto* t = new QLineEdit(parent);
+        t->setObjectName(name);
+        t->setMaximumWidth(60);
+        return t;
+    };
+    const std::string reload = "      Reload sounding data to affect changes.";
+    static const std::string dtgHelp[3] = {
+        "   The Date/Time format is used for sounding title displays and export functions.  Example:  06Z 25 NOV 2012" +
+            reload,
+        "   The Date/Time format is used for sounding title displays and export functions.  Example:  12112506" + reload,
+        "   The Date/Time format is used for sounding title displays and export functions.  Example:  2012112506" +
+            reload};
+    auto* dtg = new QGroupBox("Date/Time format", page);
+    auto* dtgRows = new QVBoxLayout(dtg);
+    SSOption10 = option("SSOption10", " HHz DD MMM YYYY", dtgHelp[0].c_str(), dtg, dtgRows);
+    SSOption11 = option("SSOption11", " YYMMDDHH", dtgHelp[1].c_str(), dtg, dtgRows);
+    SSOption12 = option("SSOption12", " YYYYMMDDHH", dtgHelp[2].c_str(), dtg, dtgRows);
+    int16_t n = 1;
+    for (QRadioButton* b : {SSOption10, SSOption11, SSOption12}) {
+        connect(b, &QRadioButton::clicked, this, [this, n] {
+            if (ConfigWin.Loading) return;
+            Pgm.DTGformat = n;
+            ConfigWin.Changed = -1;
+        });
+        ++n;
+    }
+
+    auto* fonts = new QGroupBox("Program Font Adjustments", page);
+    auto* fontRows = new QGridLayout(fonts);
+    constexpr const char* kClasses[] = {"Huge", "Large", "Medium", "Small", "Tiny"};
+    constexpr const char* kCaptions[] = {" Huge", " Large (default)", " Medium", " Small", " Tiny"};
+    auto* classes = new QVBoxLayout();
+    for (int i = 0; i < 5; ++i) {
+        SSOption20[i] = option(("SSOption20(" + std::to_string(i) + ")").c_str(), kCaptions[i], "", fonts, classes);
+        SSOption20[i]->setProperty("focusHelp", "  Change font size for all screen text.");
+        connect(SSOption20[i], &QRadioButton::clicked, this, [this, i, kClasses] {
+            if (ConfigWin.Loading) return;
+            Pgm.FontSize_s = kClasses[i];
+            // A font class lets the ratio follow the screen again.
+            Pgm.FontAdjustAuto = -1;
+            SSCheck16->setChecked(false);
+            Text24->setEnabled(false);
+            Label45->setEnabled(false);
+            ConfigWin.Changed = -1;
+        });
+    }
+    fontRows->addLayout(classes, 0, 0, 3, 1);
+    SSCheck16 = new QCheckBox(" Enable fine font adjustments", fonts);
+    SSCheck16->setObjectName("SSCheck16");
+    SSCheck16->setProperty("help", "  Make fine adjustments to the font size.");
+    Text24 = box("Text24", fonts);
+    Text24->setProperty("help", "  Changes the FONT size for all program displays.");
+    Label45 = new QLabel("Adjustment ratio range = 0.5 to 2.0", fonts);
+    Label45->setObjectName("Label45");
+    Label45->setProperty("help", "  Changes the FONT size for all program displays.");
+    fontRows->addWidget(SSCheck16, 0, 1, 1, 2);
+    fontRows->addWidget(Text24, 1, 1);
+    fontRows->addWidget(Label45, 1, 2);
+    connect(SSCheck16, &QCheckBox::toggled, this, [this](bool on) {
+        Text24->setEnabled(on && SSCheck16->isEnabled());
+        Label45->setEnabled(on && SSCheck16->isEnabled());
+    });
+    connect(SSCheck16, &QCheckBox::clicked, this, [this](bool on) {
+        if (ConfigWin.Loading) return;
+        Pgm.FontAdjustAuto = on ? 0 : -1;
+        ConfigWin.Changed = -1;
+    });
+
+    const char* pointsHelp = "  Default is 0.  Range is 0 to 3.0   Printer fonts may vary slightly from screen fonts.";
+    auto* printer = new QGroupBox("Printer Font Adjustments", page);
+    auto* printerRows = new QGridLayout(printer);
+    Text12 = box("Text12", printer);
+    Text21 = box("Text21", printer);
+    int row = 0;
+    for (auto [t, text] : {std::pair{Text12, "points to sounding diagram labels (pressure, temperature &&  height scale)"},
+                           std::pair{Text21, "points to hodograph diagram labels (winds, vectors &&  height scale)"}}) {
+        auto* add = new QLabel("Add", printer);
+        auto* what = new QLabel(QString::fromUtf8(text).replace("&&", "&"), printer);
+        for (QLabel* l : {add, what}) l->setProperty("help", pointsHelp);
+        // A press over the box itself empties the panel.
+        t->setProperty("help", "");
+        printerRows->addWidget(add, row, 0);
+        printerRows->addWidget(t, row, 1);
+        printerRows->addWidget(what, row, 2);
+        ++row;
+    }
+    printerRows->addWidget(new QLabel("Larger fonts are typically used for print media and presentation purposes.", printer),
+                           row, 0, 1, 3);
+
+    auto* utc = new QGroupBox("UTC (Zulu) Time Offset", page);
+    auto* utcRows = new QGridLayout(utc);
+    VScroll1 = new QScrollBar(Qt::Vertical, utc);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setRange(-12, 12);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    // 12 at the top: the up arrow raises the offset.
+    VScroll1->setInvertedAppearance(true);
+    VScroll1->setInvertedControls(false);
+    UtcValue = new QLabel(utc);
+    UtcValue->setObjectName("UtcValue");
+    SSCheck26 = new QCheckBox(" Automatically convert Local times to UTC (Universal or Zulu) time.", utc);
+    SSCheck26->setObjectName("SSCheck26");
+    SSCheck26->setProperty("help", "   Uses the UTC (Zulu) Time Offset value for the conversion.");
+    utcRows->addWidget(VScroll1, 0, 0, 2, 1);
+    utcRows->addWidget(UtcValue, 0, 1);
+    utcRows->addWidget(new QLabel("Hours", utc), 0, 2);
+    utcRows->addWidget(SSCheck26, 1, 1, 1, 2);
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+        Pgm.UTCoffset = static_cast<int16_t>(v);
+        UtcValue->setText(platform::ToQString(UtcOffsetLabel(Pgm.UTCoffset)));
+        if (filling_ || ConfigWin.Loading) return;
+        ConfigWin.Changed = -1;
+        INFO->setText(platform::ToQString(
+            "   UTC = Coordinated Universal Time; also known as Zulu (or Z) time.  The Offset value is needed to "
+            "determine LOCAL Time, such as for Fog prediction.\r   Use positive values in the Eastern Hemisphere and "
+            "negative values in the Western Hemisphere."));
+    });
+    connect(SSCheck26, &QCheckBox::clicked, this, [this](bool on) {
+        if (ConfigWin.Loading) return;
+        Pgm.LocalTimeOption = on ? -1 : 0;
+        ConfigWin.Changed = -1;
+    });
+
+    rows->addWidget(dtg, 0, 0);
+    rows->addWidget(utc, 0, 1);
+    rows->addWidget(fonts, 1, 0, 1, 2);
+    rows->addWidget(printer, 2, 0, 1, 2);
+    rows->setRowStretch(3, 1);
+}
+
+void Config::FillDatesTab() {
+    const ProgramPreferences& p = Pgm;
+    QRadioButton* dtg[] = {SSOption10, SSOption11, SSOption12};
+    // No option for another number.
+    for (QRadioButton* b : dtg) b->setAutoExclusive(false);
+    for (int i = 0; i < 3; ++i) dtg[i]->setChecked(p.DTGformat == i + 1);
+    for (QRadioButton* b : dtg) b->setAutoExclusive(true);
+    VScroll1->setValue(p.UTCoffset);
+    UtcValue->setText(platform::ToQString(UtcOffsetLabel(p.UTCoffset)));
+    SSCheck26->setChecked(p.LocalTimeOption != 0);
+    constexpr const char* kClasses[] = {"Huge", "Large", "Medium", "Small", "Tiny"};
+    int chosen = 1;
+    for (int i = 0; i < 5; ++i)
+        if (p.FontSize_s == kClasses[i]) chosen = i;
+    SSOption20[chosen]->setChecked(true);
+    SSCheck16->setChecked(p.FontAdjustAuto != -1);
+    Text12->setText(platform::ToQString(vb::Trim(vb::Str(p.FontAdjust))));
+    Text21->setText(platform::ToQString(vb::Trim(vb::Str(p.FontAdjustHodo))));
+    Text24->setText(platform::ToQString(vb::Trim(vb::Str(p.FontAdjustRatio))));
+    const bool fine = p.FontAdjustAuto == 0 && SSCheck16->isEnabled();
+    Text24->setEnabled(fine);
+    Label45->setEnabled(fine);
+}
+
+bool Config::DatesBox_Validate(QLineEdit* box) {
+    ProgramPreferences& p = Pgm;
+    const ProgramPreferences before = p;
+    const std::string text = platform::FromQString(box->text());
+    if (box == Text24) {
+        if (const auto refusal = FontRatioProblem(text)) {
+            platform::CurrentPrompts().MsgBox(refusal->text, 0, refusal->title);
+            QMetaObject::invokeMethod(box, [box] { box->setFocus(); }, Qt::QueuedConnection);
+            return false;
+        }
+        p.FontAdjustRatio = static_cast<float>(vb::Val(text));
+        Screen.FontRatio = p.FontAdjustRatio;
+    } else {
+        float& points = box == Text12 ? p.FontAdjust : p.FontAdjustHodo;
+        points = PrinterPoints(text);
+        box->setText(platform::ToQString(vb::Trim(vb::Str(points))));
+    }
+    if (!(p == before)) ConfigWin.Changed = -1;
+    return true;
 }
 
 void Config::BuildDataTab(QWidget* page) {

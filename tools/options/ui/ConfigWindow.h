@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <functional>
 #include <string>
@@ -67,6 +68,21 @@ public:
     QPushButton* Command2 = nullptr;    // Cancel
     QPushButton* Command3[2] = {};      // Help, Video
 
+    // Dates & Fonts: the date-time format, the screen font class and fine ratio, the points
+    // added to printed labels, the UTC offset (12 at the top of the bar, -12 at the bottom).
+    QRadioButton* SSOption10 = nullptr;
+    QRadioButton* SSOption11 = nullptr;
+    QRadioButton* SSOption12 = nullptr;
+    QRadioButton* SSOption20[5] = {};
+    QCheckBox* SSCheck16 = nullptr;
+    QLineEdit* Text24 = nullptr;
+    QLabel* Label45 = nullptr;
+    QLineEdit* Text12 = nullptr;
+    QLineEdit* Text21 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* UtcValue = nullptr;
+    QCheckBox* SSCheck26 = nullptr;
+
     // Data Processing: GSD surface adjustment; RDX elevation override, preset scan mode and
     // elevation of older files; sodar/lidar/radar surface extrapolation, wind interpolation
     // and surface wind; Meisei elevation and surface extrapolation.
@@ -93,10 +109,14 @@ protected:
 
 private:
     void Choose(void (*choice)(), const char* help);
+    void BuildDatesTab(QWidget* page);
+    void FillDatesTab();
     void BuildDataTab(QWidget* page);
     void FillDataTab();
     void DataCheck_Click(QCheckBox* box);
     bool DataBox_Validate(QLineEdit* box);
+    bool DatesBox_Validate(QLineEdit* box);
+    bool filling_ = false;  // the controls are being set from the settings
     void ShowPrompt();
     void Info(const std::string& text, bool note = false);
 
