@@ -32,6 +32,7 @@
 #include "tools/options/OptionsSnapshot.h"
 #include "tools/options/ParcelTab.h"
 #include "tools/options/ui/ConfigWindow.h"
+#include "tools/options/ui/PasswordWindow.h"
 
 namespace velt {
 namespace {
@@ -46,6 +47,7 @@ protected:
         Sys = {};
         PathSys = {};
         ConfigWin = {};
+        PasswordFile = {};
         Paths.DriveConfigs = Paths.DriveUser = dir.path() + "/";
         CoreHooks.TakeHandOverFolder = [] { return std::string(); };
         CoreHooks.StormMode = []() -> std::string& {
@@ -56,6 +58,7 @@ protected:
     }
     void TearDown() override {
         platform::Forms::Unload("Config");
+        platform::Forms::Unload("Password");
         CommandWindows = {};
         ProgramOptionsAt = {};
         Screen = {};
@@ -331,7 +334,7 @@ TEST_F(ConfigWindowTest, OpenedForTheRadiometerScansOnlyCancelOrTheKeysLeave) {
 
 TEST_F(ConfigWindowTest, TheProgramOptionsLockBeepsAndClosesWithoutStoring) {
     PathSys.ProtectProgramOptions = -1;
-    ConfigWin.SettingsPasswordSet = [] { return true; };
+    PasswordFile.PasswordSet = [] { return true; };
     Pgm.CAPETempBase = 2;
     prompts.answer(1);
     CommandWindows.Config();
@@ -342,7 +345,7 @@ TEST_F(ConfigWindowTest, TheProgramOptionsLockBeepsAndClosesWithoutStoring) {
     EXPECT_EQ(services.requests, std::vector<std::string>{"Beep"});
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     // Without a password the lock does not hold.
-    ConfigWin.SettingsPasswordSet = [] { return false; };
+    PasswordFile.PasswordSet = [] { return false; };
     WhileShown([](Config& c) { c.Command2->click(); });
 }
 
@@ -514,6 +517,142 @@ TEST_F(ConfigWindowTest, DatesAndFontsBoxesTheUtcBarAndTheFontClasses) {
     EXPECT_EQ(Pgm.UTCoffset, 0);
     EXPECT_FLOAT_EQ(Screen.FontRatio, 1);
     EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 1.25f);
+}
+
+class PasswordWindowTest : public ConfigWindowTest {
+protected:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        Paths.DriveP = dir.path() + "/";
+        Paths.ServerPC = -1;
+        // The password file's functions, over a stored text here (the program installs the
+        // hashed file's).
+        PasswordFile = {[this] { return !stored.empty(); }, [this](std::string_view t) { return t == stored; },
+                        [this](std::string_view t) {
+                            stored = std::string(t);
+                            saves.push_back(stored);
+                            return true;
+                        }};
+    }
+    void WhilePasswordShown(const std::function<void(Password&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* p = dynamic_cast<Password*>(platform::Forms::Find("Password"));
+            if (!p || !p->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*p);
+        };
+        QTimer::singleShot(10, look);
+        CommandWindows.Dialogs["Password"]();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(platform::Forms::IsLoaded("Password"));
+    }
+    // Types as the keyboard does, one key at a time.
+    static void Keys(QLineEdit* box, const std::string& text) {
+        for (char ch : text) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
+            QApplication::sendEvent(box, &k);
+        }
+    }
+    static void Enter(QLineEdit* box) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &k);
+    }
+    std::string stored;
+    std::vector<std::string> saves;
+};
+
+TEST_F(PasswordWindowTest, WithoutAPasswordTwoEqualEntriesCreateIt) {
+    prompts.answer(1);
+    WhilePasswordShown([&](Password& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), " Change Password and Control Settings");
+        EXPECT_FALSE(w.Text1->isEnabled());
+        EXPECT_TRUE(w.Command1->isEnabled());
+        EXPECT_EQ(w.Text2->echoMode(), QLineEdit::Password);
+        // The check boxes go with the second control option only.
+        EXPECT_TRUE(w.SSOption1[0]->isChecked());
+        EXPECT_FALSE(w.SSCheck1[0]->isEnabled());
+        w.SSOption1[1]->click();
+        EXPECT_TRUE(w.SSCheck1[0]->isEnabled());
+        w.SSCheck1[0]->click();
+        // A leading blank goes; an 18th character is not taken.
+        Keys(w.Text2, " abcdefghijklmnopqr");
+        EXPECT_EQ(w.Text2->text().toStdString(), "abcdefghijklmnopq");
+        w.Text2->clear();
+        Keys(w.Text2, "Secret1");
+        Keys(w.Text3, "Secret1");
+        w.Command1->click();
+    });
+    EXPECT_EQ(saves, std::vector<std::string>{"Secret1"});
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Password successfully created."});
+    EXPECT_EQ(PathSys.PasswordForFunctions, -1);
+    EXPECT_EQ(PathSys.PasswordAtStart, 0);
+    EXPECT_EQ(PathSys.ProtectProgramOptions, -1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("VELT.SYS")));
+}
+
+TEST_F(PasswordWindowTest, WithAPasswordTheCurrentOneOpensTheBoxesAndEmptyNewBoxesRemoveIt) {
+    stored = "Secret1";
+    prompts.answer(1).answer(1).answer(1);
+    WhilePasswordShown([&](Password& w) {
+        EXPECT_TRUE(w.Text1->isEnabled());
+        EXPECT_FALSE(w.Command1->isEnabled());
+        EXPECT_FALSE(w.Command2->isEnabled());
+        Keys(w.Text1, "secret1");
+        Enter(w.Text1);
+        EXPECT_FALSE(w.Command1->isEnabled());
+        w.Text1->clear();
+        Keys(w.Text1, "Secret1");
+        Enter(w.Text1);
+        EXPECT_TRUE(w.Command1->isEnabled());
+        Keys(w.Text2, "One");
+        Keys(w.Text3, "Two");
+        w.SSOption1[1]->click();
+        w.Command1->click();
+        // Refused, but the control settings are written first.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(PathSys.PasswordForFunctions, -1);
+        w.Text2->clear();
+        w.Text3->clear();
+        Keys(w.Text2, "x");
+        w.Text2->clear();
+        w.Command1->click();
+    });
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"You must enter the correct Password before continuing.",
+                                                            "The last 2 password entries do not match.",
+                                                            "Password successfully removed."}));
+    EXPECT_EQ(saves, std::vector<std::string>{""});
+}
+
+TEST_F(PasswordWindowTest, OnlyTheSettingsEditedKeepThePasswordAndTheLockHolds) {
+    stored = "Secret1";
+    WhilePasswordShown([&](Password& w) {
+        Keys(w.Text1, "Secret1");
+        Enter(w.Text1);
+        w.SSOption1[1]->click();
+        w.SSCheck1[0]->click();
+        w.Command1->click();
+    });
+    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(PathSys.ProtectProgramOptions, -1);
+    // The Program Options are now refused.
+    prompts.answer(1);
+    CommandWindows.Config();
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"See your VELT Program manager for assistance."});
+}
+
+TEST_F(PasswordWindowTest, WithoutTheRightToWriteTheProgramFolderTheWindowCloses) {
+    Paths.ServerPC = 0;
+    prompts.answer(1);
+    CommandWindows.Dialogs["Password"]();
+    EXPECT_FALSE(platform::Forms::IsLoaded("Password"));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "You need administrative authority to access these options.");
+    EXPECT_EQ(prompts.asked()[0].title, "Restricted Access");
+    EXPECT_TRUE(saves.empty());
 }
 
 TEST(OptionsSnapshotTest, CancelReturnsFourValuesRoundedAndLeavesTheExcludedEdits) {

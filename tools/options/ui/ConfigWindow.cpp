@@ -29,6 +29,7 @@
 #include "sounding/CurrentSounding.h"
 #include "tools/options/DataProcessingTab.h"
 #include "tools/options/DatesFontsTab.h"
+#include "tools/options/ui/PasswordWindow.h"
 #include "core/ScreenMetrics.h"
 
 namespace velt {
@@ -215,7 +216,7 @@ void Config::Form_Activate() {
     }
     w.Loading = 0;
     LogCheck("Config:Form_Activate:500");
-    if (PathSys.ProtectProgramOptions && w.SettingsPasswordSet && w.SettingsPasswordSet()) {
+    if (PathSys.ProtectProgramOptions && PasswordFile.PasswordSet && PasswordFile.PasswordSet()) {
         platform::CurrentServices().Beep();
         platform::CurrentPrompts().MsgBox(
             platform::MessageBoxRequest{"See your VELT Program manager for assistance.", st::Exclamation,
@@ -759,6 +760,7 @@ void Config::Form_Unload(int& /*Cancel*/) {
 void RegisterOptionWindows() {
     platform::Forms::Register<Config>("Config");
     CommandWindows.Config = ShowConfig;
+    RegisterPasswordWindow();
     // A decoder that needs a setting of the Data Processing tab opens it there.
     ProgramOptionsAt.Open = [](int tab) {
         FileCmd.ConfigTab = static_cast<int16_t>(tab);

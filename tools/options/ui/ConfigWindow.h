@@ -35,9 +35,6 @@ struct ConfigWindowState {
     int FillState = 0;  // 0 before the first fill of an opening, 1 while it runs, 2 afterwards
     std::string AutoTypeAtOpen;
     int LastTab = 0;  // the tab last shown (the shared scratch number of the tab strip)
-    // True while a settings password is in force (installed by the program: the password of
-    // the start-up question).
-    std::function<bool()> SettingsPasswordSet;
 };
 inline ConfigWindowState ConfigWin;
 
