@@ -3,8 +3,9 @@
 // the tab FileCmd.ConfigTab. The frame: the six tabs, OK (checks, stores, tells the opener),
 // Cancel (puts the options back as they were at opening), Help and Video of the shown tab, the
 // help panel INFO, F9 and Esc (close without storing or putting back) and the window's form
-// inside the merge utility (only the Data Processing tab). The Parcel Lifting & CAPE tab holds
-// the CAPE base level and the temperature base of the CAPE integration.
+// inside the merge utility (only the Data Processing tab). Filled tabs: Parcel Lifting & CAPE
+// (the CAPE base level and the temperature base of the CAPE integration), Dates & Fonts and
+// Data Processing; the other three say that their options cannot be changed in this version.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <functional>
 #include <string>
 
 #include "platform/Forms.h"

@@ -135,6 +135,13 @@ void Password::Form_Activate() {
     QTimer::singleShot(0, this, [this] { Unload(platform::unloadmode::FormCode); });
 }
 
+void Password::Form_Unload(int& /*Cancel*/) {
+    // However the window closes, the typed texts go with it.
+    for (QLineEdit* t : {Text1, Text2, Text3}) t->clear();
+    before2_.clear();
+    before3_.clear();
+}
+
 void Password::ShowOptionChecks() {
     for (QCheckBox* c : SSCheck1) c->setEnabled(SSOption1[1]->isChecked());
 }
@@ -215,7 +222,6 @@ void Password::Command1_Click() {
         platform::CurrentPrompts().MsgBox("Password successfully removed.", st::Information, "Done");
     }
     // With only the settings edited, a password that was set stays in its file and in force.
-    for (QLineEdit* t : {Text1, Text2, Text3}) t->clear();
     Unload(platform::unloadmode::FormCode);
 }
 

@@ -33,6 +33,7 @@ public:
     Password();
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
 
     QLineEdit* Text1 = nullptr;  // current password
     QLineEdit* Text2 = nullptr;  // new password
