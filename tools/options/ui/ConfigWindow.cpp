@@ -190,6 +190,7 @@ void Config::Form_Load() {
     }
     if (y() < 0) move(x(), 1);
     activated_ = false;
+    refused_ = false;
     LogCheck("Config:Form_Load:999");
 }
 
@@ -216,7 +217,9 @@ void Config::Form_Activate() {
     }
     w.Loading = 0;
     LogCheck("Config:Form_Activate:500");
-    if (PathSys.ProtectProgramOptions && PasswordFile.PasswordSet && PasswordFile.PasswordSet()) {
+    if (!refused_ && PathSys.ProtectProgramOptions && PasswordFile.PasswordSet && PasswordFile.PasswordSet()) {
+        // Once: the window becomes active again when the message closes.
+        refused_ = true;
         platform::CurrentServices().Beep();
         platform::CurrentPrompts().MsgBox(
             platform::MessageBoxRequest{"See your VELT Program manager for assistance.", st::Exclamation,

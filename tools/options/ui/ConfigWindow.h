@@ -119,6 +119,7 @@ private:
 
     OptionsSnapshot snapshot_;
     bool activated_ = false;
+    bool refused_ = false;  // the lock refused this opening
     int16_t gsdAtOpen_ = 0;
 };
 
