@@ -113,8 +113,10 @@ bool RDXelevation() {
     }
     const std::string proposal = Helpers.RDXlastElev != kNoElevation ? vb::CStr(Helpers.RDXlastElev) : "0";
     float elevation = 0;
-    if (Pgm.RDXElevFlag) {
-        elevation = static_cast<float>(Pgm.RDXElevM);
+    // The elevation configured for radiometer files without GPS elevation (the Data
+    // Processing options); RDXElevFlag/RDXElevM override a GPS elevation and are not for these.
+    if (Pgm.RDXOption) {
+        elevation = static_cast<float>(Pgm.RDXValue);
     } else if (Helpers.MultiViewRun) {
         // Nobody can answer a prompt here. The file is left out of the display; the rest of
         // the session goes on.

@@ -138,9 +138,12 @@ TEST_F(HelpersTest, RDXelevationAsksOncePerFileAndProposesTheLastValue) {
     ASSERT_TRUE(RDXelevation());
     EXPECT_EQ(Snd.ElevM, 120.0f);
     Modes = {};
-    // The fixed elevation of the program options, without a question.
+    // The elevation of the program options for files without GPS elevation, without a
+    // question; the override for files that carry one does not count here.
     Pgm.RDXElevFlag = -1;
-    Pgm.RDXElevM = 1609;
+    Pgm.RDXElevM = 5;
+    Pgm.RDXOption = -1;
+    Pgm.RDXValue = 1609;
     Snd.VELTNAME = "d.rdx";
     ASSERT_TRUE(RDXelevation());
     EXPECT_EQ(Snd.ElevM, 1609.0f);

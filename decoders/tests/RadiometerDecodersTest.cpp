@@ -109,8 +109,8 @@ protected:
         InstallRadiosondeDecoders();
         Pgm = {};
         // Files without GPS elevation take the program's fixed elevation.
-        Pgm.RDXElevFlag = -1;
-        Pgm.RDXElevM = 0;
+        Pgm.RDXOption = -1;
+        Pgm.RDXValue = 0;
     }
     void TearDown() override {
         Pgm = {};

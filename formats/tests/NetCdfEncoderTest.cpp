@@ -501,7 +501,7 @@ protected:
         InstallRadiometerDecoders();
         RegisterNetCdfEncoderWindow();
         // Files without GPS elevation take the program's fixed elevation.
-        Pgm.RDXElevFlag = -1;
+        Pgm.RDXOption = -1;
         const std::string source = Paths.DriveD + "rdx12.csv";
         { std::ofstream(source, std::ios::binary) << RadiometerFile(12, bad); }
         platform::Forms::Load<SoundingWindow>("Sounding");

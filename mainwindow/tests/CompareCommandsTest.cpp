@@ -58,6 +58,7 @@
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 #include "tools/options/ui/ConfigWindow.h"
+#include "tools/options/ui/PasswordWindow.h"
 
 namespace velt {
 namespace {
@@ -734,7 +735,7 @@ TEST_F(CompareCommandsTest, WithTheVirtualBaseLiftExplainsOpensTheParcelTabAndDr
     bool virtualShown = false;
     std::function<void()> look = [&] {
         auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
-        if (!c || !c->isVisible()) {
+        if (!c || !c->isVisible() || ConfigWin.Loading) {
             QTimer::singleShot(10, look);
             return;
         }
@@ -757,6 +758,36 @@ TEST_F(CompareCommandsTest, WithTheVirtualBaseLiftExplainsOpensTheParcelTabAndDr
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
     EXPECT_FLOAT_EQ(Pgm.CAPETempBase, 2);
     Pgm.CAPETempBase = 1;
+}
+
+TEST_F(CompareCommandsTest, TheOptionsMenuOpensTheProgramOptionsAndThePasswordWindow) {
+    SoundingWindow& w = Open();
+    RegisterOptionWindows();
+    FileCmd.ConfigTab = kDatesTab;
+    std::vector<std::string> seen;
+    std::function<void()> look = [&] {
+        auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        auto* p = dynamic_cast<Password*>(platform::Forms::Find("Password"));
+        if (c && c->isVisible() && !ConfigWin.Loading) {
+            seen.push_back("Config " + std::to_string(c->SSTab1->currentIndex()) + " " +
+                           std::to_string(ConfigWin.FromSounding));
+            c->Command2->click();
+            return;
+        }
+        if (p && p->isVisible()) {
+            seen.push_back("Password");
+            p->Command2->click();
+            return;
+        }
+        QTimer::singleShot(10, look);
+    };
+    Paths.ServerPC = -1;
+    QTimer::singleShot(10, look);
+    w.RunCommand("mnuProgram");
+    QTimer::singleShot(10, look);
+    w.RunCommand("mnuPassword");
+    CommandWindows = {};
+    EXPECT_EQ(seen, (std::vector<std::string>{"Config 4 -1", "Password"}));
 }
 
 TEST_F(CompareCommandsTest, RefreshUnderALiftedLayerDrawsTheSoundingBeforeTheLiftInGrey) {

@@ -7,12 +7,15 @@
 #include "core/PrintHooks.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <chrono>
 #include <thread>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include "analysis/tests/AdiabatTablesFixture.h"
@@ -330,18 +333,48 @@ TEST_F(CorvelFormTest, ATimedRunKeepsTheMergeProblemBoxQuietAndGoesOn) {
     EXPECT_EQ(ended, -1);
 }
 
-TEST_F(CorvelFormTest, DataOptionsWithOkWritesTheMergeUtilitysCopyOfTheOptions) {
+TEST_F(CorvelFormTest, DataOptionsOpenAtDataProcessingAndOkWithoutAChangeWritesNothing) {
     Settings([](MergeSettings&) {});
     CorvelForm& w = Open();
     const std::string copy = dir.file("conf") + "/" + kMergePreferencesFile;
     ASSERT_TRUE(fs::exists(copy));  // written at the start, as it was missing
     fs::remove(copy);
-    QTimer::singleShot(0, [] {
-        if (auto* options = dynamic_cast<Config*>(platform::Forms::Find("Config"))) options->Command1_Click();
-    });
+    int tab = -1;
+    // The window acts once its first activation is over.
+    std::function<void()> look = [&] {
+        auto* options = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        if (!options || !options->isVisible() || ConfigWin.Loading) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        tab = options->SSTab1->currentIndex();
+        options->Command1_Click();
+    };
+    QTimer::singleShot(0, look);
     Press(w.Command5[1]);
     EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
-    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(tab, kDataTab);
+    EXPECT_FALSE(fs::exists(copy));
+
+    // A new surface-wind percentage is written on line 7 of the copy.
+    std::function<void()> edit = [&] {
+        auto* options = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        if (!options || !options->isVisible() || ConfigWin.Loading) {
+            QTimer::singleShot(10, edit);
+            return;
+        }
+        options->Text30->setText("40");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(options->Text30, &out);
+        options->Command1_Click();
+    };
+    QTimer::singleShot(0, edit);
+    Press(w.Command5[1]);
+    ASSERT_TRUE(fs::exists(copy));
+    std::istringstream lines(test::ReadAll(copy));
+    std::string line;
+    for (int n = 0; n < 7; ++n) std::getline(lines, line);
+    EXPECT_EQ(line.rfind("40,", 0), 0u) << line;
 }
 
 TEST_F(CorvelFormTest, AClosedWindowAsksToSaveChangedSettings) {

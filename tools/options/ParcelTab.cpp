@@ -47,18 +47,4 @@ void ChooseTempBase(int16_t base) {
     FillParcelTab();
 }
 
-ParcelSnapshot SnapshotParcelTab() {
-    const ProgramPreferences& p = Pgm;
-    return {p.LPLmode, p.MultiLift, p.CAPEDepthDisplay, p.CAPEBaseLevel_s, vb::CInt(p.CAPETempBase)};
-}
-
-void RestoreParcelTab(const ParcelSnapshot& s) {
-    ProgramPreferences& p = Pgm;
-    p.LPLmode = s.LPLmode;
-    p.MultiLift = s.MultiLift;
-    p.CAPEDepthDisplay = s.CAPEDepthDisplay;
-    p.CAPEBaseLevel_s = s.CAPEBaseLevel_s;
-    p.CAPETempBase = s.CAPETempBase;
-}
-
 }  // namespace velt

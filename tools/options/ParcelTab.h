@@ -26,14 +26,4 @@ ParcelTabView FillParcelTab();
 void ChooseCapeBase(bool ccl);       // CAPEbase1 / CAPEbase2
 void ChooseTempBase(int16_t base);   // Capeopt1 (1) / Capeopt2 (2)
 
-// The settings of the tab as they were when the window opened; Cancel puts them back (the
-// temperature base as a whole number).
-struct ParcelSnapshot {
-    int16_t LPLmode = 1, MultiLift = 0, CAPEDepthDisplay = 1;
-    std::string CAPEBaseLevel_s;
-    int16_t CAPETempBase = 1;
-};
-ParcelSnapshot SnapshotParcelTab();
-void RestoreParcelTab(const ParcelSnapshot& s);
-
 }  // namespace velt

@@ -1,21 +1,38 @@
-// The Program Options window at its Parcel Lifting & CAPE tab: the rules between the CAPE base
-// level, the temperature base and the lifted parcel, and what OK, Cancel and the close box
-// leave in the settings, on the real window (offscreen).
+// The Program Options window, offscreen: its frame (opening tab, help panel, Help and Video,
+// OK, Cancel and the keys, the lock, the merge utility's form), the rules between the CAPE base
+// level, the temperature base and the lifted parcel, and the snapshot that Cancel puts back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/CoreHooks.h"
+#include "core/MakerAddresses.h"
+#include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "decoders/DecoderHelpers.h"
 #include "mainwindow/FileCommands.h"
 #include "platform/Forms.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "tools/options/OptionsSnapshot.h"
 #include "tools/options/ParcelTab.h"
 #include "tools/options/ui/ConfigWindow.h"
+#include "tools/options/ui/PasswordWindow.h"
 
 namespace velt {
 namespace {
@@ -27,21 +44,37 @@ protected:
         FileCmd = {};
         Words = {};
         Paths = {};
+        Sys = {};
+        PathSys = {};
+        ConfigWin = {};
+        PasswordFile = {};
         Paths.DriveConfigs = Paths.DriveUser = dir.path() + "/";
+        CoreHooks.TakeHandOverFolder = [] { return std::string(); };
+        CoreHooks.StormMode = []() -> std::string& {
+            static std::string mode;
+            return mode;
+        };
         RegisterOptionWindows();
     }
     void TearDown() override {
         platform::Forms::Unload("Config");
+        platform::Forms::Unload("Password");
         CommandWindows = {};
+        ProgramOptionsAt = {};
+        Screen = {};
         Pgm = {};
         FileCmd = {};
+        PathSys = {};
+        Sys = {};
+        ConfigWin = {};
     }
     // Opens the window modally through the main window's entry and runs `inside` once it shows.
     void WhileShown(const std::function<void(Config&)>& inside) {
         bool seen = false;
         std::function<void()> look = [&] {
             auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
-            if (!c || !c->isVisible()) {
+            // The window acts once its first activation is over.
+            if (!c || !c->isVisible() || ConfigWin.Loading) {
                 QTimer::singleShot(10, look);
                 return;
             }
@@ -53,7 +86,20 @@ protected:
         EXPECT_TRUE(seen);
         EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
     }
+    static void Type(QLineEdit* box, const std::string& text) {
+        box->setText(QString::fromStdString(text));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
+    static void Key(QWidget& w, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &down);
+    }
     test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
 };
 
 TEST_F(ConfigWindowTest, TheRulesBetweenBaseLevelTemperatureBaseAndParcel) {
@@ -118,30 +164,569 @@ TEST_F(ConfigWindowTest, OpenedAtTheParcelTabOkKeepsAndSavesTheChoiceAndAsksForA
     EXPECT_FLOAT_EQ(Pgm.CAPETempBase, 1);
 }
 
-TEST_F(ConfigWindowTest, CancelAndTheCloseBoxPutTheTabsSettingsBack) {
-    for (const bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+TEST_F(ConfigWindowTest, CancelPutsTheOptionsBackEscF9AndTheCloseBoxLeaveTheEdits) {
+    enum How { CancelButton, Esc, F9, CloseBox };
+    struct Case {
+        const char* what;
+        How how;
+        bool putBack;
+    };
+    const Case cases[] = {{"Cancel", CancelButton, true},
+                          {"Esc", Esc, false},
+                          {"F9", F9, false},
+                          {"close box", CloseBox, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
         Pgm = {};
         Pgm.CAPEBaseLevel_s = "CCL";
         Pgm.CAPETempBase = 1;
         FileCmd = {};
-        // Opened at a tab this version does not fill: the parcel tab is shown.
-        FileCmd.ConfigTab = 0;
-        WhileShown([closeBox](Config& c) {
+        FileCmd.ConfigTab = kParcelTab;
+        WhileShown([&k](Config& c) {
             EXPECT_EQ(c.SSTab1->currentIndex(), kParcelTab);
             EXPECT_TRUE(c.CAPEbase2->isChecked());
             c.Capeopt2->click();
             EXPECT_EQ(Pgm.CAPEBaseLevel_s, "LFC");
-            if (closeBox) {
-                c.close();
-            } else {
-                c.Command2->click();
+            switch (k.how) {
+            case CancelButton: c.Command2->click(); break;
+            case Esc: Key(c, Qt::Key_Escape); break;
+            case F9: Key(c, Qt::Key_F9); break;
+            case CloseBox: c.close(); break;
             }
         });
-        EXPECT_FLOAT_EQ(Pgm.CAPETempBase, 1);
-        EXPECT_EQ(Pgm.CAPEBaseLevel_s, "CCL");
+        EXPECT_FLOAT_EQ(Pgm.CAPETempBase, k.putBack ? 1 : 2);
+        EXPECT_EQ(Pgm.CAPEBaseLevel_s, k.putBack ? "CCL" : "LFC");
         EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+        // Nothing was stored.
+        EXPECT_FALSE(std::filesystem::exists(dir.file("VELT0.PGM")));
     }
+}
+
+TEST_F(ConfigWindowTest, TheFrameOpensInPlaceWithItsPromptAndGivesHelpAndVideoOfTheShownTab) {
+    std::filesystem::create_directories(dir.file("help"));
+    dir.write("help/1881.html", "<html></html>");
+    Paths.DriveP = dir.path() + "/";
+    FileCmd.ConfigTab = kSystemTab;
+    Words.MSG = "Sounding";
+    // The recording services show no page: the help notice follows the request.
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        EXPECT_EQ(c.windowTitle().toStdString(), "VELT Program Configuration Options");
+        EXPECT_EQ(c.x() * 15, 3000);
+        EXPECT_EQ(c.y() * 15, 1500);
+        EXPECT_EQ(ConfigWin.FromSounding, -1);
+        EXPECT_EQ(c.INFO->text().toStdString(),
+                  std::string(22, ' ') + "Click 'other' mouse button over options for information.");
+        const char* captions[] = {"Display Preferences",  "Algorithm Options", "Parcel Lifting && CAPE",
+                                  "System Configuration", "Dates && Fonts",    "Data Processing"};
+        for (int t = 0; t < 6; ++t) EXPECT_EQ(c.SSTab1->tabText(t).toStdString(), captions[t]);
+        EXPECT_EQ(c.SSTab1->currentIndex(), kSystemTab);
+        c.Command3[0]->click();
+        c.Command3[1]->click();
+        // A press of any mouse button over an option writes its sentence.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(c.Capeopt1, &press);
+        EXPECT_EQ(c.INFO->text().toStdString(),
+                  " CAPE integration and related calculations will be performed with respect to the Dry Bulb "
+                  "temperature profile.");
+        c.move(400, 300);
+        Key(c, Qt::Key_Escape);
+    });
+    // (The help notice beeps between the two.)
+    std::vector<std::string> asked = services.requests;
+    std::erase(asked, "Beep");
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "ShowHelpTopic 1881",
+                         "OpenWebAddress " + std::string(MakerVideoPage) + "ProgramOptionsSystemsTab.mp4"}));
+    // Unload keeps the place in twips; the flag of the main window's opening is cleared.
+    EXPECT_EQ(Sys.ConfigLeft, 6000);
+    EXPECT_EQ(Sys.ConfigTop, 4500);
+    EXPECT_EQ(ConfigWin.FromSounding, 0);
+}
+
+TEST_F(ConfigWindowTest, TheOpeningTabAndWhatTheHelpPanelShowsOnIt) {
+    struct Case {
+        const char* what;
+        int configTab;
+        int16_t sectionWorking;
+        int wantTab;
+        bool darkRed;
+    };
+    const Case cases[] = {
+        {"tab 0 is reached from tab 4", 0, 0, 0, false},
+        {"tab 5 is reached from tab 0", 5, 0, 5, false},
+        {"algorithms with the section window working", 1, -1, 1, true},
+        {"parcel tab with the section window working", 2, -1, 2, true},
+        {"dates with the section window working", 4, -1, 4, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        FileCmd.ConfigTab = static_cast<int16_t>(k.configTab);
+        Modes.NoDataChecks = k.sectionWorking;
+        ConfigWin.LastTab = -1;
+        WhileShown([&](Config& c) {
+            EXPECT_EQ(c.SSTab1->currentIndex(), k.wantTab);
+            // The strip went through another tab first, so the tab change ran for this one.
+            EXPECT_EQ(ConfigWin.LastTab, k.wantTab);
+            const QColor back = c.INFO->palette().color(QPalette::Window);
+            EXPECT_EQ(back, k.darkRed ? QColor(128, 0, 0) : QColor(128, 128, 128));
+            EXPECT_EQ(c.INFO->text().startsWith("   NOTE: These parameters are solely determined"), k.darkRed);
+            c.Command2->click();
+        });
+    }
+    Modes = {};
+}
+
+TEST_F(ConfigWindowTest, OkWithoutAnyMixingHeightMethodRefusesAndStoresNothing) {
+    Pgm.PBLHolzworth = Pgm.PBLHeffter = Pgm.PBLStull = Pgm.PBLQ = 0;
+    FileCmd.ConfigTab = kParcelTab;
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        c.Capeopt2->click();
+        c.Command1->click();
+        EXPECT_TRUE(c.isVisible());
+        EXPECT_EQ(c.SSTab1->currentIndex(), kAlgorithmTab);
+        Key(c, Qt::Key_Escape);
+    });
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Mixing Height (PBL) selection problem ...");
+    EXPECT_EQ(prompts.asked()[0].text,
+              "One or all PBL methods must be selected before continuing.  If all are selected, then the result "
+              "will be averaged.");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+}
+
+TEST_F(ConfigWindowTest, ADecoderAskingForAnElevationOpensTheDataProcessingTab) {
+    FileCmd.ConfigTab = kParcelTab;
+    int tab = -1;
+    std::function<void()> look = [&] {
+        auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+        if (!c || !c->isVisible() || ConfigWin.Loading) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        tab = c->SSTab1->currentIndex();
+        c->Command2->click();
+    };
+    QTimer::singleShot(10, look);
+    ASSERT_TRUE(ProgramOptionsAt.Open);
+    ProgramOptionsAt.Open(kDataTab);
+    EXPECT_EQ(tab, kDataTab);
+}
+
+TEST_F(ConfigWindowTest, OpenedForTheRadiometerScansOnlyCancelOrTheKeysLeave) {
+    FileCmd.ConfigTab = kDataTab;
+    Words.MSG = "RDXscans";
+    WhileShown([](Config& c) {
+        EXPECT_EQ(c.SSTab1->currentIndex(), kDataTab);
+        EXPECT_FALSE(c.Command1->isEnabled());
+        EXPECT_TRUE(Words.MSG.empty());
+        c.Command2->click();
+    });
+    // The next opening has its OK again.
+    WhileShown([](Config& c) {
+        EXPECT_TRUE(c.Command1->isEnabled());
+        c.Command2->click();
+    });
+}
+
+TEST_F(ConfigWindowTest, TheProgramOptionsLockBeepsAndClosesWithoutStoring) {
+    PathSys.ProtectProgramOptions = -1;
+    PasswordFile.PasswordSet = [] { return true; };
+    Pgm.CAPETempBase = 2;
+    prompts.answer(1);
+    CommandWindows.Config();
+    EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "See your VELT Program manager for assistance.");
+    EXPECT_EQ(prompts.asked()[0].title, "Restricted access");
+    EXPECT_EQ(services.requests, std::vector<std::string>{"Beep"});
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    // Without a password the lock does not hold.
+    PasswordFile.PasswordSet = [] { return false; };
+    WhileShown([](Config& c) { c.Command2->click(); });
+}
+
+TEST_F(ConfigWindowTest, InsideTheMergeUtilityOnlyDataProcessingOpens) {
+    Modes.MergeMode = -1;
+    FileCmd.ConfigTab = kParcelTab;
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        const char* captions[] = {"(display preferences)", "(algorithm options)", "(parcel lifting && cape)",
+                                  "(system configuration)", "(dates && fonts)"};
+        for (int t = 0; t < 5; ++t) EXPECT_EQ(c.SSTab1->tabText(t).toStdString(), captions[t]);
+        EXPECT_EQ(c.SSTab1->currentIndex(), kDataTab);
+        EXPECT_TRUE(prompts.asked().empty());
+        c.SSTab1->setCurrentIndex(kDisplayTab);
+        EXPECT_EQ(c.SSTab1->currentIndex(), kDataTab);
+        c.Command1->click();
+    });
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Use the main VELT Program to access the other Program Configuration Options.");
+    EXPECT_EQ(prompts.asked()[0].title, "Configuration Notice");
+    // OK without a change writes nothing.
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    Modes = {};
+}
+
+TEST_F(ConfigWindowTest, DataProcessingBoxesStoreOrRefuseAsTheyAreLeft) {
+    struct Case {
+        const char* box;
+        std::string typed;
+        std::string refusal;  // the message, or nothing
+        int16_t stored;
+        std::string shown;  // the box afterwards (empty: as typed)
+    };
+    const Case cases[] = {
+        {"Text26", "12a", "Only integer values are allowed.", 7, ""},
+        {"Text26", "-", "Only integer values are allowed.", 7, ""},
+        {"Text31", "1200", "Range is 0 to 999", 7, ""},
+        {"Text32", "-5", "Range is 0 to 999", 7, ""},
+        {"Text26", "+15", "", 15, ""},
+        {"Text31", "", "", 0, ""},
+        {"Text32", "999", "", 999, ""},
+        {"Text30", "150", "", 100, "100"},
+        {"Text30", "100000", "", 100, "100"},
+        {"Text30", "-10", "", 0, "0"},
+        {"Text30", "33.5", "", 34, "34"},
+        {"Text30", "abc", "", 0, "0"},
+    };
+    FileCmd.ConfigTab = kDataTab;
+    Pgm.RDXElevFlag = Pgm.RDXOption = Pgm.SpecialOption1 = -1;
+    WhileShown([&](Config& c) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.box) + " \"" + k.typed + "\"");
+            Pgm.RDXElevM = Pgm.RDXValue = Pgm.SpecialDataValue = Pgm.SurfaceWindPct = 7;
+            auto* box = c.findChild<QLineEdit*>(k.box);
+            ASSERT_NE(box, nullptr);
+            prompts.clear();
+            if (!k.refusal.empty()) prompts.answer(1);
+            Type(box, k.typed);
+            const int16_t stored = box == c.Text26   ? Pgm.RDXElevM
+                                   : box == c.Text31 ? Pgm.RDXValue
+                                   : box == c.Text32 ? Pgm.SpecialDataValue
+                                                     : Pgm.SurfaceWindPct;
+            EXPECT_EQ(stored, k.stored);
+            EXPECT_EQ(prompts.messages(), k.refusal.empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{k.refusal});
+            if (!k.shown.empty()) {
+                EXPECT_EQ(box->text().toStdString(), k.shown);
+            }
+        }
+        Type(c.Text32, "999");
+        c.Command1->click();
+    });
+    // The accepted values are in the program preferences file.
+    Pgm = {};
+    GetProgram(0);
+    EXPECT_EQ(Pgm.SurfaceWindPct, 0);
+    EXPECT_EQ(Pgm.SpecialDataValue, 999);
+}
+
+TEST_F(ConfigWindowTest, DataProcessingChecksShowTheirBoxesAndTheGsdNoticeComesOnceForALoadedSounding) {
+    FileCmd.ConfigTab = kDataTab;
+    Snd.VELTNAME = "OAX.RAW";
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        EXPECT_TRUE(c.SSCheck14[2]->isChecked());
+        EXPECT_TRUE(c.Text30->isEnabled());
+        c.SSCheck14[2]->click();
+        EXPECT_EQ(Pgm.SodarOption, 0);
+        EXPECT_FALSE(c.Text30->isEnabled());
+        EXPECT_TRUE(c.Text32->isHidden());
+        EXPECT_FALSE(c.SSCheck23[1]->isEnabled());
+        c.SSCheck23[0]->click();
+        EXPECT_EQ(Pgm.SpecialOption1, -1);
+        EXPECT_FALSE(c.Text32->isHidden());
+        EXPECT_TRUE(c.SSCheck23[1]->isEnabled());
+        c.SSCheck22->click();
+        EXPECT_EQ(Pgm.RDXOption, -1);
+        EXPECT_FALSE(c.Text31->isHidden());
+        // Off and on again: the notice only for the change from the value at opening.
+        c.SSCheck19_0->click();
+        c.SSCheck19_0->click();
+        EXPECT_EQ(Pgm.GSDDataAdjust, -1);
+        c.Command2->click();
+    });
+    EXPECT_EQ(prompts.messages(),
+              std::vector<std::string>{"The original sounding data file must be manually reloaded for these automatic "
+                                       "adjustments to take affect."});
+    // Cancel put the options back.
+    EXPECT_EQ(Pgm.SodarOption, -1);
+    EXPECT_EQ(Pgm.SpecialOption1, 0);
+    EXPECT_EQ(Pgm.RDXOption, 0);
+    Snd = {};
+}
+
+TEST_F(ConfigWindowTest, DatesAndFontsBoxesTheUtcBarAndTheFontClasses) {
+    FileCmd.ConfigTab = kDatesTab;
+    Pgm.FontSize_s = "Gigantic";
+    Pgm.FontAdjustAuto = 0;
+    WhileShown([&](Config& c) {
+        // A class that is none of the five shows the default.
+        EXPECT_TRUE(c.SSOption20[1]->isChecked());
+        EXPECT_TRUE(c.SSCheck16->isChecked());
+        EXPECT_TRUE(c.Text24->isEnabled());
+        struct Case {
+            QLineEdit* box;
+            std::string typed;
+            bool refused;
+            std::string shown;
+        };
+        const Case cases[] = {
+            {c.Text24, "2.5", true, "2.5"}, {c.Text24, "0.3", true, "0.3"}, {c.Text24, "1.25", false, "1.25"},
+            {c.Text12, "-1", false, "0"},   {c.Text12, "5", false, "3"},    {c.Text21, "1.5", false, "1.5"},
+        };
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.box->objectName().toStdString() + " " + k.typed);
+            prompts.clear();
+            if (k.refused) prompts.answer(1);
+            Type(k.box, k.typed);
+            EXPECT_EQ(prompts.messages(),
+                      k.refused ? std::vector<std::string>{"Range is 0.5 to 2.0"} : std::vector<std::string>{});
+            EXPECT_EQ(k.box->text().toStdString(), k.shown);
+        }
+        EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 1.25f);
+        EXPECT_FLOAT_EQ(Screen.FontRatio, 1.25f);
+        EXPECT_FLOAT_EQ(Pgm.FontAdjust, 3);
+        EXPECT_FLOAT_EQ(Pgm.FontAdjustHodo, 1.5f);
+
+        EXPECT_EQ(c.UtcValue->text().toStdString(), "+0");
+        const std::pair<int, const char*> offsets[] = {{5, "+5"}, {-5, " -5"}, {40, "+12"}, {-40, " -12"}};
+        for (auto [hours, label] : offsets) {
+            c.VScroll1->setValue(hours);
+            EXPECT_EQ(c.UtcValue->text().toStdString(), label);
+        }
+        EXPECT_EQ(Pgm.UTCoffset, -12);
+
+        // A font class switches the fine adjustment off.
+        c.SSOption20[4]->click();
+        EXPECT_EQ(Pgm.FontSize_s, "Tiny");
+        EXPECT_EQ(Pgm.FontAdjustAuto, -1);
+        EXPECT_FALSE(c.SSCheck16->isChecked());
+        EXPECT_FALSE(c.Text24->isEnabled());
+        c.SSOption12->click();
+        EXPECT_EQ(Pgm.DTGformat, 3);
+        c.Command2->click();
+    });
+    // Cancel: the class, the format, the offset and the ratio in force go back; the user's ratio stays.
+    EXPECT_EQ(Pgm.FontSize_s, "Gigantic");
+    EXPECT_EQ(Pgm.DTGformat, 1);
+    EXPECT_EQ(Pgm.UTCoffset, 0);
+    EXPECT_FLOAT_EQ(Screen.FontRatio, 1);
+    EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 1.25f);
+}
+
+class PasswordWindowTest : public ConfigWindowTest {
+protected:
+    void SetUp() override {
+        ConfigWindowTest::SetUp();
+        Paths.DriveP = dir.path() + "/";
+        Paths.ServerPC = -1;
+        // The password file's functions, over a stored text here (the program installs the
+        // hashed file's).
+        PasswordFile = {[this] { return !stored.empty(); }, [this](std::string_view t) { return t == stored; },
+                        [this](std::string_view t) {
+                            stored = std::string(t);
+                            saves.push_back(stored);
+                            return true;
+                        }};
+    }
+    void WhilePasswordShown(const std::function<void(Password&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* p = dynamic_cast<Password*>(platform::Forms::Find("Password"));
+            if (!p || !p->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*p);
+        };
+        QTimer::singleShot(10, look);
+        CommandWindows.Dialogs["Password"]();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(platform::Forms::IsLoaded("Password"));
+    }
+    // Types as the keyboard does, one key at a time.
+    static void Keys(QLineEdit* box, const std::string& text) {
+        for (char ch : text) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
+            QApplication::sendEvent(box, &k);
+        }
+    }
+    static void Enter(QLineEdit* box) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &k);
+    }
+    std::string stored;
+    std::vector<std::string> saves;
+};
+
+TEST_F(PasswordWindowTest, WithoutAPasswordTwoEqualEntriesCreateIt) {
+    prompts.answer(1);
+    WhilePasswordShown([&](Password& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), " Change Password and Control Settings");
+        EXPECT_FALSE(w.Text1->isEnabled());
+        EXPECT_TRUE(w.Command1->isEnabled());
+        EXPECT_EQ(w.Text2->echoMode(), QLineEdit::Password);
+        // The check boxes go with the second control option only.
+        EXPECT_TRUE(w.SSOption1[0]->isChecked());
+        EXPECT_FALSE(w.SSCheck1[0]->isEnabled());
+        w.SSOption1[1]->click();
+        EXPECT_TRUE(w.SSCheck1[0]->isEnabled());
+        w.SSCheck1[0]->click();
+        // A leading blank goes; an 18th character is not taken.
+        Keys(w.Text2, " abcdefghijklmnopqr");
+        EXPECT_EQ(w.Text2->text().toStdString(), "abcdefghijklmnopq");
+        w.Text2->clear();
+        Keys(w.Text2, "Secret1");
+        Keys(w.Text3, "Secret1");
+        w.Command1->click();
+    });
+    EXPECT_EQ(saves, std::vector<std::string>{"Secret1"});
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Password successfully created."});
+    EXPECT_EQ(PathSys.PasswordForFunctions, -1);
+    EXPECT_EQ(PathSys.PasswordAtStart, 0);
+    EXPECT_EQ(PathSys.ProtectProgramOptions, -1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("VELT.SYS")));
+}
+
+TEST_F(PasswordWindowTest, WithAPasswordTheCurrentOneOpensTheBoxesAndEmptyNewBoxesRemoveIt) {
+    stored = "Secret1";
+    prompts.answer(1).answer(1).answer(1);
+    WhilePasswordShown([&](Password& w) {
+        EXPECT_TRUE(w.Text1->isEnabled());
+        EXPECT_FALSE(w.Command1->isEnabled());
+        EXPECT_FALSE(w.Command2->isEnabled());
+        Keys(w.Text1, "secret1");
+        Enter(w.Text1);
+        EXPECT_FALSE(w.Command1->isEnabled());
+        w.Text1->clear();
+        Keys(w.Text1, "Secret1");
+        Enter(w.Text1);
+        EXPECT_TRUE(w.Command1->isEnabled());
+        Keys(w.Text2, "One");
+        Keys(w.Text3, "Two");
+        w.SSOption1[1]->click();
+        w.Command1->click();
+        // Refused, but the control settings are written first.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(PathSys.PasswordForFunctions, -1);
+        w.Text2->clear();
+        w.Text3->clear();
+        Keys(w.Text2, "x");
+        w.Text2->clear();
+        w.Command1->click();
+    });
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"You must enter the correct Password before continuing.",
+                                                            "The last 2 password entries do not match.",
+                                                            "Password successfully removed."}));
+    EXPECT_EQ(saves, std::vector<std::string>{""});
+}
+
+TEST_F(PasswordWindowTest, OnlyTheSettingsEditedKeepThePasswordAndTheLockHolds) {
+    stored = "Secret1";
+    WhilePasswordShown([&](Password& w) {
+        Keys(w.Text1, "Secret1");
+        Enter(w.Text1);
+        w.SSOption1[1]->click();
+        w.SSCheck1[0]->click();
+        w.Command1->click();
+    });
+    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(PathSys.ProtectProgramOptions, -1);
+    // The Program Options are now refused.
+    prompts.answer(1);
+    CommandWindows.Config();
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"See your VELT Program manager for assistance."});
+}
+
+TEST_F(PasswordWindowTest, WithoutTheRightToWriteTheProgramFolderTheWindowCloses) {
+    Paths.ServerPC = 0;
+    prompts.answer(1);
+    CommandWindows.Dialogs["Password"]();
+    EXPECT_FALSE(platform::Forms::IsLoaded("Password"));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "You need administrative authority to access these options.");
+    EXPECT_EQ(prompts.asked()[0].title, "Restricted Access");
+    EXPECT_TRUE(saves.empty());
+}
+
+TEST(OptionsSnapshotTest, CancelReturnsFourValuesRoundedAndLeavesTheExcludedEdits) {
+    Pgm = {};
+    PathSys = {};
+    Paths = {};
+    Pgm.ShearSRLayerDeg = 30.5f;
+    Pgm.ShearSRLayerPct = 74.6f;
+    Pgm.CAPETempBase = 2.5f;
+    Pgm.IcingRH = 75.5;
+    Pgm.FontAdjustRatio = 1.5f;
+    const OptionsSnapshot s = SnapshotOptions();
+    Pgm.ShearSRLayerDeg = 10;
+    Pgm.LPLmode = 2;
+    Pgm.RHmethod = "Ice";
+    Pgm.SRTopBunkers = 9;
+    Pgm.FontAdjustRatio = 0.7f;
+    PathSys.ConfigTitle(3) = "edited";
+    PathSys.DriveUserManual = "/work/";
+    Paths.CFGnum_s = "2";
+    RestoreOptions(s);
+    EXPECT_FLOAT_EQ(Pgm.ShearSRLayerDeg, 30);
+    EXPECT_FLOAT_EQ(Pgm.ShearSRLayerPct, 75);
+    EXPECT_FLOAT_EQ(Pgm.CAPETempBase, 2);
+    EXPECT_DOUBLE_EQ(Pgm.IcingRH, 76);
+    EXPECT_EQ(Pgm.LPLmode, 1);
+    EXPECT_EQ(PathSys.ConfigTitle(3), "");
+    EXPECT_EQ(Paths.CFGnum_s, "0");
+    // Not put back.
+    EXPECT_EQ(Pgm.RHmethod, "Ice");
+    EXPECT_EQ(Pgm.SRTopBunkers, 9);
+    EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 0.7f);
+    EXPECT_EQ(PathSys.DriveUserManual, "/work/");
+    Pgm = {};
+    PathSys = {};
+    Paths = {};
+}
+
+TEST(OptionsSnapshotTest, TheStartUpWordsAfterAChangeOfTheStartDisplay) {
+    struct Case {
+        const char* what;
+        std::string atOpen, now, autoTypeAtOpen, autoType;
+        std::string wantLoad, wantDrive, wantType;
+    };
+    const Case cases[] = {
+        {"unchanged: nothing", "Main", "Main", "Sounding", "Sounding", "file", "old", "Sounding"},
+        {"section", "Main", "XSection", "Sounding", "Sounding", "", "X", "XSection"},
+        {"section already loading a section", "Main", "XSection", "XSunix", "XSunix", "file", "old", "XSunix"},
+        {"lidar keeps its words", "Main", "VADRHI", "Sounding", "Sounding", "file", "old", "Sounding"},
+        {"Soundingram", "Main", "Soundingram", "Sounding", "Sounding", "", "D", "Soundingram"},
+        {"Custom View, also unchanged", "Fusion", "Fusion", "Fusion", "Fusion", "", "old", "Fusion"},
+        {"lidar left", "VADRHI", "VADRHI", "VADRHI", "Sounding", "file", "old", "Sounding"},
+        {"lidar left for the main display", "VADRHI", "Main", "VADRHI", "Sounding", "", "old", "Sounding"},
+        {"back to the sounding from a section", "XSection", "Main", "XSunix", "XSunix", "", "D", "Sounding"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Pgm = {};
+        Sys = {};
+        Paths = {};
+        Paths.DriveD = "D";
+        Paths.DriveX = "X";
+        Pgm.DefaultDiagram_s = k.now;
+        Sys.Autoload = "file";
+        Sys.AutoDrive = "old";
+        Sys.AutoType = k.autoType;
+        StartDisplayWords(k.atOpen, k.autoTypeAtOpen);
+        EXPECT_EQ(Sys.Autoload, k.wantLoad);
+        EXPECT_EQ(Sys.AutoDrive, k.wantDrive);
+        EXPECT_EQ(Sys.AutoType, k.wantType);
+    }
+    Pgm = {};
+    Sys = {};
+    Paths = {};
 }
 
 }  // namespace

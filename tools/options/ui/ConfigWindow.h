@@ -1,52 +1,127 @@
 #pragma once
 // The Program Options window Config ("VELT Program Configuration Options"), opened modally at
-// the tab FileCmd.ConfigTab. Of its six tabs this version fills the Parcel Lifting & CAPE tab
-// with the CAPE base level and the temperature base of the CAPE integration; the other tabs
-// are shown but cannot be opened yet. OK saves the program preferences and, when something
-// was changed, asks the opener for a new analysis (FileCmd.ReplotNeeded); Cancel and the close
-// box put the tab's settings back as they were when the window opened.
+// the tab FileCmd.ConfigTab. The frame: the six tabs, OK (checks, stores, tells the opener),
+// Cancel (puts the options back as they were at opening), Help and Video of the shown tab, the
+// help panel INFO, F9 and Esc (close without storing or putting back) and the window's form
+// inside the merge utility (only the Data Processing tab). Filled tabs: Parcel Lifting & CAPE
+// (the CAPE base level and the temperature base of the CAPE integration), Dates & Fonts and
+// Data Processing; the other three say that their options cannot be changed in this version.
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <string>
 
 #include "platform/Forms.h"
+#include "tools/options/OptionsSnapshot.h"
 #include "tools/options/ParcelTab.h"
 
 namespace velt {
+
+// What the window keeps while the program runs, also between its openings.
+struct ConfigWindowState {
+    int16_t Loading = 0;
+    int16_t Changed = 0;
+    int16_t SystemChanged = 0;
+    int16_t TablesChanged = 0;
+    int16_t FromSounding = 0;
+    int16_t RestartNoticeShown = 0;
+    int16_t CustomViewChosen = 0;
+    int FillState = 0;  // 0 before the first fill of an opening, 1 while it runs, 2 afterwards
+    std::string AutoTypeAtOpen;
+    int LastTab = 0;  // the tab last shown (the shared scratch number of the tab strip)
+};
+inline ConfigWindowState ConfigWin;
+
+// The tabs in their order; ConfigTab counts from 0.
+inline constexpr int kDisplayTab = 0, kAlgorithmTab = 1, kParcelTab = 2, kSystemTab = 3, kDatesTab = 4,
+                     kDataTab = 5;
+
+// The help topic and the video file of a tab.
+int ConfigHelpTopic(int tab);
+std::string ConfigVideoFile(int tab);
 
 class Config : public platform::Form {
     Q_OBJECT
 public:
     Config();
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Activate() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_Unload(int& Cancel) override;
 
     QTabWidget* SSTab1 = nullptr;
     QRadioButton* CAPEbase1 = nullptr;  // LFC
     QRadioButton* CAPEbase2 = nullptr;  // CCL
     QRadioButton* Capeopt1 = nullptr;   // dry bulb
     QRadioButton* Capeopt2 = nullptr;   // virtual correction
-    QLabel* INFO = nullptr;             // one line of guidance about the option last chosen
+    QLabel* INFO = nullptr;             // one line of guidance about the option last pointed at
     QPushButton* Command1 = nullptr;    // OK
     QPushButton* Command2 = nullptr;    // Cancel
+    QPushButton* Command3[2] = {};      // Help, Video
+
+    // Dates & Fonts: the date-time format, the screen font class and fine ratio, the points
+    // added to printed labels, the UTC offset (12 at the top of the bar, -12 at the bottom).
+    QRadioButton* SSOption10 = nullptr;
+    QRadioButton* SSOption11 = nullptr;
+    QRadioButton* SSOption12 = nullptr;
+    QRadioButton* SSOption20[5] = {};
+    QCheckBox* SSCheck16 = nullptr;
+    QLineEdit* Text24 = nullptr;
+    QLabel* Label45 = nullptr;
+    QLineEdit* Text12 = nullptr;
+    QLineEdit* Text21 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QLabel* UtcValue = nullptr;
+    QCheckBox* SSCheck26 = nullptr;
+
+    // Data Processing: GSD surface adjustment; RDX elevation override, preset scan mode and
+    // elevation of older files; sodar/lidar/radar surface extrapolation, wind interpolation
+    // and surface wind; Meisei elevation and surface extrapolation.
+    QCheckBox* SSCheck19_0 = nullptr;
+    QCheckBox* SSCheck3 = nullptr;
+    QLineEdit* Text26 = nullptr;
+    QCheckBox* SSCheck20 = nullptr;
+    QLineEdit* Text27 = nullptr;
+    QCheckBox* SSCheck22 = nullptr;
+    QLineEdit* Text31 = nullptr;
+    QCheckBox* SSCheck14[3] = {};
+    QLineEdit* Text30 = nullptr;
+    QCheckBox* SSCheck23[2] = {};
+    QLineEdit* Text32 = nullptr;
 
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click(int index);
+    void SSTab1_Click(int tab);
+    void LoadOptions();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void LoadOptions();
     void Choose(void (*choice)(), const char* help);
+    void BuildDatesTab(QWidget* page);
+    void FillDatesTab();
+    void BuildDataTab(QWidget* page);
+    void FillDataTab();
+    void DataCheck_Click(QCheckBox* box);
+    bool DataBox_Validate(QLineEdit* box);
+    bool DatesBox_Validate(QLineEdit* box);
+    bool filling_ = false;  // the controls are being set from the settings
+    void ShowPrompt();
+    void Info(const std::string& text, bool note = false);
 
-    ParcelSnapshot snapshot_;
-    bool changed_ = false;
-    bool settled_ = false;  // OK or Cancel decided what the settings are
+    OptionsSnapshot snapshot_;
+    bool activated_ = false;
+    bool refused_ = false;  // the lock refused this opening
+    int16_t gsdAtOpen_ = 0;
 };
-
-// The index of the Parcel Lifting & CAPE tab.
-inline constexpr int kParcelTab = 2;
 
 // Registers the window and installs it as the main window's Program Options.
 void RegisterOptionWindows();
