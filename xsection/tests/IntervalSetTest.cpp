@@ -264,6 +264,41 @@ TEST_F(IntervalSetTest, TheGradientPreviewReadsTheFileOrFallsBackToTheDefault) {
     EXPECT_EQ(XStore.XGradient_s(1), "Mine") << "the stored name stays";
 }
 
+TEST_F(IntervalSetTest, ChangeGradientStoresTheEditorsChoice) {
+    GradientFolder folder;
+    folder.write("Mine.grx", kDefaultPresetFile);
+    XView.ColorizeTF = -1;
+    XStore.XGradient_s(1) = "P_ Default";
+    xtool::XTool.ModeMSG = "yes";
+    struct Case {
+        std::string handedBack, wantName;
+        int16_t mark;
+        std::string wantHandedIn;
+    };
+    // A name handed back shorter than its extension leaves the gradient as it was.
+    const Case cases[] = {{"Mine.grx", "Mine", 123, "P_ Default.grd"}, {"", "Mine", 0, "Mine.grx"}};
+    for (const Case& c : cases) {
+        std::string handedIn, modeSeen;
+        ShowGradientEditor = [&] {
+            handedIn = GradientCall.F_s;
+            modeSeen = xtool::XTool.ModeMSG;
+            GradientCall.F_s = c.handedBack;
+        };
+        IntervalDialogWords w = Words_("Temperature");
+        Open(w, [&](IntervalSetForm& f) {
+            xtool::XTool.ModeMSG = "no";
+            Press(f, "Command5");
+            Press(f, "Command1");
+        });
+        ShowGradientEditor = nullptr;
+        EXPECT_EQ(modeSeen, "yes") << "the editor reads the word of the opening";
+        EXPECT_EQ(XStore.XGradient_s(1), c.wantName) << c.handedBack;
+        EXPECT_EQ(w.ChangeMark, c.mark) << c.handedBack;
+        xtool::XTool.ModeMSG = "yes";
+        EXPECT_EQ(handedIn, c.wantHandedIn);
+    }
+}
+
 TEST_F(IntervalSetTest, OnlyTheSectionsOwnOpeningWritesItsViewFile) {
     struct Case {
         int16_t noDataChecks, viewPanel;
