@@ -18,7 +18,10 @@
 #include "diagram/tests/GradientFixture.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Prompts.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SnrValue.h"
 #include "xsection/SectionIntervals.h"
+#include "xsection/SectionMenus.h"
 #include "xsection/SectionPanels.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
@@ -297,6 +300,51 @@ TEST_F(IntervalSetTest, ChangeGradientStoresTheEditorsChoice) {
         xtool::XTool.ModeMSG = "yes";
         EXPECT_EQ(handedIn, c.wantHandedIn);
     }
+}
+
+TEST_F(IntervalSetTest, ConfigureDataOpensTheProgramOptionsOnTheParametersPage) {
+    struct Case {
+        std::string name;
+        int16_t viewPanel;
+        int16_t page;  // -1: not opened
+        const char* label;
+        std::string wantLabel;
+    };
+    Snr.SNRvalue = 0.25f;
+    Pgm.GPMunits_s = "Feet";
+    const Case cases[] = {
+        {"Backscatter", 0, 5, "Label12", "SNR Threshold: 0.250"},
+        {"D-Value", 0, 0, "Label2", "feet"},
+        {"Cloud Water", 0, 1, "Label2", "C"},
+        {"Backscatter", -1, -1, "Label12", "Config Info"},
+        {"Temperature", 0, -1, "Label2", "C"},
+    };
+    Modes.NoDataChecks = -1;
+    for (const Case& c : cases) {
+        xtool::XTool.ViewPanelMode = c.viewPanel;
+        xtool::XTool.XBoxesReset = -1;
+        int16_t page = -1;
+        std::string toolWord;
+        XMenu.Config = [&] {
+            page = XMenuWords.ConfigTab;
+            toolWord = "opened";
+        };
+        XMenuWords.ConfigTab = -1;
+        IntervalDialogWords w = Words_(c.name);
+        std::string label;
+        Open(w, [&](IntervalSetForm& f) {
+            Press(f, "Command6");
+            label = Control<QLabel>(f, c.label)->text().toStdString();
+            Press(f, "Command1");
+        });
+        XMenu.Config = nullptr;
+        EXPECT_EQ(toolWord.empty() ? int16_t(-1) : page, c.page) << c.name;
+        EXPECT_EQ(label, c.wantLabel) << c.name;
+        EXPECT_EQ(w.Name, c.name);
+        EXPECT_EQ(xtool::XTool.XBoxesReset, 0) << c.name;
+    }
+    Snr = {};
+    Pgm.GPMunits_s = "Meters";
 }
 
 TEST_F(IntervalSetTest, OnlyTheSectionsOwnOpeningWritesItsViewFile) {

@@ -29,6 +29,8 @@
 #include "platform/Prompts.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionIntervals.h"
+#include "xsection/SectionMenus.h"
+#include "core/settings/SnrValue.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
 
@@ -167,6 +169,9 @@ IntervalSetForm::IntervalSetForm() : platform::Form(kIntervalSetForm) {
     Picture2 = Place(new QLabel(area), "Picture2", 5640, 840, 3015, 285);
     Label7 = Place(new QLabel("Gradient: ", area), "Label7", 5760, 1320, 2775, 255);
     Command5 = Place(new QPushButton("Change Gradient", area), "Command5", 6240, 1800, 1815, 375);
+    // Out of view in the layout (seen in the wide, tall window).
+    Command6 = Place(new QPushButton("Configure Data", area), "Command6", 6840, 3720, 1815, 375);
+    Label12 = Place(new QLabel("Config Info", area), "Label12", 6840, 4080, 1935, 255);
     SSCheck3 = Place(new QCheckBox(" Limit values to 0-3 PVU", area), "SSCheck3", 5640, 4440, 2535, 255);
     SSCheck3->setToolTip("Better highlights tropopause region");
     SSCheck4 = Place(new QCheckBox("Magnify negative values.", area), "SSCheck4", 5640, 4800, 2535, 255);
@@ -194,6 +199,7 @@ IntervalSetForm::IntervalSetForm() : platform::Form(kIntervalSetForm) {
     connect(Command3, &QPushButton::clicked, this, [this] { Guarded([&] { Command3_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { Guarded([&] { Command4_Click(); }); });
     connect(Command5, &QPushButton::clicked, this, [this] { Guarded([&] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Guarded([&] { Command6_Click(); }); });
     connect(Combo1, &QComboBox::currentTextChanged, this, [this] {
         Mark();
         // Taken as typed, as leaving the box takes it; a text below 0 is not taken.
@@ -549,6 +555,36 @@ void IntervalSetForm::Command5_Click() {
     }
     LogCheck("IntervalSet:Command5_Click:300");
     if (gradientFile_ != remembered) Mark();
+}
+
+// The configuration that feeds the parameter's data, on the program options page that
+// `ii` names; "Tool" tells the options that a tool opened them.
+void IntervalSetForm::Command6_Click() {
+    const std::string name = words->Name;
+    if (Modes.NoDataChecks != 0 && xtool::XTool.ViewPanelMode == 0) {
+        if (Has(name, "Cloud Water")) {
+            XMenuWords.ii = 1;
+            Words.MSG = "Tool";
+            section::mnuProgram_Click();
+            if (windowTitle().contains("Cloud Water"))
+                setWindowTitle(QString::fromLatin1(
+                    ("Cloud Water " + std::string(Pgm.CloudWaterLWC_s == "(mr)" ? "(Mixing-ratio)" : "(Enthalpy)") +
+                     " analysis")
+                        .c_str()));
+        } else if (name == "Backscatter") {
+            XMenuWords.ii = 5;
+            Words.MSG = "Tool";
+            section::mnuProgram_Click();
+            Label12->setText(QString::fromLatin1(("SNR Threshold: " + vb::Format(Snr.SNRvalue, "0.000")).c_str()));
+        } else if (Has(name, "D-Value")) {
+            XMenuWords.ii = 0;
+            Words.MSG = "Tool";
+            section::mnuProgram_Click();
+            Label2->setText(QString::fromLatin1(vb::LCase(Pgm.GPMunits_s).c_str()));
+        }
+        words->Name = name;
+    }
+    xtool::XTool.XBoxesReset = 0;
 }
 
 void IntervalSetForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {

@@ -56,15 +56,16 @@ private:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    void Command6_Click();
     void SetThickness(int16_t t);
     void SetStyle(int16_t s);
     void SetHeight(int twips);
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label6 = nullptr,
-           *Label7 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Picture1 = nullptr, *Picture2 = nullptr;
+           *Label7 = nullptr, *Label12 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Picture1 = nullptr, *Picture2 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr;
+                *Command5 = nullptr, *Command6 = nullptr;
     QFrame *Frame1 = nullptr, *Line1 = nullptr;
     QCheckBox *SSCheck1 = nullptr, *SSCheck2 = nullptr, *SSCheck3 = nullptr, *SSCheck4 = nullptr;
     QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame5 = nullptr,
