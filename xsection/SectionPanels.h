@@ -64,6 +64,9 @@ struct IntervalDialogWords {
     int16_t Thickness = 1;
     int16_t Slot = 0;        // `i`
     bool MultiPanel = false; // the colour and style buttons are left out
+    // `test1` out: 123 when anything was changed in the dialog, 0 after Cancel or when the
+    // style and thickness frames were opened after the last change.
+    int16_t ChangeMark = 0;
 };
 
 struct SectionPanelForm {

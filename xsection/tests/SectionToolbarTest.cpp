@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QImage>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
+#include "xsection/tests/IntervalDialogDriver.h"
 #include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/ToolXSectionForm.h"
@@ -401,12 +403,34 @@ TEST_F(SectionToolbarTest, ARightPressChangesTheSettingsWithoutRedrawing) {
     fakeEngine = true;
     Click("cmdCAT");
     const QImage before = Picture(w);
-    answers.answerText(std::string("7"));
+    // CAT draws no contours: its dialog has no interval to set.
+    bool intervalRow = true;
+    OnIntervalDialog([&](IntervalSetForm& f) {
+        intervalRow = Control(f, "Combo1")->isVisibleTo(&f);
+        Press(f, "Command1");
+    });
     xtool::MouseDown("cmdCAT", 2, 0);
-    EXPECT_EQ(XStore.XInterval(19), 7.0f);
+    EXPECT_FALSE(intervalRow);
     EXPECT_EQ(XTool.ModeMSG, "no");
-    EXPECT_EQ(answers.asked().back().text, "Contour interval for CAT:");
-    EXPECT_EQ(Picture(w), before);
+    EXPECT_EQ(List(), (std::vector<int>{19}));
+    // The offscreen window settles its frame (four pixels of height) when the first dialog
+    // over it closes; from then on a right press leaves the section as it was.
+    QApplication::processEvents();
+    const QImage settled = Picture(w);
+    EXPECT_EQ(settled.width(), before.width());
+    OnIntervalDialog([&](IntervalSetForm& f) { Press(f, "Command1"); });
+    xtool::MouseDown("cmdCAT", 2, 0);
+    EXPECT_EQ(Picture(w), settled);
+    // The interval typed for Temperature is its interval from now on.
+    std::string caption;
+    OnIntervalDialog([&](IntervalSetForm& f) {
+        caption = f.windowTitle().toStdString();
+        Control<QComboBox>(f, "Combo1")->setCurrentText("7");
+        Press(f, "Command1");
+    });
+    xtool::MouseDown("cmdTemp", 2, 0);
+    EXPECT_EQ(caption, " Temperature  analysis");
+    EXPECT_EQ(XStore.XInterval(1), 7.0f);
     EXPECT_EQ(List(), (std::vector<int>{19}));
 }
 
@@ -472,9 +496,17 @@ TEST_F(SectionToolbarTest, ThePressureLevelsButtonSwitchesEveryChosenLevel) {
                   (std::vector<std::string>{"250mb", "500mb", "850mb"}))
             << units;
         EXPECT_EQ(XToolForm("cmd100").Caption, "Prs Hgts");
-        answers.answerText(std::string("50"));
+        // The height lines of a pressure level have no interval row.
+        std::string caption;
+        bool intervalRow = true;
+        OnIntervalDialog([&](IntervalSetForm& f) {
+            caption = f.windowTitle().toStdString();
+            intervalRow = Control(f, "Combo1")->isVisibleTo(&f);
+            Press(f, "Command1");
+        });
         xtool::LevelConfigure(7);
-        EXPECT_EQ(answers.asked().back().text, "Contour interval for 500 " + units + " Hgt:");
+        EXPECT_EQ(caption, " 500 " + units + " Hgt  analysis");
+        EXPECT_FALSE(intervalRow) << units;
         Click("cmd100");
         EXPECT_EQ(List(), (std::vector<int>{1}));
         EXPECT_EQ(redrawnWith, (std::vector<std::vector<int>>{{1}})) << "one redraw after the last level";

@@ -12,6 +12,7 @@
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionToolbar.h"
+#include "xsection/ui/IntervalSetForm.h"
 
 namespace velt {
 
@@ -254,6 +255,7 @@ void InstallToolXSection() {
     platform::Forms::Register<ToolXSectionForm>(kSectionToolbarForm);
     platform::Forms::Register<ToolXSprsForm>(kPressureSelectorForm);
     platform::Forms::Register<ToolXSindicieForm>(xtool::kMeteoSelectorForm);
+    InstallIntervalSet();
     XMenu.ToolXSection = [] { platform::Forms::Show(kSectionToolbarForm, true); };
     xtool::XToolLinks.Apply = [] {
         if (ToolXSectionForm* w = Toolbar()) w->ApplyControls();

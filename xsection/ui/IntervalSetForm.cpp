@@ -1,0 +1,615 @@
+#include "xsection/ui/IntervalSetForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
+#include "core/ErrorReporter.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/Gradients.h"
+#include "mainwindow/MainWindowState.h"
+#include "platform/Colors.h"
+#include "platform/Prompts.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionIntervals.h"
+#include "xsection/SectionMenus.h"
+#include "core/settings/SnrValue.h"
+#include "xsection/SectionToolbar.h"
+#include "xsection/SectionViewFiles.h"
+
+namespace velt {
+
+namespace {
+
+constexpr double kTwips = platform::ImageSurface::kTwipsPerPixel;
+int Px(double twips) { return static_cast<int>(twips / kTwips + 0.5); }
+
+template <class W>
+W* Place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return w;
+}
+
+bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Begins(const std::string& s, const char* part) { return s.rfind(part, 0) == 0; }
+
+std::string UserName(int k) {
+    return XData.ExtraName.allocated() && k <= XData.ExtraName.ubound() ? XData.ExtraName(k) : std::string();
+}
+
+// The three interval lists.
+std::vector<std::string> WholeList() {
+    std::vector<std::string> v;
+    for (int k = 1; k <= 10; ++k) v.push_back(std::to_string(k));
+    for (const char* s : {"15", "20", "25", "30", "40", "50", "60", "75", "100"}) v.push_back(s);
+    return v;
+}
+std::vector<std::string> Tenths() {
+    std::vector<std::string> v;
+    for (int k = 1; k <= 9; ++k) v.push_back("." + std::to_string(k));
+    for (int k = 1; k <= 10; ++k) v.push_back(std::to_string(k));
+    for (const char* s : {"15", "20", "25", "30", "40", "50"}) v.push_back(s);
+    return v;
+}
+std::vector<std::string> FineWideList() {
+    std::vector<std::string> v{".001", ".005", ".01", ".05"};
+    for (const std::string& s : Tenths()) v.push_back(s);
+    for (const char* s : {"100", "250", "500"}) v.push_back(s);
+    return v;
+}
+std::vector<std::string> FineList() {
+    std::vector<std::string> v{".01", ".05"};
+    for (const std::string& s : Tenths()) v.push_back(s);
+    return v;
+}
+
+std::vector<std::string> IntervalListOf(const std::string& a) {
+    if (OneOf(a, {"Dewpoint", "Temperature", "Potential Temperature", "Virtual Potential Temperature",
+                  "Equivalent Potential Temperature", "Equivalent Potential Temperature wrt Ice", "Virtual Temperature",
+                  "Wet-Bulb Temperature", "Dewpoint Depression", "Refractivity", "D-Value", "Wind Speed", "Cross-Wind",
+                  "U-Component", "V-Component", "Wind Shear"}) ||
+        Begins(a, "Potential Instability") || Begins(a, "Relative Humidity"))
+        return WholeList();
+    const bool user = !a.empty() && (a == UserName(1) || a == UserName(2) || a == UserName(3));
+    if (OneOf(a, {"Liquid Water Content", "Precipitable Water", "Density", "Ozone", "Omega", "Richardson Number",
+                  "Liquid Water", "Absolute Humidity", "Vapor Density"}) ||
+        user || Has(a, "Cloud Water") || Has(a, "CAPE"))
+        return FineWideList();
+    if (OneOf(a, {"Mixing Ratio", "Thermal Index", "Backscatter", "W-Component"}) || Has(a, "Vorticity"))
+        return FineList();
+    return {};
+}
+
+// The leading number of a text, as Val reads it (0 without one).
+double Leading(const QString& t) { return vb::Val(t.toStdString()); }
+
+// A whole number at the start of the text, or nothing.
+bool LeadingNumber(const QString& t, double& v) {
+    const std::string s = vb::Trim(t.toStdString());
+    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.' || s[0] == '-' || s[0] == '+'))
+        return false;
+    v = vb::Val(s);
+    return true;
+}
+
+// The words of the opening under way, for the window's Load.
+IntervalDialogWords* PendingWords = nullptr;
+
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const vb::RuntimeError&) {
+        Errors();
+    }
+}
+
+}  // namespace
+
+IntervalSetForm::IntervalSetForm() : platform::Form(kIntervalSetForm) {
+    setWindowTitle("Cross-Section Data Analyses Interval Selector . . .");
+    QWidget* area = new QWidget(this);
+    setCentralWidget(area);
+    Label1 = Place(new QLabel("Interval:", area), "Label1", 120, 240, 735, 255);
+    Combo1 = Place(new QComboBox(area), "Combo1", 960, 200, 795, 315);
+    Combo1->setEditable(true);
+    Label2 = Place(new QLabel(area), "Label2", 1800, 240, 1335, 255);
+    Command1 = Place(new QPushButton("OK", area), "Command1", 3240, 175, 735, 375);
+    Command2 = Place(new QPushButton("Cancel", area), "Command2", 4080, 175, 855, 375);
+    Frame1 = Place(new QFrame(area), "Frame1", 120, 600, 2175, 735);
+    Label4 = Place(new QLabel("Directional component:", Frame1), "Label4", 0, 180, 1200, 255);
+    Combo2 = Place(new QComboBox(Frame1), "Combo2", 1200, 240, 735, 315);
+    Combo2->setEditable(true);
+    Label3 = Place(new QLabel("Line Example", area), "Label3", 3000, 720, 1200, 255);
+    Picture1 = Place(new QLabel(area), "Picture1", 2400, 960, 2415, 255);
+    SSCheck1 = Place(new QCheckBox(" Draw a THICKer line for lines of zero value.", area), "SSCheck1", 120, 1320, 4935, 255);
+    SSCheck2 = Place(new QCheckBox(" Plot a dot at the base of sounding line to indicate cloud potential.", area),
+                     "SSCheck2", 120, 1440, 4935, 375);
+    SSCheck2->setToolTip("Convective cloud formation potential exists when surface temp is >= Tc (critical temp).");
+    Command3 = Place(new QPushButton("Change Line Color", area), "Command3", 120, 1800, 1815, 375);
+    Command4 = Place(new QPushButton("Change Line Style && Thickness", area), "Command4", 2160, 1800, 2655, 375);
+    SSFrame1 = Place(new QGroupBox("Line Style", area), "SSFrame1", 120, 2400, 2295, 1095);
+    SSFrame2 = Place(new QGroupBox("Line Thickness", area), "SSFrame2", 2520, 2400, 6135, 1095);
+    static const char* kOptionNames[17] = {"",          "SSOption1",  "SSOption2",  "SSOption3",  "SSOption4",  "SSOption5",
+                                           "SSOption6", "SSOption7",  "SSOption8",  "SSOption9",  "SSOption10", "SSOption11",
+                                           "SSOption12", "SSOption13", "SSOption14", "SSOption15", "SSOption16"};
+    for (int k = 1; k <= 3; ++k)
+        SSOption[size_t(k)] = Place(new QRadioButton(SSFrame1), kOptionNames[k], 360, 240 * k, 1800, 255);
+    for (int k = 4; k <= 6; ++k)
+        SSOption[size_t(k)] = Place(new QRadioButton(SSFrame2), kOptionNames[k], 360, 240 * (k - 3), 1800, 255);
+    SSOption[11] = Place(new QRadioButton(SSFrame2), kOptionNames[11], 2520, 240, 400, 255);
+    Label9 = Place(new QLabel("Black contours with embedded labels.", SSFrame2), "Label9", 3000, 480, 3000, 255);
+    Label10 = Place(new QLabel("Line Styles and Colors are not options.", SSFrame2), "Label10", 3000, 720, 3000, 255);
+    Line1 = Place(new QFrame(area), "Line1", 5280, 120, 15, 2040);
+    Line1->setFrameShape(QFrame::VLine);
+    Label6 = Place(new QLabel("First parameter analyzed will be painted with the gradient pattern shown below.", area),
+                   "Label6", 5640, 120, 3015, 495);
+    Label6->setWordWrap(true);
+    Picture2 = Place(new QLabel(area), "Picture2", 5640, 840, 3015, 285);
+    Label7 = Place(new QLabel("Gradient: ", area), "Label7", 5760, 1320, 2775, 255);
+    Command5 = Place(new QPushButton("Change Gradient", area), "Command5", 6240, 1800, 1815, 375);
+    // Out of view in the layout (seen in the wide, tall window).
+    Command6 = Place(new QPushButton("Configure Data", area), "Command6", 6840, 3720, 1815, 375);
+    Label12 = Place(new QLabel("Config Info", area), "Label12", 6840, 4080, 1935, 255);
+    SSCheck3 = Place(new QCheckBox(" Limit values to 0-3 PVU", area), "SSCheck3", 5640, 4440, 2535, 255);
+    SSCheck3->setToolTip("Better highlights tropopause region");
+    SSCheck4 = Place(new QCheckBox("Magnify negative values.", area), "SSCheck4", 5640, 4800, 2535, 255);
+    SSCheck4->setToolTip("Augments negative TI values by 10%");
+    SSFrame3 = Place(new QGroupBox("Ozone units", area), "SSFrame3", 2280, 4080, 1335, 1215);
+    SSOption[7] = Place(new QRadioButton("nbar", SSFrame3), "SSOption7", 240, 360, 900, 255);
+    SSOption[7]->setToolTip("nanobar");
+    SSOption[8] = Place(new QRadioButton("mPa", SSFrame3), "SSOption8", 240, 600, 900, 255);
+    SSOption[8]->setToolTip("milliPascales");
+    SSOption[12] = Place(new QRadioButton("ppb", SSFrame3), "SSOption12", 240, 840, 900, 255);
+    SSOption[12]->setToolTip("parts per billion");
+    SSFrame5 = Place(new QGroupBox("Units", area), "SSFrame5", 3720, 3720, 1695, 615);
+    SSOption[13] = Place(new QRadioButton("kts", SSFrame5), "SSOption13", 120, 280, 700, 255);
+    SSOption[13]->setToolTip("knots");
+    SSOption[14] = Place(new QRadioButton("m/s", SSFrame5), "SSOption14", 840, 280, 700, 255);
+    SSOption[14]->setToolTip("meters/second");
+    SSFrame6 = Place(new QGroupBox("Units", area), "SSFrame6", 3720, 4440, 1695, 615);
+    SSOption[15] = Place(new QRadioButton(" N", SSFrame6), "SSOption15", 120, 280, 700, 255);
+    SSOption[16] = Place(new QRadioButton(" K", SSFrame6), "SSOption16", 840, 280, 700, 255);
+    // Hidden until a parameter needs them.
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCheck3, SSCheck4}) w->setVisible(false);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Guarded([&] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Guarded([&] { Command2_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Guarded([&] { Command3_Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Guarded([&] { Command4_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Guarded([&] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Guarded([&] { Command6_Click(); }); });
+    connect(Combo1, &QComboBox::currentTextChanged, this, [this] {
+        Mark();
+        // Taken as typed, as leaving the box takes it; a text below 0 is not taken.
+        const double v = Leading(Combo1->currentText());
+        if (v >= 0) interval_ = float(v);
+    });
+    connect(Combo2, &QComboBox::currentTextChanged, this, [this] { Mark(); });
+    auto flag = [this](QCheckBox* box, int16_t& setting) {
+        connect(box, &QCheckBox::clicked, this, [this, &setting](bool on) {
+            setting = on ? -1 : 0;
+            Mark();
+        });
+    };
+    flag(SSCheck1, XStore.ZeroLineThickTF);
+    flag(SSCheck2, XStore.CloudDotTF);
+    flag(SSCheck3, XStore.PVULimitTF);
+    flag(SSCheck4, XStore.MagnifyNegativeTF);
+    for (int k = 1; k <= 3; ++k)
+        connect(SSOption[size_t(k)], &QRadioButton::clicked, this, [this, k] {
+            SetStyle(int16_t(k));
+            Mark();
+        });
+    for (int k = 4; k <= 6; ++k)
+        connect(SSOption[size_t(k)], &QRadioButton::clicked, this, [this, k] {
+            SetThickness(int16_t(k - 3));
+            Mark();
+        });
+    connect(SSOption[11], &QRadioButton::clicked, this, [this] {
+        SetThickness(0);
+        Mark();
+    });
+    auto ozone = [this](int k, const char* unit) {
+        connect(SSOption[size_t(k)], &QRadioButton::clicked, this, [this, unit] {
+            XStore.OzoneUnit_s = unit;
+            Label2->setText(unit);
+            Mark();
+        });
+    };
+    ozone(7, "nbar");
+    ozone(8, "mPa");
+    ozone(12, "ppb");
+    auto wunit = [this](int k, const char* unit) {
+        connect(SSOption[size_t(k)], &QRadioButton::clicked, this, [this, unit] {
+            XView.WUnits_s = unit;
+            Label2->setText(QString::fromLatin1((" " + XView.WUnits_s).c_str()));
+            Mark();
+        });
+    };
+    wunit(13, "kts");
+    wunit(14, "m/s");
+    auto runit = [this](int k, const char* unit) {
+        connect(SSOption[size_t(k)], &QRadioButton::clicked, this, [this, unit] {
+            Pgm.RefracUnits_s = unit;
+            XStore.RefractivityUnit_s = unit;
+            Label2->setText(QString::fromLatin1((" " + Pgm.RefracUnits_s + "-Units").c_str()));
+            Mark();
+        });
+    };
+    runit(15, "N");
+    runit(16, "K");
+}
+
+IntervalSetForm::~IntervalSetForm() {
+    // A window destroyed without its Unload (the program ending) still puts the drawing
+    // scale back.
+    if (MainWin.IntervalSetOpen && loaded_) {
+        Screen.ws = wsAtOpen_;
+        MainWin.IntervalSetOpen = 0;
+    }
+}
+
+void IntervalSetForm::SetHeight(int twips) {
+    heightTwips_ = twips;
+    resize(width(), Px(twips));
+}
+
+void IntervalSetForm::Form_Load() {
+    WHATFORM("IntervalSet");
+    if (!words) words = PendingWords;
+    IntervalDialogWords& w = *words;
+    loaded_ = true;
+    MainWin.IntervalSetOpen = -1;
+    meteo_ = w.Unit == "Meteo";
+    wsAtOpen_ = Screen.ws;
+    Screen.ws = 1.0f;
+    modeAtOpen_ = xtool::XTool.ModeMSG;
+    // Opened by the section window for its own section: only then are the view settings in
+    // memory the section's own, fit to be written to its view file.
+    sectionOwn_ = Modes.NoDataChecks != 0 && xtool::XTool.ViewPanelMode == 0;
+    multiPanel_ = w.MultiPanel;
+    if (multiPanel_) {
+        Command3->setVisible(false);
+        Command4->setVisible(false);
+    }
+    const bool colorize = XView.ColorizeTF != 0;
+    if (w.Style > 3) w.Style = 1;
+    if (w.Thickness > 3) w.Thickness = 1;
+    if (w.Thickness == 0 && !colorize) w.Thickness = 1;
+    code_ = w.Slot;
+    style_ = w.Style;
+    thickness_ = w.Thickness;
+    color_ = w.Color;
+    interval_ = w.CurrentInterval;
+    blackContours_ = thickness_ == 0;
+
+    const std::string& a = w.Name;
+    move(Px(XView.IntervalLeft), Px(XView.IntervalTop));
+    resize(Px(5100), Px(2800));
+    heightTwips_ = 2800;
+    setWindowTitle(QString::fromLatin1((" " + a + "  analysis").c_str()));
+    Label2->setText(QString::fromLatin1(w.Unit.c_str()));
+    example_.SetBackColor(platform::QBColor(Draw.BackColorNum));
+
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Frame1->setVisible(a == "Cross-Wind");
+    SSCheck1->setChecked(XStore.ZeroLineThickTF != 0);
+    SSCheck1->setVisible(OneOf(a, {"Dewpoint", "Temperature", "Wet-Bulb Temperature", "D-Value", "Cross-Wind",
+                                   "U-Component", "V-Component", "W-Component", "Thermal Index", "CAPE"}));
+    SSCheck2->setChecked(XStore.CloudDotTF != 0);
+    SSCheck2->setVisible(a == "CCL");
+    if (a == "CCL") SSCheck2->move(SSCheck2->x(), SSCheck1->y());
+    SSFrame5->setVisible(false);
+    SSFrame6->setVisible(false);
+    SSFrame3->setVisible(false);
+    if (a == "W-Component") {
+        SSFrame5->move(Frame1->pos());
+        SSFrame5->setVisible(true);
+        (XView.WUnits_s == "kts" ? SSOption[13] : SSOption[14])->setChecked(true);
+        Label2->setText(QString::fromLatin1((" " + XView.WUnits_s).c_str()));
+    }
+    if (!multiPanel_ && Begins(a, "Refractivity")) {
+        SSFrame6->move(Frame1->pos());
+        SSFrame6->setVisible(true);
+        (Pgm.RefracUnits_s == "N" ? SSOption[15] : SSOption[16])->setChecked(true);
+        Label2->setText(QString::fromLatin1((" " + Pgm.RefracUnits_s + "-Units").c_str()));
+    }
+    noContour_ = false;
+    bool hideRow = OneOf(a, {"CAT", "Clouds", "LLWS", "WAVE", "Lightning", "ICE", "Hi-CAT", "Carburetor Icing", "Ducting",
+                             "Contrails", "Tropopause", "CCL", "LCL", "LFC", "Mixing Height (PBL)", "Fronts", "Inversions",
+                             "Fog Layers"});
+    if (Has(a, Pgm.PressureUnits_s.c_str()) && Has(a, "Hgt")) hideRow = noContour_ = true;
+    if (meteo_) {
+        hideRow = noContour_ = true;
+        Label2->clear();
+        SSFrame1->setVisible(false);
+        Command4->setText("Change Line Thickness");
+    }
+    if (hideRow) {
+        Label1->setVisible(false);
+        Combo1->setVisible(false);
+    }
+    if (a == "Potential Vorticity Units") {
+        SSCheck3->move(Px(150), Px(600));
+        SSCheck3->setVisible(true);
+        SSCheck3->setChecked(XStore.PVULimitTF != 0);
+    }
+    if (a == "Thermal Index") {
+        SSCheck4->setVisible(true);
+        SSCheck4->move(Px(120), Px(600));
+        SSCheck4->setChecked(XStore.MagnifyNegativeTF != 0);
+    }
+    FillIntervalList();
+    if (a == "Ozone") {
+        SSFrame3->move(Px(200), Px(550));
+        SSFrame3->setVisible(true);
+        const std::string& u = XStore.OzoneUnit_s;
+        (u == "nbar" ? SSOption[7] : u == "mPa" ? SSOption[8] : SSOption[12])->setChecked(true);
+    }
+    ShowLineExample();
+    const bool gradient = colorize && !meteo_ && !XStore.XGradient_s(std::clamp<int>(code_, 0, kSectionStoreSize)).empty();
+    if (gradient) {
+        resize(Px(9075), height());
+        bar_.Scale(0, 0, 1000, 10);
+        ColorGradient(XStore.XGradient_s(std::clamp<int>(code_, 0, kSectionStoreSize)));
+        SSFrame2->resize(Px(noContour_ ? 2415 : 6135), SSFrame2->height());
+    } else {
+        SSFrame2->resize(Px(2415), SSFrame2->height());
+    }
+    for (QWidget* g : std::initializer_list<QWidget*>{Label6, Picture2, Label7, Command5, Line1}) g->setVisible(gradient);
+    Command5->setEnabled(bool(ShowGradientEditor));
+    if (thickness_ == 0) Command3->setEnabled(false);
+    LineOptionsEnable();
+    styleAtOpen_ = style_;
+    thicknessAtOpen_ = thickness_;
+    colorAtOpen_ = color_;
+    intervalAtOpen_ = interval_;
+    changeMark_ = 0;
+    w.ChangeMark = 0;
+    if (y() < 0) move(x(), Px(10));
+}
+
+void IntervalSetForm::FillIntervalList() {
+    const QSignalBlocker b1(Combo1), b2(Combo2);
+    Combo1->clear();
+    for (const std::string& s : IntervalListOf(words->Name)) Combo1->addItem(QString::fromLatin1(s.c_str()));
+    Combo1->setCurrentText(QString::fromLatin1(vb::CStr(interval_).c_str()));
+    Combo2->clear();
+    for (int d = 5; d <= 360; d += 5) Combo2->addItem(QString::number(d));
+    Combo2->setCurrentText(QString::number(XStore.CrossWindDirection));
+}
+
+void IntervalSetForm::ShowLineExample() {
+    platform::Surface& s = example_;
+    s.Scale(0, 0, 2415, 255);
+    s.Cls();
+    const int pattern = style_ == 2 ? platform::drawstyle::Dash : style_ == 3 ? platform::drawstyle::Dot
+                                                                               : platform::drawstyle::Solid;
+    s.SetDrawWidth(1);
+    if (thickness_ == 0) {
+        // The black contours: a solid line in the scheme's foreground with its label on it.
+        s.SetDrawStyle(platform::drawstyle::Solid);
+        const long fore = platform::QBColor(Draw.ForeColorNum);
+        s.Line(120, 110, 2280, 110, fore);
+        s.Line(900, 20, 1300, 235, s.BackColor(), platform::Shape::FilledBox);
+        s.SetForeColor(fore);
+        s.SetCurrentX(960);
+        s.SetCurrentY(20);
+        s.Print("123");
+    } else {
+        s.SetDrawStyle(pattern);
+        s.Line(120, 110, 2280, 110, color_);
+        if (thickness_ >= 2) s.Line(120, 90, 2280, 90, color_);
+        if (thickness_ >= 3) s.Line(120, 120, 2280, 120, color_);
+    }
+    s.SetDrawStyle(platform::drawstyle::Solid);
+    Picture1->setPixmap(QPixmap::fromImage(example_.image()));
+}
+
+void IntervalSetForm::LineOptionsEnable() {
+    const bool on = !blackContours_;
+    Command3->setEnabled(on);
+    SSFrame1->setEnabled(on);
+    for (int k = 1; k <= 3; ++k) SSOption[size_t(k)]->setEnabled(on);
+}
+
+void IntervalSetForm::SetStyle(int16_t s) {
+    style_ = s;
+    ShowLineExample();
+}
+
+void IntervalSetForm::SetThickness(int16_t t) {
+    thickness_ = t;
+    ShowLineExample();
+    blackContours_ = t == 0;
+    LineOptionsEnable();
+}
+
+void IntervalSetForm::ColorGradient(const std::string& name) {
+    LogCheck("IntervalSet:ColorGradient:100");
+    std::string f = name;
+    Label7->setText(QString::fromLatin1(("Gradient:  " + f).c_str()));
+    f += Begins(f, "P_") ? ".grd" : ".grx";
+    gradientFile_ = f;
+    const std::string folder = GradientFolderPath();
+    if (!vb::FileExists(folder + f)) {
+        const std::string e = "Missing gradient file";
+        Words.MsgAnswer = platform::CurrentPrompts().MsgBox(
+            "The '" + name + "' gradient file can not be found." + std::string(vb::CrLf2) +
+                "Select and Save a different gradient for this data type." + std::string(vb::CrLf2) +
+                "The 'Default' gradient will be temporarily assigned.",
+            platform::style::Exclamation, e);
+        Label7->setText("Gradient:  P_ Default");
+        f = std::string(kDefaultGradientFile);
+        gradientFile_ = f;
+    }
+    auto& g = Gradient;
+    g.GradientTable.redim(10, 0);
+    g.GradientTable(0, 0) = 0;
+    bar_.Cls();
+    try {
+        const GradientFileData d = ReadGradientBytes(vb::ReadFileBytes(folder + f));
+        LogCheck("IntervalSet:ColorGradient:200");
+        const long n = long(d.Segments.size());
+        LogCheck("IntervalSet:ColorGradient:201   ii=" + std::to_string(n));
+        g.StepMode = d.StepMode;
+        g.StepCount = d.StepCount;
+        g.AutoBalance = d.AutoBalance;
+        g.LogScale = d.NewFormat ? d.LogScale : 0;
+        g.GradientTable.redim(10, n);
+        g.GradientTable(0, 0) = float(n);
+        for (long j = 1; j <= n; ++j)
+            for (int c = 1; c <= 10; ++c) g.GradientTable(c, j) = d.Segments[size_t(j - 1)][size_t(c - 1)];
+        LogCheck("IntervalSet:ColorGradient:300");
+        platform::Surface* before = Draw.DrawSurface;
+        Draw.DrawSurface = &bar_;
+        bar_.Scale(0, 0, 1000, 10);
+        ColorIt();
+        Draw.DrawSurface = before;
+        LogCheck("IntervalSet:ColorGradient:400");
+    } catch (const vb::RuntimeError&) {
+        // The default gradient itself missing or unreadable: the bar stays empty and the table
+        // without stops; the warning was shown once above.
+    }
+    Picture2->setPixmap(QPixmap::fromImage(bar_.image()));
+}
+
+void IntervalSetForm::Command1_Click() {
+    IntervalDialogWords& w = *words;
+    w.Slot = code_;
+    w.Style = style_;
+    w.Thickness = thickness_;
+    w.Color = color_;
+    w.CurrentInterval = interval_;
+    w.ChangeMark = changeMark_;
+    if (changeMark_ != 0) {
+        double d = 0;
+        if (LeadingNumber(Combo2->currentText(), d)) XStore.CrossWindDirection = int16_t(std::trunc(d));
+    }
+    Unload();
+}
+
+void IntervalSetForm::Command2_Click() {
+    IntervalDialogWords& w = *words;
+    w.CurrentInterval = intervalAtOpen_;
+    w.Color = colorAtOpen_;
+    w.Style = styleAtOpen_;
+    w.Thickness = thicknessAtOpen_;
+    w.ChangeMark = 0;
+    Words.MSG = "Cancel";
+    Unload();
+}
+
+void IntervalSetForm::Command3_Click() {
+    const std::optional<long> c = platform::CurrentPrompts().ChooseColor(color_);
+    if (!c) return;
+    color_ = *c;
+    Mark();
+    ShowLineExample();
+}
+
+void IntervalSetForm::Command4_Click() {
+    SSOption[size_t(std::clamp<int>(style_, 1, 3))]->setChecked(true);
+    SSOption[size_t(thickness_ == 0 ? 11 : 3 + std::clamp<int>(thickness_, 1, 3))]->setChecked(true);
+    changeMark_ = 0;
+    for (int k = 1; k <= 6; ++k) SSOption[size_t(k)]->setVisible(true);
+    SetHeight(heightTwips_ == 3975 ? 2800 : 3975);
+}
+
+void IntervalSetForm::Command5_Click() {
+    const std::string remembered = gradientFile_;
+    GradientCall.F_s = gradientFile_;
+    GradientCall.A_s = words->Name;
+    xtool::XTool.ModeMSG = modeAtOpen_;
+    LogCheck("IntervalSet:Command5_Click:100");
+    ShowGradientEditor();
+    LogCheck("IntervalSet:Command5_Click:200");
+    const std::string f = GradientCall.F_s;
+    // A name without its four-character extension; a shorter answer changes nothing.
+    if (f.size() > 4) {
+        const std::string name = f.substr(0, f.size() - 4);
+        XStore.XGradient_s(std::clamp<int>(code_, 0, kSectionStoreSize)) = name;
+        ColorGradient(name);
+    }
+    LogCheck("IntervalSet:Command5_Click:300");
+    if (gradientFile_ != remembered) Mark();
+}
+
+// The configuration that feeds the parameter's data, on the program options page that
+// `ii` names; "Tool" tells the options that a tool opened them.
+void IntervalSetForm::Command6_Click() {
+    const std::string name = words->Name;
+    if (Modes.NoDataChecks != 0 && xtool::XTool.ViewPanelMode == 0) {
+        if (Has(name, "Cloud Water")) {
+            XMenuWords.ii = 1;
+            Words.MSG = "Tool";
+            section::mnuProgram_Click();
+            if (windowTitle().contains("Cloud Water"))
+                setWindowTitle(QString::fromLatin1(
+                    ("Cloud Water " + std::string(Pgm.CloudWaterLWC_s == "(mr)" ? "(Mixing-ratio)" : "(Enthalpy)") +
+                     " analysis")
+                        .c_str()));
+        } else if (name == "Backscatter") {
+            XMenuWords.ii = 5;
+            Words.MSG = "Tool";
+            section::mnuProgram_Click();
+            Label12->setText(QString::fromLatin1(("SNR Threshold: " + vb::Format(Snr.SNRvalue, "0.000")).c_str()));
+        } else if (Has(name, "D-Value")) {
+            XMenuWords.ii = 0;
+            Words.MSG = "Tool";
+            section::mnuProgram_Click();
+            Label2->setText(QString::fromLatin1(vb::LCase(Pgm.GPMunits_s).c_str()));
+        }
+        words->Name = name;
+    }
+    xtool::XTool.XBoxesReset = 0;
+}
+
+void IntervalSetForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode != 27) return;
+    KeyCode = 0;
+    Unload();
+}
+
+void IntervalSetForm::Form_Unload(int& /*Cancel*/) {
+    XView.IntervalLeft = int16_t(std::lround(x() * kTwips));
+    XView.IntervalTop = int16_t(std::lround(y() * kTwips));
+    if (sectionOwn_) SaveCrossSection("");
+    double d = 0;
+    if (LeadingNumber(Combo2->currentText(), d)) XStore.CrossWindDirection = int16_t(std::trunc(d));
+    Screen.ws = wsAtOpen_;
+    MainWin.IntervalSetOpen = 0;
+}
+
+void InstallIntervalSet() {
+    platform::Forms::Register<IntervalSetForm>(kIntervalSetForm);
+    XPanelForm.IntervalSet = [](IntervalDialogWords& w) {
+        PendingWords = &w;
+        platform::Forms::Show(kIntervalSetForm, true);
+        PendingWords = nullptr;
+    };
+}
+
+}  // namespace velt
