@@ -30,6 +30,19 @@ struct GramToolbarState {
     double DiffOffset = -999;
     // "MSG//A$" of the item described last while the difference is on.
     std::string DiffTitle;
+
+    // The Analyze toolbar's own variables. The analysed flag of each button is
+    // GramNow.DrawnMark(code), which the renderer sets as it draws.
+    std::string ParamShort;    // analysed caption of the button being handled
+    std::string ParamCaption;  // its plain caption (the data check's kind word while it runs)
+    int16_t ParamCode = 0;     // its code; 0 refuses the parameter
+    int16_t ParamLimit = 3;    // parameters one panel may analyse
+    int16_t ButtonWidth = 945; // normal button width, twips
+    int16_t ToolWidth = 1035;  // window width chosen at load: 1035, 2000 or 2955 twips
+    int16_t BarButtonHeight = 300;
+    // Level counts of soundings 1 and 2 as the state file gives them.
+    int16_t PresLvl1 = 0, WindLvl1 = 0, PresLvl2 = 0, WindLvl2 = 0, AllLvl1 = 0, AllLvl2 = 0;
+    int16_t BossCountSave[3] = {0, 0, 0};
 };
 inline GramToolbarState GramTool;
 
