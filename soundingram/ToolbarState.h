@@ -3,9 +3,14 @@
 // it as its own once it exists. Names as the toolbar spells them, the renderer's in comments.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/VbArray.h"
+
+namespace platform {
+class Surface;
+}
 
 namespace velt {
 
@@ -43,6 +48,12 @@ struct GramToolbarState {
     // Level counts of soundings 1 and 2 as the state file gives them.
     int16_t PresLvl1 = 0, WindLvl1 = 0, PresLvl2 = 0, WindLvl2 = 0, AllLvl1 = 0, AllLvl2 = 0;
     int16_t BossCountSave[3] = {0, 0, 0};
+    int16_t RightPanel = 1;       // the panel of the next right-click
+    int16_t HDFProfileFlag = 0;   // -1 while the loaded data is a lidar profile without winds
+    // The redraw the toolbar asks for (the renderer when empty), and the Custom View's panel
+    // picture that the marks hand the drawing back to while a Custom View panel is built.
+    std::function<void(int16_t)> Plot;
+    platform::Surface* FusionPicture = nullptr;
 };
 inline GramToolbarState GramTool;
 

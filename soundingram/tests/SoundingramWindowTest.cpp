@@ -258,8 +258,10 @@ TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSou
     EXPECT_EQ(GramWin.ScannerReady, -1);
     EXPECT_EQ(Modes.ScanMode, 0);
     EXPECT_FALSE(w.ProgressBar1->isVisible());
-    ASSERT_EQ(GramStandInShows.size(), 1u);
-    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramToolbarName), false));
+    // The scanner's toolbar, modeless.
+    ASSERT_TRUE(platform::Forms::IsLoaded(kGramToolbarName));
+    EXPECT_TRUE(platform::Forms::Find(kGramToolbarName)->isVisible());
+    EXPECT_FALSE(platform::Forms::Find(kGramToolbarName)->isModal());
 
     // The temperature chosen in the toolbar: the scan.
     Gram.GramItems(1, 1) = 1;
