@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -337,6 +339,227 @@ TEST_F(ToolGramTest, TheStateFileGivesTheToolbarItsCounts) {
     EXPECT_EQ(GramNow.GramLoaded, 1);
     EXPECT_EQ(std::vector<int16_t>({t.BottomPres, t.PresLvl1, t.WindLvl1, t.PresLvl2, t.AllLvl1}),
               std::vector<int16_t>({900, 12, 4, 52, 15}));
+}
+
+
+TEST_F(ToolGramTest, TheLayoutStacksTheColumnsAndSizesTheWindowInTwips) {
+    struct Case {
+        const char* what;
+        int16_t mode, panels, layout, difference, small;
+        bool heading;
+        double firstTop, saveTop, height;
+    };
+    const Case cases[] = {
+        {"one panel", 1, 1, 1, 0, 0, false, 0, 10650, 11400},
+        {"scanner", -1, 1, 1, 0, 0, false, 0, 10650, 11400},
+        {"two on two panels, one sounding a panel", 2, 2, 2, 0, 0, false, 0, 10650, 11400},
+        {"difference", 2, 2, 1, -1, 0, false, 0, 10650, 11400},
+        {"one panel, small screen", 1, 1, 1, 0, -1, false, 0, 8900, 9525},
+        {"three panels", 1, 3, 1, 0, 0, true, 240, 10890, 11640},
+        {"three panels, small screen", 1, 3, 1, 0, -1, true, 240, 9140, 9765},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Hold(1);
+        Gram.GramSoundings = c.mode;
+        Gram.GramPanels = c.panels;
+        Gram.GramCompare = c.layout;
+        Gram.GramDifference = c.difference;
+        Screen.SmallScreen = c.small;
+        ToolGram& t = Open();
+        EXPECT_EQ(!t.Label[1]->isHidden(), c.heading);
+        EXPECT_EQ(ToolGram::TopTwips(t.Button("cmdTemp1")), c.firstTop);
+        EXPECT_EQ(ToolGram::TopTwips(t.cmdGsave), c.saveTop);
+        EXPECT_EQ(t.WindowHeightTwips(), c.height);
+        EXPECT_EQ(ToolGram::HeightTwips(t.Button("cmdOz3")), c.small ? 250 : 300);
+    }
+}
+
+TEST_F(ToolGramTest, TheLayoutDisablesWhatTheDataCannotDraw) {
+    const std::vector<std::string> pureWind = {"cmdSpeed", "cmdDir", "cmdUwind", "cmdVwind", "cmdWwind", "cmdShear"};
+    // A wind-only sounding: 0 pressure levels, 10 wind levels, a "W" user column.
+    Snd.ExtraName(1) = "Lidar";
+    Snd.ExtraSet(1) = "W";
+    Gram.GramPanels = 3;
+    for (int16_t mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        Gram.GramSoundings = mode;
+        GramTool.PresLvl1 = 0;
+        GramTool.WindLvl1 = 10;
+        ToolGram& t = Open();
+        GramTool.PresLvl1 = 0;  // the state file of another test may have set them
+        GramTool.WindLvl1 = 10;
+        t.ToolbarLayout(0);
+        for (const gram::ToolParameter& row : gram::ToolParameters())
+            for (int16_t n = 1; n <= 3; ++n) {
+                const std::string name = gram::ToolButtonName(row, n);
+                bool enabled = mode == 2 || row.user == 1 ||
+                               std::find(pureWind.begin(), pureWind.end(), row.base) != pureWind.end();
+                if (row.user > 1) enabled = false;  // unnamed columns, in every mode
+                EXPECT_EQ(t.Button(name)->isEnabled(), enabled) << name;
+            }
+        platform::Forms::Unload(kGramToolbarName);
+    }
+    // A lidar profile without winds: the 24 wind buttons off after a full layout, column 1's
+    // back on after a layout of column 1 alone.
+    Gram.GramSoundings = 2;
+    GramTool.HDFProfileFlag = -1;
+    ToolGram& t = Open();
+    const std::vector<std::string> wind = {"cmdSpeed", "cmdDir", "cmdUwind", "cmdVwind",
+                                           "cmdWwind", "cmdShear", "cmdRi",   "cmdLSp"};
+    for (const std::string& b : wind)
+        for (const char* n : {"1", "2", "3"}) EXPECT_FALSE(t.Button(b + n)->isEnabled()) << b << n;
+    t.ToolbarLayout(1);
+    for (const std::string& b : wind) {
+        EXPECT_TRUE(t.Button(b + "1")->isEnabled()) << b;
+        EXPECT_FALSE(t.Button(b + "2")->isEnabled()) << b;
+    }
+    // A layout of column 2 alone keeps the window height and Save, and resets Refresh's width.
+    const double height = t.WindowHeightTwips(), save = ToolGram::TopTwips(t.cmdGsave);
+    ToolGram::SetWidthTwips(t.cmdRefreshed, 100);
+    t.ToolbarLayout(2);
+    EXPECT_EQ(t.WindowHeightTwips(), height);
+    EXPECT_EQ(ToolGram::TopTwips(t.cmdGsave), save);
+    EXPECT_EQ(ToolGram::WidthTwips(t.cmdRefreshed), 2955 - 80);
+}
+
+// The colour of the toolbar's drawing at (x, y) twips.
+QRgb At(ToolGram& t, double x, double y) {
+    return t.surface().image().pixel(static_cast<int>(x / 15), static_cast<int>(y / 15));
+}
+
+TEST_F(ToolGramTest, ASwitchedOnButtonIsNarrowedAndMarkedInItsCurveColour) {
+    Hold(1);
+    ToolGram& t = Open();
+    Click(t, "cmdDew1");
+    QPushButton* dew = t.Button("cmdDew1");
+    EXPECT_EQ(ToolGram::TopTwips(dew), 1825);
+    EXPECT_EQ(ToolGram::WidthTwips(dew), 745);
+    for (double x : {780.0, 830.0, 890.0})
+        for (double y : {1910.0, 1970.0, 2040.0}) EXPECT_EQ(At(t, x, y), qRgb(47, 208, 51)) << x << " " << y;
+    EXPECT_NE(At(t, 765, 1970), qRgb(47, 208, 51));
+    EXPECT_NE(At(t, 920, 1970), qRgb(47, 208, 51));
+    EXPECT_NE(At(t, 830, 1890), qRgb(47, 208, 51));
+    EXPECT_EQ(ToolGram::WidthTwips(t.Button("cmdTemp1")), 945);
+    EXPECT_EQ(Draw.DrawSurface, &display);
+}
+
+TEST_F(ToolGramTest, OneItemForTwoSoundingsGetsTwoBoxesInTheirLineColours) {
+    Hold(2);
+    Gram.GramSoundings = 2;
+    Gram.GramPanels = 2;
+    Gram.GramCompare = 1;
+    ToolGram& t = Open();
+    Click(t, "cmdTemp1");
+    Click(t, "cmdDew1");
+    const double top = ToolGram::TopTwips(t.Button("cmdDew1"));
+    EXPECT_EQ(ToolGram::WidthTwips(t.Button("cmdDew1")), 745);
+    EXPECT_EQ(ToolGram::WidthTwips(t.Button("cmdTemp1")), 945);
+    EXPECT_EQ(At(t, 800, top + 150), qRgb(255, 0, 0));
+    EXPECT_EQ(At(t, 870, top + 150), qRgb(0, 0, 255));
+}
+
+TEST_F(ToolGramTest, MarksFollowTheScreenThePrinterAndTheCustomView) {
+    Hold(1);
+    Screen.SmallScreen = -1;
+    {
+        ToolGram& t = Open();
+        Click(t, "cmdDew1");
+        const double top = ToolGram::TopTwips(t.Button("cmdDew1"));
+        // 250 twips high: the box from top + 80 to top + 170.
+        EXPECT_EQ(At(t, 830, top + 85), qRgb(47, 208, 51));
+        EXPECT_EQ(At(t, 830, top + 165), qRgb(47, 208, 51));
+        EXPECT_NE(At(t, 830, top + 190), qRgb(47, 208, 51));
+        platform::Forms::Unload(kGramToolbarName);
+    }
+    Screen.SmallScreen = 0;
+    GramNow.DrawnMark(17) = 0;
+    Gram.GramItemCount(1) = 0;
+    Draw.PrintFlag = -1;
+    {
+        ToolGram& t = Open();
+        Click(t, "cmdDew1");
+        EXPECT_EQ(ToolGram::WidthTwips(t.Button("cmdDew1")), 945);
+        EXPECT_EQ(Draw.DrawSurface, &display);
+        platform::Forms::Unload(kGramToolbarName);
+    }
+    Draw.PrintFlag = 0;
+    GramNow.DrawnMark(17) = 0;
+    Gram.GramItemCount(1) = 0;
+    platform::ImageSurface panel(50, 50);
+    GramTool.FusionPicture = &panel;
+    Modes.CustomViewMode = -1;
+    ToolGram& t = Open();
+    Click(t, "cmdDew1");
+    EXPECT_EQ(Draw.DrawSurface, &panel);
+    Modes.CustomViewMode = 0;
+}
+
+TEST_F(ToolGramTest, SaveKeepsTheBatchOptionsOnlyForOneSoundingAndSaysWhenNothingWasWritten) {
+    const std::string saved = dir.path() + "/VELTauto0.SDG";
+    Hold(1);
+    // Three soundings compared: refused, the file as it was.
+    {
+        std::ofstream(saved, std::ios::binary) << "kept";
+    }
+    Gram.GramSoundings = 3;
+    ToolGram& t = Open();
+    t.cmdGsave->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Save restriction");
+    EXPECT_EQ(ReadAll(saved), "kept");
+    // The right button says what Save is for, in every mode; the left one shows nothing.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(t.cmdGsave, &press);
+    ASSERT_EQ(prompts.asked().size(), 2u) << prompts.asked().back().title;
+    EXPECT_EQ(prompts.asked()[1].title, "Batch & Timer option");
+    t.cmdGsave_MouseDown(1);
+    EXPECT_EQ(prompts.asked().size(), 2u);
+    // A scanner run: written with the chosen codes, AutoRun down again.
+    std::filesystem::remove(saved);
+    Gram.GramSoundings = -1;
+    Index.NumVelts = 1;
+    Click(t, "cmdDew1");
+    prompts.clear();
+    t.cmdGsave->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Analysis options saved");
+    EXPECT_EQ(Gram.AutoRun, 0);
+    const std::vector<std::string> lines = SplitLines(ReadAll(saved));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "\"6946\"");
+    // Read back as a batch run reads it: panel 1 holds Td.
+    Gram.GramItemCount(1) = 0;
+    Gram.AutoRun = -1;
+    std::string view;
+    GetSoundingG(view);
+    Gram.AutoRun = 0;
+    EXPECT_EQ(Items(1), (std::vector<int16_t>{17}));
+    // A configuration folder that cannot be written: nothing appears, and the box says so.
+    std::filesystem::remove(saved);
+    Paths.SettingsWritable = 0;
+    prompts.clear();
+    t.cmdGsave->click();
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].title, "Analysis options saved");
+    EXPECT_NE(prompts.asked()[0].text.find("VELTauto0.SDG was not saved"), std::string::npos);
+}
+
+TEST_F(ToolGramTest, RefreshEmptiesEveryPanelAndItsButtons) {
+    Hold(1);
+    Gram.GramPanels = 3;
+    ToolGram& t = Open();
+    for (const char* b : {"cmdTemp1", "cmdPT2", "cmdDew3"}) Click(t, b);
+    ASSERT_EQ(Gram.GramItemCount(1) + Gram.GramItemCount(2) + Gram.GramItemCount(3), 3);
+    t.cmdRefreshed->click();
+    for (int16_t n = 1; n <= 3; ++n) EXPECT_EQ(Gram.GramItemCount(n), 0);
+    EXPECT_EQ(t.Button("cmdPT2")->text(), "Theta");
+    EXPECT_EQ(t.Button("cmdDew3")->text(), "Td");
+    for (int16_t c : {1, 4, 118}) EXPECT_EQ(GramNow.DrawnMark(c), 0);
 }
 
 }  // namespace

@@ -94,8 +94,28 @@ void ToolGram::SetWindowTwips(double width, double height) {
     const int w = Px(width, Screen.TwipsX), h = Px(height, Screen.TwipsY);
     view_->setFixedSize(w, h);
     setFixedSize(w, h);
+    // Sized now, not at the next resize event: a hidden window draws its marks too.
+    surface().Resize(w, h);
     surface().SetScaleMode(platform::scale::Twips);
 }
+
+namespace {
+// The MouseDown of Save, with the old button numbers (1 left, 2 right, 4 middle).
+class SaveMouse : public QObject {
+public:
+    SaveMouse(QObject* parent, std::function<void(int)> down) : QObject(parent), down_(std::move(down)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            down_(m->button() == Qt::RightButton ? 2 : m->button() == Qt::LeftButton ? 1 : 4);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> down_;
+};
+}  // namespace
 
 // --- The window -------------------------------------------------------------------------------
 
@@ -134,19 +154,12 @@ ToolGram::ToolGram() : platform::Form(kGramToolbarName) {
     cmdGsave = new QPushButton("Save", view_);
     cmdGsave->setObjectName("cmdGsave");
     cmdGsave->setToolTip(kSaveTip);
-    cmdGsave->installEventFilter(this);
+    cmdGsave->installEventFilter(new SaveMouse(cmdGsave, [this](int b) { cmdGsave_MouseDown(b); }));
     for (QPushButton* b : {cmdRefreshed, cmdGsave}) SetTwips(b, 0, 0, 955, 300);
     connect(cmdRefreshed, &QPushButton::clicked, this, [this] { cmdRefreshed_Click(); });
     connect(cmdGsave, &QPushButton::clicked, this, [this] { cmdGsave_Click(); });
 }
 
-bool ToolGram::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == cmdGsave && e->type() == QEvent::MouseButtonPress) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        cmdGsave_MouseDown(m->button() == Qt::RightButton ? 2 : m->button() == Qt::LeftButton ? 1 : 4);
-    }
-    return platform::Form::eventFilter(watched, e);
-}
 
 QPushButton* ToolGram::Button(const ToolParameter& row, int16_t panel) const {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
@@ -431,12 +444,13 @@ void ToolGram::ToolbarLayout(int16_t panel) {
 void ToolGram::MarkParameter(int16_t column) {
     GramToolbarState& t = GramTool;
     const int16_t mode = Gram.GramSoundings, panels = Gram.GramPanels, layout = Gram.GramCompare;
-    // 1.
-    TransN();
+    // 1. (on the screen only: while printing the page's text mode is the print job's)
+    if (Draw.PrintFlag != -1) TransN();
     // 2.
     if (mode == -1) ToolbarLayout(1);
     // 3.
     if (Draw.PrintFlag == -1) return;
+    platform::Surface* before = Draw.DrawSurface;
     // 4.
     int boxes = 0;
     if (column == 1) {
@@ -476,6 +490,8 @@ void ToolGram::MarkParameter(int16_t column) {
         Draw.DrawSurface = t.FusionPicture;
     } else if (auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName))) {
         Draw.DrawSurface = &gram->surface();
+    } else {
+        Draw.DrawSurface = before;
     }
 }
 

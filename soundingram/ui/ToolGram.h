@@ -59,9 +59,6 @@ public:
     std::array<QLabel*, 4> Label{};  // 1..3
     QPushButton* ParamButton = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void LoadToolbar();
     platform::SurfaceView* view_ = nullptr;
