@@ -27,6 +27,7 @@
 #include "soundingram/GramWindow.h"
 #include "soundingram/tests/GramTestSupport.h"
 #include "soundingram/ui/SoundingramForm.h"
+#include "soundingram/ui/ToolGram.h"
 #include "core/settings/SoundingramSettings.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/BulletinDecoders.h"
@@ -448,6 +449,68 @@ TEST_F(SoundingramWindowTest, AScannerOpenOfASingleSoundingFileSaysItNeedsMore) 
     EXPECT_TRUE(Snd.VELTNAME.empty());
     EXPECT_EQ(GramNow.GramLoaded, 0);
     EXPECT_EQ(Modes.ScanMode, 0);
+}
+
+// A Vienna sounding in the Soundingram on two panels: Analyze shows the toolbar modally, its
+// clicks draw Temp and Td in panel 1 and Td in panel 2, and closing it saves the choice.
+TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenParameters) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = 1;
+    Gram.GramPanels = 2;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({1, false});
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    ASSERT_EQ(Gram.GramPanels, 2);
+    bool modal = false, marked = false;
+    QImage picture;
+    QTimer::singleShot(0, &w, [&] {
+        auto* t = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
+        if (!t) return;
+        modal = t->isModal();
+        for (const char* b : {"cmdTemp1", "cmdDew1", "cmdDew2"}) t->Button(b)->click();
+        QApplication::processEvents();
+        marked = ToolGram::WidthTwips(t->Button("cmdTemp1")) == 745 && ToolGram::WidthTwips(t->Button("cmdDew1")) == 745;
+        const QImage bar = t->surface().image();
+        const double dewTop = ToolGram::TopTwips(t->Button("cmdDew1")) + 150;
+        marked = marked && bar.pixel(830 / 15, static_cast<int>(dewTop / 15)) == qRgb(47, 208, 51);
+        picture = w.surface().image().copy();
+        if (const char* out = std::getenv("VELT_ANALYZE_SHOT")) picture.save(out);
+        t->hide();
+    });
+    w.mnuAnalyze->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(marked);
+    ASSERT_FALSE(picture.isNull());
+    // The curves inside panel 1's box.
+    const double perUnit = picture.width() / w.surface().ScaleWidth();
+    const int left = static_cast<int>((GramNow.PanelLeft(1) - w.surface().ScaleLeft()) * perUnit) + 2;
+    const int right = static_cast<int>((GramNow.PanelLeft(1) + GramNow.PanelWidth(1) - w.surface().ScaleLeft()) * perUnit) - 2;
+    auto count = [&](QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = left; x < right; ++x) n += (picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return n;
+    };
+    EXPECT_GT(count(qRgb(255, 0, 0)), 100);
+    EXPECT_GT(count(qRgb(47, 208, 51)), 100);
+    // The panels under the title line (the title's font follows the window's earlier titles).
+    EXPECT_TRUE(MatchesControlImage(picture.copy(0, 90, picture.width(), picture.height() - 90),
+                                    "soundingram-analyze-two-panels", 20));
+    // The settings written after the toolbar closed hold panel 1's choice.
+    Gram.GramItemCount(1) = 0;
+    Gram.GramItems(1, 1) = 0;
+    GetSoundingG(view);
+    ASSERT_EQ(Gram.GramItemCount(1), 2);
+    EXPECT_EQ(Gram.GramItems(1, 1), 1);
+    EXPECT_EQ(Gram.GramItems(1, 2), 17);
 }
 
 }  // namespace
