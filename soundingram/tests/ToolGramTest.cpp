@@ -562,5 +562,23 @@ TEST_F(ToolGramTest, RefreshEmptiesEveryPanelAndItsButtons) {
     for (int16_t c : {1, 4, 118}) EXPECT_EQ(GramNow.DrawnMark(c), 0);
 }
 
+TEST_F(ToolGramTest, ShearWithoutDataLeavesThePanelAgainAfterTheRenderersMessage) {
+    Hold(1);
+    ToolGram& t = Open();
+    const auto record = GramTool.Plot;
+    GramTool.Plot = [&](int16_t s) {
+        record(s);
+        for (long p = 1; p <= Gram.GramItemCount(1); ++p)
+            if (Gram.GramItems(1, p) == 35) Words.AbortMSG = "NoData";
+    };
+    Click(t, "cmdTemp1");
+    Click(t, "cmdShear1");
+    EXPECT_EQ(Items(1), (std::vector<int16_t>{1}));
+    EXPECT_EQ(t.Button("cmdShear1")->text(), "Shear");
+    EXPECT_EQ(ToolGram::WidthTwips(t.Button("cmdShear1")), 945);
+    EXPECT_EQ(Words.AbortMSG, "");
+    EXPECT_EQ(plots, 3);
+}
+
 }  // namespace
 }  // namespace velt::test
