@@ -580,5 +580,42 @@ TEST_F(ToolGramTest, ShearWithoutDataLeavesThePanelAgainAfterTheRenderersMessage
     EXPECT_EQ(plots, 3);
 }
 
+// Another window of the program.
+class OtherForm : public platform::Form {
+public:
+    OtherForm() : platform::Form("OtherForm") {}
+};
+
+TEST_F(ToolGramTest, OnlyAnotherWindowOfTheProgramMakesTheToolbarReplayItsSelection) {
+    Hold(1);
+    ToolGram& t = Open();
+    auto activate = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    activate(t);
+    ASSERT_EQ(QApplication::activeWindow(), &t);
+    // Counted by the state file the activation reads.
+    auto write = [&](int held) {
+        std::ofstream out(dir.path() + "/" + kToolFile, std::ios::binary);
+        out << held << ",1000,5,5,5,5,5,5\r\n";
+    };
+    write(3);
+    // One of the toolbar's own boxes closing: no activation.
+    {
+        QWidget box;
+        box.setWindowFlag(Qt::Dialog);
+        activate(box);
+    }
+    activate(t);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+    // Another window of the program was active: the toolbar's activation runs.
+    platform::Forms::Register<OtherForm>("OtherForm");
+    activate(platform::Forms::Load("OtherForm"));
+    activate(t);
+    EXPECT_EQ(GramNow.GramLoaded, 3);
+}
+
 }  // namespace
 }  // namespace velt::test
