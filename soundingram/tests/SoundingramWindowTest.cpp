@@ -319,6 +319,14 @@ TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSou
     EXPECT_EQ(GramWin.ScanDrag, 0);
     EXPECT_NEAR(GramWin.ScanMarkerX * 0.2, 1180, 1);
     gram::GramRenderer.ScanEvents = keptEvents;
+
+    // The toolbar's Refresh empties the display and, in a scanner run, closes the toolbar.
+    auto* toolbar = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
+    ASSERT_NE(toolbar, nullptr);
+    toolbar->cmdRefreshed->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramToolbarName));
+    EXPECT_EQ(Gram.GramItemCount(1), 0);
 }
 
 // The GTS bulletin file with all its soundings: the scan shows its progress bar, stops at

@@ -617,5 +617,20 @@ TEST_F(ToolGramTest, OnlyAnotherWindowOfTheProgramMakesTheToolbarReplayItsSelect
     EXPECT_EQ(GramNow.GramLoaded, 3);
 }
 
+TEST_F(ToolGramTest, ACustomViewPanelKeepsItsSetAndGetsATallerToolbar) {
+    Hold(1);
+    Gram.GramItemCount(1) = 1;
+    Gram.GramItems(1, 1) = 17;
+    GramNow.DrawnMark(3) = 1;  // left from another panel
+    Modes.CustomViewMode = -1;
+    ToolGram& t = Open();
+    Modes.CustomViewMode = 0;
+    EXPECT_EQ(t.WindowHeightTwips(), 11400 + 300 + 25);
+    EXPECT_EQ(Items(1), (std::vector<int16_t>{17}));
+    EXPECT_EQ(GramNow.DrawnMark(3), 0);
+    EXPECT_EQ(GramNow.DrawnMark(17), 1);  // flagged by the one redraw
+    EXPECT_EQ(plots, 1);
+}
+
 }  // namespace
 }  // namespace velt::test
