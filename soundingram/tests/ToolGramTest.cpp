@@ -15,6 +15,8 @@
 #include "core/DiagramDisplay.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
+#include "platform/PrinterSurface.h"
+#include "diagram/FontPalette.h"
 #include "sounding/SoundingIndex.h"
 #include "soundingram/GramWindow.h"
 #include "soundingram/ProfileCache.h"
@@ -479,11 +481,21 @@ TEST_F(ToolGramTest, MarksFollowTheScreenThePrinterAndTheCustomView) {
     Gram.GramItemCount(1) = 0;
     Draw.PrintFlag = -1;
     {
+        TempDir pdfDir;
+        auto qprinter = platform::PrinterSurface::PdfPrinter(pdfDir.file("page.pdf"));
+        platform::PrinterSurface page(*qprinter);
+        page.SetOrientation(platform::orientation::Portrait);
+        SurfacePrinter<platform::PrinterSurface> printer(page);
+        Draw.Printer = &printer;
+        SetFonts();
+        Fonts.PrinterTextFont.size = 17;  // told apart from the others by its size
         ToolGram& t = Open();
         Click(t, "cmdDew1");
         EXPECT_EQ(ToolGram::WidthTwips(t.Button("cmdDew1")), 945);
         EXPECT_EQ(Draw.DrawSurface, &display);
+        EXPECT_EQ(page.Font().size, 17);
         platform::Forms::Unload(kGramToolbarName);
+        Draw.Printer = nullptr;
     }
     Draw.PrintFlag = 0;
     GramNow.DrawnMark(17) = 0;

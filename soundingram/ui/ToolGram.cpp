@@ -11,6 +11,7 @@
 #include "core/settings/SoundingramSettings.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
@@ -445,11 +446,17 @@ void ToolGram::MarkParameter(int16_t column) {
     GramToolbarState& t = GramTool;
     const int16_t mode = Gram.GramSoundings, panels = Gram.GramPanels, layout = Gram.GramCompare;
     // 1. (on the screen only: while printing the page's text mode is the print job's)
-    if (Draw.PrintFlag != -1) TransN();
+    if (Draw.PrintFlag != -1) {
+        TransN();
+        Fontz(Fonts.ToolTextFont);
+    }
     // 2.
     if (mode == -1) ToolbarLayout(1);
     // 3.
-    if (Draw.PrintFlag == -1) return;
+    if (Draw.PrintFlag == -1) {
+        if (Draw.Printer && Draw.Printer->Orientation() == kPortrait) Fontz(Fonts.PrinterTextFont);
+        return;
+    }
     platform::Surface* before = Draw.DrawSurface;
     // 4.
     int boxes = 0;
