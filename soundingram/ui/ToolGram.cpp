@@ -1,8 +1,6 @@
 #include "soundingram/ui/ToolGram.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <cmath>
 
 #include "core/DrawState.h"
