@@ -42,7 +42,7 @@ constexpr const char* kArial = "Arial";
 constexpr const char* kVerdana = "Verdana";
 
 // In the order the fonts have always been set.
-const std::array<FontEntry, 40> kFonts{{
+const std::array<FontEntry, 42> kFonts{{
     {&FontPalette::FontCourier3, kCourier, 3, Style::Regular},
     {&FontPalette::FontCourier4, kCourier, 4, Style::Regular},
     {&FontPalette::FontCourier5, kCourier, 5, Style::Regular},
@@ -83,6 +83,8 @@ const std::array<FontEntry, 40> kFonts{{
     {&FontPalette::FontVerdana3Bold, kVerdana, 3, Style::Bold},
     {&FontPalette::FontVerdana4Bold, kVerdana, 4, Style::Bold},
     {&FontPalette::FontVerdana5Bold, kVerdana, 5, Style::Bold},
+    {&FontPalette::ToolTextFont, kCourier, 4, Style::Regular},
+    {&FontPalette::PrinterTextFont, kCourier, 4, Style::Regular},
 }};
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The forty shared font objects that all text on diagrams, hodographs, sections and printouts
+// The forty-two shared font objects that all text on diagrams, hodographs, sections and printouts
 // is drawn with. Drawing code never builds a font: it hands one of these to Fontz. SetFonts
 // sizes them from the size class FontSize_s and the screen's FontRatio.
 //
@@ -21,10 +21,12 @@ struct FontPalette {
     platform::Font FontArial4Italic, FontArial6Bold, FontArial7Bold, FontArial8, FontArial8Bold,
         FontArial9Bold, FontArial10Bold, FontArial11Bold;
     platform::Font FontVerdana3Bold, FontVerdana4Bold, FontVerdana5Bold;
+    // The text font of the analysis toolbars, and the one a portrait page switches to.
+    platform::Font ToolTextFont, PrinterTextFont;
 };
 inline FontPalette Fonts;
 
-// (Re)sizes the forty fonts: size = step x FontRatio (+ FontAdjust or FontAdjustHodo for the
+// (Re)sizes the forty-two fonts: size = step x FontRatio (+ FontAdjust or FontAdjustHodo for the
 // adjusted ones), the steps taken from the row of FontSize_s ("Huge", "Large", "Medium",
 // "Small", "Tiny"; any other word counts as "Large" and stays as it was). A FontRatio of 0 is
 // set to 1. force uses the "Large" row for this call only.

@@ -3,9 +3,14 @@
 // it as its own once it exists. Names as the toolbar spells them, the renderer's in comments.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/VbArray.h"
+
+namespace platform {
+class Surface;
+}
 
 namespace velt {
 
@@ -30,6 +35,25 @@ struct GramToolbarState {
     double DiffOffset = -999;
     // "MSG//A$" of the item described last while the difference is on.
     std::string DiffTitle;
+
+    // The Analyze toolbar's own variables. The analysed flag of each button is
+    // GramNow.DrawnMark(code), which the renderer sets as it draws.
+    std::string ParamShort;    // analysed caption of the button being handled
+    std::string ParamCaption;  // its plain caption (the data check's kind word while it runs)
+    int16_t ParamCode = 0;     // its code; 0 refuses the parameter
+    int16_t ParamLimit = 3;    // parameters one panel may analyse
+    int16_t ButtonWidth = 945; // normal button width, twips
+    int16_t ToolWidth = 1035;  // window width chosen at load: 1035, 2000 or 2955 twips
+    int16_t BarButtonHeight = 300;
+    // Level counts of soundings 1 and 2 as the state file gives them.
+    int16_t PresLvl1 = 0, WindLvl1 = 0, PresLvl2 = 0, WindLvl2 = 0, AllLvl1 = 0, AllLvl2 = 0;
+    int16_t BossCountSave[3] = {0, 0, 0};
+    int16_t RightPanel = 1;       // the panel of the next right-click
+    int16_t HDFProfileFlag = 0;   // -1 while the loaded data is a lidar profile without winds
+    // The redraw the toolbar asks for (the renderer when empty), and the Custom View's panel
+    // picture that the marks hand the drawing back to while a Custom View panel is built.
+    std::function<void(int16_t)> Plot;
+    platform::Surface* FusionPicture = nullptr;
 };
 inline GramToolbarState GramTool;
 

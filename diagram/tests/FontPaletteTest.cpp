@@ -65,6 +65,8 @@ const Expected kMedium12[] = {
     {"FontVerdana3Bold", &FontPalette::FontVerdana3Bold, "Verdana", 7.2f, true, false},
     {"FontVerdana4Bold", &FontPalette::FontVerdana4Bold, "Verdana", 8.4f, true, false},
     {"FontVerdana5Bold", &FontPalette::FontVerdana5Bold, "Verdana", 9.6f, true, false},
+    {"ToolTextFont", &FontPalette::ToolTextFont, "Courier New", 8.4f, false, false},
+    {"PrinterTextFont", &FontPalette::PrinterTextFont, "Courier New", 8.4f, false, false},
 };
 
 TEST_F(FontPaletteTest, MediumAtRatioOnePointTwoGivesEveryFontItsSize) {

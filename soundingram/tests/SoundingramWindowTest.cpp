@@ -27,6 +27,7 @@
 #include "soundingram/GramWindow.h"
 #include "soundingram/tests/GramTestSupport.h"
 #include "soundingram/ui/SoundingramForm.h"
+#include "soundingram/ui/ToolGram.h"
 #include "core/settings/SoundingramSettings.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/BulletinDecoders.h"
@@ -258,8 +259,10 @@ TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSou
     EXPECT_EQ(GramWin.ScannerReady, -1);
     EXPECT_EQ(Modes.ScanMode, 0);
     EXPECT_FALSE(w.ProgressBar1->isVisible());
-    ASSERT_EQ(GramStandInShows.size(), 1u);
-    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramToolbarName), false));
+    // The scanner's toolbar, modeless.
+    ASSERT_TRUE(platform::Forms::IsLoaded(kGramToolbarName));
+    EXPECT_TRUE(platform::Forms::Find(kGramToolbarName)->isVisible());
+    EXPECT_FALSE(platform::Forms::Find(kGramToolbarName)->isModal());
 
     // The temperature chosen in the toolbar: the scan.
     Gram.GramItems(1, 1) = 1;
@@ -316,6 +319,14 @@ TEST_F(SoundingramWindowTest, TheScannerPreparesScansAndStepsThroughTheViennaSou
     EXPECT_EQ(GramWin.ScanDrag, 0);
     EXPECT_NEAR(GramWin.ScanMarkerX * 0.2, 1180, 1);
     gram::GramRenderer.ScanEvents = keptEvents;
+
+    // The toolbar's Refresh empties the display and, in a scanner run, closes the toolbar.
+    auto* toolbar = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
+    ASSERT_NE(toolbar, nullptr);
+    toolbar->cmdRefreshed->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramToolbarName));
+    EXPECT_EQ(Gram.GramItemCount(1), 0);
 }
 
 // The GTS bulletin file with all its soundings: the scan shows its progress bar, stops at
@@ -446,6 +457,68 @@ TEST_F(SoundingramWindowTest, AScannerOpenOfASingleSoundingFileSaysItNeedsMore) 
     EXPECT_TRUE(Snd.VELTNAME.empty());
     EXPECT_EQ(GramNow.GramLoaded, 0);
     EXPECT_EQ(Modes.ScanMode, 0);
+}
+
+// A Vienna sounding in the Soundingram on two panels: Analyze shows the toolbar modally, its
+// clicks draw Temp and Td in panel 1 and Td in panel 2, and closing it saves the choice.
+TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenParameters) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    Paths.SettingsWritable = -1;
+    Gram.GramSoundings = 1;
+    Gram.GramPanels = 2;
+    std::string view;
+    SaveSoundingG(view);
+    Soundingram& w = OpenFirst();
+    prompts.clear();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({1, false});
+    w.mnuOpen[1]->trigger();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    ASSERT_EQ(Gram.GramPanels, 2);
+    bool modal = false, marked = false;
+    QImage picture;
+    QTimer::singleShot(0, &w, [&] {
+        auto* t = dynamic_cast<ToolGram*>(platform::Forms::Find(kGramToolbarName));
+        if (!t) return;
+        modal = t->isModal();
+        for (const char* b : {"cmdTemp1", "cmdDew1", "cmdDew2"}) t->Button(b)->click();
+        QApplication::processEvents();
+        marked = ToolGram::WidthTwips(t->Button("cmdTemp1")) == 745 && ToolGram::WidthTwips(t->Button("cmdDew1")) == 745;
+        const QImage bar = t->surface().image();
+        const double dewTop = ToolGram::TopTwips(t->Button("cmdDew1")) + 150;
+        marked = marked && bar.pixel(830 / 15, static_cast<int>(dewTop / 15)) == qRgb(47, 208, 51);
+        picture = w.surface().image().copy();
+        if (const char* out = std::getenv("VELT_ANALYZE_SHOT")) picture.save(out);
+        t->hide();
+    });
+    w.mnuAnalyze->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(marked);
+    ASSERT_FALSE(picture.isNull());
+    // The curves inside panel 1's box.
+    const double perUnit = picture.width() / w.surface().ScaleWidth();
+    const int left = static_cast<int>((GramNow.PanelLeft(1) - w.surface().ScaleLeft()) * perUnit) + 2;
+    const int right = static_cast<int>((GramNow.PanelLeft(1) + GramNow.PanelWidth(1) - w.surface().ScaleLeft()) * perUnit) - 2;
+    auto count = [&](QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = left; x < right; ++x) n += (picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return n;
+    };
+    EXPECT_GT(count(qRgb(255, 0, 0)), 100);
+    EXPECT_GT(count(qRgb(47, 208, 51)), 100);
+    // The panels under the title line (the title's font follows the window's earlier titles).
+    EXPECT_TRUE(MatchesControlImage(picture.copy(0, 90, picture.width(), picture.height() - 90),
+                                    "soundingram-analyze-two-panels", 20));
+    // The settings written after the toolbar closed hold panel 1's choice.
+    Gram.GramItemCount(1) = 0;
+    Gram.GramItems(1, 1) = 0;
+    GetSoundingG(view);
+    ASSERT_EQ(Gram.GramItemCount(1), 2);
+    EXPECT_EQ(Gram.GramItems(1, 1), 1);
+    EXPECT_EQ(Gram.GramItems(1, 2), 17);
 }
 
 }  // namespace

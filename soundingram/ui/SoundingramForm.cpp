@@ -1,4 +1,5 @@
 #include "soundingram/ui/SoundingramForm.h"
+#include "soundingram/ui/ToolGram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -761,7 +762,8 @@ void Soundingram::Titles() {
 void RegisterSoundingram() {
     platform::Forms::Register<Soundingram>(kGramFormName);
     InstallSoundingramPrintJob();
-    for (const char* name : {kGramToolbarName, kGramOptionsName, kGramBatchName}) {
+    RegisterToolGram();
+    for (const char* name : {kGramOptionsName, kGramBatchName}) {
         const std::string n = name;
         platform::Forms::Register(n, [n] { return new GramStandIn(n); });
     }

@@ -296,7 +296,14 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     EXPECT_EQ(GramNow.GramLoaded, 2);
     EXPECT_FLOAT_EQ(Layout.MBbase, 994);
 
-    GramStandInShows.clear();
+    // The toolbar is shown modally: closed again once it is up.
+    bool toolbarModal = false;
+    QTimer::singleShot(0, [&] {
+        if (platform::Form* t = platform::Forms::Find(kGramToolbarName)) {
+            toolbarModal = t->isModal() && t->isVisible();
+            t->hide();
+        }
+    });
     gram->mnuAnalyze_Click();
     std::ifstream in(Paths.DriveUser + kToolFile, std::ios::binary);
     std::stringstream text;
@@ -309,20 +316,19 @@ TEST_F(WindowHandOverTest, TwoViennaSoundingsAreComparedAndAnalyzeHandsTheToolba
     ASSERT_EQ(fields.size(), 8u) << line;
     EXPECT_EQ(fields[4], "44");
     EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
-    ASSERT_EQ(GramStandInShows.size(), 1u);
-    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramToolbarName), true));
+    EXPECT_TRUE(toolbarModal);
+    platform::Forms::Unload(kGramToolbarName);
 
     // Mode 3 with two held: asked for another; Cancel changes nothing.
     Gram.GramSoundings = 3;
     prompts.clear();
     prompts.answer(2);
-    GramStandInShows.clear();
     gram->mnuAnalyze_Click();
     ASSERT_EQ(Titles().size(), 1u);
     EXPECT_EQ(Titles()[0], kMultiModeTitle);
     EXPECT_EQ(prompts.messages().back(), kMultiModeText);
     EXPECT_EQ(GramNow.GramLoaded, 2);
-    EXPECT_TRUE(GramStandInShows.empty());
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramToolbarName));
     Gram.GramSoundings = 2;
 
     // An unattended run that names the same sounding twice is told, not stopped by a box.
