@@ -178,19 +178,7 @@ bool MultiSoundingRoad() {
         }
 
         const ChosenSounding c = ReadChoice(i, numbered);
-        Paths.DriveD = c.folder;
-        Snd.VELTNAME = c.name;
-        const long bars = vb::InStr(c.header, " || ");
-        Snd.VELTINFO = bars > 0 ? vb::Left(c.header, bars - 1) : c.header;
-        Sys.AutoType = "Sounding";
-        Index.MultiFetch_s = "multi";
-        Words.LoadType_s = "VELTmultiCROS";
-        Sys.Autoload = c.name + ".multiple." + c.header;
-        Sys.AutoDrive = c.folder;
-        Index.SelectedHeader = c.header;
-        Index.AutoloadDone = 0;
-        Start.LoadQueue.clear();
-        WriteHeaderX(c.header);
+        PrepareChosenLoad(c);
 
         if (numbered) {
             Sys.Autoload.clear();
@@ -322,6 +310,22 @@ void WriteHeaderX(const std::string& header) {
     vb::ItemWriter out;
     out.printLine(header);
     out.save(Paths.DriveUser + std::string(kNextHeaderFileName));
+}
+
+void PrepareChosenLoad(const ChosenSounding& c) {
+    Paths.DriveD = c.folder;
+    Snd.VELTNAME = c.name;
+    const long bars = vb::InStr(c.header, " || ");
+    Snd.VELTINFO = bars > 0 ? vb::Left(c.header, bars - 1) : c.header;
+    Sys.AutoType = "Sounding";
+    Index.MultiFetch_s = "multi";
+    Words.LoadType_s = "VELTmultiCROS";
+    Sys.Autoload = c.name + ".multiple." + c.header;
+    Sys.AutoDrive = c.folder;
+    Index.SelectedHeader = c.header;
+    Index.AutoloadDone = 0;
+    Start.LoadQueue.clear();
+    WriteHeaderX(c.header);
 }
 
 bool ReadListedSounding() {

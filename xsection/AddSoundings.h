@@ -24,6 +24,9 @@ struct ChosenSounding {
 ChosenSounding ReadChoice(long i, bool numbered);
 // HeaderX.Dat rewritten with the one header line of the sounding loaded next.
 void WriteHeaderX(const std::string& header);
+// The load of a chosen sounding of a listed file prepared: its folder, name and description,
+// the automatic choice of its listing line, and HeaderX.Dat.
+void PrepareChosenLoad(const ChosenSounding& c);
 
 // The reader of sounding SoundingNum of the listed raw multi-sounding file (or VSF file), by
 // the file's kind. False when the sounding is skipped: no reader for the kind (the user is

@@ -180,19 +180,7 @@ void Soundingram::ScannerOpen() {
         for (long h = 1; h <= total; ++h) {
             Draw.DrawSurface = &surface();
             const ChosenSounding c = ReadChoice(h, numbered);
-            Paths.DriveD = c.folder;
-            Snd.VELTNAME = c.name;
-            const long bars = vb::InStr(c.header, " || ");
-            Snd.VELTINFO = bars > 0 ? vb::Left(c.header, bars - 1) : c.header;
-            Sys.AutoType = "Sounding";
-            Index.MultiFetch_s = "multi";
-            Words.LoadType_s = "VELTmultiCROS";
-            Sys.Autoload = c.name + ".multiple." + c.header;
-            Sys.AutoDrive = c.folder;
-            Index.SelectedHeader = c.header;
-            Index.AutoloadDone = 0;
-            Start.LoadQueue.clear();
-            WriteHeaderX(c.header);
+            PrepareChosenLoad(c);
             // Every kind goes through the load road, which lists the file again and takes the
             // sounding by its listing line (a kind it cannot read is refused and skipped).
             Index.NumVelts = 0;
