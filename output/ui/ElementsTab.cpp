@@ -1,11 +1,15 @@
 // The Sounding Elements tab of ExportList: the available and selected element lists with their
-// label columns (SelectionLists) and the search; the selection is written for every level of
-// each exported sounding.
+// label columns (SelectionLists), the search and the "Export Details Editor" panel that edits
+// one selected element's label, units, mode and decimals; the selection is written for every
+// level of each exported sounding.
 #include "analysis/SmallMath.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "output/export/AdvancedExport.h"
 #include "output/ui/ExportListForm.h"
 #include "platform/QtText.h"
+
+#include <span>
 
 namespace velt {
 
@@ -14,6 +18,32 @@ using namespace xport;
 namespace {
 
 constexpr int px(int twips) { return twips / 15; }
+constexpr int kPanelLeft = 15800, kGroupLeft = 360, kHiddenLeft = 5000;
+constexpr int kUnitsTop = 1320, kModeTop = 2760, kDecimalsTop = 4200;
+constexpr int kGroupWidth = 2800, kGroupHeight = 1200;
+const char* const kDecimals[] = {"1", ".1", ".01", ".001", ".0001"};
+
+// The choice buttons of the panel: the group they stand in, the value they set and whether
+// it is the units (else the mode).
+struct Choice {
+    int n;
+    const char *caption, *tip, *value;
+    bool units;
+};
+// Until the tab is set up the temperature captions read with an apostrophe for the degree.
+const Choice kTemperature[] = {{21, " 'F", "Fahrenheit", "F", true},
+                               {22, " 'C", "Celsius", "C", true},
+                               {27, " 'K", "Kelvin", "K", true}};
+const Choice kSpeed[] = {{18, " kts", "knots", "kts", true},
+                         {17, " m/s", "meters per second", "m/s", true},
+                         {16, " mph", "miiles per hour", "mph", true}};
+const Choice kHeight[] = {{23, " Feet  (ft)", "", "ft", true}, {24, " Meters  (m)", "", "m", true}};
+const Choice kHeightMode[] = {{25, " AGL", "", "AGL", false}, {26, " MSL", "", "MSL", false}};
+const Choice kLength[] = {{15, " in", "inches", "in", true}, {14, " cm", "centimeters", "cm", true}};
+const Choice kOzone[] = {{28, " nbar", "nanobar", "nbar", true},
+                         {29, " mPa", "milliPascales", "mPa", true},
+                         {30, " ppb", "parts per billion", "ppb", true}};
+const Choice kSign[] = {{20, " Absolute values  |x|", "", "|x|", false}, {19, " + & - signs  (+/-) ", "", "+/-", false}};
 
 SelectionModel ElementModel() {
     SelectionModel m;
@@ -100,6 +130,81 @@ void ExportListForm::BuildElementsTab() {
     Text10->setGeometry(px(1080), px(120), px(2640), px(330));
     Text10->setToolTip("Searches Parameters && Labels");
 
+    ElemHint = new QLabel("Click the \"Seleced\" column to enable data editing.", page);
+    ElemHint->setObjectName("ElemHint");
+    ElemHint->setGeometry(px(7500), px(6900), px(6000), px(255));
+    ElemDetailsHeader = new QLabel("Export Details", page);
+    ElemDetailsHeader->setObjectName("ElemDetailsHeader");
+    ElemDetailsHeader->setGeometry(Elems->detailFrames[0]->x(), Elems->detailFrames[0]->y() - px(510), px(3000), px(255));
+
+    ElemPanel = new QGroupBox("Export Details Editor", page);
+    ElemPanel->setObjectName("ElemPanel");
+    ElemPanel->setGeometry(px(kPanelLeft), px(240), px(3400), px(6600));
+    Label25 = new QLabel("Label", ElemPanel);
+    Label25->setObjectName("Label25");
+    Label25->setGeometry(px(120), px(240), px(600), px(300));
+    Text9 = new QLineEdit("123456789012345678901", ElemPanel);
+    Text9->setObjectName("Text9");
+    Text9->setMaxLength(20);
+    Text9->setGeometry(px(720), px(240), px(2520), px(300));
+    Command8 = new QPushButton("Apply Changes", ElemPanel);
+    Command8->setObjectName("Command8");
+    Command8->setGeometry(px(360), px(5600), px(2600), px(420));
+    Command7 = new QPushButton("Element Configuration Options", ElemPanel);
+    Command7->setObjectName("Command7");
+    Command7->setGeometry(px(120), px(1560), px(3120), px(375));
+
+    ElemOption.assign(31, nullptr);
+    auto group = [this](const char* caption, const char* name, const auto& choices) {
+        auto* g = new QGroupBox(caption, ElemPanel);
+        g->setObjectName(name);
+        g->setGeometry(px(kHiddenLeft), px(kUnitsTop), px(kGroupWidth), px(kGroupHeight));
+        int top = 240;
+        for (const Choice& c : choices) {
+            auto* o = new QRadioButton(platform::ToQString(c.caption), g);
+            o->setObjectName(QString("Option%1").arg(c.n));
+            if (*c.tip) o->setToolTip(c.tip);
+            o->setGeometry(px(120), px(top), px(kGroupWidth - 240), px(280));
+            top += 300;
+            ElemOption[c.n] = o;
+            connect(o, &QRadioButton::clicked, this, [this, value = std::string(c.value), units = c.units] {
+                (units ? PendingUnits : PendingMode) = value;
+                Command8->setEnabled(true);
+            });
+        }
+        return g;
+    };
+    Frame22 = group("Units", "Frame22", kTemperature);
+    Frame20 = group("Units", "Frame20", kSpeed);
+    Frame24 = group("Units", "Frame24", kHeight);
+    Frame25 = group("Mode", "Frame25", kHeightMode);
+    Frame19 = group("Units", "Frame19", kLength);
+    Frame26 = group("Units", "Frame26", kOzone);
+    Frame21 = group("Mode", "Frame21", kSign);
+    Frame23 = new QGroupBox("Decimal precision", ElemPanel);
+    Frame23->setObjectName("Frame23");
+    Frame23->setGeometry(px(kHiddenLeft), px(kDecimalsTop), px(kGroupWidth), px(kGroupHeight));
+    Combo3 = new QComboBox(Frame23);
+    Combo3->setObjectName("Combo3");
+    Combo3->setGeometry(px(120), px(300), px(1200), px(330));
+    for (const char* d : kDecimals) Combo3->addItem(d);
+    connect(Combo3, &QComboBox::activated, this, [this] {
+        PendingDecimals = platform::FromQString(Combo3->currentText());
+        Command8->setEnabled(true);
+    });
+    connect(Text9, &QLineEdit::textChanged, this, [this] {
+        refusedLabel_.clear();
+        Command8->setEnabled(true);
+    });
+    connect(Text9, &QLineEdit::editingFinished, this, [this] {
+        if (!Text9_Validate()) Text9->setFocus();
+    });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+
+    Elems->showPanel = [this](long entry, int row) { ShowElementOptions(true, entry, row); };
+    Elems->hidePanel = [this] { ShowElementOptions(false); };
+    Elems->enableApply = [this](bool on) { Command8->setEnabled(on); };
     Elems->settingsChanged = [this] { SettingsChanged(); };
     Elems->enableMoves = [this](bool on) {
         SSCommand13->setEnabled(on);
@@ -116,10 +221,137 @@ void ExportListForm::BuildElementsTab() {
 }
 
 void ExportListForm::SetupElementsTab() {
+    settingUp_ = true;
     XL.NumSelElements = 0;
     LoadElementList();
     LoadElementSet();
     Elems->Fill();
+    ShowElementOptions(false);
+    const std::string degree = "\xB0";
+    ElemOption[21]->setText(platform::ToQString(degree + "F"));
+    ElemOption[22]->setText(platform::ToQString(degree + "C"));
+    ElemOption[27]->setText(platform::ToQString(degree + "K"));
+    settingUp_ = false;
+}
+
+void ExportListForm::ShowElementOptions(bool show, long entry, int row) {
+    Text9->setEnabled(show);
+    {
+        const QSignalBlocker b(Text9);
+        Text9->clear();
+    }
+    for (QGroupBox* g : {Frame19, Frame20, Frame21, Frame22, Frame23, Frame24, Frame25, Frame26}) {
+        g->setVisible(false);
+        g->move(px(kHiddenLeft), g->y());
+    }
+    Command7->setGeometry(px(120), px(1560), Command7->width(), px(375));
+    Command7->setVisible(false);
+    if (show) {
+        const auto& s = XL.Elem;
+        EditEntry = entry;
+        EditRow = row;
+        PendingUnits.clear();
+        PendingMode.clear();
+        PendingDecimals.clear();
+        int offset = 0;
+        const std::string& ref = s.ElemOptionsRef(entry);
+        if (!ref.empty()) {
+            std::string caption = "Element Configuration Options";
+            int height = 375;
+            if (const std::size_t comma = ref.find(','); comma != std::string::npos) {
+                caption += std::string(vb::CrLf2) + "See " + ref.substr(comma + 1) + " options";
+                height = 855;
+            }
+            Command7->setText(platform::ToQString(caption));
+            Command7->setGeometry(px(120), px(1560), Command7->width(), px(height));
+            Command7->setVisible(true);
+            offset = height + 360;
+        }
+        {
+            const QSignalBlocker b(Text9);
+            Text9->setText(platform::ToQString(s.ElemLabel(entry)));
+        }
+        auto place = [](QGroupBox* g, int top) {
+            g->move(px(kGroupLeft), px(top));
+            g->setVisible(true);
+        };
+        // The stored value picks its button; a value no button holds picks none.
+        auto choose = [this](std::span<const Choice> choices, const std::string& value) {
+            for (const Choice& c : choices) {
+                QRadioButton* o = ElemOption[c.n];
+                o->setAutoExclusive(false);
+                o->setChecked(value == c.value);
+                o->setAutoExclusive(true);
+            }
+        };
+        const std::string& kind = s.ElemKind(entry);
+        struct Units {
+            const char* kind;
+            QGroupBox* group;
+            const Choice* first;
+            std::size_t count;
+            int top;
+        };
+        const Units units[] = {{"TT", Frame22, kTemperature, std::size(kTemperature), kUnitsTop},
+                               {"FF", Frame20, kSpeed, std::size(kSpeed), kUnitsTop + offset},
+                               {"HT", Frame24, kHeight, std::size(kHeight), kUnitsTop},
+                               {"HH", Frame24, kHeight, std::size(kHeight), kUnitsTop},
+                               {"LN", Frame19, kLength, std::size(kLength), kUnitsTop},
+                               {"OZ", Frame26, kOzone, std::size(kOzone), kUnitsTop + offset}};
+        for (const Units& u : units)
+            if (kind == u.kind) {
+                PendingUnits = s.ElemUnits(entry);
+                choose(std::span(u.first, u.count), PendingUnits);
+                place(u.group, u.top);
+            }
+        if (kind == "HT" || kind == "PM") {
+            PendingMode = s.ElemMode(entry);
+            QGroupBox* g = kind == "HT" ? Frame25 : Frame21;
+            choose(kind == "HT" ? std::span<const Choice>(kHeightMode) : std::span<const Choice>(kSign), PendingMode);
+            place(g, kModeTop);
+        }
+        if (kind != "TX" && kind != "  ") {
+            PendingDecimals = s.ElemDecimals(entry);
+            if (const int i = Combo3->findText(platform::ToQString(PendingDecimals), Qt::MatchExactly); i >= 0)
+                Combo3->setCurrentIndex(i);
+            place(Frame23, kDecimalsTop);
+        }
+    }
+    // A kind without a unit choice keeps its fixed unit when only the label is applied.
+    if (!settingUp_ && PendingUnits.empty() && EditEntry >= 1 && EditEntry <= XL.NumSelElements)
+        PendingUnits = XL.Elem.ElemUnits(EditEntry);
+    Command8->setEnabled(false);
+}
+
+bool ExportListForm::Text9_Validate() { return LabelAccepted(Text9); }
+
+void ExportListForm::Command8_Click() {
+    const std::string label = platform::FromQString(Text9->text());
+    if (label.empty() || XL.NumSelElements == 0 || EditEntry < 1 || EditEntry > XL.NumSelElements) {
+        Command8->setEnabled(false);
+        return;
+    }
+    // The label's check on leaving the box comes first, as a click on the button would leave it.
+    if (!Text9_Validate()) {
+        refusedLabel_.clear();
+        Text9->setFocus();
+        return;
+    }
+    auto& s = XL.Elem;
+    s.ElemLabel(EditEntry) = label;
+    s.ElemUnits(EditEntry) = PendingUnits;
+    s.ElemMode(EditEntry) = PendingMode;
+    s.ElemDecimals(EditEntry) = PendingDecimals;
+    Elems->ShowEntryRow(EditEntry);
+    SettingsChanged();
+    Command8->setEnabled(false);
+    ShowElementOptions(true, EditEntry, EditRow);
+    SSTab1->setFocus();
+}
+
+void ExportListForm::Command7_Click() {
+    if (EditEntry < 1 || EditEntry > XL.NumSelElements) return;
+    OpenOptionsTarget(XL.Elem.ElemOptionsRef(EditEntry), "Export/Cmd7a");
 }
 
 }  // namespace velt

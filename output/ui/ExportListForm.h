@@ -72,13 +72,22 @@ public:
     long EditEntry = 0;
     int EditRow = 0;
     std::string PendingUnits, PendingMode, PendingDecimals;
-    // The Sounding Elements tab: the lists; its configuration panel is not built yet.
+    // The Sounding Elements tab: the lists and the "Export Details Editor" panel.
     SelectionLists* Elems = nullptr;
     QPushButton *SSCommand10 = nullptr, *SSCommand11 = nullptr, *SSCommand12 = nullptr, *SSCommand13 = nullptr,
                 *SSCommand14 = nullptr;
     QLineEdit* Text10 = nullptr;
     QPushButton* Command9 = nullptr;
     QLabel* Label19 = nullptr;
+    QLabel *ElemHint = nullptr, *ElemDetailsHeader = nullptr;
+    QGroupBox* ElemPanel = nullptr;
+    QLabel* Label25 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QPushButton *Command8 = nullptr, *Command7 = nullptr;
+    QGroupBox *Frame19 = nullptr, *Frame20 = nullptr, *Frame21 = nullptr, *Frame22 = nullptr, *Frame23 = nullptr,
+              *Frame24 = nullptr, *Frame25 = nullptr, *Frame26 = nullptr;
+    std::vector<QRadioButton*> ElemOption;  // Option14..Option30 of the panel; others nullptr
+    QComboBox* Combo3 = nullptr;
     // The search list below the tabs, shared by the parameter and element searches.
     QWidget* SearchPanel = nullptr;
     QListWidget* List2 = nullptr;
@@ -91,6 +100,10 @@ public:
     void Command1_Click();
     void Command3_Click();
     bool Text3_Validate();
+    void ShowElementOptions(bool show, long entry = 0, int row = 0);
+    void Command8_Click();
+    void Command7_Click();
+    bool Text9_Validate();
     // The search of a tab's available list with the text of its box.
     void RunSearch(SelectionLists& lists, const std::string& text);
     void CloseSearchList();
@@ -113,6 +126,10 @@ private:
     std::string ChooseExportFile();
     void BuildParametersTab();
     void BuildElementsTab();
+    // The comma rule of a label box under "CSV": false (after the notice) keeps the focus there.
+    bool LabelAccepted(const QLineEdit* box);
+    // The options button of a panel: "F9.2"/"F9.3", "ThermoList" or the problem notice.
+    void OpenOptionsTarget(const std::string& ref, const char* problemTitle);
     bool loading_ = false;
     bool settingUp_ = false;
     std::string refusedLabel_;

@@ -298,8 +298,10 @@ void ExportListForm::ShowParameterOptions(bool show, long entry, int row) {
         PendingUnits = XL.Sel.SelUnits(EditEntry);
 }
 
-bool ExportListForm::Text3_Validate() {
-    const std::string label = platform::FromQString(Text3->text());
+bool ExportListForm::Text3_Validate() { return LabelAccepted(Text3); }
+
+bool ExportListForm::LabelAccepted(const QLineEdit* box) {
+    const std::string label = platform::FromQString(box->text());
     if (XL.Set.SheetFormat != "CSV" || label.find(',') == std::string::npos) return true;
     if (refusedLabel_ != label) {
         refusedLabel_ = label;
@@ -338,7 +340,10 @@ void ExportListForm::Command1_Click() {
 
 void ExportListForm::Command3_Click() {
     if (EditEntry < 1 || EditEntry > XL.Sel.NumSelected) return;
-    const std::string& ref = XL.Sel.SelOptionsRef(EditEntry);
+    OpenOptionsTarget(XL.Sel.SelOptionsRef(EditEntry), "Export/Cmd3a");
+}
+
+void ExportListForm::OpenOptionsTarget(const std::string& ref, const char* problemTitle) {
     if (ref.empty()) return;
     const std::string target = ref.substr(0, ref.find(','));
     if (target == "F9.2" || target == "F9.3") {
@@ -350,7 +355,7 @@ void ExportListForm::Command3_Click() {
         ShowThermoList();
         Words.OtherMSG.clear();
     } else {
-        Notice("Problem value = " + target, platform::style::Exclamation, "Export/Cmd3a");
+        Notice("Problem value = " + target, platform::style::Exclamation, problemTitle);
     }
 }
 

@@ -1039,5 +1039,137 @@ TEST_F(ExportListRealTest, TheElementRowsOfTheIgraSoundingsReadBackAsTheirLevels
     EXPECT_NE(std::find(lines.begin(), lines.end(), "\"Temperature\",\"TMP = \",3.8"), lines.end());
 }
 
+
+// The "Export Details Editor": the choices of each kind, Apply Changes, the options button and
+// the comma rule; the applied label, units and decimals are what the export writes.
+TEST_F(ExportListRealTest, TheElementPanelAppliesWhatTheExportWrites) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL",
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n1\r\n"
+              "\"  \",\" Record #\",\"#\",\"\",\"\",\"\",\"\"\r\n");
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const std::string sheet = dump() + "/edited.csv";
+    ExportFromMenu(w, sheet, [&](ExportListForm& f) {
+        f.SSOption2->click();
+        f.SSOption9->click();
+        SelectionLists& e = *f.Elems;
+        for (const char* n : {"Pressure", "Temperature", "Height", "Wind Direction", "Wind Speed"}) {
+            e.available->setCurrentRow(RowOf(e.available, n));
+            f.SSCommand10->click();
+        }
+        auto shown = [&](QGroupBox* g) { return g->isVisibleTo(f.ElemPanel); };
+        const std::vector<QGroupBox*> groups{f.Frame19, f.Frame20, f.Frame21, f.Frame22,
+                                             f.Frame23, f.Frame24, f.Frame25, f.Frame26};
+        auto visible = [&] {
+            std::vector<QGroupBox*> out;
+            for (QGroupBox* g : groups)
+                if (shown(g)) out.push_back(g);
+            return out;
+        };
+        EXPECT_EQ(f.ElemPanel->title(), "Export Details Editor");
+        EXPECT_FALSE(f.Text9->isEnabled());
+        EXPECT_EQ(f.ElemOption[21]->text(), QString::fromUtf8("\u00B0F"));
+        EXPECT_EQ(f.ElemOption[27]->text(), QString::fromUtf8("\u00B0K"));
+        EXPECT_EQ(f.ElemOption[16]->toolTip(), "miiles per hour");
+        EXPECT_EQ(f.ElemOption[29]->toolTip(), "milliPascales");
+
+        // What each kind shows, and what the stored values select.
+        const struct {
+            int row;
+            std::vector<QGroupBox*> groups;
+            std::vector<int> checked;
+            const char* decimals;
+        } kinds[] = {{0, {f.Frame23}, {}, "1"},
+                     {1, {f.Frame22, f.Frame23}, {22}, ".1"},
+                     {2, {f.Frame23, f.Frame24, f.Frame25}, {23, 25}, "1"},
+                     {3, {}, {}, nullptr},
+                     {4, {f.Frame20, f.Frame23}, {18}, "1"}};
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.row);
+            ClickRow(e.selected, k.row);
+            EXPECT_TRUE(f.Text9->isEnabled());
+            EXPECT_EQ(f.Text9->text().toStdString(), xport::XL.Elem.ElemLabel(k.row + 1));
+            EXPECT_EQ(visible(), k.groups);
+            for (int n : k.checked) EXPECT_TRUE(f.ElemOption[n]->isChecked()) << n;
+            if (k.decimals) EXPECT_EQ(f.Combo3->currentText(), k.decimals);
+            EXPECT_FALSE(f.Command8->isEnabled());
+            EXPECT_FALSE(f.Command7->isVisibleTo(f.ElemPanel));
+        }
+
+        // Temperature in Fahrenheit with two decimals under a label of its own.
+        ClickRow(e.selected, 1);
+        f.Text9->setText("T,F");
+        prompts.answer(platform::answer::OK);
+        f.Command8->click();
+        EXPECT_EQ(prompts.asked().back().title, "CSV format restriction");
+        EXPECT_EQ(xport::XL.Elem.ElemLabel(2), "TMP");
+        f.Text9->setText("TF");
+        f.ElemOption[21]->click();
+        f.Combo3->setCurrentIndex(2);
+        emit f.Combo3->activated(2);
+        EXPECT_TRUE(f.Command8->isEnabled());
+        f.Command8->click();
+        EXPECT_EQ(xport::XL.Elem.ElemUnits(2), "F");
+        EXPECT_EQ(xport::XL.Elem.ElemDecimals(2), ".01");
+        EXPECT_EQ(e.details[0][1]->text(), "TF");
+        EXPECT_EQ(e.details[1][1]->text(), "F");
+        EXPECT_EQ(e.details[3][1]->text(), ".01");
+        EXPECT_TRUE(f.ElemOption[21]->isChecked());
+        EXPECT_FALSE(f.Command8->isEnabled());
+        // A new label alone keeps the fixed unit; an empty label is never stored.
+        ClickRow(e.selected, 0);
+        f.Text9->setText("P");
+        f.Command8->click();
+        EXPECT_EQ(xport::XL.Elem.ElemLabel(1), "P");
+        EXPECT_EQ(xport::XL.Elem.ElemUnits(1), "mb");
+        f.Text9->clear();
+        f.Command8->click();
+        EXPECT_EQ(xport::XL.Elem.ElemLabel(1), "P");
+        // Height above sea level in metres; the text element keeps empty mode and decimals.
+        ClickRow(e.selected, 2);
+        EXPECT_EQ(f.Frame24->pos(), QPoint(360 / 15, 1320 / 15));
+        EXPECT_EQ(f.Frame25->pos(), QPoint(360 / 15, 2760 / 15));
+        f.ElemOption[24]->click();
+        f.ElemOption[26]->click();
+        f.Command8->click();
+        EXPECT_EQ(xport::XL.Elem.ElemUnits(3), "m");
+        EXPECT_EQ(xport::XL.Elem.ElemMode(3), "MSL");
+        ClickRow(e.selected, 3);
+        f.Text9->setText("WDIR");
+        f.Command8->click();
+        EXPECT_EQ(xport::XL.Elem.ElemLabel(4), "WDIR");
+        EXPECT_EQ(xport::XL.Elem.ElemMode(4), "");
+        EXPECT_EQ(xport::XL.Elem.ElemDecimals(4), "");
+
+        // An options reference from the file: the tall button, the speed group below it, and
+        // a target the window does not know.
+        xport::XL.Elem.ElemOptionsRef(5) = "F9.9,Wind Profile";
+        ClickRow(e.selected, 4);
+        EXPECT_TRUE(f.Command7->isVisibleTo(f.ElemPanel));
+        EXPECT_EQ(f.Command7->height(), 855 / 15);
+        EXPECT_TRUE(f.Command7->text().startsWith("Element Configuration Options"));
+        EXPECT_TRUE(f.Command7->text().endsWith("See Wind Profile options"));
+        EXPECT_EQ(f.Frame20->y(), (1320 + 855 + 360) / 15);
+        prompts.answer(platform::answer::OK);
+        f.Command7->click();
+        EXPECT_EQ(prompts.asked().back().text, "Problem value = F9.9");
+        EXPECT_EQ(prompts.asked().back().title, "Export/Cmd7a");
+        xport::XL.Elem.ElemOptionsRef(5).clear();
+        // An available row hides the panel.
+        ClickRow(e.available, 0);
+        EXPECT_TRUE(visible().empty());
+        EXPECT_FALSE(f.Text9->isEnabled());
+        EXPECT_TRUE(f.Text9->text().isEmpty());
+    });
+    const auto rows = CsvRows(sheet);
+    ASSERT_GE(rows.size(), 4u);
+    ASSERT_EQ(rows[2], (std::vector<std::string>{"P", "TF", "HGT", "WDIR", "SPD"}));
+    ASSERT_EQ(rows[3].size(), 5u);
+    EXPECT_EQ(rows[3][0], "992");
+    EXPECT_EQ(rows[3][1], "38.84");  // 3.8 C
+}
+
 }  // namespace
 }  // namespace velt
