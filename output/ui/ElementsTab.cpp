@@ -23,8 +23,9 @@ constexpr int kUnitsTop = 1320, kModeTop = 2760, kDecimalsTop = 4200;
 constexpr int kGroupWidth = 2800, kGroupHeight = 1200;
 const char* const kDecimals[] = {"1", ".1", ".01", ".001", ".0001"};
 
-// The choice buttons of the panel: the group they stand in, the value they set and whether
-// it is the units (else the mode).
+// The choice buttons of one group of the panel: the button's number, caption and tool tip,
+// the value it sets and whether that is the units (else the mode). A doubled "&&" shows as one
+// "&" (a single one would mark a shortcut).
 struct Choice {
     int n;
     const char *caption, *tip, *value;
@@ -43,7 +44,7 @@ const Choice kLength[] = {{15, " in", "inches", "in", true}, {14, " cm", "centim
 const Choice kOzone[] = {{28, " nbar", "nanobar", "nbar", true},
                          {29, " mPa", "milliPascales", "mPa", true},
                          {30, " ppb", "parts per billion", "ppb", true}};
-const Choice kSign[] = {{20, " Absolute values  |x|", "", "|x|", false}, {19, " + & - signs  (+/-) ", "", "+/-", false}};
+const Choice kSign[] = {{20, " Absolute values  |x|", "", "|x|", false}, {19, " + && - signs  (+/-) ", "", "+/-", false}};
 
 SelectionModel ElementModel() {
     SelectionModel m;
