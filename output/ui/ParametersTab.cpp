@@ -142,7 +142,7 @@ void ExportListForm::BuildParametersTab() {
     };
     Frame6 = group("Units", "Frame6", {{1, " Feet  (ft)", "ft", true}, {2, " Meters  (m)", "m", true}});
     Frame7 = group("Mode", "Frame7", {{3, " AGL", "AGL", false}, {4, " MSL", "MSL", false}});
-    Frame10 = group("Mode", "Frame10", {{5, " Absolute values  |x|", "|x|", false}, {6, " + & - signs  (+/-) ", "+/-", false}});
+    Frame10 = group("Mode", "Frame10", {{5, " Absolute values  |x|", "|x|", false}, {6, " + && - signs  (+/-) ", "+/-", false}});
     Frame9 = group("Units", "Frame9", {{7, "F", "F", true}, {8, "C", "C", true}});
     Frame12 = group("Units", "Frame12", {{9, " kts", "kts", true}, {10, " m/s", "m/s", true}, {11, " mph", "mph", true}});
     Frame13 = group("Units", "Frame13", {{12, " in", "in", true}, {13, " cm", "cm", true}});

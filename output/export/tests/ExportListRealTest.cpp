@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QElapsedTimer>
@@ -757,6 +759,10 @@ TEST_F(ExportListRealTest, TheParameterPanelShowsTheChoicesOfTheKindAndApplies) 
             SelectParameter(f, n);
         auto shown = [&](QGroupBox* g) { return g->isVisibleTo(f.ParamPanel); };
         const std::vector<QGroupBox*> groups{f.Frame6, f.Frame7, f.Frame10, f.Frame9, f.Frame12, f.Frame13, f.Frame32, f.Frame8};
+        // Every caption shows as written: an ampersand is doubled, never taken as a shortcut.
+        for (QGroupBox* g : groups)
+            for (const QAbstractButton* b : g->findChildren<QAbstractButton*>())
+                EXPECT_TRUE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString();
         auto visible = [&] {
             std::vector<QGroupBox*> out;
             for (QGroupBox* g : groups)
