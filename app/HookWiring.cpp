@@ -256,6 +256,8 @@ void InstallToolbarHosts() {
         w.Unit = "Meteo";
         w.Color = p.Color;
         w.Thickness = p.Width;
+        // The main window swallows the focus event that the dialog's closing brings.
+        if (Tool.SkipNextGotFocus) MainWin.SkipFocusToolbar = -1;
         const std::string sectionOzone = XStore.OzoneUnit_s;
         XStore.OzoneUnit_s = p.OzoneUnit;
         XIntervalSet(w);

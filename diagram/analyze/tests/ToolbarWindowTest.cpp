@@ -394,6 +394,7 @@ TEST_F(ToolbarWindowTest, ProfileRightPressKeepsTheChosenColourAndWidthForTheNex
     EXPECT_EQ(Styles.ProfileColor(3), 16711680);
     EXPECT_EQ(Styles.ProfileWidth(3), 3);
     EXPECT_EQ(Tool.OptionsBusy, 0);
+    EXPECT_EQ(MainWin.SkipFocusToolbar, -1);
     EXPECT_TRUE(Toolbar() && Toolbar()->isVisible());
     // The listed analysis was cleared and drawn again.
     EXPECT_EQ(OnFlag(4), 1);
