@@ -365,6 +365,7 @@ std::vector<std::string> Lines(const std::string& path) {
 }
 
 TEST_F(ToolbarWindowTest, ProfileRightPressKeepsTheChosenColourAndWidthForTheNextRun) {
+    const ProfileStyles keptStyles = Styles;
     InstallIntervalSet();
     SoundingWindow& w = OpenMain();
     OpenFile(w, SmallRaw("SMALL.RAW"));
@@ -419,6 +420,7 @@ TEST_F(ToolbarWindowTest, ProfileRightPressKeepsTheChosenColourAndWidthForTheNex
     GetGIntervals(-1, "");
     EXPECT_EQ(Styles.ProfileColor(3), 16711680);
     EXPECT_EQ(Styles.ProfileWidth(3), 3);
+    Styles = keptStyles;
 }
 
 TEST_F(ToolbarWindowTest, OzoneUnitChosenInTheProfileDialogRebuildsAndIsSaved) {
