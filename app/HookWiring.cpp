@@ -9,6 +9,7 @@
 #include "app/startup/StationList.h"
 #include "app/startup/WorkFiles.h"
 #include "automation/internet/InternetState.h"
+#include "core/ProgramState.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
@@ -50,7 +51,9 @@
 #include "output/export/AdvancedExport.h"
 #include "platform/Forms.h"
 #include "xsection/SectionInput.h"
+#include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
+#include "xsection/SectionPanels.h"
 #include "xsection/SectionSoundingViews.h"
 #include "formats/BufrReader.h"
 #include "formats/GribDriver.h"
@@ -243,6 +246,27 @@ void InstallToolbarHosts() {
         const bool changed = FileCmd.ReplotNeeded == -1;
         FileCmd.ReplotNeeded = 0;
         return changed;
+    };
+    // The profile style dialog is the section's interval dialog in its "Meteo" mode. That
+    // dialog keeps its ozone choice in the section's store, which is lent to it meanwhile; the
+    // choice counts only when the dialog reports a change (Cancel and Esc leave it).
+    ToolbarHosts.IntervalSet = [](ProfileStyleWords& p) {
+        IntervalDialogWords w;
+        w.Name = p.Name;
+        w.Unit = "Meteo";
+        w.Color = p.Color;
+        w.Thickness = p.Width;
+        // The main window swallows the focus event that the dialog's closing brings.
+        if (Tool.SkipNextGotFocus) MainWin.SkipFocusToolbar = -1;
+        const std::string sectionOzone = XStore.OzoneUnit_s;
+        XStore.OzoneUnit_s = p.OzoneUnit;
+        XIntervalSet(w);
+        if (w.ChangeMark > 0) p.OzoneUnit = XStore.OzoneUnit_s;
+        XStore.OzoneUnit_s = sectionOzone;
+        if (Words.MSG == "Cancel") Words.MSG.clear();
+        p.Color = w.Color;
+        p.Width = w.Thickness;
+        p.ChangeMark = w.ChangeMark;
     };
     ToolbarHosts.Notes = [] {
         if (CommandWindows.Notes) {

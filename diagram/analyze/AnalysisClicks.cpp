@@ -86,7 +86,9 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
             Words.MSG = "Carburetor Icing";
             NoOptionNotice();
             break;
-        default: break;
+        default:
+            if (code >= kFirstProfileCode) ProfileRightClick(button);
+            break;
     }
 }
 

@@ -107,6 +107,16 @@ extern AnalyzeToolbarState Tool;
 // The controls of the window now loaded (or about to be).
 extern ToolbarControls ToolForm;
 
+// The hand-over of the profile style dialog (the interval dialog in its "Meteo" mode, which
+// offers only the line colour and thickness, and the display unit for "Ozone").
+struct ProfileStyleWords {
+    std::string Name;         // the parameter's long name (A$), the dialog's title
+    long Color = 0;           // in and out (test)
+    int16_t Width = 1;        // in and out (the line-width slot)
+    std::string OzoneUnit;    // the ozone display unit, in and out
+    int16_t ChangeMark = 0;   // out (test1): above 0 when the user changed something
+};
+
 // What the toolbar asks of its hosts (app/ installs them; an uninstalled one raises HookMissing)
 // and of its window (installed while the window library is; without it nothing is shown).
 struct ToolbarHostHooks {
@@ -136,6 +146,8 @@ struct ToolbarHostHooks {
     // The hodograph options on their frontal-analysis tab, with the frontal analysis view on for
     // the time of the dialog.
     Hook<void()> FrontOptions{"ToolbarHosts.FrontOptions"};
+    // The interval dialog shown modally in its "Meteo" mode; Cancel gives the values back.
+    Hook<void(ProfileStyleWords&)> IntervalSet{"ToolbarHosts.IntervalSet"};
 };
 extern ToolbarHostHooks ToolbarHosts;
 
@@ -180,6 +192,12 @@ void WarnTephi();
 void NoOptionNotice();
 // The options page of a right click: MSG "Tool", ii = tab, the host's Program Options.
 void OpenProgramOptionsTab(int tab);
+// The colour and width of the profile graph of parameter code Tool.igTool (title Tool.A_s),
+// kept in the main window's style file and redrawn when analyses are listed and it changed.
+void ProfileOptions();
+// The right button of a profile button (cmd2Theta ... cmd2Advect): its parameter code and
+// title, then ProfileOptions.
+void ProfileRightClick(const std::string& button);
 
 // The main window's "&Analyze": the toolbar shown without owner and not modal.
 void ShowToolbarForMain();

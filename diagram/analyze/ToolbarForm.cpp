@@ -14,10 +14,12 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/FontPalette.h"
+#include "diagram/Graph.h"
 #include "diagram/LayerUtilities.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "platform/Prompts.h"
@@ -407,6 +409,106 @@ void OpenProgramOptionsTab(int tab) {
         if (!On(Tool.ToolbarStaysHidden)) ShowToolbarAgain();
     }
     Tool.RebuildOnActivate = 0;
+}
+
+// The profile buttons' parameter codes (shared with the Soundingram, so a parameter has one
+// colour in both displays) and the titles their dialog shows. Empty titles are built at the
+// time of the click.
+namespace {
+struct ProfileMember {
+    const char* button;
+    int16_t parameter;
+    const char* title;
+};
+constexpr ProfileMember kProfileMembers[] = {
+    {"cmd2Theta", 3, "Potential Temperature (Theta)"},
+    {"cmd2ThetaE", 5, "Equivalent Potential Temperature (Theta-E)"},
+    {"cmd2Virt", 7, "Virtual Temperature"},
+    {"cmd2VirtPot", 49, "Virtual Potential Temperature"},
+    {"cmd2Wetbulb", 15, "WetBulb Temperature"},
+    {"cmd2DewDep", 19, "Dewpoint Depression"},
+    {"cmd2RH", 21, "Relative Humidity (w)"},
+    {"cmd2MixRat", 33, "Mixing Ratio"},
+    {"cmd2Den", 23, "Density"},
+    {"cmd2FF", 9, "Wind Speed"},
+    {"cmd2DD", 13, "Wind Direction"},
+    {"cmd2Shear", 35, "Wind Shear"},
+    {"cmd2Ozone", 11, "Ozone"},
+    {"cmd2LW", 37, "Liquid Water {radiometer}"},
+    {"cmd2VD", 39, "Vapor Density {radiometer}"},
+    {"cmd2Omega", 41, "Omega"},
+    {"cmd2Cape", 43, "CAPE"},
+    {"cmd2Ri", 45, "Richardson Index"},
+    {"cmd2LSp", 47, "Lyra-Scorer parameter (LSp)"},
+    {"cmd2RefrN", 29, "Refractivity"},
+    {"cmd2LWC", 57, ""},
+    {"cmd2RHi", 21, "Relative Humidity (i)"},
+    {"cmd2PW", 53, "Precipitable Water"},
+    {"cmd2PVU", 59, "PVU"},
+    {"cmd2Extra1", 61, ""},
+    {"cmd2Extra2", 63, ""},
+    {"cmd2SNR", 65, "SNR"},
+    {"cmd2Back", 67, "Backscatter"},
+    {"cmd2Extra3", 65, ""},
+    {"cmd2AbsHum", 67, "Absolute Humidity"},
+    {"cmd2Advect", 68, "Thermal Wind Advection (\xB0" "C/hr)"},
+};
+
+// OptionsBusy is cleared however the dialog ends.
+struct OptionsBusyScope {
+    OptionsBusyScope() { Tool.OptionsBusy = -1; }
+    ~OptionsBusyScope() { Tool.OptionsBusy = 0; }
+};
+}  // namespace
+
+void ProfileRightClick(const std::string& button) {
+    for (const ProfileMember& m : kProfileMembers) {
+        if (button != m.button) continue;
+        Tool.igTool = m.parameter;
+        std::string title = m.title;
+        if (button == "cmd2LWC")
+            title = std::string("Cloud Water ") + (Pgm.CloudWaterLWC_s == "(mr)" ? "(Mixing-ratio)" : "(Enthalpy)");
+        else if (button == "cmd2Extra1") title = Snd.ExtraName(1);
+        else if (button == "cmd2Extra2") title = Snd.ExtraName(2);
+        else if (button == "cmd2Extra3") title = Snd.ExtraName(3);
+        Tool.A_s = title;
+        ProfileOptions();
+        if (button == "cmd2RefrN") {
+            ToolForm("cmd2RefrN").Caption = "Refrac: " + Pgm.RefracUnits_s + "-units";
+            if (ToolbarWindow.Apply) ToolbarWindow.Apply();
+        }
+        return;
+    }
+}
+
+void ProfileOptions() {
+    const OptionsBusyScope busy;
+    HideToolbar();
+    const std::string keptOzone = Tool.A_s == "Ozone" ? Cfg.OzoneUnits_s : std::string();
+    const int16_t code = Tool.igTool;
+    ProfileStyleWords w;
+    w.Name = Tool.A_s;
+    w.Color = Styles.ProfileColor(code);
+    w.Width = Styles.ProfileWidth(code);
+    w.OzoneUnit = Cfg.OzoneUnits_s;
+    Tool.OptionsChanged = 0;
+    Tool.SkipNextGotFocus = -1;
+    ToolbarHosts.IntervalSet(w);
+    Tool.OptionsChanged = w.ChangeMark;
+    // Written back and saved also when nothing changed (Cancel hands back what it was given).
+    Styles.ProfileColor(code) = static_cast<int32_t>(w.Color);
+    Styles.ProfileWidth(code) = w.Width;
+    if (!keptOzone.empty()) Cfg.OzoneUnits_s = w.OzoneUnit;
+    SaveGIntervals(-1, "");
+    ShowToolbarAgain();
+    if (Display.BosX > 0 && Tool.OptionsChanged > 0) {
+        EraseBoxes(0);
+        if (!keptOzone.empty() && keptOzone != Cfg.OzoneUnits_s) {
+            Graph("");
+            SaveConfig("");
+        }
+        BossPlot();
+    }
 }
 
 }  // namespace velt

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/AnalysisReplay.h"
@@ -51,6 +54,8 @@
 #include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "xsection/SectionIntervals.h"
+#include "xsection/tests/IntervalDialogDriver.h"
 
 namespace velt {
 namespace {
@@ -338,6 +343,114 @@ TEST_F(ToolbarWindowTest, HighCatRightClickWritesTheTableAndShowsIt) {
 
 // A right press on the tool strip while a toolbar profile is shown opens the toolbar; a plain
 // press on the diagram puts it away again.
+// The right button pressed on a profile button of the toolbar, the interval dialog answered by
+// `act` while it is open.
+void RightPressWithDialog(QPushButton* b, std::function<void(IntervalSetForm&)> act) {
+    ASSERT_NE(b, nullptr);
+    test::OnIntervalDialog(std::move(act));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    QApplication::processEvents();
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(test::ReadAll(path));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(ToolbarWindowTest, ProfileRightPressKeepsTheChosenColourAndWidthForTheNextRun) {
+    const ProfileStyles keptStyles = Styles;
+    InstallIntervalSet();
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    Cfg.AnalysesBoxBoth = -1;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    Button("cmdCAT")->click();
+    ASSERT_EQ(Display.BosX, 1);
+    const std::string styles = StyleFile(-1, "");
+    const int16_t widthBefore = Styles.ProfileWidth(3);
+    ASSERT_NE(widthBefore, 3);
+
+    std::string title, thicknessCaption;
+    prompts.answerColor(16711680);
+    RightPressWithDialog(Button("cmd2Theta"), [&](IntervalSetForm& f) {
+        title = f.windowTitle().toStdString();
+        thicknessCaption = test::Control<QPushButton>(f, "Command4")->text().toStdString();
+        EXPECT_FALSE(test::Control<QComboBox>(f, "Combo1")->isVisible());
+        test::Press(f, "Command4");
+        test::Control<QRadioButton>(f, "SSOption6")->click();
+        test::Press(f, "Command3");
+        test::Press(f, "Command1");
+    });
+    EXPECT_EQ(title, " Potential Temperature (Theta)  analysis");
+    EXPECT_EQ(thicknessCaption, "Change Line Thickness");
+    EXPECT_EQ(Styles.ProfileColor(3), 16711680);
+    EXPECT_EQ(Styles.ProfileWidth(3), 3);
+    EXPECT_EQ(Tool.OptionsBusy, 0);
+    EXPECT_EQ(MainWin.SkipFocusToolbar, -1);
+    EXPECT_TRUE(Toolbar() && Toolbar()->isVisible());
+    // The listed analysis was cleared and drawn again.
+    EXPECT_EQ(OnFlag(4), 1);
+    EXPECT_EQ(Display.BosX, 1);
+    std::vector<std::string> lines = Lines(styles);
+    ASSERT_GT(lines.size(), static_cast<size_t>(6 + kGramStyleCodes + 3));
+    EXPECT_EQ(lines[8], "16711680");
+    EXPECT_EQ(lines[6 + kGramStyleCodes + 2], "3");
+
+    // Cancel hands back what the dialog was given: the file stays as it was.
+    const std::string kept = test::ReadAll(styles);
+    prompts.answerColor(255);
+    RightPressWithDialog(Button("cmd2Theta"), [](IntervalSetForm& f) {
+        test::Press(f, "Command3");
+        test::Press(f, "Command2");
+    });
+    EXPECT_EQ(Styles.ProfileColor(3), 16711680);
+    EXPECT_EQ(test::ReadAll(styles), kept);
+
+    // The next run reads them from the style file.
+    Styles = {};
+    GetGIntervals(-1, "");
+    EXPECT_EQ(Styles.ProfileColor(3), 16711680);
+    EXPECT_EQ(Styles.ProfileWidth(3), 3);
+    Styles = keptStyles;
+}
+
+TEST_F(ToolbarWindowTest, OzoneUnitChosenInTheProfileDialogRebuildsAndIsSaved) {
+    InstallIntervalSet();
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, SmallRaw("SMALL.RAW"));
+    Cfg.AnalysesBoxBoth = -1;
+    Cfg.OzoneUnits_s = "nbar";
+    XStore.OzoneUnit_s = "ppb";
+    Snd.OzoneFlag = -1;  // the ozone button is live only with an ozone column
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    Button("cmdCAT")->click();
+    ASSERT_EQ(Display.BosX, 1);
+    bool nbarShown = false;
+    RightPressWithDialog(Button("cmd2Ozone"), [&](IntervalSetForm& f) {
+        nbarShown = test::Control<QRadioButton>(f, "SSOption7")->isChecked();
+        test::Control<QRadioButton>(f, "SSOption8")->click();
+        test::Press(f, "Command1");
+    });
+    EXPECT_TRUE(nbarShown);
+    EXPECT_EQ(Cfg.OzoneUnits_s, "mPa");
+    // The section keeps its own unit.
+    EXPECT_EQ(XStore.OzoneUnit_s, "ppb");
+    EXPECT_NE(test::ReadAll(ConfigFileName("")).find("mPa"), std::string::npos);
+    EXPECT_EQ(OnFlag(4), 1);
+    XStore = {};
+}
+
 TEST_F(ToolbarWindowTest, PressesOnTheDiagramOpenAndHideTheToolbar) {
     SoundingWindow& w = OpenMain();
     OpenFile(w, SmallRaw("SMALL.RAW"));
