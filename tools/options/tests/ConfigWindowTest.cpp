@@ -671,7 +671,7 @@ TEST(OptionsSnapshotTest, CancelReturnsFourValuesRoundedAndLeavesTheExcludedEdit
     Pgm.SRTopBunkers = 9;
     Pgm.FontAdjustRatio = 0.7f;
     PathSys.ConfigTitle(3) = "edited";
-    PathSys.DriveUserManual = "/work/";
+    PathSys.DriveUserManual = "manual-edited/";
     Paths.CFGnum_s = "2";
     RestoreOptions(s);
     EXPECT_FLOAT_EQ(Pgm.ShearSRLayerDeg, 30);
@@ -685,7 +685,7 @@ TEST(OptionsSnapshotTest, CancelReturnsFourValuesRoundedAndLeavesTheExcludedEdit
     EXPECT_EQ(Pgm.RHmethod, "Ice");
     EXPECT_EQ(Pgm.SRTopBunkers, 9);
     EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 0.7f);
-    EXPECT_EQ(PathSys.DriveUserManual, "/work/");
+    EXPECT_EQ(PathSys.DriveUserManual, "manual-edited/");
     Pgm = {};
     PathSys = {};
     Paths = {};
