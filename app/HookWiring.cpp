@@ -113,6 +113,7 @@ void InstallLoadHooks() {
     GridMapHooks.Generator = gridmap::Generator;
     GridMapHooks.ShowGridMap = gridmap::OpenGridMap;
     CommandWindows.WorldMap = gridmap::OpenGridMapForSounding;
+    CommandWindows.ReturnToGridSource = [] { return static_cast<int>(gridmap::ReturnToGridSource()); };
     // HALO lidar files, recognised after the raw-data tests by their header and body.
     InstallHaloReaders();
     // The lidar window's end of the run, the program options' redraw request and the section

@@ -51,6 +51,10 @@ void StartScanRun() {
     Grib = ReaderState{};
     ReaderState& g = Grib;
     g.GRIBfile_s = file;
+    // A new grid: the map's generator records it as the source of what it generates.
+    GridRoad.GridKind_s = std::string(form::Grib);
+    GridRoad.LastGridFile.clear();
+    GridRoad.LastGridFolder.clear();
     Grids.FieldData3D.erase();
     Grids.BitMap2D.erase();
     Grids.LatLon3D.erase();

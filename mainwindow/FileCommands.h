@@ -113,6 +113,11 @@ struct MainCommandWindows {
     // The grid map of the GRIB grid just decoded, shown modally; true when the user went on to
     // build a cross-section there (the caller returns at once).
     std::function<bool()> WorldMap;
+    // The return to the grid file of the current sounding while its grid is still decoded (its
+    // map, or the netCDF reader with the earlier grid choices): 0 when there is none, 1 when it
+    // ran (DataFileName holds the new sounding, or is empty with DriveD the grid's folder and
+    // VELTNAME empty), 2 when the user went on to build a cross-section there.
+    std::function<int()> ReturnToGridSource;
 };
 inline MainCommandWindows CommandWindows;
 

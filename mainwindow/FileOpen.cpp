@@ -326,44 +326,52 @@ void DataAccess() {
     } else {
         keptFolder = Paths.DriveD;
     }
-    // A return to the binary source: the grid map or the netCDF reader of that file. Neither is
-    // part of this version, so the request goes on as after a map closed without a choice: the
-    // open dialog in that file's folder.
-    if (!w.BinFile.empty() && (w.BinKind == "netCDF" || w.BinKind == "GRIB")) {
-        Words.MSG.clear();
-        Display.SoundingView = -1;
-        Paths.DriveD = w.BinDrive;
-        Snd.VELTNAME.clear();
+    // A return to the grid the current sounding was made from: its map (or its netCDF reader)
+    // makes the next sounding; a map closed without one leaves the open dialog in its folder.
+    bool fromGrid = false;
+    if (CommandWindows.ReturnToGridSource) {
+        const int back = CommandWindows.ReturnToGridSource();
+        if (back == 2) {
+            w.GridMapMode = -1;
+            return;
+        }
+        if (back == 1) {
+            Display.SoundingView = -1;
+            Draw.DrawSurface = Draw.MainWindowSurface;
+            fromGrid = !Paths.DataFileName.empty();
+        }
     }
 
-    Checkpoint("199");
-    VeltLoad();
-    Checkpoint("200");
-    if (Load.QuickPlotRun) {
-        w.QuickPlotRequest = -1;
-        return;
-    }
-    if (Snd.DataForm_s == "SigmaSpace") {
-        HideProcessPanel();
-        return;
-    }
-    if (Snd.DataForm_s == "GRIB" && !Paths.DataFileName.empty()) {
-        // The grid map of the new grid: a sounding made there is loaded when it returns.
-        LogCheck("Sounding:DataAccess:201");
-        Draw.DrawSurface = Draw.MainWindowSurface;
-        Words.MSG.clear();
-        if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
-        // A transect started there: the section window takes over and the open ends here.
-        w.GridMapMode = CommandWindows.WorldMap() ? -1 : 0;
-        if (w.GridMapMode) return;
-        // A time series of every date-time group at one point: its file beside the grid file
-        // opens as a multi-sounding file.
-        if (Index.NumVelts == -999) {
-            Index.NumVelts = 0;
-            Start.LoadQueue = Paths.DataFileName;
-            Checkpoint("202");
-            VeltLoad();
+    if (!fromGrid) {
+        Checkpoint("199");
+        VeltLoad();
+        Checkpoint("200");
+        if (Load.QuickPlotRun) {
+            w.QuickPlotRequest = -1;
+            return;
         }
+        if (Snd.DataForm_s == "SigmaSpace") {
+            HideProcessPanel();
+            return;
+        }
+        if (Snd.DataForm_s == "GRIB" && !Paths.DataFileName.empty()) {
+            // The grid map of the new grid: a sounding made there is loaded when it returns.
+            LogCheck("Sounding:DataAccess:201");
+            Draw.DrawSurface = Draw.MainWindowSurface;
+            Words.MSG.clear();
+            if (!CommandWindows.WorldMap) throw HookMissing("CommandWindows.WorldMap");
+            // A transect started there: the section window takes over and the open ends here.
+            w.GridMapMode = CommandWindows.WorldMap() ? -1 : 0;
+            if (w.GridMapMode) return;
+        }
+    }
+    // A time series of every date-time group at one point: its file beside the grid file
+    // opens as a multi-sounding file.
+    if (Index.NumVelts == -999) {
+        Index.NumVelts = 0;
+        Start.LoadQueue = Paths.DataFileName;
+        Checkpoint("202");
+        VeltLoad();
     }
 
     std::string pending;  // "QC-ERROR" while the data-error dialog is due

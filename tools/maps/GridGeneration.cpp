@@ -7,9 +7,11 @@
 #include "decoders/DecoderHelpers.h"
 #include "formats/GribDriver.h"
 #include "formats/GridArrays.h"
+#include "formats/NetCdfRead.h"
 #include "formats/NetCdfUnpack.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "tools/maps/GridFinders.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/GridSounding.h"
@@ -86,6 +88,29 @@ void OpenGridMap() {
 bool OpenGridMapForSounding() {
     OpenGridMap();
     return XWin.FromGridMap != 0;
+}
+
+GridReturn ReturnToGridSource() {
+    const std::string file = GridRoad.LastGridFile, folder = GridRoad.LastGridFolder;
+    const bool grib = GridRoad.GridKind_s == form::Grib;
+    if (file.empty() || (!grib && GridRoad.GridKind_s != form::NetCdf)) return GridReturn::None;
+    Words.MSG.clear();
+    if (grib) {
+        GridRoad.MapCaller = "Sounding";
+        // The map names the grid file, not the decoded work file now current.
+        Paths.DataFileName = file;
+        OpenGridMap();
+    } else {
+        Paths.DriveFileName = folder + file;
+        Words.OtherMSG = "ReturnEntry";
+        netCDFdecoderBINARY();
+    }
+    if (XWin.FromGridMap) return GridReturn::Transect;
+    if (Paths.DataFileName.empty()) {
+        if (!folder.empty()) Paths.DriveD = folder;
+        Snd.VELTNAME.clear();
+    }
+    return GridReturn::Done;
 }
 
 void AfterGridFailure() {

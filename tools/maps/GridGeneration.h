@@ -30,4 +30,14 @@ void OpenGridMap();
 // cross-section (the caller returns at once).
 bool OpenGridMapForSounding();
 
+// What a return to the grid file of the current sounding came to.
+enum class GridReturn { None, Done, Transect };
+// The main window's open request while the current sounding was made from a grid that is still
+// decoded: a GRIB grid shows its map again, a netCDF one goes back through its reader with the
+// earlier grid choices. None when there is no such grid (the request takes the ordinary road);
+// Transect when the user went on to build a cross-section there. After Done DataFileName holds
+// the new sounding, or is empty when none was made: then DriveD is the grid file's folder and
+// VELTNAME is empty, so that the open dialog starts there.
+GridReturn ReturnToGridSource();
+
 }  // namespace velt::gridmap
