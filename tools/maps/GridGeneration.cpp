@@ -8,6 +8,7 @@
 #include "formats/GribDriver.h"
 #include "formats/GridArrays.h"
 #include "formats/NetCdfRead.h"
+#include "formats/NetCdfState.h"
 #include "formats/NetCdfUnpack.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
@@ -90,13 +91,21 @@ bool OpenGridMapForSounding() {
     return XWin.FromGridMap != 0;
 }
 
-GridReturn ReturnToGridSource() {
+bool SoundingFromDecodedGrid() {
+    // A decoded BUFR file has the same work file but names its source form.
+    if (GridRoad.LastGridFile.empty() || Snd.VELTNAME != kDecodedFile || !Load.SourceForm_s.empty()) return false;
+    const std::string& kind = GridRoad.GridKind_s;
+    return kind == form::Grib || kind == form::NetCdf;
+}
+
+GridReturn ReturnToGridSource(const std::string& caller) {
     const std::string file = GridRoad.LastGridFile, folder = GridRoad.LastGridFolder;
+    // A file opened since (an ordinary one, or a decoded BUFR file) is no grid sounding.
+    if (!SoundingFromDecodedGrid()) return GridReturn::None;
     const bool grib = GridRoad.GridKind_s == form::Grib;
-    if (file.empty() || (!grib && GridRoad.GridKind_s != form::NetCdf)) return GridReturn::None;
     Words.MSG.clear();
     if (grib) {
-        GridRoad.MapCaller = "Sounding";
+        GridRoad.MapCaller = caller;
         // The map names the grid file, not the decoded work file now current.
         Paths.DataFileName = file;
         OpenGridMap();

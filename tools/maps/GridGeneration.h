@@ -38,6 +38,11 @@ enum class GridReturn { None, Done, Transect };
 // Transect when the user went on to build a cross-section there. After Done DataFileName holds
 // the new sounding, or is empty when none was made: then DriveD is the grid file's folder and
 // VELTNAME is empty, so that the open dialog starts there.
-GridReturn ReturnToGridSource();
+// `caller` names the window the map reports to ("Sounding" for the main window).
+GridReturn ReturnToGridSource(const std::string& caller = "Sounding");
+
+// The current sounding is the one last made from the grid still decoded: the work file of the
+// grid generator is current and no other file has been opened since.
+bool SoundingFromDecodedGrid();
 
 }  // namespace velt::gridmap

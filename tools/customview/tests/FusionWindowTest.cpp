@@ -45,6 +45,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
+#include "soundingram/ProfileCache.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
@@ -366,6 +367,24 @@ TEST_F(FusionWindowTest, TimerHandOverDrawsWithoutTheNameAndPutsItBack) {
     EXPECT_EQ(Snd.VELTNAME, "KEPT.RAW");
 }
 
+// A batch open draws nothing, but a time-height panel of the view starts again from the
+// sounding just opened.
+TEST_F(FusionWindowTest, ABatchOpenStartsTheTimeHeightPanelFromTheNewSounding) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}, {"Soundingram", "5000", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_TRUE(FusionWin.HasSoundingram);
+    const std::string cache = SoundingramCacheFile(1);
+    std::remove(cache.c_str());
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(oun).filename().string();
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_EQ(Snd.VELTNAME.rfind("OUN_2011052212", 0), 0u) << Snd.VELTNAME;
+    ASSERT_TRUE(vb::FileExists(cache));
+    EXPECT_NE(test::ReadAll(cache).find(Snd.VELTNAME), std::string::npos);
+}
+
 TEST_F(FusionWindowTest, FromTheMainWindowItTakesOver) {
     platform::Forms::Register("Sounding", [] { return new Opener("Sounding"); });
     platform::Forms::Load("Sounding");
@@ -397,6 +416,32 @@ TEST_F(FusionWindowTest, TabAndTheSequenceLabelAskForTheListing) {
     w.Label3_MouseDown(2);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_NE(prompts.asked()[0].text.find("view list of soundings"), std::string::npos);
+}
+
+// Tab over a loaded multi-sounding file lists its soundings: the one chosen there is shown and
+// no file is asked for.
+TEST_F(FusionWindowTest, TabListsTheSoundingsOfTheLoadedFile) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = fs::path(igra).parent_path().string() + "/";
+    Start.LoadQueue = "AUM00011035_first3.txt";
+    Words.MSG = "from Timer";
+    prompts.answerText("1");
+    w.mnuOpen_Click();
+    ASSERT_EQ(Index.NumVelts, 3);
+    const std::string first = Snd.VELTINFO;
+
+    prompts.clear();
+    prompts.answerText("3");
+    int key = 9;
+    w.Form_KeyPress(key);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].kind, "InputBox");
+    EXPECT_EQ(prompts.asked()[0].text.rfind("Datafile contains 3 soundings.", 0), 0u) << prompts.asked()[0].text;
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_NE(Snd.VELTINFO, first);
+    EXPECT_EQ(FusionWin.SoundingListRequest, 0);
 }
 
 TEST_F(FusionWindowTest, ClosingAsksForChangedPanelsUnlessTheBatchClosesIt) {
@@ -747,13 +792,12 @@ TEST_F(FusionWindowTest, AGribFileShowsTheGridMapAndTheClickedPlaceFillsThePanel
     EXPECT_GT(test::DifferingPixels(w.Picture1[0]->surface().image(), before), 1000);
     EXPECT_EQ(w.windowTitle().toStdString().rfind("VELT Custom View  -- Sounding file:  ", 0), 0u);
 
+    // The title names the grid file, not the work file the sounding was decoded into.
+    EXPECT_EQ(MainWin.OverlayTitle.rfind("eta_2004120812_f24.grb  --  ", 0), 0u) << MainWin.OverlayTitle;
+
     // Back to the grid the sounding came from: the map opens again without a file being
-    // asked for, and a map closed without a choice leaves the dialog in the grid's folder.
-    ClearData();
-    Snd = {};
-    MainWin.BinKind = "GRIB";
-    MainWin.BinFile = fs::path(grb).filename().string();
-    MainWin.BinDrive = fs::path(grb).parent_path().string() + "/";
+    // asked for, and the place clicked there fills the panel.
+    Snd.PresLvl = 0;
     bool shownAgain = false;
     WhenTheMapShows([&](WorldMap& map) {
         shownAgain = true;
@@ -765,6 +809,27 @@ TEST_F(FusionWindowTest, AGribFileShowsTheGridMapAndTheClickedPlaceFillsThePanel
     EXPECT_TRUE(prompts.asked().empty());
     ASSERT_GE(Snd.PresLvl, 10);
     EXPECT_NEAR(Snd.PRS(1), 908.9, 0.05);
+
+    // The map closed without a choice: the open dialog follows, and a file opened there is no
+    // grid sounding, so the next open asks for a file, not for the map.
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WhenTheMapShows([&](WorldMap& map) {
+        shownAgain = true;
+        map.Unload();
+    });
+    prompts.clear();
+    prompts.answerFiles({oun});
+    shownAgain = false;
+    w.mnuOpen_Click();
+    EXPECT_TRUE(shownAgain);
+    EXPECT_EQ(Snd.VELTNAME.rfind("OUN_2011052212", 0), 0u) << Snd.VELTNAME;
+    prompts.clear();
+    prompts.answerFiles({});
+    shownAgain = false;
+    w.mnuOpen_Click();
+    EXPECT_FALSE(shownAgain);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "OpenFiles");
     ResetGrids();
 }
 

@@ -65,6 +65,7 @@
 #include "soundingram/ProfileCache.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
+#include "tools/maps/GridGeneration.h"
 #include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
@@ -1016,7 +1017,9 @@ void Fusion::mnuOpen_Click() {
             }
         }
     }
-    // 2.
+    // 2. A listing request (Tab, the sequence label) is answered by this open: the load offers
+    // the listing of a loaded multi-sounding file before any file dialog.
+    f.SoundingListRequest = 0;
     Words.LoadType_s.clear();
     // 3.
     if (!Words.DataSet_s.empty()) {
@@ -1040,6 +1043,8 @@ void Fusion::mnuOpen_Click() {
     if (!Snd.VELTNAME.empty()) {
         std::string interactive = kInteractiveFile;
         SaveRAWquick(interactive);
+        // The time-height panel starts again from this sounding.
+        if (f.HasSoundingram) LoadSounding(1);
     }
     // 7.
     if (Words.ErrorMSG == "Error") {
@@ -1057,9 +1062,9 @@ void Fusion::mnuOpen_Click() {
             EraseDATM();
         }
         // 10. The title text names the grid file a sounding was made from.
-        const MainWindowState& m = MainWin;
-        const bool gridSource = !m.BinFile.empty();
-        MainWin.OverlayTitle = (gridSource ? m.BinFile : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
+        const bool gridSource = gridmap::SoundingFromDecodedGrid();
+        const std::string& gridFile = GridRoad.LastGridFile;
+        MainWin.OverlayTitle = (gridSource ? gridFile : Snd.VELTNAME) + "  --  " + RemoveBlankExtras_s(Snd.VELTINFO);
         show();
         Words.DataSet_s.clear();
         if (!batch) {
@@ -1067,7 +1072,7 @@ void Fusion::mnuOpen_Click() {
             // A file that loaded goes to the top of the recent files; a cancelled choice adds
             // nothing.
             if (!Modes.MultiFileRun && !Paths.DataFileName.empty() && !Snd.VELTNAME.empty()) {
-                Paths.DataFileName = gridSource ? m.BinDrive + m.BinFile : Paths.DriveD + Snd.VELTNAME;
+                Paths.DataFileName = gridSource ? GridRoad.LastGridFolder + gridFile : Paths.DriveD + Snd.VELTNAME;
                 MakeRecentFiles(Paths.DataFileName);
             }
         }
@@ -1104,30 +1109,13 @@ void Fusion::FusionDataAccess() {
     f.NewFileLoad = 0;
     const std::string notedFolder = newFile ? std::string() : Paths.DriveD;
     std::string outcome;
-    MainWindowState& m = MainWin;
     // 2. A return to the grid file the current sounding was made from: its reader or its map
     // makes the next sounding; a map closed without one leaves the open dialog in its folder.
     bool fromGrid = false;
-    if (!m.BinFile.empty()) {
-        Words.MSG.clear();
-        if (m.BinKind == form::NetCdf) {
-            Paths.DriveFileName = m.BinDrive + m.BinFile;
-            Words.OtherMSG = "ReturnEntry";
-            netCDFdecoderBINARY();
-            Words.MSG = "GO";
-        } else if (m.BinKind == form::Grib) {
-            if (OpenGridMapHere()) return;
-            Words.MSG = "GO";
-        }
-        if (Words.MSG == "GO") {
-            if (!Modes.SoundingramMode) Draw.DrawSurface = &WindowSurface();
-            if (!Paths.DataFileName.empty()) {
-                fromGrid = true;
-            } else {
-                Paths.DriveD = m.BinDrive;
-                Snd.VELTNAME.clear();
-            }
-        }
+    if (gridmap::SoundingFromDecodedGrid()) {
+        if (gridmap::ReturnToGridSource(kFusionFormName) == gridmap::GridReturn::Transect) return;
+        if (!Modes.SoundingramMode) Draw.DrawSurface = &WindowSurface();
+        fromGrid = !Paths.DataFileName.empty();
     }
     if (!fromGrid) {
         // 3. netCDF grids reach the grid map inside their reader.
@@ -1275,12 +1263,24 @@ void Fusion::mnuEditDecoded_Click() {
     if (Snd.VELTNAME.empty()) {
         Snd.PresLvl = 0;
         Snd.WindLvl = 0;
+        GridRoad.LastGridFile.clear();
+    }
+    // The editor names the grid file a sounding was made from, not the generator's work file.
+    const bool gridSource = gridmap::SoundingFromDecodedGrid();
+    const std::string keptName = Snd.VELTNAME, keptFolder = Paths.DriveD;
+    if (gridSource) {
+        Snd.VELTNAME = GridRoad.LastGridFile;
+        Paths.DriveD = GridRoad.LastGridFolder;
     }
     FileCmd.ReplotNeeded = 0;
     if (CommandWindows.NoteRaw)
         CommandWindows.NoteRaw();
     else
         NotInThisVersion("The DeCoded Data Editor");
+    if (gridSource) {
+        Snd.VELTNAME = keptName;
+        Paths.DriveD = keptFolder;
+    }
     if (FileCmd.ReplotNeeded) {
         FusionWin.SequenceRedraw = 0;
         ViewPanels(-1);
