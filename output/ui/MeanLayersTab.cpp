@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <climits>
 
@@ -154,6 +155,7 @@ void ExportListForm::BuildMeanLayersTab() {
     Text4_1 = new QLineEdit("0", Frame28);
     Text4_1->setObjectName("Text4_1");
     Text4_1->setGeometry(px(750), px(2400), px(1100), px(300));
+    Text4_1->installEventFilter(this);
     Label16_21 = Caption("M or Ft ...", "Label16_21", Frame28, 1950, 2400, 2700);
     Command11_0 = Button("Feet or Meters", "Command11_0", SSFrame11, 5200, 1700, 1900);
     Command11_1 = Button("AGL or MSL", "Command11_1", SSFrame11, 5200, 2150, 1900);
@@ -208,6 +210,8 @@ void ExportListForm::BuildMeanLayersTab() {
 }
 
 bool ExportListForm::eventFilter(QObject* watched, QEvent* event) {
+    // The level box selects its whole text when it takes the focus.
+    if (watched == Text4_1 && event->type() == QEvent::FocusIn) QTimer::singleShot(0, Text4_1, &QLineEdit::selectAll);
     if (watched == Frame28 && event->type() == QEvent::MouseButtonPress) {
         Frame28_Click();
         return true;

@@ -799,6 +799,26 @@ TEST_F(ExportListRealTest, TheRangeLimitsOfTheEditorStayInOrder) {
         EXPECT_EQ(e.EditBase, 501);
         EXPECT_EQ(f.SSPanel5_1->text(), "501");
         f.Command10_1->click();
+
+        // The detail columns of the selected elements follow the list by one entry.
+        SelectionLists& l = *f.Elems;
+        for (int i = 0; i < 26; ++i) {
+            l.available->setCurrentRow(0);
+            f.SSCommand10->click();
+        }
+        const auto& sel = xport::XL.Elem;
+        auto shows = [&](int row, long entry) {
+            const std::string want[] = {sel.ElemLabel(entry), sel.ElemUnits(entry), sel.ElemMode(entry),
+                                        sel.ElemDecimals(entry)};
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(l.details[c][row]->text().toStdString(), want[c]) << row << "/" << c;
+        };
+        l.selected->verticalScrollBar()->setValue(0);
+        shows(0, 1);
+        shows(24, 25);
+        l.selected->verticalScrollBar()->setValue(1);
+        shows(0, 2);
+        shows(23, 25);
+        shows(24, 26);
     });
 }
 
