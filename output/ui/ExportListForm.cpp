@@ -350,7 +350,8 @@ void ExportListForm::Form_Load() {
 }
 
 void ExportListForm::ResetRangeControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label11_1, Label11_2, Label11_3, Label11_4, Label11_5, Label11_6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label11_0, Label11_1, Label11_2, Label11_3, Label11_4, Label11_5, Label11_6})
         w->setEnabled(false);
     Label11_2->setEnabled(true);
     for (auto* e : {Text1_0, Text1_1, Text2_0, Text2_1}) e->setEnabled(false);

@@ -478,7 +478,7 @@ void ExportListForm::Command10_Click(int index) {
     if (index == 0 && e.EditShape == "Level" && !Text4_1_Validate()) return;
     SSCommand16[i]->setText("Edit");
     for (QWidget* w : std::initializer_list<QWidget*>{Option35_0, Option35_1, Option32_0, Option32_1, VScroll1, VScroll2,
-                                                      Command11_0, Command11_1, Command10_0, Command10_1})
+                                                      Command11_0, Command11_1, Command10_0, Command10_1, Text4_1})
         w->setEnabled(false);
     SSFrame12->setVisible(false);
     SSFrame13->setVisible(false);

@@ -700,6 +700,7 @@ TEST_F(ExportListRealTest, TheLayerAndLevelEditor) {
         EXPECT_TRUE(f.Text4_1_Validate());
         // Cancelling the edit of a row without text switches it off.
         f.Command10_1->click();
+        EXPECT_FALSE(f.Text4_1->isEnabled());
         EXPECT_FALSE(f.SSCheck4[3]->isChecked());
         EXPECT_FALSE(f.SSCommand16[3]->isEnabled());
         EXPECT_EQ(f.SSCommand16[3]->text(), "Edit");
@@ -770,6 +771,10 @@ TEST_F(ExportListRealTest, TheRangeLimitsOfTheEditorStayInOrder) {
         EXPECT_EQ(prompts.asked().back().title, "Inconsistent range limits");
     };
     WithWindow([&](ExportListForm& f) {
+        // The plotted sounding only: the range captions and boxes are off but for the missing value.
+        for (QWidget* off : std::initializer_list<QWidget*>{f.Label11_0, f.Label11_1, f.Text1_0, f.Text2_0})
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        EXPECT_TRUE(f.Label11_2->isEnabled());
         const auto& e = xport::XL.Edit;
         f.SSCheck4[0]->click();
         f.SSCommand16[0]->click();
