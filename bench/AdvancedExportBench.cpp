@@ -1,6 +1,7 @@
 // The advanced export's record of one analysed sounding of 5,000 merged levels with all 265
 // parameters selected at their defaults, as text lines, as a CSV row and as a TSV row; and its
-// element rows with all 40 elements, as text lines and as the spreadsheet table.
+// element rows with all 40 elements, as text lines and as the spreadsheet table; and its 24
+// layer and level rows (eight kinds, in height and in pressure) as text lines.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -69,5 +70,40 @@ void BM_ElementRows(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(XL.ElementRowCount);
 }
 BENCHMARK(BM_ElementRows)->Arg(0)->Arg(1)->ArgNames({"form"})->Unit(benchmark::kMillisecond);
+
+void BM_LayerRows(benchmark::State& state) {
+    using namespace velt::xport;
+    velt::bench::LoadResampled(5000);
+    velt::VeltCalc(0);
+    XL = {};
+    const char* const rows[][3] = {
+        {"850-500 mb  Temp  C", "C", ""},       {"0-3 kft  AGL DPD  F", "F", ""},       {"700-500 mb  Theta  K", "K", ""},
+        {"1-4 km  MSL RH %", "%", ""},          {"0-6 km  AGL Wind U/V kts", "kts", "U/V"},
+        {"900-600 mb  Wind D/S m/s", "m/s", "D/S"}, {"850-700 mb  Ri ", "", ""}, {"0-10 kft  AGL Ri ", "", ""},
+        {"1000-300 mb  Water  cm", "cm", ""},  {"0-5 km  AGL Water  in", "in", ""},  {"900-300 mb  CAPE  J/kg", "J/kg", ""},
+        {"0-3 km  AGL CAPE  J/kg", "J/kg", ""}, {"850 mb Temp  C", "C", ""},         {"5000 Feet  AGL Temp  F", "F", ""},
+        {"700 mb DPD  C", "C", ""},            {"2000 Meters  MSL DPD  F", "F", ""}, {"500 mb Theta  K", "K", ""},
+        {"1500 Meters  AGL Theta  K", "K", ""}, {"850 mb RH %", "%", ""},            {"3000 Feet  AGL RH %", "%", ""},
+        {"500 mb Wind U/V kts", "kts", "U/V"}, {"10000 Feet  AGL Wind D/S m/s", "m/s", "D/S"},
+        {"3-6 km  AGL Temp  C", "C", ""},      {"500-300 mb  DPD  C", "C", ""}};
+    for (long r = 0; r <= 23; ++r) {
+        LayerRowSettings& row = XL.Set.Rows(r);
+        row.RowOn = -1;
+        row.RowText = rows[r][0];
+        row.RowUnit = rows[r][1];
+        row.RowWindFormat = rows[r][2];
+    }
+    XL.Set.ExportType = "Textfile";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out;
+        ExportLayers(out);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["levels"] = static_cast<double>(velt::Analysis.AllLvl);
+}
+BENCHMARK(BM_LayerRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -106,6 +106,22 @@ struct ElementSelection {
     int16_t NumLoadedElements = 0;  // entries the last LoadElementSet read
 };
 
+// The layer and level editor of the Mean Layers && Levels tab while a row is edited. Heights
+// are thousands of EditHeightUnits for layers (feet or metres for a level), pressures mb.
+struct LayerEditorState {
+    std::string EditAxis = "hgt";   // "hgt" or "prs"
+    std::string EditShape = "Layer";  // "Layer" or "Level"
+    int16_t EditTypeIndex = 0;
+    std::string EditType, EditUnit, EditWindFormat;
+    std::string EditHeightUnits = "feet", EditHeightRef = "AGL";
+    int32_t EditBase = 0, EditTop = 1;
+    int32_t EditLevel = 0;
+    int16_t ScrollBusy = 0;     // the window moves the two bars itself
+    int16_t EditorLoading = 0;  // the axis choice takes the row's stored limits
+    int16_t CheckRevert = 0;    // the next row check-box click only undoes a refused one
+    int16_t RowsLoading = 0;    // the rows are being shown at loading
+};
+
 struct RecordCell {
     bool isText = false;
     std::string text;
@@ -127,6 +143,10 @@ struct ExportListState {
     // Layer state that the other tabs fill; empty until they do.
     int16_t ElementsOn = 0, CategoriesOn = 0, LayerRowsOn = 0, LayerCount = 0;
     int16_t LastRow = 23, EditLayerRow = -1, RowEditing = 0;
+    LayerEditorState Edit;
+    // The hazard-category columns of the current settings (what "Number of columns needed:"
+    // shows): the record writer counts on this, never on the panel's text.
+    long CategoryColumns = 0;
 
     // The run.
     int32_t FirstSounding = 1, LastSounding = 1, SoundingStep = 1;
@@ -237,6 +257,19 @@ std::vector<RecordCell> Labels(const std::vector<std::string>& labels);
 // The element rows of the loaded, analysed sounding: every merged level, one value per
 // selected element. A text file's lines go to textLines; a spreadsheet's to ElementTable.
 void ExportElements(std::string& textLines);
+
+// The layer and level rows: every ticked row with a definition text, one value (two for a
+// wind row) for the loaded, analysed sounding; text lines to textLines, spreadsheet cells to
+// the record.
+void ExportLayers(std::string& textLines);
+// The definition text the editor stores for `row` (0..23) from its state; pressureUnits is the
+// displays' pressure word ("mb" or "hPa").
+std::string LayerRowText(int row, const LayerEditorState& e, const std::string& pressureUnits);
+
+// The hazard-category columns: the count per sounding for the current settings, and the
+// values of a spreadsheet record (a text export gets none).
+long CategoryColumnsNeeded();
+void AddCategoryValues();
 
 // Writes the record of the loaded, analysed sounding into `out` (the work file's bytes).
 // Leaves Words.MSG "" after a complete record, "error" after a failure.

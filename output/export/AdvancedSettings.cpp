@@ -180,6 +180,7 @@ void CountExportColumns() {
             XL.CategoriesOn = -1;
             ++XL.LayerCount;
         }
+    XL.CategoryColumns = CategoryColumnsNeeded();
     XL.LayerRowsOn = 0;
     for (long r = 0; r <= XL.LastRow; ++r)
         if (XL.Set.Rows(r).RowOn && !XL.Set.Rows(r).RowText.empty()) {

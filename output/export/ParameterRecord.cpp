@@ -255,7 +255,8 @@ void DataExporter(std::string& out) {
                 lines += w.bytes();
             }
         }
-        // The layer rows and hazard columns of the other tabs add their part here.
+        if (XL.LayerRowsOn == -1) ExportLayers(lines);
+        if (XL.CategoriesOn == -1) AddCategoryValues();
         if (XL.NumSelElements > 0) ExportElements(lines);
         Words.MSG.clear();
     } catch (const vb::RuntimeError&) {

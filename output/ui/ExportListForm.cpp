@@ -180,24 +180,6 @@ ExportListForm::ExportListForm() : platform::Form("ExportList") {
     options->addWidget(SSPanel1);
     options->addStretch();
 
-    auto* rows = new QGridLayout(TabMeanLayers);
-    for (int r = 0; r <= 23; ++r) {
-        auto* check = new QCheckBox(TabMeanLayers);
-        check->setObjectName(QString("SSCheck4_%1").arg(r));
-        auto* label = new QLabel(TabMeanLayers);
-        label->setObjectName(QString("Label26_%1").arg(r));
-        rows->addWidget(check, r, 0);
-        rows->addWidget(label, r, 1);
-        SSCheck4.push_back(check);
-        Label26.push_back(label);
-    }
-    SSPanel5_0 = NamedLabel("", "SSPanel5_0", TabMeanLayers);
-    SSPanel5_1 = NamedLabel("", "SSPanel5_1", TabMeanLayers);
-    Label16_12 = NamedLabel("", "Label16_12", TabMeanLayers);
-    Label16_18 = NamedLabel("", "Label16_18", TabMeanLayers);
-    Label16_21 = NamedLabel("", "Label16_21", TabMeanLayers);
-    for (int i = 0; QLabel* l : {SSPanel5_0, SSPanel5_1, Label16_12, Label16_18, Label16_21}) rows->addWidget(l, 24, i++);
-
     auto* counts = new QHBoxLayout();
     Label18_0 = NamedLabel("  0  Parameters", "Label18_0", area);
     Label18_1 = NamedLabel("  0  Elements", "Label18_1", area);
@@ -228,6 +210,8 @@ ExportListForm::ExportListForm() : platform::Form("ExportList") {
     area->setMinimumSize(1, 1);
     BuildParametersTab();
     BuildElementsTab();
+    BuildMeanLayersTab();
+    BuildLayerDataTab();
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
@@ -308,7 +292,10 @@ void ExportListForm::Form_Load() {
     ReadExportOptions();
     SetupParametersTab();
     SetupElementsTab();
+    XL.Edit.RowsLoading = -1;
     ShowLayerRows();
+    XL.Edit.RowsLoading = 0;
+    ShowCategorySettings();
     ShowExportCounts();
     if (Words.OtherMSG == "hide") {
         setVisible(false);
@@ -363,7 +350,8 @@ void ExportListForm::Form_Load() {
 }
 
 void ExportListForm::ResetRangeControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label11_1, Label11_2, Label11_3, Label11_4, Label11_5, Label11_6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label11_0, Label11_1, Label11_2, Label11_3, Label11_4, Label11_5, Label11_6})
         w->setEnabled(false);
     Label11_2->setEnabled(true);
     for (auto* e : {Text1_0, Text1_1, Text2_0, Text2_1}) e->setEnabled(false);
@@ -379,11 +367,19 @@ void ExportListForm::ShowLayerRows() {
         const LayerRowSettings& row = XL.Set.Rows(r);
         SSCheck4[r]->setChecked(row.RowOn != 0);
         Label26[r]->setText(platform::ToQString(row.RowText));
+        // A row must be checked before it can be edited.
+        Label26[r]->setEnabled(row.RowOn != 0);
+        SSCommand16[r]->setEnabled(row.RowOn != 0);
     }
 }
 
 void ExportListForm::SettingsChanged() {
     if (isVisible() && !loading_) SSCommand9->setEnabled(true);
+    const ExportSettings& s = XL.Set;
+    const int16_t on[] = {s.CbiOn, s.IceOn, s.BoltOn, s.CatOn, s.WaveOn};
+    for (int i = 0; i <= 4; ++i) Text8[i]->setEnabled(on[i] != 0);
+    SSCheck2->setEnabled(s.IceOn != 0);
+    Text7->setEnabled(s.IceOn != 0 && s.IceTypeOn != 0);
     ShowExportCounts();
 }
 

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -48,12 +50,39 @@ public:
     QPushButton *SSCommand1 = nullptr, *SSCommand2 = nullptr, *SSCommand9 = nullptr, *SSCommand8_0 = nullptr,
                 *SSCommand8_1 = nullptr, *Command5_0 = nullptr, *Command5_1 = nullptr;
     QTimer* Timer1 = nullptr;
-    // The row list of the Mean Layers && Levels tab as loading shows it: a check box and a
-    // label per row 0..23, the two limit panels of the row editor and its unit captions.
+    // The Mean Layers && Levels tab: the row list (a frame per row 0..23 with its check box,
+    // Edit button and label) and the " Layer && Level Editor ".
+    QGroupBox *SSFrame9 = nullptr, *SSFrame11 = nullptr;
+    std::vector<QGroupBox*> Frame27;
     std::vector<QCheckBox*> SSCheck4;
+    std::vector<QPushButton*> SSCommand16;
     std::vector<QLabel*> Label26;
+    QRadioButton *Option35_0 = nullptr, *Option35_1 = nullptr, *Option32_0 = nullptr, *Option32_1 = nullptr;
+    QGroupBox* SSFrame13 = nullptr;
+    std::vector<QRadioButton*> Option34;  // 0..7
+    QGroupBox* Frame28 = nullptr;
+    QScrollBar *VScroll1 = nullptr, *VScroll2 = nullptr;
     QLabel *SSPanel5_0 = nullptr, *SSPanel5_1 = nullptr;
+    QLineEdit* Text4_1 = nullptr;
     QLabel *Label16_12 = nullptr, *Label16_18 = nullptr, *Label16_21 = nullptr;
+    QPushButton *Command11_0 = nullptr, *Command11_1 = nullptr, *Command10_0 = nullptr, *Command10_1 = nullptr;
+    QGroupBox *SSFrame12 = nullptr, *Frame29 = nullptr, *Frame30 = nullptr;
+    QRadioButton *Option33_0 = nullptr, *Option33_1 = nullptr, *Option31_0 = nullptr, *Option31_1 = nullptr;
+
+    // The Layer Data tab: the hazard-category columns and the inert "Multipart Layers" frame.
+    QGroupBox *SSFrame3_1 = nullptr, *SSFrame3_2 = nullptr, *SSFrame3_3 = nullptr, *SSFrame3_4 = nullptr,
+              *SSFrame6 = nullptr;
+    std::vector<QCheckBox*> SSCheck1;  // 0..4: CBI, ICE, BOLT, CAT, WAVE
+    std::vector<QLineEdit*> Text8;     // 0..4
+    QPushButton* SSCommand15 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QCheckBox* SSCheck2 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QToolButton *SpinButton1_Up = nullptr, *SpinButton1_Down = nullptr, *SpinButton2_Up = nullptr,
+                *SpinButton2_Down = nullptr;
+    QLabel *SSPanel2 = nullptr, *SSPanel3 = nullptr, *SSPanel4 = nullptr;
+    QPushButton *Command6_0 = nullptr, *Command6_1 = nullptr;
+    QLabel *Label16_3 = nullptr, *Label16_4 = nullptr, *Label16_6 = nullptr;
 
     // The Individual Parameters tab: the lists and the configuration panel.
     SelectionLists* Params = nullptr;
@@ -116,6 +145,35 @@ public:
     void ShowExportCounts();
     void ResetRangeControls();
     void ShowLayerRows();
+
+    // The layer and level editor.
+    void SSCommand16_Click(int row);
+    void SSCheck4_Click(int row, bool on);
+    void Option35_Click(int index);
+    void Option32_Click(int index);
+    void Option34_Click(int index);
+    void Option33_Click(int index);
+    void Option31_Click(int index);
+    void Command11_Click(int index);
+    void Command10_Click(int index);
+    void Frame28_Click();
+    bool Text4_1_Validate();
+    void VScroll1_Change();
+    void VScroll2_Change();
+
+    // The hazard-category columns.
+    void ShowCategorySettings();
+    void ShowColumnsNeeded();
+    void SSCheck1_Click(int index, bool on);
+    void SSCheck2_Click(bool on);
+    void Combo2_Click();
+    void SpinButton1_SpinDown();
+    void SpinButton1_SpinUp();
+    void SpinButton2_SpinDown();
+    void SpinButton2_SpinUp();
+    void Command6_Click(int index);
+    bool Text8_Validate(int index);
+    bool Text7_Validate();
     // Validation of the missing-value box on leaving it; false keeps the focus there.
     bool Text4_Validate();
     bool running() const { return running_; }
@@ -126,6 +184,14 @@ private:
     std::string ChooseExportFile();
     void BuildParametersTab();
     void BuildElementsTab();
+    void BuildMeanLayersTab();
+    void BuildLayerDataTab();
+    // Selects an option in code and runs its handler, as setting an option's value does.
+    void SelectAxis(int index);
+    void SelectShape(int index);
+    void SelectType(int index);
+    void ShowRangeLimits();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The comma rule of a label box under "CSV": false (after the notice) keeps the focus there.
     bool LabelAccepted(const QLineEdit* box);
     // The options button of a panel: "F9.2"/"F9.3", "ThermoList" or the problem notice.

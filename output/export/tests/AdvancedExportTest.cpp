@@ -21,7 +21,9 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "mainwindow/LayerProfiles.h"
 #include "output/export/AdvancedExport.h"
+#include "output/export/HazardIntervals.h"
 #include "platform/Prompts.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -995,6 +997,274 @@ TEST_F(AdvancedRun, TheUnattendedRangeComesFromTheBatchSettings) {
         EXPECT_EQ(XL.FirstSounding, c.first) << c.which << c.multiple;
         EXPECT_EQ(XL.LastSounding, c.last) << c.which << c.multiple;
     }
+}
+
+// The layer and level rows of the Mean Layers && Levels tab, written for an analysed sounding.
+class LayerRowsTest : public AdvancedExport {
+protected:
+    // The Norman profile, analysed as a load does.
+    static void Norman() {
+        using test::kNormanProfile;
+        const long n = test::kNormanRows;
+        Snd.PresLvl = Snd.WindLvl = Snd.WindLvlBase = static_cast<int16_t>(n);
+        for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT, &Snd.SPD}) a->redim(n);
+        Snd.HGT.redim(n);
+        Snd.DIR.redim(n);
+        for (long i = 1; i <= n; ++i) {
+            const auto& r = kNormanProfile[i - 1];
+            Snd.PRS(i) = r.P;
+            Snd.TMP(i) = r.T;
+            Snd.DPT(i) = r.Td;
+            Snd.HGT(i) = r.Z - kNormanProfile[0].Z;
+            Snd.DIR(i) = static_cast<int16_t>(r.dir);
+            Snd.SPD(i) = r.spd;
+        }
+        Snd.ElevM = kNormanProfile[0].Z;
+        Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
+        AnalysisHooks.ProgressShown = [] { return false; };
+        VeltCalc(0);
+        AnalysisHooks.ProgressShown.uninstall();
+    }
+    // Rows 0.. with the texts given (ticked unless the text starts with '!'), the unit and the
+    // wind format as the editor stores them.
+    struct Row {
+        std::string text, unit, format;
+        bool on = true;
+    };
+    static void Rows(const std::vector<Row>& rows) {
+        XL.Set.Rows = vb::Array<LayerRowSettings>(0, 23);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            LayerRowSettings& r = XL.Set.Rows(long(i));
+            r.RowText = rows[i].text;
+            r.RowUnit = rows[i].unit;
+            r.RowWindFormat = rows[i].format;
+            r.RowOn = rows[i].on ? -1 : 0;
+        }
+    }
+    // The text lines of the rows, the rows placed from row `first` on.
+    static std::vector<std::string> TextRows(const std::vector<Row>& rows, long first = 0) {
+        std::vector<Row> placed(static_cast<std::size_t>(first));
+        for (const auto& r : rows) placed.push_back(r);
+        Rows(placed);
+        XL.Set.ExportType = "Textfile";
+        std::string lines;
+        ExportLayers(lines);
+        return Lines(lines);
+    }
+};
+
+TEST_F(LayerRowsTest, TheRowTextFollowsTheEditorsDefinition) {
+    auto edit = [](const char* axis, const char* shape, int base, int top, int level, const char* type,
+                   const char* unit, const char* format, const char* units = "feet", const char* ref = "AGL") {
+        LayerEditorState e;
+        e.EditAxis = axis;
+        e.EditShape = shape;
+        e.EditBase = base;
+        e.EditTop = top;
+        e.EditLevel = level;
+        e.EditType = type;
+        e.EditUnit = unit;
+        e.EditWindFormat = format;
+        e.EditHeightUnits = std::string(axis) == "prs" ? "mb" : units;
+        e.EditHeightRef = std::string(axis) == "prs" ? "" : ref;
+        return e;
+    };
+    const struct {
+        int row;
+        LayerEditorState e;
+        const char* text;
+    } cases[] = {
+        {0, edit("prs", "Level", 0, 1, 850, "Temp", "C", ""), "850 mb Temp  C"},
+        {0, edit("hgt", "Layer", 0, 3, 0, "Wind", "kts", "D/S"), "0-3 kft  AGL Wind D/S kts"},
+        {5, edit("prs", "Layer", 1000, 700, 0, "CAPE", "J/kg", ""), "1000-700 mb  CAPE  J/kg"},
+        {12, edit("prs", "Level", 0, 1, 500, "Wind", "m/s", "D/S"), "500 mb Wind Temp: m/s"},
+        {13, edit("hgt", "Level", 0, 1, 5000, "RH", "%", "", "meters", "MSL"), "5000 Meters  MSL RH %"},
+        {13, edit("hgt", "Level", 0, 1, 300, "Wind", "kts", "U/V"), "300 Feet  AGL Wind kts"},
+        {2, edit("hgt", "Layer", 1, 4, 0, "Water", "cm", "", "meters", "MSL"), "1-4 km  MSL Water  cm"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LayerRowText(c.row, c.e, "mb"), c.text);
+}
+
+TEST_F(LayerRowsTest, LevelRowsOfTheNormanSounding) {
+    Norman();
+    XL.Set.MissingValue = -99;
+    const std::vector<std::string> lines =
+        TextRows({{"850 mb Temp  C", "C"},
+                  {"700 mb Temp  F", "F"},
+                  {"850 mb DPD  C", "C"},
+                  {"850 mb DPD  F", "F"},
+                  {"0 Feet  AGL Temp  C", "C"},
+                  {"!850 mb Theta  K", "K", "", false},
+                  {},
+                  {"850 mb Wind D/S kts", "kts", "D/S"},
+                  {"100 Meters  MSL Temp  C", "C"},
+                  {"700 mb  Ri ", ""},
+                  {"700 mb  Water  cm", "cm"},
+                  {"700 mb  CAPE  J/kg", "J/kg"},
+                  {"850 mb Ri", ""}});
+    const std::vector<std::string> expected = {
+        "\"850 mb Temp  C = \",22", "\"700 mb Temp  F = \",45.68", "\"850 mb DPD  C = \",16",
+        // A depression in deg F is 9/5 of the one in deg C, without the offset of 32.
+        "\"850 mb DPD  F = \",28.8", "\"0 Feet  AGL Temp  C = \",22.2", "\"850 mb Wind deg = \",210",
+        "\"850 mb Wind kts = \",37", "\"100 Meters  MSL Temp  C = \",-99",
+        // Richardson number, water and CAPE exist over layers only.
+        "\"700 mb  Ri  = \",-99", "\"700 mb  Water  cm = \",-99", "\"700 mb  CAPE  J/kg = \",-99"};
+    EXPECT_EQ(lines, expected);
+}
+
+// Row 12 stores "Temp:" where rows 0 to 11 store the wind format: the row stays a wind row.
+TEST_F(LayerRowsTest, TheTempMarkerOfRowTwelveKeepsAWindRow) {
+    Norman();
+    EXPECT_EQ(TextRows({{"500 mb Wind Temp: m/s", "m/s", "D/S"}}, 12),
+              (std::vector<std::string>{"\"500 mb Wind deg = \",260", "\"500 mb Wind m/s = \",24.7"}));
+    EXPECT_EQ(TextRows({{"500 mb Temp  C", "C"}}, 12), (std::vector<std::string>{"\"500 mb Temp  C = \",-11.1"}));
+}
+
+TEST_F(LayerRowsTest, LayerWindsInComponentsAndDirectionAndSpeed) {
+    Norman();
+    const auto lines = TextRows({{"0-3 kft  AGL Wind U/V kts", "kts", "U/V"},
+                                 {"0-3 kft  AGL Wind D/S kts", "kts", "D/S"},
+                                 {"850-500 mb  Wind D/S m/s", "m/s", "D/S"}});
+    ASSERT_EQ(lines.size(), 6u);
+    auto value = [&](std::size_t i, const std::string& label) {
+        EXPECT_EQ(lines[i].rfind("\"" + label + " = \",", 0), 0u) << lines[i];
+        return vb::Val(lines[i].substr(lines[i].find("\",") + 2));
+    };
+    const double u = value(0, "0-3 kft  AGL Wind U kts"), v = value(1, "0-3 kft  AGL Wind V kts");
+    const double dir = value(2, "0-3 kft  AGL Wind deg"), spd = value(3, "0-3 kft  AGL Wind kts");
+    // The layer's components point where the wind comes from: a southerly layer has v < 0.
+    EXPECT_LT(v, 0);
+    EXPECT_NEAR(std::hypot(u, v), spd, 1.0);
+    EXPECT_NEAR(std::atan2(u, v) * 180 / 3.14159265358979 + (u < 0 ? 360 : 0), dir, 2.0);
+    EXPECT_GT(spd, 7);
+    EXPECT_LT(spd, 40);
+    value(4, "850-500 mb Wind deg");
+    EXPECT_GT(value(5, "850-500 mb Wind m/s"), 10);
+}
+
+// Where a layer lies against the ground: the bounds the layer average is asked for, or the
+// row skipped, or the missing value.
+TEST_F(LayerRowsTest, LayersAgainstTheGround) {
+    Norman();  // surface 966 mb, 345 m
+    XL.Set.MissingValue = -99;
+    const struct {
+        const char* text;
+        double elev;
+        std::size_t lines;  // 0: skipped
+        float low, high;    // the bounds handed over; high 0: the missing value written
+    } cases[] = {
+        {"850-700 mb  Temp  C", 345, 1, 700, 850},
+        {"1000-700 mb  Temp  C", 345, 1, 700, 966},   // cut at the surface
+        {"1000-980 mb  Temp  C", 345, 1, 956, 966},   // top moved 10 mb above the cut base
+        {"1000-966 mb  Temp  C", 345, 0, 0, 0},       // top on the cut base: skipped
+        {"700-700 mb  Temp  C", 345, 0, 0, 0},
+        {"3-1 kft  AGL Temp  C", 345, 0, 0, 0},       // top not above the base
+        {"0-3 km  MSL Temp  C", 845, 1, 0, 2.155f},   // 0.5 km below the ground: from the ground
+        {"0-3 km  MSL Temp  C", 2345, 1, 0, 0},       // 2 km below: missing
+        {"0-2 kft  AGL Temp  C", 345, 1, 0, 0.6096f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Snd.ElevM = c.elev;
+        LayerExport = {};
+        const auto lines = TextRows({{c.text, "C"}});
+        ASSERT_EQ(lines.size(), c.lines);
+        if (c.lines == 0) continue;
+        if (c.high == 0) {
+            EXPECT_EQ(lines[0], "\"" + std::string(c.text) + " = \",-99");
+            continue;
+        }
+        EXPECT_FLOAT_EQ(LayerExport.LayerBound1, c.low);
+        EXPECT_FLOAT_EQ(LayerExport.LayerBound2, c.high);
+        EXPECT_NE(lines[0], "\"" + std::string(c.text) + " = \",-99");
+    }
+}
+
+TEST_F(LayerRowsTest, ADepressionLayerInFahrenheitIsNineFifthsOfTheMeanDepression) {
+    Norman();
+    for (long i = 1; i <= Snd.PresLvl; ++i) Snd.DPT(i) = Snd.TMP(i) - 5;
+    EXPECT_EQ(TextRows({{"850-500 mb  DPD  F", "F"}, {"850-500 mb  DPD  C", "C"}}),
+              (std::vector<std::string>{"\"850-500 mb  DPD  F = \",9", "\"850-500 mb  DPD  C = \",5"}));
+}
+
+TEST_F(LayerRowsTest, InASpreadsheetAWindRowTakesTwoColumnsAndTheLabelsComeWithTheFirstRecord) {
+    Norman();
+    Rows({{"850 mb Wind U/V m/s", "m/s", "U/V"}, {"850 mb RH %", "%"}, {"1000-700 hPa  Water  in", "in"}});
+    XL.Set.ExportType = "Spreadsheet";
+    CountExportColumns();
+    std::string unused;
+    for (int16_t counter : {1, 2}) {
+        XL.SoundingCounter = counter;
+        XL.ColumnCount = 0;
+        XL.RecordValues.clear();
+        if (counter == 1) XL.HeaderLabels.clear();
+        ExportLayers(unused);
+        EXPECT_EQ(XL.ColumnCount, 4);
+        ASSERT_EQ(XL.RecordValues.size(), 4u);
+    }
+    EXPECT_TRUE(unused.empty());
+    EXPECT_EQ(XL.HeaderLabels, (std::vector<std::string>{"850 mb Wind U m/s", "850 mb Wind V m/s", "850 mb RH %",
+                                                          "1000-700 hPa  Water  in"}));
+    // A wind from 210 degrees at 37 kts: U and V of the motion, both positive.
+    EXPECT_FLOAT_EQ(float(XL.RecordValues[0].number), 9.5f);
+    EXPECT_FLOAT_EQ(float(XL.RecordValues[1].number), 16.5f);
+    EXPECT_GT(XL.RecordValues[3].number, 0.5);
+}
+
+TEST_F(LayerRowsTest, HazardColumnsPerHeightStep) {
+    const struct {
+        int16_t cat, ice, type;
+        int32_t base, top;
+        int16_t interval;
+        long columns;
+    } cases[] = {{-1, 0, 0, 0, 1, 100, 10}, {-1, 0, 0, 0, 2, 50, 40}, {0, -1, -1, 0, 2, 1000, 4},
+                 {0, 0, -1, 0, 2, 1000, 0}, {-1, -1, 0, 0, 3, 0, 0}, {-1, -1, -1, 2, 5, 500, 18}};
+    for (const auto& c : cases) {
+        XL.Set.CatOn = c.cat;
+        XL.Set.IceOn = c.ice;
+        XL.Set.IceTypeOn = c.type;
+        XL.Set.CategoryBase = c.base;
+        XL.Set.CategoryTop = c.top;
+        XL.Set.CategoryInterval = c.interval;
+        EXPECT_EQ(CategoryColumnsNeeded(), c.columns) << c.base << "-" << c.top << " by " << c.interval;
+    }
+}
+
+TEST_F(LayerRowsTest, HazardColumnsOfAFixtureSounding) {
+    // The Norman sounding, free of icing near the ground, with moderate CAT on its levels from
+    // 1000 to 2000 ft above the ground.
+    Norman();
+    for (long i = 1; i <= Analysis.AllLvl; ++i) {
+        const double agl = Snd.HT(i) - Snd.ElevF;
+        Analysis.CATcat_s(i) = agl >= 1000 && agl <= 2000 ? "MDT" : "";
+    }
+    XL.Set.CatOn = XL.Set.IceOn = XL.Set.IceTypeOn = -1;
+    XL.Set.CategoryBase = 0;
+    XL.Set.CategoryTop = 3;
+    XL.Set.CategoryInterval = 1000;
+    XL.Set.ExportType = "Spreadsheet";
+    XL.SoundingCounter = 1;
+    AddCategoryValues();
+    EXPECT_EQ(XL.HeaderLabels,
+              (std::vector<std::string>{"ICE_0", "Type", "ICE_1000", "Type", "ICE_2000", "Type", "CAT_0", "CAT_1000", "CAT_2000"}));
+    ASSERT_EQ(XL.RecordValues.size(), 9u);
+    for (int i : {0, 2, 4}) {
+        EXPECT_EQ(XL.RecordValues[i].number, 0);
+        EXPECT_TRUE(XL.RecordValues[i + 1].isText);
+        EXPECT_EQ(XL.RecordValues[i + 1].text, "");
+    }
+    EXPECT_EQ(XL.RecordValues[6].number, 0);
+    EXPECT_EQ(XL.RecordValues[7].number, 3);
+    EXPECT_EQ(XL.RecordValues[8].number, 0);
+    EXPECT_EQ(XL.ColumnCount, 9);
+    // A text export gets no category values.
+    XL = {};
+    XL.Set.CatOn = -1;
+    XL.Set.ExportType = "Textfile";
+    XL.SoundingCounter = 1;
+    AddCategoryValues();
+    EXPECT_EQ(XL.ColumnCount, 0);
+    EXPECT_TRUE(XL.HeaderLabels.empty());
 }
 
 }  // namespace

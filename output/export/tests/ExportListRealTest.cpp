@@ -33,6 +33,7 @@
 #include "automation/ui/BatchWindowsInstall.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/ProfileLookups.h"
+#include "analysis/WindLookups.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -562,6 +563,374 @@ TEST_F(ExportListRealTest, LoadingShowsTheLayerRowsOfTheOptionsFile) {
         EXPECT_EQ(f.Label16_12->text(), "x1000 ");
         EXPECT_EQ(f.Label18_2->text(), "  1  Layers & Levels");
         EXPECT_TRUE(f.SSCommand2->isEnabled());
+    });
+}
+
+// A row defined in the layer and level editor as a user does: tick, Edit, the choices, Save.
+struct RowDefinition {
+    int row;
+    bool pressure, level;
+    int value;  // the level, or the layer's top (pressure) with the base left at its default
+    int type;   // Option34 index
+    int unit = 0;    // Option33 index
+    int format = 1;  // Option31 index (1: D/S)
+};
+
+void Define(ExportListForm& f, const RowDefinition& d) {
+    f.SSTab1->setCurrentWidget(f.TabMeanLayers);
+    if (!f.SSCheck4[d.row]->isChecked()) f.SSCheck4[d.row]->click();
+    f.SSCommand16[d.row]->click();
+    (d.pressure ? f.Option35_1 : f.Option35_0)->click();
+    (d.level ? f.Option32_1 : f.Option32_0)->click();
+    if (d.level) f.Text4_1->setText(QString::number(d.value));
+    else f.VScroll1->setValue(d.value);
+    f.Option34[d.type]->click();
+    if (!f.SSFrame12->isHidden()) (d.unit == 0 ? f.Option33_0 : f.Option33_1)->click();
+    if (!f.Frame30->isHidden()) (d.format == 0 ? f.Option31_0 : f.Option31_1)->click();
+    f.Command10_0->click();
+}
+
+// The level rows of the Norman sounding, defined in the editor, saved, exported as text and,
+// after a new opening that shows the same rows, as a CSV spreadsheet.
+TEST_F(ExportListRealTest, LevelRowsBuiltInTheEditorOnTheNormanSounding) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, sample);
+    ASSERT_EQ(Index.NumVelts, 1) << Words.StoredError;
+    const RowDefinition rows[] = {{0, true, true, 850, 0, 0},  {1, true, true, 700, 0, 1}, {2, true, true, 850, 1, 0},
+                                  {3, true, true, 850, 1, 1},  {4, false, true, 0, 0, 0},  {5, true, true, 850, 4, 0, 1}};
+    const QStringList texts{"850 mb Temp  C", "700 mb Temp  F", "850 mb DPD  C", "850 mb DPD  F", "0 Feet  AGL Temp  C",
+                            "850 mb Wind D/S kts"};
+    const std::string text = dump() + "/levels.txt";
+    ExportFromMenu(w, text, [&](ExportListForm& f) {
+        for (const auto& r : rows) Define(f, r);
+        for (int r = 0; r < texts.size(); ++r) EXPECT_EQ(f.Label26[r]->text(), texts[r]);
+        EXPECT_EQ(f.Label18_2->text(), "  6  Layers & Levels");
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+        f.SSCommand9->click();
+        f.SSOption6->click();
+    });
+    int16_t dir = 0;
+    float spd = 0;
+    double unused = 0;
+    GetWIND(850, 0, dir, spd, unused, "");
+    ASSERT_EQ(dir, 210);
+    ASSERT_FLOAT_EQ(spd, 37);
+    const auto lines = TextLines(ReadAll(text));
+    const std::vector<std::string> expected = {
+        "\"850 mb Temp  C = \",22",  "\"700 mb Temp  F = \",45.68",      "\"850 mb DPD  C = \",16",
+        "\"850 mb DPD  F = \",28.8", "\"0 Feet  AGL Temp  C = \",22.2", "\"850 mb Wind deg = \",210",
+        "\"850 mb Wind kts = \",37"};
+    for (const auto& e : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), e), lines.end()) << e;
+
+    const std::string sheet = dump() + "/levels.csv";
+    ExportFromMenu(w, sheet, [&](ExportListForm& f) {
+        for (int r = 0; r < texts.size(); ++r) {
+            EXPECT_TRUE(f.SSCheck4[r]->isChecked());
+            EXPECT_EQ(f.Label26[r]->text(), texts[r]);
+        }
+        f.SSOption7->click();
+        f.SSOption9->click();
+    });
+    const QStringList header{"850 mb Temp  C", "700 mb Temp  F", "850 mb DPD  C", "850 mb DPD  F", "0 Feet  AGL Temp  C",
+                             "850 mb Wind deg", "850 mb Wind kts"};
+    EXPECT_EQ(Values(ReadBack(sheet, false), header),
+              (std::vector<std::vector<std::string>>{{"22", "45.68", "16", "28.8", "22.2", "210", "37"}}));
+}
+
+TEST_F(ExportListRealTest, TheDepressionOfTheFirstIgraSoundingInFahrenheit) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const std::string text = dump() + "/dpd.txt";
+    ExportFromMenu(w, text, [&](ExportListForm& f) {
+        Define(f, {0, true, true, 850, 1, 1});
+        f.SSOption6->click();
+    });
+    const auto lines = TextLines(ReadAll(text));
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("\"850 mb DPD  F", 0) == 0; });
+    ASSERT_NE(at, lines.end());
+    EXPECT_FLOAT_EQ(float(vb::Val(at->substr(at->find("\",") + 2))), 0.36f);
+}
+
+// The editor under the offscreen platform; every box it shows is answered and checked.
+TEST_F(ExportListRealTest, TheLayerAndLevelEditor) {
+    Index.NumVelts = 1;
+    auto notice = [this](const std::string& text, const std::string& title, const std::function<void()>& act) {
+        prompts.answer(platform::answer::OK);
+        const std::size_t before = prompts.asked().size();
+        act();
+        ASSERT_EQ(prompts.asked().size(), before + 1) << text;
+        EXPECT_EQ(prompts.asked().back().text, text);
+        EXPECT_EQ(prompts.asked().back().title, title);
+    };
+    WithWindow([&](ExportListForm& f) {
+        notice("You must first select an Edit button to make changes.", "Editor is not active", [&] {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(f.Frame28, &press);
+        });
+        EXPECT_FALSE(f.SSCommand16[3]->isEnabled());
+        f.SSCheck4[4]->click();
+        f.SSCheck4[3]->click();
+        EXPECT_TRUE(f.SSCommand16[3]->isEnabled());
+        f.SSCommand16[3]->click();
+        EXPECT_EQ(f.SSCommand16[3]->text(), "Editing");
+        EXPECT_TRUE(f.Option32_0->isChecked());
+        EXPECT_TRUE(f.Option35_0->isChecked());
+        EXPECT_EQ(f.SSPanel5_0->text(), "1");
+        EXPECT_EQ(f.SSPanel5_1->text(), "0");
+        EXPECT_EQ(f.Label16_21->text(), "feet, AGL");
+        notice("You must select the 'Save Edits' or the 'Cancel Edits' button before selecting other Edit buttons.",
+               "Edit notice", [&] { f.SSCommand16[4]->click(); });
+        notice("You must select the 'Save Edits' or the 'Cancel Edits' button before selecting these layer boxes.",
+               "Edit notice", [&] { f.SSCheck4[6]->click(); });
+        EXPECT_FALSE(f.SSCheck4[6]->isChecked());
+        notice("You must select a  'Data Type'  before proceeding.", "Data Type requirement",
+               [&] { f.Command10_0->click(); });
+        // CAPE over a layer, then " Level": the type becomes Temp, and Ri, Water and CAPE are off.
+        f.Option34[7]->click();
+        f.Option32_1->click();
+        EXPECT_TRUE(f.Option34[0]->isChecked());
+        for (int k : {5, 6, 7}) EXPECT_FALSE(f.Option34[k]->isEnabled());
+        f.Text4_1->setText("150001");
+        notice("150000 is the maximum limit.", "Max height exceeded", [&] { EXPECT_FALSE(f.Text4_1_Validate()); });
+        f.Text4_1->setText("150000");
+        EXPECT_TRUE(f.Text4_1_Validate());
+        // Cancelling the edit of a row without text switches it off.
+        f.Command10_1->click();
+        EXPECT_FALSE(f.Text4_1->isEnabled());
+        EXPECT_FALSE(f.SSCheck4[3]->isChecked());
+        EXPECT_FALSE(f.SSCommand16[3]->isEnabled());
+        EXPECT_EQ(f.SSCommand16[3]->text(), "Edit");
+
+        // The five definitions of the row texts.
+        Define(f, {0, true, true, 850, 0, 0});
+        Define(f, {1, false, false, 3, 4, 0, 1});
+        Define(f, {5, true, false, 700, 7});
+        Define(f, {12, true, true, 500, 4, 1, 1});
+        f.SSCheck4[13]->click();
+        f.SSCommand16[13]->click();
+        f.Option32_1->click();
+        f.Command11_0->click();
+        f.Command11_1->click();
+        EXPECT_EQ(f.Label16_21->text(), "meters, MSL");
+        f.Text4_1->setText("5000");
+        f.Option34[3]->click();
+        f.Command10_0->click();
+        const std::vector<std::pair<int, QString>> texts = {{0, "850 mb Temp  C"},
+                                                            {1, "0-3 kft  AGL Wind D/S kts"},
+                                                            {5, "1000-700 mb  CAPE  J/kg"},
+                                                            {12, "500 mb Wind Temp: m/s"},
+                                                            {13, "5000 Meters  MSL RH %"}};
+        for (const auto& [row, text] : texts) EXPECT_EQ(f.Label26[row]->text(), text);
+        // Re-editing a row whose text holds Temp and Wind chooses Wind.
+        f.SSCommand16[12]->click();
+        EXPECT_TRUE(f.Option34[4]->isChecked());
+        EXPECT_TRUE(f.Option32_1->isChecked());
+        EXPECT_EQ(f.Text4_1->text(), "500");
+        f.Command10_1->click();
+        // A pressure layer 1000 to 850 of a station at 0 m switched to height: 0 to 1, feet AGL.
+        Define(f, {7, true, false, 850, 0, 0});
+        EXPECT_EQ(f.Label26[7]->text(), "1000-850 mb  Temp  C");
+        f.SSCommand16[7]->click();
+        EXPECT_EQ(f.SSPanel5_0->text(), "850");
+        f.Option35_0->click();
+        EXPECT_EQ(f.SSPanel5_0->text(), "1");
+        EXPECT_EQ(f.SSPanel5_1->text(), "0");
+        EXPECT_EQ(f.Label16_21->text(), "feet, AGL");
+        f.Command10_1->click();
+        EXPECT_EQ(f.Label26[7]->text(), "1000-850 mb  Temp  C");
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+        f.SSCommand9->click();
+    });
+    WithWindow([](ExportListForm& f) {
+        const std::vector<std::pair<int, QString>> texts = {{0, "850 mb Temp  C"},
+                                                            {1, "0-3 kft  AGL Wind D/S kts"},
+                                                            {5, "1000-700 mb  CAPE  J/kg"},
+                                                            {7, "1000-850 mb  Temp  C"},
+                                                            {12, "500 mb Wind Temp: m/s"},
+                                                            {13, "5000 Meters  MSL RH %"}};
+        for (const auto& [row, text] : texts) {
+            EXPECT_EQ(f.Label26[row]->text(), text);
+            EXPECT_TRUE(f.SSCheck4[row]->isChecked());
+        }
+        EXPECT_EQ(f.Label18_2->text(), "  6  Layers & Levels");
+    });
+}
+
+TEST_F(ExportListRealTest, TheRangeLimitsOfTheEditorStayInOrder) {
+    Index.NumVelts = 1;
+    auto refused = [this](const std::string& text, const std::function<void()>& act) {
+        prompts.answer(platform::answer::OK);
+        const std::size_t before = prompts.asked().size();
+        act();
+        ASSERT_EQ(prompts.asked().size(), before + 1) << text;
+        EXPECT_EQ(prompts.asked().back().text, text);
+        EXPECT_EQ(prompts.asked().back().title, "Inconsistent range limits");
+    };
+    WithWindow([&](ExportListForm& f) {
+        // The plotted sounding only: the range captions and boxes are off but for the missing value.
+        for (QWidget* off : std::initializer_list<QWidget*>{f.Label11_0, f.Label11_1, f.Text1_0, f.Text2_0})
+            EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+        EXPECT_TRUE(f.Label11_2->isEnabled());
+        const auto& e = xport::XL.Edit;
+        f.SSCheck4[0]->click();
+        f.SSCommand16[0]->click();
+        // Height: the top moved down onto the base.
+        f.VScroll1->setValue(4);
+        f.VScroll2->setValue(3);
+        refused("The Top limit can not be less than or equal to the Base limit", [&] { f.VScroll1->setValue(3); });
+        EXPECT_EQ(e.EditTop, 4);
+        EXPECT_EQ(f.SSPanel5_0->text(), "4");
+        f.VScroll1->setValue(120);
+        EXPECT_EQ(e.EditTop, 99);
+        f.VScroll1->setValue(5);
+        f.VScroll2->setValue(4);
+        refused("The Base limit can not equal or exceed the Top limit", [&] { f.VScroll2->setValue(5); });
+        EXPECT_EQ(e.EditBase, 4);
+        // Pressure: the window moves both bars itself without a message.
+        f.Option35_1->click();
+        EXPECT_EQ(e.EditTop, 900);
+        EXPECT_EQ(e.EditBase, 1000);
+        f.VScroll1->setValue(0);
+        EXPECT_EQ(e.EditTop, 1);
+        f.VScroll2->setValue(850);
+        refused("The Top limit can not equal or exceed the Base limit", [&] { f.VScroll1->setValue(850); });
+        EXPECT_EQ(e.EditTop, 849);
+        f.VScroll1->setValue(500);
+        refused("The Base limit can not be less than or equal to the Top limit", [&] { f.VScroll2->setValue(500); });
+        EXPECT_EQ(e.EditBase, 501);
+        EXPECT_EQ(f.SSPanel5_1->text(), "501");
+        f.Command10_1->click();
+
+        // The detail columns of the selected elements follow the list by one entry.
+        SelectionLists& l = *f.Elems;
+        for (int i = 0; i < 26; ++i) {
+            l.available->setCurrentRow(0);
+            f.SSCommand10->click();
+        }
+        const auto& sel = xport::XL.Elem;
+        auto shows = [&](int row, long entry) {
+            const std::string want[] = {sel.ElemLabel(entry), sel.ElemUnits(entry), sel.ElemMode(entry),
+                                        sel.ElemDecimals(entry)};
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(l.details[c][row]->text().toStdString(), want[c]) << row << "/" << c;
+        };
+        l.selected->verticalScrollBar()->setValue(0);
+        shows(0, 1);
+        shows(24, 25);
+        l.selected->verticalScrollBar()->setValue(1);
+        shows(0, 2);
+        shows(23, 25);
+        shows(24, 26);
+    });
+}
+
+// The hazard columns of the IGRA soundings as CSV spreadsheets: the columns per settings, the
+// labels on the first row; a text export gets none.
+TEST_F(ExportListRealTest, TheHazardColumnsOfTheIgraSoundings) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    auto header = [](const std::string& path) { return TextLines(ReadAll(path)).at(0); };
+    auto labels = [](const char* stem, int from, int to, int step, const char* type = nullptr) {
+        std::string l;
+        for (int h = from; h <= to; h += step) {
+            l += std::string(",\"") + stem + "_" + std::to_string(h) + "\"";
+            if (type) l += std::string(",\"") + type + "\"";
+        }
+        return l;
+    };
+    const std::string params = "\"#\",\"WMO\",\"UTC\",\"850 T\",\"850 Td\",\"Lat\",\"Sfc Prs\",\"Elev\"";
+    const std::string cat = dump() + "/cat.csv";
+    ExportFromMenu(w, cat, [&](ExportListForm& f) {
+        f.SSOption2->click();
+        f.SSCheck1[3]->click();
+        EXPECT_EQ(f.SSPanel4->text(), "10");
+        EXPECT_EQ(f.Label18_2->text(), "  1  Layers & Levels");
+    });
+    EXPECT_EQ(header(cat), params + labels("CAT", 0, 900, 100));
+    const auto rows = ReadBack(cat, false);
+    ASSERT_EQ(rows.size(), 3);
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.toObject().size(), 18);
+        EXPECT_TRUE(r.toObject().contains("CAT_900"));
+    }
+
+    const std::string ice = dump() + "/ice.csv";
+    ExportFromMenu(w, ice, [&](ExportListForm& f) {
+        f.SSCheck1[1]->click();
+        EXPECT_TRUE(f.SSCheck2->isEnabled());
+        f.SSCheck2->click();
+        f.SpinButton2_Up->click();
+        f.Combo2->setCurrentIndex(0);
+        f.Combo2_Click();
+        EXPECT_EQ(f.SSPanel4->text(), "4");
+    });
+    EXPECT_EQ(header(ice), params + labels("ICE", 0, 1000, 1000, "Type"));
+
+    const std::string fine = dump() + "/fine.csv";
+    ExportFromMenu(w, fine, [&](ExportListForm& f) {
+        f.SSCheck1[3]->click();
+        f.SpinButton2_Up->click();
+        f.Combo2->setCurrentIndex(4);
+        f.Combo2_Click();
+        EXPECT_EQ(f.SSPanel4->text(), "40");
+    });
+    EXPECT_EQ(header(fine), params + labels("CAT", 0, 1950, 50));
+
+    const std::string text = dump() + "/cat.txt";
+    ExportFromMenu(w, text, [&](ExportListForm& f) {
+        f.SSCheck1[3]->click();
+        f.SSOption6->click();
+    });
+    const std::string all = ReadAll(text);
+    EXPECT_EQ(all.find("CAT"), std::string::npos);
+    EXPECT_NE(all.find("850 T"), std::string::npos);
+}
+
+TEST_F(ExportListRealTest, TheLayerDataSettingsAreSavedLikeEveryOtherChange) {
+    Index.NumVelts = 1;
+    WithWindow([&](ExportListForm& f) {
+        EXPECT_EQ(f.Label16_3->text(), "x1000 feet");
+        EXPECT_EQ(f.Label16_6->text(), "feet, AGL");
+        EXPECT_FALSE(f.SSCommand9->isEnabled());
+        f.Command6_0->click();
+        EXPECT_EQ(f.Label16_3->text(), "x1000 meters");
+        EXPECT_TRUE(f.SSCommand9->isEnabled());
+        f.SSCommand9->click();
+        // The spin limits: the base under the top, the top above the base, the top at least 1.
+        f.SpinButton2_Down->click();
+        EXPECT_EQ(f.SSPanel2->text(), "1");
+        f.SpinButton2_Up->click();
+        f.SpinButton1_Up->click();
+        EXPECT_EQ(f.SSPanel3->text(), "1");
+        prompts.answer(platform::answer::OK);
+        f.SpinButton2_Down->click();
+        EXPECT_EQ(prompts.asked().back().text, "The Top limit can not be less than or equal to the Base limit");
+        prompts.answer(platform::answer::OK);
+        f.SpinButton1_Up->click();
+        EXPECT_EQ(prompts.asked().back().text, "The Base limit can not equal or exceed the Top limit");
+        EXPECT_EQ(f.SSPanel2->text(), "2");
+        EXPECT_EQ(f.SSPanel3->text(), "1");
+        f.SpinButton1_Down->click();
+        f.SpinButton1_Down->click();
+        EXPECT_EQ(xport::XL.Set.CategoryBase, 0);
+        // A comma under CSV is refused when the box is left.
+        f.Text8[3]->setText("CAT,1");
+        prompts.answer(platform::answer::OK);
+        EXPECT_FALSE(f.Text8_Validate(3));
+        EXPECT_EQ(prompts.asked().back().title, "CSV format restriction");
+        f.Text8[3]->setText("CAT1");
+        EXPECT_TRUE(f.Text8_Validate(3));
+        EXPECT_EQ(xport::XL.Set.CategoryLabels(3), "CAT1");
+    });
+    WithWindow([](ExportListForm& f) {
+        EXPECT_EQ(f.Label16_3->text(), "x1000 meters");
+        EXPECT_EQ(f.Label16_6->text(), "meters, AGL");
     });
 }
 
