@@ -675,5 +675,23 @@ TEST_F(ChartColumnsTest, WindAndShearLinesNeedTwoLevelsAndARange) {
     EXPECT_NEAR(line[0].y1, Skew(GetPRESS(1000 * 0.3048), ""), 0.01);
 }
 
+TEST_F(ChartColumnsTest, RightButtonsOpenTheAlgorithmTabOrSayThereIsNoOption) {
+    std::vector<int> tabs;
+    ToolbarHosts.MainProgramOptions = [&] { tabs.push_back(Tool.OptionsTab); };
+    for (const auto& [button, title] : {std::pair{"cmdLLWS", "LLWS"}, std::pair{"cmdWind", "VELT Wind Speed line graph"},
+                                        std::pair{"cmdTrail", "VELT Contrails"}}) {
+        SCOPED_TRACE(button);
+        prompts.answer(platform::answer::OK);
+        AnalysisMouseDown(button, 2);
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, title);
+        EXPECT_EQ(prompts.asked().back().text.rfind("This item does not have a configuration option.", 0), 0u);
+    }
+    AnalysisMouseDown("cmdShear", 2);
+    AnalysisMouseDown("cmdTrap", 2);
+    AnalysisMouseDown("cmdTrap", 1);
+    EXPECT_EQ(tabs, (std::vector<int>{1, 1}));
+}
+
 }  // namespace
 }  // namespace velt
