@@ -286,6 +286,33 @@ TEST_F(ProfileGraphsTest, TheNormanWindProfileMatchesItsControlImage) {
     Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
 }
 
+TEST_F(ProfileGraphsTest, DuringADragTheAxisStaysAndOnlyTheCurveFollows) {
+    DrawProfile({10, 30, 50}, {1000, 700, 400}, "Test (x)");
+    const auto labels = Labels();
+    const auto ticks = [this] {
+        long n = 0;
+        for (const LineCall& l : LineCalls(screen))
+            if (l.y1 == Layout.DiagBottom && (l.y2 == Layout.DiagBottom - 35 || l.y2 == Layout.DiagBottom - 60)) ++n;
+        return n;
+    };
+    EXPECT_GT(ticks(), 0);
+    Modes.DragEdit = -1;
+    ToolReplay.EditFirstRedraw = -1;  // the drag's first redraw: the axis without ticks
+    screen.clearCalls();
+    DrawProfile({20, 40, 60}, {1000, 700, 400}, "Test (x)");
+    EXPECT_EQ(Labels(), labels);
+    EXPECT_EQ(ticks(), 0);
+    ToolReplay.EditFirstRedraw = 0;  // the later moves: the curve alone, on the kept scale
+    screen.clearCalls();
+    DrawProfile({20, 40, 60}, {1000, 700, 400}, "Test (x)");
+    Modes.DragEdit = 0;
+    EXPECT_TRUE(Labels().empty());
+    const auto curve = Curve();
+    ASSERT_EQ(curve.size(), 2u);
+    const double perUnit = (Layout.ToolRight - Layout.ToolLeft) / 40.0;
+    EXPECT_NEAR(curve[0].x1, Layout.ToolLeft + 10 * perUnit, 0.01);
+}
+
 // ---- The buttons ---------------------------------------------------------------------------
 
 class ProfileButtonsTest : public ProfileGraphsTest {
