@@ -640,6 +640,13 @@ TEST_F(ToolbarWindowTest, TheNormanWindProfilesThroughTheSoundingramButtons) {
     EXPECT_EQ(OnFlag(40), 1);
     EXPECT_EQ(direction.labels, (std::vector<std::string>{"0", "90", "180", "270", "360"}));
     EXPECT_EQ(direction.titles, std::vector<std::string>{"Wind Direction (\xB0)"});
+    // The chart column's wind-shear and contrail columns answer their buttons with their columns.
+    for (const auto& [button, code] : {std::pair{"cmdLLWS", 5}, std::pair{"cmdTrail", 8}}) {
+        const Drawn column = clicked(button);
+        EXPECT_EQ(OnFlag(code), 1) << button;
+        EXPECT_FALSE(column.lines.empty()) << button;
+    }
+    EXPECT_TRUE(prompts.asked().size() == 1) << "only the open dialog";
     Cfg = kept;
 }
 
