@@ -49,6 +49,7 @@
 #include "mainwindow/ToolCommands.h"
 #include "core/DiagramLayout.h"
 #include "output/export/AdvancedExport.h"
+#include "output/listings/LevelFinder.h"
 #include "platform/Forms.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionIntervals.h"
@@ -77,7 +78,9 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingHooks.h"
 #include "sounding/SoundingIndex.h"
+#include "soundingram/GramState.h"
 #include "soundingram/GramWindow.h"
+#include "soundingram/ParameterScales.h"
 #include "tools/maps/GridGeneration.h"
 #include "tools/maps/GridSounding.h"
 #include "tools/maps/StationMap.h"
@@ -269,6 +272,39 @@ void InstallToolbarHosts() {
         p.Width = w.Thickness;
         p.ChangeMark = w.ChangeMark;
     };
+    // The profile graphs of the toolbar take their axis from the Soundingram's scaling pass,
+    // which works on the Soundingram's own profile lists: those and its settings are lent
+    // for the call and given back, so an open Soundingram keeps its display.
+    ToolbarHosts.ProfileAxis = [](const vb::Array<float>& values, const vb::Array<double>& pressures, double left,
+                                  double right) {
+        const SoundingramState keptState = GramNow;
+        const SoundingramSettings keptSettings = Gram;
+        const int16_t keptMode = Modes.SoundingramMode;
+        SoundingramState& g = GramNow;
+        g.GramValues = values;
+        g.GramLevels = pressures;
+        g.SideBoxLeft = left;
+        g.SideBoxRight = right;
+        Modes.SoundingramMode = 0;
+        if (Gram.GramSoundings == -1) Gram.GramSoundings = 1;  // the scanner's pass would draw
+        gram::GridGData(1);
+        ProfileScale s;
+        s.XScale = static_cast<float>(g.Side.XScale);
+        s.Min = static_cast<float>(g.Side.min);
+        s.Max = static_cast<float>(g.Side.max);
+        s.MinorCount = static_cast<float>(g.Side.MinorCount);
+        s.MinorStep = static_cast<float>(g.Side.MinorStep);
+        s.MinorXScale = s.XScale;
+        s.MajorCount = static_cast<float>(g.MajorCount);
+        s.MajorSpacing = static_cast<float>(g.MajorSpacing);
+        s.MajorStep = static_cast<float>(g.Side.MajorStep);
+        GramNow = keptState;
+        Gram = keptSettings;
+        Modes.SoundingramMode = keptMode;
+        return s;
+    };
+    ToolbarHosts.Duct = [](long a, long b, const std::string& mode) { return Duct(a, b, mode); };
+    ToolbarHosts.PosiLineExit = [] { PosiLineExit(); };
     ToolbarHosts.Notes = [] {
         if (CommandWindows.Notes) {
             CommandWindows.Notes();

@@ -26,6 +26,9 @@ struct ToolbarReplayState {
     // none found) and the pressures at its bottom and top, mb.
     double LtngTopY = 0, LtngBaseY = 0;
     float LtngBasePrs = 0, LtngTopPrs = 0;
+    // -1 during the first redraw of a drag of a sounding point (the main window sets it): the
+    // profile graph then draws its axis without ticks; later redraws of the drag draw the curve.
+    int16_t EditFirstRedraw = 0;
     // The loaded section data carry a signal-to-noise or a backscatter column.
     int16_t HasSNR = 0, HasBackscatter = 0;
 };

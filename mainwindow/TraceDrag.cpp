@@ -112,7 +112,9 @@ bool FirstMove(double x, double y) {
         GiveUp();
         return false;
     }
+    ToolReplay.EditFirstRedraw = -1;
     Grapher(false);
+    ToolReplay.EditFirstRedraw = 0;
     SoundingTitle();
     CursorDataLabels();
     CursorGridLabels();

@@ -122,16 +122,18 @@ void ScaleStep(double mn, double mx, double width) {
 
 // The ends extended to whole steps: the first step at or above the maximum counted up from
 // -1000 steps, the first at or below the minimum counted down from +1000 steps (by hundredths
-// of a step below 1).
+// of a step below 1). The ends are single-precision data scaled in single precision: 0.05 held
+// as a 32-bit value is five hundredths, not a little more, and keeps its axis end.
 void Extend(double& mx, double& mn) {
     const double step = GramNow.MajorStep;
     const double k = step < 1 ? 100 : 1;
     const double s = step * k;
+    const double high = static_cast<float>(mx * k), low = static_cast<float>(mn * k);
     bool found = false;
     double v = -1000 * s;
     for (int i = 0; i < 2000 && !found; ++i) {
         v += s;
-        if (v >= mx * k) found = true;
+        if (v >= high) found = true;
     }
     if (found) mx = v / k;
     else mx = (mx > 0 ? Quotient(mx + step, step) : Quotient(mx, step)) * step;
@@ -139,7 +141,7 @@ void Extend(double& mx, double& mn) {
     v = 1000 * s;
     for (int i = 0; i < 2000 && !found; ++i) {
         v -= s;
-        if (v <= mn * k) found = true;
+        if (v <= low) found = true;
     }
     if (found) mn = v / k;
     else mn = (mn >= 0 ? Quotient(mn, step) : Quotient(mn - step, step)) * step;

@@ -24,6 +24,8 @@ const std::map<int, Click>& Clicks() {
         {6, cmdICE_Click},         {21, cmdRICE_Click},    {22, cmdCBI_Click},
         {9, cmdBolt_Click},        {7, cmdCloud_Click},
         {20, cmdWAVE_Click},       {23, cmdFront_Click},
+        {5, cmdLLWS_Click},        {12, cmdWind_Click},    {13, cmdShear_Click},
+        {8, cmdTrail_Click},       {16, cmdTrap_Click},
     };
     return table;
 }
@@ -33,16 +35,22 @@ int CodeOf(const std::string& button) {
     return it == ToolForm.Buttons.end() ? 0 : it->second.code;
 }
 
+bool IsProfile(int code) { return code >= kFirstProfileCode && code <= kLastAnalysisCode; }
+
 }  // namespace
 
 void RunAnalysisClick(int code) {
+    if (IsProfile(code)) {
+        ProfileClick(code);
+        return;
+    }
     const auto it = Clicks().find(code);
     if (it != Clicks().end()) it->second();
 }
 
 void AnalysisClick(const std::string& button) {
     const int code = CodeOf(button);
-    if (Clicks().count(code)) {
+    if (Clicks().count(code) || IsProfile(code)) {
         RunAnalysisClick(code);
         return;
     }
@@ -63,7 +71,21 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
         case 6:
         case 21:
         case 17:
+        case 13:
+        case 16:
         case 29: OpenProgramOptionsTab(1); break;
+        case 5:
+            Words.MSG = "LLWS";
+            NoOptionNotice();
+            break;
+        case 12:
+            Words.MSG = "VELT Wind Speed line graph";
+            NoOptionNotice();
+            break;
+        case 8:
+            Words.MSG = "VELT Contrails";
+            NoOptionNotice();
+            break;
         case 19: cmdHiTurb_RightClick(); break;
         case 20: cmdWAVE_RightClick(); break;
         case 23: cmdFront_RightClick(); break;

@@ -23,6 +23,15 @@
 
 namespace velt {
 
+// The horizontal axis of a profile graph, in the order the scale routine gives it: drawing units
+// per unit of value, the axis ends, the minor ticks (count, step, drawing units per unit), the
+// labels (count, spacing in drawing units, step in units of the value).
+struct ProfileScale {
+    float XScale = 0, Min = 0, Max = 0;
+    float MinorCount = 0, MinorStep = 0, MinorXScale = 0;
+    float MajorCount = 0, MajorSpacing = 0, MajorStep = 0;
+};
+
 // One button of the window: its analysis code (0 for cmdAUTO and SSCommand1), caption, tool
 // tip, place and size (twips), state and text colour (-1: the default).
 struct ToolControl {
@@ -75,7 +84,21 @@ struct AnalyzeToolbarState {
     const platform::Font* LabelFont = nullptr;
     int16_t ProfileCode = 0, igTool = 0, ShownProfile = 0, ProfileClicked = 0, ProfileReplay = 0;
     std::string RefracCaption;
-    vb::Array2<float> DuctLayers;
+    // The ducts the refractivity profile found: the y of the upper and of the lower pressure of
+    // each, one entry per duct (a level-by-level table would be the square of the level count).
+    struct DuctBand {
+        float upperY = 0, lowerY = 0;
+    };
+    std::vector<DuctBand> DuctLayers;
+    // The profile axis of the last computed graph, kept for loops and drags; ScaleComputed is
+    // -1 once a scale was computed in this program run (the cache holds zeros before).
+    ProfileScale ScaleCache;
+    int16_t ScaleComputed = 0;
+    // The wind-speed profile's factor and unit text, and the advection of the thermal-wind
+    // layers of the last run outside a drag (element 0 the layer count), drawn during a drag.
+    float SpeedFactor = 1;
+    std::string SpeedUnitText = "kts";
+    vb::Array<float> AdvectSaved;
     int16_t ColumnFound = 0, ColumnClipped = 0;
     float BarTopY = 0, BarBaseY = 0;
 
@@ -148,6 +171,16 @@ struct ToolbarHostHooks {
     Hook<void()> FrontOptions{"ToolbarHosts.FrontOptions"};
     // The interval dialog shown modally in its "Meteo" mode; Cancel gives the values back.
     Hook<void(ProfileStyleWords&)> IntervalSet{"ToolbarHosts.IntervalSet"};
+    // The Soundingram's profile scale in its scaling pass for a box from left to right: values
+    // (-999 missing) against pressures (mb); reads MSG, and OtherMSG's kind word, which it clears.
+    Hook<ProfileScale(const vb::Array<float>& values, const vb::Array<double>& pressures, double left,
+                      double right)>
+        ProfileAxis{"ToolbarHosts.ProfileAxis"};
+    // The listings' ducting test of the layer between level a (upper) and b (lower): "PRS"
+    // pressure levels, otherwise merged levels; MSG "yes" when it traps.
+    Hook<bool(long a, long b, const std::string& mode)> Duct{"ToolbarHosts.Duct"};
+    // The main window's cursor position line taken off the diagram.
+    Hook<void()> PosiLineExit{"ToolbarHosts.PosiLineExit"};
 };
 extern ToolbarHostHooks ToolbarHosts;
 
@@ -198,6 +231,16 @@ void ProfileOptions();
 // The right button of a profile button (cmd2Theta ... cmd2Advect): its parameter code and
 // title, then ProfileOptions.
 void ProfileRightClick(const std::string& button);
+
+// The parameter code of a profile button (cmd2Theta 3 ... cmd2Advect 68); 0 for another name.
+int16_t ProfileParameter(const std::string& button);
+
+// ---- The profile graphs of the Soundingram column -------------------------------------------
+// The profile of values against pressures (mb; 0 ends the curve) in the Analyses box, titled
+// with MSG; mode "duct" adds Tool.DuctLayers and the ducting legend.
+void DISPLAYwide(const std::string& mode, const vb::Array<float>& values, const vb::Array<double>& pressures);
+// The Click of a profile button (analysis codes 30-60).
+void ProfileClick(int code);
 
 // The main window's "&Analyze": the toolbar shown without owner and not modal.
 void ShowToolbarForMain();
@@ -268,6 +311,13 @@ void cmdFront_RightClick();
 std::string MountainCaption();
 // The cloud layers of the sounding as bars as wide as their cover.
 void cmdCloud_Click();
+// The low-level wind-shear column (5), the wind-speed (12) and wind-shear (13) line graphs, the
+// contrail column (8) and the refractivity graph with its trapping layers (16).
+void cmdLLWS_Click();
+void cmdWind_Click();
+void cmdShear_Click();
+void cmdTrail_Click();
+void cmdTrap_Click();
 // Where the cloud layers came from: 0 the data (CFRL), 1 entered by hand, 2 the Vicaps scheme,
 // 3 temperature and dew point.
 int CloudSource();

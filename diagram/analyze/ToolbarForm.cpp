@@ -262,7 +262,7 @@ bool ToolSkewT_KeyPress(int keyAscii) { return keyAscii == 27; }
 void ToolSkewT_Unload(double top, double left) {
     Tool.ToolbarTop = static_cast<int16_t>(vb::CInt(top));
     Tool.ToolbarLeft = static_cast<int16_t>(vb::CInt(left));
-    Tool.DuctLayers = vb::Array2<float>{};
+    Tool.DuctLayers.clear();
     if (MainHost() && !On(Modes.ForecastMode)) SetBosX("");
 }
 
@@ -460,6 +460,12 @@ struct OptionsBusyScope {
     ~OptionsBusyScope() { Tool.OptionsBusy = 0; }
 };
 }  // namespace
+
+int16_t ProfileParameter(const std::string& button) {
+    for (const ProfileMember& m : kProfileMembers)
+        if (button == m.button) return m.parameter;
+    return 0;
+}
 
 void ProfileRightClick(const std::string& button) {
     for (const ProfileMember& m : kProfileMembers) {

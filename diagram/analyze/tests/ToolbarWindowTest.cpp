@@ -11,12 +11,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/ProfileLookups.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/HookWiring.h"
 #include "analysis/tests/WyomingListing.h"
@@ -570,6 +573,81 @@ TEST_F(ToolbarWindowTest, TheNormanCarburettorIcingIsOneLayerSteppingDownToAQuar
             EXPECT_NE(c.find("c=" + test::Rec(static_cast<double>(ResolveColor(1)))), std::string::npos) << c;
         }
     EXPECT_EQ(texts, (std::vector<std::string>{"Carb", "Ice"}));
+}
+
+// The wind profiles of the Norman sounding in the wide Analyses box, switched on through the
+// toolbar's Soundingram column. Its speeds run from 7 kt at the surface to 64 kt at 197 mb:
+// ranges 57 kt and 29.3 m/s, label steps 20 and 10.
+TEST_F(ToolbarWindowTest, TheNormanWindProfilesThroughTheSoundingramButtons) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const DiagramConfig kept = Cfg;
+    Cfg.AnalysesBox = Cfg.AnalysesBoxBoth = Cfg.AnalysesBoxWide = -1;
+    Cfg.AutoMBSelect = Cfg.AutoMBSelect2 = 0;
+    Cfg.MBLimit = 150;
+    Cfg.WindUnits_s = "KNOTS";
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    struct Drawn {
+        std::vector<std::string> labels, titles;
+        std::vector<std::string> lines;
+    };
+    const auto clicked = [&](const char* button) {
+        platform::RecordingSurface recording;
+        platform::Surface* keptSurface = Draw.DrawSurface;
+        Draw.DrawSurface = &recording;
+        Button(button)->click();
+        QApplication::processEvents();
+        Draw.DrawSurface = keptSurface;
+        Drawn d;
+        for (const std::string& c : recording.calls()) {
+            if (c.rfind("Line ", 0) == 0) d.lines.push_back(c);
+            if (c.rfind("Print ", 0) != 0) continue;
+            const std::string text = c.substr(c.find('"') + 1, c.rfind('"') - c.find('"') - 1);
+            if (c.find(" " + test::Rec(Layout.DiagBottom + 40.0) + " ") != std::string::npos) d.labels.push_back(text);
+            if (c.find(" " + test::Rec(Layout.DiagBottom + 150.0) + " ") != std::string::npos) d.titles.push_back(text);
+        }
+        return d;
+    };
+    const Drawn knots = clicked("cmd2FF");
+    EXPECT_EQ(OnFlag(39), 1);
+    EXPECT_EQ(knots.labels, (std::vector<std::string>{"0", "20", "40", "60", "80"}));
+    EXPECT_EQ(knots.titles, std::vector<std::string>{"Wind Speed (kts)"});
+
+    clicked("cmd2FF");  // off
+    EXPECT_EQ(OnFlag(39), 0);
+    Cfg.WindUnits_s = "M/S";
+    const Drawn mps = clicked("cmd2FF");
+    EXPECT_EQ(mps.labels, (std::vector<std::string>{"0", "10", "20", "30", "40"}));
+    EXPECT_EQ(mps.titles, std::vector<std::string>{"Wind Speed (m/s)"});
+    // The 850-mb wind, 37 kt, lies at 19.03 m/s on the 0 to 40 axis.
+    const double box = Layout.ToolRight - Layout.ToolLeft;
+    const double y850 = Skew(GetPRESS(1454), "");
+    bool found = false;
+    for (const std::string& l : mps.lines) {
+        double x1 = 0, y1 = 0;
+        if (std::sscanf(l.c_str(), "Line %lf %lf", &x1, &y1) != 2 || std::fabs(y1 - y850) > 0.5) continue;
+        found = true;
+        EXPECT_NEAR(x1 * Screen.ws, Layout.ToolLeft + 19.03 * box / 40, 0.02 * box / 40 + 1) << l;
+    }
+    EXPECT_TRUE(found);
+
+    clicked("cmd2FF");  // off again: the replacement redraws on the main window's picture
+    const Drawn direction = clicked("cmd2DD");
+    EXPECT_EQ(OnFlag(40), 1);
+    EXPECT_EQ(direction.labels, (std::vector<std::string>{"0", "90", "180", "270", "360"}));
+    EXPECT_EQ(direction.titles, std::vector<std::string>{"Wind Direction (\xB0)"});
+    // The chart column's wind-shear and contrail columns answer their buttons with their columns.
+    for (const auto& [button, code] : {std::pair{"cmdLLWS", 5}, std::pair{"cmdTrail", 8}}) {
+        const Drawn column = clicked(button);
+        EXPECT_EQ(OnFlag(code), 1) << button;
+        EXPECT_FALSE(column.lines.empty()) << button;
+    }
+    EXPECT_TRUE(prompts.asked().size() == 1) << "only the open dialog";
+    Cfg = kept;
 }
 
 }  // namespace
