@@ -296,7 +296,9 @@ void mnuDiagram_Click() {
     const int16_t keptPanels = SectionView.SectionPanels;
     XWin.XRedrawBusy = -1;
     XWin.DialogChangedTF = 0;
-    Run(XMenu.DiagramX, [] { AskApplied(" Cross-Section Options . . ."); });
+    // The options dialog answers through XWin.DialogChangedTF (-1 after Apply).
+    if (!XMenu.DiagramX) throw HookMissing("XMenu.DiagramX");
+    XMenu.DiagramX();
     if (!XWin.DialogChangedTF) {
         XWin.XRedrawBusy = 0;
         return;
