@@ -22,6 +22,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/HelpAccess.h"
 #include "core/Hooks.h"
@@ -1040,9 +1041,12 @@ void DiagramXForm::Form_Unload(int& /*Cancel*/) {
 // ---- Hand-overs ------------------------------------------------------------------------------
 
 namespace {
+// The gradient editor draws on its own pictures; the drawing goes back to the section after it.
 void Editor() {
     if (!ShowGradientEditor) throw HookMissing("ShowGradientEditor");
+    platform::Surface* section = Draw.DrawSurface;
     ShowGradientEditor();
+    Draw.DrawSurface = section;
 }
 }  // namespace
 
