@@ -520,5 +520,33 @@ TEST_F(DiagramXTest, TheWindsGradientGoesToTheEditorAndComesBackWithoutItsExtens
     EXPECT_EQ(XStore.XGradient_s(0), "Jet");
 }
 
+TEST_F(DiagramXTest, ForACustomViewPanelApplyClosesWithoutDrawingOrSaving) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    OpenTexas(gts);
+    const std::string file = Paths.DriveConfigs + "VELT0.XXX";
+    std::filesystem::remove(file);
+    XView.SectionPanels = 2;
+    XView.CursorLineTF = -1;
+    xtool::XTool.ViewPanelMode = -1;
+    int draws = 0;
+    const auto graphX = XForm.GraphX;
+    XForm.GraphX = [&](const std::string&) { ++draws; };
+    Options([&](DiagramXForm& f) {
+        draws = 0;
+        for (const char* n : {"SSCommand1", "SSCommand4"}) EXPECT_FALSE(Control(f, n)->isVisibleTo(&f)) << n;
+        for (const char* n : {"SpinButton2", "SSPanel2", "SSCheck13(0)", "LogoFrame"}) EXPECT_FALSE(Enabled(f, n)) << n;
+        Control<QRadioButton>(f, "SSOption24")->click();
+        Press(f, "cmdApply");
+        EXPECT_FALSE(platform::Forms::IsLoaded(kDiagramXForm)) << "Apply closes for a panel";
+        EXPECT_EQ(draws, 0) << "the panel's caller draws";
+    });
+    XForm.GraphX = graphX;
+    xtool::XTool.ViewPanelMode = 0;
+    const auto titles = Titles();
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Display limitation"), 0) << "filling a stored cursor line brings no notice";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the panel's caller saves its options";
+    EXPECT_EQ(XView.ContourLabels_s, "large");
+}
+
 }  // namespace
 }  // namespace velt::test
