@@ -414,10 +414,13 @@ TEST_F(IntervalSetTest, ConfigureDataFromTheMainWindowOpensItsOwnOptions) {
         xtool::XTool.XBoxesReset = -1;
         Display.HodoView = 0;
         IntervalDialogWords w = Words_(c.name);
+        bool inView = false;
         Open(w, [&](IntervalSetForm& f) {
+            inView = Control(f, "Command6")->geometry().bottom() < f.height();
             Press(f, "Command6");
             Press(f, "Command1");
         });
+        EXPECT_EQ(inView, c.opened != "SNR") << c.name << ": the button is moved into view for its parameters";
         EXPECT_EQ(opened, c.opened) << c.name;
         EXPECT_EQ(Display.HodoView, 0) << "the hodograph flag is put back";
         EXPECT_EQ(xtool::XTool.XBoxesReset, 0) << c.name;

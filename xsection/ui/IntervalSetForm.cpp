@@ -470,6 +470,10 @@ void IntervalSetForm::Form_Load() {
             SSCheck4->move(Px(120), Px(600));
             SSCheck4->setChecked(XStore.MagnifyNegativeTF != 0);
         }
+        // The main window's toolbar: the data of these parameters come from its own options.
+        if (Modes.NoDataChecks == 0 &&
+            (Has(a, "Cloud Water") || Has(a, "D-Value") || Has(a, "CAPE") || Has(a, "Refrac") || Has(a, "Advection")))
+            Command6->move(Label1->x(), Label1->y() - Label1->height() / 2);
         FillIntervalList();
     }
     if (a == "Ozone") {
