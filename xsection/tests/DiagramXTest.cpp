@@ -332,8 +332,15 @@ TEST_F(DiagramXTest, ScreenWindAndCursorLineRules) {
         EXPECT_EQ(XView.CursorLineTF, -1);
         EXPECT_TRUE(Enabled(f, "cmdApply"));
     });
-    // A screen no wider than 4 to 3 refuses either layout.
+    // A screen no wider than 4 to 3 refuses either layout, also the one stored on.
     Screen.ws = 1;
+    XView.WidescreenTF = -1;
+    XView.WideSkewT = 0;
+    Options([&](DiagramXForm& f) {
+        EXPECT_FALSE(Checked(f, "SSCheck13(0)"));
+        EXPECT_EQ(answers.asked().back().title, "No widescreen monitor");
+    });
+    EXPECT_EQ(XView.WidescreenTF, -1) << "the stored layout stays";
     XView.WidescreenTF = XView.WideSkewT = 0;
     for (const char* box : {"SSCheck13(0)", "SSCheck13(1)"}) {
         Options([&](DiagramXForm& f) {
@@ -490,6 +497,12 @@ TEST_F(DiagramXTest, ATextFileIsNoLogoAndHelpFollowsTheTab) {
         EXPECT_NE(answers.asked().back().text.find(text), std::string::npos);
         EXPECT_EQ(XView.LogoFile_s, "");
         EXPECT_EQ(Control<QLineEdit>(f, "Text8")->text(), "");
+        // A cancelled file dialog empties the logo path and marks no change.
+        XView.LogoFile_s = "kept.png";
+        answers.answerFiles({});
+        Press(f, "SSCommand29");
+        EXPECT_EQ(XView.LogoFile_s, "");
+        EXPECT_FALSE(Enabled(f, "cmdApply"));
         Control<QTabWidget>(f, "SSTab1")->setCurrentIndex(1);
         Press(f, "SSCommand3");
         Press(f, "SSCommand5");

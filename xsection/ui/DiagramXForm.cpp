@@ -51,7 +51,7 @@ namespace velt {
 namespace {
 
 constexpr double kTwips = 15;  // twips per pixel
-constexpr int kFormatTab = 0, kDataTab = 1, kAnalysesTab = 2, kLabelsTab = 3;
+constexpr int kFormatTab = 0, kDataTab = 1, kAnalysesTab = 2;
 
 QString Q(const std::string& s) { return platform::ToQString(s); }
 int16_t Flag(bool on) { return on ? -1 : 0; }

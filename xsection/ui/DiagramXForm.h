@@ -41,7 +41,6 @@ public:
 
     // Times the dialog was activated (each fills the controls from the options).
     int activations() const { return activations_; }
-    bool reReadSet() const { return reRead_; }
 
     void FillOptionControls();
 
