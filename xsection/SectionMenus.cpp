@@ -293,11 +293,11 @@ void mnuDiagram_Click() {
         Words.MSG.clear();
         return;
     }
+    // The options dialog answers through XWin.DialogChangedTF (-1 after Apply).
+    if (!XMenu.DiagramX) throw HookMissing("XMenu.DiagramX");
     const int16_t keptPanels = SectionView.SectionPanels;
     XWin.XRedrawBusy = -1;
     XWin.DialogChangedTF = 0;
-    // The options dialog answers through XWin.DialogChangedTF (-1 after Apply).
-    if (!XMenu.DiagramX) throw HookMissing("XMenu.DiagramX");
     XMenu.DiagramX();
     if (!XWin.DialogChangedTF) {
         XWin.XRedrawBusy = 0;
