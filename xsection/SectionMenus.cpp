@@ -293,10 +293,12 @@ void mnuDiagram_Click() {
         Words.MSG.clear();
         return;
     }
+    // The options dialog answers through XWin.DialogChangedTF (-1 after Apply).
+    if (!XMenu.DiagramX) throw HookMissing("XMenu.DiagramX");
     const int16_t keptPanels = SectionView.SectionPanels;
     XWin.XRedrawBusy = -1;
     XWin.DialogChangedTF = 0;
-    Run(XMenu.DiagramX, [] { AskApplied(" Cross-Section Options . . ."); });
+    XMenu.DiagramX();
     if (!XWin.DialogChangedTF) {
         XWin.XRedrawBusy = 0;
         return;

@@ -33,7 +33,8 @@ struct SectionMenuLinks {
     // The window unloads itself.
     std::function<void()> Exit;
     // Other windows; each has a default that answers through the prompts, except the Analyze
-    // toolbar (ToolXSection) and the gradient editor, which the program installs.
+    // toolbar (ToolXSection), the options dialog (DiagramX) and the gradient editor, which the
+    // program installs.
     std::function<void()> ToolXSection, DiagramX, Config, AboutVELT, GradientEditor, ToolSNR, CrossSectionBatch, Fusion;
 };
 inline SectionMenuLinks XMenu;

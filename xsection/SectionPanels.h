@@ -67,6 +67,10 @@ struct IntervalDialogWords {
     // `test1` out: 123 when anything was changed in the dialog, 0 after Cancel or when the
     // style and thickness frames were opened after the last change.
     int16_t ChangeMark = 0;
+    // The Soundingram's opening (Modes.SoundingramMode): the parameter's slot in the scaling
+    // tables (`ii`) and the soundings the Soundingram holds (negative in its scanner mode).
+    int16_t GramSlot = 0;
+    int16_t SoundingramCount = 1;
 };
 
 struct SectionPanelForm {

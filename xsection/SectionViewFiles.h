@@ -114,6 +114,7 @@ struct SectionSystemSettings {
     int16_t BuilderLeft = 2500, BuilderTop = 1500;  // the dataset builder window, twips
     int16_t ToolbarWidth = 1400;                    // the analysis toolbar (2715 expanded)
     int16_t ZoomNoticeOff = 0;
+    int16_t OptionsTab = 0;  // the options dialog's last tab (0 "Format"); kept for the run
 };
 inline SectionSystemSettings XSys;
 

@@ -26,6 +26,21 @@
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/IntervalDialogDriver.h"
+#include "analysis/ShearWind.h"
+#include "core/DiagramDisplay.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/SoundingramSettings.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/ToolCommands.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/AnalysisState.h"
+#include "core/Vb.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QThread>
+#include <filesystem>
 
 namespace velt::test {
 namespace {
@@ -367,6 +382,177 @@ TEST_F(IntervalSetTest, OnlyTheSectionsOwnOpeningWritesItsViewFile) {
         EXPECT_EQ(vb::ReadFileBytes(file) != "kept as it was\r\n", c.written)
             << c.noDataChecks << "/" << c.viewPanel;
     }
+}
+
+TEST_F(IntervalSetTest, ConfigureDataFromTheMainWindowOpensItsOwnOptions) {
+    struct Case {
+        std::string name;
+        int16_t viewPanel;
+        std::string opened;  // which window, with the page it was asked for
+    };
+    const Case cases[] = {
+        {"CAPE", 0, "Config 2"},
+        {"Cloud Water (Mixing-ratio)", 0, "Config 1"},
+        {"Refractivity", 0, "Config 1"},
+        {"Thermal Wind Advection", 0, "Hodogram 5 hodograph on"},
+        {"Temperature", 0, "SNR"},
+        {"CAPE", -1, "Custom View"},
+    };
+    Modes.NoDataChecks = 0;
+    const auto keptWindows = CommandWindows;
+    const auto keptTools = ToolWindows;
+    const auto keptFusion = ToolbarHosts.FusionProgramOptions;
+    for (const Case& c : cases) {
+        std::string opened;
+        CommandWindows.Config = [&] { opened = "Config " + std::to_string(FileCmd.ConfigTab); };
+        CommandWindows.Hodogram = [&] {
+            opened = "Hodogram " + std::to_string(Hodo.HodoOptionsTab) + (Display.HodoView ? " hodograph on" : "");
+        };
+        ToolWindows.ToolSNR = [&] { opened = "SNR"; };
+        ToolbarHosts.FusionProgramOptions = [&] { opened = "Custom View"; };
+        xtool::XTool.ViewPanelMode = c.viewPanel;
+        xtool::XTool.XBoxesReset = -1;
+        Display.HodoView = 0;
+        IntervalDialogWords w = Words_(c.name);
+        bool inView = false;
+        Open(w, [&](IntervalSetForm& f) {
+            inView = Control(f, "Command6")->geometry().bottom() < f.height();
+            Press(f, "Command6");
+            Press(f, "Command1");
+        });
+        EXPECT_EQ(inView, c.opened != "SNR") << c.name << ": the button is moved into view for its parameters";
+        EXPECT_EQ(opened, c.opened) << c.name;
+        EXPECT_EQ(Display.HodoView, 0) << "the hodograph flag is put back";
+        EXPECT_EQ(xtool::XTool.XBoxesReset, 0) << c.name;
+    }
+    CommandWindows = keptWindows;
+    ToolWindows = keptTools;
+    ToolbarHosts.FusionProgramOptions = keptFusion;
+    FileCmd = {};
+    Hodo = {};
+}
+
+// Waits until the dialog is the active window, so that its boxes take and lose the focus.
+void Activated(IntervalSetForm& f) {
+    f.activateWindow();
+    for (int k = 0; k < 400 && QApplication::activeWindow() != &f; ++k) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+}
+// A left press and release on a control, as a click brings them.
+void MouseClick(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+}
+
+TEST_F(IntervalSetTest, TheShearDepthIsCheckedOnLeavingAndCancelPutsItBack) {
+    // Winds every 100 m up to 1.2 km over a station at sea level.
+    const long n = 13;
+    Snd.WindLvl = int16_t(n);
+    Snd.HGT.redim(n);
+    Snd.DIR.redim(n);
+    Snd.SPD.redim(n);
+    Snd.HT.redim(n);
+    Analysis.AllLvl = int32_t(n);
+    Analysis.AllToWind.redim(n);
+    for (long i = 1; i <= n; ++i) {
+        Snd.HGT(i) = 100.0 * double(i - 1);
+        Snd.DIR(i) = int16_t(180 + 5 * i);
+        Snd.SPD(i) = float(10 + 2 * i);
+        Snd.HT(i) = vb::RoundEven(Snd.HGT(i) / 0.3048);
+        Analysis.AllToWind(i) = int16_t(i);
+    }
+    Snd.ElevM = 0;
+    Gram.ShearDepthUnit_s = "meters";
+    Gram.ShearDepth = 100;
+    ShearWind();
+    const int16_t layersOf100m = Shear.ShearCount;
+    Gram.ShearDepth = 1000;
+    Gram.ShearDepthUnit_s = "feet";
+    ShearWind();
+    ASSERT_NE(Shear.ShearCount, layersOf100m) << "the fixture tells the depths apart";
+
+    IntervalDialogWords w = Words_("Vertical Wind Shear");
+    bool refusedOk = false;
+    int16_t layersAfterLeaving = -1;
+    Open(w, [&](IntervalSetForm& f) {
+        ASSERT_TRUE(Control(f, "SSFrame4")->isVisibleTo(&f));
+        auto* depth = Control<QLineEdit>(f, "Text1");
+        EXPECT_EQ(depth->text(), "1000");
+        EXPECT_TRUE(Control<QRadioButton>(f, "SSOption9")->isChecked());
+        Activated(f);
+        depth->setFocus();
+        QApplication::processEvents();
+        depth->setText("1001");
+        prompts.answer(platform::answer::OK);
+        MouseClick(Control(f, "Command1"));
+        refusedOk = platform::Forms::IsLoaded(kIntervalSetForm);
+        EXPECT_TRUE(depth->hasFocus());
+        Control<QRadioButton>(f, "SSOption10")->click();
+        depth->setText("100");
+        Control(f, "Combo2")->setFocus();
+        QApplication::processEvents();
+        layersAfterLeaving = Shear.ShearCount;
+        EXPECT_EQ(Gram.ShearDepth, 100);
+        Press(f, "Command2");
+    });
+    EXPECT_TRUE(refusedOk) << "OK does not act while the depth is out of range";
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().front().text, "Range is 100 to 1000");
+    EXPECT_EQ(prompts.asked().front().title, "Data range error");
+    EXPECT_EQ(layersAfterLeaving, layersOf100m) << "the shear is made again with the depth just typed";
+    EXPECT_EQ(Gram.ShearDepth, 1000) << "Cancel puts the depth back";
+    EXPECT_EQ(Gram.ShearDepthUnit_s, "feet");
+    EXPECT_EQ(Words.MSG, "Cancel");
+    Snd = {};
+    Analysis = {};
+    Shear = {};
+    Gram = {};
+}
+
+TEST_F(IntervalSetTest, TheSoundingramsManualRangeIsStoredOnlyWhenItRises) {
+    struct Case {
+        const char* max;
+        const char* min;
+        int16_t wantAuto;
+        double wantMin, wantMax;
+    };
+    const Case cases[] = {{"10", "20", -1, 1, 2}, {"30", "", -1, 1, 2}, {"30", "20", 0, 20, 30}};
+    Paths.SettingsWritable = -1;
+    Modes.SoundingramMode = -1;
+    for (const Case& c : cases) {
+        GramScale.GramAutoScale.redim(kGramScaleCodes);
+        GramScale.GramFixedScale.redim(1, kGramScaleCodes);
+        GramScale.GramAutoScale(5) = 0;
+        GramScale.GramFixedScale(0, 5) = 1;
+        GramScale.GramFixedScale(1, 5) = 2;
+        std::filesystem::remove(configs.path() + "/Gscaling0.Dat");
+        IntervalDialogWords w = Words_("Ozone");
+        w.GramSlot = 5;
+        Open(w, [&](IntervalSetForm& f) {
+            EXPECT_FALSE(Control(f, "Combo1")->isVisibleTo(&f));
+            EXPECT_TRUE(Control(f, "SSFrame7")->isVisibleTo(&f));
+            EXPECT_TRUE(Control(f, "SSFrame3")->isVisibleTo(&f)) << "the ozone unit is offered";
+            EXPECT_FALSE(Control<QCheckBox>(f, "SSCheck5")->isChecked());
+            EXPECT_EQ(Control<QLineEdit>(f, "Text2(0)")->text(), "2") << "Max: the fixed maximum";
+            EXPECT_EQ(Control<QLineEdit>(f, "Text2(1)")->text(), "1");
+            Control<QLineEdit>(f, "Text2(0)")->setText(c.max);
+            Control<QLineEdit>(f, "Text2(1)")->setText(c.min);
+            Press(f, "Command1");
+        });
+        EXPECT_EQ(GramScale.GramAutoScale(5), c.wantAuto) << c.max << "/" << c.min;
+        EXPECT_EQ(GramScale.GramFixedScale(0, 5), c.wantMin) << c.max << "/" << c.min;
+        EXPECT_EQ(GramScale.GramFixedScale(1, 5), c.wantMax) << c.max << "/" << c.min;
+        EXPECT_TRUE(std::filesystem::exists(configs.path() + "/Gscaling0.Dat")) << "the scaling file is written";
+    }
+    Modes.SoundingramMode = 0;
+    GramScale = {};
 }
 
 }  // namespace

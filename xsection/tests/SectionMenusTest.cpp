@@ -35,6 +35,7 @@
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/SectionToolbar.h"
+#include "xsection/ui/DiagramXForm.h"
 #include "xsection/ui/ToolXSectionForm.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/tests/SectionTestSupport.h"
@@ -371,9 +372,13 @@ TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {
     XForm.GraphX = graphX;
     words.clear();
 
-    // Diagram Options not applied: no redraw and the countdown may go on.
-    prompts.answer(platform::answer::No);
+    // Diagram Options closed without Apply: no redraw and the countdown may go on.
+    QTimer::singleShot(0, [] {
+        for (int k = 0; k < 400 && !platform::Forms::IsLoaded(kDiagramXForm); ++k) QApplication::processEvents();
+        platform::Forms::Unload(kDiagramXForm);
+    });
     Entry(w, "mnuDiagram")->trigger();
+    EXPECT_FALSE(platform::Forms::IsLoaded(kDiagramXForm));
     EXPECT_TRUE(words.empty());
     EXPECT_EQ(XWin.XRedrawBusy, 0);
 

@@ -1,6 +1,7 @@
 #include "xsection/ui/IntervalSetForm.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,6 +16,12 @@
 #include <initializer_list>
 
 #include "core/DiagnosticLog.h"
+#include "core/DiagramDisplay.h"
+#include "core/Hooks.h"
+#include "core/settings/HodographSettings.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/ToolCommands.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
@@ -22,7 +29,10 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
+#include "analysis/ShearWind.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SoundingramSettings.h"
 #include "diagram/Gradients.h"
 #include "mainwindow/MainWindowState.h"
 #include "platform/Colors.h"
@@ -191,8 +201,21 @@ IntervalSetForm::IntervalSetForm() : platform::Form(kIntervalSetForm) {
     SSFrame6 = Place(new QGroupBox("Units", area), "SSFrame6", 3720, 4440, 1695, 615);
     SSOption[15] = Place(new QRadioButton(" N", SSFrame6), "SSOption15", 120, 280, 700, 255);
     SSOption[16] = Place(new QRadioButton(" K", SSFrame6), "SSOption16", 840, 280, 700, 255);
+    SSFrame4 = Place(new QGroupBox("Shear depth", area), "SSFrame4", 240, 3840, 1935, 1455);
+    Text1 = Place(new QLineEdit("1000", SSFrame4), "Text1", 600, 360, 615, 315);
+    Text1->setToolTip("Wind shear interval");
+    SSOption[9] = Place(new QRadioButton("feet", SSFrame4), "SSOption9", 240, 720, 700, 255);
+    SSOption[10] = Place(new QRadioButton("meters", SSFrame4), "SSOption10", 960, 720, 900, 255);
+    Label5 = Place(new QLabel("Range: 100 to 1000", SSFrame4), "Label5", 120, 1080, 1700, 255);
+    SSFrame7 = Place(new QFrame(area), "SSFrame7", 240, 5520, 1935, 1335);
+    SSCheck5 = Place(new QCheckBox(" Autoscale", SSFrame7), "SSCheck5", 240, 240, 1500, 255);
+    SSCheck5->setToolTip("Uncheck to manually set diagram range");
+    Label13Max = Place(new QLabel("Max:", SSFrame7), "Label13(0)", 240, 600, 600, 255);
+    Text2Max = Place(new QLineEdit(SSFrame7), "Text2(0)", 840, 600, 900, 315);
+    Label13Min = Place(new QLabel("Min:", SSFrame7), "Label13(1)", 240, 940, 600, 255);
+    Text2Min = Place(new QLineEdit(SSFrame7), "Text2(1)", 840, 940, 900, 315);
     // Hidden until a parameter needs them.
-    for (QWidget* w : std::initializer_list<QWidget*>{SSCheck3, SSCheck4}) w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCheck3, SSCheck4, SSFrame4, SSFrame7}) w->setVisible(false);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Guarded([&] { Command2_Click(); }); });
@@ -233,8 +256,13 @@ IntervalSetForm::IntervalSetForm() : platform::Form(kIntervalSetForm) {
     });
     auto ozone = [this](int k, const char* unit) {
         connect(SSOption[size_t(k)], &QRadioButton::clicked, this, [this, unit] {
-            XStore.OzoneUnit_s = unit;
-            Label2->setText(unit);
+            // The Soundingram shows ozone in the diagram's display unit.
+            if (gram_) {
+                Cfg.OzoneUnits_s = unit;
+            } else {
+                XStore.OzoneUnit_s = unit;
+                Label2->setText(unit);
+            }
             Mark();
         });
     };
@@ -260,6 +288,62 @@ IntervalSetForm::IntervalSetForm() : platform::Form(kIntervalSetForm) {
     };
     runit(15, "N");
     runit(16, "K");
+    for (int k : {9, 10})
+        connect(SSOption[size_t(k)], &QRadioButton::clicked, this, [this, k] {
+            Gram.ShearDepthUnit_s = k == 9 ? "feet" : "meters";
+            Mark();
+        });
+    connect(SSCheck5, &QCheckBox::clicked, this, [this] {
+        AutoscaleEnable();
+        Mark();
+    });
+    for (QLineEdit* t : {Text2Max, Text2Min}) connect(t, &QLineEdit::textChanged, this, [this] { Mark(); });
+}
+
+void IntervalSetForm::AutoscaleEnable() {
+    const bool manual = !SSCheck5->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label13Max, Text2Max, Label13Min, Text2Min}) w->setEnabled(manual);
+}
+
+// Leaving the shear depth: a depth outside 100 to 1000 keeps the focus in its box; one in range
+// is taken and the Soundingram's shear profile made again with it.
+bool IntervalSetForm::ShearDepthLeave() {
+    const double v = Leading(Text1->text());
+    if (v > 1000 || v < 100) {
+        validating_ = true;
+        Words.MsgAnswer = platform::CurrentPrompts().MsgBox("Range is 100 to 1000", platform::style::OKOnly, "Data range error");
+        Text1->setFocus();
+        validating_ = false;
+        return false;
+    }
+    Gram.ShearDepth = int16_t(vb::CInt(v));
+    ShearWind();
+    Mark();
+    return true;
+}
+
+bool IntervalSetForm::eventFilter(QObject* watched, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    const QEvent::Type t = e->type();
+    if (Text1 && w && !validating_ && SSFrame4->isVisible()) {
+        if (w == Text1 && t == QEvent::FocusIn) QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
+        if (w == Text1 && t == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !ShearDepthLeave())
+                QTimer::singleShot(0, Text1, [this] { Text1->setFocus(); });
+        }
+        // While the box holds a depth out of range no other control of the dialog acts.
+        if (w != Text1 && w->window() == this && Text1->hasFocus()) {
+            const double v = Leading(Text1->text());
+            const bool refused = v > 1000 || v < 100;
+            if (t == QEvent::MouseButtonPress && refused) {
+                ShearDepthLeave();
+                return true;
+            }
+            if ((t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick) && refused) return true;
+        }
+    }
+    return platform::Form::eventFilter(watched, e);
 }
 
 IntervalSetForm::~IntervalSetForm() {
@@ -286,14 +370,16 @@ void IntervalSetForm::Form_Load() {
     wsAtOpen_ = Screen.ws;
     Screen.ws = 1.0f;
     modeAtOpen_ = xtool::XTool.ModeMSG;
+    gram_ = Modes.SoundingramMode != 0;
     // Opened by the section window for its own section: only then are the view settings in
     // memory the section's own, fit to be written to its view file.
-    sectionOwn_ = Modes.NoDataChecks != 0 && xtool::XTool.ViewPanelMode == 0;
+    sectionOwn_ = Modes.NoDataChecks != 0 && xtool::XTool.ViewPanelMode == 0 && !gram_;
     multiPanel_ = w.MultiPanel;
     if (multiPanel_) {
         Command3->setVisible(false);
         Command4->setVisible(false);
     }
+    if (w.SoundingramCount < 0) Command4->setVisible(false);
     const bool colorize = XView.ColorizeTF != 0;
     if (w.Style > 3) w.Style = 1;
     if (w.Thickness > 3) w.Thickness = 1;
@@ -313,63 +399,97 @@ void IntervalSetForm::Form_Load() {
     Label2->setText(QString::fromLatin1(w.Unit.c_str()));
     example_.SetBackColor(platform::QBColor(Draw.BackColorNum));
 
-    Frame1->setFrameShape(QFrame::NoFrame);
-    Frame1->setVisible(a == "Cross-Wind");
-    SSCheck1->setChecked(XStore.ZeroLineThickTF != 0);
-    SSCheck1->setVisible(OneOf(a, {"Dewpoint", "Temperature", "Wet-Bulb Temperature", "D-Value", "Cross-Wind",
-                                   "U-Component", "V-Component", "W-Component", "Thermal Index", "CAPE"}));
-    SSCheck2->setChecked(XStore.CloudDotTF != 0);
-    SSCheck2->setVisible(a == "CCL");
-    if (a == "CCL") SSCheck2->move(SSCheck2->x(), SSCheck1->y());
-    SSFrame5->setVisible(false);
-    SSFrame6->setVisible(false);
     SSFrame3->setVisible(false);
-    if (a == "W-Component") {
-        SSFrame5->move(Frame1->pos());
-        SSFrame5->setVisible(true);
-        (XView.WUnits_s == "kts" ? SSOption[13] : SSOption[14])->setChecked(true);
-        Label2->setText(QString::fromLatin1((" " + XView.WUnits_s).c_str()));
-    }
-    if (!multiPanel_ && Begins(a, "Refractivity")) {
-        SSFrame6->move(Frame1->pos());
-        SSFrame6->setVisible(true);
-        (Pgm.RefracUnits_s == "N" ? SSOption[15] : SSOption[16])->setChecked(true);
-        Label2->setText(QString::fromLatin1((" " + Pgm.RefracUnits_s + "-Units").c_str()));
-    }
-    noContour_ = false;
-    bool hideRow = OneOf(a, {"CAT", "Clouds", "LLWS", "WAVE", "Lightning", "ICE", "Hi-CAT", "Carburetor Icing", "Ducting",
-                             "Contrails", "Tropopause", "CCL", "LCL", "LFC", "Mixing Height (PBL)", "Fronts", "Inversions",
-                             "Fog Layers"});
-    if (Has(a, Pgm.PressureUnits_s.c_str()) && Has(a, "Hgt")) hideRow = noContour_ = true;
-    if (meteo_) {
-        hideRow = noContour_ = true;
-        Label2->clear();
-        SSFrame1->setVisible(false);
+    if (gram_) {
+        // The Soundingram's parameter: colour, thickness, a unit or the shear depth, and the
+        // x-axis range.
+        for (QWidget* c : std::initializer_list<QWidget*>{Label1, Combo1, Label2, SSCheck1, SSCheck2, Frame1, SSFrame1})
+            c->setVisible(false);
         Command4->setText("Change Line Thickness");
+        resize(Px(7800), height());
+        SSFrame7->move(Px(5520), Px(120));
+        SSFrame7->setVisible(true);
+        Text2Max->clear();
+        Text2Min->clear();
+        const int16_t slot = w.GramSlot;
+        const SoundingramScaling& g = GramScale;
+        if (g.GramAutoScale.allocated() && slot >= 0 && slot <= g.GramAutoScale.ubound()) {
+            SSCheck5->setChecked(g.GramAutoScale(slot) != 0);
+            Text2Max->setText(QString::fromLatin1(vb::CStr(g.GramFixedScale(1, slot)).c_str()));
+            Text2Min->setText(QString::fromLatin1(vb::CStr(g.GramFixedScale(0, slot)).c_str()));
+        } else {
+            SSCheck5->setChecked(true);
+        }
+        AutoscaleEnable();
+    } else {
+        Frame1->setFrameShape(QFrame::NoFrame);
+        Frame1->setVisible(a == "Cross-Wind");
+        SSCheck1->setChecked(XStore.ZeroLineThickTF != 0);
+        SSCheck1->setVisible(OneOf(a, {"Dewpoint", "Temperature", "Wet-Bulb Temperature", "D-Value", "Cross-Wind",
+                                       "U-Component", "V-Component", "W-Component", "Thermal Index", "CAPE"}));
+        SSCheck2->setChecked(XStore.CloudDotTF != 0);
+        SSCheck2->setVisible(a == "CCL");
+        if (a == "CCL") SSCheck2->move(SSCheck2->x(), SSCheck1->y());
+        SSFrame5->setVisible(false);
+        SSFrame6->setVisible(false);
+        SSFrame3->setVisible(false);
+        if (a == "W-Component") {
+            SSFrame5->move(Frame1->pos());
+            SSFrame5->setVisible(true);
+            (XView.WUnits_s == "kts" ? SSOption[13] : SSOption[14])->setChecked(true);
+            Label2->setText(QString::fromLatin1((" " + XView.WUnits_s).c_str()));
+        }
+        if (!multiPanel_ && Begins(a, "Refractivity")) {
+            SSFrame6->move(Frame1->pos());
+            SSFrame6->setVisible(true);
+            (Pgm.RefracUnits_s == "N" ? SSOption[15] : SSOption[16])->setChecked(true);
+            Label2->setText(QString::fromLatin1((" " + Pgm.RefracUnits_s + "-Units").c_str()));
+        }
+        noContour_ = false;
+        bool hideRow = OneOf(a, {"CAT", "Clouds", "LLWS", "WAVE", "Lightning", "ICE", "Hi-CAT", "Carburetor Icing", "Ducting",
+                                 "Contrails", "Tropopause", "CCL", "LCL", "LFC", "Mixing Height (PBL)", "Fronts", "Inversions",
+                                 "Fog Layers"});
+        if (Has(a, Pgm.PressureUnits_s.c_str()) && Has(a, "Hgt")) hideRow = noContour_ = true;
+        if (meteo_) {
+            hideRow = noContour_ = true;
+            Label2->clear();
+            SSFrame1->setVisible(false);
+            Command4->setText("Change Line Thickness");
+        }
+        if (hideRow) {
+            Label1->setVisible(false);
+            Combo1->setVisible(false);
+        }
+        if (a == "Potential Vorticity Units") {
+            SSCheck3->move(Px(150), Px(600));
+            SSCheck3->setVisible(true);
+            SSCheck3->setChecked(XStore.PVULimitTF != 0);
+        }
+        if (a == "Thermal Index") {
+            SSCheck4->setVisible(true);
+            SSCheck4->move(Px(120), Px(600));
+            SSCheck4->setChecked(XStore.MagnifyNegativeTF != 0);
+        }
+        // The main window's toolbar: the data of these parameters come from its own options.
+        if (Modes.NoDataChecks == 0 &&
+            (Has(a, "Cloud Water") || Has(a, "D-Value") || Has(a, "CAPE") || Has(a, "Refrac") || Has(a, "Advection")))
+            Command6->move(Label1->x(), Label1->y() - Label1->height() / 2);
+        FillIntervalList();
     }
-    if (hideRow) {
-        Label1->setVisible(false);
-        Combo1->setVisible(false);
-    }
-    if (a == "Potential Vorticity Units") {
-        SSCheck3->move(Px(150), Px(600));
-        SSCheck3->setVisible(true);
-        SSCheck3->setChecked(XStore.PVULimitTF != 0);
-    }
-    if (a == "Thermal Index") {
-        SSCheck4->setVisible(true);
-        SSCheck4->move(Px(120), Px(600));
-        SSCheck4->setChecked(XStore.MagnifyNegativeTF != 0);
-    }
-    FillIntervalList();
     if (a == "Ozone") {
-        SSFrame3->move(Px(200), Px(550));
+        SSFrame3->move(Px(200), Px(gram_ ? 300 : 550));
         SSFrame3->setVisible(true);
-        const std::string& u = XStore.OzoneUnit_s;
+        const std::string& u = gram_ ? Cfg.OzoneUnits_s : XStore.OzoneUnit_s;
         (u == "nbar" ? SSOption[7] : u == "mPa" ? SSOption[8] : SSOption[12])->setChecked(true);
     }
+    if (a == "Vertical Wind Shear") {
+        SSFrame4->move(Px(120), Px(200));
+        SSFrame4->setVisible(true);
+        Text1->setText(QString::number(Gram.ShearDepth));
+        (Gram.ShearDepthUnit_s == "feet" ? SSOption[9] : SSOption[10])->setChecked(true);
+    }
     ShowLineExample();
-    const bool gradient = colorize && !meteo_ && !XStore.XGradient_s(std::clamp<int>(code_, 0, kSectionStoreSize)).empty();
+    const bool gradient = !gram_ && colorize && !meteo_ && !XStore.XGradient_s(std::clamp<int>(code_, 0, kSectionStoreSize)).empty();
     if (gradient) {
         resize(Px(9075), height());
         bar_.Scale(0, 0, 1000, 10);
@@ -386,6 +506,8 @@ void IntervalSetForm::Form_Load() {
     thicknessAtOpen_ = thickness_;
     colorAtOpen_ = color_;
     intervalAtOpen_ = interval_;
+    shearDepthAtOpen_ = Gram.ShearDepth;
+    shearUnitAtOpen_ = Gram.ShearDepthUnit_s;
     changeMark_ = 0;
     w.ChangeMark = 0;
     if (y() < 0) move(x(), Px(10));
@@ -505,10 +627,34 @@ void IntervalSetForm::Command1_Click() {
     w.CurrentInterval = interval_;
     w.ChangeMark = changeMark_;
     if (changeMark_ != 0) {
-        double d = 0;
-        if (LeadingNumber(Combo2->currentText(), d)) XStore.CrossWindDirection = int16_t(std::trunc(d));
+        if (gram_) {
+            OkGramScaling();
+        } else {
+            double d = 0;
+            if (LeadingNumber(Combo2->currentText(), d)) XStore.CrossWindDirection = int16_t(std::trunc(d));
+        }
     }
     Unload();
+}
+
+// The manual x-axis range counts only with both bounds and the maximum above the minimum;
+// otherwise the parameter is scaled automatically again.
+void IntervalSetForm::OkGramScaling() {
+    double mx = 0, mn = 0;
+    if (!SSCheck5->isChecked()) {
+        const bool whole = LeadingNumber(Text2Max->text(), mx) && LeadingNumber(Text2Min->text(), mn) && mx > mn;
+        if (!whole) SSCheck5->setChecked(true);
+    }
+    SoundingramScaling& g = GramScale;
+    const int16_t slot = words->GramSlot;
+    if (g.GramAutoScale.allocated() && slot >= 0 && slot <= g.GramAutoScale.ubound()) {
+        g.GramAutoScale(slot) = SSCheck5->isChecked() ? -1 : 0;
+        if (!SSCheck5->isChecked()) {
+            g.GramFixedScale(1, slot) = mx;
+            g.GramFixedScale(0, slot) = mn;
+        }
+    }
+    SaveGScaling();
 }
 
 void IntervalSetForm::Command2_Click() {
@@ -518,6 +664,8 @@ void IntervalSetForm::Command2_Click() {
     w.Style = styleAtOpen_;
     w.Thickness = thicknessAtOpen_;
     w.ChangeMark = 0;
+    Gram.ShearDepth = shearDepthAtOpen_;
+    Gram.ShearDepthUnit_s = shearUnitAtOpen_;
     Words.MSG = "Cancel";
     Unload();
 }
@@ -583,8 +731,37 @@ void IntervalSetForm::Command6_Click() {
             Label2->setText(QString::fromLatin1(vb::LCase(Pgm.GPMunits_s).c_str()));
         }
         words->Name = name;
+    } else if (Modes.NoDataChecks == 0) {
+        ConfigureMainData(name);
     }
     xtool::XTool.XBoxesReset = 0;
+}
+
+// The main window's graphic-analyses toolbar opened the dialog: its own options feed the data.
+void IntervalSetForm::ConfigureMainData(const std::string& name) {
+    auto programOptions = [](int16_t tab) {
+        Words.MSG = "Tool";
+        FileCmd.ToolbarTab = tab;
+        ProgramOptionsCommand();
+    };
+    if (xtool::XTool.ViewPanelMode) {
+        Words.MSG = "Tool";
+        Tool.OptionsTab = 1;
+        ToolbarHosts.FusionProgramOptions();
+    } else if (Has(name, "CAPE")) {
+        programOptions(2);
+    } else if (Has(name, "Cloud Water") || Has(name, "Refrac")) {
+        programOptions(1);
+    } else if (Has(name, "Advection")) {
+        if (!CommandWindows.Hodogram) throw HookMissing("CommandWindows.Hodogram");
+        const int16_t kept = Display.HodoView;
+        Display.HodoView = -1;
+        Hodo.HodoOptionsTab = 5;
+        CommandWindows.Hodogram();
+        Display.HodoView = kept;
+    } else {
+        velt::mnuSNR_Click();
+    }
 }
 
 void IntervalSetForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
@@ -598,7 +775,7 @@ void IntervalSetForm::Form_Unload(int& /*Cancel*/) {
     XView.IntervalTop = int16_t(std::lround(y() * kTwips));
     if (sectionOwn_) SaveCrossSection("");
     double d = 0;
-    if (LeadingNumber(Combo2->currentText(), d)) XStore.CrossWindDirection = int16_t(std::trunc(d));
+    if (!gram_ && LeadingNumber(Combo2->currentText(), d)) XStore.CrossWindDirection = int16_t(std::trunc(d));
     Screen.ws = wsAtOpen_;
     MainWin.IntervalSetOpen = 0;
 }

@@ -19,6 +19,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -60,6 +61,15 @@ private:
     void SetThickness(int16_t t);
     void SetStyle(int16_t s);
     void SetHeight(int twips);
+    void AutoscaleEnable();
+    bool ShearDepthLeave();
+    void OkGramScaling();
+    void ConfigureMainData(const std::string& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label6 = nullptr,
            *Label7 = nullptr, *Label12 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Picture1 = nullptr, *Picture2 = nullptr;
@@ -68,8 +78,14 @@ private:
                 *Command5 = nullptr, *Command6 = nullptr;
     QFrame *Frame1 = nullptr, *Line1 = nullptr;
     QCheckBox *SSCheck1 = nullptr, *SSCheck2 = nullptr, *SSCheck3 = nullptr, *SSCheck4 = nullptr;
-    QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame5 = nullptr,
+    QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame4 = nullptr, *SSFrame5 = nullptr,
               *SSFrame6 = nullptr;
+    // The shear depth (Text1) and, in the Soundingram's frame SSFrame7, its autoscale box and the
+    // manual range (Text2(0) the maximum, Text2(1) the minimum).
+    QFrame* SSFrame7 = nullptr;
+    QCheckBox* SSCheck5 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2Max = nullptr, *Text2Min = nullptr;
+    QLabel *Label5 = nullptr, *Label13Max = nullptr, *Label13Min = nullptr;
     std::array<QRadioButton*, 17> SSOption{};  // 1..16
 
     platform::ImageSurface example_{161, 17};
@@ -83,6 +99,9 @@ private:
     float wsAtOpen_ = 1;
     std::string modeAtOpen_, gradientFile_;
     bool loaded_ = false;
+    int16_t shearDepthAtOpen_ = 1000;
+    std::string shearUnitAtOpen_;
+    bool gram_ = false, validating_ = false;
     bool meteo_ = false, multiPanel_ = false, blackContours_ = false, noContour_ = false, sectionOwn_ = false;
     int16_t changeMark_ = 0;
     int heightTwips_ = 2800;

@@ -23,6 +23,7 @@
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "xsection/ui/DiagramXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionPicture.h"
 #include "xsection/ui/ToolXSectionForm.h"
@@ -178,6 +179,7 @@ void RegisterSectionWindows() {
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
     RegisterSectionSoundingWindows();
     InstallToolXSection();
+    InstallDiagramX();
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
     XDialogLinks.ProgramOptions = ShowProgramOptions;
     XWindowLinks.ShowCreateDialog = [] { platform::Forms::Show(kCreateDialogName, true); };
