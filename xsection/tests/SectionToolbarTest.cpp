@@ -562,6 +562,18 @@ TEST_F(SectionToolbarTest, TheMeteogramCatalogueGivesEachIndexItsCode) {
     EXPECT_EQ(xtool::MeteoParameterOf(87), nullptr);
 }
 
+// The temperatures' unit is the degree sign and C, in the program's own single-byte text.
+TEST_F(SectionToolbarTest, ConsolidatedTemperaturesShareTheDegreeUnit) {
+    VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
+    Open(gts, false);
+    fakeEngine = true;
+    for (int j = 1; j <= 100; ++j) XStore.MeteoIndexTF(j) = 0;
+    XStore.MeteoIndexTF(36) = -1;
+    XTool.MeteogramLayout = "Consolidate";
+    Click("cmdMeteo");
+    EXPECT_EQ(XTool.MeteogramUnits, "\xB0" "C");
+}
+
 TEST_F(SectionToolbarTest, TheMeteogramButtonSwitchesTheChosenParameters) {
     VELT_REQUIRE_SAMPLE(gts, kTexasSoundings);
     Open(gts, false);
