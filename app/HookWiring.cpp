@@ -1,6 +1,7 @@
 #include "app/HookWiring.h"
 
 #include <string>
+#include <tuple>
 
 #include "analysis/AlertCheck.h"
 #include "analysis/AnalysisHooks.h"
@@ -10,6 +11,7 @@
 #include "app/startup/WorkFiles.h"
 #include "automation/internet/InternetState.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
@@ -50,6 +52,7 @@
 #include "core/DiagramLayout.h"
 #include "output/export/AdvancedExport.h"
 #include "platform/Forms.h"
+#include "platform/Prompts.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
@@ -213,6 +216,33 @@ void InstallDiagramLayers() {
     InstallDerivedLayers();
 }
 
+// The diagram options and the freezing-line and fog-layer options until their windows are part
+// of the program: each asks, through the prompts, whether the options as they stand are to be
+// applied, which the opener then reads as the dialog's apply (OptionsApplied -1).
+void InstallOptionDialogStubs() {
+    const auto stub = [](std::string title, std::string what) {
+        return [title, what] {
+            const std::string text = what + " are kept as they are set now." + std::string(vb::CrLf2) +
+                                     "Select YES to apply them to this sounding again.";
+            const int answer = platform::CurrentPrompts().MsgBox(
+                text, platform::style::YesNo + platform::style::Question, title);
+            if (answer == platform::answer::Yes) FileCmd.ReplotNeeded = -1;
+        };
+    };
+    if (!CommandWindows.Diagram)
+        CommandWindows.Diagram = [stub] {
+            stub("Sounding Diagram Options ",
+                 "The diagram options (tab " + std::to_string(Tool.OptionsPage) + ")")();
+        };
+    for (const auto& [form, title, what] :
+         {std::tuple<const char*, const char*, const char*>{"FreezingOptions", " Freezing Line Detection Options",
+                                                            "The freezing line options"},
+          {"Fogs", " Fog Layer:  Detection & Display Options", "The fog layer options"}}) {
+        auto& slot = CommandWindows.Dialogs[form];
+        if (!slot) slot = stub(title, what);
+    }
+}
+
 // The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
 // Custom View panel (which draws nothing until the Custom View is built).
 void InstallToolbarHosts() {
@@ -237,6 +267,16 @@ void InstallToolbarHosts() {
     ToolbarHosts.HodoPlot = [] { HodoPlot(""); };
     ToolbarHosts.OptionWindow = [](const std::string& form) {
         FileCmd.ReplotNeeded = 0;
+        if (form == "Diagram") {
+            if (!CommandWindows.Diagram) {
+                NotInThisVersion("Sounding Diagram Options ");
+                return false;
+            }
+            CommandWindows.Diagram();
+            const bool changed = FileCmd.ReplotNeeded == -1;
+            FileCmd.ReplotNeeded = 0;
+            return changed;
+        }
         const auto it = CommandWindows.Dialogs.find(form);
         if (it == CommandWindows.Dialogs.end() || !it->second) {
             NotInThisVersion(form);
@@ -332,6 +372,7 @@ void InstallHooks() {
     InstallMainWindowHooks();
     InstallDiagramLayers();
     InstallToolbarHosts();
+    InstallOptionDialogStubs();
 }
 
 }  // namespace velt

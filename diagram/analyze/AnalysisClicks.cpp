@@ -24,6 +24,9 @@ const std::map<int, Click>& Clicks() {
         {6, cmdICE_Click},         {21, cmdRICE_Click},    {22, cmdCBI_Click},
         {9, cmdBolt_Click},        {7, cmdCloud_Click},
         {20, cmdWAVE_Click},       {23, cmdFront_Click},
+        {15, cmdTheta_Click},      {14, cmdRH_Click},      {24, cmdOzone_Click},
+        {11, cmdVirtual_Click},    {10, cmdWetBulb_Click}, {25, cmdFrost_Click},
+        {28, cmdFreeze_Click},     {26, cmdFog_Click},
     };
     return table;
 }
@@ -70,6 +73,21 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
         case 7: cmdCloud_RightClick(); break;
         case 26: cmdFog_RightClick(); break;
         case 28: cmdFreeze_RightClick(); break;
+        case 10:
+        case 11:
+        case 25: DiagramOptionsRightClick(); break;
+        case 15:
+            Words.MSG = "VELT E-Theta line graph";
+            NoOptionNotice();
+            break;
+        case 14:
+            Words.MSG = "VELT Relative Humidity line graph";
+            NoOptionNotice();
+            break;
+        case 24:
+            Words.MSG = "VELT Ozone line graph";
+            NoOptionNotice();
+            break;
         case 18:
             Words.MSG = "VELT Thermal";
             NoOptionNotice();

@@ -101,6 +101,8 @@ struct AnalyzeToolbarState {
     // ii: the Program Options tab a right click asks for (1 "Algorithm Options").
     int16_t OptionsTab = 0;
     int16_t OptionsChanged = 0, OptionsBusy = 0, SkipNextGotFocus = 0;
+    // The tab the diagram options open on from a right click (3: " Sounding  Data  ").
+    int16_t OptionsPage = 0;
 };
 // One definition (ToolbarLayout.cpp): every library that shows the toolbar shares it.
 extern AnalyzeToolbarState Tool;
@@ -285,6 +287,21 @@ void cmdCloud_RightClick();
 // The Lift button with the multiple-parcel option: the lifting options window, shown again once
 // after its close box ended a started layer or sounding lift.
 void cmdLift_MultiLift();
+// The thermodynamic profiles: theta-e (code 15), relative humidity (14) and ozone (24) as line
+// graphs across the Analyses box; the virtual-temperature (11), wet-bulb (10) and frost-point
+// (25) curves on the diagram. The freezing line (28) and the fog layers (26) are switches the
+// diagram build reads.
+void cmdTheta_Click();
+void cmdRH_Click();
+void cmdOzone_Click();
+void cmdVirtual_Click();
+void cmdWetBulb_Click();
+void cmdFrost_Click();
+void cmdFreeze_Click();
+void cmdFog_Click();
+// The diagram options on their " Sounding  Data  " tab (the curve colours); the toolbar comes
+// back after them unless it stays hidden.
+void DiagramOptionsRightClick();
 
 // Texts the tests and the hosts compare with.
 inline constexpr const char* kToolbarCaption = "Analyze . . .";

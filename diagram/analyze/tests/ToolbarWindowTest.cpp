@@ -572,5 +572,48 @@ TEST_F(ToolbarWindowTest, TheNormanCarburettorIcingIsOneLayerSteppingDownToAQuar
     EXPECT_EQ(texts, (std::vector<std::string>{"Carb", "Ice"}));
 }
 
+// The frost-point curve starts at the lowest level whose dew point is at or below freezing
+// (813.8 mb, -1.7 deg C): the segment from 846 mb, 3.8 deg C, is not drawn.
+TEST_F(ToolbarWindowTest, NormanFrostAndWetBulbCurvesComeAndGoWithTheirButtons) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    ASSERT_NE(Draw.MainWindowSurface, nullptr);
+    ASSERT_EQ(Cfg.DiagramType, 1);
+    const platform::Surface& s = *Draw.MainWindowSurface;
+    // Whether a row of the diagram (one device pixel tall) holds the colour.
+    const auto rowHas = [&](double y, long rgb) {
+        for (double x = Layout.DiagLeft; x <= Layout.DiagLeft + Layout.DiagWidth; x += 5)
+            if (s.Point(x / Screen.ws, y) == rgb) return true;
+        return false;
+    };
+    const long frost = Cfg.FrostPointColor, wet = Cfg.WetBulbColor;
+    ASSERT_EQ(frost, 52 + 168 * 256L + 237 * 65536L);
+    ASSERT_EQ(wet, 62 + 205 * 256L + 20 * 65536L);
+    const double top = Skew(Cfg.MBLimit, ""), y8138 = Skew(813.8, ""), y820 = Skew(820, "");
+
+    Button("cmdFrost")->click();
+    EXPECT_EQ(OnFlag(25), 1);
+    bool above = false, below = false;
+    for (double y = top + 15; y < y8138 - 15; y += 15) above = above || rowHas(y, frost);
+    for (double y = y820 + 15; y < Layout.DiagTop + Layout.DiagHeight; y += 15) below = below || rowHas(y, frost);
+    EXPECT_TRUE(above);
+    EXPECT_FALSE(below) << "the segment from 846 mb starts above freezing";
+    Button("cmdFrost")->click();
+    EXPECT_EQ(OnFlag(25), 0);
+    for (double y = top + 15; y < y8138 - 15; y += 15) ASSERT_FALSE(rowHas(y, frost)) << y;
+
+    Button("cmdWetBulb")->click();
+    EXPECT_EQ(Display.WetBulbOn, 1);
+    for (double mb : {900.0, 700.0, 500.0}) EXPECT_TRUE(rowHas(Skew(mb, ""), wet)) << mb;
+    Button("cmdWetBulb")->click();
+    EXPECT_EQ(Display.WetBulbOn, 0);
+    for (double mb : {900.0, 700.0, 500.0}) EXPECT_FALSE(rowHas(Skew(mb, ""), wet)) << mb;
+}
+
 }  // namespace
 }  // namespace velt
