@@ -27,6 +27,7 @@ const std::map<int, Click>& Clicks() {
         {15, cmdTheta_Click},      {14, cmdRH_Click},      {24, cmdOzone_Click},
         {11, cmdVirtual_Click},    {10, cmdWetBulb_Click}, {25, cmdFrost_Click},
         {28, cmdFreeze_Click},     {26, cmdFog_Click},
+        {1, cmdSigLvl_Click},      {2, cmdLift_Click},     {3, cmdCAPE_Click},
     };
     return table;
 }
@@ -45,12 +46,14 @@ void RunAnalysisClick(int code) {
 
 void AnalysisClick(const std::string& button) {
     const int code = CodeOf(button);
-    if (Clicks().count(code)) {
-        RunAnalysisClick(code);
-        return;
-    }
+    // With the multiple-parcel option the left button opens the lifter, which draws each
+    // parcel through the Lift Parcel Click itself.
     if (code == 2 && Pgm.MultiLift != 0) {
         cmdLift_MultiLift();
+        return;
+    }
+    if (Clicks().count(code)) {
+        RunAnalysisClick(code);
         return;
     }
     // The analyses of the later toolbar work answer a user's click with a notice.
@@ -73,6 +76,9 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
         case 7: cmdCloud_RightClick(); break;
         case 26: cmdFog_RightClick(); break;
         case 28: cmdFreeze_RightClick(); break;
+        case 1:
+        case 2:
+        case 3: OpenProgramOptionsTab(2); break;
         case 10:
         case 11:
         case 25: DiagramOptionsRightClick(); break;

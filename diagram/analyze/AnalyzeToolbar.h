@@ -101,6 +101,12 @@ struct AnalyzeToolbarState {
     // ii: the Program Options tab a right click asks for (1 "Algorithm Options").
     int16_t OptionsTab = 0;
     int16_t OptionsChanged = 0, OptionsBusy = 0, SkipNextGotFocus = 0;
+    // The Program Options' " Color DCAPE && DCIN regions with CAPE && CIN": the CAPE shading
+    // colours the downdraft areas first (not kept in the preferences file).
+    int16_t DCAPEcolor = 0;
+    // The sounding the no-CAPE question was asked for last, and the one whose wind levels were
+    // reported as inconsistent last.
+    std::string CAPEPromptName, WindProblemName;
     // The tab the diagram options open on from a right click (3: " Sounding  Data  ").
     int16_t OptionsPage = 0;
 };
@@ -299,6 +305,18 @@ void cmdWetBulb_Click();
 void cmdFrost_Click();
 void cmdFreeze_Click();
 void cmdFog_Click();
+// The lifted parcel on the host's diagram: mode 1 its line (and LiftOn 1), mode 2 the areas
+// between it and the environment by the sign of the buoyancy, with the hail-growth zone and,
+// while Tool.DCAPEcolor is on, the downdraft areas. The pen is given back on every way out.
+void Trace(int mode, double plotTop);
+// The area between the downdraft parcel and the environment ("fast" DCAPE mode only).
+void DowndraftShading();
+// The parcel labels (code 1), the Lift Parcel line (2) and the CAPE shading (3). SigLevels
+// draws the labels and the strongest wind; the CAPE overlay owns the Lift Parcel button.
+void SigLevels();
+void cmdSigLvl_Click();
+void cmdLift_Click();
+void cmdCAPE_Click();
 // The diagram options on their " Sounding  Data  " tab (the curve colours); the toolbar comes
 // back after them unless it stays hidden.
 void DiagramOptionsRightClick();
@@ -309,5 +327,6 @@ inline constexpr const char* kToolbarForm = "ToolSkewT";
 inline constexpr const char* kNoHighCatTitle = "No High CAT analyzed";
 inline constexpr const char* kInversionQuestionTitle = "Change Inversion Threshold options ?";
 inline constexpr const char* kHighTurbCaption = "High Turbulence Data";
+inline constexpr const char* kCapeQuestionTitle = "Change CAPE configuration options ?";
 
 }  // namespace velt

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -226,6 +227,318 @@ TEST_F(ParcelOverlaysTest, WithoutTheBoxOrTheOzoneColumnTheGraphsOnlyTellTheUser
     EXPECT_EQ(OnFlag(24), 0);
     EXPECT_EQ(Display.BosX, 0);
     EXPECT_TRUE(test::LineCalls(screen).empty());
+}
+
+// ---- Parcel trace -------------------------------------------------------------------------------
+
+long Qb(int n) { return Recorded(platform::QBColor(n)); }
+
+// A made-up convective sounding with its per-millibar tables: the parcel rises from 1000 mb
+// (20 deg C, dew point 12), is colder than the environment up to the LFC at 800 mb, warmer up
+// to the EL at 300 mb, colder again up to the maximum parcel level at 250 mb.
+class ParcelTraceTest : public ParcelOverlaysTest {
+protected:
+    void SetUp() override {
+        ParcelOverlaysTest::SetUp();
+        Levels({{1000, 20, 12}, {900, 12, 6}, {800, 6, -2}, {700, -1, -10}, {600, -8, -20}, {500, -16, -30},
+                {400, -26, -40}, {300, -40, -55}, {200, -55, -70}, {150, -60, -75}});
+        Analysis.Theta.redim(Snd.PresLvl);
+        Analysis.Theta(1) = 293.15f;
+        Engine.LPLindex = 1;
+        Analysis.LCLprs = 900;
+        Analysis.LFCprs = 800;
+        Analysis.ELprs = 300;
+        Analysis.CAPEplus = 1000;
+        Analysis.CAPEtopPrs = 250;
+        Analysis.PosTopPrs = 300;
+        Analysis.CCLprs = 880;
+        Analysis.cclELprs = 320;
+        Analysis.ConvTemp = 22;
+        Analysis.MeanMixDewPt = 12;
+        Analysis.MeanMixRat = 0.009f;
+        for (auto* t : {&Analysis.EnvTmb, &Analysis.ParcelTmb, &Analysis.EnvTvmb, &Analysis.HailEnvT,
+                        &Analysis.HailParcelT})
+            t->redim(1001);
+        for (long p = 1; p <= 1001; ++p) {
+            const double env = Env(p);
+            Analysis.EnvTmb(p) = static_cast<float>(env);
+            Analysis.EnvTvmb(p) = static_cast<float>(env + 1);
+            double parcel = env + 4;
+            if (p > 900) parcel = 293.15 * std::pow(p / 1000.0, 0.2856) - 273.15;
+            else if (p > 800) parcel = env - 2;
+            else if (p <= 300) parcel = env - 3;
+            Analysis.ParcelTmb(p) = static_cast<float>(parcel);
+        }
+        Pgm.CAPEBaseLevel_s = "LFC";
+        Pgm.CAPETempBase = 1;
+        Pgm.MPLDisplay = -1;
+        Pgm.CAPEDepthDisplay = 1;
+        Pgm.HailRegion = 0;
+        Pgm.DCAPEmode_s = "fast";
+        Cfg.ParcelColor = platform::RGB(10, 20, 30);
+    }
+    // The environment: 20 deg C at 1000 mb, falling linearly in log pressure to -60 at 150 mb.
+    static double Env(double p) { return 20 - 80 * std::log(1000 / p) / std::log(1000 / 150.0); }
+    std::vector<LineCall> Coloured(long recorded) const {
+        std::vector<LineCall> out;
+        for (const auto& l : test::LineCalls(screen))
+            if (l.colour == recorded) out.push_back(l);
+        return out;
+    }
+    // The highest (smallest) y of the lines of a colour; +inf without any.
+    double TopOf(long recorded) const {
+        double top = 1e9;
+        for (const auto& l : Coloured(recorded)) top = std::min({top, l.y1, l.y2});
+        return top;
+    }
+    double BottomOf(long recorded) const {
+        double bottom = -1e9;
+        for (const auto& l : Coloured(recorded)) bottom = std::max({bottom, l.y1, l.y2});
+        return bottom;
+    }
+    static double Y(double p) { return Skew(p, "nullStable"); }
+    const long trace = Recorded(platform::RGB(10, 20, 30));
+};
+
+TEST_F(ParcelTraceTest, ModeOneRisesFromTheLiftedLevelAndNeedsACondensationLevel) {
+    Trace(1, Layout.DiagTop);
+    EXPECT_EQ(Display.LiftOn, 1);
+    const auto lines = Coloured(trace);
+    ASSERT_GT(lines.size(), 100u);
+    EXPECT_NEAR(lines[0].x1, TempSkew(20, 1000), 0.01);
+    EXPECT_NEAR(lines[0].y1, Y(1000), 0.01);
+    // To the maximum parcel level (the display of the overshoot is on).
+    EXPECT_NEAR(TopOf(trace), Y(251), 0.01);
+    EXPECT_EQ(screen.DrawWidth(), Pgm.ThickLines + 1);
+
+    // Without the overshoot display it ends at the EL; without CAPE at the top of the sounding.
+    Pgm.MPLDisplay = 0;
+    screen.clearCalls();
+    Trace(1, Layout.DiagTop);
+    EXPECT_NEAR(TopOf(trace), Y(301), 0.01);
+    Analysis.CAPEplus = 0;
+    screen.clearCalls();
+    Trace(1, Layout.DiagTop);
+    EXPECT_NEAR(TopOf(trace), Y(151), 0.01);
+
+    screen.clearCalls();
+    Display.LiftOn = 0;
+    Analysis.LCLprs = 0;
+    Pgm.CAPETempBase = 2;
+    Trace(1, Layout.DiagTop);
+    EXPECT_TRUE(test::LineCalls(screen).empty());
+    EXPECT_EQ(OnFlag(11), 0) << "no parcel: the virtual curve is not switched on";
+    EXPECT_EQ(Display.LiftOn, 1);
+    EXPECT_EQ(screen.DrawWidth(), Pgm.ThickLines + 1);
+}
+
+// The mixing-ratio line keeps the start's mixing ratio: checked against Bolton's vapour
+// pressure, independent of the program's own moisture routine.
+TEST_F(ParcelTraceTest, TheMixingRatioLineKeepsTheMixingRatioOfTheStartDewPoint) {
+    Trace(1, Layout.DiagTop);
+    const auto dew = [](double p, double wgkg) {
+        const double e = wgkg * p / (621.98 + wgkg);
+        const double l = std::log(e / 6.112);
+        return 243.5 * l / (17.67 - l);
+    };
+    const double e0 = 6.112 * std::exp(17.67 * 12 / (12 + 243.5));
+    const double w = 621.98 * e0 / (1000 - e0);
+    // The mixing line's points lie between 1000 and 900 mb; the parcel line is the other.
+    int checked = 0;
+    for (const auto& l : Coloured(trace)) {
+        const double p = UnSkew(l.y2);
+        if (p <= 901) continue;
+        const double x = TempSkew(dew(p, w), p);
+        if (std::abs(l.x2 - x) > 40) continue;  // a point of the dry adiabat
+        EXPECT_NEAR(UnTempSkew(l.x2, p), dew(p, w), 0.2) << p;
+        ++checked;
+    }
+    EXPECT_GT(checked, 90);
+}
+
+TEST_F(ParcelTraceTest, AMissingTableValueBelowTheLclFollowsTheDryAdiabatAndTheCclBaseKeepsItsMixingLine) {
+    Analysis.ParcelTmb(950) = 0;
+    Trace(1, Layout.DiagTop);
+    const double dry = 293.15 * std::pow(950 / 1000.0, 0.2856) - 273.15;
+    bool found = false;
+    for (const auto& l : Coloured(trace))
+        if (std::abs(l.y2 - Y(950)) < 0.01 && std::abs(l.x2 - TempSkew(dry, 950)) < 0.01) found = true;
+    EXPECT_TRUE(found);
+
+    // The CCL base with a convective temperature not above the surface's: no dry segment.
+    Pgm.CAPEBaseLevel_s = "CCL";
+    Analysis.ConvTemp = 20;
+    screen.clearCalls();
+    Trace(1, Layout.DiagTop);
+    int below = 0;
+    for (const auto& l : Coloured(trace))
+        if (l.y2 > Y(880)) {
+            ++below;
+            EXPECT_LT(l.x2, TempSkew(14, UnSkew(l.y2))) << "only the mixing line, left of the dry adiabat";
+        }
+    EXPECT_GT(below, 100);
+}
+
+TEST_F(ParcelTraceTest, TheVirtualBaseDrawsOneSegmentWithoutTheMixingLine) {
+    Pgm.CAPETempBase = 2;
+    Analysis.VirtTemp(1) = 294.16f;
+    for (long p = 1; p <= 1001; ++p) Analysis.ParcelTmb(p) = Analysis.EnvTvmb(p) + 2;
+    Trace(1, Layout.DiagTop);
+    const auto lines = Coloured(trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines[0].x1, TempSkew(21, 1000), 0.01);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_NEAR(lines[i].x1, lines[i - 1].x2, 0.01) << "one connected line";
+        EXPECT_LT(lines[i].y2, lines[i].y1);
+    }
+    EXPECT_EQ(OnFlag(11), 1) << "the virtual curve goes with the virtual parcel";
+    EXPECT_EQ(ToolReplay.Replay, 0);
+}
+
+TEST_F(ParcelTraceTest, ShadingColoursByBuoyancyAndTheDisplayOptions) {
+    struct Case {
+        const char* what;
+        int16_t mpl, depthDisplay, hail;
+        bool cyan, pink, hailZone;
+        double top;  // the highest shaded pressure
+    };
+    Analysis.CAPExkmPrs = 600;
+    Analysis.HailCAPE = 50;
+    for (long p = 1; p <= 1001; ++p) {
+        const bool zone = p >= 400 && p <= 550;
+        Analysis.HailEnvT(p) = zone ? Analysis.EnvTmb(p) : 0;
+        Analysis.HailParcelT(p) = zone ? Analysis.ParcelTmb(p) : 0;
+    }
+    for (const Case& c : {Case{"overshoot off", 0, 1, 0, false, false, false, 301},
+                          Case{"overshoot on", -1, 1, 0, true, false, false, 251},
+                          Case{"depth only", -1, 2, -1, false, false, false, 600},
+                          Case{"depth and total", -1, 3, -1, true, true, true, 251}}) {
+        SCOPED_TRACE(c.what);
+        screen.clearCalls();
+        Pgm.MPLDisplay = c.mpl;
+        Pgm.CAPEDepthDisplay = c.depthDisplay;
+        Pgm.HailRegion = c.hail;
+        Trace(2, Layout.DiagTop);
+        EXPECT_EQ(!Coloured(Qb(11)).empty(), c.cyan);
+        ColorSet(36);
+        const long pink = Recorded(ResolveColor(36));
+        EXPECT_EQ(!Coloured(pink).empty(), c.pink);
+        ColorSet(49);
+        const long hail = Recorded(ResolveColor(49));
+        EXPECT_EQ(!Coloured(hail).empty(), c.hailZone);
+        // Positive area from the LFC; the negative area below the LCL is blue, the positive
+        // part below the LCL is left blank.
+        EXPECT_NEAR(BottomOf(Qb(12)), Y(801), 0.5);
+        EXPECT_GT(BottomOf(Qb(9)), Y(880));
+        const double top = std::min({TopOf(Qb(12)), TopOf(Qb(11)), TopOf(pink), TopOf(Qb(9))});
+        EXPECT_NEAR(top, Y(c.top), 8);
+        EXPECT_EQ(screen.DrawWidth(), Pgm.ThickLines + 1);
+    }
+}
+
+TEST_F(ParcelTraceTest, WithoutAnLfcOnlyTheHailZoneIsShaded) {
+    Analysis.LFCprs = 0;
+    Analysis.HailCAPE = 50;
+    Pgm.HailRegion = -1;
+    Tool.DCAPEcolor = -1;
+    Analysis.DCAPEtrace.redim(1100);
+    Analysis.DCAPEtrace(0) = 700;
+    for (long p = 700; p <= 1001; ++p) Analysis.DCAPEtrace(p) = Analysis.EnvTmb(p) - 3;
+    for (long p = 400; p <= 550; ++p) {
+        Analysis.HailEnvT(p) = Analysis.EnvTmb(p);
+        Analysis.HailParcelT(p) = Analysis.EnvTmb(p) + 4;
+    }
+    Trace(2, Layout.DiagTop);
+    ColorSet(49);
+    const auto hail = Coloured(Recorded(ResolveColor(49)));
+    ASSERT_FALSE(hail.empty());
+    EXPECT_EQ(hail.size(), test::LineCalls(screen).size()) << "no parcel and no downdraft areas";
+    EXPECT_GE(BottomOf(Recorded(ResolveColor(49))), Y(551));
+    EXPECT_LE(TopOf(Recorded(ResolveColor(49))), Y(401) + 1.5);
+}
+
+// ---- Downdraft shading ---------------------------------------------------------------------------
+
+TEST_F(ParcelTraceTest, ADescentColderThanTheEnvironmentIsOneMagentaAreaUpToItsStart) {
+    Analysis.DCAPEtrace.redim(1100);
+    Analysis.DCAPEtrace(0) = 700;
+    for (long p = 700; p <= 1001; ++p) Analysis.DCAPEtrace(p) = Analysis.EnvTmb(p) - 3;
+    Analysis.LFCprs = 650;
+    const long magenta = Qb(5);
+    ColorSet(41);
+    const long purple = Recorded(ResolveColor(41));
+    EXPECT_EQ(purple, Recorded(platform::RGB(190, 0, 190)));
+    DowndraftShading();
+    // Rows from one unit above the start's level.
+    EXPECT_NEAR(TopOf(magenta), Y(700) + 1, 0.5);
+    EXPECT_NEAR(BottomOf(magenta), Y(1000), 1);
+    EXPECT_TRUE(Coloured(purple).empty());
+    // Where a millibar is more than 2 units tall, rows about one unit apart fill it.
+    std::vector<double> rows;
+    for (const auto& l : Coloured(magenta))
+        if (l.y1 == l.y2 && l.y1 < Y(740)) rows.push_back(l.y1);
+    std::sort(rows.begin(), rows.end());
+    ASSERT_GT(rows.size(), 50u);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_LT(rows[i] - rows[i - 1], 2) << rows[i];
+
+    // The top of the diagram ends it first.
+    Cfg.MBLimit = 800;
+    screen.clearCalls();
+    DowndraftShading();
+    EXPECT_NEAR(TopOf(magenta), Y(801) + 1, 0.5);
+
+    // Above the LFC the strips stop where the descent is warmer.
+    Cfg.MBLimit = 100;
+    Analysis.LFCprs = 900;
+    for (long p = 700; p <= 850; ++p) Analysis.DCAPEtrace(p) = Analysis.EnvTmb(p) + 1;
+    screen.clearCalls();
+    DowndraftShading();
+    EXPECT_NEAR(TopOf(magenta), Y(851), 1.2);
+    EXPECT_TRUE(Coloured(purple).empty());
+
+    for (const char* mode : {"slow", "best"}) {
+        Pgm.DCAPEmode_s = mode;
+        screen.clearCalls();
+        DowndraftShading();
+        EXPECT_TRUE(test::LineCalls(screen).empty()) << mode;
+    }
+}
+
+TEST_F(ParcelTraceTest, OnTheTephigramEveryStripIsOutlinedWithInnerLinesHigherUp) {
+    Cfg.DiagramType = 2;
+    Analysis.DCAPEtrace.redim(1100);
+    Analysis.DCAPEtrace(0) = 150;
+    for (long p = 150; p <= 1001; ++p) Analysis.DCAPEtrace(p) = Analysis.EnvTmb(p) - 3;
+    Analysis.LFCprs = 120;
+    DowndraftShading();
+    const auto lines = Coloured(Qb(5));
+    // Per strip: the outline's four lines, then none, one or three inner lines by the height
+    // of its upper environment point.
+    std::size_t i = 0, strips = 0;
+    int counts[3] = {0, 0, 0};
+    while (i < lines.size()) {
+        const double y = lines[i].y1;  // the current environment point
+        const std::size_t inner = y < 1555 ? 3 : y < 3000 ? 1 : 0;
+        ASSERT_LE(i + 4 + inner, lines.size());
+        i += 4 + inner;
+        ++strips;
+        ++counts[inner == 0 ? 0 : inner == 1 ? 1 : 2];
+    }
+    EXPECT_EQ(i, lines.size());
+    EXPECT_GT(strips, 600u);
+    for (int c : counts) EXPECT_GT(c, 0);
+}
+
+// A sounding without a downdraft source leaves the descent cleared (element 0 is 0): no strips
+// from a parcel of no data.
+TEST_F(ParcelTraceTest, AClearedDescentDrawsNoDowndraftArea) {
+    Analysis.DCAPEtrace.redim(1100);
+    Tool.DCAPEcolor = -1;
+    Trace(2, Layout.DiagTop);
+    ColorSet(41);
+    EXPECT_TRUE(Coloured(Qb(5)).empty());
+    EXPECT_TRUE(Coloured(Recorded(ResolveColor(41))).empty());
+    EXPECT_FALSE(Coloured(Qb(12)).empty());
 }
 
 }  // namespace
