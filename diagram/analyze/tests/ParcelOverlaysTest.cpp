@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "analysis/DewPoint.h"
+#include "diagram/WindSymbol.h"
+#include "diagram/WindProfile.h"
+#include "core/settings/SystemConfig.h"
+#include "core/Vb.h"
+#include "analysis/EngineState.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
@@ -393,6 +398,12 @@ TEST_F(ParcelTraceTest, TheVirtualBaseDrawsOneSegmentWithoutTheMixingLine) {
     }
     EXPECT_EQ(OnFlag(11), 1) << "the virtual curve goes with the virtual parcel";
     EXPECT_EQ(ToolReplay.Replay, 0);
+    // Inside the redraw cycle the replay flag stays set for the analyses listed after this one,
+    // which would otherwise take the replay for a user's click and switch themselves off.
+    ToolReplay.Replay = -1;
+    Words.MSG = "BOSS";
+    Trace(2, Layout.DiagTop);
+    EXPECT_EQ(ToolReplay.Replay, -1);
 }
 
 TEST_F(ParcelTraceTest, ShadingColoursByBuoyancyAndTheDisplayOptions) {
@@ -539,6 +550,212 @@ TEST_F(ParcelTraceTest, AClearedDescentDrawsNoDowndraftArea) {
     EXPECT_TRUE(Coloured(Qb(5)).empty());
     EXPECT_TRUE(Coloured(Recorded(ResolveColor(41))).empty());
     EXPECT_FALSE(Coloured(Qb(12)).empty());
+}
+
+// The bundled sample: its parcel line rises from the lifted level in the trace colour.
+TEST_F(ParcelOverlaysTest, TheParcelLineOfTheSampleRisesFromTheLiftedLevelAndNeedsACondensationLevel) {
+    LoadSample();
+    Cfg.ParcelColor = platform::RGB(10, 20, 30);
+    const long colour = Recorded(platform::RGB(10, 20, 30));
+    screen.clearCalls();
+    Trace(1, Layout.DiagTop);
+    const auto lines = LinesIn(platform::RGB(10, 20, 30));
+    ASSERT_GT(lines.size(), 20u);
+    const long k = static_cast<long>(Engine.LPLindex);
+    ASSERT_GE(k, 1);
+    const double start = vb::RoundEven(Snd.PRS(k));
+    EXPECT_NEAR(lines[0].x1, TempSkew(Snd.TMP(k), start), 0.01);
+    EXPECT_NEAR(lines[0].y1, Skew(start, "nullStable"), 0.01);
+    for (const auto& l : lines) {
+        EXPECT_GT(l.x2, Layout.DiagLeft);
+        EXPECT_GE(l.y2, Layout.DiagTop);
+    }
+    double top = lines[0].y1;
+    for (const auto& l : lines) top = std::min(top, l.y2);
+    EXPECT_LT(top, Skew(500, "nullStable"));
+
+    screen.clearCalls();
+    Analysis.LCLprs = 0;
+    Trace(1, Layout.DiagTop);
+    EXPECT_TRUE(LinesIn(colour).empty());
+}
+
+// ---- Labels, Lift Parcel and CAPE ------------------------------------------------------------------
+
+class ParcelLabelsTest : public ParcelTraceTest {
+protected:
+    void SetUp() override {
+        ParcelTraceTest::SetUp();
+        Analysis.LCLtemp = 14;
+        Analysis.CCLtemp = 13;
+        Analysis.LFCtemp = 8;
+        Analysis.ELtemp = -42;
+        Analysis.cclELtemp = -38;
+        Analysis.ELhgt = 9000;
+        Analysis.cclELhgt = 8600;
+        Pgm.ScreenColor = 15;
+    }
+    // The leader (the line ending at the dot) and the text of a label.
+    struct Drawn {
+        double dotX = 0, leaderFrom = 0, textX = 0;
+        bool found = false;
+    };
+    Drawn Label(const std::string& text) const {
+        Drawn d;
+        const auto prints = test::PrintCalls(screen);
+        const auto lines = test::LineCalls(screen);
+        for (const auto& p : prints) {
+            if (p.text != text) continue;
+            d.textX = p.x;
+            d.found = true;
+            // The leader lies 70 units below the text's top and ends at the dot.
+            for (const auto& l : lines)
+                if (std::abs(l.y1 - (p.y + 70)) < 0.01 && l.y1 == l.y2) {
+                    d.leaderFrom = l.x1;
+                    d.dotX = l.x2;
+                }
+        }
+        return d;
+    }
+};
+
+TEST_F(ParcelLabelsTest, TheLclNearTheCclIsPushedRightAndTheVirtualBaseTurnsTheLeaders) {
+    Analysis.CCLprs = 870;  // 30 mb from the LCL
+    SigLevels();
+    const Drawn lcl = Label("LCL");
+    ASSERT_TRUE(lcl.found);
+    EXPECT_NEAR(lcl.leaderFrom - lcl.dotX, 450, 0.01);
+    EXPECT_NEAR(lcl.textX - lcl.dotX, 475, 0.01);
+    EXPECT_NEAR(Label("CCL").textX - Label("CCL").dotX, 225, 0.01);
+    EXPECT_NEAR(Label("LFC").textX - Label("LFC").dotX, -375, 0.01);
+    EXPECT_NEAR(Label("lfc-EL").textX - Label("lfc-EL").dotX, -540, 0.01);
+    const std::vector<std::string> order = test::Texts(screen);
+    EXPECT_EQ(order, (std::vector<std::string>{"lfc-EL", "ccl-EL", "LFC", "CCL", "LCL", "Lift"}));
+
+    screen.clearCalls();
+    Pgm.CAPETempBase = 2;
+    SigLevels();
+    for (const char* t : {"LCL", "CCL"}) EXPECT_NEAR(Label(t).textX - Label(t).dotX, -375, 0.01) << t;
+    EXPECT_NEAR(Label("LFC").textX - Label("LFC").dotX, 225, 0.01);
+    EXPECT_NEAR(Label("LCL").leaderFrom - Label("LCL").dotX, -200, 0.01);
+}
+
+TEST_F(ParcelLabelsTest, TheStrongestWindBarbNeedsAnUpperDiagramAndConsistentWindLevels) {
+    Snd.WindLvl = 8;
+    Snd.DIR.redim(8);
+    Snd.SPD.redim(8);
+    for (long i = 1; i <= 8; ++i) {
+        Snd.DIR(i) = 250;
+        Snd.SPD(i) = static_cast<float>(10 * i);
+    }
+    Analysis.MaxWindLvl = 8;
+    Analysis.MaxWindIdx = 30;
+    WindProfile.WindPlotY.redim(8);
+    for (long i = 1; i <= 8; ++i) WindProfile.WindPlotY(i) = static_cast<int32_t>(4000 - 400 * i);
+    WindColumn.WindX = 5600;
+    const long red = Qb(12);
+    struct Case {
+        float top;
+        int16_t windLvl;
+        bool timer;
+        bool barb;
+        std::size_t boxes;
+    };
+    // The mended case: the wind level count below the strongest wind's level.
+    for (const Case& c : {Case{100, 8, false, true, 0}, Case{600, 8, false, false, 0}, Case{100, 5, false, false, 1},
+                          Case{100, 5, true, false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.windLvl) + (c.timer ? " timer" : ""));
+        screen.clearCalls();
+        prompts.clear();
+        Tool.WindProblemName.clear();
+        Words.StoredError.clear();
+        Cfg.MBLimit = c.top;
+        Snd.WindLvl = c.windLvl;
+        Modes.TimerMode = c.timer ? -1 : 0;
+        if (c.boxes) prompts.answer(platform::answer::OK);
+        SigLevels();
+        EXPECT_EQ(!Coloured(red).empty(), c.barb);
+        EXPECT_EQ(prompts.asked().size(), c.boxes);
+        if (c.boxes) EXPECT_EQ(prompts.asked()[0].title, "Wind data problem");
+        EXPECT_EQ(Words.StoredError.find("unexpected wind problem") != std::string::npos, c.timer);
+        // The labels are drawn in every case.
+        EXPECT_TRUE(Label("LCL").found || c.top > 900);
+        if (c.windLvl == 5 && !c.timer) {
+            // Shown once per sounding, not at every redraw.
+            SigLevels();
+            EXPECT_EQ(prompts.asked().size(), 1u);
+        }
+    }
+    EXPECT_EQ(WindColumn.WindX, 5600);
+}
+
+TEST_F(ParcelLabelsTest, LiftAndCapeToggles) {
+    // Lift Parcel on, then CAPE: Lift is disabled and its click changes nothing.
+    cmdLift_Click();
+    ASSERT_EQ(Display.LiftOn, 1);
+    cmdCAPE_Click();
+    ASSERT_EQ(Display.CAPEon, 1);
+    EXPECT_FALSE(ToolForm("cmdLift").Enabled);
+    EXPECT_FALSE(Coloured(Qb(12)).empty());
+    const auto listed = std::vector<int16_t>{Display.ActiveList(1), Display.ActiveList(2)};
+    EXPECT_EQ(listed, (std::vector<int16_t>{2, 3}));
+    cmdLift_Click();
+    EXPECT_EQ(Display.LiftOn, 1);
+    EXPECT_EQ(Display.BosX, 2);
+    // CAPE off gives Lift its button back.
+    cmdCAPE_Click();
+    EXPECT_EQ(Display.CAPEon, 0);
+    EXPECT_TRUE(ToolForm("cmdLift").Enabled);
+
+    // The CAPE overlay's own parcel line leaves LiftOn as it was.
+    Display = {};
+    cmdCAPE_Click();
+    EXPECT_EQ(Display.CAPEon, 1);
+    EXPECT_EQ(Display.LiftOn, 0);
+
+    // In the "BossExit" pass only the look: nothing drawn; of the three only the labels are
+    // listed again, before their drawing stops.
+    Display = {};
+    screen.clearCalls();
+    Words.OtherMSG = "BossExit";
+    cmdCAPE_Click();
+    cmdLift_Click();
+    cmdSigLvl_Click();
+    EXPECT_TRUE(test::LineCalls(screen).empty());
+    EXPECT_TRUE(test::PrintCalls(screen).empty());
+    EXPECT_EQ(Display.BosX, 1);
+    EXPECT_EQ(ToolForm("cmdCAPE").Width, Tool.ButtonWidthBase - 300);
+    EXPECT_EQ(ToolForm("cmdLift").Width, Tool.ButtonWidthBase - 300);
+    EXPECT_EQ(ToolForm("cmdSigLvl").Width, Tool.ButtonWidthBase - 300);
+}
+
+TEST_F(ParcelLabelsTest, WithoutCapeTheOverlayIsOnDrawsNothingAndAsksOncePerSounding) {
+    Analysis.CAPEplus = 0;
+    prompts.answer(platform::answer::No);
+    cmdCAPE_Click();
+    EXPECT_EQ(Display.CAPEon, 1);
+    EXPECT_TRUE(test::LineCalls(screen).empty());
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, kCapeQuestionTitle);
+    // Off and on again for the same sounding: no question; another sounding asks again.
+    cmdCAPE_Click();
+    cmdCAPE_Click();
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    cmdCAPE_Click();
+    Snd.VELTNAME = "OTHER.RAW";
+    prompts.answer(platform::answer::No);
+    cmdCAPE_Click();
+    EXPECT_EQ(prompts.asked().size(), 2u);
+    // Never with Auto-Load on or in a timer run.
+    for (int run = 0; run < 2; ++run) {
+        cmdCAPE_Click();
+        Snd.VELTNAME = "NEW" + std::to_string(run) + ".RAW";
+        Sys.AutoAnalysisLoad = run == 0 ? -1 : 0;
+        Modes.TimerMode = run == 1 ? -1 : 0;
+        cmdCAPE_Click();
+        EXPECT_EQ(Display.CAPEon, 1);
+        EXPECT_EQ(prompts.asked().size(), 2u);
+    }
 }
 
 }  // namespace
