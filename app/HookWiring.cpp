@@ -334,6 +334,8 @@ void InstallToolbarHosts() {
     };
     // The toolbar's procedures that the landed windows call.
     CompareWindows.RedrawAnalyses = RedrawAnalyses;
+    // The Lift command draws each compared parcel with the toolbar's parcel trace.
+    CompareWindows.Trace = Trace;
     ToolWindows.EraseBoxes = [] { EraseBoxes(0); };
     Readout.ShowToolbar = ShowToolbarAfterRelease;
     // The wide skew-T's "Analyze_Sounding": the toolbar modal over the cross-section window.
