@@ -615,5 +615,60 @@ TEST_F(ToolbarWindowTest, NormanFrostAndWetBulbCurvesComeAndGoWithTheirButtons) 
     for (double mb : {900.0, 700.0, 500.0}) EXPECT_FALSE(rowHas(Skew(mb, ""), wet)) << mb;
 }
 
+// The right button of the curve, freezing-line and fog buttons: their option windows, which
+// stand in as a question until they are part of the program, then the levels found again.
+TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveFreezingAndFogOptions) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    // The freezing and fog options leave the toolbar hidden: opened again for the next press.
+    const auto rightPress = [&](const char* name) {
+        if (!Button(name) || !Toolbar()->isVisible()) {
+            platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+            QApplication::processEvents();
+        }
+        QPushButton* b = Button(name);
+        ASSERT_NE(b, nullptr) << name;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(b, &press);
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* button;
+        const char* title;
+    };
+    for (const Case& c : {Case{"cmdFrost", "Sounding Diagram Options "}, Case{"cmdWetBulb", "Sounding Diagram Options "},
+                          Case{"cmdFreeze", " Freezing Line Detection Options"},
+                          Case{"cmdFog", " Fog Layer:  Detection & Display Options"}}) {
+        SCOPED_TRACE(c.button);
+        prompts.clear();
+        Tool.OptionsPage = 0;
+        prompts.answer(platform::answer::Yes);
+        rightPress(c.button);
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, c.title);
+        if (std::string(c.button) == "cmdFrost" || std::string(c.button) == "cmdWetBulb") {
+            EXPECT_EQ(Tool.OptionsPage, 3);
+        }
+        EXPECT_EQ(Tool.RebuildOnActivate, 0);
+    }
+    // The freezing-line and fog switches are drawn by the diagram build.
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Button("cmdFreeze"), nullptr);
+    Button("cmdFreeze")->click();
+    EXPECT_EQ(Display.FreezeOn, 1);
+    Button("cmdFog")->click();
+    EXPECT_EQ(Display.FogOn, 1);
+    Button("cmdFreeze")->click();
+    EXPECT_EQ(Display.FreezeOn, 0);
+    EXPECT_EQ(ToolForm("cmdFreeze").Width, Tool.ButtonWidthBase - 100);
+}
+
 }  // namespace
 }  // namespace velt
