@@ -1,7 +1,6 @@
 #include "app/HookWiring.h"
 
 #include <string>
-#include <tuple>
 
 #include "analysis/AlertCheck.h"
 #include "analysis/AnalysisHooks.h"
@@ -216,31 +215,30 @@ void InstallDiagramLayers() {
     InstallDerivedLayers();
 }
 
-// The diagram options and the freezing-line and fog-layer options until their windows are part
-// of the program: each asks, through the prompts, whether the options as they stand are to be
-// applied, which the opener then reads as the dialog's apply (OptionsApplied -1).
-void InstallOptionDialogStubs() {
-    const auto stub = [](std::string title, std::string what) {
-        return [title, what] {
-            const std::string text = what + " are kept as they are set now." + std::string(vb::CrLf2) +
-                                     "Select YES to apply them to this sounding again.";
-            const int answer = platform::CurrentPrompts().MsgBox(
-                text, platform::style::YesNo + platform::style::Question, title);
-            if (answer == platform::answer::Yes) FileCmd.ReplotNeeded = -1;
-        };
-    };
-    if (!CommandWindows.Diagram)
-        CommandWindows.Diagram = [stub] {
-            stub("Sounding Diagram Options ",
-                 "The diagram options (tab " + std::to_string(Tool.OptionsPage) + ")")();
-        };
-    for (const auto& [form, title, what] :
-         {std::tuple<const char*, const char*, const char*>{"FreezingOptions", " Freezing Line Detection Options",
-                                                            "The freezing line options"},
-          {"Fogs", " Fog Layer:  Detection & Display Options", "The fog layer options"}}) {
-        auto& slot = CommandWindows.Dialogs[form];
-        if (!slot) slot = stub(title, what);
+// The diagram options and the freezing-line and fog-layer options as the toolbar's right
+// button reaches them until their windows are part of the program: each asks, through the
+// prompts, whether the options as they stand are to be applied, which the opener then reads as
+// the dialog's apply (OptionsApplied -1). The menus keep their notice meanwhile.
+bool ToolbarOptionStub(const std::string& form) {
+    std::string title, what;
+    if (form == "Diagram") {
+        title = "Sounding Diagram Options ";
+        what = "The diagram options (tab " + std::to_string(Tool.OptionsPage) + ")";
+    } else if (form == "FreezingOptions") {
+        title = " Freezing Line Detection Options";
+        what = "The freezing line options";
+    } else if (form == "Fogs") {
+        title = " Fog Layer:  Detection & Display Options";
+        what = "The fog layer options";
+    } else {
+        return false;
     }
+    const std::string text = what + " are kept as they are set now." + std::string(vb::CrLf2) +
+                             "Select YES to apply them to this sounding again.";
+    if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Question, title) ==
+        platform::answer::Yes)
+        FileCmd.ReplotNeeded = -1;
+    return true;
 }
 
 // The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
@@ -267,22 +265,19 @@ void InstallToolbarHosts() {
     ToolbarHosts.HodoPlot = [] { HodoPlot(""); };
     ToolbarHosts.OptionWindow = [](const std::string& form) {
         FileCmd.ReplotNeeded = 0;
-        if (form == "Diagram") {
-            if (!CommandWindows.Diagram) {
-                NotInThisVersion("Sounding Diagram Options ");
-                return false;
-            }
-            CommandWindows.Diagram();
-            const bool changed = FileCmd.ReplotNeeded == -1;
-            FileCmd.ReplotNeeded = 0;
-            return changed;
-        }
         const auto it = CommandWindows.Dialogs.find(form);
-        if (it == CommandWindows.Dialogs.end() || !it->second) {
+        const bool hasWindow = form == "Diagram" ? static_cast<bool>(CommandWindows.Diagram)
+                                                 : it != CommandWindows.Dialogs.end() && it->second;
+        if (hasWindow) {
+            if (form == "Diagram") {
+                CommandWindows.Diagram();
+            } else {
+                it->second();
+            }
+        } else if (!ToolbarOptionStub(form)) {
             NotInThisVersion(form);
             return false;
         }
-        it->second();
         const bool changed = FileCmd.ReplotNeeded == -1;
         FileCmd.ReplotNeeded = 0;
         return changed;
@@ -374,7 +369,6 @@ void InstallHooks() {
     InstallMainWindowHooks();
     InstallDiagramLayers();
     InstallToolbarHosts();
-    InstallOptionDialogStubs();
 }
 
 }  // namespace velt

@@ -69,7 +69,6 @@ const WiredSlot kWiredSlots[] = {
     VELT_SLOT(MainView.ResolutionFind),
     VELT_SLOT(CommandWindows.CheckStations),
     VELT_SLOT(CommandWindows.WorldMap),
-    VELT_SLOT(CommandWindows.Diagram),
     VELT_SLOT(CompareWindows.Trace),
     VELT_SLOT(StabilityBarSettings.WindSpeedBar),
     VELT_SLOT(DiagramLayers.StabilityBar4),

@@ -746,6 +746,16 @@ TEST_F(ParcelLabelsTest, WithoutCapeTheOverlayIsOnDrawsNothingAndAsksOncePerSoun
     prompts.answer(platform::answer::No);
     cmdCAPE_Click();
     EXPECT_EQ(prompts.asked().size(), 2u);
+    // Yes opens the Program Options on the "Parcel Lifting && CAPE" tab; the Click goes on.
+    std::vector<int> tabs;
+    ToolbarHosts.MainProgramOptions = [&] { tabs.push_back(Tool.OptionsTab); };
+    cmdCAPE_Click();
+    Snd.VELTNAME = "YES.RAW";
+    prompts.answer(platform::answer::Yes);
+    cmdCAPE_Click();
+    EXPECT_EQ(tabs, (std::vector<int>{2}));
+    EXPECT_EQ(Display.CAPEon, 1);
+    prompts.clear();
     // Never with Auto-Load on or in a timer run.
     for (int run = 0; run < 2; ++run) {
         cmdCAPE_Click();
@@ -754,7 +764,7 @@ TEST_F(ParcelLabelsTest, WithoutCapeTheOverlayIsOnDrawsNothingAndAsksOncePerSoun
         Modes.TimerMode = run == 1 ? -1 : 0;
         cmdCAPE_Click();
         EXPECT_EQ(Display.CAPEon, 1);
-        EXPECT_EQ(prompts.asked().size(), 2u);
+        EXPECT_TRUE(prompts.asked().empty());
     }
 }
 
