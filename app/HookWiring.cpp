@@ -215,30 +215,17 @@ void InstallDiagramLayers() {
     InstallDerivedLayers();
 }
 
-// The diagram options and the freezing-line and fog-layer options as the toolbar's right
-// button reaches them until their windows are part of the program: each asks, through the
-// prompts, whether the options as they stand are to be applied, which the opener then reads as
-// the dialog's apply (OptionsApplied -1). The menus keep their notice meanwhile.
-bool ToolbarOptionStub(const std::string& form) {
-    std::string title, what;
-    if (form == "Diagram") {
-        title = "Sounding Diagram Options ";
-        what = "The diagram options (tab " + std::to_string(Tool.OptionsPage) + ")";
-    } else if (form == "FreezingOptions") {
-        title = " Freezing Line Detection Options";
-        what = "The freezing line options";
-    } else if (form == "Fogs") {
-        title = " Fog Layer:  Detection & Display Options";
-        what = "The fog layer options";
-    } else {
-        return false;
-    }
-    const std::string text = what + " are kept as they are set now." + std::string(vb::CrLf2) +
+// The diagram options as the toolbar's right button reaches them until that window is part of
+// the program: a question, through the prompts, whether the options as they stand are to be
+// applied, which the opener then reads as the dialog's apply. The Options menu keeps its notice
+// meanwhile.
+void DiagramOptionsStub() {
+    const std::string text = "The diagram options (tab " + std::to_string(Tool.OptionsPage) +
+                             ") are kept as they are set now." + std::string(vb::CrLf2) +
                              "Select YES to apply them to this sounding again.";
-    if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Question, title) ==
-        platform::answer::Yes)
+    if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Question,
+                                          "Sounding Diagram Options ") == platform::answer::Yes)
         FileCmd.ReplotNeeded = -1;
-    return true;
 }
 
 // The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
@@ -266,15 +253,15 @@ void InstallToolbarHosts() {
     ToolbarHosts.OptionWindow = [](const std::string& form) {
         FileCmd.ReplotNeeded = 0;
         const auto it = CommandWindows.Dialogs.find(form);
-        const bool hasWindow = form == "Diagram" ? static_cast<bool>(CommandWindows.Diagram)
-                                                 : it != CommandWindows.Dialogs.end() && it->second;
-        if (hasWindow) {
-            if (form == "Diagram") {
+        if (form == "Diagram") {
+            if (CommandWindows.Diagram) {
                 CommandWindows.Diagram();
             } else {
-                it->second();
+                DiagramOptionsStub();
             }
-        } else if (!ToolbarOptionStub(form)) {
+        } else if (it != CommandWindows.Dialogs.end() && it->second) {
+            it->second();
+        } else {
             NotInThisVersion(form);
             return false;
         }

@@ -615,9 +615,10 @@ TEST_F(ToolbarWindowTest, NormanFrostAndWetBulbCurvesComeAndGoWithTheirButtons) 
     for (double mb : {900.0, 700.0, 500.0}) EXPECT_FALSE(rowHas(Skew(mb, ""), wet)) << mb;
 }
 
-// The right button of the curve, freezing-line and fog buttons: their option windows, which
-// stand in as a question until they are part of the program, then the levels found again.
-TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveFreezingAndFogOptions) {
+// The right button of the curve buttons: the diagram options on their " Sounding  Data  " tab,
+// which stand in as a question until that window is part of the program; then the freezing-line
+// and fog switches, which the diagram build draws.
+TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveOptionsAndTheLevelSwitchesToggle) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenMain();
     OpenFile(w, WyomingRaw(sample));
@@ -625,9 +626,8 @@ TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveFreezingAndFogOptions) {
     platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
     QApplication::processEvents();
     ASSERT_NE(Toolbar(), nullptr);
-    // The freezing and fog options leave the toolbar hidden: opened again for the next press.
     const auto rightPress = [&](const char* name) {
-        if (!Button(name) || !Toolbar()->isVisible()) {
+        if (!Button(name)) {
             platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
             QApplication::processEvents();
         }
@@ -642,9 +642,8 @@ TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveFreezingAndFogOptions) {
         const char* button;
         const char* title;
     };
-    for (const Case& c : {Case{"cmdFrost", "Sounding Diagram Options "}, Case{"cmdWetBulb", "Sounding Diagram Options "},
-                          Case{"cmdFreeze", " Freezing Line Detection Options"},
-                          Case{"cmdFog", " Fog Layer:  Detection & Display Options"}}) {
+    for (const Case& c : {Case{"cmdFrost", "Sounding Diagram Options "}, Case{"cmdVirtual", "Sounding Diagram Options "},
+                          Case{"cmdWetBulb", "Sounding Diagram Options "}}) {
         SCOPED_TRACE(c.button);
         prompts.clear();
         Tool.OptionsPage = 0;
@@ -652,14 +651,14 @@ TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveFreezingAndFogOptions) {
         rightPress(c.button);
         ASSERT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked()[0].title, c.title);
-        if (std::string(c.button) == "cmdFrost" || std::string(c.button) == "cmdWetBulb") {
-            EXPECT_EQ(Tool.OptionsPage, 3);
-        }
+        EXPECT_EQ(Tool.OptionsPage, 3);
         EXPECT_EQ(Tool.RebuildOnActivate, 0);
     }
     // The freezing-line and fog switches are drawn by the diagram build.
-    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
-    QApplication::processEvents();
+    if (!Button("cmdFreeze")) {
+        platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+        QApplication::processEvents();
+    }
     ASSERT_NE(Button("cmdFreeze"), nullptr);
     Button("cmdFreeze")->click();
     EXPECT_EQ(Display.FreezeOn, 1);
