@@ -319,6 +319,7 @@ void InstallToolbarHosts() {
     // The Lift command draws each compared parcel with the toolbar's parcel trace.
     CompareWindows.Trace = Trace;
     ToolWindows.EraseBoxes = [] { EraseBoxes(0); };
+    ToolWindows.SigLevels = SigLevels;
     Readout.ShowToolbar = ShowToolbarAfterRelease;
     // The wide skew-T's "Analyze_Sounding": the toolbar modal over the cross-section window.
     XViewLinks.ToolSkewT = [] {

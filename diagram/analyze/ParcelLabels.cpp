@@ -163,12 +163,15 @@ void SigLevels() {
     Fontz(Fonts.ToolTextFont);
     LogCheck("ToolSkewT/SigLevels:101");
     Tool.FormOn[1] = 1;
-    ToolControl& b = ToolForm("cmdSigLvl");
-    b.Width = Tool.ButtonWidthBase - 300;
-    if (platform::Surface* s = ToolSurface())
-        s->Line(b.Width + 30, b.Top + 50, Tool.ButtonWidthBase - 150, b.Top + b.Height - 70, ResolveColor(1),
-                platform::Shape::FilledBox);
-    Apply();
+    // The layer analyzer labels the levels without the toolbar ever having been opened.
+    if (ToolForm.Buttons.count("cmdSigLvl")) {
+        ToolControl& b = ToolForm("cmdSigLvl");
+        b.Width = Tool.ButtonWidthBase - 300;
+        if (platform::Surface* s = ToolSurface())
+            s->Line(b.Width + 30, b.Top + 50, Tool.ButtonWidthBase - 150, b.Top + b.Height - 70, ResolveColor(1),
+                    platform::Shape::FilledBox);
+        Apply();
+    }
     if (Words.OtherMSG == "BossExit") return;
     LogCheck("ToolSkewT/SigLevels:200");
     const bool windProblem = WindDataProblem();
