@@ -190,7 +190,7 @@ void cmdSigLvl_Click() {
         return;
     }
     if (Words.MSG != word::Boss && on == 0) AppendAnalysis(1);
-    LogCheck("ToolSkewT/cmdSigLvl:100   L = " + TopText());
+    LogCheck("ToolSkewT/cmdSigLvl:100   L =" + TopText());
     if (VirtualBase() && OnFlag(11) == 0) cmdVirtual_Click();
     {
         // A parcel level of -1 (none chosen) is read as the surface while the labels are drawn.
@@ -203,9 +203,9 @@ void cmdSigLvl_Click() {
         SigLevels();
     }
     on = 1;
-    LogCheck("ToolSkewT/cmdSigLvl:200   L = " + TopText());
+    LogCheck("ToolSkewT/cmdSigLvl:200   L =" + TopText());
     ReplotHodo();
-    LogCheck("ToolSkewT/cmdSigLvl:300   L = " + TopText());
+    LogCheck("ToolSkewT/cmdSigLvl:300   L =" + TopText());
 }
 
 void cmdLift_Click() {
@@ -287,7 +287,7 @@ void cmdCAPE_Click() {
         if (Display.CAPEon == 1) return;
         AppendAnalysis(3);
     }
-    LogCheck("ToolSKewT/cmdCAPE:500   L = " + TopText());
+    LogCheck("ToolSKewT/cmdCAPE:500   L =" + TopText());
     Display.CAPEon = 1;
     if (Analysis.CAPEplus == 0) return;
     platform::SetProgramPointer(platform::kBusyPointer);
@@ -298,16 +298,16 @@ void cmdCAPE_Click() {
     const int16_t liftWas = Display.LiftOn;
     Trace(1, Layout.DiagTop);
     Display.LiftOn = liftWas;
-    LogCheck("ToolSKewT/cmdCAPE:600   L = " + TopText());
+    LogCheck("ToolSKewT/cmdCAPE:600   L =" + TopText());
     Words.MSG = "CAPE";
     PlotSounding(0, 0, "NO", 1, 0);
     Words.MSG.clear();
-    LogCheck("ToolSKewT/cmdCAPE:700   L = " + TopText());
+    LogCheck("ToolSKewT/cmdCAPE:700   L =" + TopText());
     if (Tool.FormOn[1] == 1) SigLevels();
     platform::SetProgramPointer(platform::kDefaultPointer);
-    LogCheck("ToolSKewT/cmdCAPE:800   L = " + TopText());
+    LogCheck("ToolSKewT/cmdCAPE:800   L =" + TopText());
     ReplotHodo();
-    LogCheck("ToolSKewT/cmdCAPE:900   L = " + TopText());
+    LogCheck("ToolSKewT/cmdCAPE:900   L =" + TopText());
 }
 
 }  // namespace velt

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/Vb.h"
 #include "analysis/EngineState.h"
+#include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
@@ -766,6 +768,22 @@ TEST_F(ParcelLabelsTest, WithoutCapeTheOverlayIsOnDrawsNothingAndAsksOncePerSoun
         EXPECT_EQ(Display.CAPEon, 1);
         EXPECT_TRUE(prompts.asked().empty());
     }
+}
+
+TEST_F(ParcelLabelsTest, TheCapeClickWritesItsCheckpointsWhileTheLogIsOn) {
+    Log.LogFlag = -1;
+    Log.DriveLog = scratch.path() + "/";
+    cmdCAPE_Click();
+    Log.LogFlag = 0;
+    std::ifstream in(scratch.path() + "/veltlog.txt", std::ios::binary);
+    std::vector<std::string> cape;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("cmdCAPE") != std::string::npos) cape.push_back(line.substr(line.find("ToolSKewT")));
+    std::vector<std::string> expected;
+    for (const char* n : {"500", "600", "700", "800", "900"})
+        expected.push_back(std::string("ToolSKewT/cmdCAPE:") + n + "   L = 100\r");
+    EXPECT_EQ(cape, expected);
+    Log = {};
 }
 
 }  // namespace
