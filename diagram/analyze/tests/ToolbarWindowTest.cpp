@@ -669,5 +669,37 @@ TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveOptionsAndTheLevelSwitchesTogg
     EXPECT_EQ(ToolForm("cmdFreeze").Width, Tool.ButtonWidthBase - 100);
 }
 
+// The CAPE button on the Norman sounding: the positive area between the parcel and the
+// environment turns light red, the Lift Parcel button is taken over, and both go at the next
+// click.
+TEST_F(ToolbarWindowTest, NormanCapeShadingComesAndGoesWithItsButton) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    ASSERT_NE(Draw.MainWindowSurface, nullptr);
+    ASSERT_GT(Analysis.CAPEplus, 0);
+    const platform::Surface& s = *Draw.MainWindowSurface;
+    const long red = ResolveColor(12);
+    // Halfway between the environment and the parcel at p, on the trace's log-pressure scale.
+    const auto inside = [&](long p) {
+        const double x = (TempSkew(Analysis.EnvTmb(p), p) + TempSkew(Analysis.ParcelTmb(p), p)) / 2;
+        return s.Point(x / Screen.ws, Skew(p, "nullStable"));
+    };
+    ASSERT_GT(Analysis.ParcelTmb(400), Analysis.EnvTmb(400) + 2);
+    EXPECT_NE(inside(400), red);
+    Button("cmdCAPE")->click();
+    EXPECT_EQ(Display.CAPEon, 1);
+    EXPECT_FALSE(Button("cmdLift")->isEnabled());
+    for (long p : {600L, 500L, 400L, 300L}) EXPECT_EQ(inside(p), red) << p;
+    Button("cmdCAPE")->click();
+    EXPECT_EQ(Display.CAPEon, 0);
+    EXPECT_TRUE(Button("cmdLift")->isEnabled());
+    for (long p : {600L, 500L, 400L, 300L}) EXPECT_NE(inside(p), red) << p;
+}
+
 }  // namespace
 }  // namespace velt
