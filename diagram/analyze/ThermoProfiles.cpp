@@ -104,7 +104,7 @@ struct CurveKind {
     int code;
     const char* button;
     int32_t colour;  // RGB
-    // The temperature of level i in deg C; false leaves the segment ending at i out.
+    // Whether the segment from level i to i + 1 is left out; the temperature of level i, deg C.
     bool (*skip)(long i);
     double (*temperature)(long i);
 };
@@ -153,31 +153,21 @@ void cmdOzone_Click() {
 
 void cmdVirtual_Click() {
     LogCheck("ToolSkewT/cmdVirtual:100   L = " + TopText());
-    static const CurveKind c{11, "cmdVirtual", 0, DewMissing,
-                             [](long i) { return static_cast<double>(Analysis.VirtTemp(i)) - 273.15; }};
-    CurveKind now = c;
-    now.colour = Cfg.VirtualTempColor;
-    CurveClick(now);
+    CurveClick({11, "cmdVirtual", Cfg.VirtualTempColor, DewMissing,
+                [](long i) { return static_cast<double>(Analysis.VirtTemp(i)) - 273.15; }});
 }
 
 void cmdWetBulb_Click() {
-    static const CurveKind c{10, "cmdWetBulb", 0,
-                             [](long i) { return DewMissing(i) || Analysis.WetBulbT(i + 1) == kMissingDew; },
-                             [](long i) { return static_cast<double>(Analysis.WetBulbT(i)); }};
-    CurveKind now = c;
-    now.colour = Cfg.WetBulbColor;
-    CurveClick(now);
+    CurveClick({10, "cmdWetBulb", Cfg.WetBulbColor,
+                [](long i) { return DewMissing(i) || Analysis.WetBulbT(i + 1) == kMissingDew; },
+                [](long i) { return static_cast<double>(Analysis.WetBulbT(i)); }});
 }
 
 void cmdFrost_Click() {
     // Only a segment whose lower level is at or below freezing: the frost point is the
     // saturation point over ice, which means nothing above 0 deg C.
-    static const CurveKind c{25, "cmdFrost", 0,
-                             [](long i) { return DewMissing(i) || Snd.DPT(i) > 0; },
-                             [](long i) { return static_cast<double>(FrostMaker(Snd.DPT(i))); }};
-    CurveKind now = c;
-    now.colour = Cfg.FrostPointColor;
-    CurveClick(now);
+    CurveClick({25, "cmdFrost", Cfg.FrostPointColor, [](long i) { return DewMissing(i) || Snd.DPT(i) > 0; },
+                [](long i) { return static_cast<double>(FrostMaker(Snd.DPT(i))); }});
 }
 
 }  // namespace velt
