@@ -10,6 +10,7 @@
 #include "app/startup/WorkFiles.h"
 #include "automation/internet/InternetState.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
 #include "core/Monitors.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/ProgramPreferences.h"
@@ -51,6 +52,7 @@
 #include "output/export/AdvancedExport.h"
 #include "output/listings/LevelFinder.h"
 #include "platform/Forms.h"
+#include "platform/Prompts.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
@@ -217,6 +219,19 @@ void InstallDiagramLayers() {
     InstallDerivedLayers();
 }
 
+// The diagram options as the toolbar's right button reaches them until that window is part of
+// the program: a question, through the prompts, whether the options as they stand are to be
+// applied, which the opener then reads as the dialog's apply. The Options menu keeps its notice
+// meanwhile.
+void DiagramOptionsStub() {
+    const std::string text = "The diagram options (tab " + std::to_string(Tool.OptionsPage) +
+                             ") are kept as they are set now." + std::string(vb::CrLf2) +
+                             "Select YES to apply them to this sounding again.";
+    if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Question,
+                                          "Sounding Diagram Options ") == platform::answer::Yes)
+        FileCmd.ReplotNeeded = -1;
+}
+
 // The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
 // Custom View panel (which draws nothing until the Custom View is built).
 void InstallToolbarHosts() {
@@ -242,11 +257,18 @@ void InstallToolbarHosts() {
     ToolbarHosts.OptionWindow = [](const std::string& form) {
         FileCmd.ReplotNeeded = 0;
         const auto it = CommandWindows.Dialogs.find(form);
-        if (it == CommandWindows.Dialogs.end() || !it->second) {
+        if (form == "Diagram") {
+            if (CommandWindows.Diagram) {
+                CommandWindows.Diagram();
+            } else {
+                DiagramOptionsStub();
+            }
+        } else if (it != CommandWindows.Dialogs.end() && it->second) {
+            it->second();
+        } else {
             NotInThisVersion(form);
             return false;
         }
-        it->second();
         const bool changed = FileCmd.ReplotNeeded == -1;
         FileCmd.ReplotNeeded = 0;
         return changed;
@@ -331,7 +353,10 @@ void InstallToolbarHosts() {
     };
     // The toolbar's procedures that the landed windows call.
     CompareWindows.RedrawAnalyses = RedrawAnalyses;
+    // The Lift command draws each compared parcel with the toolbar's parcel trace.
+    CompareWindows.Trace = Trace;
     ToolWindows.EraseBoxes = [] { EraseBoxes(0); };
+    ToolWindows.SigLevels = SigLevels;
     Readout.ShowToolbar = ShowToolbarAfterRelease;
     // The wide skew-T's "Analyze_Sounding": the toolbar modal over the cross-section window.
     XViewLinks.ToolSkewT = [] {

@@ -6,7 +6,7 @@
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
-#include "diagram/ParcelTrace.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -32,11 +32,11 @@ int SlotColour(std::size_t i, bool comparison) {
     }
 }
 
-void Trace() {
+void TraceParcel() {
     if (CompareWindows.Trace) {
         CompareWindows.Trace(1, Layout.DiagTop);
     } else {
-        ParcelLine();
+        Trace(1, Layout.DiagTop);
     }
 }
 
@@ -68,7 +68,7 @@ void LiftCommand() {
     for (std::size_t i = 1; i <= count && i < Comparing.CompareStore.size(); ++i) {
         RestoreParcelSlot(i);
         Cfg.ParcelColor = static_cast<int32_t>(platform::QBColor(SlotColour(i, comparison)));
-        Trace();
+        TraceParcel();
     }
     MainView.Menus.Hide("mnuLift");
     if (MainView.Apply) MainView.Apply();

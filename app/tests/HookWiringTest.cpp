@@ -15,6 +15,7 @@
 #include "diagram/DiagramLayers.h"
 #include "diagram/StabilityBar.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -68,6 +69,7 @@ const WiredSlot kWiredSlots[] = {
     VELT_SLOT(MainView.ResolutionFind),
     VELT_SLOT(CommandWindows.CheckStations),
     VELT_SLOT(CommandWindows.WorldMap),
+    VELT_SLOT(CompareWindows.Trace),
     VELT_SLOT(StabilityBarSettings.WindSpeedBar),
     VELT_SLOT(DiagramLayers.StabilityBar4),
     VELT_SLOT(DiagramLayers.ThermoData),
@@ -97,6 +99,7 @@ TEST_F(HookWiringTest, EverySlotTheProgramNeedsIsFilledByTheStartUp) {
     Alerts = {};
     MainView = {};
     CommandWindows = {};
+    CompareWindows = {};
     StabilityBarSettings = {};
     DiagramLayers = {};
     for (const WiredSlot& slot : kWiredSlots) ASSERT_FALSE(slot.installed()) << slot.name;

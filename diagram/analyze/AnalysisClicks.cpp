@@ -26,6 +26,10 @@ const std::map<int, Click>& Clicks() {
         {20, cmdWAVE_Click},       {23, cmdFront_Click},
         {5, cmdLLWS_Click},        {12, cmdWind_Click},    {13, cmdShear_Click},
         {8, cmdTrail_Click},       {16, cmdTrap_Click},
+        {15, cmdTheta_Click},      {14, cmdRH_Click},      {24, cmdOzone_Click},
+        {11, cmdVirtual_Click},    {10, cmdWetBulb_Click}, {25, cmdFrost_Click},
+        {28, cmdFreeze_Click},     {26, cmdFog_Click},
+        {1, cmdSigLvl_Click},      {2, cmdLift_Click},     {3, cmdCAPE_Click},
     };
     return table;
 }
@@ -50,12 +54,14 @@ void RunAnalysisClick(int code) {
 
 void AnalysisClick(const std::string& button) {
     const int code = CodeOf(button);
-    if (Clicks().count(code) || IsProfile(code)) {
-        RunAnalysisClick(code);
-        return;
-    }
+    // With the multiple-parcel option the left button opens the lifter, which draws each
+    // parcel through the Lift Parcel Click itself.
     if (code == 2 && Pgm.MultiLift != 0) {
         cmdLift_MultiLift();
+        return;
+    }
+    if (Clicks().count(code) || IsProfile(code)) {
+        RunAnalysisClick(code);
         return;
     }
     // The analyses of the later toolbar work answer a user's click with a notice.
@@ -92,6 +98,24 @@ void AnalysisMouseDown(const std::string& button, int mouseButton) {
         case 7: cmdCloud_RightClick(); break;
         case 26: cmdFog_RightClick(); break;
         case 28: cmdFreeze_RightClick(); break;
+        case 1:
+        case 2:
+        case 3: OpenProgramOptionsTab(2); break;
+        case 10:
+        case 11:
+        case 25: DiagramOptionsRightClick(); break;
+        case 15:
+            Words.MSG = "VELT E-Theta line graph";
+            NoOptionNotice();
+            break;
+        case 14:
+            Words.MSG = "VELT Relative Humidity line graph";
+            NoOptionNotice();
+            break;
+        case 24:
+            Words.MSG = "VELT Ozone line graph";
+            NoOptionNotice();
+            break;
         case 18:
             Words.MSG = "VELT Thermal";
             NoOptionNotice();

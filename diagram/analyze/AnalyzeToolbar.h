@@ -124,6 +124,14 @@ struct AnalyzeToolbarState {
     // ii: the Program Options tab a right click asks for (1 "Algorithm Options").
     int16_t OptionsTab = 0;
     int16_t OptionsChanged = 0, OptionsBusy = 0, SkipNextGotFocus = 0;
+    // The Program Options' " Color DCAPE && DCIN regions with CAPE && CIN": the CAPE shading
+    // colours the downdraft areas first (not kept in the preferences file).
+    int16_t DCAPEcolor = 0;
+    // The sounding the no-CAPE question was asked for last, and the one whose wind levels were
+    // reported as inconsistent last.
+    std::string CAPEPromptName, WindProblemName;
+    // The tab the diagram options open on from a right click (3: " Sounding  Data  ").
+    int16_t OptionsPage = 0;
 };
 // One definition (ToolbarLayout.cpp): every library that shows the toolbar shares it.
 extern AnalyzeToolbarState Tool;
@@ -335,6 +343,33 @@ void cmdCloud_RightClick();
 // The Lift button with the multiple-parcel option: the lifting options window, shown again once
 // after its close box ended a started layer or sounding lift.
 void cmdLift_MultiLift();
+// The thermodynamic profiles: theta-e (code 15), relative humidity (14) and ozone (24) as line
+// graphs across the Analyses box; the virtual-temperature (11), wet-bulb (10) and frost-point
+// (25) curves on the diagram. The freezing line (28) and the fog layers (26) are switches the
+// diagram build reads.
+void cmdTheta_Click();
+void cmdRH_Click();
+void cmdOzone_Click();
+void cmdVirtual_Click();
+void cmdWetBulb_Click();
+void cmdFrost_Click();
+void cmdFreeze_Click();
+void cmdFog_Click();
+// The lifted parcel on the host's diagram: mode 1 its line (and LiftOn 1), mode 2 the areas
+// between it and the environment by the sign of the buoyancy, with the hail-growth zone and,
+// while Tool.DCAPEcolor is on, the downdraft areas. The pen is given back on every way out.
+void Trace(int mode, double plotTop);
+// The area between the downdraft parcel and the environment ("fast" DCAPE mode only).
+void DowndraftShading();
+// The parcel labels (code 1), the Lift Parcel line (2) and the CAPE shading (3). SigLevels
+// draws the labels and the strongest wind; the CAPE overlay owns the Lift Parcel button.
+void SigLevels();
+void cmdSigLvl_Click();
+void cmdLift_Click();
+void cmdCAPE_Click();
+// The diagram options on their " Sounding  Data  " tab (the curve colours); the toolbar comes
+// back after them unless it stays hidden.
+void DiagramOptionsRightClick();
 
 // Texts the tests and the hosts compare with.
 inline constexpr const char* kToolbarCaption = "Analyze . . .";
@@ -342,5 +377,6 @@ inline constexpr const char* kToolbarForm = "ToolSkewT";
 inline constexpr const char* kNoHighCatTitle = "No High CAT analyzed";
 inline constexpr const char* kInversionQuestionTitle = "Change Inversion Threshold options ?";
 inline constexpr const char* kHighTurbCaption = "High Turbulence Data";
+inline constexpr const char* kCapeQuestionTitle = "Change CAPE configuration options ?";
 
 }  // namespace velt

@@ -126,4 +126,29 @@ void cmdMixing_Click() { LevelToggle("cmdMixing", 29, "Mixing Height", 62, 9); }
 
 void cmdTropo_Click() { LevelToggle("cmdTropo", 27, "Tropopause", 5, 5); }
 
+// The freezing line is drawn by the diagram build while FreezeOn is 1.
+void cmdFreeze_Click() { LevelToggle("cmdFreeze", 28, "Freezing Line", 9, 5); }
+
+// The fog layers are drawn by the diagram build while FogOn is 1; the swatch is a yellow box.
+void cmdFog_Click() {
+    if (Snd.PresLvl < 2) return;
+    Tool.A_s = "Fog Layer";
+    PickLabelFont();
+    if (Display.FogOn == 1 && ToolReplay.Replay == 0) {
+        Display.FogOn = 0;
+        RemoveData(26, "");
+        return;
+    }
+    SwitchOn(26, Display.FogOn);
+    ColorSet(59);
+    ToolControl& b = ToolForm("cmdFog");
+    b.Width = Tool.ButtonWidthBase - 300;
+    if (platform::Surface* s = ToolSurface()) {
+        const double x1 = b.Width + 30, x2 = Tool.ButtonWidthBase - 150;
+        s->Line(x1, b.Top + 50, x2, b.Top + b.Height - 60, ResolveColor(59), platform::Shape::FilledBox);
+        s->Line(x1, b.Top + 50, x2, b.Top + b.Height - 60, ResolveColor(1), platform::Shape::Box);
+    }
+    ApplyForm();
+}
+
 }  // namespace velt

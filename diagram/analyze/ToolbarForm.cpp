@@ -374,6 +374,14 @@ void cmdFreeze_RightClick() {
     Tool.RebuildOnActivate = 0;
 }
 
+void DiagramOptionsRightClick() {
+    Tool.OptionsPage = 3;
+    HideToolbar();
+    ToolbarHosts.OptionWindow("Diagram");
+    if (!On(Tool.ToolbarStaysHidden)) ShowToolbarAgain();
+    Tool.RebuildOnActivate = 0;
+}
+
 // Over the main window with entered layers the cloud layer table opens, the toolbar coming back
 // after it; otherwise the Program Options on their algorithm tab.
 void cmdCloud_RightClick() {

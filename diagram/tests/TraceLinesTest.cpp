@@ -10,7 +10,6 @@
 #include "analysis/EngineState.h"
 #include "core/Vb.h"
 #include "diagram/GreySounding.h"
-#include "diagram/ParcelTrace.h"
 #include "diagram/TraceLines.h"
 #include "diagram/Transforms.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -314,36 +313,6 @@ TEST_F(TraceLinesTest, ACopyOfOneLevelDrawsNothing) {
     PlotGreySounding(7);
     EXPECT_TRUE(test::CallsOf(screen, "Line").empty());
     EXPECT_TRUE(test::CallsOf(screen, "Circle").empty());
-}
-
-// ---- Parcel line -------------------------------------------------------------------------------
-
-TEST_F(TraceLinesTest, TheParcelLineRisesFromTheLiftedLevelInTheTraceColourAndNeedsACondensationLevel) {
-    LoadSample();
-    Cfg.ParcelColor = platform::RGB(10, 20, 30);
-    const long colour = Recorded(platform::RGB(10, 20, 30));
-    screen.clearCalls();
-    ParcelLine();
-    const auto lines = LinesIn(screen, colour);
-    ASSERT_GT(lines.size(), 20u);
-    const long k = static_cast<long>(Engine.LPLindex);
-    ASSERT_GE(k, 1);
-    const double start = vb::RoundEven(Snd.PRS(k));
-    EXPECT_NEAR(lines[0].x1, TempSkew(Snd.TMP(k), start), 0.01);
-    EXPECT_NEAR(lines[0].y1, Skew(start, "nullStable"), 0.01);
-    for (const auto& l : lines) {
-        EXPECT_GT(l.x2, Layout.DiagLeft);
-        EXPECT_GE(l.y2, Layout.DiagTop);
-    }
-    // The line climbs: its highest point lies well above the lifted level.
-    double top = lines[0].y1;
-    for (const auto& l : lines) top = std::min(top, l.y2);
-    EXPECT_LT(top, Skew(500, "nullStable"));
-
-    screen.clearCalls();
-    Analysis.LCLprs = 0;
-    ParcelLine();
-    EXPECT_TRUE(LinesIn(screen, colour).empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "analysis/LookupTables.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -723,6 +724,22 @@ TEST_F(LayerAnalyzerWindowTest, TooLittleDataIsRefused) {
     EXPECT_EQ(Cfg.DryAdiabats, dry);
     EXPECT_TRUE(MainView.Menus.at("mnuOpen").enabled);
     EXPECT_FALSE(Bar(w, 0)->isVisible());
+}
+
+// The analyzer's significant-levels button labels the parcel levels with the toolbar's labels,
+// once until the next reset.
+TEST_F(LayerAnalyzerWindowTest, TheSignificantLevelsButtonLabelsTheParcelLevels) {
+    SoundingWindow& w = OpenOun();
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    Tool.FormOn[1] = 0;
+    auto* b = w.findChild<QPushButton*>("SSCommand13");
+    ASSERT_NE(b, nullptr);
+    b->click();
+    EXPECT_EQ(Tool.FormOn[1], 1);
+    EXPECT_TRUE(prompts.asked().size() <= 1) << "no notice: only the open dialog";
+    w.RunCommand("mnuSounding");
+    Tool = {};
 }
 
 }  // namespace

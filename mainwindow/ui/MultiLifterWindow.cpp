@@ -28,7 +28,6 @@
 #include "diagram/DrawText.h"
 #include "diagram/Graph.h"
 #include "diagram/GreySounding.h"
-#include "diagram/ParcelTrace.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/StabilityBar.h"
 #include "diagram/WindProfile.h"
@@ -87,7 +86,7 @@ T* Named(T* w, const char* name) {
 void TraceParcel() {
     Display.LiftOn = 1;
     AppendAnalysis(2);
-    ParcelLine();
+    Trace(1, Layout.DiagTop);
 }
 
 }  // namespace

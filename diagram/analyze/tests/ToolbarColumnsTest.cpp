@@ -420,5 +420,36 @@ TEST_F(ToolbarColumnsTest, TheNormanAviationColumnsMatchTheirControlImage) {
     Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
 }
 
+// The Norman sounding with the CAPE shading and the significant levels, on the skew-T and on
+// the tephigram, held against their reviewed control images.
+TEST_F(ToolbarColumnsTest, TheNormanCapeAndSignificantLevelsMatchTheirControlImages) {
+    VELT_REQUIRE_SAMPLE(listing, "wyoming/OUN_2011052212.txt");
+    InstallHooks();
+    SetFonts();
+    auto image = std::make_unique<platform::ImageSurface>(966, 720);
+    Draw.DrawSurface = Draw.MainWindowSurface = image.get();
+    Screen.ws = Screen.WidthRatio = 1;
+    for (auto [type, name] : {std::pair{1, "toolbar-cape-norman"}, {2, "toolbar-cape-norman-tephigram"}}) {
+        SCOPED_TRACE(name);
+        Cfg = {};
+        Cfg.PlotHodo = 0;
+        Cfg.DiagramType = static_cast<int16_t>(type);
+        Display = {};
+        Tool.FormOn = {};
+        test::LoadWyomingListing(listing);
+        Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
+        Snd.VELTNAME = Paths.DataFileName = "OUN_2011052212.RAW";
+        VeltCalc(0);
+        ASSERT_NE(Words.MSG, "QC-ERROR");
+        ASSERT_GT(Analysis.CAPEplus, 0);
+        Graph("");
+        for (const char* button : {"cmdCAPE", "cmdSigLvl"}) AnalysisClick(button);
+        EXPECT_EQ(Display.CAPEon, 1);
+        EXPECT_EQ(Display.BosX, 2);
+        EXPECT_TRUE(test::MatchesControlImage(image->image(), name, 20));
+    }
+    Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
+}
+
 }  // namespace
 }  // namespace velt

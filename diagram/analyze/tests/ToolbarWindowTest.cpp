@@ -650,5 +650,134 @@ TEST_F(ToolbarWindowTest, TheNormanWindProfilesThroughTheSoundingramButtons) {
     Cfg = kept;
 }
 
+// The frost-point curve starts at the lowest level whose dew point is at or below freezing
+// (813.8 mb, -1.7 deg C): the segment from 846 mb, 3.8 deg C, is not drawn.
+TEST_F(ToolbarWindowTest, NormanFrostAndWetBulbCurvesComeAndGoWithTheirButtons) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    ASSERT_NE(Draw.MainWindowSurface, nullptr);
+    ASSERT_EQ(Cfg.DiagramType, 1);
+    const platform::Surface& s = *Draw.MainWindowSurface;
+    // Whether a row of the diagram (one device pixel tall) holds the colour.
+    const auto rowHas = [&](double y, long rgb) {
+        for (double x = Layout.DiagLeft; x <= Layout.DiagLeft + Layout.DiagWidth; x += 5)
+            if (s.Point(x / Screen.ws, y) == rgb) return true;
+        return false;
+    };
+    const long frost = Cfg.FrostPointColor, wet = Cfg.WetBulbColor;
+    ASSERT_EQ(frost, 52 + 168 * 256L + 237 * 65536L);
+    ASSERT_EQ(wet, 62 + 205 * 256L + 20 * 65536L);
+    const double top = Skew(Cfg.MBLimit, ""), y8138 = Skew(813.8, ""), y820 = Skew(820, "");
+
+    Button("cmdFrost")->click();
+    EXPECT_EQ(OnFlag(25), 1);
+    bool above = false, below = false;
+    for (double y = top + 15; y < y8138 - 15; y += 15) above = above || rowHas(y, frost);
+    for (double y = y820 + 15; y < Layout.DiagTop + Layout.DiagHeight; y += 15) below = below || rowHas(y, frost);
+    EXPECT_TRUE(above);
+    EXPECT_FALSE(below) << "the segment from 846 mb starts above freezing";
+    Button("cmdFrost")->click();
+    EXPECT_EQ(OnFlag(25), 0);
+    for (double y = top + 15; y < y8138 - 15; y += 15) ASSERT_FALSE(rowHas(y, frost)) << y;
+
+    Button("cmdWetBulb")->click();
+    EXPECT_EQ(Display.WetBulbOn, 1);
+    for (double mb : {900.0, 700.0, 500.0}) EXPECT_TRUE(rowHas(Skew(mb, ""), wet)) << mb;
+    Button("cmdWetBulb")->click();
+    EXPECT_EQ(Display.WetBulbOn, 0);
+    for (double mb : {900.0, 700.0, 500.0}) EXPECT_FALSE(rowHas(Skew(mb, ""), wet)) << mb;
+}
+
+// The right button of the curve buttons: the diagram options on their " Sounding  Data  " tab,
+// which stand in as a question until that window is part of the program; then the freezing-line
+// and fog switches, which the diagram build draws.
+TEST_F(ToolbarWindowTest, RightPressesOpenTheCurveOptionsAndTheLevelSwitchesToggle) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    const auto rightPress = [&](const char* name) {
+        if (!Button(name)) {
+            platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+            QApplication::processEvents();
+        }
+        QPushButton* b = Button(name);
+        ASSERT_NE(b, nullptr) << name;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(b, &press);
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* button;
+        const char* title;
+    };
+    for (const Case& c : {Case{"cmdFrost", "Sounding Diagram Options "}, Case{"cmdVirtual", "Sounding Diagram Options "},
+                          Case{"cmdWetBulb", "Sounding Diagram Options "}}) {
+        SCOPED_TRACE(c.button);
+        prompts.clear();
+        Tool.OptionsPage = 0;
+        prompts.answer(platform::answer::Yes);
+        rightPress(c.button);
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, c.title);
+        EXPECT_EQ(Tool.OptionsPage, 3);
+        EXPECT_EQ(Tool.RebuildOnActivate, 0);
+    }
+    // The freezing-line and fog switches are drawn by the diagram build.
+    if (!Button("cmdFreeze")) {
+        platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+        QApplication::processEvents();
+    }
+    ASSERT_NE(Button("cmdFreeze"), nullptr);
+    Button("cmdFreeze")->click();
+    EXPECT_EQ(Display.FreezeOn, 1);
+    Button("cmdFog")->click();
+    EXPECT_EQ(Display.FogOn, 1);
+    Button("cmdFreeze")->click();
+    EXPECT_EQ(Display.FreezeOn, 0);
+    EXPECT_EQ(ToolForm("cmdFreeze").Width, Tool.ButtonWidthBase - 100);
+}
+
+// The CAPE button on the Norman sounding: the positive area between the parcel and the
+// environment turns light red, the Lift Parcel button is taken over, and both go at the next
+// click.
+TEST_F(ToolbarWindowTest, NormanCapeShadingComesAndGoesWithItsButton) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenMain();
+    OpenFile(w, WyomingRaw(sample));
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    platform::FindMenuItem(&w, "mnuAnalyze")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(Toolbar(), nullptr);
+    ASSERT_NE(Draw.MainWindowSurface, nullptr);
+    ASSERT_GT(Analysis.CAPEplus, 0);
+    const platform::Surface& s = *Draw.MainWindowSurface;
+    const long red = ResolveColor(12);
+    // Halfway between the environment and the parcel at p, on the trace's log-pressure scale.
+    const auto inside = [&](long p) {
+        const double x = (TempSkew(Analysis.EnvTmb(p), p) + TempSkew(Analysis.ParcelTmb(p), p)) / 2;
+        return s.Point(x / Screen.ws, Skew(p, "nullStable"));
+    };
+    ASSERT_GT(Analysis.ParcelTmb(400), Analysis.EnvTmb(400) + 2);
+    EXPECT_NE(inside(400), red);
+    Button("cmdCAPE")->click();
+    EXPECT_EQ(Display.CAPEon, 1);
+    EXPECT_FALSE(Button("cmdLift")->isEnabled());
+    for (long p : {600L, 500L, 400L, 300L}) EXPECT_EQ(inside(p), red) << p;
+    Button("cmdCAPE")->click();
+    EXPECT_EQ(Display.CAPEon, 0);
+    EXPECT_TRUE(Button("cmdLift")->isEnabled());
+    for (long p : {600L, 500L, 400L, 300L}) EXPECT_NE(inside(p), red) << p;
+}
+
 }  // namespace
 }  // namespace velt
