@@ -189,7 +189,7 @@ void DownloadTimerProcessor() {
             Batch.DownloadSselection_s = Paths.DataFileName;
         }
         Batch.DataFileDate = FileDateTime(Paths.DataFileName);
-        Export.DownloadedSourceFile = Batch.DownloadSselection_s;
+        FileNames.DownloadedSourceFile = Batch.DownloadSselection_s;
         Index.NumVelts = 0;
         Snd.VELTNAME.clear();
         Words.ErrorFlag = 0;
