@@ -61,6 +61,7 @@
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/BatchImageSettings.h"
 #include "xsection/SectionWindowFlow.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
@@ -125,12 +126,13 @@ void InstallLoadHooks() {
     LidarLinks.TakeWindowSwitch = [] { return std::exchange(XWin.WindowSwitch, int16_t{0}) == -1; };
     // The lidar batch saves its pictures as the section batch does.
     SectionBatchImage = [] {
-        const BatchImageSettings b = GetBatchImage();
+        GetBatchImage(kTimeSectionBatch);
+        const BatchImageState& b = BatchImage;
         LidarBatchImage l;
-        l.Type = b.Type;
-        l.Folder = b.Folder;
-        if (!b.ManualName.empty()) l.Name = b.ManualName;
-        l.Upload = b.Upload;
+        l.Type = b.BatchImageType;
+        l.Folder = b.BatchImageFolder;
+        if (!b.BatchImageName.empty()) l.Name = b.BatchImageName;
+        l.Upload = b.BatchImageUpload != 0;
         return l;
     };
     InstallResearchDecoders();

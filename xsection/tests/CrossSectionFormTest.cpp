@@ -21,6 +21,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
+#include "xsection/BatchImageSettings.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionRecent.h"
@@ -378,8 +379,17 @@ TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPict
     platform::ScopedServices scopedServices(services);
     platform::QtImageFiles images;
     platform::ScopedImageFiles scopedImages(images);
-    Sys.BeepAfterBatch = -1;
-    Sys.ExitAfterBatch = -1;
+    // The batch's own beep, exit and naming, apart from the Batch & Timer choices.
+    BatchImage = {};
+    BatchImage.BatchImageType = "JPG";
+    BatchImage.BatchImageFolder = Paths.DrivePix;
+    BatchImage.BatchMode_s = "Automatic";
+    BatchImage.BatchBeep = -1;
+    BatchImage.BatchExit = -1;
+    SaveBatchImage(kTimeSectionBatch);
+    BatchImage = {};
+    Sys.BeepAfterBatch = 0;
+    Sys.ExitAfterBatch = 0;
     Window();
     std::vector<std::string> searched;
     XForm.MostRecentFile = [&](const std::string& folder, const std::string& pattern) {
@@ -401,10 +411,13 @@ TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPict
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(XWin.TimeSectionBatch, 0);
     EXPECT_EQ(Modes.BatchActive, 0);
+    EXPECT_EQ(Sys.BeepAfterBatch, 0);
+    EXPECT_EQ(Sys.ExitAfterBatch, 0);
     // The batch of this activation has run: the next activation does not run it again.
     XWin.TimeSectionBatch = -1;
     CrossSection_Activate();
     EXPECT_EQ(ended, 1);
+    BatchImage = {};
 }
 
 TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStartsOnlyWhenAsked) {
