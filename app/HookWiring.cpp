@@ -62,6 +62,7 @@
 #include "formats/LidarDisplay.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/SectionWindowFlow.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
@@ -323,10 +324,27 @@ void InstallExportUpload() {
     };
 }
 
+// The Time-Height Diagram Batch-Load Options window's FTP logon and export settings.
+void InstallBatchLoadWindows() {
+    BatchLoadWindows.FtpSettings = [](const std::string& kind) {
+        Net.FTPkind = kind;
+        platform::Forms::Show("FTPform", true);
+    };
+    BatchLoadWindows.ExportSettings = [] {
+        // The time-height batch keeps export settings of its own.
+        xport::XW.ExportFileInfix = "X";
+        struct Restore {
+            ~Restore() { xport::XW.ExportFileInfix.clear(); }
+        } restore;
+        platform::Forms::Show("ExportList", true);
+    };
+}
+
 }  // namespace
 
 void InstallHooks() {
     InstallExportUpload();
+    InstallBatchLoadWindows();
     InstallSoundingCoreHooks();
     InstallLoadHooks();
     InstallAnalysisHooks();
