@@ -338,6 +338,12 @@ void InstallBatchLoadWindows() {
         } restore;
         platform::Forms::Show("ExportList", true);
     };
+    BatchLoadWindows.UploadImage = [](const std::string& path) {
+        Net.FTPkind = "BatchXXimage";
+        Net.ModeMSG = "Upload";
+        Net.F_s = path;
+        platform::Forms::Show("FTPing", true);
+    };
 }
 
 }  // namespace

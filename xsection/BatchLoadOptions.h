@@ -16,6 +16,8 @@ struct BatchLoadLinks {
     std::function<void(const std::string& kind)> FtpSettings;
     // The advanced export window, modal.
     std::function<void()> ExportSettings;
+    // A time-section batch picture sent with the logon settings of "BatchXXimage".
+    std::function<void(const std::string& path)> UploadImage;
 };
 inline BatchLoadLinks BatchLoadWindows;
 

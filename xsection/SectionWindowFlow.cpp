@@ -15,6 +15,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -36,6 +37,7 @@
 #include "sounding/OutputFileNames.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/CreateSection.h"
 #include "xsection/CrxFile.h"
 #include "xsection/DatasetExport.h"
@@ -147,6 +149,8 @@ void Step(F&& f) {
         throw;
     } catch (const ProgramHalt&) {
         throw;
+    } catch (const HookMissing&) {
+        throw;
     } catch (const std::exception& e) {
         LogCheck(std::string("CrossSection:Form_Activate: a batch step failed: ") + e.what());
     }
@@ -241,6 +245,10 @@ void RunTimeSectionBatch() {
             if (XForm.SaveImage && XForm.SaveImage(path)) {
                 Words.MSG = stem + "." + image.BatchImageType;
                 Paths.DriveFileName = path;
+                if (image.BatchImageUpload) {
+                    if (!BatchLoadWindows.UploadImage) throw HookMissing("BatchLoadWindows.UploadImage");
+                    BatchLoadWindows.UploadImage(path);
+                }
             }
             Modes.DownloadMode = quiet;
         });

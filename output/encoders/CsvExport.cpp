@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/DiagnosticLog.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -43,12 +44,14 @@ std::string BatchExportPath(const std::string& folder, const std::string& name) 
 
 void ExportAndEncodeCSV(const std::string& folder) {
     WHATSUB("ExportAndEncodeCSV");
+    LogCheck("Sounding/ExportAndEncodeCSV:100");
     std::string target = folder.empty() ? Sys.CSVEncodeFolder : folder;
     if (!Modes.TimerMode && !Modes.MergeMode && !std::filesystem::is_directory(target)) {
         platform::CurrentPrompts().MsgBox("Path = " + target, st::Information, "Encoded file path does not exist");
         return;
     }
     if (!target.empty() && target.back() != '/') target += '/';
+    LogCheck("Sounding/ExportAndEncodeCSV:111  CSV_FN = " + Sys.CSVFileMask_s);
     const std::string name = DTGandICAOcreator(Sys.CSVFileMask_s);
     if (Modes.MergeMode) Snd.VELTINFO = name;
     Encoders.CSVPending = -1;

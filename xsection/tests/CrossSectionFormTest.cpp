@@ -22,6 +22,7 @@
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 #include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionRecent.h"
@@ -386,7 +387,10 @@ TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPict
     BatchImage.BatchMode_s = "Automatic";
     BatchImage.BatchBeep = -1;
     BatchImage.BatchExit = -1;
+    BatchImage.BatchImageUpload = -1;
     SaveBatchImage(kTimeSectionBatch);
+    std::vector<std::string> uploaded;
+    BatchLoadWindows.UploadImage = [&](const std::string& path) { uploaded.push_back(path); };
     BatchImage = {};
     Sys.BeepAfterBatch = 0;
     Sys.ExitAfterBatch = 0;
@@ -407,6 +411,7 @@ TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPict
     EXPECT_GE(drawn, 1);
     ASSERT_TRUE(fs::exists(Paths.DrivePix + "VELT_TimeSection_sec1.JPG"));
     EXPECT_EQ(ReadAll(Paths.DrivePix + "VELT_TimeSection_sec1.JPG").substr(0, 3), std::string("\xFF\xD8\xFF"));
+    EXPECT_EQ(uploaded, std::vector<std::string>{Paths.DrivePix + "VELT_TimeSection_sec1.JPG"});
     EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "complete.wav"});
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(XWin.TimeSectionBatch, 0);
@@ -418,6 +423,7 @@ TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPict
     CrossSection_Activate();
     EXPECT_EQ(ended, 1);
     BatchImage = {};
+    BatchLoadWindows = {};
 }
 
 TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStartsOnlyWhenAsked) {
