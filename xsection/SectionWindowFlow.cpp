@@ -236,7 +236,8 @@ void RunTimeSectionBatch() {
             Modes.DownloadMode = -1;
             const std::string stem = BatchImageStem(image.BatchMode_s, image.BatchImageName, image.ImageTokens);
             if (XView.SectionPanels > 1) Words.MSG = "hide";
-            std::string folder = image.BatchImageFolder;
+            // No folder chosen yet: the pictures folder.
+            std::string folder = image.BatchImageFolder.empty() ? Paths.DrivePix : image.BatchImageFolder;
             if (!folder.empty() && folder.back() != '/') folder += '/';
             const std::string path = folder + stem + "." + image.BatchImageType;
             // A pictures folder that is not there yet is made: the run's picture is its result.
