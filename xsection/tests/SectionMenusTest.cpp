@@ -585,6 +585,7 @@ TEST_F(SectionMenusTest, BatchLoadOptionsWithoutAnalysesOrImageAndTheKeys) {
     Sys.BeepAfterBatch = -1;
     Sys.BatchMode_s = "Manual/Tokens";
     Sys.BatchImageMask_s = "MINE_@Y";
+    Paths.DriveAllUsers = dir.path() + "/";  // the settings dump beside the others
     SaveSystem();
     const std::string system = test::ReadAll(dir.file("VELT0.SYS"));
     // Type "None": an empty name is not tested. Enter saves.
