@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <fstream>
@@ -642,6 +643,59 @@ TEST_F(SectionMenusTest, BatchLoadOptionsWithoutAnalysesOrImageAndTheKeys) {
     SaveSystem();
     EXPECT_EQ(test::ReadAll(dir.file("VELT0.SYS")), system);
     Sys = {};
+    BatchImage = {};
+}
+
+
+TEST_F(SectionMenusTest, BatchLoadOptionsCheckTheTokenNameAndChooseTheFolders) {
+    auto& w = WithDataset();
+    BatchImage = {};
+    std::string tokens, imageFolder, exportFolder;
+    bool exportOffAgain = true;
+    QTimer::singleShot(0, [&] {
+        CrossSectionBatchForm* f = BatchWindow();
+        ASSERT_NE(f, nullptr);
+        emit f->Combo2->textActivated("GIF");
+        f->Option6->click();
+        EXPECT_TRUE(f->SSCommand25->isVisibleTo(f)) << "the token help shows with the template";
+        // The template is taken up to its last "."; a character no file name holds is named
+        // when the box is left.
+        f->Text5->setText("A_@Y@M.gif");
+        emit f->Text5->textEdited("A_@Y@M.gif");
+        tokens = BatchImage.ImageTokens;
+        f->Text5->setText("A*@Y");
+        emit f->Text5->textEdited("A*@Y");
+        prompts.answer(platform::answer::OK);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f->Text5, &out);
+        // Folders: the chosen one; a cancelled choice keeps it.
+        prompts.answerFolder(dir.path() + "/pics//");
+        f->SSCommand9->click();
+        imageFolder = BatchImage.BatchImageFolder;
+        prompts.answerFolder(std::nullopt);
+        f->SSCommand9->click();
+        EXPECT_EQ(BatchImage.BatchImageFolder, imageFolder);
+        f->SScheck7->click();
+        prompts.answerFolder(dir.path() + "/exports/");
+        f->SSCommand6->click();
+        exportFolder = f->Text8->text().toStdString();
+        f->SScheck7->click();
+        exportOffAgain = !f->SSCommand6->isEnabled() && !f->Text8->isEnabled() && !f->SSCheck18->isEnabled() &&
+                         !f->SSCommand18->isEnabled() && !f->SSOption1->isEnabled() && !f->SSOption2->isEnabled();
+        f->Command4->click();
+    });
+    Entry(w, "mnuBatchLoad")->trigger();
+    EXPECT_EQ(tokens, "A_@Y@M");
+    ASSERT_FALSE(prompts.asked().empty());
+    bool named = false;
+    for (const auto& q : prompts.asked())
+        named = named || (q.title == "Bad character found" && q.text == "The  *  character can not be used in the filename.");
+    EXPECT_TRUE(named);
+    EXPECT_EQ(imageFolder, dir.path() + "/pics/");
+    EXPECT_EQ(exportFolder, dir.path() + "/exports/");
+    EXPECT_TRUE(exportOffAgain);
+    // Nothing was saved: closing read the file back.
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
     BatchImage = {};
 }
 
