@@ -64,6 +64,8 @@
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/SectionWindowFlow.h"
 #include "formats/NetCdfState.h"
 #include "mainwindow/DisplayCommands.h"
@@ -131,12 +133,13 @@ void InstallLoadHooks() {
     LidarLinks.TakeWindowSwitch = [] { return std::exchange(XWin.WindowSwitch, int16_t{0}) == -1; };
     // The lidar batch saves its pictures as the section batch does.
     SectionBatchImage = [] {
-        const BatchImageSettings b = GetBatchImage();
+        GetBatchImage(kTimeSectionBatch);
+        const BatchImageState& b = BatchImage;
         LidarBatchImage l;
-        l.Type = b.Type;
-        l.Folder = b.Folder;
-        if (!b.ManualName.empty()) l.Name = b.ManualName;
-        l.Upload = b.Upload;
+        l.Type = b.BatchImageType;
+        l.Folder = b.BatchImageFolder;
+        if (!b.BatchImageName.empty()) l.Name = b.BatchImageName;
+        l.Upload = b.BatchImageUpload != 0;
         return l;
     };
     InstallResearchDecoders();
@@ -383,10 +386,33 @@ void InstallExportUpload() {
     };
 }
 
+// The Time-Height Diagram Batch-Load Options window's FTP logon and export settings.
+void InstallBatchLoadWindows() {
+    BatchLoadWindows.FtpSettings = [](const std::string& kind) {
+        Net.FTPkind = kind;
+        platform::Forms::Show("FTPform", true);
+    };
+    BatchLoadWindows.ExportSettings = [] {
+        // The time-height batch keeps export settings of its own.
+        xport::XW.ExportFileInfix = "X";
+        struct Restore {
+            ~Restore() { xport::XW.ExportFileInfix.clear(); }
+        } restore;
+        platform::Forms::Show("ExportList", true);
+    };
+    BatchLoadWindows.UploadImage = [](const std::string& path) {
+        Net.FTPkind = "BatchXXimage";
+        Net.ModeMSG = "Upload";
+        Net.F_s = path;
+        platform::Forms::Show("FTPing", true);
+    };
+}
+
 }  // namespace
 
 void InstallHooks() {
     InstallExportUpload();
+    InstallBatchLoadWindows();
     InstallSoundingCoreHooks();
     InstallLoadHooks();
     InstallAnalysisHooks();

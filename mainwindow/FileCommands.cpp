@@ -49,6 +49,7 @@
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/OutputFileNames.h"
 #include "sounding/EncoderFlags.h"
 #include "sounding/ImageSave.h"
 #include "sounding/LoadState.h"
@@ -200,36 +201,6 @@ void SaveSourceText() {
     Paths.DataFileName = *chosen;
     Words.MSG.clear();
     MakeRecentFiles(*chosen);
-}
-
-// The sounding's date and time: the last 19 characters of SoundingDTG2 ("yyyy-mm-dd hh:nn:ss"
-// or "mm/dd/yyyy hh:nn:ss"), else the clock's UTC time.
-std::tm SoundingTime() {
-    std::tm t{};
-    const std::string& dtg = Snd.SoundingDTG2;
-    if (dtg.size() >= 19) {
-        const std::string s = dtg.substr(dtg.size() - 19);
-        int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
-        if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &se) == 6 ||
-            std::sscanf(s.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &mo, &d, &y, &h, &mi, &se) == 6) {
-            t.tm_year = y - 1900, t.tm_mon = mo - 1, t.tm_mday = d, t.tm_hour = h, t.tm_min = mi, t.tm_sec = se;
-            return t;
-        }
-    }
-    const std::time_t now = std::time(nullptr);
-    gmtime_r(&now, &t);
-    return t;
-}
-
-std::string Two(int v) {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-}
-
-void ReplaceAll(std::string& s, const std::string& token, const std::string& value) {
-    for (std::size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
-        s.replace(at, token.size(), value);
 }
 
 }  // namespace
@@ -599,7 +570,7 @@ std::string ProposedImageName() {
             name = Sys.BatchName_s;
             if (Sys.IncrementFileName) name += std::to_string(++FileCmd.BatchImageNumber);
         } else if (Sys.BatchMode_s == "Manual/Tokens") {
-            name = ImageNameFromMask(Sys.BatchImageMask_s);
+            name = DTGandICAOcreator(Sys.BatchImageMask_s);
         }
     }
     return name;
@@ -611,21 +582,6 @@ std::string FileNamePart(const std::string& text) {
         if (static_cast<unsigned char>(c) < 32 || c == 127 || c == '/' || c == '\\' || c == ':') c = '_';
     for (std::size_t at = out.find(".."); at != std::string::npos; at = out.find("..", at)) out.replace(at, 2, "__");
     return out;
-}
-
-std::string ImageNameFromMask(const std::string& mask) {
-    const std::tm t = SoundingTime();
-    std::string station = Snd.StationID.empty() ? Snd.WMO_s : Snd.StationID;
-    station = FileNamePart(vb::Trim(station));
-    std::string name = mask;
-    ReplaceAll(name, "@ICAO", station);
-    ReplaceAll(name, "@Y", std::to_string(t.tm_year + 1900));
-    ReplaceAll(name, "@M", Two(t.tm_mon + 1));
-    ReplaceAll(name, "@D", Two(t.tm_mday));
-    ReplaceAll(name, "@H", Two(t.tm_hour));
-    ReplaceAll(name, "@N", Two(t.tm_min));
-    ReplaceAll(name, "@S", Two(t.tm_sec));
-    return FileNamePart(name);
 }
 
 void SaveImageToFile() {

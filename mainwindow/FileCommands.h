@@ -149,9 +149,6 @@ void CopyImageToClipboard();  // mnuCopy
 void PrintSourceData();       // mnuPrintDataFile
 // The name Save Image to File proposes for the current sounding.
 std::string ProposedImageName();
-// The timer's image-name template with its tokens filled from the sounding: @Y (four-digit year), @M, @D, @H, @N, @S and
-// @ICAO; each part taken from data is reduced to file-name characters.
-std::string ImageNameFromMask(const std::string& mask);
 // Text from data made fit for a file name: control characters, "/", "\" and ".." become "_".
 std::string FileNamePart(const std::string& text);
 

@@ -312,8 +312,9 @@ void UnattendedChoice() {
     }
     long w = option == "First" ? 1 : Index.NumVelts;
     if ((Snd.DataForm_s == form::Coded && Sys.WMOnumOption == -1) || Index.BatchWMO > 0) {
-        if (Index.BatchWMO > 0) Sys.DownloadWMO = Index.BatchWMO;
-        const std::string key = vb::Format(static_cast<long>(Sys.DownloadWMO), "00000");
+        // A batch line's station group chooses for this run only: the stored station stays.
+        const long wmo = Index.BatchWMO > 0 ? Index.BatchWMO : Sys.DownloadWMO;
+        const std::string key = vb::Format(wmo, "00000");
         long found = 0;
         for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
             if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == key) found = i;

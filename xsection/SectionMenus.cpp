@@ -108,14 +108,21 @@ void WriteBatchAuto() {
             return 0;
         }
     };
-    for (int p = 0; p < 4; ++p) {
-        const vb::Array<std::string>& b = XMenuWords.BatchPanels;
-        w.writeWhole(number(b(p * 5 + 1)))
-            .writeBool(number(b(p * 5 + 2)) != 0)
-            .writeWhole(number(b(p * 5 + 3)))
-            .writeText(b(p * 5 + 4))
-            .writeText(b(p * 5 + 5))
-            .endLine();
+    // The 50 entries of the batch panel list, one a line: per panel a number, a switch, a
+    // number and two texts; entries 21 to 50 are empty lines.
+    const vb::Array<std::string>& b = XMenuWords.BatchPanels;
+    for (int k = 1; k <= 50; ++k) {
+        if (k > 20) {
+            w.writeEmpty().endLine();
+            continue;
+        }
+        switch ((k - 1) % 5) {
+            case 0:
+            case 2: w.writeWhole(number(b(k))); break;
+            case 1: w.writeBool(number(b(k)) != 0); break;
+            default: w.writeText(b(k)); break;
+        }
+        w.endLine();
     }
     w.save(Paths.DriveUser + "BatchXauto" + Paths.CFGnum_s + ".txt");
 }
@@ -188,12 +195,8 @@ void mnuBatchLoad_Click() {
         XMenuWords.BatchPanels(at + 4) = XWin.PanelName_s(p);
         XMenuWords.BatchPanels(at + 5) = XWin.MeteoName_s(p);
     }
-    Run(XMenu.CrossSectionBatch, [] {
-        const int a = platform::CurrentPrompts().MsgBox(
-            "Keep the analyses and the panels now chosen for the cross-section batch runs?",
-            platform::style::YesNo + platform::style::Question, "Batch-Load Configuration Options");
-        if (a == platform::answer::Yes) WriteBatchAuto();
-    });
+    if (!XMenu.CrossSectionBatch) throw HookMissing("XMenu.CrossSectionBatch");
+    XMenu.CrossSectionBatch();
 }
 
 void mnuPrint_Click() {

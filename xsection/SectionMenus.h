@@ -63,7 +63,7 @@ std::string SectionImageName(const std::string& dataSet);
 // The wave files of the program folder played to their end.
 void PlayProgramSound(const std::string& wav);
 // The batch-load file (BatchXauto<cfg>.txt in the user folder) written from the active
-// analyses and BatchPanels.
+// analyses and BatchPanels: the count, the codes, then the 50 panel-list entries, one a line.
 void WriteBatchAuto();
 
 // The section form's menu items. They live in the form's namespace because the main window

@@ -15,6 +15,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -31,7 +32,12 @@
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/OutputFileNames.h"
 #include "sounding/SoundingIndex.h"
+#include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/CreateSection.h"
 #include "xsection/CrxFile.h"
 #include "xsection/DatasetExport.h"
@@ -44,6 +50,8 @@
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
+#include "xsection/SectionTitles.h"
+#include "xsection/SectionLayers.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionPanels.h"
@@ -109,40 +117,27 @@ void ReadActiveList(vb::ItemReader& r) {
 
 }  // namespace
 
-BatchImageSettings GetBatchImage() {
-    BatchImageSettings b;
-    b.Folder = Paths.DrivePix;
-    return b;
-}
-
 namespace {
 
-// The token mask expanded with a date: @Y year, @M month, @D day, @H hour, @N minute.
-std::string ExpandTokens(const std::string& mask, const vb::Date& when) {
-    const std::string stamp = vb::FormatDate(when, "yyyymmddhhnn");
-    std::string out;
-    for (std::size_t i = 0; i < mask.size(); ++i) {
-        if (mask[i] == '@' && i + 1 < mask.size()) {
-            const char t = static_cast<char>(std::toupper(static_cast<unsigned char>(mask[i + 1])));
-            const char* part = nullptr;
-            std::size_t at = 0, len = 0;
-            switch (t) {
-                case 'Y': at = 0, len = 4, part = "Y"; break;
-                case 'M': at = 4, len = 2, part = "M"; break;
-                case 'D': at = 6, len = 2, part = "D"; break;
-                case 'H': at = 8, len = 2, part = "H"; break;
-                case 'N': at = 10, len = 2, part = "N"; break;
-                default: break;
-            }
-            if (part) {
-                out += stamp.substr(at, len);
-                ++i;
-                continue;
-            }
-        }
-        out += mask[i];
+// The token template over the computer's date and time, through the one name builder: the
+// section's batch picture is named for the moment it is made, not for a sounding of it.
+std::string TokensNow(const std::string& mask) {
+    const CurrentSounding kept = Snd;
+    const std::string keptText = Load.DecodedDTG_s;
+    Snd.SndYear = Snd.SndMonth = Snd.SndDay = Snd.SndHour = Snd.SndMinute = -1;
+    Snd.SoundingDTG2 = "DTG: " + vb::FormatDate(FileNames.Clock(), "yyyy-mm-dd hh:nn:ss");
+    Load.DecodedDTG_s.clear();
+    std::string name;
+    try {
+        name = DTGandICAOcreator(mask);
+    } catch (...) {
+        Snd = kept;
+        Load.DecodedDTG_s = keptText;
+        throw;
     }
-    return out;
+    Snd = kept;
+    Load.DecodedDTG_s = keptText;
+    return name;
 }
 
 // The batch steps after the section is built; any run-time error of a step ends only that step.
@@ -153,6 +148,8 @@ void Step(F&& f) {
     } catch (const platform::UnexpectedPrompt&) {
         throw;
     } catch (const ProgramHalt&) {
+        throw;
+    } catch (const HookMissing&) {
         throw;
     } catch (const std::exception& e) {
         LogCheck(std::string("CrossSection:Form_Activate: a batch step failed: ") + e.what());
@@ -213,38 +210,54 @@ void RunTimeSectionBatch() {
     LogCheck("CrossSection:Form_Activate:300");
     Step(ReadBatchAuto);
     LogCheck("CrossSection:Form_Activate:400");
-    const BatchImageSettings image = GetBatchImage();
+    Step([] { GetBatchImage(kTimeSectionBatch); });
+    const BatchImageState image = BatchImage;
     Step([] {
-        if (XView.SectionPanels > 1) ColorPanels();
-        else if (SectionAnalyses.BosXC > 0) BossXPlot();
+        if (XView.SectionPanels > 1) {
+            ColorPanels();
+        } else if (SectionAnalyses.BosXC > 0) {
+            BossXPlot();
+            if (XValues.PrintSourceData && !XValues.PrintSourceParam.empty()) {
+                Words.MSG = XValues.PrintSourceParam;
+                PrintCrossData();
+                Words.MSG.clear();
+            }
+        }
     });
-    Step([&] {
+    Step([] {
         XWin.TitleText_s = Words.DataSet_s;
-        Words.MSG = image.Titles ? "" : "NoTitle";
+        Words.MSG = XTitles.BatchTitle ? "" : "NoTitle";
         Titles();
         Words.MSG.clear();
     });
-    if (image.Type != "None") {
+    if (image.BatchImageType != "None") {
         Step([&] {
             const int16_t quiet = Modes.DownloadMode;
             Modes.DownloadMode = -1;
-            const std::string stem = BatchImageStem(image.Naming, image.ManualName, image.Tokens);
+            const std::string stem = BatchImageStem(image.BatchMode_s, image.BatchImageName, image.ImageTokens);
             if (XView.SectionPanels > 1) Words.MSG = "hide";
-            const std::string path = image.Folder + stem + "." + image.Type;
+            // No folder chosen yet: the pictures folder.
+            std::string folder = image.BatchImageFolder.empty() ? Paths.DrivePix : image.BatchImageFolder;
+            if (!folder.empty() && folder.back() != '/') folder += '/';
+            const std::string path = folder + stem + "." + image.BatchImageType;
             // A pictures folder that is not there yet is made: the run's picture is its result.
             std::error_code ec;
-            if (!image.Folder.empty()) std::filesystem::create_directories(image.Folder, ec);
+            if (!folder.empty()) std::filesystem::create_directories(folder, ec);
             if (XForm.SaveImage && XForm.SaveImage(path)) {
-                Words.MSG = stem + "." + image.Type;
+                Words.MSG = stem + "." + image.BatchImageType;
                 Paths.DriveFileName = path;
+                if (image.BatchImageUpload) {
+                    if (!BatchLoadWindows.UploadImage) throw HookMissing("BatchLoadWindows.UploadImage");
+                    BatchLoadWindows.UploadImage(path);
+                }
             }
             Modes.DownloadMode = quiet;
         });
     }
     Modes.BatchActive = 0;
     XWin.TimeSectionBatch = 0;
-    if (Sys.BeepAfterBatch) Step([] { platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true); });
-    if (Sys.ExitAfterBatch && XForm.EndProgram) XForm.EndProgram();
+    if (image.BatchBeep) Step([] { platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true); });
+    if (image.BatchExit && XForm.EndProgram) XForm.EndProgram();
 }
 
 void SplitChosen(const std::string& path, std::string& folder, std::string& name) {
@@ -424,7 +437,7 @@ bool CrossSection_Unload() {
 
 std::string BatchImageStem(const std::string& naming, const std::string& manualName, const std::string& tokens) {
     if (naming == "Manual") return manualName;
-    if (naming == "Manual/Tokens") return ExpandTokens(tokens, vb::Now());
+    if (naming == "Manual/Tokens") return TokensNow(tokens);
     const std::string& name = Words.DataSet_s;
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);

@@ -59,20 +59,6 @@ void CrossSection_QueryUnload();
 // Unload: true when this was the last top-level window (the program then ends).
 bool CrossSection_Unload();
 
-// The settings of the batch picture (the least the live-section options give): a JPG in the
-// pictures folder named after the dataset, titles on, no printed values, no upload, no export.
-// The lidar display's batch shares them.
-struct BatchImageSettings {
-    std::string Type = "JPG";
-    std::string Folder;
-    std::string Naming = "Automatic";
-    std::string ManualName;
-    std::string Tokens = "VELT_@Y@M@D_@H@N";
-    bool Titles = true;
-    bool Upload = false;
-};
-BatchImageSettings GetBatchImage();
-
 // The batch of one activation: the file found, the section built, the picture saved. The
 // picture's file stem by the batch naming ("Manual", "Automatic", "Manual/Tokens").
 std::string BatchImageStem(const std::string& naming, const std::string& manualName, const std::string& tokens);

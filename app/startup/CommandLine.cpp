@@ -128,6 +128,7 @@ std::string CommandLineText(const std::vector<std::string>& arguments) {
 }
 
 void ParseCommandLine() {
+    BatchLineLog = false;
     std::string& cmd = Start.CommandLine;
     cmd = vb::Trim(cmd);
     auto upper = [&] { return vb::UCase(cmd); };
@@ -185,8 +186,15 @@ void ParseCommandLine() {
     // 8. A data file to load.
     if (!cmd.empty() && !Start.SoundingramStart) TakePlainFile();
 
-    // 9. What is left is a batch command: the start window stays out of the way.
-    if (!cmd.empty()) Start.Minimised = true;
+    // 9. What is left is a batch command: the start window stays out of the way. Its log
+    // switch comes off, so the last keyword keeps its own suffix.
+    if (!cmd.empty()) {
+        Start.Minimised = true;
+        if (EndsWithLog(cmd) && vb::UCase(cmd) != kLogWord) {
+            cmd = vb::Trim(cmd.substr(0, cmd.size() - kLogWord.size()));
+            BatchLineLog = true;
+        }
+    }
 }
 
 std::vector<std::string> ReadFtpList(const std::string& path) {

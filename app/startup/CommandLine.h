@@ -12,7 +12,7 @@
 //   TIME-SECTION,[CONFIG<d>,]<file>[,<scan type>][/LOG]
 //   DOPPLER,<file>[/LOG]
 //   <an existing file>         load it into the main window
-//   anything else              a batch command for the main window
+//   anything else              a batch command for the main window ([/LOG] at its end)
 
 #include <functional>
 #include <string>
@@ -27,6 +27,8 @@ std::string CommandLineText(const std::vector<std::string>& arguments);
 // file to load). A command-line error is shown ("VELT Command line error") and ends the
 // program (ProgramHalt).
 void ParseCommandLine();
+// True after ParseCommandLine took a "/LOG" off the end of a batch command: the log runs for it.
+inline bool BatchLineLog = false;
 
 // The entries of an FTP list file between the items "startftp" and "endftp" (or the end of
 // the file), at most 5000. Error 53 when the file does not exist.

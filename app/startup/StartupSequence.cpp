@@ -257,7 +257,13 @@ StartOutcome RunStartup(StartHost& host) {
         Pgm.ScreenColor = 15;
         if (Start.CommandLine.empty()) host.ShowStartWindow();
         if (Start.Minimised) host.MinimiseStartWindow();
-        if (vb::UCase(Start.CommandLine) == "/LOG") StartCommandLineLog(!Start.LogSuffix);
+        if (vb::UCase(Start.CommandLine) == "/LOG") {
+            StartCommandLineLog(!Start.LogSuffix);
+        } else if (BatchLineLog) {
+            const std::string line = Start.CommandLine;
+            StartCommandLineLog(false);
+            Start.CommandLine = line;
+        }
 
         GetSys();
         if (Start.ConfigChoice) Paths.CFGnum_s = *Start.ConfigChoice;

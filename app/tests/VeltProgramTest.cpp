@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include <QImage>
 #include <QProcess>
 #include <algorithm>
 #include <QProcessEnvironment>
@@ -46,9 +47,10 @@ protected:
     std::string conf(const std::string& name = {}) const { return path("conf") + name; }
     std::string data(const std::string& name = {}) const { return path("data") + name; }
 
-    VeltRun Velt(const QStringList& arguments) {
+    VeltRun Velt(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& extra = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : extra) env.insert(name, value);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "VELT_STAY_OPEN"})
             env.remove(name);
         env.insert("HOME", QString::fromStdString(path("home")));
@@ -258,9 +260,13 @@ TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesI
     for (int p = 1; p <= 4; ++p) list += "0,#FALSE#,0,\"\",\"\"\r\n";
     fs::create_directories(user());
     std::ofstream(user("BatchXauto0.txt"), std::ios::binary) << list;
+    // The batch image settings: a JPG named after the dataset in the pictures folder.
+    const std::string pictures = path("home") + "Pictures/";
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures
+        << "\",\"Batch Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
     const VeltRun r = Velt({QString::fromStdString("TIME-SECTION," + data("sec*.txt"))});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    const std::string pictures = path("home") + "Pictures/";
     std::vector<std::string> jpegs;
     for (const auto& e : fs::directory_iterator(pictures)) jpegs.push_back(e.path().filename().string());
     ASSERT_EQ(jpegs, std::vector<std::string>{"VELT_TimeSection_sec1.JPG"}) << r.out << r.err;
@@ -280,15 +286,110 @@ TEST_F(VeltProgramTest, ATimeSectionCommandBuildsTheSectionOfTheNewestFileSavesI
     EXPECT_TRUE(Has(log, data("gone.txt")));
 }
 
+// The stored settings of a batch-line run, written as the program writes them.
+void StoreBatchSettings(const std::string& conf, const std::string& all, const std::string& wmo, const std::string& csv,
+                        bool csvOn) {
+    velt::Paths.DriveConfigs = conf;
+    velt::Paths.DriveAllUsers = all;
+    velt::Sys = {};
+    velt::Sys.ExitAfterBatch = -1;
+    velt::Sys.BeepAfterBatch = 0;
+    velt::Sys.WMOEncodeFolder = wmo;
+    velt::Sys.CSVEncodeFolder = csv;
+    velt::Sys.DownloadEncodeCSV_TF = csvOn ? -1 : 0;
+    velt::Sys.DownloadFileType_s = "JPG";
+    velt::CoreHooks.TakeHandOverFolder = [] { return std::string(); };
+    velt::SaveSystem();
+    velt::CoreHooks = {};
+    velt::Paths = {};
+    velt::Sys = {};
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (fs::is_directory(folder))
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(VeltProgramTest, ABatchLineEncodesTheChosenStationSavesItsDiagramAndEnds) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string wmo = data("wmo/"), csv = data("csv/"), pictures = path("home") + "Pictures/";
+    fs::create_directories(wmo);
+    fs::create_directories(csv);
+    const QString line = QString::fromStdString(gts + "(74004),ENCODE,SOUNDING/F");
+
+    // The coded TEMP file alone.
+    StoreBatchSettings(conf(), all(), wmo, csv, false);
+    const VeltRun plain = Velt({line});
+    EXPECT_EQ(plain.exitCode, 0) << plain.out << plain.err;
+    const std::vector<std::string> temps = FilesIn(wmo);
+    ASSERT_EQ(temps.size(), 1u) << plain.out << plain.err;
+    EXPECT_EQ(temps[0].rfind("WMO_", 0), 0u) << temps[0];
+    EXPECT_EQ(temps[0].substr(temps[0].size() - 4), ".TXT");
+    const std::string temp = velt::test::ReadAll(wmo + temps[0]);
+    EXPECT_TRUE(Has(temp, "TTAA")) << temp;
+    EXPECT_TRUE(Has(temp, "74004")) << temp;
+    const std::vector<std::string> images = FilesIn(pictures);
+    ASSERT_EQ(images.size(), 1u) << plain.out << plain.err;
+    EXPECT_FALSE(QImage(QString::fromStdString(pictures + images[0])).isNull()) << images[0];
+    EXPECT_TRUE(FilesIn(csv).empty());
+    fs::remove(wmo + temps[0]);
+
+    // With the stored CSV option on as well: the same coded TEMP file, and a CSV file of the
+    // whole sounding, as the run without ENCODE writes it, and the stored options unchanged.
+    StoreBatchSettings(conf(), all(), wmo, csv, true);
+    EXPECT_EQ(Velt({}).exitCode, 0) << "a plain start fills in the folders first";
+    const std::string stored = velt::test::ReadAll(conf("VELT0.SYS"));
+    // This run's exit-time leak check trips over a dynamic-TLS slot that a module loaded and
+    // unloaded during the run leaves behind (the sanitizer's tracer crashes, signal 11): the
+    // leak check stays off for this one run; the in-process batch tests keep it on.
+    const VeltRun both = Velt({line}, {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0"}});
+    EXPECT_EQ(both.exitCode, 0) << both.out << both.err;
+    ASSERT_EQ(FilesIn(wmo), temps) << both.out << both.err;
+    EXPECT_EQ(velt::test::ReadAll(wmo + temps[0]), temp);
+    const std::vector<std::string> csvs = FilesIn(csv);
+    ASSERT_EQ(csvs.size(), 1u) << both.out << both.err;
+    const std::string encodedCsv = velt::test::ReadAll(csv + csvs[0]);
+    EXPECT_EQ(velt::test::ReadAll(conf("VELT0.SYS")), stored) << "a batch line never changes the stored options";
+    fs::remove(csv + csvs[0]);
+    const VeltRun csvOnly = Velt({QString::fromStdString(gts + "(74004),SOUNDING")});
+    EXPECT_EQ(csvOnly.exitCode, 0) << csvOnly.out << csvOnly.err;
+    ASSERT_EQ(FilesIn(csv), csvs);
+    EXPECT_EQ(velt::test::ReadAll(csv + csvs[0]), encodedCsv) << "the CSV file is not thinned by the coded TEMP rules";
+}
+
+TEST_F(VeltProgramTest, AMalformedStationGroupEndsTheBatchLineWithoutABox) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string odd = data("Files (x86)/");
+    fs::create_directories(odd);
+    fs::copy_file(gts, odd + "gts.txt");
+    const std::string wmo = data("wmo/");
+    fs::create_directories(wmo);
+    StoreBatchSettings(conf(), all(), wmo, data(), false);
+    // The run ends by itself (Velt fails the test otherwise), having asked nobody.
+    const VeltRun r = Velt({QString::fromStdString(odd + "gts.txt(74004),ENCODE,SOUNDING/F"), "/LOG"});
+    EXPECT_TRUE(FilesIn(wmo).empty()) << r.out << r.err;
+    const std::string log = velt::test::ReadAll(prog("veltlog.txt"));
+    EXPECT_TRUE(Has(log, "Batch command error: Detected problem with a parenthetical WMO number.\r\n\r\nProblem text =  " +
+                             odd + "gts.txt"))
+        << log;
+}
+
 TEST_F(VeltProgramTest, ADopplerCommandSavesAPictureOfEachScanAndEnds) {
     const std::string lidar = std::string(VELT_SOURCE_DIR) + "/testdata/lidar/";
     fs::copy_file(lidar + "vad.hpl", data("VAD_46_20181031_001500.hpl"));
     fs::copy_file(lidar + "rhi.hpl", data("RHI_46_20181031_002000.hpl"));
+    // The lidar batch shares the section batch's image settings: JPG pictures.
+    const std::string pictures = path("home") + "Pictures/";
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"JPG\",\"" << pictures
+        << "\",\"Batch Image\",0\r\n0,0\r\n0,0,0,0,\"Last\",\"\"\r\n0,0,0,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
     const VeltRun r =
         Velt({QString::fromStdString("DOPPLER," + data("VAD_46_20181031_001500.hpl") + "," + data("RHI_46_20181031_002000.hpl"))});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(Has(r.out, "the VADRHI window")) << r.out;
-    const std::string pictures = path("home") + "Pictures/";
     std::vector<std::string> jpegs;
     for (const auto& e : fs::directory_iterator(pictures)) jpegs.push_back(e.path().filename().string());
     std::sort(jpegs.begin(), jpegs.end());

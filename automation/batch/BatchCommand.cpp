@@ -85,6 +85,7 @@ void BossProcessing() {
             }
         }
     }
+    Batch.SoundingListSaved = 0;
 }
 
 void CommandLineBatch() {

@@ -80,8 +80,9 @@ void ChooseSoundings(long& first, long& last) {
         if (Sys.MultipleSoundingsOption_s == "Last") first = last = n;
         const bool coded = Snd.DataForm_s == "CODED";
         if ((coded && Sys.WMOnumOption) || Index.BatchWMO > 0) {
-            if (Index.BatchWMO > 0) Sys.DownloadWMO = Index.BatchWMO;
-            const std::string wanted = vb::Format(static_cast<long>(Sys.DownloadWMO), "00000");
+            // A batch line's station group chooses for this run only: the stored station stays.
+            const long wmo = Index.BatchWMO > 0 ? Index.BatchWMO : Sys.DownloadWMO;
+            const std::string wanted = vb::Format(wmo, "00000");
             long found = 0;
             for (long i = 1; i <= Index.NumVelts && found == 0; ++i)
                 if (vb::Left(vb::LTrim(Index.SoundingList(i)), 5) == wanted) found = i;
@@ -189,7 +190,7 @@ void DownloadTimerProcessor() {
             Batch.DownloadSselection_s = Paths.DataFileName;
         }
         Batch.DataFileDate = FileDateTime(Paths.DataFileName);
-        Export.DownloadedSourceFile = Batch.DownloadSselection_s;
+        FileNames.DownloadedSourceFile = Batch.DownloadSselection_s;
         Index.NumVelts = 0;
         Snd.VELTNAME.clear();
         Words.ErrorFlag = 0;

@@ -60,6 +60,9 @@ struct BatchRunState {
     long SoundingsStepped = 0;
     long SoundingsSkipped = 0;  // of them, those that did not load or analyse: no outputs
     int16_t CompletionShown = 0;
+    // -1 while a saved sounding listing stands for the file being processed; a new batch line
+    // clears it, so its file is listed afresh.
+    int16_t SoundingListSaved = 0;
 };
 inline BatchRunState Batch;
 

@@ -9,6 +9,7 @@
 #include "analysis/WindLookups.h"
 #include "core/InputChecks.h"
 #include "core/ItemFile.h"
+#include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
@@ -352,12 +353,16 @@ GsdProblem HeaderProblem(const GsdBoxes& b, bool optionsMode) {
 
 void ExportAndEncodeGSD() {
     WHATSUB("ExportAndEncodeGSD");
+    LogCheck("Sounding/ExportAndEncodeGSD:100");
     std::string folder = Sys.GSDEncodeFolder;
-    if (!Modes.TimerMode && !std::filesystem::is_directory(folder)) {
+    // The timer runs and the merge utility write without the check: a failing write is then
+    // their command's error.
+    if (!Modes.TimerMode && !Modes.MergeMode && !std::filesystem::is_directory(folder)) {
         platform::CurrentPrompts().MsgBox("Path = " + folder, st::Information, "Encoded file path does not exist");
         return;
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    LogCheck("Sounding/ExportAndEncodeGSD:111  GSD_FN = " + Sys.GSDFileMask_s);
     const std::string name = DTGandICAOcreator(Sys.GSDFileMask_s);
     Words.MSG.clear();
     Encoders.GSDPending = -1;

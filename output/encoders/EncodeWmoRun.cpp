@@ -58,7 +58,7 @@ void ExportAndEncodeWMO() {
     if (!FiveCharacterNumber(Snd.WMO_s))
         Snd.WMO_s = FiveCharacterNumber(Sys.WMOEncodeNumber_s) ? Sys.WMOEncodeNumber_s : std::string("00000");
     const std::string name = DTGandICAOcreator(Sys.WMOFileMask_s);
-    const std::string dayHour = Export.DayHour;
+    const std::string dayHour = FileNames.DayHour;
     const SoundingTime launch = SoundingDateOrNow();  // the 31313 section's launch time
 
     // The filter thins the sounding to its coded levels, clears its date-time (and a coded

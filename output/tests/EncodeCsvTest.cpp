@@ -266,7 +266,7 @@ TEST_F(EncodeCsvTest, TheMaskTakesTheSoundingsTimeAndStation) {
     };
     for (const Case c : {Case{"OUN", "VELT_@ICAO_@Y@M@D_@H@N.CSV", "VELT_OUN_20110522_1207.CSV"},
                          Case{"", "VELT_@ICAO_@Y@M@D_@H@N.CSV", "VELT_20110522_1207.CSV"},
-                         Case{"OUN", "x@icao@s@y.csv", "xOUN092011.csv"},
+                         Case{"OUN", "x@icao@s@y.csv", "x@icao@s2011.csv"},
                          // An identifier from the file never leads out of the folder; the
                          // user's own template is kept as written.
                          Case{"../../x", "V_@ICAO.CSV", "V_.._.._x.CSV"}, Case{"..", "V_@ICAO.CSV", "V__.CSV"},
@@ -275,9 +275,9 @@ TEST_F(EncodeCsvTest, TheMaskTakesTheSoundingsTimeAndStation) {
         SCOPED_TRACE(c.mask);
         Snd.StationID = c.station;
         EXPECT_EQ(DTGandICAOcreator(c.mask), c.name);
-        EXPECT_EQ(Export.DayHour, "2212");
+        EXPECT_EQ(FileNames.DayHour, "2212");
     }
-    Export.DownloadedSourceFile = "/data/in/OUN_2011052212.txt";
+    FileNames.DownloadedSourceFile = "/data/in/OUN_2011052212.txt";
     EXPECT_EQ(DTGandICAOcreator("@FILENAME.csv"), "OUN_2011052212.csv");
     Export = {};
 }

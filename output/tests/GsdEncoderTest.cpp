@@ -384,6 +384,12 @@ TEST_F(GsdEncoderTest, TheBatchExportWritesTheCurrentSoundingUnderItsMask) {
     ExportAndEncodeGSD();
     EXPECT_EQ(prompts.asked().at(0).title, "Encoded file path does not exist");
     EXPECT_EQ(prompts.asked().at(0).text, "Path = " + dir.path() + "/gsd");
+    // The merge utility does not check: the failing write is its command's error.
+    prompts.clear();
+    Modes.MergeMode = -1;
+    EXPECT_THROW(ExportAndEncodeGSD(), vb::RuntimeError);
+    EXPECT_TRUE(prompts.asked().empty());
+    Modes.MergeMode = 0;
     std::filesystem::create_directories(dir.path() + "/gsd");
     // A timer run takes the stored replacement identifier.
     Modes.TimerMode = -1;

@@ -300,9 +300,8 @@ TEST_F(SoundingListingTest, TheBatchTakesTheStationItIsToldOf) {
         // The run goes on; what it could not find is kept for its log.
         EXPECT_EQ(Words.StoredError, c.notice ? "70273 could not be found...  The first sounding found will be processed."
                                               : "");
-        if (c.batchWMO > 0) {
-            EXPECT_EQ(Sys.DownloadWMO, c.batchWMO);
-        }
+        // A batch line's station chooses for this run only: the stored station stays.
+        EXPECT_EQ(Sys.DownloadWMO, c.downloadWMO);
     }
     EXPECT_TRUE(prompts.asked().empty());
 }

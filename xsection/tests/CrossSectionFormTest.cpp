@@ -21,6 +21,8 @@
 #include "sounding/FloodBars.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
+#include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionRecent.h"
@@ -378,8 +380,20 @@ TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPict
     platform::ScopedServices scopedServices(services);
     platform::QtImageFiles images;
     platform::ScopedImageFiles scopedImages(images);
-    Sys.BeepAfterBatch = -1;
-    Sys.ExitAfterBatch = -1;
+    // The batch's own beep, exit and naming, apart from the Batch & Timer choices.
+    BatchImage = {};
+    BatchImage.BatchImageType = "JPG";
+    BatchImage.BatchImageFolder = Paths.DrivePix;
+    BatchImage.BatchMode_s = "Automatic";
+    BatchImage.BatchBeep = -1;
+    BatchImage.BatchExit = -1;
+    BatchImage.BatchImageUpload = -1;
+    SaveBatchImage(kTimeSectionBatch);
+    std::vector<std::string> uploaded;
+    BatchLoadWindows.UploadImage = [&](const std::string& path) { uploaded.push_back(path); };
+    BatchImage = {};
+    Sys.BeepAfterBatch = 0;
+    Sys.ExitAfterBatch = 0;
     Window();
     std::vector<std::string> searched;
     XForm.MostRecentFile = [&](const std::string& folder, const std::string& pattern) {
@@ -397,14 +411,19 @@ TEST_F(CrossSectionFormTest, TheBatchBuildsTheSectionOfTheNewestFileSavesItsPict
     EXPECT_GE(drawn, 1);
     ASSERT_TRUE(fs::exists(Paths.DrivePix + "VELT_TimeSection_sec1.JPG"));
     EXPECT_EQ(ReadAll(Paths.DrivePix + "VELT_TimeSection_sec1.JPG").substr(0, 3), std::string("\xFF\xD8\xFF"));
+    EXPECT_EQ(uploaded, std::vector<std::string>{Paths.DrivePix + "VELT_TimeSection_sec1.JPG"});
     EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "complete.wav"});
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(XWin.TimeSectionBatch, 0);
     EXPECT_EQ(Modes.BatchActive, 0);
+    EXPECT_EQ(Sys.BeepAfterBatch, 0);
+    EXPECT_EQ(Sys.ExitAfterBatch, 0);
     // The batch of this activation has run: the next activation does not run it again.
     XWin.TimeSectionBatch = -1;
     CrossSection_Activate();
     EXPECT_EQ(ended, 1);
+    BatchImage = {};
+    BatchLoadWindows = {};
 }
 
 TEST_F(CrossSectionFormTest, TheStartOpensTheAutoLoadDatasetAndALiveSectionStartsOnlyWhenAsked) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTimer>
+#include <fstream>
 
 #include <filesystem>
 
@@ -35,6 +38,8 @@
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/SectionToolbar.h"
+#include "xsection/BatchImageSettings.h"
+#include "xsection/ui/CrossSectionBatchForm.h"
 #include "xsection/ui/DiagramXForm.h"
 #include "xsection/ui/ToolXSectionForm.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
@@ -260,8 +265,11 @@ TEST_F(SectionMenusTest, BatchLoadHandsThePanelsOverAndTheBatchReadsThemBack) {
     SectionAnalyses.BosXC = 2;
     SectionAnalyses.BosXCodes(1) = 2;
     SectionAnalyses.BosXCodes(2) = 9;
-    prompts.answer(platform::answer::Yes);
+    // The options window's Save writes the list it was handed.
+    const auto window = XMenu.CrossSectionBatch;
+    XMenu.CrossSectionBatch = [] { WriteBatchAuto(); };
     section::mnuBatchLoad_Click();
+    XMenu.CrossSectionBatch = window;
     EXPECT_EQ(XMenuWords.BatchPanels(6), "14");
     EXPECT_EQ(XMenuWords.BatchPanels(7), "-1");
     EXPECT_EQ(XMenuWords.BatchPanels(8), "3");
@@ -479,6 +487,221 @@ TEST_F(SectionMenusTest, ItemsNamedAsTheMainWindowsRunTheSectionsOwnProcedures) 
         EXPECT_EQ(MainMenuCommands.count(name), 1u) << name;
     EXPECT_EQ(MainMenuCommands.count("mnuLoad1"), 0u);
     MainMenuCommands = kept;
+}
+
+
+// ---- Time-Height Diagram Batch-Load Options ----------------------------------------------------
+
+void PressKey(QWidget* w, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : key == Qt::Key_Escape ? "\x1b" : "");
+    QApplication::sendEvent(w, &down);
+    QApplication::processEvents();
+}
+
+CrossSectionBatchForm* BatchWindow() {
+    return dynamic_cast<CrossSectionBatchForm*>(platform::Forms::Find(kBatchLoadWindowName));
+}
+
+std::vector<std::string> FileLines(const std::string& path) {
+    std::vector<std::string> out;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(SectionMenusTest, BatchLoadOptionsSaveTheFilesATimeSectionBatchReadsBack) {
+    auto& w = WithDataset();
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    BatchImage = {};
+    // Four panels; an analysis only in the fourth, none on the toolbar.
+    XView.SectionPanels = 4;
+    XWin.PanelCode(4) = 7;
+    XWin.PanelName_s(4) = "Relative Humidity";
+    SectionAnalyses = {};
+    Sys.BeepAfterBatch = 0;
+    std::string caption, note, yellow;
+    QTimer::singleShot(0, [&] {
+        CrossSectionBatchForm* f = BatchWindow();
+        ASSERT_NE(f, nullptr);
+        caption = f->windowTitle().toStdString();
+        note = f->Label1_2->text().toStdString();
+        yellow = f->Label1_1->palette().color(QPalette::Window).name().toStdString();
+        EXPECT_EQ(f->Combo2->currentText(), "None");
+        EXPECT_FALSE(f->Text6->isEnabled());
+        EXPECT_FALSE(f->SSCommand6->isEnabled()) << "no export: its folder cannot be chosen";
+        f->Combo2->setCurrentText("PNG");
+        emit f->Combo2->textActivated("PNG");
+        EXPECT_TRUE(f->Text6->isEnabled());
+        f->Option2->click();
+        f->Text5->setText("Mine");
+        emit f->Text5->textEdited("Mine");
+        f->SSCheck14->click();
+        f->SSCheck1->click();
+        f->SScheck7->click();
+        EXPECT_TRUE(f->SSCommand6->isEnabled());
+        f->SSOption1->click();
+        prompts.answer(platform::answer::OK);
+        f->Command1->click();
+        f->Command4->click();
+    });
+    Entry(w, "mnuBatchLoad")->trigger();
+    EXPECT_EQ(caption, " Time-Height Diagram Batch-Load Options");
+    EXPECT_EQ(note, "The currently active set of diagram analyses will be saved.");
+    EXPECT_EQ(yellow, "#ffffdc");
+    EXPECT_FALSE(platform::Forms::IsLoaded(kBatchLoadWindowName));
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().title, "Batch Load Settings Saved");
+    EXPECT_EQ(prompts.asked().back().text.find("Note:"), std::string::npos);
+    EXPECT_NE(prompts.asked().back().text.find("  -  Image capture options.\r  -  Data export options."), std::string::npos);
+    EXPECT_NE(std::find(services.requests.begin(), services.requests.end(),
+                        "PlaySound " + Paths.DriveP + "click_menu.wav"),
+              services.requests.end());
+    EXPECT_TRUE(fs::exists(dir.file("VELTauto0.XXX"))) << "the batch-mode view settings";
+    const std::vector<std::string> image = FileLines(dir.file("VELT0Batch.XXX"));
+    ASSERT_EQ(image.size(), 7u);
+    EXPECT_EQ(image[2], "\"PNG\",\"\",\"Mine\",0");
+    EXPECT_EQ(image[3], "-1,0");
+    EXPECT_EQ(image[4].substr(0, 15), "0,0,-1,0,\"All\",");
+    EXPECT_EQ(image[5], "0,0,-1,0,\"Manual\",\"VELT_@Y@M@D_@H@N\"");
+    const std::vector<std::string> list = FileLines(dir.file("BatchXauto0.txt"));
+    ASSERT_EQ(list.size(), 51u);
+    EXPECT_EQ(list[0], "0");
+    EXPECT_EQ(list[16], "7");
+    EXPECT_EQ(list[19], "\"Relative Humidity\"");
+    EXPECT_EQ(list[50], "");
+    // The Batch & Timer choice is not the batch's.
+    EXPECT_EQ(Sys.BeepAfterBatch, 0);
+    EXPECT_EQ(BatchImage.BatchBeep, -1) << "closing reads the saved file back";
+    BatchImage = {};
+}
+
+TEST_F(SectionMenusTest, BatchLoadOptionsWithoutAnalysesOrImageAndTheKeys) {
+    auto& w = WithDataset();
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    BatchImage = {};
+    XView.SectionPanels = 1;
+    SectionAnalyses = {};
+    Sys = {};
+    Sys.ExitAfterBatch = 0;
+    Sys.BeepAfterBatch = -1;
+    Sys.BatchMode_s = "Manual/Tokens";
+    Sys.BatchImageMask_s = "MINE_@Y";
+    Paths.DriveAllUsers = dir.path() + "/";  // the settings dump beside the others
+    SaveSystem();
+    const std::string system = test::ReadAll(dir.file("VELT0.SYS"));
+    // Type "None": an empty name is not tested. Enter saves.
+    QTimer::singleShot(0, [&] {
+        CrossSectionBatchForm* f = BatchWindow();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Label1_2->text(), "There are no diagram analyses options currently in affect.");
+        BatchImage.BatchImageName.clear();
+        prompts.answer(platform::answer::OK);
+        PressKey(f, Qt::Key_Return);
+        // Esc closes without saving what was changed after.
+        f->SSCheck13->click();
+        PressKey(f, Qt::Key_Escape);
+    });
+    Entry(w, "mnuBatchLoad")->trigger();
+    EXPECT_FALSE(platform::Forms::IsLoaded(kBatchLoadWindowName));
+    ASSERT_EQ(prompts.asked().back().title, "Batch Load Settings Saved");
+    const std::string& text = prompts.asked().back().text;
+    const std::string end = "apply diagram analyses prior to accessing this options panel.";
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    EXPECT_NE(text.find("\r\n\r\nNote: There are no diagram analyses active"), std::string::npos);
+    const std::vector<std::string> list = FileLines(dir.file("BatchXauto0.txt"));
+    ASSERT_EQ(list.size(), 51u);
+    EXPECT_EQ(list[0], "0");
+    EXPECT_EQ(list[1], "0") << "the first panel value follows the count directly";
+    EXPECT_EQ(FileLines(dir.file("VELT0Batch.XXX"))[3], "0,0") << "Esc did not save the exit switch";
+    EXPECT_EQ(BatchImage.BatchExit, 0);
+
+    // An image asks for a name that can stand in a file name.
+    const std::string saved = test::ReadAll(dir.file("VELT0Batch.XXX"));
+    QTimer::singleShot(0, [&] {
+        CrossSectionBatchForm* f = BatchWindow();
+        ASSERT_NE(f, nullptr);
+        emit f->Combo2->textActivated("JPG");
+        f->Option2->click();
+        f->Text5->setText("a.b");
+        emit f->Text5->textEdited("a.b");
+        f->Text5->setText("");
+        emit f->Text5->textEdited("");
+        prompts.answer(platform::answer::OK);
+        f->Command1->click();
+        f->Command4->click();
+    });
+    Entry(w, "mnuBatchLoad")->trigger();
+    EXPECT_EQ(prompts.asked().back().text, "Your image filename must be corrected.");
+    EXPECT_EQ(test::ReadAll(dir.file("VELT0Batch.XXX")), saved) << "nothing saved";
+
+    // Opening and closing the window leaves the Batch & Timer choices and their file as they were.
+    EXPECT_EQ(Sys.ExitAfterBatch, 0);
+    EXPECT_EQ(Sys.BeepAfterBatch, -1);
+    EXPECT_EQ(Sys.BatchMode_s, "Manual/Tokens");
+    EXPECT_EQ(Sys.BatchImageMask_s, "MINE_@Y");
+    SaveSystem();
+    EXPECT_EQ(test::ReadAll(dir.file("VELT0.SYS")), system);
+    Sys = {};
+    BatchImage = {};
+}
+
+
+TEST_F(SectionMenusTest, BatchLoadOptionsCheckTheTokenNameAndChooseTheFolders) {
+    auto& w = WithDataset();
+    BatchImage = {};
+    std::string tokens, imageFolder, exportFolder;
+    bool exportOffAgain = true;
+    QTimer::singleShot(0, [&] {
+        CrossSectionBatchForm* f = BatchWindow();
+        ASSERT_NE(f, nullptr);
+        emit f->Combo2->textActivated("GIF");
+        f->Option6->click();
+        EXPECT_TRUE(f->SSCommand25->isVisibleTo(f)) << "the token help shows with the template";
+        // The template is taken up to its last "."; a character no file name holds is named
+        // when the box is left.
+        f->Text5->setText("A_@Y@M.gif");
+        emit f->Text5->textEdited("A_@Y@M.gif");
+        tokens = BatchImage.ImageTokens;
+        f->Text5->setText("A*@Y");
+        emit f->Text5->textEdited("A*@Y");
+        prompts.answer(platform::answer::OK);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f->Text5, &out);
+        // Folders: the chosen one; a cancelled choice keeps it.
+        prompts.answerFolder(dir.path() + "/pics//");
+        f->SSCommand9->click();
+        imageFolder = BatchImage.BatchImageFolder;
+        prompts.answerFolder(std::nullopt);
+        f->SSCommand9->click();
+        EXPECT_EQ(BatchImage.BatchImageFolder, imageFolder);
+        f->SScheck7->click();
+        prompts.answerFolder(dir.path() + "/exports/");
+        f->SSCommand6->click();
+        exportFolder = f->Text8->text().toStdString();
+        f->SScheck7->click();
+        exportOffAgain = !f->SSCommand6->isEnabled() && !f->Text8->isEnabled() && !f->SSCheck18->isEnabled() &&
+                         !f->SSCommand18->isEnabled() && !f->SSOption1->isEnabled() && !f->SSOption2->isEnabled();
+        f->Command4->click();
+    });
+    Entry(w, "mnuBatchLoad")->trigger();
+    EXPECT_EQ(tokens, "A_@Y@M");
+    ASSERT_FALSE(prompts.asked().empty());
+    bool named = false;
+    for (const auto& q : prompts.asked())
+        named = named || (q.title == "Bad character found" && q.text == "The  *  character can not be used in the filename.");
+    EXPECT_TRUE(named);
+    EXPECT_EQ(imageFolder, dir.path() + "/pics/");
+    EXPECT_EQ(exportFolder, dir.path() + "/exports/");
+    EXPECT_TRUE(exportOffAgain);
+    // Nothing was saved: closing read the file back.
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
+    BatchImage = {};
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/Prompts.h"
+#include "core/settings/SystemConfig.h"
+#include "xsection/BatchImageSettings.h"
 #include "xsection/SectionIntervals.h"
+#include "xsection/SectionLayers.h"
+#include "xsection/SectionTitles.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
@@ -417,6 +421,145 @@ TEST_F(RecentSectionsTest, ALongerListShowsItsFirstFiveAndTheOptionOffTouchesNot
     GetRecentFilesx();
     EXPECT_FALSE(XRecent.Visible[0]);
     EXPECT_EQ(Entries().size(), 7u);
+}
+
+
+// ---- Batch image settings -------------------------------------------------------------------
+
+class BatchImageFileTest : public SectionFilesTest {
+protected:
+    void SetUp() override {
+        SectionFilesTest::SetUp();
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveD);
+        BatchImage = {};
+        XTitles = {};
+        XValues = {};
+    }
+    void TearDown() override {
+        BatchImage = {};
+        XTitles = {};
+        XValues = {};
+    }
+    std::vector<std::string> Written() const {
+        const std::vector<std::string> all = Lines(cfg("VELT0Batch.XXX"));
+        return all.size() > 2 ? std::vector<std::string>(all.begin() + 2, all.end()) : all;
+    }
+    const std::vector<std::string> defaults{"\"None\",\"\",\"Batch Image\",0", "0,0",
+                                            "0,0,0,0,\"Last\",\"" + dir.path() + "/data/\"",
+                                            "0,0,0,0,\"Manual\",\"VELT_@Y@M@D_@H@N\"", "\"\""};
+};
+
+TEST_F(BatchImageFileTest, AMissingOrCutFileGivesTheDefaultsAndIsWrittenNew) {
+    GetBatchImage(kTimeSectionBatch);
+    const std::vector<std::string> all = Lines(cfg("VELT0Batch.XXX"));
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(all[0], "\"This is a VELT system file -- Do Not Alter.\"");
+    EXPECT_EQ(all[1], "\"6946\"");
+    EXPECT_EQ(Written(), defaults);
+
+    // Every setting saved, read back; then the file cut after record 6.
+    BatchImage.BatchImageType = "PNG";
+    BatchImage.BatchImageFolder = dir.path() + "/pix/";
+    BatchImage.BatchImageUpload = -1;
+    BatchImage.BatchBeep = -1;
+    BatchImage.BatchExport = -1;
+    BatchImage.BatchExportWhich = "All";
+    BatchImage.BatchMode_s = "Manual/Tokens";
+    XTitles.BatchTitle = -1;
+    XValues.PrintSourceData = -1;
+    XValues.PrintSourceParam = "Temperature";
+    SaveBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(Written()[3], "0,0,-1,-1,\"Manual/Tokens\",\"VELT_@Y@M@D_@H@N\"");
+    BatchImage = {};
+    XTitles = {};
+    XValues = {};
+    XWin.TimeSectionBatch = -1;
+    GetBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(BatchImage.BatchImageType, "PNG");
+    EXPECT_EQ(BatchImage.BatchImageUpload, -1);
+    EXPECT_EQ(BatchImage.BatchBeep, -1);
+    EXPECT_EQ(BatchImage.BatchExit, 0);
+    EXPECT_EQ(BatchImage.BatchExport, -1);
+    EXPECT_EQ(BatchImage.BatchExportWhich, "All");
+    EXPECT_EQ(BatchImage.BatchMode_s, "Manual/Tokens");
+    EXPECT_EQ(XTitles.BatchTitle, -1);
+    EXPECT_EQ(XValues.PrintSourceData, -1);
+    EXPECT_EQ(XValues.PrintSourceParam, "Temperature");
+
+    std::vector<std::string> cut = Lines(cfg("VELT0Batch.XXX"));
+    cut.pop_back();
+    WriteLines(cfg("VELT0Batch.XXX"), cut);
+    GetBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
+    EXPECT_EQ(BatchImage.BatchBeep, 0);
+    EXPECT_EQ(XTitles.BatchTitle, 0);
+    EXPECT_EQ(XValues.PrintSourceParam, "");
+    EXPECT_EQ(Written(), defaults);
+}
+
+TEST_F(BatchImageFileTest, ReadingRepairsEmptyTextsAndAGoneExportFolder) {
+    SaveBatchImage(kTimeSectionBatch);
+    SetLine(cfg("VELT0Batch.XXX"), 3, "\"JPG\",\"\",\"\",0");
+    SetLine(cfg("VELT0Batch.XXX"), 5, "0,0,-1,0,\"Last\",\"" + dir.path() + "/gone/\"");
+    SetLine(cfg("VELT0Batch.XXX"), 6, "0,0,0,0,\"\",\"\"");
+    SetLine(cfg("VELT0Batch.XXX"), 7, "\"Dew point\"");
+    XValues.PrintSourceParam = "kept";
+    GetBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(BatchImage.BatchImageType, "JPG");
+    EXPECT_EQ(BatchImage.BatchImageName, "Batch Image");
+    EXPECT_EQ(BatchImage.BatchMode_s, "Manual");
+    EXPECT_EQ(BatchImage.ImageTokens, "VELT_@Y@M@D_@H@N");
+    EXPECT_EQ(BatchImage.BatchExportFolder, Paths.DriveD);
+    EXPECT_EQ(BatchImage.BatchExport, -1);
+    // Outside a time-section batch the printed parameter is not the file's.
+    EXPECT_EQ(XValues.PrintSourceParam, "kept");
+    // The repairs stay in memory until the next save.
+    EXPECT_EQ(Lines(cfg("VELT0Batch.XXX"))[4], "0,0,-1,0,\"Last\",\"" + dir.path() + "/gone/\"");
+    XWin.TimeSectionBatch = -1;
+    GetBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(XValues.PrintSourceParam, "Dew point");
+
+    // A switch that is no number is damage: the defaults.
+    SetLine(cfg("VELT0Batch.XXX"), 4, "\"yes\",0");
+    GetBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
+    EXPECT_EQ(Written(), defaults);
+}
+
+TEST_F(BatchImageFileTest, TheKindsShareTheSettingsAndNothingIsWrittenWithoutTheRight) {
+    BatchImage.BatchImageType = "GIF";
+    SaveBatchImage(kSoundingramBatch);
+    BatchImage.BatchImageType = "BMP";
+    SaveBatchImage(kTimeSectionBatch);
+    GetBatchImage(kSoundingramBatch);
+    EXPECT_EQ(BatchImage.BatchImageType, "GIF");
+    GetBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(BatchImage.BatchImageType, "BMP");
+
+    const std::string before = test::ReadAll(cfg("VELT0Batch.XXX"));
+    Paths.SettingsWritable = 0;
+    BatchImage.BatchImageType = "TIF";
+    SaveBatchImage(kTimeSectionBatch);
+    EXPECT_EQ(test::ReadAll(cfg("VELT0Batch.XXX")), before);
+    fs::remove(cfg("VELT0Batch.SDG"));
+    GetBatchImage(kSoundingramBatch);
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
+    EXPECT_FALSE(fs::exists(cfg("VELT0Batch.SDG")));
+}
+
+TEST_F(BatchImageFileTest, ReadingNeverChangesTheBatchAndTimerChoices) {
+    Sys.BeepAfterBatch = -1;
+    Sys.ExitAfterBatch = -1;
+    Sys.BatchMode_s = "Automatic";
+    Sys.BatchImageMask_s = "MINE_@Y";
+    GetBatchImage(kTimeSectionBatch);
+    GetBatchImage(kSoundingramBatch);
+    EXPECT_EQ(Sys.BeepAfterBatch, -1);
+    EXPECT_EQ(Sys.ExitAfterBatch, -1);
+    EXPECT_EQ(Sys.BatchMode_s, "Automatic");
+    EXPECT_EQ(Sys.BatchImageMask_s, "MINE_@Y");
+    Sys = {};
 }
 
 }  // namespace

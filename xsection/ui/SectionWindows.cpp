@@ -21,6 +21,7 @@
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
 #include "xsection/ui/AreaMapForm.h"
+#include "xsection/ui/CrossSectionBatchForm.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/DiagramXForm.h"
@@ -177,6 +178,7 @@ void RegisterSectionWindows() {
     platform::Forms::Register<InputCrossDataForm>(kSelectionWindowName);
     RegisterCrossSectionForm();
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
+    RegisterBatchLoadWindow();
     RegisterSectionSoundingWindows();
     InstallToolXSection();
     InstallDiagramX();

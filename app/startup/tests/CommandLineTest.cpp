@@ -47,6 +47,9 @@ TEST_F(CommandLineTest, WordsAndWhatTheyAskFor) {
         {"TIME-SECTION,CONFIG2," + data + ",PPI/LOG", "/LOG", "1", 0, 0, data, "PPI", "", true, true},
         {"DOPPLER," + data + "/LOG", "/LOG", {}, 0, 0, "", "", data, true, true},
         {"OUN_2011.raw,DIAGRAM,EXIT", "OUN_2011.raw,DIAGRAM,EXIT", {}, 0, 0, "", "", "", false, true},
+        // The log switch of a batch line comes off, so its last keyword keeps its suffix.
+        {"gts.txt(74004),SOUNDING/F /LOG", "gts.txt(74004),SOUNDING/F", {}, 0, 0, "", "", "", false, true},
+        {"gts.txt,SOUNDING/F/LOG", "gts.txt,SOUNDING/F", {}, 0, 0, "", "", "", false, true},
     };
     for (const Case& c : cases) {
         test::ResetStartup();
@@ -63,6 +66,7 @@ TEST_F(CommandLineTest, WordsAndWhatTheyAskFor) {
         EXPECT_EQ(Start.Minimised, c.minimised);
         EXPECT_FALSE(Start.FtpRun);
         EXPECT_TRUE(Start.LoadQueue.empty());
+        EXPECT_EQ(BatchLineLog, c.left != c.cmd && c.minimised && !c.logSuffix && c.timer == 0 && c.gram == 0);
     }
 }
 
