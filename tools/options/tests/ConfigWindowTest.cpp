@@ -8,13 +8,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "analysis/LookupTables.h"
 #include "core/CoreHooks.h"
+#include "core/DiagramDisplay.h"
+#include "core/ItemFile.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/MakerAddresses.h"
 #include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
@@ -25,10 +31,14 @@
 #include "core/tests/support/TestSupport.h"
 #include "decoders/DecoderHelpers.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
+#include "tools/options/AlgorithmTab.h"
+#include "tools/options/DisplayPrefsTab.h"
 #include "tools/options/OptionsSnapshot.h"
 #include "tools/options/ParcelTab.h"
 #include "tools/options/ui/ConfigWindow.h"
@@ -517,6 +527,368 @@ TEST_F(ConfigWindowTest, DatesAndFontsBoxesTheUtcBarAndTheFontClasses) {
     EXPECT_EQ(Pgm.UTCoffset, 0);
     EXPECT_FLOAT_EQ(Screen.FontRatio, 1);
     EXPECT_FLOAT_EQ(Pgm.FontAdjustRatio, 1.25f);
+}
+
+TEST_F(ConfigWindowTest, DisplayAndAlgorithmBoxesBringTheirValuesIntoRangeOrRefuseThem) {
+    struct Case {
+        const char* box;
+        std::string typed;
+        double (*stored)();
+        double want;
+        std::string shown;    // the box afterwards
+        bool click;           // the click sound tells of a bound
+        std::string refusal;  // the message of a refused value (the setting keeps its value)
+    };
+    auto ratio = [] { return double(Pgm.WindPlotRatio); };
+    auto shear = [] { return double(Pgm.WindShearXLayerTop); };
+    auto ducting = [] { return double(Pgm.DuctingThreshold); };
+    auto ehi = [] { return double(Pgm.EHIdepth); };
+    auto icing = [] { return Pgm.IcingRH; };
+    auto roughness = [] { return double(Pgm.RoughnessLength); };
+    auto thickness = [] { return double(Pgm.InversionThreshold); };
+    auto segment = [] { return double(Pgm.InversionSegment); };
+    const Case cases[] = {
+        {"Text14", "0", ratio, 1, "1", false, ""},
+        {"Text14", "-5", ratio, 1, "1", false, ""},
+        {"Text14", "", ratio, 1, "1", false, ""},
+        {"Text14", "1500", ratio, 999, "999", false, ""},
+        {"Text14", "2.5", ratio, 2, "2", false, ""},
+        {"Text14", "3.5", ratio, 4, "4", false, ""},
+        {"Text6", "12abc", [] { return double(Pgm.WindPlotRatioX); }, 12, "12", false, ""},
+        {"Text15", "0.7", shear, 0.5, ".5", false, ""},
+        {"Text15", "10", shear, 9, "9", true, ""},
+        {"Text15", "0.2", shear, 0.5, ".5", true, ""},
+        {"Text15", "4.5", shear, 4, "4", false, ""},
+        {"Text15", "5.5", shear, 6, "6", false, ""},
+        {"Text7", "5", ducting, 10, "10", false, ""},
+        {"Text7", "1000", ducting, 900, "900", false, ""},
+        {"Text10", "0", ehi, 1, "1", true, ""},
+        {"Text10", "2.5", ehi, 2, "2", false, ""},
+        {"Text10", "100000", ehi, 32767, "32767", false, ""},
+        {"Text11", "-3", [] { return double(Pgm.VGPdepth); }, 1, "1", true, ""},
+        {"Text29", "40", [] { return double(Pgm.PBLUpperLimit); }, 40, "40", false, ""},
+        {"Text1", "0", icing, 1, "1", false, ""},
+        {"Text1", "120", icing, 99, "99", false, ""},
+        {"Text1", "50.5", icing, 50.5, "50.5", false, ""},
+        {"Text19", "40", [] { return double(Pgm.ShearSRLayerPct); }, 50, "50", false, ""},
+        {"Text18", "95", [] { return double(Pgm.ShearSRLayerDeg); }, 90, "90", false, ""},
+        {"Text13", "3", roughness, 0.0002, "3", false, "Range is  0.0001 to 2.0"},
+        {"Text13", "abc", roughness, 0.0002, "abc", false, "Range is  0.0001 to 2.0"},
+        {"Text13", "0.5", roughness, 0.5, "0.5000", false, ""},
+        {"Text13", "0.0001", roughness, 0.0001, "0.0001", false, ""},
+        {"Text13", "2.0", roughness, 2, "2.0000", false, ""},
+        {"Text22", "", thickness, 100, "", false, "Range is 1 to 999"},
+        {"Text22", "1000", thickness, 100, "1000", false, "Range is 1 to 999"},
+        {"Text22", "250.5", thickness, 250, "250.5", false, ""},
+        {"Text23", "10", segment, 0.1, "10", false, "Range is 0.0 to 9.9"},
+        {"Text23", "1x", segment, 0.1, "1x", false, "Range is 0.0 to 9.9"},
+        {"Text23", "", segment, 0.1, "", false, "Range is 0.0 to 9.9"},
+        {"Text23", "0", segment, 0, "0.0", false, ""},
+        {"Text23", "3", segment, 3, "3.0", false, ""},
+    };
+    Paths.DriveP = dir.path() + "/";
+    Pgm.StormMethod = 2;
+    FileCmd.ConfigTab = kAlgorithmTab;
+    WhileShown([&](Config& c) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.box) + " \"" + k.typed + "\"");
+            const ProgramPreferences defaults;
+            Pgm.RoughnessLength = defaults.RoughnessLength;
+            Pgm.InversionThreshold = defaults.InversionThreshold;
+            Pgm.InversionSegment = defaults.InversionSegment;
+            auto* box = c.findChild<QLineEdit*>(k.box);
+            ASSERT_NE(box, nullptr);
+            prompts.clear();
+            services.requests.clear();
+            if (!k.refusal.empty()) prompts.answer(1);
+            Type(box, k.typed);
+            EXPECT_NEAR(k.stored(), k.want, 1e-6);
+            EXPECT_EQ(box->text().toStdString(), k.shown);
+            EXPECT_EQ(prompts.messages(),
+                      k.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{k.refusal});
+            EXPECT_EQ(services.requests, k.click ? std::vector<std::string>{"PlaySound " + dir.file("click_menu.wav")}
+                                                 : std::vector<std::string>{});
+        }
+        EXPECT_EQ(ConfigWin.Changed, 0);
+        Key(c, Qt::Key_Escape);
+    });
+}
+
+TEST_F(ConfigWindowTest, TheSteeringLayerKeepsItsBottomBelowItsTopForEachMethod) {
+    struct Case {
+        bool top;
+        const char* typed;
+        int16_t other;
+        int16_t wantTop, wantBottom;
+        bool beep;
+    };
+    const Case cases[] = {
+        {true, "3", 0, 3, 0, false}, {true, "0", 0, 1, 0, false},  {true, "12", 2, 9, 2, false},
+        {true, "9", 9, 9, 8, true},  {true, "2", 4, 5, 4, true},   {false, "3", 3, 3, 2, true},
+        {false, "-2", 4, 4, 0, false}, {false, "7", 9, 9, 6, false}, {false, "0", 0, 1, 0, true},
+        {false, "2.5", 6, 6, 2, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.top ? "top " : "bottom ") + k.typed);
+        const SteeringLayer s = k.top ? SteeringTopLeft(k.typed, k.other) : SteeringBottomLeft(k.typed, k.other);
+        EXPECT_EQ(s.top, k.wantTop);
+        EXPECT_EQ(s.bottom, k.wantBottom);
+        EXPECT_EQ(s.beep, k.beep);
+    }
+
+    Pgm.StormMethod = 1;
+    Pgm.SRTopTrad = 5;
+    Pgm.SRBotTrad = 1;
+    FileCmd.ConfigTab = kAlgorithmTab;
+    WhileShown([&](Config& c) {
+        EXPECT_TRUE(c.SSOption24[1]->isChecked());
+        EXPECT_FALSE(c.SSCheck24->isHidden());
+        EXPECT_TRUE(c.Text18->isHidden());
+        Type(c.Text5, "3");
+        Type(c.Text20, "3");
+        EXPECT_EQ(c.Text20->text().toStdString(), "2");
+        EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "Beep"), 1);
+        EXPECT_EQ(Pgm.SRTopBunkers, 3);
+        EXPECT_EQ(Pgm.SRBotBunkers, 2);
+        // A pending change of the system configuration survives the refill of a method switch.
+        ConfigWin.SystemChanged = -1;
+        c.SSOption24[0]->click();
+        EXPECT_EQ(ConfigWin.SystemChanged, -1);
+        EXPECT_EQ(ConfigWin.Changed, -1);
+        EXPECT_EQ(Pgm.StormMethod, 2);
+        EXPECT_EQ(c.Text5->text().toStdString(), "5");
+        EXPECT_EQ(c.Text20->text().toStdString(), "1");
+        EXPECT_FALSE(c.Text18->isHidden());
+        EXPECT_FALSE(c.Text19->isHidden());
+        EXPECT_TRUE(c.SSCheck24->isHidden());
+        EXPECT_EQ(c.Label13[3]->text().toStdString(), "degree angular deviation");
+        c.SSOption24[1]->click();
+        EXPECT_EQ(c.Text5->text().toStdString(), "3");
+        EXPECT_EQ(c.Text20->text().toStdString(), "2");
+        EXPECT_EQ(Pgm.ShearSRLayerTop, 3);
+        // The universal mean wind: its percentage of the MUEL on one line, the layer boxes gone.
+        c.SSCheck24->click();
+        EXPECT_EQ(Pgm.BunkersUniversalWind, -1);
+        EXPECT_TRUE(c.Text5->isHidden());
+        EXPECT_TRUE(c.Text19->isHidden());
+        EXPECT_FALSE(c.Label13[5]->isHidden());
+        EXPECT_FALSE(c.Text18->isHidden());
+        EXPECT_EQ(c.Text18->text().toStdString(), "65");
+        EXPECT_EQ(c.Label13[3]->text().toStdString(), "% of the Most-Unstable CAPE EL (MUEL) height.");
+        Type(c.Text18, "95.5");
+        EXPECT_EQ(Pgm.PercentOption, 90);
+        c.Command1->click();
+    });
+    EXPECT_EQ(Pgm.SRTopTrad, 5);
+    EXPECT_EQ(Pgm.SRBotTrad, 1);
+    Pgm = {};
+    GetProgram(0);
+    EXPECT_EQ(Pgm.SRTopBunkers, 3);
+    EXPECT_EQ(Pgm.SRBotBunkers, 2);
+    EXPECT_EQ(Pgm.BunkersUniversalWind, -1);
+    EXPECT_EQ(Pgm.PercentOption, 90);
+}
+
+TEST_F(ConfigWindowTest, DisplayAndAlgorithmChoicesActAtOnceAndOkStoresThem) {
+    Paths.DriveD = dir.path() + "/data/";
+    Cfg.ShowMETAR = -1;
+    Words.MSG = "Sounding";
+    FileCmd.ConfigTab = kDisplayTab;
+    WhileShown([&](Config& c) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(c.SSOption25[6], &press);
+        EXPECT_EQ(c.INFO->text().toStdString(), " Gives the user complete control of diagram size and location.");
+        QApplication::sendEvent(c.SSOption25[8], &press);
+        EXPECT_EQ(c.INFO->text().toStdString(), " Provides Sub-Tropical & Tropical weather indices & displays.");
+        EXPECT_EQ(c.SSFrame3->title(), QString::fromUtf8("\u00B1Std height difference"));
+        EXPECT_EQ(c.Label43->text(), QString::fromUtf8("+\u00B0C/segment"));
+        EXPECT_TRUE(c.SSOption25[0]->isChecked());
+        EXPECT_FALSE(c.SSPanel1_1->isHidden());
+
+        // The wind-plot interval is typed only without the automatic interval.
+        EXPECT_FALSE(c.Text14->isEnabled());
+        c.SSCheck12->click();
+        EXPECT_TRUE(c.Text14->isEnabled());
+        EXPECT_TRUE(c.Label28->isEnabled());
+        Type(c.Text14, "4");
+        // The feather side decides the hemisphere's use.
+        c.FeatherOpt1->click();
+        EXPECT_FALSE(c.SSFrame21_0->isEnabled());
+        EXPECT_EQ(c.Line3->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        c.FeatherOpt3->click();
+        EXPECT_TRUE(c.SSFrame21_0->isEnabled());
+        c.FeatherOpt2->click();
+        c.PUopt2->click();
+        EXPECT_EQ(c.QNHopt1->text().toStdString(), " hPa");
+        c.QNHopt2->click();
+        c.GPMopt2->click();
+        c.SSCheck27->click();
+        c.SSOption3->click();
+        // Soundingram starts the program; the sounding window's menus follow.
+        c.SSOption25[4]->click();
+        EXPECT_TRUE(c.SSPanel1_1->isHidden());
+        EXPECT_TRUE(MainView.Menus.Checked("mnuGram"));
+        EXPECT_FALSE(MainView.Menus.Checked("mnuSounding"));
+        EXPECT_EQ(Display.WxDisplay, -1);
+        EXPECT_TRUE(Display.DisplayModeSeq_s.empty());
+
+        c.SSTab1->setCurrentIndex(kAlgorithmTab);
+        c.ICEopt2->click();
+        EXPECT_FALSE(c.SSFrame39->isHidden());
+        EXPECT_FALSE(c.Line9->isHidden());
+        c.ICEopt3->click();
+        EXPECT_TRUE(c.SSFrame39->isHidden());
+        c.ICEopt2->click();
+        EXPECT_FALSE(c.SSCheck13->isEnabled());
+        c.SSOption23[1]->click();
+        EXPECT_TRUE(c.SSCheck13->isEnabled());
+        EXPECT_EQ(Cfg.ShowMETAR, 0);
+        Cfg.ShowMETAR = -1;
+        c.SSOption23[0]->click();
+        EXPECT_FALSE(c.SSCheck13->isEnabled());
+        EXPECT_EQ(Cfg.ShowMETAR, -1);
+        c.CATopt2->click();
+        c.SSCheck2->click();
+        EXPECT_TRUE(c.Text13->isEnabled());
+        c.SSOption22[0]->click();
+        c.SSCheck21[1]->click();
+        c.cmdRHIopt2->click();
+        c.SSCheck18->click();
+        Type(c.Text15, "3");
+        c.Command1->click();
+    });
+    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    Pgm = {};
+    GetProgram(0);
+    EXPECT_EQ(Pgm.WindPlotRatio, 4);
+    EXPECT_EQ(Pgm.WindPlotAutoFilterTF, 0);
+    EXPECT_EQ(Pgm.Feathers, -1);
+    EXPECT_EQ(Pgm.PressureUnits_s, "hPa");
+    EXPECT_EQ(Pgm.QNH_s, "in Hg");
+    EXPECT_EQ(Pgm.GPMunits_s, "Feet");
+    EXPECT_EQ(Pgm.ThickLines, 1);
+    EXPECT_EQ(Pgm.ScreenColor, 0);
+    EXPECT_EQ(Pgm.DefaultDiagram_s, "Soundingram");
+    EXPECT_EQ(Pgm.IceType, 1);
+    EXPECT_EQ(Pgm.CATtype, 2);
+    EXPECT_EQ(Pgm.IncludePBLTKE, -1);
+    EXPECT_EQ(Pgm.CloudWaterLWC_s, "(en)");
+    EXPECT_EQ(Pgm.PBLHeffter, -1);
+    EXPECT_EQ(Pgm.RHmethod, "Frostpoint");
+    EXPECT_EQ(Pgm.DesertMode, -1);
+    EXPECT_FLOAT_EQ(Pgm.WindShearXLayerTop, 3);
+    // The start-up words of the Soundingram are in the system file.
+    Sys = {};
+    GetSystem();
+    EXPECT_EQ(Sys.AutoType, "Soundingram");
+    EXPECT_EQ(Sys.Autoload, "");
+    EXPECT_EQ(Sys.AutoDrive, dir.path() + "/data/");
+    MainView = {};
+    Display = {};
+    Cfg = {};
+}
+
+TEST_F(ConfigWindowTest, TheStartDisplayShownAtOpeningAndTheCustomViewNoticeAtEveryChoice) {
+    struct Open {
+        const char* diagram;
+        const char* autoType;
+        int shown;
+        bool ruleShown;
+    };
+    const Open opens[] = {{"VADRHI", "VADRHI", 7, false}, {"Tropical", "Sounding", 8, false},
+                          {"Fire", "Sounding", 3, true},  {"Main", "Fusion", 6, false},
+                          {"Severe", "Fusion", 1, true}};
+    for (const Open& k : opens) {
+        SCOPED_TRACE(k.diagram);
+        Pgm.DefaultDiagram_s = k.diagram;
+        Sys.AutoType = k.autoType;
+        WhileShown([&](Config& c) {
+            EXPECT_TRUE(c.SSOption25[k.shown]->isChecked());
+            EXPECT_EQ(!c.SSPanel1_1->isHidden(), k.ruleShown);
+            c.Command2->click();
+        });
+    }
+    const std::string notice =
+        "The default Custom View display option will take affect the next time the VELT Program is activated.";
+    Pgm = {};
+    Sys = {};
+    Sys.Autoload = "OAX.RAW";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        prompts.clear();
+        prompts.answer(1);
+        WhileShown([&](Config& c) {
+            c.SSOption25[kCustomViewDisplay]->click();
+            c.Command1->click();
+        });
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{notice});
+        EXPECT_EQ(Sys.AutoType, "Fusion");
+        EXPECT_EQ(Sys.Autoload, "");
+    }
+}
+
+TEST_F(ConfigWindowTest, TheDataFolderButtonsAndTheRecentFileListSwitchedOff) {
+    Paths.DriveD = Paths.SavedDriveD = dir.path() + "/old/";
+    Paths.DriveFileName = dir.path() + "/old/OAX.RAW";
+    dir.write("VELTFILE.LST", "\"" + Paths.DriveFileName + "\"\r\n");
+    int applied = 0;
+    MainView.Apply = [&] { ++applied; };
+    prompts.answerFolder(std::nullopt).answerFolder(dir.path() + "/lidar").answerFolder(dir.path() + "/x/");
+    WhileShown([&](Config& c) {
+        c.SSCommand1[0]->click();
+        EXPECT_EQ(Paths.DriveD, dir.path() + "/old/");
+        c.SSCommand1[2]->click();
+        EXPECT_EQ(Sys.LidarDataFolder, dir.path() + "/lidar/");
+        EXPECT_EQ(c.Text8[2]->text().toStdString(), dir.path() + "/lidar/");
+        c.SSCommand1[1]->click();
+        EXPECT_EQ(Paths.DriveX, dir.path() + "/x/");
+        // The folder buttons are no option change.
+        EXPECT_EQ(ConfigWin.Changed, 0);
+        c.SSCheck1[0]->click();
+        EXPECT_EQ(Pgm.RecentFilesMain, 0);
+        c.Command1->click();
+    });
+    ASSERT_EQ(prompts.asked().size(), 3u);
+    EXPECT_EQ(prompts.asked()[0].text, "Browse for Sounding Data Folder");
+    EXPECT_EQ(prompts.asked()[1].text, "Browse for Doppler Data Folder");
+    EXPECT_EQ(prompts.asked()[2].text, "Browse for Cross-Section DataSet Folder");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("VELTFILE.LST")));
+    EXPECT_TRUE(GetRecentFiles().empty());
+    EXPECT_GE(applied, 1);
+
+    // Switched on again, the list starts with the file in memory.
+    WhileShown([&](Config& c) {
+        c.SSCheck1[0]->click();
+        c.Command1->click();
+    });
+    EXPECT_EQ(GetRecentFiles(), std::vector<std::string>{Paths.DriveFileName});
+    MainView = {};
+}
+
+TEST_F(ConfigWindowTest, TheVapourPressureChoiceRebuildsTheLookupTables) {
+    Paths.DriveAllUsers = Paths.DriveP = dir.path() + "/";
+    Paths.ServerPC = -1;
+    // The curves read again after the tables.
+    for (const char* f : {"VELT.IKO", "REFERENCE.DAT"})
+        std::filesystem::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+    MakeSATFile();
+    MakeWETFile();
+    const std::string sat = vb::ReadFileBytes(dir.file("VELT.SAT"));
+    const std::string wet = vb::ReadFileBytes(dir.file("VELT.WET"));
+    FileCmd.ConfigTab = kAlgorithmTab;
+    for (QRadioButton* Config::*choice : {&Config::VaporOpt1, &Config::VaporOpt2}) {
+        WhileShown([&](Config& c) {
+            (c.*choice)->click();
+            EXPECT_EQ(ConfigWin.TablesChanged, -1);
+            c.Command1->click();
+        });
+        const bool ice = choice == &Config::VaporOpt1;
+        SCOPED_TRACE(ice ? "water and ice" : "water only");
+        EXPECT_EQ(Pgm.SatVaporPres_s, ice ? "Ice" : "Water");
+        EXPECT_EQ(vb::ReadFileBytes(dir.file("VELT.SAT")) == sat, !ice);
+        EXPECT_EQ(vb::ReadFileBytes(dir.file("VELT.WET")) == wet, !ice);
+    }
 }
 
 class PasswordWindowTest : public ConfigWindowTest {

@@ -31,6 +31,14 @@
 #include "tools/options/DatesFontsTab.h"
 #include "tools/options/ui/PasswordWindow.h"
 #include "core/ScreenMetrics.h"
+#include "core/ItemFile.h"
+#include "analysis/LookupTables.h"
+#include "diagram/DiagramOptionsLoader.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
+#include "xsection/SectionRecent.h"
+#include <filesystem>
 
 namespace velt {
 
@@ -89,8 +97,8 @@ Config::Config() : platform::Form("Config") {
         auto* page = new QWidget(SSTab1);
         SSTab1->addTab(page, caption);
     }
-    // The tabs whose options this version does not yet offer say so.
-    for (int t : {kDisplayTab, kAlgorithmTab, kSystemTab}) {
+    // The tab whose options this version does not yet offer says so.
+    for (int t : {kSystemTab}) {
         auto* rows = new QVBoxLayout(SSTab1->widget(t));
         auto* notice = new QLabel("These options cannot be changed in this version.", SSTab1->widget(t));
         notice->setObjectName(QString("NotYet%1").arg(t));
@@ -98,6 +106,8 @@ Config::Config() : platform::Form("Config") {
         rows->addStretch();
     }
 
+    BuildDisplayTab(SSTab1->widget(kDisplayTab));
+    BuildAlgorithmTab(SSTab1->widget(kAlgorithmTab));
     BuildDatesTab(SSTab1->widget(kDatesTab));
     BuildDataTab(SSTab1->widget(kDataTab));
 
@@ -182,6 +192,9 @@ void Config::Form_Load() {
     INFO->clear();
     w.AutoTypeAtOpen = Sys.AutoType;
     gsdAtOpen_ = Pgm.GSDDataAdjust;
+    recentAtOpen_[0] = Pgm.RecentFilesMain;
+    recentAtOpen_[1] = Pgm.RecentFilesSection;
+    recentAtOpen_[2] = Pgm.RecentFilesLidar;
     // The fine font adjustment belongs to the window that draws the diagram elsewhere.
     if (Display.DiagramElsewhere) {
         SSCheck16->setEnabled(false);
@@ -252,9 +265,12 @@ void Config::LoadOptions() {
     CAPEbase2->setEnabled(v.cclEnabled);
     (v.dryBulb ? Capeopt1 : Capeopt2)->setChecked(true);
     filling_ = true;
+    FillDisplayTab();
+    FillAlgorithmTab();
     FillDatesTab();
     FillDataTab();
     filling_ = false;
+    ShowUnitLabels();
     LogCheck("Config:LoadOptions:501");
     w.Changed = 0;
     w.SystemChanged = 0;
@@ -286,7 +302,9 @@ bool Config::eventFilter(QObject* watched, QEvent* e) {
         // Leaving the box for another control checks it; the window losing the activation does not.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
         if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
-            if (box == Text24 || box == Text12 || box == Text21)
+            if (auto check = leaving_.find(box); check != leaving_.end())
+                check->second();
+            else if (box == Text24 || box == Text12 || box == Text21)
                 DatesBox_Validate(box);
             else
                 DataBox_Validate(box);
@@ -709,7 +727,13 @@ void Config::Command1_Click() {
         return;
     }
     FileCmd.ConfigTab = static_cast<int16_t>(SSTab1->currentIndex());
-    const std::string driveD = Paths.DriveD, driveX = Paths.DriveX;
+    if (w.TablesChanged) {
+        // The saturation vapour pressure changed: the lookup tables and the curves drawn from them.
+        MakeSATFile();
+        MakeWETFile();
+        Curves();
+    }
+    const std::string driveD = Paths.DriveD, driveX = Paths.DriveX, driveV = Sys.LidarDataFolder;
     Pgm.LPLmodeInUse = Pgm.LPLmode;
     StartDisplayWords(snapshot_.pgm.DefaultDiagram_s, ConfigWin.AutoTypeAtOpen);
     ReverseColors();
@@ -726,11 +750,46 @@ void Config::Command1_Click() {
             st::Information, "Custom View selection");
     Paths.DriveD = driveD;
     Paths.DriveX = driveX;
+    Sys.LidarDataFolder = driveV;
     if (w.Changed) {
         FileCmd.ReplotNeeded = -1;
         if (platform::Forms::IsLoaded("ToolSkewT")) platform::Forms::Unload("ToolSkewT");
     }
+    // A display refresh that fails does not keep the window open.
+    try {
+        RefreshRecentLists();
+    } catch (const std::exception&) {
+    }
     Unload(platform::unloadmode::FormCode);
+}
+
+void Config::RefreshRecentLists() {
+    if (Display.DiagramElsewhere) return;
+    // A list switched off is deleted and its menu entries hidden; one switched on is built again.
+    auto remove = [](const char* name) {
+        const std::string path = vb::ResolvePath(Paths.DriveUser + name);
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    };
+    if (Modes.NoDataChecks != -1) {
+        LoadDiagram();
+        if (Pgm.RecentFilesMain == 0) remove(kRecentFileList);
+        if (recentAtOpen_[0] == 0 && Pgm.RecentFilesMain == 1 && !Paths.DriveFileName.empty())
+            MakeRecentFiles(Paths.DriveFileName);
+        if (MainView.Apply) MainView.Apply();
+    } else {
+        if (Pgm.RecentFilesSection == 0) {
+            remove("VELTFILEX.LST");
+            for (int i = 0; i <= kRecentSections; ++i) {
+                XRecent.Visible[static_cast<std::size_t>(i)] = false;
+                if (i > 0) XRecent.Caption[static_cast<std::size_t>(i)].clear();
+            }
+            if (XRecent.Changed) XRecent.Changed();
+        }
+        if (recentAtOpen_[1] == 0 && Pgm.RecentFilesSection == 1) MakeRecentFilesx();
+    }
+    // The lidar scan window builds its own list when it opens with the option on.
+    if (Pgm.DefaultDiagram_s == "VADRHI" && Pgm.RecentFilesLidar == 0) remove("VELTFILEV.LST");
 }
 
 void Config::Command2_Click() {
