@@ -891,6 +891,151 @@ TEST_F(ConfigWindowTest, TheVapourPressureChoiceRebuildsTheLookupTables) {
     }
 }
 
+TEST_F(ConfigWindowTest, ParcelBoxesTakeTheirBoundsOnEnterOrWhenLeft) {
+    struct Case {
+        const char* box;
+        std::string typed;
+        bool enter;  // Enter pressed in the box, else the box is left
+        double (*stored)();
+        double want;
+        std::string shown;
+        bool click;
+    };
+    auto mean = [] { return double(Pgm.CCLMeanLayer); };
+    auto search = [] { return double(Pgm.SearchDepth); };
+    auto depth = [] { return double(Pgm.CAPEdepth); };
+    auto dcape = [] { return double(Pgm.DCAPEdepth); };
+    auto sst = [] { return double(Pgm.SST); };
+    const Case cases[] = {
+        {"Text2", "0", true, mean, 1, "1", true},
+        {"Text2", "750", true, mean, 500, "500", true},
+        {"Text2", "100000", false, mean, 500, "500", false},
+        {"Text2", "abc", false, mean, 1, "1", false},
+        {"Text2", "250.5", true, mean, 250, "250", false},
+        {"Text4", "5", true, search, 10, "10", true},
+        {"Text4", "1200", false, search, 900, "900", false},
+        {"Text9", "0", false, depth, 1, "1", true},
+        {"Text9", "2.5", false, depth, 2, "2", false},
+        {"Text9", "3.5", false, depth, 4, "4", false},
+        {"Text9", "40", false, depth, 40, "40", false},
+        {"Text9", "100000", false, depth, 32767, "32767", false},
+        {"Text28", "0", false, dcape, 0.1, "0.1", true},
+        {"Text28", "12", false, dcape, 9.9, "9.9", true},
+        {"Text28", "5", false, dcape, 5, "5.0", false},
+        {"Text3", "85", true, sst, 80, "80", true},
+        {"Text3", "85", false, sst, 85, "85", false},
+        {"Text3", "120", false, sst, 99, "99", false},
+        {"Text3", "-3", false, sst, 0, "0", false},
+    };
+    Paths.DriveP = dir.path() + "/";
+    FileCmd.ConfigTab = kParcelTab;
+    WhileShown([&](Config& c) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.box) + " \"" + k.typed + (k.enter ? "\" Enter" : "\" left"));
+            auto* box = c.findChild<QLineEdit*>(k.box);
+            ASSERT_NE(box, nullptr);
+            services.requests.clear();
+            box->setText(QString::fromStdString(k.typed));
+            if (k.enter) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &enter);
+            } else {
+                Type(box, k.typed);
+            }
+            EXPECT_NEAR(k.stored(), k.want, 1e-5);
+            EXPECT_EQ(box->text().toStdString(), k.shown);
+            EXPECT_EQ(services.requests, k.click ? std::vector<std::string>{"PlaySound " + dir.file("click_menu.wav")}
+                                                 : std::vector<std::string>{});
+        }
+        Key(c, Qt::Key_Escape);
+    });
+}
+
+TEST_F(ConfigWindowTest, ParcelChoicesKeepTheirRulesAndCancelPutsThemBack) {
+    Pgm.LPLmode = 2;
+    Pgm.MultiLift = -1;
+    Pgm.CAPEDepthDisplay = 3;
+    Pgm.DCAPEmode_s = "slow";
+    Pgm.SST = 21.5f;
+    Paths.DriveP = dir.path() + "/";
+    FileCmd.ConfigTab = kParcelTab;
+    const std::string mountain =
+        "This option can only be used after 'Local Mountain' parameters are entered in the VELT.MTN configuration "
+        "file.\r\n\r\nThese local mountain parameters (height, width, orientation) must be associated with WMO Number = "
+        "00000.\r\n\r\nThis file is located here:\r\n\r\n" +
+        dir.file("VELT.MTN");
+    prompts.answer(1).answer(1);
+    WhileShown([&](Config& c) {
+        EXPECT_TRUE(c.Liftopt2->isChecked());
+        EXPECT_FALSE(c.Line2->isHidden());
+        EXPECT_TRUE(c.Line1->isHidden());
+        EXPECT_TRUE(c.SSOption1->isChecked());
+        EXPECT_FALSE(c.SSCheck25->isEnabled());
+        EXPECT_EQ(c.SSCheck8->text(), QString::fromUtf8(" Hail Region ( -10\u00B0C to -30\u00B0C ) display."));
+        // The CCL lifts the surface parcel over the total column, without Multi-Lift.
+        c.CAPEbase2->click();
+        EXPECT_TRUE(c.Liftopt1->isChecked());
+        EXPECT_EQ(Pgm.LPLmode, 1);
+        EXPECT_EQ(Pgm.MultiLift, 0);
+        EXPECT_FALSE(c.LiftOpt4->isChecked());
+        EXPECT_FALSE(c.LiftOpt4->isEnabled());
+        EXPECT_TRUE(c.CAPEdepth1->isChecked());
+        EXPECT_FALSE(c.CAPEdepth2->isEnabled());
+        EXPECT_FALSE(c.CAPEdepth3->isEnabled());
+        // The mean layer gives the LFC back with its depth options.
+        c.Liftopt3->click();
+        EXPECT_EQ(Pgm.CAPEBaseLevel_s, "LFC");
+        EXPECT_TRUE(c.CAPEdepth3->isEnabled());
+        EXPECT_FALSE(c.Line1->isHidden());
+        c.Liftopt1->click();
+        c.CAPEbase2->click();
+        // The virtual correction takes the LFC and locks the CCL until the dry bulb.
+        c.Capeopt2->click();
+        EXPECT_EQ(Pgm.CAPEBaseLevel_s, "LFC");
+        EXPECT_FALSE(c.CAPEbase2->isEnabled());
+        c.Capeopt1->click();
+        EXPECT_TRUE(c.CAPEbase2->isEnabled());
+        // The unit button changes the unit, not the number.
+        c.Command5->click();
+        EXPECT_EQ(c.Command5->text(), QString::fromUtf8("\u00B0F"));
+        EXPECT_EQ(Pgm.SSTunits_s, "F");
+        EXPECT_FLOAT_EQ(Pgm.SST, 21.5f);
+        c.SSOption4->click();
+        EXPECT_TRUE(c.SSCheck25->isEnabled());
+        c.SSOption13[1]->click();
+        // The local mountain needs the mountain file set up.
+        c.SSCheck28->click();
+        EXPECT_FALSE(c.SSCheck28->isChecked());
+        EXPECT_EQ(Pgm.MountainTurbulence, 0);
+        EXPECT_EQ(ConfigWin.Changed, 0);
+        PathSys.MountainFileEdited = -1;
+        c.SSCheck28->click();
+        EXPECT_EQ(Pgm.MountainTurbulence, -1);
+        // The pressure unit of the layer boxes follows the Display Preferences.
+        c.PUopt2->click();
+        EXPECT_EQ(c.Label5->text().toStdString(), "hPa");
+        EXPECT_EQ(c.Label6_1->text().toStdString(), "hPa");
+        c.Command4[0]->click();
+        c.Command4[1]->click();
+        c.Command2->click();
+    });
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].title, "Must first configure mountain data.");
+    EXPECT_EQ(prompts.asked()[0].text, mountain);
+    EXPECT_EQ(prompts.asked()[1].title, "Local Mountain data warning.");
+    const std::vector<std::string> videos(services.requests.end() - 2, services.requests.end());
+    EXPECT_EQ(videos, (std::vector<std::string>{"OpenWebAddress " + std::string(MakerVideoPage) + "ParcelLiftingOptions.mp4",
+                                                "OpenWebAddress " + std::string(MakerVideoPage) + "VirtualCorrection.mp4"}));
+    // Cancel: the lifting choices go back; the unit, the most-unstable method and the mountain stay.
+    EXPECT_EQ(Pgm.LPLmode, 2);
+    EXPECT_EQ(Pgm.MultiLift, -1);
+    EXPECT_EQ(Pgm.CAPEDepthDisplay, 3);
+    EXPECT_EQ(Pgm.DCAPEmode_s, "slow");
+    EXPECT_EQ(Pgm.SSTunits_s, "F");
+    EXPECT_EQ(Pgm.BestParcelMethod, 1);
+    EXPECT_EQ(Pgm.MountainTurbulence, -1);
+}
+
 class PasswordWindowTest : public ConfigWindowTest {
 protected:
     void SetUp() override {

@@ -311,6 +311,16 @@ void Config::FillDisplayTab() {
 void Config::ShowUnitLabels() {
     for (QLabel* l : {Label5, Label6_1})
         if (l) l->setText(platform::ToQString(Pgm.PressureUnits_s));
+    // The sentence of the mean lower layer names the unit too.
+    const std::string meanHelp =
+        " The average mixing ratio found from this layer is used to calculate the CCL and is used to define the "
+        "'lower_" +
+        Pgm.PressureUnits_s +
+        "' layer for the Lifted Parcel Level option.  Enter '1' to force use of the 'surface' data, which can be "
+        "useful when using the CCL for CAPE based lifing.";
+    if (Text2) FocusHelp(Text2, meanHelp);
+    for (const char* name : {"LabelMeanLayer", "LabelMeanLayerCCL"})
+        if (auto* l = findChild<QLabel*>(name)) Help(l, meanHelp);
     const bool manual = Pgm.WindPlotAutoFilterTF != -1;
     for (QWidget* w : std::initializer_list<QWidget*>{Label15, Label16, Label28, Text6, Text14})
         if (w) w->setEnabled(manual);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTimer>
@@ -68,14 +69,6 @@ const std::string kSectionNote =
     "datafile was created.   Changing these settings now will not alter cross-section datafiles already created, "
     "but will affect future cross-section creations.";
 
-QRadioButton* Option(const char* name, const char* caption, const char* tip, QWidget* parent, QLayout* into) {
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    into->addWidget(b);
-    return b;
-}
-
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -111,20 +104,7 @@ Config::Config() : platform::Form("Config") {
     BuildDatesTab(SSTab1->widget(kDatesTab));
     BuildDataTab(SSTab1->widget(kDataTab));
 
-    QWidget* parcel = SSTab1->widget(kParcelTab);
-    auto* tab = new QVBoxLayout(parcel);
-    auto* base = new QGroupBox("CAPE Base Level", parcel);
-    auto* baseRows = new QVBoxLayout(base);
-    CAPEbase1 = Option("CAPEbase1", " LFC **", "Level of Free Convection", base, baseRows);
-    CAPEbase2 = Option("CAPEbase2", " CCL *", "Convective Condensation Level", base, baseRows);
-    auto* temp = new QGroupBox("Temperature Base", parcel);
-    auto* tempRows = new QVBoxLayout(temp);
-    Capeopt1 = Option("Capeopt1", " Dry Bulb (with LFC or CCL Lifting)", "Actual air temperature", temp, tempRows);
-    Capeopt2 = Option("Capeopt2", " Virtual Correction (with LFC only)", "Temperature adjusted for moisture content",
-                      temp, tempRows);
-    tab->addWidget(base);
-    tab->addWidget(temp);
-    tab->addStretch();
+    BuildParcelTab(SSTab1->widget(kParcelTab));
     column->addWidget(SSTab1);
 
     INFO = new QLabel(area);
@@ -146,25 +126,6 @@ Config::Config() : platform::Form("Config") {
     column->addLayout(buttons);
     setCentralWidget(area);
 
-    const char* basesHelp =
-        " CAPE calculations can be performed with respect to the LFC or CCL.  Only select the CCL if the SURFACE "
-        "Parcel Level is lifted.";
-    const char* dryHelp =
-        " CAPE integration and related calculations will be performed with respect to the Dry Bulb temperature "
-        "profile.";
-    const char* virtualHelp =
-        " CAPE integration and related calculations will be performed with respect to the Virtually corrected "
-        "parcel ascent path.  Sounding stability and mixing layer calculations are also affected.";
-    // Any mouse button over an option writes its sentence into the help panel.
-    for (auto [b, help] : {std::pair{CAPEbase1, basesHelp}, std::pair{CAPEbase2, basesHelp},
-                           std::pair{Capeopt1, dryHelp}, std::pair{Capeopt2, virtualHelp}}) {
-        b->setProperty("help", QString::fromUtf8(help));
-    }
-    connect(CAPEbase1, &QRadioButton::clicked, this, [this, basesHelp] { Choose([] { ChooseCapeBase(false); }, basesHelp); });
-    connect(CAPEbase2, &QRadioButton::clicked, this, [this, basesHelp] { Choose([] { ChooseCapeBase(true); }, basesHelp); });
-    connect(Capeopt1, &QRadioButton::clicked, this, [this, dryHelp] { Choose([] { ChooseTempBase(1); }, dryHelp); });
-    connect(Capeopt2, &QRadioButton::clicked, this,
-            [this, virtualHelp] { Choose([] { ChooseTempBase(2); }, virtualHelp); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3[0], &QPushButton::clicked, this, [this] { Command3_Click(0); });
@@ -260,11 +221,8 @@ void Config::LoadOptions() {
     if (w.FillState == 1) return;
     if (w.FillState == 0) w.FillState = 1;
     LogCheck("Config:LoadOptions:500");
-    const ParcelTabView v = FillParcelTab();
-    (v.lfc ? CAPEbase1 : CAPEbase2)->setChecked(true);
-    CAPEbase2->setEnabled(v.cclEnabled);
-    (v.dryBulb ? Capeopt1 : Capeopt2)->setChecked(true);
     filling_ = true;
+    FillParcelControls();
     FillDisplayTab();
     FillAlgorithmTab();
     FillDatesTab();
@@ -277,12 +235,11 @@ void Config::LoadOptions() {
     w.FillState = 2;
 }
 
-void Config::Choose(void (*choice)(), const char* help) {
+void Config::Choose(const std::function<void()>& choice, const std::string& help) {
     if (ConfigWin.Loading) return;
     choice();
-    LoadOptions();
-    ConfigWin.Changed = -1;
-    INFO->setText(platform::ToQString(help));
+    Refill();
+    if (!help.empty()) INFO->setText(platform::ToQString(help).replace("&&", "&"));
 }
 
 bool Config::eventFilter(QObject* watched, QEvent* e) {
@@ -297,6 +254,12 @@ bool Config::eventFilter(QObject* watched, QEvent* e) {
         if (box == Text26 || box == Text31 || box == Text32) INFO->setText(" Enter integer values only.");
         if (box == Text12 || box == Text21)
             INFO->setText("  Default is 0.  Range is 0 to 3.0   Printer fonts may vary slightly from screen fonts.");
+    }
+    if (box && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        auto rule = enterOrTab_.find(box);
+        if (rule != enterOrTab_.end() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab))
+            rule->second();
     }
     if (box && e->type() == QEvent::FocusOut) {
         // Leaving the box for another control checks it; the window losing the activation does not.

@@ -60,10 +60,38 @@ public:
     void Form_Unload(int& Cancel) override;
 
     QTabWidget* SSTab1 = nullptr;
+    // Parcel Lifting & CAPE: the lifted parcel with its layers, the most-unstable method, the
+    // CAPE base, temperature base and depth, the MPL, hail and DCAPE displays, the sea-surface
+    // temperature and the local mountain.
+    QRadioButton* Liftopt1 = nullptr;   // surface
+    QRadioButton* Liftopt2 = nullptr;   // most unstable
+    QRadioButton* Liftopt3 = nullptr;   // mean layer
+    QCheckBox* LiftOpt4 = nullptr;      // Multi-Lift
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    QPushButton* Command4[2] = {};      // the two Video buttons
+    QLineEdit* Text2 = nullptr;         // mean lower layer
+    QLineEdit* Text4 = nullptr;         // MUCAPE search layer
+    QRadioButton* SSOption13[2] = {};
+    QCheckBox* SSCheck8 = nullptr;      // hail region
     QRadioButton* CAPEbase1 = nullptr;  // LFC
     QRadioButton* CAPEbase2 = nullptr;  // CCL
     QRadioButton* Capeopt1 = nullptr;   // dry bulb
     QRadioButton* Capeopt2 = nullptr;   // virtual correction
+    QRadioButton* CAPEdepth1 = nullptr;
+    QRadioButton* CAPEdepth2 = nullptr;
+    QRadioButton* CAPEdepth3 = nullptr;
+    QLineEdit* Text9 = nullptr;         // CAPE depth km
+    QLabel* CapeDepthUnit = nullptr;    // "km, AGL" beside it
+    QCheckBox* MPLchk = nullptr;
+    QRadioButton* SSOption4 = nullptr;  // DCAPE fast
+    QRadioButton* SSOption1 = nullptr;  // DCAPE slow
+    QRadioButton* SSOption7 = nullptr;  // DCAPE best
+    QLineEdit* Text28 = nullptr;        // DCAPE depth
+    QCheckBox* SSCheck25 = nullptr;     // DCAPE colours
+    QLineEdit* Text3 = nullptr;         // sea-surface temperature
+    QPushButton* Command5 = nullptr;    // its unit
+    QCheckBox* SSCheck28 = nullptr;     // local mountain
     QLabel* INFO = nullptr;             // one line of guidance about the option last pointed at
     QPushButton* Command1 = nullptr;    // OK
     QPushButton* Command2 = nullptr;    // Cancel
@@ -190,7 +218,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void Choose(void (*choice)(), const char* help);
+    void Choose(const std::function<void()>& choice, const std::string& help);
+    void BuildParcelTab(QWidget* page);
+    void FillParcelControls();
+    void LocalMountain_Click(bool on);
     void BuildDatesTab(QWidget* page);
     void FillDatesTab();
     void BuildDataTab(QWidget* page);
@@ -211,6 +242,8 @@ private:
     bool AlgorithmBox_Validate(QLineEdit* box);
     // Each box of the two tabs above with its check when it is left (false: refused, the focus stays).
     std::map<QLineEdit*, std::function<bool()>> leaving_;
+    // The boxes with a rule of their own for the Enter and Tab keys.
+    std::map<QLineEdit*, std::function<void()>> enterOrTab_;
     bool filling_ = false;  // the controls are being set from the settings
     void ShowPrompt();
     void Info(const std::string& text, bool note = false);
