@@ -21,6 +21,13 @@
 #include "core/DiagramDisplay.h"
 #include "core/ItemFile.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/FogLayerSettings.h"
+#include "core/settings/HazardSettings.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/RawEditorDefaults.h"
+#include "core/settings/SevereTable.h"
 #include "core/MakerAddresses.h"
 #include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
@@ -655,6 +662,8 @@ TEST_F(ConfigWindowTest, TheSteeringLayerKeepsItsBottomBelowItsTopForEachMethod)
         c.SSOption24[0]->click();
         EXPECT_EQ(ConfigWin.SystemChanged, -1);
         EXPECT_EQ(ConfigWin.Changed, -1);
+        // (Without the system change the OK below stores only the program preferences.)
+        ConfigWin.SystemChanged = 0;
         EXPECT_EQ(Pgm.StormMethod, 2);
         EXPECT_EQ(c.Text5->text().toStdString(), "5");
         EXPECT_EQ(c.Text20->text().toStdString(), "1");
@@ -1034,6 +1043,202 @@ TEST_F(ConfigWindowTest, ParcelChoicesKeepTheirRulesAndCancelPutsThemBack) {
     EXPECT_EQ(Pgm.SSTunits_s, "F");
     EXPECT_EQ(Pgm.BestParcelMethod, 1);
     EXPECT_EQ(Pgm.MountainTurbulence, -1);
+}
+
+// The settings files of configuration `cfg` as the landed writers write them, after `change`
+// edited the values in memory.
+void WriteConfiguration(const std::string& cfg, const std::function<void()>& change) {
+    Paths.CFGnum_s = cfg;
+    Words.MSG = "RestoreTable";
+    GetTable();
+    GetSounding();
+    change();
+    SaveTable();
+    SaveSounding();
+    SaveConfig("");
+    SaveProgram();
+    SaveSystem();
+    SaveThermo("");
+    SaveRAWE();
+    SaveHodo("");
+    SaveFogs();
+    SaveHazards();
+}
+
+TEST_F(ConfigWindowTest, AConfigurationSwitchRefillsFromItsFilesAndOkLeavesThemWhole) {
+    Paths.DriveP = dir.path() + "/";
+    // (The hodograph file keeps the storm mode in force; an empty mode reads back as "AUTO".)
+    CoreHooks.StormMode() = "AUTO";
+    WriteConfiguration("2", [] {
+        Pgm.WindPlotRatio = 7;
+        Hodo.HodoMBLimit = 200;
+        FogLayers.FogRHThreshold = 88;
+        Haz.HazGust = 50;
+        DisplayOpts.ThermogramKm = 7;
+        Svr.SvrWxWeight(1) = 9;
+    });
+    const char* six[] = {"VELT2.PGM", "VELT2.HOD", "VELT2.TBL", "VELT2.SOU", "VELT2.FOG", "VELT2.HAZ"};
+    std::vector<std::string> before;
+    for (const char* f : six) before.push_back(vb::ReadFileBytes(dir.file(f)));
+    Pgm = {};
+    Hodo = {};
+    FogLayers = {};
+    Haz = {};
+    DisplayOpts = {};
+    WriteConfiguration("0", [] {});
+    PathSys.ConfigTitle(2) = "Winter desk";
+    FileCmd.ConfigTab = kSystemTab;
+
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        EXPECT_TRUE(c.SSOption6[0]->isChecked());
+        EXPECT_EQ(c.Text14->text().toStdString(), "1");
+        c.SSOption6[2]->click();
+        EXPECT_EQ(Paths.CFGnum_s, "2");
+        EXPECT_EQ(c.Text14->text().toStdString(), "7");
+        EXPECT_EQ(ConfigWin.SystemChanged, -1);
+        c.Command2->click();
+    });
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "VELT configuration is now set to:  Winter desk");
+    EXPECT_EQ(prompts.asked()[0].text, "All future program changes will be associated with this configuration option.");
+    EXPECT_EQ(Paths.CFGnum_s, "0");
+    EXPECT_EQ(PathSys.DefaultCFGnum_s, "0");
+    EXPECT_EQ(Pgm.WindPlotRatio, 1);
+
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        c.SSOption6[2]->click();
+        c.Command1->click();
+    });
+    EXPECT_TRUE(std::filesystem::exists(dir.file("VELT.SYS")));
+    for (std::size_t i = 0; i < std::size(six); ++i) {
+        SCOPED_TRACE(six[i]);
+        EXPECT_EQ(vb::ReadFileBytes(dir.file(six[i])), before[i]);
+    }
+    EXPECT_EQ(Paths.CFGnum_s, "2");
+    EXPECT_EQ(Pgm.WindPlotRatio, 7);
+    EXPECT_EQ(Hodo.HodoMBLimit, 200);
+    EXPECT_EQ(FogLayers.FogRHThreshold, 88);
+    EXPECT_EQ(Haz.HazGust, 50);
+    EXPECT_EQ(DisplayOpts.ThermogramKm, 7);
+    EXPECT_EQ(Svr.SvrWxWeight(1), 9);
+    Hodo = {};
+    FogLayers = {};
+    Haz = {};
+    DisplayOpts = {};
+    Svr = {};
+    Paths.CFGnum_s = "0";
+}
+
+TEST_F(ConfigWindowTest, TheFolderButtonsTestTheFolderWithoutTouchingAUsersFileAndTellOnce) {
+    Paths.DriveP = dir.path() + "/";
+    Paths.ServerPC = -1;
+    PathSys.WorkingFlag = -1;
+    PathSys.DriveAllUsersManual = dir.path() + "/old/";
+    dir.write("velt.auf", "\"Same\"\r\n");
+    std::filesystem::create_directories(dir.file("shared"));
+    const std::string shared = dir.path() + "/shared/";
+    const std::string mine = dir.write("shared/test.txt", "the user's own notes\r\n");
+    FileCmd.ConfigTab = kSystemTab;
+    prompts.answerFolder(shared).answer(1);                              // configuration folder, restart notice
+    prompts.answerFolder(dir.path() + "/none/").answer(1);               // a folder that cannot be written
+    prompts.answerFolder(shared).answer(1);                              // the same folder for the working files
+    prompts.answer(1).answer(1);                                         // the per-user check twice
+    WhileShown([&](Config& c) {
+        EXPECT_FALSE(c.SSCheck11->isChecked());
+        EXPECT_TRUE(c.SSCommand3[0]->isEnabled());
+        EXPECT_EQ(c.SSCheck11->toolTip().toStdString(), Paths.DriveAllUsers);
+        c.SSCommand3[0]->click();
+        EXPECT_EQ(c.Text25[0]->text().toStdString(), shared);
+        EXPECT_EQ(Paths.DriveAllUsers, shared);
+        EXPECT_EQ(PathSys.DriveAllUsersManual, shared);
+        EXPECT_EQ(vb::ReadFileBytes(shared + "AllUsers.txt"), shared + "\r\n");
+        EXPECT_EQ(ConfigWin.SystemChanged, -1);
+        EXPECT_EQ(ConfigWin.Changed, 0);
+        c.SSCommand3[1]->click();
+        EXPECT_TRUE(PathSys.DriveUserManual.empty());
+        EXPECT_TRUE(c.Text25[1]->text().isEmpty());
+        c.SSCommand3[1]->click();
+        EXPECT_EQ(PathSys.DriveUserManual, shared);
+        EXPECT_EQ(Paths.DriveUser, shared);
+        c.SSCheck11->click();
+        EXPECT_FALSE(c.SSCheck17->isEnabled());
+        c.SSCheck11->click();
+        EXPECT_TRUE(c.SSCheck17->isEnabled());
+        // Without the folders chosen by hand the working folder is forgotten, the other stays.
+        c.SSCheck17->click();
+        EXPECT_EQ(PathSys.WorkingFlag, 0);
+        EXPECT_TRUE(PathSys.DriveUserManual.empty());
+        EXPECT_EQ(PathSys.DriveAllUsersManual, shared);
+        EXPECT_FALSE(c.SSCommand3[0]->isEnabled());
+        Key(c, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(std::filesystem::exists(mine));
+    EXPECT_EQ(vb::ReadFileBytes(mine), "the user's own notes\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 2);
+    const std::string restart = "VELT must be restarted for any changes to take effect.";
+    const std::string userRestart = "VELT must be restarted for this change to take effect.";
+    EXPECT_EQ(prompts.messages(),
+              (std::vector<std::string>{
+                  restart,
+                  "VELT was not able access the following path ...\r\n\r\n" + dir.path() +
+                      "/none/\r\n\r\nTry manually creating and then deleting any file in this location to verify "
+                      "your ability to acess this location.",
+                  "Warning.  Use of the same Paths for Configuration and Working files can result in file name "
+                  "conflicts and unpredictable program operation.",
+                  userRestart, userRestart}));
+    // The restart notice of the folders comes once in a run.
+    PathSys.WorkingFlag = -1;
+    prompts.clear();
+    prompts.answerFolder(shared).answer(1);
+    WhileShown([&](Config& c) {
+        c.SSCommand3[1]->click();
+        Key(c, Qt::Key_Escape);
+    });
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], "Warning.  Use of the same Paths for Configuration and Working files can result in "
+                                     "file name conflicts and unpredictable program operation.");
+}
+
+TEST_F(ConfigWindowTest, OkWritesThePerUserWordOnlyWhereTheProgramFolderMayBeWritten) {
+    Paths.DriveP = dir.path() + "/";
+    FileCmd.ConfigTab = kSystemTab;
+    struct Case {
+        int16_t programFolderWritable;
+        std::string wantAuf;  // velt.auf afterwards (empty: none)
+    };
+    for (const Case& k : {Case{-1, "\"Same\"\r\n"}, Case{0, ""}}) {
+        SCOPED_TRACE(k.programFolderWritable);
+        std::filesystem::remove(dir.file("velt.auf"));
+        Paths.ServerPC = k.programFolderWritable;
+        prompts.clear();
+        if (k.programFolderWritable) prompts.answer(1);
+        WhileShown([&](Config& c) {
+            EXPECT_EQ(c.SSFrame37->isEnabled(), k.programFolderWritable != 0);
+            EXPECT_EQ(c.SSCheck17->isEnabled(), false);
+            if (k.programFolderWritable)
+                c.SSCheck11->click();
+            else
+                c.SSCheck11->setChecked(false);
+            c.Command1->click();
+        });
+        EXPECT_EQ(std::filesystem::exists(dir.file("velt.auf")) ? vb::ReadFileBytes(dir.file("velt.auf")) : "", k.wantAuf);
+    }
+    // Shared settings with folders chosen by hand need both folders.
+    Paths.ServerPC = -1;
+    PathSys.WorkingFlag = -1;
+    Paths.DriveAllUsers = dir.path() + "/";
+    dir.write("velt.auf", "\"Same\"\r\n");
+    prompts.clear();
+    prompts.answer(1);
+    WhileShown([&](Config& c) {
+        c.Command1->click();
+        EXPECT_TRUE(c.isVisible());
+        Key(c, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Both the Configuration and Working files folders must be specified."});
+    EXPECT_EQ(prompts.asked()[0].title, "Missing folder data");
 }
 
 class PasswordWindowTest : public ConfigWindowTest {

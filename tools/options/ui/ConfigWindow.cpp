@@ -33,6 +33,15 @@
 #include "tools/options/ui/PasswordWindow.h"
 #include "core/ScreenMetrics.h"
 #include "core/ItemFile.h"
+#include "core/RuntimeError.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/FogLayerSettings.h"
+#include "core/settings/HazardSettings.h"
+#include "core/settings/PathFile.h"
+#include "core/settings/RawEditorDefaults.h"
+#include "xsection/SectionIntervals.h"
 #include "analysis/LookupTables.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/ReferenceCurves.h"
@@ -90,17 +99,9 @@ Config::Config() : platform::Form("Config") {
         auto* page = new QWidget(SSTab1);
         SSTab1->addTab(page, caption);
     }
-    // The tab whose options this version does not yet offer says so.
-    for (int t : {kSystemTab}) {
-        auto* rows = new QVBoxLayout(SSTab1->widget(t));
-        auto* notice = new QLabel("These options cannot be changed in this version.", SSTab1->widget(t));
-        notice->setObjectName(QString("NotYet%1").arg(t));
-        rows->addWidget(notice);
-        rows->addStretch();
-    }
-
     BuildDisplayTab(SSTab1->widget(kDisplayTab));
     BuildAlgorithmTab(SSTab1->widget(kAlgorithmTab));
+    BuildSystemTab(SSTab1->widget(kSystemTab));
     BuildDatesTab(SSTab1->widget(kDatesTab));
     BuildDataTab(SSTab1->widget(kDataTab));
 
@@ -153,6 +154,8 @@ void Config::Form_Load() {
     INFO->clear();
     w.AutoTypeAtOpen = Sys.AutoType;
     gsdAtOpen_ = Pgm.GSDDataAdjust;
+    // Without the right to write the settings folders nothing is stored, and the tab says so.
+    Label40->setVisible(Paths.SettingsWritable == 0);
     recentAtOpen_[0] = Pgm.RecentFilesMain;
     recentAtOpen_[1] = Pgm.RecentFilesSection;
     recentAtOpen_[2] = Pgm.RecentFilesLidar;
@@ -223,6 +226,7 @@ void Config::LoadOptions() {
     LogCheck("Config:LoadOptions:500");
     filling_ = true;
     FillParcelControls();
+    FillSystemTab();
     FillDisplayTab();
     FillAlgorithmTab();
     FillDatesTab();
@@ -690,6 +694,29 @@ void Config::Command1_Click() {
         return;
     }
     FileCmd.ConfigTab = static_cast<int16_t>(SSTab1->currentIndex());
+    w.UserConfigMode_s = SSCheck11->isChecked() ? "Separate" : "Same";
+    if (w.UserConfigMode_s != w.UserConfigModeAtOpen_s && Paths.ServerPC == -1) {
+        try {
+            vb::WriteFileAtomic(Paths.DriveP + std::string(kAllUsersChoiceFile), "\"" + w.UserConfigMode_s + "\"\r\n");
+            w.UserConfigModeAtOpen_s = w.UserConfigMode_s;
+        } catch (const vb::RuntimeError&) {
+            platform::CurrentPrompts().MsgBox("VELT was not able to write " + Paths.DriveP +
+                                                  std::string(kAllUsersChoiceFile) + ".",
+                                              st::Exclamation, "Configuration notice");
+        }
+    }
+    if (w.UserConfigMode_s == "Same" && PathSys.WorkingFlag == -1 && (Text25[0]->text().isEmpty() || Text25[1]->text().isEmpty())) {
+        platform::CurrentPrompts().MsgBox("Both the Configuration and Working files folders must be specified.",
+                                          st::Information, "Missing folder data");
+        return;
+    }
+    // After a switch of the configuration its hodograph and severe-table settings are read, so
+    // that the storing below writes that configuration's own values back.
+    const bool switched = Paths.CFGnum_s != snapshot_.CFGnum_s;
+    if (switched) {
+        GetHodo("");
+        GetTable();
+    }
     if (w.TablesChanged) {
         // The saturation vapour pressure changed: the lookup tables and the curves drawn from them.
         MakeSATFile();
@@ -711,6 +738,31 @@ void Config::Command1_Click() {
         platform::CurrentPrompts().MsgBox(
             "The default Custom View display option will take affect the next time the VELT Program is activated.",
             st::Information, "Custom View selection");
+    if (w.SystemChanged) {
+        SaveSys();
+        if (Display.DiagramElsewhere) {
+            // The Custom View reloads itself when the window returns.
+            Words.OtherMSG = "SystemChange";
+        } else {
+            Words.OtherMSG.clear();
+            GetConfig("");
+            GetProgram(0);
+            GetSystem();
+            Sys.ShortCutValue = -1;
+            GetThermo("");
+            GetTable();
+            GetRawE();
+            if (Modes.NoDataChecks == -1) CrossSection_GetXIntervals("");
+            // The display, fog and hazard settings of a newly chosen configuration are read
+            // before anything writes them, so its files keep their own values.
+            if (switched) {
+                GetSounding();
+                GetFogs();
+                GetHazards();
+            }
+            SaveSounding();
+        }
+    }
     Paths.DriveD = driveD;
     Paths.DriveX = driveX;
     Sys.LidarDataFolder = driveV;

@@ -4,9 +4,8 @@
 // Cancel (puts the options back as they were at opening), Help and Video of the shown tab, the
 // help panel INFO, F9 and Esc (close without storing or putting back) and the window's form
 // inside the merge utility (only the Data Processing tab). Filled tabs: Display Preferences,
-// Algorithm Options, Parcel Lifting & CAPE (the CAPE base level and the temperature base of
-// the CAPE integration), Dates & Fonts and Data Processing; System Configuration says that its
-// options cannot be changed in this version.
+// Algorithm Options, Parcel Lifting & CAPE, System Configuration, Dates & Fonts and Data
+// Processing.
 
 #include <QCheckBox>
 #include <QFrame>
@@ -37,6 +36,8 @@ struct ConfigWindowState {
     int16_t RestartNoticeShown = 0;
     int16_t CustomViewChosen = 0;
     int FillState = 0;  // 0 before the first fill of an opening, 1 while it runs, 2 afterwards
+    std::string UserConfigMode_s;        // "Same" or "Separate", from the per-user check
+    std::string UserConfigModeAtOpen_s;  // the word of velt.auf when the window was filled
     std::string AutoTypeAtOpen;
     int LastTab = 0;  // the tab last shown (the shared scratch number of the tab strip)
 };
@@ -96,6 +97,24 @@ public:
     QPushButton* Command1 = nullptr;    // OK
     QPushButton* Command2 = nullptr;    // Cancel
     QPushButton* Command3[2] = {};      // Help, Video
+
+    // System Configuration: shared or per-user settings, the folders chosen by hand, the eight
+    // configurations with their titles and descriptions, the start-up configuration, the two
+    // label options and the export mode.
+    QGroupBox* SSFrame37 = nullptr;
+    QCheckBox* SSCheck11 = nullptr;
+    QCheckBox* SSCheck17 = nullptr;
+    QPushButton* SSCommand3[3] = {};
+    QLineEdit* Text25[2] = {};
+    QLabel* Label46_0 = nullptr;
+    QLabel* Label40 = nullptr;
+    QRadioButton* SSOption6[8] = {};
+    QLineEdit* Text16[8] = {};
+    QLineEdit* Text17[8] = {};
+    QRadioButton* SSOption5[8] = {};
+    QCheckBox* SSCheck6 = nullptr;
+    QCheckBox* SSCheck7 = nullptr;
+    QRadioButton* SSOption9[2] = {};
 
     // Dates & Fonts: the date-time format, the screen font class and fine ratio, the points
     // added to printed labels, the UTC offset (12 at the top of the bar, -12 at the bottom).
@@ -230,6 +249,14 @@ private:
     bool DataBox_Validate(QLineEdit* box);
     bool DatesBox_Validate(QLineEdit* box);
     void RefreshRecentLists();
+    void BuildSystemTab(QWidget* page);
+    void FillSystemTab();
+    void ShowUserConfigMode();
+    void UserConfig_Click();
+    void ManualFolders_Click();
+    void ConfigFolder_Click(int index);
+    void ConfigNumber_Click(int n);
+    void ReadSwitchedConfiguration();
     void BuildDisplayTab(QWidget* page);
     void FillDisplayTab();
     void StartDisplay_Click(int index);
