@@ -50,6 +50,8 @@
 #include "tools/options/ParcelTab.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/ui/PasswordWindow.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 namespace {
@@ -1239,6 +1241,34 @@ TEST_F(ConfigWindowTest, OkWritesThePerUserWordOnlyWhereTheProgramFolderMayBeWri
     });
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Both the Configuration and Working files folders must be specified."});
     EXPECT_EQ(prompts.asked()[0].title, "Missing folder data");
+}
+
+TEST_F(ConfigWindowTest, TheSectionWindowsProgramOptionsOpenAtTheAskedTabAndAskForARedraw) {
+    Words.MSG = "Tool";
+    XMenuWords.ii = kAlgorithmTab;
+    bool seen = false;
+    QTimer::singleShot(10, [&] {
+        std::function<void()> look = [&] {
+            auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
+            if (!c || !c->isVisible() || ConfigWin.Loading) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            EXPECT_EQ(c->SSTab1->currentIndex(), kAlgorithmTab);
+            c->CATopt2->click();
+            c->Command1->click();
+        };
+        look();
+    });
+    section::mnuProgram_Click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Pgm.CATtype, 2);
+    EXPECT_EQ(XWin.DialogChangedTF, -1);
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    XMenu = {};
+    XMenuWords = {};
+    XWin = {};
 }
 
 class PasswordWindowTest : public ConfigWindowTest {

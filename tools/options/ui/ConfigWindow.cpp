@@ -42,6 +42,8 @@
 #include "core/settings/PathFile.h"
 #include "core/settings/RawEditorDefaults.h"
 #include "xsection/SectionIntervals.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionWindowWords.h"
 #include "analysis/LookupTables.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/ReferenceCurves.h"
@@ -838,6 +840,18 @@ void RegisterOptionWindows() {
     platform::Forms::Register<Config>("Config");
     CommandWindows.Config = ShowConfig;
     RegisterPasswordWindow();
+    // The section window's Program Options: the tab it was asked for (or the one last stored),
+    // and its redraw when OK changed anything.
+    XMenu.Config = [] {
+        FileCmd.ConfigTab = XMenuWords.ConfigTab;
+        FileCmd.ReplotNeeded = 0;
+        ShowConfig();
+        XMenuWords.ConfigTab = FileCmd.ConfigTab;
+        if (FileCmd.ReplotNeeded) {
+            FileCmd.ReplotNeeded = 0;
+            XWin.DialogChangedTF = -1;
+        }
+    };
     // A decoder that needs a setting of the Data Processing tab opens it there.
     ProgramOptionsAt.Open = [](int tab) {
         FileCmd.ConfigTab = static_cast<int16_t>(tab);
