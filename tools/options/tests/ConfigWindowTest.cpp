@@ -32,6 +32,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
+#include "core/settings/PasswordFile.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -66,7 +67,7 @@ protected:
         Sys = {};
         PathSys = {};
         ConfigWin = {};
-        PasswordFile = {};
+        StartPassword = {};
         Paths.DriveConfigs = Paths.DriveUser = dir.path() + "/";
         CoreHooks.TakeHandOverFolder = [] { return std::string(); };
         CoreHooks.StormMode = []() -> std::string& {
@@ -353,7 +354,7 @@ TEST_F(ConfigWindowTest, OpenedForTheRadiometerScansOnlyCancelOrTheKeysLeave) {
 
 TEST_F(ConfigWindowTest, TheProgramOptionsLockBeepsAndClosesWithoutStoring) {
     PathSys.ProtectProgramOptions = -1;
-    PasswordFile.PasswordSet = [] { return true; };
+    StartPassword.PasswordSet = true;
     Pgm.CAPETempBase = 2;
     prompts.answer(1);
     CommandWindows.Config();
@@ -364,7 +365,7 @@ TEST_F(ConfigWindowTest, TheProgramOptionsLockBeepsAndClosesWithoutStoring) {
     EXPECT_EQ(services.requests, std::vector<std::string>{"Beep"});
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     // Without a password the lock does not hold.
-    PasswordFile.PasswordSet = [] { return false; };
+    StartPassword.PasswordSet = false;
     WhileShown([](Config& c) { c.Command2->click(); });
 }
 
@@ -1277,14 +1278,13 @@ protected:
         ConfigWindowTest::SetUp();
         Paths.DriveP = dir.path() + "/";
         Paths.ServerPC = -1;
-        // The password file's functions, over a stored text here (the program installs the
-        // hashed file's).
-        PasswordFile = {[this] { return !stored.empty(); }, [this](std::string_view t) { return t == stored; },
-                        [this](std::string_view t) {
-                            stored = std::string(t);
-                            saves.push_back(stored);
-                            return true;
-                        }};
+    }
+    void TearDown() override {
+        StartPassword = {};
+        ConfigWindowTest::TearDown();
+    }
+    std::string PasswordFileBytes() const {
+        return std::filesystem::exists(dir.file("VELT.ABC")) ? vb::ReadFileBytes(dir.file("VELT.ABC")) : std::string();
     }
     void WhilePasswordShown(const std::function<void(Password&)>& inside) {
         bool seen = false;
@@ -1313,8 +1313,6 @@ protected:
         QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(box, &k);
     }
-    std::string stored;
-    std::vector<std::string> saves;
 };
 
 TEST_F(PasswordWindowTest, WithoutAPasswordTwoEqualEntriesCreateIt) {
@@ -1338,7 +1336,13 @@ TEST_F(PasswordWindowTest, WithoutAPasswordTwoEqualEntriesCreateIt) {
         Keys(w.Text3, "Secret1");
         w.Command1->click();
     });
-    EXPECT_EQ(saves, std::vector<std::string>{"Secret1"});
+    // The file keeps the salted hash, never the password; the password is in force.
+    const std::string file = PasswordFileBytes();
+    EXPECT_EQ(file.rfind("PBKDF2-HMAC-SHA256", 0), 0u);
+    EXPECT_EQ(file.find("Secret1"), std::string::npos);
+    ReadPasswordFile();
+    EXPECT_TRUE(PasswordMatches("Secret1"));
+    EXPECT_FALSE(PasswordMatches("secret1"));
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Password successfully created."});
     EXPECT_EQ(PathSys.PasswordForFunctions, -1);
     EXPECT_EQ(PathSys.PasswordAtStart, 0);
@@ -1347,7 +1351,7 @@ TEST_F(PasswordWindowTest, WithoutAPasswordTwoEqualEntriesCreateIt) {
 }
 
 TEST_F(PasswordWindowTest, WithAPasswordTheCurrentOneOpensTheBoxesAndEmptyNewBoxesRemoveIt) {
-    stored = "Secret1";
+    ASSERT_TRUE(SavePasswordFile("Secret1"));
     prompts.answer(1).answer(1).answer(1);
     WhilePasswordShown([&](Password& w) {
         EXPECT_TRUE(w.Text1->isEnabled());
@@ -1376,11 +1380,13 @@ TEST_F(PasswordWindowTest, WithAPasswordTheCurrentOneOpensTheBoxesAndEmptyNewBox
     EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"You must enter the correct Password before continuing.",
                                                             "The last 2 password entries do not match.",
                                                             "Password successfully removed."}));
-    EXPECT_EQ(saves, std::vector<std::string>{""});
+    EXPECT_FALSE(std::filesystem::exists(dir.file("VELT.ABC")));
+    EXPECT_FALSE(StartPassword.PasswordSet);
 }
 
 TEST_F(PasswordWindowTest, OnlyTheSettingsEditedKeepThePasswordAndTheLockHolds) {
-    stored = "Secret1";
+    ASSERT_TRUE(SavePasswordFile("Secret1"));
+    const std::string file = PasswordFileBytes();
     WhilePasswordShown([&](Password& w) {
         Keys(w.Text1, "Secret1");
         Enter(w.Text1);
@@ -1388,7 +1394,8 @@ TEST_F(PasswordWindowTest, OnlyTheSettingsEditedKeepThePasswordAndTheLockHolds) 
         w.SSCheck1[0]->click();
         w.Command1->click();
     });
-    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(PasswordFileBytes(), file);
+    EXPECT_TRUE(StartPassword.PasswordSet);
     EXPECT_EQ(PathSys.ProtectProgramOptions, -1);
     // The Program Options are now refused.
     prompts.answer(1);
@@ -1404,7 +1411,23 @@ TEST_F(PasswordWindowTest, WithoutTheRightToWriteTheProgramFolderTheWindowCloses
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "You need administrative authority to access these options.");
     EXPECT_EQ(prompts.asked()[0].title, "Restricted Access");
-    EXPECT_TRUE(saves.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("VELT.ABC")));
+}
+
+TEST_F(PasswordWindowTest, APasswordFileThatCannotBeWrittenIsNeverReportedAsCreated) {
+    // A program folder that is gone since the start: neither VELT.SYS nor VELT.ABC can be written.
+    Paths.DriveP = dir.path() + "/gone/";
+    for (int i = 0; i < 4; ++i) prompts.answer(1);
+    WhilePasswordShown([&](Password& w) {
+        Keys(w.Text2, "Secret1");
+        Keys(w.Text3, "Secret1");
+        w.Command1->click();
+    });
+    const std::vector<std::string> told = prompts.messages();
+    EXPECT_EQ(std::count(told.begin(), told.end(), "Password successfully created."), 0);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "The password file VELT.ABC in " + dir.path() + "/gone/ could not be changed.");
+    EXPECT_FALSE(StartPassword.PasswordSet);
 }
 
 TEST(OptionsSnapshotTest, CancelReturnsFourValuesRoundedAndLeavesTheExcludedEdits) {

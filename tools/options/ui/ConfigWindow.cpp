@@ -39,6 +39,7 @@
 #include "core/settings/DisplayOptions.h"
 #include "core/settings/FogLayerSettings.h"
 #include "core/settings/HazardSettings.h"
+#include "core/settings/PasswordFile.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/RawEditorDefaults.h"
 #include "xsection/SectionIntervals.h"
@@ -196,7 +197,7 @@ void Config::Form_Activate() {
     }
     w.Loading = 0;
     LogCheck("Config:Form_Activate:500");
-    if (!refused_ && PathSys.ProtectProgramOptions && PasswordFile.PasswordSet && PasswordFile.PasswordSet()) {
+    if (!refused_ && PathSys.ProtectProgramOptions && StartPassword.PasswordSet) {
         // Once: the window becomes active again when the message closes.
         refused_ = true;
         platform::CurrentServices().Beep();
