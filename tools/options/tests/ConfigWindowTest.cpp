@@ -39,6 +39,7 @@
 #include "core/tests/support/TestSupport.h"
 #include "decoders/DecoderHelpers.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
@@ -1270,6 +1271,40 @@ TEST_F(ConfigWindowTest, TheSectionWindowsProgramOptionsOpenAtTheAskedTabAndAskF
     XMenu = {};
     XMenuWords = {};
     XWin = {};
+}
+
+TEST_F(ConfigWindowTest, OkMeasuresTheScreenFontRatioAgainOnlyForTheMaximisedMainWindow) {
+    struct Case {
+        const char* what;
+        int16_t automatic, sectionSounding;
+        int windowState;
+        const char* hodoKind;
+        bool measured;
+    };
+    const Case cases[] = {
+        {"automatic ratio, maximised main window", -1, 0, 2, "Hodograph", true},
+        {"the user's own ratio", 0, 0, 2, "Hodograph", false},
+        {"the section's sounding on show", -1, -1, 2, "Hodograph", false},
+        {"a main window that is not maximised", -1, 0, 0, "Hodograph", false},
+        {"the hodogram", -1, 0, 2, "Hodogram", false},
+    };
+    int measured = 0;
+    MainView.ResolutionFind = [&] { ++measured; };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        measured = 0;
+        Pgm = {};
+        Pgm.FontAdjustAuto = k.automatic;
+        Modes.SectionSounding = k.sectionSounding;
+        MainWin.LastWindowState = k.windowState;
+        Hodo.HodoType_s = k.hodoKind;
+        WhileShown([](Config& c) { c.Command1->click(); });
+        EXPECT_EQ(measured, k.measured ? 1 : 0);
+    }
+    MainView = {};
+    Modes = {};
+    MainWin = {};
+    Hodo = {};
 }
 
 class PasswordWindowTest : public ConfigWindowTest {

@@ -48,6 +48,7 @@
 #include "analysis/LookupTables.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/ReferenceCurves.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/RecentFiles.h"
 #include "xsection/SectionRecent.h"
@@ -712,6 +713,14 @@ void Config::Command1_Click() {
         platform::CurrentPrompts().MsgBox("Both the Configuration and Working files folders must be specified.",
                                           st::Information, "Missing folder data");
         return;
+    }
+    // The screen font ratio follows the maximised main window again when it is automatic.
+    if (Pgm.FontAdjustAuto == -1 && Modes.SectionSounding == 0 && MainWin.LastWindowState == 2 &&
+        Hodo.HodoType_s != "Hodogram" && MainView.ResolutionFind) {
+        try {
+            MainView.ResolutionFind();
+        } catch (const std::exception&) {
+        }
     }
     // After a switch of the configuration its hodograph and severe-table settings are read, so
     // that the storing below writes that configuration's own values back.
