@@ -2,27 +2,45 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "analysis/LookupTables.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/HelpAccess.h"
+#include "core/ItemFile.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
-#include "core/Vb.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
+#include "core/Vb.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/FogLayerSettings.h"
+#include "core/settings/HazardSettings.h"
 #include "core/settings/HodographSettings.h"
+#include "core/settings/PasswordFile.h"
+#include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/RawEditorDefaults.h"
 #include "core/settings/SevereTable.h"
 #include "core/settings/SystemConfig.h"
 #include "decoders/DecoderHelpers.h"
+#include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
+#include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -31,28 +49,10 @@
 #include "tools/options/DataProcessingTab.h"
 #include "tools/options/DatesFontsTab.h"
 #include "tools/options/ui/PasswordWindow.h"
-#include "core/ScreenMetrics.h"
-#include "core/ItemFile.h"
-#include "core/RuntimeError.h"
-#include "core/settings/AnalysisBoxFiles.h"
-#include "core/settings/DiagramConfig.h"
-#include "core/settings/DisplayOptions.h"
-#include "core/settings/FogLayerSettings.h"
-#include "core/settings/HazardSettings.h"
-#include "core/settings/PasswordFile.h"
-#include "core/settings/PathFile.h"
-#include "core/settings/RawEditorDefaults.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
-#include "xsection/SectionWindowWords.h"
-#include "analysis/LookupTables.h"
-#include "diagram/DiagramOptionsLoader.h"
-#include "diagram/ReferenceCurves.h"
-#include "mainwindow/MainWindowState.h"
-#include "mainwindow/MainWindowView.h"
-#include "mainwindow/RecentFiles.h"
 #include "xsection/SectionRecent.h"
-#include <filesystem>
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 

@@ -1,7 +1,5 @@
 #include "tools/options/ui/PasswordWindow.h"
 
-#include "core/settings/PasswordFile.h"
-
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/HelpAccess.h"
+#include "core/settings/PasswordFile.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
