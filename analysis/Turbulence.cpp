@@ -178,7 +178,7 @@ void WindPairs() {
 // once and restored afterwards; a "00000" station without it loses its mountain block.
 void MountainRecord() {
     auto& m = Snd.MtnData;
-    if (m.Height1 == 0 && Pgm.AutoLocalMountain != 0) {
+    if (m.Height1 == 0 && Pgm.MountainTurbulence != 0) {
         if (MtnSaved.MtnData.Height1 == 0) {
             MountainLocal("skip");
             MtnSaved.MtnData = Snd.MtnData;
@@ -187,7 +187,7 @@ void MountainRecord() {
             Snd.MtnData = MtnSaved.MtnData;
             Snd.MtnFlag = MtnSaved.MtnFlag;
         }
-    } else if (Snd.WMO_s == kLocalMountainStation && Pgm.AutoLocalMountain == 0) {
+    } else if (Snd.WMO_s == kLocalMountainStation && Pgm.MountainTurbulence == 0) {
         m.Height1 = 0;
         m.Axis1 = 0;
         m.HalfWidth1 = 0;

@@ -10,7 +10,7 @@
 // there is no merged level.
 //
 // Settings: Pgm.CAPETempBase (2 takes the virtual potential temperature for N2), Pgm.CATtype
-// (1 FAA, otherwise USAF), Pgm.IncludePBLTKE, Pgm.RoughnessLength, Pgm.AutoLocalMountain (the
+// (1 FAA, otherwise USAF), Pgm.IncludePBLTKE, Pgm.RoughnessLength, Pgm.MountainTurbulence (the
 // Local Mountain for soundings without a mountain). No error trap of its own: a failure
 // reaches the caller's.
 //

@@ -225,7 +225,6 @@ int main(int argc, char** argv) {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };
     velt::BatchWindows.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
-    velt::PasswordFile = {[] { return velt::StartPassword.PasswordSet; }, velt::PasswordMatches, velt::SavePasswordFile};
     // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
     velt::BatchWindows.NetCdfEncoderWindow = velt::ShowNetCdfEncoder;
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;

@@ -13,6 +13,7 @@
 #include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/AnalysisBox.h"
 #include "mainwindow/DisplayCommands.h"
@@ -133,12 +134,12 @@ void EntryNotices(const std::string& label) {
         Notice("This option requires you establish Mountain parameters for the station identified by WMO No. " +
                    Snd.WMO_s + p2 + edit + ".",
                title);
-    } else if (Pgm.LocalMountainSet == 0) {
+    } else if (PathSys.MountainFileEdited == 0) {
         Notice("Since this sounding does not have an associated WMO Number, you must configure VELT with  'Local "
                "Mountain'  parameters." +
                    p2 + edit + ", " + "where you enter parameters for WMO No. 00000.",
                title);
-    } else if (Pgm.AutoLocalMountain == 0) {
+    } else if (Pgm.MountainTurbulence == 0) {
         Notice("Since this sounding does not have an associated WMO Number, yet this VELT has been configured with  "
                "'Local Mountain'  parameters, " +
                    std::string("VELT will now load stored Local Mountain parameters, which are stored in the VELT.MTN "

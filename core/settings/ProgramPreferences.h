@@ -149,7 +149,7 @@ struct ProgramPreferences {
     int16_t BunkersUniversalWind = 0;
     int16_t IncludePBLTKE = 0;  // keeps its value when the defaults are installed
     int16_t TraceOption = 0;
-    int16_t MountainTurbulence = 0;
+    int16_t MountainTurbulence = 0;  // soundings without a station number take the Local Mountain
     // Record 30
     int16_t ScrollWithLoop = -1;
     int16_t VICAPSmode = -1;
@@ -168,10 +168,6 @@ struct ProgramPreferences {
     int16_t ShearSRLayerTop = 6;
     int16_t ShearSRLayerBot = 0;
     int16_t LPLmodeInUse = 1;
-    // Not stored yet (the program options window sets them): apply the local mountain record
-    // to soundings without a station number on its own, and whether such a record is set up.
-    int16_t AutoLocalMountain = 0;
-    int16_t LocalMountainSet = 0;
 
     bool operator==(const ProgramPreferences&) const = default;
 };

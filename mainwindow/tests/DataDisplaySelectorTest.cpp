@@ -14,6 +14,7 @@
 #include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/tests/SettingsTestSupport.h"
 #include "diagram/AnalysisBox.h"
@@ -278,6 +279,34 @@ TEST_F(DataDisplaySelectorTest, NoticesOfParametersThatNeedMore) {
     EXPECT_NE(prompts.asked()[1].text.find("WMO No. 72357\r\n\r\nDo this via"), std::string::npos);
     // Both moved all the same; Column 2 never tells.
     EXPECT_EQ(ThermoSelector.List2.items, (std::vector<std::string>{"PrecipType", "Froude No."}));
+}
+
+// The Froude number of a sounding without a station number asks for the Local Mountain only
+// while the mountain file has not been set up (the path file's mark) and the Program Options'
+// automatic Local Mountain is off.
+TEST_F(DataDisplaySelectorTest, FroudeNumberWithoutAStationNumberFollowsTheStoredMountainOptions) {
+    struct Case {
+        int16_t mountainFileEdited, automaticLocalMountain;
+        bool told;
+    };
+    for (const Case& k : {Case{0, 0, true}, Case{0, -1, true}, Case{-1, -1, false}}) {
+        SCOPED_TRACE(std::to_string(k.mountainFileEdited) + " " + std::to_string(k.automaticLocalMountain));
+        ThermoListLoad();
+        Snd.WMO_s.clear();
+        PathSys.MountainFileEdited = k.mountainFileEdited;
+        Pgm.MountainTurbulence = k.automaticLocalMountain;
+        prompts.clear();
+        if (k.told) prompts.answer(1);
+        Choose("Froude No.");
+        ASSERT_EQ(prompts.asked().size(), k.told ? 1u : 0u);
+        if (k.told)
+            EXPECT_EQ(prompts.asked()[0].text.rfind("Since this sounding does not have an associated WMO Number, you "
+                                                    "must configure VELT",
+                                                    0),
+                      0u);
+    }
+    PathSys = {};
+    Pgm = {};
 }
 
 // The options panel of a row as it is clicked.

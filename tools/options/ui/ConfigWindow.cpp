@@ -4,24 +4,43 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "analysis/LookupTables.h"
 #include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/HelpAccess.h"
+#include "core/ItemFile.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
-#include "core/Vb.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
+#include "core/Vb.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/FogLayerSettings.h"
+#include "core/settings/HazardSettings.h"
 #include "core/settings/HodographSettings.h"
+#include "core/settings/PasswordFile.h"
+#include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/RawEditorDefaults.h"
 #include "core/settings/SevereTable.h"
 #include "core/settings/SystemConfig.h"
 #include "decoders/DecoderHelpers.h"
+#include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
+#include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/RecentFiles.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -30,7 +49,10 @@
 #include "tools/options/DataProcessingTab.h"
 #include "tools/options/DatesFontsTab.h"
 #include "tools/options/ui/PasswordWindow.h"
-#include "core/ScreenMetrics.h"
+#include "xsection/SectionIntervals.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionRecent.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 
@@ -60,14 +82,6 @@ const std::string kSectionNote =
     "datafile was created.   Changing these settings now will not alter cross-section datafiles already created, "
     "but will affect future cross-section creations.";
 
-QRadioButton* Option(const char* name, const char* caption, const char* tip, QWidget* parent, QLayout* into) {
-    auto* b = new QRadioButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    into->addWidget(b);
-    return b;
-}
-
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -89,32 +103,13 @@ Config::Config() : platform::Form("Config") {
         auto* page = new QWidget(SSTab1);
         SSTab1->addTab(page, caption);
     }
-    // The tabs whose options this version does not yet offer say so.
-    for (int t : {kDisplayTab, kAlgorithmTab, kSystemTab}) {
-        auto* rows = new QVBoxLayout(SSTab1->widget(t));
-        auto* notice = new QLabel("These options cannot be changed in this version.", SSTab1->widget(t));
-        notice->setObjectName(QString("NotYet%1").arg(t));
-        rows->addWidget(notice);
-        rows->addStretch();
-    }
-
+    BuildDisplayTab(SSTab1->widget(kDisplayTab));
+    BuildAlgorithmTab(SSTab1->widget(kAlgorithmTab));
+    BuildSystemTab(SSTab1->widget(kSystemTab));
     BuildDatesTab(SSTab1->widget(kDatesTab));
     BuildDataTab(SSTab1->widget(kDataTab));
 
-    QWidget* parcel = SSTab1->widget(kParcelTab);
-    auto* tab = new QVBoxLayout(parcel);
-    auto* base = new QGroupBox("CAPE Base Level", parcel);
-    auto* baseRows = new QVBoxLayout(base);
-    CAPEbase1 = Option("CAPEbase1", " LFC **", "Level of Free Convection", base, baseRows);
-    CAPEbase2 = Option("CAPEbase2", " CCL *", "Convective Condensation Level", base, baseRows);
-    auto* temp = new QGroupBox("Temperature Base", parcel);
-    auto* tempRows = new QVBoxLayout(temp);
-    Capeopt1 = Option("Capeopt1", " Dry Bulb (with LFC or CCL Lifting)", "Actual air temperature", temp, tempRows);
-    Capeopt2 = Option("Capeopt2", " Virtual Correction (with LFC only)", "Temperature adjusted for moisture content",
-                      temp, tempRows);
-    tab->addWidget(base);
-    tab->addWidget(temp);
-    tab->addStretch();
+    BuildParcelTab(SSTab1->widget(kParcelTab));
     column->addWidget(SSTab1);
 
     INFO = new QLabel(area);
@@ -136,25 +131,6 @@ Config::Config() : platform::Form("Config") {
     column->addLayout(buttons);
     setCentralWidget(area);
 
-    const char* basesHelp =
-        " CAPE calculations can be performed with respect to the LFC or CCL.  Only select the CCL if the SURFACE "
-        "Parcel Level is lifted.";
-    const char* dryHelp =
-        " CAPE integration and related calculations will be performed with respect to the Dry Bulb temperature "
-        "profile.";
-    const char* virtualHelp =
-        " CAPE integration and related calculations will be performed with respect to the Virtually corrected "
-        "parcel ascent path.  Sounding stability and mixing layer calculations are also affected.";
-    // Any mouse button over an option writes its sentence into the help panel.
-    for (auto [b, help] : {std::pair{CAPEbase1, basesHelp}, std::pair{CAPEbase2, basesHelp},
-                           std::pair{Capeopt1, dryHelp}, std::pair{Capeopt2, virtualHelp}}) {
-        b->setProperty("help", QString::fromUtf8(help));
-    }
-    connect(CAPEbase1, &QRadioButton::clicked, this, [this, basesHelp] { Choose([] { ChooseCapeBase(false); }, basesHelp); });
-    connect(CAPEbase2, &QRadioButton::clicked, this, [this, basesHelp] { Choose([] { ChooseCapeBase(true); }, basesHelp); });
-    connect(Capeopt1, &QRadioButton::clicked, this, [this, dryHelp] { Choose([] { ChooseTempBase(1); }, dryHelp); });
-    connect(Capeopt2, &QRadioButton::clicked, this,
-            [this, virtualHelp] { Choose([] { ChooseTempBase(2); }, virtualHelp); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3[0], &QPushButton::clicked, this, [this] { Command3_Click(0); });
@@ -182,6 +158,11 @@ void Config::Form_Load() {
     INFO->clear();
     w.AutoTypeAtOpen = Sys.AutoType;
     gsdAtOpen_ = Pgm.GSDDataAdjust;
+    // Without the right to write the settings folders nothing is stored, and the tab says so.
+    Label40->setVisible(Paths.SettingsWritable == 0);
+    recentAtOpen_[0] = Pgm.RecentFilesMain;
+    recentAtOpen_[1] = Pgm.RecentFilesSection;
+    recentAtOpen_[2] = Pgm.RecentFilesLidar;
     // The fine font adjustment belongs to the window that draws the diagram elsewhere.
     if (Display.DiagramElsewhere) {
         SSCheck16->setEnabled(false);
@@ -217,7 +198,7 @@ void Config::Form_Activate() {
     }
     w.Loading = 0;
     LogCheck("Config:Form_Activate:500");
-    if (!refused_ && PathSys.ProtectProgramOptions && PasswordFile.PasswordSet && PasswordFile.PasswordSet()) {
+    if (!refused_ && PathSys.ProtectProgramOptions && StartPassword.PasswordSet) {
         // Once: the window becomes active again when the message closes.
         refused_ = true;
         platform::CurrentServices().Beep();
@@ -247,26 +228,26 @@ void Config::LoadOptions() {
     if (w.FillState == 1) return;
     if (w.FillState == 0) w.FillState = 1;
     LogCheck("Config:LoadOptions:500");
-    const ParcelTabView v = FillParcelTab();
-    (v.lfc ? CAPEbase1 : CAPEbase2)->setChecked(true);
-    CAPEbase2->setEnabled(v.cclEnabled);
-    (v.dryBulb ? Capeopt1 : Capeopt2)->setChecked(true);
     filling_ = true;
+    FillParcelControls();
+    FillSystemTab();
+    FillDisplayTab();
+    FillAlgorithmTab();
     FillDatesTab();
     FillDataTab();
     filling_ = false;
+    ShowUnitLabels();
     LogCheck("Config:LoadOptions:501");
     w.Changed = 0;
     w.SystemChanged = 0;
     w.FillState = 2;
 }
 
-void Config::Choose(void (*choice)(), const char* help) {
+void Config::Choose(const std::function<void()>& choice, const std::string& help) {
     if (ConfigWin.Loading) return;
     choice();
-    LoadOptions();
-    ConfigWin.Changed = -1;
-    INFO->setText(platform::ToQString(help));
+    Refill();
+    if (!help.empty()) INFO->setText(platform::ToQString(help).replace("&&", "&"));
 }
 
 bool Config::eventFilter(QObject* watched, QEvent* e) {
@@ -282,11 +263,19 @@ bool Config::eventFilter(QObject* watched, QEvent* e) {
         if (box == Text12 || box == Text21)
             INFO->setText("  Default is 0.  Range is 0 to 3.0   Printer fonts may vary slightly from screen fonts.");
     }
+    if (box && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        auto rule = enterOrTab_.find(box);
+        if (rule != enterOrTab_.end() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab))
+            rule->second();
+    }
     if (box && e->type() == QEvent::FocusOut) {
         // Leaving the box for another control checks it; the window losing the activation does not.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
         if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
-            if (box == Text24 || box == Text12 || box == Text21)
+            if (auto check = leaving_.find(box); check != leaving_.end())
+                check->second();
+            else if (box == Text24 || box == Text12 || box == Text21)
                 DatesBox_Validate(box);
             else
                 DataBox_Validate(box);
@@ -709,7 +698,44 @@ void Config::Command1_Click() {
         return;
     }
     FileCmd.ConfigTab = static_cast<int16_t>(SSTab1->currentIndex());
-    const std::string driveD = Paths.DriveD, driveX = Paths.DriveX;
+    w.UserConfigMode_s = SSCheck11->isChecked() ? "Separate" : "Same";
+    if (w.UserConfigMode_s != w.UserConfigModeAtOpen_s && Paths.ServerPC == -1) {
+        try {
+            vb::WriteFileAtomic(Paths.DriveP + std::string(kAllUsersChoiceFile), "\"" + w.UserConfigMode_s + "\"\r\n");
+            w.UserConfigModeAtOpen_s = w.UserConfigMode_s;
+        } catch (const vb::RuntimeError&) {
+            platform::CurrentPrompts().MsgBox("VELT was not able to write " + Paths.DriveP +
+                                                  std::string(kAllUsersChoiceFile) + ".",
+                                              st::Exclamation, "Configuration notice");
+        }
+    }
+    if (w.UserConfigMode_s == "Same" && PathSys.WorkingFlag == -1 && (Text25[0]->text().isEmpty() || Text25[1]->text().isEmpty())) {
+        platform::CurrentPrompts().MsgBox("Both the Configuration and Working files folders must be specified.",
+                                          st::Information, "Missing folder data");
+        return;
+    }
+    // The screen font ratio follows the maximised main window again when it is automatic.
+    if (Pgm.FontAdjustAuto == -1 && Modes.SectionSounding == 0 && MainWin.LastWindowState == 2 &&
+        Hodo.HodoType_s != "Hodogram" && MainView.ResolutionFind) {
+        try {
+            MainView.ResolutionFind();
+        } catch (const std::exception&) {
+        }
+    }
+    // After a switch of the configuration its hodograph and severe-table settings are read, so
+    // that the storing below writes that configuration's own values back.
+    const bool switched = Paths.CFGnum_s != snapshot_.CFGnum_s;
+    if (switched) {
+        GetHodo("");
+        GetTable();
+    }
+    if (w.TablesChanged) {
+        // The saturation vapour pressure changed: the lookup tables and the curves drawn from them.
+        MakeSATFile();
+        MakeWETFile();
+        Curves();
+    }
+    const std::string driveD = Paths.DriveD, driveX = Paths.DriveX, driveV = Sys.LidarDataFolder;
     Pgm.LPLmodeInUse = Pgm.LPLmode;
     StartDisplayWords(snapshot_.pgm.DefaultDiagram_s, ConfigWin.AutoTypeAtOpen);
     ReverseColors();
@@ -724,13 +750,73 @@ void Config::Command1_Click() {
         platform::CurrentPrompts().MsgBox(
             "The default Custom View display option will take affect the next time the VELT Program is activated.",
             st::Information, "Custom View selection");
+    if (w.SystemChanged) {
+        SaveSys();
+        if (Display.DiagramElsewhere) {
+            // The Custom View reloads itself when the window returns.
+            Words.OtherMSG = "SystemChange";
+        } else {
+            Words.OtherMSG.clear();
+            GetConfig("");
+            GetProgram(0);
+            GetSystem();
+            Sys.ShortCutValue = -1;
+            GetThermo("");
+            GetTable();
+            GetRawE();
+            if (Modes.NoDataChecks == -1) CrossSection_GetXIntervals("");
+            // The display, fog and hazard settings of a newly chosen configuration are read
+            // before anything writes them, so its files keep their own values.
+            if (switched) {
+                GetSounding();
+                GetFogs();
+                GetHazards();
+            }
+            SaveSounding();
+        }
+    }
     Paths.DriveD = driveD;
     Paths.DriveX = driveX;
+    Sys.LidarDataFolder = driveV;
     if (w.Changed) {
         FileCmd.ReplotNeeded = -1;
         if (platform::Forms::IsLoaded("ToolSkewT")) platform::Forms::Unload("ToolSkewT");
     }
+    // A display refresh that fails does not keep the window open.
+    try {
+        RefreshRecentLists();
+    } catch (const std::exception&) {
+    }
     Unload(platform::unloadmode::FormCode);
+}
+
+void Config::RefreshRecentLists() {
+    if (Display.DiagramElsewhere) return;
+    // A list switched off is deleted and its menu entries hidden; one switched on is built again.
+    auto remove = [](const char* name) {
+        const std::string path = vb::ResolvePath(Paths.DriveUser + name);
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    };
+    if (Modes.NoDataChecks != -1) {
+        LoadDiagram();
+        if (Pgm.RecentFilesMain == 0) remove(kRecentFileList);
+        if (recentAtOpen_[0] == 0 && Pgm.RecentFilesMain == 1 && !Paths.DriveFileName.empty())
+            MakeRecentFiles(Paths.DriveFileName);
+        if (MainView.Apply) MainView.Apply();
+    } else {
+        if (Pgm.RecentFilesSection == 0) {
+            remove("VELTFILEX.LST");
+            for (int i = 0; i <= kRecentSections; ++i) {
+                XRecent.Visible[static_cast<std::size_t>(i)] = false;
+                if (i > 0) XRecent.Caption[static_cast<std::size_t>(i)].clear();
+            }
+            if (XRecent.Changed) XRecent.Changed();
+        }
+        if (recentAtOpen_[1] == 0 && Pgm.RecentFilesSection == 1) MakeRecentFilesx();
+    }
+    // The lidar scan window builds its own list when it opens with the option on.
+    if (Pgm.DefaultDiagram_s == "VADRHI" && Pgm.RecentFilesLidar == 0) remove("VELTFILEV.LST");
 }
 
 void Config::Command2_Click() {
@@ -764,6 +850,18 @@ void RegisterOptionWindows() {
     platform::Forms::Register<Config>("Config");
     CommandWindows.Config = ShowConfig;
     RegisterPasswordWindow();
+    // The section window's Program Options: the tab it was asked for (or the one last stored),
+    // and its redraw when OK changed anything.
+    XMenu.Config = [] {
+        FileCmd.ConfigTab = XMenuWords.ConfigTab;
+        FileCmd.ReplotNeeded = 0;
+        ShowConfig();
+        XMenuWords.ConfigTab = FileCmd.ConfigTab;
+        if (FileCmd.ReplotNeeded) {
+            FileCmd.ReplotNeeded = 0;
+            XWin.DialogChangedTF = -1;
+        }
+    };
     // A decoder that needs a setting of the Data Processing tab opens it there.
     ProgramOptionsAt.Open = [](int tab) {
         FileCmd.ConfigTab = static_cast<int16_t>(tab);

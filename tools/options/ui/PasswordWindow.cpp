@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/HelpAccess.h"
+#include "core/settings/PasswordFile.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -39,7 +40,7 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
     return b;
 }
 
-bool PasswordInForce() { return PasswordFile.PasswordSet && PasswordFile.PasswordSet(); }
+bool PasswordInForce() { return StartPassword.PasswordSet; }
 
 }  // namespace
 
@@ -160,7 +161,7 @@ void Password::NewText_Change(QLineEdit* box, std::string& before) {
 
 bool Password::Text1_Validate() {
     const std::string typed = platform::FromQString(Text1->text());
-    if (!(PasswordFile.PasswordMatches && PasswordFile.PasswordMatches(typed))) {
+    if (!PasswordMatches(typed)) {
         platform::CurrentPrompts().MsgBox("You must enter the correct Password before continuing.", st::Exclamation,
                                           "Try again");
         QMetaObject::invokeMethod(Text1, [this] { Text1->setFocus(); }, Qt::QueuedConnection);
@@ -214,12 +215,22 @@ void Password::Command1_Click() {
     }
     const std::string typed = platform::FromQString(Text3->text());
     closing_ = true;
+    // A password file that cannot be written or deleted is told, never reported as done.
+    auto failed = [] {
+        platform::CurrentPrompts().MsgBox("The password file " + std::string(kPasswordFile) + " in " + Paths.DriveP +
+                                              " could not be changed.",
+                                          st::Exclamation, "Password error");
+    };
     if (!typed.empty()) {
-        if (PasswordFile.SavePasswordFile) PasswordFile.SavePasswordFile(typed);
-        platform::CurrentPrompts().MsgBox("Password successfully created.", st::Information, "Done");
+        if (SavePasswordFile(typed))
+            platform::CurrentPrompts().MsgBox("Password successfully created.", st::Information, "Done");
+        else
+            failed();
     } else if (passwordEdit_) {
-        if (PasswordFile.SavePasswordFile) PasswordFile.SavePasswordFile("");
-        platform::CurrentPrompts().MsgBox("Password successfully removed.", st::Information, "Done");
+        if (SavePasswordFile(""))
+            platform::CurrentPrompts().MsgBox("Password successfully removed.", st::Information, "Done");
+        else
+            failed();
     }
     // With only the settings edited, a password that was set stays in its file and in force.
     Unload(platform::unloadmode::FormCode);

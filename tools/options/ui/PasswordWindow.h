@@ -19,14 +19,6 @@
 
 namespace velt {
 
-// The password file's functions, installed by the program at start-up.
-struct PasswordAccess {
-    std::function<bool()> PasswordSet;                        // a password is in force
-    std::function<bool(std::string_view)> PasswordMatches;    // the typed text is it (case counts)
-    std::function<bool(std::string_view)> SavePasswordFile;   // writes it hashed; "" deletes the file
-};
-inline PasswordAccess PasswordFile;
-
 class Password : public platform::Form {
     Q_OBJECT
 public:
