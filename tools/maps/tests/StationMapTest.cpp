@@ -1,0 +1,497 @@
+// The station map: its projections against the figures worked out by hand, the lookup of listing
+// lines of fixed stations and mobile reports, the labels and their hit areas, and the window
+// opened by File > Open of the real GTS file and by a section's path choice (offscreen).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/HookWiring.h"
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadRequest.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/maps/StationLookup.h"
+#include "tools/maps/ui/StationMapWindow.h"
+#include "tools/selector/ui/FileListWindow.h"
+#include "xsection/SectionState.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+namespace sm = stationmap;
+
+const sm::Region& R(const char* code) { return *sm::RegionFor(code); }
+
+// ---- Projections ------------------------------------------------------------------------------
+
+TEST(StationMapProjection, ThePlanePositionsOfTheRegionsFigures) {
+    struct Case {
+        const char* code;
+        float lat, lon;
+        double x, y, tol;
+    } cases[] = {
+        {"NA", 40, -100, 950, -950, 1e-6},
+        {"NP", 60, 0, -0.0632, -49.99996, 1e-4},
+        {"NP", 60, 90, 49.99999, -0.0316, 1e-4},
+        {"SP", -45, 0, 0, 75, 1e-4},
+    };
+    for (const Case& c : cases) {
+        double x = 0, y = 0;
+        if (R(c.code).projection == sm::Projection::Lambert) {
+            ASSERT_TRUE(sm::LambertConvert(R(c.code), c.lat, c.lon, x, y)) << c.code;
+        } else {
+            sm::PolarConvert(R(c.code), c.lon, c.lat, x, y);
+        }
+        EXPECT_NEAR(x, c.x, c.tol) << c.code << " " << c.lat << " " << c.lon;
+        EXPECT_NEAR(y, c.y, c.tol) << c.code << " " << c.lat << " " << c.lon;
+    }
+    float px = 0, py = 0;
+    sm::ConvertXY(R("NA"), 950, -950, 13650, 9570, px, py);
+    EXPECT_NEAR(px, 7627.94, 0.01);
+    EXPECT_NEAR(py, 5521.15, 0.01);
+}
+
+TEST(StationMapProjection, TheLambertLimitAndTheLongitudeRules) {
+    struct Case {
+        float lat;
+        bool placed;
+    } limits[] = {{89, true}, {-89, true}, {89.01f, false}, {-89.5f, false}};
+    for (const Case& c : limits) {
+        double x = 12345, y = -6789;
+        EXPECT_EQ(sm::LambertConvert(R("US"), c.lat, -100, x, y), c.placed) << c.lat;
+        if (!c.placed) EXPECT_EQ(std::make_pair(x, y), std::make_pair(12345.0, -6789.0)) << c.lat;
+    }
+    // A polar map takes -30 as 330; the Caribbean adds 360 to a western longitude, the world does not.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    sm::PolarConvert(R("NP"), -30, 70, x1, y1);
+    sm::PolarConvert(R("NP"), 330, 70, x2, y2);
+    EXPECT_DOUBLE_EQ(x1, x2);
+    EXPECT_DOUBLE_EQ(y1, y2);
+    float caX = 0, caY = 0, woX = 0, woY = 0, ref = 0;
+    sm::Project(R("CA"), 20, -80, 18490, 8000, caX, caY);
+    sm::ConvertXY(R("CA"), 280, 20, 18490, 8000, ref, caY);
+    EXPECT_FLOAT_EQ(caX, ref);
+    sm::Project(R("WO"), 0, -80, 36000, 18000, woX, woY);
+    EXPECT_FLOAT_EQ(woX, 10000);  // (-80 - -180) / 360 of the width
+}
+
+// ---- Lookup and labels ------------------------------------------------------------------------
+
+std::vector<sm::StationEntry> Stations() {
+    auto s = [](double n, const char* id, const char* name, const char* st, double lat, const char* ns, double lon,
+                const char* ew) {
+        sm::StationEntry e;
+        e.number = n, e.id = id, e.name = name, e.state = st, e.lat = lat, e.ns = ns, e.lon = lon, e.ew = ew;
+        return e;
+    };
+    return {s(500, "----", "FIVE", "XX", 50, "N", 10, "E"), s(1001, "----", "JAN MAYEN", "NO", 70.9, "N", 8.7, "W"),
+            s(4360, "BGAM", "TASIILAQ", "GL", 65.6, "N", 37.6, "W"), s(72451, "KDDC", "DODGE CITY", "KS", 37.77, "N", 99.97, "W")};
+}
+
+TEST(StationMapLookup, RegionRangesDecideWhichFixedStationsArePlaced) {
+    const std::vector<std::string> listing = {"", "72451 12Z", "00500 00Z", "04360 12Z"};
+    struct Case {
+        const char* code;
+        std::vector<long> soundings;
+    } cases[] = {{"US", {1, 3}}, {"NA", {1, 3}}, {"EU", {2, 3}}, {"ME", {3}}, {"RU", {1, 2, 3}}, {"SP", {1, 2, 3}}};
+    for (const Case& c : cases) {
+        std::vector<long> placed;
+        for (const auto& e : sm::LoadWMOs(listing, Stations(), c.code)) placed.push_back(e.sounding);
+        EXPECT_EQ(placed, c.soundings) << c.code;
+    }
+}
+
+TEST(StationMapLookup, MobileReportsAreReadWithAPointWhateverTheLocale) {
+    const char* kept = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string before = kept ? kept : "C";
+    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    const std::vector<std::string> listing = {
+        "",
+        "00000 - ABCD - SHIP at 12.3N, 45.6W 12Z",
+        "00000 - XY12 - LAND MOBILE at 5.5S, 120.2E)",
+        "00000 - 1234 - Dropsonde 61 at 20.0N, 80.0W",
+        "00000 - 1234 - Dropsonde 62 **** at 21.5N, 81.2W,x",
+        "99... no number",
+        "AB123 - nothing",
+    };
+    const auto placed = sm::LoadWMOs(listing, Stations(), "EU");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_EQ(placed.size(), 3u) << "comma locale in force: " << comma;
+    struct Want {
+        long sounding;
+        const char* id;
+        const char* kind;
+        double lat;
+        const char* ns;
+        double lon;
+        const char* ew;
+        const char* tip;
+    } want[] = {
+        {1, "ABCD", "SHIP", 12.3, "N", 45.6, "W", " ABCD - SHIP "},
+        {2, "XY12", "LAND MOBILE", 5.5, "S", 120.2, "E", " XY12 - LAND MOBILE "},
+        {4, "DROP", "Dropsonde 62 ****", 21.5, "N", 81.2, "W", " DROP - Dropsonde 62 **** "},
+    };
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& e = placed[k];
+        EXPECT_EQ(e.sounding, want[k].sounding);
+        EXPECT_EQ(e.id, want[k].id);
+        EXPECT_EQ(e.name, want[k].kind);
+        EXPECT_DOUBLE_EQ(e.lat, want[k].lat);
+        EXPECT_EQ(e.ns, want[k].ns);
+        EXPECT_DOUBLE_EQ(e.lon, want[k].lon);
+        EXPECT_EQ(e.ew, want[k].ew);
+        EXPECT_EQ(e.tip, want[k].tip);
+    }
+}
+
+TEST(StationMapLookup, LabelsBoxesAndTheFirstOfOneSpotIsFound) {
+    std::vector<std::string> listing = {"", "01001 00Z"};
+    for (int k = 0; k < 10; ++k) listing.push_back("72451 sounding " + std::to_string(k));
+    auto na = sm::LoadWMOs(listing, Stations(), "NA");
+    ASSERT_EQ(na.size(), 10u);  // 01001 is not in North America's ranges
+    EXPECT_EQ(sm::PlaceLabels(na, R("NA"), 13650, 9570), 10);
+    EXPECT_EQ(na[0].label, "DDC");
+    EXPECT_FLOAT_EQ(na[0].LabelRight - na[0].LabelLeft, 400);
+    EXPECT_FLOAT_EQ(na[0].LabelBottom - na[0].LabelTop, 200);
+    EXPECT_EQ(na[0].tip, "72451 - KDDC - DODGE CITY - KS ");
+    EXPECT_EQ(sm::HitTest(na, na[5].X + 10, na[5].Y, false), 1);
+    EXPECT_EQ(sm::HitTest(na, na[5].X + 300, na[5].Y, false), 0);  // past the narrower box
+
+    auto us = sm::LoadWMOs(listing, Stations(), "US");
+    sm::PlaceLabels(us, R("US"), 13650, 9570);
+    EXPECT_EQ(us[0].label, "KDDC");
+    EXPECT_FLOAT_EQ(us[0].LabelLeft, us[0].X - 150);
+    EXPECT_FLOAT_EQ(us[0].LabelRight, us[0].X + 325);
+
+    auto eu = sm::LoadWMOs(listing, Stations(), "EU");
+    sm::PlaceLabels(eu, R("EU"), 13650, 9570);
+    EXPECT_EQ(eu[0].label, "01001");
+    // The world map: from 100 twips left of and above the station to 50 right and 100 below.
+    auto wo = sm::LoadWMOs(listing, Stations(), "WO");
+    sm::PlaceLabels(wo, R("WO"), 36000, 18000);
+    struct Probe {
+        float dx, dy;
+        long hit;
+    } probes[] = {{-99, -100, 1}, {49, 99, 1}, {-101, 0, 0}, {51, 0, 0}, {0, 101, 0}, {0, -101, 0}};
+    for (const Probe& p : probes) EXPECT_EQ(sm::HitTest(wo, wo[0].X + p.dx, wo[0].Y + p.dy, true), p.hit) << p.dx << "," << p.dy;
+}
+
+TEST(StationMapLookup, TheStationListEndsAt99999AndAnEmptyIdentifierIsLabelledByItsNumber) {
+    test::TempDir dir;
+    const std::string path = dir.write("VELT.STN",
+                                       "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\"\r\n"
+                                       "1001,\"\",\"JAN MAYEN\",\"NO\",9,70.93,N,8.67,W\r\n"
+                                       "99999,\"\",\"\",\"\",0,0,N,0,E\r\n72451,\"KDDC\",\"X\",\"KS\",0,37,N,99,W\r\n");
+    auto list = sm::ReadStationList(path);
+    ASSERT_EQ(list.size(), 1u);
+    auto placed = sm::LoadWMOs({"", "01001 x", "72451 y"}, list, "EU");
+    ASSERT_EQ(placed.size(), 1u);
+    sm::PlaceLabels(placed, R("EU"), 13650, 9570);
+    EXPECT_EQ(placed[0].label, "01001");
+}
+
+TEST(StationMapFiles, SettingsDefaultsAreWrittenAtOnceAndTheCacheTextMustBeWhole) {
+    test::TempDir dir;
+    Paths.DriveConfigs = dir.path() + "/";
+    Paths.CFGnum_s = "3";
+    Paths.SettingsWritable = -1;
+    const sm::MapSettings s = sm::GetWorldLoad();
+    EXPECT_EQ(std::make_tuple(s.MapLeft, s.MapTop, s.RegionCode), std::make_tuple(int16_t(2000), int16_t(1000), std::string("NA")));
+    EXPECT_EQ(test::ReadAll(dir.file("VELT3.MAP")),
+              "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n2000,1000\r\n\"NA\"\r\n"
+              "0,0,0,\"\",\"\",\"\",#FALSE#,#FALSE#,#FALSE#\r\n");
+    sm::SaveWorldLoad({1500, 700, "EU"});
+    EXPECT_EQ(sm::GetWorldLoad().RegionCode, "EU");
+
+    struct Case {
+        const char* text;
+        bool read;
+    } cases[] = {{"-200,-10,90,-20\r\n950,-950\r\n25,55,-100,40\r\n0,-200,1700,-1500\r\n9570,13650\r\n", true},
+                 {"-200,-10,90,-20\r\n950,-950\r\n25,55,-100,40\r\n0,-200,1700,-1500\r\n", false},
+                 {"-200,-10,90,-20\r\n950,x\r\n25,55,-100,40\r\n0,-200,1700,-1500\r\n9570,13650\r\n", false}};
+    for (const Case& c : cases) {
+        sm::Region r = R("NA");
+        r.RegionWest = 7;
+        EXPECT_EQ(sm::ReadCacheText(dir.write("c.txt", c.text), r), c.read) << c.text;
+        EXPECT_EQ(r.RegionWest, c.read ? -200 : 7);
+    }
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+// Runs `act` once the window `name` is shown (inside its modal loop).
+void WhenShown(const std::string& name, std::function<void(platform::Form&)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        platform::Form* f = platform::Forms::Find(name);
+        if (!f || !f->isVisible() || !f->isActiveWindow()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(*f);
+    });
+    timer->start();
+}
+
+void Move(WorldLoad& w, float x, float y) { w.Picture1_MouseMove(x, y); }
+void Click(WorldLoad& w, float x, float y) {
+    w.Picture1_MouseMove(x, y);
+    w.Picture1_MouseDown(1, x, y);
+}
+
+class StationMapWindowTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = dir.path() + "/program/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        Paths.SettingsWritable = -1;
+        for (const char* d : {"program", "user", "data"}) fs::create_directories(dir.file(d));
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN"})
+            fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+        RegisterSoundingWindow();
+        InstallFileList();
+        InstallStationMapWindow();
+    }
+    void TearDown() override {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        CloseSoundingWindow();
+        SetSelector(nullptr);
+        InstallHooks();
+        Reset();
+    }
+    static void Reset() {
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Load = {};
+        Section = {};
+        MainWin.WorldLoadOpen = 0;
+        Pgm.FileListMode_s = "MAP";
+        Pgm.DefaultDiagram_s = "Main";
+    }
+    // A plain cache pair for the region: the table's values, the map-data box of the test.
+    void Cache(const std::string& code) {
+        const sm::Region& r = R(code.c_str());
+        const float w = code == "WO" ? 28560 : r.Width, h = code == "WO" ? 15290 : r.Height;
+        QImage image(static_cast<int>(w / 15), static_cast<int>(h / 15), QImage::Format_RGB32);
+        image.fill(QColor(30, 80, 0));
+        ASSERT_TRUE(image.save(QString::fromStdString(Paths.DriveP + "Velt_WMOmap_" + code + ".bmp"), "BMP"));
+        std::ofstream(Paths.DriveP + "Velt_WMOmap_" + code + ".txt")
+            << "-180,180,90,-90\r\n" << r.OffsetX << "," << r.OffsetY << "\r\n" << r.ProjParam1 << "," << r.ProjParam2
+            << "," << r.ProjParam3 << "," << r.ProjParam4 << "\r\n" << r.PlaneLeft << "," << r.PlaneTop << ","
+            << r.PlaneRight << "," << r.PlaneBottom << "\r\n" << h << "," << w << "\r\n";
+    }
+    SoundingWindow& OpenMain() {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        return w;
+    }
+    void WriteSettings(const std::string& code) {
+        Paths.CFGnum_s.clear();
+        sm::SaveWorldLoad({2000, 1000, code});
+    }
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts{false};
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(StationMapWindowTest, TheRealGtsFileOpensTheMapAndAClickOnFortWorthLoadsIt) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    for (const char* code : {"NA", "US", "EU"}) Cache(code);
+    fs::copy_file(gts, Paths.DriveD + "gts.txt");
+    auto& main = OpenMain();
+    // First opening: no settings file; the map opens on North America at 2000, 1000.
+    std::string firstRegion;
+    long labelled = 0;
+    std::string tip, hovered;
+    float boxW = 0, boxH = 0, dx = 0, dy = 0;
+    long europeEntries = -1;
+    std::string europeMsg;
+    WhenShown("WorldLoad", [&](platform::Form& f) {
+        auto& w = static_cast<WorldLoad&>(f);
+        firstRegion = w.settings.RegionCode;
+        EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT" + Paths.CFGnum_s + ".MAP"));
+        platform::FindMenuItem(&w, "mnuUS")->trigger();
+        for (const auto& e : w.entries) labelled += e.boxed ? 1 : 0;
+        long fwd = 0;
+        for (std::size_t i = 0; i < w.entries.size() && !fwd; ++i)
+            if (w.entries[i].number == 72249) fwd = static_cast<long>(i + 1);
+        ASSERT_GT(fwd, 0);
+        const auto e = w.entries[fwd - 1];
+        hovered = e.label;
+        boxW = e.LabelRight - e.LabelLeft, boxH = e.LabelBottom - e.LabelTop, dx = e.X - e.LabelLeft, dy = e.Y - e.LabelTop;
+        Move(w, e.LabelLeft + 20, e.LabelTop + 20);
+        tip = w.Picture1->toolTip().toStdString();
+        // The label is drawn again in light cyan under the mouse.
+        const QImage& img = w.Picture1->surface().image();
+        bool cyan = false;
+        for (int y = static_cast<int>(e.LabelTop / 15); y < e.LabelBottom / 15 && !cyan; ++y)
+            for (int x = static_cast<int>(e.LabelLeft / 15); x < e.LabelRight / 15 && !cyan; ++x)
+                cyan = img.pixelColor(x, y) == QColor(0, 255, 255) || img.pixelColor(x, y) == QColor(85, 255, 255);
+        EXPECT_TRUE(cyan);
+        // Europe: the listing of this file holds North American and Pacific stations only.
+        platform::FindMenuItem(&w, "mnuEU")->trigger();
+        europeEntries = static_cast<long>(w.entries.size());
+        europeMsg = Words.MSG;
+        Click(w, e.LabelLeft + 20, e.LabelTop + 20);  // nothing under it on Europe
+        platform::FindMenuItem(&w, "mnuUS")->trigger();
+        Click(w, e.LabelLeft + 20, e.LabelTop + 20);
+    });
+    prompts.answerFiles({Paths.DriveD + "gts.txt"});
+    for (int k = 0; k < 4; ++k) prompts.answer(1);
+    platform::FindMenuItem(&main, "mnuOpen")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(firstRegion, "NA");
+    EXPECT_GT(labelled, 1);
+    EXPECT_EQ(hovered, "FWD");
+    EXPECT_EQ(std::make_tuple(boxW, boxH, dx, dy), std::make_tuple(475.f, 250.f, 150.f, 150.f));
+    EXPECT_EQ(tip, "72249 - FWD - FT WORTH - TX ");
+    EXPECT_EQ(europeEntries, 0);
+    EXPECT_EQ(europeMsg, "error");
+    EXPECT_EQ(Pgm.FileListMode_s, "MAP");
+    EXPECT_EQ(sm::MapChoiceMade, -1);
+    EXPECT_EQ(vb::Left(Index.SoundingList(Index.SoundingNum), 5), "72249");
+    EXPECT_NE(Snd.WMO_s.find("72249"), std::string::npos) << Snd.WMO_s;
+    EXPECT_EQ(MainWin.WorldLoadOpen, 0);
+}
+
+// A path of stations from a listing of the line forms the map reads.
+class StationMapPathTest : public StationMapWindowTest {
+protected:
+    void SetUp() override {
+        StationMapWindowTest::SetUp();
+        Cache("US");
+        WriteSettings("US");
+        Snd.VELTNAME = "listed.txt";
+        const std::vector<std::string> lines = {"72249 - FWD 12Z", "72440 - SGF 12Z", "72340 - LZK 12Z",
+                                                "00000 - ABCD - SHIP at 30.3N, 90.6W 12Z", "99... no station"};
+        Index.NumVelts = static_cast<long>(lines.size());
+        Index.MapSoundingList.redim(Index.NumVelts);
+        for (long i = 1; i <= Index.NumVelts; ++i) Index.MapSoundingList(i) = lines[i - 1];
+        Modes.NoDataChecks = -1;
+    }
+    // The label point of the entry of sounding n.
+    static std::pair<float, float> At(WorldLoad& w, long n) {
+        for (const auto& e : w.entries)
+            if (e.sounding == n) return {e.LabelLeft + 20, e.LabelTop + 20};
+        ADD_FAILURE() << "sounding " << n << " not placed";
+        return {-1000, -1000};
+    }
+    SelectorAnswer Run(std::function<void(WorldLoad&)> act) {
+        WhenShown("WorldLoad", [act](platform::Form& f) { act(static_cast<WorldLoad&>(f)); });
+        return LoadHooks.WorldLoad("listed.txt");
+    }
+};
+
+TEST_F(StationMapPathTest, CreateCrossSectionHandsThePathOverInMultiCross) {
+    struct Case {
+        bool vsf;
+        bool create;
+    } cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        Snd.VSFLoaded = c.vsf ? -1 : 0;
+        Words = {};
+        std::string duplicate;
+        const SelectorAnswer a = Run([&](WorldLoad& w) {
+            for (long n : {3, 1, 4}) Click(w, At(w, n).first, At(w, n).second);
+            prompts.clear();
+            Click(w, At(w, 1).first, At(w, 1).second);
+            if (!prompts.asked().empty()) duplicate = prompts.asked().back().title;
+            c.create ? w.mnuPopCreate_Click() : w.mnuPopLoad_Click();
+        });
+        EXPECT_EQ(duplicate, "Duplicate selection");
+        EXPECT_TRUE(a.multiSelect);
+        EXPECT_EQ(Section.SelectCount, c.create ? -3 : 3);
+        EXPECT_EQ(Section.ChosenCount, 3);
+        EXPECT_EQ(Words.OtherMSG, "MultiSelect");
+        EXPECT_EQ(Words.MSG, "NOFILE");
+        vb::ItemReader in = vb::ItemReader::FromFile(Paths.DriveUser + "MultiCross.Dat");
+        EXPECT_EQ(in.readString(), Paths.DriveD);
+        EXPECT_EQ(in.readString(), "listed.txt");
+        std::vector<std::string> records;
+        while (!in.atEndOfItems()) {
+            records.push_back(in.readString());
+            if (c.vsf) records.back() += "|" + std::to_string(in.readLong());
+        }
+        const std::vector<std::string> want = c.vsf ? std::vector<std::string>{"72340 - LZK 12Z|3", "72249 - FWD 12Z|1",
+                                                                               "00000 - ABCD - SHIP at 30.3N, 90.6W 12Z|4"}
+                                                    : std::vector<std::string>{"72340 - LZK 12Z", "72249 - FWD 12Z",
+                                                                               "00000 - ABCD - SHIP at 30.3N, 90.6W 12Z"};
+        EXPECT_EQ(records, want);
+    }
+}
+
+TEST_F(StationMapPathTest, OneStationIsTooFewAndEscAfterPathClicksHandsNothingOver) {
+    const SelectorAnswer few = Run([&](WorldLoad& w) {
+        Click(w, At(w, 2).first, At(w, 2).second);
+        w.mnuPopCreate_Click();
+        EXPECT_EQ(prompts.asked().back().title, "Insufficient soundings");
+        Click(w, At(w, 1).first, At(w, 1).second);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        QApplication::sendEvent(&w, &esc);
+    });
+    EXPECT_EQ(few.soundingNum, 0);
+    EXPECT_FALSE(few.multiSelect);
+    EXPECT_EQ(Words.MSG, "NOFILE");
+    EXPECT_EQ(Section.SelectCount, 2);
+    EXPECT_EQ(sm::MapChoiceMade, -1);
+}
+
+TEST_F(StationMapPathTest, ARegionWithItsStationsOutsideSaysSoAndAMissingCacheClosesTheMap) {
+    Cache("SP");
+    Cache("WO");
+    Modes.NoDataChecks = 0;
+    Run([&](WorldLoad& w) {
+        platform::FindMenuItem(&w, "mnuSP")->trigger();
+        EXPECT_EQ(w.VisibleCount, 0);
+        EXPECT_EQ(prompts.asked().back().title, "No data found for the Antarctic map");
+        EXPECT_EQ(w.windowTitle().toStdString(), "  listed.txt  -  Region: Antarctic");
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        QApplication::sendEvent(&w, &esc);
+    });
+    EXPECT_EQ(Words.MSG, "NOFILE");
+    EXPECT_EQ(sm::GetWorldLoad().RegionCode, "SP");
+    // A cache pair missing: the map says so, closes and leaves the list as the selector.
+    fs::remove(Paths.DriveP + "Velt_WMOmap_SP.txt");
+    prompts.clear();
+    LoadHooks.WorldLoad("listed.txt");
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().title, "Missing Map Information");
+    EXPECT_EQ(prompts.asked().back().text,
+              "One or both of the following map files are mssing.\r\n\r\nMap file: " + Paths.DriveP +
+                  "Velt_WMOmap_SP.bmp\rData file: " + Paths.DriveP + "Velt_WMOmap_SP.txt\r\n\r\nContact NIV for assistance.");
+    EXPECT_EQ(Words.MSG, "NOFILE");
+    EXPECT_EQ(Pgm.FileListMode_s, "LIST");
+}
+
+}  // namespace
+}  // namespace velt
