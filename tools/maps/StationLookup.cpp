@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 #include "core/InputChecks.h"
@@ -369,5 +370,99 @@ bool ReadCacheText(const std::string& path, Region& r) {
 }
 
 std::string CacheBase(const std::string& code) { return Paths.DriveP + "Velt_WMOmap_" + code; }
+
+void WriteCacheText(const std::string& path, const Region& r, float width, float height) {
+    auto n = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o << v;
+        return o.str();
+    };
+    std::string text;
+    text += n(r.RegionWest) + "," + n(r.RegionEast) + "," + n(r.RegionNorth) + "," + n(r.RegionSouth) + "\r\n";
+    text += n(r.OffsetX) + "," + n(r.OffsetY) + "\r\n";
+    text += n(r.ProjParam1) + "," + n(r.ProjParam2) + "," + n(r.ProjParam3) + "," + n(r.ProjParam4) + "\r\n";
+    text += n(r.PlaneLeft) + "," + n(r.PlaneTop) + "," + n(r.PlaneRight) + "," + n(r.PlaneBottom) + "\r\n";
+    text += n(height) + "," + n(width) + "\r\n";
+    vb::WriteFileAtomic(path, text);
+}
+
+void SetMapDataBox(Region& r) {
+    struct Box {
+        const char* code;
+        int16_t w, e, n, s;
+    };
+    static constexpr Box boxes[] = {
+        {"NA", -200, -10, 90, -20}, {"US", -130, -60, 60, 10},   {"EU", -20, 50, 65, 25},   {"ME", 20, 70, 50, 5},
+        {"RU", -30, 180, 89, 20},   {"SA", 60, 180, 50, -10},    {"SO", -100, -20, 20, -70}, {"AF", -30, 60, 40, -40},
+        {"AU", 60, 200, 20, -80},   {"IN", 80, 180, 30, -20},    {"CJ", 70, 160, 60, -10},  {"MI", 0, 360, 30, -30},
+        {"CA", -100, 0, 40, -30},   {"MD", -50, 40, 50, -20},    {"NP", -180, 180, 90, 0},  {"SP", -180, 180, 0, -90},
+        {"WO", -180, 180, 90, -90},
+    };
+    for (const Box& b : boxes)
+        if (r.code == b.code) r.RegionWest = b.w, r.RegionEast = b.e, r.RegionNorth = b.n, r.RegionSouth = b.s;
+}
+
+std::vector<std::string> FindMaps(const std::string& mapList, const Region& r) {
+    std::vector<std::string> names;
+    try {
+        vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(mapList));
+        const float W = r.RegionWest, E = r.RegionEast, N = r.RegionNorth, S = r.RegionSouth;
+        while (!in.atEndOfItems()) {
+            const std::string name = in.readString();
+            if (name == "END") break;
+            const float lonMin = in.readSingle(), lonMax = in.readSingle(), latMax = in.readSingle(), latMin = in.readSingle();
+            const bool across = (lonMin < W && W < lonMax) || (lonMin < E && E < lonMax);
+            const bool inside = (W <= lonMin && lonMin <= E) || (W <= lonMax && lonMax <= E);
+            const bool taken = (latMin < N && N < latMax && across) || (latMin < S && S < latMax && across) ||
+                               (S < latMax && latMax < N && inside) || (S < latMin && latMin < N && inside) ||
+                               r.code == "WO" || r.code == "MI";
+            if (taken && names.size() < 999) names.push_back(name);
+        }
+    } catch (const std::exception&) {
+        // A missing list or a bad record: the files taken so far stay.
+    }
+    return names;
+}
+
+std::vector<std::pair<float, float>> FillPoints(const Region& r, float width, float height) {
+    using LatLon = std::pair<float, float>;
+    // Five points of the first and third groups are left out: in the shipped map data they lie
+    // on land, inside the outlines of Michigan (46, -86.5), Minnesota (47.6, -91), Ontario
+    // (42.4, -81.9) and (42.9, -80), and of Uzbekistan (44.3, 60), where no Aral Sea is drawn;
+    // a fill from them would paint that land as water.
+    static const std::vector<LatLon> common = {{45, -130},   {30.4f, -113.6f}, {48.5f, -87.5f}, {47, -87.5f},
+                                               {47.3f, -91}, {43, -87.5f},     {43, -86.8f},    {42.1f, -87.6f},
+                                               {45, -83},    {45, -82},        {45.5f, -81.5f}, {42, -82},
+                                               {42.25f, -80.6f}, {43.9f, -78.6f}, {43.7f, -78.6f}, {8.5f, -79.4f},
+                                               {10.1f, -71.9f}};
+    std::vector<LatLon> points;
+    const std::string& c = r.code;
+    std::vector<std::pair<float, float>> twips;
+    if (r.projection != Projection::Lambert) {
+        if (c == "MI") twips = {{1500, 10}};
+        else if (c == "CA") twips = {{5500, 1000}};
+        // The pole cross runs through the picture's centre, where a fill would start on black
+        // and paint nothing: the Arctic fill starts 60 twips (4 pixels) right of and below it.
+        else if (c == "NP") twips = {{width / 2 + 60, height / 2 + 60}};
+        else twips = {{1, 1}};
+        return twips;
+    }
+    if (c != "AF") points = common;
+    auto add = [&](std::initializer_list<LatLon> more) { points.insert(points.end(), more); };
+    if (c == "US") add({{58, -85}, {30, -70}, {41.2f, -73}, {42.7f, -79.6f}, {42, -83.1f}, {41.8f, -83.3f}, {43.9f, -83.8f}});
+    if (c == "ME" || c == "EU" || c == "RU") add({{35, 30}, {56, 18}, {43, 32}, {65.9f, 37}, {10, 60}, {40, 51.9f}});
+    if (c == "SA") add({{10, 110}, {10, 90}});
+    if (c == "AF") add({{-20, 40}, {20, 39}, {35, 30}});
+    if (c == "AU") add({{-20, 110}});
+    if (c == "IN") add({{2, 122}});
+    if (c == "CJ") add({{20, 130}});
+    if (c == "MD") add({{35, 30}});
+    for (const LatLon& p : points) {
+        float x = 0, y = 0;
+        if (Project(r, p.first, p.second, width, height, x, y)) twips.emplace_back(x, y);
+    }
+    return twips;
+}
 
 }  // namespace velt::stationmap

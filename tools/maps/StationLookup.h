@@ -105,5 +105,16 @@ void SaveWorldLoad(const MapSettings& s);
 bool ReadCacheText(const std::string& path, Region& r);
 // The cache file pair's base path in the program folder.
 std::string CacheBase(const std::string& code);
+// Writes the cache's text file: the map-data box, offsets, parameters, plane corners, then the
+// picture's height and width (twips).
+void WriteCacheText(const std::string& path, const Region& r, float width, float height);
+
+// The map image generator's inputs: the region's map-data box (set into `r`), the map-data
+// files of MapList.txt (at `mapList`) whose box meets it (every file for "WO" and "MI"; at most
+// 999; a bad record ends the list), and the water fill points.
+void SetMapDataBox(Region& r);
+std::vector<std::string> FindMaps(const std::string& mapList, const Region& r);
+// Fill points as picture positions in twips (those that project outside still come back).
+std::vector<std::pair<float, float>> FillPoints(const Region& r, float width, float height);
 
 }  // namespace velt::stationmap

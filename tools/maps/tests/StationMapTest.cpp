@@ -242,6 +242,59 @@ TEST(StationMapFiles, SettingsDefaultsAreWrittenAtOnceAndTheCacheTextMustBeWhole
     }
 }
 
+// ---- The map images -------------------------------------------------------------------------
+
+TEST(StationMapImages, TheBuildLeavesEveryRegionsPairAndTheWaterLiesWhereTheMapsSay) {
+    const std::string bin = std::string(VELT_BIN_DIR) + "/";
+    for (const sm::Region& r : sm::Regions()) {
+        EXPECT_TRUE(fs::exists(bin + "Velt_WMOmap_" + r.code + ".bmp")) << r.code;
+        sm::Region read = r;
+        EXPECT_TRUE(sm::ReadCacheText(bin + "Velt_WMOmap_" + r.code + ".txt", read)) << r.code;
+    }
+    const std::string na = test::ReadAll(bin + "Velt_WMOmap_NA.txt");
+    EXPECT_EQ(na.substr(0, na.find('\r')), "-200,-10,90,-20");
+    EXPECT_NE(na.find("\r\n9570,13650\r\n"), std::string::npos);
+    const QColor water(30, 30, 255), land(30, 80, 0);
+    struct Probe {
+        const char* code;
+        const char* place;
+        int x, y;
+        QColor colour;
+    } probes[] = {
+        {"NA", "Gulf of Mexico", 593, 489, water}, {"NA", "Lake Michigan", 594, 339, water},
+        {"NA", "Pacific", 202, 386, water},        {"NA", "Dodge City", 509, 387, land},
+        {"NA", "Minnesota", 543, 317, land},       {"ME", "Caspian", 512, 89, water},
+        {"ME", "Uzbekistan", 702, 83, land},       {"NP", "beside the pole", 340, 340, water},
+    };
+    for (const Probe& p : probes) {
+        QImage image(QString::fromStdString(bin + "Velt_WMOmap_" + p.code + ".bmp"));
+        ASSERT_FALSE(image.isNull()) << p.code;
+        if (std::string(p.code) == "NA") EXPECT_EQ(image.size(), QSize(910, 638));
+        EXPECT_EQ(image.pixelColor(p.x, p.y), p.colour) << p.code << " " << p.place;
+    }
+    // The pole cross of the Arctic.
+    QImage np(QString::fromStdString(bin + "Velt_WMOmap_NP.bmp"));
+    EXPECT_EQ(np.pixelColor(np.width() / 2, np.height() / 2 - 1), QColor(0, 0, 0));
+}
+
+TEST(StationMapImages, FindMapsTakesBoxesThatMeetTheRegion) {
+    test::TempDir dir;
+    // Edges equal to the region's are taken through the inclusive tests only; a box wider than
+    // the region on both sides inside its latitude band only on the world and Micronesia maps.
+    const std::string list = dir.write("MapList.txt",
+                                       "\"edge.dat\",-130,-100,60,40\r\n\"wide.dat\",-200,0,50,20\r\n"
+                                       "\"far.dat\",100,120,-10,-20\r\n\"END\",0,0,0,0\r\n");
+    struct Case {
+        const char* code;
+        std::vector<std::string> names;
+    } cases[] = {{"US", {"edge.dat"}}, {"WO", {"edge.dat", "wide.dat", "far.dat"}}, {"MI", {"edge.dat", "wide.dat", "far.dat"}}};
+    for (const Case& c : cases) {
+        sm::Region r = R(c.code);
+        sm::SetMapDataBox(r);
+        EXPECT_EQ(sm::FindMaps(list, r), c.names) << c.code;
+    }
+}
+
 // ---- The window -------------------------------------------------------------------------------
 
 // Runs `act` once the window `name` is shown (inside its modal loop).

@@ -33,6 +33,7 @@
 #include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/maps/MapGeometry.h"
 #include "xsection/AddSoundings.h"
 #include "xsection/SectionState.h"
 
@@ -465,6 +466,72 @@ void WorldLoad::mnuListing_Click() {
         listChoice_ = handedOver_ = true;
         hide();
     }
+}
+
+void WorldLoad::mnuMapper_Click() {
+    const stationmap::Region* table = stationmap::RegionFor(settings.RegionCode);
+    if (!table) return;
+    region_ = *table;
+    stationmap::SetMapDataBox(region_);
+    float width = region_.Width, height = region_.Height;
+    if (WorldMap()) width = kWorldWidth, height = kWorldHeight;
+    Picture1->SetTwips(width, height);
+    platform::ImageSurface& surface = Picture1->surface();
+    surface.ScaleReset();
+    surface.SetBackColor(30 + 256 * 80);
+    surface.Cls();
+    Draw.DrawSurface = &surface;
+    const float scale = Draw.DrawScale;
+    Draw.DrawScale = 1;
+    platform::SetProgramPointer(platform::kBusyPointer);
+    const bool joinRule = region_.code == "CA" || region_.code == "MI";
+    float lastX = 0, lastY = 0;
+    // A point the Lambert projection refuses takes the place of the last point projected.
+    auto place = [&](double lon, double lat, float& x, float& y) {
+        if (stationmap::Project(region_, static_cast<float>(lat), static_cast<float>(lon), width, height, x, y)) {
+            lastX = x, lastY = y;
+        } else {
+            x = lastX, y = lastY;
+        }
+    };
+    for (const std::string& name : stationmap::FindMaps(Paths.DriveP + "MapList.txt", region_)) {
+        gridmap::ReadMapData(Paths.DriveP + "MapData/" + name, [&](const gridmap::MapSegment& seg) {
+            if (seg.size() < 2) return;
+            float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            place(seg[0].first, seg[0].second, x1, y1);
+            place(seg[1].first, seg[1].second, x2, y2);
+            Lines(x1, y1, x2, y2, 0, 0);
+            auto plainLon = [](double lon) { return lon < 0 ? lon + 360 : lon; };
+            double kept = plainLon(seg[0].first);
+            for (std::size_t k = 2; k < seg.size(); ++k) {
+                // On the Caribbean and Micronesia maps a jump of 10 degrees or more is not joined.
+                if (joinRule) {
+                    const double lon = plainLon(seg[k].first);
+                    if (std::fabs(lon - kept) >= 10) continue;
+                    kept = lon;
+                }
+                float x = 0, y = 0;
+                place(seg[k].first, seg[k].second, x, y);
+                Linex(x, y, 0);
+            }
+        });
+    }
+    if (region_.projection == stationmap::Projection::Polar) {
+        float ax = 0, ay = 0, bx = 0, by = 0;
+        stationmap::ConvertXY(region_, -2, 0, width, height, ax, ay);
+        stationmap::ConvertXY(region_, 2, 0, width, height, bx, by);
+        Lines(ax, ay, bx, by, 0, 0);
+        stationmap::ConvertXY(region_, 0, -2, width, height, ax, ay);
+        stationmap::ConvertXY(region_, 0, 2, width, height, bx, by);
+        Lines(ax, ay, bx, by, 0, 0);
+    }
+    platform::SetProgramPointer(platform::kDefaultPointer);
+    for (const auto& [x, y] : stationmap::FillPoints(region_, width, height))
+        if (x >= 0 && y >= 0 && x < width && y < height) PaintFlood(surface, x, y, 30 + 256 * 30 + 65536 * 255, 0, 0, 0);
+    Draw.DrawScale = scale;
+    const std::string base = stationmap::CacheBase(region_.code);
+    surface.image().save(platform::PathToQString(vb::ResolvePath(base + ".bmp")), "BMP");
+    stationmap::WriteCacheText(base + ".txt", region_, width, height);
 }
 
 // ---- Opening ----------------------------------------------------------------------------------

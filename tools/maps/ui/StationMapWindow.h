@@ -69,6 +69,9 @@ public:
     void mnuPopLoad_Click();
     void mnuPopClear_Click();
     void mnuListing_Click();
+    // The hidden map image generator: the region's cache pair drawn from the map data of the
+    // program folder and written there.
+    void mnuMapper_Click();
 
     // What the window handed over, read by its opener after it closed.
     SelectorAnswer answer;
