@@ -546,5 +546,41 @@ TEST_F(StationMapPathTest, ARegionWithItsStationsOutsideSaysSoAndAMissingCacheCl
     EXPECT_EQ(Pgm.FileListMode_s, "LIST");
 }
 
+TEST_F(StationMapPathTest, TheMainWindowsMapCommandOpensTheMapAndNoPlaceableStationGoesToTheList) {
+    auto& main = OpenMain();
+    Snd.VELTNAME = "listed.txt";
+    Modes.NoDataChecks = 0;
+    std::string caption;
+    WhenShown("WorldLoad", [&](platform::Form& f) {
+        caption = f.windowTitle().toStdString();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        QApplication::sendEvent(&f, &esc);
+    });
+    platform::FindMenuItem(&main, "mnuMAP")->trigger();
+    EXPECT_EQ(caption, "  listed.txt  -  Region: United States");
+    EXPECT_EQ(Words.MSG, "NOFILE");
+    EXPECT_EQ(MainWin.WorldLoadOpen, 0);
+
+    // Nothing placeable on the stored region nor on the world map: "No WMO data", then the list.
+    Cache("WO");
+    Index.MapSoundingList.redim(1);
+    Index.MapSoundingList(1) = "99... nothing";
+    Index.NumVelts = 1;
+    Index.SoundingList = Index.MapSoundingList;
+    bool listShown = false;
+    WhenShown("FileList", [&](platform::Form& f) {
+        listShown = true;
+        f.hide();
+    });
+    prompts.clear();
+    LoadHooks.WorldLoad("listed.txt");
+    EXPECT_TRUE(listShown);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().front().title, "No WMO data");
+    EXPECT_EQ(prompts.asked().front().text, "Data does not contain sufficient WMO information.");
+    EXPECT_EQ(sm::GetWorldLoad().RegionCode, "WO");
+    EXPECT_EQ(Words.MSG, "NOFILE");
+}
+
 }  // namespace
 }  // namespace velt

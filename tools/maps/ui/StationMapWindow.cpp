@@ -181,6 +181,9 @@ void WorldLoad::Form_Activate() {
             platform::CurrentPrompts().MsgBox("Data does not contain sufficient WMO information.", st::Information,
                                               "No WMO data");
             mnuListing_Click();
+            // The list came back without a choice: the map, which has nothing to show, closes,
+            // or its next activation would ask the same again and again.
+            if (!listChoice_ && isVisible()) Unload();
             return;
         }
     }
