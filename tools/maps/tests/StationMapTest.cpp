@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +35,7 @@
 #include "sounding/LoadRequest.h"
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/maps/CoastConverters.h"
 #include "tools/maps/StationLookup.h"
 #include "tools/maps/ui/StationMapWindow.h"
 #include "tools/selector/ui/FileListWindow.h"
@@ -293,6 +295,60 @@ TEST(StationMapImages, FindMapsTakesBoxesThatMeetTheRegion) {
         sm::SetMapDataBox(r);
         EXPECT_EQ(sm::FindMaps(list, r), c.names) << c.code;
     }
+}
+
+// ---- The coastline converters ----------------------------------------------------------------
+
+TEST(StationMapConverters, SouthPoleFiguresAndThePoleItself) {
+    struct Case {
+        double x, y, lon;
+    } cases[] = {{1000, 0, 90}, {0, 1000, 0.03621}, {-1000, -1000, -135.05432}};
+    for (const Case& c : cases) {
+        double lon = 0, lat = 0;
+        sm::SouthPoleInverse(c.x, c.y, lon, lat);
+        EXPECT_NEAR(lon, c.lon, 1e-5) << c.x << "," << c.y;
+        EXPECT_LT(lat, -89.9);
+    }
+    double lon = 0, lat = 0;
+    EXPECT_EQ(test::ErrorOf([&] { sm::SouthPoleInverse(0, 0, lon, lat); }), 11);
+}
+
+// The forward Lambert conformal conic of the Russian sources (same constants, pi 22/7), for
+// points the inverse must bring back.
+void RussiaForward(double latDeg, double lonDeg, double& x, double& y) {
+    const double a = 6378206.4, e = 0.08227185, k = sm::DegToRad;
+    auto m = [&](double p) { return std::cos(p) / std::sqrt(1 - e * e * std::sin(p) * std::sin(p)); };
+    auto t = [&](double p) { return std::tan(sm::MapPi / 4 - p / 2) / std::pow((1 - e * std::sin(p)) / (1 + e * std::sin(p)), e / 2); };
+    const double n = (std::log(m(70 * k)) - std::log(m(50 * k))) / (std::log(t(70 * k)) - std::log(t(50 * k)));
+    const double F = m(70 * k) / (n * std::pow(t(70 * k), n));
+    const double rho0 = a * F * std::pow(t(0), n), rho = a * F * std::pow(t(latDeg * k), n), theta = n * (lonDeg - 110) * k;
+    x = rho * std::sin(theta);
+    y = rho0 - rho * std::cos(theta);
+}
+
+TEST(StationMapConverters, RussiaBringsProjectedPointsBackAndEndInAYPlaceStops) {
+    for (const auto& [la, lo] : std::vector<std::pair<double, double>>{{42, 40}, {42, 180}, {75, 110}, {60, 150}}) {
+        double x = 0, y = 0, lon = 0, lat = 0;
+        RussiaForward(la, lo, x, y);
+        sm::RussiaInverse(x, y, lon, lat);
+        EXPECT_NEAR(lat, la, 1e-4) << la << "," << lo;
+        EXPECT_NEAR(lon, lo, 1e-4) << la << "," << lo;
+    }
+    test::TempDir dir;
+    double x = 0, y = 0;
+    RussiaForward(60, 120, x, y);
+    const std::string in = dir.write("in.txt", "\"title\"\r\n\"seg1\"\r\n0\r\n" + vb::CStr(x) + "," + vb::CStr(y) +
+                                                  "\r\n\"END\"\r\n\"seg2\"\r\n5,\"END\"\r\n7,8\r\n\"END\"\r\n");
+    sm::ConvertCoastline(in, dir.file("out.txt"), sm::CoastProjection::Russia);
+    const std::string out = test::ReadAll(dir.file("out.txt"));
+    // The zero before the first x is passed over; "END" where a y is due ends the file there.
+    const std::string first = out.substr(out.find("seg1\r\n") + 6);
+    const std::string point = first.substr(0, first.find('\r'));
+    ASSERT_GT(point.size(), 15u) << out;
+    EXPECT_NEAR(vb::Val(point.substr(0, 14)), 120, 1e-6);
+    EXPECT_EQ(point[14], ' ');  // the latitude at the next 14-column zone
+    EXPECT_NEAR(vb::Val(point.substr(14)), 60, 1e-6);
+    EXPECT_TRUE(out.size() >= 11 && out.substr(out.size() - 11) == "seg2\r\nEND\r\n") << out;
 }
 
 // ---- The window -------------------------------------------------------------------------------

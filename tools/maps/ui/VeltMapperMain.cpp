@@ -4,17 +4,49 @@
 // ".txt" there.
 //
 //   velt-mapper <program folder> <region code>...
+//
+// and the coastline converters of the map data's sources, on their fixed files:
+//
+//   velt-mapper Russia [map-source folder]      (as/Russia1.txt to as/Russia33.txt)
+//   velt-mapper SouthPole [raw map-data folder] (an/heardisland.txt to an/heardisland.dat)
+//
+// The folders default to "MapSource" and "MapRaw" in the per-user folder.
 #include <QApplication>
 
 #include <cstdio>
 #include <string>
 
+#include "core/ProgramFolders.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "tools/maps/CoastConverters.h"
 #include "platform/Forms.h"
 #include "tools/maps/StationLookup.h"
 #include "tools/maps/ui/StationMapWindow.h"
 
+namespace {
+
+int Convert(const std::string& command, std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    try {
+        if (command == "Russia") velt::stationmap::MapperRussia(folder);
+        else velt::stationmap::MapperSouthPole(folder);
+        return 0;
+    } catch (const vb::RuntimeError& e) {
+        // What was written before the failure stays in the output file.
+        std::fprintf(stderr, "velt-mapper: %s: run-time error %d: %s\n", command.c_str(), e.number(), e.what());
+        return 1;
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && (std::string(argv[1]) == "Russia" || std::string(argv[1]) == "SouthPole")) {
+        const std::string command = argv[1];
+        const std::string user = velt::EnvironmentFolderPlaces().user;
+        return Convert(command, argc >= 3 ? argv[2] : user + (command == "Russia" ? "MapSource" : "MapRaw"));
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: velt-mapper <program folder> <region code>...\n");
         return 2;
