@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/maps/CoastConverters.h"
+#include "tools/maps/MapDataMaker.h"
 #include "tools/maps/StationLookup.h"
 #include "tools/maps/ui/StationMapWindow.h"
 #include "tools/selector/ui/FileListWindow.h"
@@ -349,6 +351,52 @@ TEST(StationMapConverters, RussiaBringsProjectedPointsBackAndEndInAYPlaceStops) 
     EXPECT_EQ(point[14], ' ');  // the latitude at the next 14-column zone
     EXPECT_NEAR(vb::Val(point.substr(14)), 60, 1e-6);
     EXPECT_TRUE(out.size() >= 11 && out.substr(out.size() - 11) == "seg2\r\nEND\r\n") << out;
+}
+
+// ---- The map index and the binary coastline file ---------------------------------------------
+
+TEST(StationMapMaker, MapListOverTheShippedMapDataGivesTheShippedList) {
+    test::TempDir dir;
+    const std::string bin = std::string(VELT_BIN_DIR) + "/";
+    fs::copy(bin + "MapData", dir.file("MapData"));
+    sm::MakeMapList(dir.path() + "/");
+    auto records = [](const std::string& path) {
+        vb::ItemReader in = vb::ItemReader::FromFile(path);
+        std::map<std::string, std::vector<double>> r;
+        for (;;) {
+            const std::string name = in.readString();
+            std::vector<double> box;
+            for (int k = 0; k < 4; ++k) box.push_back(std::round(in.readDouble() * 10000) / 10000);
+            r[name] = box;
+            if (name == "END") return r;
+        }
+    };
+    EXPECT_EQ(records(dir.file("MapList.txt")), records(bin + "MapList.txt"));
+}
+
+TEST(StationMapMaker, MakeBinaryWritesTheIndexPointsAndMarkers) {
+    test::TempDir dir;
+    fs::create_directories(dir.file("na"));
+    dir.write("na/one.txt", "\"title\"\r\n\"a\",5,6\r\n-180,45\r\n\"END\"\r\n\"b\",5,6\r\n-180,45\r\n-179.99995,45.5\r\n\"END\"\r\n\"END\"\r\n");
+    // An old, longer file is overwritten from its start and keeps its tail.
+    const std::string output = dir.write("VELTgeo2.dat", std::string(40, 'Q'));
+    sm::MakeBinary(dir.path() + "/na/", output);
+    const std::string bytes = test::ReadAll(output);
+    auto b3 = [&](std::size_t at) { return bytes.substr(at - 1, 3); };
+    ASSERT_GE(bytes.size(), 40u);
+    // The count, the file's number and its start position 6 just behind the index.
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\x01\x01\x00\x00\x06", 5));
+    EXPECT_EQ(bytes.substr(5, 6), "XxYyZz");          // the one-point segment's lone marker
+    EXPECT_EQ(b3(12), std::string("\x03\x0D\x40"));  // -180 degrees
+    EXPECT_EQ(b3(18), std::string("\x03\x0D\x40"));  // -179.99995 rounds half to even
+    EXPECT_EQ(b3(21), std::string("\x25\x75\xD8"));  // 45.5 degrees: 2455000
+    EXPECT_EQ(bytes.substr(23, 12), "XxYyZzXxYyZz");
+    EXPECT_EQ(bytes.substr(35), "QQQQQ");
+
+    test::TempDir empty;
+    fs::create_directories(empty.file("na"));
+    sm::MakeBinary(empty.path() + "/na/", empty.file("VELTgeo2.dat"));
+    EXPECT_EQ(test::ReadAll(empty.file("VELTgeo2.dat")), std::string(2, '\0'));
 }
 
 // ---- The window -------------------------------------------------------------------------------

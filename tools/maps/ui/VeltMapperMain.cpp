@@ -10,7 +10,11 @@
 //   velt-mapper Russia [map-source folder]      (as/Russia1.txt to as/Russia33.txt)
 //   velt-mapper SouthPole [raw map-data folder] (an/heardisland.txt to an/heardisland.dat)
 //
-// The folders default to "MapSource" and "MapRaw" in the per-user folder.
+// The folders default to "MapSource" and "MapRaw" in the per-user folder. The map index and the
+// binary coastline file:
+//
+//   velt-mapper MapList <program folder>                       (MapData/*.dat to MapList.txt)
+//   velt-mapper MakeBinary <map-source folder> <program folder> (na/*.txt to VELTgeo2.dat)
 #include <QApplication>
 
 #include <cstdio>
@@ -20,6 +24,7 @@
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "tools/maps/CoastConverters.h"
+#include "tools/maps/MapDataMaker.h"
 #include "platform/Forms.h"
 #include "tools/maps/StationLookup.h"
 #include "tools/maps/ui/StationMapWindow.h"
@@ -41,7 +46,23 @@ int Convert(const std::string& command, std::string folder) {
 
 }  // namespace
 
+static std::string Folder(std::string f) {
+    if (!f.empty() && f.back() != '/') f += '/';
+    return f;
+}
+
 int main(int argc, char** argv) {
+    const std::string first = argc >= 2 ? argv[1] : "";
+    if ((first == "MapList" && argc == 3) || (first == "MakeBinary" && argc == 4)) {
+        try {
+            if (first == "MapList") velt::stationmap::MakeMapList(Folder(argv[2]));
+            else velt::stationmap::MakeBinary(Folder(argv[2]) + "na/", Folder(argv[3]) + "VELTgeo2.dat");
+            return 0;
+        } catch (const vb::RuntimeError& e) {
+            std::fprintf(stderr, "velt-mapper: %s: run-time error %d: %s\n", first.c_str(), e.number(), e.what());
+            return 1;
+        }
+    }
     if (argc >= 2 && (std::string(argv[1]) == "Russia" || std::string(argv[1]) == "SouthPole")) {
         const std::string command = argv[1];
         const std::string user = velt::EnvironmentFolderPlaces().user;
