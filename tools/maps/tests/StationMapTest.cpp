@@ -16,6 +16,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,64 @@ TEST(StationMapProjection, TheLambertLimitAndTheLongitudeRules) {
     EXPECT_FLOAT_EQ(caX, ref);
     sm::Project(R("WO"), 0, -80, 36000, 18000, woX, woY);
     EXPECT_FLOAT_EQ(woX, 10000);  // (-80 - -180) / 360 of the width
+}
+
+// The plane positions Debian's proj gives for `points` (longitude, latitude) with `definition`.
+std::vector<std::pair<double, double>> Proj(const std::string& definition, const std::vector<std::pair<float, float>>& points,
+                                            const test::TempDir& dir) {
+    std::string input;
+    for (const auto& [lon, lat] : points) input += std::to_string(lon) + " " + std::to_string(lat) + "\n";
+    const std::string in = dir.write("points.txt", input);
+    std::vector<std::pair<double, double>> out;
+    FILE* p = ::popen(("proj -f %.6f " + definition + " " + in).c_str(), "r");
+    if (!p) return out;
+    double x = 0, y = 0;
+    while (std::fscanf(p, "%lf %lf", &x, &y) == 2) out.emplace_back(x, y);
+    ::pclose(p);
+    return out;
+}
+
+TEST(StationMapProjection, LambertAndPolarMapsAgreeWithProj) {
+    test::TempDir dir;
+    for (const sm::Region& r : sm::Regions()) {
+        if (r.projection == sm::Projection::LatLon) continue;
+        std::vector<std::pair<float, float>> points;  // longitude, latitude
+        std::vector<std::pair<float, float>> pictures;
+        for (int lat = -88; lat <= 88; lat += 2)
+            for (int lon = -180; lon <= 180; lon += 2) {
+                if (r.projection == sm::Projection::Lambert && std::fabs(lon - r.ProjParam3) > 180) continue;
+                float px = 0, py = 0;
+                if (!sm::Project(r, lat, lon, r.Width, r.Height, px, py)) continue;
+                if (px < 0 || py < 0 || px > r.Width || py > r.Height) continue;
+                points.emplace_back(lon, lat);
+                pictures.emplace_back(px, py);
+            }
+        ASSERT_FALSE(points.empty()) << r.code;
+        std::ostringstream def;
+        if (r.projection == sm::Projection::Lambert)
+            def << "+proj=lcc +lat_1=" << r.ProjParam1 << " +lat_2=" << r.ProjParam2 << " +lon_0=" << r.ProjParam3
+                << " +lat_0=" << r.ProjParam4 << " +R=1000 +x_0=" << r.OffsetX << " +y_0=" << r.OffsetY;
+        else
+            def << "+proj=aeqd +lat_0=" << (r.code == "NP" ? 90 : -90) << " +lon_0=0 +R=95.49297";
+        const auto planes = Proj(def.str(), points, dir);
+        ASSERT_EQ(planes.size(), points.size()) << r.code << " (is proj installed?)";
+        double worstPlane = 0, worstTwips = 0;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            double x = 0, y = 0;
+            if (r.projection == sm::Projection::Lambert) sm::LambertConvert(r, points[k].second, points[k].first, x, y);
+            else sm::PolarConvert(r, points[k].first, points[k].second, x, y);
+            worstPlane = std::max({worstPlane, std::fabs(x - planes[k].first), std::fabs(y - planes[k].second)});
+            float px = 0, py = 0;
+            sm::ConvertXY(r, static_cast<float>(planes[k].first), static_cast<float>(planes[k].second), r.Width, r.Height, px, py);
+            worstTwips = std::max({worstTwips, double(std::fabs(px - pictures[k].first)), double(std::fabs(py - pictures[k].second))});
+        }
+        if (r.projection == sm::Projection::Lambert) {
+            EXPECT_LT(worstPlane, 2) << r.code;
+            EXPECT_LT(worstTwips, 25) << r.code;
+        } else {
+            EXPECT_LT(worstTwips, 20) << r.code;
+        }
+    }
 }
 
 // ---- Lookup and labels ------------------------------------------------------------------------
