@@ -84,4 +84,59 @@ void MakeBinary(const std::string& sourceFolder, const std::string& output) {
     vb::WriteFileAtomic(output, bytes);
 }
 
+void WalkBinary(const std::string& bytes, const std::function<void(const DegreeSegment&)>& segment) {
+    auto byte = [&](std::size_t pos) -> long {  // 1-based
+        if (pos < 1 || pos > bytes.size()) vb::Raise(vb::err::InputPastEnd, "VELTgeo2.dat");
+        return static_cast<unsigned char>(bytes[pos - 1]);
+    };
+    auto marker = [&](std::size_t p) { return p >= 1 && p + 5 <= bytes.size() && bytes.compare(p - 1, 6, kMarker) == 0; };
+    auto value = [&](std::size_t p) {
+        const long raw = byte(p) << 16 | byte(p + 1) << 8 | byte(p + 2);
+        return static_cast<long>(std::nearbyint(raw / 10000.0)) - 200;
+    };
+    const long n = byte(1);
+    for (long a = 1; a <= n; ++a) {
+        std::size_t p = static_cast<std::size_t>(byte(4 * a - 1) << 16 | byte(4 * a) << 8 | byte(4 * a + 1));
+        for (bool more = true; more;) {
+            while (marker(p)) p += 6;
+            long v[4] = {};
+            bool started = true;
+            for (int k = 0; k < 4; ++k) {
+                v[k] = value(p);
+                p += 3;
+                // A marker behind the second latitude closes a two-point segment, which is
+                // drawn; the test below takes it (and the end of the file's data).
+                if (k < 3 && marker(p)) {
+                    p += 6;
+                    started = false;
+                    break;
+                }
+            }
+            if (!started) continue;
+            DegreeSegment seg{{v[0], v[1]}, {v[2], v[3]}};
+            for (;;) {
+                if (marker(p)) {
+                    if (marker(p + 6)) more = false;
+                    else p += 6;
+                    break;
+                }
+                const long lon = value(p);
+                p += 3;
+                if (marker(p)) {
+                    p += 6;
+                    break;
+                }
+                seg.emplace_back(lon, value(p));
+                p += 3;
+            }
+            segment(seg);
+        }
+    }
+}
+
+float MapPixel(double value, const std::string& axis, int16_t origin, long scale) {
+    if (axis == "EW") return static_cast<float>(scale * (value - origin));
+    return static_cast<float>(2.0 * scale * (origin - value - 90));
+}
+
 }  // namespace velt::stationmap

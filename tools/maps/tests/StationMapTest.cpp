@@ -41,6 +41,7 @@
 #include "tools/maps/CoastConverters.h"
 #include "tools/maps/MapDataMaker.h"
 #include "tools/maps/StationLookup.h"
+#include "tools/maps/ui/MapperWindow.h"
 #include "tools/maps/ui/StationMapWindow.h"
 #include "tools/selector/ui/FileListWindow.h"
 #include "xsection/SectionState.h"
@@ -459,6 +460,22 @@ TEST(StationMapMaker, MakeBinaryWritesTheIndexPointsAndMarkers) {
     EXPECT_EQ(test::ReadAll(empty.file("VELTgeo2.dat")), std::string(2, '\0'));
 }
 
+TEST(StationMapMaker, MapBinaryTakesWholeDegreesHalfToEvenAndStopsAtTwoMarkers) {
+    test::TempDir dir;
+    fs::create_directories(dir.file("na"));
+    // A segment, then a one-point segment whose lone marker stands behind the first one's: the
+    // file's data end there and the last segment is never drawn.
+    dir.write("na/one.txt", "\"t\"\r\n\"a\",5,6\r\n10,45.6\r\n11,45.5\r\n12,44.5\r\n\"END\"\r\n"
+                            "\"b\",5,6\r\n20,1\r\n\"END\"\r\n\"c\",5,6\r\n30,1\r\n31,2\r\n\"END\"\r\n\"END\"\r\n");
+    sm::MakeBinary(dir.path() + "/na/", dir.file("VELTgeo2.dat"));
+    std::vector<sm::DegreeSegment> drawn;
+    sm::WalkBinary(test::ReadAll(dir.file("VELTgeo2.dat")), [&](const sm::DegreeSegment& s) { drawn.push_back(s); });
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0], (sm::DegreeSegment{{10, 46}, {11, 46}, {12, 44}}));
+    EXPECT_FLOAT_EQ(sm::MapPixel(10, "EW", -180, 50), 9500);
+    EXPECT_FLOAT_EQ(sm::MapPixel(46, "NS", 180, 50), 4400);
+}
+
 // ---- The window -------------------------------------------------------------------------------
 
 // Runs `act` once the window `name` is shown (inside its modal loop).
@@ -708,6 +725,26 @@ TEST_F(StationMapPathTest, ARegionWithItsStationsOutsideSaysSoAndAMissingCacheCl
                   "Velt_WMOmap_SP.bmp\rData file: " + Paths.DriveP + "Velt_WMOmap_SP.txt\r\n\r\nContact NIV for assistance.");
     EXPECT_EQ(Words.MSG, "NOFILE");
     EXPECT_EQ(Pgm.FileListMode_s, "LIST");
+}
+
+TEST_F(StationMapWindowTest, TheMapperWindowsMakeBinaryAndMapBinaryDrawTheSourceAndAFailureIsReported) {
+    fs::create_directories(dir.file("src/na"));
+    dir.write("src/na/one.txt", "\"t\"\r\n\"a\",5,6\r\n-180,90\r\n0,0\r\n\"END\"\r\n\"END\"\r\n");
+    WorldMapper w;
+    w.MapSourceFolder = dir.path() + "/src/";
+    w.RawMapFolder = dir.path() + "/raw/";
+    w.MapPictureFile = dir.file("WorldMapper.bmp");
+    platform::FindMenuItem(&w, "mnuBinary")->trigger();
+    platform::FindMenuItem(&w, "mnuMapB")->trigger();
+    const QImage picture(QString::fromStdString(w.MapPictureFile));
+    ASSERT_EQ(picture.size(), QSize(1200, 1200)) << (prompts.asked().empty() ? std::string() : prompts.asked().back().text);
+    // The line from -180, 90 (the top-left corner) to 0, 0 (x 9000, y 9000 twips).
+    EXPECT_EQ(picture.pixelColor(300, 300), QColor(0, 0, 0));
+    EXPECT_EQ(picture.pixelColor(300, 900), QColor(255, 255, 255));
+    prompts.clear();
+    platform::FindMenuItem(&w, "mnuSP")->trigger();  // no raw map-data folder
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_NE(prompts.asked().back().text.find("Path does not exist"), std::string::npos) << prompts.asked().back().text;
 }
 
 TEST_F(StationMapPathTest, TheMainWindowsMapCommandOpensTheMapAndNoPlaceableStationGoesToTheList) {

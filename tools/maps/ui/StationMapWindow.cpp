@@ -122,6 +122,7 @@ WorldLoad::WorldLoad() : platform::Form(kForm) {
     mnuHelp = platform::AddBarCommand(bar, "mnuHelp", "Help");
     mnuMapper->setVisible(false);
     mnuOptions->setVisible(false);
+    connect(mnuMapper, &QAction::triggered, this, [this] { mnuMapper_Click(); });
     connect(mnuMulti, &QAction::triggered, this, [this] { mnuMulti_Click(); });
     connect(mnuWorld, &QAction::triggered, this, [this] { RegionClick("WO"); });
     connect(mnuListing, &QAction::triggered, this, [this] { mnuListing_Click(); });

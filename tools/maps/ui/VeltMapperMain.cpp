@@ -1,4 +1,10 @@
-// velt-mapper, the maintainer's map image generator (built beside velt, not installed): for each
+// velt-mapper, the maintainer's map-data tool (built beside velt, not installed). Without a
+// region code it shows the window WorldMapper:
+//
+//   velt-mapper [map-source folder [raw map-data folder [map picture file]]]
+//
+// (defaults "MapSource", "MapRaw" and "WorldMapper.bmp" in the per-user folder; the installed
+// map data are those of the program folder beside it). Given region codes, for each
 // region code given, the station map draws that region from the map data of the program folder
 // (MapData and MapList.txt) and writes its image cache pair "Velt_WMOmap_" + code + ".bmp" and
 // ".txt" there.
@@ -27,7 +33,10 @@
 #include "tools/maps/MapDataMaker.h"
 #include "platform/Forms.h"
 #include "tools/maps/StationLookup.h"
+#include "tools/maps/ui/MapperWindow.h"
 #include "tools/maps/ui/StationMapWindow.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -68,9 +77,17 @@ int main(int argc, char** argv) {
         const std::string user = velt::EnvironmentFolderPlaces().user;
         return Convert(command, argc >= 3 ? argv[2] : user + (command == "Russia" ? "MapSource" : "MapRaw"));
     }
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: velt-mapper <program folder> <region code>...\n");
-        return 2;
+    if (argc < 3 || !velt::stationmap::RegionFor(argv[2])) {
+        QApplication app(argc, argv);
+        const std::string user = velt::EnvironmentFolderPlaces().user;
+        velt::Paths.DriveP = velt::ProgramFolderOf(Folder(QCoreApplication::applicationDirPath().toStdString()));
+        velt::WorldMapper w;
+        w.MapSourceFolder = Folder(argc >= 2 ? argv[1] : user + "MapSource");
+        w.RawMapFolder = Folder(argc >= 3 ? argv[2] : user + "MapRaw");
+        w.MapPictureFile = argc >= 4 ? argv[3] : user + "WorldMapper.bmp";
+        w.Form_Load();
+        w.show();
+        return app.exec();
     }
     QApplication app(argc, argv);
     std::string folder = argv[1];
