@@ -684,6 +684,45 @@ TEST_F(StationMapPathTest, CreateCrossSectionHandsThePathOverInMultiCross) {
     }
 }
 
+TEST_F(StationMapPathTest, MultiSelectIsOfferedToTheSectionsLoadAndLoadsOneOrSeveral) {
+    Modes.NoDataChecks = 0;
+    Words.LoadType_s = "VELTCROS";
+    struct Case {
+        std::vector<long> clicks;
+        bool multi;
+    } cases[] = {{{2, 1}, true}, {{3}, false}};
+    for (const Case& c : cases) {
+        Words.OtherMSG = "old";
+        std::string hint;
+        bool multiOffered = false;
+        const SelectorAnswer a = Run([&](WorldLoad& w) {
+            multiOffered = w.mnuMulti->isVisible();
+            prompts.clear();
+            w.Picture1_MouseDown(2, 10, 10);
+            if (!prompts.asked().empty()) hint = prompts.asked().back().title;
+            w.mnuMulti_Click();
+            for (long n : c.clicks) Click(w, At(w, n).first, At(w, n).second);
+            w.mnuPopLoad_Click();
+        });
+        EXPECT_TRUE(multiOffered);
+        EXPECT_EQ(hint, "Data selection option");
+        EXPECT_EQ(a.multiSelect, c.multi);
+        EXPECT_EQ(Section.SelectCount, static_cast<int16_t>(c.clicks.size()));
+        if (c.multi) {
+            EXPECT_EQ(Words.OtherMSG, "MultiSelect");
+            EXPECT_EQ(Words.MSG, "NOFILE");
+            EXPECT_EQ(Section.ChosenCount, 2);
+        } else {
+            // One sounding: handed over as a single choice.
+            EXPECT_EQ(a.soundingNum, 3);
+            EXPECT_EQ(a.line, "72340 - LZK 12Z");
+            EXPECT_EQ(Words.OtherMSG, "");
+            EXPECT_EQ(Words.MSG, "");
+        }
+        EXPECT_EQ(Pgm.FileListMode_s, "MAP");
+    }
+}
+
 TEST_F(StationMapPathTest, OneStationIsTooFewAndEscAfterPathClicksHandsNothingOver) {
     const SelectorAnswer few = Run([&](WorldLoad& w) {
         Click(w, At(w, 2).first, At(w, 2).second);
