@@ -786,6 +786,27 @@ TEST_F(StationMapWindowTest, TheMapperWindowsMakeBinaryAndMapBinaryDrawTheSource
     EXPECT_NE(prompts.asked().back().text.find("Path does not exist"), std::string::npos) << prompts.asked().back().text;
 }
 
+TEST_F(StationMapWindowTest, TheCaribbeanMapperSkipsJumpsOfTenDegreesAndWritesTheCachePair) {
+    fs::create_directories(Paths.DriveP + "MapData");
+    std::ofstream(Paths.DriveP + "MapList.txt") << "\"one.dat\",-80,-60,25,20\r\n\"END\",0,0,0,0\r\n";
+    // Longitudes 280, 285, 300 and 289 on the Caribbean plane.
+    std::ofstream(Paths.DriveP + "MapData/one.dat") << "\"s\",5,6\r\n-80,20\r\n-75,20\r\n-60,25\r\n-71,20\r\n\"END\"\r\n\"END\"\r\n";
+    WorldLoad w;
+    w.settings.RegionCode = "CA";
+    w.mnuMapper_Click();
+    const QImage image(QString::fromStdString(Paths.DriveP + "Velt_WMOmap_CA.bmp"));
+    ASSERT_EQ(image.size(), QSize(1233, 533));
+    const QColor black(0, 0, 0);
+    EXPECT_EQ(image.pixelColor(340, 267), black);  // 280 to 285
+    EXPECT_EQ(image.pixelColor(420, 267), black);  // 285 to 289, joined from the end of the last line
+    EXPECT_NE(image.pixelColor(500, 222), black);  // 300 is 20 degrees from the kept 280: not joined
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(30, 30, 255));
+    sm::Region back = R("CA");
+    ASSERT_TRUE(sm::ReadCacheText(Paths.DriveP + "Velt_WMOmap_CA.txt", back));
+    EXPECT_EQ(std::make_tuple(back.RegionWest, back.RegionEast, back.RegionNorth, back.RegionSouth),
+              std::make_tuple(int16_t(-100), int16_t(0), int16_t(40), int16_t(-30)));
+}
+
 TEST_F(StationMapPathTest, TheMainWindowsMapCommandOpensTheMapAndNoPlaceableStationGoesToTheList) {
     auto& main = OpenMain();
     Snd.VELTNAME = "listed.txt";
