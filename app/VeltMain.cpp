@@ -69,6 +69,7 @@
 #include "sounding/ui/ProgressForm.h"
 #include "app/ui/TextWindowLinks.h"
 #include "tools/maps/ui/WorldMapWindow.h"
+#include "tools/maps/ui/StationMapWindow.h"
 #include "tools/customview/ui/FusionWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
     }
     // The grid map of GRIB and netCDF grids.
     velt::InstallWorldMap();
+    // The station map of multi-sounding files, over the road without a display.
+    if (!headless) velt::InstallStationMapWindow();
     // Options > Program Options, also opened at its parcel tab by Lift.
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).

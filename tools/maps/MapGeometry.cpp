@@ -183,10 +183,12 @@ void GetMapList() {
     }
 }
 
-bool ReadMapData(const std::string& path, const std::function<void(const MapSegment&)>& segment) {
+namespace {
+bool WalkMapData(const std::string& path, bool source, const std::function<void(const MapSegment&)>& segment) {
     const auto bytes = FileBytes(path);
     if (!bytes) return false;
     Items items(*bytes);
+    if (source && !items.next()) return false;  // the title
     bool identifier = true;  // the next segment starts with its identifier item
     for (;;) {
         if (identifier) {
@@ -216,8 +218,17 @@ bool ReadMapData(const std::string& path, const std::function<void(const MapSegm
             if (!y) return false;
             points.emplace_back(*x, *y);
         }
-        if (!points.empty()) segment(points);
+        if (!points.empty() || source) segment(points);
     }
+}
+}  // namespace
+
+bool ReadMapData(const std::string& path, const std::function<void(const MapSegment&)>& segment) {
+    return WalkMapData(path, false, segment);
+}
+
+bool ReadMapSource(const std::string& path, const std::function<void(const MapSegment&)>& segment) {
+    return WalkMapData(path, true, segment);
 }
 
 long PlotGridPoints(platform::Surface& picture) {

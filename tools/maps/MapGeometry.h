@@ -31,6 +31,9 @@ using MapSegment = std::vector<std::pair<double, double>>;
 // Reads the map-data file `path` segment by segment. False when it is missing or malformed;
 // the segments before the first bad item have been handed on.
 bool ReadMapData(const std::string& path, const std::function<void(const MapSegment&)>& segment);
+// The same for the map-data maker's source files: a title item first, and a segment that ends
+// before its first point is handed on empty.
+bool ReadMapSource(const std::string& path, const std::function<void(const MapSegment&)>& segment);
 
 // What the drawing reports as it goes: the gauge value (percent) as it grows, and a repaint
 // every 510 points (not asked for during the first build).

@@ -1,8 +1,7 @@
 #pragma once
-// The station map of the soundings of a listed file (the window WorldLoad), as far as this
-// version has it: the map itself is not drawn yet, so the map goes at once to its Listing menu,
-// the sounding selector, and hands on what was chosen there. The grid map (WorldMap) is never
-// opened by it.
+// The station map's road without a display (the window WorldLoad needs one): the choice goes at
+// once to the map's Listing menu, the sounding selector, and hands on what was chosen there.
+// The program with a display installs the window instead (InstallStationMapWindow).
 
 #include <string>
 
