@@ -44,7 +44,7 @@ void BM_CapeOverlay(benchmark::State& state) {
     Curves();
     Pgm.HailRegion = -1;
     Pgm.DCAPEmode_s = "fast";
-    Tool.DCAPEcolor = -1;
+    Pgm.DCAPEcolor = -1;
     bench::LoadResampled(state.range(0));
     Index.NumVelts = 1;
     VeltCalc(0);

@@ -68,7 +68,7 @@ Items ProgramItemsHead(bool readResolution) {
 Items ProgramItemsTail() {
     From<P> f{Pgm};
     Items it{
-        f(B, &P::AlertOption1), f(B, &P::BunkersUniversalWind), f.keep(B, &P::IncludePBLTKE), f(B, &P::TraceOption),
+        f(B, &P::AlertOption1), f(B, &P::BunkersUniversalWind), f.keep(B, &P::IncludePBLTKE), f(B, &P::DCAPEcolor),
         f(B, &P::MountainTurbulence), Lay(Kind::False), NL(),
         f(B, &P::ScrollWithLoop), f(B, &P::VICAPSmode), f(B, &P::AlertsOn), f.keep(B, &P::PBLStull),
         Lay(Kind::True), Lay(Kind::True), NL(),

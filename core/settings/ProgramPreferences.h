@@ -148,7 +148,7 @@ struct ProgramPreferences {
     int16_t AlertOption1 = 0;  // check the alerts during batch and timer runs
     int16_t BunkersUniversalWind = 0;
     int16_t IncludePBLTKE = 0;  // keeps its value when the defaults are installed
-    int16_t TraceOption = 0;
+    int16_t DCAPEcolor = 0;  // the CAPE shading colours the downdraft areas first
     int16_t MountainTurbulence = 0;  // soundings without a station number take the Local Mountain
     // Record 30
     int16_t ScrollWithLoop = -1;

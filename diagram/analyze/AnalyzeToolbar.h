@@ -124,9 +124,6 @@ struct AnalyzeToolbarState {
     // ii: the Program Options tab a right click asks for (1 "Algorithm Options").
     int16_t OptionsTab = 0;
     int16_t OptionsChanged = 0, OptionsBusy = 0, SkipNextGotFocus = 0;
-    // The Program Options' " Color DCAPE && DCIN regions with CAPE && CIN": the CAPE shading
-    // colours the downdraft areas first (not kept in the preferences file).
-    int16_t DCAPEcolor = 0;
     // The sounding the no-CAPE question was asked for last, and the one whose wind levels were
     // reported as inconsistent last.
     std::string CAPEPromptName, WindProblemName;
@@ -357,7 +354,7 @@ void cmdFreeze_Click();
 void cmdFog_Click();
 // The lifted parcel on the host's diagram: mode 1 its line (and LiftOn 1), mode 2 the areas
 // between it and the environment by the sign of the buoyancy, with the hail-growth zone and,
-// while Tool.DCAPEcolor is on, the downdraft areas. The pen is given back on every way out.
+// while Pgm.DCAPEcolor is on, the downdraft areas. The pen is given back on every way out.
 void Trace(int mode, double plotTop);
 // The area between the downdraft parcel and the environment ("fast" DCAPE mode only).
 void DowndraftShading();

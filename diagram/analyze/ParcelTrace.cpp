@@ -300,7 +300,7 @@ void ParcelTracer::Run() {
             cmdVirtual_Click();
             ToolReplay.Replay = replay;
         }
-        if (mode_ == 2 && On(Tool.DCAPEcolor)) DowndraftShading();
+        if (mode_ == 2 && On(Pgm.DCAPEcolor)) DowndraftShading();
         PenWidth(Pgm.ThickLines + Cfg.TTdThickLines, 4 * Cfg.TTdThickLines);
         const long lpl = static_cast<long>(Engine.LPLindex);
         if (lpl >= 1 && lpl <= Snd.PresLvl) o = virtualBase() ? VirtualPath() : DryPath();

@@ -453,7 +453,7 @@ TEST_F(ParcelTraceTest, WithoutAnLfcOnlyTheHailZoneIsShaded) {
     Analysis.LFCprs = 0;
     Analysis.HailCAPE = 50;
     Pgm.HailRegion = -1;
-    Tool.DCAPEcolor = -1;
+    Pgm.DCAPEcolor = -1;
     Analysis.DCAPEtrace.redim(1100);
     Analysis.DCAPEtrace(0) = 700;
     for (long p = 700; p <= 1001; ++p) Analysis.DCAPEtrace(p) = Analysis.EnvTmb(p) - 3;
@@ -546,7 +546,7 @@ TEST_F(ParcelTraceTest, OnTheTephigramEveryStripIsOutlinedWithInnerLinesHigherUp
 // from a parcel of no data.
 TEST_F(ParcelTraceTest, AClearedDescentDrawsNoDowndraftArea) {
     Analysis.DCAPEtrace.redim(1100);
-    Tool.DCAPEcolor = -1;
+    Pgm.DCAPEcolor = -1;
     Trace(2, Layout.DiagTop);
     ColorSet(41);
     EXPECT_TRUE(Coloured(Qb(5)).empty());

@@ -57,7 +57,10 @@ protected:
     // Opens the file on its first sounding and exports all of them as a spreadsheet with every
     // data group the options dialog allows for it; returns the export's path.
     std::string ExportAll(const std::string& igra) {
-        prompts.answerFiles({igra});
+        // A copy in the test's own folder: the run writes its rejected soundings beside the file.
+        const std::string copy = dir.file("AUM00011035_first3.txt");
+        dir.write("AUM00011035_first3.txt", vb::ReadFileBytes(igra));
+        prompts.answerFiles({copy});
         selector.soundings.push_back({1, false});
         Snd = {};
         Index = {};
@@ -135,6 +138,9 @@ TEST_F(ClassicIgraRun, TooManyColumnsStopTheBatchRunBeforeItsHeaderRow) {
     // Neither the header row nor any sounding's row: at most the file's closing line end.
     const std::string text = vb::ReadFileBytes(csv);
     EXPECT_EQ(text.find_first_not_of("\r\n"), std::string::npos) << text;
+    // The rejected soundings stay beside the file opened, not beside the shared sample.
+    const std::string shared = igra.substr(0, igra.rfind('/') + 1);
+    EXPECT_FALSE(vb::FileExists(shared + "BAD_AUM00011035_first3.txt"));
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ void Config::BuildParcelTab(QWidget* page) {
          " Colors DCAPE && DCIN regions on sounding plot when selected from the Toolbar's CAPE button.  This feataure "
          "only works with the 'Coldest wetbulb temperature' option.   Use the Custom Data Display method to list the "
          "DCIN values on screen.");
-    follows(SSCheck25, &Pgm.TraceOption);
+    follows(SSCheck25, &Pgm.DCAPEcolor);
     dcapeRows->addWidget(SSOption4, 0, 0, 1, 3);
     dcapeRows->addWidget(SSOption1, 1, 0, 1, 3);
     dcapeRows->addWidget(SSOption7, 2, 0, 1, 3);
@@ -356,7 +356,7 @@ void Config::FillParcelControls() {
     SSCheck8->setChecked(p.HailRegion != 0);
     SSCheck8->setText(platform::ToQString(std::string(" Hail Region ( -10") + kDegree + "C to -30" + kDegree +
                                           "C ) display."));
-    SSCheck25->setChecked(p.TraceOption != 0);
+    SSCheck25->setChecked(p.DCAPEcolor != 0);
     Text3->setText(platform::ToQString(vb::Format(p.SST, "0.0")));
     Command5->setText(platform::ToQString(kDegree + p.SSTunits_s));
 }
