@@ -1,0 +1,48 @@
+#pragma once
+// The state of a live time section: the date-time positions of its soundings' texts, the
+// candidates of the data-folder search and the flags of the update cycle. The settings that
+// the user chooses (folder, mask, content, window, interval, images) are view settings
+// (XView, SectionViewFiles.h).
+
+#include <cstdint>
+#include <string>
+
+#include "core/VbArray.h"
+
+namespace velt {
+
+struct LiveSectionState {
+    // 1-based positions of year, month, day, hour, minute and second in a sounding's text
+    // (0: the field is absent). YR2000_s "20": the year has two digits, read as 20yy.
+    int16_t Mask1 = 0, Mask2 = 0, Mask3 = 0, Mask4 = 0, Mask5 = 0, Mask6 = 0;
+    std::string YR2000_s;
+    // "DTG:" or "Time:" when the positions count from such a marker of the first sounding's
+    // information line, and where that marker stands there.
+    std::string DTGmarker;
+    int16_t DTGmarkerPos = 0;
+    // The last date-time text that converted (shown when a later one does not).
+    std::string LastGoodDTG;
+    // -1 when the section's soundings are a time series whose texts carry their date-times.
+    int16_t DTGseries = 0;
+
+    // The update cycle: -1 while the stop button of live updating is shown, while the cycle
+    // has run once, while a cycle runs, and while the countdown (not a person) started it.
+    int16_t RTstopShown = 0;
+    int16_t RTrunning = 0;
+    int16_t RTbusy = 0;
+    int16_t RTtimerCall = 0;
+
+    // The candidates of the last search, 1..AppendCount, and the count of matching files
+    // (-99 after a radiometer search that found a file).
+    vb::Array<std::string> AppendList{0L};
+    int16_t AppendCount = 0;
+    long ij = 0;
+};
+inline LiveSectionState Live;
+
+// A message box of live updating: shown, or, in a cycle the countdown started (nobody need be
+// at the screen) and in the other unattended runs, kept for the log (StoredError, ErrorFlag,
+// the diagnostic log) and answered OK (No for a Yes/No question) so that the cycle goes on.
+int LiveBox(const std::string& text, int style, const std::string& title);
+
+}  // namespace velt

@@ -1,0 +1,303 @@
+// Live time sections: the date-time masks and the dates read at them, the data-folder search.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "platform/Prompts.h"
+#include "xsection/LiveMasks.h"
+#include "xsection/LiveSearch.h"
+#include "xsection/LiveSectionDates.h"
+#include "xsection/LiveSectionState.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/tests/SectionTestSupport.h"
+
+namespace velt::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace st = platform::style;
+
+class LiveSectionTest : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        Live = {};
+        XView = {};
+        // A live section of single-sounding files, its stop button shown.
+        Live.RTstopShown = -1;
+        XView.AppendMask_s = "YYYYMMDD#HHNN####";
+        XView.AppendFolder_s = dir.path() + "/data";
+        fs::create_directories(XView.AppendFolder_s);
+        Words.DataSet_s = "live.crx";
+    }
+    void TearDown() override {
+        Live = {};
+        XView = {};
+        SectionTest::TearDown();
+    }
+    void Touch(const std::string& name) const { dir.write("data/" + name, "x"); }
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> v;
+        for (long i = 1; i <= Live.AppendCount; ++i) v.push_back(Live.AppendList(i));
+        return v;
+    }
+    static std::vector<int> Positions() {
+        return {Live.Mask1, Live.Mask2, Live.Mask3, Live.Mask4, Live.Mask5, Live.Mask6};
+    }
+};
+
+// The three rules, and the composite override, on plain inputs.
+TEST(LiveMaskRules, PositionsByRule) {
+    using livemask::MaskRule;
+    struct Row {
+        const char* what;
+        livemask::MaskInputs in;
+        MaskRule rule;
+        std::vector<int> positions;
+        const char* yr2000;
+    };
+    livemask::MaskInputs live;
+    live.haveDataSet = true;
+    live.RTstopShown = -1;
+    auto with = [](livemask::MaskInputs in, auto change) {
+        change(in);
+        return in;
+    };
+    const Row rows[] = {
+        {"mask with separator", with(live, [](auto& i) { i.RTmask = "YYYYMMDD#HHNN####"; }), MaskRule::FileName,
+         {1, 5, 7, 10, 12, 0}, ""},
+        {"mask without separator", with(live, [](auto& i) { i.RTmask = "YYYYMMDDHHNN"; }), MaskRule::FileName,
+         {1, 5, 7, 9, 11, 0}, ""},
+        {"mask as typed, lower case", with(live, [](auto& i) { i.RTmask = "yyyymmdd#hhnn####"; }),
+         MaskRule::FileName, {1, 5, 7, 10, 12, 0}, ""},
+        {"mask without hour", with(live, [](auto& i) { i.RTmask = "YYYYMMDD####"; }), MaskRule::FileName,
+         {1, 5, 7, 0, 0, 0}, ""},
+        {"composite first sounding", with(live, [](auto& i) {
+             i.RTmask = "##YYYYMMDDHHNN";
+             i.firstSource = "Composite";
+         }),
+         MaskRule::FileName, {1, 5, 7, 10, 12, 0}, ""},
+        {"DTG label with format", with(live, [](auto& i) {
+             i.RTstopShown = 0;
+             i.DTGlabels = -1;
+             i.DTGseries = -1;
+             i.DTGformat = "YYYY-MM-DD HH:NN:SS";
+             i.firstInfo = "DTG: 2010-05-15 22:45:00";
+         }),
+         MaskRule::Label, {6, 11, 14, 17, 20, 23}, ""},
+        {"DTG label without format", with(live, [](auto& i) {
+             i.RTstopShown = 0;
+             i.DTGlabels = -1;
+             i.DTGseries = -1;
+             i.firstInfo = "OUN Date/Time: 2010-05-15 22:45:00";
+         }),
+         MaskRule::Label, {16, 21, 24, 27, 30, 33}, ""},
+        {"DTG label without marker", with(live, [](auto& i) {
+             i.RTstopShown = 0;
+             i.DTGlabels = -1;
+             i.DTGseries = -1;
+             i.firstInfo = "OUN 2010-05-15 22:45:00";
+         }),
+         MaskRule::Label, {0, 0, 0, 0, 0, 0}, ""},
+        {"information line, series", with(live, [](auto& i) {
+             i.RTstopShown = 0;
+             i.DTGseries = -1;
+             i.DTGsource = "info";
+             i.indexInfo = "Radiometer at: 01-12-19 13:45:10";
+         }),
+         MaskRule::InfoLine, {22, 16, 19, 25, 28, 31}, "20"},
+    };
+    for (const Row& r : rows) {
+        LiveSectionState s;
+        std::string mask = r.in.RTmask;
+        EXPECT_EQ(livemask::Apply(r.in, s, mask), r.rule) << r.what;
+        EXPECT_EQ((std::vector<int>{s.Mask1, s.Mask2, s.Mask3, s.Mask4, s.Mask5, s.Mask6}), r.positions) << r.what;
+        EXPECT_EQ(s.YR2000_s, r.yr2000) << r.what;
+    }
+}
+
+// What the masks read: a file name, a month-first information line, a marker that moved.
+TEST(LiveMaskRules, DatesReadAtThePositions) {
+    struct Row {
+        const char* what;
+        livemask::MaskInputs mask;
+        livemask::DateInputs date;
+        std::string text;
+        std::optional<vb::Date> expected;
+    };
+    livemask::MaskInputs names;
+    names.haveDataSet = true;
+    names.RTstopShown = -1;
+    names.RTmask = "YYYYMMDD#HHNN####";
+    livemask::DateInputs nameDates;
+    nameDates.RTstopShown = -1;
+    livemask::MaskInputs series;
+    series.haveDataSet = true;
+    series.DTGseries = -1;
+    series.DTGsource = "info";
+    series.indexInfo = "Radiometer at: 01-12-19 13:45:10";
+    livemask::DateInputs seriesDates;
+    seriesDates.DTGseries = -1;
+    seriesDates.DTGsource = "info";
+    livemask::MaskInputs label;
+    label.haveDataSet = true;
+    label.DTGlabels = label.DTGseries = -1;
+    label.DTGformat = "YYYY-MM-DD HH:NN:SS";
+    label.firstInfo = "DTG: 2010-05-15 22:45:00";
+    livemask::DateInputs labelDates;
+    labelDates.DTGlabels = labelDates.DTGseries = -1;
+    const Row rows[] = {
+        {"file name", names, nameDates, "20190112_1345.CSV",
+         vb::DateSerial(2019, 1, 12) + vb::TimeSerial(13, 45, 0)},
+        {"month 13", names, nameDates, "20191312_1345.CSV", std::nullopt},
+        {"series information line", series, seriesDates, "Radiometer at: 01-12-19 13:45:10",
+         vb::DateSerial(2019, 1, 12) + vb::TimeSerial(13, 45, 10)},
+        {"marker three characters later", label, labelDates, "KA DTG: 2010-05-15 22:45:07",
+         vb::DateSerial(2010, 5, 15) + vb::TimeSerial(22, 45, 7)},
+        {"no marker", label, labelDates, "2010-05-15 22:45:07", std::nullopt},
+    };
+    for (const Row& r : rows) {
+        LiveSectionState s;
+        std::string mask = r.mask.RTmask;
+        livemask::Apply(r.mask, s, mask);
+        const auto got = livemask::Convert(livemask::Cut(r.text, s, r.date));
+        ASSERT_EQ(got.has_value(), r.expected.has_value()) << r.what;
+        if (got) {
+            EXPECT_NEAR(*got, *r.expected, 1e-9) << r.what;
+        }
+    }
+}
+
+TEST_F(LiveSectionTest, MissingMaskIsReportedAndKeepsThePositions) {
+    XView.AppendMask_s.clear();
+    Live.Mask1 = 3;
+    prompts.answer(platform::answer::OK);
+    GetMask(0);
+    EXPECT_EQ(Words.OtherMSG, "error");
+    EXPECT_EQ(Live.Mask1, 3);
+    ASSERT_EQ(Titles(), std::vector<std::string>{"Real-time DTG mask is not available"});
+    EXPECT_EQ(prompts.asked().back().text, "Use the Real-Time display screen to establish the DTG mask.");
+}
+
+// The "DTG data problem": the configuration conflict, the per-sounding text with the last good
+// text, the answers, and a timed cycle that does not wait for one.
+TEST_F(LiveSectionTest, DateProblemMessages) {
+    GetMask(0);
+    EXPECT_GT(GetAppenddate("20070825_1017.txt", 1), 0);
+    EXPECT_EQ(Words.ErrorMSG, "");
+
+    prompts.answer(platform::answer::Cancel);
+    EXPECT_EQ(GetAppenddate("2007082X_1029.txt", 2), 0);
+    EXPECT_EQ(Words.ErrorMSG, "cancel section");
+    const std::string perSounding = prompts.asked().back().text;
+    EXPECT_EQ(prompts.asked().back().title, "DTG data problem");
+    EXPECT_EQ(prompts.asked().back().style, st::Exclamation + st::OKCancel);
+    EXPECT_EQ(perSounding.rfind("Sounding # 2 may have bad DTG information.", 0), 0u) << perSounding;
+    EXPECT_NE(perSounding.find("     2007082X_1029.txt"), std::string::npos);
+    EXPECT_NE(perSounding.find("provided below for comparison...\r\n\r\n     20070825_1017.txt\r\n\r\n"),
+              std::string::npos);
+
+    prompts.answer(platform::answer::OK);
+    GetAppenddate("2007082X_1029.txt", 1);
+    EXPECT_EQ(Words.ErrorMSG, "error");
+    EXPECT_EQ(prompts.asked().back().text.find("relative location"), std::string::npos);
+
+    XView.DTGFormat_s = "MM-DD-YYYY HH:NN:SS";
+    prompts.answer(platform::answer::OK);
+    GetAppenddate("2007082X_1029.txt", 2);
+    const std::string conflict = prompts.asked().back().text;
+    EXPECT_EQ(conflict.rfind("There is a DTG configuration conflict.\r\n\r\nVELT expects this format: "
+                             "YYYY-MM-DD HH:NN:SS\nYour configuration shows:  MM-DD-YYYY HH:NN:SS",
+                             0),
+              0u)
+        << conflict;
+    EXPECT_NE(conflict.find("Press Ok to continue, or Cancel to stop loading data."), std::string::npos);
+
+    // The countdown's cycle: nobody answers; the text is kept and the date reads as "error".
+    const std::size_t asked = prompts.asked().size();
+    Live.RTtimerCall = -1;
+    EXPECT_EQ(GetAppenddate("2007082X_1029.txt", 2), 0);
+    EXPECT_EQ(Words.ErrorMSG, "error");
+    EXPECT_EQ(prompts.asked().size(), asked);
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_NE(Words.StoredError.find("There is a DTG configuration conflict."), std::string::npos);
+}
+
+// The search of single-sounding files: length and field ranges decide, nothing else.
+TEST_F(LiveSectionTest, FileSearchByMask) {
+    struct Row {
+        const char* mask;
+        std::vector<std::string> files;
+        std::vector<std::string> found;
+    };
+    const Row rows[] = {
+        {"YYYYMMDD#HHNN####",
+         {"20070825_1200.CSV", "20071325_1200.CSV", "20070825_1200.CSV1", "XX070825_1200.CSV", "20070825_1160.CSV"},
+         {"20070825_1200.CSV"}},
+        {"ABCYYYYMMDD", {"XYZ20070825", "XYZ20070832", "XYZ2007082"}, {"XYZ20070825"}},
+        {"####", {"abcd", "abc", "ab.cd"}, {"abcd"}},
+        {"YYYYMMDD#HHNN####", {"20070825_1129.txt", "20070825_1017.txt", "20070824_2359.txt"},
+         {"20070824_2359.txt", "20070825_1017.txt", "20070825_1129.txt"}},
+    };
+    for (const Row& r : rows) {
+        fs::remove_all(XView.AppendFolder_s);
+        fs::create_directories(XView.AppendFolder_s + "/20070825_1300.CSV");  // a folder is no candidate
+        for (const auto& f : r.files) Touch(f);
+        XView.AppendMask_s = r.mask;
+        CrossSection_AppendSearch();
+        EXPECT_EQ(Words.ErrorMSG, "") << r.mask;
+        EXPECT_EQ(Listed(), r.found) << r.mask;
+        EXPECT_EQ(Live.ij, static_cast<long>(r.found.size())) << r.mask;
+    }
+    // A folder typed with its separator is the same folder.
+    XView.AppendFolder_s += "/";
+    CrossSection_AppendSearch();
+    EXPECT_EQ(Live.AppendCount, 3);
+}
+
+TEST_F(LiveSectionTest, NothingFoundAndFolderMissing) {
+    Touch("readme.txt");
+    prompts.answer(platform::answer::OK);
+    CrossSection_AppendSearch();
+    EXPECT_EQ(Words.ErrorMSG, "Date File Error");
+    EXPECT_EQ(Live.AppendCount, 0);
+    ASSERT_EQ(Titles(), std::vector<std::string>{"Date File Error"});
+    EXPECT_EQ(prompts.asked().back().text, "There are no data files in " + XView.AppendFolder_s +
+                                               "\r\n\r\nThe data file mask (YYYYMMDD#HHNN####) may be incorrect.");
+
+    // Interactively the missing folder is shown; in the countdown's cycle it is only recorded,
+    // at every cycle, and the cycle goes on.
+    fs::remove_all(XView.AppendFolder_s);
+    prompts.clear();
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+    CrossSection_AppendSearch();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Path problem", "Date File Error"}));
+    prompts.clear();
+    Live.RTtimerCall = -1;
+    CrossSection_AppendSearch();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.ErrorMSG, "Date File Error");
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_NE(Words.StoredError.find("There are no data files in "), std::string::npos);
+}
+
+TEST_F(LiveSectionTest, PathProblemInTheTimedCycleIsRecorded) {
+    fs::remove_all(XView.AppendFolder_s);
+    Live.RTtimerCall = -1;
+    Words.MSG = "Save all files";
+    GetAppendFiles("");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.StoredError.rfind("The following PATH could not be found or accessed ...", 0), 0u)
+        << Words.StoredError;
+    EXPECT_EQ(Live.ij, 0);
+    EXPECT_EQ(Words.MSG, "");
+}
+
+}  // namespace
+}  // namespace velt::test
