@@ -37,6 +37,14 @@ struct LiveSectionState {
     vb::Array<std::string> AppendList{0L};
     int16_t AppendCount = 0;
     long ij = 0;
+
+    // The append runs: the relative base time and the clock time the first relative run began
+    // (0: not set), the dataset text while a rebuild collects it, whether a rebuild runs, and
+    // the last creation and count texts written.
+    double BaseTime = 0, RunStartTime = 0;
+    std::string DatasetText;
+    bool Rebuilding = false;
+    std::string CreatedText, FilesIncludedText;
 };
 inline LiveSectionState Live;
 

@@ -9,6 +9,8 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "xsection/CrxFile.h"
+#include "xsection/LiveAppend.h"
 #include "xsection/LiveMasks.h"
 #include "xsection/LiveSearch.h"
 #include "xsection/LiveSectionDates.h"
@@ -297,6 +299,179 @@ TEST_F(LiveSectionTest, PathProblemInTheTimedCycleIsRecorded) {
         << Words.StoredError;
     EXPECT_EQ(Live.ij, 0);
     EXPECT_EQ(Words.MSG, "");
+}
+
+// The live section of copies of the Norman sounding, one every 12 minutes, on the relative base
+// time 2007-08-25 11:30 with the last 2 hours plotted; the clock is ours.
+class LiveAppendTest : public LiveSectionTest {
+protected:
+    void SetUp() override {
+        LiveSectionTest::SetUp();
+        sample = RealSample("wyoming/OUN_2011052212.txt");
+        if (sample.empty()) GTEST_SKIP() << kRealDataSkipped;
+        start = vb::DateSerial(2026, 3, 1) + vb::TimeSerial(9, 0, 0);
+        clock = start;
+        LiveClock.Local = [this] { return clock; };
+        XView.DateBase = 2;
+        Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 30, 0);
+        XView.PlotLastHours = 2;
+        XView.PlotLastMinutes = 0;
+        Words.DataSet_s = "live.crx";
+        dir.write("live.crx", EmptyTimeSectionHeader(XView.AppendFolder_s, clock));
+    }
+    void TearDown() override {
+        LiveClock = {};
+        LiveSectionTest::TearDown();
+    }
+    static std::string At(int hour, int minute) {
+        return "20070825_" + vb::Format(hour * 100 + minute, "0000") + ".txt";
+    }
+    void Copy(const std::string& name) const {
+        fs::copy_file(sample, XView.AppendFolder_s + "/" + name, fs::copy_options::overwrite_existing);
+    }
+    void Minutes(long m) { clock = start + m / 1440.0; }
+    void Run() {
+        CrossSection_AppendSearch();
+        ASSERT_EQ(Words.ErrorMSG, "");
+        CrossSection_AppendProcessorS();
+    }
+    // The seven files of 10:17 to 11:29, rebuilt into the header-only dataset; updating then runs.
+    void SevenFileRebuild() {
+        for (int k = 0; k < 7; ++k) Copy(At(10 + (17 + 12 * k) / 60, (17 + 12 * k) % 60));
+        Run();
+        Live.RTrunning = -1;
+    }
+    struct Dataset {
+        std::string files, created, text;
+        std::vector<std::pair<std::string, double>> blocks;
+    };
+    Dataset Read() const {
+        Dataset d;
+        d.text = ReadAll(dir.file("live.crx"));
+        vb::ItemReader in(d.text);
+        const CrxHeader h = ReadHeader(in);
+        d.files = h.FilesIncluded;
+        d.created = h.Description;
+        for (long i = 0; i < h.Count(); ++i) {
+            const CrxSegment seg = ReadSegment(in, h.Stamp);
+            d.blocks.emplace_back(seg.Name, seg.AxisValue);
+        }
+        return d;
+    }
+    static std::vector<std::string> NamesOf(const Dataset& d) {
+        std::vector<std::string> v;
+        for (const auto& b : d.blocks) v.push_back(b.first);
+        return v;
+    }
+    static long Occurrences(const std::string& text, const std::string& what) {
+        long n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+
+    std::string sample;
+    vb::Date start = 0, clock = 0;
+};
+
+TEST_F(LiveAppendTest, RebuildThenExtend) {
+    SevenFileRebuild();
+    Dataset d = Read();
+    EXPECT_EQ(d.files, "Files included = 0007");
+    EXPECT_EQ(d.created, "Created:  03-01-2026  09:00:00");
+    ASSERT_EQ(d.blocks.size(), 7u);
+    EXPECT_EQ(d.blocks[0].first, At(10, 17));
+    EXPECT_EQ(d.blocks[0].second, 17);
+    EXPECT_EQ(d.blocks[4].first, At(11, 5));
+    EXPECT_EQ(d.blocks[4].second, 65);
+    EXPECT_EQ(Section.iSetX, 7);
+
+    // 12 minutes on, one file more, and one named before the newest section file.
+    Minutes(12);
+    Copy(At(11, 41));
+    Copy("20070825_1100.txt");
+    Run();
+    EXPECT_EQ(Words.ErrorMSG, "");
+    d = Read();
+    EXPECT_EQ(d.files, "Files included = 0008");
+    EXPECT_EQ(d.created, "Created:  03-01-2026  09:12:00");
+    ASSERT_EQ(d.blocks.size(), 8u);
+    EXPECT_EQ(d.blocks.back().first, At(11, 41));
+    EXPECT_EQ(d.blocks.back().second, 17 + 84);
+    EXPECT_EQ(Occurrences(d.text, "20070825_1100.txt"), 0);
+}
+
+// The ends of the window are inside it: a window of 10:17 to 11:29 exactly keeps both files.
+TEST_F(LiveAppendTest, FilesAtTheWindowEndsAreIncluded) {
+    Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 29, 0);
+    XView.PlotLastHours = 1;
+    XView.PlotLastMinutes = 12;
+    Copy(At(10, 16));
+    Copy(At(10, 17));
+    Copy(At(11, 29));
+    Copy(At(11, 30));
+    Run();
+    EXPECT_EQ(NamesOf(Read()), (std::vector<std::string>{At(10, 17), At(11, 29)}));
+}
+
+TEST_F(LiveAppendTest, TrimmingCutsTheOldBlocks) {
+    SevenFileRebuild();
+    Minutes(71);
+    Run();
+    const Dataset d = Read();
+    EXPECT_EQ(d.files, "Files included = 0005");
+    EXPECT_EQ(NamesOf(d), (std::vector<std::string>{At(10, 41), At(10, 53), At(11, 5), At(11, 17), At(11, 29)}));
+    EXPECT_EQ(Section.iSetX, 5);
+}
+
+TEST_F(LiveAppendTest, FileThatFailsItsChecksLeavesTheDataset) {
+    SevenFileRebuild();
+    const std::string before = ReadAll(dir.file("live.crx"));
+    // The header and a surface level without temperature: nothing to analyse.
+    const std::vector<std::string> lines = SplitLines(ReadAll(sample));
+    std::string part;
+    for (std::size_t i = 0; i < 7 && i < lines.size(); ++i) part += lines[i] + "\n";
+    dir.write("data/" + At(11, 41), part);
+    Minutes(12);
+    CrossSection_AppendSearch();
+    CrossSection_AppendProcessorS();
+    EXPECT_TRUE(ReadAll(dir.file("live.crx")) == before);
+    EXPECT_EQ(Section.iSetX, 7);
+    EXPECT_EQ(Words.ErrorMSG, "") << Words.MSG;
+}
+
+// When every old sounding falls out of the window at once, the names of the section follow the
+// dataset: the next run compares with the sounding that is left, and appends each file once.
+TEST_F(LiveAppendTest, TrimmingEverythingOldKeepsTheNamesInStep) {
+    SevenFileRebuild();
+    Minutes(120);
+    Copy(At(13, 30));
+    Run();
+    Dataset d = Read();
+    EXPECT_EQ(d.files, "Files included = 0001");
+    EXPECT_EQ(NamesOf(d), std::vector<std::string>{At(13, 30)});
+
+    Minutes(132);
+    Copy(At(13, 42));
+    Run();
+    d = Read();
+    EXPECT_EQ(d.files, "Files included = 0002");
+    EXPECT_EQ(NamesOf(d), (std::vector<std::string>{At(13, 30), At(13, 42)}));
+    EXPECT_EQ(Occurrences(d.text, At(13, 30)), 1);
+}
+
+TEST_F(LiveAppendTest, RelativeBaseTimeWindowAndItsError) {
+    Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(12, 0, 0);
+    LiveWindow w = AppendWindow(clock);
+    EXPECT_NEAR(w.end, Live.BaseTime, 1e-9);
+    w = AppendWindow(clock + 30.5 / 1440.0);
+    EXPECT_NEAR(w.end, vb::DateSerial(2007, 8, 25) + vb::TimeSerial(12, 30, 0), 1e-9);
+    EXPECT_NEAR(w.start, vb::DateSerial(2007, 8, 25) + vb::TimeSerial(10, 30, 0), 1e-9);
+
+    Live.BaseTime = 0;
+    prompts.answer(platform::answer::OK);
+    CrossSection_AppendProcessorS();
+    EXPECT_EQ(Words.ErrorMSG, "error");
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Base time error"});
 }
 
 }  // namespace
