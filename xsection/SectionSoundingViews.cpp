@@ -26,6 +26,8 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/CompositeMap.h"
+#include "xsection/LiveSectionDates.h"
+#include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
@@ -395,6 +397,12 @@ void InstallSectionSoundingViews() {
         if (SectionSoundingCommandsAvailable(1)) mnuSectionMap_Click();
     };
     XInterpLinks.RealTimeUpdate = mnuReal_Click;
+    // A live section's time axis carries its soundings' date-times; other time sections keep
+    // their numeric labels.
+    XDrawHooks.RealTimeLabels = [] {
+        if (LiveMasksInUse()) CrossSection_RealTimeLabels();
+        else NumericTimeLabels();
+    };
 }
 
 void RemoveSectionSoundingViews() {
@@ -402,6 +410,7 @@ void RemoveSectionSoundingViews() {
          {"mnuXSounding", "mnuPopupX_Full", "mnuPopupX_List", "mnuAnalyzeSound", "mnuDiagramSound", "mnuReal"})
         SectionMenuCommands.erase(name);
     XViewLinks = {};
+    XDrawHooks.RealTimeLabels = nullptr;
 }
 
 }  // namespace velt

@@ -15,6 +15,7 @@
 #include "xsection/LiveSearch.h"
 #include "xsection/LiveSectionDates.h"
 #include "xsection/LiveSectionState.h"
+#include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionTestSupport.h"
@@ -299,6 +300,116 @@ TEST_F(LiveSectionTest, PathProblemInTheTimedCycleIsRecorded) {
         << Words.StoredError;
     EXPECT_EQ(Live.ij, 0);
     EXPECT_EQ(Words.MSG, "");
+}
+
+// The time axis of a live section named by "YYYYMMDD#HHNN####" (plus seconds where a row needs
+// them), box 600..6000, bottom 4000, ten units per character.
+class LiveTimeAxis : public ::testing::Test {
+protected:
+    static TimeAxisInputs Axis(vb::Date first, long minutes, bool seconds = false) {
+        TimeAxisInputs in;
+        in.masks.Mask1 = 1;
+        in.masks.Mask2 = 5;
+        in.masks.Mask3 = 7;
+        in.masks.Mask4 = 10;
+        in.masks.Mask5 = 12;
+        in.masks.Mask6 = seconds ? 14 : 0;
+        in.left = first;
+        in.right = first + minutes / 1440.0;
+        in.first = Name(in.left, seconds);
+        in.last = Name(in.right, seconds);
+        in.diagLeft = 600;
+        in.diagWidth = 5400;
+        in.diagBottom = 4000;
+        in.edgeLeft = 600;
+        in.edgeRight = 6000;
+        in.width = [](const std::string& t) { return 10.0 * static_cast<double>(t.size()); };
+        in.textHeight = 100;
+        return in;
+    }
+    static std::string Name(vb::Date d, bool seconds) {
+        return vb::FormatDate(d, seconds ? "yyyymmdd_hhnnss" : "yyyymmdd_hhnn") + ".CSV";
+    }
+    // The labels printed on the label line (y 4040), in order.
+    static std::vector<std::string> LineTexts(const TimeAxisPlan& p, const std::string& unit) {
+        std::vector<std::string> v;
+        for (const auto& i : p.items)
+            if (i.kind == TimeAxisItem::Text && i.y == 4040 && i.text != unit) v.push_back(i.text);
+        return v;
+    }
+    static const TimeAxisItem* Find(const TimeAxisPlan& p, const std::string& text) {
+        for (const auto& i : p.items)
+            if (i.text == text) return &i;
+        return nullptr;
+    }
+};
+
+TEST_F(LiveTimeAxis, StepAndUnitBySpan) {
+    const vb::Date noon = vb::DateSerial(2019, 1, 12) + vb::TimeSerial(12, 0, 0);
+    struct Row {
+        long minutes;
+        const char* unit;
+        std::vector<std::string> first;  // the first labels of the line
+        std::size_t count;
+    };
+    const Row rows[] = {
+        {300, "Minutes", {"0", "10", "20", "30"}, 31},
+        {301, "Hours", {"12", "13", "14", "15"}, 6},
+        {2600, "Hours", {"12", "14", "16", "18"}, 22},
+        {4100, "Hours", {"12", "15", "18", "21"}, 23},
+        {10000, "Days", {" 12", " 13", " 14", " 15"}, 8},
+    };
+    for (const Row& r : rows) {
+        const TimeAxisPlan p = PlanTimeAxis(Axis(noon, r.minutes));
+        EXPECT_EQ(p.unit, r.unit) << r.minutes;
+        const std::vector<std::string> texts = LineTexts(p, r.unit);
+        ASSERT_GE(texts.size(), r.first.size()) << r.minutes;
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4), r.first) << r.minutes;
+        EXPECT_EQ(texts.size(), r.count) << r.minutes;
+        EXPECT_FLOAT_EQ(p.spanHours, static_cast<float>(r.minutes / 60.0)) << r.minutes;
+        // The unit word ends 75 units left of the box.
+        const TimeAxisItem* unit = Find(p, r.unit);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_DOUBLE_EQ(unit->x + 10.0 * std::string(r.unit).size(), 600 - 75);
+    }
+}
+
+TEST_F(LiveTimeAxis, FirstTickAtTheFirstFullMinute) {
+    const TimeAxisInputs in = Axis(vb::DateSerial(2019, 1, 12) + vb::TimeSerial(12, 34, 20), 25, true);
+    const TimeAxisPlan p = PlanTimeAxis(in);
+    ASSERT_FALSE(p.items.empty());
+    EXPECT_EQ(p.items[0].kind, TimeAxisItem::Tick);
+    const double seconds = std::llround((in.right - in.left) * 86400.0);
+    EXPECT_NEAR(p.items[0].x, 600 + 40 * 5400 / seconds, 1e-6);
+    EXPECT_EQ(p.items[1].text, "35");
+}
+
+TEST_F(LiveTimeAxis, DateEntryAtTheLeftEdge) {
+    const vb::Date quarterPast = vb::DateSerial(2019, 1, 12) + vb::TimeSerial(12, 15, 0);
+    const TimeAxisPlan longer = PlanTimeAxis(Axis(quarterPast, 150));
+    EXPECT_EQ(Find(longer, "2019-01-12  Hr 12"), nullptr);
+    ASSERT_NE(Find(longer, "2019-01-12  Hr 13"), nullptr);
+    const TimeAxisPlan shorter = PlanTimeAxis(Axis(quarterPast, 100));
+    const TimeAxisItem* first = Find(shorter, "2019-01-12  Hr 12");
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->x, 600 - 450);
+    // The next entry is kept clear of the first.
+    const TimeAxisItem* next = Find(shorter, "2019-01-12  Hr 13");
+    ASSERT_NE(next, nullptr);
+    EXPECT_GE(next->x, 600 + 1.9 * 170);
+}
+
+TEST_F(LiveTimeAxis, ReversedSectionLabelsFromTheRight) {
+    const vb::Date noon = vb::DateSerial(2019, 1, 12) + vb::TimeSerial(12, 0, 0);
+    TimeAxisInputs in = Axis(noon, 60);
+    std::swap(in.left, in.right);
+    std::swap(in.first, in.last);
+    in.reverse = true;
+    const TimeAxisPlan p = PlanTimeAxis(in);
+    EXPECT_TRUE(p.swapped);
+    EXPECT_EQ(p.span, 60);
+    ASSERT_EQ(p.items[0].kind, TimeAxisItem::Tick);
+    EXPECT_DOUBLE_EQ(p.items[0].x, 6000);
 }
 
 // The live section of copies of the Norman sounding, one every 12 minutes, on the relative base
