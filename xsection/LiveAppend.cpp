@@ -1,6 +1,8 @@
 #include "xsection/LiveAppend.h"
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
@@ -10,7 +12,9 @@
 #include "core/ProgramState.h"
 #include "core/settings/SystemConfig.h"
 #include "core/Vb.h"
+#include "platform/Events.h"
 #include "platform/Prompts.h"
+#include "sounding/HeaderBuilders.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadDriver.h"
 #include "sounding/LoadState.h"
@@ -22,7 +26,9 @@
 #include "xsection/LiveSectionDates.h"
 #include "xsection/LiveSectionState.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionLayout.h"
 #include "xsection/SectionSoundingViews.h"
+#include "xsection/LiveCycle.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 
@@ -184,7 +190,131 @@ void Extend(const LiveWindow& w) {
     if (Words.ErrorMSG.empty()) Words.ErrorMSG = loadError;
 }
 
+// "mm/dd/yy hh:nn:ss" (the year of two digits counts from 2000) after the first colon.
+std::optional<vb::Date> ScanTime(const std::string& text) {
+    const long colon = vb::InStr(text, ":");
+    if (colon == 0) return std::nullopt;
+    const std::string t = vb::Trim(vb::Mid(text, colon + 1));
+    int mo = 0, d = 0, y = 0, h = 0, mi = 0, sec = 0;
+    if (std::sscanf(t.c_str(), "%d/%d/%d %d:%d:%d", &mo, &d, &y, &h, &mi, &sec) < 5) return std::nullopt;
+    if (y < 100) y += 2000;
+    if (mo < 1 || mo > 12 || d < 1 || d > vb::DaysInMonth(y, mo) || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+    return vb::DateSerial(y, mo, d) + vb::TimeSerial(h, mi, sec);
+}
+
+// One scan of the radiometer file decoded, analysed and written as the next sounding's block.
+bool ProcessScan(long scan) {
+    const int16_t keptRun = Modes.MultiFileRun;
+    Modes.MultiFileRun = -1;
+    Sys.Autoload.clear();
+    Index.SoundingNum = scan;
+    Words.MSG.clear();
+    LoadRadiometricScans();
+    Modes.MultiFileRun = keptRun;
+    if (Words.MSG == "RDX_error") {
+        Words.MSG.clear();
+        return false;
+    }
+    if (Section.iSetX >= kSectionLimit) {
+        LogWrite("CrossSection:AppendProcessorM  section full, scan not appended:" + vb::Str(scan));
+        return false;
+    }
+    Engine.RecalcMode = 0;
+    Words.LoadType_s = "VELTCROS";
+    const int16_t keptBuild = Modes.SectionBuild;
+    Modes.SectionBuild = -1;
+    VeltCalc(0);
+    Modes.SectionBuild = keptBuild;
+    Section.iSetX += 1;
+    CreateDataFile(Section.iSetX, static_cast<int32_t>(scan - 1));
+    KeepNames(Section.iSetX);
+    Names(Section.iSetX) = Paths.DataFileName;
+    if (!XData.InfoX.allocated()) XData.InfoX.redim(Section.iSetX);
+    else XData.InfoX.redimPreserve(Section.iSetX);
+    XData.InfoX(Section.iSetX) = Snd.VELTINFO;
+    return true;
+}
+
 }  // namespace
+
+void Words_RDXError() { Words.MSG = "RDX_error"; }
+
+void CrossSection_AppendProcessorM() {
+    WHATSUB("AppendProcessorM");
+    LogCheck("CrossSection/AppendProcessorM:100");
+    Paths.DriveD = WithSeparator(XView.AppendFolder_s);
+    Paths.DriveFileName = Paths.DriveD + Paths.DataFileName;
+    Progress(true, 0, Index.NumVelts);
+    if (Live.RTrunning && Live.LastRadiometerFile != Paths.DataFileName) {
+        Live.LastRadiometerFile = Paths.DataFileName;
+        Section.iSetX = 0;
+    } else if (!Live.RTrunning) {
+        Live.LastRadiometerFile = Paths.DataFileName;
+    }
+    Section.AppendFile = -1;
+    const long scans = Index.NumVelts;
+    // The scans' listing lines, kept: decoding a scan may list the file again.
+    std::vector<std::string> listed;
+    for (long w = 1; w <= scans; ++w) listed.push_back(Index.SoundingList(w));
+    auto turn = [] { platform::DoEvents(); };
+    if (Live.RTrunning && Section.iSetX > 0) {
+        LogCheck("CrossSection:AppendProcessorM:200");
+        Snd.VELTNAME = Paths.DataFileName;
+        const std::optional<vb::Date> newest = ScanTime(XData.InfoX(Section.iSetX));
+        XDraw.SectionBusy = -1;
+        for (long w = 1; w <= scans; ++w) {
+            const std::optional<vb::Date> t = ScanTime(DTG_RadioScans(listed[static_cast<std::size_t>(w - 1)]).text);
+            if (t && newest && std::llround(*t * 86400.0) > std::llround(*newest * 86400.0)) {
+                LogCheck("CrossSection:AppendProcessorM:210");
+                Snd.DataForm_s = "Radiometric";
+                if (ProcessScan(w)) {
+                    LogCheck("CrossSection:AppendProcessorM:230");
+                    AppendSoundingFile();
+                    LogCheck("CrossSection:AppendProcessorM:240");
+                }
+            }
+            Progress(true, w, scans);
+            turn();
+        }
+        XDraw.SectionBusy = 0;
+        LogCheck("CrossSection:AppendProcessorM:290");
+    } else if (Paths.DataFileName.empty()) {
+        Words.ErrorMSG = "error";
+    } else {
+        Section.iSetX = static_cast<int16_t>(std::min<long>(scans, kSectionLimit));
+        vb::ItemWriter out;
+        out.writeText(ProgramTitle).writeText(kCrxTitleItem).writeText(kCrxStamp).writeText("-123").endLine();
+        out.writeText("").writeText(Paths.DriveD).writeText(Live.CreatedText.empty() ? LiveCreatedText(LiveNow())
+                                                                                      : Live.CreatedText);
+        out.endLine();
+        Live.FilesIncludedText = FilesIncludedText(Section.iSetX);
+        out.writeText("RT").writeText(section::Time).writeText(section::Forward).writeText(Live.FilesIncludedText);
+        out.writeWhole(0).writeText("Second").endLine();
+        vb::WriteFileAtomic(DatasetPath(), out.bytes());
+        std::string text = vb::ReadFileBytes(DatasetPath());
+        XDraw.SectionBusy = -1;
+        Section.iSetX = 0;
+        if (LiveAppendUi.Notice) LiveAppendUi.Notice(true, "Processing data ...");
+        for (long c = 1; c <= scans; ++c) {
+            if (ProcessScan(c)) text += vb::ReadFileBytes(SegmentFileName(Section.iSetX));
+            Progress(true, c, scans);
+            turn();
+        }
+        Index.SoundingNum = 1;
+        XDraw.SectionBusy = 0;
+        vb::WriteFileAtomic(DatasetPath(), text);
+        if (Section.iSetX < scans) {
+            Words.MSG = "iSetX only";
+            AppendSoundingFile();
+            Words.MSG.clear();
+        }
+        if (LiveAppendUi.RestartTimer3) LiveAppendUi.RestartTimer3();
+    }
+    Progress(false, 0, 0);
+    if (LiveAppendUi.Notice) LiveAppendUi.Notice(false, "");
+    Section.AppendFile = 0;
+    Live.DatasetText.clear();
+}
 
 vb::Date LiveNow() {
     if (XView.TimeZone_s == "Local") return LiveClock.Local ? LiveClock.Local() : vb::Now();

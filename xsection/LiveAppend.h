@@ -9,9 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "core/ProgramState.h"
 #include "core/VbDate.h"
 
 namespace velt {
+
+// MSG "RDX_error": the scan cannot be decoded.
+void Words_RDXError();
 
 // The clocks the live section judges its files by; tests install their own. Empty members:
 // the system's local time and its UTC (daylight-saving time as the system applies it).
@@ -43,6 +47,14 @@ LiveWindow AppendWindow(vb::Date now);
 long WholeMinutes(vb::Date a, vb::Date b);
 
 void CrossSection_AppendProcessorS();
+
+// The decoder of radiometer scans: reads scan Index.SoundingNum of Paths.DriveFileName into the
+// current sounding, or leaves MSG "RDX_error". Until the radiometer decoders install theirs,
+// every scan is refused, so a radiometer section is refused scan by scan.
+inline std::function<void()> LoadRadiometricScans = [] { Words_RDXError(); };
+// CrossSection.AppendProcessorM: the section shows the scans of the newest radiometer file,
+// rebuilt when the file is new to it, else extended by the scans later than its newest.
+void CrossSection_AppendProcessorM();
 // Loads `name` of the data folder without asking, analyses it and adds it at `minutes`;
 // ErrorMSG "error" when it cannot be loaded; a sounding the analysis refuses is skipped.
 void CrossSection_AppendOneFile(const std::string& name, long minutes);

@@ -45,6 +45,21 @@ struct LiveSectionState {
     std::string DatasetText;
     bool Rebuilding = false;
     std::string CreatedText, FilesIncludedText;
+    // The radiometer file the section was last built from.
+    std::string LastRadiometerFile;
+
+    // The cycle: the open section is live ("RT"), its dataset, a new diagram waits for its
+    // image, the countdown's start (seconds after midnight) and seconds left, the snapshot of
+    // the last cycle, the Custom View's refresh, the running number of sequence images, and the
+    // weather-warning check after each new diagram.
+    std::string SectionRT, RTdataSet;
+    int16_t RTimagePending = 0;
+    long RTstartTime = 0, RTsecondsLeft = 0;
+    int16_t RTlastCount = 0;
+    std::string RTlastFirstFile, RTlastLastFile, RTlastFirstEntry, RTlastLastEntry;
+    int16_t CustomViewRefresh = 0;
+    int16_t RTimageCount = 0;
+    int16_t RTwarnings = 0;
 };
 inline LiveSectionState Live;
 

@@ -9,14 +9,18 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "diagram/AnalysisLayout.h"
 #include "xsection/CrxFile.h"
 #include "xsection/LiveAppend.h"
+#include "xsection/LiveCycle.h"
 #include "xsection/LiveMasks.h"
 #include "xsection/LiveSearch.h"
 #include "xsection/LiveSectionDates.h"
 #include "xsection/LiveSectionState.h"
 #include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionTestSupport.h"
 
@@ -583,6 +587,168 @@ TEST_F(LiveAppendTest, RelativeBaseTimeWindowAndItsError) {
     CrossSection_AppendProcessorS();
     EXPECT_EQ(Words.ErrorMSG, "error");
     EXPECT_EQ(Titles(), std::vector<std::string>{"Base time error"});
+}
+
+// The update cycle and its countdown on the copies of the Norman sounding: every 5 seconds,
+// images "rt" numbered in sequence, sounds on, the clock ours.
+class LiveCycleTest : public LiveAppendTest {
+protected:
+    void SetUp() override {
+        LiveAppendTest::SetUp();
+        if (sample.empty()) return;
+        XView.UpdateSeconds = 5;
+        XView.UpdateSoundTF = -1;
+        XView.AppendImageType_s = "PNG";
+        XView.ImageNaming_s = "Manual";
+        XView.AppendImageMode_s = "sequence";
+        XView.AppendImageName_s = "rt";
+        XView.AppendImageFolder_s = dir.path() + "/img/";
+        Section.Method = "TIME";
+        Live.SectionRT = "RT";
+        Modes.RealTimeMode = -1;
+        LiveCycleUi.Hold = [this](double s) { held.push_back(s); };
+        LiveCycleUi.SaveImage = [this](const std::string& path) {
+            images.push_back(path.substr(path.rfind('/') + 1));
+            return true;
+        };
+        LiveCycleUi.UploadImage = [this](const std::string& path) { uploads.push_back(path); };
+        XViewLinks.Label2 = [this](bool shown, const std::string& t) {
+            if (shown && !t.empty()) label = t;
+        };
+    }
+    void TearDown() override {
+        LiveCycleUi = {};
+        XViewLinks = {};
+        LiveAppendTest::TearDown();
+    }
+    // The sounds asked for since the last call.
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> v;
+        for (const auto& r : services.requests)
+            if (r.rfind("PlaySound ", 0) == 0) v.push_back(r.substr(r.rfind('/') + 1));
+        services.requests.clear();
+        return v;
+    }
+    // The clock `seconds` on, and one tick of the countdown.
+    void Tick(double seconds) {
+        clock += seconds / 86400.0;
+        Timer3Code();
+    }
+
+    platform::RecordingServices services;
+    platform::ScopedServices servicesScope{services};
+    std::vector<double> held;
+    std::vector<std::string> images, uploads;
+    std::string label;
+};
+
+TEST_F(LiveCycleTest, CountdownCyclesImagesAndNoChange) {
+    Copy(At(10, 17));
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    EXPECT_EQ(Section.iSetX, 1);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"notify.wav"});
+    EXPECT_EQ(held, std::vector<double>{6});
+    EXPECT_TRUE(images.empty());
+    EXPECT_EQ(Live.RTrunning, -1) << "the countdown goes on";
+
+    // The countdown: its first tick a second after the cycle shows 5 seconds, one second before
+    // the next cycle 1 second.
+    Tick(1);
+    EXPECT_EQ(label, "Next update in: 5 seconds ");
+    Tick(4);
+    EXPECT_EQ(label, "Next update in: 1 second ");
+    Copy(At(10, 29));
+    Tick(1);
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"complete.wav"});
+
+    // The label is refreshed at once after a new diagram; the interval runs from that cycle.
+    EXPECT_EQ(label, "Next update in: 5 seconds ");
+    Copy(At(10, 41));
+    Tick(5);
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(images, (std::vector<std::string>{"rt_1.PNG", "rt_2.PNG"}));
+    EXPECT_TRUE(uploads.empty()) << "uploads are off";
+    Sounds();
+
+    // Nothing new: no append, no image; the cycle says so twice.
+    Tick(5);
+    EXPECT_EQ(Words.MSG, "No Change");
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"thump.wav", "click_menu.wav"}));
+    EXPECT_EQ(images.size(), 2u);
+    EXPECT_EQ(Section.iSetX, 3);
+}
+
+TEST_F(LiveCycleTest, CountdownAcrossMidnightAndAfterAShorterInterval) {
+    clock = vb::DateSerial(2026, 3, 1) + vb::TimeSerial(23, 59, 58);
+    Live.RTstartTime = static_cast<long>(std::llround(LiveSecondsOfDay()));
+    Live.RTrunning = -1;
+    Live.RTbusy = 0;
+    Tick(0);
+    EXPECT_EQ(label, "Next update in: 5 seconds ");
+    Tick(3);  // 00:00:01
+    EXPECT_EQ(label, "Next update in: 4 seconds ");
+    XView.UpdateSeconds = 2;
+    Tick(3);
+    EXPECT_EQ(label, "Next update in: 2 seconds ") << "a shortened interval starts again at once";
+}
+
+TEST_F(LiveCycleTest, ImageNames) {
+    struct Row {
+        const char* naming;
+        const char* numbering;
+        const char* dataset;
+        std::vector<std::string> names;
+    };
+    const Row rows[] = {
+        {"Automatic", "overwrite", "Site.crx", {"Site", "Site"}},
+        {"Automatic", "overwrite", "Site", {"Site", "Site"}},
+        {"Manual", "overwrite", "Site.crx", {"rt", "rt"}},
+        {"Manual", "sequence", "Site.crx", {"rt_1", "rt_2"}},
+    };
+    for (const Row& r : rows) {
+        XView.ImageNaming_s = r.naming;
+        XView.AppendImageMode_s = r.numbering;
+        Words.DataSet_s = r.dataset;
+        Live.RTimageCount = 0;
+        std::vector<std::string> got;
+        for (std::size_t i = 0; i < r.names.size(); ++i) got.push_back(LiveImageName());
+        EXPECT_EQ(got, r.names) << r.naming << " " << r.numbering << " " << r.dataset;
+    }
+    XView.ImageNaming_s = "Manual/Tokens";
+    XView.ImageTokens_s = "VELT_@Y@M@D_@H@N";
+    EXPECT_EQ(LiveImageName(), "VELT_20260301_0900");
+}
+
+TEST_F(LiveCycleTest, RTXautoHoldsTheActiveAnalyses) {
+    SectionAnalyses.BosXC = 0;
+    WriteRTXauto();
+    EXPECT_EQ(Lines(dir.file("RTXauto.txt")), std::vector<std::string>{"0"});
+    SectionAnalyses.BosXC = 2;
+    SectionAnalyses.BosXCodes(1) = 1;
+    SectionAnalyses.BosXCodes(2) = 6;
+    WriteRTXauto();
+    EXPECT_EQ(Lines(dir.file("RTXauto.txt")), (std::vector<std::string>{"2", "1", "6"}));
+    SectionAnalyses = {};
+}
+
+// A data folder gone while the countdown runs: the cycle records it and the countdown goes on.
+TEST_F(LiveCycleTest, UnreachableFolderInATimedCycle) {
+    Copy(At(10, 17));
+    Copy(At(10, 29));
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Live.RTrunning, -1);
+    fs::remove_all(XView.AppendFolder_s);
+    Tick(5);
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_NE(Words.StoredError.find("There are no data files in "), std::string::npos) << Words.StoredError;
+    EXPECT_EQ(Live.RTrunning, -1);
+    EXPECT_EQ(Live.RTbusy, 0);
+    Tick(5);
+    EXPECT_EQ(label, "Next update in: 1 second ") << "the countdown runs from the cycle's start + 1";
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
@@ -281,53 +282,56 @@ TEST_F(SectionSoundingViewsTest, TheCompositeMapHandsOverAndTheSectionIsRedrawnW
     Screen.ws = 1;
 }
 
-TEST_F(SectionSoundingViewsTest, TheRealTimeMenuStartsAndEndsUpdatesAndTheCountdownCallsTheCycle) {
+// The open section made a live time section whose data folder holds nothing yet, updating on.
+static void MakeLive(CrossSectionForm& w, const std::string& folder) {
+    Section.Method = "TIME";
+    XView.AppendFolder_s = folder;
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    Live.SectionRT = "RT";
+    Live.RTstopShown = -1;
+    Live.RTrunning = -1;
+    XWin.RealTimeSectionTF = -1;
+    XViews.RealTimeButtonTF = -1;
+    Modes.RealTimeMode = -1;
+    if (XForm.StartRealTime) XForm.StartRealTime();
+    if (XForm.ShowStop) XForm.ShowStop(kEndUpdates);
+    if (XForm.Titles) XForm.Titles();
+    (void)w;
+}
+
+TEST_F(SectionSoundingViewsTest, TheRealTimeMenuRefusesADistanceSectionAndEndsUpdatesOfALiveOne) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     auto& w = OpenWindow(gts);
     ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
     auto* timer = w.findChild<QTimer*>("Timer3");
     auto* label = w.findChild<QLabel*>("Label2");
     ASSERT_TRUE(timer && label);
-    choose.answer(platform::answer::Yes);
+    choose.answer(platform::answer::Cancel);
     Entry(w, "mnuReal")->trigger();
-    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_EQ(choose.asked().back().title, "Real-Time Displays");
+    EXPECT_EQ(XWin.RealTimeSectionTF, 0);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(Words.DataSet_s, "texas.crx") << "Cancel keeps the diagram";
+
+    MakeLive(w, dir.file("nothing-here"));
     EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(label->isVisibleTo(&w));
-    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
-    EXPECT_TRUE(w.cmdStop->isVisibleTo(&w));
     EXPECT_FALSE(w.mnuOpenSection->isEnabled()) << "a live section is not replaced";
-    EXPECT_EQ(Lines(dir.file("RTXauto.txt")), (std::vector<std::string>{"2", "3", "7"}));
-
-    // The countdown: the label counts the seconds, also across midnight; at the tick one cycle
-    // runs and the next tick is one interval on.
-    XWin.RealTimeNextTick = 86390;
-    GraphTimer(86380);
-    EXPECT_EQ(label->text().toStdString(), "Next update in: 10 sec");
-    XWin.RealTimeNextTick = 86400 + 20;
-    GraphTimer(5);
-    EXPECT_EQ(label->text().toStdString(), "Next update in: 15 sec");
-    XWin.RealTimeNextTick = 1000;
-    Words.ErrorMSG = "error";
-    GraphTimer(1000);
-    EXPECT_EQ(Words.ErrorMSG, "") << "the cycle ran";
-    EXPECT_EQ(XWin.RealTimeNextTick, 1000 + kRealTimeInterval);
-    XWin.XRedrawBusy = -1;
-    GraphTimer(1000 + kRealTimeInterval);
-    EXPECT_EQ(XWin.RealTimeNextTick, 1000 + kRealTimeInterval) << "no cycle while the window draws";
-    XWin.XRedrawBusy = 0;
-
-    // Ended from the right button on the Stop button this time.
+    // Ended from the right button on the Stop button.
     choose.answer(platform::answer::Yes);
     const QPointF at(5, 5);
     QMouseEvent right(QEvent::MouseButtonPress, at, w.cmdStop->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
     QApplication::sendEvent(w.cmdStop, &right);
     EXPECT_EQ(XWin.RealTimeSectionTF, 0);
+    EXPECT_EQ(Live.RTrunning, 0);
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(label->isVisibleTo(&w));
     EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
     EXPECT_FALSE(w.cmdStop->isVisibleTo(&w));
     EXPECT_TRUE(w.mnuOpenSection->isEnabled());
+    Live = {};
+    XView = {};
+    Modes.RealTimeMode = 0;
 }
 
 TEST_F(SectionSoundingViewsTest, StoppingASectionThatStartsLiveByItselfRewritesItsViewFileOnce) {
@@ -337,8 +341,7 @@ TEST_F(SectionSoundingViewsTest, StoppingASectionThatStartsLiveByItselfRewritesI
     auto* timer = w.findChild<QTimer*>("Timer3");
     auto* label = w.findChild<QLabel*>("Label2");
     ASSERT_TRUE(timer && label);
-    choose.answer(platform::answer::Yes);
-    Entry(w, "mnuReal")->trigger();
+    MakeLive(w, dir.file("nothing-here"));
     Sys.AutoType = "XSectionRT";
     const std::string view = SectionViewFileName("");
     fs::remove(view);
@@ -362,9 +365,13 @@ TEST_F(SectionSoundingViewsTest, StoppingASectionThatStartsLiveByItselfRewritesI
     EXPECT_TRUE(w.cmdStop->isVisibleTo(&w));
     EXPECT_EQ(analysed, (std::vector<int16_t>{3, 7}));
 
+
     w.cmdStop->click();
     EXPECT_EQ(w.cmdStop->text().toStdString(), kResumeUpdates);
     EXPECT_FALSE(fs::exists(view)) << "a second stop leaves the view file alone";
+    Live = {};
+    XView = {};
+    Modes.RealTimeMode = 0;
 }
 
 TEST_F(SectionSoundingViewsTest, TheSoundingToolbarStandsOverTheWindowAndTheSectionsCoordinatesComeBack) {

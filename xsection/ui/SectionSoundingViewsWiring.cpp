@@ -14,6 +14,7 @@
 #include "output/listings/ui/ListVelt.h"
 #include "platform/Forms.h"
 #include "platform/QtText.h"
+#include "xsection/LiveCycle.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/ui/AreaMapForm.h"
@@ -63,7 +64,7 @@ void InstallSectionSoundingViewsWiring(CrossSectionForm& form) {
         timer->setInterval(kCountdownMs);
         QObject::connect(timer, &QTimer::timeout, f, [] {
             try {
-                GraphTimer(RealTimeSeconds());
+                Timer3Code();
             } catch (const vb::RuntimeError&) {
                 Errors();
             }
