@@ -14,6 +14,9 @@
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
+#include "analysis/AlertCheck.h"
+#include "analysis/EngineState.h"
+#include "analysis/VeltCalc.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
@@ -35,6 +38,7 @@
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMenus.h"
+#include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
@@ -417,7 +421,7 @@ void CrossSectionRealTimer() {
         SaveCrossSection("");
         WriteRTXauto();
     }
-    if (Live.RTwarnings == -1 && drewNew && Pgm.AlertCount > 0 && LiveCycleUi.Warnings) LiveCycleUi.Warnings();
+    if (Live.RTwarnings == -1 && drewNew && Pgm.AlertCount > 0) CrossSection_WxWarningProcessor();
     finish();
 }
 
@@ -468,6 +472,39 @@ void CrossSection_GraphTimer() {
     mnuReal_Click();
     if (Words.MSG == "No Change" && XView.UpdateSoundTF != 0) Sound("click_menu.wav");
     Live.RTbusy = 0;
+}
+
+}  // namespace velt
+
+namespace velt {
+
+void CrossSection_WxWarningProcessor() {
+    WHATSUB("WxWarningProcessor");
+    // Live sections raise alerts only with the audio/visual alerts on, e-mail included.
+    if (!Pgm.AlertsOn || (LiveAlerts.Skipped && LiveAlerts.Skipped())) return;
+    const int16_t n = Section.iSetX;
+    if (n < 1) return;
+    CrossSection_LoadMiniData(n);
+    Engine.RecalcMode = 0;
+    Snd.PresLvlX = 0;
+    Snd.DataForm_s = "RAW";
+    Snd.ElevUnknown = 0;
+    // The diagram's pressures and edges stay as they were, the pressures as whole millibars.
+    const float top = std::nearbyint(Cfg.MBLimit), bottom = std::nearbyint(Layout.MBbase);
+    const int16_t diagTop = Layout.DiagTop, diagBottom = Layout.DiagBottom;
+    VeltCalc(0);
+    Cfg.MBLimit = top;
+    Layout.MBbase = bottom;
+    Layout.DiagTop = diagTop;
+    Layout.DiagBottom = diagBottom;
+    AlertCheck();
+    if (!AlertPolicyMet()) return;
+    Words.OtherMSG = XData.InfoX(n);
+    if (Words.OtherMSG == Live.LastAlertInfo) return;
+    if (Pgm.AlertOption1 && LiveAlerts.SendAlertMail) LiveAlerts.SendAlertMail();
+    Live.LastAlertInfo = Words.OtherMSG;
+    // A cycle of the countdown does not wait for somebody to close the window.
+    if (LiveAlerts.ShowAlertWindow) LiveAlerts.ShowAlertWindow(!Live.RTtimerCall);
 }
 
 }  // namespace velt

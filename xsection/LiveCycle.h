@@ -21,12 +21,25 @@ struct LiveCycleLinks {
     std::function<bool(const std::string& path)> SaveImage;
     // The image at `path` sent with the FTP settings of section images ("XXimage", "Upload").
     std::function<void(const std::string& path)> UploadImage;
-    // The weather-warning check of the newest sounding.
-    std::function<void()> Warnings;
     // The stop button at (left, top) and the label right of it with the gap between (twips).
     std::function<void(int left, int top, int gap)> PlaceControls;
 };
 inline LiveCycleLinks LiveCycleUi;
+
+// The alert e-mail and the alert window of the weather warnings, which the program installs.
+// `wait`: the window is shown modally; otherwise it is shown and the cycle goes on (an open
+// alert window is brought to the front).
+struct LiveAlertLinks {
+    std::function<void()> SendAlertMail;
+    std::function<void(bool wait)> ShowAlertWindow;
+    // The user chose in the alert window to skip alerts until the alert editor opens again.
+    std::function<bool()> Skipped;
+};
+inline LiveAlertLinks LiveAlerts;
+
+// CrossSection.WxWarningProcessor: the newest sounding of the section against the alert rules;
+// one alert per newest sounding that meets the rule.
+void CrossSection_WxWarningProcessor();
 
 // The Real-Time menu's road (the options window and its choice) or, with MSG "Timer Call",
 // one cycle of the countdown. ErrorMSG is empty on return.

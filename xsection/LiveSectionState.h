@@ -60,6 +60,8 @@ struct LiveSectionState {
     int16_t CustomViewRefresh = 0;
     int16_t RTimageCount = 0;
     int16_t RTwarnings = 0;
+    // The information line of the sounding that raised the last alert.
+    std::string LastAlertInfo;
 };
 inline LiveSectionState Live;
 

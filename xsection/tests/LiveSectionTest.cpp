@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AlertCheck.h"
 #include "core/ProgramState.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -749,6 +751,72 @@ TEST_F(LiveCycleTest, UnreachableFolderInATimedCycle) {
     EXPECT_EQ(Live.RTbusy, 0);
     Tick(5);
     EXPECT_EQ(label, "Next update in: 1 second ") << "the countdown runs from the cycle's start + 1";
+}
+
+// An alert rule line as the alert editor writes it (90 columns).
+std::string AlertLine(const std::string& name, const std::string& desc, const std::string& threshold) {
+    auto pad = [](std::string t, std::size_t n) {
+        t.resize(std::max(t.size(), n), ' ');
+        return t;
+    };
+    return pad(pad(pad(name, 10) + " - " + desc, 52) + threshold, 67) + pad("       Any", 23);
+}
+
+TEST_F(LiveCycleTest, WeatherWarningsOfTheNewestSounding) {
+    const std::vector<std::string> rules = {AlertLine("CAPE total", "Total CAPE", ">= 0 J/kg"),
+                                            AlertLine("Lifted", "Lifted Index (LI)", "<= 50"),
+                                            AlertLine("Max Wind", "Maximum wind speed", ">= 500 kts")};
+    Pgm.AlertCount = 3;
+    Pgm.AlertRules.redim(3);
+    for (long i = 1; i <= 3; ++i) Pgm.AlertRules(i) = rules[static_cast<std::size_t>(i - 1)];
+    Pgm.AlertOption1 = -1;
+    Pgm.AlertsOn = -1;
+    Live.RTwarnings = -1;
+    int mails = 0;
+    std::vector<bool> windows;
+    LiveAlerts.SendAlertMail = [&] { ++mails; };
+    LiveAlerts.ShowAlertWindow = [&](bool wait) { windows.push_back(wait); };
+    Cfg.MBLimit = 100.4f;
+
+    Copy(At(10, 17));
+    Copy(At(10, 29));
+    Pgm.AlertStations_s = "All";
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(AlertResults.AlertsMet, 2);
+    EXPECT_EQ(mails, 0) << "two of three rules met: not all";
+    EXPECT_TRUE(windows.empty());
+    EXPECT_EQ(Cfg.MBLimit, 100.0f) << "the top pressure comes back whole";
+
+    // "Any": one alert for the new newest sounding, shown without waiting in a timed cycle.
+    Pgm.AlertStations_s = "Any";
+    Copy(At(10, 41));
+    Tick(5);
+    ASSERT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(mails, 1);
+    EXPECT_EQ(windows, std::vector<bool>{false});
+    CrossSection_WxWarningProcessor();
+    EXPECT_EQ(mails, 1) << "the same newest sounding alerts once";
+    // A newer sounding (of another day, so its information line differs) alerts again.
+    std::string text = ReadAll(sample);
+    text.replace(text.find("22 May"), 6, "23 May");
+    dir.write("data/" + At(10, 53), text);
+    Tick(5);
+    ASSERT_EQ(Section.iSetX, 4);
+    EXPECT_NE(XData.InfoX(4), XData.InfoX(3));
+    EXPECT_EQ(mails, 2);
+
+    // Without audio/visual alerts nothing is sent.
+    Pgm.AlertsOn = 0;
+    text.replace(text.find("23 May"), 6, "24 May");
+    dir.write("data/" + At(11, 5), text);
+    Tick(5);
+    ASSERT_EQ(Section.iSetX, 5);
+    EXPECT_EQ(mails, 2);
+    EXPECT_EQ(windows.size(), 2u);
+    LiveAlerts = {};
+    Pgm = {};
 }
 
 }  // namespace
