@@ -24,6 +24,7 @@
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionTestSupport.h"
 
 namespace velt::test {
@@ -751,6 +752,27 @@ TEST_F(LiveCycleTest, UnreachableFolderInATimedCycle) {
     EXPECT_EQ(Live.RTbusy, 0);
     Tick(5);
     EXPECT_EQ(label, "Next update in: 1 second ") << "the countdown runs from the cycle's start + 1";
+}
+
+// The two refusals: shown from the menu, kept for the log in a cycle of the countdown.
+TEST_F(LiveCycleTest, RefusalsOfAZoomedOrDistanceSection) {
+    XWin.ZoomedTF = -1;
+    prompts.answer(platform::answer::OK);
+    CrossSectionRealTimer();
+    ASSERT_EQ(Titles(), std::vector<std::string>{"Diagram has been zoomed..."});
+    EXPECT_EQ(prompts.asked().back().text, "Select the RESOTRE menu option before starting real-time processing.");
+    prompts.clear();
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.StoredError, "Select the RESOTRE menu option before starting real-time processing.");
+    XWin.ZoomedTF = 0;
+
+    Section.Method = "DISTANCE";
+    prompts.answer(platform::answer::Cancel);
+    CrossSectionRealTimer();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Real-Time Displays"});
+    EXPECT_EQ(Words.DataSet_s, "live.crx") << "Cancel keeps the diagram";
 }
 
 // An alert rule line as the alert editor writes it (90 columns).
