@@ -153,7 +153,7 @@ double LiveSecondsOfDay() {
     return (now - std::floor(now)) * 86400.0;
 }
 
-std::string CountdownText(long seconds) {
+std::string LiveCountdownText(long seconds) {
     return "Next update in:" + vb::Str(seconds) + (seconds == 1 ? " second" : " seconds") + " ";
 }
 
@@ -349,15 +349,9 @@ void CrossSectionRealTimer() {
     } else {
         if (NoChange()) {
             if (XView.UpdateSoundTF == -1) Sound("thump.wav");
+            // The finish as after any cycle (an image still pending is written), the word kept.
+            finish();
             Words.MSG = "No Change";
-            Live.RTbusy = 0;
-            platform::SetProgramPointer(platform::kDefaultPointer);
-            if (Live.RTrunning == -1) {
-                Stop(true);
-                Label(true, "");
-                Timer3(true);
-            }
-            Live.CustomViewRefresh = -1;
             return;
         }
         if (newFile && !Modes.CustomViewMode) {
@@ -436,7 +430,7 @@ void Timer3Code() {
             Live.RTstartTime = static_cast<long>(std::llround(t));
             Live.RTsecondsLeft = interval - static_cast<long>(std::llround(t - Live.RTstartTime));
         }
-        Label(true, CountdownText(Live.RTsecondsLeft));
+        Label(true, LiveCountdownText(Live.RTsecondsLeft));
         if (Words.MSG == "notime") {
             Words.MSG.clear();
             return;

@@ -57,7 +57,7 @@ void RTXcontrols();
 // Seconds after local midnight, with fractions, by the live section's clock.
 double LiveSecondsOfDay();
 // "Next update in:" + the count + " second(s) ".
-std::string CountdownText(long seconds);
+std::string LiveCountdownText(long seconds);
 // The name of the next image (without folder and type) by the naming setting; the running
 // count goes up for "Manual" with "sequence".
 std::string LiveImageName();
