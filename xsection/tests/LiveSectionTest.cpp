@@ -8,6 +8,10 @@
 
 #include "analysis/AlertCheck.h"
 #include "core/ProgramState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/HeaderBuilders.h"
+#include "sounding/LoadDriver.h"
+#include "sounding/SoundingIndex.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
@@ -590,6 +594,96 @@ TEST_F(LiveAppendTest, RelativeBaseTimeWindowAndItsError) {
     CrossSection_AppendProcessorS();
     EXPECT_EQ(Words.ErrorMSG, "error");
     EXPECT_EQ(Titles(), std::vector<std::string>{"Base time error"});
+}
+
+// A radiometer section: the scans of the newest level-2 file, read here by a scan reader of our
+// own that gives every scan the Norman sounding with the scan's date-time, and refuses scan 17.
+class LiveRadiometerTest : public LiveAppendTest {
+protected:
+    void SetUp() override {
+        LiveAppendTest::SetUp();
+        if (sample.empty()) return;
+        XView.AppendKind = 1;
+        Words.DataSet_s = "radio.crx";
+        Paths.DriveD = XView.AppendFolder_s + "/";
+        Snd.VELTNAME = Paths.DataFileName = "OUN.txt";
+        Copy("OUN.txt");
+        Index.NumVelts = 0;
+        Words.LoadType_s = "BOSS";
+        VeltLoad();
+        norman = Snd;
+        LoadRadiometricScans = [this] {
+            if (Index.SoundingNum == rejected) {
+                Words.MSG = "RDX_error";
+                return;
+            }
+            Snd = norman;
+            Snd.VELTINFO = "Radiometer " + DTG_RadioScans(Index.SoundingList(Index.SoundingNum)).text;
+        };
+    }
+    void TearDown() override {
+        LoadRadiometricScans = [] { Words_RDXError(); };
+        LiveAppendTest::TearDown();
+    }
+    // The file's scans, one a minute from 10:00, as the search lists them.
+    void Scans(const std::string& file, long count, long firstMinute = 0) {
+        Paths.DataFileName = file;
+        Index.NumVelts = count;
+        Index.SoundingList.redim(count);
+        for (long i = 1; i <= count; ++i)
+            Index.SoundingList(i) = "1," +
+                                    vb::FormatDate(vb::DateSerial(2007, 8, 25) + vb::TimeSerial(10, 0, 0) +
+                                                       (firstMinute + i - 1) / 1440.0,
+                                                   "mm/dd/yy hh:nn:ss") +
+                                    ",401";
+    }
+    Dataset ReadRadio() const {
+        Dataset d;
+        d.text = ReadAll(dir.file("radio.crx"));
+        vb::ItemReader in(d.text);
+        const CrxHeader h = ReadHeader(in);
+        d.files = h.FilesIncluded;
+        for (long i = 0; i < h.Count(); ++i) {
+            const CrxSegment seg = ReadSegment(in, h.Stamp);
+            d.blocks.emplace_back(seg.Info, seg.AxisValue);
+        }
+        return d;
+    }
+
+    decltype(Snd) norman;
+    long rejected = 17;
+};
+
+TEST_F(LiveRadiometerTest, RebuiltScanByScanThenExtended) {
+    dir.write("radio.crx", "an earlier section");
+    Scans("A_LV2.CSV", 60);
+    CrossSection_AppendProcessorM();
+    Dataset d = ReadRadio();
+    EXPECT_EQ(d.files, "Files included = 0059");
+    ASSERT_EQ(d.blocks.size(), 59u);
+    EXPECT_EQ(Section.iSetX, 59);
+    EXPECT_EQ(d.blocks[15].second, 15);  // scan 16
+    EXPECT_EQ(d.blocks[16].second, 17);  // scan 18
+    EXPECT_EQ(d.blocks[58].second, 59);  // scan 60
+    EXPECT_NE(d.text.find("\"Second\""), std::string::npos);
+
+    // Updating runs: the same file with one scan more adds that scan alone, and again nothing.
+    Live.RTrunning = -1;
+    rejected = 0;
+    Scans("A_LV2.CSV", 61);
+    CrossSection_AppendProcessorM();
+    EXPECT_EQ(Section.iSetX, 60);
+    EXPECT_EQ(ReadRadio().files, "Files included = 0060");
+    CrossSection_AppendProcessorM();
+    EXPECT_EQ(Section.iSetX, 60) << "a scan dated like the newest sounding is not appended again";
+
+    // A new file: the section is rebuilt from it alone.
+    Scans("B_LV2.CSV", 3, 100);
+    CrossSection_AppendProcessorM();
+    d = ReadRadio();
+    EXPECT_EQ(d.files, "Files included = 0003");
+    ASSERT_EQ(d.blocks.size(), 3u);
+    EXPECT_EQ(d.blocks[0].first, "Radiometer Date/Time: 08/25/07 11:40:00");
 }
 
 // The update cycle and its countdown on the copies of the Norman sounding: every 5 seconds,
