@@ -301,6 +301,30 @@ TEST_F(LiveSectionTest, NothingFoundAndFolderMissing) {
     EXPECT_NE(Words.StoredError.find("There are no data files in "), std::string::npos);
 }
 
+// The newest level-2 file by its modification time, whatever the case of its name.
+TEST_F(LiveSectionTest, RadiometerSearchTakesTheLaterModifiedFile) {
+    XView.AppendKind = 1;
+    const std::string a = dir.write("data/a_lv2.csv", "x");
+    const std::string b = dir.write("data/B_LV2.CSV", "x");
+    dir.write("data/c_lv1.csv", "x");
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& [later, earlier] : {std::pair{a, b}, std::pair{b, a}}) {
+        fs::last_write_time(earlier, now - std::chrono::hours(2));
+        fs::last_write_time(later, now - std::chrono::hours(1));
+        platform::ScriptedPrompts lenient(false);
+        platform::ScopedPrompts scope(lenient);
+        GetAppendFilex();
+        EXPECT_EQ(Live.ij, -99);
+        EXPECT_EQ(Paths.DriveFileName, later);
+        // These files hold no scans: nothing to append.
+        EXPECT_EQ(Live.AppendCount, 0);
+    }
+    fs::remove(a);
+    fs::remove(b);
+    GetAppendFilex();
+    EXPECT_EQ(Live.ij, 0);
+}
+
 TEST_F(LiveSectionTest, PathProblemInTheTimedCycleIsRecorded) {
     fs::remove_all(XView.AppendFolder_s);
     Live.RTtimerCall = -1;
