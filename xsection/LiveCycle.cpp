@@ -8,6 +8,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -280,26 +281,9 @@ void CrossSectionRealTimer() {
         Live.RTstopShown = -1;
         Snd.DataForm_s.clear();
         Live.DTGmarker.clear();
-        if (LiveCycleUi.ShowOptions) {
-            LiveCycleUi.ShowOptions();
-        } else {
-            // Until the options window is opened here: start or end updating of the open section.
-            platform::Prompts& p = platform::CurrentPrompts();
-            const int yesNo = st::YesNo + st::Question;
-            Words.MSG.clear();
-            if (Live.RTrunning) {
-                if (p.MsgBox("End real-time updates of this cross-section?", yesNo, "Real-Time Display") ==
-                    platform::answer::Yes)
-                    Words.MSG = "End Timer";
-            } else if (Words.DataSet_s.empty()) {
-                p.MsgBox("Open a cross-section before real-time updates are started.", st::Information,
-                         "Real-Time Display");
-            } else if (p.MsgBox("Start real-time updates of this cross-section?", yesNo, "Real-Time Display") ==
-                       platform::answer::Yes) {
-                Words.MSG = "Start Timer";
-                Words.OtherMSG = "Current File";
-            }
-        }
+        // The Real-Time Display Options window, which the section window installs.
+        if (!LiveCycleUi.ShowOptions) throw HookMissing("LiveCycleUi.ShowOptions");
+        LiveCycleUi.ShowOptions();
         Live.RTdataSet = Words.DataSet_s;
         if (Words.MSG == "Terminate") {
             terminateSteps();
@@ -472,12 +456,7 @@ void CrossSection_GraphTimer() {
 
 namespace velt {
 
-void CrossSection_WxWarningProcessor() {
-    WHATSUB("WxWarningProcessor");
-    // Live sections raise alerts only with the audio/visual alerts on, e-mail included.
-    if (!Pgm.AlertsOn || (LiveAlerts.Skipped && LiveAlerts.Skipped())) return;
-    const int16_t n = Section.iSetX;
-    if (n < 1) return;
+void AnalyseSectionSounding(int16_t n) {
     CrossSection_LoadMiniData(n);
     Engine.RecalcMode = 0;
     Snd.PresLvlX = 0;
@@ -491,6 +470,15 @@ void CrossSection_WxWarningProcessor() {
     Layout.MBbase = bottom;
     Layout.DiagTop = diagTop;
     Layout.DiagBottom = diagBottom;
+}
+
+void CrossSection_WxWarningProcessor() {
+    WHATSUB("WxWarningProcessor");
+    // Live sections raise alerts only with the audio/visual alerts on, e-mail included.
+    if (!Pgm.AlertsOn || (LiveAlerts.Skipped && LiveAlerts.Skipped())) return;
+    const int16_t n = Section.iSetX;
+    if (n < 1) return;
+    AnalyseSectionSounding(n);
     AlertCheck();
     if (!AlertPolicyMet()) return;
     Words.OtherMSG = XData.InfoX(n);

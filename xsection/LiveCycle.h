@@ -4,6 +4,7 @@
 // with the user's analyses and writes the image of the new diagram; the countdown shows the
 // seconds to the next cycle beside the stop button, recomputed from the clock at every tick.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace velt {
 // left empty, except where noted.
 struct LiveCycleLinks {
     // The Real-Time Display Options window, modal; leaves its choice in MSG ("Start Timer",
-    // "End Timer", "Terminate", anything else) and OtherMSG. Empty: the start/end question.
+    // "End Timer", "Terminate", anything else) and OtherMSG. Required by the Real-Time menu.
     std::function<void()> ShowOptions;
     // The notice of too few soundings held on the screen for `seconds` of elapsed time.
     std::function<void(double seconds)> Hold;
@@ -23,6 +24,10 @@ struct LiveCycleLinks {
     std::function<void(const std::string& path)> UploadImage;
     // The stop button at (left, top) and the label right of it with the gap between (twips).
     std::function<void(int left, int top, int gap)> PlaceControls;
+    // The FTP settings of section images ("XXimage"), modal.
+    std::function<void()> ShowFTPSettings;
+    // The alert editor, modal (MSG "Cross-Section").
+    std::function<void()> ShowAlertEditor;
 };
 inline LiveCycleLinks LiveCycleUi;
 
@@ -37,6 +42,9 @@ struct LiveAlertLinks {
 };
 inline LiveAlertLinks LiveAlerts;
 
+// Sounding n of the section made the current sounding and analysed as a raw sounding, the
+// diagram's pressure limits and plotting-box edges kept.
+void AnalyseSectionSounding(int16_t n);
 // CrossSection.WxWarningProcessor: the newest sounding of the section against the alert rules;
 // one alert per newest sounding that meets the rule.
 void CrossSection_WxWarningProcessor();

@@ -42,6 +42,8 @@ struct LiveSectionState {
     // (0: not set), the dataset text while a rebuild collects it, whether a rebuild runs, and
     // the last creation and count texts written.
     double BaseTime = 0, RunStartTime = 0;
+    // The relative base date and time as typed in the options window.
+    std::string BaseDateText, BaseTimeText;
     std::string DatasetText;
     bool Rebuilding = false;
     std::string CreatedText, FilesIncludedText;

@@ -34,6 +34,14 @@ void InstallSectionNotices(std::function<bool()> unattended) {
         Net.F_s = path;
         platform::Forms::Show("FTPing", true);
     };
+    LiveCycleUi.ShowFTPSettings = [] {
+        Net.FTPkind = "XXimage";
+        platform::Forms::Show("FTPform", true);
+    };
+    LiveCycleUi.ShowAlertEditor = [] {
+        RegisterAlertWindows();
+        ShowAlertEditor();
+    };
     LiveAlerts.SendAlertMail = [] { EmailSending(true, "", "", ""); };
     LiveAlerts.ShowAlertWindow = [](bool wait) {
         if (wait) {

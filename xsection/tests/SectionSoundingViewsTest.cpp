@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,7 @@
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
+#include "platform/Services.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -51,6 +58,7 @@
 #include "xsection/tests/SectionPictureEvents.h"
 #include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/AppendSoundingsForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
 namespace velt::test {
@@ -282,6 +290,27 @@ TEST_F(SectionSoundingViewsTest, TheCompositeMapHandsOverAndTheSectionIsRedrawnW
     Screen.ws = 1;
 }
 
+// The Real-Time Display Options window acted on from inside its modal loop.
+static void OnOptions(std::function<void(AppendSoundingsForm&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* f = dynamic_cast<AppendSoundingsForm*>(platform::Forms::Find(kAppendSoundingsForm));
+        ASSERT_NE(f, nullptr) << "the options window is not open";
+        act(*f);
+        // A window the action left open is closed without a decision.
+        if (platform::Forms::IsLoaded(kAppendSoundingsForm)) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(f, &esc);
+        }
+    });
+}
+
+template <class W>
+static W* Control(AppendSoundingsForm& f, const char* name) {
+    W* w = f.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
 // The open section made a live time section whose data folder holds nothing yet, updating on.
 static void MakeLive(CrossSectionForm& w, const std::string& folder) {
     Section.Method = "TIME";
@@ -316,8 +345,11 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeMenuRefusesADistanceSectionAndEndsUp
     MakeLive(w, dir.file("nothing-here"));
     EXPECT_TRUE(timer->isActive());
     EXPECT_FALSE(w.mnuOpenSection->isEnabled()) << "a live section is not replaced";
-    // Ended from the right button on the Stop button.
-    choose.answer(platform::answer::Yes);
+    // Ended from the right button on the Stop button, through the options window's StopTimer.
+    OnOptions([](AppendSoundingsForm& f) {
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand8")->isEnabled()) << "a live section may be left";
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
     const QPointF at(5, 5);
     QMouseEvent right(QEvent::MouseButtonPress, at, w.cmdStop->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
@@ -438,6 +470,181 @@ TEST_F(SectionSoundingViewsTest, SoundingOptionsDrawTheSameSoundingAgainOnlyWhen
         EXPECT_EQ(XInput.ReloadSkewT, c.answer == platform::answer::Yes ? -1 : 0);
         EXPECT_EQ(XViews.SoundingInSectionTF, -1);
     }
+}
+
+// The options window from the Real-Time menu: mask characters refused as typed, the checks of
+// Save Settings, the spin buttons' bounds, and the settings saved and read back.
+TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettings) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    platform::RecordingServices services;
+    platform::ScopedServices servicesScope{services};
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    dir.write("RTXautoload.txt", "1\r\n3\r\n");
+    XView.PlotLastHours = 0;
+    XView.PlotLastMinutes = 0;
+    XView.UpdateHours = 0;
+    XView.UpdateMinutes = 0;
+    XView.UpdateSecondsPart = 59;
+    bool ran = false;
+    OnOptions([&](AppendSoundingsForm& f) {
+        ran = true;
+        auto* save = Control<QPushButton>(f, "SSCommand5");
+        auto* mask = Control<QLineEdit>(f, "Text2");
+        EXPECT_EQ(f.windowTitle().toStdString(), " Real-Time Display Options");
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(f, "SSCommand1")->isEnabled()) << "no dataset open";
+        EXPECT_FALSE(Control<QPushButton>(f, "SSCommand8")->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(f, "SSCommand2")->isEnabled()) << "no countdown runs";
+        Control<QLineEdit>(f, "Text1")->setText(QString::fromStdString(data));
+
+        // A character that is no mask character is cut out again, in either case.
+        choose.clear();
+        choose.answer(platform::answer::OK).answer(platform::answer::OK);
+        mask->setText("yyyymmdd#x");
+        mask->setText("yyyymmdd#X");
+        ASSERT_EQ(choose.asked().size(), 2u);
+        EXPECT_EQ(choose.asked()[0].title, "Input error");
+        EXPECT_EQ(choose.asked()[0].text, "X is not a valid mask character.");
+        EXPECT_EQ(choose.asked()[1].text, "X is not a valid mask character.");
+        EXPECT_EQ(mask->text().toStdString(), "yyyymmdd#");
+
+        // Save Settings refuses, and stays enabled.
+        struct Row {
+            const char* mask;
+            int plotMinutes;  // presses of the minutes' up arrow
+            const char* title;
+            const char* text;
+        };
+        const Row rows[] = {
+            {"yyyymmdd#hhnn####", 0, "Display time error", "Display HOURS and MINUTES can not be zero."},
+            {"YYYYMMDDHH", 1, " File Mask error", "The  NN  mask parameter is missing or incomplete."},
+            {"MMDDYYYY#HHNN", 0, "Mask character sequence error",
+             "The Y-M-D-H-N characters must be in consecutive order,\r\n\r\nFor example:  YYYYMMDD_HHNN  -or-  MMDDHH"},
+        };
+        for (const Row& r : rows) {
+            mask->setText(r.mask);
+            for (int i = 0; i < r.plotMinutes; ++i) f.SpinUp(2);
+            choose.clear();
+            choose.answer(platform::answer::OK);
+            save->click();
+            ASSERT_EQ(choose.asked().size(), 1u) << r.mask;
+            EXPECT_EQ(choose.asked()[0].title, r.title) << r.mask;
+            EXPECT_EQ(choose.asked()[0].text, r.text) << r.mask;
+            EXPECT_TRUE(save->isEnabled()) << r.mask;
+        }
+        EXPECT_EQ(XView.AppendMask_s, "") << "nothing taken over";
+
+        // The spin buttons stop at their bounds with the thump sound.
+        services.requests.clear();
+        f.SpinDown(1);  // plot last hours at 0
+        f.SpinUp(3);    // seconds at 59
+        for (int i = 0; i < 25; ++i) f.SpinUp(4);  // hours up to 24 and once beyond
+        EXPECT_EQ(Control<QLabel>(f, "SSPanel1")->text(), "0");
+        EXPECT_EQ(Control<QLabel>(f, "SSPanel3")->text(), "59");
+        EXPECT_EQ(Control<QLabel>(f, "SSPanel4")->text(), "24");
+        EXPECT_EQ(services.requests.size(), 3u);
+        for (const auto& r : services.requests) EXPECT_EQ(r.substr(r.rfind('/') + 1), "thump.wav");
+        for (int i = 0; i < 59; ++i) f.SpinUp(5);
+
+        // A mask in lower case passes and is stored as typed.
+        mask->setText("yyyymmdd#hhnn####");
+        choose.clear();
+        save->click();
+        EXPECT_TRUE(choose.asked().empty()) << ::testing::PrintToString(choose.messages());
+        EXPECT_FALSE(save->isEnabled());
+        Control<QPushButton>(f, "SSCommand2")->setEnabled(true);
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
+    // The distance section is cleared first.
+    choose.answer(platform::answer::OK);
+    Entry(w, "mnuReal")->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+    EXPECT_FALSE(fs::exists(dir.file("RTXautoload.txt"))) << "no auto-start after reboot";
+
+    // Read back from the view file.
+    XView = {};
+    GetCrossSection("");
+    EXPECT_EQ(XView.AppendMask_s, "yyyymmdd#hhnn####");
+    EXPECT_EQ(XView.AppendFolder_s, data);
+    EXPECT_EQ(XView.PlotLastMinutes, 1);
+    EXPECT_EQ(XView.PlotLastHours, 0);
+    EXPECT_EQ(XView.UpdateSeconds, 24 * 3600 + 59 * 60 + 59);
+    EXPECT_EQ(XView.DateBase, 1);
+    Live = {};
+    XView = {};
+}
+
+// START with a new diagram from the options window: a mask error keeps the window open, then
+// the empty time section is written and one cycle fills it with copies of a real sounding;
+// the stop button stands at its place with the countdown beside it.
+TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfARealSounding) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    platform::RecordingServices services;
+    platform::ScopedServices servicesScope{services};
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    for (int k = 0; k < 7; ++k) {
+        const int m = 17 + 12 * k;
+        fs::copy_file(oun, data + "20070825_" + vb::Format((10 + m / 60) * 100 + m % 60, "0000") + ".txt");
+    }
+    XView.PlotLastHours = 2;
+    XView.PlotLastMinutes = 0;
+    Modes.RealTimeMode = -1;  // so the relative base is kept from the view settings
+    XView.DateBase = 2;
+    Live.BaseDateText = "2007-08-25";
+    Live.BaseTimeText = "1130";
+    bool ran = false;
+    std::vector<std::string> titles;
+    OnOptions([&](AppendSoundingsForm& f) {
+        ran = true;
+        EXPECT_TRUE(Control<QRadioButton>(f, "Option2")->isChecked());
+        EXPECT_EQ(Control<QLineEdit>(f, "Text3")->text(), "2007-08-25");
+        Control<QLineEdit>(f, "Text1")->setText(QString::fromStdString(data));
+        auto* start = Control<QPushButton>(f, "SSCommand7");
+        Control<QLineEdit>(f, "Text2")->setText("YYYYMMDDHH");
+        choose.clear();
+        choose.answer(platform::answer::OK);
+        start->click();
+        for (const auto& a : choose.asked()) titles.push_back(a.title);
+        ASSERT_TRUE(platform::Forms::IsLoaded(kAppendSoundingsForm)) << "the window stays open";
+        Control<QLineEdit>(f, "Text2")->setText("yyyymmdd#hhnn####");
+        choose.clear();
+        choose.answerFiles({dir.file("live.crx")});
+        start->click();
+    });
+    // The distance section is cleared first.
+    choose.answer(platform::answer::OK);
+    Entry(w, "mnuReal")->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(titles, std::vector<std::string>{" File Mask error"}) << "only the mask message";
+    EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+    EXPECT_EQ(Words.DataSet_s, "live.crx");
+    EXPECT_EQ(Paths.DriveX, dir.path() + "/");
+    EXPECT_EQ(Section.iSetX, 7) << ::testing::PrintToString(choose.messages());
+    const std::string text = ReadAll(dir.file("live.crx"));
+    EXPECT_NE(text.find("\"RT\",\"TIME\",\"FORWARD\",\"Files included = 0007\""), std::string::npos);
+    EXPECT_EQ(Live.RTrunning, -1) << "the countdown runs";
+    EXPECT_EQ(Modes.RealTimeMode, -1);
+    EXPECT_EQ(XView.AppendMask_s, "YYYYMMDD#HHNN####") << "the mask test leaves the box in upper case";
+
+    // The stop button at 400, 50 twips and the countdown label 50 twips to its right.
+    auto* label = w.findChild<QLabel*>("Label2");
+    QApplication::processEvents();
+    EXPECT_EQ(w.cmdStop->x(), 400 / 15);
+    EXPECT_EQ(w.cmdStop->y(), 50 / 15);
+    EXPECT_EQ(label->x(), w.cmdStop->x() + w.cmdStop->width() + 50 / 15);
+
+    w.findChild<QTimer*>("Timer3")->stop();
+    Live = {};
+    XView = {};
+    Modes.RealTimeMode = 0;
 }
 
 }  // namespace
