@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,9 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/MakerAddresses.h"
 #include "core/Vb.h"
+#include "core/settings/SystemConfig.h"
 #include "platform/Services.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
@@ -482,12 +485,14 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
     platform::ScopedServices servicesScope{services};
     const std::string data = dir.path() + "/data/";
     fs::create_directories(data);
+    dir.write("data/readme.txt", "no sounding");
     dir.write("RTXautoload.txt", "1\r\n3\r\n");
     XView.PlotLastHours = 0;
     XView.PlotLastMinutes = 0;
     XView.UpdateHours = 0;
     XView.UpdateMinutes = 0;
     XView.UpdateSecondsPart = 59;
+    Sys.AutoType = "XSectionRT";
     bool ran = false;
     OnOptions([&](AppendSoundingsForm& f) {
         ran = true;
@@ -549,6 +554,34 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
         for (const auto& r : services.requests) EXPECT_EQ(r.substr(r.rfind('/') + 1), "thump.wav");
         for (int i = 0; i < 59; ++i) f.SpinUp(5);
 
+        // Test Mask over the empty data folder, and the videos from the maker's site.
+        mask->setText("yyyymmdd#hhnn####");
+        choose.clear();
+        choose.answer(platform::answer::OK);
+        Control<QPushButton>(f, "SSCommand6")->click();
+        ASSERT_EQ(choose.asked().size(), 1u);
+        EXPECT_EQ(choose.asked()[0].title, " File search results");
+        EXPECT_EQ(choose.asked()[0].text, "0 files were found in " + data);
+        EXPECT_EQ(choose.asked()[0].style & 0x70, platform::style::Critical);
+        EXPECT_EQ(mask->text().toStdString(), "YYYYMMDD#HHNN####");
+        services.requests.clear();
+        Control<QPushButton>(f, "SSCommand10")->click();
+        Control<QPushButton>(f, "SSCommand11")->click();
+        EXPECT_EQ(services.requests,
+                  (std::vector<std::string>{"OpenWebAddress " + std::string(MakerHomePage) + "videos/RealTimeDisplay.mp4",
+                                            "OpenWebAddress " + std::string(MakerHomePage) +
+                                                "videos/SevereWeatherAlerts.mp4"}));
+
+        // A token template typed with an extension: held without it while typing, with it once
+        // the box is left.
+        Control<QComboBox>(f, "Combo2")->setCurrentText("PNG");
+        Control<QRadioButton>(f, "Option9")->click();
+        auto* name = Control<QLineEdit>(f, "Text5");
+        name->setText("RT_@Y@M@D.png");
+        EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D");
+        emit name->editingFinished();
+        EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D.png");
+
         // A mask in lower case passes and is stored as typed.
         mask->setText("yyyymmdd#hhnn####");
         choose.clear();
@@ -564,6 +597,7 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
     ASSERT_TRUE(ran);
     EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
     EXPECT_FALSE(fs::exists(dir.file("RTXautoload.txt"))) << "no auto-start after reboot";
+    EXPECT_EQ(Sys.AutoType, "") << "StopTimer: the live section no longer opens at start-up";
 
     // Read back from the view file.
     XView = {};
@@ -574,6 +608,9 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
     EXPECT_EQ(XView.PlotLastHours, 0);
     EXPECT_EQ(XView.UpdateSeconds, 24 * 3600 + 59 * 60 + 59);
     EXPECT_EQ(XView.DateBase, 1);
+    EXPECT_EQ(XView.ImageNaming_s, "Manual/Tokens");
+    EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D.png");
+    EXPECT_EQ(XView.AppendImageType_s, "PNG");
     Live = {};
     XView = {};
 }
@@ -640,6 +677,17 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
     EXPECT_EQ(w.cmdStop->x(), 400 / 15);
     EXPECT_EQ(w.cmdStop->y(), 50 / 15);
     EXPECT_EQ(label->x(), w.cmdStop->x() + w.cmdStop->width() + 50 / 15);
+
+    // Opened again: the live section fits the folder and mask shown, and may be left.
+    OnOptions([&](AppendSoundingsForm& f) {
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand1")->isEnabled());
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand8")->isEnabled());
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand2")->isEnabled());
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
+    Entry(w, "mnuReal")->trigger();
+    EXPECT_EQ(Live.RTrunning, 0) << "StopTimer stops the countdown";
+    EXPECT_EQ(Words.DataSet_s, "live.crx") << "the live section is kept";
 
     w.findChild<QTimer*>("Timer3")->stop();
     Live = {};

@@ -522,7 +522,7 @@ void AppendSoundingsForm::SSCommand5_Click() {
     }
     if (XView.ImageNaming_s != "Automatic" && XView.AppendImageType_s != "None") {
         const std::string name = XView.ImageNaming_s == "Manual" ? XView.AppendImageName_s : XView.ImageTokens_s;
-        if (name.empty() || FileNameCheck(name, 0) != 0) {
+        if (name.empty() || FileNameCheck(name, 0) == 0) {
             Box("Your image filename must be corrected.", st::Exclamation, name);
             return;
         }
