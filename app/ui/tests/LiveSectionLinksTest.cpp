@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/ui/SectionNotices.h"
 #include "automation/internet/FtpLogon.h"
@@ -61,6 +63,51 @@ TEST(LiveSectionLinks, TheImageGoesUpWithTheSectionImagesLogon) {
     EXPECT_TRUE(guard.isActive()) << "the transfer window closed by itself";
     EXPECT_EQ(ReadAll(dir.file("ftp/rt_1.PNG")), "PNG bytes");
     EXPECT_EQ(Net.FTPkind, "complete");
+    platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+    QApplication::processEvents();
+    LiveCycleUi = {};
+    LiveAlerts = {};
+    Net = {};
+    Paths = {};
+}
+
+// The options window's FTP Settings and Alert Editor buttons open those windows modally, the
+// FTP settings with the kind of section images.
+TEST(LiveSectionLinks, FtpSettingsAndAlertEditorOpenModally) {
+    TempDir dir;
+    for (const char* d : {"cfg", "user"}) fs::create_directories(dir.file(d));
+    Paths = {};
+    Paths.DriveConfigs = dir.file("cfg") + "/";
+    Paths.DriveUser = dir.file("user") + "/";
+    Paths.DriveP = dir.path() + "/";
+    Paths.DriveAllUsers = dir.file("user") + "/";
+    Net = {};
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts(prompts);
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    RegisterInternetWindows();
+    InstallSectionNotices([] { return false; });
+    struct Row {
+        const char* form;
+        std::function<void()> show;
+    };
+    const Row rows[] = {{"FTPform", LiveCycleUi.ShowFTPSettings}, {"WeatherAlertEditor", LiveCycleUi.ShowAlertEditor}};
+    for (const Row& r : rows) {
+        ASSERT_TRUE(r.show) << r.form;
+        bool open = false;
+        std::string kind;
+        QTimer::singleShot(0, [&] {
+            open = platform::Forms::IsLoaded(r.form);
+            kind = Net.FTPkind;
+            platform::Forms::Unload(r.form);
+        });
+        r.show();
+        EXPECT_TRUE(open) << r.form;
+        if (std::string(r.form) == "FTPform") {
+            EXPECT_EQ(kind, "XXimage");
+        }
+    }
     platform::Forms::UnloadAll(platform::unloadmode::FormCode);
     QApplication::processEvents();
     LiveCycleUi = {};
