@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "core/StartupState.h"
 #include "core/MakerAddresses.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/Services.h"
 #include "core/settings/DiagramConfig.h"
@@ -47,6 +49,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
+#include "xsection/LiveCycle.h"
 #include "xsection/LiveSectionState.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
@@ -582,6 +585,34 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
         emit name->editingFinished();
         EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D.png");
 
+        // Radiometer content hides the base-time, plot-last and time-mode frames.
+        auto* content = Control<QComboBox>(f, "Combo1");
+        content->setCurrentIndex(1);
+        EXPECT_EQ(XView.AppendKind, 1);
+        for (const char* frame : {"Frame2", "SSFrame2", "SSFrame5"})
+            EXPECT_FALSE(Control<QWidget>(f, frame)->isVisibleTo(&f)) << frame;
+        EXPECT_EQ(Control<QWidget>(f, "SSFrame1")->height(), 1300 / 15);
+        content->setCurrentIndex(0);
+        EXPECT_TRUE(Control<QWidget>(f, "Frame2")->isVisibleTo(&f));
+
+        // The alert editor: the weather-warning check turned on, the list filled again.
+        std::string editorWord;
+        LiveCycleUi.ShowAlertEditor = [&] {
+            editorWord = Words.MSG;
+            Pgm.AlertCount = 1;
+            Pgm.AlertRules.redim(1);
+            Pgm.AlertRules(1) = "CAPE rule";
+        };
+        Control<QPushButton>(f, "SSCommand12")->click();
+        LiveCycleUi.ShowAlertEditor = nullptr;
+        EXPECT_EQ(editorWord, "Cross-Section");
+        EXPECT_EQ(Live.RTwarnings, -1);
+        auto* alerts = Control<QListWidget>(f, "List1");
+        ASSERT_EQ(alerts->count(), 1);
+        EXPECT_EQ(alerts->item(0)->text(), "CAPE rule");
+        Pgm.AlertCount = 0;
+        Pgm.AlertRules.redim(0);
+
         // A mask in lower case passes and is stored as typed.
         mask->setText("yyyymmdd#hhnn####");
         choose.clear();
@@ -643,7 +674,10 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
         ran = true;
         EXPECT_TRUE(Control<QRadioButton>(f, "Option2")->isChecked());
         EXPECT_EQ(Control<QLineEdit>(f, "Text3")->text(), "2007-08-25");
-        Control<QLineEdit>(f, "Text1")->setText(QString::fromStdString(data));
+        choose.answerFolder(dir.path() + "/data");
+        Control<QPushButton>(f, "SSCommand4")->click();
+        EXPECT_EQ(choose.asked().back().text, "Browse for Cross-Section Data Folder");
+        EXPECT_EQ(Control<QLineEdit>(f, "Text1")->text().toStdString(), data);
         auto* start = Control<QPushButton>(f, "SSCommand7");
         Control<QLineEdit>(f, "Text2")->setText("YYYYMMDDHH");
         choose.clear();
@@ -652,6 +686,18 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
         for (const auto& a : choose.asked()) titles.push_back(a.title);
         ASSERT_TRUE(platform::Forms::IsLoaded(kAppendSoundingsForm)) << "the window stays open";
         Control<QLineEdit>(f, "Text2")->setText("yyyymmdd#hhnn####");
+        // The save dialog cancelled: the window stays, the settings are saved.
+        const std::string keptFolder = Paths.DriveX, keptSet = Words.DataSet_s;
+        choose.clear();
+        choose.answerFiles({});
+        start->click();
+        ASSERT_TRUE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+        ASSERT_EQ(choose.asked().size(), 1u);
+        EXPECT_EQ(choose.asked()[0].kind, "SaveFile");
+        EXPECT_EQ(choose.asked()[0].title.substr(0, 22), "*.*|*.*|*.dat|*.dat|*.") << "the filter list";
+        EXPECT_EQ(XView.AppendMask_s, "YYYYMMDD#HHNN####");
+        EXPECT_EQ(Paths.DriveX, keptFolder);
+        EXPECT_EQ(Words.DataSet_s, keptSet);
         choose.clear();
         choose.answerFiles({dir.file("live.crx")});
         start->click();
