@@ -91,7 +91,7 @@ bool MaskOrderCheck(const std::string& mask) {
     return false;
 }
 
-bool CurrentDiagramFits(const std::string& folder, const std::string& mask, bool live) {
+bool CurrentDiagramFits(const std::string& folder, const std::string& mask, const std::string& shown, bool live) {
     if (Words.DataSet_s.empty()) return false;
     if (XView.AppendKind == 1 && live) return true;
     try {
@@ -101,7 +101,7 @@ bool CurrentDiagramFits(const std::string& folder, const std::string& mask, bool
         r.lineInput();
         const std::string name = SecondItem(r.lineInput());
         if (dataFolder != folder || name.size() != mask.size()) return false;
-        const std::string m = Upper(mask);
+        const std::string m = Upper(shown);
         struct Field {
             const char* token;
             int low, high;

@@ -23,10 +23,10 @@ bool MaskTokenCheck(const std::string& mask);
 bool MaskOrderCheck(const std::string& mask);
 
 // The current-diagram test: the open dataset (DriveX + DataSet_s) lists `folder` as its data
-// folder and its first sounding's file name has the length of `mask` and valid date fields
-// where the mask has them. `live`: the open section is a live one (radiometer content then
-// fits without reading the dataset).
-bool CurrentDiagramFits(const std::string& folder, const std::string& mask, bool live);
+// folder and its first sounding's file name has the length of the stored `mask` and valid
+// date fields where the `shown` mask has them. `live`: the open section is a live one
+// (radiometer content then fits without reading the dataset).
+bool CurrentDiagramFits(const std::string& folder, const std::string& mask, const std::string& shown, bool live);
 
 // "yyyy-mm-dd" and "hhnn" as one date-time; false when they do not form one.
 bool RelativeBaseTime(const std::string& dateText, const std::string& timeText, double& when);

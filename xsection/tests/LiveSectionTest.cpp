@@ -21,6 +21,7 @@
 #include "xsection/LiveAppend.h"
 #include "xsection/LiveCycle.h"
 #include "xsection/LiveMasks.h"
+#include "xsection/LiveOptions.h"
 #include "xsection/LiveSearch.h"
 #include "xsection/LiveSectionDates.h"
 #include "xsection/LiveSectionState.h"
@@ -957,6 +958,70 @@ TEST_F(LiveCycleTest, WeatherWarningsOfTheNewestSounding) {
     EXPECT_EQ(windows.size(), 2u);
     LiveAlerts = {};
     Pgm = {};
+}
+
+// The options window's mask checks and its test whether the open section was built from the
+// data folder and mask shown.
+TEST_F(LiveSectionTest, OptionsMaskChecksAndTheCurrentDiagramTest) {
+    struct MaskRow {
+        const char* mask;
+        const char* missing;
+        bool inOrder;
+        std::size_t bad;
+    };
+    const MaskRow masks[] = {
+        {"YYYYMMDD#HHNN####", "", true, std::string::npos},
+        {"yyyymmdd#hhnn", "", true, std::string::npos},
+        {"YYYYMMDDHH", "NN", true, std::string::npos},
+        {"MMDDYYYY#HHNN", "", false, std::string::npos},
+        {"MMDDHH", "YYYY", true, std::string::npos},
+        {"YYYYMMDD_HHNN", "", true, 8},
+        {"yyyyx", "MM", true, 4},
+    };
+    for (const MaskRow& r : masks) {
+        EXPECT_EQ(MissingMaskToken(r.mask), r.missing) << r.mask;
+        EXPECT_EQ(MaskInOrder(r.mask), r.inOrder) << r.mask;
+        EXPECT_EQ(BadMaskCharacter(r.mask), r.bad) << r.mask;
+    }
+
+    const std::string folder = XView.AppendFolder_s;
+    auto dataset = [&](const std::string& firstName) {
+        dir.write("live.crx", EmptyTimeSectionHeader(folder, vb::DateSerial(2026, 3, 1)) + "1,\"" + firstName +
+                                  "\",0,0\r\n");
+    };
+    struct FitRow {
+        const char* first;
+        const char* folder;  // nullptr: the data folder
+        int16_t kind;
+        bool live;
+        bool fits;
+    };
+    const FitRow fits[] = {
+        {"20070825_1017.txt", nullptr, 0, false, true},
+        {"20070825_1017.txt1", nullptr, 0, false, false},  // one character longer than the mask
+        {"20071325_1017.txt", nullptr, 0, false, false},   // month 13
+        {"20070825_1017.txt", "/elsewhere/", 0, false, false},
+        {"radiometer_lv2.csv", nullptr, 1, true, true},  // a live radiometer section is not read
+        {"radiometer_lv2.csv", nullptr, 1, false, false},
+    };
+    for (const FitRow& r : fits) {
+        dataset(r.first);
+        XView.AppendKind = r.kind;
+        EXPECT_EQ(CurrentDiagramFits(r.folder ? r.folder : folder, XView.AppendMask_s, XView.AppendMask_s, r.live),
+                  r.fits)
+            << r.first << " " << (r.folder ? r.folder : "");
+    }
+    XView.AppendKind = 0;
+    Words.DataSet_s.clear();
+    EXPECT_FALSE(CurrentDiagramFits(folder, XView.AppendMask_s, XView.AppendMask_s, true)) << "no dataset open";
+
+    // The relative base time as typed.
+    double when = 0;
+    EXPECT_TRUE(RelativeBaseTime("2007-08-25", "1130", when));
+    EXPECT_DOUBLE_EQ(when, vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 30, 0));
+    for (auto [d, t] : {std::pair{"2007-02-30", "1130"}, {"2007-08-25", "2460"}, {"25-08-2007", "1130"},
+                        {"2007-08-25", "11:30"}})
+        EXPECT_FALSE(RelativeBaseTime(d, t, when)) << d << " " << t;
 }
 
 }  // namespace

@@ -190,8 +190,7 @@ AppendSoundingsForm::AppendSoundingsForm() : platform::Form(kAppendSoundingsForm
     image->addWidget(SSCheck15, 5, 0);
     image->addWidget(SSCommand15, 5, 1);
     grid->addWidget(SSFrame4);
-    // The numbering and naming options are two groups of their own.
-    for (auto* group : {new QWidget(SSFrame4), new QWidget(SSFrame4), new QWidget(SSFrame4)}) group->hide();
+    // The numbering, time-mode and naming options are groups of their own, kept by hand.
     for (int i : {3, 4, 5, 6, 7, 8, 9}) Option[i]->setAutoExclusive(false);
 
     SSCheck1 = Named(new QCheckBox(" Sound after each update "), "SSCheck1");
@@ -317,14 +316,17 @@ void AppendSoundingsForm::Form_Load() {
     Words.OtherMSG.clear();
     count_ = Section.iSetX;
     loading_ = true;
-    move(XView.AppendLeft / kTwips, std::max<int>(XView.AppendTop, 0) / kTwips);
+    move(XView.AppendLeft / kTwips, XView.AppendTop / kTwips);
     LoadControls();
     CurrentDiagramTest();
     SSCommand5->setEnabled(false);
     SSCommand2->setEnabled(Live.RTrunning == -1);
     SSTab1->setCurrentIndex(0);
     FillAlertList();
-    if (XView.AppendTop < 0) XView.AppendTop = 10;
+    if (XView.AppendTop < 0) {
+        XView.AppendTop = 10;
+        move(x(), XView.AppendTop / kTwips);
+    }
     loading_ = false;
 }
 
@@ -478,7 +480,7 @@ void AppendSoundingsForm::SaveEnabled() {
 }
 
 void AppendSoundingsForm::CurrentDiagramTest() {
-    SSCommand1->setEnabled(CurrentDiagramFits(XView.AppendFolder_s, S(Text2->text()), live_));
+    SSCommand1->setEnabled(CurrentDiagramFits(XView.AppendFolder_s, XView.AppendMask_s, S(Text2->text()), live_));
 }
 
 void AppendSoundingsForm::SSCommand6_Click() {
