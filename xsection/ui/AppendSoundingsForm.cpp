@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -70,6 +71,18 @@ W* Named(W* w, const char* name) {
     return w;
 }
 
+
+class FocusSelects : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        return QObject::eventFilter(watched, e);
+    }
+};
 
 }  // namespace
 
@@ -282,6 +295,11 @@ AppendSoundingsForm::AppendSoundingsForm() : platform::Form(kAppendSoundingsForm
         SaveEnabled();
     });
     connect(SSCheck15, &QCheckBox::clicked, this, [](bool on) { XView.FTPImageXTF = on ? -1 : 0; });
+    // The date and time boxes select their text when they get the focus.
+    for (QLineEdit* box : {Text3, Text4}) {
+        auto* select = new FocusSelects(box);
+        box->installEventFilter(select);
+    }
     connect(Text1, &QLineEdit::textChanged, this, [this] { SaveEnabled(); });
     connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
     connect(Text5, &QLineEdit::textChanged, this, [this] { Text5_Change(); });
