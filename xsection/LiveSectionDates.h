@@ -21,11 +21,20 @@ struct LiveSectionDatesState {
 };
 inline LiveSectionDatesState LiveDates;
 
-// The date-time mask of the section from the first profile's text (the information line when
-// XData.DTGsource is "info", else the file name): YearPos and DTGMarker; OtherMSG "error" when
-// the text carries no date-time. The argument is the sounding (0: the whole section).
+// Whether the section is live (updating runs or its stop button is shown): its soundings are
+// then dated at the positions of the live masks (Live.Mask1..Mask6, LiveMasks.h).
+bool LiveMasksInUse();
+
+// The date-time mask of the section. A live section, or a mask the options window tests
+// (OtherMSG "masktest"), takes the positions of Live.Mask1..Mask6 from its file mask or its
+// first information line; OtherMSG "error" and the "Real-time DTG mask is not available"
+// notice when it has no mask. Otherwise, from the first profile's text (the information line
+// when XData.DTGsource is "info", else the file name): YearPos and DTGMarker; OtherMSG "error"
+// when the text carries no date-time. The argument is the sounding (0: the first).
 void GetMask(int sounding);
-// The date-time of a profile's text; ErrorMSG "error" (and 0) when it holds none.
+// The date-time of a profile's text; ErrorMSG "error" (and 0) when it holds none. A live
+// section's text that does not convert gets the "DTG data problem" question: Cancel leaves
+// ErrorMSG "cancel section". `profile` names the sounding in that message (0: none).
 vb::Date GetAppenddate(const std::string& text, int profile = 0);
 
 // 1-based position of the date-time in a profile text ("DTG: " or "Date/Time: " before it),

@@ -18,6 +18,8 @@
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionSoundingViews.h"
+#include "xsection/LiveCycle.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
@@ -212,6 +214,7 @@ void cmdStop_Click(const std::string& caption) {
         Words.MSG = "Timer Call";
         Words.OtherMSG = "Current File";
         XWin.RealTimeSectionTF = -1;
+        Live.RTrunning = -1;
         if (XInterpLinks.RealTimeUpdate) XInterpLinks.RealTimeUpdate();
         if (Words.ErrorMSG == "error") return;
         if (kept != "Timer Call" && XForm.ShowStop) XForm.ShowStop(kEndUpdates);

@@ -1,5 +1,6 @@
 #include "xsection/SectionSoundingViews.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "analysis/VeltCalc.h"
@@ -26,6 +27,10 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "xsection/CompositeMap.h"
+#include "xsection/LiveCycle.h"
+#include "xsection/LiveSectionDates.h"
+#include "xsection/LiveSectionState.h"
+#include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
@@ -84,27 +89,6 @@ void WriteMiniVELT() {
     XViews.ReloadTF = -1;
 }
 
-// The active analyses of a live section for its next start: the count, then one code a line.
-void WriteRTXauto() {
-    vb::ItemWriter w;
-    w.writeWhole(SectionAnalyses.BosXC).endLine();
-    for (int k = 1; k <= SectionAnalyses.BosXC && k <= kAnalysisListSize; ++k)
-        w.writeWhole(SectionAnalyses.BosXCodes(k)).endLine();
-    try {
-        w.save(Paths.DriveUser + "RTXauto.txt");
-    } catch (const vb::RuntimeError&) {
-        // Without the file the next start begins with no analyses; updating goes on.
-    }
-}
-
-void StartRealTime() {
-    XWin.RealTimeSectionTF = -1;
-    XViews.RealTimeButtonTF = -1;
-    WriteRTXauto();
-    XWin.RealTimeNextTick = RealTimeSeconds() + kRealTimeInterval;
-    if (XForm.StartRealTime) XForm.StartRealTime();
-    if (XForm.ShowStop) XForm.ShowStop(kEndUpdates);
-}
 
 }  // namespace
 
@@ -296,13 +280,6 @@ void mnuSectionMap_Click() {
 
 // ---- Real time ---------------------------------------------------------------------------------
 
-long RealTimeSeconds() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
-}
-
 void mnuReal_Click() {
     WHATSUB("mnuReal");
     XWin.CompareX = 0;
@@ -311,53 +288,12 @@ void mnuReal_Click() {
     CrossSectionRealTimer();
 }
 
-void CrossSectionRealTimer() {
-    Words.ErrorMSG.clear();
-    if (Words.MSG == "Timer Call") {
-        // The cycle over newly arrived files belongs to the live updating, which is not part of
-        // this version yet: nothing arrives, and updating goes on.
-        Words.MSG.clear();
-        return;
-    }
-    platform::Prompts& p = platform::CurrentPrompts();
-    const int yesNo = platform::style::YesNo + platform::style::Question;
-    if (XWin.RealTimeSectionTF) {
-        if (p.MsgBox("End real-time updates of this cross-section?", yesNo, "Real-Time Display") !=
-            platform::answer::Yes)
-            return;
-        RTXstop();
-        XViews.RealTimeButtonTF = 0;
-        if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
-        return;
-    }
-    if (Words.DataSet_s.empty()) {
-        p.MsgBox("Open a cross-section before real-time updates are started.", platform::style::Information,
-                 "Real-Time Display");
-        return;
-    }
-    if (p.MsgBox("Start real-time updates of this cross-section?", yesNo, "Real-Time Display") != platform::answer::Yes)
-        return;
-    StartRealTime();
-    if (XViewLinks.Label2) XViewLinks.Label2(true, "Next update in: " + std::to_string(kRealTimeInterval) + " sec");
-    if (XForm.Titles) XForm.Titles();
-}
-
-void RTXstop() {
-    if (XViewLinks.Timer3) XViewLinks.Timer3(false);
-    XWin.RealTimeSectionTF = 0;
-    if (XViewLinks.Label2) XViewLinks.Label2(false, "");
-    if (XViewLinks.StopCaption) XViewLinks.StopCaption(kStartUpdates);
-    // The titles give the recent datasets back with the rest of the menus.
-    Run(XRecent.Changed);
-    if (XForm.Titles) XForm.Titles();
-}
-
 void RealTimeResumed() {
     if (XViewLinks.Timer3) {
         XViewLinks.Timer3(false);
         XViewLinks.Timer3(true);
     }
-    XWin.RealTimeNextTick = RealTimeSeconds() + 1;
+    Live.RTstartTime = static_cast<long>(std::llround(LiveSecondsOfDay() + 1));
     if (XViewLinks.Label2) XViewLinks.Label2(false, "");
     if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
     if (XView.SectionPanels > 1) ColorPanels();
@@ -367,19 +303,6 @@ void RealTimeResumed() {
     platform::SetProgramPointer(platform::kDefaultPointer);
 }
 
-void GraphTimer(long now) {
-    if (!XWin.RealTimeSectionTF || XWin.XRedrawBusy) return;
-    long remaining = XWin.RealTimeNextTick - now;
-    // A tick set before midnight is counted on into the new day.
-    if (remaining > kRealTimeInterval + 1) remaining -= 86400;
-    if (remaining > 0) {
-        if (XViewLinks.Label2) XViewLinks.Label2(true, "Next update in: " + std::to_string(remaining) + " sec");
-        return;
-    }
-    Words.MSG = "Timer Call";
-    mnuReal_Click();
-    if (XWin.RealTimeSectionTF) XWin.RealTimeNextTick = now + kRealTimeInterval;
-}
 
 // ---- Installation ------------------------------------------------------------------------------
 
@@ -395,6 +318,12 @@ void InstallSectionSoundingViews() {
         if (SectionSoundingCommandsAvailable(1)) mnuSectionMap_Click();
     };
     XInterpLinks.RealTimeUpdate = mnuReal_Click;
+    // A live section's time axis carries its soundings' date-times; other time sections keep
+    // their numeric labels.
+    XDrawHooks.RealTimeLabels = [] {
+        if (LiveMasksInUse()) CrossSection_RealTimeLabels();
+        else NumericTimeLabels();
+    };
 }
 
 void RemoveSectionSoundingViews() {
@@ -402,6 +331,7 @@ void RemoveSectionSoundingViews() {
          {"mnuXSounding", "mnuPopupX_Full", "mnuPopupX_List", "mnuAnalyzeSound", "mnuDiagramSound", "mnuReal"})
         SectionMenuCommands.erase(name);
     XViewLinks = {};
+    XDrawHooks.RealTimeLabels = nullptr;
 }
 
 }  // namespace velt

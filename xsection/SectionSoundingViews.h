@@ -89,23 +89,10 @@ void mnuSectionMap_Click();
 
 // The Real-Time menu (Ctrl+R), also one update cycle with MSG "Timer Call".
 void mnuReal_Click();
-// The live updating of a section in its least form: with "Timer Call" one cycle over newly
-// arrived files, which nothing delivers yet; otherwise the choice to start or end updating.
-// ErrorMSG is left empty.
-void CrossSectionRealTimer();
-// Updating stopped: the countdown off, the label hidden, "Start Real-Time Updates", the
-// recent datasets offered again, the titles.
-void RTXstop();
+// (CrossSectionRealTimer, RTXstop and the countdown: LiveCycle.h.)
 // The Stop button resumed updating after one cycle: the countdown restarted, the analyses
 // redrawn under the hidden controls, which then show as the state says.
 void RealTimeResumed();
-// One second of the countdown (seconds since midnight now): the label counts down and at the
-// tick one update cycle runs, unless a command of the window is drawing.
-void GraphTimer(long now);
-// Seconds since local midnight, the clock of the countdown.
-long RealTimeSeconds();
-// Seconds between two update cycles of a live section.
-inline constexpr long kRealTimeInterval = 60;
 
 // The commands put into SectionMenuCommands and the window's hooks that end here (the menu
 // entry of the composite map runs mnuSectionMap_Click through the window's own check).

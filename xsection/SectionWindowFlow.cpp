@@ -2,6 +2,11 @@
 #include "xsection/SectionCursorDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionWindowFlow.h"
+
+#include <cmath>
+
+#include "xsection/LiveCycle.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionSoundingViews.h"
 
@@ -390,10 +395,13 @@ void CrossSection_LoadCode() {
         } catch (const vb::RuntimeError&) {
             ClearAnalysisList();
         }
-        XWin.RealTimeNextTick = RealTimeSeconds() + 1;
+        Live.RTstartTime = static_cast<long>(std::llround(LiveSecondsOfDay() + 1));
         if (XForm.StartRealTime) XForm.StartRealTime();
         XWin.RealTimeSectionTF = -1;
         XViews.RealTimeButtonTF = -1;
+        Live.RTrunning = -1;
+        Live.RTstopShown = -1;
+        RTXcontrols();
         Titles();
         ShowStop("End Real-Time Updates");
     }

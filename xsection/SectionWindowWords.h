@@ -42,7 +42,6 @@ struct SectionWindowWords {
     // A redraw runs or the window is minimised: the real-time redraw waits.
     int16_t XRedrawBusy = 0;
     int16_t RealTimeSectionTF = 0;
-    long RealTimeNextTick = 0;
     // The modal dataset builder is open: Resize does nothing.
     int16_t BuilderOpen = 0;
     int16_t BatchDone = 0, QuickDone = 0;

@@ -26,6 +26,9 @@
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionRecent.h"
+#include "xsection/LiveAppend.h"
+#include "xsection/LiveCycle.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
@@ -86,6 +89,64 @@ TEST_F(CrossSectionFormTest, TheWindowDrawsTheOpenSectionIntoItsPicture) {
     EXPECT_NE(w.surface().image(), blank) << "the open section is drawn";
     platform::Forms::Unload(kSectionFormName);
     EXPECT_FALSE(XForm.GraphX) << "the closed window draws nothing";
+}
+
+// A live section's cycles in the window: the new diagrams are saved as real PNG files named by
+// the image settings; "None" writes nothing.
+TEST_F(CrossSectionFormTest, LiveCyclesSaveTheirDiagramsAsImages) {
+    const std::string sample = RealSample("wyoming/OUN_2011052212.txt");
+    ASSERT_FALSE(sample.empty()) << kRealDataSkipped;
+    platform::QtImageFiles writer;
+    platform::ScopedImageFiles useWriter(writer);
+    XForm.GraphX = nullptr;
+    Window();
+    const std::string data = dir.path() + "/data/", images = dir.path() + "/img/";
+    fs::create_directories(data);
+    fs::create_directories(images);
+    vb::Date clock = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 0, 0);
+    LiveClock.Local = [&clock] { return clock; };
+    XView.AppendFolder_s = data;
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.PlotLastHours = 2;
+    XView.UpdateSoundTF = 0;
+    XView.AppendImageType_s = "PNG";
+    XView.AppendImageFolder_s = images;
+    XView.ImageNaming_s = "Manual";
+    XView.AppendImageMode_s = "sequence";
+    XView.AppendImageName_s = "rt";
+    Live = {};
+    Live.RTstopShown = -1;
+    LiveCycleUi.Hold = [](double) {};
+    Section.Method = "TIME";
+    Words.DataSet_s = "live.crx";
+    Paths.DriveX = dir.path() + "/";
+    dir.write("live.crx", EmptyTimeSectionHeader(data, clock));
+    auto cycle = [&](const std::string& file) {
+        fs::copy_file(sample, data + file);
+        clock += 60 / 86400.0;
+        Words.MSG = "Timer Call";
+        CrossSectionRealTimer();
+    };
+    auto png = [&](const std::string& name) {
+        const std::string bytes = fs::exists(images + name) ? ReadAll(images + name) : std::string();
+        return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+    };
+    cycle("20070825_1017.txt");
+    cycle("20070825_1029.txt");
+    cycle("20070825_1041.txt");
+    EXPECT_EQ(Section.iSetX, 3);
+    EXPECT_TRUE(png("rt_1.PNG"));
+    EXPECT_TRUE(png("rt_2.PNG"));
+    XView.ImageNaming_s = "Automatic";
+    cycle("20070825_1053.txt");
+    EXPECT_TRUE(png("live.PNG"));
+    XView.AppendImageType_s = "None";
+    cycle("20070825_1105.txt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(images), fs::directory_iterator()), 3);
+    LiveClock = {};
+    LiveCycleUi = {};
+    Live = {};
+    XView = {};
 }
 
 TEST_F(CrossSectionFormTest, ACustomViewStartDoesNothingButPrepareTheWindow) {

@@ -11,7 +11,11 @@
 
 #include "core/TextSplit.h"
 #include "core/tests/support/TestSupport.h"
+#include "xsection/LiveSectionState.h"
+#include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionGrid.h"
+#include "xsection/SectionSoundingViews.h"
+#include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionDrawFixture.h"
 
 namespace velt {
@@ -815,6 +819,42 @@ TEST_F(SectionDrawTest, KeyFileWithoutNameOrMissing) {
         EXPECT_EQ(Words.DataSet_s, "kept.crx");
         EXPECT_EQ(Words.MSG, "");
     }
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// A live section's axis through the installed date-time labels: a reversed section of three
+// hourly files (newest first) is labelled from the right, and the first and last sounding's
+// date-times come back in the section's own order.
+TEST_F(SectionDrawTest, LiveSectionTimeAxisCarriesDateTimes) {
+    test::MakeDataset("TIME", {120, 60, 0}, 1, "REVERSE");
+    XData.TimeMode = "Minutes";
+    XData.SourceFileX(1) = "20190112_1400.CSV";
+    XData.SourceFileX(2) = "20190112_1300.CSV";
+    XData.SourceFileX(3) = "20190112_1200.CSV";
+    XView = {};
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    Live = {};
+    Live.RTstopShown = -1;
+    XDraw.RealTimeSection = -1;
+    InstallSectionSoundingViews();
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped(prompts);
+    CrossSection_GraphX();
+    RemoveSectionSoundingViews();
+    EXPECT_TRUE(PrintedText("Minutes"));
+    EXPECT_TRUE(PrintedText("2019-01-12  Hr 12"));
+    EXPECT_NEAR(TimeAxis.LeftDate, vb::DateSerial(2019, 1, 12) + vb::TimeSerial(14, 0, 0), 1e-9);
+    EXPECT_NEAR(TimeAxis.RightDate, vb::DateSerial(2019, 1, 12) + vb::TimeSerial(12, 0, 0), 1e-9);
+    EXPECT_EQ(TimeAxis.SectionTimeUnit, "Minutes");
+    EXPECT_FLOAT_EQ(TimeAxis.SpanHours, 2.0f);
+    Live = {};
+    XView = {};
+    TimeAxis = {};
 }
 
 }  // namespace

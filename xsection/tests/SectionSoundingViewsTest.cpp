@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +24,11 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/MakerAddresses.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "platform/Services.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -37,6 +49,8 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
 #include "sounding/SoundingIndex.h"
+#include "xsection/LiveCycle.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
@@ -50,6 +64,7 @@
 #include "xsection/tests/SectionPictureEvents.h"
 #include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/AppendSoundingsForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
 namespace velt::test {
@@ -281,53 +296,80 @@ TEST_F(SectionSoundingViewsTest, TheCompositeMapHandsOverAndTheSectionIsRedrawnW
     Screen.ws = 1;
 }
 
-TEST_F(SectionSoundingViewsTest, TheRealTimeMenuStartsAndEndsUpdatesAndTheCountdownCallsTheCycle) {
+// The Real-Time Display Options window acted on from inside its modal loop.
+static void OnOptions(std::function<void(AppendSoundingsForm&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* f = dynamic_cast<AppendSoundingsForm*>(platform::Forms::Find(kAppendSoundingsForm));
+        ASSERT_NE(f, nullptr) << "the options window is not open";
+        act(*f);
+        // A window the action left open is closed without a decision.
+        if (platform::Forms::IsLoaded(kAppendSoundingsForm)) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(f, &esc);
+        }
+    });
+}
+
+template <class W>
+static W* Control(AppendSoundingsForm& f, const char* name) {
+    W* w = f.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// The open section made a live time section whose data folder holds nothing yet, updating on.
+static void MakeLive(CrossSectionForm& w, const std::string& folder) {
+    Section.Method = "TIME";
+    XView.AppendFolder_s = folder;
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    Live.SectionRT = "RT";
+    Live.RTstopShown = -1;
+    Live.RTrunning = -1;
+    XWin.RealTimeSectionTF = -1;
+    XViews.RealTimeButtonTF = -1;
+    Modes.RealTimeMode = -1;
+    if (XForm.StartRealTime) XForm.StartRealTime();
+    if (XForm.ShowStop) XForm.ShowStop(kEndUpdates);
+    if (XForm.Titles) XForm.Titles();
+    (void)w;
+}
+
+TEST_F(SectionSoundingViewsTest, TheRealTimeMenuRefusesADistanceSectionAndEndsUpdatesOfALiveOne) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     auto& w = OpenWindow(gts);
     ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
     auto* timer = w.findChild<QTimer*>("Timer3");
     auto* label = w.findChild<QLabel*>("Label2");
     ASSERT_TRUE(timer && label);
-    choose.answer(platform::answer::Yes);
+    choose.answer(platform::answer::Cancel);
     Entry(w, "mnuReal")->trigger();
-    EXPECT_EQ(XWin.RealTimeSectionTF, -1);
+    EXPECT_EQ(choose.asked().back().title, "Real-Time Displays");
+    EXPECT_EQ(XWin.RealTimeSectionTF, 0);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(Words.DataSet_s, "texas.crx") << "Cancel keeps the diagram";
+
+    MakeLive(w, dir.file("nothing-here"));
     EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(label->isVisibleTo(&w));
-    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
-    EXPECT_TRUE(w.cmdStop->isVisibleTo(&w));
     EXPECT_FALSE(w.mnuOpenSection->isEnabled()) << "a live section is not replaced";
-    EXPECT_EQ(Lines(dir.file("RTXauto.txt")), (std::vector<std::string>{"2", "3", "7"}));
-
-    // The countdown: the label counts the seconds, also across midnight; at the tick one cycle
-    // runs and the next tick is one interval on.
-    XWin.RealTimeNextTick = 86390;
-    GraphTimer(86380);
-    EXPECT_EQ(label->text().toStdString(), "Next update in: 10 sec");
-    XWin.RealTimeNextTick = 86400 + 20;
-    GraphTimer(5);
-    EXPECT_EQ(label->text().toStdString(), "Next update in: 15 sec");
-    XWin.RealTimeNextTick = 1000;
-    Words.ErrorMSG = "error";
-    GraphTimer(1000);
-    EXPECT_EQ(Words.ErrorMSG, "") << "the cycle ran";
-    EXPECT_EQ(XWin.RealTimeNextTick, 1000 + kRealTimeInterval);
-    XWin.XRedrawBusy = -1;
-    GraphTimer(1000 + kRealTimeInterval);
-    EXPECT_EQ(XWin.RealTimeNextTick, 1000 + kRealTimeInterval) << "no cycle while the window draws";
-    XWin.XRedrawBusy = 0;
-
-    // Ended from the right button on the Stop button this time.
-    choose.answer(platform::answer::Yes);
+    // Ended from the right button on the Stop button, through the options window's StopTimer.
+    OnOptions([](AppendSoundingsForm& f) {
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand8")->isEnabled()) << "a live section may be left";
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
     const QPointF at(5, 5);
     QMouseEvent right(QEvent::MouseButtonPress, at, w.cmdStop->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
     QApplication::sendEvent(w.cmdStop, &right);
     EXPECT_EQ(XWin.RealTimeSectionTF, 0);
+    EXPECT_EQ(Live.RTrunning, 0);
     EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(label->isVisibleTo(&w));
     EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
     EXPECT_FALSE(w.cmdStop->isVisibleTo(&w));
     EXPECT_TRUE(w.mnuOpenSection->isEnabled());
+    Live = {};
+    XView = {};
+    Modes.RealTimeMode = 0;
 }
 
 TEST_F(SectionSoundingViewsTest, StoppingASectionThatStartsLiveByItselfRewritesItsViewFileOnce) {
@@ -337,8 +379,7 @@ TEST_F(SectionSoundingViewsTest, StoppingASectionThatStartsLiveByItselfRewritesI
     auto* timer = w.findChild<QTimer*>("Timer3");
     auto* label = w.findChild<QLabel*>("Label2");
     ASSERT_TRUE(timer && label);
-    choose.answer(platform::answer::Yes);
-    Entry(w, "mnuReal")->trigger();
+    MakeLive(w, dir.file("nothing-here"));
     Sys.AutoType = "XSectionRT";
     const std::string view = SectionViewFileName("");
     fs::remove(view);
@@ -362,9 +403,13 @@ TEST_F(SectionSoundingViewsTest, StoppingASectionThatStartsLiveByItselfRewritesI
     EXPECT_TRUE(w.cmdStop->isVisibleTo(&w));
     EXPECT_EQ(analysed, (std::vector<int16_t>{3, 7}));
 
+
     w.cmdStop->click();
     EXPECT_EQ(w.cmdStop->text().toStdString(), kResumeUpdates);
     EXPECT_FALSE(fs::exists(view)) << "a second stop leaves the view file alone";
+    Live = {};
+    XView = {};
+    Modes.RealTimeMode = 0;
 }
 
 TEST_F(SectionSoundingViewsTest, TheSoundingToolbarStandsOverTheWindowAndTheSectionsCoordinatesComeBack) {
@@ -431,6 +476,269 @@ TEST_F(SectionSoundingViewsTest, SoundingOptionsDrawTheSameSoundingAgainOnlyWhen
         EXPECT_EQ(XInput.ReloadSkewT, c.answer == platform::answer::Yes ? -1 : 0);
         EXPECT_EQ(XViews.SoundingInSectionTF, -1);
     }
+}
+
+// The options window from the Real-Time menu: mask characters refused as typed, the checks of
+// Save Settings, the spin buttons' bounds, and the settings saved and read back.
+TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettings) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    platform::RecordingServices services;
+    platform::ScopedServices servicesScope{services};
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    dir.write("data/readme.txt", "no sounding");
+    dir.write("RTXautoload.txt", "1\r\n3\r\n");
+    XView.PlotLastHours = 0;
+    XView.PlotLastMinutes = 0;
+    XView.UpdateHours = 0;
+    XView.UpdateMinutes = 0;
+    XView.UpdateSecondsPart = 59;
+    Sys.AutoType = "XSectionRT";
+    bool ran = false;
+    OnOptions([&](AppendSoundingsForm& f) {
+        ran = true;
+        auto* save = Control<QPushButton>(f, "SSCommand5");
+        auto* mask = Control<QLineEdit>(f, "Text2");
+        EXPECT_EQ(f.windowTitle().toStdString(), " Real-Time Display Options");
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(f, "SSCommand1")->isEnabled()) << "no dataset open";
+        EXPECT_FALSE(Control<QPushButton>(f, "SSCommand8")->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(f, "SSCommand2")->isEnabled()) << "no countdown runs";
+        Control<QLineEdit>(f, "Text1")->setText(QString::fromStdString(data));
+
+        // A character that is no mask character is cut out again, in either case.
+        choose.clear();
+        choose.answer(platform::answer::OK).answer(platform::answer::OK);
+        mask->setText("yyyymmdd#x");
+        mask->setText("yyyymmdd#X");
+        ASSERT_EQ(choose.asked().size(), 2u);
+        EXPECT_EQ(choose.asked()[0].title, "Input error");
+        EXPECT_EQ(choose.asked()[0].text, "X is not a valid mask character.");
+        EXPECT_EQ(choose.asked()[1].text, "X is not a valid mask character.");
+        EXPECT_EQ(mask->text().toStdString(), "yyyymmdd#");
+
+        // Save Settings refuses, and stays enabled.
+        struct Row {
+            const char* mask;
+            int plotMinutes;  // presses of the minutes' up arrow
+            const char* title;
+            const char* text;
+        };
+        const Row rows[] = {
+            {"yyyymmdd#hhnn####", 0, "Display time error", "Display HOURS and MINUTES can not be zero."},
+            {"YYYYMMDDHH", 1, " File Mask error", "The  NN  mask parameter is missing or incomplete."},
+            {"MMDDYYYY#HHNN", 0, "Mask character sequence error",
+             "The Y-M-D-H-N characters must be in consecutive order,\r\n\r\nFor example:  YYYYMMDD_HHNN  -or-  MMDDHH"},
+        };
+        for (const Row& r : rows) {
+            mask->setText(r.mask);
+            for (int i = 0; i < r.plotMinutes; ++i) f.SpinUp(2);
+            choose.clear();
+            choose.answer(platform::answer::OK);
+            save->click();
+            ASSERT_EQ(choose.asked().size(), 1u) << r.mask;
+            EXPECT_EQ(choose.asked()[0].title, r.title) << r.mask;
+            EXPECT_EQ(choose.asked()[0].text, r.text) << r.mask;
+            EXPECT_TRUE(save->isEnabled()) << r.mask;
+        }
+        EXPECT_EQ(XView.AppendMask_s, "") << "nothing taken over";
+
+        // The spin buttons stop at their bounds with the thump sound.
+        services.requests.clear();
+        f.SpinDown(1);  // plot last hours at 0
+        f.SpinUp(3);    // seconds at 59
+        for (int i = 0; i < 25; ++i) f.SpinUp(4);  // hours up to 24 and once beyond
+        EXPECT_EQ(Control<QLabel>(f, "SSPanel1")->text(), "0");
+        EXPECT_EQ(Control<QLabel>(f, "SSPanel3")->text(), "59");
+        EXPECT_EQ(Control<QLabel>(f, "SSPanel4")->text(), "24");
+        EXPECT_EQ(services.requests.size(), 3u);
+        for (const auto& r : services.requests) EXPECT_EQ(r.substr(r.rfind('/') + 1), "thump.wav");
+        for (int i = 0; i < 59; ++i) f.SpinUp(5);
+
+        // Test Mask over the empty data folder, and the videos from the maker's site.
+        mask->setText("yyyymmdd#hhnn####");
+        choose.clear();
+        choose.answer(platform::answer::OK);
+        Control<QPushButton>(f, "SSCommand6")->click();
+        ASSERT_EQ(choose.asked().size(), 1u);
+        EXPECT_EQ(choose.asked()[0].title, " File search results");
+        EXPECT_EQ(choose.asked()[0].text, "0 files were found in " + data);
+        EXPECT_EQ(choose.asked()[0].style & 0x70, platform::style::Critical);
+        EXPECT_EQ(mask->text().toStdString(), "YYYYMMDD#HHNN####");
+        services.requests.clear();
+        Control<QPushButton>(f, "SSCommand10")->click();
+        Control<QPushButton>(f, "SSCommand11")->click();
+        EXPECT_EQ(services.requests,
+                  (std::vector<std::string>{"OpenWebAddress " + std::string(MakerHomePage) + "videos/RealTimeDisplay.mp4",
+                                            "OpenWebAddress " + std::string(MakerHomePage) +
+                                                "videos/SevereWeatherAlerts.mp4"}));
+
+        // A token template typed with an extension: held without it while typing, with it once
+        // the box is left.
+        Control<QComboBox>(f, "Combo2")->setCurrentText("PNG");
+        Control<QRadioButton>(f, "Option9")->click();
+        auto* name = Control<QLineEdit>(f, "Text5");
+        name->setText("RT_@Y@M@D.png");
+        EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D");
+        emit name->editingFinished();
+        EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D.png");
+
+        // Radiometer content hides the base-time, plot-last and time-mode frames.
+        auto* content = Control<QComboBox>(f, "Combo1");
+        content->setCurrentIndex(1);
+        EXPECT_EQ(XView.AppendKind, 1);
+        for (const char* frame : {"Frame2", "SSFrame2", "SSFrame5"})
+            EXPECT_FALSE(Control<QWidget>(f, frame)->isVisibleTo(&f)) << frame;
+        EXPECT_EQ(Control<QWidget>(f, "SSFrame1")->height(), 1300 / 15);
+        content->setCurrentIndex(0);
+        EXPECT_TRUE(Control<QWidget>(f, "Frame2")->isVisibleTo(&f));
+
+        // The alert editor: the weather-warning check turned on, the list filled again.
+        std::string editorWord;
+        LiveCycleUi.ShowAlertEditor = [&] {
+            editorWord = Words.MSG;
+            Pgm.AlertCount = 1;
+            Pgm.AlertRules.redim(1);
+            Pgm.AlertRules(1) = "CAPE rule";
+        };
+        Control<QPushButton>(f, "SSCommand12")->click();
+        LiveCycleUi.ShowAlertEditor = nullptr;
+        EXPECT_EQ(editorWord, "Cross-Section");
+        EXPECT_EQ(Live.RTwarnings, -1);
+        auto* alerts = Control<QListWidget>(f, "List1");
+        ASSERT_EQ(alerts->count(), 1);
+        EXPECT_EQ(alerts->item(0)->text(), "CAPE rule");
+        Pgm.AlertCount = 0;
+        Pgm.AlertRules.redim(0);
+
+        // A mask in lower case passes and is stored as typed.
+        mask->setText("yyyymmdd#hhnn####");
+        choose.clear();
+        save->click();
+        EXPECT_TRUE(choose.asked().empty()) << ::testing::PrintToString(choose.messages());
+        EXPECT_FALSE(save->isEnabled());
+        Control<QPushButton>(f, "SSCommand2")->setEnabled(true);
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
+    // The distance section is cleared first.
+    choose.answer(platform::answer::OK);
+    Entry(w, "mnuReal")->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+    EXPECT_FALSE(fs::exists(dir.file("RTXautoload.txt"))) << "no auto-start after reboot";
+    EXPECT_EQ(Sys.AutoType, "") << "StopTimer: the live section no longer opens at start-up";
+
+    // Read back from the view file.
+    XView = {};
+    GetCrossSection("");
+    EXPECT_EQ(XView.AppendMask_s, "yyyymmdd#hhnn####");
+    EXPECT_EQ(XView.AppendFolder_s, data);
+    EXPECT_EQ(XView.PlotLastMinutes, 1);
+    EXPECT_EQ(XView.PlotLastHours, 0);
+    EXPECT_EQ(XView.UpdateSeconds, 24 * 3600 + 59 * 60 + 59);
+    EXPECT_EQ(XView.DateBase, 1);
+    EXPECT_EQ(XView.ImageNaming_s, "Manual/Tokens");
+    EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D.png");
+    EXPECT_EQ(XView.AppendImageType_s, "PNG");
+    Live = {};
+    XView = {};
+}
+
+// START with a new diagram from the options window: a mask error keeps the window open, then
+// the empty time section is written and one cycle fills it with copies of a real sounding;
+// the stop button stands at its place with the countdown beside it.
+TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfARealSounding) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    auto& w = OpenWindow(gts);
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    platform::RecordingServices services;
+    platform::ScopedServices servicesScope{services};
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    for (int k = 0; k < 7; ++k) {
+        const int m = 17 + 12 * k;
+        fs::copy_file(oun, data + "20070825_" + vb::Format((10 + m / 60) * 100 + m % 60, "0000") + ".txt");
+    }
+    XView.PlotLastHours = 2;
+    XView.PlotLastMinutes = 0;
+    Modes.RealTimeMode = -1;  // so the relative base is kept from the view settings
+    XView.DateBase = 2;
+    Live.BaseDateText = "2007-08-25";
+    Live.BaseTimeText = "1130";
+    bool ran = false;
+    std::vector<std::string> titles;
+    OnOptions([&](AppendSoundingsForm& f) {
+        ran = true;
+        EXPECT_TRUE(Control<QRadioButton>(f, "Option2")->isChecked());
+        EXPECT_EQ(Control<QLineEdit>(f, "Text3")->text(), "2007-08-25");
+        choose.answerFolder(dir.path() + "/data");
+        Control<QPushButton>(f, "SSCommand4")->click();
+        EXPECT_EQ(choose.asked().back().text, "Browse for Cross-Section Data Folder");
+        EXPECT_EQ(Control<QLineEdit>(f, "Text1")->text().toStdString(), data);
+        auto* start = Control<QPushButton>(f, "SSCommand7");
+        Control<QLineEdit>(f, "Text2")->setText("YYYYMMDDHH");
+        choose.clear();
+        choose.answer(platform::answer::OK);
+        start->click();
+        for (const auto& a : choose.asked()) titles.push_back(a.title);
+        ASSERT_TRUE(platform::Forms::IsLoaded(kAppendSoundingsForm)) << "the window stays open";
+        Control<QLineEdit>(f, "Text2")->setText("yyyymmdd#hhnn####");
+        // The save dialog cancelled: the window stays, the settings are saved.
+        const std::string keptFolder = Paths.DriveX, keptSet = Words.DataSet_s;
+        choose.clear();
+        choose.answerFiles({});
+        start->click();
+        ASSERT_TRUE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+        ASSERT_EQ(choose.asked().size(), 1u);
+        EXPECT_EQ(choose.asked()[0].kind, "SaveFile");
+        EXPECT_EQ(choose.asked()[0].title.substr(0, 22), "*.*|*.*|*.dat|*.dat|*.") << "the filter list";
+        EXPECT_EQ(XView.AppendMask_s, "YYYYMMDD#HHNN####");
+        EXPECT_EQ(Paths.DriveX, keptFolder);
+        EXPECT_EQ(Words.DataSet_s, keptSet);
+        choose.clear();
+        choose.answerFiles({dir.file("live.crx")});
+        start->click();
+    });
+    // The distance section is cleared first.
+    choose.answer(platform::answer::OK);
+    Entry(w, "mnuReal")->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(titles, std::vector<std::string>{" File Mask error"}) << "only the mask message";
+    EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+    EXPECT_EQ(Words.DataSet_s, "live.crx");
+    EXPECT_EQ(Paths.DriveX, dir.path() + "/");
+    EXPECT_EQ(Section.iSetX, 7) << ::testing::PrintToString(choose.messages());
+    const std::string text = ReadAll(dir.file("live.crx"));
+    EXPECT_NE(text.find("\"RT\",\"TIME\",\"FORWARD\",\"Files included = 0007\""), std::string::npos);
+    EXPECT_EQ(Live.RTrunning, -1) << "the countdown runs";
+    EXPECT_EQ(Modes.RealTimeMode, -1);
+    EXPECT_EQ(XView.AppendMask_s, "YYYYMMDD#HHNN####") << "the mask test leaves the box in upper case";
+
+    // The stop button at 400, 50 twips and the countdown label 50 twips to its right.
+    auto* label = w.findChild<QLabel*>("Label2");
+    QApplication::processEvents();
+    EXPECT_EQ(w.cmdStop->x(), 400 / 15);
+    EXPECT_EQ(w.cmdStop->y(), 50 / 15);
+    EXPECT_EQ(label->x(), w.cmdStop->x() + w.cmdStop->width() + 50 / 15);
+
+    // Opened again: the live section fits the folder and mask shown, and may be left.
+    OnOptions([&](AppendSoundingsForm& f) {
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand1")->isEnabled());
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand8")->isEnabled());
+        EXPECT_TRUE(Control<QPushButton>(f, "SSCommand2")->isEnabled());
+        Control<QPushButton>(f, "SSCommand2")->click();
+    });
+    Entry(w, "mnuReal")->trigger();
+    EXPECT_EQ(Live.RTrunning, 0) << "StopTimer stops the countdown";
+    EXPECT_EQ(Words.DataSet_s, "live.crx") << "the live section is kept";
+
+    w.findChild<QTimer*>("Timer3")->stop();
+    Live = {};
+    XView = {};
+    Modes.RealTimeMode = 0;
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "output/listings/ui/ListVelt.h"
 #include "platform/Forms.h"
 #include "platform/QtText.h"
+#include "xsection/LiveCycle.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionWindowFlow.h"
+#include "xsection/ui/AppendSoundingsForm.h"
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionForm.h"
 
@@ -63,7 +65,7 @@ void InstallSectionSoundingViewsWiring(CrossSectionForm& form) {
         timer->setInterval(kCountdownMs);
         QObject::connect(timer, &QTimer::timeout, f, [] {
             try {
-                GraphTimer(RealTimeSeconds());
+                Timer3Code();
             } catch (const vb::RuntimeError&) {
                 Errors();
             }
@@ -110,12 +112,23 @@ void InstallSectionSoundingViewsWiring(CrossSectionForm& form) {
         timer->start();
         label->show();
     };
+    // The stop button at (left, top) of its row and the countdown label `gap` to its right.
+    LiveCycleUi.PlaceControls = [f](int left, int top, int gap) {
+        auto* row = qobject_cast<QHBoxLayout*>(f->cmdStop->parentWidget()->layout());
+        if (!row) return;
+        const QMargins m = row->contentsMargins();
+        row->setContentsMargins(int(left / kTwips), int(top / kTwips), m.right(), m.bottom());
+        row->setSpacing(int(gap / kTwips));
+    };
+    InstallAppendSoundings();
     InstallSectionSoundingViews();
 }
 
 void RemoveSectionSoundingViewsWiring() {
     RemoveSectionSoundingViews();
     XForm.StartRealTime = nullptr;
+    LiveCycleUi.PlaceControls = nullptr;
+    LiveCycleUi.ShowOptions = nullptr;
 }
 
 }  // namespace velt
