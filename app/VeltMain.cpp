@@ -70,6 +70,7 @@
 #include "app/ui/TextWindowLinks.h"
 #include "tools/maps/ui/WorldMapWindow.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/ui/PasswordWindow.h"
@@ -205,6 +206,8 @@ int main(int argc, char** argv) {
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).
     velt::RegisterAnalysisOptionWindows();
+    // Options > Diagram Options, the "D" and "W" keys and the selector's return to its tab.
+    velt::InstallDiagramOptions();
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.

@@ -1,0 +1,409 @@
+// The Sounding Diagram Options window on the real main window (offscreen), and the rules it
+// keeps without a window: the limit arrows and the Undo copy of the settings.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/diagram/DiagramOptionRules.h"
+#include "tools/diagram/ui/DiagramWindow.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- The arrows ---------------------------------------------------------------------------------
+
+TEST(DiagramLimitArrows, UpperLimitLadder) {
+    struct Case {
+        float from;
+        bool down;
+        float to;
+    } cases[] = {
+        {600, true, 650},  {650, true, 660},    {1000, true, 1000}, {995, true, 1000}, {0.001f, true, 0.01f},
+        {10, true, 50},    {73, false, 23},     {650, false, 600},  {660, false, 650}, {0.001f, false, 0.001f},
+        {50, false, 10},   {1, false, 0.1f},    {0.01f, false, 0.001f},
+    };
+    for (const Case& c : cases) {
+        const float got = c.down ? UpperLimitDown(c.from) : UpperLimitUp(c.from);
+        EXPECT_FLOAT_EQ(got, c.to) << c.from << (c.down ? " down" : " up");
+    }
+}
+
+TEST(DiagramLimitArrows, BaseLadderBeepsAtTheEndsAndStaysBelowTheTop) {
+    struct Case {
+        float base, top;
+        bool down;
+        float to;
+        bool ok;
+    } cases[] = {
+        {1095, 100, true, 1100, true}, {1100, 100, true, 1100, false}, {1013.25f, 100, true, 1020, true},
+        {1013.25f, 100, false, 1000, true}, {800, 100, true, 810, true}, {800, 100, false, 750, true},
+        {110, 100, false, 110, false}, {120, 50, false, 100, true},
+    };
+    for (const Case& c : cases) {
+        const BaseStep s = c.down ? BaseDown(c.base) : BaseUp(c.base, c.top);
+        EXPECT_FLOAT_EQ(s.mb, c.to) << c.base << (c.down ? " down" : " up");
+        EXPECT_EQ(s.ok, c.ok) << c.base << (c.down ? " down" : " up");
+    }
+}
+
+TEST(DiagramLimitArrows, TemperatureRangeStepsAndUndoesAnEmptyRange) {
+    EXPECT_FLOAT_EQ(TempMinStep(20, 30, true), 20);  // would equal the maximum
+    EXPECT_FLOAT_EQ(TempMinStep(10, 30, true), 20);
+    EXPECT_FLOAT_EQ(TempMinStep(40, 90, true), 40);
+    EXPECT_FLOAT_EQ(TempMinStep(-195, 30, false), -200);
+    EXPECT_FLOAT_EQ(TempMaxStep(20, 30, false), 30);  // would equal the minimum
+    EXPECT_FLOAT_EQ(TempMaxStep(-30, -85, false), -90);
+    EXPECT_FLOAT_EQ(TempMaxStep(-30, 95, true), 100);
+}
+
+// ---- The Undo copy ------------------------------------------------------------------------------
+
+TEST(DiagramSnapshotCopy, LimitsComeBackAsWholeMillibarsAndTheUsersLastChoicesStay) {
+    struct Case {
+        float limit, base;
+        float limitBack, baseBack;
+    } cases[] = {{0.3f, 1013.25f, 100, 1013}, {50.5f, 1000, 50, 1000}, {51.5f, 1000, 52, 1000}, {0, 900, 100, 900}};
+    for (const Case& c : cases) {
+        Cfg = {};
+        Sys = {};
+        Cfg.MBLimit = c.limit;
+        Layout.MBbase = c.base;
+        DiagramSnapshot s;
+        SnapshotDiagram(s);
+        Cfg.MBLimit = 300;
+        Layout.MBbase = 700;
+        Cfg.DiagramType = 2;
+        Cfg.CustomLineValue[9] = 12;
+        Cfg.CustomTempUnits[6] = "F";
+        Cfg.PTunits = "C";
+        Cfg.AnalysesBoxWide = -1;
+        Sys.CursorData = -1;
+        RestoreDiagram(s);
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, c.limitBack) << c.limit;
+        EXPECT_FLOAT_EQ(Layout.MBbase, c.baseBack) << c.base;
+        EXPECT_EQ(Cfg.DiagramType, 1);
+        EXPECT_EQ(Cfg.CustomLineValue[9], DiagramConfig().CustomLineValue[9]);
+        EXPECT_EQ(Cfg.CustomTempUnits[6], DiagramConfig().CustomTempUnits[6]);
+        EXPECT_EQ(Cfg.PTunits, "C");
+        EXPECT_EQ(Cfg.AnalysesBoxWide, -1);
+        EXPECT_EQ(Sys.CursorData, -1);
+    }
+    Cfg = {};
+    Sys = {};
+    Layout = {};
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+class DiagramWindowTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = dir.path() + "/program/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        for (const std::string& f : {Paths.DriveP + "help", Paths.DriveUser, Paths.DriveD}) fs::create_directories(f);
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN", "velt.ico"})
+            fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+        RegisterSoundingWindow();
+        InstallDiagramOptions();
+    }
+    void TearDown() override {
+        platform::Forms::Unload("Diagram");
+        CloseSoundingWindow();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Load = {};
+        MainWin = {};
+        FileCmd = {};
+        Cfg = {};
+        Sys = {};
+        Modes = {};
+        DiagramWin = {};
+        Display.DiagramElsewhere = 0;
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+        Pgm = {};
+        Pgm.DefaultDiagram_s = "Main";
+    }
+    SoundingWindow& OpenSounding(const std::string& sample) {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({sample});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        return w;
+    }
+    // Opens the window from the Options menu; `inside` runs once it shows.
+    void WhileShown(SoundingWindow& w, const std::function<void(Diagram&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (f->isVisible()) f->hide();
+        };
+        QTimer::singleShot(10, look);
+        QAction* a = platform::FindMenuItem(&w, "mnuDiag");
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_TRUE(seen);
+    }
+    template <class T>
+    static T* Find(Diagram& d, const char* name) {
+        T* c = d.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void Click(Diagram& d, const char* name) {
+        if (auto* b = Find<QAbstractButton>(d, name)) b->click();
+    }
+    static void Arrow(Diagram& d, const char* spin, bool down) {
+        auto* s = Find<QWidget>(d, spin);
+        if (!s) return;
+        if (auto* b = s->findChild<QToolButton*>(down ? "Down" : "Up")) b->click();
+    }
+    static bool Enabled(Diagram& d, const char* name) {
+        auto* c = Find<QWidget>(d, name);
+        return c && c->isEnabled();
+    }
+    static void Esc(Diagram& d) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.SSTab1, &press);
+    }
+    // The diagram as the window's leaving redraws it with the settings unchanged.
+    QImage Redrawn(SoundingWindow& w) {
+        WhileShown(w, [](Diagram& d) { Click(d, "SSCommand2"); });
+        return Picture(w);
+    }
+    static QImage Picture(SoundingWindow& w) {
+        QApplication::processEvents();
+        return w.diagram()->surface().image().copy();
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+};
+
+TEST_F(DiagramWindowTest, ApplyRedrawsTheEmagramAndUndoReturnsToTheOpeningSettings) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    DiagramWin.DiagramLastTab = 1;
+    const QImage skewT = Redrawn(w);
+    QImage emagram;
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_EQ(d.SSTab1->currentIndex(), 1);
+        for (const char* b : {"SSCommand6", "SSCommand4", "SSCommand1"}) EXPECT_FALSE(Enabled(d, b)) << b;
+        Click(d, "SSOption15");
+        EXPECT_EQ(d.Tag, "Apply");
+        EXPECT_TRUE(Enabled(d, "SSCommand6"));
+        Click(d, "SSCommand6");
+        EXPECT_EQ(Cfg.DiagramType, 0);
+        EXPECT_EQ(d.Tag, "UNDO");
+        EXPECT_TRUE(Enabled(d, "SSCommand4"));
+        EXPECT_TRUE(Enabled(d, "SSCommand1"));
+        emagram = Picture(w);
+        EXPECT_NE(emagram, skewT);
+        // A second change applied, then Undo: back to before the first Apply.
+        Arrow(d, "SpinButton1", true);
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand4");
+        EXPECT_EQ(Cfg.DiagramType, 1);
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, DiagramConfig().MBLimit);
+        EXPECT_FALSE(Enabled(d, "SSCommand4"));
+        EXPECT_FALSE(Enabled(d, "SSCommand1"));
+    });
+    EXPECT_EQ(Picture(w), skewT);
+}
+
+TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const QImage skewT = Redrawn(w);
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        EXPECT_EQ(Cfg.DiagramType, 0);
+        Esc(d);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(Cfg.DiagramType, 1);
+    EXPECT_EQ(Picture(w), skewT);
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        Click(d, "SSCommand2");
+    });
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    EXPECT_NE(Picture(w), skewT);
+}
+
+TEST_F(DiagramWindowTest, SaveAsDefaultWritesTheConfigurationAndCloses) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand1");
+        EXPECT_FALSE(d.isVisible());
+    });
+    Cfg = {};
+    GetConfig("");
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.CFG"));
+}
+
+TEST_F(DiagramWindowTest, PresTempArrowsUnitsAndTheDualScaleConflict) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Cfg.ShowMETAR = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(1);
+        Cfg.MBLimit = 600;
+        Arrow(d, "SpinButton1", true);
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, 650);
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel1")->text().toStdString(), "650");
+        EXPECT_EQ(Cfg.AutoMBSelect, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck7")->isChecked());
+        EXPECT_FLOAT_EQ(DiagramWin.MBlimitUser, 650);
+
+        // The first base arrow with the elevation layer on clears it before stepping.
+        Cfg.ShadeGroundBlock = -1;
+        Arrow(d, "SpinButton4", true);
+        EXPECT_EQ(Cfg.ShadeGroundBlock, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck28")->isChecked());
+
+        Layout.MBbase = 110;
+        Cfg.MBLimit = 100;
+        services.requests.clear();
+        Arrow(d, "SpinButton4", false);
+        EXPECT_FLOAT_EQ(Layout.MBbase, 110);
+        EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "Beep"), 1);
+
+        Cfg.TempMin = -30;
+        Cfg.TempMax = 30;
+        Click(d, "SSOption9(1)");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "-22");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "86");
+        Click(d, "SSOption9(2)");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "243");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "303");
+        EXPECT_EQ(Cfg.DiagramType, 0);
+        EXPECT_FALSE(Enabled(d, "SSOption14"));
+        EXPECT_FALSE(Enabled(d, "SSOption36"));
+        EXPECT_FALSE(Enabled(d, "SSCheck24"));
+        Click(d, "SSOption9(0)");
+
+        prompts.answer(platform::answer::OK);
+        Click(d, "SSCheck24");
+        EXPECT_EQ(Cfg.TempDualScale, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck24")->isChecked());
+        int notices = 0;
+        for (const auto& q : prompts.asked()) notices += q.title == "Diagram conflict notice";
+        EXPECT_EQ(notices, 1);
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, TheWindowSizesToItsTabAndANegativePlaceOpensAtZero) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    platform::Forms::Unload("Diagram");
+    Sys.DiagramDlgTop = -300;
+    Sys.DiagramDlgLeft = -45;
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_EQ(Sys.DiagramDlgTop, 0);
+        EXPECT_EQ(Sys.DiagramDlgLeft, 0);
+        const double frame = d.buttonFrame->sizeHint().height() * 15.0;
+        d.SSTab1->setCurrentIndex(8);
+        EXPECT_EQ(d.height(), static_cast<int>((9810 + 0.4 * frame) / 15));
+        d.SSTab1->setCurrentIndex(2);
+        EXPECT_EQ(d.height(), static_cast<int>((7300 + 0.4 * frame) / 15));
+        Click(d, "SSCommand3(1)");
+        ASSERT_FALSE(services.requests.empty());
+        EXPECT_NE(services.requests.back().find("SoundingDiagramOptionsAdiabatsTab.mp4"), std::string::npos);
+    });
+}
+
+TEST_F(DiagramWindowTest, ACustomViewPanelStoresItsVariantOnApplyAndCloseReportsNoChange) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    (void)w;
+    Modes.CustomViewMode = -1;
+    Modes.CustomViewSuffix = "CV1";
+    const std::string variant = ConfigFileName("3");
+    bool seen = false;
+    QTimer::singleShot(10, [&] {
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        EXPECT_FALSE(d->findChild<QPushButton*>("SSCommand1")->isVisible());
+        EXPECT_FALSE(d->findChild<QPushButton*>("SSCommand4")->isVisible());
+        Click(*d, "SSOption15");
+        Click(*d, "SSCommand6");
+        EXPECT_FALSE(d->isVisible());
+    });
+    ShowDiagramForPanel("3");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(DiagramWin.OptionsChanged, -1);
+    EXPECT_TRUE(fs::exists(variant)) << variant;
+    QTimer::singleShot(10, [&] {
+        if (auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"))) Click(*d, "SSCommand2");
+    });
+    ShowDiagramForPanel("3");
+    EXPECT_EQ(DiagramWin.OptionsChanged, 0);
+}
+
+}  // namespace
+}  // namespace velt

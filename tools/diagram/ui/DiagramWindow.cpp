@@ -1,0 +1,844 @@
+#include "tools/diagram/ui/DiagramWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "analysis/DiagramBase.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/HelpAccess.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/MakerAddresses.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
+#include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/HodographSettings.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "diagram/DiagramLayers.h"
+#include "diagram/Graph.h"
+#include "diagram/SequencePlot.h"
+#include "mainwindow/CompareCommands.h"
+#include "mainwindow/DataDisplaySelector.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/Scanner.h"
+#include "platform/KeyMouse.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt {
+
+namespace {
+
+namespace st = platform::style;
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kTemperatureLinesTab = 8;
+// The Analyze toolbar's window, laid out afresh after the analyses box changed.
+constexpr const char* kAnalyzeToolbar = "ToolSkewT";
+
+constexpr const char* kTabs[] = {"Format",        "Pres && Temp", "Adiabats",     " Sounding  Data  ",
+                                 "Analyses Data", "Hodograph",    "Displays",     "Height Lines",
+                                 "Temperature Lines"};
+
+struct TabHelp {
+    int topic;
+    const char* video;
+};
+constexpr TabHelp kTabHelp[] = {
+    {840, "SoundingDiagramOptionsFormatTab.mp4"},         {850, "SoundingDiagramOptionsPresTempTab.mp4"},
+    {860, "SoundingDiagramOptionsAdiabatsTab.mp4"},       {870, "SoundingDiagramOptionsSoundingDataTab.mp4"},
+    {1810, "SoundingDiagramOptionsAnalysesDataTab.mp4"},  {1360, "SoundingDiagramOptionsHodographTab.mp4"},
+    {1870, "SoundingDiagramOptionsDisplaysTab.mp4"},      {1880, "SoundingDiagramOptionsHeightLinesTab.mp4"},
+    {1950, "SoundingDiagramOptionsTemperatureLinesTab.mp4"}};
+
+std::string Key(std::string_view name, int index) {
+    std::string k(name);
+    if (index != DiagramOptionControls::kNoIndex) k += "(" + std::to_string(index) + ")";
+    return k;
+}
+
+bool Elsewhere() { return Display.DiagramElsewhere != 0 || Modes.CustomViewMode != 0; }
+bool SectionSounding() { return Modes.CrossSectionFlag != 0; }
+bool DrawnElsewhere() { return Elsewhere() || SectionSounding(); }
+bool SoundingLoaded() { return !Snd.VELTNAME.empty(); }
+
+// A limit as the panels show it.
+QString LimitText(double v) { return platform::ToQString(vb::CStr(v)); }
+
+}  // namespace
+
+Diagram::Diagram() : platform::Form("Diagram") {
+    setWindowTitle(platform::ToQString("Sounding Diagram Options "));
+    SetKeyPreview(true);
+    auto* client = new QWidget(this);
+    auto* v = new QVBoxLayout(client);
+    SSTab1 = Add(new QTabWidget(client), "SSTab1");
+    for (const char* caption : kTabs) {
+        auto* page = new QWidget(SSTab1);
+        page->setObjectName(QString("Tab%1").arg(SSTab1->count()));
+        // A doubled ampersand shows as one.
+        SSTab1->addTab(page, QString(caption));
+    }
+    v->addWidget(SSTab1);
+    BuildFormatTab();
+    BuildPresTempTab();
+    BuildButtons();
+    v->addWidget(buttonFrame);
+    SetClientArea(client);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SizeToTab(); });
+}
+
+Diagram::~Diagram() {
+    if (DiagramOptions.Instance) {
+        // The loader keeps only the derived settings while no window exists.
+    }
+}
+
+template <class T>
+T* Diagram::Add(T* w, const std::string& name, int index) {
+    const std::string k = Key(name, index);
+    w->setObjectName(platform::ToQString(k));
+    controls_[k] = w;
+    return w;
+}
+
+QWidget* Diagram::Control(std::string_view name, int index) const {
+    auto it = controls_.find(Key(name, index));
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* Diagram::Page(int tab) { return SSTab1->widget(tab); }
+
+void Diagram::BuildFormatTab() {
+    QWidget* page = Page(0);
+    auto* g = new QVBoxLayout(page);
+    auto* type = Add(new QWidget(page), "SSFrame1");
+    auto* tv = new QVBoxLayout(type);
+    struct TypeOption {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        int16_t type;
+    };
+    for (const TypeOption& o : {TypeOption{"SSOption14", " Skew-T / Log-P", "Popular U.S. diagram", 1},
+                                TypeOption{"SSOption15", " Emagram", "Similar to the Stuve diagram", 0},
+                                TypeOption{"SSOption36", " Tephigram", "Popular European diagram", 2}}) {
+        auto* b = Add(new QRadioButton(o.caption, type), o.name);
+        b->setToolTip(o.tip);
+        tv->addWidget(b);
+        const int16_t t = o.type;
+        connect(b, &QAbstractButton::clicked, this, [this, t] { DiagramTypeClick(t); });
+    }
+    g->addWidget(type);
+    auto* temps = Add(new QCheckBox(" Display Temperature Gridlines", page), "SSCheck19");
+    temps->setToolTip("Emagram only option");
+    connect(temps, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.EmagramTempLines = on ? -1 : 0;
+        SetChanged();
+    });
+    auto* high = Add(new QCheckBox(" Automatically display Emagram for high-altitude soundings", page), "SSCheck26");
+    high->setToolTip("Only for soundings extending above 100 mb");
+    connect(high, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.AutoHighAltEmagram = on ? -1 : 0;
+        Cfg.DiagramType = 1;
+        SetChanged();
+    });
+    // The two emagram checks share one place; only one shows at a time.
+    g->addWidget(temps);
+    g->addWidget(high);
+    auto* warnRow = new QHBoxLayout;
+    warnRow->addWidget(Add(new QLabel("Display warning message about offset graphic analyses  >", page), "Label17"));
+    auto* warn = Add(new QCheckBox(page), "SSCheck20");
+    warn->setToolTip("Message will only be displayed upon initial use");
+    connect(warn, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.TephigramWarning = on ? -1 : 0;
+        SetChanged();
+    });
+    warnRow->addWidget(warn);
+    g->addLayout(warnRow);
+
+    // The plain switches of the tab: each writes its flag and marks the window changed.
+    struct Flag {
+        const char* name;
+        const char* caption;
+        int16_t DiagramConfig::*setting;
+    };
+    for (const Flag& f : {Flag{"SSCheck8", " Wind Plot Box", &DiagramConfig::WindPlotsBox},
+                          Flag{"SSCheck10", " Draw surface line", &DiagramConfig::SurfaceLine},
+                          Flag{"SSCheck25", " Always draw 925, 850, 250, 150 mb pressure lines",
+                               &DiagramConfig::AllTTAALines}}) {
+        auto* c = Add(new QCheckBox(f.caption, page), f.name);
+        auto setting = f.setting;
+        connect(c, &QAbstractButton::clicked, this, [this, setting](bool on) {
+            Cfg.*setting = on ? -1 : 0;
+            SetChanged();
+        });
+        g->addWidget(c);
+    }
+    auto* ground = Add(new QCheckBox(" Display elevation layer", page), "SSCheck28");
+    connect(ground, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.ShadeGroundBlock = on ? -1 : 0;
+        if (on) {
+            // The layer needs the base at the surface: 1050 without levels, then Auto-Select.
+            Layout.MBbase = Snd.PresLvl < 1 ? 1050.0f : Layout.MBbase;
+            if (Snd.PresLvl >= 1) GetLBase();
+            Cfg.AutoMBSelect2 = -1;
+            MBAutoSelect();
+            ShowLimits();
+        }
+        SetChanged();
+    });
+    g->addWidget(ground);
+    g->addStretch();
+}
+
+void Diagram::BuildPresTempTab() {
+    QWidget* page = Page(1);
+    auto* g = new QGridLayout(page);
+    auto* limits = Add(new QWidget(page), "Frame1");
+    auto* lg = new QGridLayout(limits);
+    // A limit panel with its two arrows.
+    auto panel = [&](int row, const char* label, const char* panelName, const char* spinName, const char* checkName,
+                     auto onArrow, auto onCheck) {
+        lg->addWidget(new QLabel(label, limits), row, 0);
+        lg->addWidget(Add(new QLabel(limits), panelName), row, 1);
+        auto* spin = Add(new QWidget(limits), spinName);
+        auto* sv = new QVBoxLayout(spin);
+        sv->setContentsMargins(0, 0, 0, 0);
+        auto* up = new QToolButton(spin);
+        up->setObjectName("Up");
+        up->setArrowType(Qt::UpArrow);
+        auto* down = new QToolButton(spin);
+        down->setObjectName("Down");
+        down->setArrowType(Qt::DownArrow);
+        sv->addWidget(up);
+        sv->addWidget(down);
+        connect(up, &QToolButton::clicked, this, [onArrow] { onArrow(false); });
+        connect(down, &QToolButton::clicked, this, [onArrow] { onArrow(true); });
+        lg->addWidget(spin, row, 2);
+        auto* check = Add(new QCheckBox(" Auto-Select", limits), checkName);
+        connect(check, &QAbstractButton::clicked, this, onCheck);
+        lg->addWidget(check, row, 3);
+    };
+    panel(0, "Upper limit", "SSPanel1", "SpinButton1", "SSCheck7", [this](bool down) { UpperLimitArrow(down); },
+          [this](bool on) {
+              Cfg.AutoMBSelect = on ? -1 : 0;
+              MBAutoSelect();
+              SetChanged();
+          });
+    panel(1, "Lower limit", "SSPanel5", "SpinButton4", "SSCheck35", [this](bool down) { BaseArrow(down); },
+          [this](bool on) {
+              Cfg.AutoMBSelect2 = on ? -1 : 0;
+              MBAutoSelect();
+              SetChanged();
+          });
+    g->addWidget(limits, 0, 0, 1, 2);
+
+    // Vertical grid unit and interval.
+    auto* units = Add(new QWidget(page), "SSFrame3");
+    auto* uv = new QVBoxLayout(units);
+    constexpr const char* kYUnits[] = {"MB", "MT", "FT", "MI"};
+    constexpr const char* kYCaptions[] = {" Millibars", " Meters", " Feet", " Miles"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = Add(new QRadioButton(kYCaptions[i], units), "SSOption1", i);
+        uv->addWidget(b);
+        const std::string u = kYUnits[i];
+        connect(b, &QAbstractButton::clicked, this, [this, u] {
+            if (Cfg.YGridUnits_s == u) return;
+            Cfg.YGridUnits_s = u;
+            if (Modes.ScanMode) Cfg.HeightMode_s = u == "MB" ? "MSL" : "AGL";
+            LoadDiagram();
+            SetChanged();
+        });
+    }
+    auto* interval = new QWidget(page);
+    auto* iv = new QVBoxLayout(interval);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(interval), "SSOption3", i);
+        iv->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            if (i == 1 && Cfg.YGridInterval == 100) Cfg.YGridInterval = 10;
+            if (i == 0 && Cfg.YGridInterval == 10) Cfg.YGridInterval = 100;
+            SetChanged();
+        });
+    }
+    uv->addWidget(interval);
+    g->addWidget(units, 1, 0);
+
+    // Temperature grid: units, dual scale, interval, scaling and the manual range.
+    auto* temps = Add(new QWidget(page), "SSFrame7");
+    auto* tv = new QVBoxLayout(temps);
+    for (int i = 0; i < 3; ++i) {
+        auto* b = Add(new QRadioButton(temps), "SSOption9", i);
+        tv->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] { TempUnitsClick(i); });
+    }
+    auto* dual = Add(new QCheckBox(" Dual scale", temps), "SSCheck24");
+    connect(dual, &QAbstractButton::clicked, this, [this, dual](bool on) {
+        Cfg.TempDualScale = on ? -1 : 0;
+        SetChanged();
+        if (on && Cfg.ShowMETAR) {
+            Cfg.TempDualScale = 0;
+            dual->setChecked(false);
+            platform::CurrentPrompts().MsgBox(
+                "The 'Dual Scale' option will only function if the 'Display a METAR' report option is turned Off." +
+                    std::string("\r\n\r\n") + "The METAR option is located on the 'Displays' Tab.",
+                st::Information, "Diagram conflict notice");
+        }
+    });
+    tv->addWidget(dual);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(temps), "SSOption8", i);
+        tv->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.TempGridInterval = i == 0 ? 10 : 1;
+            SetChanged();
+        });
+    }
+    g->addWidget(temps, 1, 1);
+
+    auto* scaling = Add(new QWidget(page), "SSFrame8");
+    auto* sv = new QHBoxLayout(scaling);
+    constexpr const char* kScaling[] = {" Automatic", " Manual"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(kScaling[i], scaling), "SSOption12", i);
+        sv->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            const std::string mode = i == 1 ? "MANUAL" : "AUTO";
+            if (Cfg.TempGridScaling_s != mode) {
+                Cfg.TempGridScaling_s = mode;
+                Control("SSFrame21", kNoIndex)->setVisible(i == 1);
+                Control("SSFrame22", kNoIndex)->setVisible(i == 1);
+                if (i == 1) ManualSetTemps();
+            }
+            SetChanged();
+        });
+    }
+    g->addWidget(scaling, 2, 0, 1, 2);
+    int col = 0;
+    for (const auto& [frame, label, panelName, spinName, which] :
+         {std::tuple{"SSFrame21", "Minimum", "SSPanel2", "SpinButton2", 0},
+          std::tuple{"SSFrame22", "Maximum", "SSPanel3", "SpinButton3", 1}}) {
+        auto* f = Add(new QWidget(page), frame);
+        auto* fh = new QHBoxLayout(f);
+        fh->addWidget(new QLabel(label, f));
+        fh->addWidget(Add(new QLabel(f), panelName));
+        auto* spin = Add(new QWidget(f), spinName);
+        auto* spv = new QVBoxLayout(spin);
+        for (const char* dir : {"Up", "Down"}) {
+            auto* b = new QToolButton(spin);
+            b->setObjectName(dir);
+            b->setArrowType(dir[0] == 'U' ? Qt::UpArrow : Qt::DownArrow);
+            spv->addWidget(b);
+            const bool up = dir[0] == 'U';
+            const int w = which;
+            connect(b, &QToolButton::clicked, this, [this, w, up] { TempArrow(w, up); });
+        }
+        fh->addWidget(spin);
+        g->addWidget(f, 3, col++);
+    }
+    g->setRowStretch(4, 1);
+}
+
+void Diagram::BuildButtons() {
+    buttonFrame = Add(new QWidget(this), "SSFrame9", 1);
+    auto* h = new QHBoxLayout(buttonFrame);
+    auto button = [&](const char* caption, const std::string& name, int index = kNoIndex) {
+        auto* b = Add(new QPushButton(caption, buttonFrame), name, index);
+        h->addWidget(b);
+        return b;
+    };
+    connect(button("Apply", "SSCommand6"), &QPushButton::clicked, this, [this] { Apply(); });
+    connect(button("Undo", "SSCommand4"), &QPushButton::clicked, this, [this] { Undo(); });
+    connect(button("Save as Default", "SSCommand1"), &QPushButton::clicked, this, [this] { SaveAsDefault(); });
+    connect(button("Close", "SSCommand2"), &QPushButton::clicked, this, [this] { CloseWindow(); });
+    for (int i = 0; i < 2; ++i) {
+        auto* b = button(i == 0 ? "Help" : "Video", "SSCommand3", i);
+        b->setToolTip("Diagram Options Help");
+        connect(b, &QPushButton::clicked, this, [this, i] { HelpOrVideo(i); });
+    }
+}
+
+// ---- The loader's view of the controls ---------------------------------------------------------
+
+void Diagram::SetValue(std::string_view name, int index, bool on) {
+    auto* b = qobject_cast<QAbstractButton*>(Control(name, index));
+    if (!b) return;
+    if (on || !qobject_cast<QRadioButton*>(b)) {
+        b->setChecked(on);
+        return;
+    }
+    const bool exclusive = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(exclusive);
+}
+
+void Diagram::SetEnabled(std::string_view name, int index, bool on) {
+    if (QWidget* w = Control(name, index)) w->setEnabled(on);
+}
+
+void Diagram::SetVisible(std::string_view name, int index, bool on) {
+    if (QWidget* w = Control(name, index)) w->setVisible(on);
+}
+
+void Diagram::SetCaption(std::string_view name, int index, const std::string& caption) {
+    QWidget* w = Control(name, index);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(platform::ToQString(caption));
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(platform::ToQString(caption));
+}
+
+void Diagram::SetText(std::string_view name, int index, const std::string& text) { SetCaption(name, index, text); }
+void Diagram::ClearList(std::string_view) {}
+void Diagram::AddItem(std::string_view, const std::string&) {}
+void Diagram::SetListIndex(std::string_view, int) {}
+
+// ---- Load, activation, deactivation --------------------------------------------------------------
+
+void Diagram::Form_Load() {
+    Proc.WhatForm = "Diagram";
+    if (Sys.DiagramDlgTop < 0) Sys.DiagramDlgTop = 0;
+    if (Sys.DiagramDlgLeft < 0) Sys.DiagramDlgLeft = 0;
+    const double left = SectionSounding() ? 0.4 * Screen.Resolution * Screen.TwipsX : Sys.DiagramDlgLeft;
+    move(static_cast<int>(left / kTwipsPerPixel), Sys.DiagramDlgTop / kTwipsPerPixel);
+    SizeToTab();
+    Control("SSOption1", 0)->setProperty("text", Pgm.PressureUnits_s == "mb" ? " Millibars" : " Hectopascal");
+    Control("SSCheck19", kNoIndex)->move(Control("SSCheck19", kNoIndex)->x(), 675 / kTwipsPerPixel);
+    const int16_t type = Cfg.DiagramType;
+    SetValue("SSCheck26", kNoIndex, Cfg.AutoHighAltEmagram != 0);
+    Cfg.DiagramType = type;
+    SetValue("SSCheck19", kNoIndex, Cfg.EmagramTempLines != 0);
+    SetValue("SSCheck20", kNoIndex, Cfg.TephigramWarning != 0);
+}
+
+void Diagram::Form_Activate() {
+    if (!active_) Activate();
+}
+
+void Diagram::showEvent(QShowEvent* e) {
+    platform::Form::showEvent(e);
+    if (!active_) Activate();
+}
+
+void Diagram::hideEvent(QHideEvent* e) {
+    if (active_) Deactivate();
+    platform::Form::hideEvent(e);
+}
+
+bool Diagram::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate && active_ && isVisible()) {
+        // Another window of the program became the active one.
+        QWidget* now = QApplication::activeWindow();
+        if (now && now != this) Deactivate();
+    }
+    return platform::Form::event(e);
+}
+
+void Diagram::Activate() {
+    active_ = true;
+    Proc.WhatSub = "Diagram";
+    LoadDiagram();
+    ElsewhereRestrict();
+    SetValue("SSCheck24", kNoIndex, Cfg.TempDualScale != 0);
+    SkewT2();
+    if (Cfg.TempUnits_s == "K") {
+        DiagramTypeClick(0);
+        SetEnabled("SSOption14", kNoIndex, false);
+        SetEnabled("SSOption36", kNoIndex, false);
+    }
+    if (Tag != "UNDO") SnapshotDiagram(snapshot_);
+    if (Tag == "Apply") LoadDiagram();
+    SetEnabled("SSCheck7", kNoIndex, !Modes.Zoomed);
+    if (Modes.Zoomed) SetEnabled("SSCheck35", kNoIndex, false);
+    ManualSetTemps();
+    const int last = DiagramWin.DiagramLastTab >= 0 && DiagramWin.DiagramLastTab <= 8 ? DiagramWin.DiagramLastTab : 0;
+    SSTab1->setCurrentIndex((last + 1) % 9);
+    SSTab1->setCurrentIndex(last);
+    DiagramWin.CursorDataShown = 0;
+    if (DiagramWin.ThermoListReturn > 0) {
+        SSTab1->setCurrentIndex(4);
+        DiagramWin.ThermoListReturn = 0;
+    }
+    for (const char* b : {"SSCommand6", "SSCommand1", "SSCommand4"}) SetEnabled(b, kNoIndex, false);
+    ElsewhereRestrict();
+    if (Modes.SoaringActive) {
+        SetEnabled("SSOption36", kNoIndex, false);
+        SSTab1->setCurrentIndex(0);
+    }
+    if (SectionSounding()) SetEnabled("SSOption36", kNoIndex, false);
+    if (Modes.ScanMode || Display.SequencerOn) ScanRestrict();
+}
+
+void Diagram::Deactivate() {
+    active_ = false;
+    if (Words.MSG == "saved" || Words.MSG == "Thermo" || Words.MSG == "Storm" || Modes.SoaringActive) return;
+    DiagramWin.DiagramLastTab = static_cast<int16_t>(SSTab1->currentIndex());
+    if (Tag == "Apply") {
+        // Edits never applied are thrown away.
+        Tag.clear();
+        RestoreDiagram(snapshot_);
+        LoadDiagram();
+    }
+    Sys.DiagramDlgTop = static_cast<int32_t>(y() * kTwipsPerPixel);
+    Sys.DiagramDlgLeft = static_cast<int32_t>(x() * kTwipsPerPixel);
+    if (SoundingLoaded() && !Modes.MiniSoundingMode && !DrawnElsewhere()) {
+        try {
+            // The Analyze toolbar, while loaded, redraws the diagram and then its own analyses.
+            if (CompareWindows.RedrawAnalyses && platform::Forms::IsLoaded(kAnalyzeToolbar)) {
+                CompareWindows.RedrawAnalyses();
+            } else {
+                Grapher(false);
+            }
+        } catch (const vb::RuntimeError&) {
+            // The redraw of a damaged sounding is reported by the main window's own redraw.
+        }
+    }
+    DiagramWin.CursorDataShown = 0;
+    DiagramWin.CursorTracking = -1;
+}
+
+void Diagram::ElsewhereRestrict() {
+    if (!DrawnElsewhere()) return;
+    SetVisible("SSCommand1", kNoIndex, false);
+    SetVisible("SSCommand4", kNoIndex, false);
+    SetEnabled("SSCheck10", kNoIndex, false);
+    Cfg.SurfaceLine = 0;
+    Sys.CursorData = 0;
+    Sys.CursorGrid = 0;
+    Cfg.ShowSoundingTitle = Cfg.ShowMETAR = Cfg.CursorLine = Cfg.ScrollerBar = Cfg.UTCOffsetText = 0;
+    Cfg.ICAOLine = 0;
+    Cfg.LogoImage = 0;
+}
+
+void Diagram::ScanRestrict() {
+    Cfg.ShadeGroundBlock = 0;
+    Cfg.TempDualScale = 0;
+    SetValue("SSCheck24", kNoIndex, false);
+    for (const char* c : {"SSCheck10", "SSCheck28", "SSCheck8", "SSCheck24"}) SetEnabled(c, kNoIndex, false);
+    for (const char* c : {"SSPanel5", "SpinButton4", "SSCheck35"}) SetVisible(c, kNoIndex, false);
+}
+
+void Diagram::SizeToTab() {
+    Words.MSG = "sizer";
+    const int high = SSTab1->currentIndex() == kTemperatureLinesTab ? 9810 : 7300;
+    const double frame = buttonFrame->sizeHint().height() * kTwipsPerPixel;
+    const int px = static_cast<int>((high + 0.4 * frame) / kTwipsPerPixel);
+    setMinimumHeight(0);
+    resize(width(), px);
+    Words.MSG.clear();
+}
+
+void Diagram::SetChanged() {
+    if (!isVisible()) return;
+    if (Tag == "UNDO") SetEnabled("SSCommand1", kNoIndex, false);
+    Tag = "Apply";
+    SetEnabled("SSCommand6", kNoIndex, true);
+}
+
+// ---- Format tab --------------------------------------------------------------------------------
+
+void Diagram::DiagramTypeClick(int16_t type) {
+    SetValue(type == 1 ? "SSOption14" : type == 0 ? "SSOption15" : "SSOption36", kNoIndex, true);
+    if (type == 1) {
+        if (Cfg.DiagramType == 0 || Cfg.DiagramType == 2) {
+            Cfg.DiagramType = Cfg.TempUnits_s == "K" ? 0 : 1;
+            SetChanged();
+        }
+    } else if (type == 0) {
+        if (Cfg.DiagramType != 0) {
+            Cfg.DiagramType = 0;
+            SetChanged();
+        }
+    } else if (Cfg.DiagramType != 2) {
+        Cfg.DiagramType = 2;
+        SetChanged();
+        // A tephigram has its own automatic top, scaling and pressure grid.
+        Cfg.AutoMBSelect = -1;
+        Cfg.TempGridScaling_s = "AUTO";
+        Cfg.YGridUnits_s = "MB";
+    }
+    SkewT2();
+}
+
+void Diagram::SkewT2() {
+    const int16_t type = Cfg.DiagramType;
+    SetVisible("SSCheck19", kNoIndex, type == 0);
+    SetVisible("SSCheck26", kNoIndex, type == 1);
+    SetVisible("Label17", kNoIndex, type == 2);
+    SetVisible("SSCheck20", kNoIndex, type == 2);
+    for (const char* f : {"Frame1", "SSFrame3", "SSFrame7", "SSFrame8"}) SetVisible(f, kNoIndex, type != 2);
+    const bool manual = Cfg.TempGridScaling_s == "MANUAL";
+    SetVisible("SSFrame21", kNoIndex, type != 2 && manual);
+    SetVisible("SSFrame22", kNoIndex, type != 2 && manual);
+}
+
+// ---- Pres & Temp tab -----------------------------------------------------------------------------
+
+void Diagram::MBAutoSelect() {
+    SetValue("SSCheck7", kNoIndex, Cfg.AutoMBSelect != 0);
+    SetEnabled("SSPanel1", kNoIndex, Cfg.AutoMBSelect == 0);
+    SetValue("SSCheck35", kNoIndex, Cfg.AutoMBSelect2 != 0);
+    SetEnabled("SSPanel5", kNoIndex, Cfg.AutoMBSelect2 == 0);
+}
+
+void Diagram::ShowLimits() {
+    qobject_cast<QLabel*>(Control("SSPanel1", kNoIndex))->setText(LimitText(Cfg.MBLimit));
+    qobject_cast<QLabel*>(Control("SSPanel5", kNoIndex))->setText(LimitText(Layout.MBbase));
+}
+
+void Diagram::UpperLimitArrow(bool down) {
+    Cfg.MBLimit = down ? UpperLimitDown(Cfg.MBLimit) : UpperLimitUp(Cfg.MBLimit);
+    ShowLimits();
+    Cfg.AutoMBSelect = 0;
+    MBAutoSelect();
+    SetChanged();
+    DiagramWin.MBlimitUser = Cfg.MBLimit;
+    Cfg.MBLimitSaved = Cfg.MBLimit;
+}
+
+void Diagram::BaseArrow(bool down) {
+    if (Cfg.ShadeGroundBlock == -1) {
+        // The base leaves the surface: the elevation layer goes first.
+        Cfg.ShadeGroundBlock = 0;
+        SetValue("SSCheck28", kNoIndex, false);
+        if (Snd.PresLvl < 1)
+            Layout.MBbase = 1050;
+        else
+            GetLBase();
+    }
+    const BaseStep step = down ? BaseDown(Layout.MBbase) : BaseUp(Layout.MBbase, Cfg.MBLimit);
+    Layout.MBbase = step.mb;
+    if (!step.ok) platform::CurrentServices().Beep();
+    if (!down && !step.ok) return;
+    ShowLimits();
+    Cfg.AutoMBSelect2 = 0;
+    MBAutoSelect();
+    SetChanged();
+}
+
+void Diagram::TempArrow(int which, bool up) {
+    if (which == 0)
+        Cfg.TempMin = TempMinStep(Cfg.TempMin, Cfg.TempMax, up);
+    else
+        Cfg.TempMax = TempMaxStep(Cfg.TempMin, Cfg.TempMax, up);
+    ManualSetTemps();
+    SetChanged();
+}
+
+void Diagram::ManualSetTemps() {
+    const double f = TempFactor(Cfg.TempUnits_s), o = TempOffset(Cfg.TempUnits_s);
+    qobject_cast<QLabel*>(Control("SSPanel2", kNoIndex))->setText(LimitText(vb::Round(Cfg.TempMin * f + o, 1)));
+    qobject_cast<QLabel*>(Control("SSPanel3", kNoIndex))->setText(LimitText(vb::Round(Cfg.TempMax * f + o, 1)));
+}
+
+void Diagram::TempUnitsClick(int index) {
+    static constexpr const char* kLetters[] = {"C", "F", "K"};
+    const std::string letter = kLetters[index];
+    if (Cfg.TempUnits_s != letter) {
+        Cfg.TempUnits_s = letter;
+        const std::string deg = "\xB0";
+        SetCaption("SSOption8", 1, " 1" + deg + " " + letter);
+        SetCaption("SSOption8", 0, " 10" + deg + " " + letter);
+        ManualSetTemps();
+        SetChanged();
+    }
+    const bool kelvin = letter == "K";
+    if (kelvin) {
+        if (Cfg.DiagramType != 0) DiagramTypeClick(0);
+        SetValue("SSCheck24", kNoIndex, false);
+    }
+    for (const char* c : {"SSCheck24", "SSOption14", "SSOption36"}) SetEnabled(c, kNoIndex, !kelvin);
+}
+
+// ---- The buttons -----------------------------------------------------------------------------------
+
+void Diagram::Graphit() {
+    if (!DrawnElsewhere()) {
+        if (auto* main = platform::Forms::Find("Sounding")) {
+            if (auto* logo = main->findChild<QLabel*>("Image2")) {
+                logo->setVisible(Cfg.LogoImage != 0);
+                // A logo that cannot be read shows nothing.
+                QPixmap picture;
+                if (!Cfg.LogoFile_s.empty()) picture.load(platform::ToQString(vb::ResolvePath(Cfg.LogoFile_s)));
+                logo->setPixmap(picture);
+            }
+        }
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (Modes.ScanMode) {
+            ScannerPlotAll();
+            if (Display.SequencerOn) PlotSequence();
+        } else if (Display.SequencerOn) {
+            PlotSequence();
+        } else if (!DrawnElsewhere()) {
+            Graph("");
+            SoundingTitle();
+        }
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void Diagram::Apply() {
+    Control("SSCommand2", kNoIndex)->setFocus();
+    Tag = std::to_string(SSTab1->currentIndex());
+    DiagramWin.PrevDiagramType = Cfg.DiagramType;
+    if (layoutChanged_) {
+        layoutChanged_ = false;
+        Cfg.AnalysesBoxBoth = Cfg.AnalysesBox == -1 && Cfg.AnalysesBoxWide == -1 ? -1 : 0;
+        platform::Forms::Unload(kAnalyzeToolbar);
+    }
+    Graphit();
+    if (SoundingLoaded()) {
+        Cfg.MBLimit = Cfg.MBLimitSaved;
+        DiagramWin.MBlimitApplied = vb::CInt(Cfg.MBLimit);
+    } else {
+        Cfg.MBLimitSaved = Cfg.MBLimit;
+    }
+    ShowLimits();
+    // From here on a failing step does not stop the next.
+    try {
+        if (!Tag.empty() && Tag != "Apply" && Tag != "UNDO") SSTab1->setCurrentIndex(std::stoi(Tag));
+    } catch (...) {
+    }
+    DiagramWin.CursorLocked = 0;
+    Tag = "UNDO";
+    SetEnabled("SSCommand6", kNoIndex, false);
+    SetEnabled("SSCommand4", kNoIndex, true);
+    SetEnabled("SSCommand1", kNoIndex, true);
+    if (Cfg.VerticalMode_s == "KM" && Cfg.YGridUnits_s == "MB") Cfg.YGridUnits_s = "MT";
+    if (DrawnElsewhere()) {
+        SaveAsDefault();
+        DiagramWin.OptionsChanged = -1;
+    }
+}
+
+void Diagram::Undo() {
+    RestoreDiagram(snapshot_);
+    // Apply takes the upper limit from the stored one, which the arrows moved: it returns
+    // with the rest, or Undo would keep the last arrowed limit.
+    Cfg.MBLimitSaved = Cfg.MBLimit;
+    LoadDiagram();
+    ShowLimits();
+    ManualSetTemps();
+    Apply();
+    SetEnabled("SSCommand1", kNoIndex, false);
+    SetEnabled("SSCommand4", kNoIndex, false);
+}
+
+void Diagram::SaveAsDefault() {
+    SnapshotDiagram(snapshot_);
+    if (Modes.SoaringActive) {
+        SaveConfig("Soaring");
+    } else {
+        SaveConfig(DiagramWin.CurrentPanel_s);
+        SaveHodo("");
+    }
+    SetEnabled("SSCommand1", kNoIndex, false);
+    SetEnabled("SSCommand4", kNoIndex, false);
+    Tag.clear();
+    Control("SSCommand2", kNoIndex)->setFocus();
+    CloseWindow();
+}
+
+void Diagram::CloseWindow() {
+    Tag.clear();
+    hide();
+    if (Modes.ScanMode || Display.SequencerOn) {
+        Sys.DiagramDlgTop = static_cast<int32_t>(y() * kTwipsPerPixel);
+        Sys.DiagramDlgLeft = static_cast<int32_t>(x() * kTwipsPerPixel);
+        Unload(platform::unloadmode::FormCode);
+    }
+    if (DrawnElsewhere()) DiagramWin.OptionsChanged = 0;
+}
+
+void Diagram::HelpOrVideo(int index) {
+    const int tab = SSTab1->currentIndex();
+    const TabHelp& h = kTabHelp[tab >= 0 && tab < 9 ? tab : 0];
+    if (index == 0)
+        ShowHelp(static_cast<int16_t>(h.topic));
+    else
+        platform::CurrentServices().OpenWebAddress(std::string(MakerVideoPage) + h.video);
+}
+
+void Diagram::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    const bool scan = Modes.ScanMode != 0;
+    if (KeyCode == platform::key::Escape) {
+        KeyCode = 0;
+        hide();
+    }
+    if (scan) Unload(platform::unloadmode::FormCode);
+}
+
+void Diagram::Form_MouseDown(int Button, int /*Shift*/, double, double) {
+    if (Button == platform::button::Right) hide();
+}
+
+void Diagram::Form_Unload(int& /*Cancel*/) {
+    DiagramOptions.Instance = [] {
+        return static_cast<DiagramOptionControls*>(&platform::Forms::Load<Diagram>("Diagram"));
+    };
+}
+
+// ---- Openers ---------------------------------------------------------------------------------------
+
+namespace {
+
+void ShowDiagramModal() { platform::Forms::Show("Diagram", true); }
+
+}  // namespace
+
+void ShowDiagramForPanel(const std::string& panel) {
+    platform::Forms::Unload("Diagram");
+    DiagramWin.CurrentPanel_s = panel;
+    DiagramWin.OptionsChanged = 0;
+    ShowDiagramModal();
+}
+
+void InstallDiagramOptions() {
+    platform::Forms::Register<Diagram>("Diagram");
+    DiagramOptions.Instance = [] {
+        return static_cast<DiagramOptionControls*>(&platform::Forms::Load<Diagram>("Diagram"));
+    };
+    CommandWindows.Diagram = [] {
+        DiagramWin.CurrentPanel_s.clear();
+        ShowDiagramModal();
+    };
+    CommandWindows.DiagramVisible = [] {
+        auto* f = platform::Forms::Find("Diagram");
+        return f && f->isVisible();
+    };
+    CommandWindows.HideDiagram = [] {
+        if (auto* f = platform::Forms::Find("Diagram")) f->hide();
+    };
+    CommandWindows.DiagramModeless = [] { platform::Forms::Show("Diagram", false); };
+    DiagramLayers.ShowOptionsFirstTab = [] {
+        if (auto* f = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"))) f->SSTab1->setCurrentIndex(0);
+    };
+    ThermoListLinks.ShowDiagramOptions = [] {
+        DiagramWin.DiagramLastTab = 4;
+        ShowDiagramModal();
+    };
+}
+
+}  // namespace velt
