@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -38,7 +39,11 @@
 #include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/diagram/DiagramOptionRules.h"
+#include "tools/diagram/SevereRules.h"
 #include "tools/diagram/ui/DiagramWindow.h"
+#include "tools/diagram/ui/SevereWindow.h"
+#include "core/settings/SevereTable.h"
+#include "mainwindow/ToolCommands.h"
 
 namespace velt {
 namespace {
@@ -160,6 +165,8 @@ protected:
         Sys = {};
         Modes = {};
         DiagramWin = {};
+        SevereWin = {};
+        Svr = {};
         Display.DiagramElsewhere = 0;
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
@@ -403,6 +410,179 @@ TEST_F(DiagramWindowTest, ACustomViewPanelStoresItsVariantOnApplyAndCloseReports
     });
     ShowDiagramForPanel("3");
     EXPECT_EQ(DiagramWin.OptionsChanged, 0);
+}
+
+
+// ---- The severe-weather table -------------------------------------------------------------------
+
+TEST(SevereTableRules, DirectionWindowCheck) {
+    const std::string integer = "Except for the plus sign (+), the Wind Direction range can only contain integer values.";
+    const std::string range = "Wind Direction numeric values must be between 0 and 360.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"350+20", "good"},
+        {"0+360", "good"},
+        {"10++5", "good"},
+        {"10+20+30", integer},
+        {"+100", integer},
+        {"361+10", range},
+        {"10+361", range},
+        {"10+99999999999999", range},
+        {"90.5+10", "Wind direction range can not include the period (.) character."},
+        {"90,5", "Wind direction range can not include the comma (,) character."},
+        {"-5+10", "Wind direction range can not include the dash (-) character."},
+        {"200", "The Direction range must contain a plus (+) character.\r\n\r\nFor example, a range of 200 to 300 "
+                "degrees is: 200+100"},
+    };
+    for (const auto& [text, answer] : cases) EXPECT_EQ(severe::ValidateDIR(text), answer) << text;
+}
+
+TEST(SevereTableRules, OrientationAndTheDefaultsPassTheOrderingRule) {
+    EXPECT_FALSE(severe::SmallerIsStronger("LFC - Level of Free Convection (mb)"));
+    EXPECT_TRUE(severe::SmallerIsStronger("LFC-LCL height (m)"));
+    EXPECT_TRUE(severe::SmallerIsStronger("SI - Showalter Index"));
+    EXPECT_FALSE(severe::SmallerIsStronger("SCP - Supercell Composite Parameter"));
+    Words.MSG = "RestoreTable";
+    GetTable();
+    EXPECT_TRUE(severe::OrderProblems().empty());
+    EXPECT_EQ(severe::HailText(0.75 * 2.54), "1.91");
+    EXPECT_EQ(severe::HailText(0.25 * 2.54), ".64");
+    Svr = {};
+}
+
+class SevereWindowTest : public DiagramWindowTest {
+protected:
+    // Runs the main window's Severe Weather Table; `inside` runs once the table shows.
+    void WhileTable(SoundingWindow& w, const std::function<void(Severe&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<Severe*>(platform::Forms::Find("Severe"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (platform::Forms::IsLoaded("Severe")) platform::Forms::Unload("Severe");
+        };
+        QTimer::singleShot(10, look);
+        QAction* a = platform::FindMenuItem(&w, "mnuSevere");
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_TRUE(seen);
+    }
+    static QLineEdit* Edit(Severe& s, const std::string& name, int index = -1) {
+        auto* e = dynamic_cast<QLineEdit*>(s.Box(name, index));
+        EXPECT_NE(e, nullptr) << name << index;
+        return e;
+    }
+    static void Press(QWidget* w, const char* name) {
+        if (auto* b = w->findChild<QPushButton*>(name)) b->click();
+    }
+    std::string TableFile() const { return Paths.DriveConfigs + "VELT0.TBL"; }
+};
+
+TEST_F(SevereWindowTest, AWeightStoredByOkIsReadBackAndWeightsAreClampedByTab) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileTable(w, [&](Severe& s) {
+        Edit(s, "Text1", 1)->setText("7");
+        Edit(s, "Text1", 2)->setText("-3");
+        EXPECT_EQ(Edit(s, "Text1", 2)->text().toStdString(), "-3");
+        Edit(s, "Text6", 1)->setText("-3");
+        EXPECT_EQ(Edit(s, "Text6", 1)->text().toStdString(), "0");
+        Edit(s, "Text6", 2)->setText("12");
+        EXPECT_EQ(Edit(s, "Text6", 2)->text().toStdString(), "10");
+        Press(&s, "SSCommand1");
+        EXPECT_FALSE(platform::Forms::IsLoaded("Severe"));
+    });
+    EXPECT_EQ(SevereWin.OptionsChanged, -1);
+    Svr = {};
+    GetTable();
+    EXPECT_EQ(Svr.SvrWxWeight[1], 7);
+    EXPECT_EQ(Svr.SvrWxWeight[29], 10);
+}
+
+TEST_F(SevereWindowTest, ThresholdsInTheWrongOrderAreRefusedRowByRow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    GetTable();
+    const std::string stored = test::ReadAll(TableFile());
+    WhileTable(w, [&](Severe& s) {
+        Edit(s, "Text2", 1)->setText("90");  // 200 mb speed: larger is stronger
+        Edit(s, "Text2", 11)->setText("0");  // CAP: smaller is stronger
+        prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+        Press(&s, "SSCommand1");
+        EXPECT_TRUE(platform::Forms::IsLoaded("Severe"));
+        std::vector<platform::AskedQuestion> boxes;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") boxes.push_back(q);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_NE(boxes[0].text.find("200 mb Wind Speed"), std::string::npos);
+        EXPECT_NE(boxes[1].text.find("CAP Strength"), std::string::npos);
+        EXPECT_EQ(boxes[0].title, "Threshold value problem");
+        EXPECT_EQ(boxes[1].title, "Threshold value problem");
+        Press(&s, "SSCommand2");
+    });
+    EXPECT_EQ(test::ReadAll(TableFile()), stored);
+}
+
+TEST_F(SevereWindowTest, MetricHailShowsCentimetresAndRestoreThenCancelLeavesTheFile) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    GetTable();
+    Svr.SvrWxWeight[3] = 4;
+    SaveTable();
+    const std::string stored = test::ReadAll(TableFile());
+    Cfg.ThermoUnits_s = "M";
+    const int hail = severe::HailRow();
+    ASSERT_EQ(hail, 20);
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_EQ(Edit(s, "Text2", hail)->text().toStdString(), ".64");
+        EXPECT_EQ(Edit(s, "Text3", hail)->text().toStdString(), "1.91");
+        Press(&s, "SSCommand3");
+        EXPECT_EQ(Svr.SvrWxWeight[3], 1);
+        Press(&s, "SSCommand2");
+    });
+    EXPECT_FLOAT_EQ(Svr.SvrWxLow[hail], 0.25f);
+    EXPECT_FLOAT_EQ(Svr.SvrWxHigh[hail], 0.75f);
+    EXPECT_EQ(Svr.SvrWxWeight[3], 1);
+    EXPECT_EQ(test::ReadAll(TableFile()), stored);
+}
+
+TEST_F(SevereWindowTest, TheScannerLimitKeepsTheWindowOpenAndASecondOkKeepsTheHailInInches) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.ThermoUnits_s = "M";
+    GetTable();
+    for (int n = 1; n <= 31; ++n) Svr.SvrWxScan[n] = 1;
+    for (int n = 32; n <= kSevereParameters; ++n) Svr.SvrWxScan[n] = 0;
+    SaveTable();
+    Modes.ScanMode = -1;
+    QTimer::singleShot(10, [&] {
+        auto* s = dynamic_cast<Severe*>(platform::Forms::Find("Severe"));
+        ASSERT_NE(s, nullptr);
+        prompts.answer(platform::answer::OK);
+        Press(s, "SSCommand1");
+        ASSERT_TRUE(platform::Forms::IsLoaded("Severe"));
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "Parameter maximum exceeded");
+        EXPECT_NE(prompts.asked().back().text.find("Please remove 1."), std::string::npos);
+        Svr = {};
+        GetTable();
+        EXPECT_FLOAT_EQ(Svr.SvrWxLow[20], 0.25f);
+        // One row cleared, OK again.
+        s->findChild<QCheckBox*>("Check1(1)")->setChecked(false);
+        Press(s, "SSCommand1");
+    });
+    platform::Forms::Show("Severe", true);
+    Modes.ScanMode = 0;
+    EXPECT_FALSE(platform::Forms::IsLoaded("Severe"));
+    Svr = {};
+    GetTable();
+    EXPECT_FLOAT_EQ(Svr.SvrWxLow[20], 0.25f);
+    EXPECT_FLOAT_EQ(Svr.SvrWxHigh[20], 0.75f);
+    EXPECT_EQ(Svr.SvrWxScan[1], 0);
+    (void)w;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tools/diagram/ui/DiagramWindow.h"
+#include "tools/diagram/ui/SevereWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -816,6 +817,7 @@ void ShowDiagramForPanel(const std::string& panel) {
 }
 
 void InstallDiagramOptions() {
+    InstallSevereTable();
     platform::Forms::Register<Diagram>("Diagram");
     DiagramOptions.Instance = [] {
         return static_cast<DiagramOptionControls*>(&platform::Forms::Load<Diagram>("Diagram"));

@@ -93,6 +93,7 @@ private:
 
 // Registers the window and installs it in the openers of the main window, the diagram engine
 // and the data-display selector.
+// Also installs the severe-weather parameter table.
 void InstallDiagramOptions();
 // The opener of a Custom View panel's diagram: the panel number names its variant file.
 void ShowDiagramForPanel(const std::string& panel);
