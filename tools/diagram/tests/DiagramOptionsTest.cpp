@@ -413,6 +413,25 @@ TEST_F(DiagramWindowTest, ACustomViewPanelStoresItsVariantOnApplyAndCloseReports
 }
 
 
+TEST_F(DiagramWindowTest, TheSectionsWideSkewTStoresItsOwnConfiguration) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenSounding(sample);
+    Modes.CrossSectionFlag = -1;
+    const std::string variant = ConfigFileName("");
+    Modes.CrossSectionFlag = 0;
+    QTimer::singleShot(10, [&] {
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->findChild<QPushButton*>("SSCommand1")->isVisible());
+        EXPECT_FALSE(Enabled(*d, "SSOption36"));
+        Click(*d, "SSOption15");
+        Click(*d, "SSCommand6");
+    });
+    EXPECT_TRUE(ShowDiagramForSection());
+    EXPECT_EQ(Modes.CrossSectionFlag, 0);
+    EXPECT_TRUE(fs::exists(variant)) << variant;
+}
+
 // ---- The severe-weather table -------------------------------------------------------------------
 
 TEST(SevereTableRules, DirectionWindowCheck) {

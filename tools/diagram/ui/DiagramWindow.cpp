@@ -809,6 +809,20 @@ void ShowDiagramModal() { platform::Forms::Show("Diagram", true); }
 
 }  // namespace
 
+bool ShowDiagramForSection() {
+    platform::Forms::Unload("Diagram");
+    platform::Forms::Unload(kAnalyzeToolbar);
+    const int16_t kept = Modes.CrossSectionFlag;
+    Modes.CrossSectionFlag = -1;
+    DiagramWin.CurrentPanel_s.clear();
+    DiagramWin.OptionsChanged = 0;
+    ShowDiagramModal();
+    Modes.CrossSectionFlag = kept;
+    // Loaded afresh for the main diagram next time.
+    platform::Forms::Unload("Diagram");
+    return DiagramWin.OptionsChanged == -1;
+}
+
 void ShowDiagramForPanel(const std::string& panel) {
     platform::Forms::Unload("Diagram");
     DiagramWin.CurrentPanel_s = panel;

@@ -95,6 +95,9 @@ private:
 // and the data-display selector.
 // Also installs the severe-weather parameter table.
 void InstallDiagramOptions();
+// The opener of the cross-section window's wide skew-T, whose settings live in their own
+// configuration file: true when Apply stored a change (the opener redraws).
+bool ShowDiagramForSection();
 // The opener of a Custom View panel's diagram: the panel number names its variant file.
 void ShowDiagramForPanel(const std::string& panel);
 
