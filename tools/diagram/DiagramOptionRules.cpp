@@ -153,4 +153,18 @@ float TempMaxStep(float tmin, float tmax, bool up) {
 double TempFactor(const std::string& units) { return units == "F" ? 1.8 : 1.0; }
 double TempOffset(const std::string& units) { return units == "F" ? 32.0 : units == "K" ? 273.0 : 0.0; }
 
+float HodoRangeTop(float top, float base) { return top < base ? base + 1 : top; }
+
+float HodoRangeBase(float base, float top) {
+    float v = base >= top ? top - 1 : base;
+    return v < 0 ? 0 : v;
+}
+
+int16_t HodoMaxWindFrom(const std::string& text) {
+    const double v = vb::Round(vb::Val(text));
+    if (v <= 0) return 1;
+    if (v > 300) return 300;
+    return static_cast<int16_t>(v);
+}
+
 }  // namespace velt

@@ -64,4 +64,11 @@ float TempMaxStep(float tmin, float tmax, bool up);
 double TempFactor(const std::string& units);
 double TempOffset(const std::string& units);
 
+// The hodograph's custom range boxes when one is left (km above ground): a top below the base
+// becomes base + 1; a base not below the top becomes top - 1, and never below 0.
+float HodoRangeTop(float top, float base);
+float HodoRangeBase(float base, float top);
+// The hodograph's maximum wind from its box: a whole number from 1 to 300.
+int16_t HodoMaxWindFrom(const std::string& text);
+
 }  // namespace velt

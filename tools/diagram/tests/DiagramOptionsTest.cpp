@@ -432,6 +432,55 @@ TEST_F(DiagramWindowTest, TheSectionsWideSkewTStoresItsOwnConfiguration) {
     EXPECT_TRUE(fs::exists(variant)) << variant;
 }
 
+TEST_F(DiagramWindowTest, HodographRangeAndMaximumWindBoxesCorrectWhatIsTyped) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.HodoDepthMode_s = "Limit";
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(5);
+        auto type = [&](const char* name, const char* text) -> std::string {
+            auto* box = d.findChild<QLineEdit*>(name);
+            EXPECT_NE(box, nullptr) << name;
+            if (!box) return {};
+            box->setText(text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            return box->text().toStdString();
+        };
+        struct Range {
+            float top, base;
+            const char* box;
+            const char* text;
+            float stored;
+            const char* shown;
+        } ranges[] = {
+            {6, 1, "Text13(0)", "0", 2, "2"},     {3, 0, "Text13(1)", "5", 2, "2"},
+            {0.5f, 0, "Text13(1)", "1", 0, "0"}, {6, 0, "Text13(1)", "0.5", 0.5f, ".5"},
+        };
+        for (const Range& r : ranges) {
+            Cfg.HodoDepthTop = r.top;
+            Cfg.HodoDepthBase = r.base;
+            EXPECT_EQ(type(r.box, r.text), r.shown) << r.box << " " << r.text;
+            EXPECT_FLOAT_EQ(r.box[7] == '0' ? Cfg.HodoDepthTop : Cfg.HodoDepthBase, r.stored) << r.box << " " << r.text;
+        }
+        const std::pair<const char*, int> winds[] = {{"0", 1}, {"301", 300}, {"999", 300}, {"12.5", 12}, {"abc", 1}};
+        for (const auto& [text, stored] : winds) {
+            EXPECT_EQ(type("Text4", text), std::to_string(stored)) << text;
+            EXPECT_EQ(Cfg.HodoMaxWind, stored) << text;
+        }
+        // Right-screen clears the wide analyses box even when it is refused.
+        Cfg.AnalysesBoxWide = -1;
+        Cfg.AnalysesBoxBoth = -1;
+        prompts.answer(platform::answer::OK);
+        Click(d, "HodoLoc(2)");
+        EXPECT_EQ(Cfg.AnalysesBoxWide, 0);
+        EXPECT_EQ(Cfg.HodoLocation_s, "Left");
+        EXPECT_TRUE(Find<QRadioButton>(d, "HodoLoc(0)")->isChecked());
+        EXPECT_EQ(Find<QLabel>(d, "Label16")->text().toStdString(), "kts");
+        Click(d, "SSCommand2");
+    });
+}
+
 // ---- The severe-weather table -------------------------------------------------------------------
 
 TEST(SevereTableRules, DirectionWindowCheck) {

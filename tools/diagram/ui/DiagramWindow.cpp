@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -100,6 +101,7 @@ Diagram::Diagram() : platform::Form("Diagram") {
     v->addWidget(SSTab1);
     BuildFormatTab();
     BuildPresTempTab();
+    BuildHodographTab();
     BuildButtons();
     v->addWidget(buttonFrame);
     SetClientArea(client);
@@ -358,6 +360,173 @@ void Diagram::BuildPresTempTab() {
     g->setRowStretch(4, 1);
 }
 
+void Diagram::BuildHodographTab() {
+    QWidget* page = Page(5);
+    auto* g = new QVBoxLayout(page);
+    auto* plot = Add(new QCheckBox(" Plot Hodograph", page), "SSCheck27", 2);
+    plot->setToolTip("Draw over plotted sounding");
+    connect(plot, &QAbstractButton::clicked, this, [this, plot](bool on) {
+        if (on && Cfg.HodoLocation_s == "Wide" && Cfg.AnalysesBox == -1 && Cfg.AnalysesBoxWide == -1) {
+            platform::CurrentPrompts().MsgBox("You must first remove the WIDE Analyses Box option from your Diagram settings.",
+                                              st::Information, "Expanded Hodograph conflict notice");
+            plot->setChecked(false);
+            Cfg.PlotHodo = 0;
+            return;
+        }
+        Cfg.PlotHodo = on ? -1 : 0;
+        SetChanged();
+        HodoTabEnable();
+    });
+    g->addWidget(plot);
+    auto* where = Add(new QWidget(page), "SSFrame33", 0);
+    auto* wv = new QHBoxLayout(where);
+    constexpr const char* kWhere[] = {" Upper-left", " Upper-right", " Right-screen"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = Add(new QRadioButton(kWhere[i], where), "HodoLoc", i);
+        wv->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] { HodoLocationClick(i); });
+    }
+    g->addWidget(where);
+    struct Flag {
+        int index;
+        const char* caption;
+        const char* tip;
+        int16_t DiagramConfig::*setting;
+    };
+    for (const Flag& f : {Flag{0, " Plot Storm-Motion vector", "Brown vector arrow (S-M)", &DiagramConfig::PlotStormMotion},
+                          Flag{1, " Plot Mean-Wind storm-layer vector", "Olive vector arrow (M-W)",
+                               &DiagramConfig::PlotMeanWind}}) {
+        auto* c = Add(new QCheckBox(f.caption, page), "SSCheck27", f.index);
+        c->setToolTip(f.tip);
+        auto setting = f.setting;
+        connect(c, &QAbstractButton::clicked, this, [this, setting](bool on) {
+            Cfg.*setting = on ? -1 : 0;
+            SetChanged();
+        });
+        g->addWidget(c);
+    }
+    auto* origin = Add(new QWidget(page), "SSFrame32");
+    auto* ov = new QHBoxLayout(origin);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(i == 0 ? " Centered" : " Data-Dependent", origin), "SSOption13", i);
+        ov->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.HodoGridOrigin = static_cast<int16_t>(i + 1);
+            SetChanged();
+        });
+    }
+    g->addWidget(origin);
+    auto* range = Add(new QWidget(page), "SSFrame34");
+    auto* rg = new QGridLayout(range);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(i == 0 ? "Same as Sounding" : "Custom range", range), "SSOption7", i);
+        b->setToolTip("Axes remain fixed");
+        rg->addWidget(b, 0, i);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.HodoDepthMode_s = i == 0 ? "All" : "Limit";
+            SetEnabled("Text13", 0, i == 1);
+            SetEnabled("Text13", 1, i == 1);
+            SetChanged();
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        rg->addWidget(Add(new QLabel(i == 0 ? "Top:" : "Base:", range), "Label28", i + 2), i + 1, 0);
+        auto* box = Add(new QLineEdit(range), "Text13", i);
+        box->setMaxLength(3);
+        box->setToolTip("kilometers");
+        rg->addWidget(box, i + 1, 1);
+        rg->addWidget(new QLabel("km, AGL", range), i + 1, 2);
+        connect(box, &QLineEdit::textEdited, this, [this] { SetChanged(); });
+        connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+            const float v = static_cast<float>(vb::Val(box->text().toStdString()));
+            if (i == 0)
+                Cfg.HodoDepthTop = HodoRangeTop(v, Cfg.HodoDepthBase);
+            else
+                Cfg.HodoDepthBase = HodoRangeBase(v, Cfg.HodoDepthTop);
+            box->setText(platform::ToQString(vb::Trim(vb::Str(i == 0 ? Cfg.HodoDepthTop : Cfg.HodoDepthBase))));
+        });
+    }
+    g->addWidget(range);
+    auto* scaling = Add(new QWidget(page), "SSFrame35");
+    auto* sh = new QHBoxLayout(scaling);
+    auto* manual = Add(new QCheckBox(" Manual scaling", scaling), "SSCheck37");
+    manual->setToolTip("Fix axes max wind value");
+    sh->addWidget(manual);
+    sh->addWidget(Add(new QLabel("Max limit:", scaling), "Label18"));
+    auto* maxWind = Add(new QLineEdit(scaling), "Text4");
+    maxWind->setMaxLength(3);
+    maxWind->setAlignment(Qt::AlignCenter);
+    maxWind->setToolTip("wind speed");
+    sh->addWidget(maxWind);
+    sh->addWidget(Add(new QLabel(scaling), "Label16"));
+    connect(manual, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.HodoManualScale = on ? -1 : 0;
+        for (const char* c : {"Text4", "Label18", "Label16"}) SetEnabled(c, kNoIndex, on);
+        SetChanged();
+    });
+    connect(maxWind, &QLineEdit::textEdited, this, [this] { SetChanged(); });
+    connect(maxWind, &QLineEdit::editingFinished, this, [maxWind] {
+        Cfg.HodoMaxWind = HodoMaxWindFrom(maxWind->text().toStdString());
+        maxWind->setText(QString::number(Cfg.HodoMaxWind));
+    });
+    g->addWidget(scaling);
+    auto* dots = Add(new QWidget(page), "SSFrame33", 1);
+    auto* dv = new QHBoxLayout(dots);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(i == 0 ? " Each wind point" : " Each kilometer, AGL", dots), "SSOption6", i);
+        b->setToolTip(i == 0 ? "Closed circles" : "Open circles with numbers");
+        dv->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.HodoDataDots = static_cast<int16_t>(i + 1);
+            SetChanged();
+        });
+    }
+    g->addWidget(dots);
+    g->addStretch();
+}
+
+void Diagram::HodoTabEnable() {
+    const bool on = Cfg.PlotHodo != 0;
+    for (int i = 0; i < 3; ++i) SetEnabled("HodoLoc", i, on);
+    if (DrawnElsewhere()) SetEnabled("HodoLoc", 2, false);
+    for (const auto& [name, index] : {std::pair{"SSCheck27", 0}, std::pair{"SSCheck27", 1}, std::pair{"SSOption13", 0},
+                                      std::pair{"SSOption13", 1}, std::pair{"SSOption7", 0}, std::pair{"SSOption7", 1},
+                                      std::pair{"SSOption6", 0}, std::pair{"SSOption6", 1}, std::pair{"SSFrame33", 0},
+                                      std::pair{"SSFrame33", 1}, std::pair{"Label28", 2}, std::pair{"Label28", 3}})
+        SetEnabled(name, index, on);
+    for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame34", "SSFrame35"}) SetEnabled(c, kNoIndex, on);
+    const bool custom = Cfg.HodoDepthMode_s != "All";
+    SetEnabled("Text13", 0, custom);
+    SetEnabled("Text13", 1, custom);
+}
+
+void Diagram::HodoLocationClick(int index) {
+    bool refused = false;
+    if (index == 2) {
+        if (!DrawnElsewhere()) {
+            Cfg.AnalysesBoxWide = 0;
+            auto* main = platform::Forms::Find("Sounding");
+            if (Screen.ws == 1 && main && main->WindowState() != platform::windowstate::Normal) {
+                platform::CurrentPrompts().MsgBox("This hodograph can only be displayed on a widescreen monitor.",
+                                                  st::Information, "No widescreen monitor");
+                refused = true;
+            }
+        }
+        if (Cfg.AnalysesBoxBoth == -1) {
+            platform::CurrentPrompts().MsgBox("You must first remove the WIDE Analyses Box option from your Diagram settings.",
+                                              st::Information, "Wide Analyses Box conflict notice");
+            refused = true;
+        }
+        if (refused) {
+            SetValue("HodoLoc", 0, true);
+            index = 0;
+        }
+    }
+    constexpr const char* kPlaces[] = {"Left", "Right", "Wide"};
+    Cfg.HodoLocation_s = kPlaces[index];
+    SetChanged();
+}
+
 void Diagram::BuildButtons() {
     buttonFrame = Add(new QWidget(this), "SSFrame9", 1);
     auto* h = new QHBoxLayout(buttonFrame);
@@ -406,7 +575,12 @@ void Diagram::SetCaption(std::string_view name, int index, const std::string& ca
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(platform::ToQString(caption));
 }
 
-void Diagram::SetText(std::string_view name, int index, const std::string& text) { SetCaption(name, index, text); }
+void Diagram::SetText(std::string_view name, int index, const std::string& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(Control(name, index)))
+        e->setText(platform::ToQString(text));
+    else
+        SetCaption(name, index, text);
+}
 void Diagram::ClearList(std::string_view) {}
 void Diagram::AddItem(std::string_view, const std::string&) {}
 void Diagram::SetListIndex(std::string_view, int) {}
@@ -421,6 +595,8 @@ void Diagram::Form_Load() {
     move(static_cast<int>(left / kTwipsPerPixel), Sys.DiagramDlgTop / kTwipsPerPixel);
     SizeToTab();
     Control("SSOption1", 0)->setProperty("text", Pgm.PressureUnits_s == "mb" ? " Millibars" : " Hectopascal");
+    SetCaption("Label16", kNoIndex, Cfg.WindUnits_s == "KNOTS" ? "kts" : "m/s");
+    SetText("Text4", kNoIndex, std::to_string(Cfg.HodoMaxWind));
     Control("SSCheck19", kNoIndex)->move(Control("SSCheck19", kNoIndex)->x(), 675 / kTwipsPerPixel);
     const int16_t type = Cfg.DiagramType;
     SetValue("SSCheck26", kNoIndex, Cfg.AutoHighAltEmagram != 0);
@@ -478,6 +654,7 @@ void Diagram::Activate() {
         DiagramWin.ThermoListReturn = 0;
     }
     for (const char* b : {"SSCommand6", "SSCommand1", "SSCommand4"}) SetEnabled(b, kNoIndex, false);
+    HodoTabEnable();
     ElsewhereRestrict();
     if (Modes.SoaringActive) {
         SetEnabled("SSOption36", kNoIndex, false);
@@ -732,6 +909,7 @@ void Diagram::Apply() {
         SaveAsDefault();
         DiagramWin.OptionsChanged = -1;
     }
+    HodoTabEnable();
 }
 
 void Diagram::Undo() {

@@ -73,6 +73,9 @@ private:
     QWidget* Page(int tab);
     void BuildFormatTab();
     void BuildPresTempTab();
+    void BuildHodographTab();
+    void HodoTabEnable();
+    void HodoLocationClick(int index);
     void BuildButtons();
     void Activate();
     void Deactivate();
