@@ -167,4 +167,16 @@ int16_t HodoMaxWindFrom(const std::string& text) {
     return static_cast<int16_t>(v);
 }
 
+bool RefLineValue(const std::string& text, bool heightLine, int32_t& value) {
+    const std::string t = vb::Trim(text);
+    double v = 0;
+    if (!t.empty()) {
+        if (!vb::IsNumeric(t)) return false;
+        v = vb::Val(t);
+    }
+    if (v < -100 || v > (heightLine ? 150000 : 100)) return false;
+    value = vb::CLng(v);
+    return true;
+}
+
 }  // namespace velt

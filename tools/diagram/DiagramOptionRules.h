@@ -71,4 +71,10 @@ float HodoRangeBase(float base, float top);
 // The hodograph's maximum wind from its box: a whole number from 1 to 300.
 int16_t HodoMaxWindFrom(const std::string& text);
 
+// A reference line's value box when it is left: an empty box counts as 0; a height line takes
+// -100 to 150000, a temperature line -100 to 100, rounded to a whole number (halves to even).
+// False for text that is not a number or a value outside the range (the box then shows "0" and
+// the line keeps its previous value).
+bool RefLineValue(const std::string& text, bool heightLine, int32_t& value);
+
 }  // namespace velt

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
+#include "platform/QtText.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -477,6 +479,51 @@ TEST_F(DiagramWindowTest, HodographRangeAndMaximumWindBoxesCorrectWhatIsTyped) {
         EXPECT_EQ(Cfg.HodoLocation_s, "Left");
         EXPECT_TRUE(Find<QRadioButton>(d, "HodoLoc(0)")->isChecked());
         EXPECT_EQ(Find<QLabel>(d, "Label16")->text().toStdString(), "kts");
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToTheLastLabelBox) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    for (int i = 1; i <= 9; ++i) Cfg.CustomLinePlot[i] = Cfg.CustomLineLabel[i] = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(7);
+        struct Case {
+            int k;
+            const char* text;
+            bool beep;
+            int32_t stored;
+        } cases[] = {
+            {0, "150000", false, 150000}, {0, "150001", true, 150000}, {1, "-100", false, -100},
+            {1, "abc", true, -100},       {3, "99.6", false, 100},      {4, "-25.5", false, -26},
+            {5, "-24.5", false, -24},     {6, "101", true, 0},          {7, "", false, 0},
+        };
+        for (const Case& c : cases) {
+            d.SSTab1->setCurrentIndex(c.k <= 2 ? 7 : 8);
+            auto* box = d.findChild<QLineEdit*>(QString("Line1Height(%1)").arg(c.k));
+            ASSERT_NE(box, nullptr);
+            services.requests.clear();
+            box->setText(c.text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            const bool beeped = std::count(services.requests.begin(), services.requests.end(), "Beep") == 1;
+            EXPECT_EQ(beeped, c.beep) << c.text;
+            if (c.beep) EXPECT_EQ(box->text().toStdString(), "0") << c.text;
+            EXPECT_EQ(Cfg.CustomLineValue[c.k + 1], c.stored) << c.text;
+        }
+        d.SSTab1->setCurrentIndex(7);
+        auto* label = d.findChild<QLineEdit*>("Line1Text(1)");
+        ASSERT_NE(label, nullptr);
+        label->setText("Freezing");
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(label, &in);
+        ASSERT_TRUE(Enabled(d, "SSCommand16"));
+        Click(d, "SSCommand16");
+        EXPECT_EQ(Cfg.CustomLineText[2], "Freezing\xB0");
+        EXPECT_EQ(platform::FromQString(label->text()), "Freezing\xB0");
+        d.SSTab1->setCurrentIndex(8);
+        EXPECT_FALSE(Enabled(d, "SSCommand16"));
         Click(d, "SSCommand2");
     });
 }

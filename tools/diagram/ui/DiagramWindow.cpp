@@ -6,9 +6,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,19 +96,27 @@ Diagram::Diagram() : platform::Form("Diagram") {
     auto* v = new QVBoxLayout(client);
     SSTab1 = Add(new QTabWidget(client), "SSTab1");
     for (const char* caption : kTabs) {
-        auto* page = new QWidget(SSTab1);
+        // Each tab scrolls, so that the window takes the height of the tab shown.
+        auto* scroll = new QScrollArea(SSTab1);
+        scroll->setWidgetResizable(true);
+        auto* page = new QWidget;
         page->setObjectName(QString("Tab%1").arg(SSTab1->count()));
+        scroll->setWidget(page);
         // A doubled ampersand shows as one.
-        SSTab1->addTab(page, QString(caption));
+        SSTab1->addTab(scroll, QString(caption));
     }
     v->addWidget(SSTab1);
     BuildFormatTab();
     BuildPresTempTab();
     BuildHodographTab();
+    BuildReferenceLineTabs();
     BuildButtons();
     v->addWidget(buttonFrame);
     SetClientArea(client);
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SizeToTab(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) {
+        SizeToTab();
+        SpecialCharsOff();
+    });
 }
 
 Diagram::~Diagram() {
@@ -127,7 +138,7 @@ QWidget* Diagram::Control(std::string_view name, int index) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QWidget* Diagram::Page(int tab) { return SSTab1->widget(tab); }
+QWidget* Diagram::Page(int tab) { return static_cast<QScrollArea*>(SSTab1->widget(tab))->widget(); }
 
 void Diagram::BuildFormatTab() {
     QWidget* page = Page(0);
@@ -527,6 +538,220 @@ void Diagram::HodoLocationClick(int index) {
     SetChanged();
 }
 
+// Lines 1-3 (k 0-2) are height lines on the Height Lines tab, lines 4-9 (k 3-8) temperature
+// lines on the Temperature Lines tab; a temperature line's own number t = k - 3 indexes its
+// mode, unit and height label.
+void Diagram::BuildReferenceLineTabs() {
+    const std::string specials[] = {std::string(1, '\xB0'), std::string(1, '\xB2'), std::string(1, '\xB3'),
+                                    std::string(1, '\xBC'), std::string(1, '\xBD')};
+    for (int tab = 7; tab <= 8; ++tab) {
+        QWidget* page = Page(tab);
+        auto* g = new QVBoxLayout(page);
+        const bool heights = tab == 7;
+        for (int k = heights ? 0 : 3; k <= (heights ? 2 : 8); ++k) {
+            const int line = k + 1;
+            const std::string frame = heights ? std::string(k == 0 ? "SSFrame41" : k == 1 ? "SSFrame44" : "SSFrame47")
+                                              : "SSFrame51";
+            auto* box = Add(new QWidget(page), frame, heights ? kNoIndex : k - 3);
+            auto* h = new QHBoxLayout(box);
+            h->addWidget(new QLabel(QString("Line %1").arg(heights ? line : line - 3), box));
+            auto* plot = Add(new QCheckBox(" Plot", box), "Line1Plot", k);
+            connect(plot, &QAbstractButton::clicked, this, [this, k, line](bool on) {
+                Cfg.CustomLinePlot[line] = on ? -1 : 0;
+                SetChanged();
+                CustomLineEnable(k);
+                SpecialCharsOff();
+            });
+            h->addWidget(plot);
+            h->addWidget(Add(new QLabel(heights ? "Height:" : "Temp:", box), "Label11", k));
+            auto* value = Add(new QLineEdit(box), "Line1Height", k);
+            value->setMaxLength(heights ? 6 : 5);
+            value->setToolTip(heights ? "Enter line height position" : "Enter temperature value");
+            connect(value, &QLineEdit::textEdited, this, [this] {
+                SetChanged();
+                SpecialCharsOff();
+            });
+            connect(value, &QLineEdit::editingFinished, this, [this, value, heights, line] {
+                int32_t v = 0;
+                if (RefLineValue(value->text().toStdString(), heights, v)) {
+                    Cfg.CustomLineValue[line] = v;
+                } else {
+                    platform::CurrentServices().Beep();
+                    value->setText("0");
+                }
+            });
+            h->addWidget(value);
+            auto* f = Add(new QRadioButton(heights ? "f" : "F", box), "Line1F", k);
+            auto* m = Add(new QRadioButton(heights ? "m" : "C", box), "Line1M", k);
+            f->setToolTip(heights ? "feet" : "Fahrenheit");
+            m->setToolTip(heights ? "meters" : "Celsius");
+            auto* units = new QWidget(box);
+            auto* uh = new QHBoxLayout(units);
+            uh->addWidget(f);
+            uh->addWidget(m);
+            h->addWidget(units);
+            for (auto* b : {f, m}) {
+                const bool feet = b == f;
+                connect(b, &QAbstractButton::clicked, this, [this, heights, line, feet] {
+                    if (heights)
+                        Cfg.CustomLineUnits[line] = feet ? "feet" : "meters";
+                    else
+                        Cfg.CustomTempUnits[line - 3] = feet ? "F" : "C";
+                    SetChanged();
+                    SpecialCharsOff();
+                });
+            }
+            if (heights) {
+                auto* refs = new QWidget(box);
+                auto* rh = new QHBoxLayout(refs);
+                for (const char* ref : {"agl", "msl"}) {
+                    auto* b = Add(new QRadioButton(ref, refs), ref[0] == 'a' ? "Line1AGL" : "Line1MSL", k);
+                    b->setToolTip(ref[0] == 'a' ? "AGL" : "MSL");
+                    rh->addWidget(b);
+                    const std::string r = ref;
+                    connect(b, &QAbstractButton::clicked, this, [this, line, r] {
+                        Cfg.CustomLineRef[line] = r;
+                        SetChanged();
+                        SpecialCharsOff();
+                    });
+                }
+                h->addWidget(refs);
+            } else {
+                const int t = k - 3;
+                auto* modes = new QWidget(box);
+                auto* mh = new QHBoxLayout(modes);
+                for (const char* mode : {"Hgt", "Tmp"}) {
+                    auto* b = Add(new QRadioButton(mode, modes), std::string("Line1") + mode, t);
+                    b->setToolTip(mode[0] == 'H' ? "Horizontal Line (sounding based)" : "Vertical Line (diagram based)");
+                    mh->addWidget(b);
+                    const std::string md = mode;
+                    connect(b, &QAbstractButton::clicked, this, [this, t, md] {
+                        Cfg.CustomLineKind_s[t + 1] = md;
+                        SetChanged();
+                        SpecialCharsOff();
+                        SetEnabled("Check1", t, md == "Hgt");
+                    });
+                }
+                auto* hgtLabel = Add(new QCheckBox("Label", modes), "Check1", t);
+                connect(hgtLabel, &QAbstractButton::clicked, this, [this, t](bool on) {
+                    Cfg.CustomTempLabel[t + 1] = on ? -1 : 0;
+                    SetChanged();
+                });
+                mh->addWidget(hgtLabel);
+                h->addWidget(modes);
+            }
+            auto* style = Add(new QComboBox(box), "Combo1", k);
+            connect(style, &QComboBox::activated, this, [this, line](int index) {
+                Cfg.CustomLineStyle[line] = static_cast<int16_t>(index + 1);
+                SetChanged();
+                SpecialCharsOff();
+            });
+            h->addWidget(style);
+            auto* label = Add(new QCheckBox(" Label", box), "Line1Label", k);
+            connect(label, &QAbstractButton::clicked, this, [this, k, line](bool on) {
+                Cfg.CustomLineLabel[line] = on ? -1 : 0;
+                SetEnabled("Line1Text", k, on);
+                SetChanged();
+                SpecialCharsOff();
+            });
+            h->addWidget(label);
+            auto* text = Add(new QLineEdit(box), "Line1Text", k);
+            text->setMaxLength(16);
+            text->setToolTip("Optional label text");
+            text->installEventFilter(this);
+            connect(text, &QLineEdit::textChanged, this, [this, line](const QString& t) {
+                Cfg.CustomLineText[line] = platform::FromQString(t);
+                SetChanged();
+            });
+            h->addWidget(text);
+            g->addWidget(box);
+        }
+        auto* chars = Add(new QWidget(page), "SSFrame9", heights ? 3 : 2);
+        auto* ch = new QHBoxLayout(chars);
+        ch->addWidget(Add(new QLabel("Insert special characters . . .", chars), heights ? "Label12" : "Label13"));
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = "SSCommand" + std::to_string((heights ? 16 : 21) + i);
+            auto* b = Add(new QPushButton(platform::ToQString(specials[i]), chars), name);
+            b->setFocusPolicy(Qt::NoFocus);
+            const std::string c = specials[i];
+            connect(b, &QPushButton::clicked, this, [this, c] {
+                auto* box = qobject_cast<QLineEdit*>(Control("Line1Text", labelTarget_));
+                if (!box || box->text().size() >= box->maxLength()) return;
+                box->setText(box->text() + platform::ToQString(c));
+            });
+            ch->addWidget(b);
+        }
+        g->addWidget(chars);
+        auto* thick = Add(new QCheckBox(heights ? " Draw thick Height lines" : " Draw thick Temperature lines", page),
+                          heights ? "SSCheck21" : "SSCheck39");
+        connect(thick, &QAbstractButton::clicked, this, [this, heights](bool on) {
+            (heights ? Cfg.ThickHeightLines : Cfg.ThickTempLines) = on ? -1 : 0;
+            SetChanged();
+        });
+        g->addWidget(thick);
+        g->addStretch();
+    }
+    // The three styles of every line's list.
+    for (int k = 0; k <= 8; ++k)
+        if (auto* c = qobject_cast<QComboBox*>(Control("Combo1", k)))
+            for (const char* style : {"Solid", "Dash", "Dots"}) c->addItem(style);
+}
+
+bool Diagram::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        for (int k = 0; k <= 8; ++k) {
+            if (watched != Control("Line1Text", k)) continue;
+            labelTarget_ = k;
+            const bool heights = k <= 2;
+            SetEnabled(heights ? "Label12" : "Label13", kNoIndex, true);
+            for (int i = 0; i < 5; ++i) SetEnabled("SSCommand" + std::to_string((heights ? 16 : 21) + i), kNoIndex, true);
+        }
+    }
+    return platform::Form::eventFilter(watched, e);
+}
+
+void Diagram::SpecialCharsOff() {
+    for (const char* l : {"Label12", "Label13"}) SetEnabled(l, kNoIndex, false);
+    for (int i = 16; i <= 25; ++i) SetEnabled("SSCommand" + std::to_string(i), kNoIndex, false);
+}
+
+void Diagram::CustomLineEnable(int k) {
+    const int line = k + 1;
+    const bool on = Cfg.CustomLinePlot[line] != 0;
+    for (const char* c : {"Line1Height", "Line1F", "Line1M", "Line1AGL", "Line1MSL", "Combo1", "Line1Label"})
+        SetEnabled(c, k, on);
+    SetEnabled("Line1Text", k, on && Cfg.CustomLineLabel[line] != 0);
+    if (k >= 3) {
+        SetEnabled("Line1Hgt", k - 3, on);
+        SetEnabled("Line1Tmp", k - 3, on);
+        SetEnabled("Check1", k - 3, on && Cfg.CustomLineKind_s[k - 2] == "Hgt");
+    }
+}
+
+// The controls of the two reference-line tabs from the line settings (after every snapshot).
+void Diagram::FillLineControls() {
+    for (int k = 0; k <= 8; ++k) {
+        const int line = k + 1;
+        if (auto* c = qobject_cast<QComboBox*>(Control("Combo1", k))) c->setCurrentIndex(Cfg.CustomLineStyle[line] - 1);
+        SetValue("Line1Plot", k, Cfg.CustomLinePlot[line] != 0);
+        SetValue("Line1Label", k, Cfg.CustomLineLabel[line] != 0);
+        SetText("Line1Text", k, Cfg.CustomLineText[line]);
+        SetText("Line1Height", k, vb::CStr(static_cast<double>(Cfg.CustomLineValue[line])));
+        if (k <= 2) {
+            SetValue(Cfg.CustomLineUnits[line] == "meters" ? "Line1M" : "Line1F", k, true);
+            SetValue(Cfg.CustomLineRef[line] == "agl" ? "Line1AGL" : "Line1MSL", k, true);
+        } else {
+            SetValue(Cfg.CustomTempUnits[line - 3] == "C" ? "Line1M" : "Line1F", k, true);
+        }
+    }
+    for (int t = 0; t < 6; ++t) {
+        SetValue(Cfg.CustomLineKind_s[t + 1] == "Tmp" ? "Line1Tmp" : "Line1Hgt", t, true);
+        SetValue("Check1", t, Cfg.CustomTempLabel[t + 1] == -1);
+    }
+    SetValue("SSCheck21", kNoIndex, Cfg.ThickHeightLines != 0);
+    SetValue("SSCheck39", kNoIndex, Cfg.ThickTempLines != 0);
+}
+
 void Diagram::BuildButtons() {
     buttonFrame = Add(new QWidget(this), "SSFrame9", 1);
     auto* h = new QHBoxLayout(buttonFrame);
@@ -640,7 +865,10 @@ void Diagram::Activate() {
         SetEnabled("SSOption14", kNoIndex, false);
         SetEnabled("SSOption36", kNoIndex, false);
     }
-    if (Tag != "UNDO") SnapshotDiagram(snapshot_);
+    if (Tag != "UNDO") {
+        SnapshotDiagram(snapshot_);
+        FillLineControls();
+    }
     if (Tag == "Apply") LoadDiagram();
     SetEnabled("SSCheck7", kNoIndex, !Modes.Zoomed);
     if (Modes.Zoomed) SetEnabled("SSCheck35", kNoIndex, false);
@@ -654,6 +882,8 @@ void Diagram::Activate() {
         DiagramWin.ThermoListReturn = 0;
     }
     for (const char* b : {"SSCommand6", "SSCommand1", "SSCommand4"}) SetEnabled(b, kNoIndex, false);
+    for (int k = 0; k <= 8; ++k) CustomLineEnable(k);
+    SpecialCharsOff();
     HodoTabEnable();
     ElsewhereRestrict();
     if (Modes.SoaringActive) {
@@ -673,6 +903,7 @@ void Diagram::Deactivate() {
         Tag.clear();
         RestoreDiagram(snapshot_);
         LoadDiagram();
+        FillLineControls();
     }
     Sys.DiagramDlgTop = static_cast<int32_t>(y() * kTwipsPerPixel);
     Sys.DiagramDlgLeft = static_cast<int32_t>(x() * kTwipsPerPixel);
@@ -918,6 +1149,8 @@ void Diagram::Undo() {
     // with the rest, or Undo would keep the last arrowed limit.
     Cfg.MBLimitSaved = Cfg.MBLimit;
     LoadDiagram();
+    // The reference-line controls show the lines put back.
+    FillLineControls();
     ShowLimits();
     ManualSetTemps();
     Apply();
@@ -927,6 +1160,7 @@ void Diagram::Undo() {
 
 void Diagram::SaveAsDefault() {
     SnapshotDiagram(snapshot_);
+    FillLineControls();
     if (Modes.SoaringActive) {
         SaveConfig("Soaring");
     } else {

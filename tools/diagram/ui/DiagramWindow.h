@@ -48,6 +48,7 @@ public:
     void SkewT2();
     void SetChanged();
     void SizeToTab();
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     // The buttons below the tabs.
     void Apply();          // SSCommand6
@@ -76,6 +77,10 @@ private:
     void BuildHodographTab();
     void HodoTabEnable();
     void HodoLocationClick(int index);
+    void BuildReferenceLineTabs();
+    void FillLineControls();
+    void CustomLineEnable(int k);
+    void SpecialCharsOff();
     void BuildButtons();
     void Activate();
     void Deactivate();
@@ -92,6 +97,7 @@ private:
     DiagramSnapshot snapshot_;
     bool active_ = false;
     bool layoutChanged_ = false;
+    int labelTarget_ = 0;  // the label box that last took the focus (0..8)
 };
 
 // Registers the window and installs it in the openers of the main window, the diagram engine
