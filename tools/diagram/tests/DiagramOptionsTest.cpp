@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -524,6 +525,40 @@ TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToT
         EXPECT_EQ(platform::FromQString(label->text()), "Freezing\xB0");
         d.SSTab1->setCurrentIndex(8);
         EXPECT_FALSE(Enabled(d, "SSCommand16"));
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, SoundingDataSwitchesEnableTheirDependentsAndColoursReset) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(3);
+        EXPECT_TRUE(Enabled(d, "SSCheck11"));
+        Click(d, "SSCheck9");
+        EXPECT_EQ(Cfg.TTdDots, 0);
+        EXPECT_FALSE(Enabled(d, "SSCheck11"));
+        Click(d, "SSCheck5(0)");
+        EXPECT_EQ(Cfg.WindShafts, 0);
+        EXPECT_TRUE(Find<QWidget>(d, "SSFrame25(1)")->isHidden());
+        EXPECT_TRUE(Find<QWidget>(d, "SSFrame25(2)")->isHidden());
+        Click(d, "SSOption39");
+        EXPECT_EQ(Cfg.TdLines, 0);
+        EXPECT_FALSE(Enabled(d, "SSCheck23"));
+        Click(d, "SSOption32(1)");
+        EXPECT_EQ(Cfg.WindUnits_s, "M/S");
+        EXPECT_EQ(Find<QLabel>(d, "Label16")->text().toStdString(), "m/s");
+        prompts.answerColor(65280);
+        Click(d, "SSCommand27");
+        EXPECT_EQ(Cfg.DewTraceColor, 65280);
+        Click(d, "SSCommand28(1)");
+        EXPECT_EQ(Cfg.DewTraceColor, 255);
+        auto* thickness = Find<QComboBox>(d, "Combo2");
+        ASSERT_EQ(thickness->count(), 9);
+        thickness->setCurrentIndex(4);
+        emit thickness->activated(4);
+        EXPECT_EQ(Cfg.TTdThickLines, 5);
+        EXPECT_EQ(d.Tag, "Apply");
         Click(d, "SSCommand2");
     });
 }

@@ -108,6 +108,7 @@ Diagram::Diagram() : platform::Form("Diagram") {
     v->addWidget(SSTab1);
     BuildFormatTab();
     BuildPresTempTab();
+    BuildSoundingDataTab();
     BuildHodographTab();
     BuildReferenceLineTabs();
     BuildButtons();
@@ -369,6 +370,163 @@ void Diagram::BuildPresTempTab() {
         g->addWidget(f, 3, col++);
     }
     g->setRowStretch(4, 1);
+}
+
+void Diagram::BuildSoundingDataTab() {
+    QWidget* page = Page(3);
+    auto* g = new QGridLayout(page);
+    struct Trace {
+        const char* button;
+        const char* caption;
+        int32_t DiagramConfig::*color;
+    };
+    const Trace traces[] = {{"SSCommand26", "Temperature Color", &DiagramConfig::TempTraceColor},
+                            {"SSCommand27", "Dewpoint Color", &DiagramConfig::DewTraceColor},
+                            {"SSCommand30", "Lifted Parcel Color", &DiagramConfig::ParcelColor},
+                            {"SSCommand31", "WetBulb Color", &DiagramConfig::WetBulbColor},
+                            {"SSCommand40", "FrostPoint Color", &DiagramConfig::FrostPointColor},
+                            {"SSCommand32", "Virtual Color", &DiagramConfig::VirtualTempColor}};
+    const DiagramConfig defaults;
+    for (int i = 0; i < 6; ++i) {
+        const Trace& t = traces[i];
+        auto* b = Add(new QPushButton(t.caption, page), t.button);
+        b->setToolTip("Change color");
+        auto* sample = Add(new QLabel(page), "Line4", i);
+        sample->setFixedSize(40, 4);
+        sample->setAutoFillBackground(true);
+        auto paint = [sample, color = t.color] {
+            const int32_t c = Cfg.*color;
+            sample->setStyleSheet(QString("background-color: rgb(%1,%2,%3)").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255));
+        };
+        connect(b, &QPushButton::clicked, this, [this, color = t.color, paint] {
+            if (const auto chosen = platform::CurrentPrompts().ChooseColor(Cfg.*color)) {
+                Cfg.*color = static_cast<int32_t>(*chosen);
+                paint();
+                SetChanged();
+            }
+        });
+        auto* reset = Add(new QPushButton("Reset", page), "SSCommand28", i);
+        reset->setToolTip("Restore original color");
+        const int32_t original = defaults.*(t.color);
+        connect(reset, &QPushButton::clicked, this, [this, color = t.color, original, paint] {
+            Cfg.*color = original;
+            paint();
+            SetChanged();
+        });
+        g->addWidget(b, i, 0);
+        g->addWidget(sample, i, 1);
+        g->addWidget(reset, i, 2);
+    }
+    auto* profiles = Add(new QPushButton(page), "SSCommand41");
+    profiles->setToolTip("Change color");
+    connect(profiles, &QPushButton::clicked, this, [] {
+        platform::CurrentPrompts().MsgBox("Display these profiles using the Analyze toolbar buttons.", st::OKOnly,
+                                          "Sounding diagram profiles");
+    });
+    g->addWidget(profiles, 2, 3, 4, 1);
+
+    auto* lines = Add(new QWidget(page), "SSFrame26");
+    auto* lv = new QVBoxLayout(lines);
+    lv->addWidget(Add(new QLabel("Thickness", lines), "Label2", 1));
+    auto* thickness = Add(new QComboBox(lines), "Combo2");
+    connect(thickness, &QComboBox::activated, this, [this, thickness](int) {
+        Cfg.TTdThickLines = static_cast<int16_t>(thickness->currentText().toInt());
+        SetChanged();
+    });
+    lv->addWidget(thickness);
+    struct Td {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        int16_t lines;
+    };
+    for (const Td& t : {Td{"SSOption31", " Solid", "Connect dewpoint data with solid lines", 2},
+                        Td{"SSOption17", " Dashed", "Connect dewpoint data with dashed lines", 1},
+                        Td{"SSOption39", " None", "Do not connect dewpoint data", 0}}) {
+        auto* b = Add(new QRadioButton(t.caption, lines), t.name);
+        b->setToolTip(t.tip);
+        const int16_t v = t.lines;
+        connect(b, &QAbstractButton::clicked, this, [this, v] {
+            Cfg.TdLines = v;
+            SetEnabled("SSCheck23", kNoIndex, v != 0);
+            SetChanged();
+        });
+        lv->addWidget(b);
+    }
+    auto* missing = Add(new QCheckBox(" Print \"m\" for Missing dewpoint data", lines), "SSCheck23");
+    connect(missing, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.MissingTdMark = on ? -1 : 0;
+        SetChanged();
+    });
+    lv->addWidget(missing);
+    g->addWidget(lines, 6, 0, 1, 2);
+
+    auto* plots = new QWidget(page);
+    auto* pv = new QVBoxLayout(plots);
+    struct Flag {
+        const char* name;
+        int index;
+        const char* caption;
+        const char* tip;
+        int16_t DiagramConfig::*setting;
+        bool enable;
+    };
+    for (const Flag& f : {Flag{"SSCheck9", kNoIndex, " Dots", "Display dots at each data point", &DiagramConfig::TTdDots, true},
+                          Flag{"SSCheck11", kNoIndex, " Circled", "Display circles at each data point",
+                               &DiagramConfig::TTdCircles, false},
+                          Flag{"SSCheck5", 0, " Shafts", "Draw wind plot shafts", &DiagramConfig::WindShafts, true},
+                          Flag{"SSCheck5", 1, " Dots", "Identify wind height location with dots", &DiagramConfig::WindDots,
+                               true}}) {
+        auto* c = Add(new QCheckBox(f.caption, plots), f.name, f.index);
+        c->setToolTip(f.tip);
+        auto setting = f.setting;
+        const bool enable = f.enable;
+        connect(c, &QAbstractButton::clicked, this, [this, setting, enable](bool on) {
+            Cfg.*setting = on ? -1 : 0;
+            SetChanged();
+            if (enable) DataPlotEnable();
+        });
+        pv->addWidget(c);
+    }
+    g->addWidget(plots, 6, 2, 1, 2);
+
+    auto* display = Add(new QWidget(page), "SSFrame25", 1);
+    auto* dv = new QVBoxLayout(display);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(i == 0 ? " Shafts && Feathers" : " Varible Shafts", display), "SSOption34", i);
+        b->setText(i == 0 ? " Shafts & Feathers" : " Varible Shafts");
+        b->setToolTip(i == 0 ? "Convential wind plot display" : "Without feathers");
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.WindDisplay_s = i == 0 ? "Flags" : "Shafts";
+            SetChanged();
+        });
+        dv->addWidget(b);
+    }
+    g->addWidget(display, 7, 0);
+    auto* speed = Add(new QWidget(page), "SSFrame25", 2);
+    auto* sv = new QVBoxLayout(speed);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(i == 0 ? " KTS" : " M/S", speed), "SSOption32", i);
+        b->setToolTip(i == 0 ? "Knots" : "Meters per second");
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.WindUnits_s = i == 0 ? "KNOTS" : "M/S";
+            SetCaption("Label16", kNoIndex, i == 0 ? "kts" : "m/s");
+            SetChanged();
+        });
+        sv->addWidget(b);
+    }
+    g->addWidget(speed, 7, 1);
+    auto* orientation = new QWidget(page);
+    auto* ov = new QVBoxLayout(orientation);
+    for (int i = 0; i < 2; ++i) ov->addWidget(Add(new QRadioButton(" Vertically aligned", orientation), "SSOption10", i));
+    g->addWidget(orientation, 7, 2);
+    g->setRowStretch(8, 1);
+}
+
+void Diagram::DataPlotEnable() {
+    SetEnabled("SSCheck11", kNoIndex, Cfg.TTdDots != 0);
+    SetVisible("SSFrame25", 1, Cfg.WindShafts != 0);
+    SetVisible("SSFrame25", 2, Cfg.WindShafts != 0);
 }
 
 void Diagram::BuildHodographTab() {
@@ -806,9 +964,15 @@ void Diagram::SetText(std::string_view name, int index, const std::string& text)
     else
         SetCaption(name, index, text);
 }
-void Diagram::ClearList(std::string_view) {}
-void Diagram::AddItem(std::string_view, const std::string&) {}
-void Diagram::SetListIndex(std::string_view, int) {}
+void Diagram::ClearList(std::string_view name) {
+    if (auto* c = qobject_cast<QComboBox*>(Control(name, kNoIndex))) c->clear();
+}
+void Diagram::AddItem(std::string_view name, const std::string& item) {
+    if (auto* c = qobject_cast<QComboBox*>(Control(name, kNoIndex))) c->addItem(platform::ToQString(item));
+}
+void Diagram::SetListIndex(std::string_view name, int index) {
+    if (auto* c = qobject_cast<QComboBox*>(Control(name, kNoIndex))) c->setCurrentIndex(index);
+}
 
 // ---- Load, activation, deactivation --------------------------------------------------------------
 
@@ -882,6 +1046,8 @@ void Diagram::Activate() {
         DiagramWin.ThermoListReturn = 0;
     }
     for (const char* b : {"SSCommand6", "SSCommand1", "SSCommand4"}) SetEnabled(b, kNoIndex, false);
+    DataPlotEnable();
+    SetEnabled("SSCheck23", kNoIndex, Cfg.TdLines != 0);
     for (int k = 0; k <= 8; ++k) CustomLineEnable(k);
     SpecialCharsOff();
     HodoTabEnable();

@@ -74,6 +74,8 @@ private:
     QWidget* Page(int tab);
     void BuildFormatTab();
     void BuildPresTempTab();
+    void BuildSoundingDataTab();
+    void DataPlotEnable();
     void BuildHodographTab();
     void HodoTabEnable();
     void HodoLocationClick(int index);
