@@ -179,4 +179,17 @@ bool RefLineValue(const std::string& text, bool heightLine, int32_t& value) {
     return true;
 }
 
+bool HighlightValue(const std::string& text, int family, float& value) {
+    static constexpr double kLow[] = {-100, -70, 0.01}, kHigh[] = {200, 100, 150};
+    const std::string t = vb::Trim(text);
+    double v = 0;
+    if (!t.empty()) {
+        if (!vb::IsNumeric(t)) return false;
+        v = vb::Val(t);
+    }
+    if (v < kLow[family] || v > kHigh[family]) return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
 }  // namespace velt

@@ -77,4 +77,9 @@ int16_t HodoMaxWindFrom(const std::string& text);
 // the line keeps its previous value).
 bool RefLineValue(const std::string& text, bool heightLine, int32_t& value);
 
+// A highlighted adiabat or mixing-ratio line's box when it is left (family 0 dry, 1 saturation,
+// 2 mixing ratio): an empty box counts as 0; false for text that is not a number or a value
+// outside -100..200, -70..100 or 0.01..150.
+bool HighlightValue(const std::string& text, int family, float& value);
+
 }  // namespace velt

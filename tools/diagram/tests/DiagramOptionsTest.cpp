@@ -563,6 +563,55 @@ TEST_F(DiagramWindowTest, SoundingDataSwitchesEnableTheirDependentsAndColoursRes
     });
 }
 
+TEST_F(DiagramWindowTest, AdiabatHighlightBoxesStylePickerAndReset) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.DryRefPlot = Cfg.SatRefPlot = Cfg.MixRefPlot = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(2);
+        struct Case {
+            const char* box;
+            const char* text;
+            bool beep;
+            float DiagramConfig::*value;
+            float stored;
+        } cases[] = {
+            {"Text1", "250", true, &DiagramConfig::DryRefVal, 45}, {"Text1", "200", false, &DiagramConfig::DryRefVal, 200},
+            {"Text1", "", false, &DiagramConfig::DryRefVal, 0},    {"Text3", "", true, &DiagramConfig::MixRefVal, 8},
+            {"Text2", "-71", true, &DiagramConfig::SatRefVal, 22.5f}, {"Text3", "x", true, &DiagramConfig::MixRefVal, 8},
+        };
+        for (const Case& c : cases) {
+            auto* box = Find<QLineEdit>(d, c.box);
+            ASSERT_NE(box, nullptr);
+            services.requests.clear();
+            box->setText(c.text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "Beep") == 1, c.beep)
+                << c.box << " " << c.text;
+            EXPECT_FLOAT_EQ(Cfg.*c.value, c.stored) << c.box << " " << c.text;
+        }
+        Click(d, "SSCommand38");
+        EXPECT_FALSE(Find<QWidget>(d, "SSPanel4")->isHidden());
+        EXPECT_TRUE(Find<QWidget>(d, "SSCommand13")->isHidden());
+        Click(d, "Option2");
+        EXPECT_EQ(Cfg.MixLineStyle, 2);
+        EXPECT_FALSE(Find<QWidget>(d, "SSPanel4")->isHidden());
+        Click(d, "SSOption20");
+        EXPECT_EQ(Cfg.DryAdiabats, 0);
+        EXPECT_FALSE(Enabled(d, "SSCheck1"));
+        EXPECT_TRUE(Find<QWidget>(d, "SSPanel4")->isHidden());
+        Cfg.WetColor = 1;
+        Click(d, "SSCommand14");
+        EXPECT_EQ(Cfg.WetColor, 12968976);
+        EXPECT_EQ(Cfg.MixLineStyle, 3);
+        Click(d, "SSCheck31");
+        EXPECT_FALSE(Enabled(d, "Text2"));
+        EXPECT_FALSE(Enabled(d, "SSCheck32"));
+        Click(d, "SSCommand2");
+    });
+}
+
 // ---- The severe-weather table -------------------------------------------------------------------
 
 TEST(SevereTableRules, DirectionWindowCheck) {

@@ -108,6 +108,7 @@ Diagram::Diagram() : platform::Form("Diagram") {
     v->addWidget(SSTab1);
     BuildFormatTab();
     BuildPresTempTab();
+    BuildAdiabatsTab();
     BuildSoundingDataTab();
     BuildHodographTab();
     BuildReferenceLineTabs();
@@ -370,6 +371,181 @@ void Diagram::BuildPresTempTab() {
         g->addWidget(f, 3, col++);
     }
     g->setRowStretch(4, 1);
+}
+
+namespace {
+
+struct Family {
+    const char* frame;
+    const char* heading;
+    const char* all;
+    const char* some;
+    const char* none;
+    const char* color;
+    const char* style;
+    const char* reset;
+    const char* labels;
+    const char* box;
+    const char* boxTip;
+    const char* plot;
+    const char* plotTip;
+    const char* labelCheck;
+    const char* label;
+    int16_t DiagramConfig::*count;
+    int32_t DiagramConfig::*colour;
+    int16_t DiagramConfig::*lineStyle;
+    int16_t DiagramConfig::*labelled;
+    float DiagramConfig::*refValue;
+    int16_t DiagramConfig::*refPlot;
+    int16_t DiagramConfig::*refLabel;
+};
+const Family kFamilies[] = {
+    {"SSFrame12", "Dry", "SSOption22", "SSOption21", "SSOption20", "SSCommand5", "SSCommand36", "SSCommand9", "SSCheck1",
+     "Text1", "Enter Dry Adiabat temperature", "SSCheck29", "Enables dry adiabat highlight plot", "SSCheck30", "Label3",
+     &DiagramConfig::DryAdiabats, &DiagramConfig::DryColor, &DiagramConfig::DryLineStyle, &DiagramConfig::DryLabel,
+     &DiagramConfig::DryRefVal, &DiagramConfig::DryRefPlot, &DiagramConfig::DryRefLabel},
+    {"SSFrame13", "Saturation", "SSOption25", "SSOption24", "SSOption23", "SSCommand7", "SSCommand37", "SSCommand10",
+     "SSCheck2", "Text2", "Enter Saturation Adiabat temperature", "SSCheck31", "Enables saturation adiabat highlight plot",
+     "SSCheck32", "Label9", &DiagramConfig::SatAdiabats, &DiagramConfig::SatColor, &DiagramConfig::SatLineStyle,
+     &DiagramConfig::SatLabel, &DiagramConfig::SatRefVal, &DiagramConfig::SatRefPlot, &DiagramConfig::SatRefLabel},
+    {"SSFrame37", "Mixing Ratios", "SSOption47", "SSOption48", "SSOption49", "SSCommand13", "SSCommand38", "SSCommand14",
+     "SSCheck3", "Text3", "Enter Saturation Mixing Ratio temperature", "SSCheck33",
+     "Enables saturation mixing ratio highlight plot", "SSCheck34", "Label10", &DiagramConfig::MixRatioLines,
+     &DiagramConfig::WetColor, &DiagramConfig::MixLineStyle, &DiagramConfig::WetLabel, &DiagramConfig::MixRefVal,
+     &DiagramConfig::MixRefPlot, &DiagramConfig::MixRefLabel},
+};
+// Reset: the default colour, and solid lines but dots for the mixing ratio.
+constexpr int16_t kResetStyle[] = {1, 1, 3};
+
+}  // namespace
+
+void Diagram::BuildAdiabatsTab() {
+    QWidget* page = Page(2);
+    auto* g = new QHBoxLayout(page);
+    const DiagramConfig defaults;
+    for (int f = 0; f < 3; ++f) {
+        const Family& fam = kFamilies[f];
+        auto* box = Add(new QWidget(page), fam.frame);
+        auto* v = new QVBoxLayout(box);
+        v->addWidget(new QLabel(fam.heading, box));
+        const std::pair<const char*, int16_t> counts[] = {{fam.all, 2}, {fam.some, 1}, {fam.none, 0}};
+        const char* captions[] = {" All Lines", " Some", " No Lines"};
+        const char* tips[] = {"All lines", "Some lines", "No lines"};
+        for (int i = 0; i < 3; ++i) {
+            auto* b = Add(new QRadioButton(captions[i], box), counts[i].first);
+            b->setToolTip(tips[i]);
+            const int16_t n = counts[i].second;
+            connect(b, &QAbstractButton::clicked, this, [this, f, n] {
+                const Family& fm = kFamilies[f];
+                if (Cfg.*fm.count == n) return;
+                Cfg.*fm.count = n;
+                SetChanged();
+                SetEnabled(fm.labels, kNoIndex, n != 0);
+            });
+            v->addWidget(b);
+        }
+        auto* color = Add(new QPushButton("Color", box), fam.color);
+        color->setToolTip("Change color");
+        connect(color, &QPushButton::clicked, this, [this, f] {
+            const Family& fm = kFamilies[f];
+            if (const auto chosen = platform::CurrentPrompts().ChooseColor(Cfg.*fm.colour)) {
+                Cfg.*fm.colour = static_cast<int32_t>(*chosen);
+                SetChanged();
+            }
+        });
+        auto* style = Add(new QPushButton("Style", box), fam.style);
+        style->setToolTip("Change line style");
+        connect(style, &QPushButton::clicked, this, [this, f] {
+            for (int o = 0; o < 3; ++o) SetVisible(kFamilies[o].color, kNoIndex, o != f);
+            styleFamily_ = f;
+            Words.MSG = "starter";
+            const int16_t current = Cfg.*kFamilies[f].lineStyle;
+            SetValue(current == 1 ? "Option1" : current == 2 ? "Option2" : "Option3", kNoIndex, true);
+            Words.MSG.clear();
+            SetVisible("SSPanel4", kNoIndex, true);
+            Control("SSCommand39", kNoIndex)->setFocus();
+        });
+        const int32_t original = defaults.*(fam.colour);
+        auto* reset = Add(new QPushButton("Reset", box), fam.reset);
+        reset->setToolTip("Restore original color");
+        connect(reset, &QPushButton::clicked, this, [this, f, original] {
+            Cfg.*kFamilies[f].colour = original;
+            Cfg.*kFamilies[f].lineStyle = kResetStyle[f];
+            SetChanged();
+        });
+        for (auto* b : {color, style, reset}) v->addWidget(b);
+        auto* labels = Add(new QCheckBox(f == 2 ? " Label  (g/kg)" : " Label  (\u00B0C)", box), fam.labels);
+        labels->setToolTip("Enables label display");
+        connect(labels, &QAbstractButton::clicked, this, [this, f](bool on) {
+            Cfg.*kFamilies[f].labelled = on ? -1 : 0;
+            SetChanged();
+        });
+        v->addWidget(labels);
+        auto* plot = Add(new QCheckBox(box), fam.plot);
+        plot->setToolTip(fam.plotTip);
+        connect(plot, &QAbstractButton::clicked, this, [this, f](bool on) {
+            Cfg.*kFamilies[f].refPlot = on ? -1 : 0;
+            SetChanged();
+            RefLineEnable();
+        });
+        auto* value = Add(new QLineEdit(box), fam.box);
+        value->setToolTip(fam.boxTip);
+        connect(value, &QLineEdit::textEdited, this, [this] { SetChanged(); });
+        connect(value, &QLineEdit::editingFinished, this, [this, value, f] {
+            float v = 0;
+            if (HighlightValue(value->text().toStdString(), f, v))
+                Cfg.*kFamilies[f].refValue = v;
+            else
+                platform::CurrentServices().Beep();
+        });
+        auto* refLabel = Add(new QCheckBox(box), fam.labelCheck);
+        refLabel->setToolTip("Enables label display");
+        connect(refLabel, &QAbstractButton::clicked, this, [this, f](bool on) {
+            Cfg.*kFamilies[f].refLabel = on ? -1 : 0;
+            SetChanged();
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(plot);
+        row->addWidget(value);
+        row->addWidget(refLabel);
+        row->addWidget(Add(new QLabel("Label", box), fam.label));
+        v->addLayout(row);
+        v->addStretch();
+        g->addWidget(box);
+    }
+    auto* picker = Add(new QWidget(page), "SSPanel4");
+    auto* pv = new QVBoxLayout(picker);
+    const char* styles[] = {" Solid", " Dash", " Dots"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = Add(new QRadioButton(styles[i], picker), "Option" + std::to_string(i + 1));
+        const int16_t st = static_cast<int16_t>(i + 1);
+        connect(o, &QAbstractButton::toggled, this, [this, st](bool on) {
+            if (!on) return;
+            Cfg.*kFamilies[styleFamily_].lineStyle = st;
+            if (Words.MSG == "starter") return;
+            Words.MSG = "style";
+            SetChanged();
+            Words.MSG.clear();
+        });
+        pv->addWidget(o);
+    }
+    auto* set = Add(new QPushButton("Set", picker), "SSCommand39");
+    connect(set, &QPushButton::clicked, this, [this] { CloseStylePicker(); });
+    pv->addWidget(set);
+    picker->setVisible(false);
+    g->addWidget(picker);
+}
+
+void Diagram::CloseStylePicker() {
+    SetVisible("SSPanel4", kNoIndex, false);
+    for (const Family& f : kFamilies) SetVisible(f.color, kNoIndex, true);
+}
+
+void Diagram::RefLineEnable() {
+    for (const Family& f : kFamilies) {
+        const bool on = Cfg.*f.refPlot == -1;
+        for (const char* c : {f.box, f.labelCheck, f.label}) SetEnabled(c, kNoIndex, on);
+    }
 }
 
 void Diagram::BuildSoundingDataTab() {
@@ -1021,7 +1197,9 @@ void Diagram::Activate() {
     active_ = true;
     Proc.WhatSub = "Diagram";
     LoadDiagram();
+    RefLineEnable();
     ElsewhereRestrict();
+    CloseStylePicker();
     SetValue("SSCheck24", kNoIndex, Cfg.TempDualScale != 0);
     SkewT2();
     if (Cfg.TempUnits_s == "K") {
@@ -1125,6 +1303,7 @@ void Diagram::SetChanged() {
     if (Tag == "UNDO") SetEnabled("SSCommand1", kNoIndex, false);
     Tag = "Apply";
     SetEnabled("SSCommand6", kNoIndex, true);
+    if (Words.MSG != "style") CloseStylePicker();
 }
 
 // ---- Format tab --------------------------------------------------------------------------------

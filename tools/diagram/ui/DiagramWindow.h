@@ -74,6 +74,9 @@ private:
     QWidget* Page(int tab);
     void BuildFormatTab();
     void BuildPresTempTab();
+    void BuildAdiabatsTab();
+    void RefLineEnable();
+    void CloseStylePicker();
     void BuildSoundingDataTab();
     void DataPlotEnable();
     void BuildHodographTab();
@@ -99,7 +102,8 @@ private:
     DiagramSnapshot snapshot_;
     bool active_ = false;
     bool layoutChanged_ = false;
-    int labelTarget_ = 0;  // the label box that last took the focus (0..8)
+    int labelTarget_ = 0;
+    int styleFamily_ = 0;  // the family the style picker edits  // the label box that last took the focus (0..8)
 };
 
 // Registers the window and installs it in the openers of the main window, the diagram engine
