@@ -23,6 +23,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
@@ -610,6 +611,44 @@ TEST_F(DiagramWindowTest, AdiabatHighlightBoxesStylePickerAndReset) {
         EXPECT_FALSE(Enabled(d, "SSCheck32"));
         Click(d, "SSCommand2");
     });
+}
+
+TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Screen.ws = 1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(0);
+        prompts.answer(platform::answer::OK);
+        Click(d, "Option5(1)");
+        EXPECT_EQ(Cfg.AnalysesBoxWide, 0);
+        EXPECT_TRUE(Find<QRadioButton>(d, "Option5(0)")->isChecked());
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "Screen display limitation");
+        EXPECT_EQ(d.Tag, "");
+
+        Cfg.ShadeGroundBlock = 0;
+        Find<QCheckBox>(d, "SSCheck28")->setChecked(false);
+        Click(d, "SSCheck28");
+        EXPECT_EQ(Cfg.ShadeGroundBlock, -1);
+        EXPECT_FLOAT_EQ(Layout.MBbase, 1050);
+        Cfg.AutoMBSelect2 = 0;
+        Click(d, "SSCheck28");
+        EXPECT_FLOAT_EQ(Layout.MBbase, Snd.PRS(1));
+        EXPECT_EQ(Cfg.AutoMBSelect2, -1);
+
+        Find<QCheckBox>(d, "SSCheck6(0)")->setChecked(true);
+        Click(d, "SSCheck6(0)");
+        EXPECT_EQ(Cfg.StabilityBars, 0);
+        EXPECT_FALSE(Enabled(d, "SSOption16(0)"));
+        Click(d, "SSCheck6(0)");
+        Click(d, "SSOption16(1)");
+        EXPECT_EQ(Cfg.BarsMode_s, "Wind");
+        Click(d, "SSOption4(2)");
+        EXPECT_EQ(Cfg.UVWmode, 2);
+        Click(d, "SSCommand2");
+    });
+    Screen = {};
 }
 
 // ---- The severe-weather table -------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <vector>
 
 #include "analysis/DiagramBase.h"
 #include "core/DiagramDisplay.h"
@@ -40,6 +41,8 @@
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
+#include "core/DiagnosticLog.h"
 #include "mainwindow/Scanner.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
@@ -209,20 +212,179 @@ void Diagram::BuildFormatTab() {
         g->addWidget(c);
     }
     auto* ground = Add(new QCheckBox(" Display elevation layer", page), "SSCheck28");
-    connect(ground, &QAbstractButton::clicked, this, [this](bool on) {
-        Cfg.ShadeGroundBlock = on ? -1 : 0;
-        if (on) {
-            // The layer needs the base at the surface: 1050 without levels, then Auto-Select.
-            Layout.MBbase = Snd.PresLvl < 1 ? 1050.0f : Layout.MBbase;
-            if (Snd.PresLvl >= 1) GetLBase();
-            Cfg.AutoMBSelect2 = -1;
-            MBAutoSelect();
-            ShowLimits();
-        }
+    ground->setToolTip("Graphical representation of station's surface elevation");
+    connect(ground, &QAbstractButton::clicked, this, [this](bool on) { ElevationLayerClick(on); });
+    g->addWidget(ground);
+
+    // Analyses box, bars and height scale, each a check that enables its options.
+    auto* box = Add(new QCheckBox(" Analyses Box:", page), "SSCheck12");
+    box->setToolTip("Vertical line graphs of RH, shear, etc.");
+    connect(box, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.AnalysesBox = on ? -1 : 0;
+        SetEnabled("Option5", 0, on);
+        SetEnabled("Option5", 1, on);
+        layoutChanged_ = true;
         SetChanged();
     });
-    g->addWidget(ground);
+    g->addWidget(box);
+    auto* widths = new QHBoxLayout;
+    auto* narrow = Add(new QRadioButton(" Narrow", page), "Option5", 0);
+    narrow->setToolTip("Standard display");
+    connect(narrow, &QAbstractButton::clicked, this, [this] {
+        LogCheck("Diagram:Option5_Click:100");
+        Cfg.AnalysesBoxWide = 0;
+        layoutChanged_ = true;
+        SetChanged();
+    });
+    auto* wide = Add(new QRadioButton(" Wide (Soundingram)", page), "Option5", 1);
+    wide->setToolTip("Soundingram style display");
+    connect(wide, &QAbstractButton::clicked, this, [this] { WideBoxClick(); });
+    widths->addWidget(narrow);
+    widths->addWidget(wide);
+    g->addLayout(widths);
+    struct Group {
+        const char* check;
+        int index;
+        const char* caption;
+        const char* tip;
+        int16_t DiagramConfig::*flag;
+        const char* options;
+        std::vector<std::pair<const char*, const char*>> choices;
+        std::string DiagramConfig::*word;
+        std::vector<const char*> words;
+    };
+    const Group groups[] = {
+        {"SSCheck6", 0, " Stability or Wind Bars:", "Drawn right of plotted sounding", &DiagramConfig::StabilityBars,
+         "SSOption16", {{" Stability", "Displays the 4 stability types by color"}, {" Winds", "Colorized Wind Speed Bar"}},
+         &DiagramConfig::BarsMode_s, {"Temp", "Wind"}},
+        {"SSCheck6", 1, " Wind Height Scale:", "Drawn right of plotted sounding", &DiagramConfig::HeightScale, "SSOption18",
+         {{" KM / K-Ft", "Kilometer and Kilo-Feet scales"}, {" KM", "Kilometer height scale"},
+          {" K-FT", "Kilo-Feet height scale"}},
+         &DiagramConfig::HeightScaleUnits_s, {"Both", "KM", "KFT"}},
+    };
+    for (const Group& gr : groups) {
+        auto* c = Add(new QCheckBox(gr.caption, page), gr.check, gr.index);
+        c->setToolTip(gr.tip);
+        const int n = static_cast<int>(gr.choices.size());
+        const std::string options = gr.options;
+        auto flag = gr.flag;
+        connect(c, &QAbstractButton::clicked, this, [this, flag, options, n](bool on) {
+            Cfg.*flag = on ? -1 : 0;
+            for (int i = 0; i < n; ++i) SetEnabled(options, i, on);
+            SetChanged();
+        });
+        g->addWidget(c);
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < n; ++i) {
+            auto* b = Add(new QRadioButton(gr.choices[i].first, page), gr.options, i);
+            b->setToolTip(gr.choices[i].second);
+            auto word = gr.word;
+            const std::string value = gr.words[i];
+            connect(b, &QAbstractButton::clicked, this, [this, word, value] {
+                Cfg.*word = value;
+                SetChanged();
+            });
+            row->addWidget(b);
+        }
+        g->addLayout(row);
+    }
+    // The cursor readouts act on the main window at once.
+    auto* cursors = Add(new QWidget(page), "SSFrame27");
+    auto* ch = new QHBoxLayout(cursors);
+    for (int i = 0; i < 2; ++i) {
+        auto* c = Add(new QCheckBox(i == 0 ? " Parcel" : " Diagram", cursors), "SSCursorData", i);
+        c->setToolTip(i == 0 ? "Continuous display of sounding data values" : "Continuous display of mouse cursor location");
+        connect(c, &QAbstractButton::clicked, this, [i](bool on) {
+            const bool quiet = Modes.MiniSoundingMode || DrawnElsewhere();
+            if (i == 0) {
+                Sys.CursorData = on ? -1 : 0;
+                if (!quiet && !Modes.ScanMode && !Display.SequencerOn) CursorDataLabels();
+            } else {
+                if (Words.MSG == "start" || Modes.SoaringActive) return;
+                Sys.CursorGrid = on ? -1 : 0;
+                if (!quiet) CursorGridLabels();
+            }
+        });
+        ch->addWidget(c);
+    }
+    g->addWidget(cursors);
+    auto* heights = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(i == 0 ? " MSL" : " AGL", page), "SSOption5", i);
+        b->setToolTip("Mean Sea Level ");
+        const std::string mode = i == 0 ? "MSL" : "AGL";
+        connect(b, &QAbstractButton::clicked, this, [this, mode] {
+            if (Cfg.HeightMode_s == mode) return;
+            Cfg.HeightMode_s = mode;
+            SetChanged();
+        });
+        heights->addWidget(b);
+    }
+    g->addLayout(heights);
+    const std::pair<const char*, const char*> uvw[] = {
+        {" Standard diagram only", "Classic temperataure and wind profiles"},
+        {" Automatic diagramming", "Automatic detection and plotting"},
+        {" UVW diagram only", "Only plots wind data and hodograph"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = Add(new QRadioButton(uvw[i].first, page), "SSOption4", i);
+        b->setToolTip(uvw[i].second);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.UVWmode = static_cast<int16_t>(i);
+            SetChanged();
+        });
+        g->addWidget(b);
+    }
     g->addStretch();
+}
+
+void Diagram::ElevationLayerClick(bool on) {
+    Cfg.ShadeGroundBlock = on ? -1 : 0;
+    if (!Modes.Zoomed) {
+        if (on) {
+            Layout.MBbase = 1050;
+        } else {
+            if (!Snd.VELTNAME.empty() && Snd.PresLvl > 0)
+                Layout.MBbase = Snd.PRS(1);
+            else
+                GetLBase();
+            if (Cfg.AutoMBSelect2 == 0) {
+                Cfg.AutoMBSelect2 = -1;
+                MBAutoSelect();
+            }
+        }
+        ShowLimits();
+    }
+    SetChanged();
+}
+
+void Diagram::WideBoxClick() {
+    LogCheck("Diagram:Option5_Click:100");
+    bool refused = false;
+    if (!DrawnElsewhere()) {
+        auto* main = platform::Forms::Find("Sounding");
+        const int state = main ? main->WindowState() : platform::windowstate::Normal;
+        LogCheck("Diagram:Option5_Click:200   ws =" + vb::Str(Screen.ws));
+        LogCheck("Diagram:Option5_Click:210   Win-Stat = " + std::to_string(state));
+        if (Screen.ws == 1 || state != platform::windowstate::Maximized) {
+            platform::CurrentPrompts().MsgBox(
+                "The expanded analyses can only be displayed on a widescreen monitor, and the VELT window must be "
+                "maximized.",
+                st::Information, "Screen display limitation");
+            refused = true;
+        }
+    }
+    if (Cfg.HodoLocation_s == "Wide" && Cfg.PlotHodo != 0) {
+        platform::CurrentPrompts().MsgBox("You must first remove the right-side Hodograph from your Diagram settings.",
+                                          st::Information, "Expanded Hodograph conflict notice");
+        refused = true;
+    }
+    if (refused) {
+        SetValue("Option5", 0, true);
+        return;
+    }
+    Cfg.AnalysesBoxWide = -1;
+    layoutChanged_ = true;
+    SetChanged();
 }
 
 void Diagram::BuildPresTempTab() {

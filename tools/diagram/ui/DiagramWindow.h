@@ -92,6 +92,8 @@ private:
     void ElsewhereRestrict();
     void ScanRestrict();
     void DiagramTypeClick(int16_t type);
+    void WideBoxClick();
+    void ElevationLayerClick(bool on);
     void TempUnitsClick(int index);
     void UpperLimitArrow(bool down);
     void BaseArrow(bool down);
