@@ -25,6 +25,7 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
@@ -649,6 +650,36 @@ TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
         Click(d, "SSCommand2");
     });
     Screen = {};
+}
+
+TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCountsItsParameters) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ThermoBox.ThermoItems.redim(25);
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(4);
+        EXPECT_EQ(Find<QPushButton>(d, "SSCommand12")->text().toStdString(), "Custom Data Displays (24)");
+        EXPECT_FALSE(Enabled(d, "SSCommand12"));
+        Click(d, "SSOption46");
+        EXPECT_EQ(Cfg.ThermoDisplayType, 2);
+        EXPECT_TRUE(Enabled(d, "SSCommand12"));
+        EXPECT_FALSE(Enabled(d, "SSCheck13"));
+        Click(d, "SSOption54");
+        EXPECT_FALSE(Enabled(d, "SSCheck36"));
+        Click(d, "SSOption45");
+        Click(d, "SSCheck13");
+        EXPECT_EQ(Cfg.ThermoMain, 0);
+        EXPECT_TRUE(Find<QWidget>(d, "SSCheck16")->isHidden());
+        Click(d, "SSOption50");
+        EXPECT_EQ(Cfg.PTunits, "C");
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand4");
+        // The potential-temperature unit is outside the Undo copy.
+        EXPECT_EQ(Cfg.PTunits, "C");
+        EXPECT_EQ(Cfg.ThermoMain, -1);
+        Click(d, "SSCommand2");
+    });
+    ThermoBox = {};
 }
 
 // ---- The severe-weather table -------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "core/RuntimeError.h"
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
+#include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/HodographSettings.h"
 #include "core/settings/ProgramPreferences.h"
@@ -113,6 +114,7 @@ Diagram::Diagram() : platform::Form("Diagram") {
     BuildPresTempTab();
     BuildAdiabatsTab();
     BuildSoundingDataTab();
+    BuildAnalysesDataTab();
     BuildHodographTab();
     BuildReferenceLineTabs();
     BuildButtons();
@@ -580,6 +582,116 @@ const Family kFamilies[] = {
 constexpr int16_t kResetStyle[] = {1, 1, 3};
 
 }  // namespace
+
+void Diagram::BuildAnalysesDataTab() {
+    QWidget* page = Page(4);
+    auto* g = new QGridLayout(page);
+    auto* frame = Add(new QWidget(page), "SSFrame36");
+    auto* fv = new QGridLayout(frame);
+    fv->addWidget(new QLabel("Data displayed in upper-right sounding diagram", frame), 0, 0, 1, 2);
+    const std::pair<const char*, int16_t> types[] = {{"SSOption54", 0}, {"SSOption45", 1}, {"SSOption46", 2}};
+    for (const auto& [name, type] : types) {
+        auto* b = Add(new QRadioButton(type == 0 ? " >>      No Data Displays" : " >>", frame), name);
+        const int16_t t = type;
+        connect(b, &QAbstractButton::clicked, this, [this, t] {
+            Cfg.ThermoDisplayType = t;
+            AnalysesDataEnable();
+            SetChanged();
+        });
+        fv->addWidget(b, 1 + t, 0);
+    }
+    fv->addWidget(Add(new QLabel("No Display", frame), "Label14"), 1, 1);
+    auto* classic = Add(new QWidget(frame), "SSFrame28");
+    auto* cv = new QVBoxLayout(classic);
+    cv->addWidget(new QLabel("Classic Displays", classic));
+    struct Flag {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        int16_t DiagramConfig::*setting;
+    };
+    for (const Flag& f : {Flag{"SSCheck13", " Main data indices (LCL, Hail, etc.)", "Primary data display within diagram",
+                               &DiagramConfig::ThermoMain},
+                          Flag{"SSCheck16", "  European indices (Boyden, S, KO)", "European severe weather indicators",
+                               &DiagramConfig::ThermoEurope},
+                          Flag{"SSCheck17", " Energy (CAPE) & Helicity indices. ", "Key severe weather indicators",
+                               &DiagramConfig::ThermoCAPE},
+                          Flag{"SSCheck18", " Fog formation indices.", "Fog occurrence indicators",
+                               &DiagramConfig::ThermoFog}}) {
+        auto* c = Add(new QCheckBox(f.caption, classic), f.name);
+        c->setToolTip(f.tip);
+        auto setting = f.setting;
+        const bool main = std::string(f.name) == "SSCheck13";
+        connect(c, &QAbstractButton::clicked, this, [this, setting, main](bool on) {
+            Cfg.*setting = on ? -1 : 0;
+            if (main) SetVisible("SSCheck16", kNoIndex, on);
+            SetChanged();
+        });
+        cv->addWidget(c);
+    }
+    fv->addWidget(classic, 2, 1);
+    auto* custom = Add(new QPushButton("Custom Data Displays", frame), "SSCommand12");
+    custom->setToolTip("Click to display options menu");
+    fv->addWidget(custom, 3, 1);
+    g->addWidget(frame, 0, 0, 1, 3);
+    auto* transparent = Add(new QCheckBox(" Transparent font", page), "SSCheck36");
+    transparent->setToolTip("Retains grid lines");
+    connect(transparent, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.TransparentFont = on ? -1 : 0;
+        SetChanged();
+    });
+    g->addWidget(transparent, 1, 0);
+    struct Pair {
+        const char* frame;
+        const char* first;
+        const char* second;
+        const char* captions[2];
+        const char* tips[2];
+        const char* words[2];
+        std::string DiagramConfig::*setting;
+    };
+    const Pair pairs[] = {
+        {"SSFrame19", "SSOption41", "SSOption42", {" MSL", " AGL"}, {"Mean sea level - based ", "Above ground level - based"},
+         {"MSL", "AGL"}, &DiagramConfig::ThermoRef_s},
+        {"SSFrame20", "SSOption37", "SSOption38", {" Metric", " English"}, {"Metric units", "English units"}, {"M", "F"},
+         &DiagramConfig::ThermoUnits_s},
+        {"SSFrame40", "SSOption51", "SSOption50", {" \u00B0K", " \u00B0C"}, {"Kelvin", "Celsius"}, {"K", "C"},
+         &DiagramConfig::PTunits},
+    };
+    int col = 0;
+    for (const Pair& p : pairs) {
+        auto* f = Add(new QWidget(page), p.frame);
+        auto* pv = new QVBoxLayout(f);
+        for (int i = 0; i < 2; ++i) {
+            auto* b = Add(new QRadioButton(p.captions[i], f), i == 0 ? p.first : p.second);
+            b->setToolTip(p.tips[i]);
+            auto setting = p.setting;
+            const std::string word = p.words[i];
+            connect(b, &QAbstractButton::clicked, this, [this, setting, word] {
+                Cfg.*setting = word;
+                SetChanged();
+            });
+            pv->addWidget(b);
+        }
+        g->addWidget(f, 2, col++);
+    }
+    g->setRowStretch(3, 1);
+}
+
+void Diagram::AnalysesDataEnable() {
+    const int16_t type = Cfg.ThermoDisplayType;
+    for (const char* c : {"SSFrame28", "SSCheck13", "SSCheck16", "SSCheck17", "SSCheck18"}) SetEnabled(c, kNoIndex, type == 1);
+    SetEnabled("SSCommand12", kNoIndex, type == 2);
+    SetEnabled("Label14", kNoIndex, type == 0);
+    SetEnabled("SSCheck36", kNoIndex, type != 0);
+    CustomDisplaysCaption();
+}
+
+void Diagram::CustomDisplaysCaption() {
+    const auto& items = ThermoBox.ThermoItems;
+    const long count = items.allocated() ? items.ubound() - 1 : -1;
+    SetCaption("SSCommand12", kNoIndex, "Custom Data Displays (" + std::to_string(count) + ")");
+}
 
 void Diagram::BuildAdiabatsTab() {
     QWidget* page = Page(2);
@@ -1388,6 +1500,11 @@ void Diagram::Activate() {
     for (const char* b : {"SSCommand6", "SSCommand1", "SSCommand4"}) SetEnabled(b, kNoIndex, false);
     DataPlotEnable();
     SetEnabled("SSCheck23", kNoIndex, Cfg.TdLines != 0);
+    SetValue(Cfg.ThermoDisplayType == 0 ? "SSOption54" : Cfg.ThermoDisplayType == 1 ? "SSOption45" : "SSOption46", kNoIndex,
+             true);
+    SetVisible("SSCheck16", kNoIndex, Cfg.ThermoMain != 0);
+    SetValue(Cfg.PTunits == "K" ? "SSOption51" : "SSOption50", kNoIndex, true);
+    AnalysesDataEnable();
     for (int k = 0; k <= 8; ++k) CustomLineEnable(k);
     SpecialCharsOff();
     HodoTabEnable();

@@ -74,6 +74,9 @@ private:
     QWidget* Page(int tab);
     void BuildFormatTab();
     void BuildPresTempTab();
+    void BuildAnalysesDataTab();
+    void AnalysesDataEnable();
+    void CustomDisplaysCaption();
     void BuildAdiabatsTab();
     void RefLineEnable();
     void CloseStylePicker();
