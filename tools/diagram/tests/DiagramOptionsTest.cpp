@@ -682,6 +682,40 @@ TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCount
     ThermoBox = {};
 }
 
+TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfrlMode) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Pgm.VICAPSmode = 0;
+    Cfg.TempDualScale = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(6);
+        const size_t before = prompts.asked().size();
+        prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+        Click(d, "SSCheck38(1)");
+        ASSERT_EQ(prompts.asked().size(), before + 2);
+        EXPECT_NE(prompts.asked()[before].text.find("VICAPS"), std::string::npos);
+        EXPECT_NE(prompts.asked()[before + 1].text.find("Dual-Scale"), std::string::npos);
+        EXPECT_EQ(Pgm.VICAPSmode, -1);
+        EXPECT_EQ(Cfg.TempDualScale, 0);
+        EXPECT_EQ(Cfg.ShowMETAR, -1);
+        Click(d, "SSCheck38(1)");
+        EXPECT_EQ(Cfg.ShowMETAR, 0);
+        Pgm.CFRLmode = -1;
+        prompts.answer(platform::answer::OK);
+        Click(d, "SSCheck38(1)");
+        EXPECT_EQ(prompts.asked().back().title, "Turn the CFRL option OFF");
+        EXPECT_EQ(Cfg.ShowMETAR, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck38(1)")->isChecked());
+        // The ISA check enables its bands.
+        Click(d, "SSCheck4");
+        EXPECT_EQ(Cfg.ICAOLine, -1);
+        EXPECT_TRUE(Enabled(d, "Option4(2)"));
+        Click(d, "Option4(2)");
+        EXPECT_EQ(Cfg.ICAOEvery, 2);
+        Click(d, "SSCommand2");
+    });
+}
+
 // ---- The severe-weather table -------------------------------------------------------------------
 
 TEST(SevereTableRules, DirectionWindowCheck) {

@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -46,6 +47,7 @@
 #include "core/DiagnosticLog.h"
 #include "mainwindow/Scanner.h"
 #include "platform/KeyMouse.h"
+#include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
@@ -116,6 +118,7 @@ Diagram::Diagram() : platform::Form("Diagram") {
     BuildSoundingDataTab();
     BuildAnalysesDataTab();
     BuildHodographTab();
+    BuildDisplaysTab();
     BuildReferenceLineTabs();
     BuildButtons();
     v->addWidget(buttonFrame);
@@ -691,6 +694,133 @@ void Diagram::CustomDisplaysCaption() {
     const auto& items = ThermoBox.ThermoItems;
     const long count = items.allocated() ? items.ubound() - 1 : -1;
     SetCaption("SSCommand12", kNoIndex, "Custom Data Displays (" + std::to_string(count) + ")");
+}
+
+void Diagram::BuildDisplaysTab() {
+    QWidget* page = Page(6);
+    auto* g = new QVBoxLayout(page);
+    struct Check {
+        const char* caption;
+        const char* tip;
+        int16_t DiagramConfig::*setting;
+    };
+    const Check checks[] = {
+        {" Display a title above the sounding diagram.", "You can Click the title with mouse to edit it at any time",
+         &DiagramConfig::ShowSoundingTitle},
+        {" Display a METAR report below the sounding diagram.", "This option requires use of the VICAPS configuratin option",
+         &DiagramConfig::ShowMETAR},
+        {" Display a horizontal cursor indicator reference line.", "Drawn in a dark grey color", &DiagramConfig::CursorLine},
+        {" Display scroller bar below sounding diagram.", "Used only for multi-sounding datafiles",
+         &DiagramConfig::ScrollerBar},
+        {" Add UTC Time Offset (Local Day & Time) text.",
+         "The UTC Time Offset option is located in Program Options (Dates & Fonts tab).", &DiagramConfig::UTCOffsetText}};
+    for (int i = 0; i < 5; ++i) {
+        auto* c = Add(new QCheckBox(checks[i].caption, page), "SSCheck38", i);
+        c->setToolTip(checks[i].tip);
+        auto setting = checks[i].setting;
+        connect(c, &QAbstractButton::clicked, this, [this, i, setting](bool on) {
+            if (i == 1) {
+                MetarClick(on);
+                return;
+            }
+            Cfg.*setting = on ? -1 : 0;
+            if (i == 0) SetEnabled("SSCheck38", 4, on);
+            SetChanged();
+        });
+        g->addWidget(c);
+    }
+    auto* isa = Add(new QWidget(page), "SSFrame18");
+    auto* iv = new QHBoxLayout(isa);
+    auto* icao = Add(new QCheckBox(" ISA Sounding", isa), "SSCheck4");
+    icao->setToolTip("ICAO International Standard Atmosphere (ISA)");
+    connect(icao, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.ICAOLine = on ? -1 : 0;
+        if (auto* main = platform::Forms::Find("Sounding"))
+            if (auto* item = platform::FindMenuItem(main, "mnuICAO")) item->setEnabled(!on);
+        ISAOptionsEnable();
+        SetChanged();
+    });
+    iv->addWidget(icao);
+    auto* bands = Add(new QWidget(isa), "SSFrame10");
+    auto* bv = new QHBoxLayout(bands);
+    const std::string pm(1, '\xB1'), deg(1, '\xB0');
+    const std::string bandCaptions[] = {" None", pm + "5" + deg, pm + "10" + deg};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = Add(new QRadioButton(platform::ToQString(bandCaptions[i]), bands), "Option4", i);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            if (Cfg.ICAOEvery == i) return;
+            Cfg.ICAOEvery = static_cast<int16_t>(i);
+            SetChanged();
+        });
+        bv->addWidget(b);
+    }
+    iv->addWidget(bands);
+    g->addWidget(isa);
+    g->addWidget(Add(new QLabel("The Compare / ISA menu option temporarily over-rides above settings.", page), "Label2", 2));
+    auto* logo = Add(new QWidget(page), "Frame2");
+    auto* lv = new QVBoxLayout(logo);
+    auto* show = Add(new QCheckBox(" Display logo ...", logo), "SSCheck22");
+    show->setToolTip("Logo image will not print to paper.");
+    connect(show, &QAbstractButton::clicked, this, [this](bool on) {
+        Cfg.LogoImage = on ? -1 : 0;
+        for (const char* c : {"SSCommand29", "Text8"}) SetEnabled(c, kNoIndex, on);
+        SetEnabled("SSOption40", 0, on);
+        SetEnabled("SSOption40", 1, on);
+        SetChanged();
+    });
+    lv->addWidget(show);
+    auto* file = Add(new QLineEdit(logo), "Text8");
+    file->setMaxLength(200);
+    file->setReadOnly(true);
+    lv->addWidget(file);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(i == 0 ? " Lower-left diagram corner" : " Below diagram center", logo), "SSOption40", i);
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            Cfg.LogoPosition = static_cast<int16_t>(i);
+            SetChanged();
+        });
+        lv->addWidget(b);
+    }
+    g->addWidget(logo);
+    g->addStretch();
+}
+
+void Diagram::MetarClick(bool on) {
+    auto* check = qobject_cast<QAbstractButton*>(Control("SSCheck38", 1));
+    if (Pgm.CFRLmode == -1) {
+        platform::CurrentPrompts().MsgBox(
+            "The METAR report is only functional when the Cloud Analyses CFRL mode is turned OFF." + std::string(vb::CrLf2) +
+                "CFRL can be turned OFF from the Program Configurations 'Algorithm Options' Tab.",
+            st::Information, "Turn the CFRL option OFF");
+        // The check returns to the stored state.
+        check->setChecked(Cfg.ShowMETAR != 0);
+        DiagramWin.DiagramLastTab = 6;
+        return;
+    }
+    Cfg.ShowMETAR = on ? -1 : 0;
+    if (on && Pgm.VICAPSmode == 0) {
+        platform::CurrentPrompts().MsgBox(
+            "The METAR report is only functional when the VICAPS (Cloud & Precipiation) mode is turned 'ON'." + std::string(vb::CrLf2) +
+                "VICAPS has now been activated and can be turned 'OFF' via Program Configurations 'Algorithm Options' "
+                "panel." + std::string(vb::CrLf2) + "A METAR report will be displayed with the next sounding plot.",
+            st::Information, "Configuration change notice");
+        Pgm.VICAPSmode = -1;
+    }
+    if (on && Cfg.TempDualScale == -1) {
+        platform::CurrentPrompts().MsgBox(
+            "The Temperature 'Dual-Scale' option will now be turned 'OFF' to make room for the METAR report.",
+            st::Information, "Configuration change notice");
+        Cfg.TempDualScale = 0;
+        SetValue("SSCheck24", kNoIndex, false);
+    }
+    SetChanged();
+}
+
+void Diagram::ISAOptionsEnable() {
+    const bool on = Cfg.ICAOLine != 0;
+    SetValue("Option4", std::clamp<int>(Cfg.ICAOEvery, 0, 2), true);
+    SetEnabled("SSFrame10", kNoIndex, on);
+    for (int i = 0; i < 3; ++i) SetEnabled("Option4", i, on);
 }
 
 void Diagram::BuildAdiabatsTab() {
@@ -1505,6 +1635,11 @@ void Diagram::Activate() {
     SetVisible("SSCheck16", kNoIndex, Cfg.ThermoMain != 0);
     SetValue(Cfg.PTunits == "K" ? "SSOption51" : "SSOption50", kNoIndex, true);
     AnalysesDataEnable();
+    ISAOptionsEnable();
+    SetEnabled("SSCheck38", 4, Cfg.ShowSoundingTitle != 0);
+    SetValue("SSCheck22", kNoIndex, Cfg.LogoImage != 0);
+    SetValue("SSOption40", Cfg.LogoPosition == 1 ? 1 : 0, true);
+    for (const char* c : {"SSCommand29", "Text8"}) SetEnabled(c, kNoIndex, Cfg.LogoImage != 0);
     for (int k = 0; k <= 8; ++k) CustomLineEnable(k);
     SpecialCharsOff();
     HodoTabEnable();

@@ -77,6 +77,9 @@ private:
     void BuildAnalysesDataTab();
     void AnalysesDataEnable();
     void CustomDisplaysCaption();
+    void BuildDisplaysTab();
+    void MetarClick(bool on);
+    void ISAOptionsEnable();
     void BuildAdiabatsTab();
     void RefLineEnable();
     void CloseStylePicker();
