@@ -852,6 +852,33 @@ TEST_F(SevereWindowTest, MetricHailShowsCentimetresAndRestoreThenCancelLeavesThe
     EXPECT_EQ(test::ReadAll(TableFile()), stored);
 }
 
+TEST_F(SevereWindowTest, EnterMovesDownTheTabAndABadDirectionWindowIsReported) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileTable(w, [&](Severe& s) {
+        s.SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        auto* last = Edit(s, "Text7", 25);
+        last->setFocus();
+        QApplication::processEvents();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(last, &enter);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(s, "Text7", 1));
+        s.SSTab1->setCurrentIndex(0);
+        QApplication::processEvents();
+        auto* dir = Edit(s, "txt500");
+        dir->setFocus();
+        dir->setText("90.5+10");
+        prompts.answer(platform::answer::OK);
+        emit dir->editingFinished();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "500 mb Wind Direction range problem");
+        EXPECT_EQ(Svr.DirRange500_s, "90.5+10");
+        dir->setText("350+20");
+        Press(&s, "SSCommand2");
+    });
+}
+
 TEST_F(SevereWindowTest, TheScannerLimitKeepsTheWindowOpenAndASecondOkKeepsTheHailInInches) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

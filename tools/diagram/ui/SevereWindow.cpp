@@ -1,5 +1,6 @@
 #include "tools/diagram/ui/SevereWindow.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -362,6 +363,27 @@ void Severe::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == platform::key::Escape) {
         KeyCode = 0;
         Close();
+        return;
+    }
+    const bool enter = KeyCode == platform::key::Return, down = KeyCode == platform::key::Down,
+               up = KeyCode == platform::key::Up;
+    if (!enter && !down && !up) return;
+    // Enter and Down go to the same box of the next row (from the tab's last row to its first),
+    // Up to the previous one.
+    QWidget* focus = QApplication::focusWidget();
+    for (const auto& [key, w] : controls_) {
+        if (w != focus) continue;
+        const std::size_t open = key.find('(');
+        if (open == std::string::npos) return;
+        const std::string name = key.substr(0, open);
+        if (name.rfind("Text", 0) != 0 && name.rfind("Check", 0) != 0) return;
+        const int k = std::stoi(key.substr(open + 1));
+        const bool first = name == "Text1" || name == "Text2" || name == "Text3" || name == "Check1";
+        const int rows = first ? kFirstTabRows : kSevereParameters - kFirstTabRows;
+        const int next = up ? (k == 1 ? rows : k - 1) : (k == rows ? 1 : k + 1);
+        if (QWidget* to = Box(name, next)) to->setFocus();
+        KeyCode = 0;
+        return;
     }
 }
 
