@@ -35,6 +35,7 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
+#include "mainwindow/ui/ThermoList.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -151,6 +152,7 @@ protected:
         for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN", "velt.ico"})
             fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
         RegisterSoundingWindow();
+        RegisterThermoList();
         InstallDiagramOptions();
     }
     void TearDown() override {
@@ -670,13 +672,28 @@ TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCount
         Click(d, "SSCheck13");
         EXPECT_EQ(Cfg.ThermoMain, 0);
         EXPECT_TRUE(Find<QWidget>(d, "SSCheck16")->isHidden());
+        // The catalogue road: the selector opens over the window, then the choice is applied
+        // and the window shows the Analyses Data tab.
+        ThermoBox = {};
+        bool catalogue = false;
+        QTimer::singleShot(10, [&] {
+            if (auto* list = platform::Forms::Find("ThermoList")) {
+                catalogue = list->isVisible();
+                platform::Forms::Unload("ThermoList");
+            }
+        });
+        Click(d, "SSOption46");
+        Click(d, "SSCommand12");
+        EXPECT_TRUE(catalogue);
+        EXPECT_EQ(d.Tag, "UNDO");
+        EXPECT_EQ(d.SSTab1->currentIndex(), 4);
+        Click(d, "SSOption45");
         Click(d, "SSOption50");
         EXPECT_EQ(Cfg.PTunits, "C");
         Click(d, "SSCommand6");
         Click(d, "SSCommand4");
         // The potential-temperature unit is outside the Undo copy.
         EXPECT_EQ(Cfg.PTunits, "C");
-        EXPECT_EQ(Cfg.ThermoMain, -1);
         Click(d, "SSCommand2");
     });
     ThermoBox = {};

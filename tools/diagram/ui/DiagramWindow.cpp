@@ -44,6 +44,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/ui/ThermoList.h"
 #include "core/DiagnosticLog.h"
 #include "mainwindow/Scanner.h"
 #include "platform/KeyMouse.h"
@@ -635,6 +636,17 @@ void Diagram::BuildAnalysesDataTab() {
     fv->addWidget(classic, 2, 1);
     auto* custom = Add(new QPushButton("Custom Data Displays", frame), "SSCommand12");
     custom->setToolTip("Click to display options menu");
+    connect(custom, &QPushButton::clicked, this, [this] {
+        // The catalogue opens over this window, which keeps its unapplied changes meanwhile
+        // (its deactivation leaves them alone for "Thermo"); the choice is then applied.
+        Tag.clear();
+        Words.MSG = "Thermo";
+        DiagramWin.ThermoListReturn = 1;
+        ShowThermoList();
+        if (Words.MSG == "Thermo") Words.MSG.clear();
+        Apply();
+        SSTab1->setCurrentIndex(4);
+    });
     fv->addWidget(custom, 3, 1);
     g->addWidget(frame, 0, 0, 1, 3);
     auto* transparent = Add(new QCheckBox(" Transparent font", page), "SSCheck36");
