@@ -50,6 +50,10 @@
 #include "tools/selector/ui/FileListWindow.h"
 #include "formats/ui/LidarWindow.h"
 #include "xsection/SectionFileList.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionMenus.h"
+#include "xsection/SectionSoundingViews.h"
+#include "xsection/SectionWideSkewT.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -71,6 +75,7 @@
 #include "tools/maps/ui/WorldMapWindow.h"
 #include "tools/maps/ui/StationMapWindow.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/options/ui/AnalysisOptionWindows.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/ui/PasswordWindow.h"
@@ -208,6 +213,19 @@ int main(int argc, char** argv) {
     velt::RegisterOptionWindows();
     // The analyses' option windows of the Options menu (fog layers, ...).
     velt::RegisterAnalysisOptionWindows();
+    // Options > Diagram Options, the "D" and "W" keys and the selector's return to its tab.
+    velt::InstallDiagramOptions();
+    // The cross-section's openers of the same window, for its wide skew-T.
+    velt::XViewLinks.Diagram = [] {
+        if (velt::ShowDiagramForSection()) velt::XWin.DialogChangedTF = -1;
+    };
+    velt::XSkewTLinks.DiagramOptions = [](int16_t tab) {
+        velt::DiagramWin.DiagramLastTab = tab;
+        velt::RunSectionMenuCommand("mnuDiagramSound", "Diagram: Sounding Options");
+    };
+    velt::XInputLinks.DiagramOptions = [] {
+        velt::RunSectionMenuCommand("mnuDiagramSound", "Diagram: Sounding Options");
+    };
     velt::DownloadCode = velt::RunListedDownload;
     velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.

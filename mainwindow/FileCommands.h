@@ -86,6 +86,8 @@ struct MainCommandWindows {
     std::function<void()> Diagram;
     std::function<bool()> DiagramVisible;
     std::function<void()> HideDiagram;
+    // Shown without blocking the main window (its "D" and "W" keys).
+    std::function<void()> DiagramModeless;
     // The Program Options at FileCmd.ConfigTab.
     std::function<void()> Config;
     // The small option dialogs by name: "MovieLoop", "FreezingOptions", "HazardsOptions",

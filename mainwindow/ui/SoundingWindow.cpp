@@ -147,7 +147,12 @@ SoundingWindow::SoundingWindow() : platform::Form(kWindowName) {
     PressWindow.OpenFromTitle = [this] { RunCommand("mnuOpen"); };
     PressWindow.ThermoList = [this] { OpenDataDisplaySelector(); };
     KeyWindow.Minimised = [this] { return isMinimized(); };
-    KeyWindow.DiagramOptions = [this] { RunCommand("mnuDiag"); };
+    KeyWindow.DiagramOptions = [this] {
+        if (CommandWindows.DiagramModeless)
+            CommandWindows.DiagramModeless();
+        else
+            RunCommand("mnuDiag");
+    };
     LevelEditWindow.StartNoticeTimer = [this] {
         if (auto* t = findChild<QTimer*>("Timer5")) t->start();
     };

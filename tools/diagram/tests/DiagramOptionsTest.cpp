@@ -1,0 +1,936 @@
+// The Sounding Diagram Options window on the real main window (offscreen), and the rules it
+// keeps without a window: the limit arrows and the Undo copy of the settings.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "mainwindow/ui/ThermoList.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/QtText.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/diagram/DiagramOptionRules.h"
+#include "tools/diagram/SevereRules.h"
+#include "tools/diagram/ui/DiagramWindow.h"
+#include "tools/diagram/ui/SevereWindow.h"
+#include "core/settings/SevereTable.h"
+#include "mainwindow/ToolCommands.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- The arrows ---------------------------------------------------------------------------------
+
+TEST(DiagramLimitArrows, UpperLimitLadder) {
+    struct Case {
+        float from;
+        bool down;
+        float to;
+    } cases[] = {
+        {600, true, 650},  {650, true, 660},    {1000, true, 1000}, {995, true, 1000}, {0.001f, true, 0.01f},
+        {10, true, 50},    {73, false, 23},     {650, false, 600},  {660, false, 650}, {0.001f, false, 0.001f},
+        {50, false, 10},   {1, false, 0.1f},    {0.01f, false, 0.001f},
+    };
+    for (const Case& c : cases) {
+        const float got = c.down ? UpperLimitDown(c.from) : UpperLimitUp(c.from);
+        EXPECT_FLOAT_EQ(got, c.to) << c.from << (c.down ? " down" : " up");
+    }
+}
+
+TEST(DiagramLimitArrows, BaseLadderBeepsAtTheEndsAndStaysBelowTheTop) {
+    struct Case {
+        float base, top;
+        bool down;
+        float to;
+        bool ok;
+    } cases[] = {
+        {1095, 100, true, 1100, true}, {1100, 100, true, 1100, false}, {1013.25f, 100, true, 1020, true},
+        {1013.25f, 100, false, 1000, true}, {800, 100, true, 810, true}, {800, 100, false, 750, true},
+        {110, 100, false, 110, false}, {120, 50, false, 100, true},
+    };
+    for (const Case& c : cases) {
+        const BaseStep s = c.down ? BaseDown(c.base) : BaseUp(c.base, c.top);
+        EXPECT_FLOAT_EQ(s.mb, c.to) << c.base << (c.down ? " down" : " up");
+        EXPECT_EQ(s.ok, c.ok) << c.base << (c.down ? " down" : " up");
+    }
+}
+
+TEST(DiagramLimitArrows, TemperatureRangeStepsAndUndoesAnEmptyRange) {
+    EXPECT_FLOAT_EQ(TempMinStep(20, 30, true), 20);  // would equal the maximum
+    EXPECT_FLOAT_EQ(TempMinStep(10, 30, true), 20);
+    EXPECT_FLOAT_EQ(TempMinStep(40, 90, true), 40);
+    EXPECT_FLOAT_EQ(TempMinStep(-195, 30, false), -200);
+    EXPECT_FLOAT_EQ(TempMaxStep(20, 30, false), 30);  // would equal the minimum
+    EXPECT_FLOAT_EQ(TempMaxStep(-30, -85, false), -90);
+    EXPECT_FLOAT_EQ(TempMaxStep(-30, 95, true), 100);
+}
+
+// ---- The Undo copy ------------------------------------------------------------------------------
+
+TEST(DiagramSnapshotCopy, LimitsComeBackAsWholeMillibarsAndTheUsersLastChoicesStay) {
+    struct Case {
+        float limit, base;
+        float limitBack, baseBack;
+    } cases[] = {{0.3f, 1013.25f, 100, 1013}, {50.5f, 1000, 50, 1000}, {51.5f, 1000, 52, 1000}, {0, 900, 100, 900}};
+    for (const Case& c : cases) {
+        Cfg = {};
+        Sys = {};
+        Cfg.MBLimit = c.limit;
+        Layout.MBbase = c.base;
+        DiagramSnapshot s;
+        SnapshotDiagram(s);
+        Cfg.MBLimit = 300;
+        Layout.MBbase = 700;
+        Cfg.DiagramType = 2;
+        Cfg.CustomLineValue[9] = 12;
+        Cfg.CustomTempUnits[6] = "F";
+        Cfg.PTunits = "C";
+        Cfg.AnalysesBoxWide = -1;
+        Sys.CursorData = -1;
+        RestoreDiagram(s);
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, c.limitBack) << c.limit;
+        EXPECT_FLOAT_EQ(Layout.MBbase, c.baseBack) << c.base;
+        EXPECT_EQ(Cfg.DiagramType, 1);
+        EXPECT_EQ(Cfg.CustomLineValue[9], DiagramConfig().CustomLineValue[9]);
+        EXPECT_EQ(Cfg.CustomTempUnits[6], DiagramConfig().CustomTempUnits[6]);
+        EXPECT_EQ(Cfg.PTunits, "C");
+        EXPECT_EQ(Cfg.AnalysesBoxWide, -1);
+        EXPECT_EQ(Sys.CursorData, -1);
+    }
+    Cfg = {};
+    Sys = {};
+    Layout = {};
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+class DiagramWindowTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = dir.path() + "/program/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        for (const std::string& f : {Paths.DriveP + "help", Paths.DriveUser, Paths.DriveD}) fs::create_directories(f);
+        for (const char* f : {"VELT.IKO", "REFERENCE.DAT", "VELT.STN", "velt.ico"})
+            fs::copy_file(std::string(VELT_BIN_DIR) + "/" + f, Paths.DriveP + f);
+        RegisterSoundingWindow();
+        RegisterThermoList();
+        InstallDiagramOptions();
+    }
+    void TearDown() override {
+        platform::Forms::Unload("Diagram");
+        CloseSoundingWindow();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Load = {};
+        MainWin = {};
+        FileCmd = {};
+        Cfg = {};
+        Sys = {};
+        Modes = {};
+        DiagramWin = {};
+        SevereWin = {};
+        Svr = {};
+        Display.DiagramElsewhere = 0;
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+        Pgm = {};
+        Pgm.DefaultDiagram_s = "Main";
+    }
+    SoundingWindow& OpenSounding(const std::string& sample) {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({sample});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        return w;
+    }
+    // Opens the window from the Options menu; `inside` runs once it shows.
+    void WhileShown(SoundingWindow& w, const std::function<void(Diagram&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (f->isVisible()) f->hide();
+        };
+        QTimer::singleShot(10, look);
+        QAction* a = platform::FindMenuItem(&w, "mnuDiag");
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_TRUE(seen);
+    }
+    template <class T>
+    static T* Find(Diagram& d, const char* name) {
+        T* c = d.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void Click(Diagram& d, const char* name) {
+        if (auto* b = Find<QAbstractButton>(d, name)) b->click();
+    }
+    static void Arrow(Diagram& d, const char* spin, bool down) {
+        auto* s = Find<QWidget>(d, spin);
+        if (!s) return;
+        if (auto* b = s->findChild<QToolButton*>(down ? "Down" : "Up")) b->click();
+    }
+    static bool Enabled(Diagram& d, const char* name) {
+        auto* c = Find<QWidget>(d, name);
+        return c && c->isEnabled();
+    }
+    static void Esc(Diagram& d) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.SSTab1, &press);
+    }
+    // The diagram as the window's leaving redraws it with the settings unchanged.
+    QImage Redrawn(SoundingWindow& w) {
+        WhileShown(w, [](Diagram& d) { Click(d, "SSCommand2"); });
+        return Picture(w);
+    }
+    static QImage Picture(SoundingWindow& w) {
+        QApplication::processEvents();
+        return w.diagram()->surface().image().copy();
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices{services};
+};
+
+TEST_F(DiagramWindowTest, ApplyRedrawsTheEmagramAndUndoReturnsToTheOpeningSettings) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    DiagramWin.DiagramLastTab = 1;
+    const QImage skewT = Redrawn(w);
+    QImage emagram;
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_EQ(d.SSTab1->currentIndex(), 1);
+        for (const char* b : {"SSCommand6", "SSCommand4", "SSCommand1"}) EXPECT_FALSE(Enabled(d, b)) << b;
+        Click(d, "SSOption15");
+        EXPECT_EQ(d.Tag, "Apply");
+        EXPECT_TRUE(Enabled(d, "SSCommand6"));
+        Click(d, "SSCommand6");
+        EXPECT_EQ(Cfg.DiagramType, 0);
+        EXPECT_EQ(d.Tag, "UNDO");
+        EXPECT_TRUE(Enabled(d, "SSCommand4"));
+        EXPECT_TRUE(Enabled(d, "SSCommand1"));
+        emagram = Picture(w);
+        EXPECT_NE(emagram, skewT);
+        // A second change applied, then Undo: back to before the first Apply.
+        Arrow(d, "SpinButton1", true);
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand4");
+        EXPECT_EQ(Cfg.DiagramType, 1);
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, DiagramConfig().MBLimit);
+        EXPECT_FALSE(Enabled(d, "SSCommand4"));
+        EXPECT_FALSE(Enabled(d, "SSCommand1"));
+    });
+    EXPECT_EQ(Picture(w), skewT);
+}
+
+TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const QImage skewT = Redrawn(w);
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        EXPECT_EQ(Cfg.DiagramType, 0);
+        Esc(d);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(Cfg.DiagramType, 1);
+    EXPECT_EQ(Picture(w), skewT);
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        Click(d, "SSCommand2");
+    });
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    EXPECT_NE(Picture(w), skewT);
+}
+
+TEST_F(DiagramWindowTest, SaveAsDefaultWritesTheConfigurationAndCloses) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand1");
+        EXPECT_FALSE(d.isVisible());
+    });
+    Cfg = {};
+    GetConfig("");
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.CFG"));
+}
+
+TEST_F(DiagramWindowTest, PresTempArrowsUnitsAndTheDualScaleConflict) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    Cfg.ShowMETAR = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(1);
+        Cfg.MBLimit = 600;
+        Arrow(d, "SpinButton1", true);
+        EXPECT_FLOAT_EQ(Cfg.MBLimit, 650);
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel1")->text().toStdString(), "650");
+        EXPECT_EQ(Cfg.AutoMBSelect, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck7")->isChecked());
+        EXPECT_FLOAT_EQ(DiagramWin.MBlimitUser, 650);
+
+        // The first base arrow with the elevation layer on clears it before stepping.
+        Cfg.ShadeGroundBlock = -1;
+        Arrow(d, "SpinButton4", true);
+        EXPECT_EQ(Cfg.ShadeGroundBlock, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck28")->isChecked());
+
+        Layout.MBbase = 110;
+        Cfg.MBLimit = 100;
+        services.requests.clear();
+        Arrow(d, "SpinButton4", false);
+        EXPECT_FLOAT_EQ(Layout.MBbase, 110);
+        EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "Beep"), 1);
+
+        Cfg.TempMin = -30;
+        Cfg.TempMax = 30;
+        Click(d, "SSOption9(1)");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "-22");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "86");
+        Click(d, "SSOption9(2)");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "243");
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "303");
+        EXPECT_EQ(Cfg.DiagramType, 0);
+        EXPECT_FALSE(Enabled(d, "SSOption14"));
+        EXPECT_FALSE(Enabled(d, "SSOption36"));
+        EXPECT_FALSE(Enabled(d, "SSCheck24"));
+        Click(d, "SSOption9(0)");
+
+        prompts.answer(platform::answer::OK);
+        Click(d, "SSCheck24");
+        EXPECT_EQ(Cfg.TempDualScale, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck24")->isChecked());
+        int notices = 0;
+        for (const auto& q : prompts.asked()) notices += q.title == "Diagram conflict notice";
+        EXPECT_EQ(notices, 1);
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, TheWindowSizesToItsTabAndANegativePlaceOpensAtZero) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    platform::Forms::Unload("Diagram");
+    Sys.DiagramDlgTop = -300;
+    Sys.DiagramDlgLeft = -45;
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_EQ(Sys.DiagramDlgTop, 0);
+        EXPECT_EQ(Sys.DiagramDlgLeft, 0);
+        const double frame = d.buttonFrame->sizeHint().height() * 15.0;
+        d.SSTab1->setCurrentIndex(8);
+        EXPECT_EQ(d.height(), static_cast<int>((9810 + 0.4 * frame) / 15));
+        d.SSTab1->setCurrentIndex(2);
+        EXPECT_EQ(d.height(), static_cast<int>((7300 + 0.4 * frame) / 15));
+        Click(d, "SSCommand3(1)");
+        ASSERT_FALSE(services.requests.empty());
+        EXPECT_NE(services.requests.back().find("SoundingDiagramOptionsAdiabatsTab.mp4"), std::string::npos);
+    });
+}
+
+TEST_F(DiagramWindowTest, ACustomViewPanelStoresItsVariantOnApplyAndCloseReportsNoChange) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    (void)w;
+    Modes.CustomViewMode = -1;
+    Modes.CustomViewSuffix = "CV1";
+    const std::string variant = ConfigFileName("3");
+    bool seen = false;
+    QTimer::singleShot(10, [&] {
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        EXPECT_FALSE(d->findChild<QPushButton*>("SSCommand1")->isVisible());
+        EXPECT_FALSE(d->findChild<QPushButton*>("SSCommand4")->isVisible());
+        Click(*d, "SSOption15");
+        Click(*d, "SSCommand6");
+        EXPECT_FALSE(d->isVisible());
+    });
+    ShowDiagramForPanel("3");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(DiagramWin.OptionsChanged, -1);
+    EXPECT_TRUE(fs::exists(variant)) << variant;
+    QTimer::singleShot(10, [&] {
+        if (auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"))) Click(*d, "SSCommand2");
+    });
+    ShowDiagramForPanel("3");
+    EXPECT_EQ(DiagramWin.OptionsChanged, 0);
+}
+
+
+TEST_F(DiagramWindowTest, TheSectionsWideSkewTStoresItsOwnConfiguration) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenSounding(sample);
+    Modes.CrossSectionFlag = -1;
+    const std::string variant = ConfigFileName("");
+    Modes.CrossSectionFlag = 0;
+    QTimer::singleShot(10, [&] {
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->findChild<QPushButton*>("SSCommand1")->isVisible());
+        EXPECT_FALSE(Enabled(*d, "SSOption36"));
+        Click(*d, "SSOption15");
+        Click(*d, "SSCommand6");
+    });
+    EXPECT_TRUE(ShowDiagramForSection());
+    EXPECT_EQ(Modes.CrossSectionFlag, 0);
+    EXPECT_TRUE(fs::exists(variant)) << variant;
+}
+
+TEST_F(DiagramWindowTest, HodographRangeAndMaximumWindBoxesCorrectWhatIsTyped) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.HodoDepthMode_s = "Limit";
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(5);
+        auto type = [&](const char* name, const char* text) -> std::string {
+            auto* box = d.findChild<QLineEdit*>(name);
+            EXPECT_NE(box, nullptr) << name;
+            if (!box) return {};
+            box->setText(text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            return box->text().toStdString();
+        };
+        struct Range {
+            float top, base;
+            const char* box;
+            const char* text;
+            float stored;
+            const char* shown;
+        } ranges[] = {
+            {6, 1, "Text13(0)", "0", 2, "2"},     {3, 0, "Text13(1)", "5", 2, "2"},
+            {0.5f, 0, "Text13(1)", "1", 0, "0"}, {6, 0, "Text13(1)", "0.5", 0.5f, ".5"},
+        };
+        for (const Range& r : ranges) {
+            Cfg.HodoDepthTop = r.top;
+            Cfg.HodoDepthBase = r.base;
+            EXPECT_EQ(type(r.box, r.text), r.shown) << r.box << " " << r.text;
+            EXPECT_FLOAT_EQ(r.box[7] == '0' ? Cfg.HodoDepthTop : Cfg.HodoDepthBase, r.stored) << r.box << " " << r.text;
+        }
+        const std::pair<const char*, int> winds[] = {{"0", 1}, {"301", 300}, {"999", 300}, {"12.5", 12}, {"abc", 1}};
+        for (const auto& [text, stored] : winds) {
+            EXPECT_EQ(type("Text4", text), std::to_string(stored)) << text;
+            EXPECT_EQ(Cfg.HodoMaxWind, stored) << text;
+        }
+        // Right-screen clears the wide analyses box even when it is refused.
+        Cfg.AnalysesBoxWide = -1;
+        Cfg.AnalysesBoxBoth = -1;
+        prompts.answer(platform::answer::OK);
+        Click(d, "HodoLoc(2)");
+        EXPECT_EQ(Cfg.AnalysesBoxWide, 0);
+        EXPECT_EQ(Cfg.HodoLocation_s, "Left");
+        EXPECT_TRUE(Find<QRadioButton>(d, "HodoLoc(0)")->isChecked());
+        EXPECT_EQ(Find<QLabel>(d, "Label16")->text().toStdString(), "kts");
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToTheLastLabelBox) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    for (int i = 1; i <= 9; ++i) Cfg.CustomLinePlot[i] = Cfg.CustomLineLabel[i] = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(7);
+        struct Case {
+            int k;
+            const char* text;
+            bool beep;
+            int32_t stored;
+        } cases[] = {
+            {0, "150000", false, 150000}, {0, "150001", true, 150000}, {1, "-100", false, -100},
+            {1, "abc", true, -100},       {3, "99.6", false, 100},      {4, "-25.5", false, -26},
+            {5, "-24.5", false, -24},     {6, "101", true, 0},          {7, "", false, 0},
+        };
+        for (const Case& c : cases) {
+            d.SSTab1->setCurrentIndex(c.k <= 2 ? 7 : 8);
+            auto* box = d.findChild<QLineEdit*>(QString("Line1Height(%1)").arg(c.k));
+            ASSERT_NE(box, nullptr);
+            services.requests.clear();
+            box->setText(c.text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            const bool beeped = std::count(services.requests.begin(), services.requests.end(), "Beep") == 1;
+            EXPECT_EQ(beeped, c.beep) << c.text;
+            if (c.beep) EXPECT_EQ(box->text().toStdString(), "0") << c.text;
+            EXPECT_EQ(Cfg.CustomLineValue[c.k + 1], c.stored) << c.text;
+        }
+        d.SSTab1->setCurrentIndex(7);
+        auto* label = d.findChild<QLineEdit*>("Line1Text(1)");
+        ASSERT_NE(label, nullptr);
+        label->setText("Freezing");
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(label, &in);
+        ASSERT_TRUE(Enabled(d, "SSCommand16"));
+        Click(d, "SSCommand16");
+        EXPECT_EQ(Cfg.CustomLineText[2], "Freezing\xB0");
+        EXPECT_EQ(platform::FromQString(label->text()), "Freezing\xB0");
+        d.SSTab1->setCurrentIndex(8);
+        EXPECT_FALSE(Enabled(d, "SSCommand16"));
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, SoundingDataSwitchesEnableTheirDependentsAndColoursReset) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(3);
+        EXPECT_TRUE(Enabled(d, "SSCheck11"));
+        Click(d, "SSCheck9");
+        EXPECT_EQ(Cfg.TTdDots, 0);
+        EXPECT_FALSE(Enabled(d, "SSCheck11"));
+        Click(d, "SSCheck5(0)");
+        EXPECT_EQ(Cfg.WindShafts, 0);
+        EXPECT_TRUE(Find<QWidget>(d, "SSFrame25(1)")->isHidden());
+        EXPECT_TRUE(Find<QWidget>(d, "SSFrame25(2)")->isHidden());
+        Click(d, "SSOption39");
+        EXPECT_EQ(Cfg.TdLines, 0);
+        EXPECT_FALSE(Enabled(d, "SSCheck23"));
+        Click(d, "SSOption32(1)");
+        EXPECT_EQ(Cfg.WindUnits_s, "M/S");
+        EXPECT_EQ(Find<QLabel>(d, "Label16")->text().toStdString(), "m/s");
+        prompts.answerColor(65280);
+        Click(d, "SSCommand27");
+        EXPECT_EQ(Cfg.DewTraceColor, 65280);
+        Click(d, "SSCommand28(1)");
+        EXPECT_EQ(Cfg.DewTraceColor, 255);
+        auto* thickness = Find<QComboBox>(d, "Combo2");
+        ASSERT_EQ(thickness->count(), 9);
+        thickness->setCurrentIndex(4);
+        emit thickness->activated(4);
+        EXPECT_EQ(Cfg.TTdThickLines, 5);
+        EXPECT_EQ(d.Tag, "Apply");
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, AdiabatHighlightBoxesStylePickerAndReset) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.DryRefPlot = Cfg.SatRefPlot = Cfg.MixRefPlot = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(2);
+        struct Case {
+            const char* box;
+            const char* text;
+            bool beep;
+            float DiagramConfig::*value;
+            float stored;
+        } cases[] = {
+            {"Text1", "250", true, &DiagramConfig::DryRefVal, 45}, {"Text1", "200", false, &DiagramConfig::DryRefVal, 200},
+            {"Text1", "", false, &DiagramConfig::DryRefVal, 0},    {"Text3", "", true, &DiagramConfig::MixRefVal, 8},
+            {"Text2", "-71", true, &DiagramConfig::SatRefVal, 22.5f}, {"Text3", "x", true, &DiagramConfig::MixRefVal, 8},
+        };
+        for (const Case& c : cases) {
+            auto* box = Find<QLineEdit>(d, c.box);
+            ASSERT_NE(box, nullptr);
+            services.requests.clear();
+            box->setText(c.text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            EXPECT_EQ(std::count(services.requests.begin(), services.requests.end(), "Beep") == 1, c.beep)
+                << c.box << " " << c.text;
+            EXPECT_FLOAT_EQ(Cfg.*c.value, c.stored) << c.box << " " << c.text;
+        }
+        Click(d, "SSCommand38");
+        EXPECT_FALSE(Find<QWidget>(d, "SSPanel4")->isHidden());
+        EXPECT_TRUE(Find<QWidget>(d, "SSCommand13")->isHidden());
+        Click(d, "Option2");
+        EXPECT_EQ(Cfg.MixLineStyle, 2);
+        EXPECT_FALSE(Find<QWidget>(d, "SSPanel4")->isHidden());
+        Click(d, "SSOption20");
+        EXPECT_EQ(Cfg.DryAdiabats, 0);
+        EXPECT_FALSE(Enabled(d, "SSCheck1"));
+        EXPECT_TRUE(Find<QWidget>(d, "SSPanel4")->isHidden());
+        Cfg.WetColor = 1;
+        Click(d, "SSCommand14");
+        EXPECT_EQ(Cfg.WetColor, 12968976);
+        EXPECT_EQ(Cfg.MixLineStyle, 3);
+        Click(d, "SSCheck31");
+        EXPECT_FALSE(Enabled(d, "Text2"));
+        EXPECT_FALSE(Enabled(d, "SSCheck32"));
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Screen.ws = 1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(0);
+        prompts.answer(platform::answer::OK);
+        Click(d, "Option5(1)");
+        EXPECT_EQ(Cfg.AnalysesBoxWide, 0);
+        EXPECT_TRUE(Find<QRadioButton>(d, "Option5(0)")->isChecked());
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "Screen display limitation");
+        EXPECT_EQ(d.Tag, "");
+
+        Cfg.ShadeGroundBlock = 0;
+        Find<QCheckBox>(d, "SSCheck28")->setChecked(false);
+        Click(d, "SSCheck28");
+        EXPECT_EQ(Cfg.ShadeGroundBlock, -1);
+        EXPECT_FLOAT_EQ(Layout.MBbase, 1050);
+        Cfg.AutoMBSelect2 = 0;
+        Click(d, "SSCheck28");
+        EXPECT_FLOAT_EQ(Layout.MBbase, Snd.PRS(1));
+        EXPECT_EQ(Cfg.AutoMBSelect2, -1);
+
+        Find<QCheckBox>(d, "SSCheck6(0)")->setChecked(true);
+        Click(d, "SSCheck6(0)");
+        EXPECT_EQ(Cfg.StabilityBars, 0);
+        EXPECT_FALSE(Enabled(d, "SSOption16(0)"));
+        Click(d, "SSCheck6(0)");
+        Click(d, "SSOption16(1)");
+        EXPECT_EQ(Cfg.BarsMode_s, "Wind");
+        Click(d, "SSOption4(2)");
+        EXPECT_EQ(Cfg.UVWmode, 2);
+        Click(d, "SSCommand2");
+    });
+    Screen = {};
+}
+
+TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCountsItsParameters) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ThermoBox.ThermoItems.redim(25);
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(4);
+        EXPECT_EQ(Find<QPushButton>(d, "SSCommand12")->text().toStdString(), "Custom Data Displays (24)");
+        EXPECT_FALSE(Enabled(d, "SSCommand12"));
+        Click(d, "SSOption46");
+        EXPECT_EQ(Cfg.ThermoDisplayType, 2);
+        EXPECT_TRUE(Enabled(d, "SSCommand12"));
+        EXPECT_FALSE(Enabled(d, "SSCheck13"));
+        Click(d, "SSOption54");
+        EXPECT_FALSE(Enabled(d, "SSCheck36"));
+        Click(d, "SSOption45");
+        Click(d, "SSCheck13");
+        EXPECT_EQ(Cfg.ThermoMain, 0);
+        EXPECT_TRUE(Find<QWidget>(d, "SSCheck16")->isHidden());
+        // The catalogue road: the selector opens over the window, then the choice is applied
+        // and the window shows the Analyses Data tab.
+        ThermoBox = {};
+        bool catalogue = false;
+        QTimer::singleShot(10, [&] {
+            if (auto* list = platform::Forms::Find("ThermoList")) {
+                catalogue = list->isVisible();
+                platform::Forms::Unload("ThermoList");
+            }
+        });
+        Click(d, "SSOption46");
+        Click(d, "SSCommand12");
+        EXPECT_TRUE(catalogue);
+        EXPECT_EQ(d.Tag, "UNDO");
+        EXPECT_EQ(d.SSTab1->currentIndex(), 4);
+        Click(d, "SSOption45");
+        Click(d, "SSOption50");
+        EXPECT_EQ(Cfg.PTunits, "C");
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand4");
+        // The potential-temperature unit is outside the Undo copy.
+        EXPECT_EQ(Cfg.PTunits, "C");
+        Click(d, "SSCommand2");
+    });
+    ThermoBox = {};
+}
+
+TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfrlMode) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Pgm.VICAPSmode = 0;
+    Cfg.TempDualScale = -1;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(6);
+        const size_t before = prompts.asked().size();
+        prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+        Click(d, "SSCheck38(1)");
+        ASSERT_EQ(prompts.asked().size(), before + 2);
+        EXPECT_NE(prompts.asked()[before].text.find("VICAPS"), std::string::npos);
+        EXPECT_NE(prompts.asked()[before + 1].text.find("Dual-Scale"), std::string::npos);
+        EXPECT_EQ(Pgm.VICAPSmode, -1);
+        EXPECT_EQ(Cfg.TempDualScale, 0);
+        EXPECT_EQ(Cfg.ShowMETAR, -1);
+        Click(d, "SSCheck38(1)");
+        EXPECT_EQ(Cfg.ShowMETAR, 0);
+        Pgm.CFRLmode = -1;
+        prompts.answer(platform::answer::OK);
+        Click(d, "SSCheck38(1)");
+        EXPECT_EQ(prompts.asked().back().title, "Turn the CFRL option OFF");
+        EXPECT_EQ(Cfg.ShowMETAR, 0);
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck38(1)")->isChecked());
+        // The ISA check enables its bands.
+        Click(d, "SSCheck4");
+        EXPECT_EQ(Cfg.ICAOLine, -1);
+        EXPECT_TRUE(Enabled(d, "Option4(2)"));
+        Click(d, "Option4(2)");
+        EXPECT_EQ(Cfg.ICAOEvery, 2);
+        Click(d, "SSCommand2");
+    });
+}
+
+// ---- The severe-weather table -------------------------------------------------------------------
+
+TEST(SevereTableRules, DirectionWindowCheck) {
+    const std::string integer = "Except for the plus sign (+), the Wind Direction range can only contain integer values.";
+    const std::string range = "Wind Direction numeric values must be between 0 and 360.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"350+20", "good"},
+        {"0+360", "good"},
+        {"10++5", "good"},
+        {"10+20+30", integer},
+        {"+100", integer},
+        {"361+10", range},
+        {"10+361", range},
+        {"10+99999999999999", range},
+        {"90.5+10", "Wind direction range can not include the period (.) character."},
+        {"90,5", "Wind direction range can not include the comma (,) character."},
+        {"-5+10", "Wind direction range can not include the dash (-) character."},
+        {"200", "The Direction range must contain a plus (+) character.\r\n\r\nFor example, a range of 200 to 300 "
+                "degrees is: 200+100"},
+    };
+    for (const auto& [text, answer] : cases) EXPECT_EQ(severe::ValidateDIR(text), answer) << text;
+}
+
+TEST(SevereTableRules, OrientationAndTheDefaultsPassTheOrderingRule) {
+    EXPECT_FALSE(severe::SmallerIsStronger("LFC - Level of Free Convection (mb)"));
+    EXPECT_TRUE(severe::SmallerIsStronger("LFC-LCL height (m)"));
+    EXPECT_TRUE(severe::SmallerIsStronger("SI - Showalter Index"));
+    EXPECT_FALSE(severe::SmallerIsStronger("SCP - Supercell Composite Parameter"));
+    Words.MSG = "RestoreTable";
+    GetTable();
+    EXPECT_TRUE(severe::OrderProblems().empty());
+    EXPECT_EQ(severe::HailText(0.75 * 2.54), "1.91");
+    EXPECT_EQ(severe::HailText(0.25 * 2.54), ".64");
+    Svr = {};
+}
+
+class SevereWindowTest : public DiagramWindowTest {
+protected:
+    // Runs the main window's Severe Weather Table; `inside` runs once the table shows.
+    void WhileTable(SoundingWindow& w, const std::function<void(Severe&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<Severe*>(platform::Forms::Find("Severe"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (platform::Forms::IsLoaded("Severe")) platform::Forms::Unload("Severe");
+        };
+        QTimer::singleShot(10, look);
+        QAction* a = platform::FindMenuItem(&w, "mnuSevere");
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_TRUE(seen);
+    }
+    static QLineEdit* Edit(Severe& s, const std::string& name, int index = -1) {
+        auto* e = dynamic_cast<QLineEdit*>(s.Box(name, index));
+        EXPECT_NE(e, nullptr) << name << index;
+        return e;
+    }
+    static void Press(QWidget* w, const char* name) {
+        if (auto* b = w->findChild<QPushButton*>(name)) b->click();
+    }
+    std::string TableFile() const { return Paths.DriveConfigs + "VELT0.TBL"; }
+};
+
+TEST_F(SevereWindowTest, AWeightStoredByOkIsReadBackAndWeightsAreClampedByTab) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileTable(w, [&](Severe& s) {
+        Edit(s, "Text1", 1)->setText("7");
+        Edit(s, "Text1", 2)->setText("-3");
+        EXPECT_EQ(Edit(s, "Text1", 2)->text().toStdString(), "-3");
+        Edit(s, "Text6", 1)->setText("-3");
+        EXPECT_EQ(Edit(s, "Text6", 1)->text().toStdString(), "0");
+        Edit(s, "Text6", 2)->setText("12");
+        EXPECT_EQ(Edit(s, "Text6", 2)->text().toStdString(), "10");
+        Press(&s, "SSCommand1");
+        EXPECT_FALSE(platform::Forms::IsLoaded("Severe"));
+    });
+    EXPECT_EQ(SevereWin.OptionsChanged, -1);
+    Svr = {};
+    GetTable();
+    EXPECT_EQ(Svr.SvrWxWeight[1], 7);
+    EXPECT_EQ(Svr.SvrWxWeight[29], 10);
+}
+
+TEST_F(SevereWindowTest, ThresholdsInTheWrongOrderAreRefusedRowByRow) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    GetTable();
+    const std::string stored = test::ReadAll(TableFile());
+    WhileTable(w, [&](Severe& s) {
+        Edit(s, "Text2", 1)->setText("90");  // 200 mb speed: larger is stronger
+        Edit(s, "Text2", 11)->setText("0");  // CAP: smaller is stronger
+        prompts.answer(platform::answer::OK).answer(platform::answer::OK);
+        Press(&s, "SSCommand1");
+        EXPECT_TRUE(platform::Forms::IsLoaded("Severe"));
+        std::vector<platform::AskedQuestion> boxes;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") boxes.push_back(q);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_NE(boxes[0].text.find("200 mb Wind Speed"), std::string::npos);
+        EXPECT_NE(boxes[1].text.find("CAP Strength"), std::string::npos);
+        EXPECT_EQ(boxes[0].title, "Threshold value problem");
+        EXPECT_EQ(boxes[1].title, "Threshold value problem");
+        Press(&s, "SSCommand2");
+    });
+    EXPECT_EQ(test::ReadAll(TableFile()), stored);
+}
+
+TEST_F(SevereWindowTest, MetricHailShowsCentimetresAndRestoreThenCancelLeavesTheFile) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    GetTable();
+    Svr.SvrWxWeight[3] = 4;
+    SaveTable();
+    const std::string stored = test::ReadAll(TableFile());
+    Cfg.ThermoUnits_s = "M";
+    const int hail = severe::HailRow();
+    ASSERT_EQ(hail, 20);
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_EQ(Edit(s, "Text2", hail)->text().toStdString(), ".64");
+        EXPECT_EQ(Edit(s, "Text3", hail)->text().toStdString(), "1.91");
+        Press(&s, "SSCommand3");
+        EXPECT_EQ(Svr.SvrWxWeight[3], 1);
+        Press(&s, "SSCommand2");
+    });
+    EXPECT_FLOAT_EQ(Svr.SvrWxLow[hail], 0.25f);
+    EXPECT_FLOAT_EQ(Svr.SvrWxHigh[hail], 0.75f);
+    EXPECT_EQ(Svr.SvrWxWeight[3], 1);
+    EXPECT_EQ(test::ReadAll(TableFile()), stored);
+}
+
+TEST_F(SevereWindowTest, EnterMovesDownTheTabAndABadDirectionWindowIsReported) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileTable(w, [&](Severe& s) {
+        s.SSTab1->setCurrentIndex(1);
+        QApplication::processEvents();
+        auto* last = Edit(s, "Text7", 25);
+        last->setFocus();
+        QApplication::processEvents();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(last, &enter);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(s, "Text7", 1));
+        s.SSTab1->setCurrentIndex(0);
+        QApplication::processEvents();
+        auto* dir = Edit(s, "txt500");
+        dir->setFocus();
+        dir->setText("90.5+10");
+        prompts.answer(platform::answer::OK);
+        emit dir->editingFinished();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "500 mb Wind Direction range problem");
+        EXPECT_EQ(Svr.DirRange500_s, "90.5+10");
+        dir->setText("350+20");
+        Press(&s, "SSCommand2");
+    });
+}
+
+TEST_F(SevereWindowTest, TheScannerLimitKeepsTheWindowOpenAndASecondOkKeepsTheHailInInches) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.ThermoUnits_s = "M";
+    GetTable();
+    for (int n = 1; n <= 31; ++n) Svr.SvrWxScan[n] = 1;
+    for (int n = 32; n <= kSevereParameters; ++n) Svr.SvrWxScan[n] = 0;
+    SaveTable();
+    Modes.ScanMode = -1;
+    QTimer::singleShot(10, [&] {
+        auto* s = dynamic_cast<Severe*>(platform::Forms::Find("Severe"));
+        ASSERT_NE(s, nullptr);
+        prompts.answer(platform::answer::OK);
+        Press(s, "SSCommand1");
+        ASSERT_TRUE(platform::Forms::IsLoaded("Severe"));
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked().back().title, "Parameter maximum exceeded");
+        EXPECT_NE(prompts.asked().back().text.find("Please remove 1."), std::string::npos);
+        Svr = {};
+        GetTable();
+        EXPECT_FLOAT_EQ(Svr.SvrWxLow[20], 0.25f);
+        // One row cleared, OK again.
+        s->findChild<QCheckBox*>("Check1(1)")->setChecked(false);
+        Press(s, "SSCommand1");
+    });
+    platform::Forms::Show("Severe", true);
+    Modes.ScanMode = 0;
+    EXPECT_FALSE(platform::Forms::IsLoaded("Severe"));
+    Svr = {};
+    GetTable();
+    EXPECT_FLOAT_EQ(Svr.SvrWxLow[20], 0.25f);
+    EXPECT_FLOAT_EQ(Svr.SvrWxHigh[20], 0.75f);
+    EXPECT_EQ(Svr.SvrWxScan[1], 0);
+    (void)w;
+}
+
+}  // namespace
+}  // namespace velt
