@@ -210,6 +210,7 @@ void Fusion::BuildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1_Timer(); }); });
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(500);
@@ -815,8 +816,7 @@ void Fusion::ViewPanels(int iPanel) {
         if (kind == "Sounding") {
             Start.SoundingShown = -1;
             ViewSounding(i);
-        } else {
-            // The drawers of the other kinds come with their panels.
+        } else if (!DrawPanelOfKind(i)) {
             PlainPanel(i);
         }
     }
