@@ -121,7 +121,10 @@ void Fusion::PanelBox() {
     if (!Draw.DrawSurface) return;
     platform::Surface& s = *Draw.DrawSurface;
     s.SetFillStyle(platform::fillstyle::Transparent);
-    Lines(s.ScaleLeft(), s.ScaleTop(), s.ScaleLeft() + s.ScaleWidth(), s.ScaleTop() + s.ScaleHeight(),
+    // The right and bottom sides on the last pixel column and row, so that all four show.
+    const double dx = s.PixelWidth() > 0 ? s.ScaleWidth() / s.PixelWidth() : 0;
+    const double dy = s.PixelHeight() > 0 ? s.ScaleHeight() / s.PixelHeight() : 0;
+    Lines(s.ScaleLeft(), s.ScaleTop(), s.ScaleLeft() + s.ScaleWidth() - dx, s.ScaleTop() + s.ScaleHeight() - dy,
           Draw.ForeColorNum, 1);
 }
 
