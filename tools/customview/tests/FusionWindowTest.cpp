@@ -51,6 +51,9 @@
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
 #include "soundingram/ProfileCache.h"
+#include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ui/SoundingramForm.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
@@ -1186,6 +1189,43 @@ TEST_F(FusionWindowTest, HodographAndMountainWaveLowerLimits) {
         EXPECT_EQ(HodoView.HodoDisplay, 0);
     }
     FusionLinks.WaveStarter = nullptr;
+}
+
+
+TEST_F(FusionWindowTest, ASoundingramPanelDrawsTheSoundingInItsPanel) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    RegisterSoundingram();
+    WriteLayout({{"Soundingram", "100", "100", "9000", "6000"}, {"Sounding", "9300", "100", "6000", "6000"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    Fusion& w = Open("from veltwin");
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    const auto* gram = platform::Forms::Find(kGramFormName);
+    // The auto-load at the start derived the profiles before the first layout pass.
+    EXPECT_EQ(Titles(), std::vector<std::string>{});
+    ASSERT_NE(gram, nullptr);
+    EXPECT_FALSE(gram->isVisible());
+    EXPECT_EQ(Modes.SoundingramMode, 0);
+    EXPECT_EQ(GramWin.GramKeepData, -1);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_FALSE(w.Picture1[0]->Label1->isVisible());
+    const QImage shot = ClientShot(w);
+    EXPECT_GT(InkPixels(shot, w.Picture1[0]->geometry()), 500);
+    Layout.MBbase = 1234;
+    w.SoundingramPanel(0);
+    EXPECT_FLOAT_EQ(Layout.MBbase, Snd.PRS(1));
+    // Drawn again, the same picture.
+    w.Fuser();
+    EXPECT_EQ(test::DifferingPixels(ClientShot(w), shot), 0);
+    // Nothing loaded: the soundingram's own empty panels.
+    ClearData();
+    Snd = {};
+    w.Fuser();
+    EXPECT_GT(InkPixels(ClientShot(w), w.Picture1[0]->geometry()), 100);
+    // The hidden soundingram closes with the view.
+    Words.OtherMSG = "unloader";
+    platform::Forms::Unload(kFusionFormName);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
 }
 
 }  // namespace

@@ -26,11 +26,18 @@
 #include "diagram/FontPalette.h"
 #include "diagram/HodoPlot.h"
 #include "diagram/HodoState.h"
+#include "diagram/Transforms.h"
 #include "diagram/weather/WeatherPanels.h"
 #include "diagram/weather/WinterPanels.h"
 #include "platform/Colors.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "core/settings/SoundingramSettings.h"
+#include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ProfileCache.h"
+#include "soundingram/Renderer.h"
+#include "soundingram/ui/SoundingramForm.h"
 #include "sounding/CurrentSounding.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
@@ -417,6 +424,52 @@ void Fusion::MountainWavePanel(int panel) {
     after();
 }
 
+// ---- Soundingram ------------------------------------------------------------------------------
+
+void Fusion::SoundingramPanel(int panel) {
+    PreparePanel(panel);
+    PanelFontScale(panel);
+    PanelFrame();
+    GetConfig(FusionWin.PanelTag);
+    std::string tag = FusionWin.PanelTag;
+    GetSoundingG(tag);
+    // The analyses chosen on the soundingram's toolbar; the start clears them.
+    int16_t counts[4] = {0, Gram.GramItemCount(1), Gram.GramItemCount(2), Gram.GramItemCount(3)};
+    const bool loaded = Loaded();
+    if (loaded && FusionWin.SectionView && GramNow.GramLoaded == 0) {
+        GramNow.GramLoaded = 1;
+        LoadSounding(1);
+    }
+    if (loaded && GramNow.GramLoaded == 1) {
+        RecallSounding(1);
+        Layout.MBbase = Snd.PresLvl >= 2 ? Snd.PRS(1) : Scaler(Snd.ElevM, "METER", "P");
+    }
+    Words.MSG = "from Sounding";
+    GramWin.GramKeepData = -1;
+    const auto after = [] { Modes.SoundingramMode = 0; };
+    try {
+        // The soundingram draws into DrawSurface while the Custom View is open; its window
+        // stays hidden.
+        if (auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName)))
+            gram->StartSoundingram();
+        else
+            platform::Forms::Load(kGramFormName);
+        Draw.DrawSurface = &Picture1[panel]->surface();
+        if (loaded) {
+            bool any = false;
+            for (int k = 1; k <= 3; ++k) {
+                Gram.GramItemCount(k) = counts[k];
+                any = any || counts[k] > 0;
+            }
+            if (any) gram::BossGPlot(0);
+        }
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
+}
+
 // ---- The drawer of each kind ------------------------------------------------------------------
 
 bool Fusion::DrawPanelOfKind(int panel) {
@@ -424,6 +477,7 @@ bool Fusion::DrawPanelOfKind(int panel) {
     if (NomogramPanel(panel)) return true;
     if (kind == "Hodograph") HodographPanel(panel);
     else if (kind == "Mountain-Wave") MountainWavePanel(panel);
+    else if (kind == "Soundingram") SoundingramPanel(panel);
     else if (kind == "Sounding Title") SoundingTitlePanel(panel);
     else if (kind == "Cross-Section Title") SectionTitlePanel(panel);
     else if (kind == "Text Box") TextBoxPanel(panel);

@@ -62,6 +62,7 @@
 #include "sounding/TextHelpers.h"
 #include "sounding/AircraftSurface.h"
 #include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
 #include "soundingram/ProfileCache.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
@@ -561,6 +562,10 @@ void Fusion::Form_Unload(int& /*Cancel*/) {
     Sys.AutoType = f.KeptAutoType;
     Sys.AutoloadHeader = f.KeptAutoXSection;
     const bool wasOpen = Modes.CustomViewMode != 0;
+    // The hidden soundingram of the Soundingram panels goes while the view's flags still say
+    // that it drew into a panel.
+    if (platform::Form* gram = platform::Forms::Find(kGramFormName); gram && !gram->isVisible())
+        platform::Forms::Unload(kGramFormName);
     SetViewFlags(0);
     for (FusionPicture* p : Picture1)
         if (Draw.DrawSurface == &p->surface()) Draw.DrawSurface = nullptr;
@@ -1043,8 +1048,11 @@ void Fusion::mnuOpen_Click() {
     if (!Snd.VELTNAME.empty()) {
         std::string interactive = kInteractiveFile;
         SaveRAWquick(interactive);
-        // The time-height panel starts again from this sounding.
-        if (f.HasSoundingram) LoadSounding(1);
+        // The time-height panel starts again from this sounding. The layout is asked, not the
+        // flag of the last layout pass: an auto-load at the start comes before the first pass.
+        bool gramPanel = f.HasSoundingram != 0;
+        for (int16_t i = 0; i <= CVLayout.PanelMax; ++i) gramPanel = gramPanel || CVLayout.PanelDisplay(i) == "Soundingram";
+        if (gramPanel) LoadSounding(1);
     }
     // 7.
     if (Words.ErrorMSG == "Error") {

@@ -119,6 +119,7 @@ public:
     bool DrawPanelOfKind(int panel);
     void HodographPanel(int panel);
     void MountainWavePanel(int panel);
+    void SoundingramPanel(int panel);
     // One of the twelve hazard nomograms; false when the kind is none of them.
     bool NomogramPanel(int panel);
     // The drawing surface becomes 0..w by 0..h and the text follows a reference of w x k wide
