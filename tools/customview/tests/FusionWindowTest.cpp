@@ -109,6 +109,7 @@ protected:
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
         Paths.DriveAllUsers = Tables();
         InstallCustomView();
+        RegisterSoundingram();  // the hidden soundingram of the Soundingram panels
         FusionLinks.EndProgram = [this] { ++programEnds; };
         FusionLinks.ExitCleanUp = [] {};
         GetViewers();
@@ -1195,7 +1196,6 @@ TEST_F(FusionWindowTest, HodographAndMountainWaveLowerLimits) {
 TEST_F(FusionWindowTest, ASoundingramPanelDrawsTheSoundingInItsPanel) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     const std::string folder = fs::path(oun).parent_path().string() + "/";
-    RegisterSoundingram();
     WriteLayout({{"Soundingram", "100", "100", "9000", "6000"}, {"Sounding", "9300", "100", "6000", "6000"}},
                 "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
     Fusion& w = Open("from veltwin");
