@@ -1228,5 +1228,45 @@ TEST_F(FusionWindowTest, ASoundingramPanelDrawsTheSoundingInItsPanel) {
     EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
 }
 
+
+TEST_F(FusionWindowTest, EveryNomogramDrawsItsOwnDiagramOrItsCaption) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Sounding", "100", "100", "3000", "3000"}, {"-", "3200", "100", "4200", "3600"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    Fusion& w = Open("from veltwin");
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    const CurrentSounding loaded = Snd;
+    struct Case {
+        const char* kind;
+        int w, h;
+        const char* captionWithout;  // empty: the routine draws its own empty form
+    };
+    for (const Case& c : {Case{"Hail / No-Hail", 1400, 1100, ""}, Case{"Storm Character", 1400, 1300, "Storm Character"},
+                          Case{"Dry Microburst Potential", 1400, 1250, ""},
+                          Case{"Storm Category", 1300, 700, "Storm Category"},
+                          Case{"Thermogram", 1250, 1250, "Thermogram"}, Case{"Precip Type", 1400, 1600, "Precip Type"},
+                          Case{"Fire Danger", 1200, 450, ""}, Case{"Dust Storm Threat", 1200, 450, ""},
+                          Case{"Pollution Potential", 1200, 450, ""}, Case{"Fog Probability", 1200, 450, ""},
+                          Case{"Ozone Concentration", 1200, 450, ""}, Case{"Air Comfort", 1250, 750, "Air Comfort"}}) {
+        SCOPED_TRACE(c.kind);
+        CVLayout.PanelDisplay(1) = c.kind;
+        for (bool withSounding : {true, false}) {
+            SCOPED_TRACE(withSounding);
+            Snd = withSounding ? loaded : CurrentSounding{};
+            w.Picture1[1]->Label1->hide();
+            w.NomogramPanel(1);
+            EXPECT_EQ(Draw.DrawSurface, &w.Picture1[1]->surface());
+            EXPECT_DOUBLE_EQ(Draw.DrawSurface->ScaleWidth(), c.w);
+            EXPECT_DOUBLE_EQ(Draw.DrawSurface->ScaleHeight(), c.h);
+            const bool caption = !withSounding && *c.captionWithout;
+            EXPECT_EQ(w.Picture1[1]->Label1->isVisible(), caption);
+            if (caption) EXPECT_EQ(w.Picture1[1]->Label1->text().toStdString(), c.captionWithout);
+            else EXPECT_GT(InkPixels(ClientShot(w), w.Picture1[1]->geometry()), 50);
+        }
+    }
+    Snd = loaded;
+}
+
 }  // namespace
 }  // namespace velt
