@@ -4,7 +4,9 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/SettingsFile.h"
+#include "xsection/SectionLayout.h"
 #include "xsection/SectionMeteogram.h"
+#include "xsection/SectionViewFiles.h"
 
 namespace velt {
 
@@ -148,6 +150,30 @@ void SaveMGM(const std::string& panelTag) {
     for (int k = 0; k < 5; ++k) w.writeBool(false);
     w.endLine();
     settings::Save(MeteogramOptionsFile(panelTag), w);
+}
+
+std::string SectionGeometryFile(const std::string& panelTag) {
+    return Paths.DriveConfigs + "Fusion_" + panelTag + Modes.CustomViewSuffix + ".FUZ";
+}
+
+void SaveSectionGeometry(const std::string& panelTag) {
+    const SectionRenderState& d = XDraw;
+    vb::ItemWriter w;
+    w.writeSingle(d.GraphLeft).writeSingle(d.base).writeWhole(static_cast<int16_t>(d.GraphTop))
+        .writeWhole(static_cast<int16_t>(d.GraphBottom)).writeSingle(d.BottomPressure).writeSingle(XView.TopPressure)
+        .endLine();
+    w.save(SectionGeometryFile(panelTag));
+}
+
+void GetSectionGeometry(const std::string& panelTag) {
+    SectionRenderState& d = XDraw;
+    vb::ItemReader r = vb::ItemReader::FromFile(SectionGeometryFile(panelTag));
+    d.GraphLeft = r.readSingle();
+    d.base = r.readSingle();
+    d.GraphTop = r.readInteger();
+    d.GraphBottom = r.readInteger();
+    d.BottomPressure = r.readSingle();
+    XView.TopPressure = r.readSingle();
 }
 
 void WriteToolG(bool loaded, long presLvl, long windLvl, long allLvl) {

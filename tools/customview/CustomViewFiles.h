@@ -68,6 +68,15 @@ std::string MeteogramOptionsFile(const std::string& panelTag);
 void GetMGM(const std::string& panelTag);
 void SaveMGM(const std::string& panelTag);
 
+// The geometry of a section panel as it was drawn ("Fusion_" + panel tag + view tag + ".FUZ" in
+// the configuration folder, one line): the plot's left edge and width, its top and bottom, and
+// the section's bottom and top pressures, so that the sounding marker can be drawn on the panel
+// later without drawing it again.
+std::string SectionGeometryFile(const std::string& panelTag);
+void SaveSectionGeometry(const std::string& panelTag);
+// Puts the six values back; a missing file raises "file not found" (53).
+void GetSectionGeometry(const std::string& panelTag);
+
 // ToolG.dat in the user folder: 1,0,PresLvl,WindLvl,0,0,AllLvl,0 with a sounding loaded,
 // eight zeros without.
 void WriteToolG(bool loaded, long presLvl, long windLvl, long allLvl);

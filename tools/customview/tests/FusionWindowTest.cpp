@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <filesystem>
+#include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchWindows.h"
+#include "decoders/ArchiveDecoders.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/AnalysisBoxFiles.h"
@@ -61,6 +64,9 @@
 #include "tools/maps/GridFinders.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/ui/WorldMapWindow.h"
+#include "xsection/CreateSection.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
@@ -1266,6 +1272,86 @@ TEST_F(FusionWindowTest, EveryNomogramDrawsItsOwnDiagramOrItsCaption) {
         }
     }
     Snd = loaded;
+}
+
+
+// The three Vienna soundings made into a time-section by the builder's unattended run, shown
+// in two Cross-Section panels around a Sounding panel: each section panel leaves its plot
+// geometry, the Sounding panel shows the section's first sounding, and the marker line of the
+// current sounding inverts its column on both section panels.
+TEST_F(FusionWindowTest, SectionPanelsOfARealTimeSectionMarkTheCurrentSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    fs::create_directories(dir.file("x"));
+    fs::copy_file(igra, dir.file("x/vienna.txt"));
+    Paths.DriveX = dir.file("x") + "/";
+    Paths.DriveFileName = dir.file("x/vienna.txt");
+    Section.AutoTimeSection = -1;
+    OpenCreateDialog();
+    Section.AutoTimeSection = 0;
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    ASSERT_FALSE(Words.DataSet_s.empty()) << Words.StoredError;
+    const std::string dataset = Words.DataSet_s;
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"},
+                 {"Sounding", "7200", "100", "5000", "5000"},
+                 {"Cross-Section", "100", "5200", "7000", "4000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(Words.DataSet_s, dataset);
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    for (const char* name : {"Fusion_1CV0.FUZ", "Fusion_3CV0.FUZ"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> lines = Lines(test::ReadAll(dir.file(name)));
+        ASSERT_EQ(lines.size(), 1u);
+        std::vector<double> v;
+        std::stringstream split(lines[0]);
+        for (std::string item; std::getline(split, item, ',');) v.push_back(vb::Val(item));
+        ASSERT_EQ(v.size(), 6u) << lines[0];
+    }
+    EXPECT_EQ(w.Label3->text().toStdString(), " 1  of  3");
+    EXPECT_EQ(Snd.VELTNAME, dataset);
+    ASSERT_GT(Snd.PresLvl, 1);
+
+    // The render marked sounding 1; step to 2: column 2 inverted, column 1 restored.
+    ASSERT_EQ(FusionWin.HighlightedSounding, 1) << ::testing::PrintToString(prompts.messages());
+    const auto column = [&](int panel, int k) {
+        GetSectionGeometry(std::to_string(panel + 1));
+        platform::ImageSurface& s = w.Picture1[panel]->surface();
+        const QImage& img = s.image();
+        const int x = static_cast<int>(std::lround(s.ToPixelXF(XDraw.PosX(k))));
+        const int y = static_cast<int>(std::lround(s.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0)));
+        return img.pixel(x, y);
+    };
+    w.HighlightSectionLine(1, "-1");  // the marker of 1 removed: the plain plots
+    EXPECT_EQ(FusionWin.HighlightedSounding, -1);
+    const std::vector<int> panels{0, 2};
+    std::vector<QRgb> plain1, plain2;
+    for (int p : panels) plain1.push_back(column(p, 1)), plain2.push_back(column(p, 2));
+    w.HighlightSectionLine(1, "");
+    for (std::size_t e = 0; e < panels.size(); ++e) EXPECT_NE(column(panels[e], 1), plain1[e]);
+    w.HighlightSectionLine(2, "");
+    EXPECT_EQ(FusionWin.HighlightedSounding, 2);
+    for (std::size_t e = 0; e < panels.size(); ++e) {
+        SCOPED_TRACE(panels[e]);
+        EXPECT_NE(column(panels[e], 2), plain2[e]);
+        EXPECT_EQ(column(panels[e], 1), plain1[e]);
+    }
+    const QImage marked = w.Picture1[0]->surface().image().copy();
+    w.HighlightSectionLine(2, "");
+    EXPECT_EQ(w.Picture1[0]->surface().image(), marked);
+    w.HighlightSectionLine(2, "-1");
+    EXPECT_EQ(FusionWin.HighlightedSounding, -1);
+    for (std::size_t e = 0; e < panels.size(); ++e) EXPECT_EQ(column(panels[e], 2), plain2[e]);
+
+    // Only section panels: no panel shows the current sounding, so no marker is drawn.
+    platform::Forms::Unload(kFusionFormName);
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Cross-Section", "100", "5200", "7000", "4000"}});
+    Words.DataSet_s = dataset;
+    Fusion& only = Open("from CrossSection");
+    ASSERT_GT(InkPixels(ClientShot(only), only.Picture1[0]->geometry()), 200);
+    const QImage before = only.Picture1[0]->surface().image().copy();
+    only.HighlightSectionLine(2, "");
+    EXPECT_EQ(only.Picture1[0]->surface().image(), before);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tools/customview/ui/FusionWindow.h"
+#include "xsection/SectionState.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -790,12 +791,15 @@ void Fusion::ViewPanels(int iPanel) {
             if (!f.SequenceRedraw) {
                 f.SectionView = -1;
                 mnuSectional->setEnabled(true);
-                PlainPanel(i);
                 if (kind == "Cross-Section") {
+                    CrossSectionPanel(i);
+                    Index.NumVelts = Section.iSetX;
                     Index.SoundingNum = 1;
                     f.SectionPanelList(++f.SectionPanelCount) = static_cast<int16_t>(i);
                 } else {
-                    f.MeteogramPanelList(++f.MeteogramPanelCount) = static_cast<int16_t>(i);
+                    // The meteogram strip is not drawn in this version: the plain panel has
+                    // no plot to carry the sounding marker, so it is not listed for it.
+                    PlainPanel(i);
                 }
             }
             continue;
@@ -832,6 +836,7 @@ void Fusion::ViewPanels(int iPanel) {
     } else {
         if (sectionFlag && soundingFlag) {
             if (Index.SoundingNum == 0) Index.SoundingNum = 1;
+            if (!Words.DataSet_s.empty()) SectionSounding(static_cast<int16_t>(Index.SoundingNum));
             f.SequenceRedraw = -1;
             ViewPanels(-1);
         }
@@ -846,7 +851,8 @@ void Fusion::ViewPanels(int iPanel) {
     // 8.
     f.LayoutBusy = 0;
     // A section view counts the section's soundings, which its panels put into NumVelts.
-    Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(Index.NumVelts)));
+    const long total = f.SectionView ? long(Section.iSetX) : Index.NumVelts;
+    Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(total)));
     Check("ViewPanels:999");
 }
 
@@ -982,8 +988,13 @@ void Fusion::Fuser() {
     f.SequenceRedraw = 0;
     ViewPanels(-1);
     Check("Fuser:500");
-    // 6-8. The sounding's line on the section panels comes with the section panels.
+    // 6.
     f.HighlightedSounding = 0;
+    // 7. A live section follows its current sounding, or the newest after a jump to the last.
+    int16_t mark = 1;
+    if (Modes.RealTimeMode) mark = static_cast<int16_t>(f.FollowLatest ? Index.NumVelts : Index.SoundingNum);
+    // 8.
+    HighlightSectionLine(mark, "");
     Check("Fuser:999");
 }
 

@@ -57,6 +57,7 @@ struct FusionWindowState {
     vb::Array<int16_t> SectionPanelList{20}, MeteogramPanelList{20};
     vb::Array<int16_t> TextIndex{50}, ImageIndex{50};
     int16_t ArrangeMode = 0, FollowLatest = 0, Rendered = 0, HighlightedSounding = 0, NewFileLoad = 0;
+    int16_t LineHighlighted = 0;
     int16_t SettingsPanel = -1, FramedPanel = -999, FullScreenCall = 0, LayoutBusy = 0, BusyFlag = 0;
     int16_t FusionPanel = 0;
     std::string PanelTag;
@@ -120,6 +121,14 @@ public:
     void HodographPanel(int panel);
     void MountainWavePanel(int panel);
     void SoundingramPanel(int panel);
+    // The loaded dataset drawn into the panel; the plot's geometry is left in the panel's
+    // geometry file.
+    void CrossSectionPanel(int panel);
+    // The inverting marker of sounding k on the section panels (range: empty all, "n" the n-th
+    // of each list only, "-n" the n-th to the last, which removes the marker of k).
+    void HighlightSectionLine(int16_t k, const std::string& range);
+    // Sounding k of the loaded dataset becomes the current sounding, analysed.
+    void SectionSounding(int16_t k);
     // One of the twelve hazard nomograms; false when the kind is none of them.
     bool NomogramPanel(int panel);
     // The drawing surface becomes 0..w by 0..h and the text follows a reference of w x k wide
