@@ -2,6 +2,8 @@
 // its panel and leaves the plot's geometry behind, the marker line of the current sounding on
 // every section panel, and the step that makes one sounding of the dataset current.
 
+#include <algorithm>
+
 #include "analysis/VeltCalc.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
@@ -80,7 +82,7 @@ void Fusion::HighlightSectionLine(int16_t k, const std::string& range) {
         int from = 1, to = count;
         if (!range.empty()) {
             from = entry;
-            if (plus) to = entry;
+            if (plus) to = std::min<int>(entry, count);
         }
         for (int e = from; e <= to; ++e) {
             const int p = list(e);
