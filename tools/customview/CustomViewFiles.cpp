@@ -4,6 +4,9 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "core/settings/SettingsFile.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionMeteogram.h"
+#include "xsection/SectionViewFiles.h"
 
 namespace velt {
 
@@ -90,6 +93,87 @@ void SaveViewers() {
     w.writeWhole(Views.DefaultView).writeWhole(Views.CurrentView).endLine();
     for (int k = 0; k <= 19; ++k) w.writeText(Views.ViewDescriptions(k)).endLine();
     settings::Save(ViewListFile(), w);
+}
+
+std::string MeteogramOptionsFile(const std::string& panelTag) {
+    return Paths.DriveConfigs + "VELT" + panelTag + Modes.CustomViewSuffix + ".MGM";
+}
+
+void GetMGM(const std::string& panelTag) {
+    MeteogramOptions& o = MeteoOptions;
+    SectionMeteogramState& m = XMeteo;
+    const settings::ReadOutcome res = settings::TryRead(MeteogramOptionsFile(panelTag), [&](vb::ItemReader& r) {
+        settings::ReadHeader(r);
+        o.MeteoDialogTop = r.readLong();
+        o.MeteoDialogLeft = r.readLong();
+        m.MeteoScaleMode_s = r.readString();
+        m.MeteoGridLines = r.readBoolean() ? -1 : 0;
+        o.DataLines = r.readBoolean();
+        o.LabelOption = r.readInteger();
+        o.DTGLabelMode = r.readBoolean();
+        o.DTGInfoLabels = r.readBoolean();
+        o.DTGFormat = r.readString();
+        o.ProjectionOn = r.readBoolean();
+        o.ProjectionHours = r.readInteger();
+        o.ProjectionByHours = r.readBoolean();
+        o.ProjectionPercent = r.readInteger();
+        o.ProjectionDegree = r.readInteger();
+        o.ProjectionDamping = r.readBoolean();
+        o.LookbackMinutes = r.readInteger();
+    });
+    if (res.ok) {
+        if (m.MeteoScaleMode_s.empty()) m.MeteoScaleMode_s = "Stack";
+        return;
+    }
+    o = MeteogramOptions{};
+    m.MeteoScaleMode_s = "Stack";
+    m.MeteoGridLines = -1;
+    SaveMGM(panelTag);
+}
+
+void SaveMGM(const std::string& panelTag) {
+    const MeteogramOptions& o = MeteoOptions;
+    const SectionMeteogramState& m = XMeteo;
+    vb::ItemWriter w;
+    settings::WriteHeader(w, VersionCode);
+    w.writeWhole(o.MeteoDialogTop).writeWhole(o.MeteoDialogLeft).endLine();
+    w.writeText(m.MeteoScaleMode_s).writeBool(m.MeteoGridLines != 0).writeBool(o.DataLines).endLine();
+    w.writeWhole(o.LabelOption).endLine();
+    w.writeBool(o.DTGLabelMode).writeBool(o.DTGInfoLabels).writeText(o.DTGFormat).endLine();
+    w.writeBool(o.ProjectionOn).writeWhole(o.ProjectionHours).writeBool(o.ProjectionByHours)
+        .writeWhole(o.ProjectionPercent).endLine();
+    w.writeWhole(o.ProjectionDegree).writeBool(o.ProjectionDamping).writeWhole(o.LookbackMinutes).endLine();
+    for (int k = 0; k < 5; ++k) w.writeWhole(0);
+    w.endLine();
+    for (int k = 0; k < 5; ++k) w.writeText("");
+    w.endLine();
+    for (int k = 0; k < 5; ++k) w.writeBool(false);
+    w.endLine();
+    settings::Save(MeteogramOptionsFile(panelTag), w);
+}
+
+std::string SectionGeometryFile(const std::string& panelTag) {
+    return Paths.DriveConfigs + "Fusion_" + panelTag + Modes.CustomViewSuffix + ".FUZ";
+}
+
+void SaveSectionGeometry(const std::string& panelTag) {
+    const SectionRenderState& d = XDraw;
+    vb::ItemWriter w;
+    w.writeSingle(d.GraphLeft).writeSingle(d.base).writeWhole(static_cast<int16_t>(d.GraphTop))
+        .writeWhole(static_cast<int16_t>(d.GraphBottom)).writeSingle(d.BottomPressure).writeSingle(XView.TopPressure)
+        .endLine();
+    w.save(SectionGeometryFile(panelTag));
+}
+
+void GetSectionGeometry(const std::string& panelTag) {
+    SectionRenderState& d = XDraw;
+    vb::ItemReader r = vb::ItemReader::FromFile(SectionGeometryFile(panelTag));
+    d.GraphLeft = r.readSingle();
+    d.base = r.readSingle();
+    d.GraphTop = r.readInteger();
+    d.GraphBottom = r.readInteger();
+    d.BottomPressure = r.readSingle();
+    XView.TopPressure = r.readSingle();
 }
 
 void WriteToolG(bool loaded, long presLvl, long windLvl, long allLvl) {

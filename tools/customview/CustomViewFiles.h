@@ -42,6 +42,41 @@ void SaveViewers();
 // The view suffix of the per-panel files: "CV" + CurrentView.
 std::string ViewTagOf(int16_t view);
 
+// The meteogram options of one Meteogram panel ("VELT" + panel tag + view tag + ".MGM" in the
+// configuration folder): the dialog's place, the x-axis labels and the trend projection. The
+// scale mode and the grid lines are the section meteogram's own (XMeteo).
+struct MeteogramOptions {
+    int32_t MeteoDialogTop = 2000, MeteoDialogLeft = 2000;
+    bool DataLines = true;
+    int16_t LabelOption = 0;  // 0 none, 1 file name, 2 WMO number, 3 ICAO identifier
+    bool DTGLabelMode = true, DTGInfoLabels = false;
+    std::string DTGFormat = "YYYY-MM-DD HH:NN:SS";
+    bool ProjectionOn = false;
+    int16_t ProjectionHours = 2;
+    bool ProjectionByHours = true;
+    int16_t ProjectionPercent = 20;
+    int16_t ProjectionDegree = 1;  // 1 linear, 2 parabolic, 3 polynomial
+    bool ProjectionDamping = true;
+    int16_t LookbackMinutes = 15;
+    bool operator==(const MeteogramOptions&) const = default;
+};
+inline MeteogramOptions MeteoOptions;
+
+std::string MeteogramOptionsFile(const std::string& panelTag);
+// Reads the panel's options (lines 9 to 11 are never read); an empty scale mode reads as
+// "Stack". A file that cannot be read gives the defaults, written at once.
+void GetMGM(const std::string& panelTag);
+void SaveMGM(const std::string& panelTag);
+
+// The geometry of a section panel as it was drawn ("Fusion_" + panel tag + view tag + ".FUZ" in
+// the configuration folder, one line): the plot's left edge and width, its top and bottom, and
+// the section's bottom and top pressures, so that the sounding marker can be drawn on the panel
+// later without drawing it again.
+std::string SectionGeometryFile(const std::string& panelTag);
+void SaveSectionGeometry(const std::string& panelTag);
+// Puts the six values back; a missing file raises "file not found" (53).
+void GetSectionGeometry(const std::string& panelTag);
+
 // ToolG.dat in the user folder: 1,0,PresLvl,WindLvl,0,0,AllLvl,0 with a sounding loaded,
 // eight zeros without.
 void WriteToolG(bool loaded, long presLvl, long windLvl, long allLvl);

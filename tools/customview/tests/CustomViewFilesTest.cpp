@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
+#include "xsection/SectionMeteogram.h"
 
 namespace velt {
 namespace {
@@ -236,6 +237,57 @@ TEST_F(CustomViewFiles, ToolGLine) {
     EXPECT_EQ(test::ReadAll(dir.file("ToolG.dat")), "0,0,0,0,0,0,0,0\r\n");
     WriteToolG(true, 40, 30, 300);
     EXPECT_EQ(test::ReadAll(dir.file("ToolG.dat")), "1,0,40,30,0,0,300,0\r\n");
+}
+
+
+TEST_F(CustomViewFiles, MeteogramOptionsOfEachPanelAndView) {
+    Modes.CustomViewSuffix = "CV0";
+    XMeteo = {};
+    MeteoOptions.ProjectionOn = true;
+    // A new panel: the defaults, written at once.
+    GetMGM("3");
+    EXPECT_EQ(MeteoOptions, MeteogramOptions{});
+    EXPECT_EQ(XMeteo.MeteoScaleMode_s, "Stack");
+    EXPECT_EQ(XMeteo.MeteoGridLines, -1);
+    const std::string written = test::ReadAll(dir.file("VELT3CV0.MGM"));
+    const std::vector<std::string> lines = Lines(written);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+              (std::vector<std::string>{"2000,2000", "\"Stack\",#TRUE#,#TRUE#", "0",
+                                        "#TRUE#,#FALSE#,\"YYYY-MM-DD HH:NN:SS\"", "#FALSE#,2,#TRUE#,20",
+                                        "1,#TRUE#,15", "0,0,0,0,0", "\"\",\"\",\"\",\"\",\"\"",
+                                        "#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#"}));
+    // Values read back; an empty scale mode reads as "Stack" and the file stays; a file cut
+    // after line 8 reads.
+    const std::string head = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n1500,2500\r\n";
+    const std::string rest = "#FALSE#,#FALSE#\r\n2\r\n#FALSE#,#TRUE#,\"DD-MM-YYYY HH:NN:SS\"\r\n"
+                             "#TRUE#,3,#FALSE#,30\r\n2,#FALSE#,45\r\n";
+    for (const char* mode : {"\"\"", "\"Only2\""}) {
+        SCOPED_TRACE(mode);
+        const std::string bytes = head + mode + "," + rest;
+        dir.write("VELT1CV3.MGM", bytes);
+        Modes.CustomViewSuffix = "CV3";
+        GetMGM("1");
+        EXPECT_EQ(XMeteo.MeteoScaleMode_s, std::string(mode) == "\"\"" ? "Stack" : "Only2");
+        EXPECT_EQ(XMeteo.MeteoGridLines, 0);
+        EXPECT_EQ(MeteoOptions.MeteoDialogTop, 1500);
+        EXPECT_EQ(MeteoOptions.MeteoDialogLeft, 2500);
+        EXPECT_FALSE(MeteoOptions.DataLines);
+        EXPECT_EQ(MeteoOptions.LabelOption, 2);
+        EXPECT_EQ(MeteoOptions.DTGFormat, "DD-MM-YYYY HH:NN:SS");
+        EXPECT_TRUE(MeteoOptions.ProjectionOn);
+        EXPECT_EQ(MeteoOptions.ProjectionHours, 3);
+        EXPECT_FALSE(MeteoOptions.ProjectionByHours);
+        EXPECT_EQ(MeteoOptions.ProjectionPercent, 30);
+        EXPECT_EQ(MeteoOptions.ProjectionDegree, 2);
+        EXPECT_FALSE(MeteoOptions.ProjectionDamping);
+        EXPECT_EQ(MeteoOptions.LookbackMinutes, 45);
+        EXPECT_EQ(test::ReadAll(dir.file("VELT1CV3.MGM")), bytes);
+    }
+    // A damaged file gives the defaults and is rewritten.
+    dir.write("VELT2CV3.MGM", head + "\"Stack\",7\r\n");
+    GetMGM("2");
+    EXPECT_EQ(MeteoOptions, MeteogramOptions{});
+    EXPECT_EQ(test::ReadAll(dir.file("VELT2CV3.MGM")), written);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <filesystem>
+#include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,11 @@
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchWindows.h"
+#include "decoders/ArchiveDecoders.h"
 #include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/HodographSettings.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/Monitors.h"
@@ -27,6 +33,8 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/DrawText.h"
+#include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/ControlImage.h"
 #include "formats/GribState.h"
@@ -46,12 +54,19 @@
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
 #include "soundingram/ProfileCache.h"
+#include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ui/SoundingramForm.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/text/ThicknessReport.h"
 #include "tools/maps/GridFinders.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/ui/WorldMapWindow.h"
+#include "xsection/CreateSection.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
@@ -100,6 +115,7 @@ protected:
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
         Paths.DriveAllUsers = Tables();
         InstallCustomView();
+        RegisterSoundingram();  // the hidden soundingram of the Soundingram panels
         FusionLinks.EndProgram = [this] { ++programEnds; };
         FusionLinks.ExitCleanUp = [] {};
         GetViewers();
@@ -146,10 +162,12 @@ protected:
     }
     // The layout file of view 0 with the given panels (kind, left, top, width, height) and the
     // auto-load entry of line 3.
-    std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, const std::string& line3 = "\"\",\"\",\"\",\"\"") {
+    // texts: the panel texts from the first on.
+    std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, const std::string& line3 = "\"\",\"\",\"\",\"\"",
+                            const std::vector<std::string>& texts = {}) {
         std::string b = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n" + line3 + "\r\n";
         b += "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0\r\n";
-        for (int k = 0; k < 38; ++k) b += "\"\"\r\n";
+        for (std::size_t k = 0; k < 38; ++k) b += "\"" + (k < texts.size() ? texts[k] : std::string()) + "\"\r\n";
         b += std::to_string(panels.size() - 1) + "," + std::to_string(panels.size()) + ",0,0\r\n";
         for (const auto& p : panels) b += "\"" + p[0] + "\"\r\n" + p[1] + "," + p[2] + "\r\n" + p[3] + "," + p[4] + "\r\n";
         return dir.write("VELT0_CV0.FUS", b);
@@ -935,6 +953,405 @@ TEST_F(FusionWindowTest, AnAircraftProfileAsksForItsGroundLevelUnlessNobodyWatch
     }
     Modes.TimerActive = 0;
     CommandWindows.Dialogs["ACARSform"] = kept;
+}
+
+
+// ---- The panel kinds ---------------------------------------------------------------------------
+
+// The screen of ten panel kinds around a sounding panel, in twips.
+const std::vector<std::vector<std::string>> kTenKinds = {
+    {"Sounding", "100", "100", "6400", "4800"},          {"Hodograph", "6600", "100", "4800", "4800"},
+    {"Storm Category", "11500", "100", "3900", "2100"},  {"Fire Danger", "11500", "2300", "2400", "900"},
+    {"Air Comfort", "14000", "2300", "3750", "2250"},    {"Sounding Title", "100", "5000", "10000", "400"},
+    {"Parameter List", "100", "5500", "3600", "7000"},   {"Text Box", "3800", "5500", "4000", "800"},
+    {"Time Display", "3800", "6400", "4000", "800"},     {"Thickness Table", "8000", "5500", "5500", "4000"}};
+
+QDateTime FixedClock() { return QDateTime(QDate(2026, 12, 20), QTime(14, 5, 9)); }
+
+// Pixels of the panel in the shot that are not the background.
+long InkPixels(const QImage& shot, const QRect& r) {
+    const QRgb back = shot.pixel(r.left() + 2, r.bottom() - 2);
+    long n = 0;
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+        for (int x = r.left() + 1; x < r.right(); ++x) n += shot.pixel(x, y) != back;
+    return n;
+}
+
+TEST_F(FusionWindowTest, TenPanelKindsOfARealSoundingAndOfNothing) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    FusionLinks.ClockNow = FixedClock;
+    WriteLayout(kTenKinds, "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"", {"Norman 12Z"});
+    Fusion& w = Open("from veltwin");
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    EXPECT_EQ(w.ClockText(), "14:05:09 UTC");
+    // The fire nomogram in 1200 x 450 units: 2 twips a unit.
+    w.NomogramPanel(3);
+    EXPECT_EQ(Draw.DrawSurface, &w.Picture1[3]->surface());
+    EXPECT_DOUBLE_EQ(Draw.DrawSurface->ScaleWidth(), 1200);
+    EXPECT_DOUBLE_EQ(Draw.DrawSurface->ScaleHeight(), 450);
+    EXPECT_EQ(w.Picture1[3]->width() * Screen.TwipsX / 1200, 2);
+    // The thickness panel shows the short table of this sounding.
+    EXPECT_EQ(test::ReadAll(dir.file("Thickness.Dat")), ThicknessReportText(true));
+    // The title is the name and the information line, sized by its length.
+    const std::string title = Snd.VELTNAME + " - " + Snd.VELTINFO;
+    w.SoundingTitlePanel(5);
+    const double a = 10000.0 / (title.size() * 1000.0), b = 2;
+    EXPECT_NEAR(Screen.FontRatio, 0.4 * std::sqrt(a * a + b * b), 1e-4);
+    w.Fuser();
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(w.Picture1[i]->Label1->isVisible()) << i;
+    const QImage shot = ClientShot(w);
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+        EXPECT_GT(InkPixels(shot, w.Picture1[i]->geometry()), 20) << CVLayout.PanelDisplay(i);
+    EXPECT_TRUE(test::MatchesControlImage(shot, "customview-oun-ten-kinds", shot.width() * shot.height() / 400));
+
+    // Nothing loaded: captions, boxes and the routines' own empty nomograms.
+    ClearData();
+    Snd = {};
+    Words.DataSet_s.clear();
+    w.Fuser();
+    struct Case {
+        int panel;
+        const char* caption;  // empty: none shown
+        bool box;
+    };
+    const QImage empty = ClientShot(w);
+    for (const Case& c : {Case{1, "Hodograph", true}, Case{2, "Storm Category", true}, Case{3, "", false},
+                          Case{4, "Air Comfort", false}, Case{6, "Parameters", true},
+                          Case{9, "Thickness Table", true}}) {
+        SCOPED_TRACE(c.panel);
+        const FusionPicture* p = w.Picture1[c.panel];
+        EXPECT_EQ(p->Label1->isVisible(), *c.caption != 0);
+        if (*c.caption) EXPECT_EQ(p->Label1->text().toStdString(), c.caption);
+        const QRect r = p->geometry();
+        const QRgb corner = empty.pixel(r.left(), r.top() + r.height() / 2);
+        EXPECT_EQ(corner != empty.pixel(r.left() + 3, r.top() + r.height() / 2), c.box);
+    }
+    // The fire routine draws its empty gauge.
+    EXPECT_GT(InkPixels(empty, w.Picture1[3]->geometry()), 20);
+    EXPECT_TRUE(test::MatchesControlImage(empty, "customview-ten-kinds-empty", empty.width() * empty.height() / 400));
+    FusionLinks.ClockNow = nullptr;
+}
+
+TEST_F(FusionWindowTest, SizesAndTextsOfTheDisplayPanels) {
+    WriteLayout({{"Storm Character", "100", "100", "3000", "3000"},
+                 {"Sounding Title", "100", "3200", "10000", "400"},
+                 {"Text Box", "100", "3700", "4000", "300"},
+                 {"Image Box", "4200", "100", "3000", "3000"},
+                 {"Parameter List", "7300", "100", "3600", "7000"},
+                 {"Time Display", "11000", "100", "4000", "800"}},
+                "\"\",\"\",\"\",\"\"", {" "});
+    Fusion& w = Open("from Timer");
+    // A nomogram scales its text against its own reference and puts the window's back.
+    FusionWin.RefWidth = 19200;
+    FusionWin.RefHeight = 14400;
+    float refW = 0, refH = 0;
+    w.onNomogramScale = [&](float a, float b) { refW = a, refH = b; };
+    w.NomogramPanel(0);
+    EXPECT_FLOAT_EQ(refW, 3500);
+    EXPECT_NEAR(refH, 2608.7, 0.05);
+    EXPECT_EQ(FusionWin.RefWidth, 19200);
+    EXPECT_EQ(FusionWin.RefHeight, 14400);
+    EXPECT_EQ(w.Picture1[0]->Label1->text().toStdString(), "Storm Character");
+
+    // A 20-character title in 10000 x 400 twips.
+    Snd.VELTNAME = "OUN.txt";
+    Snd.VELTINFO = "0123456789";
+    w.SoundingTitlePanel(1);
+    EXPECT_NEAR(Screen.FontRatio, 0.8246, 5e-5);
+    Snd = {};
+
+    // One blank shows the invitation; a centred text taller than its panel grows it.
+    const auto ink = [&](int panel) { return InkPixels(ClientShot(w), w.Picture1[panel]->geometry()); };
+    struct Grow {
+        const char* what;
+        int16_t centred, arrange;
+        bool grows;
+    };
+    for (const Grow& g : {Grow{"left-aligned", 0, 0, false}, Grow{"in Arrange mode", -1, -1, false},
+                          Grow{"centred", -1, 0, true}}) {
+        SCOPED_TRACE(g.what);
+        CVLayout.PanelText(1) = "Tall";
+        CVLayout.PanelSize(2, 2) = 300;
+        CVLayout.LayoutChanged = 0;
+        CVLayout.TextCentered = g.centred;
+        FusionWin.ArrangeMode = g.arrange;
+        w.Picture1[2]->resize(w.Picture1[2]->width(), 20);
+        w.TextBoxPanel(2);
+        const TextSize size = PrintSizer("Tall");
+        ASSERT_GT(size.Height, 300);
+        EXPECT_EQ(CVLayout.LayoutChanged != 0, g.grows);
+        EXPECT_NEAR(CVLayout.PanelSize(2, 2), g.grows ? size.Height : 300, 1e-3);
+        EXPECT_EQ(w.Picture1[2]->height(), g.grows ? std::lround(size.Height / 15) : 20);
+    }
+    FusionWin.ArrangeMode = 0;
+    CVLayout.PanelText(1) = " ";
+    CVLayout.PanelSize(2, 2) = 300;
+    w.TextBoxPanel(2);
+    const TextSize invite = PrintSizer("Click to edit text.");
+    EXPECT_NEAR(Screen.FontRatio,
+                0.4 * std::sqrt(std::pow(4000.0 / (19 * 100), 2) + std::pow(CVLayout.PanelSize(2, 2) / 200.0, 2)), 1e-4);
+    EXPECT_GT(invite.Width, 0);
+    EXPECT_GT(ink(2), 0);
+
+    // A picture that is gone invites a click; a real one is shown at the corner.
+    CVLayout.PanelImage(1) = dir.file("gone.png");
+    w.ImageBoxPanel(3);
+    EXPECT_FALSE(w.Picture1[3]->Image1->isVisible());
+    EXPECT_GT(ink(3), 0);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(platform::ToQString(dir.file("red.png"))));
+    CVLayout.PanelImage(1) = dir.file("red.png");
+    w.ImageBoxPanel(3);
+    EXPECT_TRUE(w.Picture1[3]->Image1->isVisible());
+    EXPECT_EQ(w.Picture1[3]->Image1->pos(), QPoint(0, 0));
+    EXPECT_EQ(QColor(ClientShot(w).pixel(w.Picture1[3]->geometry().topLeft() + QPoint(5, 5))), QColor(Qt::red));
+
+    // The classic list against 3600 x 38 lines; a custom list of only "Column2" is empty.
+    long listW = 0, listH = 0;
+    w.onParamListScale = [&](float a, float b) { listW = std::lround(a), listH = std::lround(b); };
+    Cfg.ThermoDisplayType = 1;
+    SaveConfig("5");
+    w.ParamListPanel(4);
+    EXPECT_EQ(listW, 3600);
+    EXPECT_EQ(listH, 7486);
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("5");
+    ThermoBox.ThermoItems.redim(1);
+    ThermoBox.ThermoItems(1) = "Column2";
+    ThermoBox.ThermoItemOption.redim(1);
+    ThermoBox.ThermoItemParam.redim(1);
+    SaveThermo("5");
+    listH = 0;
+    const std::size_t asked = prompts.asked().size();
+    w.ParamListPanel(4);
+    ASSERT_EQ(prompts.asked().size(), asked + 1);
+    EXPECT_EQ(prompts.asked().back().title, "No parameters were selected");
+    EXPECT_EQ(prompts.asked().back().text, "This paenl will therefore display the Classic view.");
+    EXPECT_EQ(listH, 7486);
+    GetConfig("5");
+    EXPECT_EQ(Cfg.ThermoDisplayType, 1);
+    EXPECT_EQ(w.Picture1[4]->Label1->text().toStdString(), "Parameters");
+    w.onNomogramScale = nullptr;
+    w.onParamListScale = nullptr;
+}
+
+TEST_F(FusionWindowTest, TheClockText) {
+    WriteLayout({{"Time Display", "100", "100", "4000", "800"}, {"-", "100", "1000", "4000", "800"}});
+    Fusion& w = Open("from Timer");
+    FusionLinks.ClockNow = FixedClock;
+    struct Case {
+        double seconds, hours24, utc;
+        const char* offset;
+        const char* extension;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, 1, 0, "0", "UTC", "14:05:09 UTC"}, Case{1, 0, 0, "0", "UTC", "02:05:09 PM UTC"},
+                          Case{0, 1, 0, "0", "UTC", "14:05 UTC"}, Case{1, 1, -1, "-5", "UTC", "09:05:09 UTC"},
+                          Case{1, 1, -1, "+11", "", "01:05:09"}, Case{1, 1, 0, "0", "", "14:05:09"}}) {
+        SCOPED_TRACE(c.shown);
+        Views.TimeDisplay(1) = ClockItem{false, c.seconds, {}};
+        Views.TimeDisplay(2) = ClockItem{false, c.hours24, {}};
+        Views.TimeDisplay(3) = ClockItem{false, c.utc, {}};
+        Views.TimeDisplay(4) = ClockItem{true, 0, c.offset};
+        Views.TimeDisplay(5) = ClockItem{true, 0, c.extension};
+        EXPECT_EQ(w.ClockText(), c.shown);
+    }
+    // The one-second tick draws the clock again and keeps the panel tag.
+    FusionWin.PanelTag = "7";
+    w.Picture1[0]->surface().Cls();
+    w.Timer1_Timer();
+    EXPECT_EQ(FusionWin.PanelTag, "7");
+    EXPECT_GT(InkPixels(ClientShot(w), w.Picture1[0]->geometry()), 20);
+    FusionLinks.ClockNow = nullptr;
+}
+
+TEST_F(FusionWindowTest, HodographAndMountainWaveLowerLimits) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Hodograph", "100", "100", "6000", "6000"}, {"Mountain-Wave", "6200", "100", "6000", "6000"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    float waveBase = 0;
+    int16_t waveMode = 0;
+    FusionLinks.WaveStarter = [&] { waveBase = Layout.MBbase, waveMode = Modes.MountainWaveMode; };
+    Fusion& w = Open("from veltwin");
+    ASSERT_GT(Snd.PresLvl, 1);
+    EXPECT_FLOAT_EQ(waveBase, 1050);
+    EXPECT_EQ(waveMode, -1);
+    EXPECT_EQ(Modes.MountainWaveMode, 0);
+    EXPECT_EQ(FusionWin.BusyFlag, 0);
+    EXPECT_GT(InkPixels(ClientShot(w), w.Picture1[0]->geometry()), 200);
+    for (const char* mode : {"AGL", "MSL"}) {
+        SCOPED_TRACE(mode);
+        Layout.MBbase = 1234;
+        // The mode is one of the panel's own hodograph settings.
+        GetHodo("1");
+        Cfg.HeightMode_s = mode;
+        SaveHodo("1");
+        Cfg.HeightMode_s = "none";
+        w.HodographPanel(0);
+        EXPECT_FLOAT_EQ(Layout.MBbase, std::string(mode) == "AGL" ? Snd.PRS(1) : 1234.0F);
+        EXPECT_EQ(HodoView.HodoPanel, 0);
+        EXPECT_EQ(HodoView.HodoDisplay, 0);
+    }
+    FusionLinks.WaveStarter = nullptr;
+}
+
+
+TEST_F(FusionWindowTest, ASoundingramPanelDrawsTheSoundingInItsPanel) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Soundingram", "100", "100", "9000", "6000"}, {"Sounding", "9300", "100", "6000", "6000"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    Fusion& w = Open("from veltwin");
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    const auto* gram = platform::Forms::Find(kGramFormName);
+    // The auto-load at the start derived the profiles before the first layout pass.
+    EXPECT_EQ(Titles(), std::vector<std::string>{});
+    ASSERT_NE(gram, nullptr);
+    EXPECT_FALSE(gram->isVisible());
+    EXPECT_EQ(Modes.SoundingramMode, 0);
+    EXPECT_EQ(GramWin.GramKeepData, -1);
+    EXPECT_EQ(GramNow.GramLoaded, 1);
+    EXPECT_FALSE(w.Picture1[0]->Label1->isVisible());
+    const QImage shot = ClientShot(w);
+    EXPECT_GT(InkPixels(shot, w.Picture1[0]->geometry()), 500);
+    Layout.MBbase = 1234;
+    w.SoundingramPanel(0);
+    EXPECT_FLOAT_EQ(Layout.MBbase, Snd.PRS(1));
+    // Drawn again, the same picture.
+    w.Fuser();
+    EXPECT_EQ(test::DifferingPixels(ClientShot(w), shot), 0);
+    // Nothing loaded: the soundingram's own empty panels.
+    ClearData();
+    Snd = {};
+    w.Fuser();
+    EXPECT_GT(InkPixels(ClientShot(w), w.Picture1[0]->geometry()), 100);
+    // The hidden soundingram closes with the view.
+    Words.OtherMSG = "unloader";
+    platform::Forms::Unload(kFusionFormName);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramFormName));
+}
+
+
+TEST_F(FusionWindowTest, EveryNomogramDrawsItsOwnDiagramOrItsCaption) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Sounding", "100", "100", "3000", "3000"}, {"-", "3200", "100", "4200", "3600"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    Fusion& w = Open("from veltwin");
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    const CurrentSounding loaded = Snd;
+    struct Case {
+        const char* kind;
+        int w, h;
+        const char* captionWithout;  // empty: the routine draws its own empty form
+    };
+    for (const Case& c : {Case{"Hail / No-Hail", 1400, 1100, ""}, Case{"Storm Character", 1400, 1300, "Storm Character"},
+                          Case{"Dry Microburst Potential", 1400, 1250, ""},
+                          Case{"Storm Category", 1300, 700, "Storm Category"},
+                          Case{"Thermogram", 1250, 1250, "Thermogram"}, Case{"Precip Type", 1400, 1600, "Precip Type"},
+                          Case{"Fire Danger", 1200, 450, ""}, Case{"Dust Storm Threat", 1200, 450, ""},
+                          Case{"Pollution Potential", 1200, 450, ""}, Case{"Fog Probability", 1200, 450, ""},
+                          Case{"Ozone Concentration", 1200, 450, ""}, Case{"Air Comfort", 1250, 750, "Air Comfort"}}) {
+        SCOPED_TRACE(c.kind);
+        CVLayout.PanelDisplay(1) = c.kind;
+        for (bool withSounding : {true, false}) {
+            SCOPED_TRACE(withSounding);
+            Snd = withSounding ? loaded : CurrentSounding{};
+            w.Picture1[1]->Label1->hide();
+            w.NomogramPanel(1);
+            EXPECT_EQ(Draw.DrawSurface, &w.Picture1[1]->surface());
+            EXPECT_DOUBLE_EQ(Draw.DrawSurface->ScaleWidth(), c.w);
+            EXPECT_DOUBLE_EQ(Draw.DrawSurface->ScaleHeight(), c.h);
+            const bool caption = !withSounding && *c.captionWithout;
+            EXPECT_EQ(w.Picture1[1]->Label1->isVisible(), caption);
+            if (caption) EXPECT_EQ(w.Picture1[1]->Label1->text().toStdString(), c.captionWithout);
+            else EXPECT_GT(InkPixels(ClientShot(w), w.Picture1[1]->geometry()), 50);
+        }
+    }
+    Snd = loaded;
+}
+
+
+// The three Vienna soundings made into a time-section by the builder's unattended run, shown
+// in two Cross-Section panels around a Sounding panel: each section panel leaves its plot
+// geometry, the Sounding panel shows the section's first sounding, and the marker line of the
+// current sounding inverts its column on both section panels.
+TEST_F(FusionWindowTest, SectionPanelsOfARealTimeSectionMarkTheCurrentSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    fs::create_directories(dir.file("x"));
+    fs::copy_file(igra, dir.file("x/vienna.txt"));
+    Paths.DriveX = dir.file("x") + "/";
+    Paths.DriveFileName = dir.file("x/vienna.txt");
+    Section.AutoTimeSection = -1;
+    OpenCreateDialog();
+    Section.AutoTimeSection = 0;
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    ASSERT_FALSE(Words.DataSet_s.empty()) << Words.StoredError;
+    const std::string dataset = Words.DataSet_s;
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"},
+                 {"Sounding", "7200", "100", "5000", "5000"},
+                 {"Cross-Section", "100", "5200", "7000", "4000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(Words.DataSet_s, dataset);
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    for (const char* name : {"Fusion_1CV0.FUZ", "Fusion_3CV0.FUZ"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> lines = Lines(test::ReadAll(dir.file(name)));
+        ASSERT_EQ(lines.size(), 1u);
+        std::vector<double> v;
+        std::stringstream split(lines[0]);
+        for (std::string item; std::getline(split, item, ',');) v.push_back(vb::Val(item));
+        ASSERT_EQ(v.size(), 6u) << lines[0];
+    }
+    EXPECT_EQ(w.Label3->text().toStdString(), " 1  of  3");
+    EXPECT_EQ(Snd.VELTNAME, dataset);
+    ASSERT_GT(Snd.PresLvl, 1);
+
+    // The render marked sounding 1; step to 2: column 2 inverted, column 1 restored.
+    ASSERT_EQ(FusionWin.HighlightedSounding, 1) << ::testing::PrintToString(prompts.messages());
+    const auto column = [&](int panel, int k) {
+        GetSectionGeometry(std::to_string(panel + 1));
+        platform::ImageSurface& s = w.Picture1[panel]->surface();
+        const QImage& img = s.image();
+        const int x = static_cast<int>(std::lround(s.ToPixelXF(XDraw.PosX(k))));
+        const int y = static_cast<int>(std::lround(s.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0)));
+        return img.pixel(x, y);
+    };
+    w.HighlightSectionLine(1, "-1");  // the marker of 1 removed: the plain plots
+    EXPECT_EQ(FusionWin.HighlightedSounding, -1);
+    const std::vector<int> panels{0, 2};
+    std::vector<QRgb> plain1, plain2;
+    for (int p : panels) plain1.push_back(column(p, 1)), plain2.push_back(column(p, 2));
+    w.HighlightSectionLine(1, "");
+    for (std::size_t e = 0; e < panels.size(); ++e) EXPECT_NE(column(panels[e], 1), plain1[e]);
+    w.HighlightSectionLine(2, "");
+    EXPECT_EQ(FusionWin.HighlightedSounding, 2);
+    for (std::size_t e = 0; e < panels.size(); ++e) {
+        SCOPED_TRACE(panels[e]);
+        EXPECT_NE(column(panels[e], 2), plain2[e]);
+        EXPECT_EQ(column(panels[e], 1), plain1[e]);
+    }
+    const QImage marked = w.Picture1[0]->surface().image().copy();
+    w.HighlightSectionLine(2, "");
+    EXPECT_EQ(w.Picture1[0]->surface().image(), marked);
+    w.HighlightSectionLine(2, "-1");
+    EXPECT_EQ(FusionWin.HighlightedSounding, -1);
+    for (std::size_t e = 0; e < panels.size(); ++e) EXPECT_EQ(column(panels[e], 2), plain2[e]);
+
+    // Only section panels: no panel shows the current sounding, so no marker is drawn.
+    platform::Forms::Unload(kFusionFormName);
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Cross-Section", "100", "5200", "7000", "4000"}});
+    Words.DataSet_s = dataset;
+    Fusion& only = Open("from CrossSection");
+    ASSERT_GT(InkPixels(ClientShot(only), only.Picture1[0]->geometry()), 200);
+    const QImage before = only.Picture1[0]->surface().image().copy();
+    only.HighlightSectionLine(2, "");
+    EXPECT_EQ(only.Picture1[0]->surface().image(), before);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tools/customview/ui/FusionWindow.h"
+#include "xsection/SectionState.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -62,6 +63,7 @@
 #include "sounding/TextHelpers.h"
 #include "sounding/AircraftSurface.h"
 #include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
 #include "soundingram/ProfileCache.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
@@ -210,6 +212,7 @@ void Fusion::BuildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1_Timer(); }); });
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(500);
@@ -560,6 +563,10 @@ void Fusion::Form_Unload(int& /*Cancel*/) {
     Sys.AutoType = f.KeptAutoType;
     Sys.AutoloadHeader = f.KeptAutoXSection;
     const bool wasOpen = Modes.CustomViewMode != 0;
+    // The hidden soundingram of the Soundingram panels goes while the view's flags still say
+    // that it drew into a panel.
+    if (platform::Form* gram = platform::Forms::Find(kGramFormName); gram && !gram->isVisible())
+        platform::Forms::Unload(kGramFormName);
     SetViewFlags(0);
     for (FusionPicture* p : Picture1)
         if (Draw.DrawSurface == &p->surface()) Draw.DrawSurface = nullptr;
@@ -784,12 +791,15 @@ void Fusion::ViewPanels(int iPanel) {
             if (!f.SequenceRedraw) {
                 f.SectionView = -1;
                 mnuSectional->setEnabled(true);
-                PlainPanel(i);
                 if (kind == "Cross-Section") {
+                    CrossSectionPanel(i);
+                    Index.NumVelts = Section.iSetX;
                     Index.SoundingNum = 1;
                     f.SectionPanelList(++f.SectionPanelCount) = static_cast<int16_t>(i);
                 } else {
-                    f.MeteogramPanelList(++f.MeteogramPanelCount) = static_cast<int16_t>(i);
+                    // The meteogram strip is not drawn in this version: the plain panel has
+                    // no plot to carry the sounding marker, so it is not listed for it.
+                    PlainPanel(i);
                 }
             }
             continue;
@@ -815,8 +825,7 @@ void Fusion::ViewPanels(int iPanel) {
         if (kind == "Sounding") {
             Start.SoundingShown = -1;
             ViewSounding(i);
-        } else {
-            // The drawers of the other kinds come with their panels.
+        } else if (!DrawPanelOfKind(i)) {
             PlainPanel(i);
         }
     }
@@ -827,6 +836,7 @@ void Fusion::ViewPanels(int iPanel) {
     } else {
         if (sectionFlag && soundingFlag) {
             if (Index.SoundingNum == 0) Index.SoundingNum = 1;
+            if (!Words.DataSet_s.empty()) SectionSounding(static_cast<int16_t>(Index.SoundingNum));
             f.SequenceRedraw = -1;
             ViewPanels(-1);
         }
@@ -841,7 +851,8 @@ void Fusion::ViewPanels(int iPanel) {
     // 8.
     f.LayoutBusy = 0;
     // A section view counts the section's soundings, which its panels put into NumVelts.
-    Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(Index.NumVelts)));
+    const long total = f.SectionView ? long(Section.iSetX) : Index.NumVelts;
+    Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(total)));
     Check("ViewPanels:999");
 }
 
@@ -977,8 +988,13 @@ void Fusion::Fuser() {
     f.SequenceRedraw = 0;
     ViewPanels(-1);
     Check("Fuser:500");
-    // 6-8. The sounding's line on the section panels comes with the section panels.
+    // 6.
     f.HighlightedSounding = 0;
+    // 7. A live section follows its current sounding, or the newest after a jump to the last.
+    int16_t mark = 1;
+    if (Modes.RealTimeMode) mark = static_cast<int16_t>(f.FollowLatest ? Index.NumVelts : Index.SoundingNum);
+    // 8.
+    HighlightSectionLine(mark, "");
     Check("Fuser:999");
 }
 
@@ -1043,8 +1059,11 @@ void Fusion::mnuOpen_Click() {
     if (!Snd.VELTNAME.empty()) {
         std::string interactive = kInteractiveFile;
         SaveRAWquick(interactive);
-        // The time-height panel starts again from this sounding.
-        if (f.HasSoundingram) LoadSounding(1);
+        // The time-height panel starts again from this sounding. The layout is asked, not the
+        // flag of the last layout pass: an auto-load at the start comes before the first pass.
+        bool gramPanel = f.HasSoundingram != 0;
+        for (int16_t i = 0; i <= CVLayout.PanelMax; ++i) gramPanel = gramPanel || CVLayout.PanelDisplay(i) == "Soundingram";
+        if (gramPanel) LoadSounding(1);
     }
     // 7.
     if (Words.ErrorMSG == "Error") {

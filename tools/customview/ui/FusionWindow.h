@@ -8,6 +8,7 @@
 //
 // Geometry is kept in twips of the client area, 15 twips a pixel (TwipsX, TwipsY).
 
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -56,6 +57,7 @@ struct FusionWindowState {
     vb::Array<int16_t> SectionPanelList{20}, MeteogramPanelList{20};
     vb::Array<int16_t> TextIndex{50}, ImageIndex{50};
     int16_t ArrangeMode = 0, FollowLatest = 0, Rendered = 0, HighlightedSounding = 0, NewFileLoad = 0;
+    int16_t LineHighlighted = 0;
     int16_t SettingsPanel = -1, FramedPanel = -999, FullScreenCall = 0, LayoutBusy = 0, BusyFlag = 0;
     int16_t FusionPanel = 0;
     std::string PanelTag;
@@ -83,6 +85,11 @@ inline FusionWindowState FusionWin;
 struct FusionProgramLinks {
     std::function<void()> ExitCleanUp;  // the exit clean-up of the temporary work files
     std::function<void()> EndProgram;   // ends the run after the window closed
+    // The mountain-wave display's drawing into the current panel (nothing while none is
+    // installed).
+    std::function<void()> WaveStarter;
+    // The time of day of the clock panels; the computer's local time when empty.
+    std::function<QDateTime()> ClockNow;
 };
 inline FusionProgramLinks FusionLinks;
 
@@ -108,6 +115,44 @@ public:
     void ViewPanels(int iPanel);
     void PanelFontScale(int panel);
     void PanelFrame();
+    // The drawer of the panel's kind (all but the sounding and the section kinds); false for a
+    // kind it does not draw.
+    bool DrawPanelOfKind(int panel);
+    void HodographPanel(int panel);
+    void MountainWavePanel(int panel);
+    void SoundingramPanel(int panel);
+    // The loaded dataset drawn into the panel; the plot's geometry is left in the panel's
+    // geometry file.
+    void CrossSectionPanel(int panel);
+    // The inverting marker of sounding k on the section panels (range: empty all, "n" the n-th
+    // of each list only, "-n" the n-th to the last, which removes the marker of k).
+    void HighlightSectionLine(int16_t k, const std::string& range);
+    // Sounding k of the loaded dataset becomes the current sounding, analysed.
+    void SectionSounding(int16_t k);
+    // One of the twelve hazard nomograms; false when the kind is none of them.
+    bool NomogramPanel(int panel);
+    // The drawing surface becomes 0..w by 0..h and the text follows a reference of w x k wide
+    // in the shape of the full diagram; the reference is put back after.
+    void NomogramScale(int16_t w, int16_t h, float k);
+    void SoundingTitlePanel(int panel);
+    void SectionTitlePanel(int panel);
+    void TextBoxPanel(int panel);
+    void ImageBoxPanel(int panel);
+    void ThicknessPanel(int panel);
+    void ParamListPanel(int panel);
+    void ClockPanel(int panel);
+    // The clock panel's text now.
+    std::string ClockText() const;
+    // PanelFontScale against the reference width x height (6440 x 4800 for a width of 0); the
+    // reference is put back after.
+    void PanelFontScaleAt(int panel, long width, long height);
+    // The outline of the whole of DrawSurface in the panel border colour.
+    void PanelBox();
+    // The one-second clock tick: every Time Display panel drawn again.
+    void Timer1_Timer();
+    // Seen by tests: the reference a nomogram panel scales its text against, and the one a
+    // parameter list is scaled against.
+    std::function<void(float, float)> onNomogramScale, onParamListScale;
     // The Save_Changes sequence: timers off, the layout file written, the change mark cleared.
     void SaveChanges();
     void AskSavePanelChanges();
@@ -162,6 +207,15 @@ private:
     // The drawers of the kinds that have none of their own yet: the panel in the background
     // colour with its kind word.
     void PlainPanel(int panel);
+    // The shared start of every drawer: PanelTag, FusionPanel, DrawSurface on the panel in
+    // twips, the background.
+    void PreparePanel(int panel);
+    void ShowCaption(int panel, const std::string& text);
+    // Text at (50, 50), or centred, sized by the display panels' rule with the divisor d; a
+    // centred text taller than its panel grows the panel outside Arrange mode.
+    void PrintPanelText(int panel, const std::string& text, double d, bool centred);
+    static platform::Font DefaultPanelFont();
+    static float& StoredPanelHeight(int panel);
     void EmptyPanel(int panel);
     void SetBackground(int panel);
     // The grid map of the grid just read, opened for this window; true when a transect was

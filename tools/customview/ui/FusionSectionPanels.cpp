@@ -1,0 +1,137 @@
+// The Custom View's section panels: the Cross-Section panel that draws the loaded dataset into
+// its panel and leaves the plot's geometry behind, the marker line of the current sounding on
+// every section panel, and the step that makes one sounding of the dataset current.
+
+#include <algorithm>
+
+#include "analysis/VeltCalc.h"
+#include "core/DrawState.h"
+#include "core/ProgramState.h"
+#include "core/RuntimeError.h"
+#include "core/Vb.h"
+#include "diagram/AnalysisLayout.h"
+#include "mainwindow/MergeCommands.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/QuickFiles.h"
+#include "sounding/SoundingIndex.h"
+#include "soundingram/ProfileCache.h"
+#include "tools/customview/CustomViewFiles.h"
+#include "tools/customview/ui/FusionWindow.h"
+#include "xsection/SectionAxes.h"
+#include "xsection/SectionDrawing.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionMiniSounding.h"
+#include "xsection/SectionOpen.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionToolbar.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/SectionWindowWords.h"
+
+namespace velt {
+
+void Fusion::CrossSectionPanel(int panel) {
+    FusionWindowState& f = FusionWin;
+    PreparePanel(panel);
+    PanelFontScale(panel);
+    PanelFrame();
+    if (!f.SectionView) Words.DataSet_s.clear();
+    XWin.FusionPanel_s = f.PanelTag;
+    XWin.FusionView_s = Modes.CustomViewSuffix;
+    XDraw.FusionPanel = static_cast<int16_t>(panel);
+    XDraw.FusionSuffix = Modes.CustomViewSuffix;
+    GetCrossSection(f.PanelTag);
+    const std::string kept = Words.MSG;
+    Words.MSG.clear();
+    // Without the section window the section is drawn straight into the panel.
+    const auto keptGraphX = XForm.GraphX;
+    if (!keptGraphX)
+        XForm.GraphX = [](const std::string& word) {
+            SetSectionFonts();
+            XDraw.GX_s = word;
+            CrossSection_GraphX(word);
+        };
+    try {
+        CrossSection_LoadCode();
+    } catch (...) {
+        XForm.GraphX = keptGraphX;
+        throw;
+    }
+    XForm.GraphX = keptGraphX;
+    if (Words.MSG.empty()) Words.MSG = kept;
+    SaveSectionGeometry(f.PanelTag);
+    RessetBosXC(f.PanelTag);
+    const int16_t chosen = SectionAnalyses.BosXC;
+    xtool::EraseXBoxes();
+    SectionAnalyses.BosXC = chosen;
+    if (!Words.DataSet_s.empty() && chosen > 0) BossXPlot();
+}
+
+void Fusion::HighlightSectionLine(int16_t k, const std::string& range) {
+    FusionWindowState& f = FusionWin;
+    // 1. Only a section view with a panel that shows the current sounding gets markers.
+    if (!f.HasSoundingPanel || f.ArrangeMode || Words.DataSet_s.empty()) return;
+    // 2.
+    const double n = range.empty() ? 0 : vb::Val(range);
+    const bool plus = range.empty() || n > 0;
+    const int entry = static_cast<int>(n < 0 ? -n : n);
+    // 3.
+    const auto pass = [&](const vb::Array<int16_t>& list, int16_t count) -> bool {
+        if (plus && k == f.HighlightedSounding) return false;
+        int from = 1, to = count;
+        if (!range.empty()) {
+            from = entry;
+            if (plus) to = std::min<int>(entry, count);
+        }
+        for (int e = from; e <= to; ++e) {
+            const int p = list(e);
+            Draw.DrawSurface = &Picture1[p]->surface();
+            GetSectionGeometry(vb::Trim(vb::Str(p + 1)));
+            const SectionRenderState& d = XDraw;
+            const int16_t old = f.HighlightedSounding;
+            if (plus && old > 0 && old != k && old <= d.PosX.ubound())
+                CrossSection_LineHighlight(0, d.PosX(old), d.GraphTop, d.GraphBottom, 0);
+            if (k >= 1 && k <= d.PosX.ubound()) CrossSection_LineHighlight(0, d.PosX(k), d.GraphTop, d.GraphBottom, 0);
+            f.LineHighlighted = -1;
+        }
+        return true;
+    };
+    if (!pass(f.SectionPanelList, f.SectionPanelCount)) {
+        Draw.DrawSurface = &WindowSurface();
+        return;
+    }
+    if (!pass(f.MeteogramPanelList, f.MeteogramPanelCount)) {
+        Draw.DrawSurface = &WindowSurface();
+        return;
+    }
+    // 4.
+    f.HighlightedSounding = plus ? k : static_cast<int16_t>(-1);
+    // 5.
+    Draw.DrawSurface = &WindowSurface();
+}
+
+void Fusion::SectionSounding(int16_t k) {
+    // 1. A live run builds the section again first and reopens it.
+    if (Modes.TimerActive) {
+        Section.AutoTimeSection = -1;
+        if (!MergeWindows.CrossSectionX) vb::Raise(vb::err::FileNotFound, "the dataset builder is not installed");
+        MergeWindows.CrossSectionX();
+        CrossSection_Initialize();
+    }
+    // 2.
+    CrossSection_LoadMiniData(k);
+    // 3.
+    Snd.VELTNAME = Words.DataSet_s;
+    std::string work = "Interactive.dat";
+    SaveRAWquick(work);
+    Snd.DataForm_s.clear();
+    velt::Load.DataFormX.clear();
+    Snd.PresLvlX = 0;
+    velt::Load.BufrLevelWinds = 0;
+    VeltCalc(0);
+    // 4.
+    if (FusionWin.HasSoundingram) LoadSounding(1);
+}
+
+}  // namespace velt
