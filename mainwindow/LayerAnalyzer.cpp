@@ -34,6 +34,7 @@
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerProfiles.h"
 #include "mainwindow/MainWindowState.h"
@@ -495,6 +496,7 @@ void mnuScale_Click() {
     LayerAnalyzerState& a = LayerAnalyzer;
     if (w.LayerAnalyzerOn) return;
     HodoAnalOFF();
+    LeaveHodogram();
     if (Snd.PresLvl <= 1 && Snd.WindLvl <= 1) {
         platform::CurrentPrompts().MsgBox("More temperature or wind data is required.", platform::style::Exclamation,
                                           "Insufficient data");

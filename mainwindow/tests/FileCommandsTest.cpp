@@ -767,6 +767,26 @@ TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) 
     EXPECT_EQ(MainWin.CursorLocked, -1);
 }
 
+// After the 3-D hodogram (which draws at its own stretch) the Layer Analyzer measures the
+// screen once before it lays out its narrow diagram; a later opening does not.
+TEST_F(FileCommandsTest, TheLayerAnalyzerMeasuresTheScreenAfterTheHodogram) {
+    SoundingWindow& w = Open();
+    OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
+    int measured = 0;
+    MainView.ResolutionFind = [&] { ++measured; };
+    MainWin.Hodogram3DOn = -1;
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    EXPECT_EQ(measured, 1);
+    EXPECT_EQ(MainWin.Hodogram3DOn, 0);
+    w.RunCommand("mnuSounding");
+    measured = 0;
+    w.RunCommand("mnuScale");
+    EXPECT_EQ(measured, 0);
+    w.RunCommand("mnuSounding");
+    MainView.ResolutionFind = nullptr;
+}
+
 // The Layer Analyzer printed at once on the program's printer (a PDF file) from its File menu
 // item, offered only while the analyzer is open: the diagram with its panel on paper, the
 // analyzer still open, and the user's trace width as it was.
