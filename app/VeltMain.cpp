@@ -12,7 +12,6 @@
 #include "app/startup/ConsolePrompts.h"
 #include "app/startup/StartupSequence.h"
 #include "app/startup/WorkingFolders.h"
-#include "app/startup/StartPassword.h"
 #include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/NetCdfWindowLinks.h"
@@ -245,7 +244,6 @@ int main(int argc, char** argv) {
     velt::BatchWindows.UnloadOtherWindows = [] {
         velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
     };
-    velt::BatchWindows.SettingsPasswordSet = [] { return velt::StartPassword.PasswordSet; };
     // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
     velt::BatchWindows.NetCdfEncoderWindow = velt::ShowNetCdfEncoder;
     velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;

@@ -64,14 +64,6 @@ void FilterFirst() {
     if (Words.MSG == "filter") mnuFilter_Click();
 }
 
-// The view that follows the 3-D hodogram measures the screen again.
-void LeaveHodogram() {
-    MainWindowState& w = MainWin;
-    if (!w.Hodogram3DOn) return;
-    w.Hodogram3DOn = 0;
-    if (MainView.ResolutionFind) MainView.ResolutionFind();
-}
-
 void UnZoomFirst() {
     const MenuModel& m = MainView.Menus;
     if (m.has("mnuUnZoom") && m.at("mnuUnZoom").visible) Run("mnuUnZoom");
@@ -98,6 +90,14 @@ void Redraw() {
 }
 
 }  // namespace
+
+// The view that follows the 3-D hodogram measures the screen again.
+void LeaveHodogram() {
+    MainWindowState& w = MainWin;
+    if (!w.Hodogram3DOn) return;
+    w.Hodogram3DOn = 0;
+    if (MainView.ResolutionFind) MainView.ResolutionFind();
+}
 
 void PublishHodoRegions() {
     const HodoViewState& v = HodoView;

@@ -19,6 +19,10 @@ void FrontalViewCommand();
 // box of the 3-D hodogram) handed to the window's region test.
 void PublishHodoRegions();
 
+// The view that follows the 3-D hodogram measures the screen again (the hodogram drew at its
+// own stretch): the mark cleared and the start window's measurement run once.
+void LeaveHodogram();
+
 // A click of the window at (x, y) in the Hodograph view: the relative-winds switch toggles the
 // storm-relative winds and redraws the panel; the table's buttons scroll, page or reverse it;
 // the size icon switches the hodograph between its standard and expanded sizes.

@@ -34,6 +34,7 @@
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/HodographView.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerProfiles.h"
 #include "mainwindow/MainWindowState.h"
@@ -495,6 +496,7 @@ void mnuScale_Click() {
     LayerAnalyzerState& a = LayerAnalyzer;
     if (w.LayerAnalyzerOn) return;
     HodoAnalOFF();
+    LeaveHodogram();
     if (Snd.PresLvl <= 1 && Snd.WindLvl <= 1) {
         platform::CurrentPrompts().MsgBox("More temperature or wind data is required.", platform::style::Exclamation,
                                           "Insufficient data");
@@ -512,6 +514,7 @@ void mnuScale_Click() {
     Layout.LayerAnalyzerOn = -1;
     a.LayerCaptured = 0;
     Menus().Check("mnuScale");
+    if (Menus().has("mnuPrintLayer")) Menus().Show("mnuPrintLayer");
     ZeroSettings();
     a.Clamped0 = a.Clamped1 = 0;
     HotSpots(0, 0, "ZeroOnly");
@@ -575,6 +578,7 @@ void UndoScaling() {
     MainWin.LayerAnalyzerOn = 0;
     Layout.LayerAnalyzerOn = 0;
     if (Menus().has("mnuScale")) Menus().Check("mnuScale", false);
+    if (Menus().has("mnuPrintLayer")) Menus().Hide("mnuPrintLayer");
     Display.BosX = a.SavedBosX;
     SliceVisNo();
     ReleaseSliceProfiles();
@@ -775,6 +779,10 @@ void LayerAnalyzerButton(const std::string& name) {
 
 void InstallLayerAnalyzer() {
     MainMenuCommands["mnuScale"] = mnuScale_Click;
+    // The direct printout of the diagram with the panel.
+    MainMenuCommands["mnuPrintLayer"] = [] {
+        if (MainWin.LayerAnalyzerOn) PrintLayerAnalyzer();
+    };
     // The print command hands the layer to the printout, and afterwards reopens the analyzer
     // as its reset button does.
     CommandWindows.LayerAnalyzerPrint = [] {

@@ -45,6 +45,8 @@ const std::vector<MenuEntry>& MainMenuTree() {
         {"mnuDataDump", "&Export Sounding Data...", 1},
         {"mnuDashPrints", "-", 1},
         {"mnuPrint", "&Print Image...", 1},
+        // Shown only while the Layer Analyzer is open, when Print Image is not offered.
+        {"mnuPrintLayer", "Print Layer &Analyzer", 1},
         {"mnuSave", "Save &Image to File...", 1},
         {"mnuCopy", "&Copy Image to ClipBoard", 1},
         {"mnuDashF3", "-", 1},

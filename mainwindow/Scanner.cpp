@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/ClassicIndices.h"
 #include "analysis/ProfileLookups.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -39,6 +40,8 @@ namespace velt {
 namespace {
 
 constexpr double kNoValue = -999;
+// The weather listing's records in the user folder (written by its compute-only run).
+constexpr const char* kWeatherRecords = "Weather.Txt";
 constexpr double kZone = 410;
 // The scan levels after the surface.
 constexpr double kLevelPrs[kScanLevels + 1] = {0, 0, 800, 700, 500, 400, 300, 250, 200, 100, 50, 10};
@@ -55,71 +58,70 @@ struct Rule {
     int decimals;
     Missing missing;
     int low, high;  // the bar scale's weak and strong ends
-    double (*value)();
+    // The listed value is missing when this analysis value says so (nullptr: no such test).
+    bool (*absent)() = nullptr;
+    // The listed value is turned in sign before the missing test.
+    bool negate = false;
 };
 
 using A = AnalysisResults;
 const A& R() { return Analysis; }
-// A level wind of 999 kt is the analysis' mark of none.
-double Speed(float s) { return s >= 999 ? kNoValue : s; }
-double Marker(float v, float marker) { return v == marker ? kNoValue : v; }
 
 const Rule kRules[] = {
-    {Match::First, " 200 mb", 1, 0, Missing::Marker999, 0, 120, [] { return Speed(R().Spd200); }},
-    {Match::First, " 500 mb", 1, 0, Missing::Marker999, 0, 100, [] { return Speed(R().Spd500); }},
-    {Match::First, " 700 mb", 1, 0, Missing::Marker999, 0, 80, [] { return Speed(R().Spd700); }},
-    {Match::First, "700 mb", 1, 1, Missing::None, 0, 20, [] { return Marker(R().DPD700, 999.9f); }},
-    {Match::First, " 850 mb", 1, 0, Missing::Marker999, 0, 75, [] { return Speed(R().Spd850); }},
-    {Match::First, "  850 m", 1, 1, Missing::None, -5, 20, [] { return Marker(R().Td850, 999.9f); }},
+    {Match::First, " 200 mb", 1, 0, Missing::Marker999, 0, 120},
+    {Match::First, " 500 mb", 1, 0, Missing::Marker999, 0, 100},
+    {Match::First, " 700 mb", 1, 0, Missing::Marker999, 0, 80},
+    {Match::First, "700 mb", 1, 1, Missing::None, 0, 20, [] { return R().DPD700 == 999.9f; }},
+    {Match::First, " 850 mb", 1, 0, Missing::Marker999, 0, 75},
+    {Match::First, "  850 m", 1, 1, Missing::None, -5, 20, [] { return R().Td850 == 999.9f; }},
     // The lapse rate is kept negative when the air cools upward: its sign is turned first.
-    {Match::Last, "500 LR", 1, 1, Missing::Below0, 0, 15, [] { return -static_cast<double>(R().LR700500); }},
-    {Match::Last, "Boyden", 1, 0, Missing::Below0, 80, 110, [] { return static_cast<double>(R().BoydenIdx); }},
-    {Match::Last, "BRN", 1, 0, Missing::Below0, 0, 60, [] { return static_cast<double>(R().BRN); }},
-    {Match::First, "  BRN", 1, 0, Missing::Below0, 0, 30, [] { return static_cast<double>(R().BRNshear); }},
-    {Match::Last, "CAP", -1, 1, Missing::Marker999, 4, 0, [] { return static_cast<double>(R().CAPval); }},
-    {Match::Last, "x km", 1, 0, Missing::Below0, 0, 300, [] { return static_cast<double>(R().CAPExkm); }},
-    {Match::First, " CAPE", 1, 0, Missing::Below0, 0, 4000, [] { return static_cast<double>(R().CAPEplus); }},
-    {Match::Last, "Craven", 1, 0, Missing::Marker999, 0, 90, [] { return static_cast<double>(R().CravenIdx); }},
-    {Match::Last, " CT", 1, 0, Missing::Marker9999, 0, 50, [] { return static_cast<double>(R().CT); }},
-    {Match::Last, "DCAPE", 1, 0, Missing::Below0, 0, 2000, [] { return static_cast<double>(R().DCAPE); }},
-    {Match::Last, "ePT", 1, 1, Missing::Marker9999, 0, 35, [] { return static_cast<double>(R().DeltaEPT); }},
-    {Match::Last, "EHI", 1, 0, Missing::Below0, 0, 8, [] { return static_cast<double>(R().EHI); }},
-    {Match::Last, "HMI", 1, 1, Missing::Marker999, 0, 30, [] { return static_cast<double>(R().HMIval); }},
-    {Match::Last, "Hail", 1, 1, Missing::Below0, 0, 2, [] { return static_cast<double>(R().HailVal); }},
-    {Match::Last, "Heat Burst", 1, 0, Missing::Below0, 0, 2000, [] { return static_cast<double>(R().HeatBurst); }},
-    {Match::Last, " HI", -1, 0, Missing::Below0, 100, 0, [] { return static_cast<double>(R().HumIdx); }},
-    {Match::Last, " JI", 1, 0, Missing::Marker9999, 0, 50, [] { return static_cast<double>(R().JI); }},
-    {Match::Last, "  K", 1, 0, Missing::Marker9999, 0, 50, [] { return static_cast<double>(R().KI); }},
-    {Match::Last, " KO", -1, 0, Missing::Marker9999, 10, 0, [] { return static_cast<double>(R().KOval); }},
-    {Match::Last, "LFC-LCL", -1, 0, Missing::Marker9999, 3000, 0, [] { return static_cast<double>(R().LFCxLCL); }},
-    {Match::Last, "LFC", 1, 0, Missing::Zero, 450, 850, [] { return static_cast<double>(R().LFCprs); }},
-    {Match::Last, "LI", -1, 1, Missing::Marker99999, 0, -9, [] { return static_cast<double>(R().LIval); }},
-    {Match::Last, "MDPI", 1, 1, Missing::Marker999, 0, 2, [] { return static_cast<double>(R().MDPI); }},
-    {Match::Last, "NCAPE", 1, 1, Missing::Below0, 0, 1, [] { return static_cast<double>(R().NCAPE); }},
-    {Match::Last, "S Index", 1, 0, Missing::Below0, 0, 90, [] { return static_cast<double>(R().SumTT); }},
-    {Match::Last, "SCP", 1, 1, Missing::Below0, 0, 12, [] { return static_cast<double>(R().SCP); }},
-    {Match::Last, "Severity", -1, 1, Missing::Marker9999, 6, 0, [] { return static_cast<double>(R().TSTMseverity); }},
-    {Match::Last, "SHIP", 1, 1, Missing::Below0, 0, 4, [] { return static_cast<double>(R().SHIP); }},
-    {Match::Last, "Showalter", -1, 1, Missing::Marker9999, 10, -10, [] { return static_cast<double>(R().SI); }},
-    {Match::Whole, "srHelicity1", 1, 0, Missing::Marker99999, 0, 450, [] { return static_cast<double>(R().SRH1km); }},
-    {Match::Whole, "srHelicity2", 1, 0, Missing::Marker99999, 0, 450, [] { return static_cast<double>(R().SRH2km); }},
-    {Match::Whole, "srHelicity3", 1, 0, Missing::Marker99999, 0, 450, [] { return static_cast<double>(R().SRH3km); }},
-    {Match::Last, "STP", 1, 1, Missing::Below0, 0, 4, [] { return static_cast<double>(R().STP); }},
-    {Match::Last, "VTP", 1, 1, Missing::Below0, 0, 4, [] { return static_cast<double>(R().VTP); }},
-    {Match::Last, "face Td", 1, 1, Missing::None, 0, 25, [] { return Marker(R().TdSfc, 999.9f); }},
-    {Match::Last, "SWEAT", 1, 0, Missing::Marker999, 0, 1000, [] { return static_cast<double>(R().SWEATval); }},
-    {Match::Last, "T2 Gust", 1, 0, Missing::Below0, 0, 75, [] { return static_cast<double>(R().T2Gust); }},
-    {Match::Last, " TI", 1, 0, Missing::Marker999, 15, 45, [] { return static_cast<double>(R().TI); }},
-    {Match::Last, " TQ", 1, 0, Missing::Marker9999, 0, 25, [] { return static_cast<double>(R().TQ); }},
-    {Match::Last, " TT", 1, 0, Missing::Marker999, 20, 75, [] { return static_cast<double>(R().TT); }},
-    {Match::Last, "VGP", 1, 1, Missing::Below0, 0, 1, [] { return static_cast<double>(R().VGP); }},
-    {Match::Last, " VT", 1, 0, Missing::Marker9999, 5, 35, [] { return static_cast<double>(R().VT); }},
-    {Match::First, " Water", 1, 0, Missing::Marker999, 0, 86, [] { return static_cast<double>(R().WSpout1); }},
+    {Match::Last, "500 LR", 1, 1, Missing::Below0, 0, 15, nullptr, true},
+    {Match::Last, "Boyden", 1, 0, Missing::Below0, 80, 110},
+    {Match::Last, "BRN", 1, 0, Missing::Below0, 0, 60},
+    {Match::First, "  BRN", 1, 0, Missing::Below0, 0, 30},
+    {Match::Last, "CAP", -1, 1, Missing::Marker999, 4, 0},
+    {Match::Last, "x km", 1, 0, Missing::Below0, 0, 300},
+    {Match::First, " CAPE", 1, 0, Missing::Below0, 0, 4000},
+    {Match::Last, "Craven", 1, 0, Missing::Marker999, 0, 90},
+    {Match::Last, " CT", 1, 0, Missing::Marker9999, 0, 50},
+    {Match::Last, "DCAPE", 1, 0, Missing::Below0, 0, 2000},
+    {Match::Last, "ePT", 1, 1, Missing::Marker9999, 0, 35},
+    {Match::Last, "EHI", 1, 0, Missing::Below0, 0, 8},
+    {Match::Last, "HMI", 1, 1, Missing::Marker999, 0, 30},
+    {Match::Last, "Hail", 1, 1, Missing::Below0, 0, 2},
+    {Match::Last, "Heat Burst", 1, 0, Missing::Below0, 0, 2000},
+    {Match::Last, " HI", -1, 0, Missing::Below0, 100, 0},
+    {Match::Last, " JI", 1, 0, Missing::Marker9999, 0, 50},
+    {Match::Last, "  K", 1, 0, Missing::Marker9999, 0, 50},
+    {Match::Last, " KO", -1, 0, Missing::Marker9999, 10, 0},
+    {Match::Last, "LFC-LCL", -1, 0, Missing::Marker9999, 3000, 0},
+    {Match::Last, "LFC", 1, 0, Missing::Zero, 450, 850},
+    {Match::Last, "LI", -1, 1, Missing::Marker99999, 0, -9},
+    {Match::Last, "MDPI", 1, 1, Missing::Marker999, 0, 2},
+    {Match::Last, "NCAPE", 1, 1, Missing::Below0, 0, 1},
+    {Match::Last, "S Index", 1, 0, Missing::Below0, 0, 90},
+    {Match::Last, "SCP", 1, 1, Missing::Below0, 0, 12},
+    {Match::Last, "Severity", -1, 1, Missing::Marker9999, 6, 0},
+    {Match::Last, "SHIP", 1, 1, Missing::Below0, 0, 4},
+    {Match::Last, "Showalter", -1, 1, Missing::Marker9999, 10, -10},
+    {Match::Whole, "srHelicity1", 1, 0, Missing::Marker99999, 0, 450},
+    {Match::Whole, "srHelicity2", 1, 0, Missing::Marker99999, 0, 450},
+    {Match::Whole, "srHelicity3", 1, 0, Missing::Marker99999, 0, 450},
+    {Match::Last, "STP", 1, 1, Missing::Below0, 0, 4},
+    {Match::Last, "VTP", 1, 1, Missing::Below0, 0, 4},
+    {Match::Last, "face Td", 1, 1, Missing::None, 0, 25, [] { return R().TdSfc == 999.9f; }},
+    {Match::Last, "SWEAT", 1, 0, Missing::Marker999, 0, 1000},
+    {Match::Last, "T2 Gust", 1, 0, Missing::Below0, 0, 75},
+    {Match::Last, " TI", 1, 0, Missing::Marker999, 15, 45},
+    {Match::Last, " TQ", 1, 0, Missing::Marker9999, 0, 25},
+    {Match::Last, " TT", 1, 0, Missing::Marker999, 20, 75},
+    {Match::Last, "VGP", 1, 1, Missing::Below0, 0, 1},
+    {Match::Last, " VT", 1, 0, Missing::Marker9999, 5, 35},
+    {Match::First, " Water", 1, 0, Missing::Marker999, 0, 86},
     // The wet-bulb zero height; its scale ends come from the table's outer range.
-    {Match::Last, "WBZ", 1, 0, Missing::None, 0, 0,
-     [] { return R().WBZprs <= 0 ? kNoValue : static_cast<double>(R().WBZhgt); }},
-    {Match::Last, "Windex", 1, 0, Missing::Below0, 15, 75, [] { return static_cast<double>(R().WindEXval); }},
-    {Match::Last, "WMSI", 1, 0, Missing::Marker999, 0, 150, [] { return static_cast<double>(R().WMSI); }},
+    {Match::Last, "WBZ", 1, 0, Missing::None, 0, 0, [] { return R().WBZprs <= 0; }},
+    {Match::Last, "Windex", 1, 0, Missing::Below0, 15, 75},
+    {Match::Last, "WMSI", 1, 0, Missing::Marker999, 0, 150},
 };
 
 bool Matches(const Rule& r, std::string_view label) {
@@ -140,9 +142,10 @@ const Rule* RuleOf(std::string_view label) {
     return found;
 }
 
-double Apply(const Rule& r) {
-    const double v = r.value();
-    if (v == kNoValue) return kNoValue;
+// The listed value as the rule reads it.
+double Apply(const Rule& r, double listed) {
+    if (listed == kNoValue || (r.absent && r.absent())) return kNoValue;
+    const double v = r.negate ? -listed : listed;
     switch (r.missing) {
         case Missing::Marker999: return v == -999 ? kNoValue : v;
         case Missing::Below0: return v < 0 ? kNoValue : v;
@@ -161,15 +164,17 @@ struct ScanRow {
     int16_t category = 0;
 };
 
-ScanRow Row(long r) {
+// Row r of the severe table with its record of the weather listing (label and value); a row
+// the listing left out (weight 0) has the table's label and no value.
+ScanRow Row(long r, const std::string& label, double listed) {
     ScanRow row;
-    row.label = Svr.SvrWxLabel(r);
+    row.label = label;
     const Rule* rule = RuleOf(row.label);
-    double v = kNoValue;
+    double v = listed;
     int direction = 0, decimals = 0;
     double low = 0, high = 0;
     if (rule) {
-        v = Apply(*rule);
+        v = Apply(*rule, listed);
         direction = rule->direction;
         decimals = rule->decimals;
         low = rule->low;
@@ -486,11 +491,6 @@ void ScannerSizer() {
 std::string ScanFileName(long n) { return Paths.DriveUser + "ScanFile" + vb::CStr(n) + ".txt"; }
 std::string ScanControlFileName() { return Paths.DriveUser + "ScanFileControl.txt"; }
 
-double SevereParameterValue(const std::string& label) {
-    const Rule* r = RuleOf(label);
-    return r ? Apply(*r) : kNoValue;
-}
-
 void SaveRAWscanner(const std::string& path) {
     WHATSUB("SaveRAWscanner");
     ScannerState& s = Scanning;
@@ -508,8 +508,22 @@ void SaveRAWscanner(const std::string& path) {
         out.writeSingle(Snd.PRS(i)).writeSingle(Snd.TMP(i)).writeSingle(Snd.DPT(i)).writeSingle(std).endLine();
     }
     for (long i = 1; i <= Snd.WindLvl; ++i) out.writeDouble(Snd.HGT(i)).writeWhole(Snd.DIR(i)).writeSingle(Snd.SPD(i)).endLine();
+    // The parameter values are the weather listing's, run without its window; its records
+    // carry the table row in their first field and leave out the rows without weight.
+    std::vector<std::pair<std::string, double>> listed(static_cast<std::size_t>(std::max<long>(Svr.SvrWxNum, 0) + 1));
+    for (long r = 1; r <= Svr.SvrWxNum; ++r) listed[static_cast<std::size_t>(r)] = {Svr.SvrWxLabel(r), kNoValue};
+    const std::string records = Paths.DriveUser + kWeatherRecords;
+    if (ComputeSevereChecklist() && vb::FileExists(records)) {
+        vb::ItemReader in = vb::ItemReader::FromFile(records);
+        while (!in.atEndOfItems()) {
+            const long r = in.readLong();
+            std::string label = in.readString();
+            const double value = in.readSingle();
+            if (r >= 1 && r <= Svr.SvrWxNum) listed[static_cast<std::size_t>(r)] = {std::move(label), value};
+        }
+    }
     for (long r = 1; r <= Svr.SvrWxNum; ++r) {
-        const ScanRow row = Row(r);
+        const ScanRow row = Row(r, listed[static_cast<std::size_t>(r)].first, listed[static_cast<std::size_t>(r)].second);
         out.writeWhole(r).writeText(row.label).writeText("").writeText(row.value).writeDouble(row.x);
         out.writeWhole(row.category).endLine();
     }

@@ -71,8 +71,5 @@ void ScannerSizer();
 void ScannerSequence(int stepKey);
 // The underlay drawn again and the current sounding shown again.
 void ScannerScreenRefresh();
-// The value of the severe-table row's parameter for the loaded, analysed sounding, as its
-// bar rules take it (-999 when the sounding has none).
-double SevereParameterValue(const std::string& label);
 
 }  // namespace velt

@@ -54,9 +54,6 @@ struct BatchWindowSet {
     std::function<void()> UnloadOtherWindows;
     std::function<std::string()> ShowDownloadNotice;
     std::function<void(const TimerDisplayTexts&)> TimerDisplay;
-    // Whether a settings password is set (the access control of the program options); empty:
-    // none is.
-    std::function<bool()> SettingsPasswordSet;
     // The program ends at once, without unloading its windows or saving settings.
     std::function<void()> EndProgramNow;
     // Closes the forecast hodograph window, and with "forecastmap" the forecast map too.

@@ -25,6 +25,7 @@
 #include "core/OutsidePrograms.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/settings/PasswordFile.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -51,6 +52,8 @@ std::string Text(const QLineEdit* e) { return platform::FromQString(e->text()); 
 void SetText(QLineEdit* e, const std::string& s) { e->setText(platform::ToQString(s)); }
 bool On(int16_t flag) { return flag != 0; }
 int16_t Flag(const QAbstractButton* b) { return b->isChecked() ? -1 : 0; }
+// The path file locks this window while a settings password is set.
+bool BatchTimerLocked() { return On(PathSys.ProtectBatchTimer) && StartPassword.PasswordSet; }
 std::string Two(long v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 // A procedure of the window is running (a tick or a start): a request to close the window
@@ -643,7 +646,7 @@ void DownloadTimerForm::Form_Resize() {
 
 void DownloadTimerForm::Form_Activate() {
     LogCheck("DownloadTimerForm:GotFocus:100");
-    if (!(PathSys.ProtectBatchTimer && BatchWindows.SettingsPasswordSet && BatchWindows.SettingsPasswordSet())) return;
+    if (!BatchTimerLocked()) return;
     platform::CurrentServices().Beep();
     platform::MessageBoxRequest r{"See your VELT Program manager for assistance.", st::OKOnly + st::Critical + st::HelpButton,
                                   "Restricted access", {}, 3};
@@ -1242,7 +1245,7 @@ void RegisterTimerWindows() {
 
 void StartTimerFromCommandLine() {
     // A protected Batch & Timer is refused here as at the window: nothing runs.
-    if (PathSys.ProtectBatchTimer && BatchWindows.SettingsPasswordSet && BatchWindows.SettingsPasswordSet()) {
+    if (BatchTimerLocked()) {
         platform::CurrentServices().Beep();
         BatchNotice("See your VELT Program manager for assistance.", st::OKOnly + st::Critical, "Restricted access");
         return;

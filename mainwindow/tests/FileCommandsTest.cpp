@@ -766,18 +766,45 @@ TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) 
     EXPECT_EQ(MainWin.CursorLocked, -1);
 }
 
-// The Layer Analyzer printed at once on the program's printer (a PDF file): the diagram with
-// its panel on paper, the analyzer still open, and the user's trace width as it was.
+// After the 3-D hodogram (which draws at its own stretch) the Layer Analyzer measures the
+// screen once before it lays out its narrow diagram; a later opening does not.
+TEST_F(FileCommandsTest, TheLayerAnalyzerMeasuresTheScreenAfterTheHodogram) {
+    SoundingWindow& w = Open();
+    OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
+    int measured = 0;
+    MainView.ResolutionFind = [&] { ++measured; };
+    MainWin.Hodogram3DOn = -1;
+    w.RunCommand("mnuScale");
+    ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    EXPECT_EQ(measured, 1);
+    EXPECT_EQ(MainWin.Hodogram3DOn, 0);
+    w.RunCommand("mnuSounding");
+    measured = 0;
+    w.RunCommand("mnuScale");
+    EXPECT_EQ(measured, 0);
+    w.RunCommand("mnuSounding");
+    MainView.ResolutionFind = nullptr;
+}
+
+// The Layer Analyzer printed at once on the program's printer (a PDF file) from its File menu
+// item, offered only while the analyzer is open: the diagram with its panel on paper, the
+// analyzer still open, and the user's trace width as it was.
 TEST_F(FileCommandsTest, TheLayerAnalyzerPrintsAtOnceAndKeepsTheTraceWidth) {
     SoundingWindow& w = Open();
     const std::string pdf = dir.path() + "/layer.pdf";
     test::InstallPdfPrinting(pdf);
     OpenFile(w, test::Fixture("golden/oun_2011052212.raw"));
     ASSERT_GT(Snd.PresLvl, 10);
+    EXPECT_FALSE(MainView.Menus.at("mnuPrintLayer").visible);
+    w.RunCommand("mnuPrintLayer");
+    EXPECT_FALSE(fs::exists(pdf));
     w.RunCommand("mnuScale");
     ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
+    EXPECT_TRUE(MainView.Menus.at("mnuPrintLayer").visible);
+    EXPECT_TRUE(Item(w, "mnuPrintLayer")->isVisible());
+    EXPECT_TRUE(Item(w, "mnuPrintLayer")->isEnabled());
     Cfg.TTdThickLines = 3;
-    PrintLayerAnalyzer();
+    w.RunCommand("mnuPrintLayer");
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_GT(fs::file_size(pdf), 1000u);
     EXPECT_EQ(Cfg.TTdThickLines, 3);
@@ -785,6 +812,7 @@ TEST_F(FileCommandsTest, TheLayerAnalyzerPrintsAtOnceAndKeepsTheTraceWidth) {
     EXPECT_EQ(MainWin.LayerAnalyzerOn, -1);
     w.RunCommand("mnuSounding");
     EXPECT_EQ(MainWin.LayerAnalyzerOn, 0);
+    EXPECT_FALSE(MainView.Menus.at("mnuPrintLayer").visible);
 }
 
 TEST_F(FileCommandsTest, ARecentFileLeavesTheLayerAnalyzerAloneAndOpensOutsideTheSequencer) {

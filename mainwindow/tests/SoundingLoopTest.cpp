@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "analysis/ClassicIndices.h"
 #include "core/settings/ProgramPreferences.h"
 #include "decoders/CodedInstall.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -330,40 +332,59 @@ TEST_F(ScannerScaleTest, TheTopLadderAndTheEmagramRange) {
     }
 }
 
-// The parameter rows of a scan file over a small severe table: the value text, the bar's end
-// and its zone (1 Weak from x 750, 2 Moderate from 1160, 3 Strong from 1570, 410 wide each).
+// The listing's compute-only run as the scanner makes it: it writes the records given
+// (row, label, value) to Weather.Txt and empties MSG.
+void ListRecords(std::vector<std::tuple<long, std::string, float>> records) {
+    SevereChecklist.LoadWeather = [records] {
+        vb::ItemWriter out;
+        for (const auto& [row, label, value] : records) out.writeWhole(row).writeText(label).writeSingle(value).endLine();
+        out.save(Paths.DriveUser + "Weather.Txt");
+        Words.MSG.clear();
+    };
+}
+
+// The parameter rows of a scan file over a small severe table, with the values of the weather
+// listing: the value text, the bar's end and its zone (1 Weak from x 750, 2 Moderate from
+// 1160, 3 Strong from 1570, 410 wide each).
 TEST_F(ScannerScaleTest, TheParameterRowsOfAScanFile) {
     struct Case {
         const char* label;
         float low, high;  // the table's thresholds L and H
-        void (*set)();    // the analysis value
+        float listed;     // the listing's value
+        void (*set)();    // analysis values that the rule tests
         const char* text;
         double x;
         int16_t category;
     } cases[] = {
-        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 1.5f; }, "2", 1365, 2},  // on 0..4000
-        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 1; }, "1", 1160, 2},     // L itself is Moderate
-        {" CAPE", 1, 2, [] { Analysis.CAPEplus = 2; }, "2", 1570, 2},     // and H too
-        {"LI", 0, -4, [] { Analysis.LIval = 99999; }, "--", 0, 0},
-        {"CAP", 2, 1, [] { Analysis.CAPval = -999; }, "--", 0, 0},
-        {" 700-500 LR", 6, 8, [] { Analysis.LR700500 = -7.2f; }, "7.2", 1160 + 410 * 0.6, 2},
-        {"WBZ", 8000, 12000, [] { Analysis.WBZprs = 0; }, "--", 0, 0},
-        {"  Showalter", 3, -3, [] { Analysis.SI = 5; }, "5.0", 750 + 410 * 5.0 / 7, 1},
-        {"  Showalter", 3, -3, [] { Analysis.SI = 0; }, "0.0", 1365, 2},
-        {"  Showalter", 3, -3, [] { Analysis.SI = -5; }, "-5.0", 1570 + 410 * 2.0 / 7, 3},
+        {" CAPE", 1, 2, 1.5f, [] {}, "2", 1365, 2},  // on 0..4000
+        {" CAPE", 1, 2, 1, [] {}, "1", 1160, 2},     // L itself is Moderate
+        {" CAPE", 1, 2, 2, [] {}, "2", 1570, 2},     // and H too
+        {"LI", 0, -4, 99999, [] {}, "--", 0, 0},
+        {"CAP", 2, 1, -999, [] {}, "--", 0, 0},
+        {" 700-500 LR", 6, 8, -7.2f, [] {}, "7.2", 1160 + 410 * 0.6, 2},
+        {"WBZ", 8000, 12000, 3000, [] { Analysis.WBZprs = 0; }, "--", 0, 0},
+        {"700 mb T-Td", 5, 10, 3, [] { Analysis.DPD700 = 999.9f; }, "--", 0, 0},
+        {"700 mb T-Td", 5, 10, 3, [] { Analysis.DPD700 = 3; }, "3.0", 750 + 410 * 3.0 / 5, 1},
+        {"  Showalter", 3, -3, 5, [] {}, "5.0", 750 + 410 * 5.0 / 7, 1},
+        {"  Showalter", 3, -3, 0, [] {}, "0.0", 1365, 2},
+        {"  Showalter", 3, -3, -5, [] {}, "-5.0", 1570 + 410 * 2.0 / 7, 3},
         // The scale's high end widened to 7500 to hold H 5000 with room.
-        {" CAPE Total", 2500, 5000, [] { Analysis.CAPEplus = 6000; }, "6000", 1734, 3},
-        {" CAPE Total", 2500, 5000, [] { Analysis.CAPEplus = 9000; }, "9000", 1970, 3},
+        {" CAPE Total", 2500, 5000, 6000, [] {}, "6000", 1734, 3},
+        {" CAPE Total", 2500, 5000, 9000, [] {}, "9000", 1970, 3},
+        // A parameter without a rule shows its value and no bar.
+        {"   Unknown", 1, 2, 12.6f, [] {}, "13", 0, 0},
     };
     Snd = {};
     Snd.PresLvl = 1;
     for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(1);
     Snd.PRS(1) = 1000;
+    Snd.VELTNAME = "SCAN.RAW";
     Svr.SvrWxNum = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + c.text);
         Analysis = {};
         c.set();
+        ListRecords({{1, c.label, c.listed}});
         Svr.SvrWxLabel(1) = c.label;
         Svr.SvrWxLow(1) = c.low;
         Svr.SvrWxHigh(1) = c.high;
@@ -374,8 +395,41 @@ TEST_F(ScannerScaleTest, TheParameterRowsOfAScanFile) {
         EXPECT_NEAR(Scanning.ScanBarX(1), c.x, 0.01);
         EXPECT_EQ(Scanning.ScanBarCat(1), c.category);
     }
+    SevereChecklist = {};
     Svr = {};
     Analysis = {};
+}
+
+// The listing leaves out the rows without weight and keys its records by the table row: each
+// row takes its own record; a row without one keeps the table's label and has no value, and a
+// Weather.Txt left from before is not read when no listing ran.
+TEST_F(ScannerScaleTest, TheListingsRecordsGoToTheirTableRows) {
+    Snd = {};
+    Snd.PresLvl = 1;
+    for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(1);
+    Snd.PRS(1) = 1000;
+    Snd.VELTNAME = "SCAN.RAW";
+    Svr.SvrWxNum = 3;
+    const char* labels[] = {"", " CAPE Total", "        SCP", "      SWEAT"};
+    for (long r = 1; r <= 3; ++r) {
+        Svr.SvrWxLabel(r) = labels[r];
+        Svr.SvrWxLow(r) = 1;
+        Svr.SvrWxHigh(r) = 2;
+    }
+    ListRecords({{1, " CAPE Total", 1500}, {3, "      SWEAT", 300}});
+    SaveRAWscanner(ScanFileName(1));
+    LoadRAWscanner(ScanFileName(1));
+    const std::vector<std::string> values = {Scanning.ScanValue(1), Scanning.ScanValue(2), Scanning.ScanValue(3)};
+    EXPECT_EQ(values, (std::vector<std::string>{"1500", "--", "300"}));
+    EXPECT_EQ(Scanning.ScanLabel(2), "        SCP");
+    EXPECT_EQ(Scanning.ScanBarCat(2), 0);
+
+    SevereChecklist = {};
+    SaveRAWscanner(ScanFileName(1));
+    LoadRAWscanner(ScanFileName(1));
+    EXPECT_EQ(Scanning.ScanValue(1), "--");
+    EXPECT_EQ(Scanning.ScanValue(3), "--");
+    Svr = {};
 }
 
 }  // namespace

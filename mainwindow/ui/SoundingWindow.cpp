@@ -899,6 +899,7 @@ void SoundingWindow::Form_Load() {
     m.Show("mnuZoom");
     m.Hide("mnuUnZoom");
     m.Disable("mnuUnZoom");
+    m.Hide("mnuPrintLayer");
     LogCheck("Sounding/Load:210");
     LogCheck("Sounding/Load:220");
     platform::Forms::Unload("VELTWIN");

@@ -16,6 +16,7 @@
 #include "automation/ui/DownloadNotice.h"
 #include "automation/ui/DownloadTimerForm.h"
 #include "core/ProgramState.h"
+#include "core/settings/PasswordFile.h"
 #include "core/settings/PathFile.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -76,6 +77,7 @@ protected:
         TimerForm = {};
         MainWin = {};
         PathSys = {};
+        StartPassword = {};
         EmailTested = 0;
         Pgm.AlertOption1 = 0;
     }
@@ -209,6 +211,40 @@ TEST_F(TimerWindowTest, StartButtonChecks) {
     EXPECT_EQ(prompts.asked().back().title, "File Location error");
     EXPECT_EQ(w.SSTab1->currentIndex(), 0);
     prompts.clear();
+}
+
+// The window is refused only while the path file locks it and a settings password is set.
+TEST_F(TimerWindowTest, LockedWhileAPasswordIsSet) {
+    struct Case {
+        int16_t lock;
+        bool passwordSet;
+        bool refused;
+    };
+    for (const Case& c : {Case{-1, true, true}, Case{-1, false, false}, Case{0, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.lock) + (c.passwordSet ? " set" : " none"));
+        DownloadTimerForm& w = Open();
+        prompts.clear();
+        services.requests.clear();
+        PathSys.ProtectBatchTimer = c.lock;
+        StartPassword.PasswordSet = c.passwordSet;
+        if (c.refused) prompts.answer(platform::answer::OK);
+        w.Form_Activate();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(platform::Forms::IsLoaded("DownloadTimerForm"), !c.refused);
+        if (c.refused) {
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].title, "Restricted access");
+            EXPECT_EQ(prompts.asked()[0].text, "See your VELT Program manager for assistance.");
+            EXPECT_EQ(services.requests, std::vector<std::string>{"Beep"});
+        } else {
+            EXPECT_TRUE(prompts.asked().empty());
+        }
+        StartPassword = {};
+        PathSys = {};
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(TimerWindowTest, RestoringTheMinimisedTimerWindowPausesIt) {

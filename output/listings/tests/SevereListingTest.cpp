@@ -9,6 +9,7 @@
 #include "analysis/ClassicIndices.h"
 #include "core/ItemFile.h"
 #include "core/settings/SevereTable.h"
+#include "mainwindow/Scanner.h"
 #include "output/listings/SevereListing.h"
 #include "output/listings/SevereRules.h"
 #include "output/listings/tests/ListingTestSupport.h"
@@ -312,6 +313,30 @@ TEST_F(SevereListingTest, TheAnalysisRunScoresTheChecklistOnlyWhereTheListingsAr
     Engine.RecalcMode = 10;
     VeltCalc(0);
     EXPECT_EQ(Analysis.VPM, -999);
+}
+
+// The scanner shows the listing's values: the 850 mb wind of the Norman sounding as its record
+// carries it (with the wind window in its label), the VTP row without a value; a row of weight
+// 0 has no record and keeps the table's label without a value.
+TEST_F(SevereListingTest, TheScannerRowsAreTheListedValues) {
+    LoadNorman();
+    InstallSevereChecklist();
+    const std::string scan = ScanFileName(1);
+    SaveRAWscanner(scan);
+    LoadRAWscanner(scan);
+    EXPECT_EQ(Scanning.ScanLabel(5), " 850 mb Spd  (0+360)");
+    EXPECT_EQ(Scanning.ScanValue(5), "37");
+    EXPECT_GT(Scanning.ScanBarCat(5), 0);
+    EXPECT_EQ(Scanning.ScanValue(48), "--");
+
+    LoadNorman();
+    Svr.SvrWxWeight(5) = 0;
+    SaveRAWscanner(scan);
+    LoadRAWscanner(scan);
+    EXPECT_EQ(Scanning.ScanLabel(5), Svr.SvrWxLabel(5));
+    EXPECT_EQ(Scanning.ScanValue(5), "--");
+    EXPECT_EQ(Scanning.ScanBarCat(5), 0);
+    Scanning = {};
 }
 
 }  // namespace
