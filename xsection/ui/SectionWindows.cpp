@@ -23,6 +23,7 @@
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionBatchForm.h"
 #include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionUpdateForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionPicture.h"
@@ -178,6 +179,7 @@ void RegisterSectionWindows() {
     RegisterCrossSectionForm();
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
     RegisterBatchLoadWindow();
+    RegisterSectionUpdateWindow();
     RegisterSectionSoundingWindows();
     InstallToolXSection();
     FileListWindows.InputCrossData = [] { platform::Forms::Show(kSelectionWindowName, true); };
