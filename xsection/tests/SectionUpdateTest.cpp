@@ -264,3 +264,39 @@ TEST_F(SectionUpdateTest, TheConfirmationAndItsDoNotAskAgainBox) {
 
 }  // namespace
 }  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// A time section of model soundings whose file, caught while a download rewrites it, now lists
+// none: the section is not rewritten without its soundings.
+TEST_F(SectionUpdateTest, ATimeSectionWhoseFileNowListsNoSoundingIsKept) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string copy = CopyCollection(gts);
+    BuildSection(copy, {"72250", "72251"}, "two.crx");
+    std::string b = ReadAll(dir.file("two.crx"));
+    // Made a time section of hours: the base, the unit, and 12 hours for the second sounding.
+    b.replace(b.find("\"DISTANCE\""), 10, "\"TIME\"");
+    const std::size_t unit = b.find(",0,\"\"\r\n", b.find("Files included"));
+    b.replace(unit, 7, ",0,\"Hours\"\r\n");
+    for (std::size_t at = b.find("\"CODED\",\"gts.txt\""); at != std::string::npos;
+         at = b.find("\"CODED\",\"gts.txt\"", at))
+        b.replace(at, 17, "\"GSD\",\"nkx.txt\"");
+    const std::size_t second = b.find("\r\n", b.find("\"GSD\",\"nkx.txt\"", b.find("\"GSD\",\"nkx.txt\"") + 1));
+    b.replace(second - 2, 2, ",12");
+    dir.write("time.crx", b);
+    auto& w = OpenWindow("time.crx");
+    ASSERT_EQ(Section.iSetX, 2) << ::testing::PrintToString(choose.messages());
+    // The file as a download leaves it for a moment: emptied before it is written again.
+    dir.write("data/nkx.txt", "");
+    choose.answer(kOK).answer(kOK);
+    Update(w, Go);
+    ASSERT_EQ(choose.messages().size(), 2u);
+    EXPECT_EQ(choose.messages()[0].rfind("nkx.txt  has one of the following problems ...", 0), 0u) << "the load's own";
+    EXPECT_EQ(choose.messages()[1], "Less than 2 soundings could be found.\r\n\r\nThis cross-section was not updated.");
+    EXPECT_EQ(choose.asked()[1].title, "Update error ...");
+    EXPECT_TRUE(ReadAll(dir.file("time.crx")) == b);
+}
+
+}  // namespace
+}  // namespace velt::test
