@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,17 +22,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A line that opens a TTAA part: "TTAA", the day-hour group, the station number, a blank.
+bool Part(const std::string& line) {
+    if (line.size() < 17 || line.rfind("TTAA ", 0) != 0 || line[10] != ' ' || line[16] != ' ') return false;
+    for (std::size_t i : {5u, 6u, 7u, 8u, 9u, 11u, 12u, 13u, 14u, 15u})
+        if (line[i] < '0' || line[i] > '9') return false;
+    return true;
+}
+
 // The stations of the file's TTAA parts, each once, in the order of the file.
 std::vector<std::string> TtaaStations(const std::string& bytes) {
     std::vector<std::string> out;
     std::set<std::string> seen;
-    // "TTAA", the day-hour group, the station number.
-    const std::regex part("^TTAA [0-9]{5} ([0-9]{5}) ");
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, part)) continue;
-        const std::string station = m[1];
+        if (!Part(line)) continue;
+        const std::string station = line.substr(11, 5);
         if (seen.insert(station).second) out.push_back(station);
     }
     return out;
