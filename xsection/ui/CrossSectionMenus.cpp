@@ -18,6 +18,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionTitles.h"
+#include "xsection/SectionUpdate.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -141,8 +142,7 @@ SectionMenuBar BuildSectionMenus(CrossSectionForm& form) {
     b.Dash(file, "mnuDashUpdate");
     form.mnuAutoLoad = b.Item(file, "mnuAutoLoad", "Auto-&Load This Cross-Section", nullptr, [] { section::mnuAutoLoad_Click(); });
     form.mnuAutoLoad->setCheckable(true);
-    b.Item(file, "mnuUpdateSection", "Auto-&Update This Cross-Section", "Ctrl+A",
-           E("mnuUpdateSection", "Auto-&Update This Cross-Section"));
+    b.Item(file, "mnuUpdateSection", "Auto-&Update This Cross-Section", "Ctrl+A", [] { mnuUpdateSection_Click(); });
     b.Item(file, "mnuBatchLoad", "&Batch-Load Configuration Options", "Ctrl+B", [] { section::mnuBatchLoad_Click(); });
     b.Dash(file, "mnuDashAutoLoad");
     form.mnuProperty = b.Item(file, "mnuProperty", "Proper&ties...", "F2", [] { mnuProperty_Click(); });

@@ -23,6 +23,7 @@
 #include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionBatchForm.h"
 #include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionUpdateForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 #include "xsection/ui/DiagramXForm.h"
 #include "xsection/ui/FileXInfoForm.h"
@@ -179,6 +180,7 @@ void RegisterSectionWindows() {
     RegisterCrossSectionForm();
     platform::Forms::Register<FileXInfoForm>(kFileXInfoName);
     RegisterBatchLoadWindow();
+    RegisterSectionUpdateWindow();
     RegisterSectionSoundingWindows();
     InstallToolXSection();
     InstallDiagramX();

@@ -1,0 +1,302 @@
+// Auto-Update This Cross-Section, offscreen through the section window's File menu: a distance
+// section of coded soundings from a copy of the real GTS collection rebuilt from the copy as
+// it is now, its refusals and failures, and the confirmation window's answers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/ProgramState.h"
+#include "platform/Forms.h"
+#include "xsection/SectionUpdate.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/tests/TexasSectionWindow.h"
+#include "xsection/ui/CrossSectionForm.h"
+#include "xsection/ui/CrossSectionUpdateForm.h"
+
+namespace velt::test {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kOK = platform::answer::OK;
+
+class SectionUpdateTest : public TexasSectionWindowTest {
+protected:
+    void SetUp() override {
+        TexasSectionWindowTest::SetUp();
+        XUpdate = {};
+        XView = {};
+    }
+    void TearDown() override {
+        TexasSectionWindowTest::TearDown();
+        XUpdate = {};
+        XView = {};
+    }
+    // The coded collection copied into its own data folder.
+    std::string CopyCollection(const std::string& gts) {
+        fs::create_directories(dir.file("data"));
+        const std::string copy = dir.file("data/gts.txt");
+        fs::copy_file(gts, copy, fs::copy_options::overwrite_existing);
+        return copy;
+    }
+    // A distance section of the wanted stations of `source`, saved by the create dialog as
+    // `name` in the section folder.
+    void BuildSection(const std::string& source, std::vector<std::string> stations, const std::string& name) {
+        OpenCreateDialog();
+        SSOption1_Click();
+        cmdStart_Click();
+        choose.wanted = std::move(stations);
+        choose.answerFiles({source});
+        cmdADD_Click();
+        choose.answerFiles({dir.file(name)});
+        cmdSAVE_Click();
+        ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(choose.messages());
+        ResetSection();
+        Paths.DriveX = dir.path() + "/";
+        choose.clear();
+    }
+    CrossSectionForm& OpenWindow(const std::string& name) {
+        auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        w.endProgram = [] {};
+        choose.answerFiles({dir.file(name)});
+        mnuOpenSection_Click();
+        EXPECT_EQ(Words.DataSet_s, name);
+        choose.clear();
+        return w;
+    }
+    // Ctrl+A through the menu; `inDialog` runs on the confirmation window when it opens (it
+    // must close it), and the dialog's opening is recorded.
+    void Update(CrossSectionForm& w, std::function<void(CrossSectionUpdateForm&)> inDialog) {
+        dialogShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<CrossSectionUpdateForm*>(platform::Forms::Find(kUpdateDialogName));
+            if (!d) return;
+            dialogShown = true;
+            if (inDialog) inDialog(*d);
+            else d->CancelButton->click();
+        });
+        const auto a = w.menus().Actions.find("mnuUpdateSection");
+        ASSERT_NE(a, w.menus().Actions.end());
+        EXPECT_EQ(a->second->shortcut(), QKeySequence("Ctrl+A"));
+        a->second->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(platform::Forms::IsLoaded(kUpdateDialogName));
+    }
+    static void Go(CrossSectionUpdateForm& d) { d.OKButton->click(); }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> t;
+        for (const auto& q : choose.asked()) t.push_back(q.title);
+        return t;
+    }
+    std::vector<std::string> Infos() const {
+        std::vector<std::string> out;
+        for (long i = 1; i <= Section.iSetX; ++i) out.push_back(XData.InfoX(i));
+        return out;
+    }
+    bool dialogShown = false;
+};
+
+void Replace(const std::string& path, const std::string& from, const std::string& to) {
+    std::string text = ReadAll(path);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAreRenewed) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string copy = CopyCollection(gts);
+    BuildSection(copy, {"72250", "72251", "72249", "72261", "72265"}, "five.crx");
+    auto& w = OpenWindow("five.crx");
+    ASSERT_EQ(Section.iSetX, 5);
+    const std::vector<std::string> before = Infos();
+    const std::string oldBytes = ReadAll(dir.file("five.crx"));
+    // The third station's bulletins are no longer in the file.
+    Replace(copy, "72249", "72299");
+
+    choose.answer(kOK).answer(kOK);
+    Update(w, Go);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Missing sounding ...", "Update complete ..."}));
+    ASSERT_EQ(choose.asked().size(), 2u);
+    EXPECT_EQ(choose.asked()[0].text, "The sounding listed below could not be found in " + copy + "\r\n\r\n" +
+                                          PlaceholderInfo(before[2]));
+    EXPECT_EQ(choose.asked()[1].text, "five.crx has been successfully updated with 4 new soundings.");
+    // The rewritten file: five soundings in the old order, the third empty (the window, reloaded,
+    // shows the four that have levels).
+    const std::string now = ReadAll(dir.file("five.crx"));
+    EXPECT_TRUE(now != oldBytes);
+    EXPECT_NE(now.find("\"Files included = 0005\""), std::string::npos);
+    std::vector<std::size_t> at;
+    for (const std::string& info : {before[0], before[1], PlaceholderInfo(before[2]), before[3], before[4]})
+        at.push_back(now.find("\"" + info + "\""));
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        EXPECT_NE(at[k], std::string::npos) << k;
+        if (k > 0) EXPECT_LT(at[k - 1], at[k]) << k;
+    }
+    EXPECT_EQ(Infos(), (std::vector<std::string>{before[0], before[1], before[3], before[4]}));
+    EXPECT_EQ(XUpdate.UpdateRunning, 0);
+    EXPECT_EQ(XUpdate.AutoUpdateFlag, 0);
+    EXPECT_FALSE(XUpdate.PanelVisible);
+    EXPECT_EQ(Paths.DriveD.find(dir.file("data")), std::string::npos) << "the data folder is put back";
+}
+
+// What leaves the dataset file as it was, each with its one message.
+TEST_F(SectionUpdateTest, RefusalsAndFailuresLeaveTheDatasetAsItWas) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string copy = CopyCollection(gts);
+    BuildSection(copy, {"72250", "72251"}, "two.crx");
+    const std::string two = ReadAll(dir.file("two.crx"));
+    const struct {
+        const char* what;
+        std::function<std::string()> dataset;  // the bytes of the section to update
+        const char* title;
+        std::string text;
+    } cases[] = {
+        {"an information line that does not begin with a station number",
+         [&] {
+             std::string b = two;
+             b.replace(b.find("\"72251"), 6, "\"  at ");
+             return b;
+         },
+         "Update error ...", "VELT error No. 1945"},
+        {"the first source file no longer there",
+         [&] {
+             std::string b = two;
+             for (std::size_t at = b.find("gts.txt"); at != std::string::npos; at = b.find("gts.txt", at))
+                 b.replace(at, 7, "gone.txt");
+             return b;
+         },
+         "Missing datafile ...",
+         "The new 'gone.txt' file of sounding data could not be found.\r\n\r\nBe sure it is located in your "
+         "sounding data directory ... " +
+             dir.file("data") + "/"},
+        {"a section of another kind than coded",
+         [&] {
+             std::string b = two;
+             for (std::size_t at = b.find("\"CODED\""); at != std::string::npos; at = b.find("\"CODED\"", at))
+                 b.replace(at, 7, "\"RAW\"");
+             return b;
+         },
+         "Mixed dataset ...",
+         "Automatic cross-section updating can only be accomplished if a\nDistance-Base Cross-Section's soundings "
+         "are from a single WMO-CODED file,\nor Time-Base Cross-Section's soundings are from BUFKIT or MAPS files."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = c.dataset();
+        dir.write("case.crx", bytes);
+        auto& w = OpenWindow("case.crx");
+        choose.answer(kOK);
+        Update(w, Go);
+        ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(choose.asked()[0].title, c.title);
+        EXPECT_EQ(choose.asked()[0].text, c.text);
+        EXPECT_TRUE(ReadAll(dir.file("case.crx")) == bytes);
+        choose.clear();
+    }
+
+    // One station (the two-station section cut after its first sounding): the window does not
+    // open it, so there is nothing to update: the command is off and the file stays as it was.
+    std::string one = two.substr(0, two.find("\r\n\"CODED\",\"gts.txt\"", two.find("\"CODED\"")) + 2);
+    one.replace(one.find("Files included = 0002"), 21, "Files included = 0001");
+    dir.write("one.crx", one);
+    auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+    choose.answerFiles({dir.file("one.crx")}).answer(kOK);
+    mnuOpenSection_Click();
+    ASSERT_EQ(choose.messages(), std::vector<std::string>{"Insufficient data found."});
+    choose.clear();
+    EXPECT_FALSE(w.menus().Actions.at("mnuUpdateSection")->isEnabled());
+    EXPECT_TRUE(ReadAll(dir.file("one.crx")) == one);
+}
+
+// The confirmation: Cancel and the close box change nothing; a click of the box, even undone,
+// with Update stops the question, also after the window's settings were saved and read again.
+TEST_F(SectionUpdateTest, TheConfirmationAndItsDoNotAskAgainBox) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string copy = CopyCollection(gts);
+    BuildSection(copy, {"72250", "72251"}, "two.crx");
+    const std::string two = ReadAll(dir.file("two.crx"));
+    auto& w = OpenWindow("two.crx");
+    std::string caption, help;
+    Update(w, [&](CrossSectionUpdateForm& d) {
+        caption = d.windowTitle().toStdString();
+        d.Check1->click();
+        d.CancelButton->click();
+    });
+    EXPECT_EQ(caption, " Cross-Section Auto-Update . . .");
+    EXPECT_EQ(XView.UpdateNoticeOff, 0);
+    EXPECT_TRUE(choose.asked().empty());
+    EXPECT_TRUE(ReadAll(dir.file("two.crx")) == two);
+
+    Update(w, [](CrossSectionUpdateForm& d) { d.close(); });
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(XView.UpdateNoticeOff, 0);
+    EXPECT_TRUE(choose.asked().empty());
+    EXPECT_TRUE(ReadAll(dir.file("two.crx")) == two);
+
+    const auto written = fs::last_write_time(dir.file("two.crx"));
+    choose.answer(kOK);
+    Update(w, [](CrossSectionUpdateForm& d) {
+        d.Check1->click();
+        d.Check1->click();
+        d.OKButton->click();
+    });
+    EXPECT_EQ(XView.UpdateNoticeOff, -1);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Update complete ..."});
+    EXPECT_NE(fs::last_write_time(dir.file("two.crx")), written) << "the dataset is written again";
+
+    // The choice survives the window's settings file; the next update asks nothing.
+    SaveCrossSection("");
+    XView = {};
+    GetCrossSection("");
+    EXPECT_EQ(XView.UpdateNoticeOff, -1);
+    choose.clear();
+    choose.answer(kOK);
+    Update(w, nullptr);
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Update complete ..."});
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// A time section of model soundings whose file, caught while a download rewrites it, now lists
+// none: the section is not rewritten without its soundings.
+TEST_F(SectionUpdateTest, ATimeSectionWhoseFileNowListsNoSoundingIsKept) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const std::string copy = CopyCollection(gts);
+    BuildSection(copy, {"72250", "72251"}, "two.crx");
+    std::string b = ReadAll(dir.file("two.crx"));
+    // Made a time section of hours: the base, the unit, and 12 hours for the second sounding.
+    b.replace(b.find("\"DISTANCE\""), 10, "\"TIME\"");
+    const std::size_t unit = b.find(",0,\"\"\r\n", b.find("Files included"));
+    b.replace(unit, 7, ",0,\"Hours\"\r\n");
+    for (std::size_t at = b.find("\"CODED\",\"gts.txt\""); at != std::string::npos;
+         at = b.find("\"CODED\",\"gts.txt\"", at))
+        b.replace(at, 17, "\"GSD\",\"nkx.txt\"");
+    const std::size_t second = b.find("\r\n", b.find("\"GSD\",\"nkx.txt\"", b.find("\"GSD\",\"nkx.txt\"") + 1));
+    b.replace(second - 2, 2, ",12");
+    dir.write("time.crx", b);
+    auto& w = OpenWindow("time.crx");
+    ASSERT_EQ(Section.iSetX, 2) << ::testing::PrintToString(choose.messages());
+    // The file as a download leaves it for a moment: emptied before it is written again.
+    dir.write("data/nkx.txt", "");
+    choose.answer(kOK).answer(kOK);
+    Update(w, Go);
+    ASSERT_EQ(choose.messages().size(), 2u);
+    EXPECT_EQ(choose.messages()[0].rfind("nkx.txt  has one of the following problems ...", 0), 0u) << "the load's own";
+    EXPECT_EQ(choose.messages()[1], "Less than 2 soundings could be found.\r\n\r\nThis cross-section was not updated.");
+    EXPECT_EQ(choose.asked()[1].title, "Update error ...");
+    EXPECT_TRUE(ReadAll(dir.file("time.crx")) == b);
+}
+
+}  // namespace
+}  // namespace velt::test
