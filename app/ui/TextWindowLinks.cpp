@@ -25,6 +25,7 @@
 #include "tools/text/ui/NoteRawWindow.h"
 #include "tools/text/ui/PromptWindows.h"
 #include "tools/text/ui/ReportWindows.h"
+#include "tools/text/ui/SupplementalWindow.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -35,6 +36,7 @@ void InstallTextWindowLinks(std::function<bool()> unattended) {
     RegisterNoteRaw();
     RegisterPromptWindows();
     RegisterReportWindows();
+    RegisterSupplementalWindow();
 
     NotePadHost& e = NotePadLinks;
     e.NobodyToAsk = [unattended = std::move(unattended)] {
