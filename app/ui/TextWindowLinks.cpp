@@ -21,6 +21,7 @@
 #include "platform/Application.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
+#include "tools/text/ui/InputFormWindow.h"
 #include "tools/text/ui/NotePadWindow.h"
 #include "tools/text/ui/NoteRawWindow.h"
 #include "tools/text/ui/PromptWindows.h"
@@ -37,6 +38,7 @@ void InstallTextWindowLinks(std::function<bool()> unattended) {
     RegisterPromptWindows();
     RegisterReportWindows();
     RegisterSupplementalWindow();
+    RegisterInputForm();
 
     NotePadHost& e = NotePadLinks;
     e.NobodyToAsk = [unattended = std::move(unattended)] {
