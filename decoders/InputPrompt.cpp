@@ -1,5 +1,6 @@
 #include "decoders/InputPrompt.h"
 
+#include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
@@ -39,9 +40,16 @@ std::optional<std::string> AskInputByPrompts(const InputRequest& request) {
 }
 
 std::optional<std::string> AskInput(const InputRequest& request) {
+    const bool noCancel = request.noCancel || request.OtherMSG == "NoCancel";
+    // A prompt without Cancel would hold a batch, timer, scan or merge run for ever: nobody is
+    // there to answer it, so its preset is the answer, and the log says so.
+    if (noCancel && Modes.unattended()) {
+        LogCheck("InputForm:" + request.caption + ": unattended, answered " + request.initial);
+        return request.initial;
+    }
     std::optional<std::string> answer = InputWindow() ? InputWindow()(request) : AskInputByPrompts(request);
     Words.OtherMSG = "Activate";
-    if (!answer && (request.noCancel || request.OtherMSG == "NoCancel")) return request.initial;
+    if (!answer && noCancel) return request.initial;
     return answer;
 }
 
