@@ -36,6 +36,10 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/QuickFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "platform/Colors.h"
+#include "xsection/SectionComposite.h"
+#include "xsection/SectionState.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/text/ui/NotePadWindow.h"
@@ -1280,6 +1284,49 @@ TEST_F(SupplementalTest, TheCompositeIsRedrawnFromItsWorkFileOrTheMissingFileNam
     EXPECT_TRUE(Shown([&](Supplemental& w) { w.SSOption1->click(); }));
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
     EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+}
+
+
+TEST_F(SupplementalTest, SpaghettiColoursFromThePureTraceColours) {
+    struct Case {
+        long base;
+        double factor;
+        long want;
+    };
+    const Case cases[] = {
+        {255, 1.7, platform::RGB(255, 102, 102)},   // red on a white screen: 0 parts as 60, times 1.7
+        {32768, 1.7, platform::RGB(102, 218, 102)},  // green 128 times 1.7, rounded
+        {255, 0.6, platform::RGB(153, 36, 36)},
+        {32768, 0.6, platform::RGB(36, 77, 36)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SpaghettiColor(c.base, c.factor), c.want) << c.base << " " << c.factor;
+}
+
+TEST_F(SupplementalTest, TheSpaghettiPlotDrawsTheMergeFilesAndKeepsTheSessionsTraceSettings) {
+    OpenOnMainWindow();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    // Two sources and their composite, as the composite command leaves them.
+    Section.iSetX = 0;
+    WriteMergeFile();
+    WriteMergeFile();
+    std::string composite = "Retrieve.dat";
+    SaveRAWquick(composite);
+    Section.iSetX = 2;
+    // Applied in this session, not saved: the configuration file says 2.
+    Cfg.TTdThickLines = 3;
+    Cfg.TempTraceColor = 12345;
+    Modes.MergeMode = -1;
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        w.SSOption2->click();
+        w.SSOption1->click();
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(Cfg.TTdThickLines, 3);
+    EXPECT_EQ(Cfg.TempTraceColor, 12345);
+    EXPECT_EQ(Cfg.TTdDots, DiagramConfig{}.TTdDots);
+    // The composite is the current sounding again.
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+    Cfg = {};
 }
 
 }  // namespace

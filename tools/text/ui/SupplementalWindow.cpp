@@ -10,8 +10,17 @@
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/RuntimeError.h"
 #include "core/Vb.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "diagram/DrawColors.h"
 #include "diagram/Graph.h"
+#include "diagram/PlotLayers.h"
+#include "platform/Colors.h"
+#include "sounding/Coordinates.h"
+#include "xsection/SectionComposite.h"
+#include "xsection/SectionState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -152,6 +161,7 @@ Supplemental::Supplemental() : platform::Form("Supplemental") {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [] { ShowHelp(10); });
     connect(SSOption1, &QRadioButton::clicked, this, [this] { SSOption1_Click(); });
+    connect(SSOption2, &QRadioButton::clicked, this, [this] { SSOption2_Click(); });
     connect(SSCheck1, &QCheckBox::toggled, this, [this](bool on) { printList_ = on; });
     resize(kWidth / kTwips, kMergeHeight / kTwips);
 }
@@ -255,23 +265,88 @@ void Supplemental::Form_Unload(int& /*Cancel*/) {
     s.VELTINFO = keptInfo_;
 }
 
-void Supplemental::SSOption1_Click() {
+void Supplemental::SSOption1_Click() { RedrawComposite(); }
+
+bool Supplemental::RedrawComposite() {
     // The composite again, from the work file the composite command left.
     const std::string path = Paths.DriveUser + kCompositeFile;
     if (!vb::FileExists(vb::ResolvePath(path))) {
         platform::CurrentPrompts().MsgBox("The composite sounding file " + path + " could not be read.",
                                           platform::style::Exclamation, "Data error");
-        return;
+        return false;
     }
     LoadRAWquick(kCompositeFile);
     if (Snd.LoadResult == "ERROR") {
         platform::CurrentPrompts().MsgBox("The composite sounding file " + path + " could not be read.",
                                           platform::style::Exclamation, "Data error");
-        return;
+        return false;
     }
     // The levels just read have no analysis yet, and the diagram draws from it.
     VeltCalc(0);
     Graph("");
+    return true;
+}
+
+long SpaghettiColor(long base, double factor) {
+    const platform::RgbParts p = RGBreverse(static_cast<int32_t>(base));
+    // Whole parts as the colour arithmetic stores them: rounded, halves to even.
+    const auto part = [factor](int v) { return std::min(255, static_cast<int>(vb::CInt((v == 0 ? 60 : v) * factor))); };
+    return platform::RGB(part(p.r), part(p.g), part(p.b));
+}
+
+namespace {
+
+// The trace settings and colours the overlays change: put back exactly, so that diagram
+// settings applied in this session and not saved stay as the user left them.
+struct TraceSettings {
+    int16_t TTdThickLines, TdLines, TTdDots, TTdCircles, MissingTdMark;
+    int32_t TempTraceColor, DewTraceColor;
+    static TraceSettings Take() {
+        const DiagramConfig& c = Cfg;
+        return {c.TTdThickLines, c.TdLines, c.TTdDots, c.TTdCircles, c.MissingTdMark, c.TempTraceColor, c.DewTraceColor};
+    }
+    void PutBack() const {
+        DiagramConfig& c = Cfg;
+        c.TTdThickLines = TTdThickLines, c.TdLines = TdLines, c.TTdDots = TTdDots, c.TTdCircles = TTdCircles;
+        c.MissingTdMark = MissingTdMark, c.TempTraceColor = TempTraceColor, c.DewTraceColor = DewTraceColor;
+    }
+};
+
+}  // namespace
+
+void Supplemental::SSOption2_Click() {
+    const TraceSettings kept = TraceSettings::Take();
+    DiagramConfig& c = Cfg;
+    c.TTdThickLines = 1;
+    c.TdLines = 0;
+    c.TTdDots = 0;
+    c.TTdCircles = 0;
+    c.MissingTdMark = 0;
+    try {
+        if (!RedrawComposite()) {
+            kept.PutBack();
+            return;
+        }
+        const double factor = Pgm.ScreenColor == 15 ? 1.7 : 0.6;
+        c.TempTraceColor = static_cast<int32_t>(SpaghettiColor(255, factor));
+        c.DewTraceColor = static_cast<int32_t>(SpaghettiColor(32768, factor));
+        for (long n = 1; n <= Section.iSetX; ++n) {
+            ReadMergeFile(n);
+            PlotSounding(0, 0, "NO", 1, 0);
+        }
+        LoadRAWquick(kCompositeFile);
+        ParseLatLon();
+        c.TempTraceColor = 255;
+        c.TTdThickLines = 3;
+        c.DewTraceColor = 32768;
+        PlotSounding(0, 0, "", 1, 0);
+    } catch (const vb::RuntimeError& e) {
+        kept.PutBack();
+        platform::CurrentPrompts().MsgBox(std::string("The merged soundings could not be drawn: ") + e.what(),
+                                          platform::style::Exclamation, "Data error");
+        return;
+    }
+    kept.PutBack();
 }
 
 void RegisterSupplementalWindow() {

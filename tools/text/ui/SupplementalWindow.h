@@ -45,9 +45,11 @@ public:
 
     void Command1_Click();
     void SSOption1_Click();
+    void SSOption2_Click();
 
 private:
     void Place(QWidget* w, int left, int top, int width, int height);
+    bool RedrawComposite();
     bool merge_ = false;
     bool accepted_ = false;
     bool printList_ = false;
@@ -57,6 +59,10 @@ private:
     float keptElev_ = 0;
     std::string keptLatHem_, keptLonHem_, keptInfo_;
 };
+
+// The lighter (white screen) or darker trace colour made from a pure base colour for the
+// sources of the spaghetti plot: each part that is 0 counts as 60, times the factor, cut to 255.
+long SpaghettiColor(long base, double factor);
 
 // Registers the window and puts it behind the supplemental-data commands of the main window.
 void RegisterSupplementalWindow();
