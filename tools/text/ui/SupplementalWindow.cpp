@@ -179,6 +179,7 @@ void Supplemental::Form_Load() {
     Label5->setVisible(s.ElevUnknown == 1);
     printList_ = false;
     accepted_ = false;
+    ToolCmd.RedrawRequest = 0;
     Command3->setVisible(merge_);
     FrameDisplay->setVisible(merge_);
     const bool dropsonde = s.DropsondeFlag == 1 || Dropsonde.EOLDropsonde != 0;
