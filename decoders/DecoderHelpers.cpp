@@ -1,4 +1,5 @@
 #include "decoders/DecoderHelpers.h"
+#include "decoders/InputPrompt.h"
 
 #include <algorithm>
 
@@ -140,7 +141,9 @@ bool RDXelevation() {
         return false;
     } else {
         // The prompt has no Cancel: closing it any other way keeps the proposal.
-        const std::optional<std::string> typed = platform::CurrentPrompts().InputBox("meters", "Enter station elevation", proposal);
+        InputRequest ask{"Enter station elevation", "meters", proposal};
+        ask.noCancel = true;
+        const std::optional<std::string> typed = AskInput(ask);
         elevation = static_cast<float>(vb::CInt(vb::Val(typed ? *typed : proposal)));
     }
     Snd.ElevM = elevation;

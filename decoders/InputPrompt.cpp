@@ -1,5 +1,7 @@
 #include "decoders/InputPrompt.h"
 
+#include "core/DiagnosticLog.h"
+#include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
 
@@ -19,8 +21,14 @@ bool WholeNumber(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> AskInput(const InputRequest& request) {
+InputWindowHook& InputWindow() {
+    static InputWindowHook window;
+    return window;
+}
+
+std::optional<std::string> AskInputByPrompts(const InputRequest& request) {
     platform::Prompts& prompts = platform::CurrentPrompts();
+    if (request.ModeMSG == "Password") return prompts.PasswordBox(request.label, request.caption);
     for (;;) {
         std::optional<std::string> typed = prompts.InputBox(request.label, request.caption, request.initial);
         // Closed without OK: without Cancel that is OK on the text the box started with.
@@ -29,6 +37,20 @@ std::optional<std::string> AskInput(const InputRequest& request) {
         prompts.MsgBox("Only integers can be used for this value." + std::string(vb::CrLf2) + "Do not use character values.",
                        platform::style::OKOnly, "Enter a different value");
     }
+}
+
+std::optional<std::string> AskInput(const InputRequest& request) {
+    const bool noCancel = request.noCancel || request.OtherMSG == "NoCancel";
+    // A prompt without Cancel would hold a batch, timer, scan or merge run for ever: nobody is
+    // there to answer it, so its preset is the answer, and the log says so.
+    if (noCancel && Modes.unattended()) {
+        LogCheck("InputForm:" + request.caption + ": unattended, answered " + request.initial);
+        return request.initial;
+    }
+    std::optional<std::string> answer = InputWindow() ? InputWindow()(request) : AskInputByPrompts(request);
+    Words.OtherMSG = "Activate";
+    if (!answer && noCancel) return request.initial;
+    return answer;
 }
 
 }  // namespace velt

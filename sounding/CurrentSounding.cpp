@@ -5,6 +5,7 @@
 #include "sounding/AircraftSurface.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CodedParts.h"
+#include "sounding/DropsondeMarks.h"
 #include "sounding/ForecastClock.h"
 #include "sounding/LevelPositions.h"
 #include "sounding/LevelTimes.h"
@@ -29,6 +30,7 @@ void ClearData() {
     LevelTrack = LevelPositions{};
     LevelTimes = LevelTimeState{};
     AircraftSurface = AircraftSurfaceState{};
+    Dropsonde = DropsondeMarks{};
     // A new sounding starts at the ground until its decoder says otherwise.
     Modes.GroundBlockOff = 0;
     // A new sounding has not been through the level filter.

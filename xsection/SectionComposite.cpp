@@ -75,6 +75,43 @@ void WriteMergeFile() {
     out.save(MergeFileName(n));
 }
 
+void ReadMergeFile(long n) {
+    WHATSUB("ReadMergeFile");
+    CurrentSounding& s = Snd;
+    vb::ItemReader in = vb::ItemReader::FromFile(vb::ResolvePath(MergeFileName(n)));
+    s.VELTNAME = in.readString();
+    s.VELTINFO = in.readString();
+    const long pres = in.readInteger();
+    const long wind = in.readInteger();
+    s.Latitude = in.readSingle();
+    s.LatHem = in.readString();
+    s.Longitude = in.readSingle();
+    s.LonHem = in.readString();
+    s.ElevM = in.readSingle();
+    s.LaunchHeight = static_cast<int16_t>(in.readInteger());
+    const bool ozone = in.readBoolean();
+    s.OzoneUnitName = in.readString();
+    s.OzoneFlag = ozone ? -1 : 0;
+    s.PresLvl = static_cast<int16_t>(pres);
+    s.WindLvl = static_cast<int16_t>(wind);
+    for (auto* a : {&s.PRS, &s.TMP, &s.DPT, &s.OZONE}) a->redim(pres);
+    s.HGT.redim(wind);
+    s.DIR.redim(wind);
+    s.SPD.redim(wind);
+    for (long j = 1; j <= pres; ++j) {
+        s.PRS(j) = in.readSingle();
+        s.TMP(j) = in.readSingle();
+        s.DPT(j) = in.readSingle();
+        if (ozone) s.OZONE(j) = in.readSingle();
+    }
+    for (long k = 1; k <= wind; ++k) {
+        s.HGT(k) = static_cast<double>(in.readInteger());
+        s.DIR(k) = static_cast<int16_t>(in.readInteger());
+        s.SPD(k) = in.readSingle();
+    }
+    ParseLatLon();
+}
+
 void CrossSection_MakeMergedSounding(int16_t count) {
     WHATSUB("MakeMergedSounding");
     SectionDatasetState& x = XData;

@@ -23,6 +23,11 @@ std::string MergeFileName(long n);
 // wind heights are removed and the wind heights rounded to whole metres in the sounding too.
 void WriteMergeFile();
 
+// Merge file n read into the current sounding: its name, information line, position, elevation,
+// launch height, pressure levels (with ozone when the file carries it) and wind levels. A file
+// that is missing or cannot be read raises its run-time error to the caller.
+void ReadMergeFile(long n);
+
 // CrossSection.MakeMergedSounding: merge files 1..count read into the section arrays, the
 // composite made at weight 1 each ("Distance" elevation, the interpolation mode set, ozone only
 // when every merge file carries it), its launch height the mean of the launch heights above 0,

@@ -6,6 +6,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/StartupState.h"
+#include "decoders/InputPrompt.h"
 #include "core/settings/PathFile.h"
 #include "platform/Prompts.h"
 
@@ -17,7 +18,10 @@ void Password() {
     ReadPasswordFile();
     if (!StartPassword.PasswordSet || PathSys.PasswordAtStart == 0) return;
     for (;;) {
-        std::optional<std::string> answer = platform::CurrentPrompts().PasswordBox("", "Please enter the Password");
+        InputRequest ask;
+        ask.caption = "Please enter the Password";
+        ask.ModeMSG = "Password";
+        std::optional<std::string> answer = AskInput(ask);
         if (!answer || answer->empty()) throw ProgramHalt(exitcode::Halted, "no password given");
         if (PasswordMatches(*answer)) return;
         platform::CurrentPrompts().MsgBox("Please try again.", platform::style::Exclamation, "Wrong password");

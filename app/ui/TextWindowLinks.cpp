@@ -21,10 +21,12 @@
 #include "platform/Application.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
+#include "tools/text/ui/InputFormWindow.h"
 #include "tools/text/ui/NotePadWindow.h"
 #include "tools/text/ui/NoteRawWindow.h"
 #include "tools/text/ui/PromptWindows.h"
 #include "tools/text/ui/ReportWindows.h"
+#include "tools/text/ui/SupplementalWindow.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -35,6 +37,8 @@ void InstallTextWindowLinks(std::function<bool()> unattended) {
     RegisterNoteRaw();
     RegisterPromptWindows();
     RegisterReportWindows();
+    RegisterSupplementalWindow();
+    RegisterInputForm();
 
     NotePadHost& e = NotePadLinks;
     e.NobodyToAsk = [unattended = std::move(unattended)] {

@@ -151,6 +151,21 @@ TEST_F(HelpersTest, RDXelevationAsksOncePerFileAndProposesTheLastValue) {
     EXPECT_EQ(prompts.asked().size(), 3u);
 }
 
+TEST_F(HelpersTest, AnUnattendedRunWithoutALastElevationIsNotHeldByThePrompt) {
+    // No answer is queued: a question would fail the test.
+    for (auto run : {&RunModes::TimerActive, &RunModes::BatchActive}) {
+        Modes = {};
+        Modes.*run = -1;
+        Helpers = {};
+        Snd.VELTNAME = "night.rdx";
+        Snd.ElevM = 77;
+        ASSERT_TRUE(RDXelevation());
+        EXPECT_EQ(Snd.ElevM, 0.0f);
+    }
+    Modes = {};
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 TEST_F(HelpersTest, AMultiViewLoadWithoutElevationLeavesTheProgramRunningAndTheFileUnloaded) {
     Helpers.MultiViewRun = -1;
     Snd.VELTNAME = "scan.rdx";

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -34,10 +35,18 @@
 #include "platform/QtText.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
+#include "sounding/QuickFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "platform/Colors.h"
+#include "xsection/SectionComposite.h"
+#include "xsection/SectionState.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/text/ui/NotePadWindow.h"
 #include "tools/text/ui/NoteRawWindow.h"
+#include "tools/text/ui/SupplementalWindow.h"
+#include "core/DrawState.h"
+#include "sounding/DropsondeMarks.h"
 #include "tools/printing/tests/PrintDialogDriver.h"
 #include "core/PrintHooks.h"
 #include <QProcess>
@@ -1031,6 +1040,293 @@ TEST_F(NoteRawTest, ANewLowestWindLevelInTopFirstOrderTakesLevelOne) {
         prompts.answer(answer::No);
         w.mnuExit->trigger();
     }));
+}
+
+
+// The supplemental data editor over the same real sounding, opened as the main window opens it.
+class SupplementalTest : public NoteRawTest {
+protected:
+    void SetUp() override {
+        NoteRawTest::SetUp();
+        RegisterSupplementalWindow();
+        LoadFixture(3);
+        prompts.clear();
+    }
+    void TearDown() override {
+        platform::Forms::Unload("Supplemental");
+        ToolWindows.Supplemental = nullptr;
+        SupplementalOut = {};
+        ToolCmd = {};
+        Draw.ScreenTitle_s.clear();
+        NoteRawTest::TearDown();
+    }
+    // Opens the editor (modal); `inside` runs once it shows and leaves it closed or open.
+    bool Shown(const std::function<void(Supplemental&)>& inside) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<Supplemental*>(platform::Forms::Find("Supplemental"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (platform::Forms::Find("Supplemental") == f && f->isVisible()) f->close();
+        };
+        QTimer::singleShot(10, look);
+        ToolWindows.Supplemental();
+        return seen;
+    }
+    static void Type(QLineEdit* box, const std::string& text) { box->setText(platform::ToQString(text)); }
+    // The main window shown and the fixture opened in it through File > Open.
+    SoundingWindow& OpenOnMainWindow() {
+        RegisterSoundingWindow();
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({OunFixture(3)});
+        platform::FindMenuItem(&main, "mnuOpen")->trigger();
+        // The redraws the open queued run before the test goes on.
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        prompts.clear();
+        return main;
+    }
+};
+
+TEST_F(SupplementalTest, PlainAndMergeLayouts) {
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        EXPECT_EQ(w.windowTitle(), " Supplemental Sounding Data");
+        EXPECT_EQ(w.height() * 15, 4290);
+        EXPECT_EQ(w.pos(), QPoint(1000 / 15, 1000 / 15));
+        EXPECT_FALSE(w.Command3->isVisible());
+        EXPECT_FALSE(w.Label1->isVisible());
+        EXPECT_EQ(Text(w.Text12), "35.18");
+        EXPECT_EQ(Text(w.Text11), "97.44");
+        EXPECT_EQ(Text(w.Text1), "345");
+        EXPECT_TRUE(w.Option12->isChecked());
+        EXPECT_TRUE(w.Option14->isChecked());
+        EXPECT_TRUE(w.Label2->isVisible());
+        EXPECT_FALSE(w.Label3->isVisible());
+        EXPECT_FALSE(w.Label5->isVisible());
+    }));
+    Modes.MergeMode = -1;
+    Dropsonde.EOLDropsonde = -1;
+    Snd.ElevUnknown = 1;
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        EXPECT_EQ(w.height() * 15, 7530);
+        EXPECT_TRUE(w.Command3->isVisible());
+        EXPECT_TRUE(w.Label1->isVisible());
+        EXPECT_TRUE(w.Label3->isVisible());
+        EXPECT_FALSE(w.Label2->isVisible());
+        EXPECT_TRUE(w.Label5->isVisible());
+    }));
+}
+
+TEST_F(SupplementalTest, AcceptChecksTheEntries) {
+    struct Case {
+        const char *lat, *lon, *elev, *refusal;
+        double wantLat, wantLon;
+        float wantElev;
+    };
+    const Case cases[] = {
+        {"90", "180", "345", nullptr, 90, 180, 345},
+        {"0", "0", "345", nullptr, 0, 0, 345},
+        {"35.18", "97.44", "-12", nullptr, 35.18, 97.44, -12},
+        {"35.18", "97.44", "+12", nullptr, 35.18, 97.44, 12},
+        {"90.01", "97.44", "1000", "Latitude value is out or range.", 0, 0, 0},
+        {"-0.01", "97.44", "345", "Latitude value is out or range.", 0, 0, 0},
+        {"35.18", "180.5", "345", "Longitude value is out or range.", 0, 0, 0},
+        {"91", "181", "345", "Longitude value is out or range.", 0, 0, 0},
+        {"north", "97.44", "345", "Latitude value is out or range.", 0, 0, 0},
+        {"35.18", "", "345", "Longitude value is out or range.", 0, 0, 0},
+        {"35.18", "97.44", "1a", "Elevation value contains errors.", 0, 0, 0},
+        {"35.18", "97.44", "1 2", "Elevation value contains errors.", 0, 0, 0},
+        {"35.18", "97.44", "", "Elevation value contains errors.", 0, 0, 0},
+        {"35.18", "97.44", "-", "Elevation value contains errors.", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lat) + " " + c.lon + " " + c.elev);
+        prompts.clear();
+        if (c.refusal) prompts.answer(answer::OK);
+        EXPECT_TRUE(Shown([&](Supplemental& w) {
+            Type(w.Text12, c.lat);
+            Type(w.Text11, c.lon);
+            Type(w.Text1, c.elev);
+            w.Command1->click();
+            EXPECT_EQ(w.isVisible(), c.refusal != nullptr);
+        }));
+        if (c.refusal) {
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].text, c.refusal);
+            EXPECT_EQ(prompts.asked()[0].title, "Data error");
+            // The close after the refusal put back what the window showed.
+            EXPECT_DOUBLE_EQ(Snd.LatDM, 35.18);
+            EXPECT_DOUBLE_EQ(Snd.LonDM, 97.44);
+            EXPECT_FLOAT_EQ(Snd.ElevM, 345);
+        } else {
+            EXPECT_TRUE(prompts.asked().empty());
+            EXPECT_DOUBLE_EQ(Snd.LatDM, c.wantLat);
+            EXPECT_DOUBLE_EQ(Snd.LonDM, c.wantLon);
+            EXPECT_FLOAT_EQ(Snd.ElevM, c.wantElev);
+        }
+        Snd.LatDM = 35.18, Snd.LonDM = 97.44, Snd.ElevM = 345;
+    }
+}
+
+TEST_F(SupplementalTest, WhatAnAcceptMarksAndACloseRestores) {
+    struct Case {
+        const char* what;
+        std::function<void(Supplemental&)> edit;
+        int16_t altered, recalc;
+    };
+    const Case cases[] = {
+        {"coordinates only", [](Supplemental& w) { Type(w.Text12, "36.00"); }, -1, 0},
+        {"hemisphere only", [](Supplemental& w) { w.Option11->setChecked(true); }, -1, 0},
+        {"elevation", [](Supplemental& w) { Type(w.Text1, "350"); }, -1, -1},
+        {"information line", [](Supplemental& w) { Type(w.Text2, "Corrected"); }, -1, -1},
+        {"nothing", [](Supplemental&) {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWin.SoundingAltered = 0;
+        SupplementalOut.RecalcFlag = 5;
+        Draw.ScreenTitle_s.clear();
+        EXPECT_TRUE(Shown([&](Supplemental& w) {
+            c.edit(w);
+            w.Command1->click();
+        }));
+        EXPECT_EQ(MainWin.SoundingAltered, c.altered);
+        EXPECT_EQ(SupplementalOut.RecalcFlag, c.recalc);
+        if (std::string(c.what) == "information line")
+            EXPECT_EQ(Draw.ScreenTitle_s, "OUN_2011052212.raw / Corrected");
+        else
+            EXPECT_EQ(Draw.ScreenTitle_s, "");
+        Snd.LatDM = 35.18, Snd.ElevM = 345, Snd.LatHem = "N";
+        Snd.VELTINFO = "72357 OUN Norman Observations at 12Z 22 May 2011";
+    }
+    // "S" and "E" accepted stay; closed without an accept the hemispheres come back.
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        w.Option11->setChecked(true);
+        w.Option13->setChecked(true);
+        w.Command1->click();
+    }));
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_EQ(Snd.LonHem, "E");
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        w.Option12->setChecked(true);
+        w.Option14->setChecked(true);
+        Type(w.Text2, "not kept");
+    }));
+    EXPECT_EQ(Snd.LatHem, "S");
+    EXPECT_EQ(Snd.LonHem, "E");
+    EXPECT_EQ(Snd.VELTINFO, "72357 OUN Norman Observations at 12Z 22 May 2011");
+}
+
+TEST_F(SupplementalTest, ThePrintListIsAskedOnceInMergeMode) {
+    Modes.MergeMode = -1;
+    for (int16_t shown : {int16_t(0), int16_t(-1)}) {
+        FileCmd.CompositeShown = shown;
+        Words.MSG.clear();
+        EXPECT_TRUE(Shown([&](Supplemental& w) {
+            w.SSCheck1->setChecked(true);
+            w.Command1->click();
+        }));
+        EXPECT_EQ(Words.MSG, shown == 0 ? "printlist" : "") << shown;
+    }
+}
+
+TEST_F(SupplementalTest, TheMainWindowCommandOpensTheEditorAndReanalyses) {
+    SoundingWindow& main = OpenOnMainWindow();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    bool seen = false;
+    std::function<void()> look = [&] {
+        auto* f = dynamic_cast<Supplemental*>(platform::Forms::Find("Supplemental"));
+        if (!f || !f->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        seen = true;
+        Type(f->Text1, "400");
+        f->Command1->click();
+    };
+    QTimer::singleShot(10, look);
+    platform::FindMenuItem(&main, "mnuSupplemental")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_FLOAT_EQ(Snd.ElevM, 400);
+    // The command took the word and ran the analysis again.
+    EXPECT_EQ(ToolCmd.RedrawRequest, 0);
+    EXPECT_EQ(MainWin.SoundingAltered, -1);
+}
+
+TEST_F(SupplementalTest, TheCompositeIsRedrawnFromItsWorkFileOrTheMissingFileNamed) {
+    OpenOnMainWindow();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    // The open road left its own retrieve.dat: without the composite's there is none to show.
+    fs::remove(Paths.DriveUser + "retrieve.dat");
+    Modes.MergeMode = -1;
+    prompts.answer(answer::OK);
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        w.SSOption1->click();
+        EXPECT_TRUE(w.isVisible());
+    }));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("retrieve.dat"), std::string::npos);
+    EXPECT_EQ(Snd.PresLvl, 3);
+
+    std::string composite = "Retrieve.dat";  // as the composite command spells it
+    SaveRAWquick(composite);
+    Snd.TMP(1) = 30;
+    prompts.clear();
+    EXPECT_TRUE(Shown([&](Supplemental& w) { w.SSOption1->click(); }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+}
+
+
+TEST_F(SupplementalTest, SpaghettiColoursFromThePureTraceColours) {
+    struct Case {
+        long base;
+        double factor;
+        long want;
+    };
+    const Case cases[] = {
+        {255, 1.7, platform::RGB(255, 102, 102)},   // red on a white screen: 0 parts as 60, times 1.7
+        {32768, 1.7, platform::RGB(102, 218, 102)},  // green 128 times 1.7, rounded
+        {255, 0.6, platform::RGB(153, 36, 36)},
+        {32768, 0.6, platform::RGB(36, 77, 36)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SpaghettiColor(c.base, c.factor), c.want) << c.base << " " << c.factor;
+}
+
+TEST_F(SupplementalTest, TheSpaghettiPlotDrawsTheMergeFilesAndKeepsTheSessionsTraceSettings) {
+    OpenOnMainWindow();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    // Two sources and their composite, as the composite command leaves them.
+    Section.iSetX = 0;
+    WriteMergeFile();
+    WriteMergeFile();
+    std::string composite = "Retrieve.dat";
+    SaveRAWquick(composite);
+    Section.iSetX = 2;
+    // Applied in this session, not saved: the configuration file says 2.
+    Cfg.TTdThickLines = 3;
+    Cfg.TempTraceColor = 12345;
+    Modes.MergeMode = -1;
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        w.SSOption2->click();
+        w.SSOption1->click();
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(Cfg.TTdThickLines, 3);
+    EXPECT_EQ(Cfg.TempTraceColor, 12345);
+    EXPECT_EQ(Cfg.TTdDots, DiagramConfig{}.TTdDots);
+    // The composite is the current sounding again.
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+    Cfg = {};
 }
 
 }  // namespace
