@@ -1,0 +1,119 @@
+#include "analysis/MountainWaveResults.h"
+
+#include <algorithm>
+
+#include "analysis/LowLevelWinds.h"
+#include "analysis/Turbulence.h"
+#include "core/Procedure.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+
+namespace velt {
+
+namespace {
+
+// The levels 1..n that both the results and the arrays cover.
+long Covered(const vb::Array<float>& a) {
+    return a.allocated() ? std::min<long>(Analysis.AllLvl, a.ubound()) : 0;
+}
+
+bool TwoMountains() { return Snd.MtnFlag(1) == 2; }
+
+// Puts the mountain-1 values back when it goes out of scope.
+class Mountain1Kept {
+public:
+    Mountain1Kept() : height_(Snd.MtnData.Height1), width_(Snd.MtnData.HalfWidth1), axis_(Snd.MtnData.Axis1) {}
+    ~Mountain1Kept() {
+        Snd.MtnData.Height1 = height_;
+        Snd.MtnData.HalfWidth1 = width_;
+        Snd.MtnData.Axis1 = axis_;
+    }
+    Mountain1Kept(const Mountain1Kept&) = delete;
+    Mountain1Kept& operator=(const Mountain1Kept&) = delete;
+
+private:
+    int16_t height_;
+    float width_;
+    int16_t axis_;
+};
+
+void Recompute() {
+    Turbulence();
+    FroudeCalc();
+}
+
+}  // namespace
+
+void PeakWave() {
+    Waves.WaveLevel = 0;
+    Waves.WaveNumber = 0;
+    float longest = 0;
+    int16_t count = 0;
+    const long n = Covered(Analysis.WaveLenLvl);
+    for (long i = 1; i <= n; ++i) {
+        const float len = Analysis.WaveLenLvl(i);
+        if (len > 0) ++count;
+        if (len > longest) {
+            longest = len;
+            Waves.WaveLevel = static_cast<int16_t>(i);
+            Waves.WaveNumber = count;
+        }
+    }
+}
+
+void CheckWavesPresent() {
+    Waves.WavesPresent = 0;
+    const auto& cat = Analysis.WAVEcat_s;
+    const long n = cat.allocated() ? std::min<long>(Analysis.AllLvl, cat.ubound()) : 0;
+    for (long i = 1; i <= n; ++i)
+        if (!cat(i).empty()) {
+            Waves.WavesPresent = -1;
+            return;
+        }
+}
+
+void DimensionMountain2() {
+    const long n = std::max<long>(Analysis.AllLvl, 0);
+    Waves.WAVEcat2_s.redim(n);
+    Waves.WAVElength2.redim(n);
+    Waves.WAVEamplitude2.redim(n);
+    Waves.WAVEvertical2.redim(n);
+}
+
+void FilterWave() {
+    WHATSUB("FilterWave");
+    auto& a = Analysis;
+    auto& w = Waves;
+    const bool two = TwoMountains();
+    w.Mtn2HasWaves = 0;
+    {
+        Mountain1Kept kept;
+        if (two) {
+            Snd.MtnData.Height1 = Snd.MtnData.Height2;
+            Snd.MtnData.HalfWidth1 = Snd.MtnData.HalfWidth2;
+            Snd.MtnData.Axis1 = Snd.MtnData.Axis2;
+            Recompute();
+            if (w.WAVEcat2_s.ubound() < a.AllLvl) DimensionMountain2();
+            for (long i = 1; i <= a.AllLvl; ++i) {
+                w.WAVEcat2_s(i) = a.WAVEcat_s(i);
+                w.WAVElength2(i) = a.WaveLenLvl(i);
+                w.WAVEamplitude2(i) = a.WaveAmpLvl(i);
+                w.WAVEvertical2(i) = a.WaveVVLvl(i);
+                if (!w.WAVEcat2_s(i).empty()) w.Mtn2HasWaves = -1;
+            }
+        }
+    }
+    Recompute();
+    CheckWavesPresent();
+    if (!two) return;
+    // Only the levels where both mountains raise a wave are shown; WavesPresent stays as found.
+    for (long i = 1; i <= a.AllLvl; ++i) {
+        if (a.WAVEcat_s(i).empty() == w.WAVEcat2_s(i).empty()) continue;
+        w.WAVEcat2_s(i).clear();
+        a.WAVEcat_s(i).clear();
+        w.WAVElength2(i) = w.WAVEamplitude2(i) = w.WAVEvertical2(i) = 0;
+        a.WaveLenLvl(i) = a.WaveAmpLvl(i) = a.WaveVVLvl(i) = a.WaveIdxLvl(i) = 0;
+    }
+}
+
+}  // namespace velt
