@@ -1,10 +1,13 @@
 #include "analysis/MountainWaveResults.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/LowLevelWinds.h"
 #include "analysis/Turbulence.h"
+#include "analysis/WaveSettings.h"
 #include "core/Procedure.h"
+#include "core/Vb.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -114,6 +117,69 @@ void FilterWave() {
         w.WAVElength2(i) = w.WAVEamplitude2(i) = w.WAVEvertical2(i) = 0;
         a.WaveLenLvl(i) = a.WaveAmpLvl(i) = a.WaveVVLvl(i) = a.WaveIdxLvl(i) = 0;
     }
+}
+
+double NmToUnits(double nm, const std::string& unit) {
+    if (unit == "km") return nm * 1.852;
+    if (unit == "mi") return nm * 1.15078;
+    return nm;
+}
+
+double WavelengthToUnits(double nm, const std::string& unit) {
+    if (unit == "km") return nm / 0.539593;
+    if (unit == "mi") return nm / 0.868391;
+    return nm;
+}
+
+void LoadWaveLevel() {
+    const long L = Waves.WaveLevel;
+    if (L <= 0 || L > Covered(Analysis.WaveLenLvl)) return;
+    // Feet per nautical mile.
+    constexpr double kFeetPerNm = 6076.115;
+    WaveDraw.WaveLenNm = Analysis.WaveLenLvl(L);
+    WaveDraw.Amp1 = static_cast<float>(Analysis.WaveAmpLvl(L) * kFeetPerNm / 2);
+    WaveDraw.VV1 = Analysis.WaveVVLvl(L);
+    if (TwoMountains() && L <= Waves.WAVEamplitude2.ubound()) {
+        WaveDraw.Amp2 = static_cast<float>(Waves.WAVEamplitude2(L) * kFeetPerNm / 2);
+        WaveDraw.VV2 = Waves.WAVEvertical2(L);
+    }
+}
+
+int16_t WaveTopForCrest(double h) {
+    struct Row {
+        double below;
+        int16_t top;
+    };
+    static constexpr Row kRows[] = {{8000, 700},  {10000, 600}, {13000, 500}, {18000, 400}, {24000, 300},
+                                    {30000, 200}, {40000, 100}, {50000, 50},  {60000, 10},  {75000, 5}};
+    for (const Row& r : kRows)
+        if (h < r.below) return r.top;
+    return 1;
+}
+
+WaveRangeAxis WaveDistanceAxis(double waveLenUnits, double halfWidth, bool twoMountains, int16_t range,
+                               bool autoRange) {
+    WaveRangeAxis axis;
+    axis.range = range;
+    auto pass = [&] {
+        if (autoRange) axis.range = 0;
+        axis.interval = axis.range < 100 ? 5 : axis.range < 300 ? 50 : 100;
+        if (axis.range == 0 || autoRange) {
+            double L = waveLenUnits >= halfWidth ? 2.5 * waveLenUnits : 1.5 * halfWidth;
+            if (twoMountains && waveLenUnits > 0) L = 3 * waveLenUnits;
+            const long R = vb::CLng(L);
+            axis.range = static_cast<int16_t>(axis.interval * (1 + R / axis.interval));
+        }
+    };
+    pass();
+    if (twoMountains) pass();
+    axis.intervals = axis.range / axis.interval;
+    return axis;
+}
+
+double WaveDecayK(bool on, int pct, int at, double waveLenUnits) {
+    if (!on || at * waveLenUnits == 0) return 0;
+    return std::log(pct / 100.0) / (at * waveLenUnits);
 }
 
 }  // namespace velt

@@ -25,8 +25,69 @@ struct MountainWaveResults {
     int16_t AllWaveMode = 0;  // -1: every wave is drawn at once
     // -1 after the mountain parameters or the options changed: the display recomputes.
     int16_t RecalcWaves = 0;
+    // The window's one-shot flags of the next drawing (-1 set): keep the shown wave, skip the
+    // automatic sizing after a change of the mountains or after the mini sounding, the top was
+    // moved above the mountain, the mouse is over the mountain, the list was just opened.
+    int16_t KeepWave = 0;
+    int16_t MtnEdited = 0;
+    int16_t MiniShown = 0;
+    int16_t LevelAdjusted = 0;
+    int16_t MtnHover = 0;
+    int16_t WaveListOpened = 0;
 };
 inline MountainWaveResults Waves;
+
+// The shown wave and the wave diagram's geometry, for the drawing, the legend, the readout and
+// the listings. Distances in the display unit (WaveDistUnit_s) unless named Nm.
+struct WaveDrawState {
+    float WaveLenNm = 0;     // wavelength of the shown level, nautical miles
+    float WaveLenUnits = 0;  // the same in the display unit
+    float Amp1 = 0, Amp2 = 0;  // displacement amplitudes, feet (half the stored wave height)
+    float VV1 = 0, VV2 = 0;    // vertical-velocity amplitudes, feet per minute
+    int16_t WaveLvlPress = 0;  // whole mb at the shown level
+    float Crest1X = 0;         // mountain 1's crest: the origin of the distance axis
+    float XPerUnit = 0;        // drawing units per display unit
+    float SepUnits = 0;        // the separation in the display unit; 0 with one mountain
+    float Crest2X = 0;
+    float Wave1X = 0, Wave2X = 0;
+    double WaveNumX = 0, WaveNumD = 0;  // 2 pi / wavelength per drawing unit and per display unit
+    float DecayK = 0;                   // per display unit; 0 no decay
+    float Mtn1TopFt = 0, Mtn2TopFt = 0;
+    float Mtn1Half = 0, Mtn2Half = 0;   // half-widths as drawn, display units
+    float MtnTopY = 0, MtnTopPress = 0;
+    float MtnLeftX = 0, MtnRightX = 0, MtnHoverTop = 0, MtnHoverBase = 0;
+    float MaxDisp = 0, MaxVV = 0;       // of the two-mountain wave met while drawing
+    int16_t HazardX1 = 0, HazardX2 = 0;
+};
+inline WaveDrawState WaveDraw;
+
+// Nautical miles to the display unit: a length (the separation, a half-width) is multiplied by
+// 1.852 for "km" and 1.15078 for "mi"; a wavelength is divided by 0.539593 and 0.868391 (the
+// same factors, as the wavelength has always been converted).
+double NmToUnits(double nm, const std::string& unit);
+double WavelengthToUnits(double nm, const std::string& unit);
+
+// The shown level's wave into WaveDraw (nothing for WaveLevel 0): the amplitudes (stored as
+// the whole wave height in nautical miles) become half of it in feet.
+void LoadWaveLevel();
+
+// The diagram top (mb) for a wave crest at h feet.
+int16_t WaveTopForCrest(double h);
+
+// The downrange axis: its length in the display unit, the tick interval and their count.
+struct WaveRangeAxis {
+    int16_t range = 0;
+    int16_t interval = 5;
+    long intervals = 0;
+};
+// With the automatic range (or none set) the axis reaches 2.5 wavelengths, or 1.5 half-widths
+// when the half-width is the longer, 3 wavelengths with two mountains; rounded up past a whole
+// number of intervals. halfWidth in the display unit.
+WaveRangeAxis WaveDistanceAxis(double waveLenUnits, double halfWidth, bool twoMountains, int16_t range, bool autoRange);
+
+// The decay coefficient per display unit: the amplitude falls to pct percent over `at`
+// wavelengths (waveLenUnits long); 0 when the decay is off or the wavelength is 0.
+double WaveDecayK(bool on, int pct, int at, double waveLenUnits);
 
 // The predominant wave: the level of the longest wavelength, the lowest one on ties; sets
 // WaveLevel and WaveNumber (0 and 0 when no level has a wave).

@@ -213,6 +213,8 @@ int main(int argc, char** argv) {
     velt::RegisterBatchWindows();
     // The Soundingram window, its Batch & Timer item and the batch processor's calls of it.
     velt::InstallSoundingramWindow();
+    // The mountain-wave window, the program's display while it is up.
+    velt::InstallMountainWaveWindow();
     // The Custom View, the first window "Fusion", behind its openers' hooks.
     velt::InstallCustomView();
     // The section analyses' "No ... data found." in the self-closing message window.

@@ -1,0 +1,302 @@
+// The mountain-wave window as the program's display, offscreen, on the University of Wyoming
+// listing of Norman, 22 May 2011 12Z: the hand-over from the main window, the title and legend
+// of the default mountain, the picture, the output commands and the hand-back.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <filesystem>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/MountainWaveResults.h"
+#include "analysis/ProfileLookups.h"
+#include "analysis/WaveSettings.h"
+#include "core/MakerAddresses.h"
+#include "platform/Services.h"
+#include "analysis/tests/PipelineTestSupport.h"
+#include "app/ui/FirstWindows.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/PrintHooks.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "diagram/WaveDiagram.h"
+#include "diagram/tests/ControlImage.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/printing/PrintPlotState.h"
+#include "tools/printing/ui/PrintingInstall.h"
+#include "tools/printing/ui/QtPrintDevice.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MountainWaveWindowTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveAllUsers = Tables();
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        RegisterSoundingWindow();
+        InstallMountainWaveWindow();
+        keptQuitOnLastWindow = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallProgramEnd();
+        MainView.EndProgram = [this] { ++ended; };
+    }
+    void TearDown() override {
+        MainView.EndProgram = nullptr;
+        QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow);
+        Modes.MountainWaveMode = 0;
+        CloseSoundingWindow();
+        Words.MSG = "Fusion";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        MainWin = {};
+        Cfg = {};
+        Sys = {};
+        Screen = {};
+        Waves = {};
+        WaveDraw = {};
+        WaveCfg = {};
+        WaveListCfg = {};
+        WaveWin = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    static void Trigger(QWidget* window, const char* item) {
+        QAction* a = platform::FindMenuItem(window, item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    // The Norman sounding opened in the main window, then its Mountain Wave command.
+    MountainWave* OpenWave() {
+        const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
+        if (oun.empty()) return nullptr;
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({oun});
+        Trigger(&main, "mnuOpen");
+        if (Snd.VELTNAME.empty()) return nullptr;
+        prompts.clear();
+        Trigger(&main, "mnuWave");
+        return dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    }
+    // The texts of a redraw of the diagram on a recording surface.
+    static std::vector<std::string> RedrawnTexts() {
+        platform::RecordingSurface rec(1288, 960);
+        platform::Surface* kept = Draw.DrawSurface;
+        Draw.DrawSurface = &rec;
+        GraphWave(0);
+        Draw.DrawSurface = kept;
+        return test::Texts(rec);
+    }
+
+    bool keptQuitOnLastWindow = true;
+    int ended = 0;
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts{prompts};
+};
+
+// Of the texts, the first that begins with `head`; "" when none.
+std::string Starting(const std::vector<std::string>& texts, const std::string& head) {
+    for (const auto& t : texts)
+        if (t.rfind(head, 0) == 0) return t;
+    return "";
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Norman with the default mountain, heights in metres. The figures by hand: the longest wave is
+// at merged level 35 (21,938 ft, 443 mb, 10.46 nm, amplitude 0.2924 nm); its crest stands half
+// the amplitude, 888 ft, higher at 22,826 ft, below 24,000 ft: top 300 mb. The range is 2.5
+// wavelengths, 26 nm, rounded up past a whole interval of 5: 30 nm. The station's 345 m is
+// 1,132 ft; the default mountain 1,000 m above it stands at 1,345 m.
+TEST_F(MountainWaveWindowTest, TheMainWindowHandsItsDisplayToTheWaveWindowOfItsSounding) {
+    Sys.MountainHeightUnits_s = "meters";
+    const float limit = Cfg.MBLimit;
+    const std::string heightMode = Cfg.HeightMode_s;
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;  // no save question
+    EXPECT_EQ(wave->windowTitle().toStdString(), "VELT Mountain-Wave for:  " + Snd.VELTNAME);
+    EXPECT_EQ(Modes.MountainWaveMode, -1);
+    EXPECT_EQ(Cfg.HeightMode_s, "MSL");
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.WAV"));
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.WVS"));
+
+    EXPECT_EQ(Waves.WaveLevel, 35);
+    EXPECT_EQ(WaveCfg.WaveTopPress, 300);
+    EXPECT_EQ(WaveCfg.WaveRange, 30);
+    EXPECT_EQ(WaveDraw.WaveLvlPress, 443);
+    const auto texts = RedrawnTexts();
+    const std::string title = Starting(texts, "VELT: ");
+    EXPECT_NE(title.find(Snd.VELTNAME), std::string::npos) << title;
+    EXPECT_TRUE(title.size() > 30 && title.substr(title.size() - 29) == "Station Elevation: 345 meters") << title;
+    EXPECT_TRUE(Has(texts, "Mountain Elevation:    1345 meters, MSL     1000 meters, AGL      Mountain parameters set "
+                           "to default for maximum wave."));
+    EXPECT_TRUE(Has(texts, "Note: Default mountain parameters are used, which always produces maximum wave potential."));
+    EXPECT_TRUE(Has(texts, "Wavelength:    10.46 nm"));
+    EXPECT_TRUE(Has(texts, "   Amplitude:      1777 ft"));
+    EXPECT_TRUE(Has(texts, "Pressure = 443 mb"));
+    EXPECT_TRUE(Has(texts, "Altitude = 21938 feet"));
+    for (const char* tick : {"0", "5", "10", "15", "20", "25", "30", "nm"}) EXPECT_TRUE(Has(texts, tick)) << tick;
+
+    // The picture as the window opens.
+    QApplication::processEvents();
+    EXPECT_TRUE(test::MatchesControlImage(wave->surface().image(), "mountain-wave-norman", 200));
+
+    prompts.clear();
+    prompts.answer(1);
+    Trigger(wave, "mnuCopy");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], "Image has been saved to your ClipBoard");
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+
+    // Full Sounding: the main window shows again with the top and height mode it had.
+    Trigger(wave, "mnuFull");
+    QApplication::processEvents();
+    auto* main = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainWaveForm));
+    EXPECT_EQ(Modes.MountainWaveMode, 0);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, limit);
+    EXPECT_EQ(Cfg.HeightMode_s, heightMode);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MountainWaveWindowTest, ClosingTheWaveDisplayWritesTheSystemSettingsAndEndsTheProgram) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    fs::remove(Paths.DriveConfigs + "VELT0.SYS");
+    Trigger(wave, "mnuExit");
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.SYS"));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainWaveForm));
+}
+
+TEST_F(MountainWaveWindowTest, PrintImageWritesTheWaveDiagramThroughThePrinter) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    PrintToFile = dir.path() + "/wave.pdf";
+    printing::ProgramPrinter().Select("PDF");
+    Start.PrinterName = "PDF";
+    Hot.Words.AutoProcessing = -1;  // the print command at once, without its dialog
+    Trigger(wave, "mnuPrint");
+    Hot.Words.AutoProcessing = 0;
+    EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000) << Words.StoredError;
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    PrintToFile.clear();
+}
+
+TEST_F(MountainWaveWindowTest, AMissingMountainFileIsReportedAndChangesNothing) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const MountainData kept = Snd.MtnData;
+    Paths.DriveP = dir.path() + "/empty/";
+    fs::create_directories(Paths.DriveP);
+    prompts.clear();
+    prompts.answer(1);
+    Trigger(wave, "mnuEditMountain");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, kMountainFileErrorTitle);
+    EXPECT_EQ(prompts.messages()[0], "The VELT.MTN data file could not be found.\r\n\r\nBe sure it is located in program "
+                                     "directory ...  " + Paths.DriveP + "\r\n\r\nOr contact NIV for assistance.");
+    EXPECT_EQ(Snd.MtnData, kept);
+}
+
+TEST_F(MountainWaveWindowTest, DiagramVideoAsksTheWebServiceForAnHttpsAddressOnly) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    platform::RecordingServices services;
+    platform::ScopedServices scoped{services};
+    Trigger(wave, "mnuDiagVideo");
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "OpenWebAddress " + std::string(MakerVideoPage) + "WaveModule.mp4");
+    EXPECT_EQ(services.requests[0].rfind("OpenWebAddress https://", 0), 0u);
+}
+
+// The top of the diagram stays above the mountain: lowered by 50 mb once, with the notice only
+// after a change of the mountain parameters.
+TEST_F(MountainWaveWindowTest, ATopBelowTheMountainIsRaisedOnceWithTheNoticeAfterAChange) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    struct Case {
+        const char* name;
+        double mountainMb;
+        int16_t recalc;
+        int16_t top;
+        bool notice;
+    };
+    const std::vector<Case> cases = {
+        {"top under the mountain, changed", 670, -1, 650, true},
+        {"top under the mountain, unchanged", 670, 0, 650, false},
+        {"mountain below the top", 725, -1, 700, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd.MtnFlag(1) = 1;
+        Snd.MtnFlag(2) = 1;
+        Snd.MtnData = {};
+        Snd.MtnData.Height1 = static_cast<int16_t>(std::lround(GetHeight(c.mountainMb)));
+        Snd.MtnData.HalfWidth1 = 5;
+        WaveCfg.WaveAutoTop = 0;
+        WaveCfg.WaveTopPress = 700;
+        Waves.RecalcWaves = c.recalc;
+        prompts.clear();
+        prompts.answer(1);
+        RedrawnTexts();
+        EXPECT_EQ(WaveCfg.WaveTopPress, c.top);
+        const bool asked = !prompts.asked().empty() && prompts.asked()[0].title == kPressureNoticeTitle;
+        EXPECT_EQ(asked, c.notice);
+    }
+}
+
+}  // namespace
+}  // namespace velt
