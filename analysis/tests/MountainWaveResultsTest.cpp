@@ -1,6 +1,7 @@
 // The predominant wave and the presence of waves on made-up wave results.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,55 @@ TEST(MountainWaveResultsTest, ThePeakIsTheLongestWaveTheLowestOnTies) {
     }
     Analysis = {};
     Waves = {};
+}
+
+TEST(MountainWaveResultsTest, TheTopFollowsTheCrestOfTheWave) {
+    struct Case {
+        double crest;
+        int16_t top;
+    };
+    for (const Case& c : std::vector<Case>{{7999, 700}, {8000, 600}, {23999, 300}, {35000, 100}, {74999, 5},
+                                           {75000, 1}, {90000, 1}})
+        EXPECT_EQ(WaveTopForCrest(c.crest), c.top) << c.crest;
+}
+
+TEST(MountainWaveResultsTest, TheDistanceAxisCoversTheWaveInWholeIntervals) {
+    struct Case {
+        const char* name;
+        double wave, half;
+        bool two;
+        int16_t range;
+        bool autoRange;
+        int16_t expectRange, interval;
+        long intervals;
+    };
+    const std::vector<Case> cases = {
+        {"2.5 wavelengths of 10 nm", 10, 5, false, 0, true, 30, 5, 6},
+        {"a user range of 150", 10, 5, false, 150, false, 150, 50, 3},
+        {"1.5 half-widths when wider than the wave", 2, 8, false, 0, true, 15, 5, 3},
+        {"3 wavelengths with two mountains", 10, 5, true, 0, true, 35, 5, 7},
+        {"a user range of 400", 10, 5, false, 400, false, 400, 100, 4},
+    };
+    for (const Case& c : cases) {
+        const WaveRangeAxis a = WaveDistanceAxis(c.wave, c.half, c.two, c.range, c.autoRange);
+        EXPECT_EQ(a.range, c.expectRange) << c.name;
+        EXPECT_EQ(a.interval, c.interval) << c.name;
+        EXPECT_EQ(a.intervals, c.intervals) << c.name;
+    }
+}
+
+TEST(MountainWaveResultsTest, TheDecayReachesItsShareAtTheWavelengthInTheDisplayUnit) {
+    // 50 % at wavelength 1: one wavelength downstream (in km) the amplitude is half.
+    const double waveKm = WavelengthToUnits(10, "km");
+    EXPECT_NEAR(waveKm, 18.5324, 0.0001);
+    EXPECT_NEAR(std::exp(waveKm * WaveDecayK(true, 50, 1, waveKm)), 0.5, 1e-12);
+    EXPECT_NEAR(std::exp(3 * waveKm * WaveDecayK(true, 50, 3, waveKm)), 0.5, 1e-12);
+    EXPECT_EQ(WaveDecayK(true, 100, 1, waveKm), 0);
+    EXPECT_EQ(WaveDecayK(false, 50, 1, waveKm), 0);
+    // A 5 nm half-width is 9.26 km and 5.75 statute miles on the axis.
+    EXPECT_NEAR(NmToUnits(5, "km"), 9.26, 1e-9);
+    EXPECT_NEAR(NmToUnits(5, "mi"), 5.7539, 1e-9);
+    EXPECT_EQ(NmToUnits(5, "nm"), 5);
 }
 
 }  // namespace

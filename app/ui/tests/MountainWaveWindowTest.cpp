@@ -26,7 +26,9 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/Transforms.h"
 #include "diagram/WaveDiagram.h"
+#include "diagram/WaveTrace.h"
 #include "diagram/tests/ControlImage.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/HotSpots.h"
@@ -296,6 +298,117 @@ TEST_F(MountainWaveWindowTest, ATopBelowTheMountainIsRaisedOnceWithTheNoticeAfte
         const bool asked = !prompts.asked().empty() && prompts.asked()[0].title == kPressureNoticeTitle;
         EXPECT_EQ(asked, c.notice);
     }
+}
+
+// With kilometres on the distance axis the stored nautical-mile half-width is drawn in km, and
+// the decay is counted in wavelengths measured in km.
+TEST_F(MountainWaveWindowTest, WithKilometresTheHalfWidthAndTheDecayAreInKilometres) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Snd.MtnFlag(1) = 1;
+    Snd.MtnFlag(2) = 1;
+    Snd.MtnData = {};
+    Snd.MtnData.Height1 = 4000;
+    Snd.MtnData.HalfWidth1 = 5;
+    WaveCfg.WaveDistUnit_s = "km";
+    WaveCfg.WaveDecay = -1;
+    WaveCfg.WaveDecayPct = 50;
+    WaveCfg.WaveDecayAt = 1;
+    double markerX1 = 0, markerX2 = 0;
+    WaveWindow.ShowMarker = [&](double x1, double, double x2, double) {
+        markerX1 = x1;
+        markerX2 = x2;
+    };
+    RedrawnTexts();
+    ASSERT_GT(Waves.WaveLevel, 0);
+    ASSERT_GT(WaveDraw.XPerUnit, 0);
+    EXPECT_NEAR((markerX2 - markerX1) / WaveDraw.XPerUnit, 9.26, 1e-3);
+    EXPECT_NEAR(WaveDraw.Mtn1Half, 9.26, 1e-3);
+    EXPECT_NEAR(std::exp(WaveDraw.WaveLenUnits * WaveDraw.DecayK), 0.5, 1e-5);
+}
+
+// The streamline starts on the crest of the wave: Amp1 x 1.065 ft above the level on the
+// standard-atmosphere scale; with 100 % decay it keeps its swing downstream.
+TEST_F(MountainWaveWindowTest, TheStreamlineStartsOnTheCrestAboveTheLevel) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    WaveCfg.WaveDecay = -1;
+    WaveCfg.WaveDecayPct = 100;
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    rec.Scale(0, 0, platform::kNominalPageWidth, platform::kNominalPageHeight);
+    const float kept = Cfg.MBLimit;
+    Cfg.MBLimit = WaveCfg.WaveTopPress;
+    const double level = WaveLogPHeight(WaveDraw.WaveLvlPress);
+    const double crest = Scaler(WaveDraw.Amp1 * 1.065, "FEET", "") - Scaler(0, "FEET", "");
+    Cfg.MBLimit = kept;
+    DrawStreamline(WaveDraw.Crest1X, 12, WaveDraw.Amp1);
+    Draw.DrawSurface = &wave->surface();
+    const auto lines = test::LineCalls(rec);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines.front().x1, WaveDraw.Crest1X, 1e-3);
+    EXPECT_NEAR(lines.front().y1, level + crest, 0.01);
+    EXPECT_LT(crest, 0);  // above the level
+    EXPECT_EQ(WaveDraw.DecayK, 0);
+    // One wavelength downstream the line is back on the crest.
+    const double oneWave = WaveDraw.Crest1X + WaveDraw.WaveLenUnits * WaveDraw.XPerUnit;
+    for (const auto& l : lines)
+        if (std::fabs(l.x1 - oneWave) < 0.5) EXPECT_NEAR(l.y1, level + crest, 1.0);
+}
+
+// The wide display's mountain lapse rate needs a mountain top inside the sounding and above the
+// station; otherwise it reads N/A, as the humidity does.
+TEST_F(MountainWaveWindowTest, TheLapseRateIsNotAvailableForAMountainOutsideTheSounding) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_GT(Waves.WaveLevel, 0);
+    WaveCfg.WaveWide = -1;
+    struct Case {
+        const char* name;
+        int16_t flag;
+        double heightFt;
+        float topPress;
+        bool available;
+    };
+    const std::vector<Case> cases = {
+        {"above the sounding", 1, 90000, 5, false},
+        {"level with the station", 1, Snd.ElevF, Snd.PRS(1), false},
+        {"below the station", 1, Snd.ElevF - 500, 990, false},
+        {"a given mountain inside", 1, 8000, 750, true},
+        {"the default mountain", 0, 0, 850, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd.MtnFlag(1) = Snd.MtnFlag(2) = c.flag;
+        Snd.MtnData.Height1 = static_cast<int16_t>(std::lround(c.heightFt));
+        WaveDraw.MtnTopPress = c.topPress;
+        platform::RecordingSurface rec(1288, 960);
+        Draw.DrawSurface = &rec;
+        Titler();
+        Draw.DrawSurface = &wave->surface();
+        const std::string lapse = Starting(test::Texts(rec), "Mountain lapse-rate = ");
+        if (c.available) {
+            EXPECT_NE(lapse, "Mountain lapse-rate = N/A");
+            EXPECT_EQ(lapse.substr(lapse.size() - 4), "C/Km") << lapse;
+        } else {
+            EXPECT_EQ(lapse, "Mountain lapse-rate = N/A");
+        }
+    }
+}
+
+// The Custom View's entry: a panel's own settings file while the Custom View is the display.
+TEST_F(MountainWaveWindowTest, TheCustomViewStartsAPanelWithItsOwnSettings) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Modes.CustomViewMode = -1;
+    platform::RecordingSurface panel(640, 480);
+    Draw.DrawSurface = &panel;
+    WaveStarter("2");
+    Draw.DrawSurface = &wave->surface();
+    Modes.CustomViewMode = 0;
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELTview2_0.WAV"));
+    EXPECT_EQ(Layout.DiagHeight, 3850);
+    EXPECT_TRUE(Has(test::Texts(panel), "Wavelength:    10.46 nm"));
 }
 
 }  // namespace
