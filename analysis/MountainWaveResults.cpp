@@ -182,4 +182,34 @@ double WaveDecayK(bool on, int pct, int at, double waveLenUnits) {
     return std::log(pct / 100.0) / (at * waveLenUnits);
 }
 
+WaveReadout WaveReadoutAt(double pos) {
+    const auto& d = WaveDraw;
+    const auto& c = WaveCfg;
+    WaveReadout r;
+    const double k = WaveDecayK(c.WaveDecay != 0, c.WaveDecayPct, c.WaveDecayAt, d.WaveLenUnits);
+    const double per = d.XPerUnit != 0 ? d.XPerUnit : 1;
+    r.d1 = (pos - d.Crest1X) / per;
+    r.distance = vb::Format(r.d1, "#0.00") + " " + c.WaveDistUnit_s;
+    const long n = std::max<long>(static_cast<long>(vb::Format(r.d1, "#0.00").size()) - 4, 0);
+    double j = 0;
+    if (TwoMountains()) {
+        const double d2 = (pos - d.Crest1X - (d.Wave2X - d.Wave1X)) / per;
+        r.v = -std::sin(d2 * d.WaveNumD) * d.VV2 - std::sin(r.d1 * d.WaveNumD) * d.VV1;
+        if (pos < vb::CLng(d.Wave2X)) r.v = 0;
+        r.distance += " (" + vb::Format(r.d1 - d.SepUnits, "#0.00") + " " + c.WaveDistUnit_s + ")";
+        j = 400;
+    } else {
+        r.v = -std::sin(r.d1 * d.WaveNumD) * d.VV1;
+        if (r.d1 < 0.01) r.v = 0;
+    }
+    r.v *= std::exp(r.d1 * k);
+    std::string t = c.WaveVVUnit_s == "m/s" ? vb::Format(r.v * 0.00508, "######0.0") : vb::Format(r.v, "######0");
+    if (r.v > 0) t = "+" + t;
+    if (t.size() < 6) t = std::string(6 - t.size(), ' ') + t;
+    r.velocity = t + " " + c.WaveVVUnit_s;
+    r.distanceX = pos - 250 - j - 50.0 * n;
+    r.velocityX = pos - 350;
+    return r;
+}
+
 }  // namespace velt

@@ -105,4 +105,16 @@ void DimensionMountain2();
 // slots hold mountain 1's values again however it ends; a run-time error travels on.
 void FilterWave();
 
+// The readout at x `pos` of the wave diagram: the distance from mountain 1's crest (and with two
+// mountains from mountain 2's, in brackets) in the display unit, and the wave's vertical velocity
+// there, "+" for rising air, padded to 6 characters, in WaveVVUnit_s; the x where each text
+// starts. The decay is counted in wavelengths in the display unit from mountain 1's crest.
+struct WaveReadout {
+    double d1 = 0;    // display units from mountain 1's crest
+    double v = 0;     // feet per minute
+    std::string distance, velocity;
+    double distanceX = 0, velocityX = 0;
+};
+WaveReadout WaveReadoutAt(double pos);
+
 }  // namespace velt

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <cmath>
 #include <fstream>
 
 #include "analysis/MountainWaveResults.h"
@@ -32,6 +33,8 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/WindowCapture.h"
 #include "mainwindow/FileCommands.h"
@@ -133,11 +136,23 @@ MountainWave::MountainWave() : platform::Form(kMountainWaveForm) {
     // One-shot timers: each switches itself off at its first tick.
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2->stop(); });
     connect(Timer4, &QTimer::timeout, this, [this] { Timer4->stop(); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (!Waves.AllWaveMode) WaveEvent([this] { BlinkReadoutLine(); });
+    });
     HScroll1 = new QScrollBar(Qt::Horizontal, view_);
     HScroll1->setObjectName("HScroll1");
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     HScroll1->hide();
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        if (Words.MSG == "NoScroll") return;
+        WaveWin.HScrollPos = value;
+        WaveEvent([this] {
+            BlinkReadoutLine();
+            Scrolling();
+        });
+        view_->update();
+    });
     Picture1 = new QLabel(view_);
     Picture1->setObjectName("Picture1");
     Picture1->hide();
@@ -257,6 +272,7 @@ void MountainWave::InstallControls() {
     };
     c.PlaceScroll = [this](double top) {
         const platform::Surface& s = view_->surface();
+        WaveWin.ScrollTop = top;
         const int y = s.ToPixelY(top);
         HScroll1->setGeometry(s.ToPixelX(Layout.DiagLeft / Screen.ws), y,
                               std::max(1, s.ToPixelX((Layout.DiagLeft + Layout.DiagWidth) / Screen.ws) -
@@ -264,6 +280,7 @@ void MountainWave::InstallControls() {
                               HScroll1->sizeHint().height());
     };
     c.ShowScroll = [this](bool on) { HScroll1->setVisible(on); };
+    c.Scroll = [this] { Scroll(); };
     c.HideMarker = [this] {
         Line1->hide();
         Line2->hide();
@@ -324,6 +341,8 @@ void MountainWave::Form_Activate() {
     const long L = Waves.WaveLevel;
     if (L > Snd.HT.ubound()) return;
     if (L > 0) WaveDraw.WaveLvlPress = vb::CInt(GetPRESS(Snd.HT(L) * 0.3048));
+    if (WaveDraw.WaveLvlPress < WaveCfg.WaveTopPress) StopReadoutTimer();
+    else Timer1->start();
 }
 
 void MountainWave::Form_Unload(int& /*Cancel*/) {
@@ -430,6 +449,7 @@ void MountainWave::Form_MouseUp(int Button, int /*Shift*/, double X, double Y) {
 
 void MountainWave::mnuOpen_Click() {
     WHATSUB("mnuOpen_Click");
+    StopReadoutTimer();
     OpenSounding();
     Draw.DrawSurface = &view_->surface();
     ProcessPanel->hide();
@@ -493,7 +513,7 @@ void MountainWave::mnuSaveFile_Click() {
 void MountainWave::mnuPrint_Click() {
     WHATSUB("mnuPrint_Click");
     Words.MSG = "MountainWave";
-    Timer1->stop();
+    StopReadoutTimer();
     try {
         if (Hot.Words.AutoProcessing || Modes.unattended()) RunPrintCommand();
         else ShowPrintDialog();
@@ -508,12 +528,14 @@ void MountainWave::mnuPrint_Click() {
 
 std::string MountainWave::mnuSave_Click() {
     WHATSUB("mnuSave_Click");
+    StopReadoutTimer();
     WavePicture window(view_->surface());
     return SaveImageBMPorJPG(window, Snd.VELTNAME.substr(0, Snd.VELTNAME.find('.')));
 }
 
 void MountainWave::mnuCopy_Click() {
     WHATSUB("mnuCopy_Click");
+    StopReadoutTimer();
     const float keptRatio = Screen.ws;
     if (WaveCfg.WaveWide) Screen.ws = 1;
     platform::SetProgramPointer(platform::kBusyPointer);
@@ -604,7 +626,7 @@ void MountainWave::mnuEditMountain_Click() {
 void MountainWave::ReturnToSounding() {
     WHATSUB("ReturnToSounding");
     platform::SetProgramPointer(platform::kBusyPointer);
-    Timer1->stop();
+    StopReadoutTimer();
     Display.BosX = 0;
     Cfg.MBLimit = WaveWin.SavedMBlimit;
     if (!WaveWin.SavedHeightMode_s.empty()) Cfg.HeightMode_s = WaveWin.SavedHeightMode_s;
@@ -631,7 +653,7 @@ void MountainWave::mnuFull_Click() {
 
 void MountainWave::mnuMini_Click() {
     WHATSUB("mnuMini_Click");
-    Timer1->stop();
+    StopReadoutTimer();
     const int16_t keptTop = WaveCfg.WaveTopPress;
     const std::string keptFormat = velt::Load.FileFormat, keptForm = Snd.DataForm_s;
     if (!WaveDialogs.MiniSounding) throw HookMissing("WaveDialogs.MiniSounding");
@@ -648,7 +670,7 @@ void MountainWave::mnuMini_Click() {
 
 void MountainWave::mnuWaves_Click() {
     WHATSUB("mnuWaves_Click");
-    Timer1->stop();
+    StopReadoutTimer();
     Waves.WaveListOpened = -1;
     platform::Forms::Show("MountainList", true);
     Waves.KeepWave = -1;
@@ -657,14 +679,14 @@ void MountainWave::mnuWaves_Click() {
 
 void MountainWave::mnuEdit_Click() {
     WHATSUB("mnuEdit_Click");
-    Timer1->stop();
+    StopReadoutTimer();
     MountainEdits("");
     view_->update();
 }
 
 void MountainWave::mnuListings_Click() {
     WHATSUB("mnuListings_Click");
-    Timer1->stop();
+    StopReadoutTimer();
     platform::Forms::Show("WaveListing", true);
     Waves.KeepWave = -1;
     Redraw();
@@ -672,7 +694,7 @@ void MountainWave::mnuListings_Click() {
 
 void MountainWave::mnuDiagram_Click() {
     WHATSUB("mnuDiagram_Click");
-    Timer1->stop();
+    StopReadoutTimer();
     platform::Forms::Show("DiagramM", true);
     if (Waves.RecalcWaves == -1) {
         Words.MSG = "from WaveDiagramMenu";
@@ -682,7 +704,7 @@ void MountainWave::mnuDiagram_Click() {
 
 void MountainWave::mnuProgram_Click() {
     WHATSUB("mnuProgram_Click");
-    Timer1->stop();
+    StopReadoutTimer();
     Waves.RecalcWaves = 0;
     FileCmd.ReplotNeeded = 0;
     if (!CommandWindows.Config) throw HookMissing("CommandWindows.Config");
@@ -716,6 +738,73 @@ void MountainWave::mnuTimerOff_Click() {
     view_->update();
 }
 
+// ---- Readout ----------------------------------------------------------------------------------
+
+void MountainWave::Scroll() {
+    const auto& d = WaveDraw;
+    if (Waves.WaveLevel == 0 || Modes.CustomViewMode || d.WaveLvlPress <= WaveCfg.WaveTopPress) return;
+    Words.MSG = "NoScroll";
+    const double s = Snd.MtnFlag(1) == 2 ? d.Wave2X : d.Wave1X;
+    const platform::Surface& v = view_->surface();
+    const double right = Layout.DiagLeft + Layout.DiagWidth;
+    const int left = v.ToPixelX(s / Screen.ws - 150 / Screen.ws);
+    HScroll1->setGeometry(left, v.ToPixelY(WaveWin.ScrollTop),
+                          std::max(1, v.ToPixelX((right + 150) / Screen.ws) - left), HScroll1->sizeHint().height());
+    HScroll1->setVisible(true);
+    HScroll1->setRange(vb::CLng(s), vb::CLng(right));
+    HScroll1->setValue(vb::CLng(s));
+    WaveWin.HScrollPos = s;
+    WaveWin.CursorX = s;
+    Words.MSG.clear();
+}
+
+void MountainWave::BlinkReadoutLine() {
+    auto& w = WaveWin;
+    if (Waves.AllWaveMode || Words.MSG == "NoScroll" || w.HScrollPos == 0) return;
+    const double top = Layout.DiagTop + 700;
+    if (Printing()) {
+        const double x0 = Snd.MtnFlag(1) == 2 ? WaveDraw.Crest2X : WaveDraw.Crest1X;
+        if (std::floor(w.HScrollPos) > std::floor(x0)) {
+            DrawTarget().SetDrawWidth(2);
+            Lines(w.HScrollPos, top, w.HScrollPos, Layout.DiagBottom + 300, Draw.ForeColorNum, 0);
+            Scrolling();
+        }
+        return;
+    }
+    // Drawn in invert mode: drawing a line again takes it away.
+    const auto width = static_cast<int16_t>(view_->surface().DrawWidth());
+    const auto color = static_cast<int16_t>(Draw.ForeColorNum);
+    if (w.CursorX != w.HScrollPos && w.CursorShown == -1) {
+        RubberBandLine(static_cast<float>(w.CursorX), static_cast<float>(top), static_cast<float>(w.CursorX),
+                       static_cast<float>(Layout.DiagBottom + 40), color, width);
+        w.CursorShown = 0;
+    }
+    RubberBandLine(static_cast<float>(w.HScrollPos), static_cast<float>(top), static_cast<float>(w.HScrollPos),
+                   static_cast<float>(Layout.DiagBottom + 40), color, width);
+    w.CursorShown = w.CursorShown == -1 ? 0 : -1;
+    w.CursorX = w.HScrollPos;
+    view_->update();
+}
+
+void MountainWave::StopReadoutTimer() {
+    if (WaveWin.CursorShown == -1) BlinkReadoutLine();
+    Timer1->stop();
+}
+
+void MountainWave::Scrolling() {
+    if (Modes.CustomViewMode) return;
+    auto& w = WaveWin;
+    TransN();
+    Fontz(Fonts.FontArial4);
+    const WaveReadout r = WaveReadoutAt(w.HScrollPos);
+    const double barHeight = view_->surface().FromPixelY(HScroll1->height()) - view_->surface().FromPixelY(0);
+    const double y = w.ScrollTop + barHeight + 75;
+    Lines(w.HScrollPos - 800, y - 50, w.HScrollPos + 2500, y + 300, Draw.BackColorNum, 2);
+    Prints(r.distanceX, y, r.distance, Draw.ForeColorNum);
+    Prints(r.velocityX, y + 100, r.velocity, Draw.ForeColorNum);
+    TransY();
+}
+
 void RegisterMountainWave() {
     platform::Forms::Register<MountainWave>(kMountainWaveForm);
     for (const char* name : {"Mountains", "DiagramM", "MountainList", "WaveListing"}) {
@@ -728,7 +817,11 @@ void RegisterMountainWave() {
     };
     WaveDialogs.Mountains = [] { platform::Forms::Show("Mountains", true); };
     // The diagram on the printer, drawn again on the page the print command set up.
-    PrintSources.DrawingJobs[kMountainWaveForm] = [] { GraphWave(0); };
+    PrintSources.DrawingJobs[kMountainWaveForm] = [] {
+        GraphWave(0);
+        // The readout once at its last place.
+        if (auto* w = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm))) w->BlinkReadoutLine();
+    };
 }
 
 }  // namespace velt

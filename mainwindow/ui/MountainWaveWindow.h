@@ -28,8 +28,11 @@ struct MountainWaveWindowState {
     int16_t LoopStop = 0;
     int16_t EscFlag = 0;
     int16_t TabOpen = 0;
-    long HScrollPos = 0;
+    double HScrollPos = 0;  // the readout's x, drawing units; 0 none
     double MouseX = 0, MouseY = 0;  // the last mouse position, drawing units
+    double CursorX = 0;             // x of the readout line last drawn
+    int16_t CursorShown = 0;        // -1 while the inverted line is on the screen
+    double ScrollTop = 0;           // top of HScroll1, drawing units
 };
 inline MountainWaveWindowState WaveWin;
 
@@ -68,6 +71,13 @@ public:
     void mnuTimerOff_Click();
     // Back to the main window's display.
     void ReturnToSounding();
+    // The downrange readout: the scroll bar set up for the shown wave, the distance and vertical
+    // velocity at its position, the blinking line (drawn once on the printer), and the line
+    // removed with the blinking stopped.
+    void Scroll();
+    void Scrolling();
+    void BlinkReadoutLine();
+    void StopReadoutTimer();
 
     platform::ImageSurface& surface() { return view_->surface(); }
 

@@ -411,5 +411,28 @@ TEST_F(MountainWaveWindowTest, TheCustomViewStartsAPanelWithItsOwnSettings) {
     EXPECT_TRUE(Has(test::Texts(panel), "Wavelength:    10.46 nm"));
 }
 
+// The scroll bar starts at the crest; a quarter wavelength on the readout shows the sinking air.
+TEST_F(MountainWaveWindowTest, TheScrollBarMovesTheReadoutAlongTheWave) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_TRUE(wave->HScroll1->isVisible());
+    EXPECT_EQ(wave->HScroll1->minimum(), std::lround(WaveDraw.Wave1X));
+    EXPECT_DOUBLE_EQ(WaveWin.HScrollPos, WaveDraw.Wave1X);
+    platform::RecordingSurface rec(1288, 960);
+    rec.Scale(0, 0, platform::kNominalPageWidth, platform::kNominalPageHeight);
+    Draw.DrawSurface = &rec;
+    const long quarter = std::lround(WaveDraw.Wave1X + WaveDraw.WaveLenUnits * WaveDraw.XPerUnit / 4);
+    wave->HScroll1->setValue(static_cast<int>(quarter));
+    Draw.DrawSurface = &wave->surface();
+    const auto texts = test::Texts(rec);
+    const WaveReadout r = WaveReadoutAt(static_cast<double>(quarter));
+    EXPECT_NEAR(r.v, -WaveDraw.VV1, 5);  // 712 fpm down, within the rounding of the bar to whole units
+    EXPECT_TRUE(Has(texts, r.distance)) << r.distance;
+    EXPECT_TRUE(Has(texts, r.velocity)) << r.velocity;
+    EXPECT_EQ(r.velocity, "  -712 fpm");
+    EXPECT_EQ(WaveWin.CursorShown, -1);
+    EXPECT_EQ(test::CallsOf(rec, "Line").empty(), false);
+}
+
 }  // namespace
 }  // namespace velt
