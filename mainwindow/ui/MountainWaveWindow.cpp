@@ -88,6 +88,16 @@ private:
 
 bool Looping() { return !MainWin.LoopKey.empty(); }
 
+// The window whose controls WaveWindow reaches: an older window closed late leaves a newer
+// one's controls alone.
+const void* ControlsOwner = nullptr;
+
+void ReleaseControls(const void* window) {
+    if (ControlsOwner != window) return;
+    WaveWindow = {};
+    ControlsOwner = nullptr;
+}
+
 // A command's run-time error goes to the error reporter.
 void WaveEvent(const std::function<void()>& f) {
     try {
@@ -97,8 +107,9 @@ void WaveEvent(const std::function<void()>& f) {
     }
 }
 
-// A window of another issue, registered under its name until it is built: a modal showing
-// ends at once, as if the user closed it without a change.
+// The mountain parameters, diagram options, wave list and downrange listing are windows of
+// their own, still to come. Until then each is a small modal question under its name that sets
+// what the wave window reads back: the recompute after a change, the wave to show.
 class WaveStandIn : public platform::Form {
 public:
     explicit WaveStandIn(const std::string& name) : platform::Form(name) {
@@ -109,7 +120,37 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         platform::Form::showEvent(e);
-        if (windowModality() != Qt::NonModal) QTimer::singleShot(0, this, [this] { hide(); });
+        if (windowModality() == Qt::NonModal) return;
+        WaveEvent([this] { Answer(); });
+        QTimer::singleShot(0, this, [this] { hide(); });
+    }
+
+private:
+    void Answer() {
+        auto& p = platform::CurrentPrompts();
+        const std::string n = name();
+        if (n == "Mountains" || n == "DiagramM") {
+            const std::string what = n == "Mountains" ? "mountain parameters" : "mountain-wave diagram options";
+            if (p.MsgBox("The " + what + " window is not part of this version of VELT yet." + std::string(vb::CrLf2) +
+                             "Recompute the waves with the present settings?",
+                         platform::style::YesNo | platform::style::Question, n) == platform::answer::Yes)
+                Waves.RecalcWaves = -1;
+        } else if (n == "MountainList") {
+            // The level of the wave to show; "all" draws every wave at once.
+            const std::optional<std::string> level =
+                p.InputBox("Wave level to show (\"all\" for every wave):", n, std::to_string(Waves.WaveLevel));
+            if (!level) return;
+            if (*level == "all") {
+                Waves.AllWaveMode = -1;
+            } else if (const long L = static_cast<long>(vb::Val(*level)); L >= 1 && L <= Analysis.AllLvl) {
+                Waves.AllWaveMode = 0;
+                Waves.WaveLevel = static_cast<int16_t>(L);
+                LoadWaveLevel();
+                Words.MSG = "MultiWave";
+            }
+        } else {
+            p.MsgBox("The " + n + " window is not part of this version of VELT yet.", platform::style::Information, n);
+        }
     }
 };
 
@@ -178,7 +219,7 @@ MountainWave::MountainWave() : platform::Form(kMountainWaveForm) {
 
 MountainWave::~MountainWave() {
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
-    WaveWindow = {};
+    ReleaseControls(this);
 }
 
 void MountainWave::BuildMenus() {
@@ -258,6 +299,7 @@ void MountainWave::PlaceLine(QWidget* line, double x1, double y1, double x2, dou
 }
 
 void MountainWave::InstallControls() {
+    ControlsOwner = this;
     WaveWindowControls& c = WaveWindow;
     c.Caption = [this](const std::string& text) { setWindowTitle(QString::fromLatin1(text.c_str())); };
     c.LoopMenus = [this](bool looping) {
@@ -354,7 +396,7 @@ void MountainWave::Form_Unload(int& /*Cancel*/) {
     Waves.WAVEvertical2.erase();
     if (!MainWin.WindowSwitched && PrintHooks.ResetDefaultPrinter) PrintHooks.ResetDefaultPrinter();
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
-    WaveWindow = {};
+    ReleaseControls(this);
     if (Modes.MountainWaveMode == -1) {
         SaveSystem();
         if (!MainView.SecurityChecker) throw HookMissing("MainView.SecurityChecker");

@@ -434,5 +434,39 @@ TEST_F(MountainWaveWindowTest, TheScrollBarMovesTheReadoutAlongTheWave) {
     EXPECT_EQ(test::CallsOf(rec, "Line").empty(), false);
 }
 
+// The wave list's choice (its window still a question under its name): another level, or every
+// wave at once with the predominant one drawn thick; the Mountains command recomputes after a
+// change and the shown wave is the predominant one again.
+TEST_F(MountainWaveWindowTest, TheWavesAndMountainsCommandsRedrawWithTheirChoice) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_EQ(Waves.WaveLevel, 35);
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    prompts.clear();
+    prompts.answerText(std::string("29"));
+    Trigger(wave, "mnuWaves");
+    EXPECT_EQ(Waves.WaveLevel, 29);
+    EXPECT_EQ(Waves.AllWaveMode, 0);
+    EXPECT_TRUE(Has(test::Texts(rec), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
+
+    rec.clearCalls();
+    prompts.answerText(std::string("all"));
+    Trigger(wave, "mnuWaves");
+    EXPECT_EQ(Waves.AllWaveMode, -1);
+    const auto all = test::Texts(rec);
+    EXPECT_TRUE(Has(all, "Predominant Wave"));
+    EXPECT_TRUE(Has(all, "Subordinate Waves"));
+    EXPECT_FALSE(wave->HScroll1->isVisible());
+    Waves.AllWaveMode = 0;
+
+    prompts.answer(platform::answer::Yes);
+    Trigger(wave, "mnuEdit");
+    Draw.DrawSurface = &wave->surface();
+    EXPECT_EQ(Waves.RecalcWaves, 0);
+    EXPECT_EQ(Waves.WaveLevel, 35);
+    EXPECT_EQ(prompts.asked().back().title, "Mountains");
+}
+
 }  // namespace
 }  // namespace velt
