@@ -31,6 +31,7 @@
 #include "diagram/WaveTrace.h"
 #include "diagram/tests/ControlImage.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -466,6 +467,135 @@ TEST_F(MountainWaveWindowTest, TheWavesAndMountainsCommandsRedrawWithTheirChoice
     EXPECT_EQ(Waves.RecalcWaves, 0);
     EXPECT_EQ(Waves.WaveLevel, 35);
     EXPECT_EQ(prompts.asked().back().title, "Mountains");
+}
+
+// The left pressure scale: the small pressures only under a high top, the hundreds from the top
+// down, the surface's label, and no hundred within 50 units above the surface tick.
+TEST_F(MountainWaveWindowTest, ThePressureScaleLabelsWhatLiesInsideTheDiagram) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    struct Case {
+        int16_t top;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        // Under a 1 mb top 900 mb stands 36 units above the 966 mb surface: no label.
+        {1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100",
+             "200", "300", "400", "500", "600", "700", "800", "1"}},
+        {300, {"966", "300", "400", "500", "600", "700", "800", "900", "300"}},
+    };
+    for (const Case& c : cases) {
+        WaveCfg.WaveTopPress = c.top;
+        platform::RecordingSurface rec(1288, 960);
+        Draw.DrawSurface = &rec;
+        Words.MSG = "left";
+        WavePressureAxis();
+        Words.MSG.clear();
+        Draw.DrawSurface = &wave->surface();
+        std::vector<std::string> labels = test::Texts(rec);
+        ASSERT_FALSE(labels.empty());
+        labels.erase(labels.begin());  // the unit
+        EXPECT_EQ(labels, c.labels) << c.top;
+    }
+    // 900 mb lies 44 units above the surface tick of 905 mb: its tick stays, its label goes.
+    Snd.PRS(1) = 905;
+    Layout.MBbase = 905;
+    WaveCfg.WaveTopPress = 300;
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    Words.MSG = "left";
+    WavePressureAxis();
+    Draw.DrawSurface = &wave->surface();
+    const auto labels = test::Texts(rec);
+    EXPECT_TRUE(Has(labels, "800"));
+    EXPECT_FALSE(Has(labels, "900"));
+}
+
+// Program Options that change a setting put the mountain back to the default parameters.
+TEST_F(MountainWaveWindowTest, ChangedProgramOptionsResetTheMountainToTheDefault) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Snd.MtnFlag(1) = Snd.MtnFlag(2) = 1;
+    Snd.MtnData.Height1 = 5000;
+    const auto kept = CommandWindows.Config;
+    CommandWindows.Config = [] { FileCmd.ReplotNeeded = -1; };
+    Trigger(wave, "mnuProgram");
+    CommandWindows.Config = kept;
+    EXPECT_EQ(Snd.MtnFlag(1), 0);
+    EXPECT_EQ(Snd.MtnFlag(2), 0);
+    // Drawn again with the default mountain, whose top the profile writes back.
+    EXPECT_EQ(Snd.MtnData.Height1, std::lround(Snd.ElevF + 1000 / 0.3048));
+    EXPECT_EQ(Waves.WaveLevel, 35);
+}
+
+// Save Sounding As: a sounding not read from a RAW file is saved as RAW only after the question.
+TEST_F(MountainWaveWindowTest, SaveSoundingAsAsksBeforeTheFormatChangeAndWritesARawFile) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const std::string name = Snd.VELTNAME;
+    Load.FileFormat = "PLAIN";  // read from a text listing
+    prompts.clear();
+    prompts.answer(platform::answer::No);
+    Trigger(wave, "mnuSaveFile");
+    EXPECT_EQ(Words.MSG, "Cancel");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Impending Format Change . . .");
+    const std::string target = Paths.DriveD + "NORMAN.RAW";
+    prompts.answer(platform::answer::Yes);
+    prompts.answerFiles({target});
+    Trigger(wave, "mnuSaveFile");
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(Snd.VELTNAME, "NORMAN.RAW");
+    EXPECT_EQ(Load.FileFormat, "RAW");
+    EXPECT_EQ(Snd.DataForm_s, "RAW");
+    EXPECT_NE(name, Snd.VELTNAME);
+}
+
+// Over the mountain it is drawn highlighted; a click there opens the mountain parameters.
+TEST_F(MountainWaveWindowTest, TheMouseOverTheMountainHighlightsItAndAClickOpensTheMountains) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const auto& d = WaveDraw;
+    const double x = (d.MtnLeftX + d.MtnRightX) / 2, y = (d.MtnHoverTop + d.MtnHoverBase) / 2;
+    wave->Form_MouseMove(0, 0, x / Screen.ws, y);
+    EXPECT_EQ(Waves.MtnHover, -1);
+    prompts.clear();
+    prompts.answer(platform::answer::No);
+    wave->Form_MouseUp(1, 0, x / Screen.ws, y);
+    EXPECT_EQ(Waves.MtnHover, 0);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked()[0].title, "Mountains");
+}
+
+// The key that opened the window comes up first and does nothing; Space then opens the listing.
+TEST_F(MountainWaveWindowTest, TheFirstKeyUpIsIgnoredAndSpaceOpensTheListing) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    prompts.clear();
+    int space = 32;
+    wave->Form_KeyUp(space, 0);
+    EXPECT_TRUE(prompts.asked().empty());
+    prompts.answer(1);
+    wave->Form_KeyUp(space, 0);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "WaveListing");
+}
+
+// While a sounding loop runs only STOP LOOP is in the menu bar.
+TEST_F(MountainWaveWindowTest, ALoopShowsOnlyStopLoop) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    MainWin.LoopKey = "loop";
+    Titler();
+    EXPECT_TRUE(wave->mnuStopLoop->isVisible());
+    for (QAction* a : {wave->mnuFile, wave->mnuEditWave, wave->mnuDisplay, wave->mnuWaves, wave->mnuEdit,
+                       wave->mnuListings, wave->mnuOptions, wave->mnuHelp})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    Trigger(wave, "mnuStopLoop");
+    EXPECT_TRUE(MainWin.LoopKey.empty());
+    Titler();
+    EXPECT_FALSE(wave->mnuStopLoop->isVisible());
+    EXPECT_TRUE(wave->mnuFile->isVisible());
 }
 
 }  // namespace
