@@ -805,6 +805,46 @@ void FlowRegime(long k) {
            TextColor());
 }
 
+// The box of a multi-sounding file at the top left: the sounding's number and the buttons of
+// the first, back, loop back, step back, step on, loop on and last sounding, greyed while the
+// sounding is altered (then only RESTORE works).
+void SoundingScrollBox() {
+    if (Looping() || Index.NumVelts <= 1) return;
+    SequencerBox& b = Sequencer;
+    b.NumBoxLeft = 50;
+    b.NumBoxRight = 775;
+    b.NumBoxTop = 75;
+    b.NumBoxHeight = 125;
+    Box(15, 15, 4, 400, PaperColor());
+    const bool altered = WaveWindow.SoundingAltered && WaveWindow.SoundingAltered();
+    const long c = altered ? ShadeColor() : WhiteScreen() ? 1 : 14;
+    Fontz(Fonts.FontArial7Bold);
+    TransY();
+    ColorSet(27);
+    platform::Surface& s = DrawTarget();
+    s.SetFillColor(ResolveColor(Printing() ? 15 : PaperColor()));
+    Lines(50, 75, 775, 200, c, 1);
+    Box(50, 215, 775, 340, c);
+    struct Mark {
+        double x, y;
+        std::string text;
+    };
+    const Mark marks[] = {{65, 215, "|"},  {85, 220, "<"},  {210, 215, std::string(1, static_cast<char>(171))},
+                          {330, 215, "<"}, {460, 215, ">"}, {575, 215, std::string(1, static_cast<char>(187))},
+                          {695, 220, ">"}, {740, 215, "|"}};
+    for (const Mark& m : marks) Prints(m.x, m.y, m.text, PaperColor());
+    for (double x : {170, 290, 414, 535, 655}) Lines(x, 215, x, 340, PaperColor(), 0);
+    if (b.NumbersBox) b.NumbersBox();
+    Words.MSG.clear();
+    if (altered) {
+        Words.MSG = "restoremode";
+        TransN();
+        Fontz(Fonts.FontArial5Bold);
+        Prints(55, 225, "RESTORE to activate", WhiteScreen() ? 4 : 14);
+        TransY();
+    }
+}
+
 }  // namespace
 
 void Titler() {
@@ -815,6 +855,7 @@ void Titler() {
     const bool looping = Looping();
     // 1.
     if (!Fusion() && WaveWindow.Caption) WaveWindow.Caption("VELT Mountain-Wave for:  " + Snd.VELTNAME);
+    if (looping) MovieText();
     if (WaveWindow.LoopMenus) WaveWindow.LoopMenus(looping);
     // 2.
     Fontz(TitleFont());
@@ -939,8 +980,9 @@ void Titler() {
                    "Waves exist above" + vb::Str(static_cast<long>(c.WaveTopPress)) + " " + Pgm.PressureUnits_s, 12);
         }
         if (!Fusion()) PrintConfig("");
-        return;
     }
+    // 13.
+    SoundingScrollBox();
 }
 
 }  // namespace velt

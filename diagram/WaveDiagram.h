@@ -28,6 +28,8 @@ struct WaveWindowControls {
     std::function<void(double x1, double y, double x2, double yBase)> ShowMarker;
     // A sounding loop steps through the file.
     std::function<bool()> Looping;
+    // The sounding was changed and not saved (the scroll box then offers only RESTORE).
+    std::function<bool()> SoundingAltered;
     // Pending window events, after each level of the all-waves view.
     std::function<void()> ProcessEvents;
 };

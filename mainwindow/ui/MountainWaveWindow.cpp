@@ -42,6 +42,7 @@
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Sequencer.h"
 #include "mainwindow/ToolCommands.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
@@ -332,6 +333,8 @@ void MountainWave::InstallControls() {
         PlaceLine(Line2, x2, y, x2, yBase);
     };
     c.Looping = [] { return Looping(); };
+    c.SoundingAltered = [] { return MainWin.SoundingAltered != 0; };
+    Sequencer.NumbersBox = NumbersBox;
     c.ProcessEvents = [] { QCoreApplication::processEvents(); };
 }
 
@@ -436,6 +439,20 @@ void MountainWave::Form_KeyUp(int& KeyCode, int /*Shift*/) {
     HScroll1->setEnabled(false);
 }
 
+void MountainWave::Form_MouseDown(int Button, int /*Shift*/, double X, double Y) {
+    const double x = X * Screen.ws;
+    if (Button == 1 && WaveWin.MouseX < Layout.DiagLeft && Index.NumVelts > 1) {
+        // A press in the sounding scroll box.
+        Words.MSG = "DOWN";
+        Modes.QuietMode = Pgm.Skiploop ? -1 : 0;
+        ScrollSoundings(false, x, Y);
+    } else if (Button == 2 && !Snd.VELTNAME.empty() && Index.NumVelts > 1 && x > 50 && x < 800 && Y > 70 && Y < 400) {
+        const auto it = CommandWindows.Dialogs.find("MovieLoop");
+        if (it != CommandWindows.Dialogs.end() && it->second) it->second();
+        else NotInThisVersion("Loop Options");
+    }
+}
+
 void MountainWave::Form_MouseMove(int /*Button*/, int /*Shift*/, double X, double Y) {
     if (Modes.CustomViewMode) return;
     const double x = X * Screen.ws;
@@ -480,10 +497,24 @@ void MountainWave::Form_MouseUp(int Button, int /*Shift*/, double X, double Y) {
         const bool aboveMountain = x > Layout.DiagLeft && Y > Layout.DiagTop && Y < WaveDraw.MtnTopY;
         if (inWinds) {
             mnuWaves_Click();
-        } else if (aboveMountain) {
+            return;
+        }
+        if (aboveMountain) {
             if (Waves.WaveListOpened) Waves.WaveListOpened = 0;
             else mnuWaves_Click();
+            return;
         }
+    }
+    if (MainWin.SoundingAltered == 0 && Index.NumVelts > 1 && WaveWin.MouseX < Layout.DiagLeft) {
+        // The release in the sounding scroll box: the chosen sounding shown in this window.
+        Words.MSG = "UP";
+        ScrollSoundings(true, x, Y);
+        Draw.DrawSurface = &view_->surface();
+        if (Analysis.AllLvl > 0) {
+            WaveStarter("");
+            Scroll();
+        }
+        view_->update();
     }
 }
 

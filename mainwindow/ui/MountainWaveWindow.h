@@ -48,6 +48,7 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
     void Form_KeyUp(int& KeyCode, int Shift) override;
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
     void Form_MouseMove(int Button, int Shift, double X, double Y) override;
     void Form_MouseUp(int Button, int Shift, double X, double Y) override;
 

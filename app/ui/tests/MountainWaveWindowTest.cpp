@@ -26,6 +26,9 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderFind.h"
+#include "sounding/tests/LoadTestSupport.h"
 #include "diagram/Transforms.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/WaveTrace.h"
@@ -596,6 +599,47 @@ TEST_F(MountainWaveWindowTest, ALoopShowsOnlyStopLoop) {
     Titler();
     EXPECT_FALSE(wave->mnuStopLoop->isVisible());
     EXPECT_TRUE(wave->mnuFile->isVisible());
+}
+
+// A file of several soundings: the scroll box at the top left with the sounding's number and
+// its buttons, its place kept for the loop; an altered sounding greys it and offers RESTORE.
+TEST_F(MountainWaveWindowTest, AMultiSoundingFileGetsTheSoundingScrollBox) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    Trigger(&main, "mnuWave");
+    auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    ASSERT_NE(wave, nullptr);
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    Titler();
+    auto texts = test::Texts(rec);
+    EXPECT_EQ(Sequencer.NumBoxLeft, 50);
+    EXPECT_EQ(Sequencer.NumBoxRight, 775);
+    EXPECT_EQ(Sequencer.NumBoxTop, 75);
+    EXPECT_EQ(Sequencer.NumBoxHeight, 125);
+    EXPECT_TRUE(Has(texts, std::string(1, static_cast<char>(171))));
+    EXPECT_TRUE(Has(texts, std::string(1, static_cast<char>(187))));
+    EXPECT_TRUE(Has(texts, "2 of 3"));
+    EXPECT_FALSE(Has(texts, "RESTORE to activate"));
+    EXPECT_TRUE(Words.MSG.empty());
+
+    rec.clearCalls();
+    MainWin.SoundingAltered = -1;
+    Titler();
+    Draw.DrawSurface = &wave->surface();
+    EXPECT_TRUE(Has(test::Texts(rec), "RESTORE to activate"));
+    EXPECT_EQ(Words.MSG, "restoremode");
+    MainWin.SoundingAltered = 0;
 }
 
 }  // namespace
