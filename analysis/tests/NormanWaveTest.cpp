@@ -135,5 +135,23 @@ TEST_F(NormanWaveTest, OneMountainLeavesTheSecondSetEmpty) {
     EXPECT_EQ(Snd.MtnData.Height1, 3000);
 }
 
+// A run-time error in mountain 2's run (here a wind array cut short, error 9) travels on, and
+// the mountain-1 slots hold mountain 1 again.
+TEST_F(NormanWaveTest, AnErrorInTheSecondMountainsRunLeavesTheFirstMountainInPlace) {
+    VELT_REQUIRE_SAMPLE(path, "wyoming/OUN_2011052212.txt");
+    Open(path);
+    OneMountain({3000, 3, 0});
+    Snd.MtnFlag(1) = 2;
+    Snd.MtnData.Height2 = 2000;
+    Snd.MtnData.HalfWidth2 = 2;
+    Snd.MtnData.Axis2 = 250;
+    Snd.MtnData.Distance = 10;
+    const MountainData block = Snd.MtnData;
+    DimensionMountain2();
+    Analysis.LvlDir.redimPreserve(Analysis.AllLvl / 2);
+    EXPECT_EQ(ErrorOf([] { FilterWave(); }), 9);
+    EXPECT_EQ(Snd.MtnData, block);
+}
+
 }  // namespace
 }  // namespace velt::test
