@@ -642,5 +642,53 @@ TEST_F(MountainWaveWindowTest, AMultiSoundingFileGetsTheSoundingScrollBox) {
     MainWin.SoundingAltered = 0;
 }
 
+// Two mountains from the mountain block: only their common wave levels stay, the legend has the
+// Mtn #1, Mtn #2 and Harmonic columns and the separation, and mountain 1 keeps its slots.
+TEST_F(MountainWaveWindowTest, TwoMountainsShowTheirCommonWaveWithBothColumns) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Snd.MtnFlag(1) = 2;
+    Snd.MtnFlag(2) = 1;
+    Snd.MtnData = {};
+    Snd.MtnData.Height1 = 3000;
+    Snd.MtnData.HalfWidth1 = 3;
+    Snd.MtnData.Height2 = 2000;
+    Snd.MtnData.HalfWidth2 = 2;
+    Snd.MtnData.Distance = 10;
+    const MountainData block = Snd.MtnData;
+    const auto texts = RedrawnTexts();
+    EXPECT_EQ(Snd.MtnData, block);
+    for (long i = 1; i <= Analysis.AllLvl; ++i)
+        EXPECT_EQ(Analysis.WAVEcat_s(i).empty(), Waves.WAVEcat2_s(i).empty()) << i;
+    ASSERT_GT(Waves.WaveLevel, 0);
+    EXPECT_FALSE(Analysis.WAVEcat_s(Waves.WaveLevel).empty());
+    for (const char* t : {"Mtn #1", "Mtn #2", "Harmonic", "Mountain separation:   10.0 nm"})
+        EXPECT_TRUE(Has(texts, t)) << t;
+    EXPECT_FALSE(Has(texts, "(at mid-height)"));
+    EXPECT_NE(Starting(texts, "Mountain #1    Elevation: "), "");
+    EXPECT_NE(Starting(texts, "Mountain #2    Elevation: "), "");
+    // The harmonic's largest swing is kept for the legend's third column.
+    EXPECT_GT(WaveDraw.MaxDisp, 0);
+}
+
+// Mini Sounding draws the small sounding and comes back to this window without a new sizing.
+TEST_F(MountainWaveWindowTest, MiniSoundingComesBackWithoutANewSizing) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    int minis = 0;
+    const auto kept = WaveDialogs.MiniSounding;
+    WaveDialogs.MiniSounding = [&] {
+        ++minis;
+        Draw.DrawSurface = nullptr;
+    };
+    WaveCfg.WaveTopPress = 250;
+    Trigger(wave, "mnuMini");
+    WaveDialogs.MiniSounding = kept;
+    EXPECT_EQ(minis, 1);
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_EQ(WaveCfg.WaveTopPress, 250);
+    EXPECT_EQ(Waves.MiniShown, 0);  // acted once
+}
+
 }  // namespace
 }  // namespace velt
