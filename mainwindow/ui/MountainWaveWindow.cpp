@@ -640,6 +640,9 @@ void MountainWave::EditSounding(const std::function<void()>& editor) {
         Label1->show();
         Words.OtherMSG = "Mountains";
         Words.LoadType_s = "EDITORS";
+        // The editor saved the file under VELTNAME in DriveD: it is loaded without the open dialog.
+        if (!Snd.VELTNAME.empty()) Start.LoadQueue = Snd.VELTNAME;
+        MainWin.PresetFile = -1;
         DataAccess();
         Draw.DrawSurface = &view_->surface();
         WaveWin.EditApplied = -1;

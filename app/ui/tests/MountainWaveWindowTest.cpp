@@ -690,5 +690,27 @@ TEST_F(MountainWaveWindowTest, MiniSoundingComesBackWithoutANewSizing) {
     EXPECT_EQ(Waves.MiniShown, 0);  // acted once
 }
 
+// The source editor that saves its edits: the sounding is analysed again, kept as the
+// interactive file and the diagram redrawn; an editor closed without a change changes nothing.
+TEST_F(MountainWaveWindowTest, EditedDataAreAnalysedAgainAndKeptAsTheInteractiveFile) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const auto kept = CommandWindows.NotePad;
+    std::string caller;
+    CommandWindows.NotePad = [&] { caller = Words.OtherMSG; };
+    Trigger(wave, "mnuEditSource");
+    EXPECT_EQ(caller, "Mountains");
+    EXPECT_EQ(WaveWin.EditApplied, 0);
+    CommandWindows.NotePad = [] { FileCmd.ReplotNeeded = -1; };
+    Trigger(wave, "mnuEditSource");
+    CommandWindows.NotePad = kept;
+    EXPECT_EQ(WaveWin.EditApplied, -1) << Words.StoredError;
+    EXPECT_FALSE(wave->Label1->isVisible());
+    EXPECT_TRUE(Words.OtherMSG.empty());
+    EXPECT_TRUE(fs::exists(Paths.DriveUser + "Interactive.dat"));
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_EQ(Waves.WaveLevel, 35);
+}
+
 }  // namespace
 }  // namespace velt
