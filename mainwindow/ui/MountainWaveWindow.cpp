@@ -629,6 +629,7 @@ void MountainWave::mnuExit_Click() { Unload(); }
 void MountainWave::EditSounding(const std::function<void()>& editor) {
     platform::SetProgramPointer(platform::kBusyPointer);
     Waves.RecalcWaves = 0;
+    FileCmd.ReplotNeeded = 0;
     Words.OtherMSG = "Mountains";
     editor();
     if (Waves.RecalcWaves == -1 || FileCmd.ReplotNeeded) {

@@ -24,6 +24,8 @@
 #include "core/PrintHooks.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/DiagramDisplay.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "decoders/ArchiveDecoders.h"
@@ -96,6 +98,10 @@ protected:
         MainWin = {};
         Cfg = {};
         Sys = {};
+        Pgm = {};
+        FileCmd = {};
+        Hot = {};
+        Display = {};
         Screen = {};
         Waves = {};
         WaveDraw = {};
