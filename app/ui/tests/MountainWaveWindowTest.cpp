@@ -718,5 +718,25 @@ TEST_F(MountainWaveWindowTest, EditedDataAreAnalysedAgainAndKeptAsTheInteractive
     EXPECT_EQ(Waves.WaveLevel, 35);
 }
 
+// The wide display (a wide screen only): the plot grows to 6800 units with the hazard column,
+// the LCL marker and the flow-regime panel of the Froude number beside the wave.
+TEST_F(MountainWaveWindowTest, TheWideDisplayAddsTheFlowRegimePanel) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Screen.ws = 1.25f;
+    WaveCfg.WaveWide = -1;
+    const auto texts = RedrawnTexts();
+    Screen.ws = 1;
+    EXPECT_EQ(Layout.DiagWidth, 6800);
+    EXPECT_EQ(WaveDraw.HazardX2, WaveDraw.HazardX1 + 2058);
+    EXPECT_NE(Starting(texts, "Mean mountain normal wind speed = "), "");
+    EXPECT_NE(Starting(texts, "Mean mountain Brunt-Vaisala frequency (N) = "), "");
+    // Norman's LCL at 949 mb, and a Froude number of 1.12 over the default mountain: critical flow.
+    EXPECT_TRUE(Has(texts, "LCL"));
+    EXPECT_TRUE(Has(texts, "Froude Number = 1.12"));
+    EXPECT_TRUE(Has(texts, "Flow is critical  (Frd# 1 to < 2)"));
+    EXPECT_TRUE(Has(texts, "If a Mountian wave is present, then downslope winds are likely."));
+}
+
 }  // namespace
 }  // namespace velt
