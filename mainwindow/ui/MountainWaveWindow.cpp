@@ -305,6 +305,8 @@ void MountainWave::InstallControls() {
     c.Caption = [this](const std::string& text) { setWindowTitle(QString::fromLatin1(text.c_str())); };
     c.LoopMenus = [this](bool looping) {
         mnuStopLoop->setVisible(looping);
+        // Stop Timer while the download timer runs.
+        mnuTimerOff->setVisible(MainWin.Timer != 0);
         for (QAction* a : {mnuFile, mnuEditWave, mnuDisplay, mnuWaves, mnuEdit, mnuListings, mnuOptions, mnuHelp})
             a->setVisible(!looping);
     };

@@ -605,6 +605,14 @@ TEST_F(MountainWaveWindowTest, ALoopShowsOnlyStopLoop) {
     Titler();
     EXPECT_FALSE(wave->mnuStopLoop->isVisible());
     EXPECT_TRUE(wave->mnuFile->isVisible());
+    // Stop Timer while the download timer runs; it stops the timer and goes.
+    EXPECT_FALSE(wave->mnuTimerOff->isVisible());
+    MainWin.Timer = -1;
+    Titler();
+    ASSERT_TRUE(wave->mnuTimerOff->isVisible());
+    Trigger(wave, "mnuTimerOff");
+    EXPECT_EQ(MainWin.Timer, 0);
+    EXPECT_FALSE(wave->mnuTimerOff->isVisible());
 }
 
 // A file of several soundings: the scroll box at the top left with the sounding's number and
