@@ -394,6 +394,8 @@ void MountainWave::Form_Activate() {
 
 void MountainWave::Form_Unload(int& /*Cancel*/) {
     WHATFORM(kMountainWaveForm);
+    // No tick reaches a window on its way out.
+    for (QTimer* t : {Timer1, Timer2, Timer4}) t->stop();
     WaveListConfigSave();
     Waves.WAVEcat2_s.erase();
     Waves.WAVElength2.erase();
@@ -850,6 +852,8 @@ void MountainWave::BlinkReadoutLine() {
         }
         return;
     }
+    // The line blinks on this window's picture only.
+    if (Draw.DrawSurface != &view_->surface()) return;
     // Drawn in invert mode: drawing a line again takes it away.
     const auto width = static_cast<int16_t>(view_->surface().DrawWidth());
     const auto color = static_cast<int16_t>(Draw.ForeColorNum);

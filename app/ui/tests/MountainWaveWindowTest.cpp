@@ -440,8 +440,14 @@ TEST_F(MountainWaveWindowTest, TheScrollBarMovesTheReadoutAlongTheWave) {
     EXPECT_TRUE(Has(texts, r.distance)) << r.distance;
     EXPECT_TRUE(Has(texts, r.velocity)) << r.velocity;
     EXPECT_EQ(r.velocity, "  -712 fpm");
+    // The line blinks on the window's own picture: shown, then taken away by the next tick.
+    EXPECT_EQ(WaveWin.CursorShown, 0);
+    wave->HScroll1->setValue(static_cast<int>(quarter + 10));
     EXPECT_EQ(WaveWin.CursorShown, -1);
-    EXPECT_EQ(test::CallsOf(rec, "Line").empty(), false);
+    EXPECT_DOUBLE_EQ(WaveWin.CursorX, static_cast<double>(quarter + 10));
+    wave->StopReadoutTimer();
+    EXPECT_EQ(WaveWin.CursorShown, 0);
+    EXPECT_FALSE(wave->Timer1->isActive());
 }
 
 // The wave list's choice (its window still a question under its name): another level, or every
