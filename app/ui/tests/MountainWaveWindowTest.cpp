@@ -594,6 +594,34 @@ TEST_F(MountainWaveWindowTest, TheFirstKeyUpIsIgnoredAndSpaceOpensTheListing) {
     wave->Form_KeyUp(space, 0);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "WaveListing");
+    // The arrows step the readout along the wave.
+    const int start = wave->HScroll1->value();
+    int right = 39, left = 37;
+    wave->Form_KeyDown(right, 0);
+    EXPECT_EQ(wave->HScroll1->value(), start + 1);
+    wave->Form_KeyDown(left, 0);
+    EXPECT_EQ(wave->HScroll1->value(), start);
+    wave->Form_KeyDown(left, 0);
+    EXPECT_EQ(wave->HScroll1->value(), start);  // at its minimum
+}
+
+// A right click on the plot opens the diagram options; a click in the wave trace's column the
+// wave list.
+TEST_F(MountainWaveWindowTest, ClicksOnThePlotOpenTheOptionsAndTheWaveList) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const double y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    const double inColumn = (Layout.DiagLeft + Layout.ColumnWidth / 2.0) / Screen.ws;
+    prompts.clear();
+    prompts.answer(platform::answer::No);
+    wave->Form_MouseUp(2, 0, inColumn, y);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "DiagramM");
+    prompts.answerText(std::nullopt);
+    wave->Form_MouseUp(1, 0, inColumn, y);
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].title, "MountainList");
+    EXPECT_EQ(Waves.WaveListOpened, -1);
 }
 
 // While a sounding loop runs only STOP LOOP is in the menu bar.
