@@ -414,11 +414,30 @@ TEST_F(MountainWaveWindowTest, TheCustomViewStartsAPanelWithItsOwnSettings) {
     platform::RecordingSurface panel(640, 480);
     Draw.DrawSurface = &panel;
     WaveStarter("2");
-    Draw.DrawSurface = &wave->surface();
-    Modes.CustomViewMode = 0;
     EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELTview2_0.WAV"));
     EXPECT_EQ(Layout.DiagHeight, 3850);
     EXPECT_TRUE(Has(test::Texts(panel), "Wavelength:    10.46 nm"));
+    // The panel's other wave, kept through "skip" without a change of the mountains.
+    Waves.WaveLevel = 29;
+    LoadWaveLevel();
+    Waves.RecalcWaves = 0;
+    prompts.clear();
+    panel.clearCalls();
+    MountainEdits("skip");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Waves.WaveLevel, 29);
+    // That drawing skipped the sizing (the mountains were "edited"): the wave is still to be kept.
+    EXPECT_EQ(Waves.KeepWave, -1);
+    EXPECT_EQ(Waves.MtnEdited, 0);
+    EXPECT_TRUE(Has(test::Texts(panel), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
+    // A redraw asked with -1 keeps the shown wave through the sizing, which uses up the keep.
+    GraphWave(-1);
+    EXPECT_EQ(Waves.WaveLevel, 29);
+    EXPECT_EQ(Waves.KeepWave, 0);
+    GraphWave(0);
+    EXPECT_EQ(Waves.WaveLevel, 35);  // the predominant wave again
+    Draw.DrawSurface = &wave->surface();
+    Modes.CustomViewMode = 0;
 }
 
 // The scroll bar starts at the crest; a quarter wavelength on the readout shows the sinking air.
