@@ -15,6 +15,7 @@
 #include "app/startup/StartPassword.h"
 #include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
 #include "app/ui/NetCdfWindowLinks.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/GradientLinks.h"
@@ -288,9 +289,10 @@ int main(int argc, char** argv) {
     velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // A first window that handed over to the section window, the main window or the lidar
-        // window leaves the run going.
-        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName, velt::kFusionFormName})
+        // A first window that handed over to the section window, the main window, the lidar
+        // window or the mountain-wave window leaves the run going.
+        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName, velt::kFusionFormName,
+                                 velt::kMountainWaveForm})
             if (platform::Form* window = platform::Forms::Find(next); window && window->isVisible()) return;
         QCoreApplication::quit();
     });
