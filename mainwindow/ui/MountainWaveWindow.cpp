@@ -53,7 +53,9 @@
 #include "sounding/LoadState.h"
 #include "sounding/MountainParameters.h"
 #include "sounding/QuickFiles.h"
+#include "sounding/ProgressPanel.h"
 #include "sounding/RawFile.h"
+#include "sounding/ui/ProgressForm.h"
 #include "sounding/SoundingIndex.h"
 
 namespace velt {
@@ -201,9 +203,7 @@ MountainWave::MountainWave() : platform::Form(kMountainWaveForm) {
     Label1 = new QLabel("Please standby as VELT updates calculations . . .", view_);
     Label1->setObjectName("Label1");
     Label1->hide();
-    ProcessPanel = new QWidget(view_);
-    ProcessPanel->setObjectName("ProcessPanel");
-    ProcessPanel->hide();
+    Progress1 = new ProgressForm(view_);
     for (QWidget** line : {&Line1, &Line2}) {
         *line = new QWidget(view_);
         (*line)->setStyleSheet("background: black;");
@@ -220,6 +220,7 @@ MountainWave::MountainWave() : platform::Form(kMountainWaveForm) {
 
 MountainWave::~MountainWave() {
     if (Draw.DrawSurface == &view_->surface()) Draw.DrawSurface = nullptr;
+    if (Progress.ProgressForm == Progress1) Progress.ProgressForm = nullptr;
     ReleaseControls(this);
 }
 
@@ -377,6 +378,8 @@ void MountainWave::Form_Load() {
         Cfg.HeightMode_s = "MSL";
     }
     Draw.DrawSurface = &view_->surface();
+    // The loads of this window's File > Open report on its own panel.
+    Progress.ProgressForm = Progress1;
     InstallControls();
     WaveStarter("");
     MainWin.WindowSwitched = 0;
@@ -396,6 +399,7 @@ void MountainWave::Form_Unload(int& /*Cancel*/) {
     WHATFORM(kMountainWaveForm);
     // No tick reaches a window on its way out.
     for (QTimer* t : {Timer1, Timer2, Timer4}) t->stop();
+    if (Progress.ProgressForm == Progress1) Progress.ProgressForm = nullptr;
     WaveListConfigSave();
     Waves.WAVEcat2_s.erase();
     Waves.WAVElength2.erase();
@@ -529,7 +533,7 @@ void MountainWave::mnuOpen_Click() {
     StopReadoutTimer();
     OpenSounding();
     Draw.DrawSurface = &view_->surface();
-    ProcessPanel->hide();
+    Progress1->HidePanel();
     if (Analysis.AllLvl != 0) {
         WaveWin.SkipMouseUp = -1;
         WaveStarter("");

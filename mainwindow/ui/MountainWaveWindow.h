@@ -14,6 +14,8 @@
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 
+class ProgressForm;
+
 namespace velt {
 
 inline constexpr const char* kMountainWaveForm = "MountainWave";
@@ -85,7 +87,10 @@ public:
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer4 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QLabel *Picture1 = nullptr, *Label1 = nullptr;
-    QWidget *ProcessPanel = nullptr, *Line1 = nullptr, *Line2 = nullptr;
+    QWidget *Line1 = nullptr, *Line2 = nullptr;
+    // The load progress of the open road while this window is the display (ProcessPanel with
+    // its labels).
+    ProgressForm* Progress1 = nullptr;
     QAction *mnuFile = nullptr, *mnuEditWave = nullptr, *mnuDisplay = nullptr, *mnuWaves = nullptr,
             *mnuEdit = nullptr, *mnuListings = nullptr, *mnuOptions = nullptr, *mnuHelp = nullptr;
     QAction *mnuOpen = nullptr, *mnuSaveFile = nullptr, *mnuPrint = nullptr, *mnuSave = nullptr, *mnuCopy = nullptr,

@@ -50,6 +50,8 @@
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/ui/ProgressForm.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/ui/PrintingInstall.h"
@@ -797,6 +799,30 @@ TEST_F(MountainWaveWindowTest, TheWideDisplayAddsTheFlowRegimePanel) {
     EXPECT_TRUE(Has(texts, "Froude Number = 1.12"));
     EXPECT_TRUE(Has(texts, "Flow is critical  (Frd# 1 to < 2)"));
     EXPECT_TRUE(Has(texts, "If a Mountian wave is present, then downslope winds are likely."));
+}
+
+// File > Open in the wave window: the main window's open road reports on this window's panel,
+// and the new sounding is shown in this window.
+TEST_F(MountainWaveWindowTest, OpenSoundingLoadsIntoTheWaveWindow) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    EXPECT_EQ(Progress.ProgressForm, wave->Progress1);
+    const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
+    Waves.WaveLevel = 0;
+    prompts.clear();
+    prompts.answerFiles({oun});
+    Snd.VELTNAME.clear();
+    Trigger(wave, "mnuOpen");
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked()[0].kind, "OpenFiles");
+    EXPECT_EQ(Snd.VELTNAME, fs::path(oun).filename().string());
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_EQ(Waves.WaveLevel, 35) << Words.StoredError;
+    EXPECT_EQ(WaveWin.SkipMouseUp, -1);
+    EXPECT_FALSE(wave->Progress1->ProcessPanel->isVisible());
+    Trigger(wave, "mnuExit");
+    EXPECT_EQ(Progress.ProgressForm, nullptr);
 }
 
 }  // namespace
