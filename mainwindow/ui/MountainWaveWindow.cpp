@@ -353,6 +353,10 @@ void MountainWave::Form_Load() {
     skipKeyUp_ = true;
     auto& w = Waves;
     w.KeepWave = w.AllWaveMode = w.MiniShown = w.MtnEdited = 0;
+    if (!MainWin.SourceBinaryName.empty()) {
+        WaveWin.SavedVeltName = Snd.VELTNAME;
+        Snd.VELTNAME = MainWin.SourceBinaryName;
+    }
     mnuPrint->setEnabled(Start.PrinterName != "none");
     WaveWin.SavedMBlimit = vb::CInt(Cfg.MBLimit);
     Layout.MBbase = 1050;
@@ -532,6 +536,8 @@ void MountainWave::mnuOpen_Click() {
     WHATSUB("mnuOpen_Click");
     StopReadoutTimer();
     OpenSounding();
+    // A sounding loaded here carries its own name back to the main window.
+    WaveWin.SavedVeltName.clear();
     Draw.DrawSurface = &view_->surface();
     Progress1->HidePanel();
     if (Analysis.AllLvl != 0) {
@@ -589,6 +595,8 @@ void MountainWave::mnuSaveFile_Click() {
             Snd.WindWFlag);
     velt::Load.FileFormat = "RAW";
     Snd.DataForm_s = "RAW";
+    // The sounding now has the saved file's name, also back in the main window.
+    WaveWin.SavedVeltName.clear();
 }
 
 void MountainWave::mnuPrint_Click() {
@@ -715,6 +723,10 @@ void MountainWave::ReturnToSounding() {
     Display.BosX = 0;
     Cfg.MBLimit = WaveWin.SavedMBlimit;
     if (!WaveWin.SavedHeightMode_s.empty()) Cfg.HeightMode_s = WaveWin.SavedHeightMode_s;
+    if (!WaveWin.SavedVeltName.empty()) {
+        Snd.VELTNAME = WaveWin.SavedVeltName;
+        WaveWin.SavedVeltName.clear();
+    }
     // The main window takes the display: closing this window no longer ends the program.
     Modes.MountainWaveMode = 0;
     MainWin.WindowSwitched = -1;

@@ -35,6 +35,10 @@ struct MountainWaveWindowState {
     double CursorX = 0;             // x of the readout line last drawn
     int16_t CursorShown = 0;        // -1 while the inverted line is on the screen
     double ScrollTop = 0;           // top of HScroll1, drawing units
+    // The sounding's own name while the window shows the data file of the last load in its
+    // place (a binary file read through a temporary conversion); put back on the way to the
+    // main window.
+    std::string SavedVeltName;
 };
 inline MountainWaveWindowState WaveWin;
 

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <filesystem>
 #include <algorithm>
 #include <cmath>
@@ -823,6 +825,94 @@ TEST_F(MountainWaveWindowTest, OpenSoundingLoadsIntoTheWaveWindow) {
     EXPECT_FALSE(wave->Progress1->ProcessPanel->isVisible());
     Trigger(wave, "mnuExit");
     EXPECT_EQ(Progress.ProgressForm, nullptr);
+}
+
+// A binary file read through its temporary conversion: the window names the data file, and the
+// way back to the main window gives the sounding its own name again.
+TEST_F(MountainWaveWindowTest, TheWindowNamesTheLoadedDataFileAndGivesTheNameBack) {
+    const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
+    ASSERT_FALSE(oun.empty());
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({oun});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string own = Snd.VELTNAME;
+    MainWin.SourceBinaryName = "OUN_2011052212.BIN";
+    prompts.clear();
+    Trigger(&main, "mnuWave");
+    auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->windowTitle().toStdString(), "VELT Mountain-Wave for:  OUN_2011052212.BIN");
+    Trigger(wave, "mnuFull");
+    EXPECT_EQ(Snd.VELTNAME, own);
+    EXPECT_TRUE(WaveWin.SavedVeltName.empty());
+}
+
+// Timer2 and Timer4 each stop at their first tick.
+TEST_F(MountainWaveWindowTest, TheTwoOneShotTimersStopAtTheirFirstTick) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    for (QTimer* t : {wave->Timer2, wave->Timer4}) {
+        int ticks = 0;
+        auto counter = QObject::connect(t, &QTimer::timeout, [&ticks] { ++ticks; });
+        t->start();
+        QElapsedTimer clock;
+        clock.start();
+        while (ticks < 2 && clock.elapsed() < 3 * t->interval()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QObject::disconnect(counter);
+        EXPECT_EQ(ticks, 1) << t->objectName().toStdString();
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+    }
+}
+
+// Tab asks for another sounding; Esc ends a running loop and does nothing without one.
+TEST_F(MountainWaveWindowTest, TabOpensASoundingAndEscStopsTheLoop) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    prompts.clear();
+    prompts.answerFiles({});
+    int tab = 9;
+    wave->Form_KeyPress(tab);
+    EXPECT_EQ(WaveWin.TabOpen, -1);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked()[0].kind, "OpenFiles");
+    EXPECT_TRUE(platform::Forms::IsLoaded(kMountainWaveForm));  // cancelled: the wave stays
+
+    int esc = 27;
+    wave->Form_KeyPress(esc);
+    EXPECT_EQ(WaveWin.EscFlag, 0);
+    MainWin.LoopKey = "loop";
+    wave->Form_KeyPress(esc);
+    EXPECT_EQ(WaveWin.EscFlag, 1);
+    EXPECT_TRUE(MainWin.LoopKey.empty());
+}
+
+// The right button on the sounding scroll box of a multi-sounding file opens the loop options;
+// elsewhere, or with one sounding, it does not.
+TEST_F(MountainWaveWindowTest, TheRightButtonOnTheScrollBoxOpensTheLoopOptions) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    int opened = 0;
+    CommandWindows.Dialogs["MovieLoop"] = [&opened] { ++opened; };
+    struct Case {
+        long soundings;
+        double x, y;  // drawing units
+        int opened;
+    } cases[] = {
+        {3, 400, 200, 1}, {3, 60, 80, 1}, {3, 790, 390, 1},  // inside the box
+        {3, 40, 200, 0},  {3, 400, 60, 0}, {3, 810, 200, 0}, {3, 400, 410, 0},
+        {1, 400, 200, 0},  // one sounding: no loop
+    };
+    for (const Case& c : cases) {
+        opened = 0;
+        Index.NumVelts = c.soundings;
+        wave->Form_MouseDown(2, 0, c.x / Screen.ws, c.y);
+        EXPECT_EQ(opened, c.opened) << c.soundings << " " << c.x << " " << c.y;
+    }
+    Index.NumVelts = 1;
+    CommandWindows.Dialogs.erase("MovieLoop");
 }
 
 }  // namespace
