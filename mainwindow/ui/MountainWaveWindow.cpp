@@ -1,4 +1,5 @@
 #include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/MountainsDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,7 +111,7 @@ void WaveEvent(const std::function<void()>& f) {
     }
 }
 
-// The mountain parameters, diagram options, wave list and downrange listing are windows of
+// The diagram options, wave list and downrange listing are windows of
 // their own, still to come. Until then each is a small modal question under its name that sets
 // what the wave window reads back: the recompute after a change, the wave to show.
 class WaveStandIn : public platform::Form {
@@ -132,8 +133,8 @@ private:
     void Answer() {
         auto& p = platform::CurrentPrompts();
         const std::string n = name();
-        if (n == "Mountains" || n == "DiagramM") {
-            const std::string what = n == "Mountains" ? "mountain parameters" : "mountain-wave diagram options";
+        if (n == "DiagramM") {
+            const std::string what = "mountain-wave diagram options";
             if (p.MsgBox("The " + what + " window is not part of this version of VELT yet." + std::string(vb::CrLf2) +
                              "Recompute the waves with the present settings?",
                          platform::style::YesNo | platform::style::Question, n) == platform::answer::Yes)
@@ -553,13 +554,21 @@ void MountainWave::mnuOpen_Click() {
 
 void MountainWave::mnuSaveFile_Click() {
     WHATSUB("mnuSaveFile_Click");
+    SaveMountainRAW();
+}
+
+void SaveMountainRAW() {
     auto& p = platform::CurrentPrompts();
     if (velt::Load.FileFormat != "RAW") {
-        const std::string text = Snd.VELTNAME + " is currently in the " + velt::Load.FileFormat + " format." +
-                                 std::string(vb::CrLf2) + "This procedure will save the sounding data in the RAW format." +
-                                 std::string(vb::CrLf2) + "Do you wish to continue?";
-        if (p.MsgBox(text, platform::style::YesNo | platform::style::Exclamation, "Impending Format Change . . .") ==
-            platform::answer::No) {
+        platform::MessageBoxRequest box;
+        box.text = Snd.VELTNAME + " is currently in the " + velt::Load.FileFormat + " format." +
+                   std::string(vb::CrLf2) + "This procedure will save the sounding data in the RAW format." +
+                   std::string(vb::CrLf2) + "Do you wish to continue?";
+        box.style = platform::style::YesNo | platform::style::Exclamation | platform::style::HelpButton;
+        box.title = "Impending Format Change . . .";
+        box.helpFile = Paths.DriveP + "VELT." + Pgm.HelpType;
+        box.helpContext = 1060;
+        if (p.MsgBox(box) == platform::answer::No) {
             Words.MSG = "Cancel";
             return;
         }
@@ -595,6 +604,7 @@ void MountainWave::mnuSaveFile_Click() {
             Snd.WindWFlag);
     velt::Load.FileFormat = "RAW";
     Snd.DataForm_s = "RAW";
+    velt::Load.LoadedForm_s = "RAW";
     // The sounding now has the saved file's name, also back in the main window.
     WaveWin.SavedVeltName.clear();
 }
@@ -906,7 +916,8 @@ void MountainWave::Scrolling() {
 
 void RegisterMountainWave() {
     platform::Forms::Register<MountainWave>(kMountainWaveForm);
-    for (const char* name : {"Mountains", "DiagramM", "MountainList", "WaveListing"}) {
+    RegisterMountains();
+    for (const char* name : {"DiagramM", "MountainList", "WaveListing"}) {
         const std::string n = name;
         platform::Forms::Register(n, [n] { return new WaveStandIn(n); });
     }
@@ -914,7 +925,6 @@ void RegisterMountainWave() {
         platform::Forms::Unload(kMountainWaveForm);
         platform::Forms::Show(kMountainWaveForm);
     };
-    WaveDialogs.Mountains = [] { platform::Forms::Show("Mountains", true); };
     // The diagram on the printer, drawn again on the page the print command set up.
     PrintSources.DrawingJobs[kMountainWaveForm] = [] {
         GraphWave(0);

@@ -116,6 +116,11 @@ private:
     bool skipKeyUp_ = true;
 };
 
+// Save Sounding As of the wave window and the save of the Mountains dialog: the format
+// question, the save dialog, the other soundings of the file given up, the RAW file with its
+// mountain block. MSG "Cancel" when nothing was written.
+void SaveMountainRAW();
+
 // The window and its stand-ins known to the form registry, the main window's Mountain Wave
 // command and the print job of its diagram.
 void RegisterMountainWave();

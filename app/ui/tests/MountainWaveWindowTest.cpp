@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QTimer>
 #include <filesystem>
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/DecoderFind.h"
 #include "sounding/tests/LoadTestSupport.h"
+#include "sounding/MountainParameters.h"
 #include "diagram/Transforms.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/WaveTrace.h"
@@ -44,6 +46,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/MountainsDialog.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -136,6 +139,14 @@ protected:
         Trigger(&main, "mnuWave");
         return dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
     }
+    // Acts on the modal form `name` once its loop runs; the action closes it.
+    template <class F>
+    static void OnModal(const char* name, std::function<void(F&)> act) {
+        QTimer::singleShot(0, [name, act] {
+            if (auto* f = dynamic_cast<F*>(platform::Forms::Find(name))) act(*f);
+        });
+    }
+    static void OnModal(const char* name, std::function<void(Mountains&)> act) { OnModal<Mountains>(name, act); }
     // The texts of a redraw of the diagram on a recording surface.
     static std::vector<std::string> RedrawnTexts() {
         platform::RecordingSurface rec(1288, 960);
@@ -499,12 +510,16 @@ TEST_F(MountainWaveWindowTest, TheWavesAndMountainsCommandsRedrawWithTheirChoice
     EXPECT_FALSE(wave->HScroll1->isVisible());
     Waves.AllWaveMode = 0;
 
-    prompts.answer(platform::answer::Yes);
+    bool shown = false;
+    OnModal(kMountainsForm, [&shown](Mountains& m) {
+        shown = true;
+        m.SSCommand1->click();
+    });
     Trigger(wave, "mnuEdit");
     Draw.DrawSurface = &wave->surface();
+    EXPECT_TRUE(shown);
     EXPECT_EQ(Waves.RecalcWaves, 0);
     EXPECT_EQ(Waves.WaveLevel, 35);
-    EXPECT_EQ(prompts.asked().back().title, "Mountains");
 }
 
 // The left pressure scale: the small pressures only under a high top, the hundreds from the top
@@ -597,12 +612,15 @@ TEST_F(MountainWaveWindowTest, TheMouseOverTheMountainHighlightsItAndAClickOpens
     const double x = (d.MtnLeftX + d.MtnRightX) / 2, y = (d.MtnHoverTop + d.MtnHoverBase) / 2;
     wave->Form_MouseMove(0, 0, x / Screen.ws, y);
     EXPECT_EQ(Waves.MtnHover, -1);
-    prompts.clear();
-    prompts.answer(platform::answer::No);
+    bool shown = false;
+    OnModal(kMountainsForm, [&shown](Mountains& m) {
+        shown = true;
+        int esc = 27;
+        m.Form_KeyPress(esc);
+    });
     wave->Form_MouseUp(1, 0, x / Screen.ws, y);
     EXPECT_EQ(Waves.MtnHover, 0);
-    ASSERT_FALSE(prompts.asked().empty());
-    EXPECT_EQ(prompts.asked()[0].title, "Mountains");
+    EXPECT_TRUE(shown);
 }
 
 // The key that opened the window comes up first and does nothing; Space then opens the listing.
@@ -913,6 +931,168 @@ TEST_F(MountainWaveWindowTest, TheRightButtonOnTheScrollBoxOpensTheLoopOptions) 
     }
     Index.NumVelts = 1;
     CommandWindows.Dialogs.erase("MovieLoop");
+}
+
+// The Mountains dialog on the Norman sounding (station 345 m): the boxes in the display units
+// stored in feet and nautical miles, and the first value out of range refused with its title.
+TEST_F(MountainWaveWindowTest, TheMountainsDialogStoresTheBoxesInFeetAndNauticalMiles) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_FLOAT_EQ(Snd.ElevM, 345);
+    struct Case {
+        const char *heightUnit, *distUnit;
+        int16_t mountains;
+        const char *height1, *halfWidth1, *distance;
+        const char* refused;  // the title of the out-of-range message, "" when stored
+        int16_t height;
+        float halfWidth, separation;
+    } cases[] = {
+        {"meters", "nm", 1, "31", "5", "0", "", 102, 5, 0},
+        {"meters", "nm", 1, "9760", "5", "0", "Mountain #1 - Height"},
+        {"feet", "nm", 1, "9000", "0.05", "0", "Mountain #1 - Half-Width"},
+        {"feet", "nm", 1, "9000", "50", "0", "", 9000, 50, 0},
+        {"feet", "mi", 1, "9000", "0.2", "0", "", 9000, 0.2f, 0},
+        {"feet", "km", 2, "9000", "9.3", "3", "", 9000, 5, 2},
+        {"feet", "km", 2, "9000", "9.3", "1", "", 9000, 5, 1},
+        {"feet", "nm", 2, "9000", "5", "501", "Mountain #1 - #2 Distance"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.height1) + " " + c.halfWidth1 + " " + c.distance + " " + c.distUnit;
+        Sys.MountainHeightUnits_s = c.heightUnit;
+        Sys.MountainDistUnits_s = c.distUnit;
+        Snd.MtnFlag(1) = c.mountains;
+        Snd.MtnFlag(2) = 1;
+        Snd.MtnData = {};
+        platform::Forms::Unload(kMountainsForm);
+        auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+        const char* texts[8] = {"", c.height1, c.halfWidth1, "0", "8000", "4", "90", c.distance};
+        for (int i = 1; i <= 7; ++i) m.Text[i]->setText(texts[i]);
+        prompts.clear();
+        if (*c.refused) prompts.answer(1);
+        m.SSCommand1->click();
+        if (*c.refused) {
+            ASSERT_EQ(prompts.asked().size(), 1u) << what;
+            EXPECT_EQ(prompts.asked()[0].text, "Data is out of range.");
+            EXPECT_EQ(prompts.asked()[0].title, c.refused);
+            EXPECT_TRUE(platform::Forms::IsLoaded(kMountainsForm)) << what;
+            const int box = std::string(c.refused).find("Distance") != std::string::npos ? 7
+                            : std::string(c.refused).find("Height") != std::string::npos ? 1 : 2;
+            EXPECT_EQ(m.Text[box]->palette().color(QPalette::Base), QColor(255, 192, 192)) << what;
+            continue;
+        }
+        EXPECT_TRUE(prompts.asked().empty()) << what;
+        EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm)) << what;
+        EXPECT_EQ(Snd.MtnData.Height1, c.height) << what;
+        EXPECT_FLOAT_EQ(Snd.MtnData.HalfWidth1, c.halfWidth) << what;
+        EXPECT_FLOAT_EQ(Snd.MtnData.Distance, c.separation) << what;
+        EXPECT_EQ(Waves.RecalcWaves, -1);
+    }
+
+    // One mountain: the second mountain's boxes are stored as they stand, unchecked.
+    Sys.MountainHeightUnits_s = "feet";
+    Sys.MountainDistUnits_s = "km";
+    platform::Forms::Unload(kMountainsForm);  // the refused case's dialog
+    Snd.MtnFlag(1) = 1;
+    Snd.MtnData = {9000, 10, 0, 0, 0, 0, 0};
+    auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+    EXPECT_EQ(m.Text[2]->text().toStdString(), "18.5");  // 10 nm in km
+    m.Text[4]->setText("50");
+    m.Text[6]->setText("999");
+    prompts.clear();
+    m.SSCommand1->click();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Snd.MtnData.Height2, 50);
+    EXPECT_EQ(Snd.MtnData.Axis2, 999);
+
+    // A height below the station is warned of when the box is left; the station's own is not.
+    Sys.MountainHeightUnits_s = "meters";
+    platform::Forms::Show(kMountainsForm);
+    auto& w = *dynamic_cast<Mountains*>(platform::Forms::Find(kMountainsForm));
+    for (const char* value : {"300", "345", "0"}) {
+        prompts.clear();
+        if (std::string(value) == "300") prompts.answer(1);
+        w.Text[1]->setText(value);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w.Text[1], &out);
+        if (std::string(value) == "300") {
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].text, "Mountain height must be greater than the 345 m sounding station elevation.");
+            EXPECT_EQ(prompts.asked()[0].title, "Warning ...");
+        } else {
+            EXPECT_TRUE(prompts.asked().empty()) << value;
+        }
+    }
+    // Units: a typed value not yet confirmed gives way to the stored one in the new units.
+    Snd.MtnData.Height1 = 9000;
+    w.Text[1]->setText("5000");
+    OnModal<MountainUnits>(kMountainUnitsForm, [](MountainUnits& u) {
+        u.Feet->click();
+        u.cmdOK->click();
+    });
+    w.SSCommand4->click();
+    EXPECT_EQ(Sys.MountainHeightUnits_s, "feet");
+    EXPECT_EQ(w.Text[1]->text().toStdString(), "9000");
+    platform::Forms::Unload(kMountainsForm);
+}
+
+// Save Mountain Data to File writes the sounding with its mountain line; a dialog opened on it
+// after a change in memory offers Restore, which brings the file's mountain back. Default
+// followed by Esc leaves the mountain as it was.
+TEST_F(MountainWaveWindowTest, TheMountainsDialogSavesAndRestoresTheFilesMountain) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Sys.MountainHeightUnits_s = "feet";
+    Sys.MountainDistUnits_s = "nm";
+    Load.FileFormat = "PLAIN";
+    Snd.MtnFlag(1) = 1;
+    Snd.MtnFlag(2) = 1;
+    auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+    EXPECT_TRUE(m.SSCommand5->isHidden());  // not read from a RAW file
+    m.Text[1]->setText("9000");
+    m.Text[2]->setText("5");
+    m.Text[3]->setText("0");
+    const std::string target = Paths.DriveD + "NORMAN.RAW";
+    prompts.clear();
+    prompts.answer(platform::answer::Yes);
+    prompts.answerFiles({target});
+    m.SSCommand3->click();
+    ASSERT_TRUE(fs::exists(target));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+    EXPECT_EQ(Load.LoadedForm_s, "RAW");
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].title, "Impending Format Change . . .");
+
+    Snd.MtnData = {};
+    Snd.MtnFlag(1) = 0;
+    Paths.DriveFileName = target;
+    Words.MSG.clear();
+    LoadRAWmountain();
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_EQ(Snd.MtnData.Height1, 9000);
+    EXPECT_FLOAT_EQ(Snd.MtnData.HalfWidth1, 5);
+    EXPECT_EQ(Snd.MtnData.Axis1, 0);
+
+    Snd.MtnData.Height1 = 7000;
+    auto& again = platform::Forms::Load<Mountains>(kMountainsForm);
+    EXPECT_FALSE(again.SSCommand5->isHidden());
+    EXPECT_EQ(again.height(), 5130 / 15);
+    again.SSCommand5->click();
+    EXPECT_EQ(Snd.MtnData.Height1, 9000);
+    EXPECT_EQ(again.Text[1]->text().toStdString(), "9000");
+    EXPECT_TRUE(again.SSCommand5->isHidden());
+    EXPECT_EQ(again.height(), 4650 / 15);
+
+    // Default clears the seven values; Esc puts them back with the flags.
+    again.Mopt1->click();
+    EXPECT_EQ(Snd.MtnData.Height1, 0);
+    int esc = 27;
+    again.Form_KeyPress(esc);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_EQ(Snd.MtnFlag(2), 1);
+    EXPECT_EQ(Snd.MtnData.Height1, 9000);
+    EXPECT_FLOAT_EQ(Snd.MtnData.HalfWidth1, 5);
+    EXPECT_EQ(Snd.MtnData.Axis1, 0);
 }
 
 }  // namespace
