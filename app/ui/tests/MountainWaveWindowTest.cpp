@@ -1095,5 +1095,62 @@ TEST_F(MountainWaveWindowTest, TheMountainsDialogSavesAndRestoresTheFilesMountai
     EXPECT_EQ(Snd.MtnData.Axis1, 0);
 }
 
+// The options rearrange the dialog: the default mountain shows its explanation only, Specify the
+// first mountain's row, " for 2 mountains." both rows and the distance; Esc puts the mode back.
+TEST_F(MountainWaveWindowTest, TheMountainsOptionsArrangeTheDialogAndEscPutsTheModeBack) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Sys.MountainDistUnits_s = "km";
+    Snd.MtnFlag(1) = 0;
+    Snd.MtnFlag(2) = 0;
+    platform::Forms::Show(kMountainsForm);
+    auto& m = *dynamic_cast<Mountains*>(platform::Forms::Find(kMountainsForm));
+    EXPECT_TRUE(m.Mopt1->isChecked());
+    EXPECT_TRUE(m.SSFrame2->isHidden());
+    EXPECT_FALSE(m.Label8->isHidden());
+    EXPECT_EQ(m.Label8->text().toStdString(), kDefaultMountainText);
+    EXPECT_FALSE(m.SSCheck1->isEnabled());
+    EXPECT_EQ(m.Label7->text().toStdString(), kMountainHint);
+
+    m.Mopt2->click();
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_EQ(Snd.MtnFlag(2), 1);
+    EXPECT_FALSE(m.SSFrame2->isHidden());
+    EXPECT_EQ(m.SSFrame2->height(), 1230 / 15);
+    EXPECT_TRUE(m.DistanceRow->isHidden());
+    EXPECT_TRUE(m.SSCheck1->isEnabled());
+    m.SSCheck1->click();
+    EXPECT_EQ(Snd.MtnFlag(1), 2);
+    EXPECT_EQ(m.SSFrame2->height(), 1700 / 15);
+    EXPECT_FALSE(m.DistanceRow->isHidden());
+    Snd.MtnData.Distance = 7;
+    m.SSCheck1->click();
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_FLOAT_EQ(Snd.MtnData.Distance, 0);
+
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(m.Text[5], &in);
+    EXPECT_EQ(m.Label7->text().toStdString(),
+              "Enter windward half-width at mid-elevation of mountain.\rHalf-width range:  0.2 - 90.0 km.");
+
+    m.Mopt3->click();
+    EXPECT_EQ(m.Label8->text().toStdString(), kLocalMountainText);
+    EXPECT_TRUE(m.SSFrame2->isHidden());
+    EXPECT_FALSE(m.SSCommand3->isEnabled());
+
+    platform::RecordingServices services;
+    platform::ScopedServices scoped{services};
+    m.SSCommand6->click();
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "OpenWebAddress " + std::string(MakerVideoPage) + "WaveParameters.mp4");
+
+    int esc = 27;
+    m.Form_KeyPress(esc);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+    EXPECT_EQ(Snd.MtnFlag(1), 0);
+    EXPECT_EQ(Snd.MtnFlag(2), 0);
+    EXPECT_EQ(Waves.RecalcWaves, 0);
+}
+
 }  // namespace
 }  // namespace velt
