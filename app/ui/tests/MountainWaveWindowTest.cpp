@@ -593,7 +593,7 @@ TEST_F(MountainWaveWindowTest, SaveSoundingAsAsksBeforeTheFormatChangeAndWritesA
     EXPECT_EQ(Words.MSG, "Cancel");
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Impending Format Change . . .");
-    const std::string target = Paths.DriveD + "NORMAN.RAW";
+    const std::string target = dir.path() + "/data/NORMAN.RAW";  // not beside the shared sample
     prompts.answer(platform::answer::Yes);
     prompts.answerFiles({target});
     Trigger(wave, "mnuSaveFile");
@@ -1051,7 +1051,7 @@ TEST_F(MountainWaveWindowTest, TheMountainsDialogSavesAndRestoresTheFilesMountai
     m.Text[1]->setText("9000");
     m.Text[2]->setText("5");
     m.Text[3]->setText("0");
-    const std::string target = Paths.DriveD + "NORMAN.RAW";
+    const std::string target = dir.path() + "/data/NORMAN.RAW";  // not beside the shared sample
     prompts.clear();
     prompts.answer(platform::answer::Yes);
     prompts.answerFiles({target});
@@ -1150,6 +1150,46 @@ TEST_F(MountainWaveWindowTest, TheMountainsOptionsArrangeTheDialogAndEscPutsTheM
     EXPECT_EQ(Snd.MtnFlag(1), 0);
     EXPECT_EQ(Snd.MtnFlag(2), 0);
     EXPECT_EQ(Waves.RecalcWaves, 0);
+}
+
+// A sounding chosen from a file of coded bulletins: the format question comes first and No
+// writes nothing (the values are still stored and the dialog closes); Yes and Yes to the loss of
+// the file's other soundings write the RAW file with one sounding left.
+TEST_F(MountainWaveWindowTest, TheMountainsSaveOfABulletinSoundingAsksFirst) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({gts});
+    selector.soundings.push_back({1, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_GT(Index.NumVelts, 1) << Words.StoredError;
+    ASSERT_NE(Load.FileFormat, "RAW");
+    const std::string target = dir.path() + "/data/BULLETIN.RAW";  // not beside the shared sample
+    for (const int reply : {platform::answer::No, platform::answer::Yes}) {
+        Snd.MtnFlag(1) = 1;
+        Snd.MtnFlag(2) = 1;
+        auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+        m.Text[1]->setText("9000");
+        m.Text[2]->setText("5");
+        m.Text[3]->setText("0");
+        prompts.clear();
+        prompts.answer(reply);
+        if (reply == platform::answer::Yes) {
+            prompts.answerFiles({target});
+            prompts.answer(platform::answer::Yes);  // the other soundings are given up
+        }
+        m.SSCommand3->click();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].title, "Impending Format Change . . .");
+        EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+        EXPECT_EQ(Snd.MtnData.Height1, 9000);
+        EXPECT_EQ(fs::exists(target), reply == platform::answer::Yes);
+    }
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_EQ(Load.FileFormat, "RAW");
 }
 
 }  // namespace
