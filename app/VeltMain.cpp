@@ -14,6 +14,7 @@
 #include "app/startup/WorkingFolders.h"
 #include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
 #include "app/ui/NetCdfWindowLinks.h"
 #include "app/ui/QtScreens.h"
 #include "app/ui/GradientLinks.h"
@@ -233,6 +234,8 @@ int main(int argc, char** argv) {
     velt::RegisterBatchWindows();
     // The Soundingram window, its Batch & Timer item and the batch processor's calls of it.
     velt::InstallSoundingramWindow();
+    // The mountain-wave window, the program's display while it is up.
+    velt::InstallMountainWaveWindow();
     // The Custom View, the first window "Fusion", behind its openers' hooks.
     velt::InstallCustomView();
     // The section analyses' "No ... data found." in the self-closing message window.
@@ -304,9 +307,10 @@ int main(int argc, char** argv) {
     velt::InstallProgramEnd();
     QPointer<platform::Form> first = &platform::Forms::Load(name);
     QObject::connect(first.data(), &QObject::destroyed, &app, [] {
-        // A first window that handed over to the section window, the main window or the lidar
-        // window leaves the run going.
-        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName, velt::kFusionFormName})
+        // A first window that handed over to the section window, the main window, the lidar
+        // window or the mountain-wave window leaves the run going.
+        for (const char* next : {velt::kSectionFormName, "Sounding", velt::kLidarWindowName, velt::kFusionFormName,
+                                 velt::kMountainWaveForm})
             if (platform::Form* window = platform::Forms::Find(next); window && window->isVisible()) return;
         QCoreApplication::quit();
     });

@@ -1,15 +1,22 @@
-// The mountain-wave trace of an analysis column and the peak search.
+// The mountain-wave trace and the wave diagram's pressure scale.
 
 #include "diagram/WaveTrace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "analysis/MountainWaveResults.h"
+#include "analysis/ProfileLookups.h"
+#include "analysis/WaveSettings.h"
 #include "core/DiagramLayout.h"
-#include "core/Procedure.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/AnalysisReplay.h"
+#include "diagram/DrawColors.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/HeightAxes.h"
@@ -21,79 +28,152 @@ namespace velt {
 
 namespace {
 
-float LevelY(long i) {
-    double p = Analysis.AllPRS(i);
+constexpr double kFootMetre = 0.3048;
+
+// The level's pressure; a level without one takes the sounding's pressure at its height.
+double LevelPressure(long i) {
+    const float p = Analysis.AllPRS(i);
+    if (p != 0) return p;
+    return GetPRESS(Analysis.LvlHgt(i) * kFootMetre);
+}
+
+// The wave diagram's own scale while it draws its trace; the sounding diagram's otherwise (also
+// for the toolbar's highlight, which turns the wave mode on only to pick the single level).
+bool OnWaveDiagram = false;
+
+double DiagramY(double p) {
+    if (OnWaveDiagram) return WaveLogPHeight(p);
     if (Cfg.DiagramType == 2) p = HeightCompress(p);
     return Skew(p, "");
 }
 
-bool Shown(long i, bool toolbar) {
-    if (!(Analysis.AllPRS(i) > 0)) return false;
-    return !toolbar || Analysis.AllPRS(i) >= Cfg.MBLimit;
-}
+// One trace: the vertex list of the run in progress, drawn and filled run by run.
+class Trace {
+public:
+    explicit Trace(long color) : color_(color), x0_(ToolReplay.ColumnX) {}
 
-// The next level in direction step that has a pressure; 0 when none.
-long Neighbour(long i, long step) {
-    for (long j = i + step; j >= 1 && j <= Analysis.AllLvl; j += step)
-        if (Analysis.AllPRS(j) > 0) return j;
-    return 0;
-}
+    bool drawn() const { return drawn_; }
+    bool inRun() const { return inRun_; }
 
-// The level's box; false when it lies wholly outside the plot.
-bool DrawLevel(long i, long color) {
-    float intensity = Analysis.WaveIdxLvl(i);
-    if (!(intensity > 0)) return false;
-    if (intensity > 4) intensity = 4;
-    const double y = LevelY(i);
-    const long below = Neighbour(i, -1), above = Neighbour(i, 1);
-    double base = below ? (y + LevelY(below)) / 2 : y;
-    double top = above ? (y + LevelY(above)) / 2 : y;
-    if (top < Layout.DiagTop + 4) top = Layout.DiagTop + 4;
-    if (base > Layout.DiagBottom) base = Layout.DiagBottom;
-    if (top >= base) return top < Layout.DiagBottom;
-    const double x = ToolReplay.ColumnX;
-    Lines(x, top, x + Layout.ColumnWidth * intensity / 4, base, color, 2);
-    return true;
+    // Returns false when the trace stops here.
+    bool level(double p, double y, double x, int upperLimit) {
+        if (!inRun_) {
+            double y0 = std::min<double>(y + 40, Layout.DiagBottom);
+            if (y < Layout.DiagTop || !(p > upperLimit)) return false;
+            Lines(x0_, y0, x, y, color_, 0);
+            append(x0_, y0);
+            firstY_ = y0;
+            drawn_ = inRun_ = true;
+        } else {
+            Lines(curX_, curY_, x, y, color_, 0);
+            append(curX_, curY_);
+        }
+        curX_ = x;
+        curY_ = y;
+        return true;
+    }
+
+    void close(double p, int upperLimit) {
+        const double endY = p > upperLimit ? curY_ - 40 : Layout.DiagTop;
+        Lines(curX_, curY_, x0_, endY, color_, 0);
+        append(curX_, curY_);
+        Lines(x0_, endY, x0_, firstY_, color_, 0);
+        append(x0_, endY);
+        FillPolygon(static_cast<int16_t>(count_), color_, DrawTarget());
+        idle();
+    }
+
+    // Leaves the run without a fill (a level below the bottom of the scale).
+    void idle() {
+        count_ = 0;
+        inRun_ = false;
+    }
+
+private:
+    void append(double x, double y) {
+        platform::Surface& s = DrawTarget();
+        // A long run grows the list rather than overrunning it.
+        if (count_ + 1 > Draw.PolyPoints.ubound()) Draw.PolyPoints.redimPreserve(std::max<long>(count_ + 64, 1000));
+        Draw.PolyPoints(++count_) = {s.ToPixelX(x / Screen.ws), s.ToPixelY(y)};
+    }
+
+    long color_;
+    double x0_;
+    double curX_ = 0, curY_ = 0, firstY_ = 0;
+    long count_ = 0;
+    bool drawn_ = false, inRun_ = false;
+};
+
+void Labels(long color, bool drawn) {
+    const double x = ToolReplay.ColumnX, top = Layout.DiagTop;
+    const double h = PrintSizer("x").Height;
+    if (!drawn && WaveCfg.WaveWide) return;
+    TransN();
+    if (drawn) {
+        Prints(x + 45, top + 10, "WAVE", color);
+        if (Snd.MtnFlag(2) == 0) Prints(x + 65, top + 1.1 * h, "max", color);
+    } else {
+        Prints(x + 90, top + 10, "NO", color);
+        Prints(x + 45, top + 1.1 * h, "WAVE", color);
+    }
+    TransY();
 }
 
 }  // namespace
 
-void WaveTracePlot(int mode, long color) {
-    const bool toolbar = Proc.WhatSub == "ToolSkewT";
-    bool drawn = false;
-    const long n = Analysis.WaveIdxLvl.allocated() ? std::min<long>(Analysis.AllLvl, Analysis.WaveIdxLvl.ubound()) : 0;
-    if (WaveTrace.PeakWaveOnly == -1 && Words.MSG != "AllWave") {
-        const long i = WaveTrace.SingleLevel;
-        if (i >= 1 && i <= n && Shown(i, toolbar)) drawn = DrawLevel(i, 12);
-    } else {
-        for (long i = 1; i <= n; ++i)
-            if (Shown(i, toolbar) && Analysis.WaveIdxLvl(i) > 0) drawn = DrawLevel(i, color) || drawn;
-    }
-    if (mode == 0 && (!Modes.DragEdit || Modes.ForecastMode)) {
-        TransN();
-        const double x = ToolReplay.ColumnX, h = PrintSizer("x").Height, top = Layout.DiagTop;
-        if (drawn) {
-            Prints(x + 45, top + 10, "WAVE", color);
-            if (Snd.MtnFlag(2) == 0) Prints(x + 65, top + 10 + h, "max", color);
+void WaveTracePlot(int mode, int upperLimit, long level) {
+    const auto& a = Analysis;
+    long color = Draw.ColorNumber, first = 1, last = a.AllLvl;
+    if (Modes.MountainWaveMode) {
+        if (Words.MSG == "AllWave") {
+            color = 44;
+            Draw.ColorNumber = 44;
+            ColorSet(44);
         } else {
-            Prints(x + 90, top + 10, "NO", color);
-            Prints(x + 45, top + 10 + h, "WAVE", color);
+            color = 12;
+            first = last = level;
         }
     }
-    TransY();
+    const long n = a.WaveIdxLvl.allocated() ? std::min<long>(a.AllLvl, a.WaveIdxLvl.ubound()) : 0;
+    first = std::max<long>(first, 1);
+    last = std::min(last, n);
+    Draw.PolyPoints.redim(1000);
+    Trace trace(color);
+    for (long i = first; i <= last; ++i) {
+        const double p = LevelPressure(i);
+        if (a.WaveIdxLvl(i) > 0 && p >= upperLimit) {
+            const double y = std::min<double>(DiagramY(p), Layout.DiagBottom);
+            const double w = std::min(a.WaveIdxLvl(i), 4.0f);
+            const double x = ToolReplay.ColumnX + w * Layout.ColumnWidth / 4;
+            if (!trace.level(p, y, x, upperLimit)) break;
+            if (i == last) trace.close(p, upperLimit);
+        } else {
+            if (a.AllPRS(i) > Layout.MBbase) trace.idle();
+            if (trace.inRun()) trace.close(p, upperLimit);
+        }
+    }
+    if (mode != 2 && !(Modes.DragEdit && !Modes.ForecastMode)) Labels(color, trace.drawn());
     Words.MSG.clear();
+    Draw.PolyPoints.erase();
 }
 
-void PeakWave() {
-    WaveTrace.PeakWaveLevel = 0;
-    if (!Analysis.WaveAmpLvl.allocated()) return;
-    float largest = 0;
-    const long n = std::min<long>(Analysis.AllLvl, Analysis.WaveAmpLvl.ubound());
-    for (long i = 1; i <= n; ++i)
-        if (Analysis.WaveAmpLvl(i) > largest) {
-            largest = Analysis.WaveAmpLvl(i);
-            WaveTrace.PeakWaveLevel = i;
-        }
+void WaveTraceOnGraph() {
+    Draw.ColorNumber = 44;
+    ColorSet(44);
+    ToolReplay.ColumnX = vb::CInt(Layout.DiagLeft);
+    OnWaveDiagram = true;
+    try {
+        WaveTracePlot(0, WaveCfg.WaveTopPress, Waves.WaveLevel);
+    } catch (...) {
+        OnWaveDiagram = false;
+        throw;
+    }
+    OnWaveDiagram = false;
+}
+
+double WaveLogPHeight(double p) {
+    const double top = std::log(static_cast<double>(WaveCfg.WaveTopPress));
+    return Layout.DiagTop + Layout.DiagHeight * (std::log(p) - top) / (std::log(static_cast<double>(Layout.MBbase)) - top);
 }
 
 }  // namespace velt

@@ -1,29 +1,29 @@
 #pragma once
-// The mountain-wave intensity of the merged levels drawn into an analysis column (the Analyze
-// toolbar's wave column; the mountain-wave window draws its trace the same way), and the level
-// of the strongest wave.
+// The mountain-wave trace: for every run of consecutive merged levels that carry a wave, a
+// filled wedge in the analysis column (from ColumnX) whose width follows the wave's intensity,
+// with the column's label; and the log-pressure scale of the mountain-wave diagram.
 
 #include <cstdint>
 
 namespace velt {
 
-struct WaveTraceState {
-    // -1: the trace draws only SingleLevel (the peak), in colour 12, unless MSG is "AllWave".
-    int16_t PeakWaveOnly = 0;
-    long SingleLevel = 0;
-    // The merged level of the largest wave amplitude (the first on ties); 0 when none is above 0.
-    long PeakWaveLevel = 0;
-};
-inline WaveTraceState WaveTrace;
+// Draws the trace of the levels with a wave at or below `upperLimit` (mb). Outside the
+// mountain-wave display every level is traced in the current colour Draw.ColorNumber; in it,
+// with MSG "AllWave" every level in colour 44, otherwise only `level` in colour 12. Each run is
+// the column edge 40 units below its first level, the intensity (at most 4 of the column's four
+// quarters) of each level, and the edge 40 units above its last level, or the diagram top when
+// a level above the limit ends it; a run that would start at or above the limit ends the trace.
+// Labels: "WAVE" ("max" under it with the default mountain) after a trace, "NO" / "WAVE"
+// without one (nothing in the wide display), none in mode 2 or while an edit is shown outside
+// the forecast. Ends with MSG empty and the polygon buffer released.
+void WaveTracePlot(int mode, int upperLimit, long level = 0);
 
-// Mode 0 draws every level with a wave, a box from the column's left edge to ColumnX +
-// ColumnWidth x intensity / 4 (intensity at most 4) between the midpoints to the neighbouring
-// levels, in colour, with the labels "WAVE" ("max" below it when no mountain came with the
-// sounding) or "NO" / "WAVE"; mode 2 draws without labels. Levels above the diagram's top
-// pressure are left out when WhatSub is "ToolSkewT". Ends with transparent text and MSG empty.
-void WaveTracePlot(int mode, long color);
+// The trace at the left edge of the wave diagram, in colour 44, up to WaveTopPress; MSG "AllWave"
+// traces every wave, anything else the shown one.
+void WaveTraceOnGraph();
 
-// Sets WaveTrace.PeakWaveLevel from the wave amplitudes of the merged levels.
-void PeakWave();
+// y of pressure p (mb, positive) on the wave diagram: WaveTopPress at DiagTop, MBbase at
+// DiagTop + DiagHeight, logarithmic between.
+double WaveLogPHeight(double p);
 
 }  // namespace velt

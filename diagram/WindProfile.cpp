@@ -18,6 +18,7 @@
 #include "diagram/HeightAxes.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/Transforms.h"
+#include "diagram/WaveTrace.h"
 #include "diagram/WindSymbol.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
@@ -80,7 +81,7 @@ double PinnedY(long i, bool agl, PinnedOffsets& off) {
     double y = Scaler(Snd.HGT(i) + Snd.ElevM, "METER", "");
     const bool elevatedWinds = Snd.HGT(1) != 0;
     if (i == 1 && !elevatedWinds && !On(Modes.SoundingramMode) && !InSection())
-        off.o = y - Skew(SurfacePressure(), "");
+        off.o = y - (InWaveWindow() ? WaveLogPHeight(SurfacePressure()) : Skew(SurfacePressure(), ""));
     y -= off.o;
     if (MainDiagram() && agl) y -= WindProfile.ElevOffsetY;
     if (On(Modes.SoundingramMode) && WindColumn.GramHeightMode_s == "AGL") {

@@ -11,6 +11,10 @@
 #include "formats/ui/LidarWindow.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
+#include "diagram/WaveDiagram.h"
+#include "xsection/SectionMiniSounding.h"
+#include "xsection/ui/SoundingMini.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/InternetState.h"
 #include "soundingram/GramWindow.h"
@@ -82,6 +86,14 @@ void InstallSoundingramWindow() {
     BatchWindows.SoundingramPrint = [window] { window()->mnuPrint_Click(); };
     BatchWindows.SoundingramSave = [window] { Net.F_s = window()->mnuSave_Click(); };
     BatchWindows.SoundingramTitles = [window] { window()->Titles(); };
+}
+
+void InstallMountainWaveWindow() {
+    RegisterMountainWave();
+    WaveDialogs.MiniSounding = [] {
+        CrossSection_MiniSoundingPlot();
+        platform::Forms::Unload(kSoundingMiniName);
+    };
 }
 
 void InstallLidarScanWindow() {

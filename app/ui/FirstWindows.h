@@ -34,6 +34,8 @@ void InstallLidarScanWindow();
 // The Soundingram window: registered, its Batch & Timer item, and the batch processor's calls
 // of it (after the batch windows are installed).
 void InstallSoundingramWindow();
+// The mountain-wave window behind the main window's Mountain Wave command and the print dialog.
+void InstallMountainWaveWindow();
 
 // The main window's close road ends the program once it has saved everything (its Exit, its
 // close box), whichever window opened first: the event loop is left when the window is gone.

@@ -18,6 +18,8 @@
 #include "diagram/DrawText.h"
 #include "diagram/FrontResults.h"
 #include "diagram/WaveTrace.h"
+#include "analysis/MountainWaveResults.h"
+#include "core/settings/DiagramConfig.h"
 #include "diagram/analyze/AnalysisColumn.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "platform/Prompts.h"
@@ -45,13 +47,21 @@ void cmdWAVE_Click() {
     constexpr long color = 44;
     if (!ColumnBegin("cmdWAVE", 20, nullptr, color)) return;
     WHATSUB(kToolbarForm);
-    WaveTracePlot(0, color);
-    WaveTrace.PeakWaveOnly = -1;
+    const int limit = vb::CInt(Cfg.MBLimit);
+    Draw.ColorNumber = color;
+    WaveTracePlot(0, limit);
     PeakWave();
-    WaveTrace.SingleLevel = WaveTrace.PeakWaveLevel;
+    // The wave mode for the call alone: only the peak level, in colour 12.
+    const int16_t waveMode = Modes.MountainWaveMode;
+    Modes.MountainWaveMode = -1;
     WHATSUB(kToolbarForm);
-    WaveTracePlot(2, 12);
-    WaveTrace.PeakWaveOnly = 0;
+    try {
+        WaveTracePlot(2, limit, Waves.WaveLevel);
+    } catch (...) {
+        Modes.MountainWaveMode = waveMode;
+        throw;
+    }
+    Modes.MountainWaveMode = waveMode;
     const double left = Layout.DiagLeft, bottom = Layout.DiagBottom;
     Lines(left - 100, bottom + 150, left + Layout.DiagWidth + 200, bottom + 240, Draw.BackColorNum, 2);
     Fontz(*Tool.LabelFont);

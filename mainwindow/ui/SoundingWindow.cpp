@@ -808,6 +808,7 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:130");
     if (w.ReturnToMain) ApplyDisplayModeMarks();
     w.WaveWindow = 0;
+    Modes.MountainWaveMode = 0;
     w.FusionMode = 0;
     // 9. The diagram is drawn on this window's picture.
     Draw.MainWindowSurface = &view_->surface();

@@ -25,6 +25,9 @@
 #include "diagram/HeightAxes.h"
 #include "diagram/Transforms.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "diagram/WaveTrace.h"
+#include "analysis/MountainWaveResults.h"
+#include "analysis/WaveSettings.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
@@ -70,6 +73,8 @@ protected:
         Tool = {};
         ToolReplay = {};
         Hot.Words.IceLegendOn = Hot.Words.IceHot = 0;
+        Waves = {};
+        WaveCfg = {};
         DiagramTest::TearDown();
     }
     // Merged levels of the pressures, temperatures and icing values given; the sounding's own
@@ -607,32 +612,133 @@ TEST_F(AviationColumnsTest, TheMountainCaptionWritesTheFirstMountainInTheDisplay
     Sys = {};
 }
 
-TEST_F(AviationColumnsTest, TheWaveColumnDrawsTheIntensityAndPicksOutThePeakInLightRed) {
-    Levels({900, 800, 700, 600}, {0}, {0, 0, 0, 0});
-    Analysis.WaveIdxLvl.redim(4);
-    Analysis.WaveAmpLvl.redim(4);
-    const float intensity[] = {0, 1, 6, 2}, amplitude[] = {0, 0.2f, 0.9f, 0.9f};
-    for (long i = 1; i <= 4; ++i) {
-        Analysis.WaveIdxLvl(i) = intensity[i - 1];
-        Analysis.WaveAmpLvl(i) = amplitude[i - 1];
+// Merged levels with the wave intensities and wavelengths given (0: no wave).
+void WaveLevels(const std::vector<float>& prs, const std::vector<float>& intensity,
+                const std::vector<float>& length = {}) {
+    const long n = static_cast<long>(prs.size());
+    Analysis.WaveIdxLvl.redim(n);
+    Analysis.WaveLenLvl.redim(n);
+    for (long i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        Analysis.WaveIdxLvl(i) = intensity[k];
+        Analysis.WaveLenLvl(i) = k < length.size() ? length[k] : 0;
     }
+}
+
+// Each run is a wedge from 40 units below its first level out to the intensities and back to
+// 40 units above its last level (or to the top when a level above the limit ends it).
+TEST_F(AviationColumnsTest, WaveRunsAreFilledWedgesOfTheIntensity) {
+    struct Case {
+        const char* name;
+        std::vector<float> prs, intensity;
+        int limit;
+        std::vector<std::vector<std::pair<double, double>>> wedges;  // (x offset, y) per vertex
+    };
+    const double full = 310;
+    auto y = [](double p) { return Y(p); };
+    const std::vector<Case> cases = {
+        {"one level in mid-profile", {900, 800, 700}, {0, 2, 0}, 100,
+         {{{0, y(800) + 40}, {full / 2, y(800)}, {0, y(800) - 40}}}},
+        {"an intensity of 7 is drawn as 4", {900, 800, 700}, {0, 7, 0}, 100,
+         {{{0, y(800) + 40}, {full, y(800)}, {0, y(800) - 40}}}},
+        {"two runs", {900, 800, 700, 600}, {1, 0, 3, 0}, 100,
+         {{{0, y(900) + 40}, {full / 4, y(900)}, {0, y(900) - 40}},
+          {{0, y(700) + 40}, {3 * full / 4, y(700)}, {0, y(700) - 40}}}},
+        {"a run up to the last level", {900, 800}, {0, 2}, 100,
+         {{{0, y(800) + 40}, {full / 2, y(800)}, {0, y(800) - 40}}}},
+        {"a level above the limit closes at the top", {900, 800, 700}, {1, 2, 2}, 750,
+         {{{0, y(900) + 40}, {full / 4, y(900)}, {full / 2, y(800)}, {0, Layout.DiagTop}}}},
+        {"a run starting at the limit ends the trace", {900, 800, 700, 600}, {0, 2, 0, 3}, 800, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.clearCalls();
+        Levels(c.prs, {0}, std::vector<float>(c.prs.size(), 0));
+        WaveLevels(c.prs, c.intensity);
+        Draw.ColorNumber = 44;
+        ColorSet(44);
+        WaveTracePlot(0, c.limit);
+        const auto shapes = Polygons();
+        ASSERT_EQ(shapes.size(), c.wedges.size());
+        for (std::size_t k = 0; k < shapes.size(); ++k) {
+            std::vector<Pixel> expected;
+            for (auto [dx, py] : c.wedges[k]) expected.push_back(At(X() + dx, py));
+            EXPECT_EQ(shapes[k].points, expected) << "wedge " << k;
+            EXPECT_EQ(shapes[k].colour, Colour(44));
+        }
+        EXPECT_EQ(Texts(screen), (c.wedges.empty() ? std::vector<std::string>{"NO", "WAVE"}
+                                                   : std::vector<std::string>{"WAVE", "max"}));
+        EXPECT_TRUE(Words.MSG.empty());
+    }
+}
+
+TEST_F(AviationColumnsTest, TheWaveLabelsFollowTheMountainTheTraceAndTheMode) {
+    struct Case {
+        const char* name;
+        std::vector<float> intensity;
+        int16_t mtnFlag, wide, waveMode;
+        int mode;
+        std::vector<std::string> texts;
+        std::size_t wedges;
+    };
+    const std::vector<Case> cases = {
+        {"a given mountain: no max", {0, 2, 0}, 1, 0, 0, 0, {"WAVE"}, 1},
+        {"no wave, wide display: no label", {0, 0, 0}, 0, -1, 0, 0, {}, 0},
+        {"the highlight call draws the level alone in 12", {1, 2, 1}, 0, 0, -1, 2, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.clearCalls();
+        Levels({900, 800, 700}, {0}, {0, 0, 0});
+        WaveLevels({900, 800, 700}, c.intensity);
+        Snd.MtnFlag(2) = c.mtnFlag;
+        WaveCfg.WaveWide = c.wide;
+        Modes.MountainWaveMode = c.waveMode;
+        Draw.ColorNumber = 44;
+        WaveTracePlot(c.mode, 100, 2);
+        Modes.MountainWaveMode = 0;
+        EXPECT_EQ(Texts(screen), c.texts);
+        const auto shapes = Polygons();
+        ASSERT_EQ(shapes.size(), c.wedges);
+        if (c.waveMode) {
+            EXPECT_EQ(shapes[0].colour, Colour(12));
+            EXPECT_EQ(shapes[0].points, (std::vector<Pixel>{At(X(), Y(800) + 40), At(X() + 155, Y(800)),
+                                                            At(X(), Y(800) - 40)}));
+        }
+    }
+    Snd.MtnFlag(2) = 0;
+    WaveCfg = {};
+}
+
+// The button traces every level in 44, then picks the longest wave and draws it alone in 12.
+TEST_F(AviationColumnsTest, TheWaveButtonTracesAllLevelsThenTheLongestWaveInLightRed) {
+    Levels({900, 800, 700, 600}, {0}, {0, 0, 0, 0});
+    WaveLevels({900, 800, 700, 600}, {0, 1, 6, 2}, {0, 4, 9, 12});
     AnalysisClick("cmdWAVE");
     EXPECT_EQ(OnFlag(20), 1);
-    std::vector<test::LineCall> boxes;
-    for (const auto& l : test::LineCalls(screen))
-        if (l.shape == "FilledBox" && l.x1 == X()) boxes.push_back(l);
-    // Levels 2, 3 (capped at 4) and 4, then the peak (the first largest amplitude: level 3).
-    ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_NEAR(boxes[0].x2, X() + 77.5, 0.01);
-    EXPECT_NEAR(boxes[1].x2, X() + 310, 0.01);
-    EXPECT_NEAR(boxes[2].x2, X() + 155, 0.01);
-    EXPECT_EQ(boxes[3].colour, Colour(12));
-    EXPECT_DOUBLE_EQ(boxes[3].y1, boxes[1].y1);
-    EXPECT_NEAR(boxes[1].y2, (Y(800) + Y(700)) / 2, 0.01);
-    EXPECT_NEAR(boxes[1].y1, (Y(700) + Y(600)) / 2, 0.01);
-    const auto texts = Texts(screen);
-    EXPECT_EQ(texts, (std::vector<std::string>{"WAVE", "max", "Default mountain parameters used."}));
+    const auto shapes = Polygons();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0].colour, Colour(44));
+    EXPECT_EQ(shapes[0].points, (std::vector<Pixel>{At(X(), Y(800) + 40), At(X() + 77.5, Y(800)), At(X() + 310, Y(700)),
+                                                    At(X() + 155, Y(600)), At(X(), Y(600) - 40)}));
+    EXPECT_EQ(shapes[1].colour, Colour(12));
+    EXPECT_EQ(shapes[1].points, (std::vector<Pixel>{At(X(), Y(600) + 40), At(X() + 155, Y(600)), At(X(), Y(600) - 40)}));
+    EXPECT_EQ(Waves.WaveLevel, 4);
+    EXPECT_EQ(Waves.WaveNumber, 3);
+    EXPECT_EQ(Modes.MountainWaveMode, 0);
+    EXPECT_EQ(Texts(screen), (std::vector<std::string>{"WAVE", "max", "Default mountain parameters used."}));
     EXPECT_TRUE(Words.MSG.empty());
+}
+
+TEST_F(AviationColumnsTest, TheWaveDiagramScaleRunsLogarithmicallyFromItsTopToTheSurface) {
+    Layout.DiagTop = 1000;
+    Layout.DiagHeight = 3500;
+    Layout.MBbase = 1050;
+    WaveCfg.WaveTopPress = 300;
+    EXPECT_DOUBLE_EQ(WaveLogPHeight(300), 1000);
+    EXPECT_NEAR(WaveLogPHeight(1050), 4500, 1e-9);
+    EXPECT_NEAR(WaveLogPHeight(std::sqrt(300.0 * 1050)), 2750, 1e-9);
+    WaveCfg = {};
 }
 
 TEST_F(AviationColumnsTest, TheWaveRightClickOnASoundingWithAMountainNamesItsStation) {

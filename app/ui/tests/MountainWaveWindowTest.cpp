@@ -1,0 +1,1196 @@
+// The mountain-wave window as the program's display, offscreen, on the University of Wyoming
+// listing of Norman, 22 May 2011 12Z: the hand-over from the main window, the title and legend
+// of the default mountain, the picture, the output commands and the hand-back.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QTimer>
+#include <filesystem>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/MountainWaveResults.h"
+#include "analysis/ProfileLookups.h"
+#include "analysis/WaveSettings.h"
+#include "core/MakerAddresses.h"
+#include "platform/Services.h"
+#include "analysis/tests/PipelineTestSupport.h"
+#include "app/ui/FirstWindows.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
+#include "core/PrintHooks.h"
+#include "core/ScreenMetrics.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/DiagramDisplay.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/DecoderFind.h"
+#include "sounding/tests/LoadTestSupport.h"
+#include "sounding/MountainParameters.h"
+#include "diagram/Transforms.h"
+#include "diagram/WaveDiagram.h"
+#include "diagram/WaveTrace.h"
+#include "diagram/tests/ControlImage.h"
+#include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/MountainsDialog.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/ProgressPanel.h"
+#include "sounding/ui/ProgressForm.h"
+#include "sounding/SoundingIndex.h"
+#include "tools/printing/PrintPlotState.h"
+#include "tools/printing/ui/PrintingInstall.h"
+#include "tools/printing/ui/QtPrintDevice.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MountainWaveWindowTest : public test::SoundingWindowFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveAllUsers = Tables();
+        Paths.DriveD = dir.path() + "/data/";
+        fs::create_directories(Paths.DriveUser);
+        fs::create_directories(Paths.DriveD);
+        RegisterSoundingWindow();
+        InstallMountainWaveWindow();
+        keptQuitOnLastWindow = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallProgramEnd();
+        MainView.EndProgram = [this] { ++ended; };
+    }
+    void TearDown() override {
+        MainView.EndProgram = nullptr;
+        QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow);
+        Modes.MountainWaveMode = 0;
+        CloseSoundingWindow();
+        Words.MSG = "Fusion";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        MainWin = {};
+        Cfg = {};
+        Sys = {};
+        Pgm = {};
+        FileCmd = {};
+        Hot = {};
+        Display = {};
+        Screen = {};
+        Waves = {};
+        WaveDraw = {};
+        WaveCfg = {};
+        WaveListCfg = {};
+        WaveWin = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    static void Trigger(QWidget* window, const char* item) {
+        QAction* a = platform::FindMenuItem(window, item);
+        ASSERT_NE(a, nullptr) << item;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    // The Norman sounding opened in the main window, then its Mountain Wave command.
+    MountainWave* OpenWave() {
+        const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
+        if (oun.empty()) return nullptr;
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({oun});
+        Trigger(&main, "mnuOpen");
+        if (Snd.VELTNAME.empty()) return nullptr;
+        prompts.clear();
+        Trigger(&main, "mnuWave");
+        return dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    }
+    // Acts on the modal form `name` once its loop runs; the action closes it.
+    template <class F>
+    static void OnModal(const char* name, std::function<void(F&)> act) {
+        QTimer::singleShot(0, [name, act] {
+            if (auto* f = dynamic_cast<F*>(platform::Forms::Find(name))) act(*f);
+        });
+    }
+    static void OnModal(const char* name, std::function<void(Mountains&)> act) { OnModal<Mountains>(name, act); }
+    // The texts of a redraw of the diagram on a recording surface.
+    static std::vector<std::string> RedrawnTexts() {
+        platform::RecordingSurface rec(1288, 960);
+        platform::Surface* kept = Draw.DrawSurface;
+        Draw.DrawSurface = &rec;
+        GraphWave(0);
+        Draw.DrawSurface = kept;
+        return test::Texts(rec);
+    }
+
+    bool keptQuitOnLastWindow = true;
+    int ended = 0;
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scopedPrompts{prompts};
+};
+
+// Of the texts, the first that begins with `head`; "" when none.
+std::string Starting(const std::vector<std::string>& texts, const std::string& head) {
+    for (const auto& t : texts)
+        if (t.rfind(head, 0) == 0) return t;
+    return "";
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Norman with the default mountain, heights in metres. The figures by hand: the longest wave is
+// at merged level 35 (21,938 ft, 443 mb, 10.46 nm, amplitude 0.2924 nm); its crest stands half
+// the amplitude, 888 ft, higher at 22,826 ft, below 24,000 ft: top 300 mb. The range is 2.5
+// wavelengths, 26 nm, rounded up past a whole interval of 5: 30 nm. The station's 345 m is
+// 1,132 ft; the default mountain 1,000 m above it stands at 1,345 m.
+TEST_F(MountainWaveWindowTest, TheMainWindowHandsItsDisplayToTheWaveWindowOfItsSounding) {
+    Sys.MountainHeightUnits_s = "meters";
+    const float limit = Cfg.MBLimit;
+    const std::string heightMode = Cfg.HeightMode_s;
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;  // no save question
+    EXPECT_EQ(wave->windowTitle().toStdString(), "VELT Mountain-Wave for:  " + Snd.VELTNAME);
+    EXPECT_EQ(Modes.MountainWaveMode, -1);
+    EXPECT_EQ(Cfg.HeightMode_s, "MSL");
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.WAV"));
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.WVS"));
+
+    EXPECT_EQ(Waves.WaveLevel, 35);
+    EXPECT_EQ(WaveCfg.WaveTopPress, 300);
+    EXPECT_EQ(WaveCfg.WaveRange, 30);
+    EXPECT_EQ(WaveDraw.WaveLvlPress, 443);
+    const auto texts = RedrawnTexts();
+    const std::string title = Starting(texts, "VELT: ");
+    EXPECT_NE(title.find(Snd.VELTNAME), std::string::npos) << title;
+    EXPECT_TRUE(title.size() > 30 && title.substr(title.size() - 29) == "Station Elevation: 345 meters") << title;
+    EXPECT_TRUE(Has(texts, "Mountain Elevation:    1345 meters, MSL     1000 meters, AGL      Mountain parameters set "
+                           "to default for maximum wave."));
+    EXPECT_TRUE(Has(texts, "Note: Default mountain parameters are used, which always produces maximum wave potential."));
+    EXPECT_TRUE(Has(texts, "Wavelength:    10.46 nm"));
+    EXPECT_TRUE(Has(texts, "   Amplitude:      1777 ft"));
+    EXPECT_TRUE(Has(texts, "Pressure = 443 mb"));
+    EXPECT_TRUE(Has(texts, "Altitude = 21938 feet"));
+    for (const char* tick : {"0", "5", "10", "15", "20", "25", "30", "nm"}) EXPECT_TRUE(Has(texts, tick)) << tick;
+
+    // The picture as the window opens.
+    QApplication::processEvents();
+    EXPECT_TRUE(test::MatchesControlImage(wave->surface().image(), "mountain-wave-norman", 200));
+
+    prompts.clear();
+    prompts.answer(1);
+    Trigger(wave, "mnuCopy");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_EQ(prompts.messages()[0], "Image has been saved to your ClipBoard");
+    EXPECT_EQ(prompts.asked()[0].title, "VELT");
+
+    // Full Sounding: the main window shows again with the top and height mode it had.
+    Trigger(wave, "mnuFull");
+    QApplication::processEvents();
+    auto* main = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainWaveForm));
+    EXPECT_EQ(Modes.MountainWaveMode, 0);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, limit);
+    EXPECT_EQ(Cfg.HeightMode_s, heightMode);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(MountainWaveWindowTest, ClosingTheWaveDisplayWritesTheSystemSettingsAndEndsTheProgram) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    fs::remove(Paths.DriveConfigs + "VELT0.SYS");
+    Trigger(wave, "mnuExit");
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELT0.SYS"));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainWaveForm));
+}
+
+TEST_F(MountainWaveWindowTest, PrintImageWritesTheWaveDiagramThroughThePrinter) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    PrintToFile = dir.path() + "/wave.pdf";
+    printing::ProgramPrinter().Select("PDF");
+    Start.PrinterName = "PDF";
+    Hot.Words.AutoProcessing = -1;  // the print command at once, without its dialog
+    Trigger(wave, "mnuPrint");
+    Hot.Words.AutoProcessing = 0;
+    EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000) << Words.StoredError;
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    PrintToFile.clear();
+}
+
+TEST_F(MountainWaveWindowTest, AMissingMountainFileIsReportedAndChangesNothing) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const MountainData kept = Snd.MtnData;
+    Paths.DriveP = dir.path() + "/empty/";
+    fs::create_directories(Paths.DriveP);
+    prompts.clear();
+    prompts.answer(1);
+    Trigger(wave, "mnuEditMountain");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, kMountainFileErrorTitle);
+    EXPECT_EQ(prompts.messages()[0], "The VELT.MTN data file could not be found.\r\n\r\nBe sure it is located in program "
+                                     "directory ...  " + Paths.DriveP + "\r\n\r\nOr contact NIV for assistance.");
+    EXPECT_EQ(Snd.MtnData, kept);
+}
+
+TEST_F(MountainWaveWindowTest, DiagramVideoAsksTheWebServiceForAnHttpsAddressOnly) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    platform::RecordingServices services;
+    platform::ScopedServices scoped{services};
+    Trigger(wave, "mnuDiagVideo");
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "OpenWebAddress " + std::string(MakerVideoPage) + "WaveModule.mp4");
+    EXPECT_EQ(services.requests[0].rfind("OpenWebAddress https://", 0), 0u);
+}
+
+// The top of the diagram stays above the mountain: lowered by 50 mb once, with the notice only
+// after a change of the mountain parameters.
+TEST_F(MountainWaveWindowTest, ATopBelowTheMountainIsRaisedOnceWithTheNoticeAfterAChange) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    struct Case {
+        const char* name;
+        double mountainMb;
+        int16_t recalc;
+        int16_t top;
+        bool notice;
+    };
+    const std::vector<Case> cases = {
+        {"top under the mountain, changed", 670, -1, 650, true},
+        {"top under the mountain, unchanged", 670, 0, 650, false},
+        {"mountain below the top", 725, -1, 700, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd.MtnFlag(1) = 1;
+        Snd.MtnFlag(2) = 1;
+        Snd.MtnData = {};
+        Snd.MtnData.Height1 = static_cast<int16_t>(std::lround(GetHeight(c.mountainMb)));
+        Snd.MtnData.HalfWidth1 = 5;
+        WaveCfg.WaveAutoTop = 0;
+        WaveCfg.WaveTopPress = 700;
+        Waves.RecalcWaves = c.recalc;
+        prompts.clear();
+        prompts.answer(1);
+        RedrawnTexts();
+        EXPECT_EQ(WaveCfg.WaveTopPress, c.top);
+        const bool asked = !prompts.asked().empty() && prompts.asked()[0].title == kPressureNoticeTitle;
+        EXPECT_EQ(asked, c.notice);
+    }
+}
+
+// With kilometres on the distance axis the stored nautical-mile half-width is drawn in km, and
+// the decay is counted in wavelengths measured in km.
+TEST_F(MountainWaveWindowTest, WithKilometresTheHalfWidthAndTheDecayAreInKilometres) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Snd.MtnFlag(1) = 1;
+    Snd.MtnFlag(2) = 1;
+    Snd.MtnData = {};
+    Snd.MtnData.Height1 = 4000;
+    Snd.MtnData.HalfWidth1 = 5;
+    WaveCfg.WaveDistUnit_s = "km";
+    WaveCfg.WaveDecay = -1;
+    WaveCfg.WaveDecayPct = 50;
+    WaveCfg.WaveDecayAt = 1;
+    double markerX1 = 0, markerX2 = 0;
+    WaveWindow.ShowMarker = [&](double x1, double, double x2, double) {
+        markerX1 = x1;
+        markerX2 = x2;
+    };
+    RedrawnTexts();
+    ASSERT_GT(Waves.WaveLevel, 0);
+    ASSERT_GT(WaveDraw.XPerUnit, 0);
+    EXPECT_NEAR((markerX2 - markerX1) / WaveDraw.XPerUnit, 9.26, 1e-3);
+    EXPECT_NEAR(WaveDraw.Mtn1Half, 9.26, 1e-3);
+    EXPECT_NEAR(std::exp(WaveDraw.WaveLenUnits * WaveDraw.DecayK), 0.5, 1e-5);
+}
+
+// The streamline starts on the crest of the wave: Amp1 x 1.065 ft above the level on the
+// standard-atmosphere scale; with 100 % decay it keeps its swing downstream.
+TEST_F(MountainWaveWindowTest, TheStreamlineStartsOnTheCrestAboveTheLevel) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    WaveCfg.WaveDecay = -1;
+    WaveCfg.WaveDecayPct = 100;
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    rec.Scale(0, 0, platform::kNominalPageWidth, platform::kNominalPageHeight);
+    const float kept = Cfg.MBLimit;
+    Cfg.MBLimit = WaveCfg.WaveTopPress;
+    const double level = WaveLogPHeight(WaveDraw.WaveLvlPress);
+    const double crest = Scaler(WaveDraw.Amp1 * 1.065, "FEET", "") - Scaler(0, "FEET", "");
+    Cfg.MBLimit = kept;
+    DrawStreamline(WaveDraw.Crest1X, 12, WaveDraw.Amp1);
+    Draw.DrawSurface = &wave->surface();
+    const auto lines = test::LineCalls(rec);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NEAR(lines.front().x1, WaveDraw.Crest1X, 1e-3);
+    EXPECT_NEAR(lines.front().y1, level + crest, 0.01);
+    EXPECT_LT(crest, 0);  // above the level
+    EXPECT_EQ(WaveDraw.DecayK, 0);
+    // One wavelength downstream the line is back on the crest.
+    const double oneWave = WaveDraw.Crest1X + WaveDraw.WaveLenUnits * WaveDraw.XPerUnit;
+    for (const auto& l : lines)
+        if (std::fabs(l.x1 - oneWave) < 0.5) EXPECT_NEAR(l.y1, level + crest, 1.0);
+}
+
+// The wide display's mountain lapse rate needs a mountain top inside the sounding and above the
+// station; otherwise it reads N/A, as the humidity does.
+TEST_F(MountainWaveWindowTest, TheLapseRateIsNotAvailableForAMountainOutsideTheSounding) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_GT(Waves.WaveLevel, 0);
+    WaveCfg.WaveWide = -1;
+    struct Case {
+        const char* name;
+        int16_t flag;
+        double heightFt;
+        float topPress;
+        bool available;
+    };
+    const std::vector<Case> cases = {
+        {"above the sounding", 1, 90000, 5, false},
+        {"level with the station", 1, Snd.ElevF, Snd.PRS(1), false},
+        {"below the station", 1, Snd.ElevF - 500, 990, false},
+        {"a given mountain inside", 1, 8000, 750, true},
+        {"the default mountain", 0, 0, 850, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Snd.MtnFlag(1) = Snd.MtnFlag(2) = c.flag;
+        Snd.MtnData.Height1 = static_cast<int16_t>(std::lround(c.heightFt));
+        WaveDraw.MtnTopPress = c.topPress;
+        platform::RecordingSurface rec(1288, 960);
+        Draw.DrawSurface = &rec;
+        Titler();
+        Draw.DrawSurface = &wave->surface();
+        const std::string lapse = Starting(test::Texts(rec), "Mountain lapse-rate = ");
+        if (c.available) {
+            EXPECT_NE(lapse, "Mountain lapse-rate = N/A");
+            EXPECT_EQ(lapse.substr(lapse.size() - 4), "C/Km") << lapse;
+        } else {
+            EXPECT_EQ(lapse, "Mountain lapse-rate = N/A");
+        }
+    }
+}
+
+// The Custom View's entry: a panel's own settings file while the Custom View is the display.
+TEST_F(MountainWaveWindowTest, TheCustomViewStartsAPanelWithItsOwnSettings) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Modes.CustomViewMode = -1;
+    platform::RecordingSurface panel(640, 480);
+    Draw.DrawSurface = &panel;
+    WaveStarter("2");
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELTview2_0.WAV"));
+    EXPECT_EQ(Layout.DiagHeight, 3850);
+    EXPECT_TRUE(Has(test::Texts(panel), "Wavelength:    10.46 nm"));
+    // The panel's other wave, kept through "skip" without a change of the mountains.
+    Waves.WaveLevel = 29;
+    LoadWaveLevel();
+    Waves.RecalcWaves = 0;
+    prompts.clear();
+    panel.clearCalls();
+    MountainEdits("skip");
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Waves.WaveLevel, 29);
+    // That drawing skipped the sizing (the mountains were "edited"): the wave is still to be kept.
+    EXPECT_EQ(Waves.KeepWave, -1);
+    EXPECT_EQ(Waves.MtnEdited, 0);
+    EXPECT_TRUE(Has(test::Texts(panel), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
+    // A redraw asked with -1 keeps the shown wave through the sizing, which uses up the keep.
+    GraphWave(-1);
+    EXPECT_EQ(Waves.WaveLevel, 29);
+    EXPECT_EQ(Waves.KeepWave, 0);
+    GraphWave(0);
+    EXPECT_EQ(Waves.WaveLevel, 35);  // the predominant wave again
+    Draw.DrawSurface = &wave->surface();
+    Modes.CustomViewMode = 0;
+}
+
+// The scroll bar starts at the crest; a quarter wavelength on the readout shows the sinking air.
+TEST_F(MountainWaveWindowTest, TheScrollBarMovesTheReadoutAlongTheWave) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_TRUE(wave->HScroll1->isVisible());
+    EXPECT_EQ(wave->HScroll1->minimum(), std::lround(WaveDraw.Wave1X));
+    EXPECT_DOUBLE_EQ(WaveWin.HScrollPos, WaveDraw.Wave1X);
+    platform::RecordingSurface rec(1288, 960);
+    rec.Scale(0, 0, platform::kNominalPageWidth, platform::kNominalPageHeight);
+    Draw.DrawSurface = &rec;
+    const long quarter = std::lround(WaveDraw.Wave1X + WaveDraw.WaveLenUnits * WaveDraw.XPerUnit / 4);
+    wave->HScroll1->setValue(static_cast<int>(quarter));
+    Draw.DrawSurface = &wave->surface();
+    const auto texts = test::Texts(rec);
+    const WaveReadout r = WaveReadoutAt(static_cast<double>(quarter));
+    EXPECT_NEAR(r.v, -WaveDraw.VV1, 5);  // 712 fpm down, within the rounding of the bar to whole units
+    EXPECT_TRUE(Has(texts, r.distance)) << r.distance;
+    EXPECT_TRUE(Has(texts, r.velocity)) << r.velocity;
+    EXPECT_EQ(r.velocity, "  -712 fpm");
+    // The line blinks on the window's own picture: shown, then taken away by the next tick.
+    EXPECT_EQ(WaveWin.CursorShown, 0);
+    wave->HScroll1->setValue(static_cast<int>(quarter + 10));
+    EXPECT_EQ(WaveWin.CursorShown, -1);
+    EXPECT_DOUBLE_EQ(WaveWin.CursorX, static_cast<double>(quarter + 10));
+    wave->StopReadoutTimer();
+    EXPECT_EQ(WaveWin.CursorShown, 0);
+    EXPECT_FALSE(wave->Timer1->isActive());
+}
+
+// The wave list's choice (its window still a question under its name): another level, or every
+// wave at once with the predominant one drawn thick; the Mountains command recomputes after a
+// change and the shown wave is the predominant one again.
+TEST_F(MountainWaveWindowTest, TheWavesAndMountainsCommandsRedrawWithTheirChoice) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_EQ(Waves.WaveLevel, 35);
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    prompts.clear();
+    prompts.answerText(std::string("29"));
+    Trigger(wave, "mnuWaves");
+    EXPECT_EQ(Waves.WaveLevel, 29);
+    EXPECT_EQ(Waves.AllWaveMode, 0);
+    EXPECT_TRUE(Has(test::Texts(rec), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
+
+    rec.clearCalls();
+    prompts.answerText(std::string("all"));
+    Trigger(wave, "mnuWaves");
+    EXPECT_EQ(Waves.AllWaveMode, -1);
+    const auto all = test::Texts(rec);
+    EXPECT_TRUE(Has(all, "Predominant Wave"));
+    EXPECT_TRUE(Has(all, "Subordinate Waves"));
+    EXPECT_FALSE(wave->HScroll1->isVisible());
+    Waves.AllWaveMode = 0;
+
+    bool shown = false;
+    OnModal(kMountainsForm, [&shown](Mountains& m) {
+        shown = true;
+        m.SSCommand1->click();
+    });
+    Trigger(wave, "mnuEdit");
+    Draw.DrawSurface = &wave->surface();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Waves.RecalcWaves, 0);
+    EXPECT_EQ(Waves.WaveLevel, 35);
+}
+
+// The left pressure scale: the small pressures only under a high top, the hundreds from the top
+// down, the surface's label, and no hundred within 50 units above the surface tick.
+TEST_F(MountainWaveWindowTest, ThePressureScaleLabelsWhatLiesInsideTheDiagram) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    struct Case {
+        int16_t top;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        // Under a 1 mb top 900 mb stands 36 units above the 966 mb surface: no label.
+        {1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100",
+             "200", "300", "400", "500", "600", "700", "800", "1"}},
+        {300, {"966", "300", "400", "500", "600", "700", "800", "900", "300"}},
+    };
+    for (const Case& c : cases) {
+        WaveCfg.WaveTopPress = c.top;
+        platform::RecordingSurface rec(1288, 960);
+        Draw.DrawSurface = &rec;
+        Words.MSG = "left";
+        WavePressureAxis();
+        Words.MSG.clear();
+        Draw.DrawSurface = &wave->surface();
+        std::vector<std::string> labels = test::Texts(rec);
+        ASSERT_FALSE(labels.empty());
+        labels.erase(labels.begin());  // the unit
+        EXPECT_EQ(labels, c.labels) << c.top;
+    }
+    // 900 mb lies 44 units above the surface tick of 905 mb: its tick stays, its label goes.
+    Snd.PRS(1) = 905;
+    Layout.MBbase = 905;
+    WaveCfg.WaveTopPress = 300;
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    Words.MSG = "left";
+    WavePressureAxis();
+    Draw.DrawSurface = &wave->surface();
+    const auto labels = test::Texts(rec);
+    EXPECT_TRUE(Has(labels, "800"));
+    EXPECT_FALSE(Has(labels, "900"));
+}
+
+// Program Options that change a setting put the mountain back to the default parameters.
+TEST_F(MountainWaveWindowTest, ChangedProgramOptionsResetTheMountainToTheDefault) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Snd.MtnFlag(1) = Snd.MtnFlag(2) = 1;
+    Snd.MtnData.Height1 = 5000;
+    const auto kept = CommandWindows.Config;
+    CommandWindows.Config = [] { FileCmd.ReplotNeeded = -1; };
+    Trigger(wave, "mnuProgram");
+    CommandWindows.Config = kept;
+    EXPECT_EQ(Snd.MtnFlag(1), 0);
+    EXPECT_EQ(Snd.MtnFlag(2), 0);
+    // Drawn again with the default mountain, whose top the profile writes back.
+    EXPECT_EQ(Snd.MtnData.Height1, std::lround(Snd.ElevF + 1000 / 0.3048));
+    EXPECT_EQ(Waves.WaveLevel, 35);
+}
+
+// Save Sounding As: a sounding not read from a RAW file is saved as RAW only after the question.
+TEST_F(MountainWaveWindowTest, SaveSoundingAsAsksBeforeTheFormatChangeAndWritesARawFile) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const std::string name = Snd.VELTNAME;
+    Load.FileFormat = "PLAIN";  // read from a text listing
+    prompts.clear();
+    prompts.answer(platform::answer::No);
+    Trigger(wave, "mnuSaveFile");
+    EXPECT_EQ(Words.MSG, "Cancel");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Impending Format Change . . .");
+    const std::string target = dir.path() + "/data/NORMAN.RAW";  // not beside the shared sample
+    prompts.answer(platform::answer::Yes);
+    prompts.answerFiles({target});
+    Trigger(wave, "mnuSaveFile");
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(Snd.VELTNAME, "NORMAN.RAW");
+    EXPECT_EQ(Load.FileFormat, "RAW");
+    EXPECT_EQ(Snd.DataForm_s, "RAW");
+    EXPECT_NE(name, Snd.VELTNAME);
+}
+
+// Over the mountain it is drawn highlighted; a click there opens the mountain parameters.
+TEST_F(MountainWaveWindowTest, TheMouseOverTheMountainHighlightsItAndAClickOpensTheMountains) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const auto& d = WaveDraw;
+    const double x = (d.MtnLeftX + d.MtnRightX) / 2, y = (d.MtnHoverTop + d.MtnHoverBase) / 2;
+    wave->Form_MouseMove(0, 0, x / Screen.ws, y);
+    EXPECT_EQ(Waves.MtnHover, -1);
+    bool shown = false;
+    OnModal(kMountainsForm, [&shown](Mountains& m) {
+        shown = true;
+        int esc = 27;
+        m.Form_KeyPress(esc);
+    });
+    wave->Form_MouseUp(1, 0, x / Screen.ws, y);
+    EXPECT_EQ(Waves.MtnHover, 0);
+    EXPECT_TRUE(shown);
+}
+
+// The key that opened the window comes up first and does nothing; Space then opens the listing.
+TEST_F(MountainWaveWindowTest, TheFirstKeyUpIsIgnoredAndSpaceOpensTheListing) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    prompts.clear();
+    int space = 32;
+    wave->Form_KeyUp(space, 0);
+    EXPECT_TRUE(prompts.asked().empty());
+    prompts.answer(1);
+    wave->Form_KeyUp(space, 0);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "WaveListing");
+    // The arrows step the readout along the wave.
+    const int start = wave->HScroll1->value();
+    int right = 39, left = 37;
+    wave->Form_KeyDown(right, 0);
+    EXPECT_EQ(wave->HScroll1->value(), start + 1);
+    wave->Form_KeyDown(left, 0);
+    EXPECT_EQ(wave->HScroll1->value(), start);
+    wave->Form_KeyDown(left, 0);
+    EXPECT_EQ(wave->HScroll1->value(), start);  // at its minimum
+}
+
+// A right click on the plot opens the diagram options; a click in the wave trace's column the
+// wave list.
+TEST_F(MountainWaveWindowTest, ClicksOnThePlotOpenTheOptionsAndTheWaveList) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const double y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    const double inColumn = (Layout.DiagLeft + Layout.ColumnWidth / 2.0) / Screen.ws;
+    prompts.clear();
+    prompts.answer(platform::answer::No);
+    wave->Form_MouseUp(2, 0, inColumn, y);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "DiagramM");
+    prompts.answerText(std::nullopt);
+    wave->Form_MouseUp(1, 0, inColumn, y);
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[1].title, "MountainList");
+    EXPECT_EQ(Waves.WaveListOpened, -1);
+}
+
+// While a sounding loop runs only STOP LOOP is in the menu bar.
+TEST_F(MountainWaveWindowTest, ALoopShowsOnlyStopLoop) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    MainWin.LoopKey = "loop";
+    Titler();
+    EXPECT_TRUE(wave->mnuStopLoop->isVisible());
+    for (QAction* a : {wave->mnuFile, wave->mnuEditWave, wave->mnuDisplay, wave->mnuWaves, wave->mnuEdit,
+                       wave->mnuListings, wave->mnuOptions, wave->mnuHelp})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    Trigger(wave, "mnuStopLoop");
+    EXPECT_TRUE(MainWin.LoopKey.empty());
+    Titler();
+    EXPECT_FALSE(wave->mnuStopLoop->isVisible());
+    EXPECT_TRUE(wave->mnuFile->isVisible());
+    // Stop Timer while the download timer runs; it stops the timer and goes.
+    EXPECT_FALSE(wave->mnuTimerOff->isVisible());
+    MainWin.Timer = -1;
+    Titler();
+    ASSERT_TRUE(wave->mnuTimerOff->isVisible());
+    Trigger(wave, "mnuTimerOff");
+    EXPECT_EQ(MainWin.Timer, 0);
+    EXPECT_FALSE(wave->mnuTimerOff->isVisible());
+}
+
+// A file of several soundings: the scroll box at the top left with the sounding's number and
+// its buttons, its place kept for the loop; an altered sounding greys it and offers RESTORE.
+TEST_F(MountainWaveWindowTest, AMultiSoundingFileGetsTheSoundingScrollBox) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    Trigger(&main, "mnuWave");
+    auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    ASSERT_NE(wave, nullptr);
+    platform::RecordingSurface rec(1288, 960);
+    Draw.DrawSurface = &rec;
+    Titler();
+    auto texts = test::Texts(rec);
+    EXPECT_EQ(Sequencer.NumBoxLeft, 50);
+    EXPECT_EQ(Sequencer.NumBoxRight, 775);
+    EXPECT_EQ(Sequencer.NumBoxTop, 75);
+    EXPECT_EQ(Sequencer.NumBoxHeight, 125);
+    EXPECT_TRUE(Has(texts, std::string(1, static_cast<char>(171))));
+    EXPECT_TRUE(Has(texts, std::string(1, static_cast<char>(187))));
+    EXPECT_TRUE(Has(texts, "2 of 3"));
+    EXPECT_FALSE(Has(texts, "RESTORE to activate"));
+    EXPECT_TRUE(Words.MSG.empty());
+
+    rec.clearCalls();
+    MainWin.SoundingAltered = -1;
+    Titler();
+    Draw.DrawSurface = &wave->surface();
+    EXPECT_TRUE(Has(test::Texts(rec), "RESTORE to activate"));
+    EXPECT_EQ(Words.MSG, "restoremode");
+    MainWin.SoundingAltered = 0;
+}
+
+// Two mountains from the mountain block: only their common wave levels stay, the legend has the
+// Mtn #1, Mtn #2 and Harmonic columns and the separation, and mountain 1 keeps its slots.
+TEST_F(MountainWaveWindowTest, TwoMountainsShowTheirCommonWaveWithBothColumns) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Snd.MtnFlag(1) = 2;
+    Snd.MtnFlag(2) = 1;
+    Snd.MtnData = {};
+    Snd.MtnData.Height1 = 3000;
+    Snd.MtnData.HalfWidth1 = 3;
+    Snd.MtnData.Height2 = 2000;
+    Snd.MtnData.HalfWidth2 = 2;
+    Snd.MtnData.Distance = 10;
+    const MountainData block = Snd.MtnData;
+    const auto texts = RedrawnTexts();
+    EXPECT_EQ(Snd.MtnData, block);
+    for (long i = 1; i <= Analysis.AllLvl; ++i)
+        EXPECT_EQ(Analysis.WAVEcat_s(i).empty(), Waves.WAVEcat2_s(i).empty()) << i;
+    ASSERT_GT(Waves.WaveLevel, 0);
+    EXPECT_FALSE(Analysis.WAVEcat_s(Waves.WaveLevel).empty());
+    for (const char* t : {"Mtn #1", "Mtn #2", "Harmonic", "Mountain separation:   10.0 nm"})
+        EXPECT_TRUE(Has(texts, t)) << t;
+    EXPECT_FALSE(Has(texts, "(at mid-height)"));
+    EXPECT_NE(Starting(texts, "Mountain #1    Elevation: "), "");
+    EXPECT_NE(Starting(texts, "Mountain #2    Elevation: "), "");
+    // The harmonic's largest swing is kept for the legend's third column.
+    EXPECT_GT(WaveDraw.MaxDisp, 0);
+}
+
+// Mini Sounding draws the small sounding and comes back to this window without a new sizing.
+TEST_F(MountainWaveWindowTest, MiniSoundingComesBackWithoutANewSizing) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    int minis = 0;
+    const auto kept = WaveDialogs.MiniSounding;
+    WaveDialogs.MiniSounding = [&] {
+        ++minis;
+        Draw.DrawSurface = nullptr;
+    };
+    WaveCfg.WaveTopPress = 250;
+    Trigger(wave, "mnuMini");
+    WaveDialogs.MiniSounding = kept;
+    EXPECT_EQ(minis, 1);
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_EQ(WaveCfg.WaveTopPress, 250);
+    EXPECT_EQ(Waves.MiniShown, 0);  // acted once
+}
+
+// The source editor that saves its edits: the sounding is analysed again, kept as the
+// interactive file and the diagram redrawn; an editor closed without a change changes nothing.
+TEST_F(MountainWaveWindowTest, EditedDataAreAnalysedAgainAndKeptAsTheInteractiveFile) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    const auto kept = CommandWindows.NotePad;
+    std::string caller;
+    CommandWindows.NotePad = [&] { caller = Words.OtherMSG; };
+    Trigger(wave, "mnuEditSource");
+    EXPECT_EQ(caller, "Mountains");
+    EXPECT_EQ(WaveWin.EditApplied, 0);
+    CommandWindows.NotePad = [] { FileCmd.ReplotNeeded = -1; };
+    Trigger(wave, "mnuEditSource");
+    CommandWindows.NotePad = kept;
+    EXPECT_EQ(WaveWin.EditApplied, -1) << Words.StoredError;
+    EXPECT_FALSE(wave->Label1->isVisible());
+    EXPECT_TRUE(Words.OtherMSG.empty());
+    EXPECT_TRUE(fs::exists(Paths.DriveUser + "Interactive.dat"));
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_EQ(Waves.WaveLevel, 35);
+}
+
+// The wide display (a wide screen only): the plot grows to 6800 units with the hazard column,
+// the LCL marker and the flow-regime panel of the Froude number beside the wave.
+TEST_F(MountainWaveWindowTest, TheWideDisplayAddsTheFlowRegimePanel) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Screen.ws = 1.25f;
+    WaveCfg.WaveWide = -1;
+    const auto texts = RedrawnTexts();
+    Screen.ws = 1;
+    EXPECT_EQ(Layout.DiagWidth, 6800);
+    EXPECT_EQ(WaveDraw.HazardX2, WaveDraw.HazardX1 + 2058);
+    EXPECT_NE(Starting(texts, "Mean mountain normal wind speed = "), "");
+    EXPECT_NE(Starting(texts, "Mean mountain Brunt-Vaisala frequency (N) = "), "");
+    // Norman's LCL at 949 mb, and a Froude number of 1.12 over the default mountain: critical flow.
+    EXPECT_TRUE(Has(texts, "LCL"));
+    EXPECT_TRUE(Has(texts, "Froude Number = 1.12"));
+    EXPECT_TRUE(Has(texts, "Flow is critical  (Frd# 1 to < 2)"));
+    EXPECT_TRUE(Has(texts, "If a Mountian wave is present, then downslope winds are likely."));
+}
+
+// File > Open in the wave window: the main window's open road reports on this window's panel,
+// and the new sounding is shown in this window.
+TEST_F(MountainWaveWindowTest, OpenSoundingLoadsIntoTheWaveWindow) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    EXPECT_EQ(Progress.ProgressForm, wave->Progress1);
+    const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
+    Waves.WaveLevel = 0;
+    prompts.clear();
+    prompts.answerFiles({oun});
+    Snd.VELTNAME.clear();
+    Trigger(wave, "mnuOpen");
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked()[0].kind, "OpenFiles");
+    EXPECT_EQ(Snd.VELTNAME, fs::path(oun).filename().string());
+    EXPECT_FALSE(platform::Forms::IsLoaded("Sounding"));
+    EXPECT_EQ(Draw.DrawSurface, &wave->surface());
+    EXPECT_EQ(Waves.WaveLevel, 35) << Words.StoredError;
+    EXPECT_EQ(WaveWin.SkipMouseUp, -1);
+    EXPECT_FALSE(wave->Progress1->ProcessPanel->isVisible());
+    Trigger(wave, "mnuExit");
+    EXPECT_EQ(Progress.ProgressForm, nullptr);
+}
+
+// A binary file read through its temporary conversion: the window names the data file, and the
+// way back to the main window gives the sounding its own name again.
+TEST_F(MountainWaveWindowTest, TheWindowNamesTheLoadedDataFileAndGivesTheNameBack) {
+    const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
+    ASSERT_FALSE(oun.empty());
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({oun});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    const std::string own = Snd.VELTNAME;
+    MainWin.SourceBinaryName = "OUN_2011052212.BIN";
+    prompts.clear();
+    Trigger(&main, "mnuWave");
+    auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->windowTitle().toStdString(), "VELT Mountain-Wave for:  OUN_2011052212.BIN");
+    Trigger(wave, "mnuFull");
+    EXPECT_EQ(Snd.VELTNAME, own);
+    EXPECT_TRUE(WaveWin.SavedVeltName.empty());
+}
+
+// Timer2 and Timer4 each stop at their first tick.
+TEST_F(MountainWaveWindowTest, TheTwoOneShotTimersStopAtTheirFirstTick) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    for (QTimer* t : {wave->Timer2, wave->Timer4}) {
+        int ticks = 0;
+        auto counter = QObject::connect(t, &QTimer::timeout, [&ticks] { ++ticks; });
+        t->start();
+        QElapsedTimer clock;
+        clock.start();
+        while (ticks < 2 && clock.elapsed() < 3 * t->interval()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QObject::disconnect(counter);
+        EXPECT_EQ(ticks, 1) << t->objectName().toStdString();
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+    }
+}
+
+// Tab asks for another sounding; Esc ends a running loop and does nothing without one.
+TEST_F(MountainWaveWindowTest, TabOpensASoundingAndEscStopsTheLoop) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    prompts.clear();
+    prompts.answerFiles({});
+    int tab = 9;
+    wave->Form_KeyPress(tab);
+    EXPECT_EQ(WaveWin.TabOpen, -1);
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked()[0].kind, "OpenFiles");
+    EXPECT_TRUE(platform::Forms::IsLoaded(kMountainWaveForm));  // cancelled: the wave stays
+
+    int esc = 27;
+    wave->Form_KeyPress(esc);
+    EXPECT_EQ(WaveWin.EscFlag, 0);
+    MainWin.LoopKey = "loop";
+    wave->Form_KeyPress(esc);
+    EXPECT_EQ(WaveWin.EscFlag, 1);
+    EXPECT_TRUE(MainWin.LoopKey.empty());
+}
+
+// The right button on the sounding scroll box of a multi-sounding file opens the loop options;
+// elsewhere, or with one sounding, it does not.
+TEST_F(MountainWaveWindowTest, TheRightButtonOnTheScrollBoxOpensTheLoopOptions) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    int opened = 0;
+    CommandWindows.Dialogs["MovieLoop"] = [&opened] { ++opened; };
+    struct Case {
+        long soundings;
+        double x, y;  // drawing units
+        int opened;
+    } cases[] = {
+        {3, 400, 200, 1}, {3, 60, 80, 1}, {3, 790, 390, 1},  // inside the box
+        {3, 40, 200, 0},  {3, 400, 60, 0}, {3, 810, 200, 0}, {3, 400, 410, 0},
+        {1, 400, 200, 0},  // one sounding: no loop
+    };
+    for (const Case& c : cases) {
+        opened = 0;
+        Index.NumVelts = c.soundings;
+        wave->Form_MouseDown(2, 0, c.x / Screen.ws, c.y);
+        EXPECT_EQ(opened, c.opened) << c.soundings << " " << c.x << " " << c.y;
+    }
+    Index.NumVelts = 1;
+    CommandWindows.Dialogs.erase("MovieLoop");
+}
+
+// The Mountains dialog on the Norman sounding (station 345 m): the boxes in the display units
+// stored in feet and nautical miles, and the first value out of range refused with its title.
+TEST_F(MountainWaveWindowTest, TheMountainsDialogStoresTheBoxesInFeetAndNauticalMiles) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    ASSERT_FLOAT_EQ(Snd.ElevM, 345);
+    struct Case {
+        const char *heightUnit, *distUnit;
+        int16_t mountains;
+        const char *height1, *halfWidth1, *distance;
+        const char* refused;  // the title of the out-of-range message, "" when stored
+        int16_t height;
+        float halfWidth, separation;
+    } cases[] = {
+        {"meters", "nm", 1, "31", "5", "0", "", 102, 5, 0},
+        {"meters", "nm", 1, "9760", "5", "0", "Mountain #1 - Height"},
+        {"feet", "nm", 1, "9000", "0.05", "0", "Mountain #1 - Half-Width"},
+        {"feet", "nm", 1, "9000", "50", "0", "", 9000, 50, 0},
+        {"feet", "mi", 1, "9000", "0.2", "0", "", 9000, 0.2f, 0},
+        {"feet", "km", 2, "9000", "9.3", "3", "", 9000, 5, 2},
+        {"feet", "km", 2, "9000", "9.3", "1", "", 9000, 5, 1},
+        {"feet", "nm", 2, "9000", "5", "501", "Mountain #1 - #2 Distance"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.height1) + " " + c.halfWidth1 + " " + c.distance + " " + c.distUnit;
+        Sys.MountainHeightUnits_s = c.heightUnit;
+        Sys.MountainDistUnits_s = c.distUnit;
+        Snd.MtnFlag(1) = c.mountains;
+        Snd.MtnFlag(2) = 1;
+        Snd.MtnData = {};
+        platform::Forms::Unload(kMountainsForm);
+        auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+        const char* texts[8] = {"", c.height1, c.halfWidth1, "0", "8000", "4", "90", c.distance};
+        for (int i = 1; i <= 7; ++i) m.Text[i]->setText(texts[i]);
+        prompts.clear();
+        if (*c.refused) prompts.answer(1);
+        m.SSCommand1->click();
+        if (*c.refused) {
+            ASSERT_EQ(prompts.asked().size(), 1u) << what;
+            EXPECT_EQ(prompts.asked()[0].text, "Data is out of range.");
+            EXPECT_EQ(prompts.asked()[0].title, c.refused);
+            EXPECT_TRUE(platform::Forms::IsLoaded(kMountainsForm)) << what;
+            const int box = std::string(c.refused).find("Distance") != std::string::npos ? 7
+                            : std::string(c.refused).find("Height") != std::string::npos ? 1 : 2;
+            EXPECT_EQ(m.Text[box]->palette().color(QPalette::Base), QColor(255, 192, 192)) << what;
+            continue;
+        }
+        EXPECT_TRUE(prompts.asked().empty()) << what;
+        EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm)) << what;
+        EXPECT_EQ(Snd.MtnData.Height1, c.height) << what;
+        EXPECT_FLOAT_EQ(Snd.MtnData.HalfWidth1, c.halfWidth) << what;
+        EXPECT_FLOAT_EQ(Snd.MtnData.Distance, c.separation) << what;
+        EXPECT_EQ(Waves.RecalcWaves, -1);
+    }
+
+    // One mountain: the second mountain's boxes are stored as they stand, unchecked.
+    Sys.MountainHeightUnits_s = "feet";
+    Sys.MountainDistUnits_s = "km";
+    platform::Forms::Unload(kMountainsForm);  // the refused case's dialog
+    Snd.MtnFlag(1) = 1;
+    Snd.MtnData = {9000, 10, 0, 0, 0, 0, 0};
+    auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+    EXPECT_EQ(m.Text[2]->text().toStdString(), "18.5");  // 10 nm in km
+    m.Text[4]->setText("50");
+    m.Text[6]->setText("999");
+    prompts.clear();
+    m.SSCommand1->click();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Snd.MtnData.Height2, 50);
+    EXPECT_EQ(Snd.MtnData.Axis2, 999);
+
+    // A height below the station is warned of when the box is left; the station's own is not.
+    Sys.MountainHeightUnits_s = "meters";
+    platform::Forms::Show(kMountainsForm);
+    auto& w = *dynamic_cast<Mountains*>(platform::Forms::Find(kMountainsForm));
+    for (const char* value : {"300", "345", "0"}) {
+        prompts.clear();
+        if (std::string(value) == "300") prompts.answer(1);
+        w.Text[1]->setText(value);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w.Text[1], &out);
+        if (std::string(value) == "300") {
+            ASSERT_EQ(prompts.asked().size(), 1u);
+            EXPECT_EQ(prompts.asked()[0].text, "Mountain height must be greater than the 345 m sounding station elevation.");
+            EXPECT_EQ(prompts.asked()[0].title, "Warning ...");
+        } else {
+            EXPECT_TRUE(prompts.asked().empty()) << value;
+        }
+    }
+    // Units: a typed value not yet confirmed gives way to the stored one in the new units.
+    Snd.MtnData.Height1 = 9000;
+    w.Text[1]->setText("5000");
+    OnModal<MountainUnits>(kMountainUnitsForm, [](MountainUnits& u) {
+        u.Feet->click();
+        u.cmdOK->click();
+    });
+    w.SSCommand4->click();
+    EXPECT_EQ(Sys.MountainHeightUnits_s, "feet");
+    EXPECT_EQ(w.Text[1]->text().toStdString(), "9000");
+    platform::Forms::Unload(kMountainsForm);
+}
+
+// Save Mountain Data to File writes the sounding with its mountain line; a dialog opened on it
+// after a change in memory offers Restore, which brings the file's mountain back. Default
+// followed by Esc leaves the mountain as it was.
+TEST_F(MountainWaveWindowTest, TheMountainsDialogSavesAndRestoresTheFilesMountain) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Sys.MountainHeightUnits_s = "feet";
+    Sys.MountainDistUnits_s = "nm";
+    Load.FileFormat = "PLAIN";
+    Snd.MtnFlag(1) = 1;
+    Snd.MtnFlag(2) = 1;
+    auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+    EXPECT_TRUE(m.SSCommand5->isHidden());  // not read from a RAW file
+    m.Text[1]->setText("9000");
+    m.Text[2]->setText("5");
+    m.Text[3]->setText("0");
+    const std::string target = dir.path() + "/data/NORMAN.RAW";  // not beside the shared sample
+    prompts.clear();
+    prompts.answer(platform::answer::Yes);
+    prompts.answerFiles({target});
+    m.SSCommand3->click();
+    ASSERT_TRUE(fs::exists(target));
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+    EXPECT_EQ(Load.LoadedForm_s, "RAW");
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].title, "Impending Format Change . . .");
+
+    Snd.MtnData = {};
+    Snd.MtnFlag(1) = 0;
+    Paths.DriveFileName = target;
+    Words.MSG.clear();
+    LoadRAWmountain();
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_EQ(Snd.MtnData.Height1, 9000);
+    EXPECT_FLOAT_EQ(Snd.MtnData.HalfWidth1, 5);
+    EXPECT_EQ(Snd.MtnData.Axis1, 0);
+
+    Snd.MtnData.Height1 = 7000;
+    auto& again = platform::Forms::Load<Mountains>(kMountainsForm);
+    EXPECT_FALSE(again.SSCommand5->isHidden());
+    EXPECT_EQ(again.height(), 5130 / 15);
+    again.SSCommand5->click();
+    EXPECT_EQ(Snd.MtnData.Height1, 9000);
+    EXPECT_EQ(again.Text[1]->text().toStdString(), "9000");
+    EXPECT_TRUE(again.SSCommand5->isHidden());
+    EXPECT_EQ(again.height(), 4650 / 15);
+
+    // Default clears the seven values; Esc puts them back with the flags.
+    again.Mopt1->click();
+    EXPECT_EQ(Snd.MtnData.Height1, 0);
+    int esc = 27;
+    again.Form_KeyPress(esc);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_EQ(Snd.MtnFlag(2), 1);
+    EXPECT_EQ(Snd.MtnData.Height1, 9000);
+    EXPECT_FLOAT_EQ(Snd.MtnData.HalfWidth1, 5);
+    EXPECT_EQ(Snd.MtnData.Axis1, 0);
+}
+
+// The options rearrange the dialog: the default mountain shows its explanation only, Specify the
+// first mountain's row, " for 2 mountains." both rows and the distance; Esc puts the mode back.
+TEST_F(MountainWaveWindowTest, TheMountainsOptionsArrangeTheDialogAndEscPutsTheModeBack) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    Sys.MountainDistUnits_s = "km";
+    Snd.MtnFlag(1) = 0;
+    Snd.MtnFlag(2) = 0;
+    platform::Forms::Show(kMountainsForm);
+    auto& m = *dynamic_cast<Mountains*>(platform::Forms::Find(kMountainsForm));
+    EXPECT_TRUE(m.Mopt1->isChecked());
+    EXPECT_TRUE(m.SSFrame2->isHidden());
+    EXPECT_FALSE(m.Label8->isHidden());
+    EXPECT_EQ(m.Label8->text().toStdString(), kDefaultMountainText);
+    EXPECT_FALSE(m.SSCheck1->isEnabled());
+    EXPECT_EQ(m.Label7->text().toStdString(), kMountainHint);
+
+    m.Mopt2->click();
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_EQ(Snd.MtnFlag(2), 1);
+    EXPECT_FALSE(m.SSFrame2->isHidden());
+    EXPECT_EQ(m.SSFrame2->height(), 1230 / 15);
+    EXPECT_TRUE(m.DistanceRow->isHidden());
+    EXPECT_TRUE(m.SSCheck1->isEnabled());
+    m.SSCheck1->click();
+    EXPECT_EQ(Snd.MtnFlag(1), 2);
+    EXPECT_EQ(m.SSFrame2->height(), 1700 / 15);
+    EXPECT_FALSE(m.DistanceRow->isHidden());
+    Snd.MtnData.Distance = 7;
+    m.SSCheck1->click();
+    EXPECT_EQ(Snd.MtnFlag(1), 1);
+    EXPECT_FLOAT_EQ(Snd.MtnData.Distance, 0);
+
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(m.Text[5], &in);
+    EXPECT_EQ(m.Label7->text().toStdString(),
+              "Enter windward half-width at mid-elevation of mountain.\rHalf-width range:  0.2 - 90.0 km.");
+
+    m.Mopt3->click();
+    EXPECT_EQ(m.Label8->text().toStdString(), kLocalMountainText);
+    EXPECT_TRUE(m.SSFrame2->isHidden());
+    EXPECT_FALSE(m.SSCommand3->isEnabled());
+
+    platform::RecordingServices services;
+    platform::ScopedServices scoped{services};
+    m.SSCommand6->click();
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0], "OpenWebAddress " + std::string(MakerVideoPage) + "WaveParameters.mp4");
+
+    int esc = 27;
+    m.Form_KeyPress(esc);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+    EXPECT_EQ(Snd.MtnFlag(1), 0);
+    EXPECT_EQ(Snd.MtnFlag(2), 0);
+    EXPECT_EQ(Waves.RecalcWaves, 0);
+}
+
+// A sounding chosen from a file of coded bulletins: the format question comes first and No
+// writes nothing (the values are still stored and the dialog closes); Yes and Yes to the loss of
+// the file's other soundings write the RAW file with one sounding left.
+TEST_F(MountainWaveWindowTest, TheMountainsSaveOfABulletinSoundingAsksFirst) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({gts});
+    selector.soundings.push_back({1, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_GT(Index.NumVelts, 1) << Words.StoredError;
+    ASSERT_NE(Load.FileFormat, "RAW");
+    const std::string target = dir.path() + "/data/BULLETIN.RAW";  // not beside the shared sample
+    for (const int reply : {platform::answer::No, platform::answer::Yes}) {
+        Snd.MtnFlag(1) = 1;
+        Snd.MtnFlag(2) = 1;
+        auto& m = platform::Forms::Load<Mountains>(kMountainsForm);
+        m.Text[1]->setText("9000");
+        m.Text[2]->setText("5");
+        m.Text[3]->setText("0");
+        prompts.clear();
+        prompts.answer(reply);
+        if (reply == platform::answer::Yes) {
+            prompts.answerFiles({target});
+            prompts.answer(platform::answer::Yes);  // the other soundings are given up
+        }
+        m.SSCommand3->click();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(prompts.asked()[0].title, "Impending Format Change . . .");
+        EXPECT_FALSE(platform::Forms::IsLoaded(kMountainsForm));
+        EXPECT_EQ(Snd.MtnData.Height1, 9000);
+        EXPECT_EQ(fs::exists(target), reply == platform::answer::Yes);
+    }
+    EXPECT_EQ(Index.NumVelts, 1);
+    EXPECT_EQ(Load.FileFormat, "RAW");
+}
+
+}  // namespace
+}  // namespace velt
