@@ -971,7 +971,7 @@ void Titler() {
         std::string note;
         if (Snd.MtnFlag(2) == 0)
             note = "Note: Default mountain parameters are used, which always produces maximum wave potential.";
-        else if (Pgm.AutoLocalMountain)
+        else if (Pgm.MountainTurbulence)
             note = "Note: the 'Local Mountain' parameters are in effect.";
         if (!note.empty()) Prints(d.Crest1X + 800, Layout.DiagBottom + 550, note, DimColor());
         if (d.WaveLvlPress < c.WaveTopPress) {
