@@ -3,6 +3,7 @@
 #include "app/startup/WorkFiles.h"
 #include "automation/batch/BatchWindows.h"
 #include "core/ProgramState.h"
+#include "diagram/WaveDiagram.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowSwitch.h"
@@ -28,6 +29,8 @@ void InstallCustomView() {
     FusionLinks.EndProgram = [] {
         if (MainView.EndProgram) MainView.EndProgram();
     };
+    // A mountain-wave panel shows the wave diagram with the panel's own wave settings.
+    FusionLinks.WaveStarter = [] { WaveStarter(FusionWin.PanelTag); };
     ToolbarHosts.ViewSounding = [](int panel) { OnWindow([panel](Fusion& w) { w.ViewSounding(panel); }); };
     // The section window's command: MSG holds "from CrossSection".
     XMenu.Fusion = [] { platform::Forms::Show(kFusionFormName); };

@@ -1167,6 +1167,24 @@ TEST_F(FusionWindowTest, TheClockText) {
     FusionLinks.ClockNow = nullptr;
 }
 
+// The mountain-wave panel draws the wave diagram of the loaded sounding into itself.
+TEST_F(FusionWindowTest, AMountainWavePanelDrawsTheWaveDiagram) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Mountain-Wave", "100", "100", "9000", "7000"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    Fusion& w = Open("from veltwin");
+    ASSERT_GT(Snd.PresLvl, 1);
+    const long drawn = InkPixels(ClientShot(w), w.Picture1[0]->geometry());
+    const auto starter = FusionLinks.WaveStarter;
+    FusionLinks.WaveStarter = nullptr;
+    w.MountainWavePanel(0);
+    const long empty = InkPixels(ClientShot(w), w.Picture1[0]->geometry());
+    FusionLinks.WaveStarter = starter;
+    EXPECT_GT(drawn, empty + 5000);
+    EXPECT_EQ(Modes.MountainWaveMode, 0);
+}
+
 TEST_F(FusionWindowTest, HodographAndMountainWaveLowerLimits) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     const std::string folder = fs::path(oun).parent_path().string() + "/";
