@@ -706,6 +706,8 @@ void MountainEdits(const std::string& reCalc) {
         w.KeepWave = -1;
     }
     w.MtnEdited = -1;
+    // The dialog may have drawn elsewhere; the redraw goes into the panel the edit was asked from.
+    if (Fusion() && WaveCustomView.UseCurrentPanel) WaveCustomView.UseCurrentPanel();
     GraphWave(0);
 }
 

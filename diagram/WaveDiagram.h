@@ -43,6 +43,14 @@ struct WaveDialogCalls {
 };
 inline WaveDialogCalls WaveDialogs;
 
+// The Custom View's current panel made DrawSurface, for a mountain edit while the Custom View is
+// the display; the Custom View installs it at start-up (while it is empty, or no Custom View
+// window is loaded, the redraw stays on DrawSurface).
+struct WaveCustomViewCalls {
+    std::function<void()> UseCurrentPanel;
+};
+inline WaveCustomViewCalls WaveCustomView;
+
 // Starts the display: the mountain-2 results dimensioned afresh, the diagram settings read
 // (the panel's own file in the Custom View) unless a sounding loop runs, the list settings
 // read, and the diagram drawn.

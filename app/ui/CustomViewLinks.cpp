@@ -2,6 +2,7 @@
 
 #include "app/startup/WorkFiles.h"
 #include "automation/batch/BatchWindows.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
@@ -31,6 +32,10 @@ void InstallCustomView() {
     };
     // A mountain-wave panel shows the wave diagram with the panel's own wave settings.
     FusionLinks.WaveStarter = [] { WaveStarter(FusionWin.PanelTag); };
+    // A mountain edit redraws the current panel.
+    WaveCustomView.UseCurrentPanel = [] {
+        OnWindow([](Fusion& w) { Draw.DrawSurface = &w.Picture1[FusionWin.FusionPanel]->surface(); });
+    };
     ToolbarHosts.ViewSounding = [](int panel) { OnWindow([panel](Fusion& w) { w.ViewSounding(panel); }); };
     // The section window's command: MSG holds "from CrossSection".
     XMenu.Fusion = [] { platform::Forms::Show(kFusionFormName); };

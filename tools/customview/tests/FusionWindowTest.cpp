@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/MountainWaveResults.h"
 #include "analysis/tests/AdiabatTablesFixture.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
@@ -36,13 +37,16 @@
 #include "diagram/DrawText.h"
 #include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
+#include "diagram/WaveDiagram.h"
 #include "diagram/tests/ControlImage.h"
 #include "formats/GribState.h"
 #include "formats/GridArrays.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/ui/MountainsDialog.h"
 #include "mainwindow/RecentFiles.h"
+#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -1183,6 +1187,63 @@ TEST_F(FusionWindowTest, AMountainWavePanelDrawsTheWaveDiagram) {
     FusionLinks.WaveStarter = starter;
     EXPECT_GT(drawn, empty + 5000);
     EXPECT_EQ(Modes.MountainWaveMode, 0);
+}
+
+// A mountain edit while the Custom View is the display redraws the panel it was asked from, with
+// the new mountain, even when the last drawing was another panel's.
+TEST_F(FusionWindowTest, AMountainEditRedrawsTheCurrentMountainWavePanel) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    const std::string folder = fs::path(oun).parent_path().string() + "/";
+    WriteLayout({{"Mountain-Wave", "100", "100", "9000", "7000"}, {"Hodograph", "9300", "100", "5000", "5000"}},
+                "\"OUN_2011052212.txt\",\"" + folder + "\",\"Fusion\",\"\"");
+    Fusion& w = Open("from veltwin");
+    ASSERT_GT(Snd.PresLvl, 1);
+    // The hodograph panel drew last.
+    w.HodographPanel(1);
+    QApplication::processEvents();
+    ASSERT_EQ(Draw.DrawSurface, &w.Picture1[1]->surface());
+    const auto panel = [&w](int i) { return ClientShot(w).copy(w.Picture1[i]->geometry()); };
+    const QImage waveBefore = panel(0), hodoBefore = panel(1);
+
+    // The panel menu made the wave panel the current one; a given 9000 ft mountain.
+    FusionWin.FusionPanel = 0;
+    Sys.MountainHeightUnits_s = "feet";
+    Sys.MountainDistUnits_s = "nm";
+    Snd.MtnFlag(1) = 1;
+    Snd.MtnFlag(2) = 1;
+    RegisterMountains();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        auto* m = dynamic_cast<Mountains*>(platform::Forms::Find(kMountainsForm));
+        if (!m) return;
+        shown = true;
+        const char* texts[8] = {"", "9000", "5", "0", "8000", "4", "90", "0"};
+        for (int i = 1; i <= 7; ++i) m->Text[i]->setText(texts[i]);
+        m->SSCommand1->click();
+    });
+    // As the panel's own drawer: the wave mode and the diagram's lowest pressure around the call.
+    Modes.MountainWaveMode = -1;
+    Layout.MBbase = 1050;
+    MountainEdits("");
+    Modes.MountainWaveMode = 0;
+    QApplication::processEvents();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Snd.MtnData.Height1, 9000);
+    EXPECT_EQ(Waves.RecalcWaves, 0);
+    EXPECT_EQ(Draw.DrawSurface, &w.Picture1[0]->surface());
+    EXPECT_EQ(panel(1), hodoBefore);
+    // Mountain 1 is filled green: the 9000 ft ridge 5 nm wide covers far more of the panel than
+    // the default 1000 m peak half a unit wide did.
+    const platform::RgbParts g = platform::SplitRgb(platform::QBColor(2));
+    const auto green = [&g](const QImage& im) {
+        long n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) n += im.pixel(x, y) == qRgb(g.r, g.g, g.b);
+        return n;
+    };
+    const long before = green(waveBefore), after = green(panel(0));
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 3 * before);
 }
 
 TEST_F(FusionWindowTest, HodographAndMountainWaveLowerLimits) {
