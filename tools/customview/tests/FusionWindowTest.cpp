@@ -65,8 +65,12 @@
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/ui/WorldMapWindow.h"
 #include "xsection/CreateSection.h"
+#include "xsection/LiveAppend.h"
+#include "xsection/LiveCycle.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
@@ -1370,6 +1374,72 @@ TEST_F(FusionWindowTest, SectionPanelsOfARealTimeSectionMarkTheCurrentSounding) 
     only.HighlightSectionLine(2, "");
     EXPECT_EQ(only.Picture1[0]->surface().image(), before);
     EXPECT_EQ(FusionWin.HighlightedSounding, 0);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// A live section shown in the view: a timed cycle that appends the second copy of the Norman
+// sounding redraws the view's panels (not the section window) without a sounding of the view's
+// own, the stop of updating titles the view, and Terminate redraws the emptied view.
+TEST_F(FusionWindowTest, ALiveSectionCycleRedrawsAndTitlesTheView) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    ASSERT_NE(Modes.CustomViewMode, 0);
+
+    fs::create_directories(dir.file("data"));
+    for (const char* name : {"20070825_1017.txt", "20070825_1029.txt"})
+        fs::copy_file(oun, dir.file(std::string("data/") + name));
+    const vb::Date now = vb::DateSerial(2026, 3, 1) + vb::TimeSerial(9, 0, 0);
+    LiveClock.Local = [now] { return now; };
+    Paths.DriveX = dir.path() + "/";
+    XView.AppendFolder_s = dir.file("data");
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.DateBase = 2;
+    Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 30, 0);
+    XView.PlotLastHours = 2;
+    XView.UpdateSeconds = 60;
+    XView.AppendImageType_s = "None";
+    Words.DataSet_s = "live.crx";
+    dir.write("live.crx", EmptyTimeSectionHeader(XView.AppendFolder_s, now));
+    Section.Method = "TIME";
+    Live.SectionRT = "RT";
+    Live.RTstopShown = -1;
+    Modes.RealTimeMode = -1;
+    Snd.VELTNAME = "VIEW.TXT";
+    FusionWin.Rendered = 0;
+
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(FusionWin.Rendered, -1) << "the view's panels are drawn";
+    EXPECT_EQ(Snd.VELTNAME, "");
+    EXPECT_EQ(Live.RTrunning, -1);
+
+    w.setWindowTitle("x");
+    RTXstop();
+    EXPECT_EQ(w.windowTitle().toStdString().rfind("VELT Custom View  -- Sectional file:  live.crx", 0), 0u)
+        << w.windowTitle().toStdString();
+
+    // Terminate in the options window: the view, not the section window, shows the empty display.
+    FusionWin.Rendered = 0;
+    LiveCycleUi.ShowOptions = [] { Words.MSG = "Terminate"; };
+    Words.MSG.clear();
+    CrossSectionRealTimer();
+    EXPECT_EQ(Modes.RealTimeMode, 0);
+    EXPECT_EQ(Words.DataSet_s, "");
+    EXPECT_EQ(FusionWin.Rendered, -1);
+
+    LiveClock = {};
+    LiveCycleUi = {};
+    Live = {};
+    XView = {};
+    Section = {};
 }
 
 }  // namespace
