@@ -402,8 +402,7 @@ void CrossSectionRealTimer() {
         Stop(false);
         Label(false, "");
         if (XView.SectionPanels == 1) {
-            // A one-panel Custom View shows its panels as the view drew them.
-            if (!Modes.CustomViewMode && SectionAnalyses.BosXC > 0) BossXPlot();
+            if (SectionAnalyses.BosXC > 0) BossXPlot();
         } else {
             ColorPanels();
             if (XForm.Titles) XForm.Titles();
