@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <cmath>
@@ -71,6 +73,7 @@
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/ui/AppendSoundingsForm.h"
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
@@ -1440,6 +1443,48 @@ TEST_F(FusionWindowTest, ALiveSectionCycleRedrawsAndTitlesTheView) {
     Live = {};
     XView = {};
     Section = {};
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// Save Settings of the Real-Time Display Options window, opened over a section view, keeps the
+// live settings in the view's own section settings file, not in the section window's.
+TEST_F(FusionWindowTest, LiveSettingsOfASectionViewGoToTheViewsFile) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Open("from Timer");
+    ASSERT_NE(Modes.CustomViewMode, 0);
+    fs::create_directories(dir.file("data"));
+    XView.AppendFolder_s = dir.file("data") + "/";
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.PlotLastHours = 2;
+    XView.DateBase = 1;
+    XView.AppendImageType_s = "None";
+    const std::string own = SectionViewFileName("0");
+    const std::string sectionWindows = SectionViewFileName("");
+    ASSERT_NE(own, sectionWindows);
+    std::error_code ec;
+    fs::remove(own, ec);
+    fs::remove(sectionWindows, ec);
+
+    InstallAppendSoundings();
+    platform::Forms::Show(kAppendSoundingsForm);
+    auto* f = platform::Forms::Find(kAppendSoundingsForm);
+    ASSERT_NE(f, nullptr);
+    auto* save = f->findChild<QPushButton*>("SSCommand5");
+    ASSERT_NE(save, nullptr);
+    f->findChild<QLineEdit*>("Text1")->setText(QString::fromStdString(dir.file("other") + "/"));
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    EXPECT_FALSE(save->isEnabled()) << "saved";
+    EXPECT_TRUE(fs::exists(own));
+    EXPECT_FALSE(fs::exists(sectionWindows));
+    platform::Forms::Unload(kAppendSoundingsForm);
+    LiveCycleUi = {};
+    XView = {};
 }
 
 }  // namespace
