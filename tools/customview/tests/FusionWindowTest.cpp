@@ -69,6 +69,7 @@
 #include "xsection/CreateSection.h"
 #include "xsection/LiveAppend.h"
 #include "xsection/LiveCycle.h"
+#include "xsection/LiveSearch.h"
 #include "xsection/LiveSectionState.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
@@ -1484,6 +1485,37 @@ TEST_F(FusionWindowTest, LiveSettingsOfASectionViewGoToTheViewsFile) {
     EXPECT_FALSE(fs::exists(sectionWindows));
     platform::Forms::Unload(kAppendSoundingsForm);
     LiveCycleUi = {};
+    XView = {};
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// A relative base time that was never set, with the section in the view: the view's own notice
+// follows the base-time error.
+TEST_F(FusionWindowTest, AnUnsetBaseTimeInASectionViewEndsWithTheViewsNotice) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Open("from Timer");
+    ASSERT_NE(Modes.CustomViewMode, 0);
+    fs::create_directories(dir.file("data"));
+    dir.write("data/20070825_1017.txt", "x");
+    XView.AppendFolder_s = dir.file("data") + "/";
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.DateBase = 2;
+    XView.PlotLastHours = 2;
+    Live.BaseTime = 0;
+    Live.RTstopShown = -1;
+    Words.DataSet_s = "live.crx";
+    Paths.DriveX = dir.path() + "/";
+    prompts.clear();
+    CrossSection_AppendSearch();
+    ASSERT_EQ(Words.ErrorMSG, "");
+    CrossSection_AppendProcessorS();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Base time error", "Timer end problem"}));
+    Live = {};
     XView = {};
 }
 
