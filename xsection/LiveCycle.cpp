@@ -142,6 +142,11 @@ void StartCountdown() {
     if (XForm.ShowStop) XForm.ShowStop(kEndUpdates);
 }
 
+// The Custom View's render of its panels, when it is installed.
+void Fuser() {
+    if (LiveCycleUi.CustomViewFuser) LiveCycleUi.CustomViewFuser();
+}
+
 void RaiseTimer3(const std::string& word) {
     Words.MSG = word;
     Timer3Code();
@@ -211,6 +216,10 @@ void RTXstop() {
     Timer3(false);
     Label(false, "");
     if (XViewLinks.StopCaption) XViewLinks.StopCaption(kStartUpdates);
+    if (Modes.CustomViewMode) {
+        if (LiveCycleUi.CustomViewTitles) LiveCycleUi.CustomViewTitles();
+        return;
+    }
     // The titles give the recent datasets back with the rest of the menus.
     if (XRecent.Changed) XRecent.Changed();
     if (XForm.Titles) XForm.Titles();
@@ -266,7 +275,8 @@ void CrossSectionRealTimer() {
         Section.iSetX = 0;
         RTXstop();
         Words.MSG.clear();
-        mnuRefresh_Click();
+        if (Modes.CustomViewMode) Fuser();
+        else mnuRefresh_Click();
         Stop(false);
         Live.RTstopShown = 0;
         XViews.RealTimeButtonTF = 0;
@@ -364,7 +374,13 @@ void CrossSectionRealTimer() {
 
     // Redraw.
     if (Section.iSetX >= 2) {
-        PlotNewDiagram();
+        if (Modes.CustomViewMode) {
+            // The view draws the section itself; no sounding of its own is shown.
+            Snd.VELTNAME.clear();
+            Fuser();
+        } else {
+            PlotNewDiagram();
+        }
         drewNew = true;
         Live.RTimagePending = -1;
     } else {

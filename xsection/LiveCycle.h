@@ -28,6 +28,10 @@ struct LiveCycleLinks {
     std::function<void()> ShowFTPSettings;
     // The alert editor, modal (MSG "Cross-Section").
     std::function<void()> ShowAlertEditor;
+    // While the section is drawn in the Custom View (CustomViewMode): the render of every panel
+    // of that window, in place of the section window's redraw, and its titles.
+    std::function<void()> CustomViewFuser;
+    std::function<void()> CustomViewTitles;
 };
 inline LiveCycleLinks LiveCycleUi;
 

@@ -10,6 +10,7 @@
 #include "mainwindow/WindowSwitch.h"
 #include "platform/Forms.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "xsection/LiveCycle.h"
 #include "xsection/SectionMenus.h"
 
 namespace velt {
@@ -39,6 +40,9 @@ void InstallCustomView() {
     ToolbarHosts.ViewSounding = [](int panel) { OnWindow([panel](Fusion& w) { w.ViewSounding(panel); }); };
     // The section window's command: MSG holds "from CrossSection".
     XMenu.Fusion = [] { platform::Forms::Show(kFusionFormName); };
+    // A live section drawn in the view is redrawn and titled by the view.
+    LiveCycleUi.CustomViewFuser = [] { OnWindow([](Fusion& w) { w.Fuser(); }); };
+    LiveCycleUi.CustomViewTitles = [] { OnWindow([](Fusion& w) { w.Titles(); }); };
 
     BatchWindowSet& b = BatchWindows;
     b.CustomViewLoaded = [] { return FusionWindow() != nullptr; };

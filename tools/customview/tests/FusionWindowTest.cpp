@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <cmath>
@@ -69,8 +71,14 @@
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/ui/WorldMapWindow.h"
 #include "xsection/CreateSection.h"
+#include "xsection/LiveAppend.h"
+#include "xsection/LiveCycle.h"
+#include "xsection/LiveSearch.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/ui/AppendSoundingsForm.h"
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
@@ -1431,6 +1439,145 @@ TEST_F(FusionWindowTest, SectionPanelsOfARealTimeSectionMarkTheCurrentSounding) 
     only.HighlightSectionLine(2, "");
     EXPECT_EQ(only.Picture1[0]->surface().image(), before);
     EXPECT_EQ(FusionWin.HighlightedSounding, 0);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// A live section shown in the view: a timed cycle that appends the second copy of the Norman
+// sounding redraws the view's panels (not the section window) without a sounding of the view's
+// own, the stop of updating titles the view, and Terminate redraws the emptied view.
+TEST_F(FusionWindowTest, ALiveSectionCycleRedrawsAndTitlesTheView) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    ASSERT_NE(Modes.CustomViewMode, 0);
+
+    fs::create_directories(dir.file("data"));
+    for (const char* name : {"20070825_1017.txt", "20070825_1029.txt"})
+        fs::copy_file(oun, dir.file(std::string("data/") + name));
+    const vb::Date now = vb::DateSerial(2026, 3, 1) + vb::TimeSerial(9, 0, 0);
+    LiveClock.Local = [now] { return now; };
+    Paths.DriveX = dir.path() + "/";
+    XView.AppendFolder_s = dir.file("data");
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.DateBase = 2;
+    Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 30, 0);
+    XView.PlotLastHours = 2;
+    XView.UpdateSeconds = 60;
+    XView.AppendImageType_s = "None";
+    Words.DataSet_s = "live.crx";
+    dir.write("live.crx", EmptyTimeSectionHeader(XView.AppendFolder_s, now));
+    Section.Method = "TIME";
+    Live.SectionRT = "RT";
+    Live.RTstopShown = -1;
+    Modes.RealTimeMode = -1;
+    Snd.VELTNAME = "VIEW.TXT";
+    FusionWin.Rendered = 0;
+
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(FusionWin.Rendered, -1) << "the view's panels are drawn";
+    EXPECT_EQ(Snd.VELTNAME, "");
+    EXPECT_EQ(Live.RTrunning, -1);
+
+    w.setWindowTitle("x");
+    RTXstop();
+    EXPECT_EQ(w.windowTitle().toStdString().rfind("VELT Custom View  -- Sectional file:  live.crx", 0), 0u)
+        << w.windowTitle().toStdString();
+
+    // Terminate in the options window: the view, not the section window, shows the empty display.
+    FusionWin.Rendered = 0;
+    LiveCycleUi.ShowOptions = [] { Words.MSG = "Terminate"; };
+    Words.MSG.clear();
+    CrossSectionRealTimer();
+    EXPECT_EQ(Modes.RealTimeMode, 0);
+    EXPECT_EQ(Words.DataSet_s, "");
+    EXPECT_EQ(FusionWin.Rendered, -1);
+
+    LiveClock = {};
+    LiveCycleUi = {};
+    Live = {};
+    XView = {};
+    Section = {};
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// Save Settings of the Real-Time Display Options window, opened over a section view, keeps the
+// live settings in the view's own section settings file, not in the section window's.
+TEST_F(FusionWindowTest, LiveSettingsOfASectionViewGoToTheViewsFile) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Open("from Timer");
+    ASSERT_NE(Modes.CustomViewMode, 0);
+    fs::create_directories(dir.file("data"));
+    XView.AppendFolder_s = dir.file("data") + "/";
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.PlotLastHours = 2;
+    XView.DateBase = 1;
+    XView.AppendImageType_s = "None";
+    const std::string own = SectionViewFileName("0");
+    const std::string sectionWindows = SectionViewFileName("");
+    ASSERT_NE(own, sectionWindows);
+    std::error_code ec;
+    fs::remove(own, ec);
+    fs::remove(sectionWindows, ec);
+
+    InstallAppendSoundings();
+    platform::Forms::Show(kAppendSoundingsForm);
+    auto* f = platform::Forms::Find(kAppendSoundingsForm);
+    ASSERT_NE(f, nullptr);
+    auto* save = f->findChild<QPushButton*>("SSCommand5");
+    ASSERT_NE(save, nullptr);
+    f->findChild<QLineEdit*>("Text1")->setText(QString::fromStdString(dir.file("other") + "/"));
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    EXPECT_FALSE(save->isEnabled()) << "saved";
+    EXPECT_TRUE(fs::exists(own));
+    EXPECT_FALSE(fs::exists(sectionWindows));
+    platform::Forms::Unload(kAppendSoundingsForm);
+    LiveCycleUi = {};
+    XView = {};
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// A relative base time that was never set, with the section in the view: the view's own notice
+// follows the base-time error.
+TEST_F(FusionWindowTest, AnUnsetBaseTimeInASectionViewEndsWithTheViewsNotice) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Open("from Timer");
+    ASSERT_NE(Modes.CustomViewMode, 0);
+    fs::create_directories(dir.file("data"));
+    dir.write("data/20070825_1017.txt", "x");
+    XView.AppendFolder_s = dir.file("data") + "/";
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.DateBase = 2;
+    XView.PlotLastHours = 2;
+    Live.BaseTime = 0;
+    Live.RTstopShown = -1;
+    Words.DataSet_s = "live.crx";
+    Paths.DriveX = dir.path() + "/";
+    prompts.clear();
+    CrossSection_AppendSearch();
+    ASSERT_EQ(Words.ErrorMSG, "");
+    CrossSection_AppendProcessorS();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Base time error", "Timer end problem"}));
+    Live = {};
+    XView = {};
 }
 
 }  // namespace
