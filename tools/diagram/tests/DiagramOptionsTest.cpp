@@ -676,12 +676,18 @@ TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCount
         // and the window shows the Analyses Data tab.
         ThermoBox = {};
         bool catalogue = false;
-        QTimer::singleShot(10, [&] {
-            if (auto* list = platform::Forms::Find("ThermoList")) {
-                catalogue = list->isVisible();
+        // Looks again until the selector stands open (a loaded machine may be slow to show it).
+        int looks = 0;
+        std::function<void()> closeCatalogue = [&] {
+            auto* list = platform::Forms::Find("ThermoList");
+            if (list && list->isVisible()) {
+                catalogue = true;
                 platform::Forms::Unload("ThermoList");
+            } else if (++looks < 1000) {
+                QTimer::singleShot(10, closeCatalogue);
             }
-        });
+        };
+        QTimer::singleShot(10, closeCatalogue);
         Click(d, "SSOption46");
         Click(d, "SSCommand12");
         EXPECT_TRUE(catalogue);
