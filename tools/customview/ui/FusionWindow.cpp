@@ -1131,8 +1131,9 @@ void Fusion::FusionDataAccess() {
     // 2. A return to the grid file the current sounding was made from: its reader or its map
     // makes the next sounding; a map closed without one leaves the open dialog in its folder.
     bool fromGrid = false;
-    if (gridmap::SoundingFromDecodedGrid()) {
-        if (gridmap::ReturnToGridSource(kFusionFormName) == gridmap::GridReturn::Transect) return;
+    const gridmap::GridReturn back = gridmap::ReturnToGridSource(kFusionFormName);
+    if (back == gridmap::GridReturn::Transect) return;
+    if (back == gridmap::GridReturn::Done) {
         if (!Modes.SoundingramMode) Draw.DrawSurface = &WindowSurface();
         fromGrid = !Paths.DataFileName.empty();
     }
