@@ -490,24 +490,32 @@ TEST_F(MountainWaveWindowTest, TheScrollBarMovesTheReadoutAlongTheWave) {
     EXPECT_FALSE(wave->Timer1->isActive());
 }
 
-// The wave list's choice (its window still a question under its name): another level, or every
-// wave at once with the predominant one drawn thick; the Mountains command recomputes after a
-// change and the shown wave is the predominant one again.
+// The wave list's choice: another level, or every wave at once with the predominant one drawn
+// thick; the Mountains command recomputes after a change and the shown wave is the predominant
+// one again.
 TEST_F(MountainWaveWindowTest, TheWavesAndMountainsCommandsRedrawWithTheirChoice) {
     MountainWave* wave = OpenWave();
     ASSERT_NE(wave, nullptr) << Words.StoredError;
     ASSERT_EQ(Waves.WaveLevel, 35);
     platform::RecordingSurface rec(1288, 960);
     Draw.DrawSurface = &rec;
-    prompts.clear();
-    prompts.answerText(std::string("29"));
+    // The row of level 29 in the list, lowest wave first.
+    int row = -1;
+    for (long i = 1, n = 0; i <= 29; ++i)
+        if (Analysis.WaveLenLvl(i) > 0) row = static_cast<int>(n++);
+    ASSERT_GT(Analysis.WaveLenLvl(29), 0.0f);
+    WaveListCfg.ListInvert = 0;
+    OnModal<MountainList>(kWaveListForm, [row](MountainList& l) {
+        l.List1->setCurrentRow(row);
+        l.SSCommand1->click();
+    });
     Trigger(wave, "mnuWaves");
     EXPECT_EQ(Waves.WaveLevel, 29);
     EXPECT_EQ(Waves.AllWaveMode, 0);
     EXPECT_TRUE(Has(test::Texts(rec), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
 
     rec.clearCalls();
-    prompts.answerText(std::string("all"));
+    OnModal<MountainList>(kWaveListForm, [](MountainList& l) { l.SSCommand3->click(); });
     Trigger(wave, "mnuWaves");
     EXPECT_EQ(Waves.AllWaveMode, -1);
     const auto all = test::Texts(rec);
@@ -1346,6 +1354,7 @@ TEST_F(MountainWaveWindowTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsF
     EXPECT_FALSE(d.SSCommand4->isVisible());
     EXPECT_EQ(d.Combo1->currentIndex(), -1);
     d.SpinButton1->findChild<QToolButton*>("SpinDown")->click();
+    d.SSTab1->setCurrentIndex(2);
     d.SSCommand6->click();
     WaveCustomView.PanelTag = nullptr;
     Modes.CustomViewMode = 0;
@@ -1354,6 +1363,10 @@ TEST_F(MountainWaveWindowTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsF
     EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELTview2_0.WAV"));
     EXPECT_FALSE(fs::exists(Paths.DriveConfigs + "VELT0.WAV"));
     EXPECT_EQ(WaveCfg.WaveDecayPct, 55);
+    EXPECT_EQ(WaveOptionsWin.WaveOptionsTab, 2);  // the next opening starts on "Wave Decay"
+    auto& again = platform::Forms::Load<DiagramM>(kWaveOptionsForm);
+    again.show();
+    EXPECT_EQ(again.SSTab1->currentIndex(), 2);
 }
 
 // ---- The wave list -------------------------------------------------------------------------------
