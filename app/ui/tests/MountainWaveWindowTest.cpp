@@ -66,6 +66,7 @@
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/ui/PrintingInstall.h"
 #include "tools/printing/ui/QtPrintDevice.h"
+#include "tools/text/ui/ReportWindows.h"
 
 namespace velt {
 namespace {
@@ -1446,8 +1447,8 @@ TEST_F(WaveListTest, TheInvertedListPlotsTheRowsWaveAndWavesDocListsTheLowestFir
     Waves.WaveLevel = 6;
     Waves.WaveNumber = 2;
     WaveListCfg.ListInvert = -1;
-    bool notes = false;
-    CommandWindows.Notes = [&notes] { notes = Words.MSG == "Waves"; };
+    RegisterReportWindows();
+    Start.PrinterName = "PDF";
     auto& l = platform::Forms::Load<MountainList>(kWaveListForm);
     const auto rows = Rows(l);
     ASSERT_EQ(rows.size(), 3u);
@@ -1458,9 +1459,16 @@ TEST_F(WaveListTest, TheInvertedListPlotsTheRowsWaveAndWavesDocListsTheLowestFir
     EXPECT_EQ(l.List1->currentRow(), 1);
     l.List1->setCurrentRow(0);
     EXPECT_EQ(l.Label4->text().toStdString(), "  Wave 3 is  78% of the predominant wavelength.");
+    // Print/Save writes Waves.Doc and shows it in the Notes window.
+    std::string shown, caption;
+    OnModal<Notes>("Notes", [&shown, &caption](Notes& n) {
+        shown = n.Text1->toPlainText().toStdString();
+        caption = n.windowTitle().toStdString();
+        n.mnuClose->trigger();
+    });
     l.SSCommand9->click();
-    EXPECT_TRUE(notes);
-    CommandWindows.Notes = nullptr;
+    EXPECT_EQ(caption, " VELT:  Mountain Waves");
+    EXPECT_NE(shown.find(rows[1].substr(0, 20)), std::string::npos) << shown;
     const std::string doc = vb::ReadFileBytes(Paths.DriveUser + "Waves.Doc");
     const std::size_t first = doc.find("\r\n   1 "), third = doc.find("\r\n   3 ");
     EXPECT_NE(first, std::string::npos);
