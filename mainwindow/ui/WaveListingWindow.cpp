@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFont>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "analysis/MountainWaveResults.h"
 #include "analysis/WaveSettings.h"

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "analysis/MountainWaveResults.h"
 #include "analysis/WaveSettings.h"
