@@ -48,6 +48,13 @@
 #include "tools/diagram/SevereRules.h"
 #include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/diagram/ui/SevereWindow.h"
+#include "tools/diagram/ui/MeteogramWindow.h"
+#include "tools/diagram/MeteogramOptionRules.h"
+#include "tools/customview/CustomViewFiles.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionMeteogram.h"
+#include "xsection/SectionState.h"
+#include <QScrollBar>
 #include "core/settings/SevereTable.h"
 #include "mainwindow/ToolCommands.h"
 
@@ -936,6 +943,204 @@ TEST_F(SevereWindowTest, TheScannerLimitKeepsTheWindowOpenAndASecondOkKeepsTheHa
     EXPECT_FLOAT_EQ(Svr.SvrWxHigh[20], 0.75f);
     EXPECT_EQ(Svr.SvrWxScan[1], 0);
     (void)w;
+}
+
+// ---- The meteogram options ----------------------------------------------------------------------
+
+class MeteogramOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveConfigs = dir.path() + "/";
+        Modes.CustomViewSuffix = "CV0";
+        Section.Method = "TIME";
+        InstallDiagramOptions();
+    }
+    void TearDown() override {
+        platform::Forms::Unload("DiagramMeteo");
+        Reset();
+    }
+    static void Reset() {
+        MeteoOptions = {};
+        MeteoWin = {};
+        XMeteo = {};
+        XOpts = {};
+        Section = {};
+        Modes = {};
+        Paths = {};
+    }
+    // Opens the panel's options as the Custom View does; `inside` runs once the window shows.
+    bool WhileShown(const std::function<void(DiagramMeteo&)>& inside, bool& panelProjection) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<DiagramMeteo*>(platform::Forms::Find("DiagramMeteo"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (platform::Forms::IsLoaded("DiagramMeteo")) Click(*f, "SSCommand2");
+        };
+        QTimer::singleShot(10, look);
+        const bool redraw = MeteoOptionLinks.ShowPanelOptions("3", panelProjection);
+        EXPECT_TRUE(seen);
+        return redraw;
+    }
+    bool WhileShown(const std::function<void(DiagramMeteo&)>& inside) {
+        bool flag = false;
+        return WhileShown(inside, flag);
+    }
+    template <class T>
+    static T* Find(DiagramMeteo& d, const char* name) {
+        T* c = d.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void Click(DiagramMeteo& d, const char* name) {
+        if (auto* b = Find<QAbstractButton>(d, name)) b->click();
+    }
+    static bool Checked(DiagramMeteo& d, const char* name) {
+        auto* b = Find<QAbstractButton>(d, name);
+        return b && b->isChecked();
+    }
+    static bool Enabled(DiagramMeteo& d, const char* name) {
+        auto* c = Find<QWidget>(d, name);
+        return c && c->isEnabled();
+    }
+    static std::string Text(DiagramMeteo& d, const char* name) {
+        auto* l = Find<QLabel>(d, name);
+        return l ? l->text().toStdString() : "";
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(MeteogramOptionsTest, AMissingFileOpensOnTheDefaultsAndOnlyApplyReportsAChange) {
+    const bool redraw = WhileShown([&](DiagramMeteo& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Meteogram Options . . .");
+        EXPECT_TRUE(Checked(d, "SSOption5(0)"));
+        EXPECT_TRUE(Checked(d, "SSCheck3(0)"));
+        EXPECT_TRUE(Checked(d, "SSCheck3(1)"));
+        EXPECT_TRUE(Checked(d, "SSOption1(0)"));
+        EXPECT_EQ(Find<QComboBox>(d, "Combo3")->currentIndex(), 0);
+        EXPECT_FALSE(Enabled(d, "Combo3"));
+        EXPECT_FALSE(Checked(d, "SSCheck1"));
+        EXPECT_EQ(Text(d, "Label5"), "2");
+        EXPECT_TRUE(Checked(d, "SSCheck2"));
+        for (const char* frame : {"VScroll2", "Label2", "Label7(1)", "Label7(0)"}) EXPECT_FALSE(Enabled(d, frame)) << frame;
+        EXPECT_EQ(Text(d, "Label2"), "20");
+        EXPECT_TRUE(Checked(d, "SSOption2(0)"));
+        EXPECT_TRUE(Checked(d, "SSCheck4"));
+        EXPECT_EQ(Text(d, "Label3"), "15");
+        EXPECT_EQ(d.pos(), QPoint(2000 / 15, 2000 / 15));
+        EXPECT_FALSE(Enabled(d, "cmdApply"));
+        EXPECT_FALSE(Find<QWidget>(d, "Frame19")->isHidden());
+        EXPECT_TRUE(Find<QWidget>(d, "SSFrame2")->isHidden());
+
+        Click(d, "SSOption1(1)");
+        EXPECT_FALSE(Enabled(d, "Combo3"));
+        EXPECT_FALSE(Enabled(d, "Label9"));
+        Click(d, "SSOption1(2)");
+        EXPECT_TRUE(Enabled(d, "Combo3"));
+        EXPECT_TRUE(Enabled(d, "Label13"));
+        EXPECT_TRUE(Enabled(d, "cmdApply"));
+        Click(d, "SSCheck2");
+        EXPECT_TRUE(Enabled(d, "VScroll2"));
+        Find<QComboBox>(d, "Combo3")->setCurrentIndex(3);
+        Click(d, "SSCommand2");
+    });
+    EXPECT_FALSE(redraw);
+    EXPECT_EQ(MeteoWin.OptionsChanged, 0);
+    // Close stored nothing: the file still holds the defaults written when it was missing.
+    GetMGM("3");
+    EXPECT_EQ(MeteoOptions, MeteogramOptions{});
+    EXPECT_EQ(XMeteo.MeteoScaleMode_s, "Stack");
+
+    EXPECT_TRUE(WhileShown([&](DiagramMeteo& d) {
+        Click(d, "SSOption5(2)");
+        Click(d, "SSOption1(2)");
+        Find<QComboBox>(d, "Combo3")->setCurrentIndex(3);
+        Find<QScrollBar>(d, "VScroll3")->setValue(45);
+        Click(d, "SSOption2(2)");
+        Click(d, "cmdApply");
+        EXPECT_FALSE(platform::Forms::IsLoaded("DiagramMeteo") && d.isVisible());
+    }));
+    EXPECT_EQ(MeteoWin.OptionsChanged, -1);
+    MeteoOptions = {};
+    XMeteo = {};
+    GetMGM("3");
+    EXPECT_EQ(XMeteo.MeteoScaleMode_s, "Only2");
+    EXPECT_TRUE(MeteoOptions.DTGInfoLabels);
+    EXPECT_FALSE(MeteoOptions.DTGLabelMode);
+    EXPECT_EQ(MeteoOptions.DTGFormat, "DD-MM-YYYY HH:NN:SS");
+    EXPECT_EQ(MeteoOptions.LookbackMinutes, 45);
+    EXPECT_EQ(MeteoOptions.ProjectionDegree, 3);
+}
+
+TEST_F(MeteogramOptionsTest, TheProjectionCheckNeedsDTGLabelsAndATimeSeries) {
+    struct Case {
+        const char* method;
+        bool dtgLabels, projectionOn, panelBefore;
+        const char* title;  // the refusal shown, "" for none
+        bool checkAfter, projectionAfter, panelAfter;
+    } cases[] = {
+        {"TIME", false, false, false, "The DTG Y-axis label system must be used.", false, false, false},
+        {"TIME", true, false, false, "", true, true, true},
+        {"TIME", false, true, true, "", false, false, false},  // unticking asks nothing
+        {"DISTANCE", true, false, true, "Wrong diagram type", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Paths.DriveConfigs = dir.path() + "/";
+        Modes.CustomViewSuffix = "CV0";
+        MeteoOptions.DTGInfoLabels = c.dtgLabels;
+        MeteoOptions.DTGLabelMode = !c.dtgLabels;
+        MeteoOptions.ProjectionOn = c.projectionOn;
+        SaveMGM("3");
+        Section.Method = c.method;
+        bool panel = c.panelBefore;
+        const size_t before = prompts.asked().size();
+        WhileShown(
+            [&](DiagramMeteo& d) {
+                prompts.answer(platform::answer::OK);
+                Click(d, "SSCheck1");
+                EXPECT_EQ(Checked(d, "SSCheck1"), c.checkAfter) << c.method << c.dtgLabels;
+            },
+            panel);
+        const std::string title = prompts.asked().size() > before ? prompts.asked().back().title : "";
+        EXPECT_EQ(title, c.title) << c.method << c.dtgLabels;
+        EXPECT_EQ(MeteoOptions.ProjectionOn, c.projectionAfter) << c.method << c.dtgLabels;
+        EXPECT_EQ(panel, c.panelAfter) << c.method << c.dtgLabels;
+    }
+}
+
+TEST_F(MeteogramOptionsTest, ADistanceSectionShowsItsLabelsAndTheWindowKeepsItsPlaceAndTab) {
+    Section.Method = "DISTANCE";
+    MeteoOptions.LabelOption = 2;
+    MeteoOptions.DTGFormat = "HH:NN";
+    SaveMGM("3");
+    XOpts.DistType = 3;
+    WhileShown([&](DiagramMeteo& d) {
+        EXPECT_TRUE(Find<QWidget>(d, "Frame19")->isHidden());
+        EXPECT_FALSE(Find<QWidget>(d, "SSFrame2")->isHidden());
+        EXPECT_TRUE(Checked(d, "LabelOpt2"));
+        EXPECT_TRUE(Checked(d, "DistOpt3"));
+        // A layout that is none of the four: no entry, the value kept.
+        EXPECT_EQ(Find<QComboBox>(d, "Combo3")->currentIndex(), -1);
+        Click(d, "DistOpt1");
+        d.SSTab1->setCurrentIndex(2);
+        d.move(40, 60);
+        Click(d, "cmdApply");
+    });
+    EXPECT_EQ(XOpts.DistType, 1);
+    EXPECT_EQ(MeteoOptions.DTGFormat, "HH:NN");
+    WhileShown([&](DiagramMeteo& d) {
+        EXPECT_EQ(d.SSTab1->currentIndex(), 2);
+        EXPECT_EQ(d.pos(), QPoint(40, 60));
+    });
 }
 
 }  // namespace

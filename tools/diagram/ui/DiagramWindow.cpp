@@ -1,5 +1,6 @@
 #include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/diagram/ui/SevereWindow.h"
+#include "tools/diagram/ui/MeteogramWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -2015,6 +2016,7 @@ void ShowDiagramForPanel(const std::string& panel) {
 
 void InstallDiagramOptions() {
     InstallSevereTable();
+    InstallMeteogramOptions();
     platform::Forms::Register<Diagram>("Diagram");
     DiagramOptions.Instance = [] {
         return static_cast<DiagramOptionControls*>(&platform::Forms::Load<Diagram>("Diagram"));

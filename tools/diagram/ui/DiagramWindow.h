@@ -116,7 +116,7 @@ private:
 
 // Registers the window and installs it in the openers of the main window, the diagram engine
 // and the data-display selector.
-// Also installs the severe-weather parameter table.
+// Also installs the severe-weather parameter table and the meteogram options.
 void InstallDiagramOptions();
 // The opener of the cross-section window's wide skew-T, whose settings live in their own
 // configuration file: true when Apply stored a change (the opener redraws).
