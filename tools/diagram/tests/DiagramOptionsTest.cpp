@@ -712,6 +712,58 @@ TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCount
     ThermoBox = {};
 }
 
+TEST_F(DiagramWindowTest, TheLogoChooserRefusesWhatIsNoPictureAndDropsAMissingFile) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const std::string opening = dir.file("opening.png"), chosen = dir.file("chosen.bmp");
+    ASSERT_TRUE(red.save(QString::fromStdString(opening)));
+    ASSERT_TRUE(red.save(QString::fromStdString(chosen)));
+    const std::string text = dir.write("notes.txt", "not a picture\r\n");
+    Cfg.LogoImage = -1;
+    Cfg.LogoFile_s = opening;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(6);
+        auto logoText = [&] { return Find<QLineEdit>(d, "Text8")->text().toStdString(); };
+        struct Case {
+            std::string pick;  // "" cancels the dialog
+            const char* warning;
+            std::string logo;
+            int16_t logoImage;
+        } cases[] = {
+            {text, "Bad image file", opening, -1},
+            {chosen, "", chosen, -1},
+            {"", "", "", -1},  // cancelled: the path empties, the logo stays switched on
+            {dir.file("gone.png"), "", "", 0},
+        };
+        for (const Case& c : cases) {
+            const size_t before = prompts.asked().size();
+            prompts.answerFiles(c.pick.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.pick});
+            if (*c.warning) prompts.answer(platform::answer::OK);
+            Click(d, "SSCommand29");
+            std::string warned;
+            for (size_t i = before; i < prompts.asked().size(); ++i)
+                if (prompts.asked()[i].kind == "MsgBox") warned = prompts.asked()[i].title;
+            EXPECT_EQ(warned, c.warning) << c.pick;
+            EXPECT_EQ(Cfg.LogoFile_s, c.logo) << c.pick;
+            EXPECT_EQ(logoText(), c.logo) << c.pick;
+            EXPECT_EQ(Cfg.LogoImage, c.logoImage) << c.pick;
+        }
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck22")->isChecked());
+        EXPECT_FALSE(Enabled(d, "SSCommand29"));
+        Click(d, "SSCheck22");
+        prompts.answerFiles({chosen});
+        Click(d, "SSCommand29");
+        Click(d, "SSCommand6");
+    });
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->isVisibleTo(&w));
+    EXPECT_EQ(logo->pixmap().size(), QSize(40, 20));
+}
+
 TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfrlMode) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

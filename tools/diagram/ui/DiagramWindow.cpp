@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QImage>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <vector>
 
@@ -54,6 +56,7 @@
 #include "platform/QtText.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FilePickers.h"
 
 namespace velt {
 
@@ -786,6 +789,9 @@ void Diagram::BuildDisplaysTab() {
     file->setMaxLength(200);
     file->setReadOnly(true);
     lv->addWidget(file);
+    auto* find = Add(new QPushButton("Find image", logo), "SSCommand29");
+    connect(find, &QPushButton::clicked, this, [this] { FindLogo(); });
+    lv->addWidget(find);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " Lower-left diagram corner" : " Below diagram center", logo), "SSOption40", i);
         connect(b, &QAbstractButton::clicked, this, [this, i] {
@@ -796,6 +802,45 @@ void Diagram::BuildDisplaysTab() {
     }
     g->addWidget(logo);
     g->addStretch();
+}
+
+void Diagram::FindLogo() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LogCheck("Diagram/SSCommand29_Click:100");
+    // The picker leaves the current sounding's file name alone.
+    const std::string path = FindDataFile();
+    LogCheck("Diagram/SSCommand29_Click:200");
+    auto done = [] {
+        LogCheck("Diagram/SSCommand29_Click:900");
+        QApplication::restoreOverrideCursor();
+    };
+    if (!path.empty()) {
+        if (!std::filesystem::exists(vb::ResolvePath(path))) {
+            Cfg.LogoImage = 0;
+            Cfg.LogoFile_s.clear();
+            SetText("Text8", kNoIndex, "");
+            SetValue("SSCheck22", kNoIndex, false);
+            for (const char* c : {"SSCommand29", "Text8"}) SetEnabled(c, kNoIndex, false);
+            done();
+            return;
+        }
+        LogCheck("Diagram/SSCommand29_Click:300");
+        if (QImage picture; !picture.load(platform::PathToQString(vb::ResolvePath(path)))) {
+            platform::CurrentPrompts().MsgBox("File: " + path + std::string(vb::CrLf2) + "is not a valid image file." +
+                                                  std::string(vb::CrLf2) + "Image must be: JPG, BMP, or GIF." +
+                                                  std::string(vb::CrLf2) + "Size must be witin 800 x 400 pixels.",
+                                              st::Exclamation, "Bad image file");
+            Cfg.LogoFile_s = snapshot_.values.LogoFile_s;
+            SetText("Text8", kNoIndex, Cfg.LogoFile_s);
+            done();
+            return;
+        }
+        LogCheck("Diagram/SSCommand29_Click:500");
+    }
+    SetText("Text8", kNoIndex, path);
+    Cfg.LogoFile_s = path;
+    if (!path.empty()) SetChanged();
+    done();
 }
 
 void Diagram::MetarClick(bool on) {

@@ -79,6 +79,7 @@ private:
     void CustomDisplaysCaption();
     void BuildDisplaysTab();
     void MetarClick(bool on);
+    void FindLogo();  // SSCommand29
     void ISAOptionsEnable();
     void BuildAdiabatsTab();
     void RefLineEnable();
