@@ -495,6 +495,34 @@ TEST_F(DiagramWindowTest, HodographRangeAndMaximumWindBoxesCorrectWhatIsTyped) {
     });
 }
 
+TEST_F(DiagramWindowTest, ConfigureOpensTheProgramOptionsAtTheAlgorithmsAndReturnsToTheHodographTab) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.PlotHodo = -1;
+    Cfg.PlotStormMotion = -1;
+    int16_t openedAt = -1;
+    bool diagramShown = true;
+    CommandWindows.Config = [&] {
+        openedAt = FileCmd.ConfigTab;
+        auto* f = platform::Forms::Find("Diagram");
+        diagramShown = f && f->isVisible();
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(0);
+        EXPECT_TRUE(Enabled(d, "SSCommand33"));
+        Click(d, "SSCheck27(0)");
+        EXPECT_FALSE(Enabled(d, "SSCommand33"));
+        Click(d, "SSCheck27(0)");
+        EXPECT_TRUE(Enabled(d, "SSCommand33"));
+        Click(d, "SSCommand33");
+    });
+    EXPECT_EQ(openedAt, 1);
+    EXPECT_FALSE(diagramShown);
+    EXPECT_EQ(DiagramWin.DiagramLastTab, 5);
+    CommandWindows.Config = nullptr;
+    WhileShown(w, [&](Diagram& d) { EXPECT_EQ(d.SSTab1->currentIndex(), 5); });
+}
+
 TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToTheLastLabelBox) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

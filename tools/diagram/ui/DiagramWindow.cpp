@@ -1206,11 +1206,27 @@ void Diagram::BuildHodographTab() {
         auto* c = Add(new QCheckBox(f.caption, page), "SSCheck27", f.index);
         c->setToolTip(f.tip);
         auto setting = f.setting;
-        connect(c, &QAbstractButton::clicked, this, [this, setting](bool on) {
+        const bool stormMotion = f.index == 0;
+        connect(c, &QAbstractButton::clicked, this, [this, setting, stormMotion](bool on) {
             Cfg.*setting = on ? -1 : 0;
+            if (stormMotion) SetEnabled("SSCommand33", kNoIndex, on);
             SetChanged();
         });
         g->addWidget(c);
+        if (stormMotion) {
+            // The storm motion is configured among the Program Options' algorithms.
+            auto* configure = Add(new QPushButton("Configure", page), "SSCommand33");
+            connect(configure, &QPushButton::clicked, this, [this] {
+                // Leaving the window redraws the diagram, which empties MSG: the window goes
+                // first, as the Program Options would close it.
+                hide();
+                Words.MSG = "Tool";
+                FileCmd.ToolbarTab = 1;
+                ProgramOptionsCommand();
+                DiagramWin.DiagramLastTab = 5;
+            });
+            g->addWidget(configure);
+        }
     }
     auto* origin = Add(new QWidget(page), "SSFrame32");
     auto* ov = new QHBoxLayout(origin);
@@ -1301,7 +1317,8 @@ void Diagram::HodoTabEnable() {
                                       std::pair{"SSOption6", 0}, std::pair{"SSOption6", 1}, std::pair{"SSFrame33", 0},
                                       std::pair{"SSFrame33", 1}, std::pair{"Label28", 2}, std::pair{"Label28", 3}})
         SetEnabled(name, index, on);
-    for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame34", "SSFrame35"}) SetEnabled(c, kNoIndex, on);
+    for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame34", "SSFrame35", "SSCommand33"})
+        SetEnabled(c, kNoIndex, on);
     const bool custom = Cfg.HodoDepthMode_s != "All";
     SetEnabled("Text13", 0, custom);
     SetEnabled("Text13", 1, custom);
@@ -1633,7 +1650,9 @@ void Diagram::Form_Load() {
 }
 
 void Diagram::Form_Activate() {
-    if (!active_) Activate();
+    // An activation that arrives after the window was hidden is no opening: taken for one, it
+    // would mark the window active and the next showing would skip its activation.
+    if (!active_ && isVisible()) Activate();
 }
 
 void Diagram::showEvent(QShowEvent* e) {
