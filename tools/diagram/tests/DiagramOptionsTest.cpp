@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/DiagramDisplay.h"
@@ -521,6 +522,42 @@ TEST_F(DiagramWindowTest, ConfigureOpensTheProgramOptionsAtTheAlgorithmsAndRetur
     EXPECT_EQ(DiagramWin.DiagramLastTab, 5);
     CommandWindows.Config = nullptr;
     WhileShown(w, [&](Diagram& d) { EXPECT_EQ(d.SSTab1->currentIndex(), 5); });
+}
+
+TEST_F(DiagramWindowTest, AReferenceLineColourRepaintsItsExampleAndUndoBringsTheOldOneBack) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.CustomLinePlot[2] = Cfg.CustomLinePlot[8] = -1;
+    Cfg.CustomLineColor[2] = 0;       // black
+    Cfg.CustomLineColor[8] = 65280;   // green
+    auto centre = [](Diagram& d, const char* panel) {
+        auto* l = Find<QLabel>(d, panel);
+        const QImage im = l ? l->pixmap().toImage() : QImage();
+        return im.isNull() ? -1L : platform::FromQColor(im.pixelColor(im.width() / 2, im.height() / 2));
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(7);
+        EXPECT_EQ(centre(d, "Line1Panel(1)"), 0);
+        EXPECT_EQ(centre(d, "Line1Panel(8)"), 65280);  // line 8, past the traces' panel 6
+        EXPECT_FALSE(Enabled(d, "SSCommand15(0)"));
+        EXPECT_TRUE(Enabled(d, "SSCommand15(1)"));
+        const struct {
+            std::optional<long> answer;
+            int32_t stored;
+        } picks[] = {{255, 255}, {std::nullopt, 255}};
+        for (const auto& p : picks) {
+            prompts.answerColor(p.answer);
+            Click(d, "SSCommand15(1)");
+            EXPECT_EQ(Cfg.CustomLineColor[2], p.stored);
+            EXPECT_EQ(centre(d, "Line1Panel(1)"), p.stored);
+        }
+        EXPECT_TRUE(Enabled(d, "SSCommand6"));
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand4");
+        EXPECT_EQ(Cfg.CustomLineColor[2], 0);
+        EXPECT_EQ(centre(d, "Line1Panel(1)"), 0);
+        Click(d, "SSCommand2");
+    });
 }
 
 TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToTheLastLabelBox) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -25,6 +26,7 @@
 #include "analysis/DiagramBase.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -50,6 +52,7 @@
 #include "mainwindow/ui/ThermoList.h"
 #include "core/DiagnosticLog.h"
 #include "mainwindow/Scanner.h"
+#include "platform/Colors.h"
 #include "platform/KeyMouse.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
@@ -94,6 +97,10 @@ bool Elsewhere() { return Display.DiagramElsewhere != 0 || Modes.CustomViewMode 
 bool SectionSounding() { return Modes.CrossSectionFlag != 0; }
 bool DrawnElsewhere() { return Elsewhere() || SectionSounding(); }
 bool SoundingLoaded() { return !Snd.VELTNAME.empty(); }
+
+// The example panels of the nine reference lines: 0..5 and 7..9 (6 is the trace samples').
+int LinePanelIndex(int line) { return line <= 6 ? line - 1 : line; }
+constexpr int kExampleWidth = 48, kExampleHeight = 12;
 
 // A limit as the panels show it.
 QString LimitText(double v) { return platform::ToQString(vb::CStr(v)); }
@@ -1456,10 +1463,25 @@ void Diagram::BuildReferenceLineTabs() {
             auto* style = Add(new QComboBox(box), "Combo1", k);
             connect(style, &QComboBox::activated, this, [this, line](int index) {
                 Cfg.CustomLineStyle[line] = static_cast<int16_t>(index + 1);
+                CustomLineSample(line);
                 SetChanged();
                 SpecialCharsOff();
             });
             h->addWidget(style);
+            auto* color = Add(new QPushButton("Color", box), "SSCommand15", k);
+            connect(color, &QPushButton::clicked, this, [this, line] {
+                if (const auto chosen = platform::CurrentPrompts().ChooseColor(Cfg.CustomLineColor[line])) {
+                    Cfg.CustomLineColor[line] = static_cast<int32_t>(*chosen);
+                    SetChanged();
+                    CustomLineSample(line);
+                    SpecialCharsOff();
+                }
+            });
+            h->addWidget(color);
+            auto* example = Add(new QLabel(box), "Line1Panel", LinePanelIndex(line));
+            example->setToolTip("Line example");
+            example->setFixedSize(kExampleWidth, kExampleHeight);
+            h->addWidget(example);
             auto* label = Add(new QCheckBox(" Label", box), "Line1Label", k);
             connect(label, &QAbstractButton::clicked, this, [this, k, line](bool on) {
                 Cfg.CustomLineLabel[line] = on ? -1 : 0;
@@ -1531,8 +1553,9 @@ void Diagram::SpecialCharsOff() {
 void Diagram::CustomLineEnable(int k) {
     const int line = k + 1;
     const bool on = Cfg.CustomLinePlot[line] != 0;
-    for (const char* c : {"Line1Height", "Line1F", "Line1M", "Line1AGL", "Line1MSL", "Combo1", "Line1Label"})
+    for (const char* c : {"Line1Height", "Line1F", "Line1M", "Line1AGL", "Line1MSL", "Combo1", "Line1Label", "SSCommand15"})
         SetEnabled(c, k, on);
+    SetEnabled("Line1Panel", LinePanelIndex(line), on);
     SetEnabled("Line1Text", k, on && Cfg.CustomLineLabel[line] != 0);
     if (k >= 3) {
         SetEnabled("Line1Hgt", k - 3, on);
@@ -1541,11 +1564,29 @@ void Diagram::CustomLineEnable(int k) {
     }
 }
 
+// The example of reference line n (1..9): a short line in its colour and style on the
+// diagram's background.
+void Diagram::CustomLineSample(int n) {
+    auto* example = qobject_cast<QLabel*>(Control("Line1Panel", LinePanelIndex(n)));
+    if (!example) return;
+    QPixmap picture(kExampleWidth, kExampleHeight);
+    picture.fill(platform::ToQColor(platform::QBColor(Draw.BackColorNum)));
+    QPainter painter(&picture);
+    const int16_t style = Cfg.CustomLineStyle[n];
+    QPen pen(platform::ToQColor(Cfg.CustomLineColor[n]), 2);
+    pen.setStyle(style == 2 ? Qt::DashLine : style == 3 ? Qt::DotLine : Qt::SolidLine);
+    painter.setPen(pen);
+    painter.drawLine(2, kExampleHeight / 2, kExampleWidth - 3, kExampleHeight / 2);
+    painter.end();
+    example->setPixmap(picture);
+}
+
 // The controls of the two reference-line tabs from the line settings (after every snapshot).
 void Diagram::FillLineControls() {
     for (int k = 0; k <= 8; ++k) {
         const int line = k + 1;
         if (auto* c = qobject_cast<QComboBox*>(Control("Combo1", k))) c->setCurrentIndex(Cfg.CustomLineStyle[line] - 1);
+        CustomLineSample(line);
         SetValue("Line1Plot", k, Cfg.CustomLinePlot[line] != 0);
         SetValue("Line1Label", k, Cfg.CustomLineLabel[line] != 0);
         SetText("Line1Text", k, Cfg.CustomLineText[line]);

@@ -92,6 +92,7 @@ private:
     void BuildReferenceLineTabs();
     void FillLineControls();
     void CustomLineEnable(int k);
+    void CustomLineSample(int n);
     void SpecialCharsOff();
     void BuildButtons();
     void Activate();
