@@ -999,6 +999,103 @@ TEST_F(SevereWindowTest, MetricHailShowsCentimetresAndRestoreThenCancelLeavesThe
     EXPECT_EQ(test::ReadAll(TableFile()), stored);
 }
 
+TEST_F(SevereWindowTest, ClassColoursFollowTheirPrintSwitchAndTheClassicDisplaysDisableThem) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    auto swatch = [](Severe& s, const char* name) {
+        QWidget* p = s.Box(name);
+        EXPECT_NE(p, nullptr) << name;
+        if (!p) return -1L;
+        const QImage im = p->grab().toImage();
+        return platform::FromQColor(im.pixelColor(im.width() / 2, im.height() / 2));
+    };
+    Cfg.ThermoDisplayType = 2;
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_EQ(swatch(s, "Picture1"), 255);
+        EXPECT_EQ(swatch(s, "Picture2"), 12452030);
+        EXPECT_EQ(swatch(s, "Picture3"), 16711680);
+        EXPECT_FALSE(s.Box("Command1")->isEnabled());
+        static_cast<QCheckBox*>(s.Box("SSCheck1"))->setChecked(true);
+        EXPECT_TRUE(s.Box("Command1")->isEnabled());
+        EXPECT_TRUE(s.Box("Command2")->isEnabled());
+        EXPECT_FALSE(s.Box("Command3")->isEnabled());
+        const struct {
+            const char* button;
+            std::optional<long> answer;
+            int32_t stored;
+        } steps[] = {{"Command1", 65280, 65280}, {"Command1", std::nullopt, 65280}, {"Command2", std::nullopt, 255}};
+        for (const auto& st : steps) {
+            if (std::string(st.button) == "Command1") prompts.answerColor(st.answer);
+            Press(&s, st.button);
+            EXPECT_EQ(Svr.SvrColorStrong, st.stored) << st.button;
+            EXPECT_EQ(swatch(s, "Picture1"), st.stored) << st.button;
+        }
+        static_cast<QCheckBox*>(s.Box("SSCheck1"))->setChecked(false);
+        EXPECT_FALSE(s.Box("Command1")->isEnabled());
+        Press(&s, "SSCommand2");
+    });
+    Svr.SvrColorStrongOn = -1;
+    SaveTable();
+    Cfg.ThermoDisplayType = 1;
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_TRUE(static_cast<QCheckBox*>(s.Box("SSCheck1"))->isChecked());
+        for (const char* b : {"SSCheck1", "Command1", "Command2", "Command3", "Command6"})
+            EXPECT_FALSE(s.Box(b)->isEnabled()) << b;
+        EXPECT_FALSE(s.Box("lblClassic")->isHidden());
+        Press(&s, "SSCommand2");
+    });
+}
+
+TEST_F(SevereWindowTest, ABadDirectionWindowLeftByEscAdmitsEveryDirectionAndTheCustomButtonOpensTheSelector) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileTable(w, [&](Severe& s) {
+        Edit(s, "txt500")->setText("90.5+10");
+        Edit(s, "txt700")->setText("350+20");
+        EXPECT_EQ(Svr.DirRange500_s, "90.5+10");
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(s.SSTab1, &esc);
+        EXPECT_FALSE(platform::Forms::IsLoaded("Severe") && s.isVisible());
+    });
+    EXPECT_EQ(Svr.DirRange500_s, "0+360");
+    EXPECT_EQ(Svr.DirRange700_s, "350+20");
+    // The file was never written: reading the table again gives the stored windows.
+    GetTable();
+    EXPECT_EQ(Svr.DirRange500_s, "0+360");
+    EXPECT_EQ(Svr.DirRange700_s, "0+360");
+
+    bool catalogue = false;
+    int looks = 0;
+    std::function<void()> closeCatalogue = [&] {
+        auto* list = platform::Forms::Find("ThermoList");
+        if (list && list->isVisible()) {
+            catalogue = !platform::Forms::IsLoaded("Severe") || !platform::Forms::Find("Severe")->isVisible();
+            platform::Forms::Unload("ThermoList");
+        } else if (++looks < 1000) {
+            QTimer::singleShot(10, closeCatalogue);
+        }
+    };
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_FALSE(s.Box("SSCommand9")->isHidden());
+        QTimer::singleShot(10, closeCatalogue);
+        Press(&s, "SSCommand9");
+    });
+    EXPECT_TRUE(catalogue);
+    EXPECT_FALSE(platform::Forms::IsLoaded("Severe"));
+    // In scanner mode (with few enough scanner rows to close) the button is not offered.
+    for (int n = 1; n <= Svr.SvrWxNum; ++n) Svr.SvrWxScan[n] = 0;
+    SaveTable();
+    Modes.ScanMode = -1;
+    QTimer::singleShot(10, [&] {
+        auto* s = dynamic_cast<Severe*>(platform::Forms::Find("Severe"));
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->Box("SSCommand9")->isHidden());
+        Press(s, "SSCommand2");
+    });
+    platform::Forms::Show("Severe", true);
+    Modes.ScanMode = 0;
+}
+
 TEST_F(SevereWindowTest, EnterMovesDownTheTabAndABadDirectionWindowIsReported) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);
