@@ -22,6 +22,7 @@
 #include <string>
 
 #include "core/DiagramDisplay.h"
+#include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
@@ -686,6 +687,49 @@ TEST_F(DiagramWindowTest, AdiabatHighlightBoxesStylePickerAndReset) {
         EXPECT_FALSE(Enabled(d, "SSCheck32"));
         Click(d, "SSCommand2");
     });
+}
+
+TEST_F(DiagramWindowTest, AdiabatSamplesFollowTheirFamilyAndAnEmptyTableDisablesItsChoices) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    // The pixels of the first sample line (row 4) in the line's colour, across the box.
+    auto linePixels = [](Diagram& d, const char* picture, long colour) {
+        auto* l = Find<QLabel>(d, picture);
+        const QImage im = l ? l->pixmap().toImage() : QImage();
+        int n = 0;
+        for (int x = 0; x < im.width(); ++x) n += platform::FromQColor(im.pixelColor(x, 4)) == colour;
+        return n;
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(2);
+        EXPECT_EQ(linePixels(d, "Picture1", Cfg.DryColor), 60);
+        EXPECT_EQ(linePixels(d, "Picture2", Cfg.SatColor), 60);
+        for (const std::optional<long> answer : {std::optional<long>(255), std::optional<long>()}) {
+            prompts.answerColor(answer);
+            Click(d, "SSCommand13");
+            EXPECT_EQ(Cfg.WetColor, 255);
+        }
+        Click(d, "SSCommand38");
+        Click(d, "Option1");
+        EXPECT_EQ(linePixels(d, "Picture4", 255), 60);
+        Click(d, "Option2");
+        const int dashed = linePixels(d, "Picture4", 255);
+        EXPECT_GT(dashed, 0);
+        EXPECT_LT(dashed, 60);
+        Click(d, "SSCommand39");
+        EXPECT_TRUE(Enabled(d, "SSOption24"));
+        Click(d, "SSCommand2");
+    });
+    const ReferenceData kept = Refs;
+    Refs.SatTable(0, 0) = 0;
+    Refs.ISATable(0, 0) = 0;
+    WhileShown(w, [&](Diagram& d) {
+        for (const char* c : {"SSOption23", "SSOption24", "SSOption25", "SSCheck2", "SSCheck4"})
+            EXPECT_FALSE(Enabled(d, c)) << c;
+        for (const char* c : {"SSOption47", "SSOption20", "SSCheck3"}) EXPECT_TRUE(Enabled(d, c)) << c;
+        Click(d, "SSCommand2");
+    });
+    Refs = kept;
 }
 
 TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {

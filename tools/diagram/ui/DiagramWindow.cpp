@@ -42,6 +42,7 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
+#include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/DataDisplaySelector.h"
@@ -595,6 +596,23 @@ const Family kFamilies[] = {
 };
 // Reset: the default colour, and solid lines but dots for the mixing ratio.
 constexpr int16_t kResetStyle[] = {1, 1, 3};
+// Each family's sample box of five lines.
+constexpr const char* kSamplePictures[][2] = {
+    {"Picture1", "Lines of constant potential temperature"},
+    {"Picture2", "Lines of constant equivalent potential temperature"},
+    {"Picture4", "Lines of constant saturation mixing ratio with respect to water"}};
+constexpr int kSampleWidth = 60, kSampleHeight = 40;
+
+// A reference table that holds nothing (its count, the first value, is 0, or it was never read).
+bool TableEmpty(const vb::Array2<float>& t) {
+    try {
+        return t(0, 0) == 0;
+    } catch (const vb::RuntimeError&) {
+        return true;
+    }
+}
+
+Qt::PenStyle PenStyleOf(int16_t style) { return style == 2 ? Qt::DashLine : style == 3 ? Qt::DotLine : Qt::SolidLine; }
 
 }  // namespace
 
@@ -921,6 +939,7 @@ void Diagram::BuildAdiabatsTab() {
                 Cfg.*fm.colour = static_cast<int32_t>(*chosen);
                 SetChanged();
             }
+            LineSamples();
         });
         auto* style = Add(new QPushButton("Style", box), fam.style);
         style->setToolTip("Change line style");
@@ -940,8 +959,13 @@ void Diagram::BuildAdiabatsTab() {
         connect(reset, &QPushButton::clicked, this, [this, f, original] {
             Cfg.*kFamilies[f].colour = original;
             Cfg.*kFamilies[f].lineStyle = kResetStyle[f];
+            LineSamples();
             SetChanged();
         });
+        auto* sample = Add(new QLabel(box), kSamplePictures[f][0]);
+        sample->setToolTip(kSamplePictures[f][1]);
+        sample->setFixedSize(kSampleWidth, kSampleHeight);
+        v->addWidget(sample);
         for (auto* b : {color, style, reset}) v->addWidget(b);
         auto* labels = Add(new QCheckBox(f == 2 ? " Label  (g/kg)" : " Label  (\u00B0C)", box), fam.labels);
         labels->setToolTip("Enables label display");
@@ -992,6 +1016,7 @@ void Diagram::BuildAdiabatsTab() {
             if (!on) return;
             Cfg.*kFamilies[styleFamily_].lineStyle = st;
             if (Words.MSG == "starter") return;
+            LineSamples();
             Words.MSG = "style";
             SetChanged();
             Words.MSG.clear();
@@ -1008,6 +1033,38 @@ void Diagram::BuildAdiabatsTab() {
 void Diagram::CloseStylePicker() {
     SetVisible("SSPanel4", kNoIndex, false);
     for (const Family& f : kFamilies) SetVisible(f.color, kNoIndex, true);
+}
+
+void Diagram::LineSamples() {
+    const QColor back = platform::ToQColor(platform::QBColor(Draw.BackColorNum));
+    for (int f = 0; f < 3; ++f) {
+        auto* sample = qobject_cast<QLabel*>(Control(kSamplePictures[f][0], kNoIndex));
+        if (!sample) continue;
+        QPixmap picture(kSampleWidth, kSampleHeight);
+        picture.fill(back);
+        QPainter painter(&picture);
+        QPen pen(platform::ToQColor(Cfg.*kFamilies[f].colour), 1);
+        pen.setStyle(PenStyleOf(Cfg.*kFamilies[f].lineStyle));
+        painter.setPen(pen);
+        for (int i = 0; i < 5; ++i) {
+            const int y = 4 + i * (kSampleHeight - 8) / 4;
+            painter.drawLine(0, y, kSampleWidth - 1, y);
+        }
+        painter.end();
+        sample->setPixmap(picture);
+    }
+}
+
+// The families whose reference table holds nothing cannot be drawn: their choices go grey.
+void Diagram::ReferenceTablesEnable() {
+    SetEnabled("SSCheck4", kNoIndex, !TableEmpty(Refs.ISATable));
+    const std::pair<const vb::Array2<float>*, const Family*> tables[] = {{&Refs.SatTable, &kFamilies[1]},
+                                                                         {&Refs.MixTable, &kFamilies[2]}};
+    for (const auto& [table, fam] : tables) {
+        const bool drawn = !TableEmpty(*table);
+        for (const char* o : {fam->all, fam->some, fam->none}) SetEnabled(o, kNoIndex, drawn);
+        SetEnabled(fam->labels, kNoIndex, drawn && Cfg.*fam->count != 0);
+    }
 }
 
 void Diagram::RefLineEnable() {
@@ -1572,9 +1629,8 @@ void Diagram::CustomLineSample(int n) {
     QPixmap picture(kExampleWidth, kExampleHeight);
     picture.fill(platform::ToQColor(platform::QBColor(Draw.BackColorNum)));
     QPainter painter(&picture);
-    const int16_t style = Cfg.CustomLineStyle[n];
     QPen pen(platform::ToQColor(Cfg.CustomLineColor[n]), 2);
-    pen.setStyle(style == 2 ? Qt::DashLine : style == 3 ? Qt::DotLine : Qt::SolidLine);
+    pen.setStyle(PenStyleOf(Cfg.CustomLineStyle[n]));
     painter.setPen(pen);
     painter.drawLine(2, kExampleHeight / 2, kExampleWidth - 3, kExampleHeight / 2);
     painter.end();
@@ -1719,6 +1775,7 @@ void Diagram::Activate() {
     active_ = true;
     Proc.WhatSub = "Diagram";
     LoadDiagram();
+    LineSamples();
     RefLineEnable();
     ElsewhereRestrict();
     CloseStylePicker();
@@ -1754,6 +1811,7 @@ void Diagram::Activate() {
     SetValue(Cfg.PTunits == "K" ? "SSOption51" : "SSOption50", kNoIndex, true);
     AnalysesDataEnable();
     ISAOptionsEnable();
+    ReferenceTablesEnable();
     SetEnabled("SSCheck38", 4, Cfg.ShowSoundingTitle != 0);
     SetValue("SSCheck22", kNoIndex, Cfg.LogoImage != 0);
     SetValue("SSOption40", Cfg.LogoPosition == 1 ? 1 : 0, true);

@@ -83,6 +83,8 @@ private:
     void ISAOptionsEnable();
     void BuildAdiabatsTab();
     void RefLineEnable();
+    void LineSamples();
+    void ReferenceTablesEnable();
     void CloseStylePicker();
     void BuildSoundingDataTab();
     void DataPlotEnable();
