@@ -732,6 +732,38 @@ TEST_F(DiagramWindowTest, AdiabatSamplesFollowTheirFamilyAndAnEmptyTableDisables
     Refs = kept;
 }
 
+TEST_F(DiagramWindowTest, TheFocusChecksTheProfileAndAResizeOfTheEmagramShowsItsGridlineCheck) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Pgm.PressureUnits_s = "hPa";
+    Cfg.YGridUnits_s = "MB";
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_TRUE(Enabled(d, "SSFrame26"));
+        EXPECT_EQ(Find<QRadioButton>(d, "SSOption3(1)")->text().toStdString(), " 10 hPa");
+        const int16_t levels = Snd.PresLvl;
+        Snd.PresLvl = 1;
+        d.Form_Activate();
+        EXPECT_FALSE(Enabled(d, "SSFrame26"));
+        Snd.PresLvl = levels;
+        // A skew-T: a resize leaves the Format tab's checks alone.
+        Find<QWidget>(d, "SSCheck26")->hide();
+        d.resize(d.width() + 20, d.height());
+        QApplication::processEvents();
+        EXPECT_TRUE(Find<QWidget>(d, "SSCheck26")->isHidden());
+        Click(d, "SSOption15");
+        ASSERT_EQ(Cfg.DiagramType, 0);
+        Find<QWidget>(d, "SSCheck19")->hide();
+        d.SSTab1->setCurrentIndex(1);
+        d.resize(d.width() + 20, d.height());
+        QApplication::processEvents();
+        EXPECT_FALSE(Find<QWidget>(d, "SSCheck19")->isHidden());
+        EXPECT_TRUE(Find<QRadioButton>(d, "SSOption15")->isChecked());
+        EXPECT_FALSE(Find<QRadioButton>(d, "SSOption14")->isChecked());
+        EXPECT_EQ(d.SSTab1->currentIndex(), 1);
+        Esc(d);
+    });
+}
+
 TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

@@ -1750,11 +1750,32 @@ void Diagram::Form_Activate() {
     // An activation that arrives after the window was hidden is no opening: taken for one, it
     // would mark the window active and the next showing would skip its activation.
     if (!active_ && isVisible()) Activate();
+    if (isVisible()) GotFocus();
+}
+
+// Each time the window takes the focus: the dew-point line options need a profile of two
+// levels, and the pressure interval's caption follows the program's pressure unit.
+void Diagram::GotFocus() {
+    SetEnabled("SSFrame26", kNoIndex, Snd.PresLvl >= 2);
+    if (Cfg.YGridUnits_s == "MB") SetCaption("SSOption3", 1, " 10 " + Pgm.PressureUnits_s);
+}
+
+// The emagram's checks share one place: a resize shows the gridline check again and repaints
+// the tab (the window's own sizing is not a resize the user made).
+void Diagram::Form_Resize() {
+    if (Words.MSG == "sizer" || Cfg.DiagramType != 0 || !isVisible()) return;
+    DiagramTypeClick(0);
+    SetValue("SSOption14", kNoIndex, false);
+    SetValue("SSOption36", kNoIndex, false);
+    const int tab = SSTab1->currentIndex();
+    SSTab1->setCurrentIndex(3);
+    SSTab1->setCurrentIndex(tab);
 }
 
 void Diagram::showEvent(QShowEvent* e) {
     platform::Form::showEvent(e);
     if (!active_) Activate();
+    GotFocus();
 }
 
 void Diagram::hideEvent(QHideEvent* e) {

@@ -27,6 +27,8 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
+    void GotFocus();
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_MouseDown(int Button, int Shift, double X, double Y) override;
     void Form_Unload(int& Cancel) override;
