@@ -830,10 +830,11 @@ void Diagram::BuildDisplaysTab() {
 }
 
 void Diagram::FindLogo() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     LogCheck("Diagram/SSCommand29_Click:100");
-    // The picker leaves the current sounding's file name alone.
+    // The picker leaves the current sounding's file name alone. The busy pointer waits until
+    // the user has chosen: over the open dialog it would only be in the way.
     const std::string path = FindDataFile();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     LogCheck("Diagram/SSCommand29_Click:200");
     auto done = [] {
         LogCheck("Diagram/SSCommand29_Click:900");
@@ -846,6 +847,7 @@ void Diagram::FindLogo() {
             SetText("Text8", kNoIndex, "");
             SetValue("SSCheck22", kNoIndex, false);
             for (const char* c : {"SSCommand29", "Text8"}) SetEnabled(c, kNoIndex, false);
+            SetChanged();
             done();
             return;
         }

@@ -3,8 +3,8 @@
 // (redraw with the edits), Undo (back to the settings the window opened with), Save as Default,
 // Close, Help and Video. Every control writes its setting at once and marks the window changed;
 // leaving the window with edits never applied throws them away, Close keeps them.
-// Built tabs: Format (diagram type) and Pres & Temp (limits, their arrows, units, dual scale,
-// range); the other tabs' controls are not in this window yet.
+// The tabs: Format, Pres & Temp, Adiabats, Sounding Data, Analyses Data, Hodograph, Displays,
+// Height Lines and Temperature Lines.
 
 #include <QAbstractButton>
 #include <QLabel>
