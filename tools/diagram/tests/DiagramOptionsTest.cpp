@@ -24,6 +24,7 @@
 #include "core/DiagramDisplay.h"
 #include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -762,6 +763,32 @@ TEST_F(DiagramWindowTest, TheFocusChecksTheProfileAndAResizeOfTheEmagramShowsIts
         EXPECT_EQ(d.SSTab1->currentIndex(), 1);
         Esc(d);
     });
+}
+
+TEST_F(DiagramWindowTest, TheSamplesOpenInTheirColoursOnTheDiagramBackground) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.DewTraceColor = 65280;
+    Cfg.CustomLinePlot[1] = -1;
+    const int16_t back = Draw.BackColorNum;
+    Draw.BackColorNum = 0;  // a black diagram
+    auto pixel = [](QWidget* c, int x, int y) {
+        const QImage im = c ? c->grab().toImage() : QImage();
+        return im.isNull() ? -1L : platform::FromQColor(im.pixelColor(x, y));
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(3);
+        QApplication::processEvents();
+        EXPECT_EQ(pixel(Find<QWidget>(d, "Line4(1)"), 20, 2), 65280);
+        EXPECT_EQ(pixel(Find<QWidget>(d, "Line4(0)"), 20, 2), Cfg.TempTraceColor);
+        EXPECT_EQ(Find<QWidget>(d, "Line1Panel(6)")->palette().color(QPalette::Window), QColor(Qt::black));
+        const QImage dry = Find<QLabel>(d, "Picture1")->pixmap().toImage();
+        EXPECT_EQ(platform::FromQColor(dry.pixelColor(30, 8)), 0);
+        const QImage example = Find<QLabel>(d, "Line1Panel(0)")->pixmap().toImage();
+        EXPECT_EQ(platform::FromQColor(example.pixelColor(0, 0)), 0);
+        Click(d, "SSCommand2");
+    });
+    Draw.BackColorNum = back;
 }
 
 TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {

@@ -612,6 +612,15 @@ bool TableEmpty(const vb::Array2<float>& t) {
     }
 }
 
+// The trace colours in the order of their sample lines Line4(0) to Line4(5).
+constexpr int32_t DiagramConfig::*kTraceColors[] = {&DiagramConfig::TempTraceColor,  &DiagramConfig::DewTraceColor,
+                                                     &DiagramConfig::ParcelColor,     &DiagramConfig::WetBulbColor,
+                                                     &DiagramConfig::FrostPointColor, &DiagramConfig::VirtualTempColor};
+
+void PaintTraceSample(QWidget* sample, int32_t c) {
+    sample->setStyleSheet(QString("background-color: rgb(%1,%2,%3)").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255));
+}
+
 Qt::PenStyle PenStyleOf(int16_t style) { return style == 2 ? Qt::DashLine : style == 3 ? Qt::DotLine : Qt::SolidLine; }
 
 }  // namespace
@@ -1057,6 +1066,17 @@ void Diagram::LineSamples() {
     }
 }
 
+// The six trace samples in their traces' colours, on the diagram's background.
+void Diagram::TraceSamples() {
+    if (QWidget* panel = Control("Line1Panel", 6)) {
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, platform::ToQColor(platform::QBColor(Draw.BackColorNum)));
+        panel->setPalette(p);
+    }
+    for (int i = 0; i < 6; ++i)
+        if (QWidget* sample = Control("Line4", i)) PaintTraceSample(sample, Cfg.*kTraceColors[i]);
+}
+
 // The families whose reference table holds nothing cannot be drawn: their choices go grey.
 void Diagram::ReferenceTablesEnable() {
     SetEnabled("SSCheck4", kNoIndex, !TableEmpty(Refs.ISATable));
@@ -1091,6 +1111,10 @@ void Diagram::BuildSoundingDataTab() {
                             {"SSCommand40", "FrostPoint Color", &DiagramConfig::FrostPointColor},
                             {"SSCommand32", "Virtual Color", &DiagramConfig::VirtualTempColor}};
     const DiagramConfig defaults;
+    // The samples lie on a panel in the diagram's background colour.
+    auto* panel = Add(new QWidget(page), "Line1Panel", 6);
+    panel->setAutoFillBackground(true);
+    g->addWidget(panel, 0, 1, 6, 1);
     for (int i = 0; i < 6; ++i) {
         const Trace& t = traces[i];
         auto* b = Add(new QPushButton(t.caption, page), t.button);
@@ -1098,10 +1122,7 @@ void Diagram::BuildSoundingDataTab() {
         auto* sample = Add(new QLabel(page), "Line4", i);
         sample->setFixedSize(40, 4);
         sample->setAutoFillBackground(true);
-        auto paint = [sample, color = t.color] {
-            const int32_t c = Cfg.*color;
-            sample->setStyleSheet(QString("background-color: rgb(%1,%2,%3)").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255));
-        };
+        auto paint = [sample, color = t.color] { PaintTraceSample(sample, Cfg.*color); };
         connect(b, &QPushButton::clicked, this, [this, color = t.color, paint] {
             if (const auto chosen = platform::CurrentPrompts().ChooseColor(Cfg.*color)) {
                 Cfg.*color = static_cast<int32_t>(*chosen);
@@ -1799,6 +1820,7 @@ void Diagram::Activate() {
     Proc.WhatSub = "Diagram";
     LoadDiagram();
     LineSamples();
+    TraceSamples();
     RefLineEnable();
     ElsewhereRestrict();
     CloseStylePicker();

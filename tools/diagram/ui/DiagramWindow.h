@@ -86,6 +86,7 @@ private:
     void BuildAdiabatsTab();
     void RefLineEnable();
     void LineSamples();
+    void TraceSamples();
     void ReferenceTablesEnable();
     void CloseStylePicker();
     void BuildSoundingDataTab();
