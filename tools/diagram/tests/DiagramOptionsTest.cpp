@@ -562,6 +562,27 @@ TEST_F(DiagramWindowTest, AReferenceLineColourRepaintsItsExampleAndUndoBringsThe
     });
 }
 
+TEST_F(DiagramWindowTest, AnActivationAfterTheWindowWasHiddenDoesNotStandForTheNextOpening) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(2);
+        Esc(d);
+    });
+    ASSERT_EQ(DiagramWin.DiagramLastTab, 2);
+    // The window system's late activation of the hidden window, after the main window's.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    QApplication::sendEvent(platform::Forms::Find("Diagram"), &activate);
+    // What the next opening shows is decided when it comes (Configure asks for the Hodograph tab).
+    DiagramWin.DiagramLastTab = 5;
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_EQ(d.SSTab1->currentIndex(), 5);
+        EXPECT_FALSE(Enabled(d, "SSCommand6"));
+        Esc(d);
+    });
+}
+
 TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToTheLastLabelBox) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);
