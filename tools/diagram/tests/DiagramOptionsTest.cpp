@@ -1459,6 +1459,8 @@ TEST_F(MeteogramOptionsTest, ADistanceSectionShowsItsLabelsAndTheWindowKeepsItsP
     Section.Method = "DISTANCE";
     MeteoOptions.LabelOption = 2;
     MeteoOptions.DTGFormat = "HH:NN";
+    MeteoOptions.ProjectionHours = 7;  // beyond the scroll bar's 1 to 3
+    MeteoOptions.LookbackMinutes = 2;  // below its 10 to 90
     SaveMGM("3");
     XOpts.DistType = 3;
     WhileShown([&](DiagramMeteo& d) {
@@ -1468,6 +1470,8 @@ TEST_F(MeteogramOptionsTest, ADistanceSectionShowsItsLabelsAndTheWindowKeepsItsP
         EXPECT_TRUE(Checked(d, "DistOpt3"));
         // A layout that is none of the four: no entry, the value kept.
         EXPECT_EQ(Find<QComboBox>(d, "Combo3")->currentIndex(), -1);
+        EXPECT_EQ(Text(d, "Label5"), "3");
+        EXPECT_EQ(Text(d, "Label3"), "10");
         Click(d, "DistOpt1");
         d.SSTab1->setCurrentIndex(2);
         d.move(40, 60);
@@ -1475,6 +1479,8 @@ TEST_F(MeteogramOptionsTest, ADistanceSectionShowsItsLabelsAndTheWindowKeepsItsP
     });
     EXPECT_EQ(XOpts.DistType, 1);
     EXPECT_EQ(MeteoOptions.DTGFormat, "HH:NN");
+    EXPECT_EQ(MeteoOptions.ProjectionHours, 3);
+    EXPECT_EQ(MeteoOptions.LookbackMinutes, 10);
     WhileShown([&](DiagramMeteo& d) {
         EXPECT_EQ(d.SSTab1->currentIndex(), 2);
         EXPECT_EQ(d.pos(), QPoint(40, 60));

@@ -346,14 +346,19 @@ void DiagramMeteo::MeteoLoadOptions() {
     TimeLabelsClick(o.DTGInfoLabels ? 2 : o.DTGLabelMode ? 0 : 1);
 
     Check("SSCheck1", -1, o.ProjectionOn);
-    qobject_cast<QScrollBar*>(Control("VScroll1"))->setValue(o.ProjectionHours);
-    qobject_cast<QLabel*>(Control("Label5"))->setText(QString::number(o.ProjectionHours));
+    // A stored value outside its scroll bar's range (a damaged or hand-edited file) is taken to
+    // the nearest end, so that the window shows what the panel will use.
+    auto scroll = [this](const char* bar, const char* label, int16_t& value) {
+        auto* s = qobject_cast<QScrollBar*>(Control(bar));
+        s->setValue(value);
+        value = static_cast<int16_t>(s->value());
+        qobject_cast<QLabel*>(Control(label))->setText(QString::number(value));
+    };
+    scroll("VScroll1", "Label5", MeteoOptions.ProjectionHours);
     Check("SSCheck2", -1, o.ProjectionByHours);
     ProportionalEnable();
-    qobject_cast<QScrollBar*>(Control("VScroll2"))->setValue(o.ProjectionPercent);
-    qobject_cast<QLabel*>(Control("Label2"))->setText(QString::number(o.ProjectionPercent));
-    qobject_cast<QScrollBar*>(Control("VScroll3"))->setValue(o.LookbackMinutes);
-    qobject_cast<QLabel*>(Control("Label3"))->setText(QString::number(o.LookbackMinutes));
+    scroll("VScroll2", "Label2", MeteoOptions.ProjectionPercent);
+    scroll("VScroll3", "Label3", MeteoOptions.LookbackMinutes);
     if (o.ProjectionDegree >= 1 && o.ProjectionDegree <= 3) Check("SSOption2", o.ProjectionDegree - 1, true);
     Check("SSCheck4", -1, o.ProjectionDamping);
     filling_ = false;
