@@ -1706,6 +1706,7 @@ TEST_F(MeteogramFixture, TheProjectionFrameNarrowsThePlot) {
         {"2 hours of a 10-hour section", true, 2, 20, 10.0 / 12},
         {"20 percent", false, 2, 20, 0.8},
         {"35 percent", false, 3, 35, 0.65},
+        {"one hour", false, 1, 20, 0.8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1722,6 +1723,17 @@ TEST_F(MeteogramFixture, TheProjectionFrameNarrowsThePlot) {
         EXPECT_EQ(FusionWin.ProjStart[0], FusionWin.ProjDataWidth[0]);
         // The series end at the narrowed edge: the last sounding stands there.
         EXPECT_NEAR(XDraw.PosX(11) - FusionWin.ProjLeft[0], c.dataShare * full, 1.0);
+        // The hour lines split the frame evenly; the right edge gets none.
+        platform::ImageSurface& s = w.Picture1[0]->surface();
+        const double frameLeft = FusionWin.ProjLeft[0] + FusionWin.ProjDataWidth[0];
+        const double step = (FusionWin.ProjLeft[0] + full - frameLeft) / c.hours;
+        const int y = static_cast<int>(std::lround(s.ToPixelYF(FusionWin.ProjBottom[0] - 40)));
+        for (int h = 1; h < c.hours; ++h)
+            EXPECT_EQ(s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(frameLeft + step * h))), y) & 0xFFFFFF,
+                      static_cast<QRgb>(platform::QBColor(Draw.ShadeColor)) & 0xFFFFFF)
+                << h;
+        // Half-way between two hour lines the frame shows its very light grey.
+        EXPECT_EQ(s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(frameLeft + step / 2))), y) & 0xFFFFFF, 0xF7F7F7u);
         // The geometry file keeps the full plot.
         GetSectionGeometry("1");
         EXPECT_FLOAT_EQ(XDraw.base, full);
@@ -1762,6 +1774,22 @@ TEST_F(MeteogramFixture, ALinearParameterIsCarriedOnAlongItsLine) {
     ASSERT_FALSE(points.empty());
     const double damped = points.back().second - yb;
     EXPECT_NEAR(damped / undamped, 0.8, 0.01);
+}
+
+// A distance section gets no projection: the meteogram takes the full width.
+TEST_F(MeteogramFixture, ADistanceSectionHasNoProjection) {
+    test::MadeDataset d;
+    for (int i = 0; i <= 3; ++i) {
+        CrxSegment seg = test::MadeSegment("S" + std::to_string(i) + ".TXT", "Hour", 48.2 + 0.5 * i, 16.4);
+        seg.AxisValue = 60.0 * i;
+        d.segments.push_back(seg);
+    }
+    dir.write("x/HOURLY.CRX", test::DatasetText(d));
+    XMeteo.ProjectionPanels[0] = -1;
+    DrawView([](MeteogramOptions&) {});
+    ASSERT_EQ(Section.iSetX, 4) << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(XMeteo.ProjectionPanels[0], 0);
+    EXPECT_GT(XDraw.PosX(4), XDraw.GraphLeft + 0.95 * XDraw.base);
 }
 
 TEST_F(MeteogramFixture, ScaleModesRunTheMeteogramComputation) {
