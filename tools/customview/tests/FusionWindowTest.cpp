@@ -1792,6 +1792,41 @@ TEST_F(MeteogramFixture, ADistanceSectionHasNoProjection) {
     EXPECT_GT(XDraw.PosX(4), XDraw.GraphLeft + 0.95 * XDraw.base);
 }
 
+// The marker of the current sounding stands where each panel drew the sounding: on the full
+// plot of a Cross-Section panel, on the narrowed plot of a Meteogram panel with a projection.
+TEST_F(MeteogramFixture, TheMarkerFollowsEachPanelsPlot) {
+    WriteLayout({{"Cross-Section", "100", "100", "9000", "6000"},
+                 {"Sounding", "9200", "100", "5000", "5000"},
+                 {"Meteogram", "100", "6200", "9000", "6000"}});
+    ChooseMeteogramParameters("3", {1});
+    Modes.CustomViewSuffix = "CV0";
+    MeteoOptions = {};
+    MeteoOptions.ProjectionOn = true;
+    MeteoOptions.ProjectionByHours = false;
+    MeteoOptions.ProjectionPercent = 40;
+    XMeteo.MeteoScaleMode_s = "Stack";
+    SaveMGM("3");
+    Words.DataSet_s = "HOURLY.CRX";
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(Section.iSetX, 11) << ::testing::PrintToString(prompts.messages());
+    ASSERT_NE(XMeteo.ProjectionPanels[2], 0);
+    w.HighlightSectionLine(1, "-1");
+    // Sounding 6 lies half-way along the data: at 1/2 of the full plot on the section panel, at
+    // 1/2 of the remaining 60 % on the meteogram panel.
+    const auto pixel = [&](int panel, double share) {
+        GetSectionGeometry(std::to_string(panel + 1));
+        platform::ImageSurface& s = w.Picture1[panel]->surface();
+        const double x = vb::CInt(XDraw.GraphLeft) + share * XDraw.base;
+        return s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(x))),
+                               static_cast<int>(std::lround(s.ToPixelYF(XDraw.GraphTop + 30))));
+    };
+    const QRgb section = pixel(0, 0.5), sectionNarrowed = pixel(0, 0.3), meteogram = pixel(2, 0.3);
+    w.HighlightSectionLine(6, "");
+    EXPECT_NE(pixel(0, 0.5), section);
+    EXPECT_EQ(pixel(0, 0.3), sectionNarrowed);
+    EXPECT_NE(pixel(2, 0.3), meteogram);
+}
+
 TEST_F(MeteogramFixture, ScaleModesRunTheMeteogramComputation) {
     struct Case {
         const char* mode;

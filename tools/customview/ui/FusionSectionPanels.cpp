@@ -3,6 +3,7 @@
 // every section panel, and the step that makes one sounding of the dataset current.
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/VeltCalc.h"
 #include "core/DrawState.h"
@@ -20,7 +21,10 @@
 #include "tools/customview/ui/FusionWindow.h"
 #include "xsection/SectionAxes.h"
 #include "xsection/SectionDrawing.h"
+#include "xsection/SectionDataset.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionMeteogram.h"
+#include "xsection/SectionPlacement.h"
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
@@ -30,6 +34,27 @@
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
+
+namespace {
+
+// Where each sounding stands on section panel `panel` as the panel drew it: the plot of its
+// geometry file (just read), narrowed on a meteogram panel that shows a projection frame. The
+// renderer's own positions are those of the panel drawn last.
+std::vector<float> PanelPositions(int panel) {
+    const SectionRenderState& d = XDraw;
+    SectionGeometry g;
+    g.EdgeLeft = vb::CInt(d.GraphLeft);
+    g.base = d.base;
+    if (XMeteo.ProjectionPanels[size_t(panel)] && FusionWin.ProjDataWidth[size_t(panel)] > 0)
+        g.base = FusionWin.ProjDataWidth[size_t(panel)];
+    const int n = Section.iSetX;
+    std::vector<float> axis(size_t(std::max(n, 0)) + 1, 0.0f);
+    for (int i = 1; i <= n && i <= XData.PosX.ubound(); ++i) axis[size_t(i)] = XData.PosX(i);
+    const bool time = Section.Method == section::Time;
+    return PlaceSoundings(axis, n, time, time && Section.Direction_s == section::Reverse, g).PosX;
+}
+
+}  // namespace
 
 void Fusion::CrossSectionPanel(int panel) {
     FusionWindowState& f = FusionWin;
@@ -89,10 +114,12 @@ void Fusion::HighlightSectionLine(int16_t k, const std::string& range) {
             Draw.DrawSurface = &Picture1[p]->surface();
             GetSectionGeometry(vb::Trim(vb::Str(p + 1)));
             const SectionRenderState& d = XDraw;
+            const std::vector<float> x = PanelPositions(p);
+            const int last = static_cast<int>(x.size()) - 1;
             const int16_t old = f.HighlightedSounding;
-            if (plus && old > 0 && old != k && old <= d.PosX.ubound())
-                CrossSection_LineHighlight(0, d.PosX(old), d.GraphTop, d.GraphBottom, 0);
-            if (k >= 1 && k <= d.PosX.ubound()) CrossSection_LineHighlight(0, d.PosX(k), d.GraphTop, d.GraphBottom, 0);
+            if (plus && old > 0 && old != k && old <= last)
+                CrossSection_LineHighlight(0, x[size_t(old)], d.GraphTop, d.GraphBottom, 0);
+            if (k >= 1 && k <= last) CrossSection_LineHighlight(0, x[size_t(k)], d.GraphTop, d.GraphBottom, 0);
             f.LineHighlighted = -1;
         }
         return true;
