@@ -1776,6 +1776,53 @@ TEST_F(MeteogramFixture, ALinearParameterIsCarriedOnAlongItsLine) {
     EXPECT_NEAR(damped / undamped, 0.8, 0.01);
 }
 
+// Without a dataset the panel shows its plot frame, and the empty projection frame only when it
+// is sized by percent.
+TEST_F(MeteogramFixture, WithoutADatasetOnlyThePercentFrameShows) {
+    for (bool byHours : {false, true}) {
+        SCOPED_TRACE(byHours);
+        FusionWin.ProjDataWidth = {};
+        Modes.CustomViewSuffix = "CV0";
+        MeteoOptions = {};
+        MeteoOptions.ProjectionOn = true;
+        MeteoOptions.ProjectionByHours = byHours;
+        SaveMGM("1");
+        Fusion& w = Open("from CrossSection");
+        ASSERT_TRUE(Words.DataSet_s.empty());
+        platform::ImageSurface& s = w.Picture1[0]->surface();
+        const double x = XDraw.GraphLeft + 0.9 * XDraw.base;
+        const QRgb inFrame = s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(x))),
+                                             static_cast<int>(std::lround(s.ToPixelYF(XDraw.GraphBottom - 40))));
+        if (byHours) {
+            EXPECT_EQ(FusionWin.ProjDataWidth[0], 0);
+            EXPECT_NE(inFrame & 0xFFFFFF, 0xF7F7F7u);
+        } else {
+            EXPECT_NEAR(FusionWin.ProjDataWidth[0], 0.8 * FusionWin.ProjFullWidth[0], 0.01);
+            EXPECT_EQ(inFrame & 0xFFFFFF, 0xF7F7F7u);
+        }
+        platform::Forms::Unload(kFusionFormName);
+    }
+}
+
+// The first date-time label option draws no time axis; the second labels the hours under the plot.
+TEST_F(MeteogramFixture, TheTimeAxisFollowsTheLabelOption) {
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        Fusion& w = DrawView([&](MeteogramOptions& o) {
+            o.ProjectionOn = false;
+            o.DTGLabelMode = first;
+        });
+        ASSERT_EQ(Section.iSetX, 11);
+        const QRect panel = w.Picture1[0]->geometry();
+        platform::ImageSurface& s = w.Picture1[0]->surface();
+        const int below = static_cast<int>(std::lround(s.ToPixelYF(XDraw.GraphBottom + 40)));
+        const long ink = InkPixels(ClientShot(w), QRect(panel.left(), panel.top() + below, panel.width(), panel.height() - below));
+        if (first) EXPECT_LT(ink, 10);
+        else EXPECT_GT(ink, 50);
+        platform::Forms::Unload(kFusionFormName);
+    }
+}
+
 // A distance section gets no projection: the meteogram takes the full width.
 TEST_F(MeteogramFixture, ADistanceSectionHasNoProjection) {
     test::MadeDataset d;
