@@ -1874,6 +1874,21 @@ TEST_F(MeteogramFixture, TheMarkerFollowsEachPanelsPlot) {
     EXPECT_NE(pixel(2, 0.3), meteogram);
 }
 
+// A degree beyond what the fit holds (a damaged options file) still gives a finite projection
+// that starts at the last value.
+TEST_F(MeteogramFixture, AnImpossibleDegreeStaysWithinTheFit) {
+    std::vector<double> ys;
+    Fusion& w = DrawView([](MeteogramOptions& o) { o.ProjectionDegree = 30; });
+    w.onProjectionPoint = [&](int k, double, double y) {
+        if (k == 1) ys.push_back(y);
+    };
+    w.MeteogramPanel(0);
+    w.onProjectionPoint = nullptr;
+    ASSERT_FALSE(ys.empty());
+    for (double y : ys) ASSERT_TRUE(std::isfinite(y));
+    EXPECT_NEAR(ys.front(), XMeteo.MeteoY[11], 200);
+}
+
 TEST_F(MeteogramFixture, ScaleModesRunTheMeteogramComputation) {
     struct Case {
         const char* mode;

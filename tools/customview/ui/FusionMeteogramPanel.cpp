@@ -291,7 +291,9 @@ void Fusion::MeteogramPanel(int panel) {
     if (projected) {
         Draw.DrawSurface = &Picture1[panel]->surface();
         platform::Surface& p = *Draw.DrawSurface;
-        ProjectionDegree = o.ProjectionDegree;
+        // The degree comes from the panel's options file: one the fit cannot hold (a damaged file)
+        // is taken at the fit's limit instead of running past its tables.
+        ProjectionDegree = std::clamp<int32_t>(o.ProjectionDegree, 0, RegressionObject::kMaxDegree);
         if (!f.Regression) f.Regression.emplace();
         RegressionObject& fit = *f.Regression;
         for (int k = 1; k <= count; ++k) {
