@@ -1874,6 +1874,36 @@ TEST_F(MeteogramFixture, TheMarkerFollowsEachPanelsPlot) {
     EXPECT_NE(pixel(2, 0.3), meteogram);
 }
 
+// Hour labels placed from the right: a label that would reach into its right neighbour is left
+// out, so a crowded frame shows every second or third hour.
+TEST(ProjectionHourLabels, CrowdedLabelsAreSkipped) {
+    struct Case {
+        const char* name;
+        double step;
+        int hours;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"room for all", 400, 3, {3, 2, 1}},
+        {"one hour", 400, 1, {1}},
+        {"every second", 150, 6, {6, 4, 2}},
+        {"every third", 90, 7, {7, 4, 1}},
+    };
+    const auto width = [](const std::string&) { return 200.0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The frame starts at 4800 of a plot 600 from the left and 5400 wide.
+        const double frameLeft = 6000 - c.step * c.hours;
+        std::vector<int> shown;
+        for (const Fusion::HourLabel& l : Fusion::ProjectionHourLabels(frameLeft, c.step, 5400, c.hours, width)) {
+            shown.push_back(l.hour);
+            EXPECT_EQ(l.text, "+" + std::to_string(l.hour));
+            EXPECT_DOUBLE_EQ(l.left, frameLeft + c.step * l.hour - 100);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
 // A degree beyond what the fit holds (a damaged options file) still gives a finite projection
 // that starts at the last value.
 TEST_F(MeteogramFixture, AnImpossibleDegreeStaysWithinTheFit) {

@@ -111,6 +111,24 @@ void ClearMeteogramTables(int n) {
 
 }  // namespace
 
+std::vector<Fusion::HourLabel> Fusion::ProjectionHourLabels(double frameLeft, double step, double fullWidth, int hours,
+                                                            const std::function<double(const std::string&)>& width) {
+    std::vector<HourLabel> out;
+    // The right edge that the next label must keep clear of; the first is measured on the full
+    // width alone, as the labels always were.
+    double edge = fullWidth + 1000;
+    for (int h = hours; h >= 1; --h) {
+        const std::string text = "+" + vb::Trim(vb::Str(h));
+        const double w = width(text);
+        const double left = frameLeft + step * h - w / 2;
+        if (left < edge - w) {
+            out.push_back({h, left, text});
+            edge = left;
+        }
+    }
+    return out;
+}
+
 float Fusion::ProjectionFrame(int panel, float fraction) {
     SectionRenderState& d = XDraw;
     FusionWindowState& f = FusionWin;
@@ -259,20 +277,13 @@ void Fusion::MeteogramPanel(int panel) {
         const int hours = o.ProjectionHours;
         if (hours > 0) {
             const double step = (full - d.base) / hours;
-            double edge = full + 1000;
-            for (int h = hours; h >= 1; --h) {
+            for (int h = hours - 1; h >= 1; --h) {
                 const double x = d.GraphLeft + d.base + step * h;
-                if (h < hours) Lines(x, d.GraphTop, x, d.GraphBottom, Draw.ShadeColor, 0);
-                const std::string label = "+" + vb::Trim(vb::Str(h));
-                const double w = PrintSizer(label).Width;
-                const double xl = x - w / 2;
-                // Labels go from right to left; one that would reach into its right neighbour is
-                // left out.
-                if (xl < edge - w) {
-                    Prints(xl, labelY, label, Draw.ForeColorNum);
-                    edge = xl;
-                }
+                Lines(x, d.GraphTop, x, d.GraphBottom, Draw.ShadeColor, 0);
             }
+            const auto width = [](const std::string& text) { return PrintSizer(text).Width; };
+            for (const HourLabel& l : ProjectionHourLabels(d.GraphLeft + d.base, step, full, hours, width))
+                Prints(l.left, labelY, l.text, Draw.ForeColorNum);
         }
     }
     // 15.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/VbArray.h"
 #include "tools/imaging/RegressionObject.h"
@@ -134,6 +135,16 @@ public:
     void CrossSectionPanel(int panel);
     // The meteogram of the loaded dataset, with the trend projection of a time-section.
     void MeteogramPanel(int panel);
+    // The hour labels "+h" of a projection frame, centred on its hour lines (frameLeft + step x
+    // h) and placed from the right; a label that would reach into its right neighbour is left
+    // out. width gives the width of a label's text.
+    struct HourLabel {
+        int hour;
+        double left;
+        std::string text;
+    };
+    static std::vector<HourLabel> ProjectionHourLabels(double frameLeft, double step, double fullWidth, int hours,
+                                                       const std::function<double(const std::string&)>& width);
     // The inverting marker of sounding k on the section panels (range: empty all, "n" the n-th
     // of each list only, "-n" the n-th to the last, which removes the marker of k).
     void HighlightSectionLine(int16_t k, const std::string& range);
