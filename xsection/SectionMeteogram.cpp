@@ -78,7 +78,9 @@ void GraphMeteo() {
     const std::string& mode = m.MeteoScaleMode_s;
     const bool consolidate = mode == "Consolidate", only2 = mode == "Only2";
     const long colour = code <= XStore.XColor.ubound() ? -long(XStore.XColor(code)) : 0;
-    const double W = Modes.CustomViewMode && m.PanelProjection ? m.FullGraphWidth : d.base;
+    const bool projected = Modes.CustomViewMode && d.FusionPanel >= 0 && d.FusionPanel < int(m.ProjectionPanels.size()) &&
+                           m.ProjectionPanels[size_t(d.FusionPanel)] != 0;
+    const double W = projected ? m.FullGraphWidth : d.base;
     double R = d.GraphLeft + W;
     double top = d.GraphTop, bottom = d.GraphBottom;
     TransY();
@@ -239,6 +241,10 @@ void GraphMeteo() {
                 } else {
                     Lines(d.PosX(i - 1), from, d.PosX(i), y, c, 0);
                 }
+            }
+            if (d.MeteogramXmode && n_snd >= 1) {
+                m.MeteoSegX0[size_t(k)][size_t(n_snd) + 1] = m.MeteoSegX1[size_t(k)][size_t(n_snd)];
+                m.MeteoSegY0[size_t(k)][size_t(n_snd) + 1] = m.MeteoSegY1[size_t(k)][size_t(n_snd)];
             }
         }
         t.SetDrawWidth(Printing() ? 1 : Pgm.ThickLines + 1);

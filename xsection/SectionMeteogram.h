@@ -22,7 +22,9 @@ struct SectionMeteogramState {
     std::string ConsolidatedUnit;
     int16_t MeteoGridLines = 0;
     float FontAdjustAuto = 1;
-    bool PanelProjection = false;  // the Custom View panel's projection frame narrows the graph
+    // Per Custom View panel (index 0..19): the panel's projection frame narrows the graph, whose
+    // full width is then FullGraphWidth (the value axis stands at its right edge).
+    std::array<int16_t, 20> ProjectionPanels{};
     float FullGraphWidth = 0;
 
     // Left by every strip: the unsmoothed curve (-32000 without a value), the label colour.
@@ -30,7 +32,8 @@ struct SectionMeteogramState {
     long MeteoLabelColor = 0;
 
     // The recorded curve of a Custom View meteogram panel: series 0..25, per series its colour
-    // and width, and per segment ending at sounding i its two end points.
+    // and width, and per segment ending at sounding i its two end points; row iSetX + 1 of the
+    // first point repeats the last point of the series.
     int MeteoSeriesCount = 0;
     std::array<std::array<long, 3>, 26> MeteoSeriesStyle{};
     std::array<std::vector<float>, 26> MeteoSegX0, MeteoSegY0, MeteoSegX1, MeteoSegY1;

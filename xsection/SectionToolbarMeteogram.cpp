@@ -188,7 +188,8 @@ void cmdMeteo_Click(bool pressed) {
     for (int j = 1; j <= kMeteogramParamCount; ++j)
         if (Chosen(j)) last = j;
     if (last == 0) {
-        if (!t.ViewPanelMode)
+        // A Custom View panel (its own toolbar or its drawing) shows an empty meteogram instead.
+        if (!t.ViewPanelMode && !t.MeteogramXmode)
             Words.MsgAnswer = SectionWindowBox("Click OK, then right-click on the Meteogram button to\ridentify which "
                                                "parameters or indices you want plotted.",
                                                st::OKOnly, "No parameters or indices selected");

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <functional>
@@ -75,7 +76,15 @@
 #include "xsection/LiveCycle.h"
 #include "xsection/LiveSearch.h"
 #include "xsection/LiveSectionState.h"
+#include "xsection/CrxFile.h"
+#include "xsection/SectionAnalysisSetup.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionToolbar.h"
+#include "xsection/SectionWindowFlow.h"
+#include "xsection/tests/SectionDatasetFixtures.h"
+#include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionMeteogram.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/ui/AppendSoundingsForm.h"
@@ -1578,6 +1587,370 @@ TEST_F(FusionWindowTest, AnUnsetBaseTimeInASectionViewEndsWithTheViewsNotice) {
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Base time error", "Timer end problem"}));
     Live = {};
     XView = {};
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// Chooses meteogram parameters of a Custom View panel in the panel's own interval file.
+void ChooseMeteogramParameters(const std::string& panelTag, const std::vector<int>& indexes) {
+    XWin.FusionMode = -1;
+    XWin.FusionView_s = "CV0";
+    CrossSection_GetXIntervals(panelTag);
+    for (int k : indexes) XStore.MeteoIndexTF(k) = -1;
+    CrossSection_SaveXIntervals(panelTag);
+    XWin.FusionMode = 0;
+    XWin.FusionView_s.clear();
+}
+
+// A Meteogram panel beside a Cross-Section and a Sounding panel on the real time-section.
+TEST_F(FusionWindowTest, AMeteogramPanelOfARealTimeSection) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    fs::create_directories(dir.file("x"));
+    fs::copy_file(igra, dir.file("x/vienna.txt"));
+    Paths.DriveX = dir.file("x") + "/";
+    Paths.DriveFileName = dir.file("x/vienna.txt");
+    Section.AutoTimeSection = -1;
+    OpenCreateDialog();
+    Section.AutoTimeSection = 0;
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    const std::string dataset = Words.DataSet_s;
+    ChooseMeteogramParameters("3", {36});
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"},
+                 {"Sounding", "7200", "100", "5000", "5000"},
+                 {"Meteogram", "100", "5200", "9000", "6000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(Words.DataSet_s, dataset);
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+    // Both section panels leave their geometry; the meteogram panel its options.
+    for (const char* name : {"Fusion_1CV0.FUZ", "Fusion_3CV0.FUZ"}) {
+        SCOPED_TRACE(name);
+        const std::vector<std::string> lines = Lines(test::ReadAll(dir.file(name)));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), ','), 5) << lines[0];
+    }
+    const std::vector<std::string> options = Lines(test::ReadAll(dir.file("VELT3CV0.MGM")));
+    ASSERT_EQ(options.size(), 11u);
+    EXPECT_EQ(options[3], "\"Stack\",#TRUE#,#TRUE#");
+    EXPECT_EQ(w.Label3->text().toStdString(), " 1  of  3");
+    EXPECT_EQ(FusionWin.MeteogramPanelCount, 1);
+    const QImage meteogram = w.Picture1[2]->surface().image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(test::MatchesControlImage(meteogram, "customview-aum-meteogram", meteogram.width() * meteogram.height() / 400));
+
+    // The meteogram panel carries the marker of the current sounding as the section panel does.
+    const auto column = [&](int panel, int k) {
+        GetSectionGeometry(std::to_string(panel + 1));
+        platform::ImageSurface& s = w.Picture1[panel]->surface();
+        const int x = static_cast<int>(std::lround(s.ToPixelXF(XDraw.PosX(k))));
+        const int y = static_cast<int>(std::lround(s.ToPixelYF(XDraw.GraphTop + 30)));
+        return s.image().pixel(x, y);
+    };
+    ASSERT_EQ(FusionWin.HighlightedSounding, 1);
+    w.HighlightSectionLine(1, "-1");
+    const QRgb plain1 = column(2, 1), plain2 = column(2, 2);
+    w.HighlightSectionLine(1, "");
+    EXPECT_NE(column(2, 1), plain1);
+    w.HighlightSectionLine(2, "");
+    EXPECT_NE(column(2, 2), plain2);
+    EXPECT_EQ(column(2, 1), plain1);
+}
+
+// A time-section of eleven hourly soundings (a 10-hour section) whose meteogram slot 1 rises by
+// the same amount at every sounding, in a one-panel Meteogram view of the given options.
+class MeteogramFixture : public FusionWindowTest {
+protected:
+    void SetUp() override {
+        FusionWindowTest::SetUp();
+        test::MadeDataset d;
+        d.method = "TIME";
+        d.direction = "FORWARD";
+        d.timeUnits = "Hours";
+        for (int i = 0; i <= 10; ++i) {
+            CrxSegment s = test::MadeSegment("S" + std::to_string(i) + ".TXT", "Hour " + std::to_string(i), 48.2, 16.4);
+            s.AxisValue = i;
+            s.Meteo[1] = 5.0f + 1.5f * static_cast<float>(i);
+            d.segments.push_back(s);
+        }
+        fs::create_directories(dir.file("x"));
+        dir.write("x/HOURLY.CRX", test::DatasetText(d));
+        Paths.DriveX = dir.file("x") + "/";
+        ChooseMeteogramParameters("1", {1});
+        WriteLayout({{"Meteogram", "100", "100", "9000", "6000"}});
+    }
+    // The options of panel 1 of view 0, then the view opened on the dataset.
+    Fusion& DrawView(const std::function<void(MeteogramOptions&)>& set, const std::string& mode = "Stack") {
+        Modes.CustomViewSuffix = "CV0";
+        MeteoOptions = {};
+        MeteoOptions.ProjectionOn = true;
+        set(MeteoOptions);
+        XMeteo.MeteoScaleMode_s = mode;
+        XMeteo.MeteoGridLines = -1;
+        SaveMGM("1");
+        Words.DataSet_s = "HOURLY.CRX";
+        return Open("from CrossSection");
+    }
+};
+
+TEST_F(MeteogramFixture, TheProjectionFrameNarrowsThePlot) {
+    struct Case {
+        const char* name;
+        bool byHours;
+        int16_t hours, percent;
+        double dataShare;
+    };
+    const Case cases[] = {
+        {"2 hours of a 10-hour section", true, 2, 20, 10.0 / 12},
+        {"20 percent", false, 2, 20, 0.8},
+        {"35 percent", false, 3, 35, 0.65},
+        {"one hour", false, 1, 20, 0.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fusion& w = DrawView([&](MeteogramOptions& o) {
+            o.ProjectionByHours = c.byHours;
+            o.ProjectionHours = c.hours;
+            o.ProjectionPercent = c.percent;
+        });
+        ASSERT_EQ(Section.iSetX, 11) << ::testing::PrintToString(prompts.messages());
+        EXPECT_NE(XMeteo.ProjectionPanels[0], 0);
+        const float full = FusionWin.ProjFullWidth[0];
+        ASSERT_GT(full, 0);
+        EXPECT_NEAR(FusionWin.ProjDataWidth[0] / full, c.dataShare, 1e-4);
+        EXPECT_EQ(FusionWin.ProjStart[0], FusionWin.ProjDataWidth[0]);
+        // The series end at the narrowed edge: the last sounding stands there.
+        EXPECT_NEAR(XDraw.PosX(11) - FusionWin.ProjLeft[0], c.dataShare * full, 1.0);
+        // The hour lines split the frame evenly; the right edge gets none.
+        platform::ImageSurface& s = w.Picture1[0]->surface();
+        const double frameLeft = FusionWin.ProjLeft[0] + FusionWin.ProjDataWidth[0];
+        const double step = (FusionWin.ProjLeft[0] + full - frameLeft) / c.hours;
+        const int y = static_cast<int>(std::lround(s.ToPixelYF(FusionWin.ProjBottom[0] - 40)));
+        for (int h = 1; h < c.hours; ++h)
+            EXPECT_EQ(s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(frameLeft + step * h))), y) & 0xFFFFFF,
+                      static_cast<QRgb>(platform::QBColor(Draw.ShadeColor)) & 0xFFFFFF)
+                << h;
+        // Half-way between two hour lines the frame shows its very light grey.
+        EXPECT_EQ(s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(frameLeft + step / 2))), y) & 0xFFFFFF, 0xF7F7F7u);
+        // The geometry file keeps the full plot.
+        GetSectionGeometry("1");
+        EXPECT_FLOAT_EQ(XDraw.base, full);
+        platform::Forms::Unload(kFusionFormName);
+    }
+}
+
+TEST_F(MeteogramFixture, ALinearParameterIsCarriedOnAlongItsLine) {
+    std::vector<std::pair<double, double>> points;
+    const auto draw = [&](bool damping, int16_t degree) {
+        points.clear();
+        Fusion& w = DrawView([&](MeteogramOptions& o) {
+            o.ProjectionDamping = damping;
+            o.ProjectionDegree = degree;
+            o.ProjectionHours = 2;
+            // The lookback of the linear fit reaches two soundings back.
+            o.LookbackMinutes = 2;
+        });
+        w.onProjectionPoint = [&](int k, double x, double y) {
+            if (k == 1) points.emplace_back(x, y);
+        };
+        w.MeteogramPanel(0);
+        w.onProjectionPoint = nullptr;
+        platform::Forms::Unload(kFusionFormName);
+    };
+    // Undamped, the line of the last two soundings goes on from the last value.
+    draw(false, 1);
+    ASSERT_GT(points.size(), 100u);
+    const double xa = XDraw.PosX(10), xb = XDraw.PosX(11);
+    const double ya = XMeteo.MeteoY[10], yb = XMeteo.MeteoY[11];
+    ASSERT_NE(ya, yb);
+    const auto line = [&](double x) { return yb + (yb - ya) / (xb - xa) * (x - xb); };
+    EXPECT_NEAR(points.front().first, std::round(xb) + 1, 1e-9);
+    for (const auto& [x, y] : points) ASSERT_NEAR(y, line(x), 0.5) << x;
+    const double undamped = points.back().second - yb;
+    // Damping with degree 1 and 2 hours ends at 80 % of the undamped rise.
+    draw(true, 1);
+    ASSERT_FALSE(points.empty());
+    const double damped = points.back().second - yb;
+    EXPECT_NEAR(damped / undamped, 0.8, 0.01);
+}
+
+// Without a dataset the panel shows its plot frame, and the empty projection frame only when it
+// is sized by percent.
+TEST_F(MeteogramFixture, WithoutADatasetOnlyThePercentFrameShows) {
+    for (bool byHours : {false, true}) {
+        SCOPED_TRACE(byHours);
+        FusionWin.ProjDataWidth = {};
+        Modes.CustomViewSuffix = "CV0";
+        MeteoOptions = {};
+        MeteoOptions.ProjectionOn = true;
+        MeteoOptions.ProjectionByHours = byHours;
+        SaveMGM("1");
+        Fusion& w = Open("from CrossSection");
+        ASSERT_TRUE(Words.DataSet_s.empty());
+        platform::ImageSurface& s = w.Picture1[0]->surface();
+        const double x = XDraw.GraphLeft + 0.9 * XDraw.base;
+        const QRgb inFrame = s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(x))),
+                                             static_cast<int>(std::lround(s.ToPixelYF(XDraw.GraphBottom - 40))));
+        if (byHours) {
+            EXPECT_EQ(FusionWin.ProjDataWidth[0], 0);
+            EXPECT_NE(inFrame & 0xFFFFFF, 0xF7F7F7u);
+        } else {
+            EXPECT_NEAR(FusionWin.ProjDataWidth[0], 0.8 * FusionWin.ProjFullWidth[0], 0.01);
+            EXPECT_EQ(inFrame & 0xFFFFFF, 0xF7F7F7u);
+        }
+        platform::Forms::Unload(kFusionFormName);
+    }
+}
+
+// The first date-time label option draws no time axis; the second labels the hours under the plot.
+TEST_F(MeteogramFixture, TheTimeAxisFollowsTheLabelOption) {
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        Fusion& w = DrawView([&](MeteogramOptions& o) {
+            o.ProjectionOn = false;
+            o.DTGLabelMode = first;
+        });
+        ASSERT_EQ(Section.iSetX, 11);
+        const QRect panel = w.Picture1[0]->geometry();
+        platform::ImageSurface& s = w.Picture1[0]->surface();
+        const int below = static_cast<int>(std::lround(s.ToPixelYF(XDraw.GraphBottom + 40)));
+        const long ink = InkPixels(ClientShot(w), QRect(panel.left(), panel.top() + below, panel.width(), panel.height() - below));
+        if (first) EXPECT_LT(ink, 10);
+        else EXPECT_GT(ink, 50);
+        platform::Forms::Unload(kFusionFormName);
+    }
+}
+
+// A distance section gets no projection: the meteogram takes the full width.
+TEST_F(MeteogramFixture, ADistanceSectionHasNoProjection) {
+    test::MadeDataset d;
+    for (int i = 0; i <= 3; ++i) {
+        CrxSegment seg = test::MadeSegment("S" + std::to_string(i) + ".TXT", "Hour", 48.2 + 0.5 * i, 16.4);
+        seg.AxisValue = 60.0 * i;
+        d.segments.push_back(seg);
+    }
+    dir.write("x/HOURLY.CRX", test::DatasetText(d));
+    XMeteo.ProjectionPanels[0] = -1;
+    DrawView([](MeteogramOptions&) {});
+    ASSERT_EQ(Section.iSetX, 4) << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(XMeteo.ProjectionPanels[0], 0);
+    EXPECT_GT(XDraw.PosX(4), XDraw.GraphLeft + 0.95 * XDraw.base);
+}
+
+// The marker of the current sounding stands where each panel drew the sounding: on the full
+// plot of a Cross-Section panel, on the narrowed plot of a Meteogram panel with a projection.
+TEST_F(MeteogramFixture, TheMarkerFollowsEachPanelsPlot) {
+    WriteLayout({{"Cross-Section", "100", "100", "9000", "6000"},
+                 {"Sounding", "9200", "100", "5000", "5000"},
+                 {"Meteogram", "100", "6200", "9000", "6000"}});
+    ChooseMeteogramParameters("3", {1});
+    Modes.CustomViewSuffix = "CV0";
+    MeteoOptions = {};
+    MeteoOptions.ProjectionOn = true;
+    MeteoOptions.ProjectionByHours = false;
+    MeteoOptions.ProjectionPercent = 40;
+    XMeteo.MeteoScaleMode_s = "Stack";
+    SaveMGM("3");
+    Words.DataSet_s = "HOURLY.CRX";
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(Section.iSetX, 11) << ::testing::PrintToString(prompts.messages());
+    ASSERT_NE(XMeteo.ProjectionPanels[2], 0);
+    w.HighlightSectionLine(1, "-1");
+    // Sounding 6 lies half-way along the data: at 1/2 of the full plot on the section panel, at
+    // 1/2 of the remaining 60 % on the meteogram panel.
+    const auto pixel = [&](int panel, double share) {
+        GetSectionGeometry(std::to_string(panel + 1));
+        platform::ImageSurface& s = w.Picture1[panel]->surface();
+        const double x = vb::CInt(XDraw.GraphLeft) + share * XDraw.base;
+        return s.image().pixel(static_cast<int>(std::lround(s.ToPixelXF(x))),
+                               static_cast<int>(std::lround(s.ToPixelYF(XDraw.GraphTop + 30))));
+    };
+    const QRgb section = pixel(0, 0.5), sectionNarrowed = pixel(0, 0.3), meteogram = pixel(2, 0.3);
+    w.HighlightSectionLine(6, "");
+    EXPECT_NE(pixel(0, 0.5), section);
+    EXPECT_EQ(pixel(0, 0.3), sectionNarrowed);
+    EXPECT_NE(pixel(2, 0.3), meteogram);
+}
+
+// Hour labels placed from the right: a label that would reach into its right neighbour is left
+// out, so a crowded frame shows every second or third hour.
+TEST(ProjectionHourLabels, CrowdedLabelsAreSkipped) {
+    struct Case {
+        const char* name;
+        double step;
+        int hours;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"room for all", 400, 3, {3, 2, 1}},
+        {"one hour", 400, 1, {1}},
+        {"every second", 150, 6, {6, 4, 2}},
+        {"every third", 90, 7, {7, 4, 1}},
+    };
+    const auto width = [](const std::string&) { return 200.0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The frame starts at 4800 of a plot 600 from the left and 5400 wide.
+        const double frameLeft = 6000 - c.step * c.hours;
+        std::vector<int> shown;
+        for (const Fusion::HourLabel& l : Fusion::ProjectionHourLabels(frameLeft, c.step, 5400, c.hours, width)) {
+            shown.push_back(l.hour);
+            EXPECT_EQ(l.text, "+" + std::to_string(l.hour));
+            EXPECT_DOUBLE_EQ(l.left, frameLeft + c.step * l.hour - 100);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// A degree beyond what the fit holds (a damaged options file) still gives a finite projection
+// that starts at the last value.
+TEST_F(MeteogramFixture, AnImpossibleDegreeStaysWithinTheFit) {
+    std::vector<double> ys;
+    Fusion& w = DrawView([](MeteogramOptions& o) { o.ProjectionDegree = 30; });
+    w.onProjectionPoint = [&](int k, double, double y) {
+        if (k == 1) ys.push_back(y);
+    };
+    w.MeteogramPanel(0);
+    w.onProjectionPoint = nullptr;
+    ASSERT_FALSE(ys.empty());
+    for (double y : ys) ASSERT_TRUE(std::isfinite(y));
+    EXPECT_NEAR(ys.front(), XMeteo.MeteoY[11], 200);
+}
+
+TEST_F(MeteogramFixture, ScaleModesRunTheMeteogramComputation) {
+    struct Case {
+        const char* mode;
+        int runs;
+    };
+    for (const Case& c : {Case{"Stack", 1}, Case{"Only2", 1}, Case{"Consolidate", 2}}) {
+        SCOPED_TRACE(c.mode);
+        int runs = 0;
+        XForm.GridX = [&](int16_t code) {
+            ++runs;
+            AnalyseSectionParameter(code);
+        };
+        DrawView([](MeteogramOptions&) {}, c.mode);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(XMeteo.MeteoScaleMode_s, "");
+        platform::Forms::Unload(kFusionFormName);
+        XForm.GridX = nullptr;
+    }
+}
+
+TEST_F(MeteogramFixture, AFailedComputationLeavesTheAxisAndThePlotAsTheyWere) {
+    Fusion& w = DrawView([](MeteogramOptions&) {});
+    const vb::Array<float> axis = XData.PosX;
+    const SectionRenderState before = XDraw;
+    XForm.GridX = [](int16_t) { vb::Raise(vb::err::DivisionByZero, "injected"); };
+    EXPECT_THROW(w.MeteogramPanel(0), vb::RuntimeError);
+    XForm.GridX = nullptr;
+    for (int i = 1; i <= Section.iSetX; ++i) EXPECT_EQ(XData.PosX(i), axis(i)) << i;
+    EXPECT_EQ(XDraw.GraphLeft, before.GraphLeft);
+    EXPECT_EQ(XDraw.base, before.base);
+    EXPECT_EQ(XDraw.SpanX, before.SpanX);
+    EXPECT_EQ(XDraw.MeteogramXmode, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // every section panel, and the step that makes one sounding of the dataset current.
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/VeltCalc.h"
 #include "core/DrawState.h"
@@ -20,7 +21,10 @@
 #include "tools/customview/ui/FusionWindow.h"
 #include "xsection/SectionAxes.h"
 #include "xsection/SectionDrawing.h"
+#include "xsection/SectionDataset.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionMeteogram.h"
+#include "xsection/SectionPlacement.h"
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
@@ -30,6 +34,27 @@
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
+
+namespace {
+
+// Where each sounding stands on section panel `panel` as the panel drew it: the plot of its
+// geometry file (just read), narrowed on a meteogram panel that shows a projection frame. The
+// renderer's own positions are those of the panel drawn last.
+std::vector<float> PanelPositions(int panel, bool meteogram) {
+    const SectionRenderState& d = XDraw;
+    SectionGeometry g;
+    g.EdgeLeft = vb::CInt(d.GraphLeft);
+    g.base = d.base;
+    if (meteogram && XMeteo.ProjectionPanels[size_t(panel)] && FusionWin.ProjDataWidth[size_t(panel)] > 0)
+        g.base = FusionWin.ProjDataWidth[size_t(panel)];
+    const int n = Section.iSetX;
+    std::vector<float> axis(size_t(std::max(n, 0)) + 1, 0.0f);
+    for (int i = 1; i <= n && i <= XData.PosX.ubound(); ++i) axis[size_t(i)] = XData.PosX(i);
+    const bool time = Section.Method == section::Time;
+    return PlaceSoundings(axis, n, time, time && Section.Direction_s == section::Reverse, g).PosX;
+}
+
+}  // namespace
 
 void Fusion::CrossSectionPanel(int panel) {
     FusionWindowState& f = FusionWin;
@@ -41,6 +66,8 @@ void Fusion::CrossSectionPanel(int panel) {
     XWin.FusionView_s = Modes.CustomViewSuffix;
     XDraw.FusionPanel = static_cast<int16_t>(panel);
     XDraw.FusionSuffix = Modes.CustomViewSuffix;
+    // A section panel has no projection frame, whatever a meteogram panel of this index had.
+    XMeteo.ProjectionPanels[size_t(panel)] = 0;
     GetCrossSection(f.PanelTag);
     const std::string kept = Words.MSG;
     Words.MSG.clear();
@@ -77,7 +104,7 @@ void Fusion::HighlightSectionLine(int16_t k, const std::string& range) {
     const bool plus = range.empty() || n > 0;
     const int entry = static_cast<int>(n < 0 ? -n : n);
     // 3.
-    const auto pass = [&](const vb::Array<int16_t>& list, int16_t count) -> bool {
+    const auto pass = [&](const vb::Array<int16_t>& list, int16_t count, bool meteogram) -> bool {
         if (plus && k == f.HighlightedSounding) return false;
         int from = 1, to = count;
         if (!range.empty()) {
@@ -89,19 +116,21 @@ void Fusion::HighlightSectionLine(int16_t k, const std::string& range) {
             Draw.DrawSurface = &Picture1[p]->surface();
             GetSectionGeometry(vb::Trim(vb::Str(p + 1)));
             const SectionRenderState& d = XDraw;
+            const std::vector<float> x = PanelPositions(p, meteogram);
+            const int last = static_cast<int>(x.size()) - 1;
             const int16_t old = f.HighlightedSounding;
-            if (plus && old > 0 && old != k && old <= d.PosX.ubound())
-                CrossSection_LineHighlight(0, d.PosX(old), d.GraphTop, d.GraphBottom, 0);
-            if (k >= 1 && k <= d.PosX.ubound()) CrossSection_LineHighlight(0, d.PosX(k), d.GraphTop, d.GraphBottom, 0);
+            if (plus && old > 0 && old != k && old <= last)
+                CrossSection_LineHighlight(0, x[size_t(old)], d.GraphTop, d.GraphBottom, 0);
+            if (k >= 1 && k <= last) CrossSection_LineHighlight(0, x[size_t(k)], d.GraphTop, d.GraphBottom, 0);
             f.LineHighlighted = -1;
         }
         return true;
     };
-    if (!pass(f.SectionPanelList, f.SectionPanelCount)) {
+    if (!pass(f.SectionPanelList, f.SectionPanelCount, false)) {
         Draw.DrawSurface = &WindowSurface();
         return;
     }
-    if (!pass(f.MeteogramPanelList, f.MeteogramPanelCount)) {
+    if (!pass(f.MeteogramPanelList, f.MeteogramPanelCount, true)) {
         Draw.DrawSurface = &WindowSurface();
         return;
     }

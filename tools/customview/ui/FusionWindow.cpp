@@ -69,7 +69,9 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/maps/GridGeneration.h"
 #include "tools/text/ui/ReportWindows.h"
+#include "xsection/SectionOpen.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
@@ -797,9 +799,15 @@ void Fusion::ViewPanels(int iPanel) {
                     Index.SoundingNum = 1;
                     f.SectionPanelList(++f.SectionPanelCount) = static_cast<int16_t>(i);
                 } else {
-                    // The meteogram strip is not drawn in this version: the plain panel has
-                    // no plot to carry the sounding marker, so it is not listed for it.
-                    PlainPanel(i);
+                    if (!Words.DataSet_s.empty() && ply == 0 && !f.SectionInitialized) {
+                        Words.MSG = "FuseInitiate";
+                        CrossSection_LoadCode();
+                        CrossSection_Initialize();
+                        f.SectionInitialized = -1;
+                        Words.MSG.clear();
+                    }
+                    MeteogramPanel(i);
+                    f.MeteogramPanelList(++f.MeteogramPanelCount) = static_cast<int16_t>(i);
                 }
             }
             continue;

@@ -17,9 +17,12 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/VbArray.h"
+#include "tools/imaging/RegressionObject.h"
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
 
@@ -78,6 +81,12 @@ struct FusionWindowState {
     float KeptFontRatio = 1;
     // Who opened the window: "VELTWIN", "Sounding", "CrossSection" or empty.
     std::string Opener;
+    // The projection frame of each meteogram panel as last drawn (drawing units), which the
+    // pointer handling places the panel's scroll bar by: the plot's left edge, its narrowed and
+    // its full width, top, bottom, and the frame's left edge offered on the bar.
+    std::array<float, 20> ProjLeft{}, ProjDataWidth{}, ProjFullWidth{}, ProjTop{}, ProjBottom{}, ProjStart{};
+    // The trend fit of the meteogram panels, made on first use and reused for every parameter.
+    std::optional<RegressionObject> Regression;
 };
 inline FusionWindowState FusionWin;
 
@@ -124,6 +133,18 @@ public:
     // The loaded dataset drawn into the panel; the plot's geometry is left in the panel's
     // geometry file.
     void CrossSectionPanel(int panel);
+    // The meteogram of the loaded dataset, with the trend projection of a time-section.
+    void MeteogramPanel(int panel);
+    // The hour labels "+h" of a projection frame, centred on its hour lines (frameLeft + step x
+    // h) and placed from the right; a label that would reach into its right neighbour is left
+    // out. width gives the width of a label's text.
+    struct HourLabel {
+        int hour;
+        double left;
+        std::string text;
+    };
+    static std::vector<HourLabel> ProjectionHourLabels(double frameLeft, double step, double fullWidth, int hours,
+                                                       const std::function<double(const std::string&)>& width);
     // The inverting marker of sounding k on the section panels (range: empty all, "n" the n-th
     // of each list only, "-n" the n-th to the last, which removes the marker of k).
     void HighlightSectionLine(int16_t k, const std::string& range);
@@ -153,6 +174,8 @@ public:
     // Seen by tests: the reference a nomogram panel scales its text against, and the one a
     // parameter list is scaled against.
     std::function<void(float, float)> onNomogramScale, onParamListScale;
+    // Seen by tests: every point (x, y) of the trend projection of meteogram series k.
+    std::function<void(int, double, double)> onProjectionPoint;
     // The Save_Changes sequence: timers off, the layout file written, the change mark cleared.
     void SaveChanges();
     void AskSavePanelChanges();
@@ -216,6 +239,9 @@ private:
     void PrintPanelText(int panel, const std::string& text, double d, bool centred);
     static platform::Font DefaultPanelFont();
     static float& StoredPanelHeight(int panel);
+    // The shaded projection frame in the right `fraction` of the plot, which narrows the plot;
+    // returns the share left to the data.
+    float ProjectionFrame(int panel, float fraction);
     void EmptyPanel(int panel);
     void SetBackground(int panel);
     // The grid map of the grid just read, opened for this window; true when a transect was
