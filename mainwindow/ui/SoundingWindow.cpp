@@ -61,6 +61,7 @@
 #include "mainwindow/KeyCommands.h"
 #include "mainwindow/PressDispatch.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/TitleArea.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
@@ -169,6 +170,7 @@ void SoundingWindow::InstallDisplayCommands() {
     InstallGoogleEarthView();
     InstallWeatherDisplays();
     ToolWindows.ScannerScreenRefresh = ScannerScreenRefresh;
+    CommandWindows.METARdisplayer = METARdisplayer;
     DiagramLayers.YieldToEvents = [] { platform::DoEvents(); };
     SequencerWindow.DoEvents = [] { platform::DoEvents(); };
     SequencerWindow.Wait = [](int ms) { platform::Wait(ms); };
