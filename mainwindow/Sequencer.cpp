@@ -380,10 +380,11 @@ void BlackBox(double y) {
     double k1t = k1 - 35, k1b = k1 + 35;
     if (k1t < top + 10) k1t = top + 10, k1b = top + 80;
     if (k1b > bottom) k1t = bottom - 80, k1b = bottom - 10;
+    // Pushed inside the channel at either end, knob 2 keeps its height there and grows by 20.
     const double tall = (bottom - top) * p / 100;
     double k2t = yv - tall / 2, k2b = yv + tall / 2;
-    if (k2t < top + 10) k2t = top + 10, k2b += 20;
-    if (k2b > bottom) k2b = bottom - 10, k2t -= 20;
+    if (k2t < top + 10) k2t = top + 10, k2b = k2t + tall + 20;
+    if (k2b > bottom) k2b = bottom - 10, k2t = k2b - tall - 20;
     const struct {
         double t, b;
         bool hot;
