@@ -331,8 +331,9 @@ int main(int argc, char** argv) {
 
     // A START-TIMER run waits for its minute and ends by itself after a one-time run.
     std::function<void()> endRun = [&] {
-        // A time-section batch still at work (its steps give the event loop turns while they
-        // open files and write the export) keeps its window: the end is asked again later.
+        // A time-section batch still at work (a step that gives the event loop a turn, such as
+        // a load showing its progress, lets this run) keeps its window: the end is asked again
+        // later.
         if (velt::XWin.TimeSectionBatch) {
             QTimer::singleShot(50, &app, endRun);
             return;
