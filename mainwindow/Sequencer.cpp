@@ -1,6 +1,7 @@
 #include "mainwindow/Sequencer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -251,10 +252,18 @@ void LoopSoundings(int stepKey) {
     LoopPass pass;
     SoundingTitle();
     const int hold = static_cast<int>(vb::CLng(static_cast<double>(Pgm.MovieTime) * 1000));
+    auto now = [] {
+        if (SequencerWindow.Milliseconds) return SequencerWindow.Milliseconds();
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+    };
     bool first = true;
     while (Sequencing.LoopStop != 1) {
         Events();
         if (Sequencing.LoopStop == 1) break;
+        // The hold counts from the start of the step: a slow step is not held further.
+        const long long started = now();
         if (Modes.ScanMode) {
             if (first) {
                 // The control row and the band beside the hodograph inset are not the loop's.
@@ -267,7 +276,10 @@ void LoopSoundings(int stepKey) {
         }
         first = false;
         if (SequencerWindow.Refresh) SequencerWindow.Refresh();
-        if (hold > 0 && SequencerWindow.Wait) SequencerWindow.Wait(hold);
+        if (hold > 0 && SequencerWindow.Wait) {
+            const long long left = hold - (now() - started);
+            if (left > 0) SequencerWindow.Wait(static_cast<int>(left));
+        }
         const bool end = (stepKey == kStepBack && Index.SoundingNum == 1) ||
                          (stepKey == kStepForward && Index.SoundingNum == Index.NumVelts);
         if (end && Sequencing.LoopStop != 1) {
