@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -236,6 +237,8 @@ int main(int argc, char** argv) {
     velt::InstallSoundingramWindow();
     // The mountain-wave window, the program's display while it is up.
     velt::InstallMountainWaveWindow();
+    // The time-section batch's data export through the hidden export window.
+    velt::InstallSectionBatchExport();
     // The Custom View, the first window "Fusion", behind its openers' hooks.
     velt::InstallCustomView();
     // The section analyses' "No ... data found." in the self-closing message window.
@@ -327,13 +330,19 @@ int main(int argc, char** argv) {
     if (link.heldByAnother()) std::printf("velt: VELT is already running.\n");
 
     // A START-TIMER run waits for its minute and ends by itself after a one-time run.
-    if (endsOffscreen) {
-        // Nobody can close a window that nobody sees: end once the window is up.
-        QTimer::singleShot(0, &app, [&] {
-            reportOnce();
-            if (first) first->Unload(platform::unloadmode::FormCode);
-        });
-    }
+    std::function<void()> endRun = [&] {
+        // A time-section batch still at work (a step that gives the event loop a turn, such as
+        // a load showing its progress, lets this run) keeps its window: the end is asked again
+        // later.
+        if (velt::XWin.TimeSectionBatch) {
+            QTimer::singleShot(50, &app, endRun);
+            return;
+        }
+        reportOnce();
+        if (first) first->Unload(platform::unloadmode::FormCode);
+    };
+    // Nobody can close a window that nobody sees: end once the window is up.
+    if (endsOffscreen) QTimer::singleShot(0, &app, endRun);
     const int rc = app.exec();
     // Windows still loaded, shown or not (the start-up's empty MessagePix), end with the run.
     platform::Forms::UnloadAll(platform::unloadmode::AppWindows);

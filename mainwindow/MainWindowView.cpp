@@ -33,6 +33,7 @@ void SoundingTitle() {
             w.MarkColor = Draw.ForeColorNum;
             ScreenTitler(w.MarkColor);
         }
+        if (out.drawMetar) METARdisplayer();
         if (out.redrawMix) HotMix();
         if (out.drawTitleArea) DrawTitleArea();
     }

@@ -8,6 +8,7 @@
 
 #include "analysis/ClassicIndices.h"
 #include "analysis/ProfileLookups.h"
+#include "core/Hooks.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
@@ -668,7 +669,6 @@ void ScannerPlotAll() {
     if (SequencerWindow.Progress) SequencerWindow.Progress(false, 0, 0, 0, 0);
     SetMainWindowPointer(0);
     ScanBoxSetup();
-    if (ScannerWindow.KeepUnderlay) ScannerWindow.KeepUnderlay();
 }
 
 void ScannerSequence(int stepKey) {
@@ -688,7 +688,13 @@ void ScannerSequence(int stepKey) {
     if (n <= 0) n = Index.NumVelts;
     LoadRAWscanner(ScanFileName(n));
     if (!w.ScrollDragging && w.LoopKey.empty()) SoundingTitle();
-    if (ScannerWindow.ShowUnderlay) ScannerWindow.ShowUnderlay();
+    // The underlay stays in the window's kept picture; the current sounding goes over it on the
+    // screen only, so the next step starts from the underlay again.
+    if (!ScannerWindow.AutoRedraw) throw HookMissing("ScannerWindow.AutoRedraw");
+    ScannerWindow.AutoRedraw(false);
+    struct Persistent {
+        ~Persistent() { ScannerWindow.AutoRedraw(true); }
+    } persistent;
     Fontz(Fonts.FontArial8Bold);
     if (Cfg.ShowSoundingTitle == -1) Prints(Layout.DiagLeft, Layout.DiagTop - 100, Snd.VELTINFO, Draw.ForeColorNum);
     Prints(Layout.DiagLeft, w.ScrollTop - 140, Snd.VELTINFO, Draw.ForeColorNum);

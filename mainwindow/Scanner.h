@@ -43,10 +43,11 @@ struct ScannerState {
 };
 inline ScannerState Scanning;
 
-// What only the window can do for the scanner: the window's picture kept as the underlay
-// after the plotting pass and put back before each step draws the current sounding over it.
+// What only the window can do for the scanner: its persistent drawing switched off (the
+// screen then shows the kept picture, the underlay, alone, and the current sounding is drawn
+// over it on the screen only) or on again.
 struct ScannerWindowHooks {
-    std::function<void()> KeepUnderlay, ShowUnderlay;
+    std::function<void(bool on)> AutoRedraw;
 };
 inline ScannerWindowHooks ScannerWindow;
 

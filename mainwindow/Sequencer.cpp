@@ -1,6 +1,7 @@
 #include "mainwindow/Sequencer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -251,10 +252,18 @@ void LoopSoundings(int stepKey) {
     LoopPass pass;
     SoundingTitle();
     const int hold = static_cast<int>(vb::CLng(static_cast<double>(Pgm.MovieTime) * 1000));
+    auto now = [] {
+        if (SequencerWindow.Milliseconds) return SequencerWindow.Milliseconds();
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+    };
     bool first = true;
     while (Sequencing.LoopStop != 1) {
         Events();
         if (Sequencing.LoopStop == 1) break;
+        // The hold counts from the start of the step: a slow step is not held further.
+        const long long started = now();
         if (Modes.ScanMode) {
             if (first) {
                 // The control row and the band beside the hodograph inset are not the loop's.
@@ -267,7 +276,10 @@ void LoopSoundings(int stepKey) {
         }
         first = false;
         if (SequencerWindow.Refresh) SequencerWindow.Refresh();
-        if (hold > 0 && SequencerWindow.Wait) SequencerWindow.Wait(hold);
+        if (hold > 0 && SequencerWindow.Wait) {
+            const long long left = hold - (now() - started);
+            if (left > 0) SequencerWindow.Wait(static_cast<int>(left));
+        }
         const bool end = (stepKey == kStepBack && Index.SoundingNum == 1) ||
                          (stepKey == kStepForward && Index.SoundingNum == Index.NumVelts);
         if (end && Sequencing.LoopStop != 1) {
@@ -380,10 +392,11 @@ void BlackBox(double y) {
     double k1t = k1 - 35, k1b = k1 + 35;
     if (k1t < top + 10) k1t = top + 10, k1b = top + 80;
     if (k1b > bottom) k1t = bottom - 80, k1b = bottom - 10;
+    // Pushed inside the channel at either end, knob 2 keeps its height there and grows by 20.
     const double tall = (bottom - top) * p / 100;
     double k2t = yv - tall / 2, k2b = yv + tall / 2;
-    if (k2t < top + 10) k2t = top + 10, k2b += 20;
-    if (k2b > bottom) k2b = bottom - 10, k2t -= 20;
+    if (k2t < top + 10) k2t = top + 10, k2b = k2t + tall + 20;
+    if (k2b > bottom) k2b = bottom - 10, k2t = k2b - tall - 20;
     const struct {
         double t, b;
         bool hot;

@@ -20,6 +20,7 @@ inline constexpr int kStepBack = 37, kStepForward = 39;
 struct SequencerWindowHooks {
     std::function<void()> DoEvents;          // lets pending window events run
     std::function<void(int ms)> Wait;        // lets events run for ms milliseconds
+    std::function<long long()> Milliseconds; // a steady clock in ms (empty: the computer's)
     std::function<void()> Refresh;           // repaints the window
     std::function<void()> Focus;             // gives the window the focus
     // The window's progress bar ProgressBar2 over the diagram frame (left, top and width in

@@ -10,6 +10,9 @@ namespace velt {
 
 struct TimerPanelState {
     int16_t BeepPending = 0;  // 1: the next panel beeps once (with the beep option on)
+    // -1 while the download-timer processor works through its soundings (also TimerProcessing):
+    // the METAR line is not drawn meanwhile.
+    int16_t TimerProcessing = 0;
 };
 inline TimerPanelState TimerPanel;
 

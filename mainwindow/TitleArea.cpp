@@ -15,6 +15,8 @@
 #include "diagram/DrawText.h"
 #include "diagram/FontPalette.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/TimerPanel.h"
+#include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 
@@ -175,6 +177,14 @@ void ScreenTitler(long color) {
     ScreenSurface().SetDrawWidth(static_cast<int>(Pgm.ThickLines) + 1);
     if (!Layout.WindOnlyDiagram)
         Lines(Layout.DiagLeft, Layout.DiagTop, Layout.DiagLeft + Layout.DiagFrameWidth, Layout.DiagTop, Draw.ForeColorNum, 0);
+}
+
+void METARdisplayer() {
+    if (Snd.VELTNAME.empty() || TimerPanel.TimerProcessing) return;
+    const double left = Layout.DiagLeft, bottom = Layout.ScreenBottom;
+    Lines(left, bottom + 130, left + Layout.DiagFrameWidth, bottom + 250, Draw.BackColorNum, 2);
+    Fontz(FontTitle);
+    Prints(left, bottom + 150, Analysis.MetarText, Draw.ForeColorNum);
 }
 
 void HotScreenTitles() {

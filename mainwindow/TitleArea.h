@@ -2,7 +2,7 @@
 // What the main window draws over its diagram besides the diagram itself: the controls of a
 // multi-sounding file in the top left corner (movie box, the six-cell bar, the scanner and
 // sequencer icons, the restore notice), the sounding's title line and its highlight, and the
-// "   Mix DALR Layer   " caption. All of it goes through the drawing primitives onto the
+// "   Mix DALR Layer   " caption, and the METAR-style report line under the diagram. All of it goes through the drawing primitives onto the
 // current drawing surface.
 
 #include <string>
@@ -22,6 +22,11 @@ std::string LocalTimeText(const std::string& dtg2, int hours);
 void ScreenTitler(long color);
 // The title highlighted (MainWin.TitleHot 1) or plain again.
 void HotScreenTitles();
+// The METAR-style report line of the sounding under the diagram: a band cleared in the
+// background colour from the frame's left edge across its width, 130 to 250 units below the
+// bottom of the last screen build, and the report text 150 below it in the title font. Nothing
+// without a sounding or while the download-timer processor works.
+void METARdisplayer();
 
 inline constexpr const char* kMixCaption = "   Mix DALR Layer   ";
 inline constexpr const char* kRestoreNotice = "RESTORE to activate";

@@ -35,9 +35,36 @@ void ImageSurface::flush() const {
     }
 }
 
+QImage& ImageSurface::target() {
+    if (persistent_) {
+        screen_ = QImage();
+        return image_;
+    }
+    if (screen_.isNull()) screen_ = image_.copy();
+    return screen_;
+}
+
 QPainter& ImageSurface::painter() {
-    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    if (!painter_) painter_ = std::make_unique<QPainter>(&target());
     return *painter_;
+}
+
+void ImageSurface::SetPersistent(bool on) {
+    if (on == persistent_) return;
+    flush();
+    persistent_ = on;
+}
+
+void ImageSurface::Refresh() {
+    flush();
+    if (screen_.isNull()) return;
+    screen_ = QImage();
+    changed();
+}
+
+const QImage& ImageSurface::shown() const {
+    flush();
+    return screen_.isNull() ? image_ : screen_;
 }
 
 void ImageSurface::changed() {
@@ -51,7 +78,7 @@ const QImage& ImageSurface::image() const {
 
 void ImageSurface::ClearTo(long rgb) {
     flush();
-    image_.fill(ToQRgb(rgb));
+    target().fill(ToQRgb(rgb));
     changed();
 }
 
@@ -66,6 +93,7 @@ void ImageSurface::Resize(int pixelWidth, int pixelHeight) {
     pixelHeight = std::max(pixelHeight, 1);
     if (pixelWidth == image_.width() && pixelHeight == image_.height()) return;
     flush();
+    screen_ = QImage();
     QImage bigger(pixelWidth, pixelHeight, QImage::Format_RGB32);
     bigger.setDotsPerMeterX(kDotsPerMeter);
     bigger.setDotsPerMeterY(kDotsPerMeter);
@@ -80,6 +108,7 @@ void ImageSurface::Resize(int pixelWidth, int pixelHeight) {
 
 void ImageSurface::SetImage(const QImage& picture) {
     flush();
+    screen_ = QImage();
     image_ = picture.convertToFormat(QImage::Format_RGB32);
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
@@ -95,19 +124,21 @@ QImage CaptureWindow(QWidget* window, int left, int top, int width, int height) 
 
 long ImageSurface::Point(double x, double y) const {
     int px = ToPixelX(x), py = ToPixelY(y);
-    const QImage& img = image();
+    // Read where drawing goes now: the screen while persistent drawing is off.
+    const QImage& img = persistent_ ? image() : shown();
     if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) return -1;
     return FromQColor(QColor(img.pixel(px, py)));
 }
 
 void ImageSurface::FloodFill(double x, double y, long fillColor, long boundaryColor, FloodKind kind) {
     flush();
-    const int w = image_.width(), h = image_.height();
+    QImage& img = target();
+    const int w = img.width(), h = img.height();
     const int sx = ToPixelX(x), sy = ToPixelY(y);
     if (sx < 0 || sy < 0 || sx >= w || sy >= h) return;
     const QRgb fill = ToQRgb(fillColor);
     const QRgb key = ToQRgb(boundaryColor) & 0xFFFFFF;
-    auto row = [&](int yy) { return reinterpret_cast<QRgb*>(image_.scanLine(yy)); };
+    auto row = [&](int yy) { return reinterpret_cast<QRgb*>(img.scanLine(yy)); };
     std::vector<unsigned char> seen(static_cast<size_t>(w) * h, 0);
     auto fillable = [&](int xx, int yy) {
         if (seen[static_cast<size_t>(yy) * w + xx]) return false;
@@ -150,7 +181,7 @@ SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent), surface_(std::max(w
 void SurfaceView::paintEvent(QPaintEvent* e) {
     const HandlerScope handler;
     QPainter p(this);
-    p.drawImage(e->rect(), surface_.image(), e->rect());
+    p.drawImage(e->rect(), surface_.shown(), e->rect());
 }
 
 void SurfaceView::resizeEvent(QResizeEvent*) {

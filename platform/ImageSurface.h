@@ -30,6 +30,16 @@ public:
     // Called after every drawing call (the view repaints).
     std::function<void()> onChanged;
 
+    // Persistent drawing, on unless switched off: drawing goes into the kept picture, which
+    // image files, printouts and copies take. Off, drawing goes to the screen only, over what
+    // it shows, and the kept picture stays as it was; the screen shows the kept picture again
+    // at the next persistent drawing, Cls, new size or picture, or Refresh.
+    void SetPersistent(bool on);
+    bool Persistent() const { return persistent_; }
+    void Refresh();
+    // What the screen shows: the kept picture with any screen-only drawing over it.
+    const QImage& shown() const;
+
     int PixelWidth() const override { return image_.width(); }
     int PixelHeight() const override { return image_.height(); }
     double TwipsPerPixelX() const override { return kTwipsPerPixel; }
@@ -48,8 +58,12 @@ protected:
 private:
     // Ends the painter so the pixels can be read or written directly.
     void flush() const;
+    // The image that drawing goes to now (see SetPersistent).
+    QImage& target();
 
     mutable QImage image_;
+    QImage screen_;  // the screen-only drawing over a copy of the kept picture; null: none
+    bool persistent_ = true;
     mutable std::unique_ptr<QPainter> painter_;
 };
 

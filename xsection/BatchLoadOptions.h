@@ -18,6 +18,10 @@ struct BatchLoadLinks {
     std::function<void()> ExportSettings;
     // A time-section batch picture sent with the logon settings of "BatchXXimage".
     std::function<void(const std::string& path)> UploadImage;
+    // The data export of a time-section batch: the export window loaded hidden on its
+    // time-height configuration writes the export of the loaded file and closes before this
+    // returns.
+    std::function<void()> BatchExport;
 };
 inline BatchLoadLinks BatchLoadWindows;
 

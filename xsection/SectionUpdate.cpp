@@ -332,8 +332,9 @@ void UpdateDistance() {
             return;
         }
     }
-    // Step 7: completion.
-    if (Section.iSetX < 2) {
+    // Step 7: completion. Empty places are kept for the stations gone from the file, but a
+    // section with fewer than two soundings of data cannot be opened again: it stays as it was.
+    if (Section.iSetX < 2 || XUpdate.NewCount < 2) {
         TooFew();
         return;
     }

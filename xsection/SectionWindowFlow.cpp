@@ -259,6 +259,12 @@ void RunTimeSectionBatch() {
             Modes.DownloadMode = quiet;
         });
     }
+    if (image.BatchExport) {
+        Step([] {
+            if (!BatchLoadWindows.BatchExport) throw HookMissing("BatchLoadWindows.BatchExport");
+            BatchLoadWindows.BatchExport();
+        });
+    }
     Modes.BatchActive = 0;
     XWin.TimeSectionBatch = 0;
     if (image.BatchBeep) Step([] { platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true); });

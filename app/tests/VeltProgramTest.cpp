@@ -313,6 +313,36 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return names;
 }
 
+TEST_F(VeltProgramTest, ATimeSectionCommandWithTheExportOnWritesTheDataOfEverySoundingAndEnds) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    fs::copy_file(igra, data("sec.txt"));
+    std::string list = "0\r\n";
+    for (int p = 1; p <= 4; ++p) list += "0,#FALSE#,0,\"\",\"\"\r\n";
+    std::ofstream(user("BatchXauto0.txt"), std::ios::binary) << list;
+    // No picture; the export of all soundings into a folder of its own.
+    const std::string exports = path("export");
+    fs::create_directories(exports);
+    std::ofstream(conf("VELT0Batch.XXX"), std::ios::binary)
+        << "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"None\",\"\",\"Batch Image\",0\r\n0,-1\r\n"
+        << "0,0,-1,0,\"All\",\"" << exports << "\"\r\n0,0,-1,0,\"Automatic\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    // The time-height batch's own parameter selection; the interactive one must not be read.
+    const std::string selection = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n3\r\n"
+                                  "\"  \",\" Record #\",\"#\",\"\",\"\",\"\",\"\"\r\n"
+                                  "\"TX\",\" Sounding WMO Number\",\"WMO\",\"\",\"\",\"\",\"\"\r\n"
+                                  "\"TX\",\" Date/Time (UTC)\",\"UTC\",\"\",\"\",\"\",\"\"\r\n"
+                                  "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    std::ofstream(conf("VELTX0.EXL"), std::ios::binary) << selection;
+    const VeltRun r = Velt({QString::fromStdString("TIME-SECTION," + data("sec.txt"))});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    ASSERT_EQ(FilesIn(exports), std::vector<std::string>{"sec_data.csv"}) << r.out << r.err;
+    std::string text = velt::test::ReadAll(exports + "sec_data.csv");
+    std::erase(text, '\r');
+    EXPECT_EQ(text,
+              "\"#\",\"WMO\",\"UTC\"\n1,\"11035\",\" 2015-01-23 12:00:00 \"\n2,\"11035\",\" 2015-01-24 00:00:00 \"\n"
+              "3,\"11035\",\" 2015-01-24 12:00:00 \"\n");
+    EXPECT_FALSE(fs::exists(conf("VELT0.EXL")));
+}
+
 TEST_F(VeltProgramTest, ABatchLineEncodesTheChosenStationSavesItsDiagramAndEnds) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     const std::string wmo = data("wmo/"), csv = data("csv/"), pictures = path("home") + "Pictures/";

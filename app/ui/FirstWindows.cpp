@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <utility>
 
 #include "app/startup/WorkFiles.h"
+#include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -13,6 +15,10 @@
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "diagram/WaveDiagram.h"
+#include "output/export/AdvancedExport.h"
+#include "output/ui/ExportListForm.h"
+#include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/ui/SoundingMini.h"
 #include "automation/batch/BatchWindows.h"
@@ -93,6 +99,31 @@ void InstallMountainWaveWindow() {
     WaveDialogs.MiniSounding = [] {
         CrossSection_MiniSoundingPlot();
         platform::Forms::Unload(kSoundingMiniName);
+    };
+}
+
+void InstallSectionBatchExport() {
+    BatchLoadWindows.BatchExport = [] {
+        // The batch image settings just read choose the soundings, the folder and the upload.
+        xport::XW.BatchExport = -1;
+        xport::XW.BatchExportFolder = BatchImage.BatchExportFolder;
+        xport::XW.BatchExportUpload = BatchImage.BatchExportUpload;
+        xport::XW.BatchExportWhich = BatchImage.BatchExportWhich;
+        xport::XW.ExportFileInfix = "X";
+        // The soundings it opens are analysed, not drawn: the main window is not loaded, and
+        // its diagram must not land on the section window's picture.
+        struct Restore {
+            platform::Surface* screen = std::exchange(Draw.DrawSurface, nullptr);
+            platform::Surface* main = std::exchange(Draw.MainWindowSurface, nullptr);
+            ~Restore() {
+                Draw.DrawSurface = screen;
+                Draw.MainWindowSurface = main;
+                xport::XW.ExportFileInfix.clear();
+                xport::XW.BatchExport = 0;
+                xport::XW.BatchExportUpload = 0;
+            }
+        } restore;
+        WriteHiddenExport();
     };
 }
 

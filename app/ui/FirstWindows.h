@@ -36,6 +36,9 @@ void InstallLidarScanWindow();
 void InstallSoundingramWindow();
 // The mountain-wave window behind the main window's Mountain Wave command and the print dialog.
 void InstallMountainWaveWindow();
+// The data export step of a time-section batch: the export window loaded hidden on the
+// time-height batch's export configuration, with the batch image settings' choices.
+void InstallSectionBatchExport();
 
 // The main window's close road ends the program once it has saved everything (its Exit, its
 // close box), whichever window opened first: the event loop is left when the window is gone.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/AlertCheck.h"
@@ -32,6 +33,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
+#include "mainwindow/TimerPanel.h"
 #include "output/encoders/CsvExport.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -140,6 +142,10 @@ void InfoPanel(const std::string& text) {
 void DownloadTimerProcessor() {
     WHATSUB("DownloadTimerProcessor");
     Checkpoint("100");
+    struct Working {
+        int16_t kept = std::exchange(TimerPanel.TimerProcessing, int16_t{-1});
+        ~Working() { TimerPanel.TimerProcessing = kept; }
+    } working;
     Batch.SoundingsStepped = 0;
     Batch.SoundingsSkipped = 0;
     Batch.CompletionShown = 0;

@@ -182,14 +182,23 @@ TEST_F(DisplayModesWindowTest, TheScannerScansAnUnchangedFileOnceAndDrawsItsHeig
     EXPECT_TRUE(fs::exists(ScanFileName(Index.NumVelts)));
     EXPECT_FALSE(fs::exists(ScanFileName(Index.NumVelts + 1)));
     EXPECT_EQ(Index.SoundingNum, 1);  // a fresh scan shows the first sounding
+    // The current sounding is drawn over the faded soundings on the screen only: the window's
+    // kept picture holds the underlay alone, whichever sounding is shown.
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const QImage underlay = s.image().copy();
+    EXPECT_FALSE(s.shown() == underlay);
+    const QImage firstShown = s.shown().copy();
     // Right on the last sounding shows the first.
     Index.SoundingNum = Index.NumVelts - 1;
     int right = 39;
     w.Form_KeyDown(right, 0);
     EXPECT_EQ(Index.SoundingNum, Index.NumVelts);
+    EXPECT_FALSE(s.shown() == firstShown);
     right = 39;
     w.Form_KeyDown(right, 0);
     EXPECT_EQ(Index.SoundingNum, 1);
+    EXPECT_TRUE(s.image() == underlay);
+    EXPECT_TRUE(s.shown() == firstShown) << "the first sounding over the underlay as before";
     EXPECT_GT(Scanning.PlottedCount, 10);
 
     // Back to the plain display: the user's setting again.
@@ -540,12 +549,16 @@ TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {
     press("SSCommand3");
     EXPECT_EQ(DisplayOpts.LayerSpeedUnit, "kts");
 
-    // Capture: the grey strip right of the second bar, and the captured column.
+    // Capture: the grey strip right of the second bar, and the captured column, on the screen
+    // only: the window's kept picture does not get them.
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const QImage beforeCapture = s.image().copy();
     press("SSCommand8");
     EXPECT_EQ(LayerAnalyzer.LayerCaptured, -1);
-    const platform::ImageSurface& s = w.diagram()->surface();
     const double strip = LayerWindow.Bar1Right() + 55 / Screen.ws;
     EXPECT_EQ(s.Point(strip, Layout.DiagTop + 100), 0x808080);
+    EXPECT_TRUE(s.image() == beforeCapture);
+    EXPECT_FALSE(s.shown() == beforeCapture);
 
     // Help topic 1850 (its page is not installed here: the notice names it), and the video as
     // a web address only, never through the shell or a program.
@@ -637,10 +650,13 @@ TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
     ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
     ASSERT_NE(Bar(w, 0), nullptr);
     EXPECT_TRUE(Bar(w, 0)->isVisible());
-    // A point of the diagram between 850 and 500 mb, outside any trace.
+    // A point of the diagram between 850 and 500 mb, outside any trace, as the screen shows it.
     const platform::ImageSurface& s = w.diagram()->surface();
     const double x = (Layout.DiagLeft + 100) / Screen.ws, y = Skew(600, "");
-    const long before = s.Point(x, y);
+    auto shown = [&s](double px, double py) { return s.shown().pixel(s.ToPixelX(px), s.ToPixelY(py)); };
+    const QRgb before = shown(x, y);
+    // The highlight and the values are drawn on the screen only.
+    const QImage kept = s.image().copy();
 
     Move(w, 0, 850);
     Move(w, 1, 500);
@@ -652,7 +668,7 @@ TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
     const long depth = DepthColumn(RowStarting(rows, "AGL:"));
     // The sounding reports 1454 m at 850 mb and 5770 m at 500 mb: 4316 m, 14160 ft.
     EXPECT_NEAR(static_cast<double>(depth), 14160, 60);
-    EXPECT_NE(s.Point(x, y), before) << "the layer is highlighted";
+    EXPECT_NE(shown(x, y), before) << "the layer is highlighted";
 
     // The bars the other way round: the same differences and the same sign.
     Move(w, 0, 500);
@@ -665,7 +681,11 @@ TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
     // The layer moved away below 600 mb: the highlight there is erased.
     Move(w, 0, 950);
     Move(w, 1, 900);
-    EXPECT_EQ(s.Point(x, y), before);
+    EXPECT_EQ(shown(x, y), before);
+    // A unit toggle writes its row again over itself.
+    w.findChild<QPushButton*>("SSCommand2")->click();
+    EXPECT_TRUE(s.image() == kept) << "the window's kept picture changed";
+    EXPECT_FALSE(s.shown() == kept) << "the values show on the screen";
 
     // Both bars at one place.
     Move(w, 0, 700);

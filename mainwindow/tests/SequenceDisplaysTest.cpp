@@ -281,6 +281,39 @@ TEST_F(SequenceDisplaysTest, TheVanishingPlaneHandlesFollowThePointerInsideThePl
     EXPECT_EQ(DisplayOpts.SeqBoxX, 10);
 }
 
+// The height knob: as tall as the plane, centred on its height; pushed inside the channel at
+// either end it keeps its own place there and grows by 20.
+TEST_F(SequenceDisplaysTest, TheHeightKnobStaysInsideItsChannel) {
+    StandardLayout();  // frame 120 to 4500, the strip's second channel from x 5390
+    const struct {
+        const char* what;
+        int16_t size, height;
+        double top, bottom;
+    } cases[] = {
+        {"inside", 20, 2190, 2310 - 438, 2310 + 438},
+        {"at the top", 50, 4280, 130, 130 + 2190 + 20},
+        {"at the bottom", 50, 100, 4490 - 2190 - 20, 4490},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayOpts.SeqBoxX = c.size;
+        DisplayOpts.SeqBoxRise = c.height;
+        Hot.Flags = {};
+        screen.clearCalls();
+        BlackBox(0);
+        std::vector<test::LineCall> knob;
+        for (const test::LineCall& l : test::LineCalls(screen))
+            if (l.x1 == 5400 || l.x1 == 5403) knob.push_back(l);
+        ASSERT_EQ(knob.size(), 2u);
+        EXPECT_EQ(knob[0].shape, "FilledBox");
+        EXPECT_DOUBLE_EQ(knob[0].y1, c.top);
+        EXPECT_DOUBLE_EQ(knob[0].y2, c.bottom);
+        // Its frame 4 below the top and 5 above the bottom.
+        EXPECT_DOUBLE_EQ(knob[1].y1, c.top + 4);
+        EXPECT_DOUBLE_EQ(knob[1].y2, c.bottom - 5);
+    }
+}
+
 TEST_F(SequenceDisplaysTest, StopLoopEndsTheLoopAndKeepsWhatTheDisplayShows) {
     StandardLayout();
     for (const bool sequencer : {false, true}) {

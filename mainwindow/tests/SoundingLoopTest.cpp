@@ -221,6 +221,30 @@ TEST_F(SoundingNavigationTest, AForwardLoopStopsAtTheLastSoundingOrGoesOnWithThe
     SequencerWindow.Wait = nullptr;
 }
 
+// The hold of a loop step counts from the step's start: a step of 0.3 s is held 0.7 s more
+// with a hold of 1 s, and one of 1.5 s not at all.
+TEST_F(SoundingNavigationTest, ALoopHoldsEachStepFromItsStart) {
+    OpenFile(3);
+    Pgm.MovieTime = 1;
+    long long clock = 0;
+    const std::vector<long long> takes = {300, 1500};
+    SequencerWindow.Milliseconds = [&] { return clock; };
+    SequencerWindow.Refresh = [&] {
+        shown.push_back(Index.SoundingNum);
+        clock += takes[std::min(shown.size(), takes.size()) - 1];
+    };
+    std::vector<int> waits;
+    SequencerWindow.Wait = [&](int ms) {
+        waits.push_back(ms);
+        clock += ms;
+    };
+    Click(600, 600);
+    EXPECT_EQ(shown, (std::vector<long>{2, 3}));
+    EXPECT_EQ(waits, std::vector<int>{700});
+    SequencerWindow.Milliseconds = nullptr;
+    SequencerWindow.Wait = nullptr;
+}
+
 TEST_F(SoundingNavigationTest, TheScrollBoxSelectsTheSoundingUnderThePointer) {
     OpenFile(11);
     Layout.DiagFrameWidth = 5000;  // a step of 500 between soundings

@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "mainwindow/TitleArea.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/TimerPanel.h"
 #include "platform/RecordingSurface.h"
@@ -62,6 +68,43 @@ TEST(TimerPanel, BeepsOnceWhenABeepIsPendingAndTheOptionIsOn) {
     }
     Sys = {};
     Draw = {};
+    TimerPanel = {};
+}
+
+// The METAR-style line under the diagram: the band below the last screen build's bottom, the
+// text over it; nothing without a sounding or while the download-timer processor works.
+TEST(TimerPanel, TheMetarLineGoesUnderTheDiagramUnlessNoSoundingOrTheTimerRunWorks) {
+    const struct {
+        const char* what;
+        const char* name;
+        int16_t working;
+        bool drawn;
+    } cases[] = {{"a sounding", "72357.RAW", 0, true},
+                 {"no sounding", "", 0, false},
+                 {"the download-timer processor at work", "72357.RAW", -1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::RecordingSurface picture(8000, 6000, 15);
+        Draw = {};
+        Draw.DrawSurface = &picture;
+        Layout = {};
+        Layout.DiagLeft = 500;
+        Layout.DiagFrameWidth = 6000;
+        Layout.ScreenBottom = 4200;
+        Layout.DiagBottom = 3000;  // a printout's bottom is not where the screen's line goes
+        Snd.VELTNAME = c.name;
+        Analysis.MetarText = "METAR AUTO KOUN 221200Z 18015KT";
+        TimerPanel.TimerProcessing = c.working;
+        METARdisplayer();
+        // The band in the background colour (white), the text in the foreground colour.
+        const std::vector<std::string> want = {"Line 500 4330 6500 4450 c=1.67772e+07 FilledBox w=1 mode=13",
+                                               "Print \"METAR AUTO KOUN 221200Z 18015KT\" at 500 4350 c=0"};
+        EXPECT_EQ(picture.calls(), c.drawn ? want : std::vector<std::string>{});
+    }
+    Draw = {};
+    Layout = {};
+    Snd = {};
+    Analysis = {};
     TimerPanel = {};
 }
 

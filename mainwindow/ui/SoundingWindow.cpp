@@ -61,6 +61,7 @@
 #include "mainwindow/KeyCommands.h"
 #include "mainwindow/PressDispatch.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/TitleArea.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
@@ -169,6 +170,7 @@ void SoundingWindow::InstallDisplayCommands() {
     InstallGoogleEarthView();
     InstallWeatherDisplays();
     ToolWindows.ScannerScreenRefresh = ScannerScreenRefresh;
+    CommandWindows.METARdisplayer = METARdisplayer;
     DiagramLayers.YieldToEvents = [] { platform::DoEvents(); };
     SequencerWindow.DoEvents = [] { platform::DoEvents(); };
     SequencerWindow.Wait = [](int ms) { platform::Wait(ms); };
@@ -194,9 +196,10 @@ void SoundingWindow::InstallDisplayCommands() {
     SequencerWindow.ProgressValue = [this](long value) {
         if (auto* bar = findChild<QProgressBar*>("ProgressBar2")) bar->setValue(static_cast<int>(value));
     };
-    ScannerWindow.KeepUnderlay = [this] { underlay_ = view_->surface().image(); };
-    ScannerWindow.ShowUnderlay = [this] {
-        if (!underlay_.isNull() && underlay_.size() == view_->surface().image().size()) view_->surface().SetImage(underlay_);
+    ScannerWindow.AutoRedraw = [this](bool on) {
+        platform::ImageSurface& s = view_->surface();
+        s.SetPersistent(on);
+        if (!on) s.Refresh();
     };
     SwitchWindows.Show = [](const std::string& name) {
         try {
@@ -345,7 +348,8 @@ void SoundingWindow::InstallLayerAnalyzerControls() {
     LayerWindow.FocusBar0 = [this] {
         if (auto* bar = findChild<QScrollBar*>("VScroll1(0)")) bar->setFocus();
     };
-    LayerWindow.AutoRedraw = [](bool) {};
+    // The analyzer's highlight and live values go to the screen only.
+    LayerWindow.AutoRedraw = [this](bool on) { view_->surface().SetPersistent(on); };
 }
 
 SoundingWindow::~SoundingWindow() {

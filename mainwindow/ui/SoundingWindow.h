@@ -100,7 +100,6 @@ private:
     std::map<std::string, QAction*> actions_;
     std::map<std::string, std::function<void()>> commands_;
     double barRight_[2] = {0, 0};  // the right edges of the Layer Analyzer's bars (window units)
-    QImage underlay_;  // the scanner's picture of all soundings, under the current one
     bool resizeQueued_ = false;
     int resizeRedraws_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "core/ItemFile.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
+#include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
@@ -90,6 +91,9 @@ void ExportAndDumpRoad() {
     else ShowAdvancedExport();
     if (EncoderOpen.StopLoop == -1) mnuStopLoop_Click();
     Index.NumVelts = keptCount;
+    // The Soundingram in front keeps what it shows: no readouts, caption or reload of the main
+    // window's sounding.
+    if (Display.SurfaceName_s == "soundingram") return;
     CursorSetup();
     SoundingTitle();
     if (keptCount > 1 && !Modes.DownloadMode) {

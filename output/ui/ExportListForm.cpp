@@ -1,6 +1,7 @@
 #include "output/ui/ExportListForm.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -548,6 +549,16 @@ void ExportListForm::SSCommand2_Click() {
 }
 
 void ShowAdvancedExport() { platform::Forms::Show("ExportList", true); }
+
+void WriteHiddenExport() {
+    Words.OtherMSG = "hide";
+    auto& f = platform::Forms::Load<ExportListForm>("ExportList");
+    // The load armed the window's start timer; the run is taken at once instead, so that it
+    // ends inside the batch step that asked for it and no later event finds the batch gone.
+    QPointer<ExportListForm> window = &f;
+    window->SSCommand2_Click();
+    if (window && platform::Forms::IsLoaded("ExportList")) platform::Forms::Unload("ExportList");
+}
 
 void RegisterExportListWindow() { platform::Forms::Register<ExportListForm>("ExportList"); }
 

@@ -208,5 +208,9 @@ private:
 void RegisterExportListWindow();
 // The window shown modally; what it leaves (F$, StopRequested, MSG) stays for the caller.
 void ShowAdvancedExport();
+// The unattended export of a time-section batch: the window loaded hidden (it never shows)
+// writes the export of the loaded file at once and unloads, before this returns. The caller
+// sets the batch export words (XW) and BatchActive first.
+void WriteHiddenExport();
 
 }  // namespace velt

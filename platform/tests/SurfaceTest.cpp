@@ -2,6 +2,8 @@
 // recording surface and the colour codes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QImage>
 #include <numbers>
 
@@ -78,6 +80,54 @@ TEST(ImageSurface, ARasterLineDrawnTwiceLeavesTheImageAsItWas) {
         s.Line(3, 60, 61, 5, c.pen);
         EXPECT_EQ(s.image(), before) << "mode " << c.mode << " width " << c.width;
     }
+}
+
+// Drawing with persistent drawing off shows on the screen and never reaches the kept picture;
+// what removes it from the screen, and what keeps it there.
+TEST(ImageSurface, ScreenOnlyDrawingStaysOffTheKeptPicture) {
+    const struct {
+        const char* what;
+        std::function<void(PixelSurface&)> after;  // with persistent drawing on again
+        bool screenKept;
+    } cases[] = {
+        {"nothing more", [](PixelSurface&) {}, true},
+        {"a text measured", [](PixelSurface& s) { (void)s.TextWidth("W"); }, true},
+        {"a persistent line", [](PixelSurface& s) { s.Line(0, 60, 10, 60, kBlue); }, false},
+        {"a refresh", [](PixelSurface& s) { s.Refresh(); }, false},
+        {"a new size", [](PixelSurface& s) { s.Resize(70, 70); }, false},
+        {"a clear", [](PixelSurface& s) { s.Cls(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PixelSurface s;
+        s.Line(0, 0, 63, 31, kRed, Shape::FilledBox);
+        const QImage kept = s.image().copy();
+        s.SetPersistent(false);
+        s.Line(10, 40, 50, 50, kGreen, Shape::FilledBox);
+        EXPECT_EQ(s.Point(20, 45), kGreen) << "drawing reads the screen while it draws there";
+        s.Line(0, 20, 63, 20, kBlue);
+        s.SetPersistent(true);
+        EXPECT_EQ(s.image(), kept);
+        EXPECT_EQ(s.Point(20, 45), kWhite) << "the kept picture is read";
+        const QImage screen = s.shown().copy();
+        EXPECT_EQ(QColor(screen.pixel(20, 45)), QColor(Qt::green));
+        EXPECT_EQ(QColor(screen.pixel(5, 20)), QColor(Qt::blue));
+        c.after(s);
+        EXPECT_EQ(s.shown() == screen, c.screenKept);
+        if (!c.screenKept) EXPECT_EQ(s.shown(), s.image()) << "the screen shows the kept picture again";
+    }
+
+    // The same screen-only figure drawn twice with the XOR pen leaves the screen as it was.
+    PixelSurface s;
+    s.Line(0, 0, 63, 31, kRed, Shape::FilledBox);
+    const QImage kept = s.image().copy();
+    s.SetPersistent(false);
+    s.SetDrawMode(drawmode::XorPen);
+    for (int i = 0; i < 2; ++i) {
+        s.Line(10, 10, 50, 50, kGreen, Shape::FilledBox);
+        EXPECT_EQ(s.shown() == kept, i == 1);
+    }
+    EXPECT_EQ(s.image(), kept);
 }
 
 TEST(ImageSurface, InvertTurnsEveryPixelUnderThePenIntoItsComplement) {

@@ -268,6 +268,43 @@ TEST_F(SectionUpdateTest, TheConfirmationAndItsDoNotAskAgainBox) {
 namespace velt::test {
 namespace {
 
+// A coded file that now holds fewer than two of the section's stations: a section made only of
+// empty places could not be opened again, so the file is left as it was.
+TEST_F(SectionUpdateTest, ABulletinWithoutTwoOfTheStationsLeavesTheSectionAsItWas) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const struct {
+        const char* what;
+        std::vector<std::string> gone;
+    } cases[] = {
+        {"none of the three", {"72250", "72251", "72249"}},
+        {"only the first", {"72251", "72249"}},
+    };
+    BuildSection(CopyCollection(gts), {"72250", "72251", "72249"}, "three.crx");
+    const std::string bytes = ReadAll(dir.file("three.crx"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string copy = CopyCollection(gts);
+        dir.write("three.crx", bytes);
+        auto& w = OpenWindow("three.crx");
+        ASSERT_EQ(Section.iSetX, 3);
+        // Numbers that no station of the file has.
+        for (std::size_t k = 0; k < c.gone.size(); ++k) Replace(copy, c.gone[k], "7299" + std::to_string(k + 1));
+        for (std::size_t k = 0; k <= c.gone.size(); ++k) choose.answer(kOK);
+        Update(w, Go);
+        std::vector<std::string> titles(c.gone.size(), "Missing sounding ...");
+        titles.push_back("Update error ...");
+        EXPECT_EQ(Titles(), titles) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(choose.messages().back(),
+                  "Less than 2 soundings could be found.\r\n\r\nThis cross-section was not updated.");
+        EXPECT_TRUE(ReadAll(dir.file("three.crx")) == bytes);
+        choose.clear();
+        // The section still opens with its three soundings.
+        OpenWindow("three.crx");
+        EXPECT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+        choose.clear();
+    }
+}
+
 // A time section of model soundings whose file, caught while a download rewrites it, now lists
 // none: the section is not rewritten without its soundings.
 TEST_F(SectionUpdateTest, ATimeSectionWhoseFileNowListsNoSoundingIsKept) {

@@ -34,6 +34,7 @@
 #include "analysis/LayerHelpers.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WindLookups.h"
+#include "core/DiagramDisplay.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -359,6 +360,34 @@ TEST_F(ExportListRealTest, TheBatchStepWritesTheLastSoundingUnderItsOwnName) {
         EXPECT_EQ(Values(ReadBack(dump() + "/" + c.file, false), {"#", "UTC"}),
                   (std::vector<std::vector<std::string>>{{"1", kVienna[2][2]}}));
         EXPECT_EQ(Words.MSG, "");
+    }
+}
+
+// After the export the sounding that was current comes back, unless the Soundingram is the
+// view in front: it keeps the last sounding the export opened.
+TEST_F(ExportListRealTest, TheBatchStepPutsTheCurrentSoundingBackExceptUnderTheSoundingram) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    dir.write("user/VELT0.EXL", kSelection);
+    SoundingWindow& w = Open();
+    OpenFile(w, igra);
+    // In this order each case starts on the first sounding.
+    const struct {
+        const char* view;
+        long current;
+    } cases[] = {{"sounding", 1}, {"soundingram", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_EQ(Index.SoundingNum, 1);
+        Sys.MultipleSoundingsOption_s = "Last";
+        Modes.BatchActive = -1;
+        Display.SurfaceName_s = c.view;
+        ExportAndDump();
+        Modes.BatchActive = 0;
+        Display.SurfaceName_s = "sounding";
+        EXPECT_EQ(Index.SoundingNum, c.current);
+        EXPECT_EQ(Index.NumVelts, 3);
+        EXPECT_TRUE(fs::exists(dump() + "/AUM00011035_first3_data.csv"));
+        fs::remove(dump() + "/AUM00011035_first3_data.csv");
     }
 }
 
