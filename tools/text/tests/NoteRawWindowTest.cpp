@@ -1080,6 +1080,12 @@ protected:
     static void Type(QLineEdit* box, const std::string& text) { box->setText(platform::ToQString(text)); }
     // The main window shown and the fixture opened in it through File > Open.
     SoundingWindow& OpenOnMainWindow() {
+        // As the program starts: no sounding yet. The set-up's fixture is loaded but not
+        // analysed, and the window draws the current sounding when it loads; only the first
+        // window of a process hid that, because reading the reference curves (once, while their
+        // tables are empty) leaves no current sounding.
+        ClearData();
+        Snd = {};
         RegisterSoundingWindow();
         auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
         platform::Forms::Show("Sounding");
