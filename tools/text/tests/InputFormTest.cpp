@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/startup/StartPassword.h"
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/PathFile.h"
