@@ -1,5 +1,5 @@
 #include "decoders/DecoderHelpers.h"
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 
 #include <algorithm>
 
@@ -140,9 +140,12 @@ bool RDXelevation() {
         Load.c_s = "NODATA";
         return false;
     } else {
-        // The prompt has no Cancel: closing it any other way keeps the proposal.
+        // The prompt has no Cancel: closing it any other way keeps the proposal. Only whole
+        // metres are taken: a decimal or a word is asked again instead of becoming a rounded or
+        // zero elevation.
         InputRequest ask{"Enter station elevation", "meters", proposal};
         ask.noCancel = true;
+        ask.numeric = true;
         const std::optional<std::string> typed = AskInput(ask);
         elevation = static_cast<float>(vb::CInt(vb::Val(typed ? *typed : proposal)));
     }

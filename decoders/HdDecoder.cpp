@@ -15,7 +15,7 @@
 #include "decoders/DecoderFrame.h"
 #include "decoders/DecoderHelpers.h"
 #include "decoders/DecoderState.h"
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 #include "decoders/LevelCount.h"
 #include "decoders/ResearchDecoders.h"
 #include "platform/Prompts.h"

@@ -7,6 +7,8 @@
 #include "analysis/EngineState.h"
 #include "analysis/Mixing.h"
 #include "analysis/VeltCalc.h"
+#include "core/InputChecks.h"
+#include "core/InputPrompt.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -77,14 +79,15 @@ int AskWithHelp(const std::string& text, const std::string& title, int topic) {
     return Words.MsgAnswer;
 }
 
-// The USAF threshold asked until a whole number from 1 to 99 comes back; empty: no change.
+// The USAF threshold asked until a whole number from 1 to 99 comes back; empty, cancelled or no
+// whole number: no change.
 bool AskIcingThreshold() {
     for (;;) {
         const std::string preset = vb::Trim(vb::Str(Pgm.IcingRH));
-        const std::optional<std::string> answer =
-            platform::CurrentPrompts().InputBox("Enter new icing threshold  (1-99%)", "% RH", preset);
-        if (!answer || vb::Trim(*answer).empty()) return false;
-        const int16_t v = vb::CInt(vb::Val(*answer));
+        const std::optional<std::string> answer = AskInput({"Enter new icing threshold  (1-99%)", "% RH", preset});
+        const std::string typed = vb::Trim(answer.value_or(""));
+        if (typed.empty() || IntegerCheck(typed).test != 0) return false;
+        const int16_t v = vb::CInt(vb::Val(typed));
         if (v >= 1 && v <= 99) {
             Pgm.IcingRH = v;
             return true;

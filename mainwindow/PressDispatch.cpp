@@ -4,6 +4,8 @@
 #include <string>
 
 #include "analysis/HodoGeometry.h"
+#include "core/InputChecks.h"
+#include "core/InputPrompt.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/Procedure.h"
@@ -94,13 +96,14 @@ bool RightRegions(double y) {
         return true;
     }
     if (f.HotThermogram) {
-        // The thermogram's height; the number is taken as given (the panel keeps it in range).
-        Words.OtherMSG = "Thermogram";
+        // The thermogram's height, stepped 1 to 9 by the prompt's spin button; an answer that is
+        // no whole number changes nothing, as an empty one.
         f.HotThermogram = 0;
-        const std::optional<std::string> answer = platform::CurrentPrompts().InputBox(
-            "KM (1-9)", "Thermogram Height Selector", vb::Trim(vb::Str(DisplayOpts.ThermogramKm)));
-        if (answer && !answer->empty()) {
-            DisplayOpts.ThermogramKm = vb::CInt(vb::Val(*answer));
+        InputRequest ask{"Thermogram Height Selector", "KM (1-9)", vb::Trim(vb::Str(DisplayOpts.ThermogramKm))};
+        ask.OtherMSG = "Thermogram";
+        const std::string answer = vb::Trim(AskInput(ask).value_or(""));
+        if (!answer.empty() && IntegerCheck(answer).test == 0) {
+            DisplayOpts.ThermogramKm = vb::CInt(vb::Val(answer));
             Grapher();
         }
         return true;

@@ -251,9 +251,12 @@ bool CrossSection_MiniSoundingPlot() {
         XMini.MiniTop = external ? 1500 : 2500;
         Words.MSG = kMiniInterpolated;
     }
+    // The window empties AbortMSG when the user expands the sounding; an interpolated one
+    // also leaves the word in MSG.
+    Words.AbortMSG = word::Cancel;
     if (XMiniLinks.ShowMini) XMiniLinks.ShowMini();
 
-    const bool expand = Words.MSG == kExpandMiniSounding;
+    const bool expand = Words.MSG == kExpandMiniSounding || Words.AbortMSG.empty();
     RestoreDiagram(kept);
     XMini.MiniShowing = 0;
     if (onSection) {

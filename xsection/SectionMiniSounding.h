@@ -39,6 +39,11 @@ struct MiniSoundingState {
     std::string SoundingName;
     // The dataset builder's progress bar: its maximum; the counter starts again at 0 past it.
     long BuilderProgressMax = 0;
+    // The folder the window saved its last interpolated sounding in.
+    std::string MiniSaveFolder;
+    // Handed over with an expanded sounding: its information line (the header the full-size
+    // load reuses) and its name.
+    std::string ModeMSG, AutoHeader;
 };
 inline MiniSoundingState XMini;
 

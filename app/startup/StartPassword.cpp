@@ -6,7 +6,7 @@
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/StartupState.h"
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 #include "core/settings/PathFile.h"
 #include "platform/Prompts.h"
 

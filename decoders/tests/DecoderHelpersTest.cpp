@@ -112,9 +112,16 @@ TEST_F(HelpersTest, DupeDataPreProcessorAsksOnlyWhereSomeoneCanAnswer) {
 
 TEST_F(HelpersTest, RDXelevationAsksOncePerFileAndProposesTheLastValue) {
     Snd.VELTNAME = "a.rdx";
+    // Whole metres only: a decimal is refused and asked again, not rounded behind the user's back.
     prompts.answerText("355.5");
+    prompts.answer(platform::answer::OK);
+    prompts.answerText("356");
     ASSERT_TRUE(RDXelevation());
-    EXPECT_EQ(Snd.ElevM, 356.0f);  // rounded, halves to the even number
+    EXPECT_EQ(Snd.ElevM, 356.0f);
+    ASSERT_EQ(prompts.asked().size(), 3u);
+    EXPECT_EQ(prompts.asked()[1].title, "Enter a different value");
+    EXPECT_TRUE(Contains(prompts.asked()[1].text, "Only integers can be used for this value."));
+    prompts.clear();
     // The same file again: no question.
     Snd.ElevM = 0;
     ASSERT_TRUE(RDXelevation());
@@ -128,7 +135,7 @@ TEST_F(HelpersTest, RDXelevationAsksOncePerFileAndProposesTheLastValue) {
     prompts.answerText("120");
     ASSERT_TRUE(RDXelevation());
     EXPECT_EQ(Snd.ElevM, 120.0f);
-    ASSERT_EQ(prompts.asked().size(), 3u);
+    ASSERT_EQ(prompts.asked().size(), 2u);
     EXPECT_EQ(prompts.asked()[0].title, "Enter station elevation");
     EXPECT_EQ(prompts.asked()[0].text, "meters");
 
@@ -148,7 +155,7 @@ TEST_F(HelpersTest, RDXelevationAsksOncePerFileAndProposesTheLastValue) {
     ASSERT_TRUE(RDXelevation());
     EXPECT_EQ(Snd.ElevM, 1609.0f);
     EXPECT_EQ(Helpers.RDXlastFile, "d.rdx");
-    EXPECT_EQ(prompts.asked().size(), 3u);
+    EXPECT_EQ(prompts.asked().size(), 2u);
 }
 
 TEST_F(HelpersTest, AnUnattendedRunWithoutALastElevationIsNotHeldByThePrompt) {

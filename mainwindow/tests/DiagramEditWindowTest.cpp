@@ -454,7 +454,7 @@ TEST_F(DiagramEditWindowTest, AnIcingThresholdOutsideOneToNinetyNineIsAskedAgain
     Pgm.IcingRH = 75;
     Hot.Words.IceHot = 1;
     prompts.answer(platform::answer::OK);
-    prompts.answerText("0").answerText("100").answerText("45.6");
+    prompts.answerText("0").answerText("100").answerText("46");
     services.requests.clear();
     SoundingClick();
     EXPECT_EQ(Pgm.IcingRH, 46);
@@ -466,9 +466,24 @@ TEST_F(DiagramEditWindowTest, AnIcingThresholdOutsideOneToNinetyNineIsAskedAgain
     for (const auto& q : prompts.asked())
         if (q.kind == "InputBox") {
             ++asked;
-            EXPECT_EQ(q.text, "Enter new icing threshold  (1-99%)");
+            EXPECT_EQ(q.title, "Enter new icing threshold  (1-99%)");
+            EXPECT_EQ(q.text, "% RH");
         }
     EXPECT_EQ(asked, 3);
+
+    // An answer that is no whole number changes nothing, as an empty one: asked once.
+    for (const char* typed : {"45.6", "abc", ""}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        prompts.answerText(typed);
+        Hot.Words.IceHot = 1;
+        SoundingClick();
+        EXPECT_EQ(Pgm.IcingRH, 46);
+        long questions = 0;
+        for (const auto& q : prompts.asked()) questions += q.kind == "InputBox";
+        EXPECT_EQ(questions, 1);
+    }
 }
 
 TEST_F(DiagramEditWindowTest, CtrlAndAClickAddOrDeleteALevel) {
@@ -686,7 +701,9 @@ TEST_F(DiagramEditWindowTest, ARightPressOnTheThermogramAsksItsHeight) {
     OpenNorman(norman);
     const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
     DisplayOpts.ThermogramKm = 4;
-    for (const std::optional<std::string> answer : {std::optional<std::string>("3"), std::optional<std::string>()}) {
+    // A cancel and an answer that is no whole number leave the height as it is.
+    for (const std::optional<std::string> answer : {std::optional<std::string>("3"), std::optional<std::string>(),
+                                                     std::optional<std::string>("2.5"), std::optional<std::string>("x")}) {
         SCOPED_TRACE(answer.value_or("cancelled"));
         prompts.clear();
         prompts.answerText(answer);

@@ -183,19 +183,22 @@ TEST_F(AreaMapFormTest, AnExpandedMiniSoundingClosesTheMapForTheMainWindow) {
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         platform::Form* mini = platform::Forms::Find(kSoundingMiniName);
-        if (!mini || !mini->isVisible()) return;
+        // The save question of the interpolated sounding answered first.
+        if (!mini || !mini->isVisible() || prompts.asked().size() < 3) return;
         poll.stop();
         miniCaption = mini->windowTitle().toStdString();
-        mini->findChild<QPushButton*>("cmdExpand")->click();
+        mini->findChild<QPushButton*>("SSCommand1")->click();
     });
     bool closed = false;
     WithMap([&](AreaMapForm& map) {
         map.mnuEqual->trigger();
+        prompts.clear();
+        prompts.answer(platform::answer::Yes).answerFiles({Paths.DriveD + "map.raw"}).answerText("test");
         poll.start();
         map.Command1->click();
         closed = !platform::Forms::IsLoaded(kAreaMapFormName);
     });
-    EXPECT_EQ(miniCaption, "Interpolated sounding");
+    EXPECT_EQ(miniCaption, " map.raw ... test");
     EXPECT_TRUE(closed);
     EXPECT_EQ(Words.MSG, "ExpandMiniSounding");
     EXPECT_EQ(Snd.ElevM, 150);  // the equal mean of 100 and 200 m

@@ -34,6 +34,12 @@
 #include "xsection/tests/SectionWindowFixture.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/SoundingMini.h"
+#include "core/ItemFile.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "xsection/SectionWindowWords.h"
+#include "platform/KeyMouse.h"
 
 namespace velt::test {
 namespace {
@@ -124,7 +130,7 @@ protected:
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [this, look = std::move(look), close = std::move(close)] {
             platform::Form* f = platform::Forms::Find(kSoundingMiniName);
-            if (!f || !f->isVisible()) return;
+            if (!f || !f->isVisible() || prompts.asked().size() < waitAsked) return;
             poll.stop();
             look(*f);
             if (close) close(*f);
@@ -132,7 +138,13 @@ protected:
         });
         poll.start();
     }
-    static void Expand(platform::Form& f) { f.findChild<QPushButton*>("cmdExpand")->click(); }
+    // The save question of an interpolated sounding answered Yes, the file `name` chosen in the
+    // data folder and "test" typed as its description; the window is looked at afterwards.
+    void SaveWhenAsked(const std::string& name) {
+        prompts.answer(platform::answer::Yes).answerFiles({Paths.DriveD + name}).answerText("test");
+        waitAsked = prompts.asked().size() + 3;
+    }
+    static void Expand(platform::Form& f) { f.findChild<QPushButton*>("SSCommand1")->click(); }
     // The pointer moved over column k, then a left click on it.
     static void ClickColumn(CrossSectionForm& w, int k) {
         platform::ImageSurface& s = w.surface();
@@ -146,6 +158,7 @@ protected:
         QApplication::sendEvent(w.picture(), &press);
     }
     QTimer poll;
+    std::size_t waitAsked = 0;
 };
 
 TEST_F(MiniSoundingTest, AColumnBecomesTheCurrentSoundingWithItsOwnColumnsAndPlace) {
@@ -195,7 +208,7 @@ TEST_F(MiniSoundingTest, TheWindowOpensWhereEachRequestPutsIt) {
         const char* what;
         std::function<void()> ask;
         int left, top;
-        const char* caption;
+        std::string caption;
     };
     const Case cases[] = {
         {"a column at 3000 beside a graph from 600",
@@ -205,20 +218,21 @@ TEST_F(MiniSoundingTest, TheWindowOpensWhereEachRequestPutsIt) {
              XInput.PointedSounding = 2;
              Words.MSG.clear();
          },
-         4100, 2500, kMiniCaption},
+         4100, 2500, " s2.csv - info 2"},
         // These show the current sounding as their caller made it.
         {"the composite map",
-         [] {
+         [this] {
              InterpolateAtCursor(2, 0.5);
              Words.MSG = kMiniFromAreaMap;
+             SaveWhenAsked("map.raw");
          },
-         1150, 2500, kMiniInterpolatedCaption},
+         1150, 2500, " map.raw ... test"},
         {"the Soundingram",
          [] {
              InterpolateAtCursor(2, 0.5);
              Modes.SoundingramMode = -1;
          },
-         7000, 1500, kMiniInterpolatedCaption},
+         7000, 1500, " XinterpolatedX.Dat"},
     };
     for (const Case& c : cases) {
         c.ask();
@@ -344,18 +358,20 @@ TEST_F(MiniSoundingTest, AnExpandedSoundingGoesToTheMainWindowOrBackToItsCaller)
     XInput.PointedSounding = 2500;
     Words.MSG = kMiniInterpolated;
     // The window offers to save the new sounding first.
-    const std::string saved = dir.path() + "/kept.raw";
-    prompts.answerFiles({saved});
-    WhenMiniShown([](platform::Form& f) { f.findChild<QPushButton*>("cmdSave")->click(); }, Expand);
+    const std::string saved = Paths.DriveD + "kept.raw";
+    SaveWhenAsked("kept.raw");
+    WhenMiniShown([](platform::Form&) {}, Expand);
     EXPECT_TRUE(CrossSection_MiniSoundingPlot());
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_EQ(expanded, 1);
     EXPECT_EQ(XMini.MiniLeft, 2200);
-    EXPECT_EQ(Start.LoadQueue, "XinterpolatedX.Dat");
+    // Saved first, the sounding goes on under its new name.
+    EXPECT_EQ(Start.LoadQueue, "kept.raw");
     EXPECT_EQ(XMini.MiniExpanded, 0);
     // The composite map's sounding: the caller finds the word and the flag.
     InterpolateAtCursor(2, 0.5);
     Words.MSG = kMiniFromAreaMap;
+    SaveWhenAsked("map.raw");
     WhenMiniShown([](platform::Form&) {}, Expand);
     EXPECT_TRUE(CrossSection_MiniSoundingPlot());
     EXPECT_EQ(Words.MSG, kExpandMiniSounding);
@@ -365,6 +381,7 @@ TEST_F(MiniSoundingTest, AnExpandedSoundingGoesToTheMainWindowOrBackToItsCaller)
     XMini.MiniExpanded = 0;
     InterpolateAtCursor(2, 0.5);
     Words.MSG = kMiniFromAreaMap;
+    SaveWhenAsked("map2.raw");
     WhenMiniShown([](platform::Form&) {});
     EXPECT_FALSE(CrossSection_MiniSoundingPlot());
     EXPECT_EQ(XMini.MiniExpanded, 0);
@@ -404,12 +421,119 @@ TEST_F(MiniSoundingTest, AnInterpolatedSoundingTakenFurtherRebuildsTheMainDiagra
         w.mnuInterpolate->trigger();
         ASSERT_GE(XInterp.CursorLeft, 1) << k.what;
         SectionView.TopPressure = 300;  // moved while the mode stands; a let-go sounding gives it back
+        SaveWhenAsked(std::string(k.what) + ".raw");
         WhenMiniShown([](platform::Form&) {}, k.close);
         w.cmdInterpolate->click();
         EXPECT_EQ(rebuilt, k.rebuilt) << k.what;
         EXPECT_EQ(XInterp.InterpolatedSoundingTF, k.handedOver) << k.what;
         if (k.top > 0) EXPECT_EQ(SectionView.TopPressure, k.top) << k.what;
         EXPECT_EQ(XSounding.InterpolateMode, 0) << k.what;
+    }
+}
+
+TEST_F(MiniSoundingTest, TheWindowsQuestionSaveExpandAndOpeners) {
+    Open(Along(3), 3);
+    prompts.clear();
+    auto show = [](const char* mode) {
+        XMini.MiniLeft = 3000;
+        XMini.MiniTop = 2500;
+        Words.MSG = mode;
+        XMiniLinks.ShowMini();
+    };
+    auto title = [](platform::Form& f) { return f.windowTitle().toStdString(); };
+    // No: the window closes by itself, asked once.
+    InterpolateAtCursor(2, 0.5);
+    prompts.answer(platform::answer::No);
+    show(kMiniInterpolated);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "Save this sounding?");
+    EXPECT_EQ(prompts.asked()[0].title, "Interpolated sounding");
+    EXPECT_EQ(Words.MSG, "Cancel");
+    EXPECT_EQ(Words.AbortMSG, "Cancel");
+
+    // Yes: saved as a RAW file where the user chose, with the description typed.
+    prompts.clear();
+    const std::string keptDrive = Paths.DriveD;
+    const std::string folder = dir.path() + "/chosen/";
+    fs::create_directories(folder);
+    prompts.answer(platform::answer::Yes).answerFiles({folder + "mini.raw"}).answerText("test");
+    waitAsked = 3;
+    QPoint at;
+    std::string caption;
+    bool expandShown = false;
+    WhenMiniShown([&](platform::Form& f) {
+        at = f.pos();
+        caption = title(f);
+        expandShown = f.findChild<QPushButton*>("SSCommand1")->isVisible();
+        // Real-time updates running: the expand is refused with its message.
+        XWin.RealTimeSectionTF = -1;
+        prompts.answer(platform::answer::OK);
+        Expand(f);
+        XWin.RealTimeSectionTF = 0;
+        EXPECT_TRUE(f.isVisible());
+        Expand(f);
+    }, [](platform::Form&) {});
+    show(kMiniInterpolated);
+    EXPECT_EQ(at, QPoint(200, 167));
+    EXPECT_EQ(caption, " mini.raw ... test");
+    EXPECT_TRUE(expandShown);
+    ASSERT_EQ(prompts.asked().size(), 4u);
+    EXPECT_EQ(prompts.asked()[2].title, "Enter optional sounding description");
+    EXPECT_EQ(prompts.asked()[3].title, "Real-time updates in progress...");
+    EXPECT_EQ(prompts.asked()[3].text, "End real-time updates before viewing full-screen sounding diagrams.");
+    ASSERT_TRUE(fs::exists(folder + "mini.raw"));
+    const std::string raw = test::ReadAll(folder + "mini.raw");
+    EXPECT_NE(raw.find("\"test\""), std::string::npos);
+    EXPECT_EQ(Paths.DriveD, keptDrive);
+    EXPECT_EQ(XMini.MiniSaveFolder, folder);
+    EXPECT_EQ(Snd.VELTNAME, "mini.raw");
+    // The expand's hand-over.
+    EXPECT_EQ(XMini.ModeMSG, "test");
+    EXPECT_EQ(Index.ReuseHeader, -1);
+    EXPECT_EQ(Words.MSG, "ExpandMiniSounding");
+    EXPECT_EQ(Words.AbortMSG, "");
+
+    // An actual sounding expanded leaves MSG as it was.
+    prompts.clear();
+    waitAsked = 0;
+    WhenMiniShown([](platform::Form&) { Words.MSG = "kept"; }, Expand);
+    show("column");
+    EXPECT_EQ(Words.MSG, "kept");
+    EXPECT_EQ(Words.AbortMSG, "");
+    EXPECT_TRUE(prompts.asked().empty());
+    // A column's expand reaches the section's caller without the word of an interpolated one.
+    XDraw.GraphLeft = 600;
+    XDraw.PosX(2) = 3000;
+    XInput.PointedSounding = 2;
+    Words.MSG.clear();
+    WhenMiniShown([](platform::Form&) {}, Expand);
+    EXPECT_TRUE(CrossSection_MiniSoundingPlot());
+
+    // Beside the Soundingram or the mountain-wave display: no expand, no analysis, no question;
+    // F6 closes only beside the mountain-wave display.
+    struct Opener {
+        int16_t RunModes::*mode;
+        bool f6Closes;
+    };
+    for (const Opener o : {Opener{&RunModes::SoundingramMode, false}, Opener{&RunModes::MountainWaveMode, true}}) {
+        Modes.*o.mode = -1;
+        Analysis.AllLvl = 0;
+        bool visibleExpand = true, openAfterF6 = false;
+        WhenMiniShown([&](platform::Form& f) {
+            visibleExpand = f.findChild<QPushButton*>("SSCommand1")->isVisible();
+            caption = title(f);
+            int key = platform::key::F1 + 5;
+            f.Form_KeyDown(key, 0);
+            openAfterF6 = platform::Forms::IsLoaded(kSoundingMiniName) && f.isVisible();
+        });
+        const std::string name = Snd.VELTNAME;
+        show(kMiniInterpolated);
+        Modes.*o.mode = 0;
+        EXPECT_FALSE(visibleExpand);
+        EXPECT_EQ(caption, " " + name);
+        EXPECT_EQ(Analysis.AllLvl, 0);
+        EXPECT_EQ(openAfterF6, !o.f6Closes);
+        EXPECT_TRUE(prompts.asked().empty());
     }
 }
 

@@ -109,14 +109,16 @@ TEST_F(SectionSoundingCommandsTest, InterpolateMakesTheSoundingHalfwayBetweenThe
     Curves();
     // The interpolation mode, its cursor line moved halfway between Brownsville and Corpus
     // Christi, then "Interpolate New Sounding".
-    std::string caption;
-    WhenShown(kSoundingMiniName, [&](platform::Form& mini) { caption = mini.windowTitle().toStdString(); });
+    // The mini window of the new sounding asks to save it first; No lets it go.
+    choose.answer(platform::answer::No);
     w.mnuInterpolate->trigger();
     ASSERT_NE(XSounding.InterpolateMode, 0) << "the window is in its interpolation mode";
     const double halfway = (double(XDraw.PosX(1)) + XDraw.PosX(2)) / 2;
     w.hScroll1->setValue(int(std::lround(halfway - XDraw.GraphLeft)));
     w.cmdInterpolate->click();
-    EXPECT_EQ(caption, "Interpolated sounding");
+    ASSERT_FALSE(choose.asked().empty());
+    EXPECT_EQ(choose.asked().back().text, "Save this sounding?");
+    EXPECT_EQ(choose.asked().back().title, "Interpolated sounding");
     // The scroll bar moves the line by whole twips: the weights are about a half each.
     EXPECT_NEAR(XSounding.WeightX(1), 0.5f, 0.01f);
     EXPECT_NEAR(XSounding.WeightX(1) + XSounding.WeightX(2), 1.0f, 1e-6f);

@@ -1,18 +1,30 @@
 #include "xsection/ui/SoundingMini.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
+#include "analysis/VeltCalc.h"
+#include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
 #include "core/ErrorReporter.h"
+#include "core/InputPrompt.h"
+#include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/Vb.h"
 #include "diagram/Graph.h"
 #include "platform/ImageSurface.h"
+#include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
+#include "platform/ScreenPointer.h"
+#include "platform/QtText.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
 #include "xsection/SectionMiniSounding.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 
@@ -20,8 +32,19 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kPictureWidth = 480, kPictureHeight = 420;
+constexpr const char* kSaveFilter =
+    "*.*|*.*|*.dat|*.dat|*.doc|*.doc|*.txt|*.txt|*.csv|*.csv|*.upr|*.upr|*.wmo|*.wmo|*.00z|*.00z|*.06z|*.06z|"
+    "*.12z|*.12z|*.18z|*.18z";
 
 int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
+
+// The window beside the Soundingram or the mountain-wave display shows, and does, less.
+bool External() { return Modes.SoundingramMode != 0 || Modes.MountainWaveMode != 0; }
+
+std::string NameAndInfo() {
+    const CurrentSounding& s = Snd;
+    return s.VELTINFO.empty() ? s.VELTNAME : s.VELTNAME + " ... " + s.VELTINFO;
+}
 
 class SoundingMiniForm : public platform::Form {
 public:
@@ -29,71 +52,186 @@ public:
         auto* client = new QWidget(this);
         view_ = new platform::SurfaceView(client);
         view_->setObjectName("Picture1");
-        expand_ = new QPushButton("Expand", client);
-        expand_->setObjectName("cmdExpand");
-        save_ = new QPushButton("Save", client);
-        save_->setObjectName("cmdSave");
+        SSCommand1 = new QPushButton("Expand to full size diagram", client);
+        SSCommand1->setObjectName("SSCommand1");
         view_->setGeometry(0, 0, kPictureWidth, kPictureHeight);
-        expand_->setGeometry(130, kPictureHeight + 6, 100, 26);
-        save_->setGeometry(250, kPictureHeight + 6, 100, 26);
+        SSCommand1->setGeometry(130, kPictureHeight + 6, 200, 26);
         setCentralWidget(client);
         resize(kPictureWidth, kPictureHeight + 36);
         SetKeyPreview(true);
-        connect(expand_, &QPushButton::clicked, this, [this] {
-            // Taken into the main window: the sounding is not given up, so "Cancel" goes.
-            Words.AbortMSG.clear();
-            Words.MSG = kExpandMiniSounding;
-            Unload();
-        });
-        connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+        connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
     }
+
     void Form_Load() override {
-        const bool interpolated = Words.MSG == kMiniInterpolated;
-        setWindowTitle(interpolated ? kMiniInterpolatedCaption : kMiniCaption);
-        save_->setVisible(interpolated);
+        WHATFORM(kSoundingMiniName);
+        mode_ = Words.MSG;
         Words.AbortMSG = word::Cancel;
+        activations_ = 0;
+        resizeReady_ = false;
         move(Px(XMini.MiniLeft), Px(XMini.MiniTop < 0 ? 10 : XMini.MiniTop));
+        Captioned();
         Snd.DataForm_s = "RAW";
-        DrawSounding();
     }
-    void Form_KeyPress(int& KeyAscii) override {
-        if (KeyAscii == 27) {
-            KeyAscii = 0;
+
+    void Form_Activate() override {
+        ++activations_;
+        CurrentSounding& s = Snd;
+        velt::Load.FileFormat = "RAW";
+        s.DataForm_s = "RAW";
+        s.VELTINFO = vb::Trim(s.VELTINFO);
+        Captioned();
+        if (!External()) {
+            try {
+                VeltCalc(0);
+            } catch (const vb::RuntimeError&) {
+                Errors();
+            }
+        }
+        DrawSounding();
+        platform::SetProgramPointer(platform::kDefaultPointer);
+        // Asked once, after the activation has been handled.
+        if (!External() && Interpolated() && activations_ == 1)
+            QTimer::singleShot(0, this, [this] { SaveQuestion(); });
+    }
+
+    void Form_Resize() override {
+        // The first resize is the window's own placing at load.
+        if (!resizeReady_) {
+            resizeReady_ = true;
+            return;
+        }
+        if (!redrawQueued_) {
+            redrawQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                redrawQueued_ = false;
+                DrawSounding();
+            });
+        }
+    }
+
+    void Form_KeyDown(int& KeyCode, int /*Shift*/) override {
+        if (KeyCode == platform::key::Escape || (KeyCode == platform::key::F1 + 5 && Modes.MountainWaveMode != 0)) {
+            KeyCode = 0;
             Unload();
         }
     }
 
+    // The sounding saved as a RAW file where the user chooses, with a description; MSG
+    // "Cancel" when the dialog was cancelled.
+    void SaveDataMiniSounding() {
+        WHATSUB("SaveDataMiniSounding");
+        CurrentSounding& s = Snd;
+        Words.MSG.clear();
+        platform::FileDialogRequest r;
+        r.filter = kSaveFilter;
+        r.filterIndex = 1;
+        r.initialFolder = Paths.DriveD;
+        r.overwritePrompt = true;
+        const std::optional<std::string> path = platform::CurrentPrompts().SaveFile(r);
+        if (!path || path->empty()) {
+            Words.MSG = word::Cancel;
+            return;
+        }
+        const std::string keptDrive = Paths.DriveD;
+        const std::size_t cut = path->find_last_of('/');
+        const std::string folder = cut == std::string::npos ? std::string() : path->substr(0, cut + 1);
+        if (!folder.empty()) Paths.DriveD = folder;
+        XMini.MiniSaveFolder = Paths.DriveD;
+        s.VELTNAME = cut == std::string::npos ? *path : path->substr(cut + 1);
+        setWindowTitle(platform::ToQString(" " + s.VELTNAME));
+        InputRequest ask{"Enter optional sounding description", Words.MSG, ""};
+        ask.OtherMSG = "Interpolated";
+        s.VELTINFO = AskInput(ask).value_or("");
+        try {
+            SaveRAW(Paths.DriveD + s.VELTNAME, s.OzoneFlag, s.LiquidWaterFlag, s.VaporDensityFlag, s.OmegaFlag,
+                    s.WindWFlag);
+        } catch (const vb::RuntimeError&) {
+            Paths.DriveD = keptDrive;
+            Errors();
+            return;
+        }
+        Paths.DriveD = keptDrive;
+    }
+
+    QPushButton* SSCommand1 = nullptr;
+
 private:
-    // The diagram drawn on the window's picture as the main window draws on its own.
+    bool Interpolated() const { return mode_ == kMiniInterpolated; }
+
+    // The caption by mode and opener; set again whenever the window gets the focus.
+    void Captioned() {
+        std::string text = Snd.VELTINFO;
+        if (Interpolated()) text = activations_ <= 1 ? std::string(kMiniInterpolatedCaption) : NameAndInfo();
+        if (External()) text = Snd.VELTNAME;
+        SSCommand1->setVisible(!External());
+        setWindowTitle(platform::ToQString(" " + text));
+    }
+
+    void SaveQuestion() {
+        if (!isVisible()) return;
+        const int a = platform::CurrentPrompts().MsgBox("Save this sounding?",
+                                                        platform::style::Question | platform::style::YesNo,
+                                                        kMiniInterpolatedCaption);
+        if (a != platform::answer::Yes) {
+            Words.MSG = word::Cancel;
+            Words.AbortMSG = word::Cancel;
+            Unload();
+            return;
+        }
+        SaveDataMiniSounding();
+        if (Words.MSG == word::Cancel) {
+            Unload();
+            return;
+        }
+        setWindowTitle(platform::ToQString(" " + NameAndInfo()));
+    }
+
+    void SSCommand1_Click() {
+        if (XWin.RealTimeSectionTF == -1) {
+            platform::CurrentPrompts().MsgBox("End real-time updates before viewing full-screen sounding diagrams.",
+                                              platform::style::Exclamation, "Real-time updates in progress...");
+            return;
+        }
+        // The full-size hand-over: the sounding's own header is loaded again by name.
+        XMini.AutoHeader = Snd.VELTNAME;
+        XMini.ModeMSG = Snd.VELTINFO;
+        Index.ReuseHeader = -1;
+        platform::SetProgramPointer(platform::kBusyPointer);
+        if (Interpolated()) Words.MSG = kExpandMiniSounding;
+        Words.AbortMSG.clear();
+        Unload();
+    }
+
+    // The diagram drawn on the window's picture as the main window draws on its own, at scale 1.
     void DrawSounding() {
         view_->surface().Resize(kPictureWidth, kPictureHeight);
         platform::Surface* kept = velt::Draw.DrawSurface;
         platform::Surface* keptMain = velt::Draw.MainWindowSurface;
+        const float keptScale = velt::Draw.DrawScale;
+        const int16_t keptMini = Display.MiniWindow;
         velt::Draw.DrawSurface = velt::Draw.MainWindowSurface = &view_->surface();
+        velt::Draw.DrawScale = 1;
+        Display.MiniWindow = -1;
+        const auto putBack = [&] {
+            velt::Draw.DrawSurface = kept;
+            velt::Draw.MainWindowSurface = keptMain;
+            velt::Draw.DrawScale = keptScale;
+            Display.MiniWindow = keptMini;
+        };
         try {
             Graph("");
         } catch (const vb::RuntimeError&) {
-            velt::Draw.DrawSurface = kept;
-            velt::Draw.MainWindowSurface = keptMain;
+            putBack();
             Errors();
             return;
         }
-        velt::Draw.DrawSurface = kept;
-        velt::Draw.MainWindowSurface = keptMain;
+        putBack();
     }
-    // The new sounding written as a RAW file where the user chooses.
-    void Save() {
-        platform::FileDialogRequest r;
-        r.title = "Save the interpolated sounding";
-        r.filter = "All files (*.*)|*.*";
-        r.initialFolder = Paths.DriveD;
-        r.fileName = Snd.VELTNAME;
-        const auto path = platform::CurrentPrompts().SaveFile(r);
-        if (!path || path->empty()) return;
-        SaveRAW(*path, Snd.OzoneFlag, Snd.LiquidWaterFlag, Snd.VaporDensityFlag, Snd.OmegaFlag, Snd.WindWFlag);
-    }
+
     platform::SurfaceView* view_ = nullptr;
-    QPushButton *expand_ = nullptr, *save_ = nullptr;
+    std::string mode_;
+    int activations_ = 0;
+    bool resizeReady_ = false, redrawQueued_ = false;
 };
 
 }  // namespace

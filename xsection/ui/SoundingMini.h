@@ -1,11 +1,15 @@
 #pragma once
 // The mini sounding window SoundingMini: the current sounding as a small diagram, drawn by the
 // diagram engine as the main window draws it. Modal; it opens at (XMini.MiniLeft, XMini.MiniTop)
-// in twips (top 10 when that is above the screen), takes Words.MSG as its mode ("Interpolated":
-// caption "Interpolated sounding" and a Save button for the new sounding). Closed (Esc, the close
-// box) it leaves "Cancel" in Words.AbortMSG: the sounding was looked at and let go. Its Expand
-// button leaves "ExpandMiniSounding" in Words.MSG and AbortMSG empty, so that the caller goes on
-// with the sounding in the main window.
+// in twips (top 10 when that is above the screen) and takes Words.MSG as its mode. Each
+// activation analyses the sounding again and draws it (not beside the Soundingram or the
+// mountain-wave display, whose sounding is analysed already and which the window cannot expand
+// into); an interpolated sounding is captioned " Interpolated sounding" and asks once whether
+// to save it (RAW file, with a description typed in the input prompt). Closed (Esc, F6 beside
+// the mountain-wave display, the close box, No) it leaves "Cancel" in Words.AbortMSG. The expand
+// button empties AbortMSG, hands the information line over (XMini.ModeMSG, Index.ReuseHeader)
+// and, for an interpolated sounding, leaves "ExpandMiniSounding" in Words.MSG; it is refused
+// while the section updates itself in real time.
 // The section window, its interpolation and the composite map all show their soundings here.
 
 #include "platform/Forms.h"
@@ -13,7 +17,6 @@
 namespace velt {
 
 inline constexpr const char* kSoundingMiniName = "SoundingMini";
-inline constexpr const char* kMiniCaption = "Mini sounding";
 inline constexpr const char* kMiniInterpolatedCaption = "Interpolated sounding";
 
 // The window registered under kSoundingMiniName, and XMiniLinks.ShowMini opening it modally.

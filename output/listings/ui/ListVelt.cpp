@@ -10,6 +10,7 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 
+#include "core/InputPrompt.h"
 #include "core/ErrorReporter.h"
 #include "core/PrintHooks.h"
 #include "core/RuntimeError.h"
@@ -830,8 +831,8 @@ void ListVelt::ApplyListMode() {
     const int tab = SSTab1->currentIndex();
     if (tab == 2 || tab == 6) {
         const auto kind = static_cast<int16_t>(Combo1->currentIndex());
-        const std::optional<std::string> typed = platform::CurrentPrompts().InputBox(
-            StepDialogPrompt(kind), StepDialogTitle(kind), vb::CStr(List.IntervalStep));
+        const std::optional<std::string> typed =
+            AskInput({StepDialogTitle(kind), StepDialogPrompt(kind), vb::CStr(List.IntervalStep)});
         const int16_t step = TypedIntervalStep(typed.value_or(""));
         if (step < 1) {
             const QSignalBlocker quiet(Combo1);

@@ -2,6 +2,8 @@
 // and the start-up password asked through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,7 +14,7 @@
 #include <string>
 
 #include "app/startup/StartPassword.h"
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/PathFile.h"
@@ -187,6 +189,27 @@ TEST_F(InputFormTest, NoCancelRefusesTheTitleBarCloseAndPasswordHidesTheText) {
     });
     EXPECT_EQ(closed, std::nullopt);
     EXPECT_EQ(Words.OtherMSG, "Activate");
+}
+
+TEST_F(InputFormTest, TheDescriptionModesOfferAWideFieldAndTheInterpolatedPreset) {
+    for (const char* mode : {"Interpolated", "Forecasted"}) {
+        SCOPED_TRACE(mode);
+        InputRequest r{"Enter optional sounding description", "", ""};
+        r.OtherMSG = mode;
+        const auto got = Ask(r, [&](InputForm& w) {
+            EXPECT_EQ(w.Text1->width(), 6500 / 15);
+            EXPECT_EQ(w.Text1->maxLength(), 54);
+            w.Command1->click();
+        });
+        ASSERT_TRUE(got);
+        // "Interpolated  " and the date and time of the prompt; nothing for a forecast
+        if (std::string(mode) == "Interpolated") {
+            EXPECT_EQ(got->rfind("Interpolated  ", 0), 0u) << *got;
+            EXPECT_EQ(std::count(got->begin(), got->end(), ':'), 2) << *got;
+        } else {
+            EXPECT_EQ(*got, "");
+        }
+    }
 }
 
 TEST_F(InputFormTest, TheStartUpPasswordAsksThroughTheWindow) {

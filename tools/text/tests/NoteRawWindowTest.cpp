@@ -45,6 +45,10 @@
 #include "tools/text/ui/NotePadWindow.h"
 #include "tools/text/ui/NoteRawWindow.h"
 #include "tools/text/ui/SupplementalWindow.h"
+#include "tools/text/MergeStdDev.h"
+#include "tools/text/ui/ReportWindows.h"
+#include "platform/RecordingSurface.h"
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "sounding/DropsondeMarks.h"
 #include "tools/printing/tests/PrintDialogDriver.h"
@@ -128,9 +132,10 @@ protected:
 
     // The first n levels of the real sounding as a RAW file in the data folder, heights above
     // the station (the first level), winds at every level.
-    std::string OunFixture(int n) {
+    std::string OunFixture(int n, float without = 0) {
         const std::string sample = test::RealSample("wyoming/OUN_2011052212.txt");
-        const std::vector<WyomingRow> rows = WyomingRows(sample);
+        std::vector<WyomingRow> rows = WyomingRows(sample);
+        std::erase_if(rows, [without](const WyomingRow& r) { return r.p == without; });
         EXPECT_GE(static_cast<int>(rows.size()), n) << sample;
         ClearData();
         Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(n);
@@ -1079,12 +1084,18 @@ protected:
     }
     static void Type(QLineEdit* box, const std::string& text) { box->setText(platform::ToQString(text)); }
     // The main window shown and the fixture opened in it through File > Open.
-    SoundingWindow& OpenOnMainWindow() {
+    SoundingWindow& OpenOnMainWindow(int levels = 3, float without = 0) {
+        // As the program starts: no sounding yet. The set-up's fixture is loaded but not
+        // analysed, and the window draws the current sounding when it loads; only the first
+        // window of a process hid that, because reading the reference curves (once, while their
+        // tables are empty) leaves no current sounding.
+        ClearData();
+        Snd = {};
         RegisterSoundingWindow();
         auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
         platform::Forms::Show("Sounding");
         QApplication::processEvents();
-        prompts.answerFiles({OunFixture(3)});
+        prompts.answerFiles({OunFixture(levels, without)});
         platform::FindMenuItem(&main, "mnuOpen")->trigger();
         // The redraws the open queued run before the test goes on.
         for (int i = 0; i < 20; ++i) {
@@ -1326,6 +1337,225 @@ TEST_F(SupplementalTest, TheSpaghettiPlotDrawsTheMergeFilesAndKeepsTheSessionsTr
     EXPECT_EQ(Cfg.TTdDots, DiagramConfig{}.TTdDots);
     // The composite is the current sounding again.
     EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+    Cfg = {};
+}
+
+// Merge file n made from the current (composite) sounding: its levels with `dT500` added to the
+// 500 mb temperature and `dSpd` to every wind speed, and a 925 mb level added when asked.
+void WriteSource(long n, float dT500, float dSpd, bool add925) {
+    const CurrentSounding& s = Snd;
+    vb::ItemWriter out;
+    const long pres = s.PresLvl + (add925 ? 1 : 0);
+    out.writeText("source" + std::to_string(n)).writeText("info").writeWhole(pres).writeWhole(s.WindLvl).endLine();
+    out.writeSingle(s.Latitude).writeText(s.LatHem).writeSingle(s.Longitude).writeText(s.LonHem);
+    out.writeSingle(s.ElevM).writeWhole(0).writeBool(false).writeText("").endLine();
+    for (long j = 1; j <= s.PresLvl; ++j)
+        out.writeSingle(s.PRS(j)).writeSingle(s.TMP(j) + (s.PRS(j) == 500 ? dT500 : 0)).writeSingle(s.DPT(j)).endLine();
+    if (add925) out.writeSingle(925).writeSingle(20).writeSingle(18).endLine();
+    for (long k = 1; k <= s.WindLvl; ++k)
+        out.writeWhole(static_cast<long long>(s.HGT(k))).writeWhole(s.DIR(k)).writeSingle(s.SPD(k) + dSpd).endLine();
+    out.save(MergeFileName(n));
+}
+
+const StdDevLevel& At(const std::vector<StdDevLevel>& t, float p) {
+    for (const StdDevLevel& l : t)
+        if (l.pressure == p) return l;
+    static const StdDevLevel none{};
+    ADD_FAILURE() << "no row " << p;
+    return none;
+}
+
+TEST_F(SupplementalTest, TheMergeStatisticsOfTheSources) {
+    struct Source {
+        float dT500, dSpd;
+        bool add925;
+    };
+    struct Case {
+        const char* what;
+        float without;  // a pressure the composite lacks
+        std::vector<Source> sources;
+        std::function<void(const std::vector<StdDevLevel>&)> check;
+    };
+    const Case cases[] = {
+        {"one source identical to the composite", 0, {{0, 0, false}},
+         [](const std::vector<StdDevLevel>& t) {
+             int present = 0;
+             for (const StdDevLevel& l : t)
+                 for (int q = 0; q < 3; ++q) {
+                     if (l.sd[q] == kNoStdDev) continue;
+                     ++present;
+                     // The source's wind is taken at the analysed height of the pressure, which
+                     // differs from the reported height by a few metres.
+                     if (q == 2) EXPECT_LE(l.sd[q], 0.1f) << l.pressure;
+                     else EXPECT_FLOAT_EQ(l.sd[q], 0) << l.pressure << " " << q;
+                 }
+             // three quantities at 925, 850, 700, 500, 400 and the surface
+             EXPECT_EQ(present, 18);
+         }},
+        {"500 mb temperatures one above and one below", 0, {{1, 0, false}, {-1, 0, false}},
+         [](const std::vector<StdDevLevel>& t) {
+             EXPECT_FLOAT_EQ(At(t, 500).sd[0], 1.0f);
+             EXPECT_FLOAT_EQ(At(t, 500).mean[0], -11.1f);
+             EXPECT_FLOAT_EQ(At(t, 700).sd[0], 0);
+         }},
+        {"wind speeds two above and two below", 0, {{0, 2, false}, {0, -2, false}},
+         [](const std::vector<StdDevLevel>& t) {
+             EXPECT_FLOAT_EQ(At(t, 700).sd[2], 2.0f);
+             EXPECT_FLOAT_EQ(At(t, 500).sd[2], 2.0f);
+         }},
+        {"a composite without 925 mb", 925, {{0, 0, true}, {0, 0, true}},
+         [](const std::vector<StdDevLevel>& t) {
+             for (int q = 0; q < 3; ++q) {
+                 EXPECT_EQ(At(t, 925).mean[q], kNoStdDev) << q;
+                 EXPECT_EQ(At(t, 925).sd[q], kNoStdDev) << q;
+             }
+             EXPECT_NE(At(t, 850).sd[0], kNoStdDev);
+         }},
+        {"no level above the composite's top", 0, {{0, 0, false}},
+         [](const std::vector<StdDevLevel>& t) {
+             ASSERT_EQ(t.size(), 22u);
+             EXPECT_EQ(t[0].pressure, 1);
+             EXPECT_EQ(At(t, 300).mean[0], kNoStdDev);
+             EXPECT_FLOAT_EQ(t.back().pressure, 966);
+             EXPECT_FLOAT_EQ(t.back().mean[0], 22.2f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenOnMainWindow(38, c.without);
+        ASSERT_EQ(Snd.PresLvl, 38);
+        EXPECT_EQ(c.without == 925, Snd.PRS(4) != 925);
+        for (std::size_t n = 0; n < c.sources.size(); ++n)
+            WriteSource(static_cast<long>(n + 1), c.sources[n].dT500, c.sources[n].dSpd, c.sources[n].add925);
+        std::vector<MergeSource> sources;
+        for (long n = 1; n <= static_cast<long>(c.sources.size()); ++n) sources.push_back(ReadMergeSource(n));
+        c.check(MergeStdDevTable(sources));
+        CloseSoundingWindow();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SupplementalTest, TheStandardDeviationReportLayout) {
+    const float none = kNoStdDev;
+    std::vector<StdDevLevel> t;
+    for (float p : {1.f, 2.f, 3.f, 5.f, 7.f, 10.f, 20.f, 30.f, 50.f, 70.f, 100.f, 150.f, 200.f, 250.f, 300.f, 400.f,
+                    500.f, 700.f, 850.f, 925.f, 1000.f})
+        t.push_back({p, {none, none, none}, {none, none, none}});
+    t[16] = {500, {-11.1f, -29.1f, 48}, {1, 0.45f, 12.34f}};
+    t.push_back({1013.5f, {22.2f, 21, none}, {0, 0, none}});
+    struct Case {
+        const char* unit;
+        const char* line4;
+    };
+    const Case cases[] = {
+        {"mb", "   (mb)        Mean   (C)    S.D.          Mean   (C)    S.D.          Mean  (kts)   S.D."},
+        {"hPa", "   (hPa)       Mean   (C)    S.D.          Mean   (C)    S.D.          Mean  (kts)   S.D."},
+    };
+    for (const Case& c : cases) {
+        Pgm.PressureUnits_s = c.unit;
+        std::istringstream in(StdDevReportText(t));
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - (l.ends_with('\r') ? 1 : 0)));
+        ASSERT_EQ(lines.size(), 29u);
+        EXPECT_EQ(lines[0], "");
+        EXPECT_EQ(lines[1], " Pressure          Temperature                  Dewpoint                   Wind Speed");
+        EXPECT_EQ(lines[3], c.line4);
+        EXPECT_EQ(lines[4], " " + std::string(88, '-'));
+        EXPECT_EQ(lines[5], "     1            -             -             -             -             -             -");
+        // 0.45 and 12.34 as the one-decimal mask rounds them
+        EXPECT_EQ(lines[21], "   500        -11.1           1.0         -29.1           0.5          48.0          12.3");
+        EXPECT_EQ(lines[26], lines[4]);
+        EXPECT_EQ(lines[27], " Surface");
+        EXPECT_EQ(lines[28], " 1013.5        22.2           0.0          21.0           0.0             -             -");
+    }
+    Pgm = {};
+}
+
+TEST_F(SupplementalTest, TheReportAndTheBarsFromTheEditor) {
+    RegisterReportWindows();
+    OpenOnMainWindow(38);
+    WriteSource(1, 1, 0, false);
+    WriteSource(2, -1, 0, false);
+    Section.iSetX = 2;
+    std::string composite = "Retrieve.dat";
+    SaveRAWquick(composite);
+    Modes.MergeMode = -1;
+    // The report: StdDev.Doc in the report window.
+    std::string caption;
+    std::function<void()> look = [&] {
+        auto* n = platform::Forms::Find("Notes");
+        if (!n || !n->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        caption = platform::FromQString(n->windowTitle());
+        n->close();
+    };
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        QTimer::singleShot(10, look);
+        w.Command3->click();
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(caption, " Corvel:  Standard Deviations");
+    EXPECT_EQ(Words.MSG, "S.D.");
+    const std::string doc = ReadAll(Paths.DriveUser + "StdDev.Doc");
+    EXPECT_NE(doc.find("\r\n   500        -11.1           1.0 "), std::string::npos) << doc;
+
+    // The bars: horizontal on the skew-T, between two heights on the tephigram.
+    std::vector<MergeSource> sources{ReadMergeSource(1), ReadMergeSource(2)};
+    const std::vector<StdDevLevel> table = MergeStdDevTable(sources);
+    platform::RecordingSurface rec;
+    platform::Surface* kept = Draw.DrawSurface;
+    Draw.DrawSurface = &rec;
+    for (int16_t type : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(type);
+        Cfg.DiagramType = type;
+        rec.clearCalls();
+        DrawStdDevBars(table);
+        std::vector<std::array<double, 4>> bars;
+        for (std::size_t i = 0; i < rec.calls().size(); ++i) {
+            std::istringstream l(rec.calls()[i]);
+            std::string word;
+            std::array<double, 4> v{};
+            l >> word >> v[0] >> v[1] >> v[2] >> v[3];
+            // every third line of a pass is the bar itself
+            if (i % 3 == 2) bars.push_back(v);
+        }
+        ASSERT_FALSE(bars.empty());
+        EXPECT_EQ(rec.calls().size() % 6, 0u);
+        // Only the 500 mb temperature spreads (1.0); the other bars have no length.
+        int spread = 0;
+        for (const auto& b : bars) {
+            if (b[0] == b[2]) continue;
+            ++spread;
+            if (type == 1) EXPECT_EQ(b[1], b[3]);
+            else EXPECT_NE(b[1], b[3]);
+        }
+        EXPECT_EQ(spread, 2);  // both passes
+        // Pass 1 in the trace colour at width 3, pass 2 in colour 15 at the line width + 1.
+        const auto colour = [&](std::size_t i) { return rec.calls()[i].substr(rec.calls()[i].find(" c=")); };
+        EXPECT_NE(colour(0).find("w=3"), std::string::npos) << rec.calls()[0];
+        EXPECT_NE(colour(3).find("w=" + std::to_string(Pgm.ThickLines + 1)), std::string::npos) << rec.calls()[3];
+        EXPECT_NE(colour(0).substr(0, colour(0).find(' ', 1)), colour(3).substr(0, colour(3).find(' ', 1)));
+    }
+    Draw.DrawSurface = kept;
+    Cfg.DiagramType = DiagramConfig{}.DiagramType;
+
+    // Option 3 draws on the diagram and puts the session's trace colours back; a missing merge
+    // file is named and nothing is drawn.
+    Cfg.TempTraceColor = 12345;
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        w.SSOption3->click();
+        EXPECT_EQ(Words.MSG, "bars only");
+    }));
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(Cfg.TempTraceColor, 12345);
+    fs::remove(MergeFileName(2));
+    prompts.answer(answer::OK);
+    EXPECT_TRUE(Shown([&](Supplemental& w) { w.SSOption3->click(); }));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "The merge file " + MergeFileName(2) + " could not be read.");
+    EXPECT_EQ(Cfg.TempTraceColor, 12345);
     Cfg = {};
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 #include "platform/Forms.h"
 
 namespace velt {

@@ -30,6 +30,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/DropsondeMarks.h"
 #include "sounding/QuickFiles.h"
+#include "tools/text/MergeStdDev.h"
 #include "tools/text/ui/NotePadWindow.h"
 
 namespace velt {
@@ -162,6 +163,8 @@ Supplemental::Supplemental() : platform::Form("Supplemental") {
     connect(Command2, &QPushButton::clicked, this, [] { ShowHelp(10); });
     connect(SSOption1, &QRadioButton::clicked, this, [this] { SSOption1_Click(); });
     connect(SSOption2, &QRadioButton::clicked, this, [this] { SSOption2_Click(); });
+    connect(SSOption3, &QRadioButton::clicked, this, [this] { SSOption3_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(SSCheck1, &QCheckBox::toggled, this, [this](bool on) { printList_ = on; });
     resize(kWidth / kTwips, kMergeHeight / kTwips);
 }
@@ -348,6 +351,34 @@ void Supplemental::SSOption2_Click() {
         return;
     }
     kept.PutBack();
+}
+
+void Supplemental::SSOption3_Click() {
+    const TraceSettings kept = TraceSettings::Take();
+    DiagramConfig& c = Cfg;
+    c.TempTraceColor = 255;
+    c.DewTraceColor = 32768;
+    try {
+        if (RedrawComposite()) {
+            Words.MSG = "bars only";
+            MergeStandardDeviations();
+        }
+    } catch (const vb::RuntimeError& e) {
+        platform::CurrentPrompts().MsgBox(std::string("The deviation bars could not be drawn: ") + e.what(),
+                                          platform::style::Exclamation, "Data error");
+    }
+    kept.PutBack();
+}
+
+void Supplemental::Command3_Click() {
+    // Any word but "bars only" asks for the report.
+    Words.MSG.clear();
+    try {
+        MergeStandardDeviations();
+    } catch (const vb::RuntimeError& e) {
+        platform::CurrentPrompts().MsgBox(std::string("The standard deviations could not be reported: ") + e.what(),
+                                          platform::style::Exclamation, "Data error");
+    }
 }
 
 void RegisterSupplementalWindow() {

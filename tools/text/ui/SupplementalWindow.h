@@ -46,6 +46,8 @@ public:
     void Command1_Click();
     void SSOption1_Click();
     void SSOption2_Click();
+    void SSOption3_Click();
+    void Command3_Click();
 
 private:
     void Place(QWidget* w, int left, int top, int width, int height);

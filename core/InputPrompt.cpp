@@ -1,4 +1,4 @@
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 
 #include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
