@@ -34,6 +34,10 @@
 #include "decoders/CodedInstall.h"
 #include "soundingram/GramState.h"
 #include "soundingram/Renderer.h"
+#include "soundingram/GramBatch.h"
+#include "soundingram/ProfileCache.h"
+#include "xsection/BatchImageSettings.h"
+#include "platform/QtImageFiles.h"
 #include "soundingram/ToolbarState.h"
 
 namespace velt::test {
@@ -519,6 +523,123 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     ASSERT_EQ(Gram.GramItemCount(1), 2);
     EXPECT_EQ(Gram.GramItems(1, 1), 1);
     EXPECT_EQ(Gram.GramItems(1, 2), 17);
+}
+
+// The command-line batch run in the process: the batch-load settings name the folder of the
+// Vienna file with a pattern, the frozen analyses hold the temperature in panel 1, the picture
+// settings a PNG under a fixed name. The run takes the last or first sounding of the file as
+// the settings say, draws it and saves the picture, and ends the program when asked.
+class SoundingramBatchRunTest : public SoundingramWindowTest {
+protected:
+    void Prepare(const std::string& folder, const std::string& pattern, const std::string& pick) {
+        InstallRawFinders();
+        InstallArchiveDecoders();
+        Paths.SettingsWritable = -1;
+        Paths.DrivePix = dir.path() + "/";
+        GramBatch = {};
+        BatchImage = {};
+        gram::SoundingramBatchDefaults();
+        GramLocation& a = GramBatch.Location(1);
+        a.GramPath_s = folder;
+        a.GramPattern_s = pattern;
+        a.GramPick_s = pick;
+        GramBatch.GramFTPImage = -1;
+        gram::SaveSoundingramBatch();
+        BatchImage.BatchImageType = "PNG";
+        BatchImage.BatchMode_s = "Manual";
+        BatchImage.BatchImageName = "Soundingram_Batch_Image";
+        BatchImage.BatchImageFolder = images;
+        BatchImage.BatchExit = -1;
+        SaveBatchImage(kSoundingramBatch);
+        Gram.GramSoundings = 1;
+        Gram.GramItemCount(1) = 1;
+        Gram.GramItems(1, 1) = 1;
+        Gram.GramBatchSettings = -1;
+        std::string view;
+        SaveSoundingG(view);
+        Gram = {};
+        GramBatch = {};
+        BatchImage = {};
+        fs::create_directories(images);
+        GramCalls.MostRecentFile = [](const std::string& in, const std::string& mask) {
+            // The newest name that starts with the mask's text before its asterisk.
+            const std::string head = mask.substr(0, mask.find('*'));
+            std::string found;
+            for (const auto& e : fs::directory_iterator(in))
+                if (e.path().filename().string().rfind(head, 0) == 0) found = e.path().filename().string();
+            return found;
+        };
+        GramCalls.UploadImage = [this](const std::string& path) { uploads.push_back(path); };
+        Start.SoundingramStart = -1;
+    }
+    void TearDown() override {
+        GramCalls = {};
+        GramBatch = {};
+        BatchImage = {};
+        Start = {};
+        SoundingramWindowTest::TearDown();
+    }
+    Soundingram& Run() {
+        Soundingram& w = OpenFirst();
+        // The first activation runs the batch; offscreen it may not have come yet.
+        if (Start.SoundingramStart == -1) w.Form_Activate();
+        return w;
+    }
+    std::string images = dir.path() + "/images";
+    std::vector<std::string> uploads;
+    platform::QtImageFiles writer;
+    platform::ScopedImageFiles useWriter{writer};
+};
+
+TEST_F(SoundingramBatchRunTest, TheNewestMatchingFileGivesTheChosenSoundingAndItsPicture) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string folder = igra.substr(0, igra.rfind('/') + 1);
+    struct Case {
+        const char* pick;
+        float bottom;
+    };
+    for (const Case& c : {Case{"Last", 991}, Case{"First", 992}}) {
+        SCOPED_TRACE(c.pick);
+        Prepare(folder, "AUM*.txt", c.pick);
+        prompts.clear();
+        ends = 0;
+        uploads.clear();
+        Run();
+        EXPECT_EQ(Start.SoundingramStart, 0);
+        EXPECT_EQ(Modes.DownloadMode, 0);
+        ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+        EXPECT_EQ(GramWin.SoundingPT(1), 39);
+        RecallSounding(1);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), c.bottom);
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        const std::string png = images + "/Soundingram_Batch_Image.PNG";
+        QImage picture(QString::fromStdString(png));
+        ASSERT_FALSE(picture.isNull()) << Words.StoredError;
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) red += (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        EXPECT_GT(red, 100) << "the temperature curve";
+        EXPECT_EQ(uploads, std::vector<std::string>{png});
+        EXPECT_EQ(ends, 1);
+        // The next case starts as a new program would.
+        fs::remove(png);
+        SoundingramWindowTest::TearDown();
+        SoundingramWindowTest::SetUp();
+    }
+}
+
+// A folder without a matching file: no picture of an empty display, no upload, no dialog; the
+// problem is kept for the log and the run still ends as asked.
+TEST_F(SoundingramBatchRunTest, NoMatchingFileSavesAndUploadsNothingAndEnds) {
+    Prepare(dir.path() + "/", "XYZ*.txt", "Last");
+    prompts.clear();
+    Run();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(fs::is_empty(images));
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_NE(Words.StoredError.find(dir.path() + "/"), std::string::npos) << Words.StoredError;
+    EXPECT_NE(Words.StoredError.find("XYZ*.txt"), std::string::npos) << Words.StoredError;
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
