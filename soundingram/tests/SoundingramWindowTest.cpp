@@ -57,7 +57,6 @@ protected:
         DecoderTest::SetUp();
         ResetGram();
         GramWin = {};
-        GramStandInShows.clear();
         Draw = {};
         Screen = {};
         Paths.DriveUser = dir.path() + "/";
@@ -122,19 +121,31 @@ TEST_F(SoundingramWindowTest, ARightClickInTheMarginAnalyzesAndInThePanelsOpensT
     Soundingram& w = OpenFirst();
     prompts.clear();
     prompts.answer(1);
+    int shown = 0;
+    bool modal = false;
+    auto closeOptions = [&] {
+        QTimer::singleShot(0, [&] {
+            platform::Form* d = platform::Forms::Find(kGramOptionsName);
+            if (!d) return;
+            ++shown;
+            modal = d->windowModality() != Qt::NonModal;
+            d->Unload();
+        });
+    };
     w.Form_MouseDown(2, 0, 1000, 2000);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, kNoDataNoticeText);
     EXPECT_EQ(prompts.asked()[0].title, kNoDataNoticeTitle);
-    EXPECT_TRUE(GramStandInShows.empty());
+    EXPECT_EQ(shown, 0);
+    closeOptions();
     w.Form_MouseDown(2, 0, 1001, 2000);
-    ASSERT_EQ(GramStandInShows.size(), 1u);
-    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramOptionsName), true));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(modal);
     // Shift held, or the left button: neither.
     w.Form_MouseDown(2, 1, 500, 2000);
     w.Form_MouseDown(1, 0, 2000, 2000);
     EXPECT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(GramStandInShows.size(), 1u);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(SoundingramWindowTest, CopyImageToClipBoardPutsThePictureThereAndSaysSo) {

@@ -1,6 +1,7 @@
 #include "soundingram/ui/SoundingramForm.h"
 #include "soundingram/ui/ToolGram.h"
 #include "soundingram/ui/SoundingramBatchForm.h"
+#include "soundingram/ui/DiagramG.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -100,28 +101,6 @@ void Soundingram::TakeSlot(int16_t n) {
     GramWin.SoundingWinds(n) = Snd.WindLvl;
     GramWin.SoundingAll(n) = static_cast<int16_t>(Analysis.AllLvl);
 }
-
-namespace {
-
-// An empty window registered under the name of a window not built yet: it records how it was
-// shown, and a modal showing ends at once.
-class GramStandIn : public platform::Form {
-public:
-    explicit GramStandIn(const std::string& name) : platform::Form(name) {
-        setWindowTitle(QString::fromStdString(name));
-        resize(200, 100);
-    }
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        platform::Form::showEvent(e);
-        const bool modal = windowModality() != Qt::NonModal;
-        GramStandInShows.emplace_back(name(), modal);
-        if (modal) QTimer::singleShot(0, this, [this] { hide(); });
-    }
-};
-
-}  // namespace
 
 void Soundingram::DrawEmptyPanels() {
     gram::GraphBoxCall call;
@@ -801,10 +780,7 @@ void RegisterSoundingram() {
     platform::Forms::Register<Soundingram>(kGramFormName);
     InstallSoundingramPrintJob();
     RegisterToolGram();
-    for (const char* name : {kGramOptionsName}) {
-        const std::string n = name;
-        platform::Forms::Register(n, [n] { return new GramStandIn(n); });
-    }
+    RegisterDiagramG();
     RegisterSoundingramBatch();
 }
 

@@ -107,7 +107,6 @@ protected:
         GramNow = {};
         GramWin = {};
         Gram = {};
-        GramStandInShows.clear();
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
