@@ -542,7 +542,7 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
 // the settings say, draws it and saves the picture, and ends the program when asked.
 class SoundingramBatchRunTest : public SoundingramWindowTest {
 protected:
-    void Prepare(const std::string& folder, const std::string& pattern, const std::string& pick) {
+    void Prepare(const std::string& folder, const std::string& pattern, const std::string& pick, bool exit = true) {
         InstallRawFinders();
         InstallArchiveDecoders();
         Paths.SettingsWritable = -1;
@@ -560,7 +560,7 @@ protected:
         BatchImage.BatchMode_s = "Manual";
         BatchImage.BatchImageName = "Soundingram_Batch_Image";
         BatchImage.BatchImageFolder = images;
-        BatchImage.BatchExit = -1;
+        BatchImage.BatchExit = exit ? -1 : 0;
         SaveBatchImage(kSoundingramBatch);
         Gram.GramSoundings = 1;
         Gram.GramItemCount(1) = 1;
@@ -608,10 +608,11 @@ TEST_F(SoundingramBatchRunTest, TheNewestMatchingFileGivesTheChosenSoundingAndIt
     struct Case {
         const char* pick;
         float bottom;
+        bool exit;
     };
-    for (const Case& c : {Case{"Last", 991}, Case{"First", 992}}) {
+    for (const Case& c : {Case{"Last", 991, true}, Case{"First", 992, false}}) {
         SCOPED_TRACE(c.pick);
-        Prepare(folder, "AUM*.txt", c.pick);
+        Prepare(folder, "AUM*.txt", c.pick, c.exit);
         prompts.clear();
         ends = 0;
         uploads.clear();
@@ -631,7 +632,9 @@ TEST_F(SoundingramBatchRunTest, TheNewestMatchingFileGivesTheChosenSoundingAndIt
             for (int x = 0; x < picture.width(); ++x) red += (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
         EXPECT_GT(red, 100) << "the temperature curve";
         EXPECT_EQ(uploads, std::vector<std::string>{png});
-        EXPECT_EQ(ends, 1);
+        // Without the end switch the window stays with the drawn Soundingram.
+        EXPECT_EQ(ends, c.exit ? 1 : 0);
+        EXPECT_EQ(Modes.SoundingramMode, c.exit ? 0 : -1);
         // The next case starts as a new program would.
         fs::remove(png);
         SoundingramWindowTest::TearDown();
