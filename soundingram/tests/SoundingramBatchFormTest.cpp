@@ -14,6 +14,10 @@
 #include "soundingram/tests/GramTestSupport.h"
 #include "soundingram/ui/SoundingramBatchForm.h"
 #include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
+#include "mainwindow/FileCommands.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/SoundingramSettings.h"
 
 namespace velt::test {
 namespace {
@@ -224,6 +228,75 @@ TEST_F(SoundingramBatchFormTest, AFolderThatMayNotBeWrittenSavesNothingAndSaysSo
     EXPECT_NE(prompts.asked()[0].text.find("not saved"), std::string::npos);
     EXPECT_NE(prompts.asked()[0].text.find(dir.path()), std::string::npos);
     for (const char* file : {"VELTauto0.SG2", "VELT0.SGB", "VELT0Batch.SDG"}) EXPECT_FALSE(vb::FileExists(at(file))) << file;
+}
+
+// The buttons that open other windows: the favourite addresses, the folder pickers, the FTP
+// logon of the "SGimage" kind and the Program Options on their fourth tab.
+TEST_F(SoundingramBatchFormTest, TheButtonsHandTheirChoicesToTheBoxes) {
+    SoundingramBatch& f = Open();
+    SoundingramBatch::Location& l = f.Loc[1];
+    // Favourite addresses: a choice goes into the box, a list closed without one leaves it.
+    l.optURL->click();
+    std::string listed = "http://example.org/a.txt";
+    std::string msgSeen;
+    GramBatchWindows.UrlListing = [&] {
+        msgSeen = Words.MSG;
+        return listed;
+    };
+    l.cmdURLList->click();
+    EXPECT_EQ(msgSeen, "Exporting");
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(l.txtLocation->text().toStdString(), listed);
+    listed.clear();
+    l.cmdURLList->click();
+    EXPECT_EQ(l.txtLocation->text().toStdString(), "http://example.org/a.txt");
+    GramBatchWindows.UrlListing = nullptr;
+    // The download folder, with its doubled final separator reduced.
+    prompts.answerFolder(dir.path() + "/down//");
+    l.cmdBrowse->click();
+    EXPECT_EQ(prompts.asked().back().text, "Identify Data Folder");
+    EXPECT_EQ(GramBatch.Location(1).GramSaveDir_s, dir.path() + "/down/");
+    EXPECT_EQ(GramBatch.DriveDownload, dir.path() + "/down/");
+    EXPECT_EQ(l.lblPattern->text().toStdString(), dir.path() + "/down/");
+    // The data path; a cancelled picker keeps the folder.
+    l.optPCpath->click();
+    prompts.answerFolder(dir.path() + "/data/");
+    l.cmdBrowse->click();
+    EXPECT_EQ(prompts.asked().back().text, "Identify Data Path");
+    EXPECT_EQ(GramBatch.Location(1).GramPath_s, dir.path() + "/data/");
+    prompts.answerFolder(std::nullopt);
+    l.cmdBrowse->click();
+    EXPECT_EQ(GramBatch.Location(1).GramPath_s, dir.path() + "/data/");
+    // The FTP logon of the Soundingram's picture.
+    std::string kind;
+    BatchLoadWindows.FtpSettings = [&](const std::string& k) { kind = k; };
+    f.cboFormat->setCurrentText("PNG");
+    emit f.cboFormat->textActivated("PNG");
+    f.cmdFTP->click();
+    EXPECT_EQ(kind, "SGimage");
+    BatchLoadWindows.FtpSettings = nullptr;
+    // The Program Options on their fourth tab; the upper limit is the same afterwards.
+    Cfg.MBLimit = 250;
+    int shown = 0;
+    CommandWindows.Config = [&] {
+        ++shown;
+        EXPECT_EQ(FileCmd.ConfigTab, 3);
+        Cfg.MBLimit = 100;
+    };
+    prompts.answer(1);
+    f.cmdConfig->click();
+    CommandWindows.Config = nullptr;
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 250);
+    EXPECT_EQ(prompts.asked().back().title, "Click Ok to continue");
+    EXPECT_EQ(prompts.asked().back().text,
+              "Configure up to 8 batch command options using the 'Configuration Options' panel's 'System Configuration' "
+              "tab.\r\n\r\nFor example:  VELT.EXE Soundingram,Config2");
+    // Esc closes the dialog, which gives up the unsaved picture settings.
+    int esc = 27;
+    f.Form_KeyDown(esc, 0);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramBatchName));
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
 }
 
 }  // namespace

@@ -536,6 +536,25 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     EXPECT_EQ(Gram.GramItems(1, 2), 17);
 }
 
+// The window's Batch-Load Configuration Options item shows the batch-load dialog modally.
+TEST_F(SoundingramWindowTest, TheBatchLoadItemShowsTheBatchLoadDialog) {
+    Paths.SettingsWritable = -1;
+    Soundingram& w = OpenFirst();
+    bool modal = false;
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        platform::Form* d = platform::Forms::Find(kGramBatchName);
+        if (!d) return;
+        modal = d->windowModality() != Qt::NonModal;
+        caption = d->windowTitle().toStdString();
+        d->Unload();
+    });
+    w.mnuBLO->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(caption, " Soundingram Batch-Load Options");
+    EXPECT_TRUE(fs::exists(dir.path() + "/VELT0.SGB"));
+}
+
 // The command-line batch run in the process: the batch-load settings name the folder of the
 // Vienna file with a pattern, the frozen analyses hold the temperature in panel 1, the picture
 // settings a PNG under a fixed name. The run takes the last or first sounding of the file as
