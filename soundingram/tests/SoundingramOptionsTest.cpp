@@ -218,5 +218,43 @@ TEST_F(SoundingramOptionsTest, TheVideoOpensOnlyAWebAddressAndLogsARefusal) {
     Log = {};
 }
 
+// The panel count captions the panel tabs; the grid and height mode are repeated on tabs 2 and
+// 3; "Save as Default" writes the settings file and closes the dialog.
+TEST_F(SoundingramOptionsTest, PanelTabsFollowThePanelCountAndSaveAsDefaultWritesTheFile) {
+    Paths.SettingsWritable = -1;
+    Gram.GramPanels = 2;
+    DiagramG& d = Open();
+    EXPECT_EQ(d.SSTab1->tabText(2).toStdString(), "Panel 2");
+    EXPECT_EQ(d.SSTab1->tabText(3).toStdString(), "not used");
+    EXPECT_FALSE(d.optThree->isEnabled());
+    d.optPanels[1]->click();
+    EXPECT_EQ(d.SSTab1->tabText(2).toStdString(), "not used");
+    EXPECT_TRUE(d.optThree->isEnabled());
+    d.chkGrid->setChecked(false);
+    EXPECT_EQ(d.lblGrids[3]->text().toStdString(), "Grids displayed:  No");
+    EXPECT_EQ(Gram.GramHGrid, 0);
+    d.optAGL->click();
+    EXPECT_EQ(d.lblHeightMode[2]->text().toStdString(), "Height Mode = AGL");
+    d.optBottom->click();
+    EXPECT_EQ(d.lblAnalysis3->text().toStdString(), "Analysis #3  --  will always be placed at the top.");
+    d.optMs->click();
+    EXPECT_EQ(Cfg.WindUnits_s, "M/S");
+    d.SSTab1->setCurrentIndex(3);
+    d.cmdSave->click();
+    EXPECT_FALSE(platform::Forms::IsLoaded(kGramOptionsName));
+    EXPECT_EQ(GramOptionsTab, 3);
+    Gram = {};
+    std::string view;
+    GetSoundingG(view);
+    EXPECT_EQ(Gram.GramPanels, 1);
+    EXPECT_EQ(Gram.GramHGrid, 0);
+    EXPECT_EQ(Gram.GramHeightMode_s, "AGL");
+    EXPECT_EQ(Gram.GramAxis2Place_s, "bottom");
+    // The next opening shows the tab shown last.
+    DiagramG& again = Open();
+    again.Form_Activate();
+    EXPECT_EQ(again.SSTab1->currentIndex(), 3);
+}
+
 }  // namespace
 }  // namespace velt::test
