@@ -573,6 +573,8 @@ protected:
         a.GramPath_s = folder;
         a.GramPattern_s = pattern;
         a.GramPick_s = pick;
+        a.GramUseWMO = station ? -1 : 0;
+        a.GramWMO = station;
         GramBatch.GramFTPImage = -1;
         gram::SaveSoundingramBatch();
         BatchImage.BatchImageType = "PNG";
@@ -617,6 +619,7 @@ protected:
     }
     std::string images = dir.path() + "/images";
     std::vector<std::string> uploads;
+    int32_t station = 0;
     platform::QtImageFiles writer;
     platform::ScopedImageFiles useWriter{writer};
 };
@@ -673,6 +676,22 @@ TEST_F(SoundingramBatchRunTest, NoMatchingFileSavesAndUploadsNothingAndEnds) {
     EXPECT_NE(Words.StoredError.find(dir.path() + "/"), std::string::npos) << Words.StoredError;
     EXPECT_NE(Words.StoredError.find("XYZ*.txt"), std::string::npos) << Words.StoredError;
     EXPECT_EQ(ends, 1);
+}
+
+// A coded bulletin file with the station switch: the named station is taken, not the first or
+// last sounding, and nobody is asked.
+TEST_F(SoundingramBatchRunTest, TheStationSwitchTakesTheNamedStationOfACodedFile) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    InstallBulletinDecoders();
+    InstallCodedDecoding();
+    station = 74004;
+    Prepare(gts.substr(0, gts.rfind('/') + 1), "gts_TEMP_PILOT_part1*", "Last");
+    prompts.clear();
+    Run();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    EXPECT_EQ(GramWin.SoundingInfo(1).substr(0, 5), "74004") << GramWin.SoundingInfo(1);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_TRUE(fs::exists(images + "/Soundingram_Batch_Image.PNG")) << Words.StoredError;
 }
 
 }  // namespace
