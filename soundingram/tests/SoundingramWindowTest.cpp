@@ -35,6 +35,7 @@
 #include "soundingram/GramState.h"
 #include "soundingram/Renderer.h"
 #include "soundingram/GramBatch.h"
+#include "analysis/AlertCheck.h"
 #include "soundingram/ProfileCache.h"
 #include "xsection/BatchImageSettings.h"
 #include "platform/QtImageFiles.h"
@@ -692,6 +693,44 @@ TEST_F(SoundingramBatchRunTest, TheStationSwitchTakesTheNamedStationOfACodedFile
     EXPECT_EQ(GramWin.SoundingInfo(1).substr(0, 5), "74004") << GramWin.SoundingInfo(1);
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
     EXPECT_TRUE(fs::exists(images + "/Soundingram_Batch_Image.PNG")) << Words.StoredError;
+}
+
+// An Internet address: the download window fetches it into the download folder and the run
+// opens what it saved; a download that brought nothing saves no picture.
+TEST_F(SoundingramBatchRunTest, AnAddressIsDownloadedIntoTheDownloadFolderAndOpened) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    for (const bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "downloaded" : "nothing came");
+        Prepare(dir.path() + "/", "*.*", "Last");
+        gram::GetSoundingramBatch();
+        GramBatch.Location(1).GramSource_s = "URL";
+        GramBatch.Location(1).GramURL_s = "http://127.0.0.1/AUM.txt";
+        GramBatch.Location(1).GramSaveDir_s = dir.path() + "/down/";
+        gram::SaveSoundingramBatch();
+        GramBatch = {};
+        fs::create_directories(dir.path() + "/down");
+        std::vector<std::string> fetched;
+        int16_t batchRunSeen = 0;
+        GramCalls.Download = [&](const std::string& address, const std::string& folder) {
+            fetched.push_back(address + " " + folder);
+            batchRunSeen = AlertResults.BatchRun;
+            if (!arrives) return std::string();
+            fs::copy_file(igra, folder + "AUM.txt", fs::copy_options::overwrite_existing);
+            return std::string("AUM.txt");
+        };
+        prompts.clear();
+        Run();
+        EXPECT_EQ(fetched, std::vector<std::string>{"http://127.0.0.1/AUM.txt " + dir.path() + "/down/"});
+        EXPECT_EQ(batchRunSeen, -1);
+        EXPECT_EQ(AlertResults.BatchRun, 0);
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(fs::exists(images + "/Soundingram_Batch_Image.PNG"), arrives) << Words.StoredError;
+        if (arrives) EXPECT_EQ(GramWin.SoundingPT(1), 39);
+        else EXPECT_NE(Words.StoredError.find("http://127.0.0.1/AUM.txt"), std::string::npos) << Words.StoredError;
+        fs::remove(images + "/Soundingram_Batch_Image.PNG");
+        SoundingramWindowTest::TearDown();
+        SoundingramWindowTest::SetUp();
+    }
 }
 
 }  // namespace
