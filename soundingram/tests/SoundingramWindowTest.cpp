@@ -62,6 +62,8 @@ protected:
         Screen = {};
         Paths.DriveUser = dir.path() + "/";
         Paths.DriveConfigs = dir.path() + "/";
+        // The readable settings list goes to the all-users folder: here, not the working folder.
+        Paths.DriveAllUsers = dir.path() + "/";
         Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
         keptView = MainView;
         MainView.SecurityChecker = [this] { ++cleanUps; };
