@@ -120,6 +120,16 @@ TEST_F(SoundingramBatchFormTest, AFreshConfigurationShowsTheImageDefaultsAndTheT
     EXPECT_EQ(BatchImage.ImageTokens, "SG_@ICAO_@H");
     EXPECT_EQ(BatchImage.BatchImageName, manual);
     EXPECT_EQ(BatchImage.BatchImageType, "PNG");
+    // A character a file name cannot hold is refused when the box is left.
+    f.optManual->click();
+    Type(f.txtName, "a/b");
+    prompts.answer(1);
+    EXPECT_FALSE(f.ValidateName());
+    EXPECT_EQ(prompts.asked().back().title, "Bad character found");
+    EXPECT_EQ(prompts.asked().back().text, "The  /  character can not be used in the filename.");
+    Type(f.txtName, "Mine");
+    EXPECT_TRUE(f.ValidateName());
+    EXPECT_EQ(BatchImage.BatchImageName, "Mine");
     f.optAutomatic->click();
     EXPECT_EQ(f.txtName->text().toStdString(), "Names will be system generated and based on the 1st Sounding");
     EXPECT_TRUE(f.cmdTokens->isHidden());

@@ -385,8 +385,8 @@ QWidget* DiagramG::BuildData() {
 void DiagramG::Form_Load() {
     WHATFORM(kGramOptionsName);
     const bool fusion = Modes.CustomViewMode != 0;
-    move(static_cast<int>(Gram.GramOptionsLeft / kTwips), static_cast<int>(std::max<int32_t>(Gram.GramOptionsTop, 10) / kTwips));
     if (Gram.GramOptionsTop < 0) Gram.GramOptionsTop = 10;
+    move(static_cast<int>(Gram.GramOptionsLeft / kTwips), static_cast<int>(Gram.GramOptionsTop / kTwips));
     if (fusion) {
         Gram.GramSoundings = 1;
         cmdSave->setVisible(false);
