@@ -76,8 +76,4 @@ struct SoundingramWindowState {
 };
 inline SoundingramWindowState GramWin;
 
-// The windows that stand in for the options dialog and the batch-load dialog
-// until they exist: each shown records its name and whether it was shown modal.
-inline std::vector<std::pair<std::string, bool>> GramStandInShows;
-
 }  // namespace velt

@@ -1,5 +1,7 @@
 #include "soundingram/UpperLimit.h"
 
+#include <iterator>
+
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 
@@ -25,3 +27,28 @@ void MBautoSelection() {
 }
 
 }  // namespace velt
+
+namespace velt::gram {
+
+namespace {
+
+// The small steps of the ladder, in the order the value grows.
+constexpr float kLadder[] = {0.001f, 0.01f, 0.1f, 1.0f, 5.0f, 10.0f, 50.0f};
+
+}  // namespace
+
+float LimitSpinDown(float value) {
+    for (std::size_t i = 0; i + 1 < std::size(kLadder); ++i)
+        if (value == kLadder[i]) return kLadder[i + 1];
+    const float next = value < 650 ? value + 50 : value + 10;
+    return next > 1000 ? 1000.0f : next;
+}
+
+float LimitSpinUp(float value) {
+    for (std::size_t i = 1; i < std::size(kLadder); ++i)
+        if (value == kLadder[i]) return kLadder[i - 1];
+    const float next = value > 650 ? value - 10 : value - 50;
+    return next < 0.001f ? 0.001f : next;
+}
+
+}  // namespace velt::gram

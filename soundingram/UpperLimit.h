@@ -9,3 +9,13 @@ namespace velt {
 void MBautoSelection();
 
 }  // namespace velt
+
+namespace velt::gram {
+
+// The options dialog's spin button on the upper limit. Down (the top comes down, the value
+// grows): 0.001, 0.01, 0.1, 1, 5, 10, 50, then + 50 below 650 and + 10 from 650, at most 1000.
+// Up: the same ladder back, - 10 above 650 and - 50 at 650 or below, at least 0.001.
+float LimitSpinDown(float value);
+float LimitSpinUp(float value);
+
+}  // namespace velt::gram

@@ -19,6 +19,10 @@
 #include "core/CoreHooks.h"
 #include "core/ProgramState.h"
 #include "core/settings/SystemConfig.h"
+#include "core/settings/SoundingramSettings.h"
+#include "automation/internet/FtpLogon.h"
+#include "automation/internet/InternetState.h"
+#include "automation/internet/tests/LoopbackServers.h"
 #include "core/tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -425,6 +429,73 @@ TEST_F(VeltProgramTest, ADopplerCommandSavesAPictureOfEachScanAndEnds) {
     std::sort(jpegs.begin(), jpegs.end());
     EXPECT_EQ(jpegs, (std::vector<std::string>{"RHI_46_20181031_002000.JPG", "VAD_46_20181031_001500.JPG"})) << r.out << r.err;
     for (const std::string& j : jpegs) EXPECT_EQ(velt::test::ReadAll(pictures + j).substr(0, 3), std::string("\xFF\xD8\xFF"));
+}
+
+// The Soundingram batch line with the settings of configuration 2 (suffix "1"): the newest
+// Vienna file of the sample folder, its last sounding, the temperature in panel 1, a PNG under
+// a fixed name in a folder of its own, uploaded to an FTP server on 127.0.0.1; the run ends by
+// itself. A pattern that matches nothing saves and uploads nothing and still ends.
+TEST_F(VeltProgramTest, ASoundingramBatchLineSavesAndUploadsItsPictureAndEnds) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string folder = igra.substr(0, igra.rfind('/') + 1);
+    const std::string images = path("images"), ftpRoot = path("ftp");
+    fs::create_directories(images);
+    fs::create_directories(ftpRoot);
+    velt::test::LoopbackServer ftp;
+    ASSERT_TRUE(ftp.StartFtp(ftpRoot, "tuser", "Tst-ftp-5521"));
+    // The frozen analyses and the upload logon, written as the program writes them.
+    velt::Paths.DriveConfigs = conf();
+    velt::Paths.DriveUser = user();
+    velt::Paths.CFGnum_s = "1";
+    velt::Gram = {};
+    velt::Gram.GramItemCount(1) = 1;
+    velt::Gram.GramItems(1, 1) = 1;
+    velt::Gram.GramBatchSettings = -1;
+    std::string view;
+    velt::SaveSoundingG(view);
+    velt::Net.FTPkind = "SGimage";
+    velt::Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+    velt::Net.FTPuser = "tuser";
+    velt::Net.FTPpassword = "Tst-ftp-5521";
+    velt::SaveFTP();
+    velt::Net = {};
+    velt::Gram = {};
+    velt::Paths = {};
+    const std::string header = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n";
+    auto batchLoad = [&](const std::string& pattern) {
+        std::ofstream(conf("VELT1.SGB"), std::ios::binary)
+            << header << "\"PCpath\",\"PCpath\",0\r\n\"\",\"\",\"" << folder << "\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\",\"\",\""
+            << pattern << "\",\"*.*\"\r\n\"Last\",\"Last\"\r\n0,0,0,0\r\n\"Soundingram_Batch_Image\",\"VELT_@ICAO_@Y@M@D_@H@N\"\r\n\"PNG\",\""
+            << images << "\",\"Manual\"\r\n-1,0,-1\r\n,,,,,,,,,\r\n";
+    };
+    std::ofstream(conf("VELT1Batch.SDG"), std::ios::binary)
+        << header << "\"PNG\",\"" << images << "\",\"Soundingram_Batch_Image\",0\r\n0,-1\r\n0,0,0,0,\"Last\",\"\"\r\n"
+        << "0,0,0,0,\"Manual\",\"VELT_@Y@M@D_@H@N\"\r\n\"\"\r\n";
+    batchLoad("AUM*.txt");
+    VeltRun r = Velt({"SOUNDINGRAM,CONFIG2"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string png = images + "Soundingram_Batch_Image.PNG";
+    QImage picture(QString::fromStdString(png));
+    ASSERT_FALSE(picture.isNull()) << r.out << r.err << velt::test::ReadAll(user("veltlog.txt"));
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) red += (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_GT(red, 100) << "the temperature curve";
+    std::string received;
+    for (int wait = 0; wait < 100 && received.empty(); ++wait) {
+        if (fs::exists(ftpRoot + "Soundingram_Batch_Image.PNG")) received = velt::test::ReadAll(ftpRoot + "Soundingram_Batch_Image.PNG");
+        if (received.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(received, velt::test::ReadAll(png)) << r.out << r.err;
+
+    fs::remove(png);
+    fs::remove(ftpRoot + "Soundingram_Batch_Image.PNG");
+    batchLoad("XYZ*.txt");
+    r = Velt({"SOUNDINGRAM,CONFIG2"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(fs::is_empty(images));
+    EXPECT_FALSE(fs::exists(ftpRoot + "Soundingram_Batch_Image.PNG"));
+    EXPECT_FALSE(Has(r.out + r.err, "Soundingram_Batch_Image")) << r.out << r.err;
 }
 
 }  // namespace

@@ -22,9 +22,18 @@
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/ui/SoundingMini.h"
 #include "automation/batch/BatchWindows.h"
+#include "automation/batch/FileSearch.h"
+#include "core/ItemFile.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/SoundingramSettings.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/MainWindowState.h"
+#include "soundingram/GramBatch.h"
+#include "xsection/BatchImageSettings.h"
 #include "automation/internet/InternetState.h"
 #include "soundingram/GramWindow.h"
 #include "soundingram/ui/SoundingramForm.h"
+#include "soundingram/ui/SoundingramBatchForm.h"
 #include "platform/QtText.h"
 
 namespace velt {
@@ -92,6 +101,95 @@ void InstallSoundingramWindow() {
     BatchWindows.SoundingramPrint = [window] { window()->mnuPrint_Click(); };
     BatchWindows.SoundingramSave = [window] { Net.F_s = window()->mnuSave_Click(); };
     BatchWindows.SoundingramTitles = [window] { window()->Titles(); };
+    InstallSoundingramBatch();
+}
+
+void InstallSoundingramBatch() {
+    GramCalls.MostRecentFile = [](const std::string& folder, const std::string& pattern) {
+        const std::string mode = std::exchange(Sys.DownloadTypeMode_s, "Recent");
+        std::string found = GetMostRecentFile(folder, pattern);
+        Sys.DownloadTypeMode_s = mode;
+        return found;
+    };
+    // The download window of a timer run fetches the address into the folder and leaves the
+    // file's name in DataFileName ("Error" in MSG when nothing was saved).
+    GramCalls.Download = [](const std::string& address, const std::string& folder) {
+        const std::string keptFolder = Paths.DriveD;
+        const int16_t keptActive = Modes.TimerActive;
+        Paths.DriveD = folder;
+        Net.TimerSource = address;
+        Net.TimerFolder = folder;
+        Paths.DataFileName.clear();
+        Words.MSG.clear();
+        Modes.TimerActive = -1;
+        try {
+            platform::Forms::Show("DownloadForm", true);
+        } catch (...) {
+            Modes.TimerActive = keptActive;
+            Paths.DriveD = keptFolder;
+            throw;
+        }
+        Modes.TimerActive = keptActive;
+        Paths.DriveD = keptFolder;
+        const bool failed = Words.MSG == "Error";
+        Words.MSG.clear();
+        return failed ? std::string() : Paths.DataFileName;
+    };
+    // The batch-load dialog's list of favourite addresses: the download window in its list
+    // mode, which hands the chosen address back in C$.
+    GramBatchWindows.UrlListing = [] {
+        Net.C_s.clear();
+        platform::Forms::Show("DownloadForm", true);
+        return Net.C_s;
+    };
+    GramCalls.UploadImage = [](const std::string& path) {
+        Net.FTPkind = "SGimage";
+        Net.ModeMSG = "Upload";
+        if (!path.empty()) Net.F_s = path;
+        platform::Forms::Show("FTPing", true);
+    };
+    // The Batch & Timer window's question and save of the analyses frozen for batch runs
+    // (VELTauto<cfg>.SG2). The question reads the file without changing the display's options.
+    BatchWindows.SoundingramSavedOptions = [] {
+        Gram.GramBatchSettings = -1;
+        const std::string file = SoundingramFile("");
+        Gram.GramBatchSettings = 0;
+        if (!vb::FileExists(vb::ResolvePath(file))) return false;
+        const SoundingramSettings keptGram = Gram;
+        const DiagramConfig keptCfg = Cfg;
+        bool any = false;
+        try {
+            Gram.GramBatchSettings = -1;
+            std::string view;
+            GetSoundingG(view);
+            for (long p = 1; p <= 3; ++p) any = any || Gram.GramItemCount(p) > 0;
+        } catch (...) {
+            Gram = keptGram;
+            Cfg = keptCfg;
+            throw;
+        }
+        Gram = keptGram;
+        Cfg = keptCfg;
+        return any;
+    };
+    BatchWindows.SoundingramSaveOptions = [] {
+        struct Lower {
+            ~Lower() { Gram.GramBatchSettings = 0; }
+        } lower;
+        Gram.GramBatchSettings = -1;
+        std::string view;
+        SaveSoundingG(view);
+    };
+    // A batch save after a load takes the Soundingram batch's picture folder and type.
+    GetSoundingramBatch = [] {
+        const SoundingramBatchState keptBatch = GramBatch;
+        const BatchImageState keptImage = BatchImage;
+        gram::GetSoundingramBatch();
+        SoundingramBatchSettings b{BatchImage.BatchImageFolder, BatchImage.BatchImageType};
+        GramBatch = keptBatch;
+        BatchImage = keptImage;
+        return b;
+    };
 }
 
 void InstallMountainWaveWindow() {

@@ -34,6 +34,9 @@ void InstallLidarScanWindow();
 // The Soundingram window: registered, its Batch & Timer item, and the batch processor's calls
 // of it (after the batch windows are installed).
 void InstallSoundingramWindow();
+// The Soundingram batch run's fetches and upload, the Batch & Timer window's batch analysis
+// options of the Soundingram and the main window's batch save folder and type.
+void InstallSoundingramBatch();
 // The mountain-wave window behind the main window's Mountain Wave command and the print dialog.
 void InstallMountainWaveWindow();
 // The data export step of a time-section batch: the export window loaded hidden on the

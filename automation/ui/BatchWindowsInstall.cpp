@@ -128,14 +128,7 @@ void RegisterBatchWindows() {
     // for it as it would for the window.
     b.AdvancedExportWindow = [] { ShowAdvancedExport(); };
     b.ClassicExportWindow = [] { platform::Forms::Show("DataDump", true); };
-    b.SoundingramSavedOptions = [] {
-        // Nobody answers during a START-TIMER start or a run: no note is wanted then.
-        if (UnattendedRun() || Batch.BatchLaunchTF) return true;
-        return platform::CurrentPrompts().MsgBox("Are Soundingram toolbar analysis options saved for batch runs?",
-                                                 platform::style::YesNo + platform::style::Question,
-                                                 "Soundingram") == platform::answer::Yes;
-    };
-    b.SoundingramSaveOptions = [] { NotInThisVersion("Saving the Soundingram's batch analysis options"); };
+    // SoundingramSavedOptions and SoundingramSaveOptions come with the Soundingram window.
     BatchEntry.CommandLineBatch = CommandLineBatch;
     RegisterTimerWindows();
     BatchEntry.StartTimer = StartTimerFromCommandLine;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/settings/SoundingramSettings.h"
+#include "soundingram/GramBatch.h"
+#include "xsection/BatchImageSettings.h"
 #include "soundingram/tests/GramTestSupport.h"
 
 namespace velt::test {
@@ -232,6 +234,69 @@ TEST_F(GramSettingsTest, NothingIsWrittenWhereSettingsMayNotBeWritten) {
     Modes.CustomViewMode = -1;
     GetGScaling();
     EXPECT_FALSE(vb::FileExists(at("Gscaling0.Dat")));
+}
+
+// The batch-load settings: a first start writes the twelve lines of defaults; a file read back
+// gives what was saved; a damaged file is replaced by the defaults; a folder that may not be
+// written gets no file.
+TEST_F(GramSettingsTest, TheBatchLoadFileIsWrittenWithItsDefaultsAndReadsBackAsSaved) {
+    GramBatch = {};
+    BatchImage = {};
+    Paths.DriveD = "/data/";
+    Paths.DrivePix = "/pictures/";
+    gram::GetSoundingramBatch();
+    const std::vector<std::string> file = lines("VELT0.SGB");
+    ASSERT_EQ(file.size(), 12u);
+    EXPECT_EQ(file[0], "\"This is a VELT system file -- Do Not Alter.\"");
+    EXPECT_EQ(file[1], "\"6946\"");
+    EXPECT_EQ(file[2], "\"PCpath\",\"PCpath\",0");
+    EXPECT_EQ(file[4], "\"/data/\",\"/data/\",\"\",\"\"");
+    EXPECT_EQ(file[5], "\"\",\"\",\"*.*\",\"*.*\"");
+    EXPECT_EQ(file[6], "\"Last\",\"Last\"");
+    EXPECT_EQ(file[8], "\"Soundingram_Batch_Image\",\"VELT_@ICAO_@Y@M@D_@H@N\"");
+    EXPECT_EQ(file[9], "\"None\",\"/pictures/\",\"Automatic\"");
+    EXPECT_EQ(file[10], "0,0,0");
+    EXPECT_EQ(file[11], ",,,,,,,,,");
+
+    GramBatch.Location(1) = {"PC", "a.txt", "/p/", "http://h/x", "/s/", "/e/a.txt", "AUM*.txt", "First", -1, 72357};
+    GramBatch.Location(2).GramSource_s = "URL";
+    GramBatch.GramCompare2 = -1;
+    GramBatch.GramFTPImage = -1;
+    BatchImage.BatchImageType = "PNG";
+    BatchImage.BatchImageName = "Mine";
+    BatchImage.BatchExit = -1;
+    gram::SaveSoundingramBatch();
+    GramBatch = {};
+    BatchImage = {};
+    gram::GetSoundingramBatch();
+    const GramLocation& a = GramBatch.Location(1);
+    EXPECT_EQ(a.GramSource_s, "PC");
+    EXPECT_EQ(a.GramEntry_s, "/e/a.txt");
+    EXPECT_EQ(a.GramPattern_s, "AUM*.txt");
+    EXPECT_EQ(a.GramPick_s, "First");
+    EXPECT_EQ(a.GramUseWMO, -1);
+    EXPECT_EQ(a.GramWMO, 72357);
+    EXPECT_EQ(GramBatch.Location(2).GramSource_s, "URL");
+    EXPECT_EQ(GramBatch.GramCompare2, -1);
+    EXPECT_EQ(GramBatch.GramFTPImage, -1);
+    EXPECT_EQ(BatchImage.BatchImageType, "PNG");
+    EXPECT_EQ(BatchImage.BatchImageName, "Mine");
+    EXPECT_EQ(BatchImage.BatchExit, -1);
+
+    // A file cut short: the defaults, written anew.
+    dir.write("VELT0.SGB", "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"PC\"\r\n");
+    gram::GetSoundingramBatch();
+    EXPECT_EQ(GramBatch.Location(1).GramSource_s, "PCpath");
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
+    EXPECT_EQ(lines("VELT0.SGB").size(), 12u);
+
+    std::remove(at("VELT0.SGB").c_str());
+    Paths.SettingsWritable = 0;
+    gram::GetSoundingramBatch();
+    EXPECT_FALSE(vb::FileExists(at("VELT0.SGB")));
+    EXPECT_EQ(GramBatch.Location(2).GramSource_s, "PCpath");
+    GramBatch = {};
+    BatchImage = {};
 }
 
 }  // namespace

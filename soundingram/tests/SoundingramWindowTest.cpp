@@ -34,6 +34,11 @@
 #include "decoders/CodedInstall.h"
 #include "soundingram/GramState.h"
 #include "soundingram/Renderer.h"
+#include "soundingram/GramBatch.h"
+#include "analysis/AlertCheck.h"
+#include "soundingram/ProfileCache.h"
+#include "xsection/BatchImageSettings.h"
+#include "platform/QtImageFiles.h"
 #include "soundingram/ToolbarState.h"
 
 namespace velt::test {
@@ -53,11 +58,12 @@ protected:
         DecoderTest::SetUp();
         ResetGram();
         GramWin = {};
-        GramStandInShows.clear();
         Draw = {};
         Screen = {};
         Paths.DriveUser = dir.path() + "/";
         Paths.DriveConfigs = dir.path() + "/";
+        // The readable settings list goes to the all-users folder: here, not the working folder.
+        Paths.DriveAllUsers = dir.path() + "/";
         Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
         keptView = MainView;
         MainView.SecurityChecker = [this] { ++cleanUps; };
@@ -118,19 +124,31 @@ TEST_F(SoundingramWindowTest, ARightClickInTheMarginAnalyzesAndInThePanelsOpensT
     Soundingram& w = OpenFirst();
     prompts.clear();
     prompts.answer(1);
+    int shown = 0;
+    bool modal = false;
+    auto closeOptions = [&] {
+        QTimer::singleShot(0, [&] {
+            platform::Form* d = platform::Forms::Find(kGramOptionsName);
+            if (!d) return;
+            ++shown;
+            modal = d->windowModality() != Qt::NonModal;
+            d->Unload();
+        });
+    };
     w.Form_MouseDown(2, 0, 1000, 2000);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, kNoDataNoticeText);
     EXPECT_EQ(prompts.asked()[0].title, kNoDataNoticeTitle);
-    EXPECT_TRUE(GramStandInShows.empty());
+    EXPECT_EQ(shown, 0);
+    closeOptions();
     w.Form_MouseDown(2, 0, 1001, 2000);
-    ASSERT_EQ(GramStandInShows.size(), 1u);
-    EXPECT_EQ(GramStandInShows[0], std::make_pair(std::string(kGramOptionsName), true));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(modal);
     // Shift held, or the left button: neither.
     w.Form_MouseDown(2, 1, 500, 2000);
     w.Form_MouseDown(1, 0, 2000, 2000);
     EXPECT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(GramStandInShows.size(), 1u);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(SoundingramWindowTest, CopyImageToClipBoardPutsThePictureThereAndSaysSo) {
@@ -519,6 +537,202 @@ TEST_F(SoundingramWindowTest, AnalyzeShowsTheToolbarWhoseClicksDrawTheChosenPara
     ASSERT_EQ(Gram.GramItemCount(1), 2);
     EXPECT_EQ(Gram.GramItems(1, 1), 1);
     EXPECT_EQ(Gram.GramItems(1, 2), 17);
+}
+
+// The window's Batch-Load Configuration Options item shows the batch-load dialog modally.
+TEST_F(SoundingramWindowTest, TheBatchLoadItemShowsTheBatchLoadDialog) {
+    Paths.SettingsWritable = -1;
+    Soundingram& w = OpenFirst();
+    bool modal = false;
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        platform::Form* d = platform::Forms::Find(kGramBatchName);
+        if (!d) return;
+        modal = d->windowModality() != Qt::NonModal;
+        caption = d->windowTitle().toStdString();
+        d->Unload();
+    });
+    w.mnuBLO->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(caption, " Soundingram Batch-Load Options");
+    EXPECT_TRUE(fs::exists(dir.path() + "/VELT0.SGB"));
+}
+
+// The command-line batch run in the process: the batch-load settings name the folder of the
+// Vienna file with a pattern, the frozen analyses hold the temperature in panel 1, the picture
+// settings a PNG under a fixed name. The run takes the last or first sounding of the file as
+// the settings say, draws it and saves the picture, and ends the program when asked.
+class SoundingramBatchRunTest : public SoundingramWindowTest {
+protected:
+    void Prepare(const std::string& folder, const std::string& pattern, const std::string& pick, bool exit = true) {
+        InstallRawFinders();
+        InstallArchiveDecoders();
+        Paths.SettingsWritable = -1;
+        Paths.DrivePix = dir.path() + "/";
+        GramBatch = {};
+        BatchImage = {};
+        gram::SoundingramBatchDefaults();
+        GramLocation& a = GramBatch.Location(1);
+        a.GramPath_s = folder;
+        a.GramPattern_s = pattern;
+        a.GramPick_s = pick;
+        a.GramUseWMO = station ? -1 : 0;
+        a.GramWMO = station;
+        GramBatch.GramFTPImage = -1;
+        gram::SaveSoundingramBatch();
+        BatchImage.BatchImageType = "PNG";
+        BatchImage.BatchMode_s = "Manual";
+        BatchImage.BatchImageName = "Soundingram_Batch_Image";
+        BatchImage.BatchImageFolder = images;
+        BatchImage.BatchExit = exit ? -1 : 0;
+        SaveBatchImage(kSoundingramBatch);
+        Gram.GramSoundings = 1;
+        Gram.GramItemCount(1) = 1;
+        Gram.GramItems(1, 1) = 1;
+        Gram.GramBatchSettings = -1;
+        std::string view;
+        SaveSoundingG(view);
+        Gram = {};
+        GramBatch = {};
+        BatchImage = {};
+        fs::create_directories(images);
+        GramCalls.MostRecentFile = [](const std::string& in, const std::string& mask) {
+            // The newest name that starts with the mask's text before its asterisk.
+            const std::string head = mask.substr(0, mask.find('*'));
+            std::string found;
+            for (const auto& e : fs::directory_iterator(in))
+                if (e.path().filename().string().rfind(head, 0) == 0) found = e.path().filename().string();
+            return found;
+        };
+        GramCalls.UploadImage = [this](const std::string& path) { uploads.push_back(path); };
+        Start.SoundingramStart = -1;
+    }
+    void TearDown() override {
+        GramCalls = {};
+        GramBatch = {};
+        BatchImage = {};
+        Start = {};
+        SoundingramWindowTest::TearDown();
+    }
+    Soundingram& Run() {
+        Soundingram& w = OpenFirst();
+        // The first activation runs the batch; offscreen it may not have come yet.
+        if (Start.SoundingramStart == -1) w.Form_Activate();
+        return w;
+    }
+    std::string images = dir.path() + "/images";
+    std::vector<std::string> uploads;
+    int32_t station = 0;
+    platform::QtImageFiles writer;
+    platform::ScopedImageFiles useWriter{writer};
+};
+
+TEST_F(SoundingramBatchRunTest, TheNewestMatchingFileGivesTheChosenSoundingAndItsPicture) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string folder = igra.substr(0, igra.rfind('/') + 1);
+    struct Case {
+        const char* pick;
+        float bottom;
+        bool exit;
+    };
+    for (const Case& c : {Case{"Last", 991, true}, Case{"First", 992, false}}) {
+        SCOPED_TRACE(c.pick);
+        Prepare(folder, "AUM*.txt", c.pick, c.exit);
+        prompts.clear();
+        ends = 0;
+        uploads.clear();
+        Run();
+        EXPECT_EQ(Start.SoundingramStart, 0);
+        EXPECT_EQ(Modes.DownloadMode, 0);
+        ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+        EXPECT_EQ(GramWin.SoundingPT(1), 39);
+        RecallSounding(1);
+        EXPECT_FLOAT_EQ(Snd.PRS(1), c.bottom);
+        EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+        const std::string png = images + "/Soundingram_Batch_Image.PNG";
+        QImage picture(QString::fromStdString(png));
+        ASSERT_FALSE(picture.isNull()) << Words.StoredError;
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) red += (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        EXPECT_GT(red, 100) << "the temperature curve";
+        EXPECT_EQ(uploads, std::vector<std::string>{png});
+        // Without the end switch the window stays with the drawn Soundingram.
+        EXPECT_EQ(ends, c.exit ? 1 : 0);
+        EXPECT_EQ(Modes.SoundingramMode, c.exit ? 0 : -1);
+        // The next case starts as a new program would.
+        fs::remove(png);
+        SoundingramWindowTest::TearDown();
+        SoundingramWindowTest::SetUp();
+    }
+}
+
+// A folder without a matching file: no picture of an empty display, no upload, no dialog; the
+// problem is kept for the log and the run still ends as asked.
+TEST_F(SoundingramBatchRunTest, NoMatchingFileSavesAndUploadsNothingAndEnds) {
+    Prepare(dir.path() + "/", "XYZ*.txt", "Last");
+    prompts.clear();
+    Run();
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_TRUE(fs::is_empty(images));
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_NE(Words.StoredError.find(dir.path() + "/"), std::string::npos) << Words.StoredError;
+    EXPECT_NE(Words.StoredError.find("XYZ*.txt"), std::string::npos) << Words.StoredError;
+    EXPECT_EQ(ends, 1);
+}
+
+// A coded bulletin file with the station switch: the named station is taken, not the first or
+// last sounding, and nobody is asked.
+TEST_F(SoundingramBatchRunTest, TheStationSwitchTakesTheNamedStationOfACodedFile) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    InstallBulletinDecoders();
+    InstallCodedDecoding();
+    station = 74004;
+    Prepare(gts.substr(0, gts.rfind('/') + 1), "gts_TEMP_PILOT_part1*", "Last");
+    prompts.clear();
+    Run();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    EXPECT_EQ(GramWin.SoundingInfo(1).substr(0, 5), "74004") << GramWin.SoundingInfo(1);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_TRUE(fs::exists(images + "/Soundingram_Batch_Image.PNG")) << Words.StoredError;
+}
+
+// An Internet address: the download window fetches it into the download folder and the run
+// opens what it saved; a download that brought nothing saves no picture.
+TEST_F(SoundingramBatchRunTest, AnAddressIsDownloadedIntoTheDownloadFolderAndOpened) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    for (const bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "downloaded" : "nothing came");
+        Prepare(dir.path() + "/", "*.*", "Last");
+        gram::GetSoundingramBatch();
+        GramBatch.Location(1).GramSource_s = "URL";
+        GramBatch.Location(1).GramURL_s = "http://127.0.0.1/AUM.txt";
+        GramBatch.Location(1).GramSaveDir_s = dir.path() + "/down/";
+        gram::SaveSoundingramBatch();
+        GramBatch = {};
+        fs::create_directories(dir.path() + "/down");
+        std::vector<std::string> fetched;
+        int16_t batchRunSeen = 0;
+        GramCalls.Download = [&](const std::string& address, const std::string& folder) {
+            fetched.push_back(address + " " + folder);
+            batchRunSeen = AlertResults.BatchRun;
+            if (!arrives) return std::string();
+            fs::copy_file(igra, folder + "AUM.txt", fs::copy_options::overwrite_existing);
+            return std::string("AUM.txt");
+        };
+        prompts.clear();
+        Run();
+        EXPECT_EQ(fetched, std::vector<std::string>{"http://127.0.0.1/AUM.txt " + dir.path() + "/down/"});
+        EXPECT_EQ(batchRunSeen, -1);
+        EXPECT_EQ(AlertResults.BatchRun, 0);
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(fs::exists(images + "/Soundingram_Batch_Image.PNG"), arrives) << Words.StoredError;
+        if (arrives) EXPECT_EQ(GramWin.SoundingPT(1), 39);
+        else EXPECT_NE(Words.StoredError.find("http://127.0.0.1/AUM.txt"), std::string::npos) << Words.StoredError;
+        fs::remove(images + "/Soundingram_Batch_Image.PNG");
+        SoundingramWindowTest::TearDown();
+        SoundingramWindowTest::SetUp();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,9 @@
 #include "soundingram/ToolbarState.h"
 #include "soundingram/tests/GramTestSupport.h"
 #include "soundingram/ui/ToolGram.h"
+#include "soundingram/ui/TwoColorSet.h"
+#include "xsection/SectionPanels.h"
+#include "xsection/SectionViewFiles.h"
 
 namespace velt::test {
 namespace {
@@ -54,7 +58,7 @@ protected:
             for (int16_t n = 1; n <= 3; ++n)
                 for (long p = 1; p <= Gram.GramItemCount(n); ++p) GramNow.DrawnMark(Gram.GramItems(n, p)) = 1;
         };
-        platform::Forms::Register<ToolGram>(kGramToolbarName);
+        RegisterToolGram();
         Draw.DrawSurface = &display;  // the Soundingram's picture, where the marks hand back to
     }
     void TearDown() override {
@@ -642,6 +646,135 @@ TEST_F(ToolGramTest, ACustomViewPanelKeepsItsSetAndGetsATallerToolbar) {
     EXPECT_EQ(GramNow.DrawnMark(3), 0);
     EXPECT_EQ(GramNow.DrawnMark(17), 1);  // flagged by the one redraw
     EXPECT_EQ(plots, 1);
+}
+
+// A right press on a parameter button, as the mouse gives it.
+void RightPress(ToolGram& t, const std::string& name) {
+    QPushButton* b = t.Button(name);
+    ASSERT_NE(b, nullptr) << name;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+}
+
+// One sounding: the right press hands the button's code, its parameter's panel-1 code and long
+// name to the interval dialog, keeps what it answers, and redraws only a change of what the
+// pressed panel shows.
+TEST_F(ToolGramTest, ARightPressOpensTheParameterOptionsAndRedrawsOnlyAShownChange) {
+    Hold(1);
+    ToolGram& t = Open();
+    Click(t, "cmdDew1");
+    const QRgb dewMark = At(t, 830, ToolGram::TopTwips(t.Button("cmdDew1")) + 150);
+    struct Case {
+        const char* button;
+        int16_t slot, kind;
+        long colour;       // the colour the dialog answers
+        int16_t change;    // its change mark
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"cmdTemp3", 102, 1, 255, 0, false},
+        {"cmdDew2", 18, 17, 65280, 123, false},  // Td is not analysed in panel 2
+        {"cmdDew1", 17, 17, 16711680, 123, true},
+        {"cmdDew1", 17, 17, 255, 0, false},      // cancelled right after a redraw
+    };
+    std::vector<IntervalDialogWords> asked;
+    bool colorizeInside = true;
+    IntervalDialogWords answer;
+    XPanelForm.IntervalSet = [&](IntervalDialogWords& w) {
+        asked.push_back(w);
+        colorizeInside = XView.ColorizeTF;
+        w.Color = answer.Color;
+        w.ChangeMark = answer.ChangeMark;
+        Words.MSG = w.ChangeMark ? "" : "Cancel";
+    };
+    XView.ColorizeTF = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        asked.clear();
+        answer.Color = c.colour;
+        answer.ChangeMark = c.change;
+        const int drawn = plots;
+        RightPress(t, c.button);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].Slot, c.slot);
+        EXPECT_EQ(asked[0].GramSlot, c.kind);
+        EXPECT_EQ(asked[0].Style, 1);
+        EXPECT_EQ(asked[0].Name, c.kind == 1 ? "Temperature" : gram::FindToolParameter(17)->longName);
+        EXPECT_EQ(Styles.ProfileColor(c.slot), c.colour);
+        EXPECT_EQ(plots, drawn + (c.redrawn ? 1 : 0));
+        EXPECT_EQ(GramTool.RightPanel, 1);
+        EXPECT_TRUE(XView.ColorizeTF);
+        EXPECT_FALSE(colorizeInside);
+        EXPECT_EQ(Words.MSG, "");
+    }
+    // The redraw re-marked cmdDew1 in its new colour (blue).
+    EXPECT_NE(dewMark, qRgb(0, 0, 255));
+    EXPECT_EQ(At(t, 830, ToolGram::TopTwips(t.Button("cmdDew1")) + 150), qRgb(0, 0, 255));
+    // A left press does nothing here.
+    asked.clear();
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(t.Button("cmdTemp2"), &left);
+    EXPECT_TRUE(asked.empty());
+    XPanelForm.IntervalSet = nullptr;
+    XView.ColorizeTF = false;
+}
+
+TEST_F(ToolGramTest, AShearDepthChangedInTheOptionsAsksForAReload) {
+    Hold(1);
+    ToolGram& t = Open();
+    Gram.ShearDepth = 1000;
+    XPanelForm.IntervalSet = [](IntervalDialogWords& w) {
+        Gram.ShearDepth = 500;
+        w.ChangeMark = 123;
+    };
+    RightPress(t, "cmdShear1");
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Shear depth change detected");
+    EXPECT_EQ(prompts.asked()[0].text,
+              "You must reload the sounding being analyzed in order for the new shear depth to take affect.");
+    EXPECT_EQ(Gram.ShearDepth, 500);
+    XPanelForm.IntervalSet = nullptr;
+}
+
+// Three soundings compared: any right press opens the line colours; only "Save Changes" keeps a
+// new colour and redraws.
+TEST_F(ToolGramTest, ComparedSoundingsGetTheLineColoursWhichOnlySaveChangesKeeps) {
+    Hold(3);
+    Gram.GramSoundings = 3;
+    ToolGram& t = Open();
+    Styles.GramColor(3) = 39680;
+    const auto before = Styles.GramColor;
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save Changes" : "close box");
+        const int drawn = plots;
+        bool saveEnabledAtOpen = true, saveEnabledAfter = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<TwoColorSet*>(platform::Forms::Find(kTwoColorSetName));
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->Frame[3]->title(), "Sounding # 3");
+            saveEnabledAtOpen = d->SSCommand1->isEnabled();
+            // The same colour again changes nothing; a new one enables the save.
+            prompts.answerColor(39680);
+            d->ChangeButton[3]->click();
+            EXPECT_FALSE(d->SSCommand1->isEnabled());
+            prompts.answerColor(8421504);
+            EXPECT_EQ(d->ChangeButton[3]->objectName(), "Command2");
+            d->ChangeButton[3]->click();
+            saveEnabledAfter = d->SSCommand1->isEnabled();
+            EXPECT_EQ(d->Picture[3]->property("lineColor").toInt(), 8421504);
+            if (save) d->SSCommand1->click();
+            else d->Unload(platform::unloadmode::FormControlMenu);
+        });
+        RightPress(t, save ? "cmdDew2" : "cmdTemp1");
+        EXPECT_FALSE(saveEnabledAtOpen);
+        EXPECT_TRUE(saveEnabledAfter);
+        EXPECT_EQ(plots, drawn + (save ? 1 : 0));
+        for (long k = 1; k <= 4; ++k)
+            EXPECT_EQ(Styles.GramColor(k), k == 3 && save ? 8421504 : before(k)) << k;
+        EXPECT_EQ(GramTool.RightPanel, 1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "soundingram/ui/SoundingramForm.h"
 #include "soundingram/ui/ToolGram.h"
+#include "soundingram/ui/SoundingramBatchForm.h"
+#include "soundingram/ui/DiagramG.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -99,28 +101,6 @@ void Soundingram::TakeSlot(int16_t n) {
     GramWin.SoundingWinds(n) = Snd.WindLvl;
     GramWin.SoundingAll(n) = static_cast<int16_t>(Analysis.AllLvl);
 }
-
-namespace {
-
-// An empty window registered under the name of a window not built yet: it records how it was
-// shown, and a modal showing ends at once.
-class GramStandIn : public platform::Form {
-public:
-    explicit GramStandIn(const std::string& name) : platform::Form(name) {
-        setWindowTitle(QString::fromStdString(name));
-        resize(200, 100);
-    }
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        platform::Form::showEvent(e);
-        const bool modal = windowModality() != Qt::NonModal;
-        GramStandInShows.emplace_back(name(), modal);
-        if (modal) QTimer::singleShot(0, this, [this] { hide(); });
-    }
-};
-
-}  // namespace
 
 void Soundingram::DrawEmptyPanels() {
     gram::GraphBoxCall call;
@@ -231,6 +211,11 @@ void Soundingram::Form_Load() {
     InstallScannerCalls();
     StartSoundingram();
     platform::SetScreenPointer(0);
+    // A SOUNDINGRAM batch runs when the window activates; a window that is never activated
+    // (no window manager) runs it from the event loop.
+    QTimer::singleShot(0, this, [this] {
+        if (Start.SoundingramStart == -1) Form_Activate();
+    });
 }
 
 void Soundingram::StartSoundingram() {
@@ -312,9 +297,36 @@ void Soundingram::Form_Activate() {
     if (Start.SoundingramStart != -1) return;
     Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = -1;
     Start.SoundingramStart = 0;
+    // The run is an event of its own: what fails in it is reported quietly and ends it. A close
+    // asked for meanwhile (from a transfer window's own event loop) waits until it is over.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    };
+    try {
+        const Running running(batchRunning_);
+        GramBatchRun();
+    } catch (const platform::UnexpectedPrompt&) {
+        Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = 0;
+        throw;
+    } catch (const HookMissing&) {
+        Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = 0;
+        throw;
+    } catch (const ProgramHalt&) {
+        Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = 0;
+        throw;
+    } catch (const std::exception& e) {
+        Notice(std::string("The Soundingram batch run stopped: ") + e.what(), platform::style::Exclamation,
+               "Soundingram Batch Problem");
+    }
     Modes.TimerMode = Modes.DownloadMode = Hot.Words.AutoProcessing = 0;
     Words.LoadType_s.clear();
     Start.CommandLine.clear();
+    if (unloadAfterBatch_ && Modes.SoundingramMode == -1) {
+        unloadAfterBatch_ = false;
+        QTimer::singleShot(0, this, [this] { Unload(); });
+    }
 }
 
 // ---- Resize and unload -------------------------------------------------------------------------
@@ -394,8 +406,13 @@ void Soundingram::Redraw() {
 }
 
 void Soundingram::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
-    // The window a long scan draws on stays until the scan has ended.
+    // The window a long scan draws on stays until the scan has ended, and so does the window a
+    // batch run draws on.
     if (GramWin.ScanYielding) Cancel = 1;
+    if (batchRunning_) {
+        Cancel = 1;
+        unloadAfterBatch_ = true;
+    }
 }
 
 void Soundingram::Form_Unload(int& /*Cancel*/) {
@@ -763,10 +780,8 @@ void RegisterSoundingram() {
     platform::Forms::Register<Soundingram>(kGramFormName);
     InstallSoundingramPrintJob();
     RegisterToolGram();
-    for (const char* name : {kGramOptionsName, kGramBatchName}) {
-        const std::string n = name;
-        platform::Forms::Register(n, [n] { return new GramStandIn(n); });
-    }
+    RegisterDiagramG();
+    RegisterSoundingramBatch();
 }
 
 }  // namespace velt

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "platform/Forms.h"
 #include "platform/ImageSurface.h"
@@ -18,6 +19,12 @@ namespace velt {
 // What the window reaches in folders that come after it: installed by the program's start.
 struct SoundingramCalls {
     std::function<void()> BatchTimer;  // the Batch & Timer window, modeless
+    // The batch run's fetches and upload: the newest file of a folder that matches a pattern
+    // (its name, "" when none); an address downloaded into a folder by the download window
+    // (the file's name, "" when nothing came); the saved picture sent with the "SGimage" logon.
+    std::function<std::string(const std::string& folder, const std::string& pattern)> MostRecentFile;
+    std::function<std::string(const std::string& address, const std::string& folder)> Download;
+    std::function<void(const std::string& path)> UploadImage;
 };
 inline SoundingramCalls GramCalls;
 
@@ -52,6 +59,11 @@ public:
     void mnuConfig_Click();
     void mnuPrint_Click();
     std::string mnuSave_Click();  // the file written, "" when none
+    // The picture saved under a name (the batch settings' folder and type in unattended runs);
+    // three panels are captured across the whole window. The file written, "" when none.
+    std::string SavePicture(const std::string& name);
+    // The command-line batch run, once, from the first activation of a SOUNDINGRAM start.
+    void GramBatchRun();
     void mnuMini_Click(int16_t n);
     void mnuProp_Click(int16_t n);
     void Titles();
@@ -100,6 +112,7 @@ private:
     void Redraw();
     platform::SurfaceView* view_ = nullptr;
     bool redrawQueued_ = false;
+    bool batchRunning_ = false, unloadAfterBatch_ = false;
 };
 
 // Makes the window and the stand-ins of the windows it opens known to the form registry, and

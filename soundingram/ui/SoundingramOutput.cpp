@@ -117,7 +117,10 @@ std::string Soundingram::ProposedImageName() {
 
 std::string Soundingram::mnuSave_Click() {
     WHATSUB("mnuSave_Click");
-    const std::string name = ProposedImageName();
+    return SavePicture(ProposedImageName());
+}
+
+std::string Soundingram::SavePicture(const std::string& name) {
     // Three panels fill the window's width: the capture takes the whole client area.
     const int16_t keptMode = Draw.ImageSaveMode;
     if (Gram.GramPanels == 3) Draw.ImageSaveMode = -1;

@@ -22,6 +22,10 @@
 #include "soundingram/Renderer.h"
 #include "soundingram/ToolbarState.h"
 #include "soundingram/ui/SoundingramForm.h"
+#include "soundingram/ui/TwoColorSet.h"
+#include "analysis/ShearWind.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionPanels.h"
 
 namespace velt {
 
@@ -144,6 +148,7 @@ ToolGram::ToolGram() : platform::Form(kGramToolbarName) {
             SetTwips(b, kColumnLeft[n], 0, 945, 300);
             const ToolParameter* r = &row;
             connect(b, &QPushButton::clicked, this, [this, r, n] { ParamClick(*r, n); });
+            b->installEventFilter(new SaveMouse(b, [this, r, n](int button) { ParamMouseDown(*r, n, button); }));
             set[static_cast<std::size_t>(n)] = b;
         }
         buttons_.push_back(set);
@@ -538,6 +543,77 @@ void ToolGram::cmdRefreshed_Click() {
     if (auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName))) gram->mnuRefreshG_Click();
 }
 
-void RegisterToolGram() { platform::Forms::Register<ToolGram>(kGramToolbarName); }
+void RegisterToolGram() {
+    platform::Forms::Register<ToolGram>(kGramToolbarName);
+    RegisterTwoColorSet();
+}
+
+}  // namespace velt
+
+namespace velt {
+
+void ToolGram::ParamMouseDown(const ToolParameter& row, int16_t panel, int button) {
+    GramToolbarState& t = GramTool;
+    // A panel-2 or panel-3 button goes on as its panel-1 button, in its own panel.
+    if (panel != 1 && button == 2) t.RightPanel = panel;
+    if (button != 2) return;
+    struct AtRest {
+        ~AtRest() { GramTool.RightPanel = 1; }
+    } atRest;
+    auto redraw = [] { (GramTool.Plot ? GramTool.Plot : gram::BossGPlot)(0); };
+    if (Gram.GramSoundings > 1) {
+        platform::Forms::Show(kTwoColorSetName, true);
+        if (TwoColorAnswer == 123) redraw();
+        return;
+    }
+    const int16_t rp = t.RightPanel;
+    const int16_t code = rp == 3 ? static_cast<int16_t>(row.code + 101) : static_cast<int16_t>(row.code + rp - 1);
+    ParamButton = Button(row, rp);
+    const bool shear = std::string(row.base) == "cmdShear";
+    const int16_t depth = Gram.ShearDepth;
+    const int16_t changed = ParamDialog(row.code, code, rp);
+    if (shear && Gram.ShearDepth != depth)
+        platform::CurrentPrompts().MsgBox(
+            "You must reload the sounding being analyzed in order for the new shear depth to take affect.",
+            platform::style::OKOnly, "Shear depth change detected");
+    if (changed == 1) {
+        MarkParameter(rp);
+        if (shear) ShearWind();
+        redraw();
+    }
+}
+
+int16_t ToolGram::ParamDialog(int16_t kind, int16_t code, int16_t panel) {
+    IntervalDialogWords w;
+    const ToolParameter* row = gram::FindToolParameter(kind);
+    w.Name = row ? row->longName : "";
+    w.Color = Styles.ProfileColor(code);
+    w.Thickness = Styles.ProfileWidth(code);
+    w.Style = 1;
+    w.Slot = code;
+    w.GramSlot = kind;
+    w.SoundingramCount = Gram.GramSoundings == -1 ? static_cast<int16_t>(-GramNow.GramLoaded) : GramNow.GramLoaded;
+    w.ChangeMark = 0;
+    // The colour gradients of the section's colour fill are not offered here.
+    const bool colorize = XView.ColorizeTF;
+    XView.ColorizeTF = false;
+    try {
+        XIntervalSet(w);
+    } catch (...) {
+        XView.ColorizeTF = colorize;
+        throw;
+    }
+    Words.MSG.clear();
+    Styles.ProfileColor(code) = static_cast<int32_t>(w.Color);
+    Styles.ProfileWidth(code) = w.Thickness;
+    XView.ColorizeTF = colorize;
+    if (w.ChangeMark == 0) return 0;
+    for (long p = 1; p <= Gram.GramItemCount(panel); ++p)
+        if (Gram.GramItems(panel, p) == code) {
+            GramTool.BossRedraw = -1;
+            return 1;
+        }
+    return 0;
+}
 
 }  // namespace velt

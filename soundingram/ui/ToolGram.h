@@ -40,6 +40,12 @@ public:
     void cmdGsave_Click();
     void cmdGsave_MouseDown(int Button);
     void cmdRefreshed_Click();
+    // The MouseDown of a parameter button (1 left, 2 right): the right button opens the
+    // parameter's drawing options, or the comparison line colours with soundings compared.
+    void ParamMouseDown(const gram::ToolParameter& row, int16_t panel, int Button);
+    // The interval dialog for one code of the parameter `kind` in `panel`; 1 (ParamRedraw) when
+    // the user changed what that panel shows, else 0.
+    int16_t ParamDialog(int16_t kind, int16_t code, int16_t panel);
 
     QPushButton* Button(const gram::ToolParameter& row, int16_t panel) const;
     QPushButton* Button(const std::string& name) const;

@@ -53,6 +53,9 @@
 #include "xsection/SectionMiniSounding.h"
 #include <QCursor>
 #include "automation/batch/BatchWindows.h"
+#include "mainwindow/MainWindowState.h"
+#include "soundingram/GramBatch.h"
+#include "xsection/BatchImageSettings.h"
 #include "automation/internet/InternetState.h"
 #include "platform/QtImageFiles.h"
 #include <QLineEdit>
@@ -107,7 +110,6 @@ protected:
         GramNow = {};
         GramWin = {};
         Gram = {};
-        GramStandInShows.clear();
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -618,6 +620,40 @@ TEST_F(WindowHandOverTest, TheBatchRoadsCallsReachTheSoundingramWindow) {
     Sys = {};
     Net = {};
     EXPECT_TRUE(platform::Forms::Unload(kGramFormName));
+}
+
+// What the Batch & Timer window and the main window's batch save ask of the Soundingram batch:
+// whether batch analyses are kept (VELTauto<cfg>.SG2), their save, and the picture folder and
+// type of the batch-load settings; none of the questions changes the display's settings.
+TEST_F(WindowHandOverTest, TheBatchWindowsAskTheSoundingramForItsBatchSettings) {
+    Paths.SettingsWritable = -1;
+    InstallSoundingramWindow();
+    EXPECT_FALSE(BatchWindows.SoundingramSavedOptions());
+    EXPECT_FALSE(fs::exists(Paths.DriveConfigs + "VELTauto0.SG2"));
+    Gram.GramItemCount(1) = 1;
+    Gram.GramItems(1, 1) = 17;
+    BatchWindows.SoundingramSaveOptions();
+    EXPECT_EQ(Gram.GramBatchSettings, 0);
+    ASSERT_TRUE(fs::exists(Paths.DriveConfigs + "VELTauto0.SG2"));
+    Gram.GramItemCount(1) = 0;
+    Gram.GramPanels = 3;
+    EXPECT_TRUE(BatchWindows.SoundingramSavedOptions());
+    EXPECT_EQ(Gram.GramItemCount(1), 0);
+    EXPECT_EQ(Gram.GramPanels, 3);
+
+    GramBatch = {};
+    BatchImage = {};
+    gram::SoundingramBatchDefaults();
+    BatchImage.BatchImageFolder = dir.path() + "/pictures/";
+    BatchImage.BatchImageType = "GIF";
+    gram::SaveSoundingramBatch();
+    BatchImage = {};
+    const SoundingramBatchSettings b = GetSoundingramBatch();
+    EXPECT_EQ(b.OutputFolder, dir.path() + "/pictures/");
+    EXPECT_EQ(b.ImageType, "GIF");
+    EXPECT_EQ(BatchImage.BatchImageType, "None");
+    GramBatch = {};
+    BatchImage = {};
 }
 
 }  // namespace

@@ -274,7 +274,8 @@ TEST_F(TimerWindowTest, ProcessingAndMergeTabs) {
     // The Soundingram while merging: the merge goes back to "Recent", the tab is not used.
     // Without saved toolbar analysis options the window says so (Label19).
     w.Option5->setChecked(true);
-    prompts.answer(platform::answer::No);
+    bool saved = false;
+    BatchWindows.SoundingramSavedOptions = [&saved] { return saved; };
     w.SSOption21->setChecked(true);
     EXPECT_EQ(Sys.DownloadTypeMode_s, "Recent");
     EXPECT_TRUE(w.Option3->isChecked());
@@ -282,7 +283,7 @@ TEST_F(TimerWindowTest, ProcessingAndMergeTabs) {
     EXPECT_FALSE(w.Label19->isHidden());
     w.SSOption1->setChecked(true);
     EXPECT_TRUE(w.Label19->isHidden());
-    prompts.answer(platform::answer::Yes);
+    saved = true;
     w.SSOption21->setChecked(true);
     EXPECT_TRUE(w.Label19->isHidden());
     prompts.clear();
@@ -303,6 +304,7 @@ TEST_F(TimerWindowTest, ProcessingAndMergeTabs) {
     w.SSCommand19_Click(0);
     EXPECT_EQ(Asked(), "Files found = 3");
     EXPECT_EQ(Sys.DownloadTypeMode_s, "Recent");
+    BatchWindows.SoundingramSavedOptions = nullptr;
 }
 
 TEST_F(TimerWindowTest, DataFileKindPicksAndChecksItsFile) {
@@ -490,10 +492,12 @@ TEST_F(TimerWindowTest, AddressFromTheUrlListingAndNoSoundingramQuestionInAStart
     SaveSystem();
     Sys = {};
     Batch.BatchLaunchTF = -1;
+    BatchWindows.SoundingramSavedOptions = [] { return true; };
     DownloadTimerForm& again = Open();
     EXPECT_TRUE(again.SSOption21->isChecked());
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_TRUE(again.Label19->isHidden());
+    BatchWindows.SoundingramSavedOptions = nullptr;
 }
 
 TEST_F(TimerWindowTest, AdvancedMergeModuleOffersAnUnsavedSoundingFirst) {

@@ -1,0 +1,196 @@
+// The Soundingram's command-line batch run: "SOUNDINGRAM[,CONFIGn]" fetches one or two
+// soundings as the batch-load settings say, draws them with the display settings and analyses
+// frozen for batch work, saves the picture, uploads it when asked, beeps and ends when asked.
+// It runs unattended: every box goes to the quiet-mode reporter, and a sounding that could not
+// be fetched or opened ends the run without a picture, so an empty display is never delivered
+// as the product.
+#include <string>
+
+#include "analysis/AlertCheck.h"
+#include "core/DiagnosticLog.h"
+#include "core/Hooks.h"
+#include "core/ItemFile.h"
+#include "core/Procedure.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/SoundingramSettings.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/HotSpots.h"
+#include "mainwindow/MainWindowView.h"
+#include "platform/Prompts.h"
+#include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/OutputFileNames.h"
+#include "soundingram/GramBatch.h"
+#include "soundingram/GramState.h"
+#include "soundingram/ProfileCache.h"
+#include "soundingram/Renderer.h"
+#include "soundingram/ui/SoundingramForm.h"
+#include "xsection/BatchImageSettings.h"
+#include "xsection/LiveSearch.h"
+
+namespace velt {
+
+namespace {
+
+constexpr const char* kBatchProblemTitle = "Soundingram Batch Problem";
+
+// The display settings and analyses frozen for the batch run (VELTauto<cfg>.SG2).
+void ReadBatchDisplaySettings() {
+    struct Lower {
+        ~Lower() { Gram.GramBatchSettings = 0; }
+    } lower;
+    Gram.GramBatchSettings = -1;
+    std::string view;
+    GetSoundingG(view);
+}
+
+// The download settings the listing's unattended choice reads, put back after the run so that
+// a batch run never changes what the Batch & Timer settings hold.
+struct KeptDownloadSettings {
+    SystemConfig kept = Sys;
+    ~KeptDownloadSettings() {
+        Sys.MultipleSoundingsOption_s = kept.MultipleSoundingsOption_s;
+        Sys.WMOnumOption = kept.WMOnumOption;
+        Sys.DownloadWMO = kept.DownloadWMO;
+        Sys.DownloadTypeMode_s = kept.DownloadTypeMode_s;
+        Sys.WildCardMask_s = kept.WildCardMask_s;
+        Sys.DownloadPixDrive_s = kept.DownloadPixDrive_s;
+        Sys.DownloadFileType_s = kept.DownloadFileType_s;
+    }
+};
+
+// The data file of a location, "" when there is none; `missing` then says what was looked for.
+std::string LocationFile(const GramLocation& loc, std::string& missing) {
+    if (loc.GramSource_s == "PC") {
+        missing = "The batch data file could not be found:" + std::string(vb::CrLf2) + loc.GramEntry_s;
+        return loc.GramEntry_s;
+    }
+    if (loc.GramSource_s == "PCpath") {
+        const std::string pattern = loc.GramPattern_s.empty() ? std::string("*.*") : loc.GramPattern_s;
+        Sys.DownloadTypeMode_s = "Recent";
+        Sys.WildCardMask_s = pattern;
+        missing = "No data file in the batch folder matches the search pattern." + std::string(vb::CrLf2) +
+                  "Folder = " + loc.GramPath_s + std::string(vb::CrLf) + "Search pattern = " + pattern;
+        if (!GramCalls.MostRecentFile) throw HookMissing("GramCalls.MostRecentFile");
+        const std::string name = GramCalls.MostRecentFile(loc.GramPath_s, pattern);
+        return name.empty() ? std::string() : WithSeparator(loc.GramPath_s) + name;
+    }
+    missing = "The batch data file could not be downloaded:" + std::string(vb::CrLf2) + loc.GramURL_s;
+    if (!GramCalls.Download) throw HookMissing("GramCalls.Download");
+    const std::string folder = GramBatch.DriveDownload.empty() ? loc.GramSaveDir_s : GramBatch.DriveDownload;
+    AlertResults.BatchRun = -1;
+    std::string name;
+    try {
+        name = GramCalls.Download(loc.GramURL_s, folder);
+    } catch (...) {
+        AlertResults.BatchRun = 0;
+        throw;
+    }
+    AlertResults.BatchRun = 0;
+    return name.empty() ? std::string() : WithSeparator(folder) + name;
+}
+
+// The picture's name without folder and type, as the naming mode says.
+std::string BatchPictureName(const std::string& firstFile) {
+    const BatchImageState& image = BatchImage;
+    if (image.BatchMode_s == "Automatic") {
+        const std::size_t dot = firstFile.rfind('.');
+        return dot == std::string::npos ? firstFile : firstFile.substr(0, dot);
+    }
+    if (image.BatchMode_s == "Manual/Tokens") {
+        RecallSounding(1);
+        return DTGandICAOcreator(image.ImageTokens);
+    }
+    return image.BatchImageName;
+}
+
+}  // namespace
+
+void Soundingram::GramBatchRun() {
+    WHATSUB("GramBatchRun");
+    // 1.
+    gram::GetSoundingramBatch();
+    ReadBatchDisplaySettings();
+    GetBatchImage(kSoundingramBatch);
+    const KeptDownloadSettings keptDownload;
+    // 2.
+    const int16_t count = GramBatch.GramCompare2 ? 2 : 1;
+    std::string firstFile, failure;
+    for (int16_t n = 1; n <= count && failure.empty(); ++n) {
+        const GramLocation& loc = GramBatch.Location(n);
+        Sys.MultipleSoundingsOption_s = loc.GramPick_s == "First" ? "First" : "Last";
+        Sys.WMOnumOption = loc.GramUseWMO;
+        Sys.DownloadWMO = loc.GramWMO;
+        std::string missing;
+        Paths.DataFileName = LocationFile(loc, missing);
+        // Without a file the open road would ask for one: the run stops here instead.
+        if (Paths.DataFileName.empty() || !vb::FileExists(vb::ResolvePath(Paths.DataFileName))) {
+            failure = missing;
+            break;
+        }
+        Gram.GramSoundings = count;
+        const std::size_t slash = Paths.DataFileName.rfind('/');
+        Paths.DriveD = slash == std::string::npos ? std::string() : Paths.DataFileName.substr(0, slash + 1);
+        Start.LoadQueue = slash == std::string::npos ? Paths.DataFileName : Paths.DataFileName.substr(slash + 1);
+        const std::string file = Paths.DataFileName;
+        const int16_t held = GramNow.GramLoaded;
+        if (n == 1) {
+            firstFile = Start.LoadQueue;
+            Snd.VELTNAME.clear();
+            mnuOpen1_Click();
+        } else {
+            mnuOpen2_Click();
+        }
+        if (Snd.VELTNAME.empty() || GramNow.GramLoaded < n || (n == 2 && GramNow.GramLoaded == held)) {
+            failure = "The batch data file gave no sounding:" + std::string(vb::CrLf2) + file;
+            break;
+        }
+        ReadBatchDisplaySettings();
+        if (n == 1) {
+            RecallSounding(1);
+            if (count == 1) gram::BossGPlot(0);
+        } else {
+            RecallSounding(2);
+            gram::BossGPlot(0);
+        }
+    }
+    // 3.
+    Titles();
+    std::string saved;
+    if (!failure.empty()) {
+        Notice(failure + std::string(vb::CrLf2) + "No Soundingram image was saved.", platform::style::Exclamation,
+               kBatchProblemTitle);
+    } else {
+        // 4.
+        if (BatchImage.BatchImageType != "None") {
+            picture()->update();
+            Sys.DownloadPixDrive_s = BatchImage.BatchImageFolder.empty() ? Paths.DrivePix : BatchImage.BatchImageFolder;
+            Sys.DownloadFileType_s = BatchImage.BatchImageType;
+            saved = SavePicture(BatchPictureName(firstFile));
+            if (saved.empty())
+                Notice("The Soundingram image could not be saved in " + Sys.DownloadPixDrive_s,
+                       platform::style::Exclamation, kBatchProblemTitle);
+            else
+                LogCheck("Soundingram:GramBatchRun  image saved: " + saved);
+        }
+        // 5.
+        if (GramBatch.GramFTPImage == -1) {
+            if (!GramCalls.UploadImage) throw HookMissing("GramCalls.UploadImage");
+            GramCalls.UploadImage(saved);
+        }
+    }
+    // 6.
+    if (BatchImage.BatchBeep) platform::CurrentServices().PlaySound(Paths.DriveP + "complete.wav", true);
+    // 7. The program ends without saving settings: the window's own close would save them.
+    if (BatchImage.BatchExit) {
+        surface().Cls();
+        Modes.SoundingramMode = 0;
+        if (MainView.SecurityChecker) MainView.SecurityChecker();
+        if (!MainView.EndProgram) throw HookMissing("MainView.EndProgram");
+        MainView.EndProgram();
+    }
+}
+
+}  // namespace velt
