@@ -1,0 +1,515 @@
+// The Custom View's commands offscreen with real files: the recent files of the File menu, the
+// image of the view, the views chooser and the layout commands, the Panel Selector, the panel
+// pop-up commands and the menu commands.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/AlertCheck.h"
+#include "analysis/tests/AdiabatTablesFixture.h"
+#include "app/ui/CustomViewLinks.h"
+#include "automation/batch/BatchWindows.h"
+#include "automation/internet/InternetState.h"
+#include "core/DiagramDisplay.h"
+#include "core/DrawState.h"
+#include "core/Monitors.h"
+#include "diagram/ReferenceCurves.h"
+#include "core/ItemFile.h"
+#include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
+#include "core/StartupState.h"
+#include "core/Vb.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
+#include "core/tests/support/TestSupport.h"
+#include "decoders/ArchiveDecoders.h"
+#include "decoders/InputPrompt.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MergeCommands.h"
+#include "mainwindow/RecentFiles.h"
+#include "platform/Forms.h"
+#include "platform/Prompts.h"
+#include "platform/QtImageFiles.h"
+#include "platform/QtServices.h"
+#include "platform/Services.h"
+#include "sounding/AnalysisState.h"
+#include "sounding/CurrentSounding.h"
+#include "sounding/RawFile.h"
+#include "sounding/SoundingIndex.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ui/SoundingramForm.h"
+#include "tools/customview/CustomViewFiles.h"
+#include "tools/customview/CustomViewLayout.h"
+#include "tools/customview/ui/FusionDialogs.h"
+#include "tools/customview/ui/FusionWindow.h"
+#include "xsection/SectionState.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Screen1280 : public ScreenProvider {
+public:
+    ScreenFacts Facts() const override {
+        ScreenFacts f;
+        f.widthPixels = 1280;
+        f.heightPixels = 960;
+        f.monitors = 1;
+        return f;
+    }
+};
+
+// A window of another part, standing in under its name: it notes the state it was shown in.
+class StandIn : public platform::Form {
+public:
+    explicit StandIn(const std::string& name, std::function<void()> onLoad = {})
+        : platform::Form(name), onLoad_(std::move(onLoad)) {}
+    void Form_Load() override {
+        shown.push_back(name());
+        if (onLoad_) onLoad_();
+        // A modal stand-in closes at once.
+        QTimer::singleShot(0, this, [this] { Unload(); });
+    }
+    static inline std::vector<std::string> shown;
+
+private:
+    std::function<void()> onLoad_;
+};
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        out.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+class FusionCommandsTest : public test::AdiabatTablesFixture {
+protected:
+    void SetUp() override {
+        Reset();
+        previousScreen_ = SetScreenProvider(&screen_);
+        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
+        Paths.DriveAllUsers = Tables();
+        InstallCustomView();
+        RegisterSoundingram();
+        FusionLinks.EndProgram = [this] { ++programEnds; };
+        FusionLinks.ExitCleanUp = [] {};
+        GetViewers();
+        StandIn::shown.clear();
+    }
+    void TearDown() override {
+        if (platform::Forms::IsLoaded(kFusionFormName)) {
+            Words.OtherMSG = "unloader";
+            platform::Forms::Unload(kFusionFormName);
+        }
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        SetScreenProvider(previousScreen_);
+        CommandWindows = {};
+        Reset();
+    }
+    static void Reset() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Display = {};
+        MainWin = {};
+        Screen = {};
+        CVLayout = {};
+        Views = {};
+        FusionWin = {};
+        Cfg = {};
+        Pgm = {};
+        Sys = {};
+        FileCmd = {};
+        AlertResults = {};
+        Net = {};
+        Refs = {};
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+    }
+    Fusion& Open(const std::string& word = "from Timer") {
+        Words.MSG = word;
+        platform::Forms::Show(kFusionFormName);
+        QApplication::processEvents();
+        return *FusionWindow();
+    }
+    void Reopen() {
+        Words.OtherMSG = "unloader";
+        platform::Forms::Unload(kFusionFormName);
+        Words.OtherMSG.clear();
+        Open();
+    }
+    // The layout file of view `view` with panels (kind, left, top, width, height).
+    std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, int view = 0) {
+        std::string b = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"\",\"\",\"\",\"\"\r\n";
+        b += "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0\r\n";
+        for (int k = 0; k < 38; ++k) b += "\"\"\r\n";
+        b += std::to_string(panels.size() - 1) + "," + std::to_string(panels.size()) + ",0,0\r\n";
+        for (const auto& p : panels) b += "\"" + p[0] + "\"\r\n" + p[1] + "," + p[2] + "\r\n" + p[3] + "," + p[4] + "\r\n";
+        return dir.write("VELT0_CV" + std::to_string(view) + ".FUS", b);
+    }
+    // A copy of a real sounding under another name in the data folder.
+    std::string Copy(const std::string& from, const std::string& name) {
+        fs::create_directories(dir.file("data"));
+        const std::string to = dir.file("data/" + name);
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+        return to;
+    }
+    void OpenFile(Fusion& w, const std::string& path) {
+        prompts.answerFiles({path});
+        w.mnuOpen->trigger();
+    }
+    std::vector<std::string> MsgTitles() const {
+        std::vector<std::string> out;
+        for (const auto& q : prompts.asked())
+            if (q.kind == "MsgBox") out.push_back(q.title);
+        return out;
+    }
+    static std::string Shown(QAction* a) { return a->text().replace("&&", "&").toStdString(); }
+
+    test::TempDir dir;
+    Screen1280 screen_;
+    ScreenProvider* previousScreen_ = nullptr;
+    platform::ScriptedPrompts prompts{false};
+    platform::ScopedPrompts scoped{prompts};
+    int programEnds = 0;
+};
+
+// ---- Recent files -----------------------------------------------------------------------------
+
+TEST_F(FusionCommandsTest, RecentSoundingFilesOfTheView) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    Pgm.RecentFilesMain = -1;
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    std::vector<std::string> files{oun, igra};
+    for (int k = 1; k <= 9; ++k) files.push_back(Copy(oun, "s0" + std::to_string(k) + ".txt"));
+    for (const std::string& f : files) {
+        prompts.answerFiles({f});
+        // The three soundings of the archive file: the first.
+        if (f == igra) prompts.answerText("1");
+        w.mnuOpen->trigger();
+        ASSERT_EQ(Snd.VELTNAME, fs::path(f).filename().string());
+    }
+    const std::string list = dir.file("VELTFILEFS.LST");
+    std::vector<std::string> lines = Lines(test::ReadAll(list));
+    ASSERT_EQ(lines.size(), 10u);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(lines[k], "\"" + files[10 - k] + "\"") << k;
+    EXPECT_FALSE(fs::exists(dir.file("VELTFILEFX.LST")));
+    EXPECT_FALSE(fs::exists(dir.file(kRecentFileList)));
+    EXPECT_TRUE(w.mnuRecentFile[0]->isVisible());
+    EXPECT_EQ(Shown(w.mnuRecentFile[1]), " 1.  " + files[10]);
+    EXPECT_EQ(Shown(w.mnuRecentFile[10]), " 10.  " + files[1]);
+
+    // The same file again: one entry, on top.
+    OpenFile(w, files[5]);
+    lines = Lines(test::ReadAll(list));
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "\"" + files[5] + "\"");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), lines[0]), 1);
+
+    // Entry 10 (one digit more before the path) opens its file as entry 1 would.
+    const std::string tenth = w.RecentFilePath(10);
+    ASSERT_EQ(tenth, files[1]);
+    prompts.clear();
+    prompts.answerText("1");
+    w.mnuRecentFile[10]->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "AUM00011035_first3.txt");
+    EXPECT_EQ(Paths.DriveD, fs::path(igra).parent_path().string() + "/");
+    EXPECT_EQ(w.RecentFilePath(1), igra);
+    for (const auto& q : prompts.asked()) EXPECT_NE(q.kind, "OpenFiles");
+
+    // A deleted file: reported, gone from the list, the data folder the program folder.
+    const std::string gone = files[7];
+    fs::remove(gone);
+    int n = 0;
+    for (int k = 1; k <= 10; ++k)
+        if (w.RecentFilePath(k) == gone) n = k;
+    ASSERT_GT(n, 0);
+    prompts.clear();
+    w.mnuRecentFile[n]->trigger();
+    ASSERT_FALSE(prompts.messages().empty());
+    EXPECT_NE(prompts.messages().front().find("s06.txt"), std::string::npos) << prompts.messages().front();
+    lines = Lines(test::ReadAll(list));
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "\"" + gone + "\""), lines.end());
+    EXPECT_EQ(Paths.DriveD, Paths.DriveP);
+    for (int k = 1; k <= 9; ++k) EXPECT_NE(w.RecentFilePath(k), gone);
+    EXPECT_FALSE(w.mnuRecentFile[10]->isVisible());
+
+    // The option off: the lists stay as they are, and are still shown at the next start.
+    Pgm.RecentFilesMain = 0;
+    const std::string before = test::ReadAll(list);
+    OpenFile(w, files[2]);
+    EXPECT_EQ(Snd.VELTNAME, "s01.txt");
+    EXPECT_EQ(test::ReadAll(list), before);
+    Reopen();
+    Fusion& again = *FusionWindow();
+    EXPECT_EQ(Shown(again.mnuRecentFile[1]), " 1.  " + igra);
+    EXPECT_TRUE(again.mnuRecentFile[9]->isVisible());
+}
+
+TEST_F(FusionCommandsTest, PathsWithQuotesCommasAndAmpersandsReadBackAndReopen) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Pgm.RecentFilesMain = -1;
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    const std::string odd = Copy(oun, "q\"u,o.txt"), amp = Copy(oun, "a&b.txt");
+    OpenFile(w, odd);
+    OpenFile(w, amp);
+    Reopen();
+    Fusion& again = *FusionWindow();
+    EXPECT_EQ(again.RecentFilePath(1), amp);
+    EXPECT_EQ(again.RecentFilePath(2), odd);
+    EXPECT_EQ(Shown(again.mnuRecentFile[1]), " 1.  " + amp);
+    EXPECT_EQ(again.mnuRecentFile[1]->text().count("&&"), 1);
+    again.mnuRecentFile[2]->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "q\"u,o.txt");
+    again.mnuRecentFile[2]->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "a&b.txt");
+}
+
+TEST_F(FusionCommandsTest, ASectionViewKeepsItsDatasetsInItsOwnList) {
+    Pgm.RecentFilesMain = -1;
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    FusionWin.SectionView = -1;
+    Paths.DriveX = dir.file("x") + "/";
+    Words.DataSet_s = "VIENNA.CRX";
+    Paths.DataFileName = Paths.DriveX + Words.DataSet_s;
+    w.MakeRecentFiles();
+    EXPECT_EQ(test::ReadAll(dir.file("VELTFILEFX.LST")), "\"" + Paths.DriveX + "VIENNA.CRX\"\r\n");
+    EXPECT_FALSE(fs::exists(dir.file("VELTFILEFS.LST")));
+    // A missing dataset: its entry goes and the data folder becomes the section folder.
+    Words.MSG = "DeleteFile";
+    w.MakeRecentFiles();
+    EXPECT_EQ(test::ReadAll(dir.file("VELTFILEFX.LST")), "");
+    EXPECT_EQ(Paths.DriveD, Paths.DriveX);
+    EXPECT_EQ(Words.MSG, "");
+}
+
+// ---- Save Image to File ---------------------------------------------------------------------------
+
+TEST_F(FusionCommandsTest, BatchImagesAreNamedFromTheFileAndTheInformationLine) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    Paths.DriveD = fs::path(igra).parent_path().string() + "/";
+    Start.LoadQueue = "AUM00011035_first3.txt";
+    Words.MSG = "from Timer";
+    prompts.answerText("1");
+    w.mnuOpen_Click();
+    ASSERT_EQ(Snd.VELTNAME, "AUM00011035_first3.txt");
+    ASSERT_EQ(Index.NumVelts, 3);
+    w.Fuser();
+    // The batch run's unattended save: the picture folder and type of the batch settings.
+    fs::create_directories(dir.file("pix"));
+    Sys.DownloadPixDrive_s = dir.file("pix");
+    Sys.DownloadFileType_s = "PNG";
+    Modes.DownloadMode = -1;
+    AlertResults.BatchRun = -1;
+    platform::QtImageFiles writer;
+    platform::ScopedImageFiles images(writer);
+    struct Case {
+        std::string info;
+        int16_t timer;
+        std::string base;
+    };
+    const std::string real = Snd.VELTINFO;
+    const std::vector<Case> cases = {
+        {real, 0, ""},
+        {"../x/y 12Z", 0, "AUM00011035_first3____x_y_12Z"},
+        {"../x/y 12Z", -1, "Batch7"},
+    };
+    Sys.BatchMode_s = "Manual";
+    Sys.BatchName_s = "Batch";
+    Sys.IncrementFileName = -1;
+    FileCmd.BatchImageNumber = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info);
+        Snd.VELTINFO = c.info;
+        MainWin.Timer = c.timer;
+        Net.F_s.clear();
+        Need(BatchWindows.FusionSaveImage, "BatchWindows.FusionSaveImage");
+        ASSERT_FALSE(Net.F_s.empty()) << ::testing::PrintToString(prompts.messages());
+        const std::string name = fs::path(Net.F_s).filename().string();
+        const std::string base = name.substr(0, name.size() - 4);
+        if (c.base.empty()) {
+            EXPECT_EQ(base.rfind("AUM00011035_first3_", 0), 0u) << base;
+            EXPECT_EQ(base.find_first_of(" /"), std::string::npos) << base;
+            EXPECT_EQ(base.find(".."), std::string::npos) << base;
+        } else {
+            EXPECT_EQ(base, c.base);
+        }
+        EXPECT_EQ(fs::path(Net.F_s).parent_path(), fs::path(dir.file("pix")));
+        // The image as another program reads it: the size of the window's client area.
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h", QString::fromStdString(Net.F_s)});
+        ASSERT_TRUE(identify.waitForFinished(20000));
+        EXPECT_EQ(identify.readAllStandardOutput().toStdString(),
+                  std::to_string(w.Client->width()) + " " + std::to_string(w.Client->height()));
+    }
+    EXPECT_EQ(FileCmd.BatchImageNumber, 7);
+}
+
+// ---- Views and the layout -----------------------------------------------------------------------
+
+// Runs `act` on the chooser once it is shown.
+void WhileViewer(const std::function<void(FusionViewer&)>& act) {
+    QTimer::singleShot(0, [act] {
+        auto* v = dynamic_cast<FusionViewer*>(platform::Forms::Find(kFusionViewerName));
+        ASSERT_NE(v, nullptr);
+        act(*v);
+    });
+}
+
+void PressEsc(QWidget* w) {
+    w->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+}
+
+TEST_F(FusionCommandsTest, TheViewsChooserSwitchesTheViewOnlyWithOk) {
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}, {"Hodograph", "8000", "1500", "4000", "4000"}});
+    Fusion& w = Open();
+    ASSERT_EQ(CVLayout.PanelMax, 1);
+    const std::string fuv = dir.file("VELT0.FUV");
+    // Another view and Esc: nothing changes; the edited description stays in memory only.
+    const std::string listBefore = test::ReadAll(fuv);
+    WhileViewer([](FusionViewer& v) {
+        EXPECT_FALSE(v.Command1->isEnabled());
+        EXPECT_EQ(v.Command1->toolTip().toStdString(), "Save changes and Exit");
+        v.SSOption6[5]->click();
+        v.Text16[2]->setFocus();
+        v.Text16[2]->selectAll();
+        for (char c : std::string("Storms")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(v.Text16[2], &key);
+        }
+        EXPECT_TRUE(v.Command1->isEnabled());
+        PressEsc(v.Text16[2]);
+    });
+    w.mnuViews->trigger();
+    EXPECT_EQ(Views.CurrentView, 0);
+    EXPECT_EQ(CVLayout.PanelMax, 1);
+    EXPECT_EQ(Views.ViewDescriptions(2), "Storms");
+    EXPECT_EQ(test::ReadAll(fuv), listBefore);
+
+    // View 3 and Ok: the list file, a new default layout shown as one sounding diagram.
+    WhileViewer([](FusionViewer& v) {
+        v.SSOption6[3]->click();
+        v.Command1->click();
+    });
+    w.mnuViews->trigger();
+    EXPECT_EQ(Views.CurrentView, 3);
+    EXPECT_EQ(Lines(test::ReadAll(fuv))[2], "0,3");
+    EXPECT_TRUE(fs::exists(dir.file("VELT0_CV3.FUS")));
+    EXPECT_EQ(CVLayout.PanelMax, 0);
+    EXPECT_EQ(CVLayout.PanelDisplay(0), "Sounding");
+    EXPECT_TRUE(w.Picture1[0]->isVisible());
+    EXPECT_FALSE(w.Picture1[1]->isVisible());
+    EXPECT_EQ(Modes.CustomViewSuffix, "CV3");
+    EXPECT_FALSE(w.mnuUndoChanges->isEnabled());
+}
+
+TEST_F(FusionCommandsTest, SwitchingViewsReloadsWhatIsShown) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    OpenFile(w, oun);
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    // A sounding shown: the new layout offers the open dialog.
+    prompts.clear();
+    prompts.answerFiles({oun});
+    WhileViewer([](FusionViewer& v) {
+        v.SSOption6[1]->click();
+        v.Command1->click();
+    });
+    w.mnuViews->trigger();
+    EXPECT_EQ(Views.CurrentView, 1);
+    bool dialog = false;
+    for (const auto& q : prompts.asked()) dialog = dialog || q.kind == "OpenFiles";
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    // Nothing shown: only the layout changes.
+    w.mnuClear_Click();
+    prompts.clear();
+    WhileViewer([](FusionViewer& v) {
+        v.SSOption6[0]->click();
+        v.Command1->click();
+    });
+    w.mnuViews->trigger();
+    EXPECT_EQ(Views.CurrentView, 0);
+    for (const auto& q : prompts.asked()) EXPECT_NE(q.kind, "OpenFiles");
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+}
+
+TEST_F(FusionCommandsTest, UndoChangesPutsBackTheSavedLayoutOfTheViewShown) {
+    const std::string layout =
+        WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}, {"Hodograph", "8000", "1500", "4000", "4000"}});
+    Fusion& w = Open();
+    w.mnuSaveChanges->trigger();
+    const std::string saved = test::ReadAll(layout);
+    w.mnuUndoChanges->trigger();
+    EXPECT_EQ(test::ReadAll(layout), saved);
+
+    // A moved panel comes back to its saved place.
+    CVLayout.PanelPlace(1, 1) = 2000;
+    CVLayout.LayoutChanged = -1;
+    w.mnuUndoChanges->setEnabled(true);  // as the arranging marks a moved panel
+    w.mnuUndoChanges->trigger();
+    EXPECT_FLOAT_EQ(CVLayout.PanelPlace(1, 1), 8000);
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
+
+    // To view 3 (a new layout) and back: the undo copy is view 0's again.
+    for (int16_t view : {3, 0}) {
+        WhileViewer([view](FusionViewer& v) {
+            v.SSOption6[view]->click();
+            v.Command1->click();
+        });
+        w.mnuViews->trigger();
+    }
+    ASSERT_EQ(CVLayout.PanelMax, 1);
+    CVLayout.PanelPlace(1, 1) = 2000;
+    w.mnuUndoChanges->setEnabled(true);
+    w.mnuUndoChanges->trigger();
+    EXPECT_EQ(CVLayout.PanelMax, 1);
+    EXPECT_FLOAT_EQ(CVLayout.PanelPlace(1, 1), 8000);
+    EXPECT_EQ(test::ReadAll(layout), saved);
+}
+
+}  // namespace
+}  // namespace velt
