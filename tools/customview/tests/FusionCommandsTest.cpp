@@ -170,13 +170,15 @@ protected:
         Open();
     }
     // The layout file of view `view` with panels (kind, left, top, width, height).
-    std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, int view = 0) {
+    std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, int view = 0,
+                            const std::string& file = "", const std::string& counts = "") {
         std::string b = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"\",\"\",\"\",\"\"\r\n";
         b += "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0\r\n";
         for (int k = 0; k < 38; ++k) b += "\"\"\r\n";
-        b += std::to_string(panels.size() - 1) + "," + std::to_string(panels.size()) + ",0,0\r\n";
+        b += counts.empty() ? std::to_string(panels.size() - 1) + "," + std::to_string(panels.size()) + ",0,0\r\n"
+                            : counts + "\r\n";
         for (const auto& p : panels) b += "\"" + p[0] + "\"\r\n" + p[1] + "," + p[2] + "\r\n" + p[3] + "," + p[4] + "\r\n";
-        return dir.write("VELT0_CV" + std::to_string(view) + ".FUS", b);
+        return dir.write(file.empty() ? "VELT0_CV" + std::to_string(view) + ".FUS" : file, b);
     }
     // A copy of a real sounding under another name in the data folder.
     std::string Copy(const std::string& from, const std::string& name) {
@@ -509,6 +511,154 @@ TEST_F(FusionCommandsTest, UndoChangesPutsBackTheSavedLayoutOfTheViewShown) {
     EXPECT_EQ(CVLayout.PanelMax, 1);
     EXPECT_FLOAT_EQ(CVLayout.PanelPlace(1, 1), 8000);
     EXPECT_EQ(test::ReadAll(layout), saved);
+}
+
+// ---- Panel Selector -----------------------------------------------------------------------------
+
+FusionOptions& Selector() {
+    auto& f = dynamic_cast<FusionOptions&>(platform::Forms::Load(kFusionOptionsName));
+    return f;
+}
+
+void Choose(FusionOptions& f, int c, int r, const std::string& kind) {
+    QComboBox* list = f.findChild<QComboBox*>(QString("Combo%1(%2)").arg(c).arg(r));
+    ASSERT_NE(list, nullptr);
+    const int k = list->findText(QString::fromStdString(kind));
+    ASSERT_GE(k, 0) << kind;
+    list->setCurrentIndex(k);
+    emit list->activated(k);
+}
+
+QCheckBox* Tick(FusionOptions& f, int c, int r) { return f.findChild<QCheckBox*>(QString("SSCheck%1(%2)").arg(c).arg(r)); }
+
+TEST_F(FusionCommandsTest, PanelSelectorRowsMoveUpWithTheirPlacesAndTheViewShowsThem) {
+    WriteLayout({{"Sounding", "100", "100", "5000", "4000"},
+                 {"Hodograph", "5200", "100", "3000", "3000"},
+                 {"Meteogram", "100", "4200", "6000", "3000"},
+                 {"Soundingram", "6200", "4200", "5000", "3000"}});
+    Fusion& w = Open();
+    ASSERT_EQ(CVLayout.PanelMax, 3);
+    QTimer::singleShot(0, [] {
+        FusionOptions& f = dynamic_cast<FusionOptions&>(*platform::Forms::Find(kFusionOptionsName));
+        EXPECT_EQ(f.windowTitle().toStdString(), "  Panel Selector");
+        EXPECT_TRUE(Tick(f, 1, 4)->isEnabled());
+        EXPECT_FALSE(Tick(f, 1, 5)->isEnabled());
+        Tick(f, 1, 1)->click();
+        // Row 3 unticked, its list disabled; row 4's box no longer offered.
+        EXPECT_FALSE(Tick(f, 1, 3)->isChecked());
+        EXPECT_FALSE(f.Combo(1, 3)->isEnabled());
+        EXPECT_FALSE(Tick(f, 1, 4)->isEnabled());
+        EXPECT_EQ(f.Combo(1, 1)->currentText().toStdString(), "Meteogram");
+        f.Command1->click();
+    });
+    w.mnuPanels->trigger();
+    const std::vector<std::string> lines = Lines(test::ReadAll(dir.file("VELT0_CV0.FVS")));
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[42], "2,3,0,0");
+    const std::vector<std::string> rows(lines.begin() + 43, lines.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"\"Sounding\"", "100,100", "5000,4000", "\"Meteogram\"", "100,4200",
+                                              "6000,3000", "\"Soundingram\"", "6200,4200", "5000,3000"}));
+    // At once in the view, marked changed; the layout file itself is not written.
+    EXPECT_EQ(CVLayout.PanelMax, 2);
+    EXPECT_EQ(CVLayout.PanelDisplay(1), "Meteogram");
+    EXPECT_EQ(CVLayout.LayoutChanged, -1);
+    EXPECT_TRUE(w.mnuSaveChanges->isEnabled());
+    EXPECT_TRUE(w.mnuUndoChanges->isEnabled());
+    EXPECT_FALSE(w.Picture1[3]->isVisible());
+
+    // Cancel: the layout in memory stays, whatever was chosen; a choice switched the saved
+    // analyses off even so.
+    Sys.AutoAnalysisLoad = -1;
+    QTimer::singleShot(0, [] {
+        FusionOptions& f = dynamic_cast<FusionOptions&>(*platform::Forms::Find(kFusionOptionsName));
+        Choose(f, 1, 0, "Hodograph");
+        f.Command2->click();
+    });
+    w.mnuPanels->trigger();
+    EXPECT_EQ(CVLayout.PanelDisplay(0), "Sounding");
+    EXPECT_EQ(CVLayout.PanelMax, 2);
+    EXPECT_EQ(Sys.AutoAnalysisLoad, 0);
+}
+
+TEST_F(FusionCommandsTest, PanelSelectorReadsAndRefusesAsItShould) {
+    const std::string fvs = dir.file("VELT0_CV0.FVS");
+    // No working file: one ticked Diagrams row showing "-", refused at OK.
+    {
+        FusionOptions& f = Selector();
+        EXPECT_TRUE(Tick(f, 1, 0)->isChecked());
+        EXPECT_EQ(f.Combo(1, 0)->currentText().toStdString(), "-");
+        EXPECT_TRUE(Tick(f, 1, 1)->isEnabled());
+        EXPECT_FALSE(Tick(f, 2, 0)->isChecked());
+        EXPECT_TRUE(Tick(f, 2, 0)->isEnabled());
+        f.Command1->click();
+        EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Diagram panel error"});
+        EXPECT_EQ(prompts.messages().back(), "A selected Diagram panel has not been assigned.");
+        EXPECT_TRUE(platform::Forms::IsLoaded(kFusionOptionsName));
+        EXPECT_FALSE(fs::exists(fvs));
+        platform::Forms::Unload(kFusionOptionsName);
+    }
+    // Eleven diagram records: the fallback keeps the first one read.
+    {
+        std::vector<std::vector<std::string>> eleven(11, {"Hodograph", "100", "100", "2000", "2000"});
+        eleven[0][0] = "Soundingram";
+        WriteLayout(eleven, 0, "VELT0_CV0.FVS", "10,11,0,0");
+        FusionOptions& f = Selector();
+        EXPECT_TRUE(Tick(f, 1, 0)->isChecked());
+        EXPECT_FALSE(Tick(f, 1, 1)->isChecked());
+        EXPECT_EQ(f.Combo(1, 0)->currentText().toStdString(), "Soundingram");
+        platform::Forms::Unload(kFusionOptionsName);
+    }
+    // Ten diagrams and ten nomograms pass; one display more is one too many.
+    {
+        std::vector<std::vector<std::string>> twenty(10, {"Sounding", "100", "100", "2000", "2000"});
+        for (int k = 0; k < 10; ++k) twenty.push_back({"Fire Danger", "100", "100", "2000", "2000"});
+        WriteLayout(twenty, 0, "VELT0_CV0.FVS", "19,10,10,0");
+        const std::string before = test::ReadAll(fvs);
+        prompts.clear();
+        FusionOptions& f = Selector();
+        EXPECT_TRUE(Tick(f, 2, 9)->isChecked());
+        // OK without a change: nothing written, nothing reported.
+        f.Command1->click();
+        EXPECT_FALSE(platform::Forms::IsLoaded(kFusionOptionsName));
+        EXPECT_EQ(FusionWin.ChangeFlag, 0);
+        EXPECT_EQ(test::ReadAll(fvs), before);
+        FusionOptions& g = Selector();
+        Tick(g, 3, 0)->click();
+        Choose(g, 3, 0, "Text Box");
+        g.Command1->click();
+        EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Maximum panels exceeded"});
+        EXPECT_EQ(prompts.messages().back(), "The maximum number of panels allowed is 20.");
+        EXPECT_EQ(test::ReadAll(fvs), before);
+        // The same kind chosen again is a change.
+        Tick(g, 3, 0)->click();
+        Choose(g, 1, 0, "Sounding");
+        g.Command1->click();
+        EXPECT_EQ(FusionWin.ChangeFlag, -1);
+        EXPECT_EQ(test::ReadAll(fvs), before);
+    }
+    // Every Diagrams row unticked: refused whatever the other columns hold.
+    {
+        FusionOptions& f = Selector();
+        for (int r = 9; r >= 0; --r) Tick(f, 1, r)->click();
+        prompts.clear();
+        f.Command1->click();
+        EXPECT_EQ(MsgTitles(), std::vector<std::string>{"No Diagram panels selected"});
+        platform::Forms::Unload(kFusionOptionsName);
+    }
+    // A working file that cannot be written: said, the dialog stays open, no change reported.
+    {
+        fs::remove(fvs);
+        fs::create_directories(fs::path(fvs) / "in-the-way");
+        FusionOptions& f = Selector();
+        Choose(f, 1, 0, "Sounding");
+        prompts.clear();
+        f.Command1->click();
+        ASSERT_EQ(prompts.messages().size(), 1u);
+        EXPECT_NE(prompts.messages()[0].find("VELT0_CV0.FVS"), std::string::npos);
+        EXPECT_TRUE(platform::Forms::IsLoaded(kFusionOptionsName));
+        EXPECT_EQ(FusionWin.ChangeFlag, 0);
+        platform::Forms::Unload(kFusionOptionsName);
+    }
 }
 
 }  // namespace

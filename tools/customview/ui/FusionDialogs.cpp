@@ -188,8 +188,9 @@ void FusionOptions::GetFusionX() {
         r.readInteger();
         for (int c = 1; c <= 3; ++c) Count[c - 1] = r.readInteger();
         for (int c = 1; c <= 3; ++c) {
-            if (Count[c - 1] < 0 || Count[c - 1] > kRows) vb::Raise(vb::err::InputPastEnd);
             for (int row = 0; row < Count[c - 1]; ++row) {
+                // An eleventh record of a column has no row: the reading stops there.
+                if (row >= kRows) vb::Raise(vb::err::SubscriptOutOfRange);
                 RowKind[c - 1][row] = r.readString();
                 RowPlace[c - 1][row] = {r.readSingle(), r.readSingle()};
                 RowSize[c - 1][row] = {r.readSingle(), r.readSingle()};
