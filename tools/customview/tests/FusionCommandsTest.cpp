@@ -42,6 +42,7 @@
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/InputPrompt.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/RecentFiles.h"
@@ -658,6 +659,143 @@ TEST_F(FusionCommandsTest, PanelSelectorReadsAndRefusesAsItShould) {
         EXPECT_TRUE(platform::Forms::IsLoaded(kFusionOptionsName));
         EXPECT_EQ(FusionWin.ChangeFlag, 0);
         platform::Forms::Unload(kFusionOptionsName);
+    }
+}
+
+// ---- Panel pop-up commands ------------------------------------------------------------------------
+
+class FusionPanelCommandsTest : public FusionCommandsTest {
+protected:
+    // The Norman sounding loaded into the view of these panels.
+    Fusion& OpenOUN(const std::vector<std::vector<std::string>>& panels) {
+        const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
+        WriteLayout(panels);
+        Fusion& w = Open();
+        OpenFile(w, oun);
+        EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+        prompts.clear();
+        return w;
+    }
+    static QImage PanelShot(Fusion& w, int i) { return w.Picture1[i]->surface().image().copy(); }
+};
+
+TEST_F(FusionPanelCommandsTest, DiagramOptionsStandBesideThePanelAndRedrawOnlyIt) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    // Window 1280 x 960 px: 19200 x 14400 twips.
+    Fusion& w = OpenOUN({{"Sounding", "12000", "1000", "6000", "4000"}, {"Sounding", "1000", "12000", "5000", "2000"}});
+    ASSERT_EQ(w.width(), 1280);
+    ASSERT_EQ(w.height(), 960);
+    std::vector<std::pair<int32_t, int32_t>> places;
+    CommandWindows.Diagram = [&] {
+        places.emplace_back(Sys.DiagramDlgLeft, Sys.DiagramDlgTop);
+        Cfg.DiagramType = 0;  // an emagram for this panel
+        FusionWin.ChangeFlag = -1;
+    };
+    const QImage other = PanelShot(w, 1), before = PanelShot(w, 0);
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Diag_Click();
+    FusionWin.FusionPanel = 1;
+    CommandWindows.Diagram = [&] { places.emplace_back(Sys.DiagramDlgLeft, Sys.DiagramDlgTop); };
+    w.mnuPopupFusion_Diag_Click();
+    // Left of the right-hand panel: 12000 - 7000 - 200; the low panel's dialog raised to end
+    // at 95 % of the window's height: 0.95 x 14400 - 7300.
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0], std::make_pair(4800, 1000));
+    EXPECT_EQ(places[1], std::make_pair(6100, 6380));
+    // The changed panel's own configuration copy; only that panel drawn again.
+    Cfg = {};
+    Modes.CustomViewSuffix = "CV0";
+    GetConfig("1");
+    EXPECT_EQ(Cfg.DiagramType, 0);
+    EXPECT_NE(PanelShot(w, 0), before);
+    EXPECT_EQ(PanelShot(w, 1), other);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionPanelCommandsTest, NomogramOptionsThermogramHeightAndFireDangerPage) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Thermogram", "1000", "1000", "5000", "4000"}, {"Fire Danger", "7000", "1000", "5000", "4000"}});
+    prompts.answerText("5");
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Diag_Click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().title, "Thermogram Height Selector");
+    DisplayOpts = {};
+    GetSounding();
+    EXPECT_EQ(DisplayOpts.ThermogramKm, 5);
+
+    int16_t page = 0;
+    platform::Forms::Register("FireAQoptions", [&page] { return new StandIn("FireAQoptions", [&page] { page = FileCmd.OptionsTab; }); });
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(StandIn::shown, std::vector<std::string>{"FireAQoptions"});
+    EXPECT_EQ(page, 1);
+}
+
+TEST_F(FusionPanelCommandsTest, ToolbarListsAndParameterListsOfThePanels) {
+    // Nothing loaded: the analyses toolbar does nothing.
+    WriteLayout({{"Sounding", "1000", "1000", "5000", "4000"}});
+    {
+        Fusion& w = Open();
+        platform::Forms::Register("ToolSkewT", [] { return new StandIn("ToolSkewT"); });
+        w.Timer1->start();
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Tool_Click();
+        EXPECT_TRUE(StandIn::shown.empty());
+        EXPECT_TRUE(w.Timer1->isActive());
+        Words.OtherMSG = "unloader";
+        platform::Forms::Unload(kFusionFormName);
+        Words.OtherMSG.clear();
+    }
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "5000", "4000"},
+                         {"Hail / No-Hail", "7000", "1000", "5000", "4000"},
+                         {"Parameter List", "1000", "6000", "5000", "4000"}});
+    // The hail nomogram's text in the panel's label.
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_List_Click();
+    EXPECT_TRUE(w.Picture1[1]->Label1->isVisible());
+    EXPECT_FALSE(w.Picture1[1]->Label1->text().trimmed().isEmpty());
+    EXPECT_NE(w.Picture1[1]->Label1->text().toStdString(), "Hail");
+
+    // "Edit Custom List" closed with nothing but the column break: the classic list.
+    FusionWin.FusionPanel = 2;
+    GetConfig("3");
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("3");
+    QTimer::singleShot(0, [] {
+        ThermoSelector.SaveOnUnload = true;
+        ThermoSelector.cat.Column1Count = 0;
+        ThermoSelector.cat.Column2Count = 0;
+        platform::Forms::Unload("ThermoList");
+    });
+    w.mnuPopupFusionParam_EditCustom_Click();
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"No parameters were selected"});
+    EXPECT_EQ(prompts.messages().back(), "This panel will therefore display the Classic view.");
+    Cfg = {};
+    GetConfig("3");
+    EXPECT_EQ(Cfg.ThermoDisplayType, 1);
+}
+
+TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowInTheirMode) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    struct Case {
+        const char* kind;
+        const char* mode;
+    };
+    for (const Case& c : {Case{"Storm Category", "Severe"}, Case{"Precip Type", "Winter"}, Case{"Fog Probability", "Fire"},
+                          Case{"Sounding", "Sounding"}}) {
+        SCOPED_TRACE(c.kind);
+        std::string mode;
+        platform::Forms::Register("Sounding", [&mode] { return new StandIn("Sounding", [&mode] { mode = Display.DisplayMode_s; }); });
+        Fusion& w = OpenOUN({{c.kind, "1000", "1000", "5000", "4000"}, {"Sounding", "7000", "1000", "5000", "4000"}});
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Full_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_EQ(Modes.CustomViewMode, 0);
     }
 }
 
