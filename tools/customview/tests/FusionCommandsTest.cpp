@@ -29,6 +29,7 @@
 #include "core/Monitors.h"
 #include "diagram/ReferenceCurves.h"
 #include "core/ItemFile.h"
+#include "core/MakerAddresses.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -61,7 +62,9 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionDialogs.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "xsection/CreateSection.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionWindowWords.h"
 
 namespace velt {
 namespace {
@@ -797,6 +800,152 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
         EXPECT_EQ(programEnds, 0);
         EXPECT_EQ(Modes.CustomViewMode, 0);
     }
+}
+
+// ---- Menu commands --------------------------------------------------------------------------------
+
+TEST_F(FusionPanelCommandsTest, ClearScreenClipboardAndNewCrossSection) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "8000", "6000"}});
+    // The window's picture on the clipboard.
+    w.mnuClipboard->trigger();
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"VELT"});
+    EXPECT_EQ(prompts.messages().back(), "Image has been saved to your ClipBoard");
+    const QImage clip = platform::ClipboardImage();
+    EXPECT_EQ(clip.size(), w.Client->size());
+    EXPECT_EQ(clip.convertToFormat(QImage::Format_RGB32), w.Client->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    const QImage loaded = PanelShot(w, 0);
+    w.mnuClear->trigger();
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_TRUE(Words.DataSet_s.empty());
+    EXPECT_EQ(Index.NumVelts, 0);
+    EXPECT_NE(PanelShot(w, 0), loaded);
+    EXPECT_EQ(w.windowTitle().toStdString(), "VELT Custom View ");
+    EXPECT_TRUE(w.mnuSaveChanges->isEnabled());
+
+    // The dataset builder closed without a dataset: the one before comes back; the view's
+    // flag is off while the builder runs.
+    int16_t during = 99;
+    MergeWindows.CrossSectionX = [&during] { during = Modes.CustomViewMode; };
+    Words.DataSet_s = "KEPT.CRX";
+    w.mnuNewSectional_Click();
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(Words.DataSet_s, "KEPT.CRX");
+    EXPECT_EQ(Modes.CustomViewMode, -1);
+    MergeWindows.CrossSectionX = [] { Words.MSG = "blank screen"; };
+    w.mnuNewSectional_Click();
+    EXPECT_TRUE(Words.DataSet_s.empty());
+    MergeWindows = {};
+}
+
+TEST_F(FusionPanelCommandsTest, DownloadProgramOptionsAndTheVideo) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "1000", "1000", "8000", "6000"}});
+    Fusion& w = Open();
+    // A downloaded file that is not in the data folder opens from the program folder.
+    fs::create_directories(dir.file("program"));
+    fs::create_directories(dir.file("data"));
+    fs::copy_file(oun, dir.file("program/fetched.txt"));
+    Paths.DriveD = dir.file("data") + "/";
+    const std::string shared = Paths.DriveP;
+    Paths.DriveP = dir.file("program") + "/";
+    CommandWindows.DownloadForm = [] {
+        Paths.DataFileName = "fetched.txt";
+        Words.MSG = "open sounding file";
+    };
+    w.mnuDownload->trigger();
+    EXPECT_EQ(Snd.VELTNAME, "fetched.txt");
+    EXPECT_EQ(Paths.DriveD, dir.file("program") + "/");
+    Paths.DriveP = shared;
+
+    // Another configuration without a layout file: the window starts again "from Config" with
+    // one section panel.
+    CommandWindows.Config = [] {
+        Paths.CFGnum_s = "3";
+        Words.OtherMSG = "SystemChange";
+        FileCmd.ReplotNeeded = -1;
+    };
+    w.mnuProgram->trigger();
+    EXPECT_TRUE(fs::exists(dir.file("VELT3_CV0.FUS")));
+    EXPECT_EQ(CVLayout.PanelMax, 0);
+    EXPECT_EQ(CVLayout.PanelDisplay(0), "Cross-Section");
+    EXPECT_TRUE(Snd.VELTNAME.empty());
+    EXPECT_EQ(FusionWindow(), &w);
+
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    w.mnuVideo->trigger();
+    EXPECT_EQ(services.requests,
+              std::vector<std::string>{"OpenWebAddress " + std::string(MakerVideoPage) + "CustomView.mp4"});
+}
+
+// ---- A section view -------------------------------------------------------------------------------
+
+class FusionSectionCommandsTest : public FusionCommandsTest {
+protected:
+    // The three soundings of the Vienna archive file as a time section.
+    std::string MakeDataset() {
+        const std::string igra = test::RealSample("igra2/AUM00011035_first3.txt");
+        InstallArchiveDecoders();
+        fs::create_directories(dir.file("x"));
+        fs::copy_file(igra, dir.file("x/vienna.txt"));
+        Paths.DriveX = dir.file("x") + "/";
+        Paths.DriveFileName = dir.file("x/vienna.txt");
+        Section.AutoTimeSection = -1;
+        OpenCreateDialog();
+        Section.AutoTimeSection = 0;
+        EXPECT_EQ(Section.iSetX, 3) << Words.StoredError;
+        return Words.DataSet_s;
+    }
+};
+
+TEST_F(FusionSectionCommandsTest, OpenCrossSectionAndTheSectionsSoundingInFullScreen) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = MakeDataset();
+    ASSERT_FALSE(dataset.empty());
+    Pgm.RecentFilesMain = -1;
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Sounding", "7200", "100", "5000", "5000"}});
+    Words.DataSet_s.clear();
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    prompts.clear();
+    prompts.answerFiles({Paths.DriveX + dataset});
+    ASSERT_TRUE(w.mnuSectional->isEnabled());
+    w.mnuSectional->trigger();
+    // Only the dataset's open dialog: no error report on the way.
+    ASSERT_EQ(prompts.asked().size(), 1u) << ::testing::PrintToString(prompts.messages());
+    ASSERT_EQ(Words.DataSet_s, dataset) << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(XWin.TitleText_s, dataset + " - " + Section.Description_s);
+    EXPECT_EQ(w.RecentFilePath(1), Paths.DriveX + dataset);
+    EXPECT_EQ(test::ReadAll(dir.file("VELTFILEFX.LST")), "\"" + Paths.DriveX + dataset + "\"\r\n");
+    EXPECT_FALSE(fs::exists(dir.file("VELTFILEFS.LST")));
+    ASSERT_GT(Snd.PresLvl, 1);
+    const long levels = Snd.PresLvl;
+    const float surface = Snd.PRS(1);
+
+    // The Sounding panel in full screen: the section's sounding written for the main window.
+    platform::Forms::Register("Sounding", [] { return new StandIn("Sounding"); });
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Full_Click();
+    QApplication::processEvents();
+    const std::string raw = Paths.DriveX + dataset + "_Sounding";
+    ASSERT_TRUE(fs::exists(raw));
+    EXPECT_EQ(Snd.VELTNAME, dataset + "_Sounding");
+    EXPECT_EQ(StandIn::shown, std::vector<std::string>{"Sounding"});
+    Snd = {};
+    Paths.DriveFileName = raw;
+    LoadRAW("");
+    EXPECT_EQ(Snd.PresLvl, levels);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), surface);
+}
+
+TEST_F(FusionCommandsTest, OpenCrossSectionOutsideASectionViewSaysWhatIsMissing) {
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    w.mnuSectional_Click();
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Panel Requirement"});
+    EXPECT_EQ(prompts.messages().back().rfind("The current display does not include a Cross-Section panel.", 0), 0u);
 }
 
 }  // namespace

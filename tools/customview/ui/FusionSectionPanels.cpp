@@ -90,9 +90,11 @@ void Fusion::HighlightSectionLine(int16_t k, const std::string& range) {
             GetSectionGeometry(vb::Trim(vb::Str(p + 1)));
             const SectionRenderState& d = XDraw;
             const int16_t old = f.HighlightedSounding;
-            if (plus && old > 0 && old != k && old <= d.PosX.ubound())
+            // A dataset opened since the last drawing has no sounding positions yet.
+            const long last = d.PosX.allocated() ? d.PosX.ubound() : 0;
+            if (plus && old > 0 && old != k && old <= last)
                 CrossSection_LineHighlight(0, d.PosX(old), d.GraphTop, d.GraphBottom, 0);
-            if (k >= 1 && k <= d.PosX.ubound()) CrossSection_LineHighlight(0, d.PosX(k), d.GraphTop, d.GraphBottom, 0);
+            if (k >= 1 && k <= last) CrossSection_LineHighlight(0, d.PosX(k), d.GraphTop, d.GraphBottom, 0);
             f.LineHighlighted = -1;
         }
         return true;
