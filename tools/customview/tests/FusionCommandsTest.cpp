@@ -35,6 +35,7 @@
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
+#include "diagram/AnalysisLayout.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/DisplayOptions.h"
 #include "core/settings/ProgramPreferences.h"
@@ -946,6 +947,52 @@ TEST_F(FusionCommandsTest, OpenCrossSectionOutsideASectionViewSaysWhatIsMissing)
     w.mnuSectional_Click();
     EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Panel Requirement"});
     EXPECT_EQ(prompts.messages().back().rfind("The current display does not include a Cross-Section panel.", 0), 0u);
+}
+
+TEST_F(FusionCommandsTest, ASectionPanelTheSelectorMovesStartsWithoutAnalyses) {
+    WriteLayout({{"Sounding", "100", "100", "5000", "4000"}, {"Cross-Section", "5200", "100", "6000", "4000"}});
+    Fusion& w = Open();
+    // Panel 1's section file still holds the analyses of an earlier section panel 1; panel 2's
+    // are its own.
+    const auto store = [](const std::string& panel, std::vector<int16_t> codes) {
+        SectionAnalyses.BosXC = static_cast<int16_t>(codes.size());
+        for (std::size_t k = 0; k < codes.size(); ++k) SectionAnalyses.BosXCodes(static_cast<long>(k) + 1) = codes[k];
+        SetBosXC(panel);
+    };
+    store("1", {4, 7});
+    store("2", {5});
+    QTimer::singleShot(0, [] {
+        FusionOptions& f = dynamic_cast<FusionOptions&>(*platform::Forms::Find(kFusionOptionsName));
+        Choose(f, 1, 0, "Cross-Section");
+        Choose(f, 1, 1, "Sounding");
+        f.Command1->click();
+    });
+    w.mnuPanels->trigger();
+    ASSERT_EQ(CVLayout.PanelDisplay(0), "Cross-Section");
+    RessetBosXC("1");
+    EXPECT_EQ(SectionAnalyses.BosXC, 0);
+    RessetBosXC("2");
+    EXPECT_EQ(SectionAnalyses.BosXC, 1);
+}
+
+TEST_F(FusionCommandsTest, SaveAsOfOneSoundingOfAMultiSoundingFileCanBeCancelled) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    prompts.answerFiles({igra});
+    prompts.answerText("2");
+    w.mnuOpen->trigger();
+    ASSERT_EQ(Index.NumVelts, 3);
+    prompts.clear();
+    prompts.answer(platform::answer::Cancel);
+    w.mnuSaveAs->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Multi-sounding datafile warning . . .");
+    EXPECT_EQ(prompts.asked()[0].text,
+              "This 'Save As' operation will only save the one sounding being viewed.\r\n\r\nPress Ctrl-E (to Edit "
+              "Entire Source File) to save the entire datafile.");
+    EXPECT_TRUE(w.Timer1->isActive());
 }
 
 }  // namespace

@@ -662,16 +662,16 @@ void Fusion::mnuPanels_Click() {
         mnuSaveChanges->setEnabled(true);
         mnuUndoChanges->setEnabled(true);
         GetFusion("changed");
+        // 3. (before the drawing, so that it draws none of them) A section panel that the
+        // selector added or moved starts without the analyses of the panel that stood at its
+        // number before.
+        SectionAnalyses.BosXC = 0;
+        for (int16_t i = 0; i <= l.PanelMax; ++i)
+            if (l.PanelDisplay(i) == "Cross-Section" && kinds(i) != "Cross-Section") SetBosXC(std::to_string(i + 1));
         f.SequenceRedraw = 0;
         ViewPanels(-1);
         GetRecentFiles();
         SectionAnalyses.BosXC = 0;
-        // 3. A section panel the selector added or moved starts without the analyses of the
-        // panel that stood at its number before.
-        for (int16_t i = 0; i <= l.PanelMax; ++i)
-            if (IsSectionKind(l.PanelDisplay(i)) && l.PanelDisplay(i) == "Cross-Section" && kinds(i) != "Cross-Section")
-                SetBosXC(std::to_string(i + 1));
-        Fuser();
     }
     Titles();
     TimersOn();
