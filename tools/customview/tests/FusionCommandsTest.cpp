@@ -47,6 +47,7 @@
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MergeCommands.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
@@ -63,6 +64,7 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionDialogs.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/diagram/ui/SevereWindow.h"
 #include "xsection/CreateSection.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionWindowWords.h"
@@ -993,6 +995,40 @@ TEST_F(FusionCommandsTest, SaveAsOfOneSoundingOfAMultiSoundingFileCanBeCancelled
               "This 'Save As' operation will only save the one sounding being viewed.\r\n\r\nPress Ctrl-E (to Edit "
               "Entire Source File) to save the entire datafile.");
     EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionPanelCommandsTest, SevereWeatherTableReloadsTheSoundingOnlyAfterAChange) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "8000", "6000"}});
+    const float t1 = Snd.TMP(1);
+    bool change = false;
+    ToolWindows.Severe = [&change] {
+        // What the table must not leave behind: the sounding in memory altered.
+        Snd.TMP(1) = -50;
+        if (change) SevereWin.OptionsChanged = -1;
+    };
+    w.mnuSvrWx->trigger();
+    EXPECT_FLOAT_EQ(Snd.TMP(1), -50);
+    change = true;
+    w.mnuSvrWx->trigger();
+    EXPECT_FLOAT_EQ(Snd.TMP(1), t1);
+    ToolWindows = {};
+}
+
+TEST_F(FusionPanelCommandsTest, TheDisplaysItemsHandPanelZeroToTheirWindows) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    std::string word;
+    platform::Forms::Register("CrossSection", [&word] { return new StandIn("CrossSection", [&word] { word = Words.MSG; }); });
+    Fusion& w = OpenOUN({{"Hodograph", "1000", "1000", "8000", "6000"}});
+    w.mnuCrossMain->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(StandIn::shown, std::vector<std::string>{"CrossSection"});
+    EXPECT_EQ(word, "from Fusion");
+    EXPECT_EQ(CVLayout.PanelDisplay(0), "Cross-Section");
+    EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
+    EXPECT_EQ(programEnds, 0);
+    // The layout file keeps what it held.
+    EXPECT_NE(test::ReadAll(dir.file("VELT0_CV0.FUS")).find("\"Hodograph\""), std::string::npos);
 }
 
 }  // namespace
