@@ -22,6 +22,7 @@
 #include "analysis/AlertCheck.h"
 #include "analysis/tests/AdiabatTablesFixture.h"
 #include "app/ui/CustomViewLinks.h"
+#include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/InternetState.h"
 #include "core/DiagramDisplay.h"
@@ -1029,6 +1030,42 @@ TEST_F(FusionPanelCommandsTest, TheDisplaysItemsHandPanelZeroToTheirWindows) {
     EXPECT_EQ(programEnds, 0);
     // The layout file keeps what it held.
     EXPECT_NE(test::ReadAll(dir.file("VELT0_CV0.FUS")).find("\"Hodograph\""), std::string::npos);
+}
+
+TEST_F(FusionCommandsTest, TheSmallMenuCommands) {
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    std::vector<std::string> opened;
+    ToolWindows.BatchModeCheck = [&opened] { opened.push_back("BatchModeCheck " + Batch.CustomBatchKind_s); };
+    CommandWindows.AboutVELT = [&opened] { opened.push_back("AboutVELT"); };
+    struct Case {
+        QAction* item;
+        std::string title, opened;
+    };
+    const std::vector<Case> cases = {
+        {w.mnuOthers, "Diagram Display Options", ""},
+        {w.mnuPanelOpts, "Panel Options", ""},
+        {w.mnuBatch, "", "BatchModeCheck SoundData"},
+        {w.mnuBatchX, "", "BatchModeCheck CrossData"},
+        {w.mnuHelpAbout, "", "AboutVELT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->objectName().toStdString());
+        prompts.clear();
+        opened.clear();
+        c.item->setEnabled(true);
+        c.item->trigger();
+        EXPECT_EQ(MsgTitles(), c.title.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.title});
+        EXPECT_EQ(opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
+    }
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+    ToolWindows = {};
+    // The beeper item switches the beeper off and goes.
+    FileCmd.BeeperOn = -1;
+    w.mnuBeep->setVisible(true);
+    w.mnuBeep->trigger();
+    EXPECT_EQ(FileCmd.BeeperOn, 0);
+    EXPECT_FALSE(w.mnuBeep->isVisible());
 }
 
 }  // namespace
