@@ -178,7 +178,9 @@ void Fusion::MakeRecentFiles() {
     if (Words.MSG != "DeleteFile") {
         const std::string& current = section ? Words.DataSet_s : Paths.DataFileName;
         if (!current.empty()) {
-            list.insert(list.begin(), section ? Paths.DriveX + Words.DataSet_s : Paths.DriveD + Snd.VELTNAME);
+            // A sounding file as the open road left it in DataFileName (the folder and name of
+            // the loaded file; for a sounding made from a grid, the grid file).
+            list.insert(list.begin(), section ? Paths.DriveX + Words.DataSet_s : Paths.DataFileName);
             if (static_cast<int>(list.size()) > kRecentMax) list.resize(kRecentMax);
         }
     } else {
