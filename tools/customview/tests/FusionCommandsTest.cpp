@@ -37,6 +37,7 @@
 #include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "diagram/AnalysisLayout.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/DisplayOptions.h"
 #include "core/settings/ProgramPreferences.h"
@@ -758,6 +759,17 @@ TEST_F(FusionPanelCommandsTest, ToolbarListsAndParameterListsOfThePanels) {
     Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "5000", "4000"},
                          {"Hail / No-Hail", "7000", "1000", "5000", "4000"},
                          {"Parameter List", "1000", "6000", "5000", "4000"}});
+    // With data: the analyses toolbar right of the panel that has no room left of it.
+    std::pair<int16_t, int16_t> toolbar;
+    platform::Forms::Register("ToolSkewT", [&toolbar] {
+        return new StandIn("ToolSkewT", [&toolbar] { toolbar = {Tool.ToolbarLeft, Tool.ToolbarTop}; });
+    });
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(StandIn::shown, std::vector<std::string>{"ToolSkewT"});
+    EXPECT_EQ(toolbar, (std::pair<int16_t, int16_t>{6000, 1000}));
+    EXPECT_TRUE(w.Timer1->isActive());
+
     // The hail nomogram's text in the panel's label.
     FusionWin.FusionPanel = 1;
     w.mnuPopupFusion_List_Click();
@@ -770,13 +782,18 @@ TEST_F(FusionPanelCommandsTest, ToolbarListsAndParameterListsOfThePanels) {
     GetConfig("3");
     Cfg.ThermoDisplayType = 2;
     SaveConfig("3");
-    QTimer::singleShot(0, [] {
+    // The catalogue 0.2 of the window's width from the left (the panel is too near the left
+    // edge to stand 6000 twips left of it), at the panel's top.
+    std::pair<int, int> place;
+    QTimer::singleShot(0, [&place] {
+        place = {ThermoSelector.Left, ThermoSelector.Top};
         ThermoSelector.SaveOnUnload = true;
         ThermoSelector.cat.Column1Count = 0;
         ThermoSelector.cat.Column2Count = 0;
         platform::Forms::Unload("ThermoList");
     });
     w.mnuPopupFusionParam_EditCustom_Click();
+    EXPECT_EQ(place, std::make_pair(3840, 6000));
     EXPECT_EQ(MsgTitles(), std::vector<std::string>{"No parameters were selected"});
     EXPECT_EQ(prompts.messages().back(), "This panel will therefore display the Classic view.");
     Cfg = {};

@@ -22,6 +22,8 @@
 #include "decoders/InputPrompt.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/WaveDiagram.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HodoOptions.h"
@@ -104,6 +106,25 @@ void EmbeddedHotInfo() {
         throw;
     }
     MainWin.EmbeddedDiagram = kept;
+}
+
+// The sizes (twips) of the windows the rules below place: the analyses toolbar and the
+// parameter catalogue.
+constexpr double kToolbarWidth = 1860, kToolbarWideWidth = 3660, kToolbarHeight = 7500;
+constexpr double kCatalogueWidth = 5145, kCatalogueHeight = 6600;
+
+// The toolbar placement rule: left of the panel, or right of it when that is off the window,
+// never past the window's right edge; from the panel's top, within 95 % of the window height.
+std::pair<int16_t, int16_t> ToolbarPlace(const Fusion& w, int p, double width, double height) {
+    const CustomViewLayout& l = CVLayout;
+    const double windowW = w.width() * Screen.TwipsX, windowH = w.height() * Screen.TwipsY;
+    double left = l.PanelPlace(p, 1) - 2000;
+    if (left < 0) left = l.PanelSize(p, 1) + 1000;
+    if (left > windowW - width) left = windowW - width;
+    double top = l.PanelPlace(p, 2);
+    if (top < 0) top = 0;
+    if (top > 0.95 * windowH - height) top = 0.95 * windowH - height;
+    return {static_cast<int16_t>(vb::CInt(left)), static_cast<int16_t>(vb::CInt(top))};
 }
 
 }  // namespace
@@ -324,6 +345,9 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         LoadRAWquick(kInteractiveFile);
         VeltCalc(0);
         PanelFontScale(p);
+        const auto [left, top] = ToolbarPlace(*this, p, Cfg.AnalysesBoxBoth ? kToolbarWideWidth : kToolbarWidth, kToolbarHeight);
+        Tool.ToolbarLeft = left;
+        Tool.ToolbarTop = top;
         platform::Forms::Unload("ToolSkewT");
         ResetBosX(tag);
         ViewSounding(p);
@@ -336,7 +360,12 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         Words.MSG.clear();
         MountainWavePanel(p);
     } else if (kind == "Soundingram") {
+        const auto [left, top] = ToolbarPlace(*this, p, kToolbarWidth, kToolbarHeight);
+        Gram.GramToolLeft = left;
+        Gram.GramToolTop = top;
+        Words.MSG = "PositionCheck";
         ShowModalByName("ToolGram");
+        Words.MSG.clear();
         SoundingramPanel(p);
     } else if (kind == "Meteogram") {
         CrossSection_GetXIntervals(tag);
@@ -344,6 +373,9 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         CrossSection_SaveXIntervals(tag);
         DrawPanelOfKind(p);
     } else if (kind == "Cross-Section") {
+        const auto [left, top] = ToolbarPlace(*this, p, kToolbarWidth, kToolbarHeight);
+        Gram.GramToolLeft = left;
+        Gram.GramToolTop = std::max<int16_t>(top, 0);
         RessetBosXC(tag);
         ShowModalByName("ToolXSection");
         SetBosXC(tag);
@@ -371,6 +403,18 @@ void Fusion::mnuPopupFusion_Param_Click() {
         platform::Forms::Unload("ThermoList");
         GetConfig(tag);
         GetThermo(tag);
+        {
+            const CustomViewLayout& l = CVLayout;
+            const double windowW = width() * Screen.TwipsX, windowH = height() * Screen.TwipsY;
+            double left = l.PanelSize(p, 1) / 3 + l.PanelPlace(p, 1) - 4000;
+            if (left < 0) left = l.PanelSize(p, 1) + l.PanelPlace(p, 1) + 500;
+            if (left > windowW - kCatalogueWidth) left = windowW - kCatalogueWidth;
+            double top = l.PanelPlace(p, 2);
+            if (top < 0) top = 0;
+            if (top > 0.95 * windowH - kCatalogueHeight) top = 0.95 * windowH - kCatalogueHeight;
+            ThermoListLinks.TextW = vb::CInt(left);
+            ThermoListLinks.TextH = vb::CInt(top);
+        }
         ShowThermoList();
         SaveThermo(tag);
         SaveConfig(tag);
@@ -453,6 +497,17 @@ void Fusion::mnuPopupFusionParam_EditCustom_Click() {
     f.PanelTag = std::to_string(p + 1);
     // 1.
     GetThermo(f.PanelTag);
+    // 2.
+    {
+        const CustomViewLayout& l = CVLayout;
+        const double windowW = width() * Screen.TwipsX, windowH = height() * Screen.TwipsY;
+        double left = l.PanelPlace(p, 1) - 6000;
+        if (left < 1) left = 0.2 * windowW;
+        double top = l.PanelPlace(p, 2);
+        if (top + kCatalogueHeight > windowH) top = windowH - kCatalogueHeight;
+        ThermoListLinks.TextW = vb::CInt(left);
+        ThermoListLinks.TextH = vb::CInt(top);
+    }
     // 3.
     platform::Forms::Unload("ThermoList");
     ShowThermoList();
