@@ -1085,5 +1085,34 @@ TEST_F(FusionCommandsTest, TheSmallMenuCommands) {
     EXPECT_FALSE(w.mnuBeep->isVisible());
 }
 
+TEST_F(FusionPanelCommandsTest, ProgramOptionsReanalyseTheSoundingAndStartTheWindowAgain) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "8000", "6000"}, {"Hodograph", "9500", "1000", "5000", "5000"}});
+    const float t1 = Snd.TMP(1);
+    bool change = false;
+    CommandWindows.Config = [&change] {
+        Snd.TMP(1) = -50;
+        if (change) FileCmd.ReplotNeeded = -1;
+    };
+    // No change: nothing reloaded, the window as it was.
+    w.mnuProgram->trigger();
+    EXPECT_FLOAT_EQ(Snd.TMP(1), -50);
+    change = true;
+    w.Picture1[1]->surface().Cls();
+    w.mnuProgram->trigger();
+    EXPECT_FLOAT_EQ(Snd.TMP(1), t1);
+    EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
+    EXPECT_EQ(CVLayout.PanelMax, 1);
+    EXPECT_EQ(FusionWindow(), &w);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(Modes.CustomViewMode, -1);
+    // Drawn again at the start-up.
+    const QImage hodograph = w.Picture1[1]->surface().image();
+    EXPECT_GT(std::count_if(reinterpret_cast<const QRgb*>(hodograph.constBits()),
+                            reinterpret_cast<const QRgb*>(hodograph.constBits()) + hodograph.width() * hodograph.height(),
+                            [&](QRgb c) { return c != hodograph.pixel(0, 0); }),
+              100);
+}
+
 }  // namespace
 }  // namespace velt
