@@ -1114,5 +1114,31 @@ TEST_F(FusionPanelCommandsTest, ProgramOptionsReanalyseTheSoundingAndStartTheWin
               100);
 }
 
+TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    struct Case {
+        const char* kind;
+        const char* window;
+        const char* word;
+    };
+    for (const Case& c : {Case{"Hodograph", "Sounding", "HODOentry"}, Case{"Mountain-Wave", "MountainWave", "from Fusion"},
+                          Case{"Soundingram", "Soundingram", "from Fusion"}}) {
+        SCOPED_TRACE(c.kind);
+        std::string word;
+        StandIn::shown.clear();
+        platform::Forms::Register(c.window, [&word, &c] { return new StandIn(c.window, [&word] { word = Words.MSG; }); });
+        Fusion& w = OpenOUN({{c.kind, "1000", "1000", "5000", "4000"}});
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Full_Click();
+        QApplication::processEvents();
+        // (The Soundingram panel itself draws through a hidden soundingram window.)
+        ASSERT_FALSE(StandIn::shown.empty());
+        EXPECT_EQ(StandIn::shown.back(), c.window);
+        EXPECT_EQ(word, c.word);
+        EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
+        EXPECT_EQ(programEnds, 0);
+    }
+}
+
 }  // namespace
 }  // namespace velt
