@@ -1140,5 +1140,32 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
     }
 }
 
+TEST_F(FusionPanelCommandsTest, EditSourceDataLoadsTheEditedFileAgain) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Pgm.RecentFilesMain = -1;
+    const std::string copy = Copy(oun, "edited.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "8000", "6000"}});
+    OpenFile(w, copy);
+    ASSERT_EQ(Snd.VELTNAME, "edited.txt");
+    const long levels = Snd.PresLvl;
+    // The editor saves the file without the 953 hPa level and asks for the plot.
+    CommandWindows.NotePad = [&copy] {
+        std::string text = test::ReadAll(copy);
+        const std::size_t at = text.find("  953.0    462");
+        ASSERT_NE(at, std::string::npos);
+        text.erase(at, text.find('\n', at) + 1 - at);
+        vb::WriteFileAtomic(copy, text);
+        FileCmd.ReplotNeeded = -1;
+    };
+    // The load of edited data offers the file in its open dialog; the user takes it.
+    prompts.clear();
+    prompts.answerFiles({copy});
+    w.mnuEditSource->trigger();
+    EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+    EXPECT_EQ(Snd.VELTNAME, "edited.txt");
+    EXPECT_EQ(Snd.PresLvl, levels - 1);
+    EXPECT_EQ(w.RecentFilePath(1), copy);
+}
+
 }  // namespace
 }  // namespace velt
