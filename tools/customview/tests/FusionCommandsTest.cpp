@@ -945,6 +945,40 @@ TEST_F(FusionSectionCommandsTest, OpenCrossSectionAndTheSectionsSoundingInFullSc
     const long levels = Snd.PresLvl;
     const float surface = Snd.PRS(1);
 
+    // The recent entry opens the dataset again without asking.
+    Words.DataSet_s.clear();
+    Snd.PresLvl = 0;
+    prompts.clear();
+    w.mnuRecentFile[1]->trigger();
+    EXPECT_EQ(Words.DataSet_s, dataset);
+    EXPECT_EQ(Snd.PresLvl, levels);
+    const auto kinds = [this] {
+        std::string k;
+        for (const auto& q : prompts.asked()) k += q.kind + ":" + q.title + ":" + q.text.substr(0, 60) + "|";
+        return k;
+    };
+    EXPECT_TRUE(prompts.asked().empty()) << kinds();
+    // Another view (its own layout with a section panel) shows the dataset again.
+    WriteLayout({{"Cross-Section", "100", "100", "9000", "6000"}}, 2);
+    WhileViewer([](FusionViewer& v) {
+        v.SSOption6[2]->click();
+        v.Command1->click();
+    });
+    w.mnuViews->trigger();
+    ASSERT_EQ(Views.CurrentView, 2);
+    EXPECT_EQ(CVLayout.PanelDisplay(0), "Cross-Section");
+    EXPECT_EQ(Words.DataSet_s, dataset);
+    EXPECT_EQ(Snd.PresLvl, levels);
+    EXPECT_TRUE(prompts.asked().empty()) << kinds();
+    WhileViewer([](FusionViewer& v) {
+        v.SSOption6[0]->click();
+        v.Command1->click();
+    });
+    w.mnuViews->trigger();
+    ASSERT_EQ(CVLayout.PanelMax, 1);
+    w.mnuRecentFile[1]->trigger();
+    ASSERT_EQ(Words.DataSet_s, dataset);
+
     // The Sounding panel in full screen: the section's sounding written for the main window.
     platform::Forms::Register("Sounding", [] { return new StandIn("Sounding"); });
     FusionWin.FusionPanel = 1;

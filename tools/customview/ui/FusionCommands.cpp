@@ -346,9 +346,10 @@ void Fusion::mnuSectional_Click() {
         if (!Words.DataSet_s.empty()) {
             XWin.TitleText_s = Words.DataSet_s + " - " + Section.Description_s;
             MakeRecentFiles();
-        } else {
-            Sys.Autoload.clear();
         }
+        // The dataset is open: an entry left here would make the section panels' drawing offer
+        // the open dialog for it again.
+        Sys.Autoload.clear();
     }
     // 4.
     Fuser();
