@@ -1201,5 +1201,26 @@ TEST_F(FusionPanelCommandsTest, EditSourceDataLoadsTheEditedFileAgain) {
     EXPECT_EQ(w.RecentFilePath(1), copy);
 }
 
+TEST_F(FusionCommandsTest, TheHelpItemsAskForTheirTopics) {
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    Pgm.HelpType = "CHM";
+    // The program folder of this test holds no help pages: the notice names the page asked for.
+    fs::create_directories(dir.file("program"));
+    Paths.DriveP = dir.file("program") + "/";
+    struct Case {
+        QAction* item;
+        const char* page;
+    };
+    for (const Case& c : {Case{w.mnuHelpMain, "help/1.html"}, Case{w.mnuCurrentDisplay, "help/2115.html"},
+                          Case{w.mnuHelpContents, "help/index.html"}, Case{w.mnuTechHelp, "help/1080.html"}}) {
+        SCOPED_TRACE(c.page);
+        prompts.clear();
+        c.item->trigger();
+        ASSERT_EQ(prompts.messages().size(), 1u);
+        EXPECT_NE(prompts.messages()[0].find(Paths.DriveP + c.page), std::string::npos) << prompts.messages()[0];
+    }
+}
+
 }  // namespace
 }  // namespace velt
