@@ -1222,5 +1222,19 @@ TEST_F(FusionCommandsTest, TheHelpItemsAskForTheirTopics) {
     }
 }
 
+TEST_F(FusionCommandsTest, CustomViewsOffersToSaveAChangedLayoutFirst) {
+    const std::string layout = WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    CVLayout.PanelPlace(0, 1) = 2500;
+    CVLayout.LayoutChanged = -1;
+    prompts.answer(platform::answer::Yes);
+    WhileViewer([](FusionViewer& v) { PressEsc(v.Command1); });
+    w.mnuViews->trigger();
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Custom View"});
+    EXPECT_NE(test::ReadAll(layout).find("2500,1500"), std::string::npos);
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
+    EXPECT_EQ(Views.CurrentView, 0);
+}
+
 }  // namespace
 }  // namespace velt
