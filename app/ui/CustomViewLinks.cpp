@@ -56,6 +56,8 @@ void InstallCustomView() {
     b.FusionOpen = [] { OnWindow([](Fusion& w) { w.mnuOpen_Click(); }); };
     b.Fuser = [] { OnWindow([](Fusion& w) { w.Fuser(); }); };
     b.FusionTitles = [] { OnWindow([](Fusion& w) { w.Titles(); }); };
+    // The image of the view; its path is left in F$ for the upload.
+    b.FusionSaveImage = [] { OnWindow([](Fusion& w) { w.mnuSaveImage_Click(); }); };
     b.OpenCustomView = mnuCustom_Click;
 }
 

@@ -926,7 +926,10 @@ TEST_F(FusionWindowTest, AnOpenedFileNamesTheTitleAndTopsTheRecentFiles) {
     ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
     EXPECT_EQ(MainWin.OverlayTitle, "OUN_2011052212.txt  --  " + RemoveBlankExtras_s(Snd.VELTINFO));
     EXPECT_EQ(MainWin.OverlayTitle.find("   "), std::string::npos);
-    EXPECT_EQ(GetRecentFiles(), std::vector<std::string>{folder + "OUN_2011052212.txt"});
+    // The view keeps its own list of sounding files; the main window's stays as it was.
+    EXPECT_EQ(w.RecentFilePath(1), folder + "OUN_2011052212.txt");
+    EXPECT_EQ(w.RecentFilePath(2), "");
+    EXPECT_TRUE(GetRecentFiles().empty());
     EXPECT_EQ(Paths.DataFileName, folder + "OUN_2011052212.txt");
 
     // A cancelled choice keeps the sounding and adds nothing to the list.
@@ -934,7 +937,8 @@ TEST_F(FusionWindowTest, AnOpenedFileNamesTheTitleAndTopsTheRecentFiles) {
     prompts.answerFiles({});
     w.mnuOpen->trigger();
     EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt");
-    EXPECT_EQ(GetRecentFiles(), std::vector<std::string>{folder + "OUN_2011052212.txt"});
+    EXPECT_EQ(w.RecentFilePath(1), folder + "OUN_2011052212.txt");
+    EXPECT_EQ(w.RecentFilePath(2), "");
 }
 
 TEST_F(FusionWindowTest, AnAircraftProfileAsksForItsGroundLevelUnlessNobodyWatches) {

@@ -49,7 +49,9 @@ std::vector<float> PanelPositions(int panel, bool meteogram) {
         g.base = FusionWin.ProjDataWidth[size_t(panel)];
     const int n = Section.iSetX;
     std::vector<float> axis(size_t(std::max(n, 0)) + 1, 0.0f);
-    for (int i = 1; i <= n && i <= XData.PosX.ubound(); ++i) axis[size_t(i)] = XData.PosX(i);
+    // A dataset opened since the last drawing may have no sounding positions yet.
+    const long stored = XData.PosX.allocated() ? XData.PosX.ubound() : 0;
+    for (int i = 1; i <= n && i <= stored; ++i) axis[size_t(i)] = XData.PosX(i);
     const bool time = Section.Method == section::Time;
     return PlaceSoundings(axis, n, time, time && Section.Direction_s == section::Reverse, g).PosX;
 }

@@ -67,6 +67,7 @@
 #include "soundingram/ProfileCache.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
+#include "tools/customview/ui/FusionDialogs.h"
 #include "tools/maps/GridGeneration.h"
 #include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionOpen.h"
@@ -260,6 +261,10 @@ void Fusion::BuildMenus() {
     item(mnuFile, mnuSaveImage, "mnuSaveImage", "Save Image to File...", "Ctrl+I");
     item(mnuFile, mnuClipboard, "mnuClipboard", "Copy Image to Clipboard", "Ctrl+C");
     item(mnuFile, mnuClear, "mnuClear", "Clear Screen", "Ctrl+N");
+    mnuRecentFile[0] = platform::AddItem(mnuFile, "mnuRecentFile(0)", "-");
+    for (int n = 1; n <= 10; ++n)
+        mnuRecentFile[n] = platform::AddItem(mnuFile, "mnuRecentFile(" + std::to_string(n) + ")", "");
+    for (QAction* a : mnuRecentFile) a->setVisible(false);
     platform::AddItem(mnuFile, "mnuSep3", "-");
     item(mnuFile, mnuExit, "mnuExit", "Exit");
     mnuEdit = platform::AddMenu(bar, "mnuEdit", "&Edit");
@@ -309,6 +314,7 @@ void Fusion::BuildMenus() {
         Check("Activate:100  Unloading - will stop Log Now");
         Unload();
     });
+    InstallCommands();
 }
 
 Fusion* FusionWindow() { return qobject_cast<Fusion*>(platform::Forms::Find(kFusionFormName)); }
@@ -475,6 +481,7 @@ void Fusion::Form_Load() {
     Titles();
     mnuSaveChanges->setEnabled(false);
     mnuUndoChanges->setEnabled(false);
+    GetRecentFiles();
     Check("Load:700");
     Check("Load:800");
     // 13. The opener gives way.
@@ -1100,7 +1107,7 @@ void Fusion::mnuOpen_Click() {
             // nothing.
             if (!Modes.MultiFileRun && !Paths.DataFileName.empty() && !Snd.VELTNAME.empty()) {
                 Paths.DataFileName = gridSource ? GridRoad.LastGridFolder + gridFile : Paths.DriveD + Snd.VELTNAME;
-                MakeRecentFiles(Paths.DataFileName);
+                MakeRecentFiles();
             }
         }
     }
@@ -1396,6 +1403,9 @@ void Fusion::mnuAutoLoad_Click() {
 
 // ---- Registration ------------------------------------------------------------------------------
 
-void RegisterFusionWindow() { platform::Forms::Register<Fusion>(kFusionFormName); }
+void RegisterFusionWindow() {
+    platform::Forms::Register<Fusion>(kFusionFormName);
+    RegisterFusionDialogs();
+}
 
 }  // namespace velt

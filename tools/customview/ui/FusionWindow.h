@@ -87,6 +87,8 @@ struct FusionWindowState {
     std::array<float, 20> ProjLeft{}, ProjDataWidth{}, ProjFullWidth{}, ProjTop{}, ProjBottom{}, ProjStart{};
     // The trend fit of the meteogram panels, made on first use and reused for every parameter.
     std::optional<RegressionObject> Regression;
+    // A modal dialog opened from the view applied a change (its opener tests and clears it).
+    int16_t ChangeFlag = 0;
 };
 inline FusionWindowState FusionWin;
 
@@ -190,6 +192,55 @@ public:
     // The sequence label's press (1 left, 2 right).
     void Label3_MouseDown(int button);
 
+    // ---- Menu and pop-up commands (FusionCommands.cpp) ----------------------------------------
+    // The recent sounding files or datasets of the view's kind (VELTFILEFS.LST, VELTFILEFX.LST):
+    // MakeRecentFiles puts the file just opened on top (MSG "DeleteFile": removes DataFileName)
+    // and shows the list; GetRecentFiles only shows the stored list.
+    void MakeRecentFiles();
+    void GetRecentFiles();
+    // The path entry n of the File menu stands for ("" when none).
+    std::string RecentFilePath(int n) const;
+    void mnuRecentFile_Click(int n);
+    void mnuSaveAs_Click();
+    void mnuSaveImage_Click();
+    void mnuSectional_Click();
+    void mnuSoundingMain_Click();
+    void mnuViews_Click();
+    void mnuSaveChanges_Click();
+    void mnuUndoChanges_Click();
+    void mnuSvrWx_Click();
+    void mnuTechHelp_Click();
+    void mnuVideo_Click();
+    void mnuClear_Click();
+    void mnuDownload_Click();
+    void mnuBatch_Click();
+    void mnuBatchX_Click();
+    void mnuNewSectional_Click();
+    void mnuClipboard_Click();
+    void mnuEditSource_Click();
+    void mnuEditEntire_Click();
+    void mnuFilter_Click();
+    void mnuOthers_Click();
+    void mnuCrossMain_Click();
+    void mnuPanels_Click();
+    void mnuPanelOpts_Click();
+    void mnuProgram_Click();
+    void mnuDiagLog_Click();
+    void mnuHelp_Click(int16_t topic);
+    void mnuHelpAbout_Click();
+    void mnuBeep_Click();
+    // The panel pop-up commands on panel FusionPanel.
+    void mnuPopupFusion_Full_Click();
+    void mnuPopupFusion_Diag_Click();
+    void mnuPopupFusion_Tool_Click();
+    void mnuPopupFusion_Param_Click();
+    void mnuPopupFusion_List_Click();
+    void mnuPopupFusionParam_Classic_Click();
+    void mnuPopupFusionParam_Custom_Click();
+    void mnuPopupFusionParam_EditCustom_Click();
+    // mnuRecentFile(0) is the separator above the ten entries.
+    std::array<QAction*, 11> mnuRecentFile{};
+
     // ---- Controls ---------------------------------------------------------------------------
     QWidget* Client = nullptr;
     std::array<FusionPicture*, 20> Picture1{};
@@ -224,6 +275,12 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void InstallCommands();  // the Click events of the menu items
+    // The window's start-up again ("from Config") after the Program Options.
+    void Restart();
+    // Shows the list in the menu.
+    void ShowRecentFiles(const std::vector<std::string>& list);
+    std::vector<std::string> recentPaths_;
     // Pixels of the client area for twips.
     static int Px(double twips);
     platform::ImageSurface& WindowSurface();
@@ -251,6 +308,11 @@ private:
     std::string keptName_;
     bool timerHandOver_ = false;
 };
+
+// The change report of the modal dialogs the view opens: the view's own flag and the reports
+// the option windows leave (diagram options, severe-weather table, Program Options).
+void ClearDialogChange();
+bool DialogChanged();
 
 // Registers the window under "Fusion" and fills the hooks through which other windows reach
 // it (the analyses toolbar, the section window, the batch processor).
