@@ -44,7 +44,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "decoders/ArchiveDecoders.h"
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/MainWindowState.h"

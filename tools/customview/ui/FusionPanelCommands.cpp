@@ -19,7 +19,7 @@
 #include "core/settings/HodographSettings.h"
 #include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
-#include "decoders/InputPrompt.h"
+#include "core/InputPrompt.h"
 #include "diagram/AnalysisLayout.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
