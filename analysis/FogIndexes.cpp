@@ -21,9 +21,6 @@ namespace {
 
 constexpr float kThird = 100.0f / 3, kTwoThirds = 200.0f / 3;
 
-// Elements of the binned predictors' rows beside the weight (0) and the bins (1..12).
-constexpr long kBinUsed = 13, kBinScore = 14;
-
 }  // namespace
 
 void MRiCalc() {
@@ -237,7 +234,7 @@ void FogIndexes() {
                 const std::string& title = f.FogSectionTitle(k);
                 for (const Binned& b : binned) {
                     if (title.find(b.keyword) == std::string::npos) continue;
-                    b.row(t, kBinUsed) = -999;
+                    b.row(t, kFogBinUsed) = -999;
                     const auto bin = b.bin();
                     if (!bin) continue;
                     scored = true;
@@ -247,8 +244,8 @@ void FogIndexes() {
                     const int16_t tenfold = WholeProduct(10L * score);
                     sum += WholeProduct(static_cast<long>(tenfold) * W);
                     weights = WholeProduct(weights + static_cast<long>(W));
-                    b.row(t, kBinUsed) = static_cast<int16_t>(*bin);
-                    b.row(t, kBinScore) = tenfold;
+                    b.row(t, kFogBinUsed) = static_cast<int16_t>(*bin);
+                    b.row(t, kFogBinScore) = tenfold;
                 }
             }
             // A table that names no predictor at all (fog tables never filled) gives no index;

@@ -42,12 +42,6 @@ void Refresh() {
     if (SequencerWindow.Refresh) SequencerWindow.Refresh();
 }
 
-void MeasureScreenAgain() {
-    if (!DisplayModes.ScaleChanged) return;
-    DisplayModes.ScaleChanged = 0;
-    if (MainView.ResolutionFind) MainView.ResolutionFind();
-}
-
 // The steps every diagram mode starts with; the command's own item checked at the end.
 void SwitchPreamble(const char* item, bool keepPlotHodo) {
     HodoAnalOFF();
@@ -79,6 +73,12 @@ void WeatherMode(const char* item, const char* word) {
 bool Escaped() { return MainWin.StopWord == "EscapeKey"; }
 
 }  // namespace
+
+void MeasureScreenAgain() {
+    if (!DisplayModes.ScaleChanged) return;
+    DisplayModes.ScaleChanged = 0;
+    if (MainView.ResolutionFind) MainView.ResolutionFind();
+}
 
 void mnuSounding_Click() {
     WHATSUB("mnuSounding");

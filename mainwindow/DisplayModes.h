@@ -17,6 +17,10 @@ struct DisplayModeState {
 };
 inline DisplayModeState DisplayModes;
 
+// After a display forced the stretch to 1 (ScaleChanged): the screen is measured again, which
+// gives the stretch and its saved copy back, and the word is cleared.
+void MeasureScreenAgain();
+
 void mnuSounding_Click();
 void mnuSevereWx_Click();
 void mnuWinter_Click();

@@ -9,6 +9,7 @@
 #include "core/DiagramLayout.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/settings/DisplayOptions.h"
 #include "core/Vb.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
@@ -204,12 +205,12 @@ void mnuFilter_Click() {
             if (Words.MsgAnswer == platform::answer::Cancel) return;
         }
         Check("102");
-        if (Words.MSG != "filter" && Filtering.FilterNoticeOff == 0) {
+        if (Words.MSG != "filter" && DisplayOpts.FilterNoticeOff == 0) {
             Check("103");
             ShowNotice();
             if (FilterWindows.RefreshSurface) FilterWindows.RefreshSurface();
             if (Words.MSG == "Exit") return;
-            if (Filtering.test1 == 1) Filtering.FilterNoticeOff = -1;
+            if (Filtering.test1 == 1) DisplayOpts.FilterNoticeOff = -1;
         }
         Check("104");
         Check("105");
@@ -322,10 +323,10 @@ void mnuFilter_Click() {
     }
     LoadOld();
     Check("840");
-    if (!modes.EncodingWMO && !modes.EncodingCSV && Filtering.FilterResultOff == 0) {
+    if (!modes.EncodingWMO && !modes.EncodingCSV && DisplayOpts.FilterResultOff == 0) {
         Filtering.A_s = FilterSummary(work.OrigPresLvl, Snd.PresLvl, work.OrigWindLvl, Snd.WindLvl);
         ShowSummary();
-        if (Filtering.test1 == 1) Filtering.FilterResultOff = -1;
+        if (Filtering.test1 == 1) DisplayOpts.FilterResultOff = -1;
     }
     Check("900");
     if (Display.BosX > 0) {

@@ -19,10 +19,9 @@ inline constexpr const char* kFilterResultsTitle = " Filter results";
 // Below this many merged levels the sounding is not dense and the run gives its advice.
 inline constexpr long kDenseMergedLevels = 100;
 
+// The check boxes of the notice and of the summary set FilterNoticeOff and FilterResultOff of
+// the main window's display options (DisplayOptions.h), which its settings file keeps.
 struct LevelFilterState {
-    // The check boxes of the notice and of the summary: -1 once the user ticked them.
-    int16_t FilterNoticeOff = 0;
-    int16_t FilterResultOff = 0;
     std::string A_s;  // the advice's and the summary's text
     int test1 = 0;    // 1 when the notice's or the summary's check box was ticked
 };

@@ -24,6 +24,7 @@
 #include "diagram/Hodogram3D.h"
 #include "diagram/LayerUtilities.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/DisplayModes.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FilterRun.h"
@@ -205,6 +206,7 @@ void HodogramViewCommand() {
     MainView.Menus.Check("mnuHodogram");
     UnZoomFirst();
     Screen.ws = 1;
+    DisplayModes.ScaleChanged = -1;  // the next display measures the screen again
     Cfg.MBLimit = Cfg.MBLimitSaved = top;
     w.Hodogram3DOn = -1;
     Layout.HodogramShown = -1;

@@ -5,6 +5,7 @@
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/AnalysisReplay.h"
@@ -13,6 +14,7 @@
 #include "diagram/Graph.h"
 #include "diagram/LayerUtilities.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/DisplayModes.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -102,6 +104,7 @@ void mnuSNR_Click() { Open(ToolWindows.ToolSNR, "mnuSNR"); }
 void mnuSoaring_Click() {
     MainWindowState& w = MainWin;
     HodoAnalOFF();
+    MeasureScreenAgain();
     Maximise();
     bool offerRestore = false;
     if (w.SoundingAltered == -1) {
@@ -119,6 +122,7 @@ void mnuSoaring_Click() {
     DisplaysCheck("");
     const int16_t keptBosX = Display.BosX;
     const long keptNumVelts = Index.NumVelts;
+    Screen.ws = Screen.wsSaved;  // the Soaring diagram is drawn at the screen's own stretch
     w.SoaringMode = -1;
     Modes.SoaringActive = -1;
     Display.BosX = 0;

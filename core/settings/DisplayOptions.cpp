@@ -62,7 +62,7 @@ void AllDefaults() {
     o.LayerTempUnit = fresh.LayerTempUnit;
     o.LayerTempUnit2 = fresh.LayerTempUnit2;
     o.LayerPwUnit = fresh.LayerPwUnit;
-    o.FilterNoIntro = o.FilterNoReport = 0;
+    o.FilterNoticeOff = o.FilterResultOff = 0;
     o.ThermogramKm = fresh.ThermogramKm;
     o.WindDirRange = fresh.WindDirRange;
     FireAQDefaults();
@@ -79,7 +79,7 @@ Items HeadItems() {
              NL(),
              Bind(Kind::Text, o.LayerTempUnit, Keep), Bind(Kind::Text, o.LayerTempUnit2, Keep),
              Bind(Kind::Text, o.LayerPwUnit, Keep), NL(),
-             Bind(Kind::Logical, o.FilterNoIntro, Keep), Bind(Kind::Logical, o.FilterNoReport, Keep), NL(),
+             Bind(Kind::Logical, o.FilterNoticeOff, Keep), Bind(Kind::Logical, o.FilterResultOff, Keep), NL(),
              Bind(Kind::Integer, o.ThermogramKm, Keep), Bind(Kind::Integer, o.SeqBoxX, Keep),
              Bind(Kind::Integer, o.SeqBoxRise, Keep), Bind(Kind::Integer, o.HodoSeqBoxX, Keep),
              Bind(Kind::Integer, o.HodoSeqBoxRise, Keep)};

@@ -29,9 +29,10 @@ struct DisplayOptionsFile {
     std::string LayerTempUnit = "C";         // mean dew point
     std::string LayerTempUnit2 = "C";        // mean temperature
     std::string LayerPwUnit = "cm";          // precipitable water: "cm" / "in"
-    // The level filter's dialogs are not shown again (#TRUE#/#FALSE# in the file).
-    int16_t FilterNoIntro = 0;
-    int16_t FilterNoReport = 0;
+    // The level filter's notice and summary are not shown again: -1 once the user ticked their
+    // check boxes (#TRUE#/#FALSE# in the file, the notice first).
+    int16_t FilterNoticeOff = 0;
+    int16_t FilterResultOff = 0;
     int16_t ThermogramKm = 4;    // 1..9
     int16_t SeqBoxX = 10, SeqBoxRise = 1500;          // sounding sequencer
     int16_t HodoSeqBoxX = 10, HodoSeqBoxRise = 1500;  // hodograph sequencer

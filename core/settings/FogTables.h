@@ -12,6 +12,7 @@
 namespace velt {
 
 inline constexpr int16_t kFogPredictors = 10;
+inline constexpr long kFogBinUsed = 13, kFogBinScore = 14;
 
 struct FogTables {
     int16_t FogPredictorCount = kFogPredictors;
@@ -21,7 +22,9 @@ struct FogTables {
     vb::Array2<int16_t> FogPredictorWeight{2, kFogPredictors};
     vb::Array2<float> FogThreshold1{2, kFogPredictors};  // element 0: outer pair of the wind speed predictor
     vb::Array2<float> FogThreshold2{2, kFogPredictors};
-    // (table, 0..14): element 0 the predictor's weight, 1..12 the bins; 13 and 14 unused.
+    // (table, 0..14): element 0 the predictor's weight, 1..12 the bins' scores in tenths; the
+    // fog index analysis leaves in 13 the bin of the sounding (-999 none) and in 14 its score
+    // times 10, which the fog listing shows.
     vb::Array2<int16_t> FogHourWeight{2, 14};
     vb::Array2<int16_t> FogMonthWeight{2, 14};
     vb::Array2<int16_t> FogWindDirWeight{2, 14};

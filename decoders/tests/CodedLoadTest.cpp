@@ -10,6 +10,7 @@
 #include "decoders/CodedInstall.h"
 #include "decoders/CodedMerge.h"
 #include "decoders/CodedRetriever.h"
+#include "platform/SystemInfo.h"
 #include "sounding/CodedParts.h"
 #include "sounding/tests/LoadTestSupport.h"
 
@@ -140,6 +141,29 @@ TEST_F(CodedLoadTest, ALandStationChosenAfterAShipIsStillLookedUp) {
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_EQ(Load.ShipFlag, 0);
     EXPECT_GT(Snd.PresLvl, 2);
+}
+
+// With the month-year option of the program options the information line names the month and
+// year of the data file, in the date-time form the options choose.
+TEST_F(CodedLoadTest, TheInformationLineCarriesMonthAndYearInTheChosenForm) {
+    const std::string path = dir.write("bulletin.txt",
+                                       "TTAA 55121 72357 99972 24421 17010 00117 24421 17010=\r\n"
+                                       "TTBB 55128 72357 00972 24421 11955 22219=\r\n");
+    ASSERT_TRUE(platform::SetFileModifiedTime(path, 1300190400));  // mid-March 2011 in every zone
+    const struct {
+        int16_t format;
+        std::string ending;
+    } cases[] = {{1, " at 12Z 05 March 2011"}, {2, " at 11030512"}, {3, " at  2011030512"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        Pgm.MonthYearOption = -1;
+        Pgm.DTGformat = c.format;
+        ScopedSelector scope{chooser};
+        chooser.wanted = "72357";
+        prompts.answerFiles({path});
+        VeltLoad();
+        EXPECT_TRUE(Snd.VELTINFO.ends_with(c.ending)) << Snd.VELTINFO;
+    }
 }
 
 }  // namespace

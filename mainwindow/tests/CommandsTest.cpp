@@ -10,10 +10,12 @@
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/DisplayModes.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -60,6 +62,7 @@ protected:
         Modes = {};
         Load = {};
         Cfg = {};
+        DisplayModes = {};
     }
     // A small analysed sounding in the data folder `folder`.
     void Small(float surfaceT = 20) {
@@ -269,6 +272,41 @@ TEST_F(CommandsTest, SoaringSeesTheFileCountInTest1WhileNumVeltsReadsOne) {
     EXPECT_EQ(Index.NumVelts, 7);
     EXPECT_EQ(Modes.SoaringActive, 0);
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// The Soaring diagram is drawn at the screen's stretch: measured again after a display forced
+// the stretch to 1, else the saved one put back.
+TEST_F(CommandsTest, SoaringDrawsAtTheScreensStretch) {
+    const struct {
+        const char* name;
+        int16_t scaleChanged;
+        int measured;
+        float seen;
+    } cases[] = {
+        {"after the 3-D hodogram", -1, 1, 1.5f},
+        {"after a display that kept the saved stretch", 0, 0, 1.25f},
+    };
+    const ScreenMetrics kept = Screen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Small();
+        Screen.ws = 1;
+        Screen.wsSaved = 1.25f;
+        DisplayModes.ScaleChanged = c.scaleChanged;
+        int measured = 0;
+        MainView.ResolutionFind = [&] {
+            ++measured;
+            Screen.ws = Screen.wsSaved = 1.5f;  // this screen's own stretch
+        };
+        float seen = 0;
+        ToolWindows.Soaring = [&] { seen = Screen.ws; };
+        mnuSoaring_Click();
+        EXPECT_EQ(measured, c.measured);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(DisplayModes.ScaleChanged, 0);
+    }
+    MainView.ResolutionFind = nullptr;
+    Screen = kept;
 }
 
 TEST_F(CommandsTest, SoaringAfterAnEditAnsweredNoOffersRestore) {

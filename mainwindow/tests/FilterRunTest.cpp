@@ -13,6 +13,10 @@
 #include "analysis/tests/VaisalaEdt.h"
 #include "core/DiagramDisplay.h"
 #include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/ItemFile.h"
+#include "core/settings/DisplayOptions.h"
+#include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/LayerUtilities.h"
 #include "diagram/tests/DiagramFixture.h"
@@ -52,6 +56,7 @@ protected:
         FilterWork = {};
         FilterResults = {};
         Filtering = {};
+        DisplayOpts = {};
         FilterWindows = {};
         MainWin = {};
         MainView.Menus = MenuModel();
@@ -248,13 +253,43 @@ TEST_F(FilterRunTest, TheCheckBoxesOfTheNoticeAndTheSummaryTurnThemOff) {
         Filtering.test1 = 1;
     };
     mnuFilter_Click();
-    EXPECT_EQ(Filtering.FilterNoticeOff, -1);
-    EXPECT_EQ(Filtering.FilterResultOff, -1);
+    EXPECT_EQ(DisplayOpts.FilterNoticeOff, -1);
+    EXPECT_EQ(DisplayOpts.FilterResultOff, -1);
     DenseSounding(150);
     Analysed();
     mnuFilter_Click();
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(summaries, 1);
+}
+
+// The choices outlive the run: the main window's display options file keeps them.
+TEST_F(FilterRunTest, TheTickedCheckBoxesAreKeptInTheDisplayOptionsFile) {
+    GetSounding();  // a first start: the file with the notice and the summary shown
+    int notices = 0, summaries = 0;
+    FilterWindows.FilterSoundOne = [&] {
+        ++notices;
+        Words.MSG = "Continue";
+        Filtering.test1 = 1;
+    };
+    FilterWindows.FilterSoundTwo = [&] {
+        ++summaries;
+        Filtering.test1 = 1;
+    };
+    DenseSounding(150);
+    Analysed();
+    mnuFilter_Click();
+    SaveSounding();
+    const std::string file = vb::ReadFileBytes(settings::ConfigFile(".SOU"));
+    EXPECT_NE(file.find("\r\n#TRUE#,#TRUE#\r\n"), std::string::npos) << file;
+    // The next start reads them back: neither dialog is shown again.
+    DisplayOpts = {};
+    GetSounding();
+    DenseSounding(150);
+    Analysed();
+    mnuFilter_Click();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(summaries, 1);
+    EXPECT_LT(Snd.PresLvl, 150);
 }
 
 // ---- Quiet callers -------------------------------------------------------------------------------
@@ -314,6 +349,7 @@ TEST_F(FilterRunTest, TheStationHeaderStaysAndHandMadeExtrasGo) {
     Snd.StormMotion = "240/30";
     Snd.ExtraName(1) = "Radon";
     Snd.ExtraSet(1) = "P";
+    Snd.SondeGroup_s = "00400";  // the system code of the coded message's 31313 section
     Analysis.TropoLvl = 140;
     Modes.EncodingCSV = -1;
     mnuFilter_Click();
@@ -324,6 +360,7 @@ TEST_F(FilterRunTest, TheStationHeaderStaysAndHandMadeExtrasGo) {
     EXPECT_EQ(Snd.ExtraName(1), "");
     EXPECT_EQ(Snd.StationID, "DNR");
     EXPECT_EQ(Snd.WMO_s, "72469");
+    EXPECT_EQ(Snd.SondeGroup_s, "00400");
     EXPECT_EQ(Snd.ElevM, 200);
     EXPECT_FLOAT_EQ(Snd.LatDM, 40.5);
     EXPECT_FLOAT_EQ(Snd.LonDM, 105.25);

@@ -18,6 +18,7 @@
 #include "diagram/Hodogram3D.h"
 #include "diagram/tests/HodographFixture.h"
 #include "mainwindow/DisplayCommands.h"
+#include "mainwindow/DisplayModes.h"
 #include "mainwindow/FrontButtons.h"
 #include "mainwindow/HodoOptions.h"
 #include "mainwindow/HodogramTurns.h"
@@ -184,6 +185,10 @@ TEST_F(HodoViewsTest, TheHodogramTakesItsOwnBottomPressureAndGivesItBack) {
         EXPECT_EQ(Cfg.ShadeGroundBlock, -1);
         EXPECT_EQ(Cfg.MBLimit, 100) << "the top is a whole number, halves to even";
         EXPECT_EQ(MainWin.Hodogram3DOn, -1);
+        // Drawn unstretched: the next display measures the screen again.
+        EXPECT_EQ(Screen.ws, 1);
+        EXPECT_EQ(DisplayModes.ScaleChanged, -1);
+        DisplayModes = {};
         EXPECT_EQ(HodoView.Hodo3DTilt, 0);
         EXPECT_EQ(HodoView.Hodo3DAzimuth, 0);
         EXPECT_EQ(Hodo.HodoType_s, "Hodogram");

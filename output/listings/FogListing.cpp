@@ -71,11 +71,23 @@ std::string SpecialBlock(const FogSpecialRow& s, int t) {
 FogListingData FogListingFromTables() {
     FogListingData d;
     const FogTables& f = FogTbl;
+    const auto& s = Analysis.FogScores;
+    // The scores of the last analysis; a predictor beyond them (no analysis yet, or the tables
+    // grew since) has no value.
+    const auto Scored = [&s](int t, long i) {
+        for (const auto& a : s)
+            if (!a.allocated() || a.ubound(1) < t || a.ubound(2) < i) return false;
+        return true;
+    };
     for (long i = 1; i <= f.FogPredictorCount; ++i) {
         FogPredictorRow r;
         for (int t = 1; t <= 2; ++t) {
             r.name[t] = f.FogPredictorName(t, i);
             r.weight[t] = f.FogPredictorWeight(t, i);
+            if (!Scored(t, i)) continue;
+            r.value[t] = s[0](t, i);
+            r.range[t] = s[1](t, i);
+            r.percent[t] = s[2](t, i);
         }
         d.predictors.push_back(r);
     }
@@ -91,7 +103,15 @@ FogListingData FogListingFromTables() {
         else if (row.name.find("Wind") != std::string::npos)
             table = &f.FogWindDirWeight;
         if (table)
-            for (int t = 1; t <= 2; ++t) row.weight[t] = (*table)(t, 0);
+            for (int t = 1; t <= 2; ++t) {
+                row.weight[t] = (*table)(t, 0);
+                // The analysis leaves a bin 1..12 or -999; anything else (the tables were read
+                // again after it) is no result.
+                const int16_t bin = (*table)(t, kFogBinUsed);
+                if (bin < 1 || bin > 12) continue;
+                row.category[t] = bin;
+                row.percent[t] = (*table)(t, kFogBinScore);
+            }
     }
     d.radiat = Analysis.FogRadiat;
     d.advect = Analysis.FogAdvect;

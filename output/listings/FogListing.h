@@ -33,8 +33,9 @@ struct FogListingData {
     float radiat = 0, advect = 0;  // percent
 };
 
-// The names and weights of the fog predictor tables, the indexes of the analysis, and every
-// value and category not available (the fog index analysis keeps no per-predictor results).
+// The names and weights of the fog predictor tables with what the last fog index analysis
+// made of them: each predictor's value, range and percentage, each special predictor's block,
+// month or sector and its percentage, and the two indexes.
 FogListingData FogListingFromTables();
 
 // The text of "FogTable.Dat": lines ended by CR LF; the five header lines alone when the

@@ -128,5 +128,47 @@ TEST_F(FogListingTest, TheTabsFileFromTheTables) {
     FogTbl = {};
 }
 
+TEST_F(FogListingTest, TheTabShowsWhatTheAnalysisScored) {
+    GetTableFog(-1);
+    GetTableFog(2);
+    FogTbl.FogWindDirWeight(2, 0) = 4;  // the radiation table weighs the surface wind direction
+    LoadNorman();                       // surface 22.2/21.0 deg C, wind 180 deg 7 kt
+    const auto lines = TextLines(LoadFogTable());
+    const auto lineOf = [&](const std::string& key) -> std::string {
+        for (long j = 1; j <= FogTbl.FogPredictorCount; ++j)
+            if (FogTbl.FogPredictorName(2, j).find(key) != std::string::npos) return lines.at(4 + j);
+        return "";
+    };
+    // Worked by hand from the default thresholds. T-Td 1.2 falls below R = 2: High, 66.7 +
+    // 33.3 x 0.8 / 2 = 80 in both tables. The 7 kt wind lies in the radiation band 5..8 past its
+    // middle (88.9, High) and in the advection table's middle range 6..9 (44.4, Mid).
+    struct Case {
+        std::string key, value;
+        std::size_t radiationAt, advectionAt;
+        std::string radiationPct, advectionPct;
+    };
+    const Case cases[] = {
+        {"T-Td", "1.2", 76, 121, "80", "80"},
+        {"Surface Wind Speed", "7.0", 76, 113, "89", "44"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string l = lineOf(c.key);
+        ASSERT_EQ(l.size(), 132u) << l;
+        EXPECT_EQ(l.substr(c.radiationAt - 1, c.value.size()), c.value) << l;
+        EXPECT_EQ(l.substr(c.advectionAt - 1, c.value.size()), c.value) << l;
+        EXPECT_EQ(l.substr(87 - c.radiationPct.size(), c.radiationPct.size()), c.radiationPct) << l;
+        EXPECT_EQ(l.substr(132 - c.advectionPct.size()), c.advectionPct) << l;
+    }
+    // The wind's sector 7 (180 to 209 deg) scores 10 x 8 tenths where it is weighed.
+    const std::size_t special = 5u + static_cast<std::size_t>(FogTbl.FogPredictorCount) + 4;
+    const std::string wind = lines.at(special + 2);
+    ASSERT_EQ(wind.substr(0, 24), "  Surface Wind Direction") << wind;
+    EXPECT_EQ(wind.substr(53), "4" + std::string(8, ' ') + "Surface wind: SSW" + std::string(6, ' ') + "80" +
+                                   std::string(11, ' ') + "0" + std::string(7, ' ') + "Surface wind: SSW" +
+                                   std::string(8, ' ') + "-");
+    FogTbl = {};
+}
+
 }  // namespace
 }  // namespace velt::test
