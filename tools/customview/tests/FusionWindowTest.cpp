@@ -3,6 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include "core/settings/HodographSettings.h"
+#include "mainwindow/FileCommands.h"
+#include "platform/Services.h"
+#include "sounding/FilePickers.h"
+#include "tools/customview/ui/FusionInteraction.h"
+#include "tools/customview/ui/FusionTimeDialog.h"
+#include "tools/options/ui/TitleEditorWindow.h"
+#include "tools/text/ui/ReportWindows.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
+#include "xsection/SectionSoundingViews.h"
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -1578,6 +1593,219 @@ TEST_F(FusionWindowTest, AnUnsetBaseTimeInASectionViewEndsWithTheViewsNotice) {
     EXPECT_EQ(Titles(), (std::vector<std::string>{"Base time error", "Timer end problem"}));
     Live = {};
     XView = {};
+}
+
+}  // namespace
+}  // namespace velt
+
+// ---- Stepping, loops, clicks, arranging and the pointer ----------------------------------------
+
+namespace velt {
+namespace {
+
+void Press(QWidget* w, Qt::MouseButton b, QPoint at = {2, 2}) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), b, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+}
+void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &up);
+}
+void MoveTo(QWidget* w, QPoint at) {
+    QMouseEvent m(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+}
+std::vector<std::string> VisibleBarItems(Fusion& w) {
+    std::vector<std::string> out;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->isVisible() && !a->isSeparator()) out.push_back(a->text().toStdString());
+    return out;
+}
+
+class FusionSequencingTest : public FusionWindowTest {
+protected:
+    void SetUp() override {
+        FusionWindowTest::SetUp();
+        platform::SetServices(&services);
+        FusionMotion = {};
+        FusionPopups = {};
+    }
+    void TearDown() override {
+        FusionWindowTest::TearDown();
+        platform::SetServices(nullptr);
+        FusionPopups = {};
+        CommandWindows.Dialogs.erase("MovieLoop");
+    }
+    // The three IGRA soundings opened in a view of one Sounding panel, sounding 1 shown.
+    Fusion& OpenThreeSoundings(const std::string& path) {
+        WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+        Fusion& w = Open("from Timer");
+        Paths.DriveD = fs::path(path).parent_path().string() + "/";
+        Start.LoadQueue = fs::path(path).filename().string();
+        Words.MSG = "from Timer";
+        prompts.answerText("1");
+        w.mnuOpen_Click();
+        prompts.clear();
+        return w;
+    }
+    int Sounds(const std::string& wav) const {
+        int n = 0;
+        for (const auto& r : services.requests) n += r == "PlaySound " + Paths.DriveP + wav;
+        return n;
+    }
+    platform::RecordingServices services;
+};
+
+TEST_F(FusionSequencingTest, TheBarButtonsAndTheKeysStepThroughTheSoundingsOfAFile) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    ASSERT_EQ(Index.NumVelts, 3);
+    ASSERT_EQ(Index.SoundingNum, 1);
+    std::vector<std::string> info(4);
+    info[1] = Snd.VELTINFO;
+    struct Step {
+        QPushButton* Fusion::*button;
+        long from, to;
+        const char* label;
+    };
+    const Step steps[] = {
+        {&Fusion::Command5, 1, 2, " 2  of  3"}, {&Fusion::Command5, 2, 3, " 3  of  3"},
+        {&Fusion::Command5, 3, 1, " 1  of  3"}, {&Fusion::Command3, 1, 3, " 3  of  3"},
+        {&Fusion::Command3, 3, 2, " 2  of  3"}, {&Fusion::Command7, 2, 3, " 3  of  3"},
+        {&Fusion::Command1, 3, 1, " 1  of  3"}, {&Fusion::Command7, 1, 3, " 3  of  3"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.from) + " -> " + std::to_string(s.to));
+        ASSERT_EQ(Index.SoundingNum, s.from);
+        Press(w.*s.button, Qt::LeftButton);
+        EXPECT_EQ(Index.SoundingNum, s.to);
+        EXPECT_EQ(w.Label3->text().toStdString(), s.label);
+        if (info[s.to].empty()) info[s.to] = Snd.VELTINFO;
+        EXPECT_EQ(Snd.VELTINFO, info[s.to]) << "the sounding shown is the one numbered";
+        if (w.*s.button == w.Command7) {
+            EXPECT_EQ(FusionWin.FollowLatest, -1);
+        }
+        if (w.*s.button == w.Command1) {
+            EXPECT_EQ(FusionWin.FollowLatest, 0);
+        }
+    }
+    EXPECT_NE(info[1], info[2]);
+    EXPECT_NE(info[2], info[3]);
+    EXPECT_TRUE(prompts.asked().empty());
+
+    // The keys on a panel: the Right arrow steps, another key changes nothing.
+    Press(w.Command1, Qt::LeftButton);
+    Key(w.Picture1[0], Qt::Key_Right);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    Key(w.Picture1[0], Qt::Key_A, "a");
+    Key(w.Picture1[0], Qt::Key_Up);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Snd.VELTINFO, info[2]);
+
+    // The batch processor's step: SoundingNum k - 1 and its entry.
+    Index.SoundingNum = 1;
+    ASSERT_TRUE(BatchWindows.SequenceFusion);
+    BatchWindows.SequenceFusion();
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Snd.VELTINFO, info[2]);
+}
+
+// A loop forward with no hold: it steps at once, holds at least 500 ms after the last sounding,
+// goes on with the first, shows only the stop item of the menu bar, and Esc ends it with the
+// current sounding shown again.
+TEST_F(FusionSequencingTest, ALoopPausesAtTheEndAndEscStopsIt) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    ASSERT_EQ(Index.NumVelts, 3);
+    Pgm.MovieTime = 0;
+    std::vector<std::pair<long, qint64>> seen;
+    std::vector<std::string> barDuringLoop;
+    QElapsedTimer clock;
+    clock.start();
+    bool escSent = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (seen.empty() || seen.back().first != Index.SoundingNum) seen.emplace_back(Index.SoundingNum, clock.elapsed());
+        if (seen.size() == 2 && barDuringLoop.empty()) barDuringLoop = VisibleBarItems(w);
+        if (seen.size() >= 5 && !escSent) {
+            escSent = true;
+            Key(&w, Qt::Key_Escape, QString(QChar(27)));
+        }
+    });
+    poll.start();
+    Press(w.Command6, Qt::LeftButton);
+    EXPECT_EQ(FusionWin.LoopKey, "39");
+    EXPECT_FALSE(w.SSCommand1[0]->isEnabled());
+    QElapsedTimer guard;
+    guard.start();
+    while (!FusionWin.LoopKey.empty() && guard.elapsed() < 30000) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    poll.stop();
+    ASSERT_TRUE(escSent);
+    EXPECT_TRUE(FusionWin.LoopKey.empty());
+    ASSERT_GE(seen.size(), 5u);
+    EXPECT_EQ(seen[0].first, 2);
+    EXPECT_EQ(seen[1].first, 3);
+    EXPECT_EQ(seen[2].first, 1);
+    EXPECT_GE(seen[2].second - seen[1].second, 500) << "the pause after the last sounding";
+    EXPECT_EQ(barDuringLoop, (std::vector<std::string>{">>>  STOP LOOP <<<       (or press ESC)"}));
+    const long shown = Index.SoundingNum;
+    EXPECT_EQ(w.Label3->text().toStdString(), vb::Str(shown) + "  of  3");
+    EXPECT_TRUE(w.SSCommand1[0]->isEnabled());
+    EXPECT_FALSE(w.mnuStopLoop->isVisible());
+    EXPECT_TRUE(w.mnuArrange->isVisible());
+}
+
+// The pause button stops a loop; a right press on it (or on any other button without a loop)
+// opens the loop options instead; a click on a panel during a loop only sounds.
+TEST_F(FusionSequencingTest, ThePauseButtonAndARightPressDuringALoop) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    int options = 0;
+    CommandWindows.Dialogs["MovieLoop"] = [&] { ++options; };
+    Press(w.Command4, Qt::RightButton);
+    Press(w.Command5, Qt::RightButton);
+    EXPECT_EQ(options, 2);
+    EXPECT_EQ(Index.SoundingNum, 1) << "a right press does not step";
+
+    Pgm.MovieTime = 0.05f;
+    struct Stopper {
+        const char* name;
+        Qt::MouseButton button;
+    };
+    for (const Stopper s : {Stopper{"left", Qt::LeftButton}, Stopper{"right", Qt::RightButton}}) {
+        SCOPED_TRACE(s.name);
+        services.requests.clear();
+        int steps = 0;
+        QTimer poll;
+        poll.setInterval(0);
+        long last = Index.SoundingNum;
+        bool stopped = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (Index.SoundingNum != last) ++steps, last = Index.SoundingNum;
+            if (steps == 2 && !stopped) {
+                w.PanelClick(0, 1, 0, 100, 100);
+                stopped = true;
+                Press(w.Command4, s.button);
+            }
+        });
+        poll.start();
+        Press(w.Command6, Qt::LeftButton);
+        QElapsedTimer guard;
+        guard.start();
+        while (!FusionWin.LoopKey.empty() && guard.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        poll.stop();
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(FusionWin.LoopKey.empty());
+        EXPECT_EQ(Sounds("click_menu.wav"), 1);
+    }
+    EXPECT_EQ(options, 2) << "no options during a loop";
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 }  // namespace
