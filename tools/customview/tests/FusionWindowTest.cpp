@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/FileCommands.h"
@@ -1660,6 +1661,20 @@ protected:
     platform::RecordingServices services;
 };
 
+// The three IGRA soundings made into a time section by the dataset builder's unattended saver,
+// left loaded; the dataset's name.
+std::string BuildThreeSoundingSection(test::TempDir& dir, const std::string& igra) {
+    InstallArchiveDecoders();
+    fs::create_directories(dir.file("x"));
+    fs::copy_file(igra, dir.file("x/vienna.txt"), fs::copy_options::overwrite_existing);
+    Paths.DriveX = dir.file("x") + "/";
+    Paths.DriveFileName = dir.file("x/vienna.txt");
+    Section.AutoTimeSection = -1;
+    OpenCreateDialog();
+    Section.AutoTimeSection = 0;
+    return Words.DataSet_s;
+}
+
 TEST_F(FusionSequencingTest, TheBarButtonsAndTheKeysStepThroughTheSoundingsOfAFile) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     Fusion& w = OpenThreeSoundings(igra);
@@ -1806,6 +1821,198 @@ TEST_F(FusionSequencingTest, ThePauseButtonAndARightPressDuringALoop) {
     }
     EXPECT_EQ(options, 2) << "no options during a loop";
     EXPECT_TRUE(prompts.asked().empty());
+}
+
+// Section stepping: the marker moves to the next column and the sounding panel shows that
+// section sounding without a recount of the panels; Tab lists the section's soundings; a left
+// click on the section panel makes the pointed sounding current, or, in a layout of section
+// panels only, asks for a sounding panel and changes nothing.
+TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = BuildThreeSoundingSection(dir, igra);
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Sounding", "7200", "100", "5000", "5000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    ASSERT_EQ(FusionWin.HighlightedSounding, 1);
+    const int16_t panels = FusionWin.SectionPanelCount;
+    const QImage first = w.Picture1[1]->surface().image().copy();
+    const auto pressure = Snd.PRS(Snd.PresLvl);
+    Press(w.Command5, Qt::LeftButton);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 2) << "the marker on column 2";
+    EXPECT_EQ(w.Label3->text().toStdString(), " 2  of  3");
+    EXPECT_EQ(FusionWin.SectionPanelCount, panels) << "the panels are not counted again";
+    EXPECT_NE(w.Picture1[1]->surface().image(), first) << "the sounding panel shows sounding 2";
+    EXPECT_NE(Snd.PRS(Snd.PresLvl), pressure);
+
+    // Tab: the listing of the section's soundings in the report window.
+    RegisterReportWindows();
+    std::string listed, caption;
+    QTimer::singleShot(0, [&] {
+        if (auto* n = platform::Forms::Find("Notes")) {
+            caption = n->windowTitle().toStdString();
+            if (auto* t = n->findChild<QPlainTextEdit*>()) listed = t->toPlainText().toStdString();
+            n->hide();
+        }
+    });
+    int tab = 9;
+    w.Form_KeyPress(tab);
+    w.Picture1_KeyPress(9);
+    EXPECT_EQ(caption, " " + dataset + " soundings");
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
+
+    // The section jump from the pointed sounding.
+    XInput.PointedSounding = 3;
+    prompts.clear();
+    w.PanelClick(0, 1, 0, 3000, 2000);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 3);
+    EXPECT_EQ(w.Label3->text().toStdString(), " 3  of  3");
+    EXPECT_EQ(XInput.PointedSounding, 0);
+    EXPECT_TRUE(Titles().empty()) << ::testing::PrintToString(Titles());
+
+    platform::Forms::Unload(kFusionFormName);
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}});
+    Words.DataSet_s = dataset;
+    Fusion& only = Open("from CrossSection");
+    const long before = Index.SoundingNum;
+    prompts.clear();
+    XInput.PointedSounding = 3;
+    only.PanelClick(0, 1, 0, 3000, 2000);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Panel Requirement");
+    EXPECT_EQ(prompts.asked()[0].text.rfind("Before more information can be displayed, you must use the PANEL menu to "
+                                            "add the desired Sounding display image.",
+                                            0),
+              0u);
+    EXPECT_EQ(Index.SoundingNum, before);
+    XInput = {};
+    Section = {};
+}
+
+// Where a click goes, by the panel's kind, the button and the place clicked.
+TEST_F(FusionSequencingTest, ClickRulesOfThePanelKinds) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "100", "100", "6440", "4800"},
+                 {"Cross-Section", "6600", "100", "6440", "3000"},
+                 {"Meteogram", "100", "5000", "6440", "3000"},
+                 {"-", "6600", "3200", "2000", "1500"},
+                 {"Fire Danger", "8800", "3200", "2000", "1500"},
+                 {"Sounding Title", "6600", "5000", "3000", "800"}});
+    Fusion& w = Open("from Timer");
+    std::vector<std::string> ran;
+    const auto record = [&](const char* name) { return [&ran, name] { ran.emplace_back(name); }; };
+    FusionPopups.Diag = record("Diagram Options");
+    FusionPopups.Tool = record("Analyses Toolbar");
+    FusionPopups.Param = record("Parameter Selector");
+    std::vector<std::string> popped;
+    w.onPopup = [&](QMenu* m) { popped.push_back(m->title().toStdString()); };
+    // The panel's classic box shows only its Main table and no hodograph inset stands right.
+    Cfg = {};
+    Cfg.ThermoDisplayType = 1;
+    Cfg.ThermoMain = -1;
+    Cfg.ThermoCAPE = 0;
+    Cfg.ThermoFog = 0;
+    Cfg.HodoLocation_s = "Left";
+    SaveConfig("1");
+    // The sounding the Sounding panel shows.
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(oun).filename().string();
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    struct Click {
+        int panel, button;
+        double x, y;
+        const char* opens;
+    };
+    const Click clicks[] = {
+        {1, 2, 0.20 * 6440, 1000, "Diagram Options"},  {1, 2, 0.19 * 6440, 1000, "Analyses Toolbar"},
+        {2, 2, 0.20 * 6440, 1000, "Diagram Options"},  {2, 2, 0.80 * 6440, 1000, "Diagram Options"},
+        {2, 2, 0.81 * 6440, 1000, "Analyses Toolbar"}, {0, 2, 4500, 500, "Parameter Selector"},
+        {0, 2, 4500, 1600, "Diagram Options"},         {0, 2, 1000, 500, "Analyses Toolbar"},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(std::to_string(c.panel) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        ran.clear();
+        w.PanelClick(c.panel, c.button, 0, c.x, c.y);
+        EXPECT_EQ(ran, (std::vector<std::string>{c.opens}));
+    }
+    w.PanelClick(2, 2, 0, 100, 1000);
+    EXPECT_EQ(w.mnuPopupFusion_Tool->text().toStdString(), "Analyses Options") << "the meteogram's caption";
+    EXPECT_TRUE(popped.empty());
+
+    // An empty panel tells what to do; a title panel has no options.
+    prompts.clear();
+    w.PanelClick(3, 1, 0, 100, 100);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Custom display options ...");
+    w.PanelClick(5, 1, 0, 100, 100);
+    EXPECT_EQ(w.Picture1[5]->Label1->text().toStdString(), "Sounding Title panel has no configuration options");
+
+    // Fire Danger without a sounding: a right click does nothing, a left click disables the
+    // diagram options, which a later click on the Sounding panel enables again.
+    Snd.VELTNAME.clear();
+    ran.clear();
+    w.PanelClick(4, 2, 0, 100, 100);
+    EXPECT_TRUE(ran.empty());
+    w.PanelClick(4, 1, 0, 100, 100);
+    EXPECT_EQ(popped, (std::vector<std::string>{"Panel Options"}));
+    EXPECT_FALSE(w.mnuPopupFusion_Diag->isEnabled());
+    EXPECT_FALSE(w.mnuPopupFusion_Tool->isVisible());
+    w.PanelClick(0, 1, 0, 100, 100);
+    EXPECT_TRUE(w.mnuPopupFusion_Diag->isEnabled());
+    EXPECT_TRUE(w.mnuPopupFusion_Diag->isVisible());
+    EXPECT_FALSE(w.mnuPopupFusion_Tool->isEnabled()) << "no sounding";
+
+    // An unwired command answers with the program's notice.
+    FusionPopups = {};
+    prompts.clear();
+    w.mnuPopupFusion_Diag->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("Diagram Options"), std::string::npos);
+
+    // In Arrange mode a click does nothing.
+    prompts.clear();
+    FusionWin.ArrangeMode = -1;
+    w.PanelClick(3, 1, 0, 100, 100);
+    EXPECT_TRUE(prompts.asked().empty());
+    FusionWin.ArrangeMode = 0;
+}
+
+// The editors of the text, image and clock panels.
+TEST_F(FusionSequencingTest, TextImageAndTimePanelsOpenTheirEditors) {
+    WriteLayout({{"Text Box", "100", "100", "3000", "1500"},
+                 {"Image Box", "3300", "100", "3000", "1500"},
+                 {"Time Display", "6600", "100", "3000", "1500"}},
+                "\"\",\"\",\"\",\"\"", {"old text"});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "old text");
+    CommandWindows.Dialogs["ScreenTitleEditor"] = [] { TitleText.b_s = "new text"; };
+    w.PanelClick(0, 1, 0, 100, 100);
+    EXPECT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "new text");
+    EXPECT_EQ(CVLayout.LayoutChanged, -1);
+    CommandWindows.Dialogs.erase("ScreenTitleEditor");
+
+    CVLayout.LayoutChanged = 0;
+    CVLayout.PanelImage(FusionWin.ImageIndex(1)) = "/pictures/old.png";
+    prompts.answerFiles({});  // cancelled
+    w.PanelClick(1, 2, 0, 100, 100);
+    EXPECT_EQ(CVLayout.PanelImage(FusionWin.ImageIndex(1)), "/pictures/old.png");
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
+
+    fs::remove(dir.file("VELT0.DTG"));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* t = platform::Forms::Find(kFusionTimeForm)) {
+            shown = true;
+            t->close();
+        }
+    });
+    w.PanelClick(2, 1, 0, 100, 100);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(fs::exists(dir.file("VELT0.DTG")));
 }
 
 }  // namespace
