@@ -2015,5 +2015,139 @@ TEST_F(FusionSequencingTest, TextImageAndTimePanelsOpenTheirEditors) {
     EXPECT_TRUE(fs::exists(dir.file("VELT0.DTG")));
 }
 
+QRgb Palette(int n) { return platform::ToQColor(platform::QBColor(n)).rgb(); }
+QRgb BackdropAt(Fusion& w, double xTwips, double yTwips) {
+    const QImage& img = w.Backdrop->surface().image();
+    return img.pixel(static_cast<int>(std::lround(xTwips / 15)), static_cast<int>(std::lround(yTwips / 15)));
+}
+
+// Arranging: the handles, the choice between overlapping handles, the smallest size, the
+// read-out, and what leaving the mode hands over to the layout.
+TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}, {"Sounding", "4600", "4600", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    w.mnuArrange->trigger();
+    ASSERT_EQ(FusionWin.ArrangeMode, -1);
+    EXPECT_EQ(w.mnuArrange->text().toStdString(), "View");
+    EXPECT_FALSE(w.mnuSaveChanges->isEnabled());
+    EXPECT_EQ(BackdropAt(w, 1500 - 100, 1500 - 100), Palette(Draw.ForeColorNum)) << "the move handle is drawn";
+    EXPECT_EQ(BackdropAt(w, 4500 + 100, 4500 + 100), Palette(Draw.ForeColorNum)) << "the resize handle";
+
+    struct Point {
+        double x, y;
+        int move, size;
+    };
+    const Point points[] = {
+        {1500 + 150, 1500 + 150, 0, -1},  // the handle's edge counts
+        {1500 - 150, 1500 + 151, -1, -1},
+        {4500, 4500, 0 - 1, 0},
+        {4550, 4550, -1, 0},  // panel 0's resize handle over panel 1's move handle: panel 0
+        {4600 + 160, 4600 + 160, -1, -1},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        w.PanelFinder(p.x, p.y);
+        EXPECT_EQ(FusionMotion.MovePanel, p.move);
+        EXPECT_EQ(FusionMotion.SizePanel, p.size);
+        EXPECT_EQ(FusionMotion.PointerShape, p.move >= 0 || p.size >= 0 ? 99 : 0);
+    }
+    // The pointer over the background reaches the finder.
+    MoveTo(w.Backdrop, QPoint(1500 / 15, 1500 / 15));
+    EXPECT_EQ(FusionMotion.MovePanel, 0);
+
+    // A resize to 50 x 50 twips.
+    w.PanelFinder(4500, 4500);
+    w.Client_MouseDown(1, 0, 4500, 4500);
+    w.Client_MouseMove(1, 0, 1550, 1550);
+    EXPECT_EQ(Sounds("thump.wav"), 1);
+    EXPECT_EQ(w.Label4->text().toStdString(), " 50 x 50 ");
+    w.Client_MouseUp(1, 0, 1550, 1550);
+    EXPECT_EQ(CVLayout.PanelSize(0, 1), 200);
+    EXPECT_EQ(CVLayout.PanelSize(0, 2), 200);
+    EXPECT_EQ(FusionMotion.SizePanel, -1);
+
+    // A move of panel 1, then leaving the mode.
+    w.PanelFinder(4600, 4600);
+    w.Client_MouseDown(1, 0, 4600, 4600);
+    w.Client_MouseMove(1, 0, 6000, 5000);
+    EXPECT_EQ(w.Label4->text().toStdString(), " 6000 x 5000 ");
+    w.Client_MouseUp(1, 0, 6000, 5000);
+    EXPECT_EQ(CVLayout.PanelPlace(1, 1), 6000);
+    EXPECT_EQ(CVLayout.PanelPlace(1, 2), 5000);
+    int esc = 27;
+    w.Form_KeyPress(esc);
+    EXPECT_EQ(FusionWin.ArrangeMode, 0) << "Esc leaves the mode";
+    EXPECT_EQ(w.mnuArrange->text().toStdString(), "Arrange");
+    EXPECT_TRUE(w.mnuSaveChanges->isEnabled());
+    EXPECT_TRUE(w.mnuUndoChanges->isEnabled());
+    EXPECT_EQ(CVLayout.LayoutChanged, -1);
+    w.SaveChanges();
+    const std::vector<std::string> lines = Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "6000,5000"), lines.end());
+
+    // In and out without a change.
+    w.mnuArrange->trigger();
+    w.mnuArrange->trigger();
+    EXPECT_FALSE(w.mnuSaveChanges->isEnabled());
+    EXPECT_FALSE(w.mnuUndoChanges->isEnabled());
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
+}
+
+// The pointer over the panels: the frame, the sequencer bar placed once, and nothing during a
+// loop.
+TEST_F(FusionSequencingTest, ThePointerFramesThePanelAndPlacesTheSequencerBarOnce) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}, {"Hodograph", "6000", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = fs::path(igra).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(igra).filename().string();
+    Words.MSG = "from Timer";
+    prompts.answerText("1");
+    w.mnuOpen_Click();
+    ASSERT_EQ(Index.NumVelts, 3);
+    const QRgb background = Palette(Draw.BackColorNum);
+    MoveTo(w.Picture1[0], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 0);
+    EXPECT_EQ(BackdropAt(w, 1500 - 15, 2500), Palette(7));
+    ASSERT_TRUE(w.Picture2->isVisible());
+    EXPECT_EQ(w.Picture2->pos(), w.Picture1[0]->pos());
+    EXPECT_EQ(w.Label3->text().toStdString(), " 1  of  3");
+    MoveTo(w.Picture1[1], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 1);
+    EXPECT_EQ(BackdropAt(w, 1500 - 15, 2500), background) << "the old frame is gone";
+    EXPECT_EQ(w.Picture2->pos(), w.Picture1[0]->pos()) << "placed once";
+    w.Client_MouseMove(0, 0, 12000, 9000);
+    EXPECT_EQ(FusionWin.FramedPanel, -1);
+    EXPECT_EQ(BackdropAt(w, 6000 - 15, 2500), background);
+
+    // During a loop the frame stays where it was.
+    MoveTo(w.Picture1[0], QPoint(20, 20));
+    FusionWin.LoopKey = "39";
+    MoveTo(w.Picture1[1], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 0);
+    FusionWin.LoopKey.clear();
+
+    // One sounding: the bar never comes.
+    Index.NumVelts = 1;
+    FusionMotion.SequencerBarShown = 0;
+    w.Picture2->hide();
+    FusionWin.FramedPanel = -1;
+    MoveTo(w.Picture1[1], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 1);
+    EXPECT_FALSE(w.Picture2->isVisible());
+}
+
+TEST(FusionProjectionPercent, FromTheScrollBar) {
+    struct Case {
+        double value, maximum;
+        int16_t percent;
+    };
+    for (const Case c : {Case{1000, 1000, 5}, Case{0, 1000, 90}, Case{500, 1000, 50}, Case{125, 1000, 88},
+                         Case{975, 1000, 5}, Case{945, 1000, 6}, Case{3, 8, 62}}) {
+        SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.maximum));
+        EXPECT_EQ(ProjectionPercentOf(c.value, c.maximum), c.percent);
+    }
+}
+
 }  // namespace
 }  // namespace velt

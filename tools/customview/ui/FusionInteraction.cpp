@@ -96,7 +96,8 @@ protected:
                 const int i = p->Index(), s = ShiftOf(m);
                 const int b = m->buttons() & Qt::LeftButton ? 1 : m->buttons() & Qt::RightButton ? 2 : 0;
                 Guarded([w, i, b, s, x, y] { w->Picture1_MouseMove(i, b, s, x, y); });
-                return false;
+                // Handled here: the window background sees the pointer only off the panels.
+                return true;
             }
             return false;
         }
