@@ -2149,5 +2149,133 @@ TEST(FusionProjectionPercent, FromTheScrollBar) {
     }
 }
 
+// The real-time button over a live time section in the view: a user's start runs a cycle and
+// turns the button into the stop, the driver's refresh keeps the caption, the stop of an
+// auto-loaded live section forgets it; a key press on the button is no click.
+TEST_F(FusionSequencingTest, TheRealTimeButtonStartsRefreshesAndEndsALiveSection) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    fs::create_directories(dir.file("data"));
+    for (const char* name : {"20070825_1017.txt", "20070825_1029.txt"})
+        fs::copy_file(oun, dir.file(std::string("data/") + name));
+    const vb::Date now = vb::DateSerial(2026, 3, 1) + vb::TimeSerial(9, 0, 0);
+    LiveClock.Local = [now] { return now; };
+    Paths.DriveX = dir.path() + "/";
+    XView.AppendFolder_s = dir.file("data");
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.DateBase = 2;
+    Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 30, 0);
+    XView.PlotLastHours = 2;
+    XView.UpdateSeconds = 60;
+    XView.AppendImageType_s = "None";
+    SaveCrossSection("0");
+    Words.DataSet_s = "live.crx";
+    dir.write("live.crx", EmptyTimeSectionHeader(XView.AppendFolder_s, now));
+    Section.Method = "TIME";
+    Live.SectionRT = "RT";
+    Live.RTstopShown = -1;
+    Modes.RealTimeMode = -1;
+
+    // A key press on the button.
+    Words.MSG = "key press";
+    w.Timer1->start();
+    w.cmdStop_Click();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_TRUE(w.Timer1->isActive()) << "the clock keeps running";
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
+    EXPECT_FALSE(w.Timer3->isActive());
+
+    w.cmdStop->click();
+    EXPECT_EQ(Section.iSetX, 2) << Words.StoredError << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_EQ(FusionWin.RTXactive, -1);
+    EXPECT_EQ(Live.RTrunning, -1);
+
+    Words.MSG = "Timer Call";
+    w.cmdStop_Click();
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates) << "a refresh keeps the caption";
+    EXPECT_TRUE(w.Timer3->isActive());
+
+    Sys.AutoType = "XSectionRT";
+    fs::remove(SectionViewFileName("0"));
+    w.cmdStop->click();
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
+    EXPECT_EQ(Sys.AutoType, "");
+    EXPECT_TRUE(fs::exists(SectionViewFileName("0")));
+    EXPECT_EQ(Live.RTrunning, 0);
+    w.TimersOn();
+    EXPECT_FALSE(w.Timer3->isActive()) << "the countdown stays off after the stop";
+
+    // The Real-Time item over a distance section: Cancel leaves the view as it was.
+    Section.Method = "DISTANCE";
+    prompts.clear();
+    prompts.answer(platform::answer::Cancel);
+    const long count = Section.iSetX;
+    w.mnuRealTime->trigger();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Real-Time Displays"}));
+    EXPECT_EQ(prompts.asked()[0].text.rfind("The current diagram can not be used with the Real-Time module.", 0), 0u);
+    EXPECT_EQ(Words.DataSet_s, "live.crx");
+    EXPECT_EQ(Section.iSetX, count);
+    LiveClock = {};
+    Live = {};
+    XView = {};
+    Section = {};
+}
+
+// Time Display Options: where it opens, the offset's limits and texts, and the dependent
+// controls.
+TEST_F(FusionSequencingTest, TimeDisplayOptions) {
+    WriteLayout({{"Time Display", "1500", "1500", "3000", "1500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(Views.TimeDisplay(8).number, -999);
+    const auto opened = [&](const std::function<void(FusionTime&)>& act) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* t = dynamic_cast<FusionTime*>(platform::Forms::Find(kFusionTimeForm));
+            ASSERT_NE(t, nullptr);
+            ran = true;
+            act(*t);
+            t->close();
+        });
+        ShowFusionTime(w);
+        EXPECT_TRUE(ran);
+    };
+    opened([&](FusionTime& t) {
+        EXPECT_EQ(t.pos(), QPoint(w.width() / 3, w.height() / 3));
+        EXPECT_EQ(t.Label2->text().toStdString(), "0");
+        EXPECT_FALSE(t.SpinButton1->isEnabled()) << "no offset outside UTC mode";
+        t.Check3->click();
+        EXPECT_TRUE(t.SpinButton1->isEnabled());
+        for (int k = 0; k < 5; ++k) t.SpinUp->click();
+        EXPECT_EQ(t.Label2->text().toStdString(), "+5");
+        EXPECT_EQ(Views.TimeDisplay(4).text, "+5");
+        for (int k = 0; k < 5; ++k) t.SpinDown->click();
+        EXPECT_EQ(t.Label2->text().toStdString(), "0");
+        for (int k = 0; k < 12; ++k) t.SpinDown->click();
+        EXPECT_EQ(Sounds("thump.wav"), 0);
+        t.SpinDown->click();
+        EXPECT_EQ(Sounds("thump.wav"), 1);
+        EXPECT_EQ(t.Label2->text().toStdString(), "-12");
+        EXPECT_EQ(Views.TimeDisplay(4).text, "-12");
+        // 24-hour off disables UTC mode and the offset and keeps them.
+        t.Check2->click();
+        EXPECT_FALSE(t.Check3->isEnabled());
+        EXPECT_TRUE(t.Check3->isChecked());
+        EXPECT_FALSE(t.SpinButton1->isEnabled());
+        EXPECT_FALSE(t.Label2->isEnabled());
+        EXPECT_EQ(Views.TimeDisplay(3).number, 1);
+        EXPECT_EQ(Views.TimeDisplay(4).text, "-12");
+        t.Text1->setText("Z");
+        EXPECT_EQ(Views.TimeDisplay(5).text, "Z");
+        t.move(200, 150);
+    });
+    EXPECT_EQ(Views.TimeDisplay(8).number, 200 * 15);
+    EXPECT_EQ(Views.TimeDisplay(9).number, 150 * 15);
+    opened([&](FusionTime& t) { EXPECT_EQ(t.pos(), QPoint(200, 150)); });
+}
+
 }  // namespace
 }  // namespace velt
