@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/ToolCommands.h"
 #include "platform/Services.h"
 #include "sounding/FilePickers.h"
 #include "tools/customview/ui/FusionInteraction.h"
@@ -2199,6 +2200,18 @@ TEST_F(FusionSequencingTest, TheRealTimeButtonStartsRefreshesAndEndsALiveSection
     EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates) << "a refresh keeps the caption";
     EXPECT_TRUE(w.Timer3->isActive());
 
+    // The clock's tick leaves the countdown running; the countdown's tick after a cycle sets
+    // the view up again with the current sounding.
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.Timer3->isActive());
+    ASSERT_EQ(Live.CustomViewRefresh, -1);
+    w.Timer1->stop();
+    w.Timer3_Timer();
+    EXPECT_EQ(Live.CustomViewRefresh, 0);
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_EQ(w.Label3->text().toStdString(), vb::Str(Index.SoundingNum) + "  of  2");
+
     Sys.AutoType = "XSectionRT";
     fs::remove(SectionViewFileName("0"));
     w.cmdStop->click();
@@ -2275,6 +2288,24 @@ TEST_F(FusionSequencingTest, TimeDisplayOptions) {
     EXPECT_EQ(Views.TimeDisplay(8).number, 200 * 15);
     EXPECT_EQ(Views.TimeDisplay(9).number, 150 * 15);
     opened([&](FusionTime& t) { EXPECT_EQ(t.pos(), QPoint(200, 150)); });
+}
+
+// The batch timer's item of the menu bar ends the timer and its window.
+TEST_F(FusionSequencingTest, TheStopTimerItemEndsTheBatchTimer) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Modes.TimerActive = -1;
+    w.Titles();
+    ASSERT_TRUE(w.mnuTimerOff->isVisible());
+    int unloaded = 0;
+    ToolWindows.UnloadTimerForm = [&] { ++unloaded; };
+    FusionWin.LoopKey = "39";
+    w.mnuTimerOff->trigger();
+    EXPECT_EQ(Modes.TimerActive, 0);
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_TRUE(FusionWin.LoopKey.empty());
+    EXPECT_FALSE(w.mnuTimerOff->isVisible());
+    ToolWindows = {};
 }
 
 }  // namespace
