@@ -2308,5 +2308,64 @@ TEST_F(FusionSequencingTest, TheStopTimerItemEndsTheBatchTimer) {
     ToolWindows = {};
 }
 
+// A Meteogram panel that draws a projection shows its scroll bar when the pointer enters it; the
+// bar's ends give 5 and 90 per cent, written to the panel's options, and the next move redraws
+// the panel.
+TEST_F(FusionSequencingTest, TheProjectionScrollBarOfAMeteogramPanel) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = BuildThreeSoundingSection(dir, igra);
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    WriteLayout({{"Cross-Section", "100", "100", "6000", "4000"}, {"Meteogram", "6300", "100", "6000", "4000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    FusionMotion.ProjectionPanels[1] = -1;
+    FusionMotion.ProjLeft[1] = 600;
+    FusionMotion.ProjFullWidth[1] = 4000;
+    FusionMotion.ProjBottom[1] = 3500;
+    FusionMotion.ProjStart[1] = 3000;
+    std::vector<int> redrawn;
+    FusionPointer.MeteogramPanel = [&](int panel) { redrawn.push_back(panel); };
+    QScrollBar* bar = w.Picture1[1]->Scroll;
+    MoveTo(w.Picture1[1], QPoint(30, 30));
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 4000);
+    EXPECT_EQ(bar->value(), 3000);
+    EXPECT_EQ(bar->x(), (600 - 100) / 15);
+    EXPECT_EQ(bar->width(), (4000 + 200) / 15);
+    const std::string options = MeteogramOptionsFile("2");
+    struct End {
+        int value;
+        int16_t percent;
+    };
+    for (const End e : {End{4000, 5}, End{0, 90}}) {
+        SCOPED_TRACE(e.value);
+        fs::remove(options);
+        MeteoOptions.ProjectionByHours = true;
+        bar->setValue(e.value);
+        EXPECT_EQ(MeteoOptions.ProjectionPercent, e.percent);
+        EXPECT_FALSE(MeteoOptions.ProjectionByHours);
+        EXPECT_EQ(FusionMotion.ProjStart[1], e.value);
+        EXPECT_TRUE(fs::exists(options));
+    }
+    EXPECT_TRUE(redrawn.empty()) << "not while the bar moves";
+    MoveTo(w.Picture1[1], QPoint(31, 31));
+    EXPECT_EQ(redrawn, (std::vector<int>{1}));
+    EXPECT_EQ(FusionMotion.Scrolling, 0);
+    EXPECT_TRUE(bar->isVisible()) << "placed again at the new start";
+    EXPECT_EQ(bar->value(), 0);
+    MoveTo(w.Picture1[1], QPoint(32, 32));
+    EXPECT_EQ(redrawn.size(), 1u) << "moving within the panel draws nothing";
+
+    // Off the panel the bar goes; without a projection it does not come back.
+    w.Client_MouseMove(0, 0, 6200, 5000);
+    EXPECT_FALSE(bar->isVisible());
+    FusionMotion.ProjectionPanels[1] = 0;
+    MoveTo(w.Picture1[1], QPoint(30, 30));
+    EXPECT_EQ(FusionWin.FramedPanel, 1);
+    EXPECT_FALSE(bar->isVisible());
+    FusionPointer = {};
+    Section = {};
+}
+
 }  // namespace
 }  // namespace velt
