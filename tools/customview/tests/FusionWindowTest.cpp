@@ -2367,5 +2367,43 @@ TEST_F(FusionSequencingTest, TheProjectionScrollBarOfAMeteogramPanel) {
     Section = {};
 }
 
+// The live section's appends show their progress and notice in the view's own controls, and
+// the view's Real-Time item opens the Real-Time Display Options window.
+TEST_F(FusionSequencingTest, LiveAppendsReportInTheViewAndItsRealTimeItemOpensTheOptions) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_TRUE(LiveAppendUi.Progress);
+    LiveAppendUi.Progress(true, 2, 5);
+    EXPECT_TRUE(w.SSPanel3->isVisible());
+    EXPECT_EQ(w.ProgressBar2->value(), 2);
+    EXPECT_EQ(w.ProgressBar2->maximum(), 5);
+    LiveAppendUi.Notice(true, "Processing data ...");
+    EXPECT_EQ(w.Label2->text().toStdString(), "Processing data ...");
+    EXPECT_TRUE(w.Label2->isVisible());
+    LiveAppendUi.Progress(false, 0, 0);
+    EXPECT_FALSE(w.SSPanel3->isVisible());
+    XViewLinks.StopCaption(kEndUpdates);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    XViewLinks.Timer3(true);
+    EXPECT_TRUE(w.Timer3->isActive());
+    XViewLinks.Timer3(false);
+
+    ASSERT_TRUE(LiveCycleUi.ShowOptions);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* f = platform::Forms::Find(kAppendSoundingsForm)) {
+            shown = f->isVisible();
+            f->close();
+        }
+    });
+    w.mnuRealTime->trigger();
+    EXPECT_TRUE(shown);
+    platform::Forms::Unload(kAppendSoundingsForm);
+    LiveCycleUi = {};
+    LiveAppendUi = {};
+    XViewLinks = {};
+    Live = {};
+}
+
 }  // namespace
 }  // namespace velt
