@@ -1748,6 +1748,7 @@ TEST_F(FusionSequencingTest, ALoopPausesAtTheEndAndEscStopsIt) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (seen.empty() || seen.back().first != Index.SoundingNum) seen.emplace_back(Index.SoundingNum, clock.elapsed());
         if (seen.size() == 2 && barDuringLoop.empty()) barDuringLoop = VisibleBarItems(w);
+        if (clock.elapsed() > 20000) FusionMotion.LoopStop = 1;  // never left running
         if (seen.size() >= 5 && !escSent) {
             escSent = true;
             Key(&w, Qt::Key_Escape, QString(QChar(27)));
@@ -1801,7 +1802,10 @@ TEST_F(FusionSequencingTest, ThePauseButtonAndARightPressDuringALoop) {
         poll.setInterval(0);
         long last = Index.SoundingNum;
         bool stopped = false;
+        QElapsedTimer clock;
+        clock.start();
         QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (clock.elapsed() > 20000) FusionMotion.LoopStop = 1;  // never left running
             if (Index.SoundingNum != last) ++steps, last = Index.SoundingNum;
             if (steps == 2 && !stopped) {
                 w.PanelClick(0, 1, 0, 100, 100);
@@ -2403,6 +2407,40 @@ TEST_F(FusionSequencingTest, LiveAppendsReportInTheViewAndItsRealTimeItemOpensTh
     LiveAppendUi = {};
     XViewLinks = {};
     Live = {};
+}
+
+// The three command buttons of the sequencer bar, and the Real-Time item without a section
+// panel.
+TEST_F(FusionSequencingTest, TheBarsCommandButtonsAndTheRealTimeItemOutsideASectionView) {
+    WriteLayout({{"-", "1500", "1500", "3000", "3000"}, {"Sounding", "5000", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    std::string loopWord = "unset";
+    CommandWindows.Dialogs["MovieLoop"] = [&] { loopWord = Words.MSG; };
+    w.SSCommand1[1]->click();
+    EXPECT_EQ(loopWord, "");
+    FusionWin.SectionView = -1;
+    w.SSCommand1[1]->click();
+    EXPECT_EQ(loopWord, "CrossSectionActive");
+    FusionWin.SectionView = 0;
+    Words.MSG.clear();
+
+    // The options button: a left click at (1, 1) on the panel last under the pointer.
+    MoveTo(w.Picture1[0], QPoint(10, 10));
+    ASSERT_EQ(FusionMotion.HoverPanel, 0);
+    prompts.clear();
+    w.SSCommand1[2]->click();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Custom display options ..."}));
+
+    // The listing button asks for the file's listing as the sequence label does.
+    prompts.clear();
+    w.SSCommand1[0]->click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "OpenFiles");
+
+    prompts.clear();
+    w.mnuRealTime->trigger();
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Panel Requirement"}));
+    EXPECT_EQ(prompts.asked()[0].text.rfind("The current display does not include a Cross-Section panel.", 0), 0u);
 }
 
 }  // namespace
