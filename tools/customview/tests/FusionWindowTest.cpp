@@ -1867,8 +1867,13 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     EXPECT_EQ(caption, " " + dataset + " soundings");
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
 
-    // The section jump from the pointed sounding.
-    XInput.PointedSounding = 3;
+    // The section jump from the sounding the pointer points at.
+    GetSectionGeometry("1");
+    platform::ImageSurface& plot = w.Picture1[0]->surface();
+    const QPoint onThird(static_cast<int>(std::lround(plot.ToPixelXF(XDraw.PosX(3)))),
+                         static_cast<int>(std::lround(plot.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0))));
+    MoveTo(w.Picture1[0], onThird);
+    EXPECT_EQ(XInput.PointedSounding, 3);
     prompts.clear();
     w.PanelClick(0, 1, 0, 3000, 2000);
     EXPECT_EQ(Index.SoundingNum, 3);
