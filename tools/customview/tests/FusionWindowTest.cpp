@@ -2448,5 +2448,56 @@ TEST_F(FusionSequencingTest, TheBarsCommandButtonsAndTheRealTimeItemOutsideASect
     EXPECT_EQ(prompts.asked()[0].text.rfind("The current display does not include a Cross-Section panel.", 0), 0u);
 }
 
+// START with a new diagram from the Real-Time Display Options window, opened by the view's
+// Real-Time item: the new time section is filled by one cycle over copies of a real sounding
+// and drawn in the view, which shows no sounding of its own.
+TEST_F(FusionSequencingTest, StartNewFromTheOptionsWindowFillsTheViewsSection) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    for (int k = 0; k < 3; ++k) {
+        const int m = 17 + 12 * k;
+        fs::copy_file(oun, data + "20070825_" + vb::Format((10 + m / 60) * 100 + m % 60, "0000") + ".txt");
+    }
+    XView.PlotLastHours = 2;
+    XView.PlotLastMinutes = 0;
+    XView.AppendImageType_s = "None";
+    XView.DateBase = 2;
+    XView.AppendFolder_s = data;
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    SaveCrossSection("0");
+    Modes.RealTimeMode = -1;
+    Live.BaseDateText = "2007-08-25";
+    Live.BaseTimeText = "1130";
+    Snd.VELTNAME = "VIEW.TXT";
+    FusionWin.Rendered = 0;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = platform::Forms::Find(kAppendSoundingsForm);
+        ASSERT_NE(f, nullptr);
+        ran = true;
+        prompts.answerFiles({dir.file("live.crx")});
+        f->findChild<QPushButton*>("SSCommand7")->click();
+    });
+    w.mnuRealTime->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+    EXPECT_EQ(Words.DataSet_s, "live.crx") << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(Section.iSetX, 3) << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(FusionWin.Rendered, -1) << "the view drew the new section";
+    EXPECT_EQ(Snd.VELTNAME, "");
+    EXPECT_EQ(Live.RTrunning, -1);
+    RTXstop();
+    LiveCycleUi = {};
+    LiveAppendUi = {};
+    XViewLinks = {};
+    Live = {};
+    XView = {};
+    Section = {};
+}
+
 }  // namespace
 }  // namespace velt
