@@ -18,6 +18,7 @@
 #include "tools/options/ui/TitleEditorWindow.h"
 #include "tools/text/ui/ReportWindows.h"
 #include "xsection/SectionInput.h"
+#include "xsection/LiveSectionDates.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionSoundingViews.h"
 #include <QImage>
@@ -2497,6 +2498,25 @@ TEST_F(FusionSequencingTest, StartNewFromTheOptionsWindowFillsTheViewsSection) {
     Live = {};
     XView = {};
     Section = {};
+}
+
+// A live section without a date-time mask in the view: the notice, and the view's stop button
+// stays where it is.
+TEST_F(FusionSequencingTest, NoDateTimeMaskInTheViewKeepsItsStopButton) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    w.cmdStop->show();
+    XView.AppendMask_s.clear();
+    Live.RTstopShown = -1;
+    Words.DataSet_s = "live.crx";
+    prompts.clear();
+    GetMask(0);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Real-time DTG mask is not available"}));
+    EXPECT_EQ(Words.OtherMSG, "error");
+    EXPECT_TRUE(w.cmdStop->isVisible());
+    Words.OtherMSG.clear();
+    Live = {};
+    XView = {};
 }
 
 }  // namespace
