@@ -2519,5 +2519,57 @@ TEST_F(FusionSequencingTest, NoDateTimeMaskInTheViewKeepsItsStopButton) {
     XView = {};
 }
 
+// A left click with nothing loaded: the pop-up menu trimmed by the panel's kind.
+TEST_F(FusionSequencingTest, TheMenuOfALeftClickByKind) {
+    struct Case {
+        const char* kind;
+        const char* menu;
+        std::vector<std::string> hidden, disabled;
+    };
+    const std::vector<Case> cases = {
+        {"Hodograph", "Panel Options", {"mnuPopupFusion_Tool", "mnuPopupFusion_Param"}, {"mnuPopupFusion_List"}},
+        {"Soundingram", "Panel Options", {"mnuPopupFusion_Param", "mnuPopDash2", "mnuPopupFusion_List"},
+         {"mnuPopupFusion_Tool"}},
+        {"Mountain-Wave", "Panel Options", {}, {"mnuPopupFusion_Tool", "mnuPopupFusion_Param", "mnuPopupFusion_List"}},
+        {"Meteogram", "Panel Options",
+         {"mnuPopupFusion_Full", "mnuPopDash1", "mnuPopupFusion_Param", "mnuPopDash2", "mnuPopupFusion_List"},
+         {"mnuPopupFusion_Tool"}},
+        {"Cross-Section", "Panel Options", {"mnuPopupFusion_Param", "mnuPopDash2", "mnuPopupFusion_List"},
+         {"mnuPopupFusion_Tool"}},
+        {"Hail / No-Hail", "Panel Options",
+         {"mnuPopupFusion_Diag", "mnuPopupFusion_Tool", "mnuPopupFusion_Param", "mnuPopDash2"},
+         {"mnuPopupFusion_List"}},
+        {"Parameter List", "ParamList", {}, {"mnuPopupFusionParam_Classic", "mnuPopupFusionParam_EditCustom"}},
+    };
+    std::string layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        platform::Forms::Unload(kFusionFormName);
+        WriteLayout({{c.kind, "1500", "1500", "3000", "3000"}, {"Text Box", "5000", "1500", "2000", "1000"}});
+        Fusion& w = Open("from Timer");
+        Cfg.ThermoDisplayType = 1;
+        QMenu* popped = nullptr;
+        w.onPopup = [&](QMenu* m) { popped = m; };
+        w.PanelClick(0, 1, 0, 100, 100);
+        ASSERT_NE(popped, nullptr);
+        EXPECT_EQ(popped->title().toStdString(), c.menu);
+        std::vector<std::string> hidden, disabled;
+        for (QAction* a : popped->actions()) {
+            const std::string name = a->objectName().toStdString();
+            if (name.empty()) continue;
+            if (!a->isVisible()) hidden.push_back(name);
+            // (A hidden action reads as disabled too.)
+            if (a->isVisible() && !a->isEnabled() && !a->isSeparator()) disabled.push_back(name);
+        }
+        EXPECT_EQ(hidden, c.hidden);
+        EXPECT_EQ(disabled, c.disabled);
+        if (std::string(c.kind) == "Mountain-Wave") {
+            EXPECT_EQ(w.mnuPopupFusion_List->text().toStdString(), "Wave Listing");
+            EXPECT_EQ(w.mnuPopupFusion_Tool->text().toStdString(), "Wave Selector");
+            EXPECT_EQ(w.mnuPopupFusion_Param->text().toStdString(), "Mountains");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velt
