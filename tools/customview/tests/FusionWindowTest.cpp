@@ -1,30 +1,18 @@
 // The Custom View window offscreen: its start-up from each opener, its layout pass, its
-// sounding panels drawn from a real sounding, its open road and its close.
+// sounding panels drawn from a real sounding, its open road and its close; its stepping and
+// loops, panel clicks, arranging, pointer frame, real-time button and time options.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include "core/settings/HodographSettings.h"
-#include "mainwindow/FileCommands.h"
-#include "mainwindow/ToolCommands.h"
-#include "platform/Services.h"
-#include "sounding/FilePickers.h"
-#include "tools/customview/ui/FusionInteraction.h"
-#include "tools/customview/ui/FusionTimeDialog.h"
-#include "tools/options/ui/TitleEditorWindow.h"
-#include "tools/text/ui/ReportWindows.h"
-#include "xsection/SectionInput.h"
-#include "xsection/LiveSectionDates.h"
-#include "xsection/SectionInterpolation.h"
-#include "xsection/SectionSoundingViews.h"
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
 #include <cmath>
@@ -38,11 +26,11 @@
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchWindows.h"
+#include "core/settings/HodographSettings.h"
 #include "decoders/ArchiveDecoders.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/AnalysisBoxFiles.h"
-#include "core/settings/HodographSettings.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/Monitors.h"
@@ -61,9 +49,10 @@
 #include "diagram/tests/ControlImage.h"
 #include "formats/GribState.h"
 #include "formats/GridArrays.h"
-#include "mainwindow/MainWindowState.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/ui/MountainsDialog.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Colors.h"
@@ -71,9 +60,11 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FilePickers.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
@@ -83,17 +74,25 @@
 #include "soundingram/ui/SoundingramForm.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
+#include "tools/customview/ui/FusionInteraction.h"
+#include "tools/customview/ui/FusionTimeDialog.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/options/ui/TitleEditorWindow.h"
 #include "tools/text/ThicknessReport.h"
 #include "tools/maps/GridFinders.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/ui/WorldMapWindow.h"
+#include "tools/text/ui/ReportWindows.h"
 #include "xsection/CreateSection.h"
 #include "xsection/LiveAppend.h"
 #include "xsection/LiveCycle.h"
 #include "xsection/LiveSearch.h"
+#include "xsection/LiveSectionDates.h"
 #include "xsection/LiveSectionState.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/ui/AppendSoundingsForm.h"
