@@ -241,7 +241,6 @@ void Fusion::Picture1_KeyPress(int keyAscii) {
     if (keyAscii != 9) return;
     if (FusionWin.SectionView) {
         if (Section.iSetX < 2) return;
-        NotesState.DataSet_s = Words.DataSet_s;
         Label3_MouseDown(1);
     } else if (Index.NumVelts > 1) {
         FusionWin.SoundingListRequest = -1;
