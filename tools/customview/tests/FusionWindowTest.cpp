@@ -2570,5 +2570,35 @@ TEST_F(FusionSequencingTest, TheMenuOfALeftClickByKind) {
     }
 }
 
+// A loop ended other than by its stop (here the Stop Timer item empties LoopKey) gives the bar
+// its buttons and the menu bar its menus back.
+TEST_F(FusionSequencingTest, ALoopEndedByTheTimerItemGivesTheBarAndMenusBack) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    Pgm.MovieTime = 0;
+    int steps = 0;
+    long last = Index.SoundingNum;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (clock.elapsed() > 20000) FusionMotion.LoopStop = 1;  // never left running
+        if (Index.SoundingNum != last) ++steps, last = Index.SoundingNum;
+        if (steps == 2 && !FusionWin.LoopKey.empty()) w.mnuTimerOff_Click();
+    });
+    poll.start();
+    Press(w.Command2, Qt::LeftButton);
+    while (!FusionWin.LoopKey.empty() && FusionMotion.LoopStop != 1)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    poll.stop();
+    EXPECT_LT(clock.elapsed(), 20000);
+    for (QPushButton* b : w.SSCommand1) EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(w.mnuStopLoop->isVisible());
+    EXPECT_TRUE(w.mnuFile->menuAction()->isEnabled());
+    EXPECT_TRUE(w.mnuArrange->isEnabled());
+}
+
 }  // namespace
 }  // namespace velt
