@@ -2061,9 +2061,13 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
         EXPECT_EQ(FusionMotion.SizePanel, p.size);
         EXPECT_EQ(FusionMotion.PointerShape, p.move >= 0 || p.size >= 0 ? 99 : 0);
     }
-    // The pointer over the background reaches the finder.
+    // The pointer over the background reaches the finder; over a handle it is the hand arrow
+    // of the program folder.
     MoveTo(w.Backdrop, QPoint(1500 / 15, 1500 / 15));
     EXPECT_EQ(FusionMotion.MovePanel, 0);
+    EXPECT_EQ(w.Client->cursor().shape(), Qt::BitmapCursor);
+    MoveTo(w.Backdrop, QPoint(12000 / 15, 9000 / 15));
+    EXPECT_EQ(w.Client->cursor().shape(), Qt::ArrowCursor);
 
     // A resize to 50 x 50 twips.
     w.PanelFinder(4500, 4500);
