@@ -2105,6 +2105,14 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     EXPECT_FALSE(w.mnuSaveChanges->isEnabled());
     EXPECT_FALSE(w.mnuUndoChanges->isEnabled());
     EXPECT_EQ(CVLayout.LayoutChanged, 0);
+
+    // Esc with a loop running stops the loop, not the arranging.
+    w.mnuArrange->trigger();
+    FusionWin.LoopKey = "39";
+    esc = 27;
+    w.Form_KeyPress(esc);
+    EXPECT_TRUE(FusionWin.LoopKey.empty());
+    EXPECT_EQ(FusionWin.ArrangeMode, -1);
 }
 
 // The pointer over the panels: the frame, the sequencer bar placed once, and nothing during a
