@@ -2042,6 +2042,12 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     EXPECT_FALSE(w.mnuSaveChanges->isEnabled());
     EXPECT_EQ(BackdropAt(w, 1500 - 100, 1500 - 100), Palette(Draw.ForeColorNum)) << "the move handle is drawn";
     EXPECT_EQ(BackdropAt(w, 4500 + 100, 4500 + 100), Palette(Draw.ForeColorNum)) << "the resize handle";
+    const auto bordered = [&](int panel) {
+        auto* b = w.Picture1[panel]->findChild<QFrame*>("ArrangeBorder");
+        return b && b->isVisible() && b->size() == w.Picture1[panel]->size();
+    };
+    EXPECT_TRUE(bordered(0));
+    EXPECT_TRUE(bordered(1));
 
     struct Point {
         double x, y;
@@ -2091,6 +2097,7 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     int esc = 27;
     w.Form_KeyPress(esc);
     EXPECT_EQ(FusionWin.ArrangeMode, 0) << "Esc leaves the mode";
+    EXPECT_FALSE(bordered(0)) << "the normal border again";
     EXPECT_EQ(w.mnuArrange->text().toStdString(), "Arrange");
     EXPECT_TRUE(w.mnuSaveChanges->isEnabled());
     EXPECT_TRUE(w.mnuUndoChanges->isEnabled());

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -57,6 +58,23 @@ int NearestSectionSounding(int panel, long x) {
         if (best == 0 || gap < distance) best = static_cast<int>(k), distance = gap;
     }
     return best;
+}
+
+// The single fixed border a panel carries while the panels are arranged: a frame over the
+// panel's picture that lets the mouse through.
+void ArrangeBorder(FusionPicture* p, bool on) {
+    auto* border = p->findChild<QFrame*>("ArrangeBorder", Qt::FindDirectChildrenOnly);
+    if (!border && !on) return;
+    if (!border) {
+        border = new QFrame(p);
+        border->setObjectName("ArrangeBorder");
+        border->setFrameStyle(QFrame::Box | QFrame::Plain);
+        border->setLineWidth(1);
+        border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    border->setGeometry(p->rect());
+    border->setVisible(on);
+    if (on) border->raise();
 }
 
 }  // namespace
@@ -125,6 +143,7 @@ void Fusion::mnuArrange_Click() {
         f.SequenceRedraw = 0;
         BackdropSurface().Cls();
         Backdrop->update();
+        for (FusionPicture* p : Picture1) ArrangeBorder(p, false);
         ViewPanels(-1);
         f.HighlightedSounding = 0;
         HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "");
@@ -149,6 +168,7 @@ void Fusion::PanelHandles() {
     // 2.
     const long colour = Draw.ForeColorNum;
     for (int i = 0; i <= CVLayout.PanelMax; ++i) {
+        ArrangeBorder(Picture1[i], true);
         const double l = Left(i), t = Top(i), r = l + Width(i), b = t + Height(i);
         BackdropBox(l - m.HandleSize, t - m.HandleSize, l + m.HandleSize, t + m.HandleSize, colour, 2);
         BackdropBox(r - m.HandleSize, b - m.HandleSize, r + m.HandleSize, b + m.HandleSize, colour, 2);
