@@ -12,6 +12,7 @@
 #include "tools/customview/ui/FusionWindow.h"
 #include "xsection/LiveCycle.h"
 #include "xsection/SectionMenus.h"
+#include "xsection/ui/AppendSoundingsForm.h"
 
 namespace velt {
 
@@ -28,6 +29,8 @@ void OnWindow(F&& f) {
 void InstallCustomView() {
     RegisterFusionWindow();
     FusionLinks.ExitCleanUp = SecurityChecker;
+    // The view's Real-Time item opens the Real-Time Display Options window.
+    FusionLinks.InstallLiveOptions = InstallAppendSoundings;
     FusionLinks.EndProgram = [] {
         if (MainView.EndProgram) MainView.EndProgram();
     };
@@ -55,6 +58,8 @@ void InstallCustomView() {
     };
     b.FusionOpen = [] { OnWindow([](Fusion& w) { w.mnuOpen_Click(); }); };
     b.Fuser = [] { OnWindow([](Fusion& w) { w.Fuser(); }); };
+    // The batch processor goes to sounding SoundingNum + 1 through the view's step.
+    b.SequenceFusion = [] { OnWindow([](Fusion& w) { w.SequenceFusion(39); }); };
     b.FusionTitles = [] { OnWindow([](Fusion& w) { w.Titles(); }); };
     // The image of the view; its path is left in F$ for the upload.
     b.FusionSaveImage = [] { OnWindow([](Fusion& w) { w.mnuSaveImage_Click(); }); };

@@ -26,7 +26,6 @@ void InstallViewStubs() {
         ViewStubs.customViewLoaded = false;
     };
     w.FusionOpen = Recorder("Fusion.mnuOpen_Click");
-    w.SequenceFusion = Recorder("Fusion.SequenceFusion");
     w.Fuser = Recorder("Fusion.Fuser");
     w.FusionSaveImage = [] {
         ViewStubs.calls.emplace_back("Fusion.mnuSaveImage_Click");

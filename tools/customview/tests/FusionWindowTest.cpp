@@ -1,12 +1,18 @@
 // The Custom View window offscreen: its start-up from each opener, its layout pass, its
-// sounding panels drawn from a real sounding, its open road and its close.
+// sounding panels drawn from a real sounding, its open road and its close; its stepping and
+// loops, panel clicks, arranging, pointer frame, real-time button and time options.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -21,11 +27,11 @@
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchWindows.h"
+#include "core/settings/HodographSettings.h"
 #include "decoders/ArchiveDecoders.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/settings/AnalysisBoxFiles.h"
-#include "core/settings/HodographSettings.h"
 #include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/Monitors.h"
@@ -44,9 +50,10 @@
 #include "diagram/tests/ControlImage.h"
 #include "formats/GribState.h"
 #include "formats/GridArrays.h"
-#include "mainwindow/MainWindowState.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/ui/MountainsDialog.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Colors.h"
@@ -54,9 +61,11 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/AircraftSurface.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FilePickers.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
@@ -66,15 +75,20 @@
 #include "soundingram/ui/SoundingramForm.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
+#include "tools/customview/ui/FusionInteraction.h"
+#include "tools/customview/ui/FusionTimeDialog.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/options/ui/TitleEditorWindow.h"
 #include "tools/text/ThicknessReport.h"
 #include "tools/maps/GridFinders.h"
 #include "tools/maps/GridMapState.h"
 #include "tools/maps/ui/WorldMapWindow.h"
+#include "tools/text/ui/ReportWindows.h"
 #include "xsection/CreateSection.h"
 #include "xsection/LiveAppend.h"
 #include "xsection/LiveCycle.h"
 #include "xsection/LiveSearch.h"
+#include "xsection/LiveSectionDates.h"
 #include "xsection/LiveSectionState.h"
 #include "xsection/CrxFile.h"
 #include "xsection/SectionAnalysisSetup.h"
@@ -85,6 +99,10 @@
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMeteogram.h"
+#include "xsection/SectionInput.h"
+#include "xsection/SectionInterpolation.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/ui/AppendSoundingsForm.h"
@@ -1616,6 +1634,74 @@ TEST_F(FusionWindowTest, AMeteogramPanelOfARealTimeSection) {
     InstallArchiveDecoders();
     fs::create_directories(dir.file("x"));
     fs::copy_file(igra, dir.file("x/vienna.txt"));
+// ---- Stepping, loops, clicks, arranging and the pointer ----------------------------------------
+
+namespace velt {
+namespace {
+
+void Press(QWidget* w, Qt::MouseButton b, QPoint at = {2, 2}) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), b, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+}
+void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &up);
+}
+void MoveTo(QWidget* w, QPoint at) {
+    QMouseEvent m(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+}
+std::vector<std::string> VisibleBarItems(Fusion& w) {
+    std::vector<std::string> out;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->isVisible() && !a->isSeparator()) out.push_back(a->text().toStdString());
+    return out;
+}
+
+class FusionSequencingTest : public FusionWindowTest {
+protected:
+    void SetUp() override {
+        FusionWindowTest::SetUp();
+        platform::SetServices(&services);
+        FusionMotion = {};
+        FusionPopups = {};
+    }
+    void TearDown() override {
+        FusionWindowTest::TearDown();
+        platform::SetServices(nullptr);
+        FusionPopups = {};
+        CommandWindows.Dialogs.erase("MovieLoop");
+    }
+    // The three IGRA soundings opened in a view of one Sounding panel, sounding 1 shown.
+    Fusion& OpenThreeSoundings(const std::string& path) {
+        WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+        Fusion& w = Open("from Timer");
+        Paths.DriveD = fs::path(path).parent_path().string() + "/";
+        Start.LoadQueue = fs::path(path).filename().string();
+        Words.MSG = "from Timer";
+        prompts.answerText("1");
+        w.mnuOpen_Click();
+        prompts.clear();
+        return w;
+    }
+    int Sounds(const std::string& wav) const {
+        int n = 0;
+        for (const auto& r : services.requests) n += r == "PlaySound " + Paths.DriveP + wav;
+        return n;
+    }
+    platform::RecordingServices services;
+};
+
+// The three IGRA soundings made into a time section by the dataset builder's unattended saver,
+// left loaded; the dataset's name.
+std::string BuildThreeSoundingSection(test::TempDir& dir, const std::string& igra) {
+    InstallArchiveDecoders();
+    fs::create_directories(dir.file("x"));
+    fs::copy_file(igra, dir.file("x/vienna.txt"), fs::copy_options::overwrite_existing);
     Paths.DriveX = dir.file("x") + "/";
     Paths.DriveFileName = dir.file("x/vienna.txt");
     Section.AutoTimeSection = -1;
@@ -1955,6 +2041,950 @@ TEST_F(MeteogramFixture, AFailedComputationLeavesTheAxisAndThePlotAsTheyWere) {
     EXPECT_EQ(XDraw.base, before.base);
     EXPECT_EQ(XDraw.SpanX, before.SpanX);
     EXPECT_EQ(XDraw.MeteogramXmode, 0);
+    return Words.DataSet_s;
+}
+
+TEST_F(FusionSequencingTest, TheBarButtonsAndTheKeysStepThroughTheSoundingsOfAFile) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    ASSERT_EQ(Index.NumVelts, 3);
+    ASSERT_EQ(Index.SoundingNum, 1);
+    std::vector<std::string> info(4);
+    info[1] = Snd.VELTINFO;
+    struct Step {
+        QPushButton* Fusion::*button;
+        long from, to;
+        const char* label;
+    };
+    const Step steps[] = {
+        {&Fusion::Command5, 1, 2, " 2  of  3"}, {&Fusion::Command5, 2, 3, " 3  of  3"},
+        {&Fusion::Command5, 3, 1, " 1  of  3"}, {&Fusion::Command3, 1, 3, " 3  of  3"},
+        {&Fusion::Command3, 3, 2, " 2  of  3"}, {&Fusion::Command7, 2, 3, " 3  of  3"},
+        {&Fusion::Command1, 3, 1, " 1  of  3"}, {&Fusion::Command7, 1, 3, " 3  of  3"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.from) + " -> " + std::to_string(s.to));
+        ASSERT_EQ(Index.SoundingNum, s.from);
+        Press(w.*s.button, Qt::LeftButton);
+        EXPECT_EQ(Index.SoundingNum, s.to);
+        EXPECT_EQ(w.Label3->text().toStdString(), s.label);
+        if (info[s.to].empty()) info[s.to] = Snd.VELTINFO;
+        EXPECT_EQ(Snd.VELTINFO, info[s.to]) << "the sounding shown is the one numbered";
+        if (w.*s.button == w.Command7) {
+            EXPECT_EQ(FusionWin.FollowLatest, -1);
+        }
+        if (w.*s.button == w.Command1) {
+            EXPECT_EQ(FusionWin.FollowLatest, 0);
+        }
+    }
+    EXPECT_NE(info[1], info[2]);
+    EXPECT_NE(info[2], info[3]);
+    EXPECT_TRUE(prompts.asked().empty());
+
+    // The keys on a panel: the Right arrow steps, another key changes nothing.
+    Press(w.Command1, Qt::LeftButton);
+    Key(w.Picture1[0], Qt::Key_Right);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    Key(w.Picture1[0], Qt::Key_A, "a");
+    Key(w.Picture1[0], Qt::Key_Up);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Snd.VELTINFO, info[2]);
+
+    // The batch processor's step: SoundingNum k - 1 and its entry.
+    Index.SoundingNum = 1;
+    ASSERT_TRUE(BatchWindows.SequenceFusion);
+    BatchWindows.SequenceFusion();
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Snd.VELTINFO, info[2]);
+}
+
+// A loop forward with no hold: it steps at once, holds at least 500 ms after the last sounding,
+// goes on with the first, shows only the stop item of the menu bar, and Esc ends it with the
+// current sounding shown again.
+TEST_F(FusionSequencingTest, ALoopPausesAtTheEndAndEscStopsIt) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    ASSERT_EQ(Index.NumVelts, 3);
+    Pgm.MovieTime = 0;
+    std::vector<std::pair<long, qint64>> seen;
+    std::vector<std::string> barDuringLoop;
+    QElapsedTimer clock;
+    clock.start();
+    bool escSent = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (seen.empty() || seen.back().first != Index.SoundingNum) seen.emplace_back(Index.SoundingNum, clock.elapsed());
+        if (seen.size() == 2 && barDuringLoop.empty()) barDuringLoop = VisibleBarItems(w);
+        if (clock.elapsed() > 20000) FusionMotion.LoopStop = 1;  // never left running
+        if (seen.size() >= 5 && !escSent) {
+            escSent = true;
+            Key(&w, Qt::Key_Escape, QString(QChar(27)));
+        }
+    });
+    poll.start();
+    Press(w.Command6, Qt::LeftButton);
+    EXPECT_EQ(FusionWin.LoopKey, "39");
+    EXPECT_FALSE(w.SSCommand1[0]->isEnabled());
+    QElapsedTimer guard;
+    guard.start();
+    while (!FusionWin.LoopKey.empty() && guard.elapsed() < 30000) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    poll.stop();
+    ASSERT_TRUE(escSent);
+    EXPECT_TRUE(FusionWin.LoopKey.empty());
+    ASSERT_GE(seen.size(), 5u);
+    EXPECT_EQ(seen[0].first, 2);
+    EXPECT_EQ(seen[1].first, 3);
+    EXPECT_EQ(seen[2].first, 1);
+    EXPECT_GE(seen[2].second - seen[1].second, 500) << "the pause after the last sounding";
+    EXPECT_EQ(barDuringLoop, (std::vector<std::string>{">>>  STOP LOOP <<<       (or press ESC)"}));
+    const long shown = Index.SoundingNum;
+    EXPECT_EQ(w.Label3->text().toStdString(), vb::Str(shown) + "  of  3");
+    EXPECT_TRUE(w.SSCommand1[0]->isEnabled());
+    EXPECT_FALSE(w.mnuStopLoop->isVisible());
+    EXPECT_TRUE(w.mnuArrange->isVisible());
+}
+
+// The pause button stops a loop; a right press on it (or on any other button without a loop)
+// opens the loop options instead; a click on a panel during a loop only sounds.
+TEST_F(FusionSequencingTest, ThePauseButtonAndARightPressDuringALoop) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    int options = 0;
+    CommandWindows.Dialogs["MovieLoop"] = [&] { ++options; };
+    Press(w.Command4, Qt::RightButton);
+    Press(w.Command5, Qt::RightButton);
+    EXPECT_EQ(options, 2);
+    EXPECT_EQ(Index.SoundingNum, 1) << "a right press does not step";
+
+    Pgm.MovieTime = 0.05f;
+    struct Stopper {
+        const char* name;
+        Qt::MouseButton button;
+    };
+    for (const Stopper s : {Stopper{"left", Qt::LeftButton}, Stopper{"right", Qt::RightButton}}) {
+        SCOPED_TRACE(s.name);
+        services.requests.clear();
+        int steps = 0;
+        QTimer poll;
+        poll.setInterval(0);
+        long last = Index.SoundingNum;
+        bool stopped = false;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (clock.elapsed() > 20000) FusionMotion.LoopStop = 1;  // never left running
+            if (Index.SoundingNum != last) ++steps, last = Index.SoundingNum;
+            if (steps == 2 && !stopped) {
+                w.PanelClick(0, 1, 0, 100, 100);
+                stopped = true;
+                Press(w.Command4, s.button);
+            }
+        });
+        poll.start();
+        Press(w.Command6, Qt::LeftButton);
+        QElapsedTimer guard;
+        guard.start();
+        while (!FusionWin.LoopKey.empty() && guard.elapsed() < 30000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        poll.stop();
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(FusionWin.LoopKey.empty());
+        EXPECT_EQ(Sounds("click_menu.wav"), 1);
+    }
+    EXPECT_EQ(options, 2) << "no options during a loop";
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
+// Section stepping: the marker moves to the next column and the sounding panel shows that
+// section sounding without a recount of the panels; Tab lists the section's soundings; a left
+// click on the section panel makes the pointed sounding current, or, in a layout of section
+// panels only, asks for a sounding panel and changes nothing.
+TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = BuildThreeSoundingSection(dir, igra);
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Sounding", "7200", "100", "5000", "5000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    ASSERT_EQ(FusionWin.HighlightedSounding, 1);
+    const int16_t panels = FusionWin.SectionPanelCount;
+    const QImage first = w.Picture1[1]->surface().image().copy();
+    const auto pressure = Snd.PRS(Snd.PresLvl);
+    Press(w.Command5, Qt::LeftButton);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 2) << "the marker on column 2";
+    EXPECT_EQ(w.Label3->text().toStdString(), " 2  of  3");
+    EXPECT_EQ(FusionWin.SectionPanelCount, panels) << "the panels are not counted again";
+    EXPECT_NE(w.Picture1[1]->surface().image(), first) << "the sounding panel shows sounding 2";
+    EXPECT_NE(Snd.PRS(Snd.PresLvl), pressure);
+
+    // Tab: the listing of the section's soundings in the report window.
+    RegisterReportWindows();
+    std::string listed, caption;
+    QTimer::singleShot(0, [&] {
+        if (auto* n = platform::Forms::Find("Notes")) {
+            caption = n->windowTitle().toStdString();
+            if (auto* t = n->findChild<QPlainTextEdit*>()) listed = t->toPlainText().toStdString();
+            n->hide();
+        }
+    });
+    int tab = 9;
+    w.Form_KeyPress(tab);
+    w.Picture1_KeyPress(9);
+    EXPECT_EQ(caption, " " + dataset + " soundings");
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
+
+    // The section jump from the sounding the pointer points at.
+    GetSectionGeometry("1");
+    platform::ImageSurface& plot = w.Picture1[0]->surface();
+    const QPoint onThird(static_cast<int>(std::lround(plot.ToPixelXF(XDraw.PosX(3)))),
+                         static_cast<int>(std::lround(plot.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0))));
+    MoveTo(w.Picture1[0], onThird);
+    EXPECT_EQ(XInput.PointedSounding, 3);
+    prompts.clear();
+    w.PanelClick(0, 1, 0, 3000, 2000);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 3);
+    EXPECT_EQ(w.Label3->text().toStdString(), " 3  of  3");
+    EXPECT_EQ(XInput.PointedSounding, 0);
+    EXPECT_TRUE(Titles().empty()) << ::testing::PrintToString(Titles());
+
+    platform::Forms::Unload(kFusionFormName);
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}});
+    Words.DataSet_s = dataset;
+    Fusion& only = Open("from CrossSection");
+    const long before = Index.SoundingNum;
+    prompts.clear();
+    XInput.PointedSounding = 3;
+    only.PanelClick(0, 1, 0, 3000, 2000);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Panel Requirement");
+    EXPECT_EQ(prompts.asked()[0].text.rfind("Before more information can be displayed, you must use the PANEL menu to "
+                                            "add the desired Sounding display image.",
+                                            0),
+              0u);
+    EXPECT_EQ(Index.SoundingNum, before);
+    XInput = {};
+    Section = {};
+}
+
+// Where a click goes, by the panel's kind, the button and the place clicked.
+TEST_F(FusionSequencingTest, ClickRulesOfThePanelKinds) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Sounding", "100", "100", "6440", "4800"},
+                 {"Cross-Section", "6600", "100", "6440", "3000"},
+                 {"Meteogram", "100", "5000", "6440", "3000"},
+                 {"-", "6600", "3200", "2000", "1500"},
+                 {"Fire Danger", "8800", "3200", "2000", "1500"},
+                 {"Sounding Title", "6600", "5000", "3000", "800"}});
+    Fusion& w = Open("from Timer");
+    std::vector<std::string> ran;
+    const auto record = [&](const char* name) { return [&ran, name] { ran.emplace_back(name); }; };
+    FusionPopups.Diag = record("Diagram Options");
+    FusionPopups.Tool = record("Analyses Toolbar");
+    FusionPopups.Param = record("Parameter Selector");
+    std::vector<std::string> popped;
+    w.onPopup = [&](QMenu* m) { popped.push_back(m->title().toStdString()); };
+    // The panel's classic box shows only its Main table and no hodograph inset stands right.
+    Cfg = {};
+    Cfg.ThermoDisplayType = 1;
+    Cfg.ThermoMain = -1;
+    Cfg.ThermoCAPE = 0;
+    Cfg.ThermoFog = 0;
+    Cfg.HodoLocation_s = "Left";
+    SaveConfig("1");
+    // The sounding the Sounding panel shows.
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(oun).filename().string();
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    struct Click {
+        int panel, button;
+        double x, y;
+        const char* opens;
+    };
+    const Click clicks[] = {
+        {1, 2, 0.20 * 6440, 1000, "Diagram Options"},  {1, 2, 0.19 * 6440, 1000, "Analyses Toolbar"},
+        {2, 2, 0.20 * 6440, 1000, "Diagram Options"},  {2, 2, 0.80 * 6440, 1000, "Diagram Options"},
+        {2, 2, 0.81 * 6440, 1000, "Analyses Toolbar"}, {0, 2, 4500, 500, "Parameter Selector"},
+        {0, 2, 4500, 1600, "Diagram Options"},         {0, 2, 1000, 500, "Analyses Toolbar"},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(std::to_string(c.panel) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        ran.clear();
+        w.PanelClick(c.panel, c.button, 0, c.x, c.y);
+        EXPECT_EQ(ran, (std::vector<std::string>{c.opens}));
+    }
+    w.PanelClick(2, 2, 0, 100, 1000);
+    EXPECT_EQ(w.mnuPopupFusion_Tool->text().toStdString(), "Analyses Options") << "the meteogram's caption";
+    EXPECT_TRUE(popped.empty());
+
+    // An empty panel tells what to do; a title panel has no options.
+    prompts.clear();
+    w.PanelClick(3, 1, 0, 100, 100);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Custom display options ...");
+    w.PanelClick(5, 1, 0, 100, 100);
+    EXPECT_EQ(w.Picture1[5]->Label1->text().toStdString(), "Sounding Title panel has no configuration options");
+
+    // Fire Danger without a sounding: a right click does nothing, a left click disables the
+    // diagram options, which a later click on the Sounding panel enables again.
+    Snd.VELTNAME.clear();
+    ran.clear();
+    w.PanelClick(4, 2, 0, 100, 100);
+    EXPECT_TRUE(ran.empty());
+    w.PanelClick(4, 1, 0, 100, 100);
+    EXPECT_EQ(popped, (std::vector<std::string>{"Panel Options"}));
+    EXPECT_FALSE(w.mnuPopupFusion_Diag->isEnabled());
+    EXPECT_FALSE(w.mnuPopupFusion_Tool->isVisible());
+    w.PanelClick(0, 1, 0, 100, 100);
+    EXPECT_TRUE(w.mnuPopupFusion_Diag->isEnabled());
+    EXPECT_TRUE(w.mnuPopupFusion_Diag->isVisible());
+    EXPECT_FALSE(w.mnuPopupFusion_Tool->isEnabled()) << "no sounding";
+
+    // An unwired command answers with the program's notice.
+    FusionPopups = {};
+    prompts.clear();
+    w.mnuPopupFusion_Diag->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_NE(prompts.asked()[0].text.find("Diagram Options"), std::string::npos);
+
+    // In Arrange mode a click does nothing.
+    prompts.clear();
+    FusionWin.ArrangeMode = -1;
+    w.PanelClick(3, 1, 0, 100, 100);
+    EXPECT_TRUE(prompts.asked().empty());
+    FusionWin.ArrangeMode = 0;
+}
+
+// The editors of the text, image and clock panels.
+TEST_F(FusionSequencingTest, TextImageAndTimePanelsOpenTheirEditors) {
+    WriteLayout({{"Text Box", "100", "100", "3000", "1500"},
+                 {"Image Box", "3300", "100", "3000", "1500"},
+                 {"Time Display", "6600", "100", "3000", "1500"}},
+                "\"\",\"\",\"\",\"\"", {"old text"});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "old text");
+    CommandWindows.Dialogs["ScreenTitleEditor"] = [] { TitleText.b_s = "new text"; };
+    w.PanelClick(0, 1, 0, 100, 100);
+    EXPECT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "new text");
+    EXPECT_EQ(CVLayout.LayoutChanged, -1);
+    CommandWindows.Dialogs.erase("ScreenTitleEditor");
+
+    CVLayout.LayoutChanged = 0;
+    CVLayout.PanelImage(FusionWin.ImageIndex(1)) = "/pictures/old.png";
+    prompts.answerFiles({});  // cancelled
+    w.PanelClick(1, 2, 0, 100, 100);
+    EXPECT_EQ(CVLayout.PanelImage(FusionWin.ImageIndex(1)), "/pictures/old.png");
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
+
+    fs::remove(dir.file("VELT0.DTG"));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* t = platform::Forms::Find(kFusionTimeForm)) {
+            shown = true;
+            t->close();
+        }
+    });
+    w.PanelClick(2, 1, 0, 100, 100);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(fs::exists(dir.file("VELT0.DTG")));
+}
+
+QRgb Palette(int n) { return platform::ToQColor(platform::QBColor(n)).rgb(); }
+QRgb BackdropAt(Fusion& w, double xTwips, double yTwips) {
+    const QImage& img = w.Backdrop->surface().image();
+    return img.pixel(static_cast<int>(std::lround(xTwips / 15)), static_cast<int>(std::lround(yTwips / 15)));
+}
+
+// Arranging: the handles, the choice between overlapping handles, the smallest size, the
+// read-out, and what leaving the mode hands over to the layout.
+TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}, {"Sounding", "4600", "4600", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    w.mnuArrange->trigger();
+    ASSERT_EQ(FusionWin.ArrangeMode, -1);
+    EXPECT_EQ(w.mnuArrange->text().toStdString(), "View");
+    EXPECT_FALSE(w.mnuSaveChanges->isEnabled());
+    EXPECT_EQ(BackdropAt(w, 1500 - 100, 1500 - 100), Palette(Draw.ForeColorNum)) << "the move handle is drawn";
+    EXPECT_EQ(BackdropAt(w, 4500 + 100, 4500 + 100), Palette(Draw.ForeColorNum)) << "the resize handle";
+    const auto bordered = [&](int panel) {
+        auto* b = w.Picture1[panel]->findChild<QFrame*>("ArrangeBorder");
+        return b && b->isVisible() && b->size() == w.Picture1[panel]->size();
+    };
+    EXPECT_TRUE(bordered(0));
+    EXPECT_TRUE(bordered(1));
+
+    struct Point {
+        double x, y;
+        int move, size;
+    };
+    const Point points[] = {
+        {1500 + 150, 1500 + 150, 0, -1},  // the handle's edge counts
+        {1500 - 150, 1500 + 151, -1, -1},
+        {4500, 4500, 0 - 1, 0},
+        {4550, 4550, -1, 0},  // panel 0's resize handle over panel 1's move handle: panel 0
+        {4600 + 160, 4600 + 160, -1, -1},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
+        w.PanelFinder(p.x, p.y);
+        EXPECT_EQ(FusionMotion.MovePanel, p.move);
+        EXPECT_EQ(FusionMotion.SizePanel, p.size);
+        EXPECT_EQ(FusionMotion.PointerShape, p.move >= 0 || p.size >= 0 ? 99 : 0);
+    }
+    // The pointer over the background reaches the finder; over a handle it is the hand arrow
+    // of the program folder.
+    MoveTo(w.Backdrop, QPoint(1500 / 15, 1500 / 15));
+    EXPECT_EQ(FusionMotion.MovePanel, 0);
+    EXPECT_EQ(w.Client->cursor().shape(), Qt::BitmapCursor);
+    MoveTo(w.Backdrop, QPoint(12000 / 15, 9000 / 15));
+    EXPECT_EQ(w.Client->cursor().shape(), Qt::ArrowCursor);
+
+    // A resize to 50 x 50 twips.
+    w.PanelFinder(4500, 4500);
+    w.Client_MouseDown(1, 0, 4500, 4500);
+    w.Client_MouseMove(1, 0, 1550, 1550);
+    EXPECT_EQ(Sounds("thump.wav"), 1);
+    EXPECT_EQ(w.Label4->text().toStdString(), " 50 x 50 ");
+    w.Client_MouseUp(1, 0, 1550, 1550);
+    EXPECT_EQ(CVLayout.PanelSize(0, 1), 200);
+    EXPECT_EQ(CVLayout.PanelSize(0, 2), 200);
+    EXPECT_EQ(FusionMotion.SizePanel, -1);
+
+    // A move of panel 1, then leaving the mode.
+    w.PanelFinder(4600, 4600);
+    w.Client_MouseDown(1, 0, 4600, 4600);
+    w.Client_MouseMove(1, 0, 6000, 5000);
+    EXPECT_EQ(w.Label4->text().toStdString(), " 6000 x 5000 ");
+    w.Client_MouseUp(1, 0, 6000, 5000);
+    EXPECT_EQ(CVLayout.PanelPlace(1, 1), 6000);
+    EXPECT_EQ(CVLayout.PanelPlace(1, 2), 5000);
+    int esc = 27;
+    w.Form_KeyPress(esc);
+    EXPECT_EQ(FusionWin.ArrangeMode, 0) << "Esc leaves the mode";
+    EXPECT_FALSE(bordered(0)) << "the normal border again";
+    EXPECT_EQ(w.mnuArrange->text().toStdString(), "Arrange");
+    EXPECT_TRUE(w.mnuSaveChanges->isEnabled());
+    EXPECT_TRUE(w.mnuUndoChanges->isEnabled());
+    EXPECT_EQ(CVLayout.LayoutChanged, -1);
+    w.SaveChanges();
+    const std::vector<std::string> lines = Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "6000,5000"), lines.end());
+
+    // In and out without a change.
+    w.mnuArrange->trigger();
+    w.mnuArrange->trigger();
+    EXPECT_FALSE(w.mnuSaveChanges->isEnabled());
+    EXPECT_FALSE(w.mnuUndoChanges->isEnabled());
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
+
+    // Esc with a loop running stops the loop, not the arranging.
+    w.mnuArrange->trigger();
+    FusionWin.LoopKey = "39";
+    esc = 27;
+    w.Form_KeyPress(esc);
+    EXPECT_TRUE(FusionWin.LoopKey.empty());
+    EXPECT_EQ(FusionWin.ArrangeMode, -1);
+}
+
+// The pointer over the panels: the frame, the sequencer bar placed once, and nothing during a
+// loop.
+TEST_F(FusionSequencingTest, ThePointerFramesThePanelAndPlacesTheSequencerBarOnce) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}, {"Hodograph", "6000", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = fs::path(igra).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(igra).filename().string();
+    Words.MSG = "from Timer";
+    prompts.answerText("1");
+    w.mnuOpen_Click();
+    ASSERT_EQ(Index.NumVelts, 3);
+    const QRgb background = Palette(Draw.BackColorNum);
+    MoveTo(w.Picture1[0], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 0);
+    EXPECT_EQ(BackdropAt(w, 1500 - 15, 2500), Palette(7));
+    ASSERT_TRUE(w.Picture2->isVisible());
+    EXPECT_EQ(w.Picture2->pos(), w.Picture1[0]->pos());
+    EXPECT_EQ(w.Label3->text().toStdString(), " 1  of  3");
+    MoveTo(w.Picture1[1], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 1);
+    EXPECT_EQ(BackdropAt(w, 1500 - 15, 2500), background) << "the old frame is gone";
+    EXPECT_EQ(w.Picture2->pos(), w.Picture1[0]->pos()) << "placed once";
+    w.Client_MouseMove(0, 0, 12000, 9000);
+    EXPECT_EQ(FusionWin.FramedPanel, -1);
+    EXPECT_EQ(BackdropAt(w, 6000 - 15, 2500), background);
+
+    // During a loop the frame stays where it was.
+    MoveTo(w.Picture1[0], QPoint(20, 20));
+    FusionWin.LoopKey = "39";
+    MoveTo(w.Picture1[1], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 0);
+    FusionWin.LoopKey.clear();
+
+    // One sounding: the bar never comes.
+    Index.NumVelts = 1;
+    FusionMotion.SequencerBarShown = 0;
+    w.Picture2->hide();
+    FusionWin.FramedPanel = -1;
+    MoveTo(w.Picture1[1], QPoint(20, 20));
+    EXPECT_EQ(FusionWin.FramedPanel, 1);
+    EXPECT_FALSE(w.Picture2->isVisible());
+}
+
+TEST(FusionProjectionPercent, FromTheScrollBar) {
+    struct Case {
+        double value, maximum;
+        int16_t percent;
+    };
+    for (const Case c : {Case{1000, 1000, 5}, Case{0, 1000, 90}, Case{500, 1000, 50}, Case{125, 1000, 88},
+                         Case{975, 1000, 5}, Case{945, 1000, 6}, Case{3, 8, 62}}) {
+        SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.maximum));
+        EXPECT_EQ(ProjectionPercentOf(c.value, c.maximum), c.percent);
+    }
+}
+
+// The real-time button over a live time section in the view: a user's start runs a cycle and
+// turns the button into the stop, the driver's refresh keeps the caption, the stop of an
+// auto-loaded live section forgets it; a key press on the button is no click.
+TEST_F(FusionSequencingTest, TheRealTimeButtonStartsRefreshesAndEndsALiveSection) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    fs::create_directories(dir.file("data"));
+    for (const char* name : {"20070825_1017.txt", "20070825_1029.txt"})
+        fs::copy_file(oun, dir.file(std::string("data/") + name));
+    const vb::Date now = vb::DateSerial(2026, 3, 1) + vb::TimeSerial(9, 0, 0);
+    LiveClock.Local = [now] { return now; };
+    Paths.DriveX = dir.path() + "/";
+    XView.AppendFolder_s = dir.file("data");
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    XView.DateBase = 2;
+    Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 30, 0);
+    XView.PlotLastHours = 2;
+    XView.UpdateSeconds = 60;
+    XView.AppendImageType_s = "None";
+    SaveCrossSection("0");
+    Words.DataSet_s = "live.crx";
+    dir.write("live.crx", EmptyTimeSectionHeader(XView.AppendFolder_s, now));
+    Section.Method = "TIME";
+    Live.SectionRT = "RT";
+    Live.RTstopShown = -1;
+    Modes.RealTimeMode = -1;
+
+    // A key press on the button.
+    Words.MSG = "key press";
+    w.Timer1->start();
+    w.cmdStop_Click();
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_TRUE(w.Timer1->isActive()) << "the clock keeps running";
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
+    EXPECT_FALSE(w.Timer3->isActive());
+
+    w.cmdStop->click();
+    EXPECT_EQ(Section.iSetX, 2) << Words.StoredError << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_EQ(FusionWin.RTXactive, -1);
+    EXPECT_EQ(Live.RTrunning, -1);
+
+    Words.MSG = "Timer Call";
+    w.cmdStop_Click();
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates) << "a refresh keeps the caption";
+    EXPECT_TRUE(w.Timer3->isActive());
+
+    // The clock's tick leaves the countdown running; the countdown's tick after a cycle sets
+    // the view up again with the current sounding.
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.Timer3->isActive());
+    ASSERT_EQ(Live.CustomViewRefresh, -1);
+    w.Timer1->stop();
+    w.Timer3_Timer();
+    EXPECT_EQ(Live.CustomViewRefresh, 0);
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_EQ(w.Label3->text().toStdString(), vb::Str(Index.SoundingNum) + "  of  2");
+
+    Sys.AutoType = "XSectionRT";
+    fs::remove(SectionViewFileName("0"));
+    w.cmdStop->click();
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kStartUpdates);
+    EXPECT_EQ(Sys.AutoType, "");
+    EXPECT_TRUE(fs::exists(SectionViewFileName("0")));
+    EXPECT_EQ(Live.RTrunning, 0);
+    w.TimersOn();
+    EXPECT_FALSE(w.Timer3->isActive()) << "the countdown stays off after the stop";
+
+    // The Real-Time item over a distance section: Cancel leaves the view as it was.
+    Section.Method = "DISTANCE";
+    prompts.clear();
+    prompts.answer(platform::answer::Cancel);
+    const long count = Section.iSetX;
+    w.mnuRealTime->trigger();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Real-Time Displays"}));
+    EXPECT_EQ(prompts.asked()[0].text.rfind("The current diagram can not be used with the Real-Time module.", 0), 0u);
+    EXPECT_EQ(Words.DataSet_s, "live.crx");
+    EXPECT_EQ(Section.iSetX, count);
+    LiveClock = {};
+    Live = {};
+    XView = {};
+    Section = {};
+}
+
+// Time Display Options: where it opens, the offset's limits and texts, and the dependent
+// controls.
+TEST_F(FusionSequencingTest, TimeDisplayOptions) {
+    WriteLayout({{"Time Display", "1500", "1500", "3000", "1500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(Views.TimeDisplay(8).number, -999);
+    const auto opened = [&](const std::function<void(FusionTime&)>& act) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* t = dynamic_cast<FusionTime*>(platform::Forms::Find(kFusionTimeForm));
+            ASSERT_NE(t, nullptr);
+            ran = true;
+            act(*t);
+            t->close();
+        });
+        ShowFusionTime(w);
+        EXPECT_TRUE(ran);
+    };
+    opened([&](FusionTime& t) {
+        EXPECT_EQ(t.pos(), QPoint(w.width() / 3, w.height() / 3));
+        EXPECT_EQ(t.Label2->text().toStdString(), "0");
+        EXPECT_FALSE(t.SpinButton1->isEnabled()) << "no offset outside UTC mode";
+        t.Check3->click();
+        EXPECT_TRUE(t.SpinButton1->isEnabled());
+        for (int k = 0; k < 5; ++k) t.SpinUp->click();
+        EXPECT_EQ(t.Label2->text().toStdString(), "+5");
+        EXPECT_EQ(Views.TimeDisplay(4).text, "+5");
+        for (int k = 0; k < 5; ++k) t.SpinDown->click();
+        EXPECT_EQ(t.Label2->text().toStdString(), "0");
+        for (int k = 0; k < 12; ++k) t.SpinDown->click();
+        EXPECT_EQ(Sounds("thump.wav"), 0);
+        t.SpinDown->click();
+        EXPECT_EQ(Sounds("thump.wav"), 1);
+        EXPECT_EQ(t.Label2->text().toStdString(), "-12");
+        EXPECT_EQ(Views.TimeDisplay(4).text, "-12");
+        // 24-hour off disables UTC mode and the offset and keeps them.
+        t.Check2->click();
+        EXPECT_FALSE(t.Check3->isEnabled());
+        EXPECT_TRUE(t.Check3->isChecked());
+        EXPECT_FALSE(t.SpinButton1->isEnabled());
+        EXPECT_FALSE(t.Label2->isEnabled());
+        EXPECT_EQ(Views.TimeDisplay(3).number, 1);
+        EXPECT_EQ(Views.TimeDisplay(4).text, "-12");
+        t.Text1->setText("Z");
+        EXPECT_EQ(Views.TimeDisplay(5).text, "Z");
+        t.move(200, 150);
+    });
+    EXPECT_EQ(Views.TimeDisplay(8).number, 200 * 15);
+    EXPECT_EQ(Views.TimeDisplay(9).number, 150 * 15);
+    opened([&](FusionTime& t) { EXPECT_EQ(t.pos(), QPoint(200, 150)); });
+}
+
+// The batch timer's item of the menu bar ends the timer and its window.
+TEST_F(FusionSequencingTest, TheStopTimerItemEndsTheBatchTimer) {
+    WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Modes.TimerActive = -1;
+    w.Titles();
+    ASSERT_TRUE(w.mnuTimerOff->isVisible());
+    int unloaded = 0;
+    ToolWindows.UnloadTimerForm = [&] { ++unloaded; };
+    FusionWin.LoopKey = "39";
+    w.mnuTimerOff->trigger();
+    EXPECT_EQ(Modes.TimerActive, 0);
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_TRUE(FusionWin.LoopKey.empty());
+    EXPECT_FALSE(w.mnuTimerOff->isVisible());
+    ToolWindows = {};
+}
+
+// A Meteogram panel that draws a projection shows its scroll bar when the pointer enters it; the
+// bar's ends give 5 and 90 per cent, written to the panel's options, and the next move redraws
+// the panel.
+TEST_F(FusionSequencingTest, TheProjectionScrollBarOfAMeteogramPanel) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = BuildThreeSoundingSection(dir, igra);
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    WriteLayout({{"Cross-Section", "100", "100", "6000", "4000"}, {"Meteogram", "6300", "100", "6000", "4000"}});
+    Fusion& w = Open("from CrossSection");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    FusionMotion.ProjectionPanels[1] = -1;
+    FusionMotion.ProjLeft[1] = 600;
+    FusionMotion.ProjFullWidth[1] = 4000;
+    FusionMotion.ProjBottom[1] = 3500;
+    FusionMotion.ProjStart[1] = 3000;
+    std::vector<int> redrawn;
+    FusionPointer.MeteogramPanel = [&](int panel) { redrawn.push_back(panel); };
+    QScrollBar* bar = w.Picture1[1]->Scroll;
+    MoveTo(w.Picture1[1], QPoint(30, 30));
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 4000);
+    EXPECT_EQ(bar->value(), 3000);
+    EXPECT_EQ(bar->x(), (600 - 100) / 15);
+    EXPECT_EQ(bar->width(), (4000 + 200) / 15);
+    const std::string options = MeteogramOptionsFile("2");
+    struct End {
+        int value;
+        int16_t percent;
+    };
+    for (const End e : {End{4000, 5}, End{0, 90}}) {
+        SCOPED_TRACE(e.value);
+        fs::remove(options);
+        MeteoOptions.ProjectionByHours = true;
+        bar->setValue(e.value);
+        EXPECT_EQ(MeteoOptions.ProjectionPercent, e.percent);
+        EXPECT_FALSE(MeteoOptions.ProjectionByHours);
+        EXPECT_EQ(FusionMotion.ProjStart[1], e.value);
+        EXPECT_TRUE(fs::exists(options));
+    }
+    EXPECT_TRUE(redrawn.empty()) << "not while the bar moves";
+    MoveTo(w.Picture1[1], QPoint(31, 31));
+    EXPECT_EQ(redrawn, (std::vector<int>{1}));
+    EXPECT_EQ(FusionMotion.Scrolling, 0);
+    EXPECT_TRUE(bar->isVisible()) << "placed again at the new start";
+    EXPECT_EQ(bar->value(), 0);
+    MoveTo(w.Picture1[1], QPoint(32, 32));
+    EXPECT_EQ(redrawn.size(), 1u) << "moving within the panel draws nothing";
+
+    // Off the panel the bar goes; without a projection it does not come back.
+    w.Client_MouseMove(0, 0, 6200, 5000);
+    EXPECT_FALSE(bar->isVisible());
+    FusionMotion.ProjectionPanels[1] = 0;
+    MoveTo(w.Picture1[1], QPoint(30, 30));
+    EXPECT_EQ(FusionWin.FramedPanel, 1);
+    EXPECT_FALSE(bar->isVisible());
+    FusionPointer = {};
+    Section = {};
+}
+
+// The live section's appends show their progress and notice in the view's own controls, and
+// the view's Real-Time item opens the Real-Time Display Options window.
+TEST_F(FusionSequencingTest, LiveAppendsReportInTheViewAndItsRealTimeItemOpensTheOptions) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_TRUE(LiveAppendUi.Progress);
+    LiveAppendUi.Progress(true, 2, 5);
+    EXPECT_TRUE(w.SSPanel3->isVisible());
+    EXPECT_EQ(w.ProgressBar2->value(), 2);
+    EXPECT_EQ(w.ProgressBar2->maximum(), 5);
+    LiveAppendUi.Notice(true, "Processing data ...");
+    EXPECT_EQ(w.Label2->text().toStdString(), "Processing data ...");
+    EXPECT_TRUE(w.Label2->isVisible());
+    LiveAppendUi.Progress(false, 0, 0);
+    EXPECT_FALSE(w.SSPanel3->isVisible());
+    XViewLinks.StopCaption(kEndUpdates);
+    EXPECT_EQ(w.cmdStop->text().toStdString(), kEndUpdates);
+    XViewLinks.Timer3(true);
+    EXPECT_TRUE(w.Timer3->isActive());
+    XViewLinks.Timer3(false);
+
+    ASSERT_TRUE(LiveCycleUi.ShowOptions);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* f = platform::Forms::Find(kAppendSoundingsForm)) {
+            shown = f->isVisible();
+            f->close();
+        }
+    });
+    w.mnuRealTime->trigger();
+    EXPECT_TRUE(shown);
+    platform::Forms::Unload(kAppendSoundingsForm);
+    LiveCycleUi = {};
+    LiveAppendUi = {};
+    XViewLinks = {};
+    Live = {};
+}
+
+// The three command buttons of the sequencer bar, and the Real-Time item without a section
+// panel.
+TEST_F(FusionSequencingTest, TheBarsCommandButtonsAndTheRealTimeItemOutsideASectionView) {
+    WriteLayout({{"-", "1500", "1500", "3000", "3000"}, {"Sounding", "5000", "1500", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    std::string loopWord = "unset";
+    CommandWindows.Dialogs["MovieLoop"] = [&] { loopWord = Words.MSG; };
+    w.SSCommand1[1]->click();
+    EXPECT_EQ(loopWord, "");
+    FusionWin.SectionView = -1;
+    w.SSCommand1[1]->click();
+    EXPECT_EQ(loopWord, "CrossSectionActive");
+    FusionWin.SectionView = 0;
+    Words.MSG.clear();
+
+    // The options button: a left click at (1, 1) on the panel last under the pointer.
+    MoveTo(w.Picture1[0], QPoint(10, 10));
+    ASSERT_EQ(FusionMotion.HoverPanel, 0);
+    prompts.clear();
+    w.SSCommand1[2]->click();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Custom display options ..."}));
+
+    // The listing button asks for the file's listing as the sequence label does.
+    prompts.clear();
+    w.SSCommand1[0]->click();
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().kind, "OpenFiles");
+
+    prompts.clear();
+    w.mnuRealTime->trigger();
+    ASSERT_EQ(Titles(), (std::vector<std::string>{"Panel Requirement"}));
+    EXPECT_EQ(prompts.asked()[0].text.rfind("The current display does not include a Cross-Section panel.", 0), 0u);
+}
+
+// START with a new diagram from the Real-Time Display Options window, opened by the view's
+// Real-Time item: the new time section is filled by one cycle over copies of a real sounding
+// and drawn in the view, which shows no sounding of its own.
+TEST_F(FusionSequencingTest, StartNewFromTheOptionsWindowFillsTheViewsSection) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    ASSERT_EQ(FusionWin.SectionView, -1);
+    const std::string data = dir.path() + "/data/";
+    fs::create_directories(data);
+    for (int k = 0; k < 3; ++k) {
+        const int m = 17 + 12 * k;
+        fs::copy_file(oun, data + "20070825_" + vb::Format((10 + m / 60) * 100 + m % 60, "0000") + ".txt");
+    }
+    XView.PlotLastHours = 2;
+    XView.PlotLastMinutes = 0;
+    XView.AppendImageType_s = "None";
+    XView.DateBase = 2;
+    XView.AppendFolder_s = data;
+    XView.AppendMask_s = "YYYYMMDD#HHNN####";
+    SaveCrossSection("0");
+    Modes.RealTimeMode = -1;
+    Live.BaseDateText = "2007-08-25";
+    Live.BaseTimeText = "1130";
+    Snd.VELTNAME = "VIEW.TXT";
+    FusionWin.Rendered = 0;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = platform::Forms::Find(kAppendSoundingsForm);
+        ASSERT_NE(f, nullptr);
+        ran = true;
+        prompts.answerFiles({dir.file("live.crx")});
+        f->findChild<QPushButton*>("SSCommand7")->click();
+    });
+    w.mnuRealTime->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+    EXPECT_EQ(Words.DataSet_s, "live.crx") << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(Section.iSetX, 3) << ::testing::PrintToString(prompts.messages());
+    EXPECT_EQ(FusionWin.Rendered, -1) << "the view drew the new section";
+    EXPECT_EQ(Snd.VELTNAME, "");
+    EXPECT_EQ(Live.RTrunning, -1);
+    RTXstop();
+    LiveCycleUi = {};
+    LiveAppendUi = {};
+    XViewLinks = {};
+    Live = {};
+    XView = {};
+    Section = {};
+}
+
+// A live section without a date-time mask in the view: the notice, and the view's stop button
+// stays where it is.
+TEST_F(FusionSequencingTest, NoDateTimeMaskInTheViewKeepsItsStopButton) {
+    WriteLayout({{"Cross-Section", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open("from Timer");
+    w.cmdStop->show();
+    XView.AppendMask_s.clear();
+    Live.RTstopShown = -1;
+    Words.DataSet_s = "live.crx";
+    prompts.clear();
+    GetMask(0);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Real-time DTG mask is not available"}));
+    EXPECT_EQ(Words.OtherMSG, "error");
+    EXPECT_TRUE(w.cmdStop->isVisible());
+    Words.OtherMSG.clear();
+    Live = {};
+    XView = {};
+}
+
+// A left click with nothing loaded: the pop-up menu trimmed by the panel's kind.
+TEST_F(FusionSequencingTest, TheMenuOfALeftClickByKind) {
+    struct Case {
+        const char* kind;
+        const char* menu;
+        std::vector<std::string> hidden, disabled;
+    };
+    const std::vector<Case> cases = {
+        {"Hodograph", "Panel Options", {"mnuPopupFusion_Tool", "mnuPopupFusion_Param"}, {"mnuPopupFusion_List"}},
+        {"Soundingram", "Panel Options", {"mnuPopupFusion_Param", "mnuPopDash2", "mnuPopupFusion_List"},
+         {"mnuPopupFusion_Tool"}},
+        {"Mountain-Wave", "Panel Options", {}, {"mnuPopupFusion_Tool", "mnuPopupFusion_Param", "mnuPopupFusion_List"}},
+        {"Meteogram", "Panel Options",
+         {"mnuPopupFusion_Full", "mnuPopDash1", "mnuPopupFusion_Param", "mnuPopDash2", "mnuPopupFusion_List"},
+         {"mnuPopupFusion_Tool"}},
+        {"Cross-Section", "Panel Options", {"mnuPopupFusion_Param", "mnuPopDash2", "mnuPopupFusion_List"},
+         {"mnuPopupFusion_Tool"}},
+        {"Hail / No-Hail", "Panel Options",
+         {"mnuPopupFusion_Diag", "mnuPopupFusion_Tool", "mnuPopupFusion_Param", "mnuPopDash2"},
+         {"mnuPopupFusion_List"}},
+        {"Parameter List", "ParamList", {}, {"mnuPopupFusionParam_Classic", "mnuPopupFusionParam_EditCustom"}},
+    };
+    std::string layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        platform::Forms::Unload(kFusionFormName);
+        WriteLayout({{c.kind, "1500", "1500", "3000", "3000"}, {"Text Box", "5000", "1500", "2000", "1000"}});
+        Fusion& w = Open("from Timer");
+        Cfg.ThermoDisplayType = 1;
+        QMenu* popped = nullptr;
+        w.onPopup = [&](QMenu* m) { popped = m; };
+        w.PanelClick(0, 1, 0, 100, 100);
+        ASSERT_NE(popped, nullptr);
+        EXPECT_EQ(popped->title().toStdString(), c.menu);
+        std::vector<std::string> hidden, disabled;
+        for (QAction* a : popped->actions()) {
+            const std::string name = a->objectName().toStdString();
+            if (name.empty()) continue;
+            if (!a->isVisible()) hidden.push_back(name);
+            // (A hidden action reads as disabled too.)
+            if (a->isVisible() && !a->isEnabled() && !a->isSeparator()) disabled.push_back(name);
+        }
+        EXPECT_EQ(hidden, c.hidden);
+        EXPECT_EQ(disabled, c.disabled);
+        if (std::string(c.kind) == "Mountain-Wave") {
+            EXPECT_EQ(w.mnuPopupFusion_List->text().toStdString(), "Wave Listing");
+            EXPECT_EQ(w.mnuPopupFusion_Tool->text().toStdString(), "Wave Selector");
+            EXPECT_EQ(w.mnuPopupFusion_Param->text().toStdString(), "Mountains");
+        }
+    }
+}
+
+// A loop ended other than by its stop (here the Stop Timer item empties LoopKey) gives the bar
+// its buttons and the menu bar its menus back.
+TEST_F(FusionSequencingTest, ALoopEndedByTheTimerItemGivesTheBarAndMenusBack) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    Fusion& w = OpenThreeSoundings(igra);
+    Pgm.MovieTime = 0;
+    int steps = 0;
+    long last = Index.SoundingNum;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (clock.elapsed() > 20000) FusionMotion.LoopStop = 1;  // never left running
+        if (Index.SoundingNum != last) ++steps, last = Index.SoundingNum;
+        if (steps == 2 && !FusionWin.LoopKey.empty()) w.mnuTimerOff_Click();
+    });
+    poll.start();
+    Press(w.Command2, Qt::LeftButton);
+    while (!FusionWin.LoopKey.empty() && FusionMotion.LoopStop != 1)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    poll.stop();
+    EXPECT_LT(clock.elapsed(), 20000);
+    for (QPushButton* b : w.SSCommand1) EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(w.mnuStopLoop->isVisible());
+    EXPECT_TRUE(w.mnuFile->menuAction()->isEnabled());
+    EXPECT_TRUE(w.mnuArrange->isEnabled());
 }
 
 }  // namespace

@@ -353,9 +353,12 @@ void Fusion::ClockPanel(int panel) {
 }
 
 void Fusion::Timer1_Timer() {
+    // The clock and the real-time countdown never run inside each other.
+    Timer3->stop();
     for (int i = 0; i <= CVLayout.PanelMax; ++i)
         if (CVLayout.PanelDisplay(i) == "Time Display" && Picture1[i]->isVisible()) ClockPanel(i);
     Draw.DrawSurface = &WindowSurface();
+    if (FusionWin.RTXactive) Timer3->start();
 }
 
 // ---- Hodograph and mountain wave --------------------------------------------------------------

@@ -156,9 +156,13 @@ Fusion::Fusion() : platform::Form(kFusionFormName) {
     setWindowTitle(" VELT  Custom View");
     BuildControls();
     BuildMenus();
+    WireInteraction();
 }
 
 Fusion::~Fusion() {
+    // The events of the closing window's children are no longer the window's to handle.
+    delete BackdropEvents;
+    BackdropEvents = nullptr;
     for (FusionPicture* p : Picture1)
         if (p && Draw.DrawSurface == &p->surface()) Draw.DrawSurface = nullptr;
 }
@@ -327,6 +331,7 @@ void Fusion::Form_Load() {
     // 1.
     WHATFORM("Fusion");
     f = {};
+    InteractionLoad();
     f.KeptAutoload = Sys.Autoload;
     f.KeptAutoDrive = Sys.AutoDrive;
     f.KeptAutoType = Sys.AutoType;
@@ -497,6 +502,7 @@ void Fusion::Form_Load() {
         platform::Forms::Unload("CrossSection");
         Words.MSG.clear();
     }
+    InstallLiveHooks();
     Check("Load:999");
 }
 
@@ -515,8 +521,14 @@ void Fusion::Form_Activate() {
 
 void Fusion::Form_KeyPress(int& KeyAscii) {
     const FusionWindowState& f = FusionWin;
-    if (!f.LoopKey.empty()) return;  // the loop's own keys come with the sequencer
-    if (f.ArrangeMode) return;       // and Arrange mode's with the arranging
+    if (!f.LoopKey.empty()) {
+        if (KeyAscii == 27) Guarded([this] { StopSequence(); });
+        return;
+    }
+    if (f.ArrangeMode) {
+        if (KeyAscii == 27) Guarded([this] { mnuArrange_Click(); });
+        return;
+    }
     if (KeyAscii == 9 && !f.SectionView) {
         KeyAscii = 0;
         FusionWin.SoundingListRequest = -1;
@@ -541,6 +553,7 @@ void Fusion::Label3_MouseDown(int button) {
             for (long k = 1; k <= Index.NumVelts && k <= Index.SoundingList.ubound(); ++k)
                 list += Index.SoundingList(k) + std::string(vb::CrLf);
             NotesState.A_s = list;
+            NotesState.DataSet_s = Words.DataSet_s;
             Words.MSG = "Fusion";
             if (CommandWindows.Notes) CommandWindows.Notes();
         } else {

@@ -101,6 +101,8 @@ struct FusionProgramLinks {
     std::function<void()> WaveStarter;
     // The time of day of the clock panels; the computer's local time when empty.
     std::function<QDateTime()> ClockNow;
+    // Installs the Real-Time Display Options window for the view's Real-Time item.
+    std::function<void()> InstallLiveOptions;
 };
 inline FusionProgramLinks FusionLinks;
 
@@ -240,6 +242,46 @@ public:
     void mnuPopupFusionParam_EditCustom_Click();
     // mnuRecentFile(0) is the separator above the ten entries.
     std::array<QAction*, 11> mnuRecentFile{};
+    // ---- Stepping, loops, clicks, arranging and the pointer ----------------------------------
+    // One step to the next (test 39) or the previous (37) sounding of the file or the section,
+    // with the wrap-around; any other key does nothing.
+    void SequenceFusion(int test);
+    // The loop in the direction of LoopKey until it is stopped; it yields to the event loop.
+    void SequencerLoop();
+    void StopSequence();
+    // A press on the sequencer bar's Command1..Command7 (button 1 left, 2 right).
+    void SequencerButton_MouseDown(int n, int button);
+    void SSCommand1_Click(int index);
+    void cmdStop_Click();
+    // The keys of the panels: KeyDown with the key code, KeyPress with the character.
+    void Picture1_KeyDown(int keyCode);
+    void Picture1_KeyPress(int keyAscii);
+    void Timer3_Timer();
+    void mnuRealTime_Click();
+    void mnuTimerOff_Click();
+    // A click on a panel (button 1 left, else right; x and y in the panel's units, 6440 across).
+    void PanelClick(int panel, int button, int shift, double x, double y);
+    void mnuArrange_Click();
+    void PanelHandles();
+    void PanelFinder(double x, double y);
+    // The window background's mouse (x, y in twips of the client area).
+    void Client_MouseDown(int button, int shift, double x, double y);
+    void Client_MouseMove(int button, int shift, double x, double y);
+    void Client_MouseUp(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int index, int button, int shift, double x, double y);
+    void Scroll_Scroll(int index);
+    QAction* mnuRealTime = nullptr;
+    QMenu *mnuPopupFusion = nullptr, *mnuPopupFusionParam = nullptr;
+    QAction *mnuPopupFusion_Full = nullptr, *mnuPopDash1 = nullptr, *mnuPopupFusion_Diag = nullptr,
+            *mnuPopupFusion_Tool = nullptr, *mnuPopupFusion_Param = nullptr, *mnuPopDash2 = nullptr,
+            *mnuPopupFusion_List = nullptr;
+    QAction *mnuPopupFusionParam_Classic = nullptr, *mnuPopupFusionParam_Custom = nullptr,
+            *mnuPopupFusionParam_EditCustom = nullptr, *mnuPopupFusionParam_Close = nullptr;
+    // The progress of a live section's appends.
+    QFrame* SSPanel3 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    // Seen by tests: a pop-up menu about to pop up (instead of its modal run when set).
+    std::function<void(QMenu*)> onPopup;
 
     // ---- Controls ---------------------------------------------------------------------------
     QWidget* Client = nullptr;
@@ -304,6 +346,20 @@ private:
     // The grid map of the grid just read, opened for this window; true when a transect was
     // started there (the section window takes over and the load ends here).
     bool OpenGridMapHere();
+    // The interaction's controls, menus and connections (built once with the window), its
+    // state at load, and the live section's hooks into this window.
+    void WireInteraction();
+    void InteractionLoad();
+    void InstallLiveHooks();
+    void WaitWhileActive(QTimer* t);
+    // The window background that carries the handles and the pointer frame, in twips.
+    platform::ImageSurface& BackdropSurface();
+    void BackdropBox(double x1, double y1, double x2, double y2, long colour, int box);
+public:
+    platform::SurfaceView* Backdrop = nullptr;
+private:
+    QObject* BackdropEvents = nullptr;
+    void PopupCommand(const std::function<void()>& command, const char* caption);
     // The first drawing after the start-up for "from Timer": the name kept back is put back.
     std::string keptName_;
     bool timerHandOver_ = false;
