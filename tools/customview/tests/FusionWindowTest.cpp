@@ -1634,74 +1634,6 @@ TEST_F(FusionWindowTest, AMeteogramPanelOfARealTimeSection) {
     InstallArchiveDecoders();
     fs::create_directories(dir.file("x"));
     fs::copy_file(igra, dir.file("x/vienna.txt"));
-// ---- Stepping, loops, clicks, arranging and the pointer ----------------------------------------
-
-namespace velt {
-namespace {
-
-void Press(QWidget* w, Qt::MouseButton b, QPoint at = {2, 2}) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), b, b, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &up);
-}
-void Key(QWidget* w, int key, const QString& text = {}) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &up);
-}
-void MoveTo(QWidget* w, QPoint at) {
-    QMouseEvent m(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &m);
-}
-std::vector<std::string> VisibleBarItems(Fusion& w) {
-    std::vector<std::string> out;
-    for (QAction* a : w.menuBar()->actions())
-        if (a->isVisible() && !a->isSeparator()) out.push_back(a->text().toStdString());
-    return out;
-}
-
-class FusionSequencingTest : public FusionWindowTest {
-protected:
-    void SetUp() override {
-        FusionWindowTest::SetUp();
-        platform::SetServices(&services);
-        FusionMotion = {};
-        FusionPopups = {};
-    }
-    void TearDown() override {
-        FusionWindowTest::TearDown();
-        platform::SetServices(nullptr);
-        FusionPopups = {};
-        CommandWindows.Dialogs.erase("MovieLoop");
-    }
-    // The three IGRA soundings opened in a view of one Sounding panel, sounding 1 shown.
-    Fusion& OpenThreeSoundings(const std::string& path) {
-        WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
-        Fusion& w = Open("from Timer");
-        Paths.DriveD = fs::path(path).parent_path().string() + "/";
-        Start.LoadQueue = fs::path(path).filename().string();
-        Words.MSG = "from Timer";
-        prompts.answerText("1");
-        w.mnuOpen_Click();
-        prompts.clear();
-        return w;
-    }
-    int Sounds(const std::string& wav) const {
-        int n = 0;
-        for (const auto& r : services.requests) n += r == "PlaySound " + Paths.DriveP + wav;
-        return n;
-    }
-    platform::RecordingServices services;
-};
-
-// The three IGRA soundings made into a time section by the dataset builder's unattended saver,
-// left loaded; the dataset's name.
-std::string BuildThreeSoundingSection(test::TempDir& dir, const std::string& igra) {
-    InstallArchiveDecoders();
-    fs::create_directories(dir.file("x"));
-    fs::copy_file(igra, dir.file("x/vienna.txt"), fs::copy_options::overwrite_existing);
     Paths.DriveX = dir.file("x") + "/";
     Paths.DriveFileName = dir.file("x/vienna.txt");
     Section.AutoTimeSection = -1;
@@ -2041,6 +1973,84 @@ TEST_F(MeteogramFixture, AFailedComputationLeavesTheAxisAndThePlotAsTheyWere) {
     EXPECT_EQ(XDraw.base, before.base);
     EXPECT_EQ(XDraw.SpanX, before.SpanX);
     EXPECT_EQ(XDraw.MeteogramXmode, 0);
+}
+
+}  // namespace
+}  // namespace velt
+
+// ---- Stepping, loops, clicks, arranging and the pointer ----------------------------------------
+
+namespace velt {
+namespace {
+
+void Press(QWidget* w, Qt::MouseButton b, QPoint at = {2, 2}) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), b, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+}
+void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &up);
+}
+void MoveTo(QWidget* w, QPoint at) {
+    QMouseEvent m(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+}
+std::vector<std::string> VisibleBarItems(Fusion& w) {
+    std::vector<std::string> out;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->isVisible() && !a->isSeparator()) out.push_back(a->text().toStdString());
+    return out;
+}
+
+class FusionSequencingTest : public FusionWindowTest {
+protected:
+    void SetUp() override {
+        FusionWindowTest::SetUp();
+        platform::SetServices(&services);
+        FusionMotion = {};
+        FusionPopups = {};
+    }
+    void TearDown() override {
+        FusionWindowTest::TearDown();
+        platform::SetServices(nullptr);
+        FusionPopups = {};
+        CommandWindows.Dialogs.erase("MovieLoop");
+    }
+    // The three IGRA soundings opened in a view of one Sounding panel, sounding 1 shown.
+    Fusion& OpenThreeSoundings(const std::string& path) {
+        WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+        Fusion& w = Open("from Timer");
+        Paths.DriveD = fs::path(path).parent_path().string() + "/";
+        Start.LoadQueue = fs::path(path).filename().string();
+        Words.MSG = "from Timer";
+        prompts.answerText("1");
+        w.mnuOpen_Click();
+        prompts.clear();
+        return w;
+    }
+    int Sounds(const std::string& wav) const {
+        int n = 0;
+        for (const auto& r : services.requests) n += r == "PlaySound " + Paths.DriveP + wav;
+        return n;
+    }
+    platform::RecordingServices services;
+};
+
+// The three IGRA soundings made into a time section by the dataset builder's unattended saver,
+// left loaded; the dataset's name.
+std::string BuildThreeSoundingSection(test::TempDir& dir, const std::string& igra) {
+    InstallArchiveDecoders();
+    fs::create_directories(dir.file("x"));
+    fs::copy_file(igra, dir.file("x/vienna.txt"), fs::copy_options::overwrite_existing);
+    Paths.DriveX = dir.file("x") + "/";
+    Paths.DriveFileName = dir.file("x/vienna.txt");
+    Section.AutoTimeSection = -1;
+    OpenCreateDialog();
+    Section.AutoTimeSection = 0;
     return Words.DataSet_s;
 }
 
@@ -2714,11 +2724,11 @@ TEST_F(FusionSequencingTest, TheProjectionScrollBarOfAMeteogramPanel) {
     WriteLayout({{"Cross-Section", "100", "100", "6000", "4000"}, {"Meteogram", "6300", "100", "6000", "4000"}});
     Fusion& w = Open("from CrossSection");
     ASSERT_EQ(FusionWin.SectionView, -1);
-    FusionMotion.ProjectionPanels[1] = -1;
-    FusionMotion.ProjLeft[1] = 600;
-    FusionMotion.ProjFullWidth[1] = 4000;
-    FusionMotion.ProjBottom[1] = 3500;
-    FusionMotion.ProjStart[1] = 3000;
+    XMeteo.ProjectionPanels[1] = -1;
+    FusionWin.ProjLeft[1] = 600;
+    FusionWin.ProjFullWidth[1] = 4000;
+    FusionWin.ProjBottom[1] = 3500;
+    FusionWin.ProjStart[1] = 3000;
     std::vector<int> redrawn;
     FusionPointer.MeteogramPanel = [&](int panel) { redrawn.push_back(panel); };
     QScrollBar* bar = w.Picture1[1]->Scroll;
@@ -2740,7 +2750,7 @@ TEST_F(FusionSequencingTest, TheProjectionScrollBarOfAMeteogramPanel) {
         bar->setValue(e.value);
         EXPECT_EQ(MeteoOptions.ProjectionPercent, e.percent);
         EXPECT_FALSE(MeteoOptions.ProjectionByHours);
-        EXPECT_EQ(FusionMotion.ProjStart[1], e.value);
+        EXPECT_EQ(FusionWin.ProjStart[1], e.value);
         EXPECT_TRUE(fs::exists(options));
     }
     EXPECT_TRUE(redrawn.empty()) << "not while the bar moves";
@@ -2755,7 +2765,7 @@ TEST_F(FusionSequencingTest, TheProjectionScrollBarOfAMeteogramPanel) {
     // Off the panel the bar goes; without a projection it does not come back.
     w.Client_MouseMove(0, 0, 6200, 5000);
     EXPECT_FALSE(bar->isVisible());
-    FusionMotion.ProjectionPanels[1] = 0;
+    XMeteo.ProjectionPanels[1] = 0;
     MoveTo(w.Picture1[1], QPoint(30, 30));
     EXPECT_EQ(FusionWin.FramedPanel, 1);
     EXPECT_FALSE(bar->isVisible());

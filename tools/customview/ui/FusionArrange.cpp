@@ -31,6 +31,7 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionMeteogram.h"
 #include "xsection/SectionState.h"
 
 namespace velt {
@@ -369,14 +370,14 @@ void Fusion::Picture1_MouseMove(int index, int /*button*/, int /*shift*/, double
             m.SequencerBarShown = -1;
             const long total = mode == 11 ? Index.NumVelts : long(Section.iSetX);
             Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(total)));
-        } else if (mode == 33 && m.ProjectionPanels[index] && x > 0 && y > 0 && !f.ArrangeMode) {
+        } else if (mode == 33 && XMeteo.ProjectionPanels[size_t(index)] && x > 0 && y > 0 && !f.ArrangeMode) {
             QScrollBar* bar = Picture1[index]->Scroll;
             const QSignalBlocker quiet(bar);
             const double barHeight = bar->sizeHint().height() * Screen.TwipsY;
-            bar->setGeometry(Px(m.ProjLeft[index] - 100), Px(m.ProjBottom[index] - barHeight),
-                             Px(m.ProjFullWidth[index] + 200), bar->sizeHint().height());
-            bar->setRange(0, vb::CLng(m.ProjFullWidth[index]));
-            bar->setValue(vb::CLng(m.ProjStart[index]));
+            bar->setGeometry(Px(f.ProjLeft[size_t(index)] - 100), Px(f.ProjBottom[size_t(index)] - barHeight),
+                             Px(f.ProjFullWidth[size_t(index)] + 200), bar->sizeHint().height());
+            bar->setRange(0, vb::CLng(f.ProjFullWidth[size_t(index)]));
+            bar->setValue(vb::CLng(f.ProjStart[size_t(index)]));
             bar->show();
         }
     }
@@ -408,7 +409,7 @@ void Fusion::Scroll_Scroll(int index) {
         f.SettingsPanel = static_cast<int16_t>(index);
     }
     // 3.
-    m.ProjStart[index] = static_cast<float>(bar->value());
+    f.ProjStart[size_t(index)] = static_cast<float>(bar->value());
     // 4.
     MeteoOptions.ProjectionByHours = false;
     // 5.

@@ -51,6 +51,7 @@
 #include "tools/diagram/DiagramOptionRules.h"
 #include "tools/diagram/ui/SevereWindow.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/customview/ui/FusionInteraction.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionToolbar.h"
@@ -725,6 +726,20 @@ void Fusion::Restart() {
 void Fusion::InstallCommands() {
     const auto on = [this](QAction* a, void (Fusion::*command)()) {
         connect(a, &QAction::triggered, this, [this, command] { Guarded([this, command] { (this->*command)(); }); });
+    };
+    // The panel pop-up menus lead to these commands of the view shown.
+    const auto popup = [](void (Fusion::*command)()) {
+        return [command] {
+            if (Fusion* w = FusionWindow()) (w->*command)();
+        };
+    };
+    FusionPopups = {popup(&Fusion::mnuPopupFusion_Full_Click),          popup(&Fusion::mnuPopupFusion_Diag_Click),
+                    popup(&Fusion::mnuPopupFusion_Tool_Click),          popup(&Fusion::mnuPopupFusion_Param_Click),
+                    popup(&Fusion::mnuPopupFusion_List_Click),          popup(&Fusion::mnuPopupFusionParam_Classic_Click),
+                    popup(&Fusion::mnuPopupFusionParam_Custom_Click),   popup(&Fusion::mnuPopupFusionParam_EditCustom_Click)};
+    // A meteogram panel whose projection bar moved is drawn again by the view shown.
+    FusionPointer.MeteogramPanel = [](int panel) {
+        if (Fusion* w = FusionWindow()) w->MeteogramPanel(panel);
     };
     for (int n = 1; n <= kRecentMax; ++n)
         connect(mnuRecentFile[n], &QAction::triggered, this, [this, n] { Guarded([this, n] { mnuRecentFile_Click(n); }); });

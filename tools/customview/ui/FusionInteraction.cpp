@@ -244,8 +244,8 @@ void Fusion::WireInteraction() {
 
 void Fusion::InteractionLoad() { FusionMotion = {}; }
 
-// NOT YET WIRED: the pop-up commands come with the window's panel commands; until they are
-// installed in FusionPopups a command answers with the program's notice.
+// A pop-up command runs what the window's panel commands installed in FusionPopups; one left
+// empty answers with the program's notice.
 void Fusion::PopupCommand(const std::function<void()>& command, const char* caption) {
     if (command) {
         command();

@@ -29,10 +29,6 @@ struct FusionMotionState {
     int16_t HandleSize = 0, PointerShape = 0;
     // The second of the day from which the real-time countdown runs.
     long RealTimeDue = 0;
-    // The projection geometry the Meteogram panels leave (twips of the panel), and whether a
-    // panel draws a projection.
-    std::array<float, 20> ProjLeft{}, ProjFullWidth{}, ProjBottom{}, ProjStart{};
-    std::array<int16_t, 20> ProjectionPanels{};
 };
 inline FusionMotionState FusionMotion;
 
