@@ -700,9 +700,9 @@ protected:
     }
 };
 
-TEST_F(SrefMergeTest, CancelChangesNothingAndStopLeavesTheSelectorAsUsual) {
+TEST_F(SrefMergeTest, CancelChangesNothingAndStopOrAProblemLeavesTheSelectorOpen) {
     auto& w = OpenMain();
-    std::string captionBefore, captionAfter, stopCaption;
+    std::string captionBefore, captionAfter, stopCaption, problemCaption;
     std::vector<std::string> shownBefore, shownAfter;
     int16_t sortBefore = 0;
     bool mergeEnabled = false, openAfterStop = false, stopped = false;
@@ -731,9 +731,17 @@ TEST_F(SrefMergeTest, CancelChangesNothingAndStopLeavesTheSelectorAsUsual) {
         mergeEnabled = list.cmdSREFmerge->isEnabled();
         EXPECT_EQ(Text(list.SSCommand1->text()), "PLOT");
         EXPECT_EQ(FileListResult.BatchLoadRun, 0);
+        // A member file that cannot be written ends the merge with its message; the window
+        // keeps STOP until it is clicked.
+        fs::create_directories(Paths.DriveUser + "MergeFile1.txt");
+        stopped = true;
+        list.cmdSREFmerge->click();
+        problemCaption = Text(list.SSCommand1->text());
+        list.SSCommand1->click();
         Key(list.List1, Qt::Key_Escape);
     });
-    prompts.answerFiles({sref}).answer(platform::answer::Cancel).answer(platform::answer::OK).answerFiles({});
+    prompts.answerFiles({sref}).answer(platform::answer::Cancel).answer(platform::answer::OK);
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK).answerFiles({});
     platform::FindMenuItem(&w, "mnuOpen")->trigger();
     EXPECT_EQ(captionBefore, "  sref_oun.buf contains 6 BUFKIT SREF soundings.");
     EXPECT_EQ(shownAfter, shownBefore);
@@ -743,6 +751,10 @@ TEST_F(SrefMergeTest, CancelChangesNothingAndStopLeavesTheSelectorAsUsual) {
     EXPECT_TRUE(mergeEnabled);
     // Stopped before the first member file was written: no composite was saved.
     EXPECT_FALSE(fs::exists(Paths.DriveUser + "MergedFiles.txt"));
+    EXPECT_EQ(prompts.messages().back(),
+              "There is a problem with the SREF merge process.\r\n\r\nContact NIV for assistance.");
+    EXPECT_EQ(problemCaption, "STOP");
+    EXPECT_EQ(FileListResult.BatchLoadRun, 0);
 }
 
 TEST_F(SrefMergeTest, EachDateTimeBecomesOneCompositeOfAllItsMembersSavedAsOneCsvText) {
