@@ -27,6 +27,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -761,6 +762,10 @@ TEST_F(SrefMergeTest, EachDateTimeBecomesOneCompositeOfAllItsMembersSavedAsOneCs
     ProposingPrompts asked;
     platform::ScopedPrompts scope{asked};
     auto& w = OpenMain();
+    // The save does not draw the last composite: the saved text is loaded next.
+    int hodographs = 0;
+    MainMenuCommands["mnuHodograph"] = [&] { ++hodographs; };
+    MainView.Menus.Check("mnuHodograph");
     const std::string saved = Paths.DriveD + "merged.csv";
     std::vector<std::string> captions, mergedLists, secondListing;
     WhenShown("FileList", [&](platform::Form& f) {
@@ -819,6 +824,9 @@ TEST_F(SrefMergeTest, EachDateTimeBecomesOneCompositeOfAllItsMembersSavedAsOneCs
                                                        "     VELT/CSV,  DTG: 2018-12-19 05:00:00",
                                                        "     VELT/CSV,  DTG: 2018-12-19 06:00:00"}));
     EXPECT_EQ(FileListResult.BatchLoadRun, 0);
+    EXPECT_EQ(hodographs, 0);
+    MainMenuCommands.erase("mnuHodograph");
+    MainView.Menus.Check("mnuHodograph", false);
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ void FileListForm::cmdSREFmerge_Click() {
 
         // Completion: the text offered for saving; the load's second pass reads the saved file.
         platform::SetMousePointer(this, platform::pointer::Default);
+        FileCmd.NoRedrawAfterSave = -1;
         Snd.DataForm_s = "CSV";
         Words.OtherMSG = "Original Format";
         Snd.VELTNAME = "Merged_SREF_" + remembered;
@@ -162,6 +163,8 @@ void FileListForm::cmdSREFmerge_Click() {
         Export.A_s = merged;
         velt::Load.SrefMergePending = velt::Load.SrefMergeOutput = -1;
         SaveSoundingAs();
+        // Put back at once: left set, every later Save As of the main window would skip its redraw.
+        FileCmd.NoRedrawAfterSave = 0;
         NotePadState.SaveAsCSV = 0;
         if (Words.MSG == "Cancel") velt::Load.SrefMergePending = velt::Load.SrefMergeOutput = 0;  // nothing saved, nothing to load
         Words.MSG = "NOFILE";
@@ -176,6 +179,7 @@ void FileListForm::cmdSREFmerge_Click() {
     } catch (const std::exception& e) {
         LogCheck(std::string("FileList:MergeSREF:900  ") + e.what());
         NotePadState.SaveAsCSV = 0;
+        FileCmd.NoRedrawAfterSave = 0;
         platform::SetMousePointer(this, platform::pointer::Default);
         platform::CurrentPrompts().MsgBox("There is a problem with the SREF merge process." + std::string(vb::CrLf2) +
                                               "Contact NIV for assistance.",
@@ -190,6 +194,7 @@ void FileListForm::StopMerge() {
     SSPanel1Flood->hide();
     stopFlag_ = true;
     FileListResult.BatchLoadRun = 0;
+    FileCmd.NoRedrawAfterSave = 0;
     velt::Load.SrefMergePending = velt::Load.SrefMergeOutput = 0;
     cmdSREFmerge->setEnabled(true);
     Words.LoadType_s.clear();
