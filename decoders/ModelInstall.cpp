@@ -11,6 +11,7 @@ void InstallModelDecoders() {
     // Both BUFKIT kinds share the one reader; the layout is the one the recognition found in
     // the file's parameter line.
     RegisterReader("BUFKIT", [] { LoadBUFKIT(Load.BufkitNoCloudFrac); });
+    RegisterReader("BUFKIT SREF", [] { LoadBUFKIT(Load.BufkitNoCloudFrac); });
     // The SHARP family: one sounding a file, reached through the cascade's decoder names.
     InstallSharpDecoders();
     // The RUC and MAPS grid points and the pressure-altitude table.

@@ -819,7 +819,7 @@ void SaveSoundingAs() {
     Paths.DriveFileName = Paths.DriveD + Snd.VELTNAME;
     if (Words.MSG == "Cancel") return;
     FileCmd.EditorChanged = 0;
-    if (!w.EmbeddedDiagram) {
+    if (!w.EmbeddedDiagram && FileCmd.NoRedrawAfterSave != -1) {
         if (Checked("mnuHodograph")) Run("mnuHodograph");
         else if (Checked("mnuHodogram")) Run("mnuHodogram");
         else if (Checked("mnuHodoFront")) Run("mnuHodoFront");

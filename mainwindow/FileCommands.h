@@ -54,6 +54,8 @@ struct FileCommandState {
     std::string SavedName, SavedFolder;
     // The caller word of the text editor ("Sounding" from the main window).
     std::string EditorCaller;
+    // -1: Save Sounding As leaves the diagram as it is (the saved text is loaded next anyway).
+    int16_t NoRedrawAfterSave = 0;
 };
 inline FileCommandState FileCmd;
 

@@ -20,6 +20,7 @@
 #include "mainwindow/RecentFiles.h"
 #include "platform/Application.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/RawFile.h"
 #include "tools/text/ui/InputFormWindow.h"
 #include "tools/text/ui/NotePadWindow.h"
@@ -70,6 +71,8 @@ void InstallTextWindowLinks(std::function<bool()> unattended) {
         Paths.DriveD = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
         Snd.VELTNAME = path.substr(Paths.DriveD.size());
         Start.LoadQueue = Snd.VELTNAME;
+        // The selector's ensemble merge saves from inside a load, whose second pass reads the file.
+        if (Load.SrefMergeOutput == -1) return;
         MainWin.PresetFile = -1;
         DataAccess();
     };

@@ -9,12 +9,16 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/HookWiring.h"
+#include "app/ui/TextWindowLinks.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -23,6 +27,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -35,6 +40,7 @@
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
 #include "tools/selector/ui/FileListWindow.h"
+#include "tools/text/ui/NotePadWindow.h"
 #include "xsection/SectionFileList.h"
 #include "xsection/SectionState.h"
 #include "xsection/SelectionOptions.h"
@@ -651,6 +657,176 @@ TEST_F(FileListWindowTest, AnotherScanModeOpensTheFileAgainInThatModeAndTheSameM
         for (const auto& q : prompts.asked()) reported |= q.text.ends_with(" does not exist.");
         EXPECT_TRUE(reported);
     }
+}
+
+
+// ---- The ensemble merge -----------------------------------------------------------------------
+
+// A "BUFKIT SREF" file made from the real BUFKIT file: two members, each the file's first three
+// profiles (04, 05 and 06Z) after its own label line.
+std::string WriteSrefFile(const std::string& real, const std::string& path) {
+    std::ifstream in(real, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    std::string block;
+    for (std::size_t i = 1; i < 340; ++i) block += lines.at(i);  // lines 2 to 340
+    std::ofstream(path, std::ios::binary) << "\r\nSREF member one\r\n" << block << "SREF member two\r\n" << block;
+    return path;
+}
+
+// Records the name each save dialog proposes.
+class ProposingPrompts : public platform::ScriptedPrompts {
+public:
+    std::optional<std::string> SaveFile(const platform::FileDialogRequest& r) override {
+        proposed.push_back(r.fileName);
+        return ScriptedPrompts::SaveFile(r);
+    }
+    std::vector<std::string> proposed;
+};
+
+class SrefMergeTest : public FileListWindowTest {
+protected:
+    std::string sref;
+    void SetUp() override {
+        FileListWindowTest::SetUp();
+        const std::string real = test::RealSample("bufkit/rap_oun.buf");
+        ASSERT_TRUE(fs::exists(real)) << real;
+        sref = WriteSrefFile(real, Paths.DriveD + "sref_oun.buf");
+        InstallTextWindowLinks(nullptr);  // the source text editor saves the merged text
+    }
+    void TearDown() override {
+        FileListWindowTest::TearDown();
+        CommandWindows.NotePad = CommandWindows.NotePadSaveAs = CommandWindows.NotePadPrint = nullptr;
+        NotePadLinks = {};
+    }
+};
+
+TEST_F(SrefMergeTest, CancelChangesNothingAndStopOrAProblemLeavesTheSelectorOpen) {
+    auto& w = OpenMain();
+    std::string captionBefore, captionAfter, stopCaption, problemCaption;
+    std::vector<std::string> shownBefore, shownAfter;
+    int16_t sortBefore = 0;
+    bool mergeEnabled = false, openAfterStop = false, stopped = false;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        ASSERT_TRUE(list.cmdSREFmerge->isVisible());
+        captionBefore = Text(list.windowTitle());
+        shownBefore = Items(list.List1);
+        sortBefore = Sys.SortMode;
+        list.cmdSREFmerge->click();
+        shownAfter = Items(list.List1);
+        EXPECT_EQ(Sys.SortMode, sortBefore);
+        EXPECT_TRUE(list.cmdSREFmerge->isEnabled());
+        EXPECT_EQ(Text(list.SSCommand1->text()), "PLOT");
+        // STOP as soon as the first member is being loaded.
+        QObject::connect(&list, &QWidget::windowTitleChanged, &list, [&](const QString& t) {
+            if (!stopped && t.startsWith("  Processing:")) {
+                stopped = true;
+                stopCaption = Text(t);
+                list.SSCommand1->click();
+            }
+        });
+        list.cmdSREFmerge->click();
+        openAfterStop = list.isVisible();
+        captionAfter = Text(list.windowTitle());
+        mergeEnabled = list.cmdSREFmerge->isEnabled();
+        EXPECT_EQ(Text(list.SSCommand1->text()), "PLOT");
+        EXPECT_EQ(FileListResult.BatchLoadRun, 0);
+        // A member file that cannot be written ends the merge with its message; the window
+        // keeps STOP until it is clicked.
+        fs::create_directories(Paths.DriveUser + "MergeFile1.txt");
+        stopped = true;
+        list.cmdSREFmerge->click();
+        problemCaption = Text(list.SSCommand1->text());
+        list.SSCommand1->click();
+        Key(list.List1, Qt::Key_Escape);
+    });
+    prompts.answerFiles({sref}).answer(platform::answer::Cancel).answer(platform::answer::OK);
+    prompts.answer(platform::answer::OK).answer(platform::answer::OK).answerFiles({});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    EXPECT_EQ(captionBefore, "  sref_oun.buf contains 6 BUFKIT SREF soundings.");
+    EXPECT_EQ(shownAfter, shownBefore);
+    EXPECT_EQ(stopCaption, "  Processing:  0 of 2 hours.           (use the STOP button to cancel)");
+    EXPECT_TRUE(openAfterStop);
+    EXPECT_EQ(captionAfter, captionBefore);
+    EXPECT_TRUE(mergeEnabled);
+    // Stopped before the first member file was written: no composite was saved.
+    EXPECT_FALSE(fs::exists(Paths.DriveUser + "MergedFiles.txt"));
+    EXPECT_EQ(prompts.messages().back(),
+              "There is a problem with the SREF merge process.\r\n\r\nContact NIV for assistance.");
+    EXPECT_EQ(problemCaption, "STOP");
+    EXPECT_EQ(FileListResult.BatchLoadRun, 0);
+}
+
+TEST_F(SrefMergeTest, EachDateTimeBecomesOneCompositeOfAllItsMembersSavedAsOneCsvText) {
+    ProposingPrompts asked;
+    platform::ScopedPrompts scope{asked};
+    auto& w = OpenMain();
+    // The save does not draw the last composite: the saved text is loaded next.
+    int hodographs = 0;
+    MainMenuCommands["mnuHodograph"] = [&] { ++hodographs; };
+    MainView.Menus.Check("mnuHodograph");
+    const std::string saved = Paths.DriveD + "merged.csv";
+    std::vector<std::string> captions, mergedLists, secondListing;
+    WhenShown("FileList", [&](platform::Form& f) {
+        auto& list = dynamic_cast<FileListForm&>(f);
+        QObject::connect(&list, &QWidget::windowTitleChanged, &list, [&](const QString& t) {
+            if (captions.empty() || captions.back() != Text(t)) captions.push_back(Text(t));
+        });
+        // The saved file is then loaded: its three soundings are offered in the selector again.
+        list.cmdSREFmerge->click();
+        WhenShown("FileList", [&](platform::Form& again) {
+            secondListing = Items(dynamic_cast<FileListForm&>(again).List1);
+            Key(dynamic_cast<FileListForm&>(again).List1, Qt::Key_Escape);
+        });
+    });
+    asked.answerFiles({sref}).answer(platform::answer::OK).answerFiles({saved}).answerFiles({});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    for (int k = 0; k < 50 && secondListing.empty(); ++k) QApplication::processEvents();
+
+    const std::string tail = " hours.           (use the STOP button to cancel)";
+    std::vector<std::string> processing;
+    for (const std::string& c : captions)
+        if (c.rfind("  Processing:", 0) == 0) processing.push_back(c);
+    EXPECT_EQ(processing, (std::vector<std::string>{"  Processing:  0 of 2" + tail, "  Processing:  1 of 2" + tail,
+                                                    "  Processing:  2 of 2" + tail}));
+    EXPECT_EQ(asked.proposed, (std::vector<std::string>{"Merged_SREF_sref_oun.csv"}));
+    // The last composite (06Z) merged both members.
+    vb::ItemReader list = vb::ItemReader::FromFile(Paths.DriveUser + "MergedFiles.txt");
+    EXPECT_EQ(list.readLong(), 2);
+    std::vector<std::string> infos;
+    while (!list.atEndOfItems()) {
+        list.readString();
+        infos.push_back(list.readString());
+    }
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_NE(infos[0], infos[1]);
+    for (const std::string& info : infos) EXPECT_NE(info.find("2018-12-19 06:00:00"), std::string::npos) << info;
+
+    // Three composites in date-time order, each after one empty line, which open again as a
+    // VELT/CSV file of three soundings.
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(saved, std::ios::binary);
+        for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\r')));
+    }
+    std::vector<std::string> tags;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("VELT/CSV", 0) != 0) continue;
+        tags.push_back(lines[i]);
+        if (i == 0) continue;
+        EXPECT_EQ(lines[i - 1], "") << lines[i];
+        EXPECT_NE(lines.at(i - 2), "") << lines[i];
+    }
+    EXPECT_EQ(tags, (std::vector<std::string>{"VELT/CSV,  DTG: 2018-12-19 04:00:00", "VELT/CSV,  DTG: 2018-12-19 05:00:00",
+                                              "VELT/CSV,  DTG: 2018-12-19 06:00:00"}));
+    EXPECT_EQ(secondListing, (std::vector<std::string>{"     VELT/CSV,  DTG: 2018-12-19 04:00:00",
+                                                       "     VELT/CSV,  DTG: 2018-12-19 05:00:00",
+                                                       "     VELT/CSV,  DTG: 2018-12-19 06:00:00"}));
+    EXPECT_EQ(FileListResult.BatchLoadRun, 0);
+    EXPECT_EQ(hodographs, 0);
+    MainMenuCommands.erase("mnuHodograph");
+    MainView.Menus.Check("mnuHodograph", false);
 }
 
 }  // namespace

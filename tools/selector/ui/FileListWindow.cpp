@@ -109,6 +109,10 @@ FileListForm::FileListForm() : platform::Form(kFileList) {
     columns->addStretch();
     SSPanel1 = Named(new QLabel(client), "SSPanel1");
     SSPanel1->setAlignment(Qt::AlignCenter);
+    SSPanel1Flood = Named(new QProgressBar(client), "SSPanel1Flood");
+    SSPanel1Flood->setRange(0, 100);
+    SSPanel1Flood->setTextVisible(false);
+    SSPanel1Flood->hide();
     List1 = Named(new QListWidget(client), "List1");
     List2 = Named(new QListWidget(client), "List2");
     List2->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -135,6 +139,7 @@ FileListForm::FileListForm() : platform::Form(kFileList) {
     for (QPushButton* b : {SSCommand2, SSCommand6, cmdSREFmerge}) commands->addWidget(b);
     box->addLayout(columns);
     box->addWidget(SSPanel1);
+    box->addWidget(SSPanel1Flood);
     box->addWidget(List1, 1);
     box->addWidget(List2, 1);
     box->addWidget(SSPanel2);
@@ -152,7 +157,7 @@ FileListForm::FileListForm() : platform::Form(kFileList) {
     connect(SSCommand5, &QPushButton::clicked, this, [this] { SSCommand5_Click(); });
     connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
     connect(SSCommand7, &QPushButton::clicked, this, [this] { SSCommand7_Click(); });
-    connect(cmdSREFmerge, &QPushButton::clicked, this, [] { NotInThisVersion("The SREF composite merge"); });
+    connect(cmdSREFmerge, &QPushButton::clicked, this, [this] { cmdSREFmerge_Click(); });
     for (QListWidget* l : {List1, List2}) {
         connect(l, &QListWidget::itemClicked, this, [this] {
             SSCommand1->setEnabled(true);
@@ -298,6 +303,10 @@ void FileListForm::ShowSelected() {
 }
 
 void FileListForm::SSCommand1_Click() {
+    if (SSCommand1->text() == "STOP") {
+        StopMerge();
+        return;
+    }
     LogCheck("FileList:PLOT:100");
     platform::SetMousePointer(this, platform::pointer::Hourglass);
     PlotChoice();

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -56,12 +57,21 @@ public:
     void SSCommand7_Click();  // MAP
     // The status panel's text after a click in the list.
     void ShowSelected();
+    // MergeSREF ("Merge SREF Members"): for every forecast date-time of a "BUFKIT SREF" listing
+    // the soundings of its members merged into one composite; the composites of all date-times
+    // offered for saving as one VELT/CSV text and then loaded.
+    void cmdSREFmerge_Click();
+    // STOP during the merge: everything the merge set is put back; the merge ends at its next
+    // progress step.
+    void StopMerge();
 
     QPushButton *cmdWMO, *cmdICAO, *cmdStation, *cmdData, *cmdSREF;
     QLabel *SSPanel1, *SSPanel2;
     QListWidget *List1, *List2;
     QPushButton *SSCommand1, *SSCommand2, *SSCommand3, *SSCommand4, *SSCommand5, *SSCommand6, *cmdSREFmerge,
         *SSCommand7;
+    // The information panel's flood fill: the merge's progress, counting to 100 and again.
+    QProgressBar* SSPanel1Flood;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -70,6 +80,10 @@ private:
     void Fill();
     void RefreshCaption();
     void SetPanelColours(int back, int fore);
+    // One progress step of the merge; false once STOP was clicked.
+    bool MergeProgressStep();
+    bool stopFlag_ = false;
+    int progress_ = 0;
     bool transfer_ = false;
     bool focusShown_ = false;
     long limit_ = 0;
