@@ -38,6 +38,7 @@
 #include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/LayerAnalyzer.h"
@@ -731,14 +732,14 @@ TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) 
     // The hodograph options: the front lines erased in the not-XOR pen first, drawn again in
     // the copy pen after, with their listing; in the sequencer its notice and box.
     MainWin.FrontLinesShown = -1;
-    FileCmd.HodoSequenceMode = -1;
+    HodoView.HodoSequenceMode = -1;
     calls.clear();
     w.RunCommand("mnuDiag");
     EXPECT_EQ(calls, (std::vector<std::string>{"front lines 2 preFront pen 10", "listing 2", "options SMtab",
                                                "front lines 2  pen 13", "listing 2", "sequencer notice",
                                                "sequencer box"}));
     EXPECT_EQ(DrawTarget().DrawMode(), 13);
-    FileCmd.HodoSequenceMode = 0;
+    HodoView.HodoSequenceMode = 0;
     // Program Options without a change: the front lines again.
     calls.clear();
     w.RunCommand("mnuProgram");
