@@ -35,6 +35,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DrawPrimitives.h"
+#include "platform/ImageSurface.h"
 #include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
@@ -470,6 +471,32 @@ TEST_F(FileCommandsTest, SaveAsWritesOnlyTheShownSoundingAndRedrawsTheView) {
     EXPECT_EQ(Refs.RefWind(0, 0), Snd.WindLvl);
     EXPECT_EQ(Refs.RefElev, 123);
     EXPECT_EQ(Refs.DriveRef, data() + "/");
+}
+
+// Save As with the METAR report on: the window's own METAR report (installed with the window,
+// and also drawn by the title refresh) leaves the line under the diagram, its band cleared and
+// its text written.
+TEST_F(FileCommandsTest, SaveAsDrawsTheMetarLineUnderTheDiagramAgain) {
+    SoundingWindow& w = Open();
+    REQUIRE_GTS(w, "74004");
+    ASSERT_TRUE(CommandWindows.METARdisplayer) << "the window installs its METAR report";
+    Cfg.ShowMETAR = -1;
+    Analysis.MetarText = "METAR 74004 AUTO";
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const double left = Layout.DiagLeft, bottom = Layout.ScreenBottom, y = bottom + 200;
+    const double clearX = (left + Layout.DiagFrameWidth - 100) / Screen.ws;
+    Lines(left, bottom + 130, left + Layout.DiagFrameWidth, bottom + 250, 12, 2);
+    ASSERT_NE(s.Point(clearX, y), 0xFFFFFF);
+    prompts.clear();
+    prompts.answer(platform::answer::OK).answerFiles({data() + "/METAR.TXT"});
+    Item(w, "mnuSaveAs")->trigger();
+    EXPECT_FALSE(prompts.pending());
+    ASSERT_TRUE(fs::exists(data() + "/METAR.TXT"));
+    EXPECT_EQ(s.Point(clearX, y), 0xFFFFFF) << "the band cleared";
+    bool text = false;
+    for (double x = left; x < left + 900 && !text; x += 5) text = s.Point(x / Screen.ws, y) == 0;
+    EXPECT_TRUE(text) << "the report written in the foreground colour";
+    Cfg.ShowMETAR = 0;
 }
 
 TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
