@@ -37,6 +37,7 @@
 #include "diagram/DiagramLayers.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoFront.h"
+#include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -409,7 +410,7 @@ void OptionDialog(const std::string& dialog, const std::string& caption, bool re
 
 void DiagramOptionsCommand() {
     MainWindowState& w = MainWin;
-    if (Words.MSG == "HodoWide" || FileCmd.HodoSequenceMode || Checked("mnuHodograph") || w.HodoFrontMode) {
+    if (Words.MSG == "HodoWide" || HodoView.HodoSequenceMode || Checked("mnuHodograph") || w.HodoFrontMode) {
         if (Words.MSG == "HodoWide") Words.MSG.clear();
         Words.MSG = "SMtab";
         // The front lines go while the options may change the hodograph under them.
@@ -420,7 +421,7 @@ void DiagramOptionsCommand() {
         Window(CommandWindows.Hodogram, "Hodograph Options . . .");
         if (Words.MSG == "SMtab") Words.MSG.clear();
         RedrawFrontLines(true);
-        if (FileCmd.HodoSequenceMode) {
+        if (HodoView.HodoSequenceMode) {
             if (CommandWindows.SequencerNotice) CommandWindows.SequencerNotice();
             if (CommandWindows.SequencerBox) CommandWindows.SequencerBox();
         }

@@ -41,7 +41,6 @@ struct FileCommandState {
     int16_t OptionsTab = 1;       // the tab (1..6) the Fire/AQ and Tropical options open at
     int16_t ToolbarTab = 0;       // the tab the Analyze toolbar asks for ("Tool" in MSG)
     int16_t ToolbarActive = 0;    // the Analyze toolbar was open
-    int16_t HodoSequenceMode = 0;
     long AutoLoadCount = 0;       // NumVelts when the auto-load choice was made
     // The timer's image names: "Manual" takes Sys.BatchName_s followed by this running number
     // while Sys.IncrementFileName is on (the timer window starts it again from 0 when it is

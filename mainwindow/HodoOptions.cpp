@@ -314,7 +314,7 @@ void GraphitHodo() {
         HodoOptions.FrontDrawn = -1;
     }
     // The hodograph sequence keeps its own soundings; its height lines come back.
-    if (On(FileCmd.HodoSequenceMode)) HeightLine();
+    if (On(HodoView.HodoSequenceMode)) HeightLine();
 }
 
 bool ApplyHodoSettings() {
@@ -336,7 +336,7 @@ bool ApplyHodoSettings() {
     Engine.RecalcMode = 10;
     if (!Snd.VELTNAME.empty()) VeltCalc(-1);
     const bool sounding = Display.SoundingView == -1 || MainWin.WxModeOn == -1;
-    if (!sounding || On(FileCmd.HodoSequenceMode)) GraphitHodo();
+    if (!sounding || On(HodoView.HodoSequenceMode)) GraphitHodo();
     else Graph("");
     return Hodo.ThermalWindMode_s == "Manual" && HodoFront.FrontLayerPick == 1;
 }

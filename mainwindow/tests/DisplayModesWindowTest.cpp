@@ -33,11 +33,14 @@
 #include "core/settings/SevereTable.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "diagram/Transforms.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/DisplayModes.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerAnalyzer.h"
 #include "mainwindow/MainWindowState.h"
@@ -411,6 +414,22 @@ TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     EXPECT_EQ(s.Point(c1.left / Screen.ws, (c1.top + c1.bottom) / 2.0), 0);
     EXPECT_FALSE(MainView.Menus.at("mnuOverlay").visible);
     SequencerNotice();
+    ASSERT_EQ(HodoView.HodoSequenceMode, -1);
+
+    // Diagram Options in the hodograph sequence: the hodograph options, then the sequencer's
+    // control strip drawn again over what they drew.
+    std::vector<std::string> options;
+    const auto keptOptions = CommandWindows.Hodogram;
+    CommandWindows.Hodogram = [&] {
+        options.push_back(Words.MSG);
+        const HotBox& b = Hot.Layout.PlaneSizeBox;
+        Lines(b.left - 20, b.top - 20, b.right + 20, b.bottom + 20, Draw.BackColorNum, 2);
+    };
+    w.RunCommand("mnuDiag");
+    CommandWindows.Hodogram = keptOptions;
+    EXPECT_EQ(options, std::vector<std::string>{"SMtab"});
+    const HotBox& strip = Hot.Layout.PlaneSizeBox;
+    EXPECT_EQ(s.Point(strip.left / Screen.ws, (strip.top + strip.bottom) / 2.0), 0) << "the control strip again";
     w.RunCommand("mnuSequencer");
 
     const std::string first = SequenceFileName(1);

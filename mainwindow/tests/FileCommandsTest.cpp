@@ -35,9 +35,11 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "diagram/DrawPrimitives.h"
+#include "platform/ImageSurface.h"
 #include "diagram/HodoFront.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
+#include "diagram/HodoState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/LayerAnalyzer.h"
@@ -471,6 +473,32 @@ TEST_F(FileCommandsTest, SaveAsWritesOnlyTheShownSoundingAndRedrawsTheView) {
     EXPECT_EQ(Refs.DriveRef, data() + "/");
 }
 
+// Save As with the METAR report on: the window's own METAR report (installed with the window,
+// and also drawn by the title refresh) leaves the line under the diagram, its band cleared and
+// its text written.
+TEST_F(FileCommandsTest, SaveAsDrawsTheMetarLineUnderTheDiagramAgain) {
+    SoundingWindow& w = Open();
+    REQUIRE_GTS(w, "74004");
+    ASSERT_TRUE(CommandWindows.METARdisplayer) << "the window installs its METAR report";
+    Cfg.ShowMETAR = -1;
+    Analysis.MetarText = "METAR 74004 AUTO";
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const double left = Layout.DiagLeft, bottom = Layout.ScreenBottom, y = bottom + 200;
+    const double clearX = (left + Layout.DiagFrameWidth - 100) / Screen.ws;
+    Lines(left, bottom + 130, left + Layout.DiagFrameWidth, bottom + 250, 12, 2);
+    ASSERT_NE(s.Point(clearX, y), 0xFFFFFF);
+    prompts.clear();
+    prompts.answer(platform::answer::OK).answerFiles({data() + "/METAR.TXT"});
+    Item(w, "mnuSaveAs")->trigger();
+    EXPECT_FALSE(prompts.pending());
+    ASSERT_TRUE(fs::exists(data() + "/METAR.TXT"));
+    EXPECT_EQ(s.Point(clearX, y), 0xFFFFFF) << "the band cleared";
+    bool text = false;
+    for (double x = left; x < left + 900 && !text; x += 5) text = s.Point(x / Screen.ws, y) == 0;
+    EXPECT_TRUE(text) << "the report written in the foreground colour";
+    Cfg.ShowMETAR = 0;
+}
+
 TEST_F(FileCommandsTest, ImageClipboardAndPrintoutOfTheDiagram) {
     SoundingWindow& w = Open();
     const std::string raw = data() + "/KSEA.RAW";
@@ -731,14 +759,14 @@ TEST_F(FileCommandsTest, PrintingAndOptionsPutTheFrontsLayersAndLockMarkerBack) 
     // The hodograph options: the front lines erased in the not-XOR pen first, drawn again in
     // the copy pen after, with their listing; in the sequencer its notice and box.
     MainWin.FrontLinesShown = -1;
-    FileCmd.HodoSequenceMode = -1;
+    HodoView.HodoSequenceMode = -1;
     calls.clear();
     w.RunCommand("mnuDiag");
     EXPECT_EQ(calls, (std::vector<std::string>{"front lines 2 preFront pen 10", "listing 2", "options SMtab",
                                                "front lines 2  pen 13", "listing 2", "sequencer notice",
                                                "sequencer box"}));
     EXPECT_EQ(DrawTarget().DrawMode(), 13);
-    FileCmd.HodoSequenceMode = 0;
+    HodoView.HodoSequenceMode = 0;
     // Program Options without a change: the front lines again.
     calls.clear();
     w.RunCommand("mnuProgram");

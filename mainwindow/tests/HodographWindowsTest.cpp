@@ -51,6 +51,7 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/RawFile.h"
@@ -655,6 +656,28 @@ TEST_F(HodographWindowsTest, TheHodoFrontControlComparesTheFourIntervalsAndRetur
             windsAsLoaded();
         }
     }
+}
+
+// The hodograph drawn again by its options: in the hodograph sequence the height scale comes back
+// beside it, in the plain hodograph view it does not.
+TEST_F(HodographWindowsTest, TheHodographSequenceGetsItsHeightScaleBackAfterTheOptions) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    OpenNorman(sample, "mnuHodograph");
+    for (const int16_t sequence : {int16_t{-1}, int16_t{0}}) {
+        SCOPED_TRACE(sequence);
+        HodoView.HodoSequenceMode = sequence;
+        Cfg.HeightScale = -1;
+        int redraws = 0;
+        CommandWindows.HodoRedraw = [&] { ++redraws; };
+        platform::RecordingSurface picture;
+        Draw.DrawSurface = &picture;
+        GraphitHodo();
+        Draw.DrawSurface = Draw.MainWindowSurface;
+        CommandWindows.HodoRedraw = nullptr;
+        EXPECT_EQ(redraws, 1);
+        EXPECT_EQ(!picture.calls().empty(), sequence != 0);
+    }
+    HodoView.HodoSequenceMode = 0;
 }
 
 }  // namespace

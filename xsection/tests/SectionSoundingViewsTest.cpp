@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "platform/QtServices.h"
 #include "platform/Services.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
@@ -575,6 +577,31 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
                                             "OpenWebAddress " + std::string(MakerHomePage) +
                                                 "videos/SevereWeatherAlerts.mp4"}));
 
+        // Help and Display Token options open their pages of the program folder; the token page
+        // names every token the image names understand.
+        {
+            platform::QtServices desktop(kShareDir);
+            std::vector<std::string> opened;
+            desktop.opener = [&](const QUrl& url) {
+                opened.push_back(url.toLocalFile().toStdString());
+                return true;
+            };
+            platform::ScopedServices desktopScope{desktop};
+            const std::string keptHelp = Pgm.HelpType;
+            Pgm.HelpType = "CHM";
+            choose.clear();
+            Control<QPushButton>(f, "SSCommand3")->click();
+            Control<QPushButton>(f, "SSCommand25")->click();
+            Pgm.HelpType = keptHelp;
+            EXPECT_TRUE(choose.asked().empty()) << ::testing::PrintToString(choose.messages());
+            ASSERT_EQ(opened.size(), 2u);
+            EXPECT_EQ(fs::path(opened[0]).filename(), "1580.html");
+            EXPECT_EQ(fs::path(opened[1]).filename(), "2025.html");
+            const std::string tokens = ReadAll(opened[1]);
+            for (const char* t : {"@Y", "@M", "@D", "@H", "@N", "@S", "@ICAO", "@FILENAME"})
+                EXPECT_NE(tokens.find(std::string("<code>") + t + "</code>"), std::string::npos) << t;
+        }
+
         // A token template typed with an extension: held without it while typing, with it once
         // the box is left.
         Control<QComboBox>(f, "Combo2")->setCurrentText("PNG");
@@ -674,6 +701,16 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
         ran = true;
         EXPECT_TRUE(Control<QRadioButton>(f, "Option2")->isChecked());
         EXPECT_EQ(Control<QLineEdit>(f, "Text3")->text(), "2007-08-25");
+        // The date and time boxes select their whole text when they get the focus, by mouse too.
+        for (const char* box : {"Text3", "Text4"}) {
+            auto* edit = Control<QLineEdit>(f, box);
+            edit->deselect();
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(edit, &in);
+            QApplication::processEvents();
+            EXPECT_EQ(edit->selectedText(), edit->text()) << box;
+            EXPECT_FALSE(edit->text().isEmpty()) << box;
+        }
         choose.answerFolder(dir.path() + "/data");
         Control<QPushButton>(f, "SSCommand4")->click();
         EXPECT_EQ(choose.asked().back().text, "Browse for Cross-Section Data Folder");

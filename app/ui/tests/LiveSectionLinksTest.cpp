@@ -1,5 +1,6 @@
-// A live section's image upload as the program installs it: the transfer window sends the
-// image with the logon kept for section images, to a real FTP server on 127.0.0.1.
+// A live section's links as the program installs them: the transfer window sends the image
+// with the logon kept for section images, to a real FTP server on 127.0.0.1; a cycle whose
+// newest sounding meets the alert rule mails the alert to a real SMTP sink on 127.0.0.1.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,28 @@
 #include <functional>
 #include <string>
 
+#include "analysis/AlertCheck.h"
 #include "app/ui/SectionNotices.h"
+#include "automation/internet/AlertWindowSettings.h"
+#include "automation/internet/EmailSending.h"
+#include "automation/internet/EmailSettings.h"
 #include "automation/internet/FtpLogon.h"
 #include "automation/internet/InternetState.h"
 #include "automation/internet/tests/LoopbackServers.h"
+#include "automation/internet/tests/MailSupport.h"
 #include "automation/internet/ui/DownloadForm.h"
 #include "core/ProgramState.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/tests/support/TestSupport.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
+#include "sounding/CurrentSounding.h"
+#include "xsection/LiveAppend.h"
 #include "xsection/LiveCycle.h"
+#include "xsection/LiveSectionState.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/tests/SectionTestSupport.h"
 
 namespace velt::test {
 namespace {
@@ -114,6 +126,133 @@ TEST(LiveSectionLinks, FtpSettingsAndAlertEditorOpenModally) {
     LiveAlerts = {};
     Net = {};
     Paths = {};
+}
+
+// An alert rule line as the alert editor writes it (90 columns).
+std::string AlertLine(const std::string& name, const std::string& desc, const std::string& threshold) {
+    auto pad = [](std::string t, std::size_t n) {
+        t.resize(std::max(t.size(), n), ' ');
+        return t;
+    };
+    return pad(pad(pad(name, 10) + " - " + desc, 52) + threshold, 67) + pad("       Any", 23);
+}
+
+// A live section of copies of the Norman sounding (10:17 and 10:29 on 2007-08-25, the last two
+// hours before 11:30 plotted), updated by one timed cycle with e-mail alerts on.
+class LiveSectionAlertMail : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        sample = RealSample("wyoming/OUN_2011052212.txt");
+        Live = {};
+        XView = {};
+        Net = {};
+        Eml = {};
+        Mail = {};
+        MailLimit = {};
+        MailLimit.ConnectTimeoutSeconds = 5;
+        AlertResults = {};
+        Pgm = {};
+        for (const char* d : {"cfg", "user", "sink", "data"}) fs::create_directories(dir.file(d));
+        Paths.DriveConfigs = dir.file("cfg") + "/";
+        Paths.DriveUser = dir.file("user") + "/";
+        Live.RTstopShown = -1;
+        Live.SectionRT = "RT";
+        Modes.RealTimeMode = -1;
+        Section.Method = "TIME";
+        XView.AppendMask_s = "YYYYMMDD#HHNN####";
+        XView.AppendFolder_s = dir.file("data");
+        XView.DateBase = 2;
+        XView.PlotLastHours = 2;
+        XView.UpdateSeconds = 5;
+        Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 30, 0);
+        const vb::Date clock = vb::DateSerial(2026, 3, 1) + vb::TimeSerial(9, 0, 0);
+        LiveClock.Local = [clock] { return clock; };
+        LiveCycleUi.Hold = [](double) {};
+        Words.DataSet_s = "live.crx";
+        dir.write("live.crx", EmptyTimeSectionHeader(XView.AppendFolder_s, clock));
+    }
+    void TearDown() override {
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        QApplication::processEvents();
+        LiveClock = {};
+        LiveCycleUi = {};
+        LiveAlerts = {};
+        Live = {};
+        XView = {};
+        Net = {};
+        Eml = {};
+        Mail = {};
+        MailLimit = {};
+        AlertResults = {};
+        Pgm = {};
+        LiveSectionAlerts = -1;
+        SectionTest::TearDown();
+    }
+    void Copy(const std::string& name) const {
+        fs::copy_file(sample, XView.AppendFolder_s + "/" + name, fs::copy_options::overwrite_existing);
+    }
+
+    std::string sample;
+    LoopbackServer sink;
+    platform::RecordingServices services;
+    platform::ScopedServices servicesScope{services};
+};
+
+TEST_F(LiveSectionAlertMail, ACycleThatRaisesAWarningMailsTheAlertToTheServer) {
+    ASSERT_FALSE(sample.empty()) << "wyoming/OUN_2011052212.txt";
+    ASSERT_TRUE(sink.StartSmtpSink(dir.file("sink")));
+    Eml.Server = "127.0.0.1";
+    Eml.Port = static_cast<float>(sink.port());
+    Eml.From = "velt@example.com";
+    Eml.To = "forecaster@example.com";
+    Eml.Subject = "Live alert";
+    SaveEmails();
+    Eml = {};
+
+    // Two rules of three met: "Any" raises the alert.
+    Pgm.AlertCount = 3;
+    Pgm.AlertRules.redim(3);
+    Pgm.AlertRules(1) = AlertLine("CAPE total", "Total CAPE", ">= 0 J/kg");
+    Pgm.AlertRules(2) = AlertLine("Lifted", "Lifted Index (LI)", "<= 50");
+    Pgm.AlertRules(3) = AlertLine("Max Wind", "Maximum wind speed", ">= 500 kts");
+    Pgm.AlertStations_s = "Any";
+    Pgm.AlertOption1 = -1;
+    Pgm.AlertsOn = -1;
+    Live.RTwarnings = -1;
+    InstallSectionNotices([] { return true; });
+
+    Copy("20070825_1017.txt");
+    Copy("20070825_1029.txt");
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 2) << Words.StoredError;
+    ASSERT_EQ(AlertResults.AlertsMet, 2);
+
+    const StoredMail m = ReadStoredMail(dir.file("sink"), 1);
+    ASSERT_FALSE(m.raw.empty()) << Mail.Status;
+    EXPECT_EQ(m.envelope, (std::vector<std::string>{"velt@example.com", "forecaster@example.com"}));
+    EXPECT_EQ(m.headers("To"), std::vector<std::string>{"forecaster@example.com"});
+    // The subject names the newest sounding's file.
+    EXPECT_EQ(m.headers("Subject"), std::vector<std::string>{"Live alert for 20070825_1029.txt"});
+    const std::string body = m.body();
+    const std::string ruler(75, '-');
+    // Outside a batch run the alerts met are listed as their rule lines, as the alert window
+    // shows them.
+    const std::string expected = "20070825_1029.txt   ::   " + XData.InfoX(2) + "\r\n" + ruler + "\r\n" +
+                                 "The following alerts met or exceeded threshold criteria . . .\r\n" + ruler +
+                                 "\r\n\r\n" + Pgm.AlertRules(1) + "\r\n\r\n" + Pgm.AlertRules(2) + "\r\n\r\n" +
+                                 ruler + "\r\nSent from the VELT Program's automated weather alert system.\r\n" +
+                                 NetAddresses.ProductSite;
+    // The server may end the data with a line end of its own.
+    EXPECT_EQ(body.substr(0, expected.size()), expected);
+    // The window of the timed cycle stands open without holding the cycle.
+    EXPECT_TRUE(platform::Forms::IsLoaded("WeatherAlert"));
+    EXPECT_EQ(Live.RTbusy, 0);
+
+    // The same newest sounding again: no second mail.
+    CrossSection_WxWarningProcessor();
+    EXPECT_TRUE(ReadStoredMail(dir.file("sink"), 2).raw.empty());
 }
 
 }  // namespace
