@@ -2,8 +2,8 @@
 // What the CSV, GSD and BUFKIT encoder windows have in common: the choice of the soundings to
 // encode (the plotted one, all, or a From-To range), the preview box, the progress line and the
 // Encode / Cancel / Help buttons, the file-name and folder frames of the batch options, and the
-// services the runs ask of the window. Each window builds these pieces where its layout wants
-// them and keeps what is its own.
+// services the runs ask of the window. Each window builds them where its layout wants them
+// and keeps what is its own.
 
 #include <QBoxLayout>
 #include <QCheckBox>
