@@ -65,7 +65,7 @@ double LevelPressure(long i) {
 
 void StoreTexts(const std::string& plain, const std::string& label) {
     ThermalWind.FrontTextPlain = plain;
-    HodoFront.FrontText_s = label;
+    HodoFront.FrontText = label;
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ struct HodoFrontState {
     int16_t FrontsFound = 0;        // layers the front-layer table listed; 0 none
     int16_t FrontTableX = 2200, FrontTableY = 3850;  // left and top of that table below the panel
     std::vector<std::string> FrontButtonCaptions;    // the pressures of each listed layer
-    std::string FrontText_s;        // the front listing
+    // The front listing with the label escapes ("Clouds && precip "), as the front label's
+    // information box shows it (also spelt FrontText$ and FrontLabelText).
+    std::string FrontText;
     // The table rows of the listed layers: their text and where it is printed (1..4).
     std::string FrontRowText[5];
     int16_t FrontRowX[5] = {0, 0, 0, 0, 0}, FrontRowY[5] = {0, 0, 0, 0, 0};

@@ -227,7 +227,6 @@ void RestoreCommand() {
     if (!w.NewSoundingUnsaved) w.SoundingAltered = 0;
     w.WindsEdited = 0;
     w.WindEditMode = 0;
-    w.FilteredFlag = 0;
     Display.FilteredFlag = 0;
     w.LayerLifted = 0;
     Modes.LiftedSoundingFlag = 0;

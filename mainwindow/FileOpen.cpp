@@ -645,7 +645,6 @@ void OpenSounding() {
     w.CursorLocked = 0;
     const std::string& f = w.SourceBinaryName.empty() ? Snd.VELTNAME : w.SourceBinaryName;
     w.OverlayTitle = f + " / " + RemoveBlankExtras_s(Snd.VELTINFO);
-    w.FilteredFlag = 0;
     Display.FilteredFlag = 0;
     if (!Modes.ScanMode) SoundingTitle();
     OpenCheckpoint("240");

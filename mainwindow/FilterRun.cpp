@@ -306,7 +306,6 @@ void mnuFilter_Click() {
     Load.FileFormat = "RAW";
     Snd.DataForm_s = "RAW";
     VeltCalc(0);
-    win.FilteredFlag = -1;
     Display.FilteredFlag = -1;
     if (!win.EmbeddedDiagram) {
         if (Layout.HodoShown) {

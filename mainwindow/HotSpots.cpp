@@ -699,7 +699,7 @@ void HotInfo(double y) {
         Show(1000 / ws, Layout.SurfaceY, " Surface: Elevation, Altimeter Setting (QNH), and Density Altitude (DA)");
     } else if (f.HotFrontLabel) {
         Show((L.FrontLabelRight + 100) / ws, L.FrontLabelTop - 100,
-             HodoFront.FrontText_s + CR + std::string(45, '=') + CR + "See Frontal-Analysis Display for more details");
+             HodoFront.FrontText + CR + std::string(45, '=') + CR + "See Frontal-Analysis Display for more details");
     } else if (f.HotConfigLabel) {
         // The configuration label opens the program options on their tab 3.
         Words.MSG = "Tool";

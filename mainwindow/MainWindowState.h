@@ -17,7 +17,8 @@ struct MainWindowState {
     int16_t SoundingAltered = 0;     // the sounding in memory was changed and not saved
     int16_t NewSoundingUnsaved = 0;  // the sounding was made in the window and not saved
     int16_t NoRestoreSource = 0;     // the sounding was made in memory: nothing to restore from
-    int16_t FilteredFlag = 0;        // the level filter thinned the sounding (SoundingFiltered)
+    // Whether the level filter thinned the sounding is Display.FilteredFlag (SoundingFiltered):
+    // the diagram reads it too.
     int16_t LayerLifted = 0;         // a layer lift is shown (LayerLift)
     int16_t WindsEdited = 0;         // the winds were changed by mouse or keyboard (WindsAltered)
     int16_t DragEdited = 0;          // the traces were dragged with the mouse (InteractiveEdited)

@@ -274,7 +274,7 @@ TitleInputs GatherTitleInputs() {
     in.SoundingAltered = w.SoundingAltered;
     in.NoRestoreSource = w.NoRestoreSource;
     in.MixShown = w.MixShown;
-    in.FilteredFlag = w.FilteredFlag;
+    in.FilteredFlag = Display.FilteredFlag;
     in.WindEditMode = w.WindEditMode;
     in.WindDrag = w.WindDrag;
     in.CursorLocked = w.CursorLocked;

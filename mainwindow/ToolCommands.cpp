@@ -160,7 +160,7 @@ void mnuWave_Click() {
     Maximise();
     platform::SetProgramPointer(platform::kBusyPointer);
     ForcedFilter();
-    if (w.FilteredFlag == 0 && w.SoundingAltered == -1) {
+    if (Display.FilteredFlag == 0 && w.SoundingAltered == -1) {
         Words.OtherMSG = "Wave";
         SaveAlteredSounding();
         if (Words.OtherMSG != "saved") {

@@ -301,7 +301,7 @@ TEST_F(FrontListingTest, CharacterMotionAndVerticalMotion) {
         ASSERT_EQ(got.size(), 6u);
         for (std::size_t i = 0; i < 6; ++i)
             if (!c.lines[i].empty()) EXPECT_EQ(got[i], c.lines[i]) << c.lower << "/" << c.upper;
-        EXPECT_EQ(HodoFront.FrontText_s.find("Clouds && precip "), HodoFront.FrontText_s.rfind('\r') + 1);
+        EXPECT_EQ(HodoFront.FrontText.find("Clouds && precip "), HodoFront.FrontText.rfind('\r') + 1);
     }
     // The anabatic warm front's time to precipitation from the 600-800 mb depressions.
     Levels(1, 20, 30, 180);
@@ -311,12 +311,12 @@ TEST_F(FrontListingTest, CharacterMotionAndVerticalMotion) {
 
 TEST_F(FrontListingTest, TheNormalJumpPreparesOnlyTheComponents) {
     Levels(1, 20, 30, 180);
-    HodoFront.FrontText_s = "kept";
+    HodoFront.FrontText = "kept";
     ThermalWind.NormalWindText = "kept";
     Words.MSG = "NormalJump";
     FrontListingFull(1);
     EXPECT_EQ(Words.MSG, "");
-    EXPECT_EQ(HodoFront.FrontText_s, "kept");
+    EXPECT_EQ(HodoFront.FrontText, "kept");
     EXPECT_EQ(ThermalWind.NormalWindText, "kept");
     EXPECT_FLOAT_EQ(ThermalWind.NormalWind(1), 20);
     EXPECT_FLOAT_EQ(ThermalWind.NormalWind(6), 30);
@@ -325,11 +325,11 @@ TEST_F(FrontListingTest, TheNormalJumpPreparesOnlyTheComponents) {
 TEST_F(FrontListingTest, ASoundingWithoutAFrontShowsNoOldFront) {
     Levels(1, 20, 30, 180);
     FrontListingFull(1);
-    ASSERT_NE(HodoFront.FrontText_s.find("Anabatic"), std::string::npos);
+    ASSERT_NE(HodoFront.FrontText.find("Anabatic"), std::string::npos);
     Layout.HodoShown = -1;
     screen.clearCalls();
     FrontListingFull(0);
-    EXPECT_EQ(HodoFront.FrontText_s, "No front found.");
+    EXPECT_EQ(HodoFront.FrontText, "No front found.");
     EXPECT_EQ(ThermalWind.FrontTextPlain, "No front found.");
     EXPECT_TRUE(HasText(screen, "No Fronts Found"));
 }

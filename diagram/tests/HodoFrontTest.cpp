@@ -163,7 +163,7 @@ TEST_F(HodoFrontTest, WithoutFrontLayersThePanelSaysSoBelowTheHodograph) {
     screen.clearCalls();
     FrontListing(0);
     EXPECT_TRUE(test::Texts(screen).empty());
-    EXPECT_EQ(HodoFront.FrontText_s, "No front found.");
+    EXPECT_EQ(HodoFront.FrontText, "No front found.");
 }
 
 TEST_F(HodoFrontTest, TheInsetAnalysesUpToItsFrontalTopAndPutsTheWindsBack) {

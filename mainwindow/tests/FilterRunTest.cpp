@@ -188,7 +188,6 @@ TEST_F(FilterRunTest, ARealOneSecondAscentIsReducedToItsCodedLevels) {
     for (long i = 1; i <= Snd.WindLvl; ++i) EXPECT_GE(Snd.HGT(i), vb::RoundEven(firstWind));
     for (long i = 2; i <= Snd.WindLvl; ++i) EXPECT_GT(Snd.HGT(i), Snd.HGT(i - 1));
 
-    EXPECT_EQ(MainWin.FilteredFlag, -1);
     EXPECT_EQ(Display.FilteredFlag, -1);
     EXPECT_EQ(MainWin.SoundingAltered, -1);
     EXPECT_EQ(Snd.DataForm_s, "RAW");
@@ -219,7 +218,7 @@ TEST_F(FilterRunTest, ASoundingOfFewerThan100MergedLevelsGetsTheAdviceAndCancelK
               "wind data levels.");
     EXPECT_EQ(Snd.PresLvl, 80);
     EXPECT_EQ(std::vector<float>(&Snd.PRS(1), &Snd.PRS(1) + 80), before);
-    EXPECT_EQ(MainWin.FilteredFlag, 0);
+    EXPECT_EQ(Display.FilteredFlag, 0);
     EXPECT_EQ(Modes.FilterRun, 0);
     EXPECT_EQ(Words.MsgAnswer, platform::answer::Cancel);
 
@@ -228,14 +227,14 @@ TEST_F(FilterRunTest, ASoundingOfFewerThan100MergedLevelsGetsTheAdviceAndCancelK
     prompts.answer(platform::answer::OK).answer(platform::answer::Cancel);
     mnuFilter_Click();
     EXPECT_EQ(Snd.PresLvl, 80);
-    EXPECT_EQ(MainWin.FilteredFlag, 0);
+    EXPECT_EQ(Display.FilteredFlag, 0);
 
     prompts.clear();
     prompts.answer(platform::answer::OK).answer(platform::answer::OK).answer(platform::answer::OK);
     mnuFilter_Click();
     EXPECT_EQ(prompts.asked().size(), 3u);
     EXPECT_LT(Snd.PresLvl, 80);
-    EXPECT_EQ(MainWin.FilteredFlag, -1);
+    EXPECT_EQ(Display.FilteredFlag, -1);
 }
 
 TEST_F(FilterRunTest, TheCheckBoxesOfTheNoticeAndTheSummaryTurnThemOff) {
@@ -325,7 +324,7 @@ TEST_F(FilterRunTest, QuietCallersSeeNoDialogAndFinishByTheirMode) {
         mnuFilter_Click();
         EXPECT_EQ(static_cast<long>(prompts.asked().size()), c.boxes);
         EXPECT_EQ(MainWin.GrapherRuns > 0, c.redrawn);
-        EXPECT_EQ(MainWin.FilteredFlag == -1, c.filtered);
+        EXPECT_EQ(Display.FilteredFlag == -1, c.filtered);
         EXPECT_EQ(MainWin.SoundingAltered == -1, c.altered);
         EXPECT_EQ(clearedSurface, c.cleared);
         EXPECT_LT(Snd.PresLvl, 150);

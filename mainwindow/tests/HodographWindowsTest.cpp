@@ -605,7 +605,7 @@ TEST_F(HodographWindowsTest, TheHodoFrontControlComparesTheFourIntervalsAndRetur
     platform::FindMenuItem(main, "mnuHodoFront")->trigger();
     QApplication::processEvents();
     // The front listing of the sounding.
-    EXPECT_EQ(HodoFront.FrontText_s.rfind("Front character: ", 0), 0u) << HodoFront.FrontText_s;
+    EXPECT_EQ(HodoFront.FrontText.rfind("Front character: ", 0), 0u) << HodoFront.FrontText;
 
     // Opened with no parameter word: the gradients, and the word stored.
     Sys.FrontMethod_s.clear();

@@ -355,7 +355,7 @@ TEST_F(HotSpotsTest, AnEmbeddedPanelGetsItsTextBackAndNothingShows) {
 
 TEST_F(HotSpotsTest, TheFrontLabelShowsTheLastFrontListing) {
     // The listing of a sounding without a front replaces the front of the one before.
-    HodoFront.FrontText_s = "Front character: Anabatic Warm Front";
+    HodoFront.FrontText = "Front character: Anabatic Warm Front";
     platform::RecordingSurface display;
     display.Scale(0, 0, 6440, 4800);
     platform::Surface* kept = Draw.DrawSurface;

@@ -915,7 +915,7 @@ TEST_F(SoundingWindowTest, CtrlYFiltersTheSoundingBehindTheStandbyPanelAndItsPro
     EXPECT_TRUE(seen);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_LT(Snd.PresLvl, 150);
-    EXPECT_EQ(MainWin.FilteredFlag, -1);
+    EXPECT_EQ(Display.FilteredFlag, -1);
     EXPECT_FALSE(Item(w, "mnuFilter")->isEnabled());
     ASSERT_EQ(prompts.asked().size(), 2u);
     EXPECT_EQ(prompts.asked()[1].title, kFilterResultsTitle);

@@ -368,7 +368,7 @@ void ForecastWindow::Form_Unload(int&) {
     FcstClock.InteractiveCalc = 0;
     Snd.DataForm_s = f.SavedDataForm_s;
     // 3.
-    if (On(MainWin.FilteredFlag)) MainWin.SoundingAltered = -1;
+    if (On(Display.FilteredFlag)) MainWin.SoundingAltered = -1;
     // 4.
     Fcst.BaseSounding = {};
     Fcst.SpreadTable.erase();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "analysis/EngineState.h"
+#include "core/DiagramDisplay.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -10,7 +11,6 @@
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/LevelFilter.h"
-#include "mainwindow/MainWindowState.h"
 #include "output/encoders/CsvExport.h"
 #include "output/encoders/EncodeWMO.h"
 #include "platform/Prompts.h"
@@ -72,14 +72,14 @@ void ExportAndEncodeWMO() {
         AnalysisResults analysis = Analysis;
         EngineState engine = Engine;
         CodedMessageState coded = Coded;
-        int16_t filtered = MainWin.FilteredFlag;
+        int16_t filtered = Display.FilteredFlag;
         ~Restore() {
             Encoders.WMOPending = 0;
             Snd = std::move(sounding);
             Analysis = std::move(analysis);
             Engine = std::move(engine);
             Coded = std::move(coded);
-            MainWin.FilteredFlag = filtered;
+            Display.FilteredFlag = filtered;
             Snd.WMO_s = wmo;
         }
     } restore{keptWMO};

@@ -329,7 +329,8 @@ TEST_F(CodedEncoderWindowTest, TheBatchRouteRunsTheMainWindowsLevelFilterWithout
     EXPECT_EQ(Snd.PRS(Snd.PresLvl), top);
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2026-04-15 21:00:00");
     EXPECT_EQ(Analysis.CAPEplus, cape);
-    EXPECT_EQ(MainWin.FilteredFlag, 0);
+    // The restored sounding is drawn whole again: the diagram's filter word comes back too.
+    EXPECT_EQ(Display.FilteredFlag, 0);
     EXPECT_EQ(MainWin.SoundingAltered, 0);
     EXPECT_EQ(Modes.EncodingWMO, 0);
     const std::string text = test::ReadAll(scratch.path() + "/WMO_20260415_2100.TXT");

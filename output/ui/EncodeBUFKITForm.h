@@ -3,35 +3,28 @@
 // of the open file as the periods of one BUFKIT text, handed to the data editor as
 // "nam_" + identifier + ".buf".
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
-#include "platform/Forms.h"
+#include "output/ui/EncoderForm.h"
 
 namespace velt {
 
-class EncodeBUFKITForm : public platform::Form {
+class EncodeBUFKITForm : public EncoderForm {
     Q_OBJECT
 public:
     EncodeBUFKITForm();
     void Form_Load() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_Unload(int& Cancel) override;
 
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
-    QLabel *Label2 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr;
+    QLabel* Label7 = nullptr;
     QComboBox* Combo1 = nullptr;
-    QRadioButton *SSOption1 = nullptr, *SSOption2 = nullptr, *SSOption5 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
 
-    void Command1_Click();
-    void Command2_Click();
-    void SSOption_Click(int option);
+    void Command1_Click() override;
+    void SSOption_Click(int option) override;
+
+private:
+    bool RunStarted() const override;
 };
 
 // Registers the window and installs it behind the main window's BUFKIT item, with the run's

@@ -5,24 +5,16 @@
 // of the batch GSD export: file-name mask, folder, and the replacement station identifier and
 // WMO number of the timer runs.
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "output/encoders/EncodeGSD.h"
-#include "platform/Forms.h"
+#include "output/ui/EncoderForm.h"
 
 namespace velt {
 
-class EncodeGSDForm : public platform::Form {
+class EncodeGSDForm : public EncoderForm {
     Q_OBJECT
 public:
     EncodeGSDForm();
     void Form_Load() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_Unload(int& Cancel) override;
 
     bool optionsMode() const { return options_; }
@@ -31,25 +23,22 @@ public:
 
     QGroupBox *SSFrame1 = nullptr, *SSFrame2 = nullptr, *SSFrame3 = nullptr, *SSFrame4 = nullptr,
               *SSFrame5 = nullptr, *SSFrame6 = nullptr, *SSFrame7 = nullptr;
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
-              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
-              *Text11 = nullptr, *Text12 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr,
+              *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr;
     // The markers of the station identifier, data type and WMO number boxes.
     QLabel *Label1_12 = nullptr, *Label1_13 = nullptr, *Label1_14 = nullptr;
-    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    QRadioButton *SSOption1 = nullptr, *SSOption2 = nullptr, *SSOption5 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *SSCommand6 = nullptr;
+    QLabel *Label3 = nullptr, *Label4 = nullptr;
+    QPushButton* SSCommand6 = nullptr;
 
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click() override;
     void SSCommand6_Click();
-    void SSOption_Click(int option);
+    void SSOption_Click(int option) override;
     // The file-name mask's check when the box loses the focus; false (the focus goes back) when
     // a character cannot stand in a file name.
     bool ValidateMask();
 
 private:
+    bool RunStarted() const override;
     void ShowHeader();
     void MarkField(GsdField field);
     bool options_ = false;

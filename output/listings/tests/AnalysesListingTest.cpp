@@ -50,7 +50,7 @@ protected:
 
 TEST_F(AnalysesListingTest, TheNormanReportInItsOrder) {
     LoadNorman();
-    HodoFront.FrontText_s.clear();
+    HodoFront.FrontText.clear();
     ThermalWind.FrontTextPlain.clear();
     const std::string text = LoadAnalyses();
     EXPECT_EQ(text, vb::ReadFileBytes(user.file("Analyses.Dat")));
@@ -109,7 +109,7 @@ TEST_F(AnalysesListingTest, AWindOnlySoundingHasNoTemperatureSections) {
     Pgm.PressureUnits_s = "mb";
     Analysis.MaxWindLvl = 3;
     // The label text (with its doubled ampersand) is not the listing's.
-    HodoFront.FrontText_s = "Clouds && precip";
+    HodoFront.FrontText = "Clouds && precip";
     ThermalWind.FrontTextPlain = "Warm advection";
     // Speeds in m/s from a file other than a coded message were not converted by the decoder.
     Snd.DataForm_s = "CSV";

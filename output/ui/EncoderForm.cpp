@@ -1,0 +1,211 @@
+#include "output/ui/EncoderForm.h"
+
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "core/FolderAccess.h"
+#include "core/HelpAccess.h"
+#include "core/ProgramState.h"
+#include "core/Vb.h"
+#include "core/settings/SystemConfig.h"
+#include "mainwindow/FileOpen.h"
+#include "mainwindow/Readouts.h"
+#include "platform/Events.h"
+#include "platform/KeyMouse.h"
+#include "platform/QtText.h"
+#include "sounding/SoundingIndex.h"
+
+namespace velt {
+
+QLineEdit* EncoderForm::Box(QWidget* parent, const char* name, int width) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    if (width > 0) b->setMaximumWidth(width);
+    return b;
+}
+
+std::string EncoderForm::Text(const QLineEdit* box) { return platform::FromQString(box->text()); }
+
+void EncoderForm::BuildRange(QWidget* parent, QGridLayout* range) {
+    SSOption1 = new QRadioButton(" Plotted sounding only", parent);
+    SSOption1->setObjectName("SSOption1");
+    SSOption2 = new QRadioButton(" All soundings", parent);
+    SSOption2->setObjectName("SSOption2");
+    SSOption5 = new QRadioButton(" Selected range of soundings", parent);
+    SSOption5->setObjectName("SSOption5");
+    Label5 = new QLabel("From:", parent);
+    Label5->setObjectName("Label5");
+    Text3 = Box(parent, "Text3", 60);
+    Label6 = new QLabel("To:", parent);
+    Label6->setObjectName("Label6");
+    Text4 = Box(parent, "Text4", 60);
+    range->addWidget(SSOption1, 0, 0, 1, 4);
+    range->addWidget(SSOption2, 1, 0, 1, 4);
+    range->addWidget(SSOption5, 2, 0, 1, 4);
+    range->addWidget(Label5, 3, 0);
+    range->addWidget(Text3, 3, 1);
+    range->addWidget(Label6, 3, 2);
+    range->addWidget(Text4, 3, 3);
+}
+
+void EncoderForm::BuildPreview(QWidget* parent, QBoxLayout* into) {
+    Check1 = new QCheckBox(" Preview data before saving.", parent);
+    Check1->setObjectName("Check1");
+    into->addWidget(Check1);
+}
+
+void EncoderForm::BuildRunButtons(QWidget* parent, QBoxLayout* into) {
+    Label2 = new QLabel("Processing 1 of 100", parent);
+    Label2->setObjectName("Label2");
+    into->addWidget(Label2);
+    auto* buttons = new QHBoxLayout();
+    Command1 = new QPushButton("ENCODE SOUNDING DATA", parent);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton("Cancel", parent);
+    Command2->setObjectName("Command2");
+    Command3 = new QPushButton("Help", parent);
+    Command3->setObjectName("Command3");
+    for (QPushButton* b : {Command1, Command2, Command3}) buttons->addWidget(b);
+    into->addLayout(buttons);
+}
+
+QGroupBox* EncoderForm::BuildFileName(QWidget* parent, QLineEdit*& mask) {
+    auto* frame = new QGroupBox("File Name", parent);
+    auto* name = new QVBoxLayout(frame);
+    mask = Box(frame, "Text5");
+    auto* label8 = new QLabel(
+        "Use the optional @ICAO and @Y, @M, @D, @H, @N (minute) tokens to mark placement of the optional ICAO and/or "
+        "DTG values.  You can also name the export file with the source file name with this token: @FILENAME.  All "
+        "other character text can be user specified.  All text is case-sensitive, except the tokens.",
+        frame);
+    label8->setWordWrap(true);
+    name->addWidget(mask);
+    name->addWidget(label8);
+    return frame;
+}
+
+QGroupBox* EncoderForm::BuildFilePath(QWidget* parent, QLineEdit*& folder, QPushButton*& browse) {
+    auto* frame = new QGroupBox("File Path", parent);
+    auto* path = new QHBoxLayout(frame);
+    folder = Box(frame, "Text8");
+    folder->setReadOnly(true);
+    browse = new QPushButton("Save data to...", frame);
+    browse->setObjectName("SSCommand6");
+    path->addWidget(folder);
+    path->addWidget(browse);
+    return frame;
+}
+
+void EncoderForm::ConnectCommon(int16_t helpTopic) {
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [helpTopic] { ShowHelp(helpTopic); });
+    connect(SSOption1, &QRadioButton::clicked, this, [this] { SSOption_Click(1); });
+    connect(SSOption2, &QRadioButton::clicked, this, [this] { SSOption_Click(2); });
+    connect(SSOption5, &QRadioButton::clicked, this, [this] { SSOption_Click(5); });
+    connect(Check1, &QCheckBox::toggled, this, [](bool on) { Sys.PreviewBeforeSave = on ? -1 : 0; });
+}
+
+void EncoderForm::SetRangeOption(int option) {
+    if (option == 1) {
+        Sys.SoundingRangeOption = 1;
+        if (Index.NumVelts <= 1) Index.SoundingNum = 1;
+    } else if (option == 2) {
+        Sys.SoundingRangeOption = static_cast<int32_t>(Index.NumVelts);
+    } else {
+        Sys.SoundingRangeOption = -1;
+    }
+}
+
+void EncoderForm::ShowRangeBoxes(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label5, Label6, Text3, Text4}) w->setVisible(on);
+}
+
+void EncoderForm::LoadRange() {
+    SSOption2->setEnabled(Index.NumVelts > 1);
+    SSOption5->setEnabled(Index.NumVelts > 1);
+    SSOption1->setChecked(true);
+    SSOption_Click(1);
+    Check1->setChecked(Sys.PreviewBeforeSave != 0);
+}
+
+void EncoderForm::ShowAsOptionsDialog() {
+    ShowRangeBoxes(false);
+    for (QRadioButton* o : {SSOption1, SSOption2, SSOption5}) o->setEnabled(false);
+    Check1->setEnabled(false);
+    Command1->setText("Save Changes");
+    Command2->setText("Close");
+}
+
+void EncoderForm::KeepTitleOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen && frameGeometry().top() < screen->geometry().top()) move(x(), screen->geometry().top() + 1);
+}
+
+void EncoderForm::BeginRun() {
+    Label2->setVisible(Sys.SoundingRangeOption != 1);
+    Command1->setEnabled(false);
+    Command3->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+}
+
+void EncoderForm::EndRun(bool done) {
+    unsetCursor();
+    if (done) {
+        Unload(platform::unloadmode::FormCode);
+        return;
+    }
+    Command1->setEnabled(true);
+    Command3->setEnabled(true);
+}
+
+void EncoderForm::Command2_Click() {
+    if (RunStarted()) {
+        // The run ends at its next check; the window unloads when the encode button returns.
+        Words.MSG = "cancel";
+        return;
+    }
+    Words.MSG.clear();
+    Modes.MultiFileRun = 0;
+    Modes.TimerMode = 0;
+    hide();
+    Unload(platform::unloadmode::FormCode);
+}
+
+void EncoderForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (KeyCode == platform::key::Escape) {
+        KeyCode = 0;
+        Command2_Click();
+    }
+}
+
+void EncoderForm::BrowseFolder(QLineEdit* shown, std::string& folder) {
+    std::string chosen = BrowseDirectory("Identify Data Folder");
+    if (chosen.empty()) chosen = folder;
+    if (vb::Len(chosen) >= 2 && vb::Right(chosen, 2) == "//") chosen = vb::Left(chosen, vb::Len(chosen) - 1);
+    shown->setText(platform::ToQString(chosen));
+    folder = chosen;
+}
+
+void EncoderForm::InstallServices(EncoderServices& hooks, const std::string& formName) {
+    hooks.OpenSounding = [] {
+        Words.MSG.clear();
+        OpenSounding();
+    };
+    hooks.InfoBox = [](const std::string& text, const std::string& name) {
+        Words.MSG = text;
+        Words.MsgTitle = name;
+        InfoBoxx();
+    };
+    hooks.DoEvents = [] { platform::DoEvents(); };
+    hooks.Progress = [formName](const std::string& text) {
+        if (auto* form = dynamic_cast<EncoderForm*>(platform::Forms::Find(formName))) {
+            form->Label2->setText(platform::ToQString(text));
+            form->Label2->repaint();
+        }
+    };
+}
+
+}  // namespace velt

@@ -1,0 +1,92 @@
+#pragma once
+// What the CSV, GSD and BUFKIT encoder windows have in common: the choice of the soundings to
+// encode (the plotted one, all, or a From-To range), the preview box, the progress line and the
+// Encode / Cancel / Help buttons, the file-name and folder frames of the batch options, and the
+// services the runs ask of the window. Each window builds them where its layout wants them
+// and keeps what is its own.
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdint>
+#include <string>
+
+#include "output/encoders/EncoderRun.h"
+#include "platform/Forms.h"
+
+namespace velt {
+
+class EncoderForm : public platform::Form {
+    Q_OBJECT
+public:
+    using platform::Form::Form;
+
+    // Escape acts as Cancel.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+
+    QRadioButton *SSOption1 = nullptr, *SSOption2 = nullptr, *SSOption5 = nullptr;
+    // The range boxes and their "From:" and "To:" labels.
+    QLabel *Label5 = nullptr, *Label6 = nullptr;
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    // The progress line of a run over several soundings.
+    QLabel* Label2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+
+    virtual void Command1_Click() = 0;
+    // During a run it asks the run to stop (MSG "cancel"); otherwise it closes the window and
+    // ends a batch or timer run that opened it.
+    void Command2_Click();
+    virtual void SSOption_Click(int option) = 0;
+
+    // The run's services of the window called formName: the open command, the notice box, the
+    // window's events and its progress line.
+    static void InstallServices(EncoderServices& hooks, const std::string& formName);
+
+protected:
+    // True while the window's run goes on.
+    virtual bool RunStarted() const = 0;
+
+    static QLineEdit* Box(QWidget* parent, const char* name, int width = 0);
+    static std::string Text(const QLineEdit* box);
+
+    // The three sounding choices and the From/To row, in rows 0 to 3 of range.
+    void BuildRange(QWidget* parent, QGridLayout* range);
+    void BuildPreview(QWidget* parent, QBoxLayout* into);
+    // The progress line and the row of the three buttons.
+    void BuildRunButtons(QWidget* parent, QBoxLayout* into);
+    // The "File Name" frame with the mask box and the tokens' explanation.
+    static QGroupBox* BuildFileName(QWidget* parent, QLineEdit*& mask);
+    // The "File Path" frame: the folder (read-only) and "Save data to...".
+    static QGroupBox* BuildFilePath(QWidget* parent, QLineEdit*& folder, QPushButton*& browse);
+    // The buttons, the sounding choices and the preview box wired to their commands.
+    void ConnectCommon(int16_t helpTopic);
+
+    // The soundings choice: 1 the plotted sounding (the first when the file holds one), 2 all
+    // of them, 5 a range.
+    static void SetRangeOption(int option);
+    void ShowRangeBoxes(bool on);
+    // The choices as a window opens: the plotted sounding, the others only for a file of
+    // several soundings; the preview box as stored.
+    void LoadRange();
+    // The options dialog of the batch export: the choices, the preview and the range boxes are
+    // not the dialog's; the buttons save and close.
+    void ShowAsOptionsDialog();
+    // Keeps the title bar on the screen.
+    void KeepTitleOnScreen();
+
+    // The buttons while a run goes on; done unloads the window, otherwise the buttons come back.
+    void BeginRun();
+    void EndRun(bool done);
+
+    // The folder picker of the File Path frame; cancelled, the stored folder stays. The chosen
+    // folder is shown and stored.
+    static void BrowseFolder(QLineEdit* shown, std::string& folder);
+};
+
+}  // namespace velt
