@@ -18,10 +18,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/DiagramDisplay.h"
+#include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
@@ -48,6 +51,13 @@
 #include "tools/diagram/SevereRules.h"
 #include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/diagram/ui/SevereWindow.h"
+#include "tools/diagram/ui/MeteogramWindow.h"
+#include "tools/diagram/MeteogramOptionRules.h"
+#include "tools/customview/CustomViewFiles.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionMeteogram.h"
+#include "xsection/SectionState.h"
+#include <QScrollBar>
 #include "core/settings/SevereTable.h"
 #include "mainwindow/ToolCommands.h"
 
@@ -488,6 +498,91 @@ TEST_F(DiagramWindowTest, HodographRangeAndMaximumWindBoxesCorrectWhatIsTyped) {
     });
 }
 
+TEST_F(DiagramWindowTest, ConfigureOpensTheProgramOptionsAtTheAlgorithmsAndReturnsToTheHodographTab) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.PlotHodo = -1;
+    Cfg.PlotStormMotion = -1;
+    int16_t openedAt = -1;
+    bool diagramShown = true;
+    CommandWindows.Config = [&] {
+        openedAt = FileCmd.ConfigTab;
+        auto* f = platform::Forms::Find("Diagram");
+        diagramShown = f && f->isVisible();
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(0);
+        EXPECT_TRUE(Enabled(d, "SSCommand33"));
+        Click(d, "SSCheck27(0)");
+        EXPECT_FALSE(Enabled(d, "SSCommand33"));
+        Click(d, "SSCheck27(0)");
+        EXPECT_TRUE(Enabled(d, "SSCommand33"));
+        Click(d, "SSCommand33");
+    });
+    EXPECT_EQ(openedAt, 1);
+    EXPECT_FALSE(diagramShown);
+    EXPECT_EQ(DiagramWin.DiagramLastTab, 5);
+    CommandWindows.Config = nullptr;
+    WhileShown(w, [&](Diagram& d) { EXPECT_EQ(d.SSTab1->currentIndex(), 5); });
+}
+
+TEST_F(DiagramWindowTest, AReferenceLineColourRepaintsItsExampleAndUndoBringsTheOldOneBack) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.CustomLinePlot[2] = Cfg.CustomLinePlot[8] = -1;
+    Cfg.CustomLineColor[2] = 0;       // black
+    Cfg.CustomLineColor[8] = 65280;   // green
+    auto centre = [](Diagram& d, const char* panel) {
+        auto* l = Find<QLabel>(d, panel);
+        const QImage im = l ? l->pixmap().toImage() : QImage();
+        return im.isNull() ? -1L : platform::FromQColor(im.pixelColor(im.width() / 2, im.height() / 2));
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(7);
+        EXPECT_EQ(centre(d, "Line1Panel(1)"), 0);
+        EXPECT_EQ(centre(d, "Line1Panel(8)"), 65280);  // line 8, past the traces' panel 6
+        EXPECT_FALSE(Enabled(d, "SSCommand15(0)"));
+        EXPECT_TRUE(Enabled(d, "SSCommand15(1)"));
+        const struct {
+            std::optional<long> answer;
+            int32_t stored;
+        } picks[] = {{255, 255}, {std::nullopt, 255}};
+        for (const auto& p : picks) {
+            prompts.answerColor(p.answer);
+            Click(d, "SSCommand15(1)");
+            EXPECT_EQ(Cfg.CustomLineColor[2], p.stored);
+            EXPECT_EQ(centre(d, "Line1Panel(1)"), p.stored);
+        }
+        EXPECT_TRUE(Enabled(d, "SSCommand6"));
+        Click(d, "SSCommand6");
+        Click(d, "SSCommand4");
+        EXPECT_EQ(Cfg.CustomLineColor[2], 0);
+        EXPECT_EQ(centre(d, "Line1Panel(1)"), 0);
+        Click(d, "SSCommand2");
+    });
+}
+
+TEST_F(DiagramWindowTest, AnActivationAfterTheWindowWasHiddenDoesNotStandForTheNextOpening) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(2);
+        Esc(d);
+    });
+    ASSERT_EQ(DiagramWin.DiagramLastTab, 2);
+    // The window system's late activation of the hidden window, after the main window's.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    QApplication::sendEvent(platform::Forms::Find("Diagram"), &activate);
+    // What the next opening shows is decided when it comes (Configure asks for the Hodograph tab).
+    DiagramWin.DiagramLastTab = 5;
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_EQ(d.SSTab1->currentIndex(), 5);
+        EXPECT_FALSE(Enabled(d, "SSCommand6"));
+        Esc(d);
+    });
+}
+
 TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToTheLastLabelBox) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);
@@ -616,6 +711,107 @@ TEST_F(DiagramWindowTest, AdiabatHighlightBoxesStylePickerAndReset) {
     });
 }
 
+TEST_F(DiagramWindowTest, AdiabatSamplesFollowTheirFamilyAndAnEmptyTableDisablesItsChoices) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    // The pixels of the first sample line (row 4) in the line's colour, across the box.
+    auto linePixels = [](Diagram& d, const char* picture, long colour) {
+        auto* l = Find<QLabel>(d, picture);
+        const QImage im = l ? l->pixmap().toImage() : QImage();
+        int n = 0;
+        for (int x = 0; x < im.width(); ++x) n += platform::FromQColor(im.pixelColor(x, 4)) == colour;
+        return n;
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(2);
+        EXPECT_EQ(linePixels(d, "Picture1", Cfg.DryColor), 60);
+        EXPECT_EQ(linePixels(d, "Picture2", Cfg.SatColor), 60);
+        for (const std::optional<long> answer : {std::optional<long>(255), std::optional<long>()}) {
+            prompts.answerColor(answer);
+            Click(d, "SSCommand13");
+            EXPECT_EQ(Cfg.WetColor, 255);
+        }
+        Click(d, "SSCommand38");
+        Click(d, "Option1");
+        EXPECT_EQ(linePixels(d, "Picture4", 255), 60);
+        Click(d, "Option2");
+        const int dashed = linePixels(d, "Picture4", 255);
+        EXPECT_GT(dashed, 0);
+        EXPECT_LT(dashed, 60);
+        Click(d, "SSCommand39");
+        EXPECT_TRUE(Enabled(d, "SSOption24"));
+        Click(d, "SSCommand2");
+    });
+    const ReferenceData kept = Refs;
+    Refs.SatTable(0, 0) = 0;
+    Refs.ISATable(0, 0) = 0;
+    WhileShown(w, [&](Diagram& d) {
+        for (const char* c : {"SSOption23", "SSOption24", "SSOption25", "SSCheck2", "SSCheck4"})
+            EXPECT_FALSE(Enabled(d, c)) << c;
+        for (const char* c : {"SSOption47", "SSOption20", "SSCheck3"}) EXPECT_TRUE(Enabled(d, c)) << c;
+        Click(d, "SSCommand2");
+    });
+    Refs = kept;
+}
+
+TEST_F(DiagramWindowTest, TheFocusChecksTheProfileAndAResizeOfTheEmagramShowsItsGridlineCheck) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Pgm.PressureUnits_s = "hPa";
+    Cfg.YGridUnits_s = "MB";
+    WhileShown(w, [&](Diagram& d) {
+        EXPECT_TRUE(Enabled(d, "SSFrame26"));
+        EXPECT_EQ(Find<QRadioButton>(d, "SSOption3(1)")->text().toStdString(), " 10 hPa");
+        const int16_t levels = Snd.PresLvl;
+        Snd.PresLvl = 1;
+        d.Form_Activate();
+        EXPECT_FALSE(Enabled(d, "SSFrame26"));
+        Snd.PresLvl = levels;
+        // A skew-T: a resize leaves the Format tab's checks alone.
+        Find<QWidget>(d, "SSCheck26")->hide();
+        d.resize(d.width() + 20, d.height());
+        QApplication::processEvents();
+        EXPECT_TRUE(Find<QWidget>(d, "SSCheck26")->isHidden());
+        Click(d, "SSOption15");
+        ASSERT_EQ(Cfg.DiagramType, 0);
+        Find<QWidget>(d, "SSCheck19")->hide();
+        d.SSTab1->setCurrentIndex(1);
+        d.resize(d.width() + 20, d.height());
+        QApplication::processEvents();
+        EXPECT_FALSE(Find<QWidget>(d, "SSCheck19")->isHidden());
+        EXPECT_TRUE(Find<QRadioButton>(d, "SSOption15")->isChecked());
+        EXPECT_FALSE(Find<QRadioButton>(d, "SSOption14")->isChecked());
+        EXPECT_EQ(d.SSTab1->currentIndex(), 1);
+        Esc(d);
+    });
+}
+
+TEST_F(DiagramWindowTest, TheSamplesOpenInTheirColoursOnTheDiagramBackground) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    Cfg.DewTraceColor = 65280;
+    Cfg.CustomLinePlot[1] = -1;
+    const int16_t back = Draw.BackColorNum;
+    Draw.BackColorNum = 0;  // a black diagram
+    auto pixel = [](QWidget* c, int x, int y) {
+        const QImage im = c ? c->grab().toImage() : QImage();
+        return im.isNull() ? -1L : platform::FromQColor(im.pixelColor(x, y));
+    };
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(3);
+        QApplication::processEvents();
+        EXPECT_EQ(pixel(Find<QWidget>(d, "Line4(1)"), 20, 2), 65280);
+        EXPECT_EQ(pixel(Find<QWidget>(d, "Line4(0)"), 20, 2), Cfg.TempTraceColor);
+        EXPECT_EQ(Find<QWidget>(d, "Line1Panel(6)")->palette().color(QPalette::Window), QColor(Qt::black));
+        const QImage dry = Find<QLabel>(d, "Picture1")->pixmap().toImage();
+        EXPECT_EQ(platform::FromQColor(dry.pixelColor(30, 8)), 0);
+        const QImage example = Find<QLabel>(d, "Line1Panel(0)")->pixmap().toImage();
+        EXPECT_EQ(platform::FromQColor(example.pixelColor(0, 0)), 0);
+        Click(d, "SSCommand2");
+    });
+    Draw.BackColorNum = back;
+}
+
 TEST_F(DiagramWindowTest, FormatTabWideBoxRefusalElevationLayerAndBars) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);
@@ -703,6 +899,58 @@ TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCount
         Click(d, "SSCommand2");
     });
     ThermoBox = {};
+}
+
+TEST_F(DiagramWindowTest, TheLogoChooserRefusesWhatIsNoPictureAndDropsAMissingFile) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const std::string opening = dir.file("opening.png"), chosen = dir.file("chosen.bmp");
+    ASSERT_TRUE(red.save(QString::fromStdString(opening)));
+    ASSERT_TRUE(red.save(QString::fromStdString(chosen)));
+    const std::string text = dir.write("notes.txt", "not a picture\r\n");
+    Cfg.LogoImage = -1;
+    Cfg.LogoFile_s = opening;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(6);
+        auto logoText = [&] { return Find<QLineEdit>(d, "Text8")->text().toStdString(); };
+        struct Case {
+            std::string pick;  // "" cancels the dialog
+            const char* warning;
+            std::string logo;
+            int16_t logoImage;
+        } cases[] = {
+            {text, "Bad image file", opening, -1},
+            {chosen, "", chosen, -1},
+            {"", "", "", -1},  // cancelled: the path empties, the logo stays switched on
+            {dir.file("gone.png"), "", "", 0},
+        };
+        for (const Case& c : cases) {
+            const size_t before = prompts.asked().size();
+            prompts.answerFiles(c.pick.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.pick});
+            if (*c.warning) prompts.answer(platform::answer::OK);
+            Click(d, "SSCommand29");
+            std::string warned;
+            for (size_t i = before; i < prompts.asked().size(); ++i)
+                if (prompts.asked()[i].kind == "MsgBox") warned = prompts.asked()[i].title;
+            EXPECT_EQ(warned, c.warning) << c.pick;
+            EXPECT_EQ(Cfg.LogoFile_s, c.logo) << c.pick;
+            EXPECT_EQ(logoText(), c.logo) << c.pick;
+            EXPECT_EQ(Cfg.LogoImage, c.logoImage) << c.pick;
+        }
+        EXPECT_FALSE(Find<QCheckBox>(d, "SSCheck22")->isChecked());
+        EXPECT_FALSE(Enabled(d, "SSCommand29"));
+        Click(d, "SSCheck22");
+        prompts.answerFiles({chosen});
+        Click(d, "SSCommand29");
+        Click(d, "SSCommand6");
+    });
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->isVisibleTo(&w));
+    EXPECT_EQ(logo->pixmap().size(), QSize(40, 20));
 }
 
 TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfrlMode) {
@@ -875,6 +1123,103 @@ TEST_F(SevereWindowTest, MetricHailShowsCentimetresAndRestoreThenCancelLeavesThe
     EXPECT_EQ(test::ReadAll(TableFile()), stored);
 }
 
+TEST_F(SevereWindowTest, ClassColoursFollowTheirPrintSwitchAndTheClassicDisplaysDisableThem) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    auto swatch = [](Severe& s, const char* name) {
+        QWidget* p = s.Box(name);
+        EXPECT_NE(p, nullptr) << name;
+        if (!p) return -1L;
+        const QImage im = p->grab().toImage();
+        return platform::FromQColor(im.pixelColor(im.width() / 2, im.height() / 2));
+    };
+    Cfg.ThermoDisplayType = 2;
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_EQ(swatch(s, "Picture1"), 255);
+        EXPECT_EQ(swatch(s, "Picture2"), 12452030);
+        EXPECT_EQ(swatch(s, "Picture3"), 16711680);
+        EXPECT_FALSE(s.Box("Command1")->isEnabled());
+        static_cast<QCheckBox*>(s.Box("SSCheck1"))->setChecked(true);
+        EXPECT_TRUE(s.Box("Command1")->isEnabled());
+        EXPECT_TRUE(s.Box("Command2")->isEnabled());
+        EXPECT_FALSE(s.Box("Command3")->isEnabled());
+        const struct {
+            const char* button;
+            std::optional<long> answer;
+            int32_t stored;
+        } steps[] = {{"Command1", 65280, 65280}, {"Command1", std::nullopt, 65280}, {"Command2", std::nullopt, 255}};
+        for (const auto& st : steps) {
+            if (std::string(st.button) == "Command1") prompts.answerColor(st.answer);
+            Press(&s, st.button);
+            EXPECT_EQ(Svr.SvrColorStrong, st.stored) << st.button;
+            EXPECT_EQ(swatch(s, "Picture1"), st.stored) << st.button;
+        }
+        static_cast<QCheckBox*>(s.Box("SSCheck1"))->setChecked(false);
+        EXPECT_FALSE(s.Box("Command1")->isEnabled());
+        Press(&s, "SSCommand2");
+    });
+    Svr.SvrColorStrongOn = -1;
+    SaveTable();
+    Cfg.ThermoDisplayType = 1;
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_TRUE(static_cast<QCheckBox*>(s.Box("SSCheck1"))->isChecked());
+        for (const char* b : {"SSCheck1", "Command1", "Command2", "Command3", "Command6"})
+            EXPECT_FALSE(s.Box(b)->isEnabled()) << b;
+        EXPECT_FALSE(s.Box("lblClassic")->isHidden());
+        Press(&s, "SSCommand2");
+    });
+}
+
+TEST_F(SevereWindowTest, ABadDirectionWindowLeftByEscAdmitsEveryDirectionAndTheCustomButtonOpensTheSelector) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    WhileTable(w, [&](Severe& s) {
+        Edit(s, "txt500")->setText("90.5+10");
+        Edit(s, "txt700")->setText("350+20");
+        EXPECT_EQ(Svr.DirRange500_s, "90.5+10");
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(s.SSTab1, &esc);
+        EXPECT_FALSE(platform::Forms::IsLoaded("Severe") && s.isVisible());
+    });
+    EXPECT_EQ(Svr.DirRange500_s, "0+360");
+    EXPECT_EQ(Svr.DirRange700_s, "350+20");
+    // The file was never written: reading the table again gives the stored windows.
+    GetTable();
+    EXPECT_EQ(Svr.DirRange500_s, "0+360");
+    EXPECT_EQ(Svr.DirRange700_s, "0+360");
+
+    bool catalogue = false;
+    int looks = 0;
+    std::function<void()> closeCatalogue = [&] {
+        auto* list = platform::Forms::Find("ThermoList");
+        if (list && list->isVisible()) {
+            catalogue = !platform::Forms::IsLoaded("Severe") || !platform::Forms::Find("Severe")->isVisible();
+            platform::Forms::Unload("ThermoList");
+        } else if (++looks < 1000) {
+            QTimer::singleShot(10, closeCatalogue);
+        }
+    };
+    WhileTable(w, [&](Severe& s) {
+        EXPECT_FALSE(s.Box("SSCommand9")->isHidden());
+        QTimer::singleShot(10, closeCatalogue);
+        Press(&s, "SSCommand9");
+    });
+    EXPECT_TRUE(catalogue);
+    EXPECT_FALSE(platform::Forms::IsLoaded("Severe"));
+    // In scanner mode (with few enough scanner rows to close) the button is not offered.
+    for (int n = 1; n <= Svr.SvrWxNum; ++n) Svr.SvrWxScan[n] = 0;
+    SaveTable();
+    Modes.ScanMode = -1;
+    QTimer::singleShot(10, [&] {
+        auto* s = dynamic_cast<Severe*>(platform::Forms::Find("Severe"));
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->Box("SSCommand9")->isHidden());
+        Press(s, "SSCommand2");
+    });
+    platform::Forms::Show("Severe", true);
+    Modes.ScanMode = 0;
+}
+
 TEST_F(SevereWindowTest, EnterMovesDownTheTabAndABadDirectionWindowIsReported) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);
@@ -936,6 +1281,210 @@ TEST_F(SevereWindowTest, TheScannerLimitKeepsTheWindowOpenAndASecondOkKeepsTheHa
     EXPECT_FLOAT_EQ(Svr.SvrWxHigh[20], 0.75f);
     EXPECT_EQ(Svr.SvrWxScan[1], 0);
     (void)w;
+}
+
+// ---- The meteogram options ----------------------------------------------------------------------
+
+class MeteogramOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        Paths.DriveConfigs = dir.path() + "/";
+        Modes.CustomViewSuffix = "CV0";
+        Section.Method = "TIME";
+        InstallDiagramOptions();
+    }
+    void TearDown() override {
+        platform::Forms::Unload("DiagramMeteo");
+        Reset();
+    }
+    static void Reset() {
+        MeteoOptions = {};
+        MeteoWin = {};
+        XMeteo = {};
+        XOpts = {};
+        Section = {};
+        Modes = {};
+        Paths = {};
+    }
+    // Opens the panel's options as the Custom View does; `inside` runs once the window shows.
+    bool WhileShown(const std::function<void(DiagramMeteo&)>& inside, bool& panelProjection) {
+        bool seen = false;
+        std::function<void()> look = [&] {
+            auto* f = dynamic_cast<DiagramMeteo*>(platform::Forms::Find("DiagramMeteo"));
+            if (!f || !f->isVisible()) {
+                QTimer::singleShot(10, look);
+                return;
+            }
+            seen = true;
+            inside(*f);
+            if (platform::Forms::IsLoaded("DiagramMeteo")) Click(*f, "SSCommand2");
+        };
+        QTimer::singleShot(10, look);
+        const bool redraw = MeteoOptionLinks.ShowPanelOptions("3", panelProjection);
+        EXPECT_TRUE(seen);
+        return redraw;
+    }
+    bool WhileShown(const std::function<void(DiagramMeteo&)>& inside) {
+        bool flag = false;
+        return WhileShown(inside, flag);
+    }
+    template <class T>
+    static T* Find(DiagramMeteo& d, const char* name) {
+        T* c = d.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void Click(DiagramMeteo& d, const char* name) {
+        if (auto* b = Find<QAbstractButton>(d, name)) b->click();
+    }
+    static bool Checked(DiagramMeteo& d, const char* name) {
+        auto* b = Find<QAbstractButton>(d, name);
+        return b && b->isChecked();
+    }
+    static bool Enabled(DiagramMeteo& d, const char* name) {
+        auto* c = Find<QWidget>(d, name);
+        return c && c->isEnabled();
+    }
+    static std::string Text(DiagramMeteo& d, const char* name) {
+        auto* l = Find<QLabel>(d, name);
+        return l ? l->text().toStdString() : "";
+    }
+
+    test::TempDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+};
+
+TEST_F(MeteogramOptionsTest, AMissingFileOpensOnTheDefaultsAndOnlyApplyReportsAChange) {
+    const bool redraw = WhileShown([&](DiagramMeteo& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Meteogram Options . . .");
+        EXPECT_TRUE(Checked(d, "SSOption5(0)"));
+        EXPECT_TRUE(Checked(d, "SSCheck3(0)"));
+        EXPECT_TRUE(Checked(d, "SSCheck3(1)"));
+        EXPECT_TRUE(Checked(d, "SSOption1(0)"));
+        EXPECT_EQ(Find<QComboBox>(d, "Combo3")->currentIndex(), 0);
+        EXPECT_FALSE(Enabled(d, "Combo3"));
+        EXPECT_FALSE(Checked(d, "SSCheck1"));
+        EXPECT_EQ(Text(d, "Label5"), "2");
+        EXPECT_TRUE(Checked(d, "SSCheck2"));
+        for (const char* frame : {"VScroll2", "Label2", "Label7(1)", "Label7(0)"}) EXPECT_FALSE(Enabled(d, frame)) << frame;
+        EXPECT_EQ(Text(d, "Label2"), "20");
+        EXPECT_TRUE(Checked(d, "SSOption2(0)"));
+        EXPECT_TRUE(Checked(d, "SSCheck4"));
+        EXPECT_EQ(Text(d, "Label3"), "15");
+        EXPECT_EQ(d.pos(), QPoint(2000 / 15, 2000 / 15));
+        EXPECT_FALSE(Enabled(d, "cmdApply"));
+        EXPECT_FALSE(Find<QWidget>(d, "Frame19")->isHidden());
+        EXPECT_TRUE(Find<QWidget>(d, "SSFrame2")->isHidden());
+
+        Click(d, "SSOption1(1)");
+        EXPECT_FALSE(Enabled(d, "Combo3"));
+        EXPECT_FALSE(Enabled(d, "Label9"));
+        Click(d, "SSOption1(2)");
+        EXPECT_TRUE(Enabled(d, "Combo3"));
+        EXPECT_TRUE(Enabled(d, "Label13"));
+        EXPECT_TRUE(Enabled(d, "cmdApply"));
+        Click(d, "SSCheck2");
+        EXPECT_TRUE(Enabled(d, "VScroll2"));
+        Find<QComboBox>(d, "Combo3")->setCurrentIndex(3);
+        Click(d, "SSCommand2");
+    });
+    EXPECT_FALSE(redraw);
+    EXPECT_EQ(MeteoWin.OptionsChanged, 0);
+    // Close stored nothing: the file still holds the defaults written when it was missing.
+    GetMGM("3");
+    EXPECT_EQ(MeteoOptions, MeteogramOptions{});
+    EXPECT_EQ(XMeteo.MeteoScaleMode_s, "Stack");
+
+    EXPECT_TRUE(WhileShown([&](DiagramMeteo& d) {
+        Click(d, "SSOption5(2)");
+        Click(d, "SSOption1(2)");
+        Find<QComboBox>(d, "Combo3")->setCurrentIndex(3);
+        Find<QScrollBar>(d, "VScroll3")->setValue(45);
+        Click(d, "SSOption2(2)");
+        Click(d, "cmdApply");
+        EXPECT_FALSE(platform::Forms::IsLoaded("DiagramMeteo") && d.isVisible());
+    }));
+    EXPECT_EQ(MeteoWin.OptionsChanged, -1);
+    MeteoOptions = {};
+    XMeteo = {};
+    GetMGM("3");
+    EXPECT_EQ(XMeteo.MeteoScaleMode_s, "Only2");
+    EXPECT_TRUE(MeteoOptions.DTGInfoLabels);
+    EXPECT_FALSE(MeteoOptions.DTGLabelMode);
+    EXPECT_EQ(MeteoOptions.DTGFormat, "DD-MM-YYYY HH:NN:SS");
+    EXPECT_EQ(MeteoOptions.LookbackMinutes, 45);
+    EXPECT_EQ(MeteoOptions.ProjectionDegree, 3);
+}
+
+TEST_F(MeteogramOptionsTest, TheProjectionCheckNeedsDTGLabelsAndATimeSeries) {
+    struct Case {
+        const char* method;
+        bool dtgLabels, projectionOn, panelBefore;
+        const char* title;  // the refusal shown, "" for none
+        bool checkAfter, projectionAfter, panelAfter;
+    } cases[] = {
+        {"TIME", false, false, false, "The DTG Y-axis label system must be used.", false, false, false},
+        {"TIME", true, false, false, "", true, true, true},
+        {"TIME", false, true, true, "", false, false, false},  // unticking asks nothing
+        {"DISTANCE", true, false, true, "Wrong diagram type", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Paths.DriveConfigs = dir.path() + "/";
+        Modes.CustomViewSuffix = "CV0";
+        MeteoOptions.DTGInfoLabels = c.dtgLabels;
+        MeteoOptions.DTGLabelMode = !c.dtgLabels;
+        MeteoOptions.ProjectionOn = c.projectionOn;
+        SaveMGM("3");
+        Section.Method = c.method;
+        bool panel = c.panelBefore;
+        const size_t before = prompts.asked().size();
+        WhileShown(
+            [&](DiagramMeteo& d) {
+                prompts.answer(platform::answer::OK);
+                Click(d, "SSCheck1");
+                EXPECT_EQ(Checked(d, "SSCheck1"), c.checkAfter) << c.method << c.dtgLabels;
+            },
+            panel);
+        const std::string title = prompts.asked().size() > before ? prompts.asked().back().title : "";
+        EXPECT_EQ(title, c.title) << c.method << c.dtgLabels;
+        EXPECT_EQ(MeteoOptions.ProjectionOn, c.projectionAfter) << c.method << c.dtgLabels;
+        EXPECT_EQ(panel, c.panelAfter) << c.method << c.dtgLabels;
+    }
+}
+
+TEST_F(MeteogramOptionsTest, ADistanceSectionShowsItsLabelsAndTheWindowKeepsItsPlaceAndTab) {
+    Section.Method = "DISTANCE";
+    MeteoOptions.LabelOption = 2;
+    MeteoOptions.DTGFormat = "HH:NN";
+    MeteoOptions.ProjectionHours = 7;  // beyond the scroll bar's 1 to 3
+    MeteoOptions.LookbackMinutes = 2;  // below its 10 to 90
+    SaveMGM("3");
+    XOpts.DistType = 3;
+    WhileShown([&](DiagramMeteo& d) {
+        EXPECT_TRUE(Find<QWidget>(d, "Frame19")->isHidden());
+        EXPECT_FALSE(Find<QWidget>(d, "SSFrame2")->isHidden());
+        EXPECT_TRUE(Checked(d, "LabelOpt2"));
+        EXPECT_TRUE(Checked(d, "DistOpt3"));
+        // A layout that is none of the four: no entry, the value kept.
+        EXPECT_EQ(Find<QComboBox>(d, "Combo3")->currentIndex(), -1);
+        EXPECT_EQ(Text(d, "Label5"), "3");
+        EXPECT_EQ(Text(d, "Label3"), "10");
+        Click(d, "DistOpt1");
+        d.SSTab1->setCurrentIndex(2);
+        d.move(40, 60);
+        Click(d, "cmdApply");
+    });
+    EXPECT_EQ(XOpts.DistType, 1);
+    EXPECT_EQ(MeteoOptions.DTGFormat, "HH:NN");
+    EXPECT_EQ(MeteoOptions.ProjectionHours, 3);
+    EXPECT_EQ(MeteoOptions.LookbackMinutes, 10);
+    WhileShown([&](DiagramMeteo& d) {
+        EXPECT_EQ(d.SSTab1->currentIndex(), 2);
+        EXPECT_EQ(d.pos(), QPoint(40, 60));
+    });
 }
 
 }  // namespace

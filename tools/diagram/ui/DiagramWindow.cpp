@@ -1,14 +1,17 @@
 #include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/diagram/ui/SevereWindow.h"
+#include "tools/diagram/ui/MeteogramWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QImage>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -16,12 +19,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <vector>
 
 #include "analysis/DiagramBase.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/HelpAccess.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
@@ -37,6 +42,7 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/Graph.h"
+#include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/DataDisplaySelector.h"
@@ -47,12 +53,14 @@
 #include "mainwindow/ui/ThermoList.h"
 #include "core/DiagnosticLog.h"
 #include "mainwindow/Scanner.h"
+#include "platform/Colors.h"
 #include "platform/KeyMouse.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/FilePickers.h"
 
 namespace velt {
 
@@ -90,6 +98,10 @@ bool Elsewhere() { return Display.DiagramElsewhere != 0 || Modes.CustomViewMode 
 bool SectionSounding() { return Modes.CrossSectionFlag != 0; }
 bool DrawnElsewhere() { return Elsewhere() || SectionSounding(); }
 bool SoundingLoaded() { return !Snd.VELTNAME.empty(); }
+
+// The example panels of the nine reference lines: 0..5 and 7..9 (6 is the trace samples').
+int LinePanelIndex(int line) { return line <= 6 ? line - 1 : line; }
+constexpr int kExampleWidth = 48, kExampleHeight = 12;
 
 // A limit as the panels show it.
 QString LimitText(double v) { return platform::ToQString(vb::CStr(v)); }
@@ -584,6 +596,32 @@ const Family kFamilies[] = {
 };
 // Reset: the default colour, and solid lines but dots for the mixing ratio.
 constexpr int16_t kResetStyle[] = {1, 1, 3};
+// Each family's sample box of five lines.
+constexpr const char* kSamplePictures[][2] = {
+    {"Picture1", "Lines of constant potential temperature"},
+    {"Picture2", "Lines of constant equivalent potential temperature"},
+    {"Picture4", "Lines of constant saturation mixing ratio with respect to water"}};
+constexpr int kSampleWidth = 60, kSampleHeight = 40;
+
+// A reference table that holds nothing (its count, the first value, is 0, or it was never read).
+bool TableEmpty(const vb::Array2<float>& t) {
+    try {
+        return t(0, 0) == 0;
+    } catch (const vb::RuntimeError&) {
+        return true;
+    }
+}
+
+// The trace colours in the order of their sample lines Line4(0) to Line4(5).
+constexpr int32_t DiagramConfig::*kTraceColors[] = {&DiagramConfig::TempTraceColor,  &DiagramConfig::DewTraceColor,
+                                                     &DiagramConfig::ParcelColor,     &DiagramConfig::WetBulbColor,
+                                                     &DiagramConfig::FrostPointColor, &DiagramConfig::VirtualTempColor};
+
+void PaintTraceSample(QWidget* sample, int32_t c) {
+    sample->setStyleSheet(QString("background-color: rgb(%1,%2,%3)").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255));
+}
+
+Qt::PenStyle PenStyleOf(int16_t style) { return style == 2 ? Qt::DashLine : style == 3 ? Qt::DotLine : Qt::SolidLine; }
 
 }  // namespace
 
@@ -785,6 +823,9 @@ void Diagram::BuildDisplaysTab() {
     file->setMaxLength(200);
     file->setReadOnly(true);
     lv->addWidget(file);
+    auto* find = Add(new QPushButton("Find image", logo), "SSCommand29");
+    connect(find, &QPushButton::clicked, this, [this] { FindLogo(); });
+    lv->addWidget(find);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " Lower-left diagram corner" : " Below diagram center", logo), "SSOption40", i);
         connect(b, &QAbstractButton::clicked, this, [this, i] {
@@ -795,6 +836,47 @@ void Diagram::BuildDisplaysTab() {
     }
     g->addWidget(logo);
     g->addStretch();
+}
+
+void Diagram::FindLogo() {
+    LogCheck("Diagram/SSCommand29_Click:100");
+    // The picker leaves the current sounding's file name alone. The busy pointer waits until
+    // the user has chosen: over the open dialog it would only be in the way.
+    const std::string path = FindDataFile();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LogCheck("Diagram/SSCommand29_Click:200");
+    auto done = [] {
+        LogCheck("Diagram/SSCommand29_Click:900");
+        QApplication::restoreOverrideCursor();
+    };
+    if (!path.empty()) {
+        if (!std::filesystem::exists(vb::ResolvePath(path))) {
+            Cfg.LogoImage = 0;
+            Cfg.LogoFile_s.clear();
+            SetText("Text8", kNoIndex, "");
+            SetValue("SSCheck22", kNoIndex, false);
+            for (const char* c : {"SSCommand29", "Text8"}) SetEnabled(c, kNoIndex, false);
+            SetChanged();
+            done();
+            return;
+        }
+        LogCheck("Diagram/SSCommand29_Click:300");
+        if (QImage picture; !picture.load(platform::PathToQString(vb::ResolvePath(path)))) {
+            platform::CurrentPrompts().MsgBox("File: " + path + std::string(vb::CrLf2) + "is not a valid image file." +
+                                                  std::string(vb::CrLf2) + "Image must be: JPG, BMP, or GIF." +
+                                                  std::string(vb::CrLf2) + "Size must be witin 800 x 400 pixels.",
+                                              st::Exclamation, "Bad image file");
+            Cfg.LogoFile_s = snapshot_.values.LogoFile_s;
+            SetText("Text8", kNoIndex, Cfg.LogoFile_s);
+            done();
+            return;
+        }
+        LogCheck("Diagram/SSCommand29_Click:500");
+    }
+    SetText("Text8", kNoIndex, path);
+    Cfg.LogoFile_s = path;
+    if (!path.empty()) SetChanged();
+    done();
 }
 
 void Diagram::MetarClick(bool on) {
@@ -868,6 +950,7 @@ void Diagram::BuildAdiabatsTab() {
                 Cfg.*fm.colour = static_cast<int32_t>(*chosen);
                 SetChanged();
             }
+            LineSamples();
         });
         auto* style = Add(new QPushButton("Style", box), fam.style);
         style->setToolTip("Change line style");
@@ -887,8 +970,13 @@ void Diagram::BuildAdiabatsTab() {
         connect(reset, &QPushButton::clicked, this, [this, f, original] {
             Cfg.*kFamilies[f].colour = original;
             Cfg.*kFamilies[f].lineStyle = kResetStyle[f];
+            LineSamples();
             SetChanged();
         });
+        auto* sample = Add(new QLabel(box), kSamplePictures[f][0]);
+        sample->setToolTip(kSamplePictures[f][1]);
+        sample->setFixedSize(kSampleWidth, kSampleHeight);
+        v->addWidget(sample);
         for (auto* b : {color, style, reset}) v->addWidget(b);
         auto* labels = Add(new QCheckBox(f == 2 ? " Label  (g/kg)" : " Label  (\u00B0C)", box), fam.labels);
         labels->setToolTip("Enables label display");
@@ -939,6 +1027,7 @@ void Diagram::BuildAdiabatsTab() {
             if (!on) return;
             Cfg.*kFamilies[styleFamily_].lineStyle = st;
             if (Words.MSG == "starter") return;
+            LineSamples();
             Words.MSG = "style";
             SetChanged();
             Words.MSG.clear();
@@ -955,6 +1044,49 @@ void Diagram::BuildAdiabatsTab() {
 void Diagram::CloseStylePicker() {
     SetVisible("SSPanel4", kNoIndex, false);
     for (const Family& f : kFamilies) SetVisible(f.color, kNoIndex, true);
+}
+
+void Diagram::LineSamples() {
+    const QColor back = platform::ToQColor(platform::QBColor(Draw.BackColorNum));
+    for (int f = 0; f < 3; ++f) {
+        auto* sample = qobject_cast<QLabel*>(Control(kSamplePictures[f][0], kNoIndex));
+        if (!sample) continue;
+        QPixmap picture(kSampleWidth, kSampleHeight);
+        picture.fill(back);
+        QPainter painter(&picture);
+        QPen pen(platform::ToQColor(Cfg.*kFamilies[f].colour), 1);
+        pen.setStyle(PenStyleOf(Cfg.*kFamilies[f].lineStyle));
+        painter.setPen(pen);
+        for (int i = 0; i < 5; ++i) {
+            const int y = 4 + i * (kSampleHeight - 8) / 4;
+            painter.drawLine(0, y, kSampleWidth - 1, y);
+        }
+        painter.end();
+        sample->setPixmap(picture);
+    }
+}
+
+// The six trace samples in their traces' colours, on the diagram's background.
+void Diagram::TraceSamples() {
+    if (QWidget* panel = Control("Line1Panel", 6)) {
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, platform::ToQColor(platform::QBColor(Draw.BackColorNum)));
+        panel->setPalette(p);
+    }
+    for (int i = 0; i < 6; ++i)
+        if (QWidget* sample = Control("Line4", i)) PaintTraceSample(sample, Cfg.*kTraceColors[i]);
+}
+
+// The families whose reference table holds nothing cannot be drawn: their choices go grey.
+void Diagram::ReferenceTablesEnable() {
+    SetEnabled("SSCheck4", kNoIndex, !TableEmpty(Refs.ISATable));
+    const std::pair<const vb::Array2<float>*, const Family*> tables[] = {{&Refs.SatTable, &kFamilies[1]},
+                                                                         {&Refs.MixTable, &kFamilies[2]}};
+    for (const auto& [table, fam] : tables) {
+        const bool drawn = !TableEmpty(*table);
+        for (const char* o : {fam->all, fam->some, fam->none}) SetEnabled(o, kNoIndex, drawn);
+        SetEnabled(fam->labels, kNoIndex, drawn && Cfg.*fam->count != 0);
+    }
 }
 
 void Diagram::RefLineEnable() {
@@ -979,6 +1111,10 @@ void Diagram::BuildSoundingDataTab() {
                             {"SSCommand40", "FrostPoint Color", &DiagramConfig::FrostPointColor},
                             {"SSCommand32", "Virtual Color", &DiagramConfig::VirtualTempColor}};
     const DiagramConfig defaults;
+    // The samples lie on a panel in the diagram's background colour.
+    auto* panel = Add(new QWidget(page), "Line1Panel", 6);
+    panel->setAutoFillBackground(true);
+    g->addWidget(panel, 0, 1, 6, 1);
     for (int i = 0; i < 6; ++i) {
         const Trace& t = traces[i];
         auto* b = Add(new QPushButton(t.caption, page), t.button);
@@ -986,10 +1122,7 @@ void Diagram::BuildSoundingDataTab() {
         auto* sample = Add(new QLabel(page), "Line4", i);
         sample->setFixedSize(40, 4);
         sample->setAutoFillBackground(true);
-        auto paint = [sample, color = t.color] {
-            const int32_t c = Cfg.*color;
-            sample->setStyleSheet(QString("background-color: rgb(%1,%2,%3)").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255));
-        };
+        auto paint = [sample, color = t.color] { PaintTraceSample(sample, Cfg.*color); };
         connect(b, &QPushButton::clicked, this, [this, color = t.color, paint] {
             if (const auto chosen = platform::CurrentPrompts().ChooseColor(Cfg.*color)) {
                 Cfg.*color = static_cast<int32_t>(*chosen);
@@ -1160,11 +1293,27 @@ void Diagram::BuildHodographTab() {
         auto* c = Add(new QCheckBox(f.caption, page), "SSCheck27", f.index);
         c->setToolTip(f.tip);
         auto setting = f.setting;
-        connect(c, &QAbstractButton::clicked, this, [this, setting](bool on) {
+        const bool stormMotion = f.index == 0;
+        connect(c, &QAbstractButton::clicked, this, [this, setting, stormMotion](bool on) {
             Cfg.*setting = on ? -1 : 0;
+            if (stormMotion) SetEnabled("SSCommand33", kNoIndex, on);
             SetChanged();
         });
         g->addWidget(c);
+        if (stormMotion) {
+            // The storm motion is configured among the Program Options' algorithms.
+            auto* configure = Add(new QPushButton("Configure", page), "SSCommand33");
+            connect(configure, &QPushButton::clicked, this, [this] {
+                // Leaving the window redraws the diagram, which empties MSG: the window goes
+                // first, as the Program Options would close it.
+                hide();
+                Words.MSG = "Tool";
+                FileCmd.ToolbarTab = 1;
+                ProgramOptionsCommand();
+                DiagramWin.DiagramLastTab = 5;
+            });
+            g->addWidget(configure);
+        }
     }
     auto* origin = Add(new QWidget(page), "SSFrame32");
     auto* ov = new QHBoxLayout(origin);
@@ -1255,7 +1404,8 @@ void Diagram::HodoTabEnable() {
                                       std::pair{"SSOption6", 0}, std::pair{"SSOption6", 1}, std::pair{"SSFrame33", 0},
                                       std::pair{"SSFrame33", 1}, std::pair{"Label28", 2}, std::pair{"Label28", 3}})
         SetEnabled(name, index, on);
-    for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame34", "SSFrame35"}) SetEnabled(c, kNoIndex, on);
+    for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame34", "SSFrame35", "SSCommand33"})
+        SetEnabled(c, kNoIndex, on);
     const bool custom = Cfg.HodoDepthMode_s != "All";
     SetEnabled("Text13", 0, custom);
     SetEnabled("Text13", 1, custom);
@@ -1393,10 +1543,25 @@ void Diagram::BuildReferenceLineTabs() {
             auto* style = Add(new QComboBox(box), "Combo1", k);
             connect(style, &QComboBox::activated, this, [this, line](int index) {
                 Cfg.CustomLineStyle[line] = static_cast<int16_t>(index + 1);
+                CustomLineSample(line);
                 SetChanged();
                 SpecialCharsOff();
             });
             h->addWidget(style);
+            auto* color = Add(new QPushButton("Color", box), "SSCommand15", k);
+            connect(color, &QPushButton::clicked, this, [this, line] {
+                if (const auto chosen = platform::CurrentPrompts().ChooseColor(Cfg.CustomLineColor[line])) {
+                    Cfg.CustomLineColor[line] = static_cast<int32_t>(*chosen);
+                    SetChanged();
+                    CustomLineSample(line);
+                    SpecialCharsOff();
+                }
+            });
+            h->addWidget(color);
+            auto* example = Add(new QLabel(box), "Line1Panel", LinePanelIndex(line));
+            example->setToolTip("Line example");
+            example->setFixedSize(kExampleWidth, kExampleHeight);
+            h->addWidget(example);
             auto* label = Add(new QCheckBox(" Label", box), "Line1Label", k);
             connect(label, &QAbstractButton::clicked, this, [this, k, line](bool on) {
                 Cfg.CustomLineLabel[line] = on ? -1 : 0;
@@ -1468,8 +1633,9 @@ void Diagram::SpecialCharsOff() {
 void Diagram::CustomLineEnable(int k) {
     const int line = k + 1;
     const bool on = Cfg.CustomLinePlot[line] != 0;
-    for (const char* c : {"Line1Height", "Line1F", "Line1M", "Line1AGL", "Line1MSL", "Combo1", "Line1Label"})
+    for (const char* c : {"Line1Height", "Line1F", "Line1M", "Line1AGL", "Line1MSL", "Combo1", "Line1Label", "SSCommand15"})
         SetEnabled(c, k, on);
+    SetEnabled("Line1Panel", LinePanelIndex(line), on);
     SetEnabled("Line1Text", k, on && Cfg.CustomLineLabel[line] != 0);
     if (k >= 3) {
         SetEnabled("Line1Hgt", k - 3, on);
@@ -1478,11 +1644,28 @@ void Diagram::CustomLineEnable(int k) {
     }
 }
 
+// The example of reference line n (1..9): a short line in its colour and style on the
+// diagram's background.
+void Diagram::CustomLineSample(int n) {
+    auto* example = qobject_cast<QLabel*>(Control("Line1Panel", LinePanelIndex(n)));
+    if (!example) return;
+    QPixmap picture(kExampleWidth, kExampleHeight);
+    picture.fill(platform::ToQColor(platform::QBColor(Draw.BackColorNum)));
+    QPainter painter(&picture);
+    QPen pen(platform::ToQColor(Cfg.CustomLineColor[n]), 2);
+    pen.setStyle(PenStyleOf(Cfg.CustomLineStyle[n]));
+    painter.setPen(pen);
+    painter.drawLine(2, kExampleHeight / 2, kExampleWidth - 3, kExampleHeight / 2);
+    painter.end();
+    example->setPixmap(picture);
+}
+
 // The controls of the two reference-line tabs from the line settings (after every snapshot).
 void Diagram::FillLineControls() {
     for (int k = 0; k <= 8; ++k) {
         const int line = k + 1;
         if (auto* c = qobject_cast<QComboBox*>(Control("Combo1", k))) c->setCurrentIndex(Cfg.CustomLineStyle[line] - 1);
+        CustomLineSample(line);
         SetValue("Line1Plot", k, Cfg.CustomLinePlot[line] != 0);
         SetValue("Line1Label", k, Cfg.CustomLineLabel[line] != 0);
         SetText("Line1Text", k, Cfg.CustomLineText[line]);
@@ -1587,12 +1770,35 @@ void Diagram::Form_Load() {
 }
 
 void Diagram::Form_Activate() {
-    if (!active_) Activate();
+    // An activation that arrives after the window was hidden is no opening: taken for one, it
+    // would mark the window active and the next showing would skip its activation.
+    if (!active_ && isVisible()) Activate();
+    if (isVisible()) GotFocus();
+}
+
+// Each time the window takes the focus: the dew-point line options need a profile of two
+// levels, and the pressure interval's caption follows the program's pressure unit.
+void Diagram::GotFocus() {
+    SetEnabled("SSFrame26", kNoIndex, Snd.PresLvl >= 2);
+    if (Cfg.YGridUnits_s == "MB") SetCaption("SSOption3", 1, " 10 " + Pgm.PressureUnits_s);
+}
+
+// The emagram's checks share one place: a resize shows the gridline check again and repaints
+// the tab (the window's own sizing is not a resize the user made).
+void Diagram::Form_Resize() {
+    if (Words.MSG == "sizer" || Cfg.DiagramType != 0 || !isVisible()) return;
+    DiagramTypeClick(0);
+    SetValue("SSOption14", kNoIndex, false);
+    SetValue("SSOption36", kNoIndex, false);
+    const int tab = SSTab1->currentIndex();
+    SSTab1->setCurrentIndex(3);
+    SSTab1->setCurrentIndex(tab);
 }
 
 void Diagram::showEvent(QShowEvent* e) {
     platform::Form::showEvent(e);
     if (!active_) Activate();
+    GotFocus();
 }
 
 void Diagram::hideEvent(QHideEvent* e) {
@@ -1613,6 +1819,8 @@ void Diagram::Activate() {
     active_ = true;
     Proc.WhatSub = "Diagram";
     LoadDiagram();
+    LineSamples();
+    TraceSamples();
     RefLineEnable();
     ElsewhereRestrict();
     CloseStylePicker();
@@ -1648,6 +1856,7 @@ void Diagram::Activate() {
     SetValue(Cfg.PTunits == "K" ? "SSOption51" : "SSOption50", kNoIndex, true);
     AnalysesDataEnable();
     ISAOptionsEnable();
+    ReferenceTablesEnable();
     SetEnabled("SSCheck38", 4, Cfg.ShowSoundingTitle != 0);
     SetValue("SSCheck22", kNoIndex, Cfg.LogoImage != 0);
     SetValue("SSOption40", Cfg.LogoPosition == 1 ? 1 : 0, true);
@@ -2015,6 +2224,7 @@ void ShowDiagramForPanel(const std::string& panel) {
 
 void InstallDiagramOptions() {
     InstallSevereTable();
+    InstallMeteogramOptions();
     platform::Forms::Register<Diagram>("Diagram");
     DiagramOptions.Instance = [] {
         return static_cast<DiagramOptionControls*>(&platform::Forms::Load<Diagram>("Diagram"));

@@ -3,8 +3,8 @@
 // (redraw with the edits), Undo (back to the settings the window opened with), Save as Default,
 // Close, Help and Video. Every control writes its setting at once and marks the window changed;
 // leaving the window with edits never applied throws them away, Close keeps them.
-// Built tabs: Format (diagram type) and Pres & Temp (limits, their arrows, units, dual scale,
-// range); the other tabs' controls are not in this window yet.
+// The tabs: Format, Pres & Temp, Adiabats, Sounding Data, Analyses Data, Hodograph, Displays,
+// Height Lines and Temperature Lines.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,6 +27,8 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
+    void GotFocus();
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_MouseDown(int Button, int Shift, double X, double Y) override;
     void Form_Unload(int& Cancel) override;
@@ -79,9 +81,13 @@ private:
     void CustomDisplaysCaption();
     void BuildDisplaysTab();
     void MetarClick(bool on);
+    void FindLogo();  // SSCommand29
     void ISAOptionsEnable();
     void BuildAdiabatsTab();
     void RefLineEnable();
+    void LineSamples();
+    void TraceSamples();
+    void ReferenceTablesEnable();
     void CloseStylePicker();
     void BuildSoundingDataTab();
     void DataPlotEnable();
@@ -91,6 +97,7 @@ private:
     void BuildReferenceLineTabs();
     void FillLineControls();
     void CustomLineEnable(int k);
+    void CustomLineSample(int n);
     void SpecialCharsOff();
     void BuildButtons();
     void Activate();
@@ -116,7 +123,7 @@ private:
 
 // Registers the window and installs it in the openers of the main window, the diagram engine
 // and the data-display selector.
-// Also installs the severe-weather parameter table.
+// Also installs the severe-weather parameter table and the meteogram options.
 void InstallDiagramOptions();
 // The opener of the cross-section window's wide skew-T, whose settings live in their own
 // configuration file: true when Apply stored a change (the opener redraws).

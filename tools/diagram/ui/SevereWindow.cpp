@@ -20,6 +20,9 @@
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/ToolCommands.h"
+#include "diagram/AnalysisReplay.h"
+#include "mainwindow/ui/ThermoList.h"
+#include "mainwindow/DisplayCommands.h"
 #include "platform/KeyMouse.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -54,6 +57,15 @@ struct Direction {
     std::string SevereTable::*setting;
     const char* level;
 };
+}  // namespace
+
+const Severe::ClassColor Severe::kClassColors[3] = {
+    {&SevereTable::SvrColorStrong, "Picture1", "Command1", "Command2"},
+    {&SevereTable::SvrColorMod, "Picture2", "Command3", "Command5"},
+    {&SevereTable::SvrColorWeak, "Picture3", "Command4", "Command6"}};
+
+namespace {
+
 const Direction kDirections[] = {{"txt200", 1, &SevereTable::DirRange200_s, "200"},
                                  {"txt500", 2, &SevereTable::DirRange500_s, "500"},
                                  {"txt700", 3, &SevereTable::DirRange700_s, "700"},
@@ -77,17 +89,51 @@ Severe::Severe() : platform::Form("Severe") {
                                       " Print using Weak threshold color."};
     int16_t SevereTable::*switches[] = {&SevereTable::SvrColorStrongOn, &SevereTable::SvrColorModOn,
                                         &SevereTable::SvrColorWeakOn};
+    const SevereTable defaults;
     for (int i = 0; i < 3; ++i) {
+        const ClassColor& cc = kClassColors[i];
+        auto* column = new QVBoxLayout;
         auto* c = new QCheckBox(kPrint[i], client);
         c->setObjectName(QString("SSCheck%1").arg(i + 1));
         c->setToolTip("Prints only if parameter weight is greater than zero.");
         controls_[Key("SSCheck" + std::to_string(i + 1), -1)] = c;
         auto setting = switches[i];
-        connect(c, &QCheckBox::toggled, this, [this, setting](bool on) {
+        connect(c, &QCheckBox::toggled, this, [this, setting, cc](bool on) {
             Svr.*setting = on ? -1 : 0;
+            for (const char* b : {cc.color, cc.reset}) Box(b)->setEnabled(on && !classic_);
             if (!filling_) edited_ = true;
         });
-        prints->addWidget(c);
+        column->addWidget(c);
+        auto* row = new QHBoxLayout;
+        auto* swatch = new QLabel(client);
+        swatch->setObjectName(cc.swatch);
+        swatch->setFixedSize(24, 16);
+        swatch->setAutoFillBackground(true);
+        controls_[cc.swatch] = swatch;
+        auto* color = new QPushButton("Color", client);
+        color->setObjectName(cc.color);
+        controls_[cc.color] = color;
+        connect(color, &QPushButton::clicked, this, [this, cc] {
+            if (const auto chosen = platform::CurrentPrompts().ChooseColor(Svr.*cc.setting)) {
+                Svr.*cc.setting = static_cast<int32_t>(*chosen);
+                ShowSwatch(cc);
+                edited_ = true;
+            }
+        });
+        auto* reset = new QPushButton("Reset", client);
+        reset->setObjectName(cc.reset);
+        controls_[cc.reset] = reset;
+        const int32_t original = defaults.*cc.setting;
+        connect(reset, &QPushButton::clicked, this, [this, cc, original] {
+            Svr.*cc.setting = original;
+            ShowSwatch(cc);
+            edited_ = true;
+        });
+        row->addWidget(swatch);
+        row->addWidget(color);
+        row->addWidget(reset);
+        column->addLayout(row);
+        prints->addLayout(column);
     }
     v->addLayout(prints);
     auto* note = new QLabel(
@@ -111,7 +157,11 @@ Severe::Severe() : platform::Form("Severe") {
     button("SSCommand1", "OK", [this] { Ok(); });
     button("SSCommand2", "Cancel", [this] { Cancel(); });
     button("SSCommand3", "Restore Original Values", [this] { Restore(); });
+    button("SSCommand9", "Click here to enable Custom Data Display of selected severe weather parameters from above list.  ",
+           [this] { CustomDataDisplay(); });
+    Box("SSCommand9")->setToolTip("Selected parameters will be displayed on the sounding diagram");
     button("SSCommand4", "Help", [] { ShowHelp(760); });
+
     button("SSCommand5", "Video", [] {
         platform::CurrentServices().OpenWebAddress(std::string(MakerVideoPage) + "SevereWeatherTable.mp4");
     });
@@ -262,6 +312,13 @@ void Severe::SetupTable() {
         static_cast<QLineEdit*>(Box(d.box))->setText(platform::ToQString(Svr.*d.setting));
     const int16_t prints[] = {Svr.SvrColorStrongOn, Svr.SvrColorModOn, Svr.SvrColorWeakOn};
     for (int i = 0; i < 3; ++i) static_cast<QCheckBox*>(Box("SSCheck" + std::to_string(i + 1)))->setChecked(prints[i]);
+    for (const ClassColor& cc : kClassColors) ShowSwatch(cc);
+}
+
+void Severe::ShowSwatch(const ClassColor& cc) {
+    const int32_t c = Svr.*cc.setting;
+    Box(cc.swatch)->setStyleSheet(
+        QString("background-color: rgb(%1,%2,%3)").arg(c & 255).arg((c >> 8) & 255).arg((c >> 16) & 255));
 }
 
 void Severe::Form_Load() {
@@ -270,9 +327,13 @@ void Severe::Form_Load() {
     filling_ = saved_ = false;
     GetTable();
     SetupTable();
-    const bool classic = Cfg.ThermoDisplayType == 1;
-    for (int i = 1; i <= 3; ++i) Box("SSCheck" + std::to_string(i))->setEnabled(!classic);
-    Box("lblClassic")->setVisible(classic);
+    classic_ = Cfg.ThermoDisplayType == 1;
+    for (int i = 1; i <= 3; ++i) Box("SSCheck" + std::to_string(i))->setEnabled(!classic_);
+    const int16_t prints[] = {Svr.SvrColorStrongOn, Svr.SvrColorModOn, Svr.SvrColorWeakOn};
+    for (int i = 0; i < 3; ++i)
+        for (const char* b : {kClassColors[i].color, kClassColors[i].reset}) Box(b)->setEnabled(prints[i] && !classic_);
+    Box("lblClassic")->setVisible(classic_);
+    Box("SSCommand9")->setVisible(!scanner_);
     keptPrint_[0] = Svr.SvrColorStrongOn;
     keptPrint_[1] = Svr.SvrColorModOn;
     keptPrint_[2] = Svr.SvrColorWeakOn;
@@ -357,6 +418,21 @@ void Severe::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
         }
     }
     if (!saved_ && Metric()) HailToInches();
+    // A window left with text that fails the check admits every direction until the table is
+    // read again, rather than a text nobody can read as a window.
+    if (!saved_)
+        for (const Direction& d : kDirections)
+            if (severe::ValidateDIR(Svr.*d.setting) != "good") Svr.*d.setting = "0+360";
+}
+
+void Severe::CustomDataDisplay() {
+    if (!Close()) return;
+    // The window is gone (released once this handler returns): nothing of it is used below.
+    ShowThermoList();
+    const int16_t panels = ToolReplay.WideGraphDrawn;
+    RefreshCommand();
+    ToolReplay.WideGraphDrawn = panels;
+    if (panels != 0) ReplayAnalyses();
 }
 
 void Severe::Form_KeyDown(int& KeyCode, int /*Shift*/) {

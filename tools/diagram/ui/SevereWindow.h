@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "core/settings/SevereTable.h"
 #include "platform/Forms.h"
 
 namespace velt {
@@ -39,13 +40,25 @@ public:
     QTabWidget* SSTab1 = nullptr;
     QWidget* Box(const std::string& name, int index = -1) const;
 
+    // One class colour: its setting, swatch, Color and Reset buttons.
+    struct ClassColor {
+        int32_t SevereTable::*setting;
+        const char* swatch;
+        const char* color;
+        const char* reset;
+    };
+    static const ClassColor kClassColors[3];
+
 private:
     void BuildRows();
+    void ShowSwatch(const ClassColor& cc);
+    void CustomDataDisplay();  // SSCommand9
     void ValidateDirection(QLineEdit* box, const char* level);
     bool Close();
 
     std::map<std::string, QWidget*> controls_;
     bool scanner_ = false;
+    bool classic_ = false;
     bool filling_ = false;
     bool edited_ = false;
     bool saved_ = false;
