@@ -48,6 +48,8 @@ inline WaveDialogCalls WaveDialogs;
 // window is loaded, the redraw stays on DrawSurface).
 struct WaveCustomViewCalls {
     std::function<void()> UseCurrentPanel;
+    // The current panel's number as text, whose own settings file the wave dialogs write.
+    std::function<std::string()> PanelTag;
 };
 inline WaveCustomViewCalls WaveCustomView;
 

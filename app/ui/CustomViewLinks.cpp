@@ -33,6 +33,7 @@ void InstallCustomView() {
     };
     // A mountain-wave panel shows the wave diagram with the panel's own wave settings.
     FusionLinks.WaveStarter = [] { WaveStarter(FusionWin.PanelTag); };
+    WaveCustomView.PanelTag = [] { return FusionWin.PanelTag; };
     // A mountain edit redraws the current panel.
     WaveCustomView.UseCurrentPanel = [] {
         OnWindow([](Fusion& w) { Draw.DrawSurface = &w.Picture1[FusionWin.FusionPanel]->surface(); });

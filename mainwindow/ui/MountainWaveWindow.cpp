@@ -1,5 +1,8 @@
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "mainwindow/ui/MountainsDialog.h"
+#include "mainwindow/ui/WaveListWindow.h"
+#include "mainwindow/ui/WaveListingWindow.h"
+#include "mainwindow/ui/WaveOptionsDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,53 +113,6 @@ void WaveEvent(const std::function<void()>& f) {
         Errors();
     }
 }
-
-// The diagram options, wave list and downrange listing are windows of
-// their own, still to come. Until then each is a small modal question under its name that sets
-// what the wave window reads back: the recompute after a change, the wave to show.
-class WaveStandIn : public platform::Form {
-public:
-    explicit WaveStandIn(const std::string& name) : platform::Form(name) {
-        setWindowTitle(QString::fromStdString(name));
-        resize(200, 100);
-    }
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        platform::Form::showEvent(e);
-        if (windowModality() == Qt::NonModal) return;
-        WaveEvent([this] { Answer(); });
-        QTimer::singleShot(0, this, [this] { hide(); });
-    }
-
-private:
-    void Answer() {
-        auto& p = platform::CurrentPrompts();
-        const std::string n = name();
-        if (n == "DiagramM") {
-            const std::string what = "mountain-wave diagram options";
-            if (p.MsgBox("The " + what + " window is not part of this version of VELT yet." + std::string(vb::CrLf2) +
-                             "Recompute the waves with the present settings?",
-                         platform::style::YesNo | platform::style::Question, n) == platform::answer::Yes)
-                Waves.RecalcWaves = -1;
-        } else if (n == "MountainList") {
-            // The level of the wave to show; "all" draws every wave at once.
-            const std::optional<std::string> level =
-                p.InputBox("Wave level to show (\"all\" for every wave):", n, std::to_string(Waves.WaveLevel));
-            if (!level) return;
-            if (*level == "all") {
-                Waves.AllWaveMode = -1;
-            } else if (const long L = static_cast<long>(vb::Val(*level)); L >= 1 && L <= Analysis.AllLvl) {
-                Waves.AllWaveMode = 0;
-                Waves.WaveLevel = static_cast<int16_t>(L);
-                LoadWaveLevel();
-                Words.MSG = "MultiWave";
-            }
-        } else {
-            p.MsgBox("The " + n + " window is not part of this version of VELT yet.", platform::style::Information, n);
-        }
-    }
-};
 
 }  // namespace
 
@@ -779,7 +735,7 @@ void MountainWave::mnuWaves_Click() {
     WHATSUB("mnuWaves_Click");
     StopReadoutTimer();
     Waves.WaveListOpened = -1;
-    platform::Forms::Show("MountainList", true);
+    platform::Forms::Show(kWaveListForm, true);
     Waves.KeepWave = -1;
     Redraw();
 }
@@ -794,7 +750,7 @@ void MountainWave::mnuEdit_Click() {
 void MountainWave::mnuListings_Click() {
     WHATSUB("mnuListings_Click");
     StopReadoutTimer();
-    platform::Forms::Show("WaveListing", true);
+    platform::Forms::Show(kWaveListingForm, true);
     Waves.KeepWave = -1;
     Redraw();
 }
@@ -802,7 +758,7 @@ void MountainWave::mnuListings_Click() {
 void MountainWave::mnuDiagram_Click() {
     WHATSUB("mnuDiagram_Click");
     StopReadoutTimer();
-    platform::Forms::Show("DiagramM", true);
+    platform::Forms::Show(kWaveOptionsForm, true);
     if (Waves.RecalcWaves == -1) {
         Words.MSG = "from WaveDiagramMenu";
         Redraw();
@@ -917,10 +873,9 @@ void MountainWave::Scrolling() {
 void RegisterMountainWave() {
     platform::Forms::Register<MountainWave>(kMountainWaveForm);
     RegisterMountains();
-    for (const char* name : {"DiagramM", "MountainList", "WaveListing"}) {
-        const std::string n = name;
-        platform::Forms::Register(n, [n] { return new WaveStandIn(n); });
-    }
+    RegisterWaveOptions();
+    RegisterWaveList();
+    RegisterWaveListing();
     ToolWindows.MountainWave = [] {
         platform::Forms::Unload(kMountainWaveForm);
         platform::Forms::Show(kMountainWaveForm);

@@ -87,6 +87,8 @@ public:
     void StopReadoutTimer();
 
     platform::ImageSurface& surface() { return view_->surface(); }
+    // The diagram drawn again in the window.
+    void Redraw();
 
     QTimer *Timer1 = nullptr, *Timer2 = nullptr, *Timer4 = nullptr;
     QScrollBar* HScroll1 = nullptr;
@@ -108,7 +110,6 @@ public:
 private:
     void BuildMenus();
     void InstallControls();
-    void Redraw();
     // The editors' common road: the editor modally, the edited data analysed again.
     void EditSounding(const std::function<void()>& editor);
     void PlaceLine(QWidget* line, double x1, double y1, double x2, double y2);
@@ -121,7 +122,7 @@ private:
 // mountain block. MSG "Cancel" when nothing was written.
 void SaveMountainRAW();
 
-// The window and its stand-ins known to the form registry, the main window's Mountain Wave
+// The window and its dialogs known to the form registry, the main window's Mountain Wave
 // command and the print job of its diagram.
 void RegisterMountainWave();
 

@@ -17,6 +17,7 @@
 #include "core/settings/SystemConfig.h"
 #include "diagram/WaveDiagram.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/WaveDialogSupport.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
@@ -27,22 +28,13 @@ namespace velt {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
-int Twips(int px) { return px * kTwipsPerPixel; }
+using wavedialogs::Guarded;
+using wavedialogs::Px;
+using wavedialogs::Twips;
 QString Q(const std::string& s) { return platform::ToQString(s); }
 
 // The window is as wide as its frame; its height follows the Restore button.
 constexpr double kWidth = 6300, kHighWithRestore = 5130, kHighWithout = 4650;
-
-// A handler's run-time error goes to the error reporter.
-void Guarded(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::RuntimeError&) {
-        Errors();
-    }
-}
 
 }  // namespace
 

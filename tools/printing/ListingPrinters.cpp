@@ -316,7 +316,7 @@ void PrintNotes() {
     Fontz(Fonts.FontCourier6);
     const char* source = Words.OtherMSG == "WaveListing" ? "WaveListing" : "Notes";
     const auto it = PrintSources.Texts.find(source);
-    // No mountain-wave listing window in this version: its print is an empty text.
+    // The text window's source: an empty text when its window is gone.
     const std::string text = it != PrintSources.Texts.end() && it->second ? it->second() : std::string();
     PrintDevice& printer = Printer();
     printer.PrintText(text);

@@ -18,7 +18,9 @@
 #include "analysis/MountainWaveResults.h"
 #include "analysis/ProfileLookups.h"
 #include "analysis/WaveSettings.h"
+#include "core/ItemFile.h"
 #include "core/MakerAddresses.h"
+#include "core/Vb.h"
 #include "platform/Services.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/FirstWindows.h"
@@ -47,6 +49,9 @@
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
 #include "mainwindow/ui/MountainsDialog.h"
+#include "mainwindow/ui/WaveListWindow.h"
+#include "mainwindow/ui/WaveListingWindow.h"
+#include "mainwindow/ui/WaveOptionsDialog.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -61,6 +66,7 @@
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/ui/PrintingInstall.h"
 #include "tools/printing/ui/QtPrintDevice.h"
+#include "tools/text/ui/ReportWindows.h"
 
 namespace velt {
 namespace {
@@ -115,6 +121,7 @@ protected:
         WaveCfg = {};
         WaveListCfg = {};
         WaveWin = {};
+        WaveOptionsWin = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -484,24 +491,32 @@ TEST_F(MountainWaveWindowTest, TheScrollBarMovesTheReadoutAlongTheWave) {
     EXPECT_FALSE(wave->Timer1->isActive());
 }
 
-// The wave list's choice (its window still a question under its name): another level, or every
-// wave at once with the predominant one drawn thick; the Mountains command recomputes after a
-// change and the shown wave is the predominant one again.
+// The wave list's choice: another level, or every wave at once with the predominant one drawn
+// thick; the Mountains command recomputes after a change and the shown wave is the predominant
+// one again.
 TEST_F(MountainWaveWindowTest, TheWavesAndMountainsCommandsRedrawWithTheirChoice) {
     MountainWave* wave = OpenWave();
     ASSERT_NE(wave, nullptr) << Words.StoredError;
     ASSERT_EQ(Waves.WaveLevel, 35);
     platform::RecordingSurface rec(1288, 960);
     Draw.DrawSurface = &rec;
-    prompts.clear();
-    prompts.answerText(std::string("29"));
+    // The row of level 29 in the list, lowest wave first.
+    int row = -1;
+    for (long i = 1, n = 0; i <= 29; ++i)
+        if (Analysis.WaveLenLvl(i) > 0) row = static_cast<int>(n++);
+    ASSERT_GT(Analysis.WaveLenLvl(29), 0.0f);
+    WaveListCfg.ListInvert = 0;
+    OnModal<MountainList>(kWaveListForm, [row](MountainList& l) {
+        l.List1->setCurrentRow(row);
+        l.SSCommand1->click();
+    });
     Trigger(wave, "mnuWaves");
     EXPECT_EQ(Waves.WaveLevel, 29);
     EXPECT_EQ(Waves.AllWaveMode, 0);
     EXPECT_TRUE(Has(test::Texts(rec), "Altitude = " + std::to_string(std::lround(Snd.HT(29))) + " feet"));
 
     rec.clearCalls();
-    prompts.answerText(std::string("all"));
+    OnModal<MountainList>(kWaveListForm, [](MountainList& l) { l.SSCommand3->click(); });
     Trigger(wave, "mnuWaves");
     EXPECT_EQ(Waves.AllWaveMode, -1);
     const auto all = test::Texts(rec);
@@ -631,10 +646,17 @@ TEST_F(MountainWaveWindowTest, TheFirstKeyUpIsIgnoredAndSpaceOpensTheListing) {
     int space = 32;
     wave->Form_KeyUp(space, 0);
     EXPECT_TRUE(prompts.asked().empty());
-    prompts.answer(1);
+    std::string listed;
+    OnModal<WaveListing>(kWaveListingForm, [&listed](WaveListing& w) {
+        listed = w.TextBytes();
+        w.mnuClose->trigger();
+    });
     wave->Form_KeyUp(space, 0);
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].title, "WaveListing");
+    EXPECT_FALSE(platform::Forms::IsLoaded(kWaveListingForm));
+    // The listing of the shown wave, as WaveListing.dat holds it.
+    const std::string lambda = vb::Format(Analysis.WaveLenLvl(Waves.WaveLevel), "0.00");
+    EXPECT_NE(listed.find("\r\n Wavelength: " + lambda + " nm     Amplitude: "), std::string::npos) << listed;
+    EXPECT_EQ(listed, vb::ReadFileBytes(Paths.DriveUser + "WaveListing.dat"));
     // The arrows step the readout along the wave.
     const int start = wave->HScroll1->value();
     int right = 39, left = 37;
@@ -653,15 +675,20 @@ TEST_F(MountainWaveWindowTest, ClicksOnThePlotOpenTheOptionsAndTheWaveList) {
     ASSERT_NE(wave, nullptr) << Words.StoredError;
     const double y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
     const double inColumn = (Layout.DiagLeft + Layout.ColumnWidth / 2.0) / Screen.ws;
-    prompts.clear();
-    prompts.answer(platform::answer::No);
+    bool options = false, list = false;
+    OnModal<DiagramM>(kWaveOptionsForm, [&options](DiagramM& d) {
+        options = true;
+        d.SSCommand2->click();
+    });
     wave->Form_MouseUp(2, 0, inColumn, y);
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].title, "DiagramM");
-    prompts.answerText(std::nullopt);
+    EXPECT_TRUE(options);
+    OnModal<MountainList>(kWaveListForm, [&list](MountainList& l) {
+        list = true;
+        int esc = 27;
+        l.Form_KeyUp(esc, 0);
+    });
     wave->Form_MouseUp(1, 0, inColumn, y);
-    ASSERT_EQ(prompts.asked().size(), 2u);
-    EXPECT_EQ(prompts.asked()[1].title, "MountainList");
+    EXPECT_TRUE(list);
     EXPECT_EQ(Waves.WaveListOpened, -1);
 }
 
@@ -1190,6 +1217,441 @@ TEST_F(MountainWaveWindowTest, TheMountainsSaveOfABulletinSoundingAsksFirst) {
     }
     EXPECT_EQ(Index.NumVelts, 1);
     EXPECT_EQ(Load.FileFormat, "RAW");
+}
+
+// ---- The diagram options ------------------------------------------------------------------------
+
+// The options from the wave window's menu on the Norman sounding: the arrows, the unit change,
+// the wide-screen refusal, Close without Apply, and Apply's recompute only for a new top.
+TEST_F(MountainWaveWindowTest, TheDiagramOptionsEditApplyAndPutBack) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    // Set limits: the redraws after the dialog do not size them again.
+    WaveCfg.WaveAutoTop = WaveCfg.WaveAutoRange = 0;
+    WaveCfg.WaveTopPress = 100;
+    WaveCfg.WaveRange = 100;
+    WaveCfg.WaveDistUnit_s = "nm";
+    WaveCfg.WaveDecayPct = 30;
+    const WaveDiagramSettings loaded = WaveCfg;
+    Screen.ws = 1;
+    bool ran = false;
+    OnModal<DiagramM>(kWaveOptionsForm, [&](DiagramM& d) {
+        ran = true;
+        EXPECT_EQ(d.windowTitle().toStdString(), "Mountain-Wave Diagram Options . . .");
+        EXPECT_FALSE(d.SSCommand6->isEnabled());
+        EXPECT_TRUE(d.SSCommand1->isVisible());
+        EXPECT_EQ(d.Label6->text().toStdString().rfind("Exponential wave decay is not an automatic feature", 0), 0u);
+        EXPECT_EQ(d.Combo1->currentIndex(), 2);
+        for (const char* shown : {"50", "10", "5", "1", "1"}) {
+            d.SpinButton1->findChild<QToolButton*>("SpinUp")->click();
+            EXPECT_EQ(d.SSPanel1->text().toStdString(), shown);
+        }
+        EXPECT_EQ(WaveCfg.WaveTopPress, 1);
+        EXPECT_EQ(WaveCfg.WaveAutoTop, 0);
+        EXPECT_FALSE(d.SSCheck4->isChecked());
+        EXPECT_TRUE(d.SSCommand6->isEnabled());
+        d.SSOption9->click();
+        EXPECT_EQ(WaveCfg.WaveRange, 150);
+        EXPECT_EQ(d.Label2->text().toStdString(), "km");
+        d.SSOption8->click();
+        EXPECT_EQ(WaveCfg.WaveRange, 150);
+        prompts.clear();
+        prompts.answer(1);
+        d.SSOption22->click();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].title, "Screen limitation");
+        EXPECT_EQ(prompts.messages()[0], "This option requires use of a wide-screen display.");
+        EXPECT_TRUE(d.SSOption21->isChecked());
+        EXPECT_EQ(WaveCfg.WaveWide, 0);
+        d.SSCheck7->click();
+        EXPECT_EQ(d.SSCheck7->text().toStdString(), " Exponential wave decay is ON ");
+        d.Combo1->activated(6);
+        EXPECT_EQ(WaveCfg.WaveDecayPct, 70);
+        d.SSCommand2->click();
+    });
+    Trigger(wave, "mnuDiagram");
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kWaveOptionsForm));
+    EXPECT_EQ(WaveCfg.WaveDecayPct, 30);
+    EXPECT_EQ(WaveCfg.WaveTopPress, loaded.WaveTopPress);
+    EXPECT_EQ(WaveCfg.WaveRange, loaded.WaveRange);
+    EXPECT_EQ(WaveCfg.WaveDecay, loaded.WaveDecay);
+
+    // Apply after the wind unit alone recomputes nothing; after a new top it does. Another edit
+    // and Close then give back every setting the dialog was loaded with, applied or not.
+    const std::string wind = Cfg.WindUnits_s;
+    const WaveDiagramSettings before = WaveCfg;
+    ran = false;
+    OnModal<DiagramM>(kWaveOptionsForm, [&](DiagramM& d) {
+        ran = true;
+        d.SSOption11->click();
+        Waves.RecalcWaves = -1;
+        d.SSCommand6->click();
+        EXPECT_EQ(Waves.RecalcWaves, 0);
+        EXPECT_TRUE(d.SSCommand1->isEnabled() && d.SSCommand4->isEnabled());
+        d.SpinButton1->findChild<QToolButton*>("SpinDown")->click();
+        d.SSCommand6->click();
+        EXPECT_EQ(Waves.RecalcWaves, -1);
+        d.SSOption16->click();
+        d.SSCommand2->click();
+    });
+    Trigger(wave, "mnuDiagram");
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Cfg.WindUnits_s, wind);
+    EXPECT_EQ(WaveCfg.WaveTopPress, before.WaveTopPress);
+    EXPECT_EQ(WaveCfg.WaveAmpUnit_s, before.WaveAmpUnit_s);
+}
+
+// Undo puts the load copy back; Esc only hides the dialog, which keeps its copy for the next
+// opening; Save as Default writes the configuration's file, which reads back as edited.
+TEST_F(MountainWaveWindowTest, TheDiagramOptionsUndoHideAndSaveAsDefault) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    WaveCfg.WaveAutoRange = 0;
+    WaveCfg.WaveRange = 45;
+    WaveCfg.WaveVVUnit_s = "fpm";
+    OnModal<DiagramM>(kWaveOptionsForm, [](DiagramM& d) {
+        d.SpinButton2->findChild<QToolButton*>("SpinUp")->click();
+        EXPECT_EQ(WaveCfg.WaveRange, 50);
+        d.SSCommand6->click();
+        d.SSCommand4->click();
+        EXPECT_EQ(WaveCfg.WaveRange, 45);
+        EXPECT_EQ(d.SSPanel2->text().toStdString(), "45");
+        EXPECT_FALSE(d.SSCommand4->isEnabled() || d.SSCommand1->isEnabled() || d.SSCommand6->isEnabled());
+        d.SSOption14->click();
+        int esc = 27;
+        d.Form_KeyPress(esc);
+    });
+    Trigger(wave, "mnuDiagram");
+    ASSERT_TRUE(platform::Forms::IsLoaded(kWaveOptionsForm));
+    EXPECT_EQ(WaveCfg.WaveVVUnit_s, "m/s");  // hidden, nothing put back
+    const std::string file = Paths.DriveConfigs + "VELT0.WAV";
+    fs::remove(file);
+    OnModal<DiagramM>(kWaveOptionsForm, [](DiagramM& d) {
+        // Opened again: Apply waits for an edit.
+        EXPECT_FALSE(d.SSCommand6->isEnabled());
+        d.SSOption14->click();
+        d.SSCommand6->click();
+        d.SSCommand1->click();
+    });
+    Trigger(wave, "mnuDiagram");
+    EXPECT_FALSE(platform::Forms::IsLoaded(kWaveOptionsForm));
+    ASSERT_TRUE(fs::exists(file));
+    WaveCfg = {};
+    WaveConfigLoad("");
+    EXPECT_EQ(WaveCfg.WaveVVUnit_s, "m/s");
+}
+
+// In the Custom View Apply saves the panel's own file and closes; Save as Default and Undo are
+// not offered.
+TEST_F(MountainWaveWindowTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsFile) {
+    Paths.DriveConfigs = dir.path() + "/user/";
+    Modes.CustomViewMode = -1;
+    WaveCustomView.PanelTag = [] { return std::string("2"); };
+    WaveCfg.WaveDecayPct = 55;  // not in the list: nothing selected, kept until a pick
+    auto& d = platform::Forms::Load<DiagramM>(kWaveOptionsForm);
+    d.show();
+    EXPECT_FALSE(d.SSCommand1->isVisible());
+    EXPECT_FALSE(d.SSCommand4->isVisible());
+    EXPECT_EQ(d.Combo1->currentIndex(), -1);
+    d.SpinButton1->findChild<QToolButton*>("SpinDown")->click();
+    d.SSTab1->setCurrentIndex(2);
+    d.SSCommand6->click();
+    WaveCustomView.PanelTag = nullptr;
+    Modes.CustomViewMode = 0;
+    EXPECT_FALSE(platform::Forms::IsLoaded(kWaveOptionsForm));
+    EXPECT_EQ(Waves.RecalcWaves, -1);
+    EXPECT_TRUE(fs::exists(Paths.DriveConfigs + "VELTview2_0.WAV"));
+    EXPECT_FALSE(fs::exists(Paths.DriveConfigs + "VELT0.WAV"));
+    EXPECT_EQ(WaveCfg.WaveDecayPct, 55);
+    EXPECT_EQ(WaveOptionsWin.WaveOptionsTab, 2);  // the next opening starts on "Wave Decay"
+    auto& again = platform::Forms::Load<DiagramM>(kWaveOptionsForm);
+    again.show();
+    EXPECT_EQ(again.SSTab1->currentIndex(), 2);
+}
+
+// ---- The wave list -------------------------------------------------------------------------------
+
+class WaveListTest : public MountainWaveWindowTest {
+protected:
+    // n merged levels; the waves are added with Wave().
+    static void Levels(long n) {
+        Analysis.AllLvl = static_cast<int32_t>(n);
+        auto& a = Analysis;
+        for (auto* f : {&a.AllPRS, &a.LvlDir, &a.LvlSpd, &a.LvlLSP, &a.WaveLenLvl, &a.WaveAmpLvl, &a.WaveVVLvl})
+            f->redim(n);
+        a.WAVEcat_s.redim(n);
+        Snd.HT.redim(n);
+        for (long i = 1; i <= n; ++i) Snd.HT(i) = 1000.0 * i;
+        DimensionMountain2();
+    }
+    static void Wave(long i, double ft, float mb, float dir, float len) {
+        auto& a = Analysis;
+        Snd.HT(i) = ft;
+        a.AllPRS(i) = mb;
+        a.LvlDir(i) = dir;
+        a.LvlSpd(i) = 40;
+        a.LvlLSP(i) = 0.123f;
+        a.WaveLenLvl(i) = len;
+        a.WAVEcat_s(i) = "LT-MD";
+        a.WaveAmpLvl(i) = 0.05f;
+        a.WaveVVLvl(i) = 600;
+    }
+    static std::vector<std::string> Rows(const MountainList& l) {
+        std::vector<std::string> rows;
+        for (int r = 0; r < l.List1->count(); ++r) rows.push_back(l.List1->item(r)->text().toStdString());
+        return rows;
+    }
+};
+
+TEST_F(WaveListTest, OneWaveIsListedAndPlotted) {
+    Snd.VELTNAME = "OUN_2011052212.TXT";
+    Levels(12);
+    Wave(10, 10000, 700, 270, 8.5f);
+    Waves.WaveLevel = 10;
+    Waves.WaveNumber = 1;
+    Waves.AllWaveMode = -1;
+    auto& l = platform::Forms::Load<MountainList>(kWaveListForm);
+    EXPECT_EQ(l.windowTitle().toStdString(), "VELT Mountain Waves for:  OUN_2011052212.TXT");
+    EXPECT_EQ(Rows(l), std::vector<std::string>{"*  1   10000   700.0   270/ 40.0   0.123    8.50     LT-MD   0.05    600"});
+    EXPECT_EQ(l.Label2->text().toStdString(), "Total Waves = 1" + std::string(12, ' ') + "The predominant wave is # 1" +
+                                                  std::string(12, ' ') + "Wave # 1 is currently plotted");
+    EXPECT_EQ(l.Label4->text().toStdString(), "  Wave 1 is  100% of the predominant wavelength.");
+    EXPECT_EQ(Waves.AllWaveMode, 0);
+    EXPECT_FALSE(l.SSCommand3->isEnabled());
+    EXPECT_FALSE(l.SSCommand5->isEnabled());
+    // Three presses of the distance button and back.
+    for (const char* unit : {"km", "mi", "nm"}) {
+        l.SSCommand6->click();
+        EXPECT_EQ(WaveListCfg.ListDistUnit_s, unit);
+    }
+    EXPECT_EQ(l.Label3->text().toStdString().substr(0, 17), "       ft,MSL    ");
+    // Wider than 10410 twips snaps back.
+    l.show();
+    l.resize(2000, l.height());
+    QApplication::processEvents();
+    EXPECT_EQ(l.width(), 694);
+    l.SSCommand1->click();
+    EXPECT_FALSE(platform::Forms::IsLoaded(kWaveListForm));
+    EXPECT_EQ(Waves.WaveLevel, 10);
+    EXPECT_EQ(Sys.MountainListHeight % 15, 0);
+}
+
+// Several waves: the inverted list plots the row's own wave; with no row selected the
+// predominant one; Waves.Doc lists the lowest first whatever the order.
+TEST_F(WaveListTest, TheInvertedListPlotsTheRowsWaveAndWavesDocListsTheLowestFirst) {
+    Levels(12);
+    Wave(3, 3000, 900, 999, 5);
+    Wave(6, 6000, 800, 360.6f, 9);
+    Wave(9, 9000, 700, 0, 7);
+    Waves.WaveLevel = 6;
+    Waves.WaveNumber = 2;
+    WaveListCfg.ListInvert = -1;
+    RegisterReportWindows();
+    Start.PrinterName = "PDF";
+    auto& l = platform::Forms::Load<MountainList>(kWaveListForm);
+    const auto rows = Rows(l);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].substr(0, 4), "   3");
+    EXPECT_EQ(rows[1].substr(0, 4), "*  2");
+    EXPECT_EQ(rows[1].substr(20, 12), "     1/ 40.0");
+    EXPECT_EQ(rows[2].substr(20, 12), std::string(12, ' '));
+    EXPECT_EQ(l.List1->currentRow(), 1);
+    l.List1->setCurrentRow(0);
+    EXPECT_EQ(l.Label4->text().toStdString(), "  Wave 3 is  78% of the predominant wavelength.");
+    // Print/Save writes Waves.Doc and shows it in the Notes window.
+    std::string shown, caption;
+    OnModal<Notes>("Notes", [&shown, &caption](Notes& n) {
+        shown = n.Text1->toPlainText().toStdString();
+        caption = n.windowTitle().toStdString();
+        n.mnuClose->trigger();
+    });
+    l.SSCommand9->click();
+    EXPECT_EQ(caption, " VELT:  Mountain Waves");
+    EXPECT_NE(shown.find(rows[1].substr(0, 20)), std::string::npos) << shown;
+    const std::string doc = vb::ReadFileBytes(Paths.DriveUser + "Waves.Doc");
+    const std::size_t first = doc.find("\r\n   1 "), third = doc.find("\r\n   3 ");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_LT(first, third);
+    l.SSCommand1->click();
+    EXPECT_EQ(Waves.WaveLevel, 9);
+    EXPECT_EQ(Waves.AllWaveMode, 0);
+
+    // All waves plotted, then the list opened again: no row selected, the predominant wave.
+    auto& again = platform::Forms::Load<MountainList>(kWaveListForm);
+    again.SSCommand3->click();
+    EXPECT_EQ(Waves.AllWaveMode, -1);
+    auto& third2 = platform::Forms::Load<MountainList>(kWaveListForm);
+    EXPECT_EQ(third2.List1->currentRow(), -1);
+    EXPECT_NE(third2.Label2->text().toStdString().find("All waves are currently plotted."), std::string::npos);
+    third2.SSCommand1->click();
+    EXPECT_EQ(Waves.WaveLevel, 6);
+}
+
+TEST_F(WaveListTest, NoWaveShowsAnEmptyListAndChangesNothing) {
+    Levels(5);
+    Waves.WaveLevel = 0;
+    Waves.AllWaveMode = 0;
+    Words.MSG = "WaveListView";
+    auto& l = platform::Forms::Load<MountainList>(kWaveListForm);
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_EQ(l.List1->count(), 0);
+    EXPECT_EQ(l.Label2->text().toStdString(), "Total Waves = 0");
+    EXPECT_TRUE(l.Label4->text().isEmpty());
+    EXPECT_FALSE(l.SSCommand1->isEnabled() || l.SSCommand3->isEnabled() || l.SSCommand5->isEnabled());
+    int enter = 13;
+    l.Form_KeyUp(enter, 0);
+    EXPECT_FALSE(platform::Forms::IsLoaded(kWaveListForm));
+    EXPECT_EQ(Waves.WaveLevel, 0);
+    EXPECT_EQ(Waves.AllWaveMode, 0);
+}
+
+// From the wave window's Waves menu on the Norman sounding: the row chosen is the wave drawn.
+TEST_F(MountainWaveWindowTest, TheWaveListChoosesTheWaveTheDiagramDraws) {
+    MountainWave* wave = OpenWave();
+    ASSERT_NE(wave, nullptr) << Words.StoredError;
+    long chosen = 0;
+    OnModal<MountainList>(kWaveListForm, [&chosen](MountainList& l) {
+        ASSERT_GT(l.List1->count(), 1);
+        l.List1->setCurrentRow(0);
+        chosen = static_cast<long>(vb::Val(l.List1->item(0)->text().toStdString().substr(1, 3)));
+        l.SSCommand1->click();
+    });
+    Trigger(wave, "mnuWaves");
+    ASSERT_GT(chosen, 0);
+    std::vector<long> levels;
+    for (long i = 1; i <= Analysis.AllLvl; ++i)
+        if (Analysis.WaveLenLvl(i) > 0) levels.push_back(i);
+    ASSERT_GE(static_cast<long>(levels.size()), chosen);
+    EXPECT_EQ(Waves.WaveLevel, levels[chosen - 1]);
+    EXPECT_FLOAT_EQ(WaveDraw.WaveLenNm, Analysis.WaveLenLvl(Waves.WaveLevel));
+}
+
+// ---- The downrange listing ----------------------------------------------------------------------
+
+class WaveListingTest : public WaveListTest {
+protected:
+    // One mountain, 600 fpm at 8.5 nm at the wave above.
+    void HandOver() {
+        Levels(12);
+        Wave(10, 10000, 700, 270, 8.5f);
+        Waves.WaveLevel = 10;
+        Snd.VELTNAME = "OUN_2011052212.TXT";
+        Snd.ElevF = 1132;
+        Snd.ElevM = 345;
+        WaveDraw.VV1 = 600;
+        WaveDraw.WaveLenNm = 8.5f;
+        WaveDraw.WaveNumD = 2 * (22.0 / 7.0) / 8.5;
+        WaveDraw.WaveLvlPress = 700;
+    }
+    static std::vector<std::string> Lines(const WaveListing& w) {
+        std::vector<std::string> lines;
+        for (const QString& l : w.RichTextBox1->toPlainText().split('\n')) lines.push_back(l.toStdString());
+        return lines;
+    }
+};
+
+TEST_F(WaveListingTest, TheListingShowsTheWaveAndItsDownrangeTable) {
+    HandOver();
+    auto& w = platform::Forms::Load<WaveListing>(kWaveListingForm);
+    EXPECT_EQ(w.windowTitle().toStdString(), "  VELT:  Mountain-Wave Downrange Listing");
+    EXPECT_FALSE(w.SSCommand1->isEnabled());
+    EXPECT_EQ(w.RTB2->text().toStdString(), "25");
+    EXPECT_EQ(w.Label3->text().toStdString(), "nm");
+    const std::string file = Paths.DriveUser + "WaveListing.dat";
+    EXPECT_EQ(w.TextBytes(), vb::ReadFileBytes(file));
+    const auto lines = Lines(w);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        " Wavelength: 8.50 nm     Amplitude: 304 ft     Maximum Vertical Velocity: 600 fpm"),
+              lines.end());
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind(std::string(23, ' ') + "    0.00", 0) == 0;
+    });
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*first, std::string(23, ' ') + "    0.00" + "   " + "          0" + "    ");
+    EXPECT_EQ(first[2], std::string(23, ' ') + "    2.00   " + "       -597" + "    " + "    -193");
+    EXPECT_EQ(first[3], std::string(23, ' ') + "    3.00   " + "       -478" + "    " + "    +119");
+    EXPECT_EQ(first[25].substr(23, 8), "   25.00");
+    EXPECT_EQ(first + 26, lines.end() - 1);  // then the last line end
+
+    // Bad values: the message, and the table and the file as they were.
+    const std::string kept = vb::ReadFileBytes(file);
+    struct Case {
+        const char *start, *end, *interval, *word;
+    } cases[] = {
+        {"5", "5", "1", "Start or End"},
+        {"-1", "-5", "0", "Start"},
+        {"0", "25", "0.0000001", "Interval"},
+    };
+    for (const Case& c : cases) {
+        w.RTB1->setText(c.start);
+        w.RTB2->setText(c.end);
+        w.RTB3->setText(c.interval);
+        EXPECT_TRUE(w.SSCommand1->isEnabled());
+        prompts.clear();
+        prompts.answer(1);
+        w.SSCommand1->click();
+        ASSERT_EQ(prompts.asked().size(), 1u) << c.word;
+        EXPECT_EQ(prompts.asked()[0].title, "Parameter error");
+        EXPECT_EQ(prompts.messages()[0], "Please correct or adjust the " + std::string(c.word) + " value.");
+        EXPECT_FALSE(w.SSCommand1->isEnabled());
+        EXPECT_EQ(vb::ReadFileBytes(file), kept);
+        EXPECT_EQ(w.TextBytes(), kept);
+    }
+    // Enter in a box only checks.
+    w.RTB1->setFocus();
+    prompts.clear();
+    prompts.answer(1);
+    int enter = 13;
+    w.Form_KeyUp(enter, 0);
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(w.TextBytes(), kept);
+
+    // The finest listing allowed is written whole.
+    w.RTB1->setText("0");
+    w.RTB2->setText("900");
+    w.RTB3->setText("0.01");
+    w.SSCommand1->click();
+    const std::string fine = vb::ReadFileBytes(file);
+    EXPECT_EQ(w.TextBytes(), fine);
+    EXPECT_NE(fine.find("  900.00   "), std::string::npos);
+    EXPECT_NE(fine.find("  123.45   "), std::string::npos);
+    EXPECT_EQ(std::count(fine.begin(), fine.end(), '\n'), std::count(kept.begin(), kept.end(), '\n') - 26 + 90001);
+
+    // Save writes the whole text to the chosen file.
+    const std::string saved = dir.path() + "/data/listing.txt";
+    prompts.answerFiles({saved});
+    w.mnuSave->trigger();
+    EXPECT_EQ(vb::ReadFileBytes(saved), fine + "\r\n");
+    prompts.answerFiles({dir.path() + "/no-such-folder/listing.txt"});
+    w.mnuSave->trigger();  // quietly nothing
+    w.mnuClose->trigger();
+    EXPECT_FALSE(platform::Forms::IsLoaded(kWaveListingForm));
+    EXPECT_EQ(WaveListCfg.WaveListingTop % 15, 0);
+}
+
+// The print command prints the listing's text through the word "WaveListing".
+TEST_F(WaveListingTest, PrintPrintsTheListingsText) {
+    ASSERT_NE(OpenWave(), nullptr) << Words.StoredError;
+    HandOver();
+    printing::InstallPrinting();
+    printing::PrintPlot.Yield = nullptr;
+    PrintToFile = dir.path() + "/listing.pdf";
+    printing::ProgramPrinter().Select("PDF");
+    Start.PrinterName = "PDF";
+    auto& w = platform::Forms::Load<WaveListing>(kWaveListingForm);
+    ASSERT_TRUE(w.mnuPrint->isEnabled());
+    EXPECT_EQ(PrintSources.Texts.at("WaveListing")(), w.TextBytes());
+    Hot.Words.AutoProcessing = -1;
+    w.mnuPrint->trigger();
+    Hot.Words.AutoProcessing = 0;
+    EXPECT_TRUE(fs::exists(PrintToFile) && fs::file_size(PrintToFile) > 1000) << Words.StoredError;
+    EXPECT_TRUE(Words.MSG.empty() && Words.OtherMSG.empty());
+    PrintToFile.clear();
+    w.mnuClose->trigger();
+    Start.PrinterName = "none";
+    auto& again = platform::Forms::Load<WaveListing>(kWaveListingForm);
+    EXPECT_FALSE(again.mnuPrint->isEnabled());
 }
 
 }  // namespace
