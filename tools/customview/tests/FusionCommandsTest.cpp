@@ -26,6 +26,7 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/InternetState.h"
 #include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Monitors.h"
 #include "diagram/ReferenceCurves.h"
@@ -50,6 +51,15 @@
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/ToolCommands.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/WaveOptionsDialog.h"
+#include "analysis/MountainWaveResults.h"
+#include "analysis/WaveSettings.h"
+#include "diagram/HodoState.h"
+#include "diagram/WaveDiagram.h"
+#include "xsection/SectionToolbar.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionLayout.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
@@ -66,6 +76,7 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionDialogs.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/diagram/MeteogramOptionRules.h"
 #include "tools/diagram/ui/SevereWindow.h"
 #include "xsection/CreateSection.h"
 #include "xsection/SectionState.h"
@@ -207,6 +218,14 @@ protected:
         return out;
     }
     static std::string Shown(QAction* a) { return a->text().replace("&&", "&").toStdString(); }
+    static QImage PanelShot(Fusion& w, int i) { return w.Picture1[i]->surface().image().copy(); }
+    // The panel cleared to one colour, so that a redraw shows.
+    static QImage Blank(Fusion& w, int i) {
+        platform::Surface& s = w.Picture1[i]->surface();
+        s.SetBackColor(0x00FF00);
+        s.Cls();
+        return PanelShot(w, i);
+    }
 
     test::TempDir dir;
     Screen1280 screen_;
@@ -684,7 +703,6 @@ protected:
         prompts.clear();
         return w;
     }
-    static QImage PanelShot(Fusion& w, int i) { return w.Picture1[i]->surface().image().copy(); }
 };
 
 TEST_F(FusionPanelCommandsTest, DiagramOptionsStandBesideThePanelAndRedrawOnlyIt) {
@@ -995,6 +1013,65 @@ TEST_F(FusionSectionCommandsTest, OpenCrossSectionAndTheSectionsSoundingInFullSc
     EXPECT_FLOAT_EQ(Snd.PRS(1), surface);
 }
 
+TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = MakeDataset();
+    ASSERT_FALSE(dataset.empty());
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Meteogram", "7200", "100", "7000", "5000"}});
+    Words.DataSet_s.clear();
+    Fusion& w = Open("from CrossSection");
+    prompts.answerFiles({Paths.DriveX + dataset});
+    w.mnuSectional->trigger();
+    ASSERT_EQ(Words.DataSet_s, dataset) << ::testing::PrintToString(prompts.messages());
+
+    // The meteogram panel's options: the panel's tag and its projection flag to the window, the
+    // flag as the window left it kept for the panel.
+    const auto keptOptions = MeteoOptionLinks.ShowPanelOptions;
+    std::vector<std::pair<std::string, bool>> asked;
+    bool apply = true;
+    MeteoOptionLinks.ShowPanelOptions = [&](const std::string& tag, bool& projection) {
+        asked.emplace_back(tag, projection);
+        projection = true;
+        return apply;
+    };
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Diag_Click();
+    apply = false;
+    w.mnuPopupFusion_Diag_Click();
+    MeteoOptionLinks.ShowPanelOptions = keptOptions;
+    EXPECT_TRUE(FusionWin.PanelProjection[1]);
+    EXPECT_FALSE(FusionWin.PanelProjection[0]);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{{"2", false}, {"2", true}}));
+
+    // The meteogram's parameter selector at its own place for the view: the panel has no room
+    // left of it, so right of its width (7000 + 1000).
+    std::tuple<int16_t, double, double> selector{};
+    platform::Forms::Register(xtool::kMeteoSelectorForm, [&selector] {
+        return new StandIn(xtool::kMeteoSelectorForm, [&selector] {
+            selector = {xtool::XTool.MeteogramXmode, xtool::XTool.ViewToolLeft, xtool::XTool.ViewToolTop};
+        });
+    });
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(selector, (std::tuple<int16_t, double, double>{-1, 5200, 100}));
+    EXPECT_EQ(xtool::XTool.MeteogramXmode, 0);
+
+    // The section toolbar works on the panel's plot area as the panel was drawn last.
+    ASSERT_TRUE(fs::exists(SectionGeometryFile("1")));
+    dir.write("Fusion_1CV0.FUZ", "1234,5000,300,4000,1000,100\r\n");
+    std::tuple<int16_t, float, float, float> toolbar{};
+    platform::Forms::Register("ToolXSection", [&toolbar] {
+        return new StandIn("ToolXSection", [&toolbar] {
+            toolbar = {xtool::XTool.ViewPanelMode, static_cast<float>(XDraw.GraphLeft), static_cast<float>(XDraw.base),
+                       static_cast<float>(XView.TopPressure)};
+        });
+    });
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(toolbar, (std::tuple<int16_t, float, float, float>{-1, 1234.f, 5000.f, 100.f}));
+    EXPECT_EQ(xtool::XTool.ViewPanelMode, 0);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
 TEST_F(FusionCommandsTest, OpenCrossSectionOutsideASectionViewSaysWhatIsMissing) {
     WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
     Fusion& w = Open();
@@ -1171,6 +1248,114 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
         EXPECT_EQ(word, c.word);
         EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
         EXPECT_EQ(programEnds, 0);
+    }
+}
+
+TEST_F(FusionPanelCommandsTest, MountainWavePanelEntries) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    RegisterMountainWave();
+    Fusion& w = OpenOUN({{"Mountain-Wave", "1000", "1000", "8000", "6000"}});
+    ASSERT_NE(Modes.CustomViewMode, 0);
+    // The panel's own wave settings differ from those in memory.
+    WaveConfigLoad("1");
+    WaveCfg.WaveTopPress = 300;
+    WaveConfigSave("1");
+    WaveCfg.WaveTopPress = 100;
+
+    // Diagram Options: the dialog shows the panel's settings; Apply writes them to the panel's
+    // file and the panel is drawn again.
+    std::string shownTop;
+    QTimer::singleShot(0, [&shownTop] {
+        auto* d = dynamic_cast<DiagramM*>(platform::Forms::Find(kWaveOptionsForm));
+        ASSERT_NE(d, nullptr);
+        shownTop = d->SSPanel1->text().toStdString();
+        d->SpinButton1_SpinUp();
+        d->SSCommand6_Click();
+    });
+    const QImage blank = Blank(w, 0);
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(shownTop, "300");
+    const int16_t applied = WaveTopUpArrow(300);
+    WaveCfg = {};
+    WaveConfigLoad("1");
+    EXPECT_EQ(WaveCfg.WaveTopPress, applied);
+    EXPECT_NE(PanelShot(w, 0), blank);
+
+    // The wave list asked for the view, then the wave drawn on the panel.
+    std::string word;
+    platform::Forms::Register("MountainList", [&word] { return new StandIn("MountainList", [&word] { word = Words.MSG; }); });
+    const QImage blank2 = Blank(w, 0);
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(word, "WaveListView");
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_NE(PanelShot(w, 0), blank2);
+
+    // "Mountains": the mountain editor in the wave mode from the diagram's lowest pressure.
+    const auto keptHook = WaveDialogs.Mountains;
+    std::pair<int16_t, float> seen{0, 0};
+    WaveDialogs.Mountains = [&seen] { seen = {Modes.MountainWaveMode, static_cast<float>(Layout.MBbase)}; };
+    w.mnuPopupFusion_Param_Click();
+    WaveDialogs.Mountains = keptHook;
+    EXPECT_EQ(seen, (std::pair<int16_t, float>{-1, 1050.f}));
+    EXPECT_EQ(Modes.MountainWaveMode, 0);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionPanelCommandsTest, FullScreenPutsBackTheDisplayValuesTheViewFound) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    for (const char* kind : {"Hodograph", "Sounding"}) {
+        SCOPED_TRACE(kind);
+        Cfg.MBLimit = 200;
+        Draw.DrawScale = 2;
+        Tool.ToolbarLeft = 1234;
+        Tool.ToolbarTop = 567;
+        Sys.DiagramDlgLeft = 4321;
+        Sys.DiagramDlgTop = 765;
+        Screen.FontRatio = 1.25f;
+        struct Seen {
+            float limit = 0, scale = 0, fontRatio = 0;
+            int16_t toolLeft = 0, toolTop = 0;
+            int32_t dlgLeft = 0, dlgTop = 0;
+            double base = 0, heightLine = 0;
+            std::string word;
+        } seen;
+        platform::Forms::Register("Sounding", [&seen] {
+            return new StandIn("Sounding", [&seen] {
+                seen = {Cfg.MBLimit,   Draw.DrawScale,    Screen.FontRatio, Tool.ToolbarLeft, Tool.ToolbarTop,
+                        Sys.DiagramDlgLeft, Sys.DiagramDlgTop, Layout.MBbase, HodoView.HeightLineX, Words.MSG};
+            });
+        });
+        Fusion& w = OpenOUN({{kind, "1000", "1000", "6000", "5000"}});
+        // The view draws with no x divisor; its commands move the display values.
+        EXPECT_EQ(Draw.DrawScale, 1);
+        Cfg.MBLimit = 400;
+        Draw.DrawScale = 1;
+        Tool.ToolbarLeft = Tool.ToolbarTop = 0;
+        Sys.DiagramDlgLeft = Sys.DiagramDlgTop = 0;
+        Screen.FontRatio = 0.5f;
+        Cfg.HeightMode_s = "AGL";
+        HodoView.HeightLineX = 0;
+        Layout.MBbase = 0;
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Full_Click();
+        QApplication::processEvents();
+        ASSERT_EQ(StandIn::shown.back(), "Sounding");
+        EXPECT_EQ(seen.limit, 200);
+        EXPECT_EQ(seen.scale, 2);
+        EXPECT_FLOAT_EQ(seen.fontRatio, 1.25f);
+        EXPECT_EQ(seen.toolLeft, 1234);
+        EXPECT_EQ(seen.toolTop, 567);
+        EXPECT_EQ(seen.dlgLeft, 4321);
+        EXPECT_EQ(seen.dlgTop, 765);
+        if (std::string(kind) == "Hodograph") {
+            // The height scale from the surface, the wind column at its hodograph places.
+            EXPECT_FLOAT_EQ(static_cast<float>(seen.base), Snd.PRS(1));
+            EXPECT_EQ(seen.heightLine, 5710);
+            EXPECT_EQ(seen.word, "HODOentry");
+        }
+        Draw.DrawScale = 1;
+        Screen.FontRatio = 1;
     }
 }
 
