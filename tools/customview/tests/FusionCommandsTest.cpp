@@ -1126,6 +1126,30 @@ TEST_F(FusionCommandsTest, SaveAsOfOneSoundingOfAMultiSoundingFileCanBeCancelled
     EXPECT_TRUE(w.Timer1->isActive());
 }
 
+TEST_F(FusionPanelCommandsTest, SaveAsRedrawsTheToolbarsAnalysesOnTheirPanelOnly) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "5000"}, {"Sounding", "8000", "1000", "6000", "5000"}});
+    // The toolbar on panel 2 (its controls laid out as its window does) switches one analysis on.
+    platform::Forms::Register("ToolSkewT", [] {
+        return new StandIn("ToolSkewT", [] {
+            ToolSkewT_Load();
+            Display.BosX = 1;
+            Display.ActiveList(1) = 1;
+        });
+    });
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Tool_Click();
+    ASSERT_EQ(Display.BosX, 1);
+    int saved = 0;
+    CommandWindows.NotePadSaveAs = [&saved] { ++saved; };
+    const QImage blank0 = Blank(w, 0), blank1 = Blank(w, 1);
+    w.mnuSaveAs->trigger();
+    EXPECT_EQ(saved, 1);
+    EXPECT_NE(PanelShot(w, 1), blank1);
+    EXPECT_EQ(PanelShot(w, 0), blank0);
+    EXPECT_TRUE(Words.OtherMSG.empty());
+}
+
 TEST_F(FusionPanelCommandsTest, SevereWeatherTableReloadsTheSoundingOnlyAfterAChange) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
     Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "8000", "6000"}});

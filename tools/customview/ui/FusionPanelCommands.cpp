@@ -400,6 +400,10 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         platform::Forms::Unload("ToolSkewT");
         ResetBosX(tag);
         ViewSounding(p);
+        // The toolbar serves this panel: its redraws go to the panel, not to the main diagram.
+        Tool.HostNotSounding = -1;
+        Tool.HostCrossSection = 0;
+        Tool.CurrentPanel = static_cast<int16_t>(p);
         ShowModalByName("ToolSkewT");
         Draw.DrawScale = 1;
         SetBosX(tag);
