@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/EngineState.h"
 #include "analysis/tests/AdiabatTablesFixture.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchState.h"
@@ -42,12 +43,14 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/DisplayOptions.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/InputPrompt.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/DataDisplaySelector.h"
+#include "mainwindow/HodoOptions.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/ToolCommands.h"
@@ -1043,6 +1046,33 @@ TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
     EXPECT_FALSE(FusionWin.PanelProjection[0]);
     EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{{"2", false}, {"2", true}}));
 
+    // The section options: only a change stores the panel's analysis selection and draws it.
+    bool sectionChange = true;
+    platform::Forms::Register("DiagramX", [&sectionChange] {
+        return new StandIn("DiagramX", [&sectionChange] {
+            SectionAnalyses.BosXC = 1;
+            SectionAnalyses.BosXCodes(1) = 1;
+            if (sectionChange) FusionWin.ChangeFlag = -1;
+        });
+    });
+    SectionAnalyses = {};
+    SetBosXC("1");
+    FusionWin.FusionPanel = 0;
+    QImage blank = Blank(w, 0);
+    sectionChange = false;
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(PanelShot(w, 0), blank);
+    SectionAnalyses = {};
+    RessetBosXC("1");
+    EXPECT_EQ(SectionAnalyses.BosXC, 0);
+    sectionChange = true;
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_NE(PanelShot(w, 0), blank);
+    SectionAnalyses = {};
+    RessetBosXC("1");
+    EXPECT_EQ(SectionAnalyses.BosXC, 1);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 0);
+
     // The meteogram's parameter selector at its own place for the view: the panel has no room
     // left of it, so right of its width (7000 + 1000).
     std::tuple<int16_t, double, double> selector{};
@@ -1051,6 +1081,7 @@ TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
             selector = {xtool::XTool.MeteogramXmode, xtool::XTool.ViewToolLeft, xtool::XTool.ViewToolTop};
         });
     });
+    FusionWin.FusionPanel = 1;
     w.mnuPopupFusion_Tool_Click();
     EXPECT_EQ(selector, (std::tuple<int16_t, double, double>{-1, 5200, 100}));
     EXPECT_EQ(xtool::XTool.MeteogramXmode, 0);
@@ -1148,6 +1179,65 @@ TEST_F(FusionPanelCommandsTest, SaveAsRedrawsTheToolbarsAnalysesOnTheirPanelOnly
     EXPECT_NE(PanelShot(w, 1), blank1);
     EXPECT_EQ(PanelShot(w, 0), blank0);
     EXPECT_TRUE(Words.OtherMSG.empty());
+}
+
+TEST_F(FusionPanelCommandsTest, HodographAndSoundingramOptionsKeepThePanelsOwnSettings) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Hodograph", "1000", "1000", "6000", "5000"}, {"Soundingram", "8000", "1000", "6000", "5000"}});
+    // The hodograph options in the panel's mode; a new storm motion re-analyses the sounding.
+    std::vector<std::string> tags;
+    bool change = true;
+    CommandWindows.Hodogram = [&] {
+        tags.push_back(HodoOptions.ViewPanelName);
+        if (!change) return;
+        HodoOptions.ApplyPressed = -1;
+        HodoOptions.StormChanged = -1;
+    };
+    FusionWin.FusionPanel = 0;
+    QImage blank = Blank(w, 0);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_NE(PanelShot(w, 0), blank);
+    EXPECT_EQ(HodoOptions.StormChanged, 0);
+    EXPECT_EQ(HodoOptions.ApplyPressed, 0);
+    EXPECT_EQ(Engine.RecalcMode, 0);
+    change = false;
+    blank = Blank(w, 0);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(PanelShot(w, 0), blank);
+    EXPECT_EQ(tags, (std::vector<std::string>{"1", "1"}));
+
+    // The soundingram options: the panel's own settings file takes the change.
+    std::string shownMode;
+    bool gramChange = true;
+    platform::Forms::Register("DiagramG", [&] {
+        return new StandIn("DiagramG", [&] {
+            shownMode = Gram.GramHeightMode_s;
+            Gram.GramHeightMode_s = "AGL";
+            if (gramChange) FusionWin.ChangeFlag = -1;
+        });
+    });
+    FusionWin.FusionPanel = 1;
+    blank = Blank(w, 1);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_NE(PanelShot(w, 1), blank);
+    Gram = {};
+    std::string tag = "2";
+    GetSoundingG(tag);
+    EXPECT_EQ(Gram.GramHeightMode_s, "AGL");
+    // Closed without a change: the file keeps what it held, the panel is not drawn.
+    gramChange = false;
+    Gram.GramHeightMode_s = "MSL";
+    tag = "2";
+    SaveSoundingG(tag);
+    blank = Blank(w, 1);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(shownMode, "MSL");
+    EXPECT_EQ(PanelShot(w, 1), blank);
+    Gram = {};
+    tag = "2";
+    GetSoundingG(tag);
+    EXPECT_EQ(Gram.GramHeightMode_s, "MSL");
+    EXPECT_EQ(FusionWin.ChangeFlag, 0);
 }
 
 TEST_F(FusionPanelCommandsTest, SevereWeatherTableReloadsTheSoundingOnlyAfterAChange) {

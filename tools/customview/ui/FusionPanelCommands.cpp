@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <stdexcept>
 
+#include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
 #include "analysis/WaveSettings.h"
 #include "analysis/MountainWaveResults.h"
@@ -185,6 +186,8 @@ void Fusion::mnuPopupFusion_Diag_Click() {
             if (!Snd.VELTNAME.empty() && HodoOptions.StormChanged) {
                 LoadRAWquick(kInteractiveFile);
                 HodoOptions.StormChanged = 0;
+                // The new storm motion needs no second data check.
+                Engine.RecalcMode = 10;
                 VeltCalc(0);
             }
             SaveThermo(tag);
