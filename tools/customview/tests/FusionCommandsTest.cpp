@@ -27,6 +27,9 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/InternetState.h"
 #include "core/DiagramDisplay.h"
+#include "sounding/QuickFiles.h"
+#include "mainwindow/FilterRun.h"
+#include "core/DiagnosticLog.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Monitors.h"
@@ -49,6 +52,7 @@
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/InputPrompt.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/HodoOptions.h"
 #include "mainwindow/MainWindowState.h"
@@ -1238,6 +1242,52 @@ TEST_F(FusionPanelCommandsTest, HodographAndSoundingramOptionsKeepThePanelsOwnSe
     GetSoundingG(tag);
     EXPECT_EQ(Gram.GramHeightMode_s, "MSL");
     EXPECT_EQ(FusionWin.ChangeFlag, 0);
+}
+
+TEST_F(FusionPanelCommandsTest, FilterSoundingDataKeepsTheFilteredCopyForThePanels) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "5000"}});
+    const long levels = Snd.PresLvl;
+    const std::string copy = test::ReadAll(dir.file(kInteractiveFile));
+    ASSERT_FALSE(copy.empty());
+    const FilterRunWindows kept = FilterWindows;
+    // The notice closed without Continue: nothing changes.
+    FilterWindows.FilterSoundOne = [] { Words.MSG = "Exit"; };
+    FilterWindows.FilterSoundTwo = [] {};
+    const QImage before = PanelShot(w, 0);
+    w.mnuFilter->trigger();
+    EXPECT_EQ(Snd.PresLvl, levels);
+    EXPECT_EQ(test::ReadAll(dir.file(kInteractiveFile)), copy);
+    // Continue: the thinned sounding is the new interactive copy, and the panel shows it.
+    FilterWindows.FilterSoundOne = [] { Words.MSG = "Continue"; };
+    w.mnuFilter->trigger();
+    FilterWindows = kept;
+    const long filtered = Snd.PresLvl;
+    EXPECT_LT(filtered, levels);
+    EXPECT_NE(PanelShot(w, 0), before);
+    Snd = {};
+    LoadRAWquick(kInteractiveFile);
+    EXPECT_EQ(Snd.PresLvl, filtered);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionCommandsTest, StartDiagnosticLogInTheFolderChosen) {
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    const std::string folder = dir.file("logs") + "/";
+    fs::create_directories(folder);
+    prompts.answerFolder(std::nullopt);
+    w.mnuDiagLog->trigger();
+    EXPECT_EQ(Log.LogFlag, 0);
+    EXPECT_FALSE(fs::exists(folder + std::string(kLogFileName)));
+    prompts.answerFolder(folder);
+    w.mnuDiagLog->trigger();
+    const int16_t on = Log.LogFlag;
+    Log = {};
+    EXPECT_EQ(on, -1);
+    EXPECT_NE(test::ReadAll(folder + std::string(kLogFileName)).find("Customer Started - Fusion"), std::string::npos);
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"The VELT Diagnostic Log file has been initiated."});
+    EXPECT_TRUE(w.Timer1->isActive());
 }
 
 TEST_F(FusionPanelCommandsTest, SevereWeatherTableReloadsTheSoundingOnlyAfterAChange) {
