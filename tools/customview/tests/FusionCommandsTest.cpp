@@ -20,12 +20,17 @@
 #include <vector>
 
 #include "analysis/AlertCheck.h"
+#include "analysis/EngineState.h"
 #include "analysis/tests/AdiabatTablesFixture.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/internet/InternetState.h"
 #include "core/DiagramDisplay.h"
+#include "sounding/QuickFiles.h"
+#include "mainwindow/FilterRun.h"
+#include "core/DiagnosticLog.h"
+#include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/Monitors.h"
 #include "diagram/ReferenceCurves.h"
@@ -41,15 +46,27 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/DisplayOptions.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SoundingramSettings.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "decoders/ArchiveDecoders.h"
 #include "core/InputPrompt.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/FileOpen.h"
 #include "mainwindow/DataDisplaySelector.h"
+#include "mainwindow/HodoOptions.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/ToolCommands.h"
+#include "mainwindow/ui/MountainWaveWindow.h"
+#include "mainwindow/ui/WaveOptionsDialog.h"
+#include "analysis/MountainWaveResults.h"
+#include "analysis/WaveSettings.h"
+#include "diagram/HodoState.h"
+#include "diagram/WaveDiagram.h"
+#include "xsection/SectionToolbar.h"
+#include "xsection/SectionViewFiles.h"
+#include "xsection/SectionLayout.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
@@ -66,6 +83,7 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionDialogs.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/diagram/MeteogramOptionRules.h"
 #include "tools/diagram/ui/SevereWindow.h"
 #include "xsection/CreateSection.h"
 #include "xsection/SectionState.h"
@@ -207,6 +225,14 @@ protected:
         return out;
     }
     static std::string Shown(QAction* a) { return a->text().replace("&&", "&").toStdString(); }
+    static QImage PanelShot(Fusion& w, int i) { return w.Picture1[i]->surface().image().copy(); }
+    // The panel cleared to one colour, so that a redraw shows.
+    static QImage Blank(Fusion& w, int i) {
+        platform::Surface& s = w.Picture1[i]->surface();
+        s.SetBackColor(0x00FF00);
+        s.Cls();
+        return PanelShot(w, i);
+    }
 
     test::TempDir dir;
     Screen1280 screen_;
@@ -684,7 +710,6 @@ protected:
         prompts.clear();
         return w;
     }
-    static QImage PanelShot(Fusion& w, int i) { return w.Picture1[i]->surface().image().copy(); }
 };
 
 TEST_F(FusionPanelCommandsTest, DiagramOptionsStandBesideThePanelAndRedrawOnlyIt) {
@@ -995,6 +1020,93 @@ TEST_F(FusionSectionCommandsTest, OpenCrossSectionAndTheSectionsSoundingInFullSc
     EXPECT_FLOAT_EQ(Snd.PRS(1), surface);
 }
 
+TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    const std::string dataset = MakeDataset();
+    ASSERT_FALSE(dataset.empty());
+    WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}, {"Meteogram", "7200", "100", "7000", "5000"}});
+    Words.DataSet_s.clear();
+    Fusion& w = Open("from CrossSection");
+    prompts.answerFiles({Paths.DriveX + dataset});
+    w.mnuSectional->trigger();
+    ASSERT_EQ(Words.DataSet_s, dataset) << ::testing::PrintToString(prompts.messages());
+
+    // The meteogram panel's options: the panel's tag and its projection flag to the window, the
+    // flag as the window left it kept for the panel.
+    const auto keptOptions = MeteoOptionLinks.ShowPanelOptions;
+    std::vector<std::pair<std::string, bool>> asked;
+    bool apply = true;
+    MeteoOptionLinks.ShowPanelOptions = [&](const std::string& tag, bool& projection) {
+        asked.emplace_back(tag, projection);
+        projection = true;
+        return apply;
+    };
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Diag_Click();
+    apply = false;
+    w.mnuPopupFusion_Diag_Click();
+    MeteoOptionLinks.ShowPanelOptions = keptOptions;
+    EXPECT_TRUE(FusionWin.PanelProjection[1]);
+    EXPECT_FALSE(FusionWin.PanelProjection[0]);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{{"2", false}, {"2", true}}));
+
+    // The section options: only a change stores the panel's analysis selection and draws it.
+    bool sectionChange = true;
+    platform::Forms::Register("DiagramX", [&sectionChange] {
+        return new StandIn("DiagramX", [&sectionChange] {
+            SectionAnalyses.BosXC = 1;
+            SectionAnalyses.BosXCodes(1) = 1;
+            if (sectionChange) FusionWin.ChangeFlag = -1;
+        });
+    });
+    SectionAnalyses = {};
+    SetBosXC("1");
+    FusionWin.FusionPanel = 0;
+    QImage blank = Blank(w, 0);
+    sectionChange = false;
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(PanelShot(w, 0), blank);
+    SectionAnalyses = {};
+    RessetBosXC("1");
+    EXPECT_EQ(SectionAnalyses.BosXC, 0);
+    sectionChange = true;
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_NE(PanelShot(w, 0), blank);
+    SectionAnalyses = {};
+    RessetBosXC("1");
+    EXPECT_EQ(SectionAnalyses.BosXC, 1);
+    EXPECT_EQ(FusionWin.HighlightedSounding, 0);
+
+    // The meteogram's parameter selector at its own place for the view: the panel has no room
+    // left of it, so right of its width (7000 + 1000).
+    std::tuple<int16_t, double, double> selector{};
+    platform::Forms::Register(xtool::kMeteoSelectorForm, [&selector] {
+        return new StandIn(xtool::kMeteoSelectorForm, [&selector] {
+            selector = {xtool::XTool.MeteogramXmode, xtool::XTool.ViewToolLeft, xtool::XTool.ViewToolTop};
+        });
+    });
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(selector, (std::tuple<int16_t, double, double>{-1, 5200, 100}));
+    EXPECT_EQ(xtool::XTool.MeteogramXmode, 0);
+
+    // The section toolbar works on the panel's plot area as the panel was drawn last.
+    ASSERT_TRUE(fs::exists(SectionGeometryFile("1")));
+    dir.write("Fusion_1CV0.FUZ", "1234,5000,300,4000,1000,100\r\n");
+    std::tuple<int16_t, float, float, float> toolbar{};
+    platform::Forms::Register("ToolXSection", [&toolbar] {
+        return new StandIn("ToolXSection", [&toolbar] {
+            toolbar = {xtool::XTool.ViewPanelMode, static_cast<float>(XDraw.GraphLeft), static_cast<float>(XDraw.base),
+                       static_cast<float>(XView.TopPressure)};
+        });
+    });
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(toolbar, (std::tuple<int16_t, float, float, float>{-1, 1234.f, 5000.f, 100.f}));
+    EXPECT_EQ(xtool::XTool.ViewPanelMode, 0);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
 TEST_F(FusionCommandsTest, OpenCrossSectionOutsideASectionViewSaysWhatIsMissing) {
     WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
     Fusion& w = Open();
@@ -1046,6 +1158,135 @@ TEST_F(FusionCommandsTest, SaveAsOfOneSoundingOfAMultiSoundingFileCanBeCancelled
     EXPECT_EQ(prompts.asked()[0].text,
               "This 'Save As' operation will only save the one sounding being viewed.\r\n\r\nPress Ctrl-E (to Edit "
               "Entire Source File) to save the entire datafile.");
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionPanelCommandsTest, SaveAsRedrawsTheToolbarsAnalysesOnTheirPanelOnly) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "5000"}, {"Sounding", "8000", "1000", "6000", "5000"}});
+    // The toolbar on panel 2 (its controls laid out as its window does) switches one analysis on.
+    platform::Forms::Register("ToolSkewT", [] {
+        return new StandIn("ToolSkewT", [] {
+            ToolSkewT_Load();
+            Display.BosX = 1;
+            Display.ActiveList(1) = 1;
+        });
+    });
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Tool_Click();
+    ASSERT_EQ(Display.BosX, 1);
+    int saved = 0;
+    CommandWindows.NotePadSaveAs = [&saved] { ++saved; };
+    const QImage blank0 = Blank(w, 0), blank1 = Blank(w, 1);
+    w.mnuSaveAs->trigger();
+    EXPECT_EQ(saved, 1);
+    EXPECT_NE(PanelShot(w, 1), blank1);
+    EXPECT_EQ(PanelShot(w, 0), blank0);
+    EXPECT_TRUE(Words.OtherMSG.empty());
+}
+
+TEST_F(FusionPanelCommandsTest, HodographAndSoundingramOptionsKeepThePanelsOwnSettings) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Hodograph", "1000", "1000", "6000", "5000"}, {"Soundingram", "8000", "1000", "6000", "5000"}});
+    // The hodograph options in the panel's mode; a new storm motion re-analyses the sounding.
+    std::vector<std::string> tags;
+    bool change = true;
+    CommandWindows.Hodogram = [&] {
+        tags.push_back(HodoOptions.ViewPanelName);
+        if (!change) return;
+        HodoOptions.ApplyPressed = -1;
+        HodoOptions.StormChanged = -1;
+    };
+    FusionWin.FusionPanel = 0;
+    QImage blank = Blank(w, 0);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_NE(PanelShot(w, 0), blank);
+    EXPECT_EQ(HodoOptions.StormChanged, 0);
+    EXPECT_EQ(HodoOptions.ApplyPressed, 0);
+    EXPECT_EQ(Engine.RecalcMode, 0);
+    change = false;
+    blank = Blank(w, 0);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(PanelShot(w, 0), blank);
+    EXPECT_EQ(tags, (std::vector<std::string>{"1", "1"}));
+
+    // The soundingram options: the panel's own settings file takes the change.
+    std::string shownMode;
+    bool gramChange = true;
+    platform::Forms::Register("DiagramG", [&] {
+        return new StandIn("DiagramG", [&] {
+            shownMode = Gram.GramHeightMode_s;
+            Gram.GramHeightMode_s = "AGL";
+            if (gramChange) FusionWin.ChangeFlag = -1;
+        });
+    });
+    FusionWin.FusionPanel = 1;
+    blank = Blank(w, 1);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_NE(PanelShot(w, 1), blank);
+    Gram = {};
+    std::string tag = "2";
+    GetSoundingG(tag);
+    EXPECT_EQ(Gram.GramHeightMode_s, "AGL");
+    // Closed without a change: the file keeps what it held, the panel is not drawn.
+    gramChange = false;
+    Gram.GramHeightMode_s = "MSL";
+    tag = "2";
+    SaveSoundingG(tag);
+    blank = Blank(w, 1);
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(shownMode, "MSL");
+    EXPECT_EQ(PanelShot(w, 1), blank);
+    Gram = {};
+    tag = "2";
+    GetSoundingG(tag);
+    EXPECT_EQ(Gram.GramHeightMode_s, "MSL");
+    EXPECT_EQ(FusionWin.ChangeFlag, 0);
+}
+
+TEST_F(FusionPanelCommandsTest, FilterSoundingDataKeepsTheFilteredCopyForThePanels) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "5000"}});
+    const long levels = Snd.PresLvl;
+    const std::string copy = test::ReadAll(dir.file(kInteractiveFile));
+    ASSERT_FALSE(copy.empty());
+    const FilterRunWindows kept = FilterWindows;
+    // The notice closed without Continue: nothing changes.
+    FilterWindows.FilterSoundOne = [] { Words.MSG = "Exit"; };
+    FilterWindows.FilterSoundTwo = [] {};
+    const QImage before = PanelShot(w, 0);
+    w.mnuFilter->trigger();
+    EXPECT_EQ(Snd.PresLvl, levels);
+    EXPECT_EQ(test::ReadAll(dir.file(kInteractiveFile)), copy);
+    // Continue: the thinned sounding is the new interactive copy, and the panel shows it.
+    FilterWindows.FilterSoundOne = [] { Words.MSG = "Continue"; };
+    w.mnuFilter->trigger();
+    FilterWindows = kept;
+    const long filtered = Snd.PresLvl;
+    EXPECT_LT(filtered, levels);
+    EXPECT_NE(PanelShot(w, 0), before);
+    Snd = {};
+    LoadRAWquick(kInteractiveFile);
+    EXPECT_EQ(Snd.PresLvl, filtered);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionCommandsTest, StartDiagnosticLogInTheFolderChosen) {
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    Fusion& w = Open();
+    const std::string folder = dir.file("logs") + "/";
+    fs::create_directories(folder);
+    prompts.answerFolder(std::nullopt);
+    w.mnuDiagLog->trigger();
+    EXPECT_EQ(Log.LogFlag, 0);
+    EXPECT_FALSE(fs::exists(folder + std::string(kLogFileName)));
+    prompts.answerFolder(folder);
+    w.mnuDiagLog->trigger();
+    const int16_t on = Log.LogFlag;
+    Log = {};
+    EXPECT_EQ(on, -1);
+    EXPECT_NE(test::ReadAll(folder + std::string(kLogFileName)).find("Customer Started - Fusion"), std::string::npos);
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"The VELT Diagnostic Log file has been initiated."});
     EXPECT_TRUE(w.Timer1->isActive());
 }
 
@@ -1171,6 +1412,114 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
         EXPECT_EQ(word, c.word);
         EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
         EXPECT_EQ(programEnds, 0);
+    }
+}
+
+TEST_F(FusionPanelCommandsTest, MountainWavePanelEntries) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    RegisterMountainWave();
+    Fusion& w = OpenOUN({{"Mountain-Wave", "1000", "1000", "8000", "6000"}});
+    ASSERT_NE(Modes.CustomViewMode, 0);
+    // The panel's own wave settings differ from those in memory.
+    WaveConfigLoad("1");
+    WaveCfg.WaveTopPress = 300;
+    WaveConfigSave("1");
+    WaveCfg.WaveTopPress = 100;
+
+    // Diagram Options: the dialog shows the panel's settings; Apply writes them to the panel's
+    // file and the panel is drawn again.
+    std::string shownTop;
+    QTimer::singleShot(0, [&shownTop] {
+        auto* d = dynamic_cast<DiagramM*>(platform::Forms::Find(kWaveOptionsForm));
+        ASSERT_NE(d, nullptr);
+        shownTop = d->SSPanel1->text().toStdString();
+        d->SpinButton1_SpinUp();
+        d->SSCommand6_Click();
+    });
+    const QImage blank = Blank(w, 0);
+    FusionWin.FusionPanel = 0;
+    w.mnuPopupFusion_Diag_Click();
+    EXPECT_EQ(shownTop, "300");
+    const int16_t applied = WaveTopUpArrow(300);
+    WaveCfg = {};
+    WaveConfigLoad("1");
+    EXPECT_EQ(WaveCfg.WaveTopPress, applied);
+    EXPECT_NE(PanelShot(w, 0), blank);
+
+    // The wave list asked for the view, then the wave drawn on the panel.
+    std::string word;
+    platform::Forms::Register("MountainList", [&word] { return new StandIn("MountainList", [&word] { word = Words.MSG; }); });
+    const QImage blank2 = Blank(w, 0);
+    w.mnuPopupFusion_Tool_Click();
+    EXPECT_EQ(word, "WaveListView");
+    EXPECT_TRUE(Words.MSG.empty());
+    EXPECT_NE(PanelShot(w, 0), blank2);
+
+    // "Mountains": the mountain editor in the wave mode from the diagram's lowest pressure.
+    const auto keptHook = WaveDialogs.Mountains;
+    std::pair<int16_t, float> seen{0, 0};
+    WaveDialogs.Mountains = [&seen] { seen = {Modes.MountainWaveMode, static_cast<float>(Layout.MBbase)}; };
+    w.mnuPopupFusion_Param_Click();
+    WaveDialogs.Mountains = keptHook;
+    EXPECT_EQ(seen, (std::pair<int16_t, float>{-1, 1050.f}));
+    EXPECT_EQ(Modes.MountainWaveMode, 0);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST_F(FusionPanelCommandsTest, FullScreenPutsBackTheDisplayValuesTheViewFound) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    for (const char* kind : {"Hodograph", "Sounding"}) {
+        SCOPED_TRACE(kind);
+        Cfg.MBLimit = 200;
+        Draw.DrawScale = 2;
+        Tool.ToolbarLeft = 1234;
+        Tool.ToolbarTop = 567;
+        Sys.DiagramDlgLeft = 4321;
+        Sys.DiagramDlgTop = 765;
+        Screen.FontRatio = 1.25f;
+        struct Seen {
+            float limit = 0, scale = 0, fontRatio = 0;
+            int16_t toolLeft = 0, toolTop = 0;
+            int32_t dlgLeft = 0, dlgTop = 0;
+            double base = 0, heightLine = 0;
+            std::string word;
+        } seen;
+        platform::Forms::Register("Sounding", [&seen] {
+            return new StandIn("Sounding", [&seen] {
+                seen = {Cfg.MBLimit,   Draw.DrawScale,    Screen.FontRatio, Tool.ToolbarLeft, Tool.ToolbarTop,
+                        Sys.DiagramDlgLeft, Sys.DiagramDlgTop, Layout.MBbase, HodoView.HeightLineX, Words.MSG};
+            });
+        });
+        Fusion& w = OpenOUN({{kind, "1000", "1000", "6000", "5000"}});
+        // The view draws with no x divisor; its commands move the display values.
+        EXPECT_EQ(Draw.DrawScale, 1);
+        Cfg.MBLimit = 400;
+        Draw.DrawScale = 1;
+        Tool.ToolbarLeft = Tool.ToolbarTop = 0;
+        Sys.DiagramDlgLeft = Sys.DiagramDlgTop = 0;
+        Screen.FontRatio = 0.5f;
+        Cfg.HeightMode_s = "AGL";
+        HodoView.HeightLineX = 0;
+        Layout.MBbase = 0;
+        FusionWin.FusionPanel = 0;
+        w.mnuPopupFusion_Full_Click();
+        QApplication::processEvents();
+        ASSERT_EQ(StandIn::shown.back(), "Sounding");
+        EXPECT_EQ(seen.limit, 200);
+        EXPECT_EQ(seen.scale, 2);
+        EXPECT_FLOAT_EQ(seen.fontRatio, 1.25f);
+        EXPECT_EQ(seen.toolLeft, 1234);
+        EXPECT_EQ(seen.toolTop, 567);
+        EXPECT_EQ(seen.dlgLeft, 4321);
+        EXPECT_EQ(seen.dlgTop, 765);
+        if (std::string(kind) == "Hodograph") {
+            // The height scale from the surface, the wind column at its hodograph places.
+            EXPECT_FLOAT_EQ(static_cast<float>(seen.base), Snd.PRS(1));
+            EXPECT_EQ(seen.heightLine, 5710);
+            EXPECT_EQ(seen.word, "HODOentry");
+        }
+        Draw.DrawScale = 1;
+        Screen.FontRatio = 1;
     }
 }
 

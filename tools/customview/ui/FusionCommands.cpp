@@ -28,6 +28,7 @@
 #include "diagram/WindowCapture.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/FilterRun.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
@@ -251,8 +252,23 @@ void Fusion::mnuSaveAs_Click() {
     }
     // 2. - 4.
     Words.OtherMSG = MainWin.SoundingAltered ? "" : "Original Format";
-    SaveSoundingAs();
-    if (Display.BosX > 0) ViewPanels(-1);
+    // The save road redraws the main window's diagram after it saved, on the drawing surface,
+    // which here is one of this window's panels: it saves as for an embedded diagram.
+    const int16_t embedded = MainWin.EmbeddedDiagram;
+    MainWin.EmbeddedDiagram = -1;
+    try {
+        SaveSoundingAs();
+    } catch (...) {
+        MainWin.EmbeddedDiagram = embedded;
+        throw;
+    }
+    MainWin.EmbeddedDiagram = embedded;
+    // 3. The analyses chosen on the toolbar drawn again on the panel the toolbar served.
+    if (Display.BosX > 0) {
+        Tool.HostNotSounding = -1;
+        Tool.HostCrossSection = 0;
+        RedrawAnalyses();
+    }
     Words.OtherMSG.clear();
     FileCmd.InteractiveEdited = 0;
     // 5.

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <stdexcept>
 
+#include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/WaveSettings.h"
+#include "analysis/MountainWaveResults.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -21,6 +24,9 @@
 #include "core/settings/SystemConfig.h"
 #include "core/InputPrompt.h"
 #include "diagram/AnalysisLayout.h"
+#include "diagram/FontPalette.h"
+#include "diagram/HodoState.h"
+#include "diagram/LayerUtilities.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/DataDisplaySelector.h"
@@ -43,8 +49,10 @@
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/diagram/MeteogramOptionRules.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -178,6 +186,8 @@ void Fusion::mnuPopupFusion_Diag_Click() {
             if (!Snd.VELTNAME.empty() && HodoOptions.StormChanged) {
                 LoadRAWquick(kInteractiveFile);
                 HodoOptions.StormChanged = 0;
+                // The new storm motion needs no second data check.
+                Engine.RecalcMode = 10;
                 VeltCalc(0);
             }
             SaveThermo(tag);
@@ -185,8 +195,12 @@ void Fusion::mnuPopupFusion_Diag_Click() {
         }
         HodoOptions.ApplyPressed = 0;
     } else if (kind == "Mountain-Wave") {
+        // The dialog shows the panel's own wave settings; its Apply writes them back to the
+        // panel's file and asks for the waves to be computed again.
+        WaveConfigLoad(tag);
+        Waves.RecalcWaves = 0;
         ShowModalByName("DiagramM");
-        if (DialogChanged()) {
+        if (DialogChanged() || Waves.RecalcWaves == -1) {
             SaveConfig(tag);
             MountainWavePanel(p);
         }
@@ -200,12 +214,15 @@ void Fusion::mnuPopupFusion_Diag_Click() {
             SoundingramPanel(p);
         }
     } else if (kind == "Meteogram") {
-        GetMGM(tag);
+        // The options window reads the panel's meteogram settings and writes them after Apply.
         HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "-1");
-        ShowModalByName("DiagramMeteo");
-        if (DialogChanged()) {
-            SaveMGM(tag);
-            DrawPanelOfKind(p);
+        if (MeteoOptionLinks.ShowPanelOptions) {
+            bool projection = f.PanelProjection.at(p);
+            const bool redraw = MeteoOptionLinks.ShowPanelOptions(tag, projection);
+            f.PanelProjection.at(p) = projection;
+            if (redraw) DrawPanelOfKind(p);
+        } else {
+            NotInThisVersion("Meteogram Options");
         }
         f.HighlightedSounding = 0;
         HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "");
@@ -268,7 +285,25 @@ void Fusion::mnuPopupFusion_Full_Click() {
         Paths.DriveFileName = Paths.DataFileName;
         SaveRAW(Paths.DataFileName, 0, 0, 0, 0, 0);
     };
-    const auto leave = [this] {
+    // The display values this window changed while it was open, as it found them.
+    const auto restoreScale = [&f] {
+        Cfg.MBLimit = f.KeptMBlimit;
+        Cfg.MBLimitInt = f.KeptMBlimit;
+        Draw.DrawScale = f.KeptDrawScale;
+    };
+    const auto restorePlaces = [&f] {
+        Screen.FontRatio = f.KeptFontRatio;
+        Tool.ToolbarLeft = f.KeptToolbarLeft;
+        Tool.ToolbarTop = f.KeptToolbarTop;
+        Sys.DiagramDlgLeft = f.KeptDialogLeft;
+        Sys.DiagramDlgTop = f.KeptDialogTop;
+    };
+    const auto restoreFonts = [&f] {
+        Screen.FontRatio = f.KeptFontRatio;
+        SetFonts();
+        Draw.DrawScale = f.KeptDrawScale;
+    };
+    const auto leave = [] {
         // The full window took over: this window goes without ending the program.
         FusionWin.FullScreenCall = -1;
         if (platform::Forms::IsLoaded(kFusionFormName)) platform::Forms::Unload(kFusionFormName);
@@ -281,25 +316,36 @@ void Fusion::mnuPopupFusion_Full_Click() {
         Words.MSG.clear();
         Start.SoundingShown = -1;
         Display.BosX = 0;
-        Cfg.MBLimit = FusionWin.MBlimit ? FusionWin.MBlimit : Cfg.MBLimit;
+        restoreScale();
         Start.LoadQueue.clear();
         platform::Forms::Unload("ToolSkewT");
         GetThermo("");
         GetHodo("");
         if (sectionData) sectionSounding();
+        restorePlaces();
         Modes.CustomViewMode = 0;
         platform::Forms::Show("Sounding");
         leave();
     } else if (kind == "Hodograph") {
         Words.MSG.clear();
+        restoreScale();
+        // The main window's level filter, when its test asks for it.
+        FilterTest();
+        if (Words.MSG == "filter") mnuFilter_Click();
+        if (Cfg.HeightMode_s == "AGL" && Snd.PresLvl > 0) Layout.MBbase = Snd.PRS(1);
+        HodoView.HeightLineX = 5710;
+        HodoView.WindBarbX = 6120;
+        MainWin.HodoView_s = "Hodograph";
         if (sectionData) sectionSounding();
         Words.MSG = "HODOentry";
+        restorePlaces();
         Modes.CustomViewMode = 0;
         platform::Forms::Show("Sounding");
         leave();
     } else if (kind == "Mountain-Wave") {
         platform::Forms::Unload("MountainWave");
         Modes.CustomViewMode = 0;
+        restoreFonts();
         if (sectionData) sectionSounding();
         Words.MSG = "from Fusion";
         platform::Forms::Show("MountainWave");
@@ -309,6 +355,7 @@ void Fusion::mnuPopupFusion_Full_Click() {
         SaveSoundingG(none);
         platform::Forms::Unload("Soundingram");
         Modes.CustomViewMode = 0;
+        restoreFonts();
         if (sectionData) sectionSounding();
         Words.MSG = "from Fusion";
         platform::Forms::Show("Soundingram");
@@ -316,6 +363,7 @@ void Fusion::mnuPopupFusion_Full_Click() {
     } else if (kind == "Cross-Section") {
         platform::Forms::Unload("CrossSection");
         Modes.CustomViewMode = 0;
+        restoreFonts();
         Words.MSG = "from Fusion";
         Start.LoadQueue.clear();
         platform::Forms::Show("CrossSection");
@@ -333,6 +381,7 @@ void Fusion::mnuPopupFusion_Tool_Click() {
     const int p = f.FusionPanel;
     const std::string kind = l.PanelDisplay(p);
     // 1. Only with data: a sounding in a sounding view, a dataset in a section view.
+    const int16_t wholeLimit = static_cast<int16_t>(vb::CInt(Cfg.MBLimit));
     Picture2->hide();
     const bool loaded = f.SectionView ? !Words.DataSet_s.empty() : !Snd.VELTNAME.empty();
     if (!loaded || kind == "-") return;
@@ -340,6 +389,9 @@ void Fusion::mnuPopupFusion_Tool_Click() {
     f.PanelTag = std::to_string(p + 1);
     const std::string& tag = f.PanelTag;
     if (kind == "Sounding") {
+        Words.MSG.clear();
+        FilterTest();
+        if (Words.MSG == "filter") mnuFilter_Click();
         GetConfigPreserve();
         Draw.DrawSurface = &Picture1[p]->surface();
         LoadRAWquick(kInteractiveFile);
@@ -351,6 +403,10 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         platform::Forms::Unload("ToolSkewT");
         ResetBosX(tag);
         ViewSounding(p);
+        // The toolbar serves this panel: its redraws go to the panel, not to the main diagram.
+        Tool.HostNotSounding = -1;
+        Tool.HostCrossSection = 0;
+        Tool.CurrentPanel = static_cast<int16_t>(p);
         ShowModalByName("ToolSkewT");
         Draw.DrawScale = 1;
         SetBosX(tag);
@@ -358,7 +414,13 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         Words.MSG = "WaveListView";
         ShowModalByName("MountainList");
         Words.MSG.clear();
-        MountainWavePanel(p);
+        // The wave the list left chosen, drawn on the panel with its own settings.
+        Draw.DrawSurface = &Picture1[p]->surface();
+        PanelFontScale(p);
+        PanelFrame();
+        GetConfig(tag);
+        WaveConfigLoad(tag);
+        GraphWave(-1);
     } else if (kind == "Soundingram") {
         const auto [left, top] = ToolbarPlace(*this, p, kToolbarWidth, kToolbarHeight);
         Gram.GramToolLeft = left;
@@ -368,18 +430,60 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         Words.MSG.clear();
         SoundingramPanel(p);
     } else if (kind == "Meteogram") {
+        // The parameter selector of the meteogram at its own place for the view.
+        platform::Forms::Unload(xtool::kMeteoSelectorForm);
+        xtool::XTool.MeteogramXmode = -1;
+        const auto [left, top] = ToolbarPlace(*this, p, kToolbarWidth, kToolbarHeight);
+        xtool::XTool.ViewToolLeft = left;
+        xtool::XTool.ViewToolTop = top;
+        HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "-1");
         CrossSection_GetXIntervals(tag);
-        ShowModalByName("ToolXSindicie");
+        try {
+            ShowModalByName(xtool::kMeteoSelectorForm);
+        } catch (...) {
+            xtool::XTool.MeteogramXmode = 0;
+            throw;
+        }
         CrossSection_SaveXIntervals(tag);
         DrawPanelOfKind(p);
+        xtool::XTool.MeteogramXmode = 0;
+        HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "");
     } else if (kind == "Cross-Section") {
+        Draw.DrawSurface = &Picture1[p]->surface();
+        PanelFrame();
+        PanelFontScale(p);
         const auto [left, top] = ToolbarPlace(*this, p, kToolbarWidth, kToolbarHeight);
         Gram.GramToolLeft = left;
         Gram.GramToolTop = std::max<int16_t>(top, 0);
+        platform::Forms::Unload("ToolXSection");
         RessetBosXC(tag);
-        ShowModalByName("ToolXSection");
+        if (SectionAnalyses.BosXC > 0) Words.OtherMSG = "Redraw XBoxes";
+        GetCrossSection(tag);
+        Cfg.MBLimit = wholeLimit;
+        CrossSection_GraphXset();
+        HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "-1");
+        CrossSection_GetXIntervals(tag);
+        // The toolbar draws on the panel as the panel was drawn last: its plot area and scale.
+        if (vb::FileExists(SectionGeometryFile(tag))) GetSectionGeometry(tag);
+        xtool::XTool.ViewPanelMode = -1;
+        xtool::XTool.ViewPanelIndex = static_cast<int16_t>(p);
+        const auto done = [] {
+            xtool::XTool.ViewPanelMode = 0;
+            xtool::XTool.ViewPanelIndex = 0;
+        };
+        try {
+            ShowModalByName("ToolXSection");
+        } catch (...) {
+            done();
+            throw;
+        }
+        done();
+        if (Words.OtherMSG == "Redraw XBoxes") Words.OtherMSG.clear();
+        CrossSection_SaveXIntervals(tag);
         SetBosXC(tag);
-        CrossSectionPanel(p);
+        HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "");
+        Draw.DrawScale = 1;
+        SetBosXC(tag);
     } else {
         PanelKindError(*this, "Fusion Tool Error");
         return;

@@ -16,6 +16,7 @@
 #include "core/DiagramLayout.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "core/ErrorReporter.h"
 #include "core/ItemFile.h"
 #include "core/Monitors.h"
@@ -367,6 +368,13 @@ void Fusion::Form_Load() {
     Words.MSG.clear();
     // 4.
     f.KeptFontRatio = Screen.FontRatio;
+    f.KeptMBlimit = static_cast<int16_t>(vb::CInt(Cfg.MBLimit));
+    f.KeptToolbarLeft = Tool.ToolbarLeft;
+    f.KeptToolbarTop = Tool.ToolbarTop;
+    f.KeptDialogLeft = Sys.DiagramDlgLeft;
+    f.KeptDialogTop = Sys.DiagramDlgTop;
+    f.KeptDrawScale = Draw.DrawScale;
+    Draw.DrawScale = 1;
     Screen.wsSaved = Screen.ws;
     Screen.ws = 1;
     if (platform::Form* toolbar = platform::Forms::Find("ToolSkewT")) toolbar->hide();

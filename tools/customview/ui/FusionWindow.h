@@ -63,6 +63,8 @@ struct FusionWindowState {
     int16_t LineHighlighted = 0;
     int16_t SettingsPanel = -1, FramedPanel = -999, FullScreenCall = 0, LayoutBusy = 0, BusyFlag = 0;
     int16_t FusionPanel = 0;
+    // Per panel: the meteogram's projection frame narrows the graph (the options dialog sets it).
+    std::array<bool, 20> PanelProjection{};
     std::string PanelTag;
     std::string LoopKey;  // empty while no sequencer loop runs
     // The listing of the loaded file was asked for (Tab, the sequence label).
@@ -79,6 +81,11 @@ struct FusionWindowState {
     // Kept at opening, put back at closing.
     std::string KeptAutoload, KeptAutoDrive, KeptAutoType, KeptAutoXSection;
     float KeptFontRatio = 1;
+    // Kept at opening for the full-screen hand-over, which puts them back: the diagram's upper
+    // limit (whole number), the x divisor, the sounding toolbar's and the option dialog's places.
+    int16_t KeptMBlimit = 0, KeptToolbarLeft = 0, KeptToolbarTop = 0;
+    float KeptDrawScale = 1;
+    int32_t KeptDialogLeft = 0, KeptDialogTop = 0;
     // Who opened the window: "VELTWIN", "Sounding", "CrossSection" or empty.
     std::string Opener;
     // The projection frame of each meteogram panel as last drawn (drawing units), which the
