@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -1640,6 +1641,30 @@ TEST_F(FusionWindowTest, AMeteogramPanelOfARealTimeSection) {
     EXPECT_EQ(FusionWin.MeteogramPanelCount, 1);
     const QImage meteogram = w.Picture1[2]->surface().image().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(test::MatchesControlImage(meteogram, "customview-aum-meteogram", meteogram.width() * meteogram.height() / 400));
+    {
+        // The value labels print in the section's text font at its own size (9 points in the
+        // "Large" class at the program's font ratio), not shrunk by the panel's text ratio: the
+        // middle label "3" stands alone right of the value axis, clear of the upright name.
+        GetSectionGeometry("3");
+        const platform::ImageSurface& s = w.Picture1[2]->surface();
+        const double right = XDraw.GraphLeft + XDraw.base, quarter = (XDraw.GraphBottom - XDraw.GraphTop) / 4.0;
+        const int x0 = static_cast<int>(s.ToPixelXF(right + 50)), x1 = static_cast<int>(s.ToPixelXF(right + 230));
+        const int y0 = static_cast<int>(s.ToPixelYF(XDraw.GraphTop + quarter)), y1 = static_cast<int>(s.ToPixelYF(XDraw.GraphBottom - quarter));
+        const QRgb back = meteogram.pixel(meteogram.width() - 2, meteogram.height() - 2);
+        int top = -1, bottom = -1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (meteogram.pixel(x, y) != back) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        ASSERT_GE(top, 0) << "no value label beside the axis";
+        platform::Font label;
+        label.name = "Arial";
+        label.size = 9 * FusionWin.KeptFontRatio;
+        const int expected = QFontMetrics(s.ToQFont(label), &meteogram).tightBoundingRect("3").height();
+        EXPECT_NEAR(bottom - top + 1, expected, 1);
+    }
 
     // The meteogram panel carries the marker of the current sounding as the section panel does.
     const auto column = [&](int panel, int k) {
