@@ -80,6 +80,8 @@
 #include "xsection/CrxFile.h"
 #include "xsection/SectionAnalysisSetup.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionDates.h"
+#include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
@@ -1961,6 +1963,67 @@ TEST_F(MeteogramFixture, ScaleModesRunTheMeteogramComputation) {
         EXPECT_EQ(XMeteo.MeteoScaleMode_s, "");
         platform::Forms::Unload(kFusionFormName);
         XForm.GridX = nullptr;
+    }
+}
+
+// With the second or third date-time label option a radiometric section labels its time axis
+// from the soundings' date-times, any other time-section by its hours; a date-time that cannot be
+// read ends the panel after the labels, before the meteogram is computed.
+TEST_F(MeteogramFixture, TheTimeLabelsOfARadiometricSectionAndTheirFailure) {
+    struct Case {
+        const char* name;
+        const char* form;
+        bool dated;
+        bool labelledByDates;
+        int runs;
+    };
+    const Case cases[] = {
+        {"radiometric, dated soundings", "Radiometric/Composite", true, true, 1},
+        {"radiometric, a sounding without a date", "Radiometric/Composite", false, false, 0},
+        {"ordinary time-section without dates", "CSV", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MadeDataset d;
+        d.method = "TIME";
+        d.direction = "FORWARD";
+        for (int i = 0; i <= 3; ++i) {
+            // A composite's date-times stand in its soundings' names.
+            const std::string name = "S" + std::to_string(i) + (c.dated ? " DTG: 2007-08-25 1" + std::to_string(i) + ":00:00" : ".TXT");
+            CrxSegment seg = test::MadeSegment(name, "Hour " + std::to_string(i), 48.2, 16.4);
+            seg.DataForm = c.form;
+            seg.AxisValue = i;
+            seg.Meteo[1] = 5.0f + static_cast<float>(i);
+            d.segments.push_back(seg);
+        }
+        dir.write("x/HOURLY.CRX", test::DatasetText(d));
+        TimeAxis = {};
+        // Where the year, month, day and hour stand in the names, as the name masks of a live
+        // cycle leave them.
+        Live.Mask1 = 9;
+        Live.Mask2 = 14;
+        Live.Mask3 = 17;
+        Live.Mask4 = 20;
+        Live.Mask5 = 23;
+        Live.Mask6 = 26;
+        prompts.clear();
+        int runs = 0;
+        XForm.GridX = [&](int16_t code) {
+            ++runs;
+            AnalyseSectionParameter(code);
+        };
+        DrawView([](MeteogramOptions& o) { o.DTGLabelMode = false; });
+        XForm.GridX = nullptr;
+        ASSERT_EQ(Section.iSetX, 4);
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(TimeAxis.LeftDate, c.labelledByDates ? *ReadProfileDTG("2007-08-25 10:00:00") : vb::Date(0));
+        // However the panel ended, the section's drawing state is its own again.
+        EXPECT_EQ(XDraw.MeteogramXmode, 0);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(XData.PosX(i), static_cast<float>(i - 1)) << i;
+        platform::Forms::Unload(kFusionFormName);
+        Words.ErrorMSG.clear();
+        Live = {};
     }
 }
 
