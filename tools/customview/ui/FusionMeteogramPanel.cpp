@@ -172,13 +172,12 @@ void Fusion::MeteogramPanel(int panel) {
     // 3.
     PanelFontScale(panel);
     // The section's own text (the value and time labels) keeps the size the section gives it at
-    // the program's font ratio, as the name label beside it does; the panel's ratio, which
-    // shrinks text with the panel, would print it a few pixels high.
+    // the program's font ratio, as the name label beside it keeps its own size; the panel's
+    // ratio, which shrinks text with the panel, would print it a few pixels high.
     const float panelRatio = Screen.FontRatio;
     Screen.FontRatio = f.KeptFontRatio;
     SetSectionFonts();
     Screen.FontRatio = panelRatio;
-    m.FontAdjustAuto = f.KeptFontRatio > 0 ? f.KeptFontRatio : 1;
     if (!f.SectionView) Words.DataSet_s.clear();
     GetConfig(f.PanelTag);
     GetMGM(f.PanelTag);
