@@ -1643,6 +1643,32 @@ TEST_F(FusionWindowTest, AMeteogramPanelOfARealTimeSection) {
     EXPECT_EQ(FusionWin.MeteogramPanelCount, 1);
     const QImage meteogram = w.Picture1[2]->surface().image().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(test::MatchesControlImage(meteogram, "customview-aum-meteogram", meteogram.width() * meteogram.height() / 400));
+    const QImage section = w.Picture1[0]->surface().image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(test::MatchesControlImage(section, "customview-aum-section", section.width() * section.height() / 400));
+    {
+        // The section panel's text, too, prints at the section's own size at the program's font
+        // ratio: the pressure unit above the axis is the first ink left of the plot from the top.
+        GetSectionGeometry("1");
+        const platform::ImageSurface& s = w.Picture1[0]->surface();
+        const int x1 = static_cast<int>(s.ToPixelXF(XDraw.GraphLeft - 110));
+        const int y1 = static_cast<int>(s.ToPixelYF(XDraw.GraphTop));
+        const QRgb back = section.pixel(section.width() - 2, section.height() - 2);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < y1 && (top < 0 || bottom == y - 1); ++y)
+            for (int x = 0; x < x1; ++x)
+                if (section.pixel(x, y) != back) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+        ASSERT_GE(top, 0) << "no pressure unit above the axis";
+        platform::Font text;
+        text.name = "Arial";
+        text.size = 9 * FusionWin.KeptFontRatio;
+        const QString unit = QString::fromStdString(Pgm.PressureUnits_s);
+        const int expected = QFontMetrics(s.ToQFont(text), &section).tightBoundingRect(unit).height();
+        EXPECT_NEAR(bottom - top + 1, expected, 1) << "rows " << top << " to " << bottom;
+    }
     {
         // The value labels print in the section's text font at its own size (9 points in the
         // "Large" class at the program's font ratio), not shrunk by the panel's text ratio: the

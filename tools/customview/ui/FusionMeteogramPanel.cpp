@@ -171,13 +171,8 @@ void Fusion::MeteogramPanel(int panel) {
     PreparePanel(panel);
     // 3.
     PanelFontScale(panel);
-    // The section's own text (the value and time labels) keeps the size the section gives it at
-    // the program's font ratio, as the name label beside it keeps its own size; the panel's
-    // ratio, which shrinks text with the panel, would print it a few pixels high.
-    const float panelRatio = Screen.FontRatio;
-    Screen.FontRatio = f.KeptFontRatio;
-    SetSectionFonts();
-    Screen.FontRatio = panelRatio;
+    // The value and time labels; the name label beside them keeps its own size.
+    SetPanelSectionFonts();
     if (!f.SectionView) Words.DataSet_s.clear();
     GetConfig(f.PanelTag);
     GetMGM(f.PanelTag);
