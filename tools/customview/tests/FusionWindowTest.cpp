@@ -2024,14 +2024,8 @@ TEST_F(MeteogramFixture, TheTimeLabelsOfARadiometricSectionAndTheirFailure) {
         }
         dir.write("x/HOURLY.CRX", test::DatasetText(d));
         TimeAxis = {};
-        // Where the year, month, day and hour stand in the names, as the name masks of a live
-        // cycle leave them.
-        Live.Mask1 = 9;
-        Live.Mask2 = 14;
-        Live.Mask3 = 17;
-        Live.Mask4 = 20;
-        Live.Mask5 = 23;
-        Live.Mask6 = 26;
+        // Outside a live run: no name masks are left from a live cycle.
+        Live = {};
         prompts.clear();
         int runs = 0;
         XForm.GridX = [&](int16_t code) {
