@@ -91,14 +91,26 @@ void GetMask(int sounding) {
     std::string text;
     if (x.SourceFileX.size() > 1) text = x.DTGsource == "info" ? x.InfoX(1) : x.SourceFileX(1);
     const long at = ProfileDTGPosition(text);
+    // The time labels read the fields of the first and the last profile at the six masks, so
+    // they are the fields of yyyy-mm-dd hh:nn:ss where the date-times are read (0: none).
+    LiveSectionState& m = Live;
+    m.YR2000_s.clear();
     if (at == 0 || !ReadProfileDTG(vb::Mid(text, at, 19))) {
         LiveDates.YearPos = 0;
         LiveDates.DTGMarker.clear();
+        m.Mask1 = m.Mask2 = m.Mask3 = m.Mask4 = m.Mask5 = m.Mask6 = 0;
         Words.OtherMSG = "error";
         return;
     }
     LiveDates.YearPos = static_cast<int16_t>(at);
     LiveDates.DTGMarker = vb::InStr(text, kDtgWord) > 0 ? std::string(kDtgWord) : std::string(kDateTimeWord);
+    const auto field = [at](int offset) { return static_cast<int16_t>(at + offset); };
+    m.Mask1 = field(0);
+    m.Mask2 = field(5);
+    m.Mask3 = field(8);
+    m.Mask4 = field(11);
+    m.Mask5 = field(14);
+    m.Mask6 = field(17);
 }
 
 vb::Date GetAppenddate(const std::string& text, int profile) {

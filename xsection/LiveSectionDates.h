@@ -29,8 +29,9 @@ bool LiveMasksInUse();
 // (OtherMSG "masktest"), takes the positions of Live.Mask1..Mask6 from its file mask or its
 // first information line; OtherMSG "error" and the "Real-time DTG mask is not available"
 // notice when it has no mask. Otherwise, from the first profile's text (the information line
-// when XData.DTGsource is "info", else the file name): YearPos and DTGMarker; OtherMSG "error"
-// when the text carries no date-time. The argument is the sounding (0: the first).
+// when XData.DTGsource is "info", else the file name): YearPos and DTGMarker, and the six masks
+// at the fields of its date-time for the time labels; OtherMSG "error" and the masks 0 when the
+// text carries no date-time. The argument is the sounding (0: the first).
 void GetMask(int sounding);
 // The date-time of a profile's text; ErrorMSG "error" (and 0) when it holds none. A live
 // section's text that does not convert gets the "DTG data problem" question: Cancel leaves

@@ -200,6 +200,38 @@ TEST_F(LiveSectionTest, MissingMaskIsReportedAndKeepsThePositions) {
     EXPECT_EQ(prompts.asked().back().text, "Use the Real-Time display screen to establish the DTG mask.");
 }
 
+// Outside a live run the masks stand at the fields of the first profile's date-time, in its
+// name or its information line, so that the time labels read the fields the dates came from.
+TEST_F(LiveSectionTest, OutsideALiveRunTheMasksFollowTheProfilesDateTime) {
+    struct Row {
+        const char* what;
+        const char* source;
+        const char* text;
+        std::vector<int> positions;
+    };
+    const Row rows[] = {
+        {"composite name", "name", "S0 DTG: 2007-08-25 10:00:00", {9, 14, 17, 20, 23, 26}},
+        {"information line", "info", "KA Date/Time: 2010-05-15 22:45:07", {15, 20, 23, 26, 29, 32}},
+        {"no date-time", "name", "S0.TXT", {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Live = {};
+        Live.Mask1 = 3;
+        Live.YR2000_s = "20";
+        Words.OtherMSG.clear();
+        XData.DTGsource = r.source;
+        XData.SourceFileX.redim(1);
+        XData.InfoX.redim(1);
+        (std::string(r.source) == "info" ? XData.InfoX : XData.SourceFileX)(1) = r.text;
+        GetMask(0);
+        EXPECT_EQ(Positions(), r.positions);
+        EXPECT_EQ(Live.YR2000_s, "");
+        EXPECT_EQ(Words.OtherMSG, r.positions[0] ? "" : "error");
+    }
+    EXPECT_EQ(prompts.asked().size(), 0u);
+}
+
 // The "DTG data problem": the configuration conflict, the per-sounding text with the last good
 // text, the answers, and a timed cycle that does not wait for one.
 TEST_F(LiveSectionTest, DateProblemMessages) {

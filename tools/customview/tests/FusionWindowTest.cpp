@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,6 +94,8 @@
 #include "xsection/CrxFile.h"
 #include "xsection/SectionAnalysisSetup.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionDates.h"
+#include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
@@ -1662,6 +1665,56 @@ TEST_F(FusionWindowTest, AMeteogramPanelOfARealTimeSection) {
     EXPECT_EQ(FusionWin.MeteogramPanelCount, 1);
     const QImage meteogram = w.Picture1[2]->surface().image().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(test::MatchesControlImage(meteogram, "customview-aum-meteogram", meteogram.width() * meteogram.height() / 400));
+    const QImage section = w.Picture1[0]->surface().image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(test::MatchesControlImage(section, "customview-aum-section", section.width() * section.height() / 400));
+    {
+        // The section panel's text, too, prints at the section's own size at the program's font
+        // ratio: the pressure unit above the axis is the first ink left of the plot from the top.
+        GetSectionGeometry("1");
+        const platform::ImageSurface& s = w.Picture1[0]->surface();
+        const int x1 = static_cast<int>(s.ToPixelXF(XDraw.GraphLeft - 110));
+        const int y1 = static_cast<int>(s.ToPixelYF(XDraw.GraphTop));
+        const QRgb back = section.pixel(section.width() - 2, section.height() - 2);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < y1 && (top < 0 || bottom == y - 1); ++y)
+            for (int x = 0; x < x1; ++x)
+                if (section.pixel(x, y) != back) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+        ASSERT_GE(top, 0) << "no pressure unit above the axis";
+        platform::Font text;
+        text.name = "Arial";
+        text.size = 9 * FusionWin.KeptFontRatio;
+        const QString unit = QString::fromStdString(Pgm.PressureUnits_s);
+        const int expected = QFontMetrics(s.ToQFont(text), &section).tightBoundingRect(unit).height();
+        EXPECT_NEAR(bottom - top + 1, expected, 1) << "rows " << top << " to " << bottom;
+    }
+    {
+        // The value labels print in the section's text font at its own size (9 points in the
+        // "Large" class at the program's font ratio), not shrunk by the panel's text ratio: the
+        // middle label "3" stands alone right of the value axis, clear of the upright name.
+        GetSectionGeometry("3");
+        const platform::ImageSurface& s = w.Picture1[2]->surface();
+        const double right = XDraw.GraphLeft + XDraw.base, quarter = (XDraw.GraphBottom - XDraw.GraphTop) / 4.0;
+        const int x0 = static_cast<int>(s.ToPixelXF(right + 50)), x1 = static_cast<int>(s.ToPixelXF(right + 230));
+        const int y0 = static_cast<int>(s.ToPixelYF(XDraw.GraphTop + quarter)), y1 = static_cast<int>(s.ToPixelYF(XDraw.GraphBottom - quarter));
+        const QRgb back = meteogram.pixel(meteogram.width() - 2, meteogram.height() - 2);
+        int top = -1, bottom = -1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (meteogram.pixel(x, y) != back) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        ASSERT_GE(top, 0) << "no value label beside the axis";
+        platform::Font label;
+        label.name = "Arial";
+        label.size = 9 * FusionWin.KeptFontRatio;
+        const int expected = QFontMetrics(s.ToQFont(label), &meteogram).tightBoundingRect("3").height();
+        EXPECT_NEAR(bottom - top + 1, expected, 1);
+    }
 
     // The meteogram panel carries the marker of the current sounding as the section panel does.
     const auto column = [&](int panel, int k) {
@@ -1958,6 +2011,61 @@ TEST_F(MeteogramFixture, ScaleModesRunTheMeteogramComputation) {
         EXPECT_EQ(XMeteo.MeteoScaleMode_s, "");
         platform::Forms::Unload(kFusionFormName);
         XForm.GridX = nullptr;
+    }
+}
+
+// With the second or third date-time label option a radiometric section labels its time axis
+// from the soundings' date-times, any other time-section by its hours; a date-time that cannot be
+// read ends the panel after the labels, before the meteogram is computed.
+TEST_F(MeteogramFixture, TheTimeLabelsOfARadiometricSectionAndTheirFailure) {
+    struct Case {
+        const char* name;
+        const char* form;
+        bool dated;
+        bool labelledByDates;
+        int runs;
+    };
+    const Case cases[] = {
+        {"radiometric, dated soundings", "Radiometric/Composite", true, true, 1},
+        {"radiometric, a sounding without a date", "Radiometric/Composite", false, false, 0},
+        {"ordinary time-section without dates", "CSV", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MadeDataset d;
+        d.method = "TIME";
+        d.direction = "FORWARD";
+        for (int i = 0; i <= 3; ++i) {
+            // A composite's date-times stand in its soundings' names.
+            const std::string name = "S" + std::to_string(i) + (c.dated ? " DTG: 2007-08-25 1" + std::to_string(i) + ":00:00" : ".TXT");
+            CrxSegment seg = test::MadeSegment(name, "Hour " + std::to_string(i), 48.2, 16.4);
+            seg.DataForm = c.form;
+            seg.AxisValue = i;
+            seg.Meteo[1] = 5.0f + static_cast<float>(i);
+            d.segments.push_back(seg);
+        }
+        dir.write("x/HOURLY.CRX", test::DatasetText(d));
+        TimeAxis = {};
+        // Outside a live run: no name masks are left from a live cycle.
+        Live = {};
+        prompts.clear();
+        int runs = 0;
+        XForm.GridX = [&](int16_t code) {
+            ++runs;
+            AnalyseSectionParameter(code);
+        };
+        DrawView([](MeteogramOptions& o) { o.DTGLabelMode = false; });
+        XForm.GridX = nullptr;
+        ASSERT_EQ(Section.iSetX, 4);
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(TimeAxis.LeftDate, c.labelledByDates ? *ReadProfileDTG("2007-08-25 10:00:00") : vb::Date(0));
+        // However the panel ended, the section's drawing state is its own again.
+        EXPECT_EQ(XDraw.MeteogramXmode, 0);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(XData.PosX(i), static_cast<float>(i - 1)) << i;
+        platform::Forms::Unload(kFusionFormName);
+        Words.ErrorMSG.clear();
+        Live = {};
     }
 }
 

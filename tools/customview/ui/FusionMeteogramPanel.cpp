@@ -171,7 +171,8 @@ void Fusion::MeteogramPanel(int panel) {
     PreparePanel(panel);
     // 3.
     PanelFontScale(panel);
-    SetSectionFonts();
+    // The value and time labels; the name label beside them keeps its own size.
+    SetPanelSectionFonts();
     if (!f.SectionView) Words.DataSet_s.clear();
     GetConfig(f.PanelTag);
     GetMGM(f.PanelTag);

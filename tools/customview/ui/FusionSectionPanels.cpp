@@ -9,6 +9,7 @@
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/ScreenMetrics.h"
 #include "core/Vb.h"
 #include "diagram/AnalysisLayout.h"
 #include "mainwindow/MergeCommands.h"
@@ -58,6 +59,15 @@ std::vector<float> PanelPositions(int panel, bool meteogram) {
 
 }  // namespace
 
+void Fusion::SetPanelSectionFonts() {
+    // The section's text keeps the size the section gives it at the program's font ratio; the
+    // panel's ratio, which shrinks text with the panel, would print it a few pixels high.
+    const float panelRatio = Screen.FontRatio;
+    Screen.FontRatio = FusionWin.KeptFontRatio;
+    SetSectionFonts();
+    Screen.FontRatio = panelRatio;
+}
+
 void Fusion::CrossSectionPanel(int panel) {
     FusionWindowState& f = FusionWin;
     PreparePanel(panel);
@@ -77,7 +87,7 @@ void Fusion::CrossSectionPanel(int panel) {
     const auto keptGraphX = XForm.GraphX;
     if (!keptGraphX)
         XForm.GraphX = [](const std::string& word) {
-            SetSectionFonts();
+            SetPanelSectionFonts();
             XDraw.GX_s = word;
             CrossSection_GraphX(word);
         };

@@ -350,6 +350,9 @@ private:
     float ProjectionFrame(int panel, float fraction);
     void EmptyPanel(int panel);
     void SetBackground(int panel);
+    // The section's fonts at the size the section gives them at the program's font ratio, for
+    // the section and meteogram panels; the panel's own ratio is left as it was.
+    static void SetPanelSectionFonts();
     // The grid map of the grid just read, opened for this window; true when a transect was
     // started there (the section window takes over and the load ends here).
     bool OpenGridMapHere();
