@@ -64,6 +64,7 @@
 #include "analysis/WaveSettings.h"
 #include "diagram/HodoState.h"
 #include "diagram/WaveDiagram.h"
+#include "xsection/SectionMeteogram.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionLayout.h"
@@ -1032,10 +1033,11 @@ TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
     ASSERT_EQ(Words.DataSet_s, dataset) << ::testing::PrintToString(prompts.messages());
 
     // The meteogram panel's options: the panel's tag and its projection flag to the window, the
-    // flag as the window left it kept for the panel.
+    // flag as the window left it kept for the panel; after Apply the panel is drawn again, and
+    // the drawing sets the flag from the options (no projection on is stored for this view).
     const auto keptOptions = MeteoOptionLinks.ShowPanelOptions;
     std::vector<std::pair<std::string, bool>> asked;
-    bool apply = true;
+    bool apply = false;
     MeteoOptionLinks.ShowPanelOptions = [&](const std::string& tag, bool& projection) {
         asked.emplace_back(tag, projection);
         projection = true;
@@ -1043,11 +1045,12 @@ TEST_F(FusionSectionCommandsTest, MeteogramAndSectionPanelOptionsAndToolbars) {
     };
     FusionWin.FusionPanel = 1;
     w.mnuPopupFusion_Diag_Click();
-    apply = false;
+    EXPECT_NE(XMeteo.ProjectionPanels[1], 0);
+    apply = true;
     w.mnuPopupFusion_Diag_Click();
     MeteoOptionLinks.ShowPanelOptions = keptOptions;
-    EXPECT_TRUE(FusionWin.PanelProjection[1]);
-    EXPECT_FALSE(FusionWin.PanelProjection[0]);
+    EXPECT_EQ(XMeteo.ProjectionPanels[1], 0);
+    EXPECT_EQ(XMeteo.ProjectionPanels[0], 0);
     EXPECT_EQ(asked, (std::vector<std::pair<std::string, bool>>{{"2", false}, {"2", true}}));
 
     // The section options: only a change stores the panel's analysis selection and draws it.

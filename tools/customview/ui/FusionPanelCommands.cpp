@@ -50,6 +50,7 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
 #include "tools/diagram/MeteogramOptionRules.h"
+#include "xsection/SectionMeteogram.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionToolbar.h"
@@ -217,10 +218,10 @@ void Fusion::mnuPopupFusion_Diag_Click() {
         // The options window reads the panel's meteogram settings and writes them after Apply.
         HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "-1");
         if (MeteoOptionLinks.ShowPanelOptions) {
-            bool projection = f.PanelProjection.at(p);
+            bool projection = XMeteo.ProjectionPanels.at(size_t(p)) != 0;
             const bool redraw = MeteoOptionLinks.ShowPanelOptions(tag, projection);
-            f.PanelProjection.at(p) = projection;
-            if (redraw) DrawPanelOfKind(p);
+            XMeteo.ProjectionPanels.at(size_t(p)) = projection ? -1 : 0;
+            if (redraw) MeteogramPanel(p);
         } else {
             NotInThisVersion("Meteogram Options");
         }
@@ -445,7 +446,7 @@ void Fusion::mnuPopupFusion_Tool_Click() {
             throw;
         }
         CrossSection_SaveXIntervals(tag);
-        DrawPanelOfKind(p);
+        MeteogramPanel(p);
         xtool::XTool.MeteogramXmode = 0;
         HighlightSectionLine(static_cast<int16_t>(Index.SoundingNum), "");
     } else if (kind == "Cross-Section") {

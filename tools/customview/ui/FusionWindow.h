@@ -63,8 +63,6 @@ struct FusionWindowState {
     int16_t LineHighlighted = 0;
     int16_t SettingsPanel = -1, FramedPanel = -999, FullScreenCall = 0, LayoutBusy = 0, BusyFlag = 0;
     int16_t FusionPanel = 0;
-    // Per panel: the meteogram's projection frame narrows the graph (the options dialog sets it).
-    std::array<bool, 20> PanelProjection{};
     std::string PanelTag;
     std::string LoopKey;  // empty while no sequencer loop runs
     // The listing of the loaded file was asked for (Tab, the sequence label).
