@@ -60,10 +60,12 @@ void BusyPointer() {
 // Two decimals, as the frame pressures are written and read back.
 float TwoDecimals(double p) { return static_cast<float>(vb::RoundAsFormatted(p, 2)); }
 
-// A sounding with no level at all.
+// A sounding with no level at all. A multi-file run (a loop over the soundings of a file, an
+// export) has nobody to answer the box: it stores the reason and flags the sounding instead,
+// so that the run passes it over or ends its loop.
 StageEnd InsufficientData() {
     bool quietTail = false;
-    if (Modes.TimerMode || Modes.ScanMode || Modes.MergeMode) {
+    if (Modes.TimerMode || Modes.ScanMode || Modes.MergeMode || Modes.MultiFileRun) {
         Words.StoredError = "Sounding must have at least 1 data level.";
         quietTail = true;
     } else if ((!Modes.ScrollKey.empty() && Pgm.Skiploop) || Modes.DownloadMode) {

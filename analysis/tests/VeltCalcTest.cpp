@@ -53,6 +53,8 @@ TEST_F(VeltCalcTest, ASoundingWithoutLevels) {
         {"scan", 0, -1, 0, 0, false, 0, false, "before", "Sounding must have at least 1 data level.", false, 0},
         {"timer, multi-file", -1, 0, 0, -1, false, 0, false, "before", "Sounding must have at least 1 data level.",
          true, -1},
+        {"multi-file", 0, 0, 0, -1, false, 0, false, "before", "Sounding must have at least 1 data level.", true,
+         -1},
         {"scrolling with skip", 0, 0, 0, 0, true, -1, false, "before", "", false, 0},
         {"scrolling without skip", 0, 0, 0, 0, true, 0, true, "QC-ERROR", "", true, 0},
         {"download", 0, 0, -1, 0, false, 0, false, "before", "", false, 0},

@@ -3105,5 +3105,46 @@ TEST_F(FusionSequencingTest, ALoopEndedByTheTimerItemGivesTheBarAndMenusBack) {
     EXPECT_TRUE(w.mnuArrange->isEnabled());
 }
 
+// A loop over a file whose second sounding has no level at all (its header stays, its data
+// lines are gone) steps from 3 to 1 and ends by itself at 2, quietly, with the position text of
+// the last sounding shown.
+TEST_F(FusionSequencingTest, ALoopEndsOnASoundingWithoutLevels) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    std::istringstream in(test::ReadAll(igra));
+    std::string bytes, line;
+    int headers = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '#') ++headers;
+        if (headers != 2 || line[0] == '#') bytes += line + "\n";
+    }
+    ASSERT_EQ(headers, 3);
+    Fusion& w = OpenThreeSoundings(dir.write("AUM00011035_bad2.txt", bytes));
+    ASSERT_EQ(Index.NumVelts, 3);
+    Press(w.Command3, Qt::LeftButton);
+    ASSERT_EQ(w.Label3->text().toStdString(), " 3  of  3");
+    Pgm.MovieTime = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer guard;
+    guard.setInterval(0);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (clock.elapsed() > 20000) FusionMotion.LoopStop = 1;  // never left running
+    });
+    guard.start();
+    Press(w.Command6, Qt::LeftButton);
+    while (!FusionWin.LoopKey.empty() && FusionMotion.LoopStop != 1)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    guard.stop();
+    EXPECT_NE(FusionMotion.LoopStop, 1) << "the loop did not end by itself";
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Words.ErrorFlag, -1);
+    EXPECT_EQ(Words.StoredError, "Sounding must have at least 1 data level.");
+    EXPECT_EQ(w.Label3->text().toStdString(), " 1  of  3");
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+    EXPECT_EQ(Modes.MultiFileRun, 0);
+    for (QPushButton* b : w.SSCommand1) EXPECT_TRUE(b->isEnabled());
+}
+
 }  // namespace
 }  // namespace velt

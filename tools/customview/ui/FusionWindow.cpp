@@ -1106,9 +1106,10 @@ void Fusion::mnuOpen_Click() {
         Words.ErrorMSG.clear();
         setAside = false;
     }
-    // 8.
-    if (Modes.TimerMode && Words.ErrorFlag) {
-        Words.MSG = "BadSounding";
+    // 8. A stored error: the batch processor reads BadSounding; a step through the soundings of
+    // the file leaves the panels and the position as they were shown.
+    if (Words.ErrorFlag && (Modes.TimerMode || Modes.MultiFileRun)) {
+        if (Modes.TimerMode) Words.MSG = "BadSounding";
     } else {
         // 9. Nothing chosen: the previous multi-sounding file stays usable.
         if (Paths.DataFileName.empty() && setAside) {
