@@ -79,6 +79,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "soundingram/GramWindow.h"
+#include "soundingram/ToolbarState.h"
 #include "soundingram/ui/SoundingramForm.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
@@ -1245,6 +1246,41 @@ TEST_F(FusionPanelCommandsTest, HodographAndSoundingramOptionsKeepThePanelsOwnSe
     GetSoundingG(tag);
     EXPECT_EQ(Gram.GramHeightMode_s, "MSL");
     EXPECT_EQ(FusionWin.ChangeFlag, 0);
+}
+
+TEST_F(FusionPanelCommandsTest, SoundingramToolbarWorksOnThePanelAndKeepsItsChoiceInThePanelsFile) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "5000"}, {"Soundingram", "8000", "1000", "6000", "5000"}});
+    // The toolbar picks one analysis for the first soundingram panel of the view.
+    struct Seen {
+        bool onPanel = false;
+        int16_t gramMode = 0;
+        std::string word;
+    } seen;
+    platform::Forms::Register(kGramToolbarName, [&] {
+        return new StandIn(kGramToolbarName, [&] {
+            seen = {GramTool.FusionPicture == &w.Picture1[1]->surface(), Modes.SoundingramMode, Words.MSG};
+            Gram.GramItemCount(1) = 1;
+            Gram.GramItems(1, 1) = 7;
+        });
+    });
+    fs::remove(dir.file(kToolFile));
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Tool_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen.onPanel);
+    EXPECT_EQ(seen.gramMode, -1);
+    EXPECT_EQ(seen.word, "PositionCheck");
+    // The soundingram's own analyse step ran: its state file for the toolbar is there.
+    EXPECT_EQ(test::ReadAll(dir.file(kToolFile)).rfind("1,", 0), 0u);
+    Gram = {};
+    std::string tag = "2";
+    GetSoundingG(tag);
+    EXPECT_EQ(Gram.GramItemCount(1), 1);
+    EXPECT_EQ(Gram.GramItems(1, 1), 7);
+    EXPECT_EQ(GramTool.FusionPicture, nullptr);
+    EXPECT_EQ(Draw.DrawScale, 1);
+    EXPECT_TRUE(w.Timer1->isActive());
 }
 
 TEST_F(FusionPanelCommandsTest, FilterSoundingDataKeepsTheFilteredCopyForThePanels) {
