@@ -833,17 +833,37 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
     struct Case {
         const char* kind;
         const char* mode;
+        int16_t weatherRequest;
     };
-    for (const Case& c : {Case{"Storm Category", "Severe"}, Case{"Precip Type", "Winter"}, Case{"Fog Probability", "Fire"},
-                          Case{"Sounding", "Sounding"}}) {
+    for (const Case& c : {Case{"Storm Category", "Severe", -1}, Case{"Precip Type", "Winter", -1},
+                          Case{"Fog Probability", "Fire", -1}, Case{"Sounding", "Sounding", 0}}) {
         SCOPED_TRACE(c.kind);
-        std::string mode;
-        platform::Forms::Register("Sounding", [&mode] { return new StandIn("Sounding", [&mode] { mode = Display.DisplayMode_s; }); });
+        // What the main window finds as it opens: its display mode, the flags that it returns
+        // from the view (in a weather mode), and the sounding's name.
+        struct Seen {
+            std::string mode, name;
+            int16_t fromView = 0, request = 0;
+        } seen;
+        platform::Forms::Register("Sounding", [&seen] {
+            return new StandIn("Sounding", [&seen] {
+                seen = {Display.DisplayMode_s, Snd.VELTNAME, MainWin.FusionMode, MainWin.ReturnToMain};
+            });
+        });
         Fusion& w = OpenOUN({{c.kind, "1000", "1000", "5000", "4000"}, {"Sounding", "7000", "1000", "5000", "4000"}});
+        // The auto-load entry made in the view kept the name it found, which is current again.
+        const std::string name = Snd.VELTNAME;
+        w.mnuAutoLoad_Click();
+        ASSERT_EQ(MainWin.AutoLoadName, name);
+        Snd.VELTNAME = "renamed.txt";
+        MainWin.ReturnToMain = c.weatherRequest == 0 ? -1 : 0;
         FusionWin.FusionPanel = 0;
         w.mnuPopupFusion_Full_Click();
         QApplication::processEvents();
-        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(seen.mode, c.mode);
+        EXPECT_EQ(seen.fromView, -1);
+        EXPECT_EQ(seen.request, c.weatherRequest);
+        EXPECT_EQ(seen.name, name);
+        EXPECT_TRUE(MainWin.AutoLoadName.empty());
         EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
         EXPECT_EQ(programEnds, 0);
         EXPECT_EQ(Modes.CustomViewMode, 0);

@@ -323,7 +323,15 @@ void Fusion::mnuPopupFusion_Full_Click() {
         Start.SoundingShown = -1;
         Display.BosX = 0;
         restoreScale();
+        // The main window opens as the return from this view, in the weather mode of a
+        // nomogram panel.
+        MainWin.FusionMode = -1;
+        MainWin.ReturnToMain = kind == "Sounding" ? 0 : -1;
         Start.LoadQueue.clear();
+        if (!MainWin.AutoLoadName.empty()) {
+            Snd.VELTNAME = MainWin.AutoLoadName;
+            MainWin.AutoLoadName.clear();
+        }
         platform::Forms::Unload("ToolSkewT");
         GetThermo("");
         GetHodo("");
