@@ -265,6 +265,8 @@ void FileGetter() {
 
 void AutoLoadCode(const std::string& Mode) {
     MainWindowState& w = MainWin;
+    w.AutoLoadName = Snd.VELTNAME;
+    w.AutoLoadDrive = Paths.DriveD;
     std::string name = Snd.VELTNAME, folder = Paths.DriveD;
     if (!w.BinFile.empty()) name = w.BinFile, folder = w.BinDrive;
     const bool handOver = w.SectionHandOver || w.GramHandOver;

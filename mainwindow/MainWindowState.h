@@ -78,6 +78,9 @@ struct MainWindowState {
     std::string MultipleTail;
     // The sounding another window hands back to, and the commands that ask for it.
     std::string HandOverName, HandOverDrive;
+    // VELTNAME and DriveD as the auto-load entry found them (AutoLoadCode); the Custom View's
+    // hand-over to this window makes the name current again and empties it.
+    std::string AutoLoadName, AutoLoadDrive;
     // Where the window stood (its normal placement in twips, whether it was maximised), its
     // font ratio and stretch and the normal size its resizes scale against, when it was left
     // for the cross-section window: the window that comes back from the section takes them.

@@ -58,6 +58,18 @@ TEST_F(AutoLoadTest, ChosenTwiceItSwitchesOffAgain) {
     EXPECT_EQ(Words.MSG, "No sounding will be automicatlly displayed next time VELT is activated.");
 }
 
+TEST_F(AutoLoadTest, TheEntryKeepsTheSoundingsNameAndFolderAlsoForABinarySource) {
+    Snd.VELTNAME = "OUN.RAW";
+    Snd.DataForm_s = "RAW";
+    MainWin.BinFile = "OUN.bufr";
+    MainWin.BinDrive = "/bin/";
+    AutoLoadCode("");
+    EXPECT_EQ(Sys.Autoload, "OUN.bufr");
+    EXPECT_EQ(MainWin.AutoLoadName, "OUN.RAW");
+    EXPECT_EQ(MainWin.AutoLoadDrive, "/data/");
+    EXPECT_EQ(Snd.VELTNAME, "OUN.RAW");
+}
+
 TEST_F(AutoLoadTest, ASoundingOfAMultiSoundingFileIsNamedByItsPlaceOrItsLine) {
     struct Case {
         const char* form;

@@ -643,6 +643,29 @@ TEST_F(SoundingWindowTest, TheConfiguredFirstDisplayMarksItsMode) {
     EXPECT_EQ(MainWin.WxModeOn, -1);
 }
 
+TEST_F(SoundingWindowTest, TheReturnFromACustomViewTakesItsModeAndTheMainSettingsAndClosesTheView) {
+    // The view that hands over, still open, and the main configuration under a panel's copy.
+    struct ViewWindow : platform::Form {
+        ViewWindow() : platform::Form("Fusion") {}
+    };
+    platform::Forms::Register<ViewWindow>("Fusion");
+    platform::Forms::Load("Fusion");
+    Cfg.TempTraceColor = 12345;
+    SaveConfig("");
+    Cfg.TempTraceColor = 255;
+    Display.DisplayMode_s = "Fire";
+    MainWin.FusionMode = -1;
+    MainWin.ReturnToMain = -1;
+    SoundingWindow& w = Open();
+    EXPECT_FALSE(platform::Forms::IsLoaded("Fusion"));
+    EXPECT_EQ(MainWin.FusionMode, 0);
+    EXPECT_EQ(MainWin.WindowSwitched, -1);
+    EXPECT_EQ(Cfg.TempTraceColor, 12345);
+    EXPECT_TRUE(Item(w, "mnuFire")->isChecked());
+    EXPECT_FALSE(Item(w, "mnuSounding")->isChecked());
+    MainWin.ReturnToMain = 0;
+}
+
 TEST_F(SoundingWindowTest, GettingTheFocusRewritesTheOverlayItem) {
     SoundingWindow& w = Open();
     Snd.VELTNAME = "A.RAW";

@@ -31,6 +31,8 @@
 #include "core/StartupState.h"
 #include "core/Vb.h"
 #include "core/settings/AllSettings.h"
+#include "core/settings/AnalysisBoxFiles.h"
+#include "core/settings/HodographSettings.h"
 #include "core/settings/DisplayOptions.h"
 #include "core/settings/RawEditorDefaults.h"
 #include "core/settings/ProgramPreferences.h"
@@ -811,9 +813,23 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:120");
     LogCheck("Sounding/Load:130");
     if (w.ReturnToMain) ApplyDisplayModeMarks();
+    // 8. The return from a Custom View: the window starts afresh in the mode the view asked
+    // for, with the main settings in place of the panel's, and the view goes.
+    const bool fromView = w.FusionMode != 0;
+    if (fromView) {
+        w.FreshStart = -1;
+        ApplyDisplayModeMarks();
+    }
     w.WaveWindow = 0;
     Modes.MountainWaveMode = 0;
     w.FusionMode = 0;
+    if (fromView) {
+        w.WindowSwitched = -1;
+        if (platform::Forms::IsLoaded("Fusion")) platform::Forms::Unload("Fusion");
+        GetConfig("");
+        GetThermo("");
+        if (Layout.HodoShown) GetHodo("");
+    }
     // 9. The diagram is drawn on this window's picture.
     Draw.MainWindowSurface = &view_->surface();
     Draw.DrawSurface = Draw.MainWindowSurface;

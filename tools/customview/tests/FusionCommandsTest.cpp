@@ -79,6 +79,7 @@
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
 #include "soundingram/GramWindow.h"
+#include "soundingram/ToolbarState.h"
 #include "soundingram/ui/SoundingramForm.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
@@ -832,17 +833,37 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
     struct Case {
         const char* kind;
         const char* mode;
+        int16_t weatherRequest;
     };
-    for (const Case& c : {Case{"Storm Category", "Severe"}, Case{"Precip Type", "Winter"}, Case{"Fog Probability", "Fire"},
-                          Case{"Sounding", "Sounding"}}) {
+    for (const Case& c : {Case{"Storm Category", "Severe", -1}, Case{"Precip Type", "Winter", -1},
+                          Case{"Fog Probability", "Fire", -1}, Case{"Sounding", "Sounding", 0}}) {
         SCOPED_TRACE(c.kind);
-        std::string mode;
-        platform::Forms::Register("Sounding", [&mode] { return new StandIn("Sounding", [&mode] { mode = Display.DisplayMode_s; }); });
+        // What the main window finds as it opens: its display mode, the flags that it returns
+        // from the view (in a weather mode), and the sounding's name.
+        struct Seen {
+            std::string mode, name;
+            int16_t fromView = 0, request = 0;
+        } seen;
+        platform::Forms::Register("Sounding", [&seen] {
+            return new StandIn("Sounding", [&seen] {
+                seen = {Display.DisplayMode_s, Snd.VELTNAME, MainWin.FusionMode, MainWin.ReturnToMain};
+            });
+        });
         Fusion& w = OpenOUN({{c.kind, "1000", "1000", "5000", "4000"}, {"Sounding", "7000", "1000", "5000", "4000"}});
+        // The auto-load entry made in the view kept the name it found, which is current again.
+        const std::string name = Snd.VELTNAME;
+        w.mnuAutoLoad_Click();
+        ASSERT_EQ(MainWin.AutoLoadName, name);
+        Snd.VELTNAME = "renamed.txt";
+        MainWin.ReturnToMain = c.weatherRequest == 0 ? -1 : 0;
         FusionWin.FusionPanel = 0;
         w.mnuPopupFusion_Full_Click();
         QApplication::processEvents();
-        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(seen.mode, c.mode);
+        EXPECT_EQ(seen.fromView, -1);
+        EXPECT_EQ(seen.request, c.weatherRequest);
+        EXPECT_EQ(seen.name, name);
+        EXPECT_TRUE(MainWin.AutoLoadName.empty());
         EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
         EXPECT_EQ(programEnds, 0);
         EXPECT_EQ(Modes.CustomViewMode, 0);
@@ -1245,6 +1266,41 @@ TEST_F(FusionPanelCommandsTest, HodographAndSoundingramOptionsKeepThePanelsOwnSe
     GetSoundingG(tag);
     EXPECT_EQ(Gram.GramHeightMode_s, "MSL");
     EXPECT_EQ(FusionWin.ChangeFlag, 0);
+}
+
+TEST_F(FusionPanelCommandsTest, SoundingramToolbarWorksOnThePanelAndKeepsItsChoiceInThePanelsFile) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "5000"}, {"Soundingram", "8000", "1000", "6000", "5000"}});
+    // The toolbar picks one analysis for the first soundingram panel of the view.
+    struct Seen {
+        bool onPanel = false;
+        int16_t gramMode = 0;
+        std::string word;
+    } seen;
+    platform::Forms::Register(kGramToolbarName, [&] {
+        return new StandIn(kGramToolbarName, [&] {
+            seen = {GramTool.FusionPicture == &w.Picture1[1]->surface(), Modes.SoundingramMode, Words.MSG};
+            Gram.GramItemCount(1) = 1;
+            Gram.GramItems(1, 1) = 7;
+        });
+    });
+    fs::remove(dir.file(kToolFile));
+    FusionWin.FusionPanel = 1;
+    w.mnuPopupFusion_Tool_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen.onPanel);
+    EXPECT_EQ(seen.gramMode, -1);
+    EXPECT_EQ(seen.word, "PositionCheck");
+    // The soundingram's own analyse step ran: its state file for the toolbar is there.
+    EXPECT_EQ(test::ReadAll(dir.file(kToolFile)).rfind("1,", 0), 0u);
+    Gram = {};
+    std::string tag = "2";
+    GetSoundingG(tag);
+    EXPECT_EQ(Gram.GramItemCount(1), 1);
+    EXPECT_EQ(Gram.GramItems(1, 1), 7);
+    EXPECT_EQ(GramTool.FusionPicture, nullptr);
+    EXPECT_EQ(Draw.DrawScale, 1);
+    EXPECT_TRUE(w.Timer1->isActive());
 }
 
 TEST_F(FusionPanelCommandsTest, FilterSoundingDataKeepsTheFilteredCopyForThePanels) {

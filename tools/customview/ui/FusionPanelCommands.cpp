@@ -45,6 +45,11 @@
 #include "sounding/QuickFiles.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
+#include "soundingram/ProfileCache.h"
+#include "soundingram/ToolbarState.h"
+#include "soundingram/ui/SoundingramForm.h"
 #include "tools/text/ui/ReportWindows.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
@@ -318,7 +323,15 @@ void Fusion::mnuPopupFusion_Full_Click() {
         Start.SoundingShown = -1;
         Display.BosX = 0;
         restoreScale();
+        // The main window opens as the return from this view, in the weather mode of a
+        // nomogram panel.
+        MainWin.FusionMode = -1;
+        MainWin.ReturnToMain = kind == "Sounding" ? 0 : -1;
         Start.LoadQueue.clear();
+        if (!MainWin.AutoLoadName.empty()) {
+            Snd.VELTNAME = MainWin.AutoLoadName;
+            MainWin.AutoLoadName.clear();
+        }
         platform::Forms::Unload("ToolSkewT");
         GetThermo("");
         GetHodo("");
@@ -423,13 +436,50 @@ void Fusion::mnuPopupFusion_Tool_Click() {
         WaveConfigLoad(tag);
         GraphWave(-1);
     } else if (kind == "Soundingram") {
+        PanelFontScale(p);
         const auto [left, top] = ToolbarPlace(*this, p, kToolbarWidth, kToolbarHeight);
         Gram.GramToolLeft = left;
         Gram.GramToolTop = top;
         Words.MSG = "PositionCheck";
-        ShowModalByName("ToolGram");
-        Words.MSG.clear();
-        SoundingramPanel(p);
+        platform::Forms::Unload(kGramToolbarName);
+        // The panel's soundingram runs in its hidden window, made by the panel's drawing.
+        auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+        if (!gram) {
+            SoundingramPanel(p);
+            gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+            Words.MSG = "PositionCheck";
+        }
+        if (!gram) {
+            NotInThisVersion(kGramFormName);
+        } else {
+            platform::Surface* panel = &Picture1[p]->surface();
+            Draw.DrawSurface = panel;
+            if (f.SectionView && GramNow.GramLoaded == 0) {
+                GramNow.GramLoaded = 1;
+                LoadSounding(1);
+            }
+            // The toolbar's analyses are the panel's and are drawn on it, not on the window.
+            const int16_t keptMode = Modes.SoundingramMode;
+            Modes.SoundingramMode = -1;
+            GramTool.FusionPicture = panel;
+            const auto after = [keptMode] {
+                GramTool.FusionPicture = nullptr;
+                Modes.SoundingramMode = keptMode;
+            };
+            try {
+                std::string name = tag;
+                GetSoundingG(name);
+                gram->mnuAnalyze_Click();
+                name = tag;
+                SaveSoundingG(name);
+            } catch (...) {
+                after();
+                throw;
+            }
+            after();
+        }
+        if (Words.MSG == "PositionCheck") Words.MSG.clear();
+        Draw.DrawScale = 1;
     } else if (kind == "Meteogram") {
         // The parameter selector of the meteogram at its own place for the view.
         platform::Forms::Unload(xtool::kMeteoSelectorForm);
