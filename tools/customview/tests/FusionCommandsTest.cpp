@@ -850,6 +850,8 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
             });
         });
         Fusion& w = OpenOUN({{c.kind, "1000", "1000", "5000", "4000"}, {"Sounding", "7000", "1000", "5000", "4000"}});
+        int erased = 0;
+        ToolWindows.EraseBoxes = [&erased] { ++erased; };
         // The auto-load entry made in the view kept the name it found, which is current again.
         const std::string name = Snd.VELTNAME;
         w.mnuAutoLoad_Click();
@@ -867,6 +869,8 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
         EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
         EXPECT_EQ(programEnds, 0);
         EXPECT_EQ(Modes.CustomViewMode, 0);
+        EXPECT_EQ(erased, 1) << "the toolbar's analysis boxes are erased before the hand-over";
+        ToolWindows = {};
     }
 }
 

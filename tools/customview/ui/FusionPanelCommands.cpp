@@ -29,6 +29,7 @@
 #include "diagram/LayerUtilities.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -332,6 +333,8 @@ void Fusion::mnuPopupFusion_Full_Click() {
             Snd.VELTNAME = MainWin.AutoLoadName;
             MainWin.AutoLoadName.clear();
         }
+        // The toolbar's analysis boxes go with the view's panel; the main window lays out its own.
+        if (ToolWindows.EraseBoxes) ToolWindows.EraseBoxes();
         platform::Forms::Unload("ToolSkewT");
         GetThermo("");
         GetHodo("");
