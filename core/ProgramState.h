@@ -63,7 +63,7 @@ struct RunModes {
     int16_t TimerActive = 0;       // the Batch & Timer processing runs
     int16_t BatchActive = 0;       // a batch run is being processed
     int16_t OzoneMergeRun = 0;     // the ozone merge window is saving its result
-    int16_t LidarWindowMode = 0;   // the lidar scan window is in use
+    int16_t LidarWindowOpen = 0;   // the lidar scan window is in use (the file-loading steps call it LidarWindowMode)
     int16_t CustomViewMode = 0;    // a Custom View is being built or drawn
     int16_t CrossSectionFlag = 0;  // the cross-section window loads or plots soundings
     int16_t CrossXActive = 0;      // the cross-section builder window is open

@@ -680,7 +680,7 @@ void FloatingBoxer() {
 void PosiLineExit() {
     ReadoutState& r = Readout;
     // While the lidar window is open the line stays as it is.
-    if (!r.CursorLineShown || Modes.LidarWindowMode) return;
+    if (!r.CursorLineShown || Modes.LidarWindowOpen) return;
     platform::Surface& s = ScreenSurface();
     s.SetDrawMode(platform::drawmode::NotXorPen);
     Lines(Layout.DiagLeft - 20, r.CursorLineY, r.CursorLineEnd, r.CursorLineY, 8, 0);

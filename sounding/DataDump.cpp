@@ -170,7 +170,7 @@ void LoadDUMP() {
 }
 
 void LockUp() {
-    if (Load.MultiLoadWord_s == "multi" || Modes.NoDataChecks || Modes.GramLoading || Modes.LidarWindowMode) return;
+    if (Load.MultiLoadWord_s == "multi" || Modes.NoDataChecks || Modes.GramLoading || Modes.LidarWindowOpen) return;
     LogCheck("LoadSave:LockUp:100");
     if (Words.MSG == "lock") {
         Progress.LockText =

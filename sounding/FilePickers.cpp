@@ -60,7 +60,7 @@ void MultiGetter(const std::string& fileName) {
     LogCheck("Multiload:MultiGetter:100");
     try {
         platform::FileDialogRequest request = OpenRequest(
-            kDataFileFilter, Sys.FilterIndexNum, Modes.LidarWindowMode ? Sys.LidarDataFolder : Paths.DriveD);
+            kDataFileFilter, Sys.FilterIndexNum, Modes.LidarWindowOpen ? Sys.LidarDataFolder : Paths.DriveD);
         request.fileName = fileName;
         request.multiSelect = true;
         LogCheck("Multiload:MultiGetter:200");

@@ -292,7 +292,7 @@ LoadStep ExamineFile(LoadContext& ctx) {
     Load.RawForm_s.clear();
     StatusScreen();
     StatusUpdate();
-    if (Modes.LidarWindowMode) return LoadStep::Return;  // the lidar window reads the file itself
+    if (Modes.LidarWindowOpen) return LoadStep::Return;  // the lidar window reads the file itself
 
     // The first lines, at most kHeaderLines; the rest of TextArray stays empty.
     ReadHead(ctx);
@@ -530,7 +530,7 @@ const std::string& FileText(LoadContext& ctx) {
 LoadStep OpenDialogAgain() { return UsesDialog() ? LoadStep::ChooseFile : LoadStep::CommonEnd; }
 
 void EndOfLoad(LoadContext&) {
-    if (Modes.LidarWindowMode) return;
+    if (Modes.LidarWindowOpen) return;
     if (Load.ListMode == "VELTPLOT" && Pickers.SelectCount >= 2) {
         Paths.DataFileName.clear();
         Snd.VELTNAME.clear();

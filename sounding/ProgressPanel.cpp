@@ -24,7 +24,7 @@ void Try(Step step) {
 
 bool UnattendedOrEmbedded() {
     return Modes.MergeMode || Modes.TimerActive || Modes.BatchActive || Modes.TimerMode || Modes.NoDataChecks ||
-           Modes.LidarWindowMode || (Modes.RealTimeMode && Modes.CustomViewMode) || Load.MultiLoadWord_s == "multi" ||
+           Modes.LidarWindowOpen || (Modes.RealTimeMode && Modes.CustomViewMode) || Load.MultiLoadWord_s == "multi" ||
            Load.SoundingsListed;
 }
 

@@ -24,7 +24,7 @@
 namespace velt {
 
 void RefreshSnrDisplay() {
-    if (Start.SoundingShown == -1 && !Modes.LidarWindowMode) {
+    if (Start.SoundingShown == -1 && !Modes.LidarWindowOpen) {
         VeltCalc(0);
         EraseBoxes(0);
         ResetBosX("");
@@ -42,7 +42,7 @@ void RefreshSnrDisplay() {
         }
         XTitles.Items["mnuRefresh"].enabled = true;
         if (XTitles.Apply) XTitles.Apply();
-    } else if (Modes.LidarWindowMode && LidarSnrRedraw) {
+    } else if (Modes.LidarWindowOpen && LidarSnrRedraw) {
         LidarSnrRedraw();
     }
 }

@@ -181,7 +181,7 @@ TEST_F(LidarWindowTest, PictureSizesFollowTheScreen) {
     EXPECT_EQ(w.RHIpic->height(), 384);
     EXPECT_EQ(w.VADScale, 6000);
     EXPECT_EQ(w.RHIScale, 6000);
-    EXPECT_EQ(Modes.LidarWindowMode, -1);
+    EXPECT_EQ(Modes.LidarWindowOpen, -1);
     EXPECT_EQ(platform::FromQString(w.windowTitle()), kLidarCaption);
     // Without a settings file the defaults are written.
     EXPECT_TRUE(fs::exists(user() + "/VELT0.DOP"));
@@ -203,7 +203,7 @@ TEST_F(LidarWindowTest, ClosingEndsTheRunUnlessAnotherWindowTakesOver) {
     EXPECT_TRUE(platform::Forms::Unload(kLidarWindowName));
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(XWin.WindowSwitch, 0);
-    EXPECT_EQ(Modes.LidarWindowMode, 0);
+    EXPECT_EQ(Modes.LidarWindowOpen, 0);
     Open();
     EXPECT_TRUE(platform::Forms::Unload(kLidarWindowName));
     EXPECT_EQ(ended, 1);

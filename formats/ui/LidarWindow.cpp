@@ -513,7 +513,7 @@ void VADRHI::Form_Load() {
     GetLidarSettings();
     ShowLidarSettings();
     SetBackgrounds();
-    Modes.LidarWindowMode = -1;
+    Modes.LidarWindowOpen = -1;
     // The drawing primitives take an aspect of 0 as a circle while the window is open.
     Modes.LidarMode = -1;
     ViewScaleSaved = Screen.ws;
@@ -564,7 +564,7 @@ void VADRHI::Form_Activate() {
 
 void VADRHI::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
     WHATFORM(name());
-    Modes.LidarWindowMode = 0;
+    Modes.LidarWindowOpen = 0;
     Modes.LidarMode = 0;
     Screen.ws = static_cast<float>(ViewScaleSaved);
     if (Words.OtherMSG == "unloader" || Words.MSG == "handover") return;
@@ -1864,7 +1864,7 @@ void VADRHI::mnuSounding_Click() {
     Index.NumVelts = 0;
     Words.MSG = "handover";
     Screen.ws = static_cast<float>(ViewScaleSaved);
-    Modes.LidarWindowMode = 0;
+    Modes.LidarWindowOpen = 0;
     Modes.LidarMode = 0;
     Snd.VELTNAME.clear();
     Start.LoadQueue.clear();

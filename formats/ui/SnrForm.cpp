@@ -92,7 +92,7 @@ void ToolSNR::Form_Load() {
     SSCommand3->setText(Q("Restore original " + name + " and Exit"));
     SSCommand4->setText(Q("Restore original " + name));
     ReadSNRWindowFile("");
-    if (!Modes.LidarWindowMode) move(SnrDialog.Left / kTwipsPerPixel, std::max(10, int{SnrDialog.Top}) / kTwipsPerPixel);
+    if (!Modes.LidarWindowOpen) move(SnrDialog.Left / kTwipsPerPixel, std::max(10, int{SnrDialog.Top}) / kTwipsPerPixel);
     busy_ = true;
     SSCheck1->setChecked(SnrDialog.ApplyEach != 0);
     busy_ = false;
@@ -201,7 +201,7 @@ void ToolSNR::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 
 void ToolSNR::Form_Unload(int& /*Cancel*/) {
     SNRDialogOpen = 0;
-    if (!Modes.LidarWindowMode) {
+    if (!Modes.LidarWindowOpen) {
         SnrDialog.Top = static_cast<int16_t>(y() * kTwipsPerPixel);
         SnrDialog.Left = static_cast<int16_t>(x() * kTwipsPerPixel);
     }

@@ -358,9 +358,9 @@ TEST_F(SoundingPointerTest, TheCursorLineGoesOnceHoweverOftenItIsRemoved) {
     // While the lidar window is open the line stays.
     MoveTo(w, Layout.DiagLeft + 1500, 2500);
     const QImage shown = w.diagram()->surface().image().copy();
-    Modes.LidarWindowMode = -1;
+    Modes.LidarWindowOpen = -1;
     PosiLineExit();
-    Modes.LidarWindowMode = 0;
+    Modes.LidarWindowOpen = 0;
     EXPECT_EQ(w.diagram()->surface().image(), shown);
 }
 

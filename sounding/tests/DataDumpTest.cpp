@@ -90,7 +90,7 @@ TEST_F(DataDumpTest, TheLockUpNoticeGoesIntoTheProgressPanel) {
 
 TEST_F(DataDumpTest, TheLockUpNoticeStaysOutOfEmbeddedLoads) {
     auto embedded = {+[] { Load.MultiLoadWord_s = "multi"; }, +[] { Modes.NoDataChecks = -1; },
-                     +[] { Modes.GramLoading = -1; }, +[] { Modes.LidarWindowMode = -1; }};
+                     +[] { Modes.GramLoading = -1; }, +[] { Modes.LidarWindowOpen = -1; }};
     for (auto set : embedded) {
         Load = {};
         Modes = {};

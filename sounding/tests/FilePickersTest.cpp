@@ -55,7 +55,7 @@ TEST_F(FilePickersTest, OneFile) {
     EXPECT_TRUE(prompts.last.multiSelect);
 
     // The lidar scan window keeps its own data folder.
-    Modes.LidarWindowMode = -1;
+    Modes.LidarWindowOpen = -1;
     Sys.LidarDataFolder = "/data/lidar/";
     prompts.answerFiles({"/data/lidar/scan.hpl"});
     MultiGetter("");

@@ -61,7 +61,7 @@ TEST_F(ProgressPanelTest, UnattendedAndEmbeddedRunsLeaveThePanelAlone) {
         {"timer processing", [] { Modes.TimerActive = -1; }, false, false},
         {"merge", [] { Modes.MergeMode = -1; }, false, false},
         {"dataset builder", [] { Modes.NoDataChecks = -1; }, false, false},
-        {"lidar window", [] { Modes.LidarWindowMode = -1; }, false, false},
+        {"lidar window", [] { Modes.LidarWindowOpen = -1; }, false, false},
         {"live Custom View", [] { Modes.RealTimeMode = -1; Modes.CustomViewMode = -1; }, false, false},
         {"next sounding of a listed file", [] { Load.SoundingsListed = -1; }, false, false},
         {"several soundings in one run", [] { Load.MultiLoadWord_s = "multi"; }, false, false},
