@@ -132,15 +132,20 @@ protected:
         a->trigger();
         QApplication::processEvents();
     }
+    // The main window shown, and the file opened through its File > Open.
+    SoundingWindow& OpenInMainWindow(const std::string& path) {
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({path});
+        Trigger(&main, "mnuOpen");
+        return main;
+    }
     // The Norman sounding opened in the main window, then its Mountain Wave command.
     MountainWave* OpenWave() {
         const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
         if (oun.empty()) return nullptr;
-        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-        platform::Forms::Show("Sounding");
-        QApplication::processEvents();
-        prompts.answerFiles({oun});
-        Trigger(&main, "mnuOpen");
+        auto& main = OpenInMainWindow(oun);
         if (Snd.VELTNAME.empty()) return nullptr;
         prompts.clear();
         Trigger(&main, "mnuWave");
@@ -725,12 +730,8 @@ TEST_F(MountainWaveWindowTest, AMultiSoundingFileGetsTheSoundingScrollBox) {
     InstallArchiveDecoders();
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({igra});
     selector.soundings.push_back({2, false});
-    Trigger(&main, "mnuOpen");
+    auto& main = OpenInMainWindow(igra);
     ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
     Trigger(&main, "mnuWave");
     auto* wave = dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
@@ -877,11 +878,7 @@ TEST_F(MountainWaveWindowTest, OpenSoundingLoadsIntoTheWaveWindow) {
 TEST_F(MountainWaveWindowTest, TheWindowNamesTheLoadedDataFileAndGivesTheNameBack) {
     const std::string oun = test::RealSample("wyoming/OUN_2011052212.txt");
     ASSERT_FALSE(oun.empty());
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({oun});
-    Trigger(&main, "mnuOpen");
+    auto& main = OpenInMainWindow(oun);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     const std::string own = Snd.VELTNAME;
     MainWin.SourceBinaryName = "OUN_2011052212.BIN";
@@ -1186,12 +1183,8 @@ TEST_F(MountainWaveWindowTest, TheMountainsSaveOfABulletinSoundingAsksFirst) {
     VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({gts});
     selector.soundings.push_back({1, false});
-    Trigger(&main, "mnuOpen");
+    auto& main = OpenInMainWindow(gts);
     ASSERT_GT(Index.NumVelts, 1) << Words.StoredError;
     ASSERT_NE(Load.FileFormat, "RAW");
     const std::string target = dir.path() + "/data/BULLETIN.RAW";  // not beside the shared sample
