@@ -22,6 +22,8 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/MainWindowState.h"
+#include "output/ui/DataDumpForm.h"
+#include "output/ui/ExportListForm.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -454,6 +456,37 @@ TEST_F(TimerWindowTest, SetControlsTakesTheExportWordAndTheCustomViewsCrossSecti
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_FALSE(w.SSCheck11->isChecked());
     EXPECT_EQ(Sys.DownloadEncodeCSV_TF, 0);
+}
+
+// The export button opens the export windows the program installs, each modal, and the count
+// comes back: the advanced export list in its configuration mode (the sounding frame hidden,
+// OK an Exit), the classic export window with no soundings.
+TEST_F(TimerWindowTest, TheExportButtonOpensTheProgramsExportWindows) {
+    RegisterDataDumpWindow();
+    DownloadTimerForm& w = Open();
+    std::vector<std::string> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        auto* f = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
+        if (!f) return;
+        if (auto* list = dynamic_cast<ExportListForm*>(f))
+            shown.push_back(f->name() + " " + list->SSCommand1->text().toStdString() +
+                            (list->SSFrame2_0->isHidden() ? ", no soundings frame" : ""));
+        else
+            shown.push_back(f->name() + " " + std::to_string(Index.NumVelts));
+        f->Unload();
+    });
+    watch.start(10);
+    const std::string keptMode = Pgm.ExportMode;
+    Index.NumVelts = 7;
+    Pgm.ExportMode = "Advanced";
+    w.SSCommand7->click();
+    Pgm.ExportMode = "Standard";
+    w.SSCommand7->click();
+    EXPECT_EQ(shown, (std::vector<std::string>{"ExportList Exit, no soundings frame", "DataDump 0"}));
+    EXPECT_EQ(Index.NumVelts, 7);
+    Index.NumVelts = 0;
+    Pgm.ExportMode = keptMode;
 }
 
 // The URL listing as the address picker: it records the word it was opened with and leaves an
