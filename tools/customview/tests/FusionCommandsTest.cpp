@@ -27,6 +27,7 @@
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/ViewStubs.h"
 #include "automation/ui/BatchWindowsInstall.h"
+#include "automation/internet/ui/DownloadForm.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "tools/diagram/ui/DiagramWindow.h"
 #include "tools/options/ui/ConfigWindow.h"
@@ -961,21 +962,38 @@ TEST_F(FusionCommandsTest, ItsMenuItemsOpenTheProgramsWindows) {
     InstallDiagramOptions();
     RegisterAnalysisOptionWindows();
     RegisterOptionWindows();
+    RegisterBatchWindows();
+    CommandWindows.DownloadForm = ShowDownloadForm;
     WriteLayout({{"Sounding", "1000", "1000", "8000", "6000"}});
     Fusion& w = Open();
     const struct {
         QAction* item;
         const char* window;
-    } cases[] = {{w.mnuSvrWx, "Severe"}, {w.mnuHelpAbout, "AboutVELT"}, {w.mnuProgram, "Config"}};
+        bool modal;
+    } cases[] = {{w.mnuSvrWx, "Severe", true},
+                 {w.mnuHelpAbout, "AboutVELT", true},
+                 {w.mnuProgram, "Config", true},
+                 {w.mnuDownload, "DownloadForm", true},
+                 {w.mnuBatch, "DownloadTimerForm", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
         ModalCloser closer;
         prompts.clear();
         c.item->trigger();
-        EXPECT_EQ(closer.shown, std::vector<std::string>{c.window});
+        if (c.modal) {
+            EXPECT_EQ(closer.shown, std::vector<std::string>{c.window});
+        } else {
+            EXPECT_TRUE(closer.shown.empty());
+            platform::Form* shown = platform::Forms::Find(c.window);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->isVisible());
+            platform::Forms::Unload(c.window);
+        }
         for (const auto& q : prompts.asked()) EXPECT_EQ(q.text.find("not part of this version"), std::string::npos) << q.text;
     }
+    EXPECT_EQ(Batch.CustomBatchKind_s, "SoundData") << "the timer window opened for the view's soundings";
     ToolWindows = {};
+    BatchWindows = {};
 }
 
 // The batch road's calls of the Custom View reach the window whichever install comes first;
