@@ -98,6 +98,21 @@ protected:
         return text;
     }
 
+    // The export configuration button pressed with seven soundings listed, in the advanced and
+    // then the standard export mode; the count must come back each time.
+    static void PressExportInBothModes(DownloadTimerForm& w) {
+        const std::string keptMode = Pgm.ExportMode;
+        Index.NumVelts = 7;
+        Pgm.ExportMode = "Advanced";
+        w.SSCommand7->click();
+        EXPECT_EQ(Index.NumVelts, 7);
+        Pgm.ExportMode = "Standard";
+        w.SSCommand7->click();
+        EXPECT_EQ(Index.NumVelts, 7);
+        Index.NumVelts = 0;
+        Pgm.ExportMode = keptMode;
+    }
+
     test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
@@ -389,16 +404,8 @@ TEST_F(TimerWindowTest, ExportTabChoicesAndButtons) {
     std::vector<std::string> opened;
     BatchWindows.AdvancedExportWindow = [&] { opened.push_back("advanced " + std::to_string(Index.NumVelts)); };
     BatchWindows.ClassicExportWindow = [&] { opened.push_back("classic " + std::to_string(Index.NumVelts)); };
-    const std::string keptMode = Pgm.ExportMode;
-    Index.NumVelts = 7;
-    Pgm.ExportMode = "Advanced";
-    w.SSCommand7->click();
-    Pgm.ExportMode = "Standard";
-    w.SSCommand7->click();
+    PressExportInBothModes(w);
     EXPECT_EQ(opened, (std::vector<std::string>{"advanced -1", "classic 0"}));
-    EXPECT_EQ(Index.NumVelts, 7);
-    Index.NumVelts = 0;
-    Pgm.ExportMode = keptMode;
 
     // The netCDF button opens the encoder window in its timer mode.
     std::string word;
@@ -477,16 +484,8 @@ TEST_F(TimerWindowTest, TheExportButtonOpensTheProgramsExportWindows) {
         f->Unload();
     });
     watch.start(10);
-    const std::string keptMode = Pgm.ExportMode;
-    Index.NumVelts = 7;
-    Pgm.ExportMode = "Advanced";
-    w.SSCommand7->click();
-    Pgm.ExportMode = "Standard";
-    w.SSCommand7->click();
+    PressExportInBothModes(w);
     EXPECT_EQ(shown, (std::vector<std::string>{"ExportList Exit, no soundings frame", "DataDump 0"}));
-    EXPECT_EQ(Index.NumVelts, 7);
-    Index.NumVelts = 0;
-    Pgm.ExportMode = keptMode;
 }
 
 // The URL listing as the address picker: it records the word it was opened with and leaves an
