@@ -1,0 +1,411 @@
+// Every menu of the program's windows walked as a user would: the program set up as `velt` sets
+// itself up, each window opened, every enabled item of its menus triggered in turn, and each
+// item whose command answers that it is not in this version recorded. Questions are answered
+// with Cancel or No; a watchdog closes every modal window or dialog that opens, so the walk
+// never waits for anybody. The test fails on a placeholder answer that is not in the exception
+// list below, and on an exception that no longer answers with one.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ui/ProgramWindows.h"
+#include "core/ProgramState.h"
+#include "core/StartupState.h"
+#include "mainwindow/MainWindowState.h"
+#include "mainwindow/MainWindowView.h"
+#include "mainwindow/tests/SoundingWindowFixture.h"
+#include "mainwindow/ui/SoundingWindow.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Prompts.h"
+#include "sounding/CurrentSounding.h"
+#include "xsection/tests/SectionDatasetFixtures.h"
+#include "xsection/ui/CrossSectionForm.h"
+
+namespace velt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The texts by which a command says that what it stands for is not in this version.
+bool IsPlaceholder(const std::string& text) {
+    static const char* const kMarks[] = {"not part of this version", "not in this version",
+                                         "not available in this version", "not built yet"};
+    const QString t = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    return std::any_of(std::begin(kMarks), std::end(kMarks),
+                       [&](const char* mark) { return t.contains(QLatin1String(mark), Qt::CaseInsensitive); });
+}
+
+// Records every question and answers as a user who wants nothing done: Cancel where a box has
+// it, No where it asks yes or no, a cancelled dialog for the pickers.
+class DecliningPrompts : public platform::ScriptedPrompts {
+public:
+    DecliningPrompts() : ScriptedPrompts(false) {}
+    int MsgBox(const platform::MessageBoxRequest& r) override {
+        ScriptedPrompts::MsgBox(r);  // recorded
+        namespace st = platform::style;
+        namespace an = platform::answer;
+        switch (r.style & 7) {
+            case st::OKCancel:
+            case st::YesNoCancel:
+            case st::RetryCancel: return an::Cancel;
+            case st::YesNo: return an::No;
+            case st::AbortRetryIgnore: return an::Abort;
+            default: return an::OK;
+        }
+    }
+    using platform::ScriptedPrompts::MsgBox;
+};
+
+// The texts a window shows: its caption and its labels.
+std::string ShownTexts(const QWidget* w) {
+    std::string texts = w->windowTitle().toStdString();
+    for (const QLabel* l : w->findChildren<QLabel*>()) texts += "\n" + l->text().toStdString();
+    return texts;
+}
+
+// Closes every modal window, dialog and popped-up menu as soon as it shows, keeping what it
+// showed. It runs in every event loop, the modal ones' too.
+class Watchdog {
+public:
+    Watchdog() {
+        timer_.setInterval(25);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Sweep(); });
+        timer_.start();
+    }
+    std::vector<std::string> shown;  // what each closed window showed
+    std::vector<std::string> closed;  // their names
+
+private:
+    void Sweep() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (auto* menu = qobject_cast<QMenu*>(w)) {
+                menu->close();
+                continue;
+            }
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog && w->windowModality() == Qt::NonModal) continue;
+            shown.push_back(ShownTexts(w));
+            closed.push_back(w->objectName().toStdString());
+            // Hiding a form ends its modal show; the walk unloads it afterwards.
+            if (dialog)
+                dialog->reject();
+            else
+                w->hide();
+        }
+    }
+    QTimer timer_;
+};
+
+// A leaf of a window's menus: its names from the bar down ("mnuFile/mnuOpen"), its captions
+// ("File > Open Sounding") and whether a user can reach it (it and every menu above it shown
+// and enabled).
+struct MenuLeaf {
+    std::string path;
+    std::string captions;
+    QPointer<QAction> action;
+    bool reachable = false;
+};
+
+std::string NameOf(const QAction* a) {
+    const std::string name = a->objectName().toStdString();
+    return name.empty() ? platform::ShownCaption(platform::Caption(a)) : name;
+}
+
+void CollectLeaves(const QList<QAction*>& actions, const std::string& path, const std::string& captions,
+                   bool reachable, std::set<const QMenu*>& seen, std::vector<MenuLeaf>& out) {
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const std::string p = path.empty() ? NameOf(a) : path + "/" + NameOf(a);
+        const std::string shown = platform::ShownCaption(platform::Caption(a));
+        const std::string c = captions.empty() ? shown : captions + " > " + shown;
+        const bool r = reachable && a->isVisible() && a->isEnabled();
+        if (QMenu* sub = a->menu()) {
+            if (seen.insert(sub).second) CollectLeaves(sub->actions(), p, c, r, seen, out);
+        } else {
+            out.push_back(MenuLeaf{p, c, a, r});
+        }
+    }
+}
+
+// Every leaf of the window's menu bar, then of its pop-up menus that the bar does not hold.
+std::vector<MenuLeaf> Leaves(QWidget* window) {
+    std::vector<MenuLeaf> out;
+    std::set<const QMenu*> seen;
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        if (QMenuBar* bar = main->menuBar()) CollectLeaves(bar->actions(), "", "", true, seen, out);
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        if (seen.count(menu)) continue;
+        // A menu of the bar that an earlier pass did not reach (a sub-menu of a hidden item).
+        bool onBar = false;
+        for (QWidget* up = menu->parentWidget(); up; up = up->parentWidget()) onBar = onBar || qobject_cast<QMenuBar*>(up);
+        if (onBar) continue;
+        seen.insert(menu);
+        const std::string name = "(popup " + menu->objectName().toStdString() + ")";
+        CollectLeaves(menu->actions(), name, name, true, seen, out);
+    }
+    return out;
+}
+
+struct Found {
+    std::string path, captions, text;
+};
+
+// One window's walk. open() opens the window as the walk starts with it (again after an
+// item closed it); skip names the items not triggered.
+class MenuWalk {
+public:
+    MenuWalk(DecliningPrompts& prompts, std::string name, std::function<QWidget*()> open, std::set<std::string> skip)
+        : prompts_(prompts), name_(std::move(name)), open_(std::move(open)), skip_(std::move(skip)) {}
+
+    std::vector<Found> Run() {
+        const bool trace = std::getenv("VELT_WALK_TRACE") != nullptr;
+        std::vector<Found> found;
+        QPointer<QWidget> window = open_();
+        if (!window) {
+            ADD_FAILURE() << name_ << " did not open";
+            return found;
+        }
+        kept_ = LoadedSet();
+        std::vector<std::string> paths;
+        for (const MenuLeaf& l : Leaves(window)) paths.push_back(l.path);
+        EXPECT_FALSE(paths.empty()) << name_ << " has no menu items";
+        for (const std::string& path : paths) {
+            if (skip_.count(path)) continue;
+            if (!window || !window->isVisible()) {
+                window = open_();
+                if (!window) {
+                    ADD_FAILURE() << name_ << " did not open again before " << path;
+                    return found;
+                }
+            }
+            const std::vector<MenuLeaf> now = Leaves(window);
+            const auto leaf = std::find_if(now.begin(), now.end(), [&](const MenuLeaf& l) { return l.path == path; });
+            if (leaf == now.end() || !leaf->reachable || !leaf->action) continue;
+            prompts_.clear();
+            watchdog_.shown.clear();
+            watchdog_.closed.clear();
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                leaf->action->trigger();
+                QApplication::processEvents();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << name_ << ": " << leaf->captions << " threw: " << e.what();
+            }
+            std::vector<std::string> answers;
+            for (const platform::AskedQuestion& q : prompts_.asked()) answers.push_back(q.title + ": " + q.text);
+            for (const std::string& s : watchdog_.shown) answers.push_back(s);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != window && w->isVisible()) answers.push_back(ShownTexts(w));
+            for (const std::string& a : answers)
+                if (IsPlaceholder(a)) {
+                    found.push_back(Found{path, leaf->captions, a});
+                    break;
+                }
+            if (trace)
+                std::fprintf(stderr, "walk %s %s: %lld ms, %zu answers%s\n", name_.c_str(), path.c_str(),
+                             static_cast<long long>(clock.elapsed()), answers.size(),
+                             found.empty() || found.back().path != path ? "" : " [notice]");
+            CloseOthers(window);
+        }
+        return found;
+    }
+
+private:
+    static std::set<std::string> LoadedSet() {
+        const std::vector<std::string> names = platform::Forms::LoadedNames();
+        return {names.begin(), names.end()};
+    }
+    // Closes what the item opened: the forms it loaded, the other windows it showed.
+    void CloseOthers(QWidget* window) {
+        for (int pass = 0; pass < 3; ++pass) {
+            bool more = false;
+            for (const std::string& n : platform::Forms::LoadedNames()) {
+                if (kept_.count(n) && n != name_) continue;
+                if (n == name_ && window && platform::Forms::Find(n) == window) continue;
+                more = true;
+                if (n == "Sounding") {
+                    // As a hand-over closes it: no save question, no shutdown files.
+                    Words.OtherMSG.clear();
+                    Words.MSG = "Fusion";
+                } else {
+                    Words.OtherMSG = "unloader";
+                }
+                if (!platform::Forms::Unload(n, platform::unloadmode::FormCode))
+                    if (platform::Form* f = platform::Forms::Find(n)) f->hide();
+                Words.OtherMSG.clear();
+            }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != window && w->isVisible() && !qobject_cast<platform::Form*>(w)) {
+                    w->close();
+                    more = true;
+                }
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!more) break;
+        }
+    }
+
+    DecliningPrompts& prompts_;
+    std::string name_;
+    std::function<QWidget*()> open_;
+    std::set<std::string> skip_;
+    std::set<std::string> kept_;
+    Watchdog watchdog_;
+};
+
+// Items whose command still answers that it is not in this version, with the reason. The
+// walk fails when one of these answers otherwise: the list is kept true.
+struct Exception {
+    const char* window;
+    const char* path;
+    const char* reason;
+};
+const std::vector<Exception> kExceptions = {
+};
+
+void CheckAgainstExceptions(const std::string& window, const std::vector<Found>& found) {
+    std::set<std::string> listed;
+    for (const Exception& e : kExceptions)
+        if (window == e.window) listed.insert(e.path);
+    std::set<std::string> answered;
+    for (const Found& f : found) {
+        answered.insert(f.path);
+        EXPECT_TRUE(listed.count(f.path)) << window << ": " << f.captions << " (" << f.path
+                                          << ") answers with a placeholder notice:\n"
+                                          << f.text;
+    }
+    for (const std::string& path : listed)
+        EXPECT_TRUE(answered.count(path)) << window << ": " << path
+                                          << " no longer answers with a placeholder notice; take it off the list";
+}
+
+class MenuWalkTest : public test::SoundingWindowFixture {
+protected:
+    static void SetUpTestSuite() {
+        SoundingWindowFixture::SetUpTestSuite();
+        // The program folder: the shipped files, in a folder of the suite's own, since some
+        // commands write next to them.
+        program_ = new test::TempDir;
+        fs::copy(std::string(VELT_SOURCE_DIR) + "/share", program_->path(), fs::copy_options::recursive);
+    }
+    static void TearDownTestSuite() {
+        delete program_;
+        program_ = nullptr;
+        SoundingWindowFixture::TearDownTestSuite();
+    }
+    void SetUp() override {
+        const std::string tables = Paths.DriveAllUsers;
+        Paths = {};
+        Paths.DriveAllUsers = tables;
+        Paths.ServerPC = -1;
+        Paths.DriveP = program_->path() + "/";
+        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
+        Paths.DriveD = dir.path() + "/data/";
+        Paths.DriveX = dir.path() + "/sections/";
+        Paths.DrivePix = dir.path() + "/pix/";
+        for (const std::string& f : {Paths.DriveUser, Paths.DriveD, Paths.DriveX, Paths.DrivePix})
+            fs::create_directories(f);
+        Paths.SettingsWritable = -1;
+        Pgm.ScreenColor = 15;
+        Start.PrinterName = "Printer";
+        keptQuitOnLastWindow_ = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false);
+        // As the program sets itself up where a person sees its windows; the runs nobody
+        // attends are not walked.
+        InstallProgramWindows(false, [] { return false; });
+        // Nothing ends the test's event loop.
+        MainView.EndProgram = [] {};
+    }
+    void TearDown() override {
+        CloseSoundingWindow();
+        Words.OtherMSG = "unloader";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        Words = {};
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainView.EndProgram = nullptr;
+        QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow_);
+    }
+
+    // The main window with the sample open, as the user opens it.
+    QWidget* OpenMain(const std::string& sample) {
+        auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({sample});
+        platform::FindMenuItem(&w, "mnuOpen")->trigger();
+        QApplication::processEvents();
+        prompts.clear();
+        return &w;
+    }
+    // The section window with a three-sounding dataset open through its own Open.
+    QWidget* OpenSection() {
+        auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
+        f.endProgram = [] {};
+        platform::Forms::Show(kSectionFormName);
+        QApplication::processEvents();
+        test::MadeDataset d;
+        d.stamp = "6946/XS01";
+        for (int k = 1; k <= 3; ++k)
+            d.segments.push_back(test::MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k),
+                                                   30 + 0.5 * k, 97, 3 + k % 3, 2));
+        prompts.answerFiles({dir.write("sections/three.crx", test::DatasetText(d))});
+        platform::FindMenuItem(&f, "mnuOpenSection")->trigger();
+        QApplication::processEvents();
+        prompts.clear();
+        return &f;
+    }
+    std::vector<Found> Walk(const std::string& name, std::function<QWidget*()> open, std::set<std::string> skip) {
+        MenuWalk walk(prompts, name, std::move(open), std::move(skip));
+        return walk.Run();
+    }
+
+    test::TempDir dir;
+    DecliningPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    bool keptQuitOnLastWindow_ = true;
+    static inline test::TempDir* program_ = nullptr;
+};
+
+TEST_F(MenuWalkTest, TheMainWindowsItemsAnswerWithTheirWindows) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const std::vector<Found> found = Walk("Sounding", [&] { return OpenMain(sample); },
+                                          {
+                                              // Ends the program.
+                                              "mnuFile/mnuExit",
+                                          });
+    CheckAgainstExceptions("Sounding", found);
+}
+
+TEST_F(MenuWalkTest, TheSectionWindowsItemsAnswerWithTheirWindows) {
+    const std::vector<Found> found = Walk(kSectionFormName, [&] { return OpenSection(); },
+                                          {
+                                              // Ends the program.
+                                              "mnuFile/mnuExit",
+                                          });
+    CheckAgainstExceptions(kSectionFormName, found);
+}
+
+}  // namespace
+}  // namespace velt
