@@ -26,9 +26,23 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/StartupSequence.h"
+#include "app/startup/SupportFiles.h"
 #include "app/ui/ProgramWindows.h"
+#include "app/ui/VeltWin.h"
+#include "core/DiagramDisplay.h"
+#include "core/DiagramLayout.h"
+#include "core/Procedure.h"
 #include "core/ProgramState.h"
+#include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
+#include "core/settings/ProgramPreferences.h"
+#include "core/settings/SoundingramSettings.h"
+#include "diagram/AnalysisReplay.h"
+#include "diagram/ReferenceCurves.h"
+#include "mainwindow/FileCommands.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
@@ -37,6 +51,12 @@
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
+#include "soundingram/GramState.h"
+#include "soundingram/GramWindow.h"
+#include "xsection/SectionState.h"
+#include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/ui/CrossSectionForm.h"
 
@@ -147,22 +167,13 @@ void CollectLeaves(const QList<QAction*>& actions, const std::string& path, cons
     }
 }
 
-// Every leaf of the window's menu bar, then of its pop-up menus that the bar does not hold.
+// Every leaf of the window's menu bar. The pop-up menus are not walked: their items act on the
+// place the user clicked to open them, which a walk cannot choose.
 std::vector<MenuLeaf> Leaves(QWidget* window) {
     std::vector<MenuLeaf> out;
     std::set<const QMenu*> seen;
     if (auto* main = qobject_cast<QMainWindow*>(window))
         if (QMenuBar* bar = main->menuBar()) CollectLeaves(bar->actions(), "", "", true, seen, out);
-    for (QMenu* menu : window->findChildren<QMenu*>()) {
-        if (seen.count(menu)) continue;
-        // A menu of the bar that an earlier pass did not reach (a sub-menu of a hidden item).
-        bool onBar = false;
-        for (QWidget* up = menu->parentWidget(); up; up = up->parentWidget()) onBar = onBar || qobject_cast<QMenuBar*>(up);
-        if (onBar) continue;
-        seen.insert(menu);
-        const std::string name = "(popup " + menu->objectName().toStdString() + ")";
-        CollectLeaves(menu->actions(), name, name, true, seen, out);
-    }
     return out;
 }
 
@@ -170,37 +181,42 @@ struct Found {
     std::string path, captions, text;
 };
 
-// One window's walk. open() opens the window as the walk starts with it (again after an
-// item closed it); skip names the items not triggered.
+// One window's walk. Each item runs on the window as open() opens it afresh (an item may clear
+// the sounding, switch the display's mode or hand over to another window); skip names the
+// items not triggered.
 class MenuWalk {
 public:
     MenuWalk(DecliningPrompts& prompts, std::string name, std::function<QWidget*()> open, std::set<std::string> skip)
         : prompts_(prompts), name_(std::move(name)), open_(std::move(open)), skip_(std::move(skip)) {}
+    // Runs after each item, with the item's path.
+    std::function<void(const std::string&)> afterItem;
 
     std::vector<Found> Run() {
         const bool trace = std::getenv("VELT_WALK_TRACE") != nullptr;
         std::vector<Found> found;
+        kept_ = LoadedSet();
         QPointer<QWidget> window = open_();
         if (!window) {
             ADD_FAILURE() << name_ << " did not open";
             return found;
         }
-        kept_ = LoadedSet();
         std::vector<std::string> paths;
         for (const MenuLeaf& l : Leaves(window)) paths.push_back(l.path);
         EXPECT_FALSE(paths.empty()) << name_ << " has no menu items";
         for (const std::string& path : paths) {
             if (skip_.count(path)) continue;
-            if (!window || !window->isVisible()) {
-                window = open_();
-                if (!window) {
-                    ADD_FAILURE() << name_ << " did not open again before " << path;
-                    return found;
-                }
+            Close();
+            window = open_();
+            if (!window) {
+                ADD_FAILURE() << name_ << " did not open again before " << path;
+                return found;
             }
             const std::vector<MenuLeaf> now = Leaves(window);
             const auto leaf = std::find_if(now.begin(), now.end(), [&](const MenuLeaf& l) { return l.path == path; });
-            if (leaf == now.end() || !leaf->reachable || !leaf->action) continue;
+            if (leaf == now.end() || !leaf->reachable || !leaf->action) {
+                if (trace) std::fprintf(stderr, "walk %s %s: not reachable\n", name_.c_str(), path.c_str());
+                continue;
+            }
             prompts_.clear();
             watchdog_.shown.clear();
             watchdog_.closed.clear();
@@ -210,24 +226,26 @@ public:
                 leaf->action->trigger();
                 QApplication::processEvents();
             } catch (const std::exception& e) {
-                ADD_FAILURE() << name_ << ": " << leaf->captions << " threw: " << e.what();
+                // A command must not let an error out into the window's event handling.
+                found.push_back(Found{path, leaf->captions, std::string("an error escaped: ") + e.what()});
             }
             std::vector<std::string> answers;
             for (const platform::AskedQuestion& q : prompts_.asked()) answers.push_back(q.title + ": " + q.text);
-            for (const std::string& s : watchdog_.shown) answers.push_back(s);
+            for (const std::string& shown : watchdog_.shown) answers.push_back(shown);
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w != window && w->isVisible()) answers.push_back(ShownTexts(w));
-            for (const std::string& a : answers)
-                if (IsPlaceholder(a)) {
-                    found.push_back(Found{path, leaf->captions, a});
-                    break;
-                }
-            if (trace)
-                std::fprintf(stderr, "walk %s %s: %lld ms, %zu answers%s\n", name_.c_str(), path.c_str(),
-                             static_cast<long long>(clock.elapsed()), answers.size(),
-                             found.empty() || found.back().path != path ? "" : " [notice]");
+            const auto notice = std::find_if(answers.begin(), answers.end(), IsPlaceholder);
+            if (notice != answers.end() && (found.empty() || found.back().path != path))
+                found.push_back(Found{path, leaf->captions, *notice});
+            if (trace) {
+                std::fprintf(stderr, "walk %s %s: %lld ms%s\n", name_.c_str(), path.c_str(),
+                             static_cast<long long>(clock.elapsed()), notice != answers.end() ? " [notice]" : "");
+                for (const std::string& a : answers) std::fprintf(stderr, "    %s\n", a.substr(0, 120).c_str());
+            }
             CloseOthers(window);
+            if (afterItem) afterItem(leaf->captions);
         }
+        Close();
         return found;
     }
 
@@ -236,13 +254,15 @@ private:
         const std::vector<std::string> names = platform::Forms::LoadedNames();
         return {names.begin(), names.end()};
     }
+    // Closes the walked window and everything the last item opened.
+    void Close() { CloseOthers(nullptr); }
     // Closes what the item opened: the forms it loaded, the other windows it showed.
     void CloseOthers(QWidget* window) {
         for (int pass = 0; pass < 3; ++pass) {
             bool more = false;
             for (const std::string& n : platform::Forms::LoadedNames()) {
                 if (kept_.count(n) && n != name_) continue;
-                if (n == name_ && window && platform::Forms::Find(n) == window) continue;
+                if (window && platform::Forms::Find(n) == window) continue;
                 more = true;
                 if (n == "Sounding") {
                     // As a hand-over closes it: no save question, no shutdown files.
@@ -256,7 +276,7 @@ private:
                 Words.OtherMSG.clear();
             }
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != window && w->isVisible() && !qobject_cast<platform::Form*>(w)) {
+                if (w != window && w->isVisible() && !qobject_cast<platform::Form*>(w) && !qobject_cast<QMenu*>(w)) {
                     w->close();
                     more = true;
                 }
@@ -282,6 +302,12 @@ struct Exception {
     const char* reason;
 };
 const std::vector<Exception> kExceptions = {
+    {"Sounding", "mnuX", "the SpecialTest bar command has no command behind it"},
+    {"Sounding", "mnuFile/mnuEncode/mnuReader", "the Ombrix encoder window is not installed behind its item"},
+    {"Sounding", "mnuDisplay/mnuMAP",
+     "the station map's opener is installed once at the start and cleared when a main window closes, so "
+     "every main window after the first answers with the notice"},
+    {"Sounding", "mnuSoar", "the Soaring bar command has no command behind it (Displays > Soaring has one)"},
 };
 
 void CheckAgainstExceptions(const std::string& window, const std::vector<Found>& found) {
@@ -292,12 +318,13 @@ void CheckAgainstExceptions(const std::string& window, const std::vector<Found>&
     for (const Found& f : found) {
         answered.insert(f.path);
         EXPECT_TRUE(listed.count(f.path)) << window << ": " << f.captions << " (" << f.path
-                                          << ") answers with a placeholder notice:\n"
+                                          << ") answers with a placeholder notice or lets an error out:\n"
                                           << f.text;
     }
     for (const std::string& path : listed)
         EXPECT_TRUE(answered.count(path)) << window << ": " << path
-                                          << " no longer answers with a placeholder notice; take it off the list";
+                                          << " no longer answers with a placeholder notice or an error; take it off "
+                                             "the list";
 }
 
 class MenuWalkTest : public test::SoundingWindowFixture {
@@ -315,6 +342,46 @@ protected:
         SoundingWindowFixture::TearDownTestSuite();
     }
     void SetUp() override {
+        ResetState();
+        // The preset gradients in the configuration's gradient folder, as the start-up makes them.
+        Paths.SettingsWritable = -1;
+        GradientFiler();
+        Paths.SettingsWritable = 0;
+        keptQuitOnLastWindow_ = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false);
+        // As the program sets itself up where a person sees its windows; the runs nobody
+        // attends are not walked.
+        InstallProgramWindows(false, [] { return false; });
+        // Nothing ends the test's event loop.
+        MainView.EndProgram = [] {};
+    }
+    // The program's words as a fresh start has them, with the test's folders: each item of a
+    // walk starts from there, not from the state the item before left (a cleared sounding, the
+    // Layer Analyzer's mode, an altered sounding).
+    void ResetState() {
+        ClearData();
+        Snd = {};
+        Index = {};
+        Words = {};
+        Modes = {};
+        Start = {};
+        Load = {};
+        Display = {};
+        Layout = {};
+        MainWin = {};
+        FileCmd = {};
+        Hot = {};
+        Cfg = {};
+        ToolReplay = {};
+        Proc = {};
+        Screen = {};
+        Refs = {};
+        Section = {};
+        XWin = {};
+        GramNow = {};
+        GramWin = {};
+        Gram = {};
+        Pgm = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -326,16 +393,10 @@ protected:
         Paths.DrivePix = dir.path() + "/pix/";
         for (const std::string& f : {Paths.DriveUser, Paths.DriveD, Paths.DriveX, Paths.DrivePix})
             fs::create_directories(f);
-        Paths.SettingsWritable = -1;
+        // The settings files stay as they are: no item's choice carries over to the next.
+        Paths.SettingsWritable = 0;
         Pgm.ScreenColor = 15;
         Start.PrinterName = "Printer";
-        keptQuitOnLastWindow_ = QApplication::quitOnLastWindowClosed();
-        QApplication::setQuitOnLastWindowClosed(false);
-        // As the program sets itself up where a person sees its windows; the runs nobody
-        // attends are not walked.
-        InstallProgramWindows(false, [] { return false; });
-        // Nothing ends the test's event loop.
-        MainView.EndProgram = [] {};
     }
     void TearDown() override {
         CloseSoundingWindow();
@@ -348,29 +409,42 @@ protected:
         QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow_);
     }
 
-    // The main window with the sample open, as the user opens it.
+    // The main window with the sample open, as the user opens it, from a copy in the data
+    // folder (commands write next to the file they show).
     QWidget* OpenMain(const std::string& sample) {
+        const std::string copy = dir.path() + "/data/" + fs::path(sample).filename().string();
+        if (!fs::exists(copy)) fs::copy_file(sample, copy);
+        shown_.insert("data/" + fs::path(sample).filename().string());
+        ResetState();
+        prompts.clear();
         auto& w = platform::Forms::Load<SoundingWindow>("Sounding");
         platform::Forms::Show("Sounding");
         QApplication::processEvents();
-        prompts.answerFiles({sample});
+        prompts.clear();
+        prompts.answerFiles({copy});
         platform::FindMenuItem(&w, "mnuOpen")->trigger();
         QApplication::processEvents();
+        EXPECT_FALSE(Snd.VELTNAME.empty()) << prompts.messages().size();
+        for (const auto& m : prompts.messages()) ADD_FAILURE() << m;
         prompts.clear();
         return &w;
     }
     // The section window with a three-sounding dataset open through its own Open.
     QWidget* OpenSection() {
+        ResetState();
+        prompts.clear();
         auto& f = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
         f.endProgram = [] {};
         platform::Forms::Show(kSectionFormName);
         QApplication::processEvents();
+        prompts.clear();
         test::MadeDataset d;
         d.stamp = "6946/XS01";
         for (int k = 1; k <= 3; ++k)
             d.segments.push_back(test::MadeSegment("s" + std::to_string(k) + ".csv", "info " + std::to_string(k),
                                                    30 + 0.5 * k, 97, 3 + k % 3, 2));
         prompts.answerFiles({dir.write("sections/three.crx", test::DatasetText(d))});
+        shown_.insert("sections/three.crx");
         platform::FindMenuItem(&f, "mnuOpenSection")->trigger();
         QApplication::processEvents();
         prompts.clear();
@@ -378,8 +452,14 @@ protected:
     }
     std::vector<Found> Walk(const std::string& name, std::function<QWidget*()> open, std::set<std::string> skip) {
         MenuWalk walk(prompts, name, std::move(open), std::move(skip));
+        // No item takes away the file the window shows.
+        walk.afterItem = [this](const std::string& item) {
+            for (const char* file : {"data/OUN_2011052212.txt", "sections/three.crx"})
+                if (shown_.count(file)) EXPECT_TRUE(fs::exists(dir.file(file))) << item << " removed " << file;
+        };
         return walk.Run();
     }
+    std::set<std::string> shown_;
 
     test::TempDir dir;
     DecliningPrompts prompts;
@@ -405,6 +485,96 @@ TEST_F(MenuWalkTest, TheSectionWindowsItemsAnswerWithTheirWindows) {
                                               "mnuFile/mnuExit",
                                           });
     CheckAgainstExceptions(kSectionFormName, found);
+}
+
+// The other windows with menus, each opened as the user opens it: by an item of the window
+// it comes from (the main window with the sample, or the section window with its dataset),
+// and then walked. A window its command shows modally is walked shown modelessly, as it was
+// left by the watchdog: loaded, with what its command gave it.
+struct OtherWindow {
+    const char* name;
+    const char* from;  // "Sounding" or "CrossSection"
+    std::vector<std::string> road;  // the items that open it, in turn (the later ones in the windows opened)
+    std::set<std::string> skip;
+};
+
+void PrintTo(const OtherWindow& w, std::ostream* os) { *os << w.name; }
+
+class OtherWindowWalkTest : public MenuWalkTest, public ::testing::WithParamInterface<OtherWindow> {};
+
+TEST_P(OtherWindowWalkTest, ItsItemsAnswerWithTheirWindows) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    const OtherWindow& other = GetParam();
+    const std::string name = other.name;
+    const std::vector<Found> found = Walk(
+        name,
+        [&]() -> QWidget* {
+            QWidget* at = std::string(other.from) == "Sounding" ? OpenMain(sample) : OpenSection();
+            for (const std::string& item : other.road) {
+                QAction* a = nullptr;
+                for (const MenuLeaf& l : Leaves(at))
+                    if (l.path == item) a = l.action;
+                if (!a) {
+                    ADD_FAILURE() << "no item " << item << " on the road to " << name;
+                    return nullptr;
+                }
+                a->trigger();
+                QApplication::processEvents();
+                if (platform::Form* next = platform::Forms::Find(name)) at = next;
+            }
+            platform::Form* window = platform::Forms::Find(name);
+            if (window && !window->isVisible()) window->show();
+            QApplication::processEvents();
+            prompts.clear();
+            return window;
+        },
+        other.skip);
+    CheckAgainstExceptions(name, found);
+}
+
+// The station map and the grid map open on loading a multi-sounding file or a grid, the merge
+// window belongs to the merge program, and the report windows without a menu bar are not here.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OtherWindowWalkTest,
+    ::testing::Values(OtherWindow{"Fusion", "Sounding", {"mnuDisplay/mnuCustom"}, {}},
+                      OtherWindow{"Soundingram", "Sounding", {"mnuDisplay/mnuGram"}, {}},
+                      OtherWindow{"VADRHI", "Sounding", {"mnuDisplay/mnuVAD"}, {}},
+                      OtherWindow{"MountainWave", "Sounding", {"mnuDisplay/mnuWave"}, {}},
+                      OtherWindow{"NoteRaw", "Sounding", {"mnuEdit/mnuEditFile"}, {}},
+                      OtherWindow{"NotePad", "Sounding", {"mnuEdit/mnuEditData"}, {}},
+                      OtherWindow{"AreaMapForm", "CrossSection", {"mnuDisplay/mnuMap"}, {}}),
+    [](const ::testing::TestParamInfo<OtherWindow>& info) { return std::string(info.param.name); });
+
+// The start hands over to the program's own first windows: the start window goes, and the main
+// window opens the file the start queued.
+TEST_F(MenuWalkTest, TheStartHandsOverToTheRealFirstWindows) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    fs::copy_file(sample, Paths.DriveD + "OUN_2011052212.txt");
+    for (const FirstWindow first : {FirstWindow::Sounding, FirstWindow::CrossSection}) {
+        const std::string name = FirstWindowName(first);
+        platform::Forms::Register<VeltWin>("VELTWIN");
+        platform::Forms::Load("VELTWIN");
+        Start.LoadQueue = first == FirstWindow::Sounding ? "OUN_2011052212.txt" : "";
+        if (first == FirstWindow::CrossSection)
+            platform::Forms::Load<CrossSectionForm>(kSectionFormName).endProgram = [] {};
+        platform::Forms::Show(name);
+        QApplication::processEvents();
+        platform::Form* window = platform::Forms::Find(name);
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_FALSE(platform::Forms::IsLoaded("VELTWIN")) << name;
+        EXPECT_FALSE(IsPlaceholder(ShownTexts(window))) << name << ": " << ShownTexts(window);
+        if (first == FirstWindow::Sounding) {
+            EXPECT_NE(dynamic_cast<SoundingWindow*>(window), nullptr);
+            EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt") << Words.StoredError;
+            EXPECT_GT(Snd.PresLvl, 0);
+            CloseSoundingWindow();
+        } else {
+            EXPECT_NE(dynamic_cast<CrossSectionForm*>(window), nullptr);
+            platform::Forms::Unload(name);
+        }
+        EXPECT_TRUE(prompts.messages().empty()) << name << ": " << prompts.messages().front();
+        prompts.clear();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/ui/ProgramWindows.h"
 
+#include "app/startup/CommandLine.h"
 #include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
 #include "app/ui/GradientLinks.h"
@@ -71,7 +72,6 @@
 namespace velt {
 
 void InstallProgramWindows(bool headless, const std::function<bool()>& unattended) {
-    RegisterFirstWindows();
     RegisterSoundingWindow();
     // The prompt of the interactive dry-adiabatic mixing.
     InstallMixPrompt();
