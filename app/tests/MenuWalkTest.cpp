@@ -112,7 +112,6 @@ public:
         timer_.start();
     }
     std::vector<std::string> shown;  // what each closed window showed
-    std::vector<std::string> closed;  // their names
 
 private:
     void Sweep() {
@@ -125,7 +124,6 @@ private:
             auto* dialog = qobject_cast<QDialog*>(w);
             if (!dialog && w->windowModality() == Qt::NonModal) continue;
             shown.push_back(ShownTexts(w));
-            closed.push_back(w->objectName().toStdString());
             // Hiding a form ends its modal show; the walk unloads it afterwards.
             if (dialog)
                 dialog->reject();
@@ -219,7 +217,6 @@ public:
             }
             prompts_.clear();
             watchdog_.shown.clear();
-            watchdog_.closed.clear();
             QElapsedTimer clock;
             clock.start();
             try {
