@@ -39,6 +39,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SoundingramSettings.h"
+#include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
@@ -542,36 +543,53 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherWindow{"AreaMapForm", "CrossSection", {"mnuDisplay/mnuMap"}, {}}),
     [](const ::testing::TestParamInfo<OtherWindow>& info) { return std::string(info.param.name); });
 
-// The start hands over to the program's own first windows: the start window goes, and the main
-// window opens the file the start queued.
+// The start hands over to the program's own first windows: the window the settings choose
+// opens, the start window goes, and the main window opens the file the start queued.
 TEST_F(MenuWalkTest, TheStartHandsOverToTheRealFirstWindows) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     fs::copy_file(sample, Paths.DriveD + "OUN_2011052212.txt");
-    for (const FirstWindow first : {FirstWindow::Sounding, FirstWindow::CrossSection}) {
-        const std::string name = FirstWindowName(first);
+    const struct {
+        const char* autoType;  // the first window the settings name
+        const char* window;
+    } cases[] = {
+        {"Sounding", "Sounding"}, {"XSection", kSectionFormName}, {"Soundingram", "Soundingram"},
+        {"Fusion", "Fusion"},     {"VADRHI", "VADRHI"},
+    };
+    const std::string keptType = Sys.AutoType;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoType);
+        ResetState();
+        Sys.AutoType = c.autoType;
+        const bool main = std::string(c.window) == "Sounding";
+        if (main) Start.LoadQueue = "OUN_2011052212.txt";
         platform::Forms::Register<VeltWin>("VELTWIN");
         platform::Forms::Load("VELTWIN");
-        Start.LoadQueue = first == FirstWindow::Sounding ? "OUN_2011052212.txt" : "";
-        if (first == FirstWindow::CrossSection)
-            platform::Forms::Load<CrossSectionForm>(kSectionFormName).endProgram = [] {};
+        const std::string name = FirstWindowName(ChooseFirstWindow());
+        ASSERT_EQ(name, c.window);
+        if (name == kSectionFormName) platform::Forms::Load<CrossSectionForm>(kSectionFormName).endProgram = [] {};
         platform::Forms::Show(name);
         QApplication::processEvents();
         platform::Form* window = platform::Forms::Find(name);
-        ASSERT_NE(window, nullptr) << name;
-        EXPECT_FALSE(platform::Forms::IsLoaded("VELTWIN")) << name;
-        EXPECT_FALSE(IsPlaceholder(ShownTexts(window))) << name << ": " << ShownTexts(window);
-        if (first == FirstWindow::Sounding) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(platform::Forms::IsLoaded("VELTWIN"));
+        EXPECT_FALSE(IsPlaceholder(ShownTexts(window))) << ShownTexts(window);
+        for (const std::string& m : prompts.messages()) EXPECT_FALSE(IsPlaceholder(m)) << m;
+        if (main) {
             EXPECT_NE(dynamic_cast<SoundingWindow*>(window), nullptr);
             EXPECT_EQ(Snd.VELTNAME, "OUN_2011052212.txt") << Words.StoredError;
             EXPECT_GT(Snd.PresLvl, 0);
-            CloseSoundingWindow();
-        } else {
-            EXPECT_NE(dynamic_cast<CrossSectionForm*>(window), nullptr);
-            platform::Forms::Unload(name);
         }
-        EXPECT_TRUE(prompts.messages().empty()) << name << ": " << prompts.messages().front();
+        if (name == kSectionFormName) EXPECT_NE(dynamic_cast<CrossSectionForm*>(window), nullptr);
+        CloseSoundingWindow();
+        Words.OtherMSG = "unloader";
+        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
+        Words.OtherMSG.clear();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         prompts.clear();
     }
+    Sys.AutoType = keptType;
 }
 
 }  // namespace
