@@ -103,8 +103,11 @@ std::string ShownTexts(const QWidget* w) {
     return texts;
 }
 
-// Closes every modal window, dialog and popped-up menu as soon as it shows, keeping what it
-// showed. It runs in every event loop, the modal ones' too.
+// Closes every modal window, dialog and popped-up menu as soon as it shows, as the user closes
+// it (its close box, the dialog's Cancel), keeping what it showed. A window that refuses to
+// close, and the windows named in `keep` (a walk's next window, shown modally by its command),
+// are hidden instead: that ends their modal show and leaves them loaded. It runs in every event
+// loop, the modal ones' too.
 class Watchdog {
 public:
     Watchdog() {
@@ -113,9 +116,15 @@ public:
         timer_.start();
     }
     std::vector<std::string> shown;  // what each closed window showed
+    std::set<std::string> keep;
 
 private:
+    bool Asked(const QWidget* w) const {
+        return std::any_of(asked_.begin(), asked_.end(), [w](const QPointer<QWidget>& a) { return a == w; });
+    }
     void Sweep() {
+        asked_.erase(std::remove_if(asked_.begin(), asked_.end(), [](const QPointer<QWidget>& a) { return !a; }),
+                     asked_.end());
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             if (auto* menu = qobject_cast<QMenu*>(w)) {
@@ -124,15 +133,19 @@ private:
             }
             auto* dialog = qobject_cast<QDialog*>(w);
             if (!dialog && w->windowModality() == Qt::NonModal) continue;
-            shown.push_back(ShownTexts(w));
-            // Hiding a form ends its modal show; the walk unloads it afterwards.
-            if (dialog)
+            if (!Asked(w)) shown.push_back(ShownTexts(w));
+            if (dialog) {
                 dialog->reject();
-            else
+            } else if (keep.count(w->objectName().toStdString()) || Asked(w)) {
                 w->hide();
+            } else {
+                asked_.emplace_back(w);
+                w->close();
+            }
         }
     }
     QTimer timer_;
+    std::vector<QPointer<QWidget>> asked_;  // asked to close once
 };
 
 // A leaf of a window's menus: its names from the bar down ("mnuFile/mnuOpen"), its captions
@@ -185,8 +198,13 @@ struct Found {
 // items not triggered.
 class MenuWalk {
 public:
-    MenuWalk(DecliningPrompts& prompts, std::string name, std::function<QWidget*()> open, std::set<std::string> skip)
-        : prompts_(prompts), name_(std::move(name)), open_(std::move(open)), skip_(std::move(skip)) {}
+    MenuWalk(DecliningPrompts& prompts, Watchdog& watchdog, std::string name, std::function<QWidget*()> open,
+             std::set<std::string> skip)
+        : prompts_(prompts),
+          watchdog_(watchdog),
+          name_(std::move(name)),
+          open_(std::move(open)),
+          skip_(std::move(skip)) {}
     // Runs after each item, with the item's path.
     std::function<void(const std::string&)> afterItem;
 
@@ -289,7 +307,7 @@ private:
     std::function<QWidget*()> open_;
     std::set<std::string> skip_;
     std::set<std::string> kept_;
-    Watchdog watchdog_;
+    Watchdog& watchdog_;
 };
 
 // Items whose command still answers that it is not in this version, with the reason. The
@@ -409,7 +427,8 @@ protected:
 
     // The main window with the sample open, as the user opens it, from a copy in the data
     // folder (commands write next to the file they show).
-    QWidget* OpenMain(const std::string& sample) {
+    // loads: whether the file gives a sounding by itself (a grid waits for a point on its map).
+    QWidget* OpenMain(const std::string& sample, bool loads = true) {
         const std::string copy = dir.path() + "/data/" + fs::path(sample).filename().string();
         if (!fs::exists(copy)) fs::copy_file(sample, copy);
         shown_.insert("data/" + fs::path(sample).filename().string());
@@ -422,8 +441,10 @@ protected:
         prompts.answerFiles({copy});
         platform::FindMenuItem(&w, "mnuOpen")->trigger();
         QApplication::processEvents();
-        EXPECT_FALSE(Snd.VELTNAME.empty()) << prompts.messages().size();
-        for (const auto& m : prompts.messages()) ADD_FAILURE() << m;
+        if (loads) {
+            EXPECT_FALSE(Snd.VELTNAME.empty()) << sample;
+            for (const auto& m : prompts.messages()) ADD_FAILURE() << m;
+        }
         prompts.clear();
         return &w;
     }
@@ -449,7 +470,7 @@ protected:
         return &f;
     }
     std::vector<Found> Walk(const std::string& name, std::function<QWidget*()> open, std::set<std::string> skip) {
-        MenuWalk walk(prompts, name, std::move(open), std::move(skip));
+        MenuWalk walk(prompts, watchdog, name, std::move(open), std::move(skip));
         // No item takes away the file the window shows.
         walk.afterItem = [this](const std::string& item) {
             for (const char* file : {"data/OUN_2011052212.txt", "sections/three.crx"})
@@ -460,6 +481,7 @@ protected:
     std::set<std::string> shown_;
 
     test::TempDir dir;
+    Watchdog watchdog;
     DecliningPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
     bool keptQuitOnLastWindow_ = true;
@@ -494,6 +516,8 @@ struct OtherWindow {
     const char* from;  // "Sounding" or "CrossSection"
     std::vector<std::string> road;  // the items that open it, in turn (the later ones in the windows opened)
     std::set<std::string> skip;
+    const char* file = "wyoming/OUN_2011052212.txt";  // the main window's file
+    bool loads = true;  // whether the file gives a sounding without the window walked
 };
 
 void PrintTo(const OtherWindow& w, std::ostream* os) { *os << w.name; }
@@ -501,13 +525,14 @@ void PrintTo(const OtherWindow& w, std::ostream* os) { *os << w.name; }
 class OtherWindowWalkTest : public MenuWalkTest, public ::testing::WithParamInterface<OtherWindow> {};
 
 TEST_P(OtherWindowWalkTest, ItsItemsAnswerWithTheirWindows) {
-    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     const OtherWindow& other = GetParam();
+    VELT_REQUIRE_SAMPLE(sample, other.file);
     const std::string name = other.name;
+    watchdog.keep.insert(name);
     const std::vector<Found> found = Walk(
         name,
         [&]() -> QWidget* {
-            QWidget* at = std::string(other.from) == "Sounding" ? OpenMain(sample) : OpenSection();
+            QWidget* at = std::string(other.from) == "Sounding" ? OpenMain(sample, other.loads) : OpenSection();
             for (const std::string& item : other.road) {
                 QAction* a = nullptr;
                 for (const MenuLeaf& l : Leaves(at))
@@ -530,8 +555,10 @@ TEST_P(OtherWindowWalkTest, ItsItemsAnswerWithTheirWindows) {
     CheckAgainstExceptions(name, found);
 }
 
-// The station map and the grid map open on loading a multi-sounding file or a grid, the merge
-// window belongs to the merge program, and the report windows without a menu bar are not here.
+// The grid map opens on loading a grid. The station map (on loading a file of many stations'
+// reports) is not walked: closing it leaves the drawing on its freed picture, and the main
+// window's next activation draws there. The merge window belongs to the merge program; the
+// windows that buttons or keys of other windows open, or that have no menu bar, are not here.
 INSTANTIATE_TEST_SUITE_P(
     Windows, OtherWindowWalkTest,
     ::testing::Values(OtherWindow{"Fusion", "Sounding", {"mnuDisplay/mnuCustom"}, {}},
@@ -540,7 +567,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherWindow{"MountainWave", "Sounding", {"mnuDisplay/mnuWave"}, {}},
                       OtherWindow{"NoteRaw", "Sounding", {"mnuEdit/mnuEditFile"}, {}},
                       OtherWindow{"NotePad", "Sounding", {"mnuEdit/mnuEditData"}, {}},
-                      OtherWindow{"AreaMapForm", "CrossSection", {"mnuDisplay/mnuMap"}, {}}),
+                      OtherWindow{"AreaMapForm", "CrossSection", {"mnuDisplay/mnuMap"}, {}},
+                      OtherWindow{"WorldMap", "Sounding", {}, {}, "grib/eta_2004120812_f24.grb", false}),
     [](const ::testing::TestParamInfo<OtherWindow>& info) { return std::string(info.param.name); });
 
 // The start hands over to the program's own first windows: the window the settings choose
