@@ -205,7 +205,7 @@ public:
           name_(std::move(name)),
           open_(std::move(open)),
           skip_(std::move(skip)) {}
-    // Runs after each item, with the item's path.
+    // Runs after each item, with the item's captions.
     std::function<void(const std::string&)> afterItem;
 
     std::vector<Found> Run() {
