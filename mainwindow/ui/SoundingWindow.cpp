@@ -381,7 +381,10 @@ SoundingWindow::~SoundingWindow() {
     SequencerWindow = {};
     ScannerWindow = {};
     LayerWindow = {};
-    SwitchWindows = {};
+    // The station map's opener belongs to the map, installed once for every main window.
+    SwitchWindows.Show = nullptr;
+    SwitchWindows.MaximiseIfNormal = nullptr;
+    SwitchWindows.UnloadMain = nullptr;
     DiagramLayers.YieldToEvents = nullptr;
     ToolWindows.ScannerScreenRefresh = nullptr;
     Timer3 = {};
