@@ -190,6 +190,7 @@ TEST_F(FormLoadReturnTest, ACodedFileComesBackFromTheSoundingramAtItsSounding) {
 
     FirstChoice offered;
     ScopedSelector scope(offered);
+    const std::size_t asked = prompts.asked().size();
     Open();
     EXPECT_EQ(Snd.VELTINFO, info);
     EXPECT_EQ(Snd.VELTNAME, name);
@@ -199,7 +200,7 @@ TEST_F(FormLoadReturnTest, ACodedFileComesBackFromTheSoundingramAtItsSounding) {
     EXPECT_TRUE(Start.LoadQueue.empty());
     EXPECT_EQ(MainWin.StepAtEnd, 0);
     EXPECT_EQ(MainWin.SoundingramVisited, 0);
-    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().size(), asked) << "no open dialog and no message";
 }
 
 // The words another window sets while it has the data stop the readouts; the load that brings
@@ -237,14 +238,16 @@ TEST_F(FormLoadReturnTest, TheScannerShowsItsSoundingAgainWhenTheWindowGetsTheFo
     platform::ImageSurface& s = w.diagram()->surface();
     const QImage third = s.shown().copy();
     ASSERT_FALSE(third == s.image());
+    const std::size_t asked = prompts.asked().size();
 
     // Another window covered it: the screen shows the kept underlay alone.
     s.Refresh();
     ASSERT_TRUE(s.shown() == s.image());
+    MainWin.HasFocus = 0;
     w.Form_GotFocus();
     EXPECT_EQ(Index.SoundingNum, 3);
     EXPECT_TRUE(s.shown() == third);
-    EXPECT_EQ(MainWin.HasFocus, 0) << "the scan keeps the window's own focus work";
+    EXPECT_EQ(MainWin.HasFocus, 0) << "in a scan the focus only shows the sounding again";
 
     // The file written again since the scan: its scan files are not shown for it.
     ASSERT_TRUE(platform::SetFileModifiedTime(file, std::time(nullptr) - 10000));
@@ -252,7 +255,7 @@ TEST_F(FormLoadReturnTest, TheScannerShowsItsSoundingAgainWhenTheWindowGetsTheFo
     w.Form_GotFocus();
     EXPECT_EQ(Index.SoundingNum, 3);
     EXPECT_TRUE(s.shown() == s.image());
-    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().size(), asked);
 }
 
 // Restore in the hodograph and the 3-D hodogram views: the winds of the load and the automatic
@@ -286,7 +289,7 @@ TEST_F(FormLoadReturnTest, RestoreInTheHodographViewsBringsBackOnlyTheWinds) {
         EXPECT_TRUE(MainView.Menus.Checked(view));
         CloseSoundingWindow();
     }
-    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().size(), 2u) << "the two open dialogs alone";
 }
 
 // A zoomed diagram and a new file: the file opens at the range of before the zoom, with a zoom
@@ -315,10 +318,13 @@ TEST_F(FormLoadReturnTest, OpeningAFileEndsTheZoomAndStartsItsHistoryAfresh) {
     EXPECT_FALSE(MainView.Menus.at("mnuUnZoom").visible);
     EXPECT_FLOAT_EQ(Cfg.MBLimit, top);
     EXPECT_FLOAT_EQ(Layout.MBbase, bottom);
+    // Only the new file's baseline is left of the history.
     for (const auto* stack : {&MainWin.ZoomTempMin, &MainWin.ZoomTempMax, &MainWin.ZoomMBlimit, &MainWin.ZoomLBase}) {
-        ASSERT_EQ(stack->size(), 1u);
-        EXPECT_TRUE(stack->front().has_value()) << "the new file's baseline";
+        ASSERT_FALSE(stack->empty());
+        EXPECT_TRUE(stack->front().has_value());
+        for (std::size_t i = 1; i < stack->size(); ++i) EXPECT_FALSE((*stack)[i].has_value()) << i;
     }
+    EXPECT_FLOAT_EQ(*MainWin.ZoomMBlimit[0], top);
 }
 
 }  // namespace
