@@ -16,6 +16,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -592,6 +593,7 @@ TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed)
     Trigger(&main, "mnuGram");
     auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
     ASSERT_NE(gram, nullptr);
+    EXPECT_EQ(Readout.SoundingramSwitch, -1);
     Index.SoundingNum = 7;  // as a sounding read by the Soundingram would leave it
     prompts.clear();
     const std::size_t offered = selector.offered.size();
@@ -601,6 +603,7 @@ TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed)
     EXPECT_EQ(Snd.VELTINFO, info);
     EXPECT_EQ(Index.SoundingNum, 3);
     EXPECT_EQ(selector.offered.size(), offered) << "the bulletins were not offered again";
+    EXPECT_EQ(Readout.SoundingramSwitch, 0) << "the readouts follow the pointer again";
     EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
     Sys = {};
 }
