@@ -1,10 +1,13 @@
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/Scanner.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/EngineState.h"
+#include "analysis/ShearIndices.h"
 #include "analysis/SoundingLift.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
@@ -25,6 +28,9 @@
 #include "diagram/HodoFront.h"
 #include "diagram/HodoState.h"
 #include "diagram/Hodogram3D.h"
+#include "diagram/HodoPlot.h"
+#include "core/settings/HodographSettings.h"
+#include "mainwindow/FileCommands.h"
 #include "diagram/PlotLayers.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -231,6 +237,29 @@ void RestoreCommand() {
     w.LayerLifted = 0;
     Modes.LiftedSoundingFlag = 0;
     w.MixShown = 0;
+    const bool hodograph = Menus().Checked("mnuHodograph");
+    if (hodograph || Menus().Checked("mnuHodogram")) {
+        // The hodograph views change only the winds: those of the load come back, and the
+        // storm motion is the automatic one again; the temperatures stay as they are.
+        const long kept = static_cast<long>(std::min(w.OldDIR.size(), w.OldSPD.size())) - 1;
+        for (long i = 1; i <= std::min<long>(Snd.WindLvl, kept); ++i) {
+            Snd.DIR(i) = static_cast<int16_t>(w.OldDIR[static_cast<std::size_t>(i)]);
+            Snd.SPD(i) = w.OldSPD[static_cast<std::size_t>(i)];
+        }
+        if (w.StormAltered) {
+            w.StormAltered = 0;
+            Snd.StormMode = "AUTO";
+        }
+        Engine.RecalcMode = 10;
+        VeltCalc(-1);
+        if (hodograph && (Hodo.PlotCorfidiUpshear || Hodo.PlotCorfidiDownshear)) MesoBetaCalc();
+        if (CommandWindows.HodoRedraw)
+            CommandWindows.HodoRedraw();
+        else
+            HodoRedraw();
+        SoundingTitle();
+        return;
+    }
     // The sounding as loaded is unforecast.
     FcstClock.ForecastHour = 0;
     if (Forecasting.ForecastShown) {

@@ -122,6 +122,8 @@ void mnuGram_Click() {
     LeaveDisplayState();
     EraseToolbarBoxes();
     Words.MSG = "from Sounding";
+    // The readouts stay still until this window is loaded again.
+    Readout.SoundingramSwitch = -1;
     Show("Soundingram", MainView.Menus.at("mnuGram").caption);
 }
 

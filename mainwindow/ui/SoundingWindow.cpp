@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
+#include <fstream>
 #include <utility>
 
 #include "core/DiagnosticLog.h"
@@ -42,10 +43,12 @@
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/LayerUtilities.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/DiagramOptionsLoader.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FontPalette.h"
 #include "diagram/Graph.h"
+#include "diagram/HodoPlot.h"
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/DiagramZoom.h"
 #include "mainwindow/CompareCommands.h"
@@ -85,6 +88,7 @@
 #include "platform/QtText.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 
 namespace velt {
 
@@ -777,6 +781,39 @@ void SoundingWindow::ApplyWindowStateFile() {
     if (applied >= 0) LogCheck("Sounding/Load:157");
 }
 
+void SoundingWindow::ReturnToListedSounding() {
+    MainWindowState& w = MainWin;
+    // A sounding of a multi-sounding file comes back as its file's name with ".multiple." and
+    // its listing line; the Soundingram cuts the name itself and leaves the line beside it.
+    const std::size_t multiple = Start.LoadQueue.find(".multiple.");
+    bool listed = false;
+    if (multiple != std::string::npos) {
+        Start.AutoloadSounding = Start.LoadQueue.substr(multiple + 10);
+        Start.LoadQueue.resize(multiple);
+        listed = true;
+    } else {
+        listed = w.SoundingramVisited && !Start.LoadQueue.empty() && !Start.AutoloadSounding.empty();
+    }
+    if (listed) {
+        w.MultipleTail = Start.AutoloadSounding;
+        if (Snd.DataForm_s == "CODED") {
+            // Coded bulletins are not listed again: the index kept in the user folder comes
+            // back and the load steps onto the sounding that was shown.
+            long shown = 0;
+            std::ifstream in(Paths.DriveUser + "DATMreturn.Dat", std::ios::binary);
+            if (in >> shown && ReadIndexFile() && shown >= 1 && shown <= Index.NumVelts) {
+                Start.LoadQueue.clear();
+                Start.AutoloadSounding.clear();
+                Index.SoundingNum = shown - 1;
+                w.StepAtEnd = 39;
+            }
+        }
+    } else {
+        w.MultipleTail.clear();
+    }
+    PlotState.PlotCount = 0;
+}
+
 void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load-F:100  from " + Proc.WhatForm);
     LogCheck("Sounding/Load-S:100  from " + Proc.WhatSub);
@@ -882,9 +919,12 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:160");
     if (auto* info = findChild<QLabel*>("InfoBox")) info->hide();
     Modes.CompareMode = 0;
-    // 14. The sounding of a multi-sounding file queued for the automatic load.
+    // The windows this one handed over to are gone: the readouts draw here again.
+    Readout.SoundingramSwitch = 0;
+    Readout.XSectionHandover = 0;
+    // 14. Back from the cross-section or the Soundingram window.
     LogCheck("Sounding/Load:170");
-    w.MultipleTail = Start.LoadQueue.empty() ? std::string() : Start.AutoloadSounding;
+    if (w.CrossSectionVisited || w.SoundingramVisited) ReturnToListedSounding();
     // 15. The display mode.
     LogCheck("Sounding/Load:180");
     std::string& def = Pgm.DefaultDiagram_s;
@@ -1097,6 +1137,19 @@ void SoundingWindow::Form_GotFocus() {
     }
     if (w.SkipFocusLister) {
         w.SkipFocusLister = 0;
+        return;
+    }
+    if (Modes.ScanMode) {
+        // The scanner draws its current sounding on the screen only: the window shows it
+        // again, from the scan files, as long as they were made from the file as it is now.
+        const std::string key = FileKey(Paths.DriveFileName);
+        if (!key.empty() && key == Scanning.ScannedFileKey) {
+            Guarded([] {
+                HodoSideBoxes();
+                --Index.SoundingNum;
+                ScannerSequence(kStepForward);
+            });
+        }
         return;
     }
     if (Words.MSG == "gribing") {

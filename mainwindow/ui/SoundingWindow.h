@@ -71,6 +71,9 @@ private:
     void ResizeHandler();
     void ApplyDisplayModeMarks();
     void ApplyWindowStateFile();
+    // Form_Load's return from the cross-section or the Soundingram window: the sounding of a
+    // multi-sounding file they hand back.
+    void ReturnToListedSounding();
     // Form_Load's last steps: the custom-data button above the diagram, the batch image save.
     void PlaceCustomDataButton();
 public:

@@ -15,6 +15,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/AnalysisLayout.h"
+#include "mainwindow/Readouts.h"
 #include "platform/QtImageFiles.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
@@ -560,6 +561,16 @@ TEST_F(CrossSectionFormTest, ThePanelShowsTheStepOfADatasetBuild) {
     platform::Forms::Unload(kSectionFormName);
     EXPECT_FALSE(Flood.CrossSectionStepShown) << "the closed window shows nothing";
     Flood = {};
+}
+
+// While the window has the data, the main window's readout boxes are not drawn.
+TEST_F(CrossSectionFormTest, ItsActivationStopsTheMainWindowsReadoutBoxes) {
+    auto& w = Window();
+    Readout.XSectionHandover = 0;
+    w.Form_Activate();
+    EXPECT_EQ(Readout.XSectionHandover, -1);
+    platform::Forms::Unload(kSectionFormName);
+    Readout.XSectionHandover = 0;
 }
 
 }  // namespace

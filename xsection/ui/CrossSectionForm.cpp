@@ -14,6 +14,7 @@
 #include "core/StartupState.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "platform/ImageFiles.h"
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
@@ -192,6 +193,8 @@ void CrossSectionForm::RunPendingBatch() {
 
 void CrossSectionForm::Form_Activate() {
     if (unloaded_) return;
+    // The main window's readout boxes are not drawn while this window has its data.
+    Readout.XSectionHandover = -1;
     try {
         CrossSection_Activate();
     } catch (const ProgramHalt&) {

@@ -16,6 +16,7 @@
 #include "core/settings/DiagramConfig.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
@@ -571,6 +572,39 @@ TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWind
     EXPECT_EQ(Snd.VELTNAME, name);
     EXPECT_EQ(Snd.VELTINFO, info);
     EXPECT_EQ(ended, 0);
+    Sys = {};
+}
+
+// Coded bulletins come back at the sounding the main window showed, without being listed
+// again, whichever soundings the Soundingram read meanwhile.
+TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({gts});
+    selector.soundings.push_back({3, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_EQ(Snd.DataForm_s, "CODED") << Words.StoredError;
+    ASSERT_EQ(Index.SoundingNum, 3);
+    const std::string info = Snd.VELTINFO;
+    Trigger(&main, "mnuGram");
+    auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
+    ASSERT_NE(gram, nullptr);
+    EXPECT_EQ(Readout.SoundingramSwitch, -1);
+    Index.SoundingNum = 7;  // as a sounding read by the Soundingram would leave it
+    prompts.clear();
+    const std::size_t offered = selector.offered.size();
+    Trigger(gram, "mnuMain");
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_EQ(selector.offered.size(), offered) << "the bulletins were not offered again";
+    EXPECT_EQ(Readout.SoundingramSwitch, 0) << "the readouts follow the pointer again";
+    EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
     Sys = {};
 }
 
