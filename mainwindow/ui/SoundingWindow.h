@@ -63,6 +63,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void ToggleNormalWinds();
     void BuildMenus();
     void BuildControls();
     // A change of size redraws once it has settled: the resize handler only queues the
