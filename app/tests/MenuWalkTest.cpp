@@ -318,7 +318,9 @@ struct Exception {
     const char* reason;
 };
 const std::vector<Exception> kExceptions = {
+    {"Sounding", "mnuX", "the SpecialTest bar command has no command behind it"},
     {"Sounding", "mnuFile/mnuEncode/mnuReader", "the Ombrix encoder window is not installed behind its item"},
+    {"Sounding", "mnuSoar", "the Soaring bar command has no command behind it (Displays > Soaring has one)"},
 };
 
 void CheckAgainstExceptions(const std::string& window, const std::vector<Found>& found) {

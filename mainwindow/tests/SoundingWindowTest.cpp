@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTextEdit>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -34,7 +33,6 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/SystemConfig.h"
-#include "analysis/ThermalWindFronts.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DiagramLayers.h"
 #include "core/tests/support/TestSupport.h"
@@ -944,20 +942,6 @@ TEST_F(SoundingWindowTest, CtrlYFiltersTheSoundingBehindTheStandbyPanelAndItsPro
     EXPECT_FALSE(Item(w, "mnuFilter")->isEnabled());
     ASSERT_EQ(prompts.asked().size(), 2u);
     EXPECT_EQ(prompts.asked()[1].title, kFilterResultsTitle);
-}
-
-TEST_F(SoundingWindowTest, SpecialTestShowsAndHidesTheNormalWindsOfTheFrontalListing) {
-    SoundingWindow& w = Open();
-    ThermalWind.NormalWindText = "PRS  -  Vn\r\n\r\n1000 - 5.0\r850 - -2.5\r";
-    Item(w, "mnuX")->trigger();
-    auto* box = w.findChild<QTextEdit*>("RichTextBox1");
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->toPlainText().toStdString(), "PRS  -  Vn\n\n1000 - 5.0\n850 - -2.5\n");
-    Item(w, "mnuX")->trigger();
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_TRUE(prompts.asked().empty());
-    ThermalWind = {};
 }
 
 }  // namespace

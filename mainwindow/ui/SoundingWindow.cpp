@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
@@ -87,7 +86,6 @@
 #include "mainwindow/ui/WindowOutput.h"
 #include "platform/Events.h"
 #include "platform/QtText.h"
-#include "analysis/ThermalWindFronts.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/SoundingListing.h"
@@ -448,27 +446,7 @@ void SoundingWindow::BuildMenus() {
         {"mnuAnalyze", [] { AnalyzeCommand(); }},
         {"mnuExit", [this] { Unload(platform::unloadmode::FormCode); }},
         {"mnuAutoLoad", [] { AutoLoadThisSounding(); }},
-        {"mnuX", [this] { ToggleNormalWinds(); }},
-        // The top-level Soaring heading has no command of its own (Displays > Soaring has).
-        {"mnuSoar", [] {}},
     };
-}
-
-// SpecialTest: the box of the normal wind components of the last frontal listing, shown and
-// hidden in turn.
-void SoundingWindow::ToggleNormalWinds() {
-    auto* box = findChild<QTextEdit*>("RichTextBox1");
-    if (!box) return;
-    if (box->isVisible()) {
-        box->hide();
-        return;
-    }
-    QString text = platform::ToQString(ThermalWind.NormalWindText);
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    box->setPlainText(text);
-    box->setGeometry(Pixels(200, Screen.TwipsX), box->y(), Pixels(1000, Screen.TwipsX), Pixels(2000, Screen.TwipsY));
-    box->show();
-    box->raise();
 }
 
 void SoundingWindow::BuildControls() {
@@ -488,10 +466,6 @@ void SoundingWindow::BuildControls() {
     label("Image2", "");
     label("Picture1", "");
     label("Label1", "Label1");
-    auto* normals = new QTextEdit(view_);
-    normals->setObjectName("RichTextBox1");
-    normals->setReadOnly(true);
-    normals->hide();
     // The batch runs' progress notice over the diagram ("Printing Source Data . . .").
     auto* panel3 = label("SSPanel3", "");
     panel3->setFrameShape(QFrame::Panel);

@@ -63,7 +63,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void ToggleNormalWinds();
     void BuildMenus();
     void BuildControls();
     // A change of size redraws once it has settled: the resize handler only queues the
