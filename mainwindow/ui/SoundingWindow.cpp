@@ -385,10 +385,7 @@ SoundingWindow::~SoundingWindow() {
     SequencerWindow = {};
     ScannerWindow = {};
     LayerWindow = {};
-    // The station map's opener belongs to the map, installed once for every main window.
-    SwitchWindows.Show = nullptr;
-    SwitchWindows.MaximiseIfNormal = nullptr;
-    SwitchWindows.UnloadMain = nullptr;
+    SwitchWindows = {};
     DiagramLayers.YieldToEvents = nullptr;
     ToolWindows.ScannerScreenRefresh = nullptr;
     Timer3 = {};
