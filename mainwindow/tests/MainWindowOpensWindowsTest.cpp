@@ -32,6 +32,7 @@
 #include "mainwindow/PressDispatch.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ToolCommands.h"
+#include "mainwindow/WindowSwitch.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "output/ui/EncodeVSFForm.h"
@@ -270,6 +271,27 @@ TEST_F(MainWindowOpensWindowsTest, TheSpecialTestItemTogglesTheNormalWindListing
     platform::FindMenuItem(&w, "mnuSoar")->trigger();
     EXPECT_TRUE(prompts.asked().empty());
     ThermalWind = {};
+}
+
+// Displays > WorldMap shows the station map in every main window, also in one that a
+// hand-over opened after the first was closed.
+TEST_F(MainWindowOpensWindowsTest, TheStationMapItemWorksInAMainWindowOpenedAgain) {
+    int shown = 0;
+    WorldLoadWindow = [&] { ++shown; };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        SoundingWindow& w = Open();
+        QAction* item = platform::FindMenuItem(&w, "mnuMAP");
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true);
+        item->trigger();
+        EXPECT_EQ(shown, round);
+        // Closed as a hand-over closes it; the window is gone before the next one opens.
+        CloseSoundingWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(prompts.asked().empty());
+    WorldLoadWindow = nullptr;
 }
 
 }  // namespace
