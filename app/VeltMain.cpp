@@ -13,52 +13,26 @@
 #include "app/startup/ConsolePrompts.h"
 #include "app/startup/StartupSequence.h"
 #include "app/startup/WorkingFolders.h"
-#include "app/ui/CustomViewLinks.h"
 #include "app/ui/FirstWindows.h"
+#include "app/ui/ProgramWindows.h"
 #include "mainwindow/ui/MountainWaveWindow.h"
-#include "app/ui/NetCdfWindowLinks.h"
 #include "app/ui/QtScreens.h"
-#include "app/ui/GradientLinks.h"
-#include "app/ui/SectionNotices.h"
 #include "app/ui/VeltWin.h"
-#include "tools/printing/ui/PrintingInstall.h"
 #include "automation/internet/EmailSettings.h"
-#include "automation/internet/ui/AlertWindows.h"
-#include "automation/internet/ui/DownloadForm.h"
 #include "automation/batch/BatchWindows.h"
 #include "automation/batch/FileSearch.h"
-#include "automation/ui/BatchWindowsInstall.h"
-#include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
-#include "core/Vb.h"
 #include "core/ItemFile.h"
+#include "core/Vb.h"
 #include "core/settings/SystemConfig.h"
-#include "mainwindow/DataDisplaySelector.h"
-#include "mainwindow/FileCommands.h"
-#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
-#include "mainwindow/ui/HodographDialogs.h"
-#include "mainwindow/ui/MixPromptWindow.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "sounding/CurrentSounding.h"
-#include "sounding/SoundingListing.h"
-#include "output/listings/ui/ListVelt.h"
-#include "output/ui/EncodeCSVForm.h"
-#include "formats/ui/BufrForm.h"
-#include "formats/ui/EncodeNetCdfForm.h"
-#include "app/ui/SpecialDataLinks.h"
-#include "tools/selector/ui/FileListWindow.h"
 #include "formats/ui/LidarWindow.h"
-#include "xsection/SectionFileList.h"
-#include "xsection/SectionInput.h"
-#include "xsection/SectionMenus.h"
-#include "xsection/SectionSoundingViews.h"
-#include "xsection/SectionWideSkewT.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/ui/CrossSectionForm.h"
-#include "xsection/ui/CrossSectionXForm.h"
 #include "platform/Application.h"
 #include "platform/KeyMouse.h"
 #include "platform/ProgramLink.h"
@@ -72,14 +46,7 @@
 #include "sounding/FloodBars.h"
 #include "sounding/ProgressPanel.h"
 #include "sounding/ui/ProgressForm.h"
-#include "app/ui/TextWindowLinks.h"
-#include "tools/maps/ui/WorldMapWindow.h"
-#include "tools/maps/ui/StationMapWindow.h"
 #include "tools/customview/ui/FusionWindow.h"
-#include "tools/diagram/ui/DiagramWindow.h"
-#include "tools/options/ui/AnalysisOptionWindows.h"
-#include "tools/options/ui/ConfigWindow.h"
-#include "tools/options/ui/PasswordWindow.h"
 
 namespace {
 
@@ -175,86 +142,7 @@ int main(int argc, char** argv) {
     // The busy pointer the logic asks for is shown over every window.
     const platform::ScopedPointerDisplay pointer(platform::SetScreenPointer);
 
-    velt::RegisterFirstWindows();
-    velt::RegisterSoundingWindow();
-    // The prompt of the interactive dry-adiabatic mixing.
-    velt::InstallMixPrompt();
-    // The Analyze toolbar of the sounding diagrams.
-    velt::InstallToolSkewT();
-    velt::InstallNetCdfWindowLinks();
-    // The hodograph views' option windows and the Manual Hodo-Front Control.
-    velt::RegisterHodographWindows();
-    // The entries of a start-up FTP list run through the download window.
-    velt::RegisterInternetWindows();
-    velt::RegisterEncoderWindows();
-    // The source text editor and the text windows (after the encoders: their texts keep their
-    // own editor).
-    velt::InstallTextWindowLinks(Unattended);
-    velt::RegisterBufrEncoderWindow();
-    velt::RegisterNetCdfEncoderWindow();
-    // The aircraft surface entry, the ozone merge and the threshold dialog.
-    velt::InstallSpecialDataLinks();
-    // The lidar scan window, the first window of the lidar display and the DOPPLER command.
-    velt::InstallLidarScanWindow();
-    velt::RegisterListingWindows();
-    velt::RegisterSectionWindows();
-    // The sounding selector of multi-sounding files, its listing filter and the scan modes.
-    // Without a display nobody could answer the window: the choice is asked through the
-    // console's prompts instead.
-    velt::InstallFileList();
-    if (headless) {
-        velt::SetSelector(nullptr);
-        velt::FileListWindows.TransferSelector = nullptr;
-    }
-    // The grid map of GRIB and netCDF grids.
-    velt::InstallWorldMap();
-    // The station map of multi-sounding files, over the road without a display.
-    if (!headless) velt::InstallStationMapWindow();
-    // Options > Program Options, also opened at its parcel tab by Lift.
-    velt::RegisterOptionWindows();
-    // The analyses' option windows of the Options menu (fog layers, ...).
-    velt::RegisterAnalysisOptionWindows();
-    // Options > Diagram Options, the "D" and "W" keys and the selector's return to its tab.
-    velt::InstallDiagramOptions();
-    // The cross-section's openers of the same window, for its wide skew-T.
-    velt::XViewLinks.Diagram = [] {
-        if (velt::ShowDiagramForSection()) velt::XWin.DialogChangedTF = -1;
-    };
-    velt::XSkewTLinks.DiagramOptions = [](int16_t tab) {
-        velt::DiagramWin.DiagramLastTab = tab;
-        velt::RunSectionMenuCommand("mnuDiagramSound", "Diagram: Sounding Options");
-    };
-    velt::XInputLinks.DiagramOptions = [] {
-        velt::RunSectionMenuCommand("mnuDiagramSound", "Diagram: Sounding Options");
-    };
-    velt::DownloadCode = velt::RunListedDownload;
-    velt::CommandWindows.DownloadForm = velt::ShowDownloadForm;
-    // The alert editor of the Options menu, and the alert window an interactive load raises.
-    velt::RegisterAlertWindows();
-    // The unattended runs: the batch command line, START-TIMER and the timer item.
-    velt::RegisterBatchWindows();
-    // The Soundingram window, its Batch & Timer item and the batch processor's calls of it.
-    velt::InstallSoundingramWindow();
-    // The mountain-wave window, the program's display while it is up.
-    velt::InstallMountainWaveWindow();
-    // The time-section batch's data export through the hidden export window.
-    velt::InstallSectionBatchExport();
-    // The Custom View, the first window "Fusion", behind its openers' hooks.
-    velt::InstallCustomView();
-    // The section analyses' "No ... data found." in the self-closing message window.
-    velt::InstallSectionNotices(Unattended);
-    // The section's colour fills and coloured winds take their scales from the gradient files.
-    velt::InstallGradientLinks();
-    // The print dialog, the program's printer and the print command behind every Print.
-    velt::printing::InstallPrinting();
-    velt::BatchWindows.UnloadOtherWindows = [] {
-        velt::UnloadAllForms("Sounding", velt::MainWin.FusionMode ? "Fusion" : "");
-    };
-    // The Batch & Timer window's netCDF button: the encoder window picks the timer runs' folder.
-    velt::BatchWindows.NetCdfEncoderWindow = velt::ShowNetCdfEncoder;
-    velt::CommandWindows.Dialogs["WeatherAlertEditor"] = velt::ShowAlertEditor;
-    velt::Alerts.ShowAlertWindow = velt::ShowAlertWindow;
-    velt::ThermoListLinks.ShowAlertEditor = velt::ShowAlertEditor;
+    velt::InstallProgramWindows(headless, Unattended);
     platform::Forms::Register<velt::VeltWin>("VELTWIN");
     auto& start = platform::Forms::Load<velt::VeltWin>("VELTWIN");
     // Once the command line is read the kind of run is known: a run nobody attends asks

@@ -37,10 +37,13 @@ long StepFor(long span) {
     return 1;
 }
 
+// The characters at a mask position; nothing where the mask has no such field.
+std::string At(const std::string& text, int16_t at, long len) { return at < 1 ? std::string() : vb::Mid(text, at, len); }
+
 // "yyyy-mm-dd" of a text at the mask positions, "20" + two digits for a two-digit year.
 std::string DateText(const std::string& text, const LiveSectionState& m) {
-    const std::string year = m.YR2000_s == "20" ? "20" + vb::Mid(text, m.Mask1, 2) : vb::Mid(text, m.Mask1, 4);
-    return year + "-" + vb::Mid(text, m.Mask2, 2) + "-" + vb::Mid(text, m.Mask3, 2);
+    const std::string year = m.YR2000_s == "20" ? "20" + At(text, m.Mask1, 2) : At(text, m.Mask1, 4);
+    return year + "-" + At(text, m.Mask2, 2) + "-" + At(text, m.Mask3, 2);
 }
 
 }  // namespace
@@ -159,8 +162,9 @@ TimeAxisPlan PlanTimeAxis(const TimeAxisInputs& input) {
     const double lineY = in.diagBottom + in.strip + 150;
     const std::string firstDate = DateText(in.first, m);
     if (span <= 300) {
-        const std::string hourText = "  Hr " + vb::Mid(in.first, m.Mask4, 2);
-        if (vb::Mid(in.first, m.Mask4, 2) == vb::Mid(in.last, m.Mask4, 2)) {
+        // A mask without an hour field labels the date alone.
+        const std::string hourText = m.Mask4 < 1 ? std::string() : "  Hr " + At(in.first, m.Mask4, 2);
+        if (At(in.first, m.Mask4, 2) == At(in.last, m.Mask4, 2)) {
             p.items.push_back({TimeAxisItem::Centred, in.diagLeft + in.diagWidth / 2, lineY, firstDate + hourText});
         } else {
             if (startMinute <= 9) list.push_back({p.swapped ? boxRight : in.diagLeft, firstDate + hourText});
@@ -172,7 +176,7 @@ TimeAxisPlan PlanTimeAxis(const TimeAxisInputs& input) {
                 hour += 1;
                 if (hour > 23) {
                     hour = 0;
-                    date = vb::Mid(in.last, m.Mask1, 4) + "-" + vb::Mid(in.last, m.Mask2, 2) + "-" + vb::Mid(in.last, m.Mask3, 2);
+                    date = At(in.last, m.Mask1, 4) + "-" + At(in.last, m.Mask2, 2) + "-" + At(in.last, m.Mask3, 2);
                 }
                 list.push_back({std::min(xOf(i, span, in.diagLeft, boxRight), listRight),
                                 date + "  Hr " + vb::Format(hour, "00")});

@@ -6,7 +6,7 @@
 
 namespace velt {
 
-// Call after RegisterFirstWindows and RegisterBatchWindows.
+// Call after RegisterBatchWindows.
 void InstallCustomView();
 
 }  // namespace velt

@@ -1,15 +1,11 @@
 #include "app/ui/FirstWindows.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
 #include <utility>
 
-#include "app/startup/WorkFiles.h"
 #include "core/DrawState.h"
-#include "core/Procedure.h"
 #include "core/ProgramState.h"
-#include "core/StartupState.h"
 #include "formats/ui/LidarWindow.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
@@ -34,62 +30,11 @@
 #include "soundingram/GramWindow.h"
 #include "soundingram/ui/SoundingramForm.h"
 #include "soundingram/ui/SoundingramBatchForm.h"
-#include "platform/QtText.h"
 
 namespace velt {
 
-namespace {
-
-// What the window would have done with what the start handed it.
-std::string Notice(const std::string& what) {
-    std::string text = "The " + what + " is not part of this version of VELT yet.";
-    if (!Start.LoadQueue.empty())
-        text += "\n\nThe file named at the start was not loaded:\n   " + Paths.DriveD + Start.LoadQueue;
-    if (!Paths.DriveFileName.empty() && Start.BatchSectionFile == -1)
-        text += "\n\nThe file named on the command line was not opened:\n   " + Paths.DriveFileName;
-    if (Words.MSG == "Auto Timer") text += "\n\nThe Batch & Timer processing was not started.";
-    if (!Start.CommandLine.empty()) text += "\n\nThe batch command was not run:\n   " + Start.CommandLine;
-    return text;
-}
-
-}  // namespace
-
-FirstWindowPlaceholder::FirstWindowPlaceholder(const std::string& name, const std::string& what)
-    : platform::Form(name), what_(what) {
-    setWindowTitle(QString::fromLatin1(ProgramTitle.data(), static_cast<int>(ProgramTitle.size())) + " - " +
-                   platform::ToQString(what));
-    resize(960, 720);
-}
-
-void FirstWindowPlaceholder::Form_Load() {
-    WHATFORM(name());
-    auto* label = new QLabel(platform::ToQString(Notice(what_)), this);
-    label->setObjectName("lblNotice");
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    setCentralWidget(label);
-    platform::Forms::Unload("VELTWIN");
-}
-
-void FirstWindowPlaceholder::Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {
-    WHATFORM(name());
-    SecurityChecker();
-}
-
 void InstallProgramEnd() {
     MainView.EndProgram = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); }); };
-}
-
-void RegisterFirstWindows() {
-    struct Window {
-        const char* name;
-        const char* what;
-    };
-    for (const Window& w : {Window{"Sounding", "sounding diagram window"},
-                            Window{"CrossSection", "cross-section window"}}) {
-        const std::string name = w.name, what = w.what;
-        platform::Forms::Register(name, [name, what] { return new FirstWindowPlaceholder(name, what); });
-    }
 }
 
 void InstallSoundingramWindow() {

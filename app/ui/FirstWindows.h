@@ -1,31 +1,13 @@
 #pragma once
-// The first working windows the start can open: the main sounding window, the Soundingram,
-// the cross-section, the Custom View and the lidar-scan windows. Until each window is built
-// it is a named top-level window that says so: it opens, takes over from the start window,
-// and cleans up the work files when it closes, as the real one will.
+// The first working windows' wiring that the start needs beyond their own registration: the
+// lidar scan, Soundingram and mountain-wave windows behind their openers, the time-section
+// batch's export, the end of the program and the closing of every other window.
 
 #include <string>
 
 #include "platform/Forms.h"
 
 namespace velt {
-
-class FirstWindowPlaceholder : public platform::Form {
-    Q_OBJECT
-public:
-    // name: the window's name; what: what the window is, for its caption and text.
-    FirstWindowPlaceholder(const std::string& name, const std::string& what);
-
-    void Form_Load() override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
-
-private:
-    std::string what_;
-};
-
-// Registers the first windows with the form registry (a window registered already under a
-// name keeps its registration only if registered later; call this first).
-void RegisterFirstWindows();
 
 // The lidar scan window: registered as the first window of the lidar display and put behind
 // the main window's Doppler command.

@@ -1,8 +1,10 @@
 #pragma once
 // What the batch road needs of the windows: the main window's life, panel, pointer, state and
 // exit; the modal transfer, download and message windows; one turn of the event loop; the
-// Custom View and the Soundingram. The window program installs them (automation/ui); a call
-// of one that is not installed throws HookMissing naming it, so forgotten wiring shows at once.
+// Custom View and the Soundingram. The window program installs them: the main window's, the
+// modal windows' and the timer's in automation/ui, the Custom View's and the Soundingram's
+// with those windows (app/ui); a call of one that is not installed throws HookMissing naming
+// it, so forgotten wiring shows at once.
 //
 // The main window's display commands, prints and image save are its menu commands, run by name
 // through MainView.RunCommand.

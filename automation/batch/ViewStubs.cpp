@@ -11,31 +11,37 @@ std::function<void()> Recorder(const char* call) {
     return [call] { ViewStubs.calls.emplace_back(call); };
 }
 
+// An entry the Custom View window installed stays its own.
+template <class F, class G>
+void Fallback(F& entry, G&& recorder) {
+    if (!entry) entry = std::forward<G>(recorder);
+}
+
 }  // namespace
 
 void InstallViewStubs() {
     BatchWindowSet& w = BatchWindows;
-    w.CustomViewLoaded = [] { return ViewStubs.customViewLoaded; };
-    w.LoadCustomView = [] {
+    Fallback(w.CustomViewLoaded, [] { return ViewStubs.customViewLoaded; });
+    Fallback(w.LoadCustomView, [] {
         ViewStubs.calls.emplace_back("Fusion.Load");
         ViewStubs.customViewLoaded = true;
-    };
-    w.UnloadCustomView = [] {
+    });
+    Fallback(w.UnloadCustomView, [] {
         if (!ViewStubs.customViewLoaded) return;
         ViewStubs.calls.emplace_back("Fusion.Unload");
         ViewStubs.customViewLoaded = false;
-    };
-    w.FusionOpen = Recorder("Fusion.mnuOpen_Click");
-    w.Fuser = Recorder("Fusion.Fuser");
-    w.FusionSaveImage = [] {
+    });
+    Fallback(w.FusionOpen, Recorder("Fusion.mnuOpen_Click"));
+    Fallback(w.Fuser, Recorder("Fusion.Fuser"));
+    Fallback(w.FusionSaveImage, [] {
         ViewStubs.calls.emplace_back("Fusion.mnuSaveImage_Click");
         Net.F_s.clear();
-    };
-    w.FusionTitles = Recorder("Fusion.Titles");
-    w.OpenCustomView = [] {
+    });
+    Fallback(w.FusionTitles, Recorder("Fusion.Titles"));
+    Fallback(w.OpenCustomView, [] {
         ViewStubs.calls.emplace_back("Sounding.mnuCustom_Click");
         ViewStubs.customViewLoaded = true;
-    };
+    });
 }
 
 }  // namespace velt

@@ -123,12 +123,14 @@ void RegisterBatchWindows() {
         FilterData(mode);
         Index.SoundingListAll.erase();
     };
+    // The Custom View's entries are the window's (installed with it); where it is not there the
+    // batch road meets the recorders.
     InstallViewStubs();
-    // Windows that are not part of this version yet: each is a modal box, so a caller waits
-    // for it as it would for the window.
+    // The Batch & Timer window's export button: the advanced export list or the classic export
+    // window, each modal, so the timer window waits for it.
     b.AdvancedExportWindow = [] { ShowAdvancedExport(); };
     b.ClassicExportWindow = [] { platform::Forms::Show("DataDump", true); };
-    // SoundingramSavedOptions and SoundingramSaveOptions come with the Soundingram window.
+    // The Soundingram's entries come with the Soundingram window.
     BatchEntry.CommandLineBatch = CommandLineBatch;
     RegisterTimerWindows();
     BatchEntry.StartTimer = StartTimerFromCommandLine;

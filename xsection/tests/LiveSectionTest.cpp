@@ -467,6 +467,20 @@ TEST_F(LiveTimeAxis, DateEntryAtTheLeftEdge) {
     EXPECT_GE(next->x, 600 + 1.9 * 170);
 }
 
+TEST_F(LiveTimeAxis, AMaskWithoutAnHourLabelsTheDateAlone) {
+    const vb::Date quarterPast = vb::DateSerial(2019, 1, 12) + vb::TimeSerial(12, 15, 0);
+    for (long minutes : {60L, 150L}) {
+        TimeAxisInputs in = Axis(quarterPast, minutes);
+        in.masks.Mask4 = 0;
+        TimeAxisPlan p;
+        ASSERT_NO_THROW(p = PlanTimeAxis(in)) << minutes;
+        EXPECT_EQ(p.unit, "Minutes");
+        const TimeAxisItem* date = Find(p, "2019-01-12");
+        ASSERT_NE(date, nullptr) << minutes;
+        EXPECT_EQ(date->kind, TimeAxisItem::Centred);
+    }
+}
+
 TEST_F(LiveTimeAxis, ReversedSectionLabelsFromTheRight) {
     const vb::Date noon = vb::DateSerial(2019, 1, 12) + vb::TimeSerial(12, 0, 0);
     TimeAxisInputs in = Axis(noon, 60);

@@ -125,39 +125,10 @@ public:
     static inline std::string wordAtUnload;
 };
 
-TEST(FirstWindows, TheyTakeOverFromTheStartWindowAndCleanUpWhenTheyClose) {
-    Reset();
-    test::TempDir dir;
-    Paths.DriveUser = dir.path() + "/";
-    Paths.DriveD = dir.path() + "/data/";
-    Start.LoadQueue = "OUN_2011052212.raw";
-    const std::string work = dir.write("DATM.LST", "x");
-    const std::string index = dir.write("Header.Dat", "x");
-
-    RegisterFirstWindows();
-    platform::Forms::Register<VeltWin>("VELTWIN");
-    platform::Forms::Load("VELTWIN");
-    platform::Forms::Show("Sounding");
-    EXPECT_FALSE(platform::Forms::IsLoaded("VELTWIN"));
-    platform::Form* sounding = platform::Forms::Find("Sounding");
-    ASSERT_NE(sounding, nullptr);
-    const auto* notice = sounding->findChild<QLabel*>("lblNotice");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->text().contains("not part of this version"));
-    EXPECT_TRUE(notice->text().contains(QString::fromStdString(dir.path() + "/data/OUN_2011052212.raw")));
-
-    EXPECT_TRUE(platform::Forms::Unload("Sounding", platform::unloadmode::FormControlMenu));
-    EXPECT_FALSE(fs::exists(work));
-    EXPECT_TRUE(fs::exists(index));
-    EXPECT_EQ(Proc.WhatForm, "Sounding");
-    Reset();
-}
-
 TEST(FirstWindows, UnloadAllFormsKeepsTheNamedWindowsAndTheBatchWindow) {
     Reset();
-    RegisterFirstWindows();
-    platform::Forms::Register("Listing", [] { return new Recorder("Listing"); });
-    platform::Forms::Register("DownloadTimerForm", [] { return new Recorder("DownloadTimerForm"); });
+    for (const char* name : {"Sounding", "Listing", "DownloadTimerForm", "CrossSection"})
+        platform::Forms::Register(name, [name] { return new Recorder(name); });
     for (const char* name : {"Sounding", "Listing", "DownloadTimerForm", "CrossSection"}) platform::Forms::Load(name);
     UnloadAllForms("Sounding", "");
     EXPECT_TRUE(platform::Forms::IsLoaded("Sounding"));

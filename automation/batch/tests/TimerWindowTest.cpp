@@ -22,6 +22,8 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/MainWindowState.h"
+#include "output/ui/DataDumpForm.h"
+#include "output/ui/ExportListForm.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "platform/Services.h"
@@ -94,6 +96,21 @@ protected:
         std::string text = prompts.asked().empty() ? std::string() : prompts.asked().back().text;
         prompts.clear();
         return text;
+    }
+
+    // The export configuration button pressed with seven soundings listed, in the advanced and
+    // then the standard export mode; the count must come back each time.
+    static void PressExportInBothModes(DownloadTimerForm& w) {
+        const std::string keptMode = Pgm.ExportMode;
+        Index.NumVelts = 7;
+        Pgm.ExportMode = "Advanced";
+        w.SSCommand7->click();
+        EXPECT_EQ(Index.NumVelts, 7);
+        Pgm.ExportMode = "Standard";
+        w.SSCommand7->click();
+        EXPECT_EQ(Index.NumVelts, 7);
+        Index.NumVelts = 0;
+        Pgm.ExportMode = keptMode;
     }
 
     test::TempDir dir;
@@ -387,16 +404,8 @@ TEST_F(TimerWindowTest, ExportTabChoicesAndButtons) {
     std::vector<std::string> opened;
     BatchWindows.AdvancedExportWindow = [&] { opened.push_back("advanced " + std::to_string(Index.NumVelts)); };
     BatchWindows.ClassicExportWindow = [&] { opened.push_back("classic " + std::to_string(Index.NumVelts)); };
-    const std::string keptMode = Pgm.ExportMode;
-    Index.NumVelts = 7;
-    Pgm.ExportMode = "Advanced";
-    w.SSCommand7->click();
-    Pgm.ExportMode = "Standard";
-    w.SSCommand7->click();
+    PressExportInBothModes(w);
     EXPECT_EQ(opened, (std::vector<std::string>{"advanced -1", "classic 0"}));
-    EXPECT_EQ(Index.NumVelts, 7);
-    Index.NumVelts = 0;
-    Pgm.ExportMode = keptMode;
 
     // The netCDF button opens the encoder window in its timer mode.
     std::string word;
@@ -454,6 +463,29 @@ TEST_F(TimerWindowTest, SetControlsTakesTheExportWordAndTheCustomViewsCrossSecti
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_FALSE(w.SSCheck11->isChecked());
     EXPECT_EQ(Sys.DownloadEncodeCSV_TF, 0);
+}
+
+// The export button opens the export windows the program installs, each modal, and the count
+// comes back: the advanced export list in its configuration mode (the sounding frame hidden,
+// OK an Exit), the classic export window with no soundings.
+TEST_F(TimerWindowTest, TheExportButtonOpensTheProgramsExportWindows) {
+    RegisterDataDumpWindow();
+    DownloadTimerForm& w = Open();
+    std::vector<std::string> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        auto* f = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
+        if (!f) return;
+        if (auto* list = dynamic_cast<ExportListForm*>(f))
+            shown.push_back(f->name() + " " + list->SSCommand1->text().toStdString() +
+                            (list->SSFrame2_0->isHidden() ? ", no soundings frame" : ""));
+        else
+            shown.push_back(f->name() + " " + std::to_string(Index.NumVelts));
+        f->Unload();
+    });
+    watch.start(10);
+    PressExportInBothModes(w);
+    EXPECT_EQ(shown, (std::vector<std::string>{"ExportList Exit, no soundings frame", "DataDump 0"}));
 }
 
 // The URL listing as the address picker: it records the word it was opened with and leaves an

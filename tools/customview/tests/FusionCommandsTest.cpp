@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,10 +22,16 @@
 
 #include "analysis/AlertCheck.h"
 #include "analysis/EngineState.h"
-#include "analysis/tests/AdiabatTablesFixture.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
+#include "automation/batch/ViewStubs.h"
+#include "automation/ui/BatchWindowsInstall.h"
+#include "automation/internet/ui/DownloadForm.h"
+#include "diagram/analyze/ui/ToolSkewT.h"
+#include "tools/diagram/ui/DiagramWindow.h"
+#include "tools/options/ui/ConfigWindow.h"
+#include "tools/options/ui/AnalysisOptionWindows.h"
 #include "automation/internet/InternetState.h"
 #include "core/DiagramDisplay.h"
 #include "sounding/QuickFiles.h"
@@ -85,6 +92,7 @@
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionDialogs.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/customview/tests/FusionFixture.h"
 #include "tools/diagram/MeteogramOptionRules.h"
 #include "tools/diagram/ui/SevereWindow.h"
 #include "xsection/CreateSection.h"
@@ -95,17 +103,6 @@ namespace velt {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Screen1280 : public ScreenProvider {
-public:
-    ScreenFacts Facts() const override {
-        ScreenFacts f;
-        f.widthPixels = 1280;
-        f.heightPixels = 960;
-        f.monitors = 1;
-        return f;
-    }
-};
 
 // A window of another part, standing in under its name: it notes the state it was shown in.
 class StandIn : public platform::Form {
@@ -124,73 +121,13 @@ private:
     std::function<void()> onLoad_;
 };
 
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        out.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
+using test::Lines;
 
-class FusionCommandsTest : public test::AdiabatTablesFixture {
+class FusionCommandsTest : public test::FusionFixture {
 protected:
     void SetUp() override {
-        Reset();
-        previousScreen_ = SetScreenProvider(&screen_);
-        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
-        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
-        Paths.DriveAllUsers = Tables();
-        InstallCustomView();
-        RegisterSoundingram();
-        FusionLinks.EndProgram = [this] { ++programEnds; };
-        FusionLinks.ExitCleanUp = [] {};
-        GetViewers();
+        FusionFixture::SetUp();
         StandIn::shown.clear();
-    }
-    void TearDown() override {
-        if (platform::Forms::IsLoaded(kFusionFormName)) {
-            Words.OtherMSG = "unloader";
-            platform::Forms::Unload(kFusionFormName);
-        }
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
-        SetScreenProvider(previousScreen_);
-        CommandWindows = {};
-        Reset();
-    }
-    static void Reset() {
-        ClearData();
-        Snd = {};
-        Index = {};
-        Words = {};
-        Modes = {};
-        Start = {};
-        Display = {};
-        MainWin = {};
-        Screen = {};
-        CVLayout = {};
-        Views = {};
-        FusionWin = {};
-        Cfg = {};
-        Pgm = {};
-        Sys = {};
-        FileCmd = {};
-        AlertResults = {};
-        Net = {};
-        Refs = {};
-        const std::string tables = Paths.DriveAllUsers;
-        Paths = {};
-        Paths.DriveAllUsers = tables;
-    }
-    Fusion& Open(const std::string& word = "from Timer") {
-        Words.MSG = word;
-        platform::Forms::Show(kFusionFormName);
-        QApplication::processEvents();
-        return *FusionWindow();
     }
     void Reopen() {
         Words.OtherMSG = "unloader";
@@ -201,13 +138,8 @@ protected:
     // The layout file of view `view` with panels (kind, left, top, width, height).
     std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, int view = 0,
                             const std::string& file = "", const std::string& counts = "") {
-        std::string b = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n\"\",\"\",\"\",\"\"\r\n";
-        b += "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0\r\n";
-        for (int k = 0; k < 38; ++k) b += "\"\"\r\n";
-        b += counts.empty() ? std::to_string(panels.size() - 1) + "," + std::to_string(panels.size()) + ",0,0\r\n"
-                            : counts + "\r\n";
-        for (const auto& p : panels) b += "\"" + p[0] + "\"\r\n" + p[1] + "," + p[2] + "\r\n" + p[3] + "," + p[4] + "\r\n";
-        return dir.write(file.empty() ? "VELT0_CV" + std::to_string(view) + ".FUS" : file, b);
+        return dir.write(file.empty() ? "VELT0_CV" + std::to_string(view) + ".FUS" : file,
+                         test::LayoutText(panels, "\"\",\"\",\"\",\"\"", {}, counts));
     }
     // A copy of a real sounding under another name in the data folder.
     std::string Copy(const std::string& from, const std::string& name) {
@@ -220,12 +152,6 @@ protected:
         prompts.answerFiles({path});
         w.mnuOpen->trigger();
     }
-    std::vector<std::string> MsgTitles() const {
-        std::vector<std::string> out;
-        for (const auto& q : prompts.asked())
-            if (q.kind == "MsgBox") out.push_back(q.title);
-        return out;
-    }
     static std::string Shown(QAction* a) { return a->text().replace("&&", "&").toStdString(); }
     static QImage PanelShot(Fusion& w, int i) { return w.Picture1[i]->surface().image().copy(); }
     // The panel cleared to one colour, so that a redraw shows.
@@ -235,13 +161,6 @@ protected:
         s.Cls();
         return PanelShot(w, i);
     }
-
-    test::TempDir dir;
-    Screen1280 screen_;
-    ScreenProvider* previousScreen_ = nullptr;
-    platform::ScriptedPrompts prompts{false};
-    platform::ScopedPrompts scoped{prompts};
-    int programEnds = 0;
 };
 
 // ---- Recent files -----------------------------------------------------------------------------
@@ -950,6 +869,167 @@ TEST_F(FusionPanelCommandsTest, DownloadProgramOptionsAndTheVideo) {
     w.mnuVideo->trigger();
     EXPECT_EQ(services.requests,
               std::vector<std::string>{"OpenWebAddress " + std::string(MakerVideoPage) + "CustomView.mp4"});
+}
+
+// ---- The program's windows behind the view's items ------------------------------------------------
+
+// Closes each modal window as it comes up and notes its name, so that an item that opens one
+// comes back; onShown sees the window first.
+class ModalCloser {
+public:
+    ModalCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            shown.push_back(m->objectName().toStdString());
+            if (onShown) onShown();
+            if (auto* f = qobject_cast<platform::Form*>(m))
+                f->Unload();
+            else
+                m->close();
+        });
+        timer_.start(10);
+    }
+    std::vector<std::string> shown;
+    std::function<void()> onShown;
+
+private:
+    QTimer timer_;
+};
+
+// The panel menus as a click pops them up, and their items run through to the view's
+// commands: the analyses toolbar and the diagram options open as the program installs them,
+// the parameter list's Classic item switches the panel.
+TEST_F(FusionPanelCommandsTest, ThePanelMenusRunTheViewsCommandsWithTheProgramsWindows) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    InstallToolSkewT();
+    InstallDiagramOptions();
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "6000", "4500"}, {"Parameter List", "7500", "1000", "5000", "4500"}});
+    QMenu* popped = nullptr;
+    w.onPopup = [&popped](QMenu* m) { popped = m; };
+    const auto item = [&popped](const char* name) -> QAction* {
+        for (QAction* a : popped->actions())
+            if (a->objectName() == name) return a;
+        return nullptr;
+    };
+    ModalCloser closer;
+    // The toolbar serves the panel it was opened from.
+    int16_t hostPanel = -1, hostNotSounding = 0;
+    closer.onShown = [&] {
+        hostPanel = Tool.CurrentPanel;
+        hostNotSounding = Tool.HostNotSounding;
+    };
+    w.PanelClick(0, 1, 0, 100, 100);
+    ASSERT_NE(popped, nullptr);
+    EXPECT_EQ(popped->title().toStdString(), "Panel Options");
+    for (const char* name : {"mnuPopupFusion_Tool", "mnuPopupFusion_Diag"}) {
+        QAction* a = item(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << name;
+        a->trigger();
+    }
+    EXPECT_EQ(closer.shown, (std::vector<std::string>{"ToolSkewT", "Diagram"}));
+    EXPECT_EQ(hostPanel, 0);
+    EXPECT_EQ(hostNotSounding, -1);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+
+    // The parameter list panel, its own settings on the custom list: Classic puts it back.
+    Modes.CustomViewSuffix = "CV0";
+    GetConfig("2");
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("2");
+    FusionWin.FusionPanel = 1;
+    const QImage blank = Blank(w, 1);
+    popped = nullptr;
+    w.PanelClick(1, 1, 0, 100, 100);
+    ASSERT_NE(popped, nullptr);
+    EXPECT_EQ(popped->title().toStdString(), "ParamList");
+    QAction* classic = item("mnuPopupFusionParam_Classic");
+    ASSERT_NE(classic, nullptr);
+    ASSERT_TRUE(classic->isEnabled());
+    classic->trigger();
+    EXPECT_NE(PanelShot(w, 1), blank) << "the panel is drawn again";
+    Cfg = {};
+    GetConfig("2");
+    EXPECT_EQ(Cfg.ThermoDisplayType, 1);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;
+}
+
+// The view's menu items that open windows of other parts open them as the program installs
+// them, not the notice that they are missing.
+TEST_F(FusionCommandsTest, ItsMenuItemsOpenTheProgramsWindows) {
+    // As the program installs them.
+    InstallDiagramOptions();
+    RegisterAnalysisOptionWindows();
+    RegisterOptionWindows();
+    RegisterBatchWindows();
+    CommandWindows.DownloadForm = ShowDownloadForm;
+    WriteLayout({{"Sounding", "1000", "1000", "8000", "6000"}});
+    Fusion& w = Open();
+    const struct {
+        QAction* item;
+        const char* window;
+        bool modal;
+    } cases[] = {{w.mnuSvrWx, "Severe", true},
+                 {w.mnuHelpAbout, "AboutVELT", true},
+                 {w.mnuProgram, "Config", true},
+                 {w.mnuDownload, "DownloadForm", true},
+                 {w.mnuBatch, "DownloadTimerForm", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ModalCloser closer;
+        prompts.clear();
+        c.item->trigger();
+        if (c.modal) {
+            EXPECT_EQ(closer.shown, std::vector<std::string>{c.window});
+        } else {
+            EXPECT_TRUE(closer.shown.empty());
+            platform::Form* shown = platform::Forms::Find(c.window);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->isVisible());
+            platform::Forms::Unload(c.window);
+        }
+        for (const auto& q : prompts.asked()) EXPECT_EQ(q.text.find("not part of this version"), std::string::npos) << q.text;
+    }
+    EXPECT_EQ(Batch.CustomBatchKind_s, "SoundData") << "the timer window opened for the view's soundings";
+    ToolWindows = {};
+    BatchWindows = {};
+}
+
+// The batch road's calls of the Custom View reach the window whichever install comes first;
+// the batch windows' recorders stand in only where the view installed nothing.
+TEST_F(FusionCommandsTest, TheBatchRoadDrivesTheWindowWhateverTheInstallOrder) {
+    WriteLayout({{"Sounding", "1000", "1000", "8000", "6000"}});
+    for (const bool viewFirst : {true, false}) {
+        SCOPED_TRACE(viewFirst ? "view first" : "batch windows first");
+        BatchWindows = {};
+        ViewStubs = {};
+        if (viewFirst) InstallCustomView();
+        RegisterBatchWindows();
+        if (!viewFirst) InstallCustomView();
+        BatchWindowSet& b = BatchWindows;
+        Words.MSG = "from Timer";
+        b.LoadCustomView();
+        QApplication::processEvents();
+        EXPECT_NE(FusionWindow(), nullptr);
+        EXPECT_TRUE(b.CustomViewLoaded());
+        b.FusionTitles();
+        Words.OtherMSG = "unloader";
+        b.UnloadCustomView();
+        Words.OtherMSG.clear();
+        EXPECT_EQ(FusionWindow(), nullptr);
+        EXPECT_FALSE(b.CustomViewLoaded());
+        EXPECT_TRUE(ViewStubs.calls.empty());
+    }
+    // Without the view the recorders answer.
+    BatchWindows = {};
+    RegisterBatchWindows();
+    BatchWindows.LoadCustomView();
+    BatchWindows.Fuser();
+    EXPECT_EQ(FusionWindow(), nullptr);
+    EXPECT_EQ(ViewStubs.calls, (std::vector<std::string>{"Fusion.Load", "Fusion.Fuser"}));
+    BatchWindows = {};
+    ViewStubs = {};
 }
 
 // ---- A section view -------------------------------------------------------------------------------

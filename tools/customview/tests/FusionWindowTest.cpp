@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "analysis/MountainWaveResults.h"
-#include "analysis/tests/AdiabatTablesFixture.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchWindows.h"
@@ -79,6 +78,7 @@
 #include "tools/customview/ui/FusionInteraction.h"
 #include "tools/customview/ui/FusionTimeDialog.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "tools/customview/tests/FusionFixture.h"
 #include "tools/options/ui/TitleEditorWindow.h"
 #include "tools/text/ThicknessReport.h"
 #include "tools/maps/GridFinders.h"
@@ -116,18 +116,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The offscreen screen of the reviewed images: 1280 x 960 pixels.
-class FixedScreen : public ScreenProvider {
-public:
-    ScreenFacts Facts() const override {
-        ScreenFacts f;
-        f.widthPixels = 1280;
-        f.heightPixels = 960;
-        f.monitors = 1;
-        return f;
-    }
-};
-
 // A form that stands for a window that hands over to the Custom View.
 class Opener : public platform::Form {
 public:
@@ -136,89 +124,16 @@ public:
     static inline std::string wordAtUnload;
 };
 
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        out.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
+using test::Lines;
 
-class FusionWindowTest : public test::AdiabatTablesFixture {
+class FusionWindowTest : public test::FusionFixture {
 protected:
-    void SetUp() override {
-        Reset();
-        previousScreen_ = SetScreenProvider(&screen_);
-        Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
-        Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
-        Paths.DriveAllUsers = Tables();
-        InstallCustomView();
-        RegisterSoundingram();  // the hidden soundingram of the Soundingram panels
-        FusionLinks.EndProgram = [this] { ++programEnds; };
-        FusionLinks.ExitCleanUp = [] {};
-        GetViewers();
-    }
-    void TearDown() override {
-        if (platform::Forms::IsLoaded(kFusionFormName)) {
-            Words.OtherMSG = "unloader";
-            platform::Forms::Unload(kFusionFormName);
-        }
-        platform::Forms::UnloadAll(platform::unloadmode::FormCode);
-        QApplication::processEvents();
-        SetScreenProvider(previousScreen_);
-        Reset();
-    }
-    static void Reset() {
-        ClearData();
-        Snd = {};
-        Index = {};
-        Words = {};
-        Modes = {};
-        Start = {};
-        Display = {};
-        MainWin = {};
-        Screen = {};
-        CVLayout = {};
-        Views = {};
-        FusionWin = {};
-        Cfg = {};
-        Pgm = {};
-        Sys = {};
-        Refs = {};  // the window loads the reference curves itself
-        const std::string tables = Paths.DriveAllUsers;
-        Paths = {};
-        Paths.DriveAllUsers = tables;
-    }
-
-    Fusion& Open(const std::string& word) {
-        Words.MSG = word;
-        platform::Forms::Show(kFusionFormName);
-        auto* w = FusionWindow();
-        EXPECT_NE(w, nullptr);
-        QApplication::processEvents();
-        return *w;
-    }
     // The layout file of view 0 with the given panels (kind, left, top, width, height) and the
     // auto-load entry of line 3.
     // texts: the panel texts from the first on.
     std::string WriteLayout(const std::vector<std::vector<std::string>>& panels, const std::string& line3 = "\"\",\"\",\"\",\"\"",
                             const std::vector<std::string>& texts = {}) {
-        std::string b = "\"This is a VELT system file -- Do Not Alter.\"\r\n\"6946\"\r\n" + line3 + "\r\n";
-        b += "#TRUE#,#TRUE#,#FALSE#,#FALSE#,\"\",\"\",\"\",0,0,0\r\n";
-        for (std::size_t k = 0; k < 38; ++k) b += "\"" + (k < texts.size() ? texts[k] : std::string()) + "\"\r\n";
-        b += std::to_string(panels.size() - 1) + "," + std::to_string(panels.size()) + ",0,0\r\n";
-        for (const auto& p : panels) b += "\"" + p[0] + "\"\r\n" + p[1] + "," + p[2] + "\r\n" + p[3] + "," + p[4] + "\r\n";
-        return dir.write("VELT0_CV0.FUS", b);
-    }
-    std::vector<std::string> Titles() const {
-        std::vector<std::string> out;
-        for (const auto& q : prompts.asked())
-            if (q.kind == "MsgBox") out.push_back(q.title);
-        return out;
+        return dir.write("VELT0_CV0.FUS", test::LayoutText(panels, line3, texts));
     }
     // A RAW file of the given levels in the data folder, nothing left loaded.
     std::string SmallRaw(const std::string& name, const std::vector<test::PLevel>& p) {
@@ -237,13 +152,6 @@ protected:
         return path;
     }
     static QImage ClientShot(Fusion& w) { return w.Client->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    test::TempDir dir;
-    FixedScreen screen_;
-    ScreenProvider* previousScreen_ = nullptr;
-    platform::ScriptedPrompts prompts{false};
-    platform::ScopedPrompts scoped{prompts};
-    int programEnds = 0;
 };
 
 TEST_F(FusionWindowTest, FirstStartMakesAOnePanelSoundingView) {
@@ -257,7 +165,7 @@ TEST_F(FusionWindowTest, FirstStartMakesAOnePanelSoundingView) {
     // The initialization message at the first activation, once.
     w.Form_Activate();
     w.Form_Activate();
-    EXPECT_EQ(Titles(), std::vector<std::string>{"Custom View initialization message"});
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Custom View initialization message"});
 
     const std::string layout = test::ReadAll(dir.file("VELT0_CV0.FUS"));
     const std::vector<std::string> lines = Lines(layout);
@@ -369,7 +277,7 @@ TEST_F(FusionWindowTest, LayoutPassPlacesNumbersAndHidesPanels) {
 TEST_F(FusionWindowTest, AnUnknownKindLeavesThatPanelEmptyAndTheWindowOpen) {
     WriteLayout({{"Skew-T", "1500", "1500", "3000", "3000"}, {"Sounding", "6000", "1500", "3000", "3000"}});
     Fusion& w = Open("from Timer");
-    EXPECT_EQ(Titles(), std::vector<std::string>{"Fusion Panel Error"});
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Fusion Panel Error"});
     EXPECT_NE(prompts.asked()[0].text.find("PL Index = 0"), std::string::npos);
     EXPECT_NE(prompts.asked()[0].text.find("PL Display = Skew-T"), std::string::npos);
     EXPECT_EQ(programEnds, 0);
@@ -396,7 +304,7 @@ TEST_F(FusionWindowTest, OpenRoadChecksThePanels) {
     WriteLayout({{"Cross-Section", "1500", "1500", "3000", "3000"}, {"-", "6000", "1500", "3000", "3000"}});
     Fusion& w = Open("from Timer");
     w.mnuOpen->trigger();
-    EXPECT_EQ(Titles(), std::vector<std::string>{"Panel Requirement"});
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Panel Requirement"});
     EXPECT_TRUE(Snd.VELTNAME.empty());
     // The batch processor loads without a panel check.
     prompts.clear();
@@ -404,7 +312,7 @@ TEST_F(FusionWindowTest, OpenRoadChecksThePanels) {
     Start.LoadQueue = "OUN_2011052212.txt";
     Words.MSG = "from Timer";
     w.mnuOpen_Click();
-    EXPECT_TRUE(Titles().empty());
+    EXPECT_TRUE(MsgTitles().empty());
     EXPECT_FALSE(Snd.VELTNAME.empty());
 
     // A sounding and a section panel: told, and loaded.
@@ -415,7 +323,7 @@ TEST_F(FusionWindowTest, OpenRoadChecksThePanels) {
     prompts.clear();
     Start.LoadQueue = "OUN_2011052212.txt";
     v.mnuOpen->trigger();
-    EXPECT_EQ(Titles(), std::vector<std::string>{"Panel Information"});
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Panel Information"});
     EXPECT_FALSE(Snd.VELTNAME.empty());
 }
 
@@ -525,7 +433,7 @@ TEST_F(FusionWindowTest, ClosingAsksForChangedPanelsUnlessTheBatchClosesIt) {
         CVLayout.LayoutChanged = -1;
         prompts.answer(platform::answer::Yes);
         platform::Forms::Unload(kFusionFormName);
-        EXPECT_EQ(Titles(), std::vector<std::string>{"Custom View"});
+        EXPECT_EQ(MsgTitles(), std::vector<std::string>{"Custom View"});
         EXPECT_EQ(prompts.asked()[0].text, "Save panel changes?");
         EXPECT_EQ(Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")))[44], "2000,1500");
         EXPECT_TRUE(fs::exists(dir.file("VELT0.SYS")));
@@ -616,7 +524,7 @@ TEST_F(FusionWindowTest, AutoLoadThisDataKeepsTheProgramsOwnEntry) {
         Snd.DataForm_s = c.form;
         Pgm.DefaultDiagram_s = c.defaultWindow;
         w.mnuAutoLoad->trigger();
-        EXPECT_EQ(Titles(), std::vector<std::string>{c.title});
+        EXPECT_EQ(MsgTitles(), std::vector<std::string>{c.title});
         if (c.title == "Auto-Load activated") {
             EXPECT_TRUE(w.mnuAutoLoad->isChecked());
             const std::vector<std::string> lines = Lines(test::ReadAll(dir.file("VELT0_CV0.FUS")));
@@ -780,7 +688,7 @@ TEST_F(FusionWindowTest, AMissingAutoLoadFileIsReportedOnceAndRemovedFromTheView
     WriteLayout({{"Sounding", "1500", "1500", "3000", "3000"}},
                 "\"GONE.TXT.multiple.72357 OUN\",\"" + dir.path() + "/\",\"Fusion\",\"\"");
     Open("from veltwin");
-    EXPECT_EQ(Titles(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{"File not found"});
     EXPECT_EQ(prompts.asked()[0].text,
               "The following Auto-Load file can not be found:\r\n\r\n" + dir.path() + "/GONE.TXT");
     EXPECT_EQ(Start.AutoloadSounding, "72357 OUN");
@@ -1329,7 +1237,7 @@ TEST_F(FusionWindowTest, ASoundingramPanelDrawsTheSoundingInItsPanel) {
     ASSERT_FALSE(Snd.VELTNAME.empty());
     const auto* gram = platform::Forms::Find(kGramFormName);
     // The auto-load at the start derived the profiles before the first layout pass.
-    EXPECT_EQ(Titles(), std::vector<std::string>{});
+    EXPECT_EQ(MsgTitles(), std::vector<std::string>{});
     ASSERT_NE(gram, nullptr);
     EXPECT_FALSE(gram->isVisible());
     EXPECT_EQ(Modes.SoundingramMode, 0);
@@ -1609,7 +1517,7 @@ TEST_F(FusionWindowTest, AnUnsetBaseTimeInASectionViewEndsWithTheViewsNotice) {
     CrossSection_AppendSearch();
     ASSERT_EQ(Words.ErrorMSG, "");
     CrossSection_AppendProcessorS();
-    EXPECT_EQ(Titles(), (std::vector<std::string>{"Base time error", "Timer end problem"}));
+    EXPECT_EQ(MsgTitles(), (std::vector<std::string>{"Base time error", "Timer end problem"}));
     Live = {};
     XView = {};
 }
@@ -2366,7 +2274,7 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     EXPECT_EQ(FusionWin.HighlightedSounding, 3);
     EXPECT_EQ(w.Label3->text().toStdString(), " 3  of  3");
     EXPECT_EQ(XInput.PointedSounding, 0);
-    EXPECT_TRUE(Titles().empty()) << ::testing::PrintToString(Titles());
+    EXPECT_TRUE(MsgTitles().empty()) << ::testing::PrintToString(MsgTitles());
 
     platform::Forms::Unload(kFusionFormName);
     WriteLayout({{"Cross-Section", "100", "100", "7000", "5000"}});
@@ -2742,7 +2650,7 @@ TEST_F(FusionSequencingTest, TheRealTimeButtonStartsRefreshesAndEndsALiveSection
     prompts.answer(platform::answer::Cancel);
     const long count = Section.iSetX;
     w.mnuRealTime->trigger();
-    EXPECT_EQ(Titles(), (std::vector<std::string>{"Real-Time Displays"}));
+    EXPECT_EQ(MsgTitles(), (std::vector<std::string>{"Real-Time Displays"}));
     EXPECT_EQ(prompts.asked()[0].text.rfind("The current diagram can not be used with the Real-Time module.", 0), 0u);
     EXPECT_EQ(Words.DataSet_s, "live.crx");
     EXPECT_EQ(Section.iSetX, count);
@@ -2939,7 +2847,7 @@ TEST_F(FusionSequencingTest, TheBarsCommandButtonsAndTheRealTimeItemOutsideASect
     ASSERT_EQ(FusionMotion.HoverPanel, 0);
     prompts.clear();
     w.SSCommand1[2]->click();
-    EXPECT_EQ(Titles(), (std::vector<std::string>{"Custom display options ..."}));
+    EXPECT_EQ(MsgTitles(), (std::vector<std::string>{"Custom display options ..."}));
 
     // The listing button asks for the file's listing as the sequence label does.
     prompts.clear();
@@ -2949,7 +2857,7 @@ TEST_F(FusionSequencingTest, TheBarsCommandButtonsAndTheRealTimeItemOutsideASect
 
     prompts.clear();
     w.mnuRealTime->trigger();
-    ASSERT_EQ(Titles(), (std::vector<std::string>{"Panel Requirement"}));
+    ASSERT_EQ(MsgTitles(), (std::vector<std::string>{"Panel Requirement"}));
     EXPECT_EQ(prompts.asked()[0].text.rfind("The current display does not include a Cross-Section panel.", 0), 0u);
 }
 
@@ -3015,7 +2923,7 @@ TEST_F(FusionSequencingTest, NoDateTimeMaskInTheViewKeepsItsStopButton) {
     Words.DataSet_s = "live.crx";
     prompts.clear();
     GetMask(0);
-    EXPECT_EQ(Titles(), (std::vector<std::string>{"Real-time DTG mask is not available"}));
+    EXPECT_EQ(MsgTitles(), (std::vector<std::string>{"Real-time DTG mask is not available"}));
     EXPECT_EQ(Words.OtherMSG, "error");
     EXPECT_TRUE(w.cmdStop->isVisible());
     Words.OtherMSG.clear();

@@ -95,7 +95,8 @@ std::vector<std::string> ReadRecentList() {
     return list;
 }
 
-// A window of another part, or the notice that it is not part of this version.
+// A window of another part through the entry its part installs; where nothing installed it
+// (a run without that window) the program's notice says so.
 void OpenWindow(const std::function<void()>& f, const std::string& what) {
     if (f)
         f();

@@ -32,9 +32,9 @@ struct FusionMotionState {
 };
 inline FusionMotionState FusionMotion;
 
-// The commands the panel pop-up menus lead to (the "Panel Options" and "ParamList" menus),
-// which the window's panel commands install. One that is not installed yet answers with the
-// program's notice that it is not part of this version.
+// The commands the panel pop-up menus lead to (the "Panel Options" and "ParamList" menus):
+// the window installs its own panel commands here as it loads. An entry left empty (a test
+// that empties them) answers with the program's notice that the command is missing.
 struct FusionPopupCommands {
     std::function<void()> Full, Diag, Tool, Param, List;
     std::function<void()> Classic, Custom, EditCustom;

@@ -71,7 +71,7 @@ namespace {
 // the dialog is not loaded to be asked (twips).
 constexpr double kDiagramDialogWidth = 7000, kDiagramDialogHeight = 7300;
 
-// A window of another part by its name; the notice when it is not part of this version.
+// A window of another part by its name; the program's notice where no such window is registered.
 void ShowModalByName(const char* name) {
     platform::Forms::Unload(name);
     try {

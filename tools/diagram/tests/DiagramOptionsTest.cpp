@@ -872,11 +872,13 @@ TEST_F(DiagramWindowTest, AnalysesDataTypeEnablesItsGroupAndTheCustomButtonCount
         // and the window shows the Analyses Data tab.
         ThermoBox = {};
         bool catalogue = false;
-        // Looks again until the selector stands open (a loaded machine may be slow to show it).
+        // Looks again until the selector stands open and active (a loaded machine may be slow to
+        // show it; closing it before its activation arrived leaves Qt an activation of a window
+        // that is gone).
         int looks = 0;
         std::function<void()> closeCatalogue = [&] {
             auto* list = platform::Forms::Find("ThermoList");
-            if (list && list->isVisible()) {
+            if (list && list->isVisible() && (QApplication::activeWindow() == list || looks > 100)) {
                 catalogue = true;
                 platform::Forms::Unload("ThermoList");
             } else if (++looks < 1000) {

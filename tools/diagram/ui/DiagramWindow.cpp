@@ -3,6 +3,7 @@
 #include "tools/diagram/ui/MeteogramWindow.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1808,9 +1809,13 @@ void Diagram::hideEvent(QHideEvent* e) {
 
 bool Diagram::event(QEvent* e) {
     if (e->type() == QEvent::WindowDeactivate && active_ && isVisible()) {
-        // Another window of the program became the active one.
-        QWidget* now = QApplication::activeWindow();
-        if (now && now != this) Deactivate();
+        // Another window of the program became the active one. The deactivation redraws the
+        // diagram, which lets events through: it runs once the activation has been delivered,
+        // never inside it (a window closed meanwhile would be destroyed under the delivery).
+        QTimer::singleShot(0, this, [this] {
+            QWidget* now = QApplication::activeWindow();
+            if (active_ && isVisible() && now && now != this) Deactivate();
+        });
     }
     return platform::Form::event(e);
 }

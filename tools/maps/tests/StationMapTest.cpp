@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/HookWiring.h"
+#include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -724,6 +725,7 @@ TEST_F(StationMapPathTest, MultiSelectIsOfferedToTheSectionsLoadAndLoadsOneOrSev
 }
 
 TEST_F(StationMapPathTest, OneStationIsTooFewAndEscAfterPathClicksHandsNothingOver) {
+    platform::Surface* const drawing = Draw.DrawSurface;
     const SelectorAnswer few = Run([&](WorldLoad& w) {
         Click(w, At(w, 2).first, At(w, 2).second);
         w.mnuPopCreate_Click();
@@ -734,6 +736,8 @@ TEST_F(StationMapPathTest, OneStationIsTooFewAndEscAfterPathClicksHandsNothingOv
     });
     EXPECT_EQ(few.soundingNum, 0);
     EXPECT_FALSE(few.multiSelect);
+    // The map's picture is gone with the map: the opener draws on its own surface again.
+    EXPECT_EQ(Draw.DrawSurface, drawing);
     EXPECT_EQ(Words.MSG, "NOFILE");
     EXPECT_EQ(Section.SelectCount, 2);
     EXPECT_EQ(sm::MapChoiceMade, -1);

@@ -545,8 +545,12 @@ namespace {
 SelectorAnswer ShowStationMap(const std::string&) {
     Words.MSG = "NOFILE";
     LastAnswer = {};
+    // The map draws on its own picture; the opener's drawing surface is put back once the map
+    // is gone, which takes its picture with it.
+    platform::Surface* kept = Draw.DrawSurface;
     platform::Forms::Show(kForm, true);
     platform::Forms::Unload(kForm);
+    Draw.DrawSurface = kept;
     return LastAnswer;
 }
 
