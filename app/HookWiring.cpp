@@ -63,6 +63,7 @@
 #include "formats/NetCdfRead.h"
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
+#include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/BatchImageSettings.h"
 #include "xsection/BatchLoadOptions.h"
@@ -177,6 +178,10 @@ void InstallMainWindowHooks() {
         AlertCheck();
         return static_cast<int>(AlertResults.AlertsMet);
     };
+    // The composite merge reads the section window's system settings before the create dialog
+    // places itself, and writes them back after a merge.
+    MergeWindows.GetCrossSectionSys = GetCrossSectionSys;
+    MergeWindows.SaveCrossSectionSys = SaveCrossSectionSys;
 }
 
 // The bands, level lines and wind profiles the build draws from the analysis results.

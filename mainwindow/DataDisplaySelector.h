@@ -97,9 +97,12 @@ struct ThermoListHandOver {
     // "Analyses Data" tab with "Apply" enabled; DiagramStartTab is the tab it opens on.
     int16_t DiagramReturnTab = 0;
     int16_t DiagramStartTab = 0;
-    // The windows the selector opens; an empty one is not part of this version yet.
+    // The windows the selector opens, installed by those windows; empty only in a run without
+    // them, where the button answers with NotInThisVersion.
     std::function<void()> ShowDiagramOptions, ShowAlertEditor, ShowSevere;
-    // The configuration of the category display's categories ("Configure"), modal.
+    // The configuration of the category display's categories ("Configure"), modal. No window
+    // of the program configures them: the program leaves it empty and the button answers with
+    // NotInThisVersion.
     std::function<void()> ConfigureCategories;
 };
 inline ThermoListHandOver ThermoListLinks;

@@ -5,7 +5,8 @@
 // the reference folder when the sounding just encoded is the reference sounding.
 //
 // The encoder windows belong to the output and format parts; each installs itself in
-// EncoderWindows. While one is empty its item says that it is not part of this version.
+// EncoderWindows, and the program installs all of them. In a run without one (a test) its item
+// answers with NotInThisVersion.
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +48,7 @@ void ReferenceFolderRule();
 
 // An encoder window opened from the File menu: the no-drop pointer over the main window, the
 // mark raised while `show` runs the window modally, then the pointer back and the reference
-// rule. Without a window the item says that it is not part of this version.
+// rule. Without a window the item answers with NotInThisVersion.
 void EncodeWithWindow(int16_t& mark, const std::function<void()>& show, const std::string& caption);
 
 void EncodeRAW();           // mnuRAW

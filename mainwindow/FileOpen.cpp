@@ -497,6 +497,11 @@ void DataAccess() {
                     NotInThisVersion("The Source Data Editor");
                     break;
                 case 2:
+                    // As the source editor: its save loads the edited data again.
+                    if (CommandWindows.NoteRaw) {
+                        EditDecodedData();
+                        return;
+                    }
                     NotInThisVersion("The DeCoded Data Editor");
                     break;
                 case 4:

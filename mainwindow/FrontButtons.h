@@ -18,9 +18,10 @@ void SSCommand17_Click();                // "Automatic"
 void SSCommand18_Click();                // "Default"
 void SSCommand20_Click();                // "Manual"
 
-// The Manual Hodo-Front Control, shown modally; installed by its window. It leaves its choice
-// in FrontButtons.ManualFrontResult (0 closed without one) with Hodo.ThermalWindInterval and
-// Hodo.ThermalWindMode_s "Manual". Empty: the button says that it is not part of this version.
+// The Manual Hodo-Front Control, shown modally; installed by its window (with the hodograph
+// windows, as the program does). It leaves its choice in FrontButtons.ManualFrontResult (0
+// closed without one) with Hodo.ThermalWindInterval and Hodo.ThermalWindMode_s "Manual". Empty
+// only in a run without that window: the button then answers with NotInThisVersion.
 inline std::function<void()> HodoFrontFormWindow;
 
 // Puts the row selection where the side panel presses it again.

@@ -30,14 +30,16 @@ struct MainWindowView {
 inline MainWindowView MainView;
 
 // Menu commands that other parts of the program provide, by item name ("mnuListings"): a
-// feature installs its command here and the main window runs it when the item is chosen, in
-// place of its notice that the feature is not part of this version. The window's own commands
-// (File > Open, Refresh, Restore, ...) come first.
+// feature installs its command here and the main window runs it when the item is chosen. The
+// window's own commands (File > Open, Refresh, Restore, ...) come first. In the program every
+// item the user can reach has one; an item without one (a run that did not install the feature,
+// as a test may) answers with NotInThisVersion.
 inline std::map<std::string, std::function<void()>> MainMenuCommands;
 
 // The unattended runs the main window starts, installed by the batch road: a batch command
 // line when the window loads, the Batch & Timer processing of START-TIMER at its first
-// activation. Empty: the window says that they are not part of this version.
+// activation. The program installs both with its batch windows; without them (a test) the
+// window answers with NotInThisVersion.
 struct BatchEntrySet {
     std::function<void()> CommandLineBatch;
     std::function<void()> StartTimer;
@@ -48,7 +50,7 @@ inline BatchEntrySet BatchEntry;
 // title, the Mix DALR caption and the title-area controls drawn, the window updated.
 void SoundingTitle();
 
-// The answer of a command whose window or feature this version does not have yet: it says so
+// The answer of a command whose window or feature is not installed in this run: it says so
 // through the prompts, naming the menu item as the user saw it.
 void NotInThisVersion(const std::string& what);
 

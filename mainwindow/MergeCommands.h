@@ -9,9 +9,9 @@
 
 namespace velt {
 
-// The windows these commands open; each installs itself. While one is empty its command says
-// that the window is not part of this version and goes on as if it had been closed without
-// a merge.
+// The windows these commands open; each installs itself (the section settings are installed
+// with the program's hooks). In a run without one of them (a test) its command answers with
+// NotInThisVersion and goes on as if it had been closed without a merge.
 struct MergeWindowSet {
     // The dataset builder in its merge mode: leaves "PlotNewX" in MSG and the merged sounding
     // in the current sounding when a merge was made.

@@ -75,7 +75,7 @@ bool RightRegions(double y) {
         if (w.SoundingAltered)
             HelpToggle(y);
         else
-            NotInThisVersion("The Loop Options");
+            OptionDialog("MovieLoop", "Loop Options", false);
         f.HotTitle = 0;
         return true;
     }

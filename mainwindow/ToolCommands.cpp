@@ -240,6 +240,9 @@ void InstallToolCommands() {
     c["mnuWave"] = [] { mnuWave_Click(); };
     c["mnuWMO"] = [] { mnuWMO_Click(); };
     c["PrintDeCodedData"] = [] { PrintDeCodedData_Click(); };
+    // The "Soaring" title of the menu bar has no command of its own (the soaring display is the
+    // Displays menu's item): choosing it does nothing.
+    c["mnuSoar"] = [] {};
     for (auto& [name, command] : c) MainMenuCommands.emplace(name, std::move(command));
 }
 

@@ -6,9 +6,9 @@
 // processing. Each prepares what the other window expects, opens it and afterwards brings the
 // main window back into line.
 //
-// The windows belong to other parts; each installs itself in ToolWindows. While one is empty
-// its command says that it is not part of this version and goes on as if the user had closed
-// it without a change.
+// The windows belong to other parts; each installs itself in ToolWindows, and the program
+// installs all of them. In a run without one (a test) its command answers with
+// NotInThisVersion and goes on as if the user had closed it without a change.
 
 #include <cstdint>
 #include <functional>

@@ -229,8 +229,8 @@ void mnuCustom_Click() {
 
 void mnuMAP_Click() {
     WHATSUB("mnuMAP");
-    if (SwitchWindows.WorldLoad)
-        SwitchWindows.WorldLoad();
+    if (WorldLoadWindow)
+        WorldLoadWindow();
     else
         NotInThisVersion(MainView.Menus.at("mnuMAP").caption);
     Draw.DrawSurface = Draw.MainWindowSurface;

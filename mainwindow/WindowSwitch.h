@@ -16,14 +16,17 @@ namespace velt {
 struct SwitchWindowSet {
     // Shows a top-level window modelessly ("Soundingram", "CrossSection", "Fusion").
     std::function<void(const std::string& name)> Show;
-    // The station map of the loaded soundings, modally.
-    std::function<void()> WorldLoad;
     // Maximises the main window when it is neither minimised nor maximised.
     std::function<void()> MaximiseIfNormal;
     // Unloads the main window (its close road takes over).
     std::function<void()> UnloadMain;
 };
 inline SwitchWindowSet SwitchWindows;
+
+// The station map of the loaded soundings, shown modally (Displays > WorldMap). The map installs
+// it once at the start, so it is not among the main window's own abilities above, which go with
+// each main window that a hand-over closes.
+inline std::function<void()> WorldLoadWindow;
 
 // State words the switches share with the target windows. Flags hold -1/0.
 struct SwitchState {

@@ -317,14 +317,7 @@ struct Exception {
     const char* path;
     const char* reason;
 };
-const std::vector<Exception> kExceptions = {
-    {"Sounding", "mnuX", "the SpecialTest bar command has no command behind it"},
-    {"Sounding", "mnuFile/mnuEncode/mnuReader", "the Ombrix encoder window is not installed behind its item"},
-    {"Sounding", "mnuDisplay/mnuMAP",
-     "the station map's opener is installed once at the start and cleared when a main window closes, so "
-     "every main window after the first answers with the notice"},
-    {"Sounding", "mnuSoar", "the Soaring bar command has no command behind it (Displays > Soaring has one)"},
-};
+const std::vector<Exception> kExceptions = {};
 
 void CheckAgainstExceptions(const std::string& window, const std::vector<Found>& found) {
     std::set<std::string> listed;

@@ -1,13 +1,17 @@
 #include "mainwindow/ui/WindowOutput.h"
 
+#include <QTextEdit>
+
 #include <memory>
 
 #include "core/DiagramLayout.h"
 #include "mainwindow/CompareCommands.h"
 #include "core/DrawState.h"
+#include "core/ScreenMetrics.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "analysis/Soaring.h"
+#include "analysis/ThermalWindFronts.h"
 #include "diagram/Graph.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/HodoFront.h"
@@ -153,6 +157,31 @@ void PrintPlot(bool atOnce) {
     Grapher(false);
 }
 
+// "SpecialTest": the normal wind components of the last frontal analysis in a text box over the
+// diagram (left 200, 1000 wide, 2000 high, in twips), shown and hidden in turn.
+void ToggleSpecialTest(SoundingWindow& window) {
+    auto* box = window.findChild<QTextEdit*>("RichTextBox1");
+    if (!box) {
+        box = new QTextEdit(window.diagram());
+        box->setObjectName("RichTextBox1");
+        box->setReadOnly(true);
+        box->hide();
+    }
+    if (box->isVisible()) {
+        box->hide();
+        return;
+    }
+    QString text = platform::ToQString(ThermalWind.NormalWindText);
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    box->setPlainText(text);
+    auto pixels = [](double twips, float perPixel) {
+        return static_cast<int>(twips / (perPixel > 0 ? perPixel : 15.0f) + 0.5);
+    };
+    box->setGeometry(pixels(200, Screen.TwipsX), 0, pixels(1000, Screen.TwipsX), pixels(2000, Screen.TwipsY));
+    box->show();
+    box->raise();
+}
+
 const char* const kDisplayWords[] = {"Sounding", "Compare", "Overlay", "Hodograph", "Hodofront", "LayerAnalyzer"};
 
 }  // namespace
@@ -178,6 +207,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallForecastWindow();
     InstallCloudsWindow();
     InstallMultiLifter();
+    MainMenuCommands["mnuX"] = [&window] { ToggleSpecialTest(window); };
 }
 
 void RemoveWindowOutput() {
@@ -186,6 +216,7 @@ void RemoveWindowOutput() {
     CommandWindows.PrintPlot = nullptr;
     for (const char* word : kDisplayWords) PrintSources.DrawingJobs.erase(word);
     ToolWindows.Soaring = nullptr;
+    MainMenuCommands.erase("mnuX");
     ForecastHodo = nullptr;
     picture.reset();
 }

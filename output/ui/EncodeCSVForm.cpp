@@ -17,6 +17,7 @@
 #include "output/ui/EncodeBUFKITForm.h"
 #include "output/ui/EncodeGSDForm.h"
 #include "output/ui/EncodeSTANAGForm.h"
+#include "output/ui/EncodeVSFForm.h"
 #include "output/ui/NotePadForm.h"
 #include "output/ui/WMOformatterForm.h"
 #include "platform/QtText.h"
@@ -211,6 +212,7 @@ void RegisterEncoderWindows() {
     RegisterGsdEncoderWindow();
     RegisterWmoEncoderWindow();
     RegisterStanagEncoderWindow();
+    RegisterVsfEncoderWindow();
     RegisterEncodedTextEditor();
     RegisterDataDumpWindow();
     platform::Forms::Register<EncodeCSVForm>("EncodeCSV");

@@ -559,7 +559,7 @@ SelectorAnswer ShowStationMap(const std::string&) {
 void InstallStationMapWindow() {
     platform::Forms::Register<WorldLoad>(kForm);
     LoadHooks.WorldLoad = ShowStationMap;
-    SwitchWindows.WorldLoad = [] {
+    WorldLoadWindow = [] {
         platform::Forms::Unload(kForm);
         Index.SelectorWindow.clear();
         ShowStationMap(Snd.VELTNAME);
