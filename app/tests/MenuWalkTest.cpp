@@ -548,9 +548,8 @@ TEST_P(OtherWindowWalkTest, ItsItemsAnswerWithTheirWindows) {
     CheckAgainstExceptions(name, found);
 }
 
-// The grid map opens on loading a grid. The station map (on loading a file of many stations'
-// reports) is not walked: closing it leaves the drawing on its freed picture, and the main
-// window's next activation draws there. The merge window belongs to the merge program; the
+// The grid map opens on loading a grid. The station map is gone once its opener has it back
+// (its region menu is driven by its own tests). The merge window belongs to the merge program; the
 // windows that buttons or keys of other windows open, or that have no menu bar, are not here.
 INSTANTIATE_TEST_SUITE_P(
     Windows, OtherWindowWalkTest,
