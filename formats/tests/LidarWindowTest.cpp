@@ -55,6 +55,7 @@
 #include "sounding/SoundingIndex.h"
 #include "tools/gradients/ui/GradientEditorWindow.h"
 #include "tools/options/ui/ConfigWindow.h"
+#include "tools/options/ui/InfoWindows.h"
 #include "tools/text/ui/NotePadWindow.h"
 
 namespace velt {
@@ -594,15 +595,17 @@ TEST_F(LidarWindowTest, AGradientChosenInTheEditorIsKept) {
     ShowGradientEditor = nullptr;
 }
 
-TEST_F(LidarWindowTest, ProgramOptionsAndTheGradientItemsOpenTheirWindows) {
+TEST_F(LidarWindowTest, ProgramOptionsTheGradientItemsAndAboutOpenTheirWindows) {
     RegisterOptionWindows();
     RegisterGradientEditor();
+    RegisterInfoWindows();
     VADRHI& w = Open();
     EXPECT_FALSE(test::ModalCaption("Config", [&] { w.mnuProgram->trigger(); }, [] { return !ConfigWin.Loading; }).empty());
     const std::string editor = test::ModalCaption("GradientEditor", [&] { w.mnuDopplerWhite->trigger(); });
     EXPECT_NE(editor.find("Doppler Velocity - White Screen"), std::string::npos) << editor;
     // Closed without a choice: the entry keeps its gradient.
     EXPECT_EQ(LidarSet.GradientFiles(1), "P_ Doppler.grd");
+    EXPECT_FALSE(test::ModalCaption("AboutVELT", [&] { w.mnuAbout->trigger(); }).empty());
     EXPECT_TRUE(Titles().empty());
     ShowGradientEditor = nullptr;
 }

@@ -295,13 +295,7 @@ void VADRHI::BuildMenus() {
     on(mnuContents, [] { ShowHelp(0); });
     on(mnuDiagHelp, [] { ShowHelp(3035); });
     on(mnuSupport, [] { ShowHelp(1080); });
-    on(mnuAbout, [] {
-        try {
-            platform::Forms::Show("AboutVELT", true);
-        } catch (const std::out_of_range&) {
-            Box("VELT", st::Information, "About VELT");
-        }
-    });
+    on(mnuAbout, [] { platform::Forms::Show("AboutVELT", true); });
 }
 
 void VADRHI::ShowSnrThreshold() {
