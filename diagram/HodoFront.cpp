@@ -163,8 +163,8 @@ void FrontLayerTable() {
     FrontLayers.RowMap.assign(static_cast<std::size_t>(std::max<int16_t>(n, 0)) + 1, 0);
     for (long k = 1; k <= f.FrontCandidateCount && k <= n; ++k)
         FrontLayers.RowMap[static_cast<std::size_t>(k)] = f.FrontCandidates(k);
+    // The side panel shows the buttons that got a caption (HodoPanelShow).
     f.FrontsFound = f.FrontCandidateCount;
-    if (FrontAnalysis.FrontLayerTable) FrontAnalysis.FrontLayerTable();
 }
 
 void FrontDraw(int16_t row) {

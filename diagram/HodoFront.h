@@ -74,15 +74,16 @@ struct FrontButtonState {
 };
 inline FrontButtonState FrontButtons;
 
-// The thermal-wind front analysis as the hodograph calls it. Each is installed by the analysis
-// where the program has it; an empty one means that run has no such step, and the hodograph
-// then does the least its own drawing needs (see the routines below).
+// The thermal-wind front analysis as the hodograph calls it, installed with the analysis at
+// start-up (InstallFrontAnalysis). An empty one means that run has no such step, and the
+// hodograph then does the least its own drawing needs (see the routines below). The program has
+// no shading of frontal zones on the hodograph itself (the frontal panels shade theirs), so
+// FrontShading stays empty there.
 struct FrontAnalysisHooks {
     std::function<void()> ManualHodoFront;           // the analysis up to MBlimit, filling FrontLayers
     std::function<void(int16_t& pick)> PreFront;     // the picked layer's front on the hodograph
     std::function<void(int16_t pick)> FrontDraw;     // the warm and cold fronts of the picked layer
     std::function<void(int16_t pick)> FrontListing;  // the listing of a found front layer
-    std::function<void()> FrontLayerTable;           // the window's row buttons of the listed layers
     std::function<void()> FrontShading;              // the frontal zones shaded on the hodograph
     std::function<void()> FrontComposite;            // the analysis over 25, 50, 75 and 100 mb combined
 };

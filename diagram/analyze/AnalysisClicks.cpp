@@ -3,13 +3,13 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/AnalysisReplay.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
-#include "platform/Prompts.h"
 
 namespace velt {
 
@@ -43,6 +43,8 @@ bool IsProfile(int code) { return code >= kFirstProfileCode && code <= kLastAnal
 
 }  // namespace
 
+bool HasAnalysisClick(int code) { return IsProfile(code) || Clicks().count(code) != 0; }
+
 void RunAnalysisClick(int code) {
     if (IsProfile(code)) {
         ProfileClick(code);
@@ -60,13 +62,8 @@ void AnalysisClick(const std::string& button) {
         cmdLift_MultiLift();
         return;
     }
-    if (Clicks().count(code) || IsProfile(code)) {
-        RunAnalysisClick(code);
-        return;
-    }
-    // The analyses of the later toolbar work answer a user's click with a notice.
-    platform::CurrentPrompts().MsgBox(ToolForm(button).Caption + " is not part of this version of VELT yet.",
-                                      platform::style::Information, "VELT");
+    if (!HasAnalysisClick(code)) throw std::logic_error("the toolbar button " + button + " has no Click");
+    RunAnalysisClick(code);
 }
 
 void AnalysisMouseDown(const std::string& button, int mouseButton) {

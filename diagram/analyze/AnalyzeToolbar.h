@@ -218,7 +218,10 @@ void cmdAUTO_Click();
 void cmdAUTO_MouseDown(int button);
 
 // The Click of an analysis code (the redraw cycle's handler), and the right button of one.
+// Every analysis button has its Click; a button without one is a fault of the table, which
+// AnalysisClick reports as std::logic_error.
 void RunAnalysisClick(int code);
+bool HasAnalysisClick(int code);
 void AnalysisClick(const std::string& button);
 void AnalysisMouseDown(const std::string& button, int mouseButton);
 

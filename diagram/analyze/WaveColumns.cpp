@@ -5,6 +5,7 @@
 
 #include "analysis/LowLevelWinds.h"
 #include "analysis/Turbulence.h"
+#include "analysis/WindLayers.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -17,6 +18,7 @@
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "diagram/FrontResults.h"
+#include "diagram/HodoFront.h"
 #include "diagram/WaveTrace.h"
 #include "analysis/MountainWaveResults.h"
 #include "core/settings/DiagramConfig.h"
@@ -97,7 +99,8 @@ void cmdFront_Click() {
     PickLabelFont();
     FrontResultState& f = FrontResults;
     int16_t& on = Display.FrontOn;
-    if (on == 0 && f.FrontCount < 1 && Modes.MultiFileRun == 0) {
+    // The count of the last thermal-wind front search, and the kind of the layer it picked.
+    if (on == 0 && FrontLayers.FrontLayerCount < 1 && Modes.MultiFileRun == 0) {
         platform::CurrentPrompts().MsgBox(
             "Try changing frontal & thermal-wind configuration options,\rRight-click the Frontal Layer button to alter "
             "configurations." +
@@ -114,7 +117,7 @@ void cmdFront_Click() {
             }
         }
         f.FrontDisplay[1] = -1;
-        const long color = f.FrontType_s == "Cold" ? 29 : 36;
+        const long color = HodoFront.FrontKind_s == "Cold" ? 29 : 36;
         ColorSet(color);
         ToolControl& b = ToolForm("cmdFront");
         b.Width = Tool.ButtonWidthBase - 300;

@@ -49,9 +49,13 @@
 #include "platform/QtImageFiles.h"
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/gradients/ui/GradientEditorWindow.h"
+#include "tools/options/ui/ConfigWindow.h"
+#include "tools/options/ui/InfoWindows.h"
 #include "tools/text/ui/NotePadWindow.h"
 
 namespace velt {
@@ -588,6 +592,21 @@ TEST_F(LidarWindowTest, AGradientChosenInTheEditorIsKept) {
     LidarSet = {};
     GetLidarSettings();
     EXPECT_EQ(LidarSet.GradientFiles(4), "P_ Default.grd");
+    ShowGradientEditor = nullptr;
+}
+
+TEST_F(LidarWindowTest, ProgramOptionsTheGradientItemsAndAboutOpenTheirWindows) {
+    RegisterOptionWindows();
+    RegisterGradientEditor();
+    RegisterInfoWindows();
+    VADRHI& w = Open();
+    EXPECT_FALSE(test::ModalCaption("Config", [&] { w.mnuProgram->trigger(); }, [] { return !ConfigWin.Loading; }).empty());
+    const std::string editor = test::ModalCaption("GradientEditor", [&] { w.mnuDopplerWhite->trigger(); });
+    EXPECT_NE(editor.find("Doppler Velocity - White Screen"), std::string::npos) << editor;
+    // Closed without a choice: the entry keeps its gradient.
+    EXPECT_EQ(LidarSet.GradientFiles(1), "P_ Doppler.grd");
+    EXPECT_FALSE(test::ModalCaption("AboutVELT", [&] { w.mnuAbout->trigger(); }).empty());
+    EXPECT_TRUE(Titles().empty());
     ShowGradientEditor = nullptr;
 }
 

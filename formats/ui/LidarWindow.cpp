@@ -17,6 +17,7 @@
 #include "formats/SnrThreshold.h"
 #include "core/DrawState.h"
 #include "core/HelpAccess.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -278,15 +279,7 @@ void VADRHI::BuildMenus() {
     on(mnuProgram, [this] {
         const auto& redrawAsked = Linked(LidarLinks.TakeRedrawRequest, "TakeRedrawRequest");
         redrawAsked();
-        if (platform::Forms::Find("Config") == nullptr) {
-            try {
-                platform::Forms::Show("Config", true);
-            } catch (const std::out_of_range&) {
-                Box("The program options are not part of this version of VELT yet.", st::Information, "Program Options");
-            }
-        } else {
-            platform::Forms::Show("Config", true);
-        }
+        platform::Forms::Show("Config", true);
         Draw.DrawSurface = &Client->surface();
         if (redrawAsked() && !Snd.VELTNAME.empty()) {
             Screen.ws = 1;
@@ -302,13 +295,7 @@ void VADRHI::BuildMenus() {
     on(mnuContents, [] { ShowHelp(0); });
     on(mnuDiagHelp, [] { ShowHelp(3035); });
     on(mnuSupport, [] { ShowHelp(1080); });
-    on(mnuAbout, [] {
-        try {
-            platform::Forms::Show("AboutVELT", true);
-        } catch (const std::out_of_range&) {
-            Box("VELT", st::Information, "About VELT");
-        }
-    });
+    on(mnuAbout, [] { platform::Forms::Show("AboutVELT", true); });
 }
 
 void VADRHI::ShowSnrThreshold() {
@@ -686,11 +673,8 @@ void VADRHI::mnuGradient_Click(int entry) {
                                     "Backscatter - White Screen", "Backscatter - Black Screen"};
     GradientCall.A_s = kTitles[entry];
     GradientCall.F_s = LidarSet.GradientFiles(entry);
-    if (ShowGradientEditor) {
-        ShowGradientEditor();
-    } else {
-        Box("The gradient editor is not part of this version of VELT yet.", st::Information, kTitles[entry]);
-    }
+    if (!ShowGradientEditor) throw HookMissing("ShowGradientEditor");
+    ShowGradientEditor();
     if (!GradientCall.F_s.empty()) LidarSet.GradientFiles(entry) = GradientCall.F_s;
     SaveLidarSettings();
     Draw.DrawSurface = &Client->surface();

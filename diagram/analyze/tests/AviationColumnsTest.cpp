@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "diagram/AnalysisReplay.h"
 #include "diagram/DrawColors.h"
 #include "diagram/FrontResults.h"
+#include "diagram/HodoFront.h"
 #include "diagram/HazardColumn.h"
 #include "core/settings/HazardSettings.h"
 #include "diagram/HeightAxes.h"
@@ -27,6 +29,7 @@
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/WaveTrace.h"
 #include "analysis/MountainWaveResults.h"
+#include "analysis/WindLayers.h"
 #include "analysis/WaveSettings.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "mainwindow/FileCommands.h"
@@ -791,6 +794,52 @@ TEST_F(AviationColumnsTest, WithoutFrontsTheSwitchExplainsItselfExceptInAMultiFi
     EXPECT_EQ(Display.BosX, 0);
     EXPECT_EQ(FrontResults.FrontDisplay[1], 0);
     FrontResults = {};
+}
+
+// The button reads what the last thermal-wind front search left: how many layers it found and
+// the kind of the one the hodograph picked, which colours the on-indicator.
+TEST_F(AviationColumnsTest, TheFrontsOfTheLastSearchSwitchTheLayerOn) {
+    Levels({900, 800}, {0}, {0, 0});
+    Snd.WindLvl = 3;
+    platform::RecordingSurface toolbar;
+    ToolbarWindow.Surface = [&]() -> platform::Surface* { return &toolbar; };
+    ToolbarHosts.Grapher = [] {};
+    struct Case {
+        const char* kind;
+        long indicator;  // palette colour 29 for a cold front, 36 otherwise
+    };
+    for (const Case c : {Case{"Cold", platform::RGB(200, 200, 255)}, Case{"Warm", platform::RGB(255, 180, 180)}}) {
+        SCOPED_TRACE(c.kind);
+        FrontLayers.FrontLayerCount = 2;
+        HodoFront.FrontKind_s = c.kind;
+        toolbar.clearCalls();
+        AnalysisClick("cmdFront");
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(Display.FrontOn, 1);
+        EXPECT_EQ(Display.ActiveList(1), 23);
+        EXPECT_EQ(FrontResults.FrontDisplay[1], -1);
+        const std::vector<test::LineCall> lines = test::LineCalls(toolbar);
+        const auto filled = std::find_if(lines.begin(), lines.end(), [](const test::LineCall& l) { return l.shape == "FilledBox"; });
+        ASSERT_NE(filled, lines.end());
+        // The recording writes colours with six significant digits.
+        EXPECT_NEAR(filled->colour, c.indicator, 100);
+        AnalysisClick("cmdFront");  // off again
+        EXPECT_EQ(Display.FrontOn, 0);
+    }
+    ToolbarWindow.Surface = nullptr;
+    FrontLayers = {};
+    HodoFront = {};
+    FrontResults = {};
+}
+
+// Every analysis button of the window has its Click; the window's two other buttons have none.
+TEST_F(AviationColumnsTest, EveryAnalysisButtonHasItsClick) {
+    for (const auto& [name, button] : InitialControls().Buttons) {
+        if (name == "cmdAUTO" || name == "SSCommand1") continue;
+        EXPECT_TRUE(HasAnalysisClick(button.code)) << name;
+    }
+    EXPECT_THROW(AnalysisClick("SSCommand1"), std::logic_error);
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 TEST_F(AviationColumnsTest, TheFrontRightClickOpensTheFrontalTabOrTellsTheForecastRules) {

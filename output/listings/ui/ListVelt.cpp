@@ -1,7 +1,6 @@
 #include "output/listings/ui/ListVelt.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "core/PrintHooks.h"
 #include "core/RuntimeError.h"
 #include "core/HelpAccess.h"
+#include "core/Hooks.h"
 #include "core/MakerAddresses.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -973,18 +973,8 @@ void ListVelt::Command8_Click() {
     FileCmd.ApplyPressed = 0;
     const std::string name = tab == 8 ? "FogTable" : "Severe";
     const auto it = CommandWindows.Dialogs.find(name);
-    if (it != CommandWindows.Dialogs.end() && it->second) {
-        it->second();
-    } else {
-        // The table dialogs are not part of this version: an empty window stands in.
-        QDialog stand(this);
-        stand.setObjectName(platform::ToQString(name));
-        stand.setWindowTitle(tab == 8 ? "Fog Index Predictor Table" : "Severe Weather Parameter Configuration Table");
-        auto* note = new QLabel("This table is not part of this version of VELT yet.", &stand);
-        note->move(20, 20);
-        stand.resize(420, 90);
-        stand.exec();
-    }
+    if (it == CommandWindows.Dialogs.end() || !it->second) throw HookMissing("CommandWindows.Dialogs[" + name + "]");
+    it->second();
     if (FileCmd.ApplyPressed == -1) {
         FileCmd.ApplyPressed = 0;
         List.ListTab = tab;
@@ -1000,10 +990,8 @@ void ListVelt::Command8_Click() {
 void ListVelt::Command9_Click() {
     Hodo.HodoOptionsTab = 2;
     Words.MSG = "SMtab";
-    if (CommandWindows.Hodogram)
-        CommandWindows.Hodogram();
-    else
-        NotInThisVersion("The Hodograph Options");
+    if (!CommandWindows.Hodogram) throw HookMissing("CommandWindows.Hodogram");
+    CommandWindows.Hodogram();
     if (Words.MSG == "SMtab") Words.MSG.clear();
     // The analyses of the Analyze toolbar that are on follow a changed storm motion.
     if (DiagramLayers.BossPlot) DiagramLayers.BossPlot();
