@@ -76,13 +76,11 @@ struct ReadoutState {
     WindowLabel InfoInter;
     int16_t FloatBoxShown = 0;
 
-    // State words of windows and runs not part of this version yet; they stay 0 until their
-    // owners set them.
+    // The main window's hand-overs to the cross-section and Soundingram windows; they stay 0
+    // until the main window's return from those windows sets them.
     int16_t XSectionHandover = 0;   // the cross-section window drives the main window's data
     int16_t SoundingramSwitch = 0;  // a switch to the Soundingram window is under way
-    int16_t LiftBusy = 0;           // the multiple-parcel lift runs
-    int16_t BatchDisplay = 0;       // a timer or batch run drives the display
-    int16_t LoadingNow = 0;         // a load is under way
+    int16_t LiftBusy = 0;           // the multiple-parcel lift runs (set by the lift window)
     float AnalyzerScrollLeft = 0;   // left edge of the Layer Analyzer's scroll bar
     // One zoom step out after the readouts left the zoomed diagram's levels (installed by the
     // zoom; empty: nothing happens).
