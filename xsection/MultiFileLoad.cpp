@@ -73,7 +73,8 @@ bool ReadOneFile(const std::string& name, bool clearDate) {
     NoChoice chooser;
     ScopedSelector scope{chooser};
     VeltLoad();
-    if (Load.SectionTypes(1).empty() && !Paths.DataFileName.empty()) Load.SectionTypes(1) = Snd.DataForm_s;
+    if (Load.SectionTypes.allocated() && Load.SectionTypes(1).empty() && !Paths.DataFileName.empty())
+        Load.SectionTypes(1) = Snd.DataForm_s;
     return !chooser.asked && Index.NumVelts < 2;
 }
 
@@ -116,6 +117,13 @@ bool PutInTimeOrder(std::vector<std::string>& names) {
     return true;
 }
 
+// Entry 1 of the files chosen together: their folder, with its final separator.
+std::string ChosenFolder(long count) {
+    std::string folder = count >= 1 ? Pickers.FileSelections(1) : std::string();
+    if (!folder.empty() && folder.back() != '/') folder += "/";
+    return folder;
+}
+
 }  // namespace
 
 void LoadMultiFiles() {
@@ -127,8 +135,7 @@ void LoadMultiFiles() {
     CrossSectionXModel& d = XDialog;
     SectionBuildScope building;
     try {
-        std::string folder = count >= 1 ? Pickers.FileSelections(1) : std::string();
-        if (!folder.empty() && folder.back() != '/') folder += "/";
+        const std::string folder = ChosenFolder(count);
         std::vector<std::string> names;
         for (long k = 2; k <= count; ++k) names.push_back(Pickers.FileSelections(k));
         Paths.DriveD = folder;
@@ -157,8 +164,7 @@ void LoadMultiFiles() {
                 VeltCalc(0);
                 RefreshDialog();
                 if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) continue;
-                if (keptMerge) WriteMergeFile();
-                else CreateDataFile(0, 0);
+                CreateDataFile(0, 0);
                 if (Words.MSG == "ERROR") break;
                 AddSoundingToList();
                 d.Label3.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(d.List1.size()));
@@ -171,6 +177,39 @@ void LoadMultiFiles() {
         throw;
     } catch (...) {
         // A file that cannot be read, a date-time that is no date: the soundings added so far stay.
+    }
+    Section.LoaderHint_s.clear();
+    Words.LoadType_s.clear();
+    Modes.MergeMode = keptMerge;
+    Pickers.FileSelections.erase();
+}
+
+void MergeMultiFiles() {
+    WHATSUB("MergeMultiFiles");
+    const long count = Pickers.SelectCount;
+    Pickers.SelectCount = 0;
+    const int16_t keptMerge = Modes.MergeMode;
+    Modes.MergeMode = 0;
+    try {
+        const std::string folder = ChosenFolder(count);
+        Paths.DriveD = folder;
+        for (long k = 2; k <= count; ++k) {
+            const std::string name = Pickers.FileSelections(k);
+            if (!ReadOneFile(name, false)) {
+                Problem(Several(name) + "  This file will be skipped.");
+                continue;
+            }
+            if (Paths.DataFileName.empty()) continue;
+            Snd.VELTNAME = Paths.DataFileName;
+            VeltCalc(0);
+            WriteMergeFile();
+            AddSoundingToList();
+        }
+    } catch (const platform::UnexpectedPrompt&) {
+        Modes.MergeMode = keptMerge;
+        throw;
+    } catch (...) {
+        // A file that cannot be read: the soundings added so far stay.
     }
     Section.LoaderHint_s.clear();
     Words.LoadType_s.clear();
