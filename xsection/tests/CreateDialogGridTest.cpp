@@ -12,6 +12,7 @@
 #include "core/ProgramState.h"
 #include "core/Vb.h"
 #include "formats/GridArrays.h"
+#include "mainwindow/MergeCommands.h"
 #include "platform/Forms.h"
 #include "sounding/LoadState.h"
 #include "tools/maps/GridMapState.h"
@@ -20,6 +21,7 @@
 #include "xsection/CreateDialogModel.h"
 #include "xsection/CreateSection.h"
 #include "xsection/tests/SectionTestSupport.h"
+#include "xsection/ui/AreaMapForm.h"
 #include "xsection/ui/CrossSectionXForm.h"
 
 namespace velt::test {
@@ -52,18 +54,21 @@ protected:
     platform::ScopedPrompts chooseScope{choose};
 };
 
-// Runs `act` on the grid map once it shows (inside its modal loop).
-void OnMapShown(std::function<void(WorldMap&)> act) {
+// Runs `act` on the window `name` once it shows (inside its modal loop).
+template <class T>
+void WhenShown(const char* name, std::function<void(T&)> act) {
     auto* poll = new QTimer();
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* map = dynamic_cast<WorldMap*>(platform::Forms::Find("WorldMap"));
-        if (!map || !map->isVisible()) return;
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+        auto* w = dynamic_cast<T*>(platform::Forms::Find(name));
+        if (!w || !w->isVisible()) return;
         poll->stop();
         poll->deleteLater();
-        act(*map);
+        act(*w);
     });
     poll->start(10);
 }
+
+void OnMapShown(std::function<void(WorldMap&)> act) { WhenShown<WorldMap>("WorldMap", std::move(act)); }
 
 // A click in Select mode at the grid point of column i, row j.
 std::function<void(WorldMap&)> ClickAt(long i, long j) {
@@ -94,6 +99,25 @@ TEST_F(CreateDialogGridTest, TheMergeWindowShowsTheListWithoutTheSectionsControl
     Section.iSetX = 2;
     dialog.Unload(platform::unloadmode::FormControlMenu);
     EXPECT_TRUE(XDialog.Unloaded);
+    EXPECT_TRUE(choose.asked().empty());
+}
+
+// The slot behind the main window's composite command, as the section windows install it.
+TEST_F(CreateDialogGridTest, TheCompositeCommandsSlotOpensTheDialogInMergeMode) {
+    RegisterSectionSoundingWindows();
+    ASSERT_TRUE(static_cast<bool>(MergeWindows.CrossSectionX));
+    std::string title;
+    bool listShown = false;
+    WhenShown<CrossSectionXForm>(kCreateDialogName, [&](CrossSectionXForm& d) {
+        title = d.windowTitle().toStdString();
+        listShown = !d.ListArea->isHidden();
+        d.Unload(platform::unloadmode::FormControlMenu);
+    });
+    Modes.MergeMode = -1;  // as the command raises it
+    MergeWindows.CrossSectionX();
+    MergeWindows = {};
+    EXPECT_EQ(title, " Merge multiple soundings into a single composite sounding");
+    EXPECT_TRUE(listShown);
     EXPECT_TRUE(choose.asked().empty());
 }
 
