@@ -124,59 +124,34 @@ std::string ChosenFolder(long count) {
     return folder;
 }
 
-}  // namespace
+// Reads file `name` of the folder DriveD for one sounding of the chosen files: false when it
+// holds several (skipped with its message) or gave none. VELTNAME names the file read.
+bool ReadOrSkip(const std::string& name) {
+    if (!ReadOneFile(name, false)) {
+        Problem(Several(name) + "  This file will be skipped.");
+        return false;
+    }
+    if (Paths.DataFileName.empty()) return false;
+    Snd.VELTNAME = Paths.DataFileName;
+    return true;
+}
 
-void LoadMultiFiles() {
-    WHATSUB("LoadMultiFiles");
+// The frame of both procedures over the files chosen together: their count taken, merge mode
+// off while they are read, and the end steps on every road. A run-time failure (a file that
+// cannot be read, a date-time that is no date) ends the files at once; the soundings added so
+// far stay.
+template <class Body>
+void OverChosenFiles(Body&& body) {
     const long count = Pickers.SelectCount;
     Pickers.SelectCount = 0;
     const int16_t keptMerge = Modes.MergeMode;
     Modes.MergeMode = 0;
-    CrossSectionXModel& d = XDialog;
-    SectionBuildScope building;
     try {
-        const std::string folder = ChosenFolder(count);
-        std::vector<std::string> names;
-        for (long k = 2; k <= count; ++k) names.push_back(Pickers.FileSelections(k));
-        Paths.DriveD = folder;
-
-        bool refused = false;
-        if (Section.Method == section::Time && !PutInTimeOrder(names)) {
-            Words.MSG = std::string(word::QcCancel);
-            refused = true;
-        }
-        if (!refused) {
-            d.ProcessPanel.Visible = false;
-            d.Frame1.Visible = true;
-            RefreshDialog();
-            Turn();
-            for (const std::string& name : names) {
-                Paths.DriveD = folder;
-                if (!ReadOneFile(name, false)) {
-                    Problem(Several(name) + "  This file will be skipped.");
-                    continue;
-                }
-                if (Paths.DataFileName.empty()) continue;
-                Snd.VELTNAME = Paths.DataFileName;
-                Words.MSG.clear();
-                CoordCheck();
-                if (Words.MSG == "ABORT" || Words.MSG == "ERROR") continue;
-                VeltCalc(0);
-                RefreshDialog();
-                if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) continue;
-                CreateDataFile(0, 0);
-                if (Words.MSG == "ERROR") break;
-                AddSoundingToList();
-                d.Label3.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(d.List1.size()));
-                d.ListIndex = static_cast<int>(d.List1.size()) - 1;
-                Turn();
-            }
-        }
+        body(ChosenFolder(count), count);
     } catch (const platform::UnexpectedPrompt&) {
         Modes.MergeMode = keptMerge;
         throw;
     } catch (...) {
-        // A file that cannot be read, a date-time that is no date: the soundings added so far stay.
     }
     Section.LoaderHint_s.clear();
     Words.LoadType_s.clear();
@@ -184,37 +159,55 @@ void LoadMultiFiles() {
     Pickers.FileSelections.erase();
 }
 
+}  // namespace
+
+void LoadMultiFiles() {
+    WHATSUB("LoadMultiFiles");
+    CrossSectionXModel& d = XDialog;
+    SectionBuildScope building;
+    OverChosenFiles([&](const std::string& folder, long count) {
+        std::vector<std::string> names;
+        for (long k = 2; k <= count; ++k) names.push_back(Pickers.FileSelections(k));
+        Paths.DriveD = folder;
+        if (Section.Method == section::Time && !PutInTimeOrder(names)) {
+            Words.MSG = std::string(word::QcCancel);
+            return;
+        }
+        d.ProcessPanel.Visible = false;
+        d.Frame1.Visible = true;
+        RefreshDialog();
+        Turn();
+        for (const std::string& name : names) {
+            Paths.DriveD = folder;
+            if (!ReadOrSkip(name)) continue;
+            Words.MSG.clear();
+            CoordCheck();
+            if (Words.MSG == "ABORT" || Words.MSG == "ERROR") continue;
+            VeltCalc(0);
+            RefreshDialog();
+            if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) continue;
+            CreateDataFile(0, 0);
+            if (Words.MSG == "ERROR") break;
+            AddSoundingToList();
+            d.Label3.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(d.List1.size()));
+            d.ListIndex = static_cast<int>(d.List1.size()) - 1;
+            Turn();
+        }
+    });
+}
+
 void MergeMultiFiles() {
     WHATSUB("MergeMultiFiles");
-    const long count = Pickers.SelectCount;
-    Pickers.SelectCount = 0;
-    const int16_t keptMerge = Modes.MergeMode;
-    Modes.MergeMode = 0;
-    try {
-        const std::string folder = ChosenFolder(count);
+    OverChosenFiles([](const std::string& folder, long count) {
         Paths.DriveD = folder;
         for (long k = 2; k <= count; ++k) {
-            const std::string name = Pickers.FileSelections(k);
-            if (!ReadOneFile(name, false)) {
-                Problem(Several(name) + "  This file will be skipped.");
-                continue;
-            }
-            if (Paths.DataFileName.empty()) continue;
-            Snd.VELTNAME = Paths.DataFileName;
+            if (!ReadOrSkip(Pickers.FileSelections(k))) continue;
+            // Whatever the analysis found, the sounding joins the composite.
             VeltCalc(0);
             WriteMergeFile();
             AddSoundingToList();
         }
-    } catch (const platform::UnexpectedPrompt&) {
-        Modes.MergeMode = keptMerge;
-        throw;
-    } catch (...) {
-        // A file that cannot be read: the soundings added so far stay.
-    }
-    Section.LoaderHint_s.clear();
-    Words.LoadType_s.clear();
-    Modes.MergeMode = keptMerge;
-    Pickers.FileSelections.erase();
+    });
 }
 
 }  // namespace velt
