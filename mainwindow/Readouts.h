@@ -76,12 +76,16 @@ struct ReadoutState {
     WindowLabel InfoInter;
     int16_t FloatBoxShown = 0;
 
-    // The main window's hand-overs to the cross-section and Soundingram windows; they stay 0
-    // until the main window's return from those windows sets them.
+    // Hand-overs to other windows, which the labels and the cursor set-up wait for:
+    // XSectionHandover is the cross-section window's to set when it activates (the main window's
+    // load clears it), SoundingramSwitch the Soundingram command's (that window's load clears
+    // it). Nothing sets either yet, so they stay 0.
     int16_t XSectionHandover = 0;   // the cross-section window drives the main window's data
     int16_t SoundingramSwitch = 0;  // a switch to the Soundingram window is under way
     int16_t LiftBusy = 0;           // the multiple-parcel lift runs (set by the lift window)
-    float AnalyzerScrollLeft = 0;   // left edge of the Layer Analyzer's scroll bar
+    // Left edge of the Layer Analyzer's scroll bar. Nothing sets it yet: while the analyzer shows,
+    // the floating box stays off.
+    float AnalyzerScrollLeft = 0;
     // One zoom step out after the readouts left the zoomed diagram's levels (installed by the
     // zoom; empty: nothing happens).
     std::function<void()> ZoomError;
