@@ -196,11 +196,11 @@ bool DiagramRows(double x, double y, PointerChoice& choice) {
         m.A_s = "set";
         if (y > Layout.DiagBottom + 25 && y <= Layout.DiagBottom + 240) {
             const double L1 = vb::CInt(Layout.DiagLeft + 30);
-            if (Open(x, L1, L1 + 880 + 300 * m.IceType)) {
+            if (Open(x, L1, L1 + 880 + 300 * Pgm.IceType)) {
                 m.A_s.clear();
                 m.IceHot = 1;
             }
-            if (m.IceType == 1) {
+            if (Pgm.IceType == 1) {
                 const double L2 = vb::CInt(Layout.DiagLeft + 1500);
                 if (Open(x, L2, L2 + 880)) {
                     m.A_s.clear();

@@ -298,7 +298,7 @@ TEST_F(HotSpotsTest, TheIcingLegendIsRedrawnOnEveryMoveNearTheDiagramBottom) {
     std::vector<std::string> drawn;
     Hot.Words.HotIce = [&] { drawn.push_back(Hot.Words.A_s + ":" + std::to_string(Hot.Words.IceHot)); };
     Hot.Words.IceLegendOn = 1;
-    Hot.Words.IceType = 1;
+    Pgm.IceType = 1;  // the legend shows the icing threshold: two items
     const double bottom = Layout.DiagBottom, left = Layout.DiagLeft;
     const struct {
         double x, y;
@@ -306,6 +306,7 @@ TEST_F(HotSpotsTest, TheIcingLegendIsRedrawnOnEveryMoveNearTheDiagramBottom) {
                  {3000, 2000}};
     for (const auto& m : moves) HotSpots(m.x, m.y, "");
     EXPECT_EQ(drawn, (std::vector<std::string>{"set:0", ":1", ":2", "set:0"}));
+    Pgm.IceType = 0;
 }
 
 TEST_F(HotSpotsTest, TheThreeDHodogramViewClearsTheHelpOutsideItsControls) {
