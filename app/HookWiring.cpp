@@ -53,6 +53,7 @@
 #include "output/listings/LevelFinder.h"
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
+#include "xsection/CreateDialogModel.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
@@ -60,6 +61,7 @@
 #include "xsection/SectionSoundingViews.h"
 #include "formats/BufrReader.h"
 #include "formats/GribDriver.h"
+#include "formats/GridArrays.h"
 #include "formats/NetCdfRead.h"
 #include "formats/HaloLidar.h"
 #include "formats/LidarDisplay.h"
@@ -121,6 +123,17 @@ void InstallLoadHooks() {
     GridMapHooks.Generator = gridmap::Generator;
     GridMapHooks.ShowGridMap = gridmap::OpenGridMap;
     CommandWindows.WorldMap = gridmap::OpenGridMapForSounding;
+    // The create-section dialog's Add on a GRIB file: a sounding made on the map names the grid
+    // file as its source.
+    XDialogLinks.GridMap = [] {
+        GridRoad.MapCaller = "CrossSectionX";
+        gridmap::OpenGridMap();
+        if (Words.MSG != "NewGRIB" || Paths.DataFileName.empty()) return false;
+        Load.SourceKind = GridRoad.GridKind_s;
+        Load.SourceFileName = GridRoad.LastGridFile;
+        Load.SourceDrive = GridRoad.LastGridFolder;
+        return true;
+    };
     CommandWindows.ReturnToGridSource = [] { return static_cast<int>(gridmap::ReturnToGridSource()); };
     // HALO lidar files, recognised after the raw-data tests by their header and body.
     InstallHaloReaders();

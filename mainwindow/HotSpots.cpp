@@ -196,11 +196,11 @@ bool DiagramRows(double x, double y, PointerChoice& choice) {
         m.A_s = "set";
         if (y > Layout.DiagBottom + 25 && y <= Layout.DiagBottom + 240) {
             const double L1 = vb::CInt(Layout.DiagLeft + 30);
-            if (Open(x, L1, L1 + 880 + 300 * m.IceType)) {
+            if (Open(x, L1, L1 + 880 + 300 * Pgm.IceType)) {
                 m.A_s.clear();
                 m.IceHot = 1;
             }
-            if (m.IceType == 1) {
+            if (Pgm.IceType == 1) {
                 const double L2 = vb::CInt(Layout.DiagLeft + 1500);
                 if (Open(x, L2, L2 + 880)) {
                     m.A_s.clear();
@@ -401,7 +401,7 @@ void RegionRows(double x, double y, PointerChoice& choice) {
             return;
         }
     }
-    if (m.ToolStripOpt && m.ToolPanelOn && Open(x, Layout.ToolLeft, Layout.ToolRight) &&
+    if (Cfg.AnalysesBox && m.ToolPanelOn && Open(x, Layout.ToolLeft, Layout.ToolRight) &&
         Open(y, Layout.DiagTop, Layout.DiagBottom)) {
         f.HotToolStrip = 1;
         return;
@@ -479,7 +479,7 @@ void HotSpots(double x, double y, const std::string& mode) {
     if (m.WideSkewTMode) {
         if (AnalysisBoxHit(x, y) || StabilityBarsHit(x, y)) choice = {14};
     } else if (Open(x, L.FrontLabelLeft, L.FrontLabelRight) && Open(y, L.FrontLabelTop, L.FrontLabelBottom) &&
-               m.FrontLayerNo > 0) {
+               HodoFront.FrontLayerPick > 0) {
         Hot.Flags.HotFrontLabel = 1;
         choice = {14};
     } else if (Checked("mnuHodogram")) {
@@ -563,7 +563,8 @@ std::string DryMicroburstText() {
         const double d = static_cast<double>(Analysis.T700) - Analysis.Td700;
         D = vb::Format(d, "##0.0") + " \xB0" "C " + "(" + vb::Format(d * 9 / 5, "##0.0") + " \xB0" "F)";
     }
-    const std::string U = Hot.Words.ULIIval == -999 ? std::string("N/A") : vb::Format(Hot.Words.ULIIval, "##0.0");
+    const float ulii = Analysis.ULIIidx;
+    const std::string U = ulii == -999 ? std::string("N/A") : vb::Format(ulii, "##0.0");
     return std::string(" Dry Microbust Potential Gust (DMP Gust)") + CR + "  700 " + Pgm.PressureUnits_s +
            " T/Td Dep = " + D + CR + "  Upper Level Instability Index = " + U + " ";
 }

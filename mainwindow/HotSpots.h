@@ -62,19 +62,20 @@ struct HotLayoutValues {
     HotBox PlaneSizeBox, PlaneHeightBox, ProfilesLeftBox, ProfilesRightBox, SequencerHodoBox;
 };
 
-// Display words of views not part of this version yet; 0 until their owners set them.
+// Display words that other views and runs set while they drive the main window. The frontal
+// label's layer is HodoFront.FrontLayerPick, the analyses strip's option Cfg.AnalysesBox, the
+// icing legend's kind Pgm.IceType and the upper-level instability index the analysis's ULIIidx.
 struct HotModeWords {
-    int16_t AutoProcessing = 0;      // a timer, download, batch or export run drives the program
+    int16_t AutoProcessing = 0;      // the Soundingram's batch run drives the program
     int16_t WideSkewTMode = 0;       // the cross-section window's wide sounding diagram asks
-    int16_t ZoomMode = 0;            // clicks zoom
-    int16_t SequenceBoxOn = 0;       // the sequence strip is drawn
-    int16_t FrontLayerNo = 0;        // selected frontal layer, 0 none
-    int16_t ToolStripOpt = 0, ToolPanelOn = 0;
+    int16_t ZoomMode = 0;            // clicks zoom (the zoom command)
+    int16_t SequenceBoxOn = 0;       // the sequence strip is drawn (the load of a sequence)
+    // The analyses strip beside the diagram takes presses; no window sets it, so the strip
+    // stays without a region.
+    int16_t ToolPanelOn = 0;
     int16_t IceLegendOn = 0;         // 1 while the icing legend is drawn under the diagram
     int16_t IceHot = 0;              // the icing-legend item under the pointer (0, 1, 2)
-    int16_t IceType = 0;             // the legend shows 0 precipitation, 1 the icing threshold
-    std::string A_s;                 // "set" before the icing legend is redrawn
-    float ULIIval = -999;            // upper level instability index
+    std::string A_s;                 // "set" before the icing legend is redrawn (its kind is Pgm.IceType)
     // Redraws the icing legend with IceHot highlighted unless A_s is "set" (the Analyze toolbar's).
     std::function<void()> HotIce;
 };

@@ -312,7 +312,7 @@ void CursorGridData(double x, double y) {
     const MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
     if (w.HodoFrontMode || r.LiftBusy || w.DataErrorGiveUp || MenuChecked("mnuHodogram") || Modes.CompareMode ||
-        w.EmbeddedDiagram || w.OverlaysLeft < 5 || !w.LoopKey.empty() || r.BatchDisplay || w.SequencerView)
+        w.EmbeddedDiagram || w.OverlaysLeft < 5 || !w.LoopKey.empty() || w.SequencerView)
         return;
     const bool side = !r.InteractiveEdit && r.SideMarker == 1;
     const double valueX = Printing() ? 400 : 350;
@@ -452,7 +452,7 @@ void CursorDataVelt(double x, double y) {
     const MainWindowState& w = MainWin;
     ReadoutState& r = Readout;
     if (w.HodoFrontMode || r.LiftBusy || MenuChecked("mnuHodogram") || Words.ErrorFlag || r.ParcelBoxHold ||
-        Modes.CompareMode || !w.LoopKey.empty() || r.LoadingNow || r.BatchDisplay || Modes.ScanMode ||
+        Modes.CompareMode || !w.LoopKey.empty() || Modes.ScanMode ||
         w.EmbeddedDiagram || w.SequencerView)
         return;
     try {

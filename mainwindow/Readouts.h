@@ -76,14 +76,16 @@ struct ReadoutState {
     WindowLabel InfoInter;
     int16_t FloatBoxShown = 0;
 
-    // State words of windows and runs not part of this version yet; they stay 0 until their
-    // owners set them.
+    // Hand-overs to other windows, which the labels and the cursor set-up wait for:
+    // XSectionHandover is the cross-section window's to set when it activates (the main window's
+    // load clears it), SoundingramSwitch the Soundingram command's (that window's load clears
+    // it). Nothing sets either yet, so they stay 0.
     int16_t XSectionHandover = 0;   // the cross-section window drives the main window's data
     int16_t SoundingramSwitch = 0;  // a switch to the Soundingram window is under way
-    int16_t LiftBusy = 0;           // the multiple-parcel lift runs
-    int16_t BatchDisplay = 0;       // a timer or batch run drives the display
-    int16_t LoadingNow = 0;         // a load is under way
-    float AnalyzerScrollLeft = 0;   // left edge of the Layer Analyzer's scroll bar
+    int16_t LiftBusy = 0;           // the multiple-parcel lift runs (set by the lift window)
+    // Left edge of the Layer Analyzer's scroll bar. Nothing sets it yet: while the analyzer shows,
+    // the floating box stays off.
+    float AnalyzerScrollLeft = 0;
     // One zoom step out after the readouts left the zoomed diagram's levels (installed by the
     // zoom; empty: nothing happens).
     std::function<void()> ZoomError;

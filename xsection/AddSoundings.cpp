@@ -81,6 +81,17 @@ bool CsvNamesItsDates() {
 
 bool Interactive() { return !Section.Hidden(); }
 
+bool GridSource() { return Load.SourceKind == form::Grib && !Load.SourceFileName.empty(); }
+
+
+// The grid map of a GRIB file: true when it made a sounding.
+bool GridMapSounding() {
+    Words.MSG.clear();
+    if (XDialogLinks.GridMap && XDialogLinks.GridMap()) return true;
+    Paths.DataFileName.clear();
+    return false;
+}
+
 // The load of Add step 3. A hidden run loads the file it was given (DriveFileName) without the
 // open dialog.
 void LoadForSection() {
@@ -291,6 +302,12 @@ void EndOfAdd() {
 
 }  // namespace
 
+void ForgetGridSource() {
+    Load.SourceKind.clear();
+    Load.SourceFileName.clear();
+    Load.SourceDrive.clear();
+}
+
 ChosenSounding ReadChoice(long i, bool numbered) {
     const std::string path = Paths.DriveUser + std::string(kMultiCrossFileName);
     const std::vector<std::string> lines = SplitLines(vb::ItemReader::FromFile(path).bytes());
@@ -368,20 +385,43 @@ void cmdADD_Click() {
     LogCheck("CrossSectionX:cmdADD:100");
     RefreshDialog();
 
+    // Step 2: an earlier Add opened a GRIB file: its map makes more soundings from the same grid.
+    // A map closed without one leaves the open dialog in the grid file's folder.
+    bool fromMap = false;
+    if (GridSource()) {
+        Paths.DataFileName = Load.SourceFileName;  // the map names the grid file
+        fromMap = GridMapSounding();
+        if (!fromMap) {
+            Paths.DriveD = Load.SourceDrive;
+            Snd.VELTNAME.clear();
+        }
+    }
+
     // Step 3: the load. The soundings of a multi-sounding file are chosen in the selector
     // window in its transfer mode; where the program shows no windows, through the prompts.
     SectionFileList prompted;
     SoundingSelector& selector = FileListWindows.TransferSelector ? *FileListWindows.TransferSelector : prompted;
     ScopedSelector scope{selector};
-    LoadForSection();
-    LogCheck("CrossSectionX:cmdADD:200");
-    LogCheck("CrossSectionX:cmdADD:300  VELTNAME = " + Snd.VELTNAME);
-    if (Interactive()) d.ProcessPanel.Visible = false;
+    if (!fromMap) {
+        LoadForSection();
+        LogCheck("CrossSectionX:cmdADD:200");
+        LogCheck("CrossSectionX:cmdADD:300  VELTNAME = " + Snd.VELTNAME);
+        if (Interactive()) d.ProcessPanel.Visible = false;
+        // A file of another kind: its soundings come from the file itself.
+        if (!Snd.VELTNAME.empty() && Snd.DataForm_s != form::Grib) ForgetGridSource();
+    }
 
-    if (Pickers.SelectCount > 1) {
-        // Step 4: several files chosen together.
-        LoadMultiFiles();
+    if (fromMap) {
+        // Step 6 with the sounding the map made.
+        SingleSoundingRoad();
+    } else if (Pickers.SelectCount > 1) {
+        // Step 4: several files chosen together, for a composite or for the section.
+        if (Modes.MergeMode) MergeMultiFiles();
+        else LoadMultiFiles();
         Paths.DataFileName.clear();
+    } else if (Snd.DataForm_s == form::Grib && !Paths.DataFileName.empty()) {
+        // Step 5e: a GRIB file holds a grid, not a sounding: its map makes the sounding.
+        if (GridMapSounding()) SingleSoundingRoad();
     } else if (!Snd.VELTNAME.empty()) {
         // Step 5: one file.
         if (Snd.DataForm_s == "CSV" && CsvNamesItsDates()) x.DTGfound = -1;

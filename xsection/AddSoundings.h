@@ -12,6 +12,10 @@ inline constexpr std::string_view kMultiCrossFileName = "MultiCross.Dat";
 
 void cmdADD_Click();
 
+// The GRIB file whose grid map an Add returns to is forgotten (Load.SourceKind, SourceFileName,
+// SourceDrive emptied): the next Add opens a file.
+void ForgetGridSource();
+
 // One record of MultiCross.Dat: the folder and file of its first record, the header text and,
 // for a raw-data or VSF file, the number.
 struct ChosenSounding {

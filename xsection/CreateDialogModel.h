@@ -20,6 +20,10 @@ struct XControl {
     bool Visible = true;
 };
 
+// The height of the dialog while only its type chooser shows (twips): the list, its buttons
+// and the hour column lie below and do not show.
+inline constexpr int kChooserHeight = 2150;
+
 // List rows are this far apart, and the list shows this many of them (twips).
 inline constexpr int kListRowTwips = 240;
 inline constexpr int kListWidthWithoutHours = 9255;
@@ -97,6 +101,11 @@ inline CrossSectionXModel XDialog;
 // this run. ProgramOptions shows the program options at the tab of the DCAPE mode.
 struct CreateDialogLinks {
     std::function<void()> ProgramOptions;
+    // The grid map, shown modally on the GRIB grid decoded last (its file in DataFileName). True
+    // when a click made a sounding there, which the map has loaded as the current sounding; the
+    // grid file is then the source of what follows (Load.SourceKind, SourceFileName,
+    // SourceDrive). Empty: there is no grid map in this run, and a GRIB file gives nothing.
+    std::function<bool()> GridMap;
 };
 inline CreateDialogLinks XDialogLinks;
 

@@ -35,8 +35,9 @@ namespace st = platform::style;
 constexpr int kHelpTopic = 1370;
 constexpr int kMergeHelpTopic = 7;
 constexpr int kQuickLoadHelpTopic = 1375;
-constexpr int kChooserHeight = 2150;  // twips: the type chooser alone
 constexpr int kCollectingHeight = 7600;  // twips: with the list, the buttons and the hour column
+constexpr int kMergeHeight = 6400;       // twips: the list and its buttons of the merge mode
+constexpr int kMergeListWider = 1200;    // twips
 
 void ShowHourColumn(bool on) {
     XDialog.SSFrame2.Visible = XDialog.cmdToggle.Visible = XDialog.Line1.Visible = on;
@@ -108,6 +109,21 @@ void ProgramOptionsAtTab2() {
     if (XDialogLinks.ProgramOptions) XDialogLinks.ProgramOptions();
 }
 
+// The merge mode: the soundings of one composite are collected at once, in a list without the
+// type chooser, the name, the description and the row moves.
+void MergeLayout() {
+    CrossSectionXModel& d = XDialog;
+    d.Caption = " Merge multiple soundings into a single composite sounding";
+    d.cmdUp.Visible = d.cmdDown.Visible = d.cmdDelete.Visible = false;
+    Section.Method = std::string(section::Distance);
+    cmdStart_Click();
+    d.SSFrame1.Visible = d.Frame1.Visible = false;
+    d.List1Width += kMergeListWider;
+    d.cmdSAVE.Caption = "Merge Soundings";
+    d.cmdRemove.Visible = true;
+    d.Height = d.FormHeightX = kMergeHeight;
+}
+
 }  // namespace
 
 // ---- Loading and activation -----------------------------------------------------------------
@@ -123,6 +139,8 @@ void CrossSectionX_Load() {
     Words.MSG = "Start";
     d.TimeUnits = "Hours";
     Modes.XSAutoBuild = 0;
+    // Each opening starts without a grid source: the GRIB grid of an earlier one may be gone.
+    ForgetGridSource();
     SizeCoordArrays();
     x.HourX.redim(x.MaxSoundings);
     d.Text3.assign(static_cast<std::size_t>(x.MaxSoundings), std::string());
@@ -175,6 +193,7 @@ void CrossSectionX_Load() {
     d.DataChanged = false;
     platform::SetProgramPointer(platform::kDefaultPointer);
     LogCheck("CrossSectionX:Load:200");
+    if (Modes.MergeMode) MergeLayout();
     if (x.Hidden()) QuickStart();
 }
 
@@ -408,6 +427,11 @@ void cmdDelete_Click() {
         SelectRow(std::min(r, static_cast<int>(d.List1.size()) - 1));
     }
     if (Section.iSetX <= 1) d.cmdSAVE.Enabled = false;
+}
+
+void cmdRemove_Click() {
+    cmdDelete_Click();
+    XDialog.Label4.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(Section.iSetX));
 }
 
 void mnuDelete_Click() {

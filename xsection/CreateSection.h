@@ -44,6 +44,8 @@ void UnloadDialog(bool quiet = false);
 void List1_MouseUp(int button, int row);
 void List1_Scroll(int topIndex);
 void cmdDelete_Click();
+// Remove Sounding (merge mode): Delete, and the count in Label4.
+void cmdRemove_Click();
 void mnuDelete_Click();
 void cmdUp_Click();
 void cmdDown_Click();

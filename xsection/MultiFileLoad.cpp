@@ -73,7 +73,8 @@ bool ReadOneFile(const std::string& name, bool clearDate) {
     NoChoice chooser;
     ScopedSelector scope{chooser};
     VeltLoad();
-    if (Load.SectionTypes(1).empty() && !Paths.DataFileName.empty()) Load.SectionTypes(1) = Snd.DataForm_s;
+    if (Load.SectionTypes.allocated() && Load.SectionTypes(1).empty() && !Paths.DataFileName.empty())
+        Load.SectionTypes(1) = Snd.DataForm_s;
     return !chooser.asked && Index.NumVelts < 2;
 }
 
@@ -116,66 +117,97 @@ bool PutInTimeOrder(std::vector<std::string>& names) {
     return true;
 }
 
-}  // namespace
+// Entry 1 of the files chosen together: their folder, with its final separator.
+std::string ChosenFolder(long count) {
+    std::string folder = count >= 1 ? Pickers.FileSelections(1) : std::string();
+    if (!folder.empty() && folder.back() != '/') folder += "/";
+    return folder;
+}
 
-void LoadMultiFiles() {
-    WHATSUB("LoadMultiFiles");
+// Reads file `name` of the folder DriveD for one sounding of the chosen files: false when it
+// holds several (skipped with its message) or gave none. VELTNAME names the file read.
+bool ReadOrSkip(const std::string& name) {
+    if (!ReadOneFile(name, false)) {
+        Problem(Several(name) + "  This file will be skipped.");
+        return false;
+    }
+    if (Paths.DataFileName.empty()) return false;
+    Snd.VELTNAME = Paths.DataFileName;
+    return true;
+}
+
+// The frame of both procedures over the files chosen together: their count taken, merge mode
+// off while they are read, and the end steps on every road. A run-time failure (a file that
+// cannot be read, a date-time that is no date) ends the files at once; the soundings added so
+// far stay.
+template <class Body>
+void OverChosenFiles(Body&& body) {
     const long count = Pickers.SelectCount;
     Pickers.SelectCount = 0;
     const int16_t keptMerge = Modes.MergeMode;
     Modes.MergeMode = 0;
-    CrossSectionXModel& d = XDialog;
-    SectionBuildScope building;
     try {
-        std::string folder = count >= 1 ? Pickers.FileSelections(1) : std::string();
-        if (!folder.empty() && folder.back() != '/') folder += "/";
-        std::vector<std::string> names;
-        for (long k = 2; k <= count; ++k) names.push_back(Pickers.FileSelections(k));
-        Paths.DriveD = folder;
-
-        bool refused = false;
-        if (Section.Method == section::Time && !PutInTimeOrder(names)) {
-            Words.MSG = std::string(word::QcCancel);
-            refused = true;
-        }
-        if (!refused) {
-            d.ProcessPanel.Visible = false;
-            d.Frame1.Visible = true;
-            RefreshDialog();
-            Turn();
-            for (const std::string& name : names) {
-                Paths.DriveD = folder;
-                if (!ReadOneFile(name, false)) {
-                    Problem(Several(name) + "  This file will be skipped.");
-                    continue;
-                }
-                if (Paths.DataFileName.empty()) continue;
-                Snd.VELTNAME = Paths.DataFileName;
-                Words.MSG.clear();
-                CoordCheck();
-                if (Words.MSG == "ABORT" || Words.MSG == "ERROR") continue;
-                VeltCalc(0);
-                RefreshDialog();
-                if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) continue;
-                if (keptMerge) WriteMergeFile();
-                else CreateDataFile(0, 0);
-                if (Words.MSG == "ERROR") break;
-                AddSoundingToList();
-                d.Label3.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(d.List1.size()));
-                d.ListIndex = static_cast<int>(d.List1.size()) - 1;
-                Turn();
-            }
-        }
+        body(ChosenFolder(count), count);
     } catch (const platform::UnexpectedPrompt&) {
         Modes.MergeMode = keptMerge;
         throw;
     } catch (...) {
-        // A file that cannot be read, a date-time that is no date: the soundings added so far stay.
     }
     Section.LoaderHint_s.clear();
     Words.LoadType_s.clear();
     Modes.MergeMode = keptMerge;
     Pickers.FileSelections.erase();
+}
+
+}  // namespace
+
+void LoadMultiFiles() {
+    WHATSUB("LoadMultiFiles");
+    CrossSectionXModel& d = XDialog;
+    SectionBuildScope building;
+    OverChosenFiles([&](const std::string& folder, long count) {
+        std::vector<std::string> names;
+        for (long k = 2; k <= count; ++k) names.push_back(Pickers.FileSelections(k));
+        Paths.DriveD = folder;
+        if (Section.Method == section::Time && !PutInTimeOrder(names)) {
+            Words.MSG = std::string(word::QcCancel);
+            return;
+        }
+        d.ProcessPanel.Visible = false;
+        d.Frame1.Visible = true;
+        RefreshDialog();
+        Turn();
+        for (const std::string& name : names) {
+            Paths.DriveD = folder;
+            if (!ReadOrSkip(name)) continue;
+            Words.MSG.clear();
+            CoordCheck();
+            if (Words.MSG == "ABORT" || Words.MSG == "ERROR") continue;
+            VeltCalc(0);
+            RefreshDialog();
+            if (Words.MSG == word::QcCancel || Words.MSG == word::QcError) continue;
+            CreateDataFile(0, 0);
+            if (Words.MSG == "ERROR") break;
+            AddSoundingToList();
+            d.Label3.Caption = "Soundings loaded:" + vb::Str(static_cast<long>(d.List1.size()));
+            d.ListIndex = static_cast<int>(d.List1.size()) - 1;
+            Turn();
+        }
+    });
+}
+
+void MergeMultiFiles() {
+    WHATSUB("MergeMultiFiles");
+    OverChosenFiles([](const std::string& folder, long count) {
+        Paths.DriveD = folder;
+        for (long k = 2; k <= count; ++k) {
+            if (!ReadOrSkip(Pickers.FileSelections(k))) continue;
+            // Whatever the analysis found, the sounding joins the composite.
+            VeltCalc(0);
+            WriteMergeFile();
+            AddSoundingToList();
+        }
+    });
 }
 
 }  // namespace velt

@@ -9,4 +9,9 @@ namespace velt {
 
 void LoadMultiFiles();
 
+// MergeMultiFiles: in merge mode, several single-sounding files chosen together each loaded,
+// analysed and written as the next merge file of the composite, whatever the analysis found; a
+// file of several soundings is skipped with its message.
+void MergeMultiFiles();
+
 }  // namespace velt

@@ -49,11 +49,21 @@ protected:
     }
     void TearDown() override {
         BoxResults = {};
+        HodoFront = {};
+        Analysis.ULIIidx = -999;
         Hot = {};
         MainWin = {};
         Readout = {};
         Cursor = {};
         DiagramTest::TearDown();
+    }
+    static void PlaceFrontLabel() {
+        Hot.Layout.FrontLabelLeft = 1000, Hot.Layout.FrontLabelRight = 2000;
+        Hot.Layout.FrontLabelTop = 3000, Hot.Layout.FrontLabelBottom = 3200;
+    }
+    static void PlaceToolStrip() {
+        Layout.ToolLeft = 7000, Layout.ToolRight = 7500;
+        Hot.Words.ToolPanelOn = -1;
     }
     static void Loaded(int16_t presLvl, int16_t windLvl) {
         Snd.VELTNAME = "A.RAW";
@@ -73,7 +83,7 @@ std::string FlagSet() {
         {"HotWindColumn", f.HotWindColumn}, {"HotTitle", f.HotTitle},         {"HotDataBox", f.HotDataBox},
         {"HotGridBox", f.HotGridBox},   {"HotAnalysisBox", f.HotAnalysisBox}, {"HotStabilityBars", f.HotStabilityBars},
         {"HotSurface", f.HotSurface},   {"HotConfigLabel", f.HotConfigLabel}, {"HotFrontLabel", f.HotFrontLabel},
-        {"HotScrollBox", f.HotScrollBox}};
+        {"HotScrollBox", f.HotScrollBox},   {"HotToolStrip", f.HotToolStrip}};
     std::string out;
     for (const auto& [name, v] : flags)
         if (v) out += (out.empty() ? "" : ",") + std::string(name);
@@ -121,7 +131,16 @@ TEST_F(HotSpotsTest, EachRegionSetsItsFlagAndPointer) {
          },
          3500, 800, "none", 0, "", ""},
         {"open diagram", [] { Loaded(3, 2); }, 3000, 2000, "none", 0, "", ""},
-        {"frontal label never placed", [] { Loaded(3, 2), Hot.Words.FrontLayerNo = 1; }, 0.5, 0.5, "none", 0, "", ""},
+        {"frontal label never placed", [] { Loaded(3, 2), HodoFront.FrontLayerPick = 1; }, 0.5, 0.5, "none", 0, "", ""},
+        // The label of the layer picked with the frontal layer buttons.
+        {"frontal label of the picked layer", [] { Loaded(3, 2), PlaceFrontLabel(), HodoFront.FrontLayerPick = 1; },
+         1500, 3100, "HotFrontLabel", 14, "", ""},
+        {"frontal label, no layer picked", [] { Loaded(3, 2), PlaceFrontLabel(); }, 1500, 3100, "none", 0, "", ""},
+        // The analyses strip follows the analyses-box option.
+        {"analyses strip", [] { Loaded(3, 2), PlaceToolStrip(), Cfg.AnalysesBox = -1; }, 7200, 2000, "HotToolStrip",
+         0, "", ""},
+        {"analyses strip, box option off", [] { Loaded(3, 2), PlaceToolStrip(), Cfg.AnalysesBox = 0; }, 7200, 2000,
+         "none", 0, "", ""},
         {"wide diagram: the box stretched", [] { Loaded(3, 2), Hot.Words.WideSkewTMode = -1; }, 5500, 50,
          "HotAnalysisBox", 14, "", ""},
         {"wide diagram: no scanner", [] { Loaded(3, 2), Index.NumVelts = 2, Hot.Words.WideSkewTMode = -1; }, 900, 250,
@@ -160,6 +179,10 @@ TEST_F(HotSpotsTest, EachRegionSetsItsFlagAndPointer) {
         Hot.Flags = {};
         Hot.InfoBox = {};
         Hot.Words = {};
+        Hot.Layout = {};
+        HodoFront = {};
+        Cfg.AnalysesBox = -1;
+        Layout.ToolLeft = Layout.ToolRight = 0;
         c.state();
         HotSpots(c.x, c.y, "");
         EXPECT_EQ(FlagSet(), c.flag);
@@ -275,7 +298,7 @@ TEST_F(HotSpotsTest, TheIcingLegendIsRedrawnOnEveryMoveNearTheDiagramBottom) {
     std::vector<std::string> drawn;
     Hot.Words.HotIce = [&] { drawn.push_back(Hot.Words.A_s + ":" + std::to_string(Hot.Words.IceHot)); };
     Hot.Words.IceLegendOn = 1;
-    Hot.Words.IceType = 1;
+    Pgm.IceType = 1;  // the legend shows the icing threshold: two items
     const double bottom = Layout.DiagBottom, left = Layout.DiagLeft;
     const struct {
         double x, y;
@@ -283,6 +306,7 @@ TEST_F(HotSpotsTest, TheIcingLegendIsRedrawnOnEveryMoveNearTheDiagramBottom) {
                  {3000, 2000}};
     for (const auto& m : moves) HotSpots(m.x, m.y, "");
     EXPECT_EQ(drawn, (std::vector<std::string>{"set:0", ":1", ":2", "set:0"}));
+    Pgm.IceType = 0;
 }
 
 TEST_F(HotSpotsTest, TheThreeDHodogramViewClearsTheHelpOutsideItsControls) {
@@ -308,6 +332,12 @@ TEST_F(HotSpotsTest, HelpTextsArePlacedBesideTheirRegions) {
                                                "10.0 \xB0" "C (18.0 \xB0" "F)\r  Upper Level Instability Index = N/A "));
     EXPECT_EQ(Hot.InfoBox.Left, 1050);
     EXPECT_EQ(Hot.InfoBox.Top, 300);
+    // The index the analysis computed.
+    Hot.InfoBox = {};
+    Analysis.ULIIidx = 2.4f;
+    HotInfo(0);
+    EXPECT_NE(Hot.InfoBox.Caption.find("Upper Level Instability Index = 2.4 "), std::string::npos) << Hot.InfoBox.Caption;
+    Analysis.ULIIidx = -999;
     // A help already showing stays.
     Hot.Flags = {};
     Hot.Flags.HotSurface = 1;

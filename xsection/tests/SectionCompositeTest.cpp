@@ -130,9 +130,8 @@ TEST_F(SectionCompositeTest, ThreeGtsSoundingsMergeThroughTheMainWindowsCommand)
     Paths.DriveAllUsers = TableFolder();
     Curves();
     MergeWindows.CrossSectionX = [&] {
+        // The merge mode opens collecting: no kind is chosen.
         OpenCreateDialog();
-        SSOption1_Click();
-        cmdStart_Click();
         choose.wanted = {"72250", "72251", "72249"};
         choose.answerFiles({gts});
         cmdADD_Click();

@@ -85,12 +85,19 @@ CrossSectionXForm::CrossSectionXForm() : platform::Form(kCreateDialogName) {
     frame->addWidget(Text2, 1, 1);
     frame->addWidget(Label3, 2, 0, 1, 2);
 
-    List1 = Named(new QListWidget(Frame1), "List1");
+    grid->addWidget(Frame1, 2, 0, 1, 4);
+
+    // The list, its hour column and its buttons lie below the name and description; in merge
+    // mode they show without them.
+    ListArea = Named(new QWidget(client), "ListArea");
+    auto* area = new QGridLayout(ListArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    List1 = Named(new QListWidget(ListArea), "List1");
     List1->setFont(courier);
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
-    frame->addWidget(List1, 3, 0, 1, 2);
+    area->addWidget(List1, 1, 0, 1, 2);
 
-    SSFrame2 = Named(new QGroupBox(Frame1), "SSFrame2");
+    SSFrame2 = Named(new QGroupBox(ListArea), "SSFrame2");
     auto* hours = new QVBoxLayout(SSFrame2);
     for (int r = 0; r < kHourCells; ++r) {
         auto* cell = new QLineEdit(SSFrame2);
@@ -101,18 +108,18 @@ CrossSectionXForm::CrossSectionXForm() : platform::Form(kCreateDialogName) {
         hours->addWidget(cell);
         hourCells_.push_back(cell);
     }
-    frame->addWidget(SSFrame2, 3, 2);
-    cmdToggle = Named(new QPushButton(Frame1), "cmdToggle");
-    frame->addWidget(cmdToggle, 2, 2);
+    area->addWidget(SSFrame2, 1, 2);
+    cmdToggle = Named(new QPushButton(ListArea), "cmdToggle");
+    area->addWidget(cmdToggle, 0, 2);
 
     auto* listButtons = new QHBoxLayout();
-    cmdDelete = Named(new QPushButton(Frame1), "cmdDelete");
-    cmdUp = Named(new QPushButton(Frame1), "cmdUp");
-    cmdDown = Named(new QPushButton(Frame1), "cmdDown");
-    cmdRemove = Named(new QPushButton(Frame1), "cmdRemove");
+    cmdDelete = Named(new QPushButton(ListArea), "cmdDelete");
+    cmdUp = Named(new QPushButton(ListArea), "cmdUp");
+    cmdDown = Named(new QPushButton(ListArea), "cmdDown");
+    cmdRemove = Named(new QPushButton(ListArea), "cmdRemove");
     for (QPushButton* b : {cmdDelete, cmdUp, cmdDown, cmdRemove}) listButtons->addWidget(b);
-    frame->addLayout(listButtons, 4, 0, 1, 3);
-    grid->addWidget(Frame1, 2, 0, 1, 4);
+    area->addLayout(listButtons, 2, 0, 1, 3);
+    grid->addWidget(ListArea, 3, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout();
     cmdADD = Named(new QPushButton(client), "cmdADD");
@@ -120,14 +127,14 @@ CrossSectionXForm::CrossSectionXForm() : platform::Form(kCreateDialogName) {
     cmdHELP = Named(new QPushButton(client), "cmdHELP");
     cmdVideo = Named(new QPushButton(client), "cmdVideo");
     for (QPushButton* b : {cmdADD, cmdSAVE, cmdHELP, cmdVideo}) buttons->addWidget(b);
-    grid->addLayout(buttons, 3, 0, 1, 4);
+    grid->addLayout(buttons, 4, 0, 1, 4);
 
     Label5 = Named(new QLabel(client), "Label5");
     ProcessPanel = Named(new QLabel(client), "ProcessPanel");
     ProgressBar1 = Named(new QProgressBar(client), "ProgressBar1");
-    grid->addWidget(Label5, 4, 0, 1, 4);
-    grid->addWidget(ProcessPanel, 5, 0, 1, 4);
-    grid->addWidget(ProgressBar1, 6, 0, 1, 4);
+    grid->addWidget(Label5, 5, 0, 1, 4);
+    grid->addWidget(ProcessPanel, 6, 0, 1, 4);
+    grid->addWidget(ProgressBar1, 7, 0, 1, 4);
     setCentralWidget(client);
 
     mnuPopCrossSection = Named(new QMenu(this), "mnuPopCrossSection");
@@ -152,7 +159,7 @@ CrossSectionXForm::CrossSectionXForm() : platform::Form(kCreateDialogName) {
     connect(cmdSAVE, &QPushButton::clicked, this, [this] { Run(cmdSAVE_Click); });
     connect(cmdHELP, &QPushButton::clicked, this, [] { cmdHELP_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { Run(cmdDelete_Click); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { Run(cmdDelete_Click); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { Run(cmdRemove_Click); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { Run(cmdUp_Click); });
     connect(cmdDown, &QPushButton::clicked, this, [this] { Run(cmdDown_Click); });
     connect(mnuDelete, &QAction::triggered, this, [this] { Run(mnuDelete_Click); });
@@ -258,6 +265,7 @@ void CrossSectionXForm::Sync() {
     if (!d.Visible && isVisible()) hide();
     SSFrame1->setTitle(Caption(d.SSFrame1.Caption));
     SSFrame1->setEnabled(!d.SSFrame1Locked);
+    SSFrame1->setVisible(d.SSFrame1.Visible);
     const XControl* options[] = {&d.SSOption1, &d.SSOption2, &d.SSOption3, &d.SSOption4};
     QRadioButton* buttons[] = {SSOption1, SSOption2, SSOption3, SSOption4};
     for (int k = 0; k < 4; ++k) {
@@ -279,8 +287,9 @@ void CrossSectionXForm::Sync() {
         Apply(b.w, *b.c);
     }
     cmdRemove->setText(ButtonCaption(d.cmdRemove.Caption));
-    cmdRemove->setVisible(Modes.MergeMode != 0);
+    Apply(cmdRemove, d.cmdRemove);
     Apply(Frame1, d.Frame1);
+    ListArea->setVisible(d.Height > kChooserHeight);
     for (const auto& [w, c] : {std::pair{Label1, &d.Label1}, std::pair{Label2, &d.Label2}, std::pair{Label3, &d.Label3},
                                std::pair{Label4, &d.Label4}, std::pair{Label5, &d.Label5}}) {
         w->setText(Caption(c->Caption));

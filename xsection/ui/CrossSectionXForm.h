@@ -40,6 +40,7 @@ public:
     QPushButton *SSCommand1 = nullptr, *SSCommand2 = nullptr, *cmdVideo = nullptr, *cmdStart = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr;
+    QWidget* ListArea = nullptr;  // the list with its hour column and buttons
     QListWidget* List1 = nullptr;
     QPushButton *cmdToggle = nullptr, *cmdADD = nullptr, *cmdSAVE = nullptr, *cmdHELP = nullptr;
     QPushButton *cmdDelete = nullptr, *cmdUp = nullptr, *cmdDown = nullptr, *cmdRemove = nullptr;

@@ -889,6 +889,24 @@ TEST_F(AnalysisOptionWindowsTest, TheStartUpsMessagePixIsAnEmptyWindowCreatedWit
     platform::Forms::Unload("MessagePix");
 }
 
+// The stability bars drawn from the wind: their help is the program's MessagePix, shown modally.
+TEST_F(AnalysisOptionWindowsTest, TheWindDrawnStabilityBarsShowTheEmptyMessagePix) {
+    Cfg.BarsMode_s = "Wind";
+    WhileOpen<tools::MessagePix>(
+        "MessagePix",
+        [] {
+            Hot.Flags = {};
+            Hot.Flags.HotStabilityBars = 1;
+            HotInfo(2000);
+        },
+        [](tools::MessagePix& pix) {
+            EXPECT_EQ(pix.windowTitle().toStdString(), "Form1");
+            platform::Forms::Unload("MessagePix");
+        });
+    EXPECT_FALSE(platform::Forms::IsLoaded("MessagePix"));
+    Hot.Flags = {};
+}
+
 // The fog index table through the main window's "Fog Index Table", on the OUN sounding.
 class FogTableTest : public AnalysisOptionWindowsTest {
 protected:

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/ToolCommands.h"
 #include "platform/KeyMouse.h"
@@ -129,6 +130,8 @@ void RegisterInfoWindows() {
     CommandWindows.AboutVELT = about;
     XMenu.AboutVELT = about;
     ToolWindows.Shortcuts = [] { platform::Forms::Show("Shortcuts", true); };
+    // A click on the stability bars drawn from the wind shows this program's empty MessagePix.
+    Hot.MessagePix = [] { platform::Forms::Show(kMessagePixName, true); };
 }
 
 }  // namespace velt
