@@ -102,12 +102,14 @@ struct SectionInputLinks {
     // The mini sounding of the pointed column; true when it is to be expanded in the main window.
     std::function<bool()> MiniSoundingPlot;
     // Menu handlers of the window reached from the keys and the right button (Resume and
-    // Interpolate default to the interpolation mode's own).
+    // Interpolate default to the interpolation mode's own). DiagramOptions is the section's
+    // "&Diagram Options", AnalyzeToolbar its "&Analyze".
     std::function<void()> Properties, CompositeMap, Resume, Interpolate, DiagramOptions, AnalyzeToolbar,
         ExpandSounding, ComparePanelSwitch;
     // The window's title editor (modal); the window's caption and menus redrawn after it.
-    std::function<void()> TitleEditor;
     // The Restore notice (modal): true when it was left with its button and the box ticked.
+    // Both are the program's, installed at start-up and kept when a section window unloads.
+    std::function<void()> TitleEditor;
     std::function<bool()> RestoreNotice;
     // The horizontal cursor line removed; the title underline drawn (true) or erased.
     std::function<void()> PosiLineExit;

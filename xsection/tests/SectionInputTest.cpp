@@ -23,6 +23,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionViewFiles.h"
@@ -310,6 +311,34 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     EXPECT_EQ(XInput.XTitleEditing, 0);
     EXPECT_EQ(XDraw.CustomXTitle, 0);
     EXPECT_EQ(XDraw.XTitle_s, "");
+}
+
+// The right button on a single panel: right of the frame's left edge the section's own diagram
+// options, left of it the Analyze toolbar; neither the sounding diagram options.
+TEST_F(SectionInputTest, TheRightButtonOpensTheSectionsDiagramOptionsOrItsAnalyzeToolbar) {
+    auto& w = OpenTen();
+    int options = 0, toolbars = 0, soundingOptions = 0;
+    XMenu.DiagramX = [&] { ++options; };
+    XMenu.ToolXSection = [&] { ++toolbars; };
+    XViewLinks.Diagram = [&] { ++soundingOptions; };
+    const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
+    const float inside = (XDraw.GraphLeft + XDraw.PosX(Section.iSetX)) / 2.0f, left = XDraw.GraphLeft / 2.0f;
+    ASSERT_GT(left, 0);
+    PictureMouse(w, QEvent::MouseMove, inside, y, Qt::NoButton);
+    ASSERT_EQ(XDraw.HoTitle, 0);
+    PictureMouse(w, QEvent::MouseButtonPress, inside, y, Qt::RightButton);
+    PictureMouse(w, QEvent::MouseButtonRelease, inside, y, Qt::RightButton);
+    EXPECT_EQ(options, 1);
+    EXPECT_EQ(toolbars, 0);
+    PictureMouse(w, QEvent::MouseMove, left, y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseButtonPress, left, y, Qt::RightButton);
+    PictureMouse(w, QEvent::MouseButtonRelease, left, y, Qt::RightButton);
+    EXPECT_EQ(options, 1);
+    EXPECT_EQ(toolbars, 1);
+    EXPECT_EQ(soundingOptions, 0);
+    XMenu.DiagramX = nullptr;
+    XMenu.ToolXSection = nullptr;
+    XViewLinks.Diagram = nullptr;
 }
 
 TEST_F(SectionInputTest, TheArrowsAndAClickStepTheSoundingBesideTheSectionWithWrapAround) {
