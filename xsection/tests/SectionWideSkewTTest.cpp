@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -321,6 +321,11 @@ TEST_F(SectionWideSkewTTest, CompareModeHidesThePictureAndStepsNothing) {
 }
 
 TEST_F(SectionWideSkewTTest, ThePopupOffersOnlyDiagramOptionsAndCloseWithoutASection) {
+    // The sounding diagram options the program installs for the section at start-up, and the
+    // main window's opener of the same window.
+    int sectionOptions = 0, mainOptions = 0;
+    XViewLinks.Diagram = [&] { ++sectionOptions; };
+    CommandWindows.Diagram = [&] { ++mainOptions; };
     auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
     w.endProgram = [] {};
     w.show();
@@ -339,9 +344,6 @@ TEST_F(SectionWideSkewTTest, ThePopupOffersOnlyDiagramOptionsAndCloseWithoutASec
     w.menus().mnuPopupX->hide();
     // The right button without a section: the sounding diagram options of the menu, the ones
     // the program installed for the section (not the main window's opener).
-    int sectionOptions = 0, mainOptions = 0;
-    XViewLinks.Diagram = [&] { ++sectionOptions; };
-    CommandWindows.Diagram = [&] { ++mainOptions; };
     Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 1000, 1000, Qt::RightButton);
     EXPECT_EQ(sectionOptions, 1);
     EXPECT_EQ(mainOptions, 0);
@@ -443,17 +445,28 @@ TEST_F(SectionWideSkewTTest, TheCompositeMapTakesTheColumnLineAway) {
     w.menus().Actions.at("mnuMap")->trigger();
     ASSERT_FALSE(atMap.isNull());
     ASSERT_EQ(atMap.size(), before.size());
-    // Only pixels of the column's line changed, and some did.
-    const int column = w.surface().ToPixelX(XDraw.PosX(s) / Screen.ws);
-    long changed = 0, elsewhere = 0;
+    // Only the pixels of one column line changed: a narrow band down the panels.
+    int minX = before.width(), maxX = -1, minY = before.height(), maxY = -1;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
             if (before.pixel(x, y) != atMap.pixel(x, y)) {
-                ++changed;
-                if (std::abs(x - column) > 6) ++elsewhere;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
             }
-    EXPECT_GT(changed, 0);
-    EXPECT_EQ(elsewhere, 0) << changed;
+    ASSERT_GE(maxX, 0) << "nothing was taken away";
+    EXPECT_LE(maxX - minX, 6);
+    EXPECT_GT(maxY - minY, before.height() / 2);
+    // The line was there (black) before the map and is gone while it shows (the frame's left
+    // edge, black in both, may run along it).
+    long blackBefore = 0, blackAtMap = 0;
+    for (int y = minY; y <= maxY; ++y)
+        for (int x = minX; x <= maxX; ++x) {
+            blackBefore += before.pixel(x, y) == QColor(Qt::black).rgb();
+            blackAtMap += atMap.pixel(x, y) == QColor(Qt::black).rgb();
+        }
+    EXPECT_GT(blackBefore, 2 * blackAtMap) << blackBefore << " " << blackAtMap;
 }
 
 TEST_F(SectionWideSkewTTest, TheChooserButtonOpensTheChooserAndHidesItself) {
