@@ -86,6 +86,11 @@ struct SectionInputState {
 };
 inline SectionInputState XInput;
 
+// The menus closed while an x-axis title is typed (XInput.MenusEnabled false), until its Enter
+// or Esc.
+inline constexpr const char* kTitleEntryClosedMenus[] = {"mnuFile",        "mnuEdit",    "mnuDisplay", "mnuAnalyze",
+                                                         "mnuRefresh",     "mnuInterpolate", "mnuOptions", "mnuHelp"};
+
 struct SectionInputLinks {
     // The pressure box, the x-axis entry box (placed left, top, width, height in the window's
     // unstretched units, with its text) and the help label are shown or hidden to match

@@ -289,7 +289,9 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     PictureMouse(w, QEvent::MouseButtonRelease, x, y, Qt::RightButton);
     ASSERT_EQ(XInput.XTitleEditing, -1);
     EXPECT_TRUE(w.XaxisBox->isVisible());
-    EXPECT_FALSE(w.mnuRefresh->isEnabled());
+    for (const char* closed : {"mnuFile", "mnuEdit", "mnuDisplay", "mnuAnalyze", "mnuRefresh", "mnuInterpolate",
+                               "mnuOptions", "mnuHelp"})
+        EXPECT_FALSE(w.menus().Actions.at(closed)->isEnabled()) << closed;
     EXPECT_NE(w.InfoBox->text().toStdString().find("Press ENTER to display entered text."), std::string::npos);
 
     // Enter with an empty box: an empty typed title.
@@ -300,7 +302,8 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     EXPECT_EQ(XDraw.XTitle_s, "");
     EXPECT_FALSE(w.XaxisBox->isVisible());
     // The menus are back (Refresh then follows the menu rules: no analysis is chosen here).
-    EXPECT_TRUE(w.menuBar()->findChild<QMenu*>("mnuFile")->menuAction()->isEnabled());
+    for (const char* open : {"mnuFile", "mnuDisplay", "mnuAnalyze", "mnuOptions", "mnuHelp"})
+        EXPECT_TRUE(w.menus().Actions.at(open)->isEnabled()) << open;
 
     // Again with a text, then Esc: the automatic title comes back.
     PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);

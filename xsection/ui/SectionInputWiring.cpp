@@ -85,9 +85,10 @@ void InstallSectionInput(CrossSectionForm& form) {
         f->setFocus();
     };
     XInputLinks.EnableMenus = [f](bool on) {
-        for (const char* name : {"mnuFile", "mnuEdit", "mnuView"})
-            if (QMenu* m = f->menuBar()->findChild<QMenu*>(name)) m->menuAction()->setEnabled(on);
-        f->mnuRefresh->setEnabled(on);
+        for (const char* name : kTitleEntryClosedMenus) {
+            const auto a = f->menus().Actions.find(name);
+            if (a != f->menus().Actions.end() && a->second) a->second->setEnabled(on);
+        }
     };
     XInputLinks.HideSystemPointer = [](bool hide) {
         if (hide) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
@@ -158,6 +159,9 @@ void RemoveSectionInput() {
     kept.TitleEditor = std::move(XInputLinks.TitleEditor);
     kept.RestoreNotice = std::move(XInputLinks.RestoreNotice);
     XInputLinks = std::move(kept);
+    // A title being typed ends with its window.
+    XInput.XTitleEditing = 0;
+    XInput.MenusEnabled = true;
     XInterpLinks = {};
 }
 
