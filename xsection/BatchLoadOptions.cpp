@@ -106,8 +106,8 @@ void BatchConfigOptions() {
     const float limit = Cfg.MBLimit;
     FileCmd.ConfigTab = 3;
     Words.MSG.clear();
-    if (CommandWindows.Config) CommandWindows.Config();
-    else NotInThisVersion("Program Options");
+    if (!CommandWindows.Config) throw HookMissing("CommandWindows.Config");
+    CommandWindows.Config();
     Cfg.MBLimit = std::nearbyint(limit);
 }
 

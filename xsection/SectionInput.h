@@ -86,6 +86,11 @@ struct SectionInputState {
 };
 inline SectionInputState XInput;
 
+// The menus closed while an x-axis title is typed (XInput.MenusEnabled false), until its Enter
+// or Esc.
+inline constexpr const char* kTitleEntryClosedMenus[] = {"mnuFile",        "mnuEdit",    "mnuDisplay", "mnuAnalyze",
+                                                         "mnuRefresh",     "mnuInterpolate", "mnuOptions", "mnuHelp"};
+
 struct SectionInputLinks {
     // The pressure box, the x-axis entry box (placed left, top, width, height in the window's
     // unstretched units, with its text) and the help label are shown or hidden to match
@@ -102,12 +107,14 @@ struct SectionInputLinks {
     // The mini sounding of the pointed column; true when it is to be expanded in the main window.
     std::function<bool()> MiniSoundingPlot;
     // Menu handlers of the window reached from the keys and the right button (Resume and
-    // Interpolate default to the interpolation mode's own).
+    // Interpolate default to the interpolation mode's own). DiagramOptions is the section's
+    // "&Diagram Options", AnalyzeToolbar its "&Analyze".
     std::function<void()> Properties, CompositeMap, Resume, Interpolate, DiagramOptions, AnalyzeToolbar,
         ExpandSounding, ComparePanelSwitch;
     // The window's title editor (modal); the window's caption and menus redrawn after it.
-    std::function<void()> TitleEditor;
     // The Restore notice (modal): true when it was left with its button and the box ticked.
+    // Both are the program's, installed at start-up and kept when a section window unloads.
+    std::function<void()> TitleEditor;
     std::function<bool()> RestoreNotice;
     // The horizontal cursor line removed; the title underline drawn (true) or erased.
     std::function<void()> PosiLineExit;

@@ -50,20 +50,6 @@ std::string MakerSite() {
     return site;
 }
 
-// A dialog that is not part of this version yet: asked whether its settings are to be applied
-// as they stand; Yes counts as applied.
-void AskApplied(const std::string& title) {
-    const int a = platform::CurrentPrompts().MsgBox(
-        "The " + title + " dialog is not part of this version yet." + std::string(vb::CrLf2) +
-            "Draw the section again with the present settings?",
-        platform::style::YesNo + platform::style::Question, title);
-    XWin.DialogChangedTF = a == platform::answer::Yes ? -1 : 0;
-}
-
-void Tell(const std::string& title, const std::string& what) {
-    platform::CurrentPrompts().MsgBox(what + " is not part of this version yet.", platform::style::Information, title);
-}
-
 // The special quantities the section's soundings carry.
 void MenuFlagsFromData() {
     SectionMenuWords& w = XMenuWords;
@@ -86,6 +72,12 @@ void MenuFlagsFromData() {
 void Run(const std::function<void()>& link, const std::function<void()>& fallback) {
     if (link) link();
     else fallback();
+}
+
+// A window of another part that the program installs; a build without it fails loudly.
+void Open(const std::function<void()>& link, const char* name) {
+    if (!link) throw HookMissing(name);
+    link();
 }
 
 }  // namespace
@@ -261,10 +253,7 @@ void mnuCustom_Click() {
     Words.MSG = "from CrossSection";
     XWin.CompareX = 0;
     XWin.CompareOn = 0;
-    Run(XMenu.Fusion, [] {
-        XMenuWords.FusionMSG = Words.MSG;
-        Tell("Custom View", "The Custom View");
-    });
+    Open(XMenu.Fusion, "XMenu.Fusion");
 }
 
 void mnuAnalyze_Click() {
@@ -322,7 +311,7 @@ void mnuProgram_Click() {
     const bool fromTool = Words.MSG == "Tool";
     if (fromTool) XMenuWords.ConfigTab = XMenuWords.ii;
     Words.MSG.clear();
-    Run(XMenu.Config, [] { AskApplied("Program Options"); });
+    Open(XMenu.Config, "XMenu.Config");
     if (XWin.DialogChangedTF && !fromTool) {
         XWin.DialogChangedTF = 0;
         GetCrossSection("");
@@ -349,7 +338,7 @@ void mnuEditor_Click() {
 }
 
 void mnuSNR_Click() {
-    Run(XMenu.ToolSNR, [] { Tell("SNR", "The signal-to-noise threshold window"); });
+    Open(XMenu.ToolSNR, "XMenu.ToolSNR");
 }
 
 void mnuDiagLog_Click() {
@@ -374,11 +363,8 @@ void RunSectionMenuCommand(const std::string& name, const std::string& caption) 
         c->second();
         return;
     }
-    std::string what;
-    for (char ch : caption)
-        if (ch != '&') what += ch;
-    platform::CurrentPrompts().MsgBox("\"" + what + "\" is not part of this version yet.", platform::style::Information,
-                                      "VELT Cross-Section");
+    // Every entry's command is installed while the section window is loaded.
+    throw HookMissing("SectionMenuCommands." + name + " (" + caption + ")");
 }
 
 }  // namespace velt

@@ -3,9 +3,8 @@
 // web entries, About and Exit, Auto-Load, Batch-Load, Print, Save Image, Copy, Custom View,
 // Analyze, Diagram Options, Program Options, Colorize Analyses, Gradient Editor and SNR.
 // What only a window can do (capture the picture, print it, unload itself) and the dialogs
-// that belong to other parts of the program are reached through XMenu; the dialogs that are
-// not part of this version yet answer through the prompts and set only the words their
-// callers read.
+// that belong to other parts of the program are reached through XMenu, which the window and
+// the program fill.
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +31,10 @@ struct SectionMenuLinks {
     std::function<void()> PrintPlot;
     // The window unloads itself.
     std::function<void()> Exit;
-    // Other windows; each has a default that answers through the prompts, except the Analyze
-    // toolbar (ToolXSection), the options dialog (DiagramX) and the gradient editor, which the
-    // program installs.
+    // Other windows, which the program installs at start-up: the Analyze toolbar, the options
+    // dialog, Program Options, About, the gradient editor, the signal-to-noise threshold
+    // window, the batch-load options and the Custom View. A command whose window is not
+    // installed throws HookMissing (About alone falls back to a plain box with the title).
     std::function<void()> ToolXSection, DiagramX, Config, AboutVELT, GradientEditor, ToolSNR, CrossSectionBatch, Fusion;
 };
 inline SectionMenuLinks XMenu;
@@ -51,8 +51,6 @@ struct SectionMenuWords {
     // Presence of the special quantities in the section (set by Analyze).
     int16_t OzoneFlag = 0, LiquidWaterFlag = 0, VaporDensityFlag = 0, OmegaFlag = 0, WindWFlag = 0,
             BackscatterAvailable = 0, SNRAvailable = 0;
-    // What the Custom View was shown with.
-    std::string FusionMSG;
     // The last information box of the window (title, text).
     std::string InfoTitle, InfoText;
 };
@@ -102,7 +100,8 @@ namespace velt {
 
 // The commands of entries that other parts of the window carry out (the zoom help, the
 // interpolation, the live section, the views out of the section, the compare mode, ...), by
-// entry name. An entry without one says that its command is not part of this version yet.
+// entry name, installed while the window is loaded. Running an entry without one throws
+// HookMissing.
 inline std::map<std::string, std::function<void()>> SectionMenuCommands;
 // Runs the command of an entry that SectionMenuCommands may hold.
 void RunSectionMenuCommand(const std::string& name, const std::string& caption);

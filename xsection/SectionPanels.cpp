@@ -24,6 +24,7 @@
 #include "xsection/SectionState.h"
 #include "xsection/SectionTitles.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWideSkewT.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -74,15 +75,6 @@ std::array<int, 5> PanelTops() { return ComputeSectionLayout(CurrentLayoutInputs
 void Place(PanelWidget& w, int left, int top) {
     w.Left = left;
     w.Top = top;
-}
-
-// The cursor line of the sounding shown beside the section, drawn in invert mode: a second
-// call takes it away again.
-void ToggleSelectedColumn(int top, int bottom) {
-    if (!XView.WideSkewT) return;
-    const int s = XInput.SoundingNum;
-    if (s < 1 || !XDraw.PosX.allocated() || s > XDraw.PosX.ubound()) return;
-    CrossSection_LineHighlight(s, XDraw.PosX(s), top, bottom, 0);
 }
 
 // The names the user gave the dataset's columns and items, for the analysis's code words.

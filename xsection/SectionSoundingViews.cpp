@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "analysis/VeltCalc.h"
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
+#include "core/Hooks.h"
 #include "core/ItemFile.h"
 #include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
@@ -44,6 +46,7 @@
 #include "xsection/SectionSoundingCommands.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/SectionWideSkewT.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
 
@@ -61,16 +64,6 @@ constexpr int kToolBoxOffset = 700;
 
 void Run(const std::function<void()>& f) {
     if (f) f();
-}
-
-// A modal dialog that is not part of this version yet: asked through the prompts whether the
-// present settings are to be applied; Yes counts as applied.
-void DialogStub(const std::string& what, const std::string& title) {
-    const int a = platform::CurrentPrompts().MsgBox("The " + what +
-                                                        " is not part of this version yet.\r\n\r\n"
-                                                        "Draw the sounding again with the present settings?",
-                                                    platform::style::YesNo + platform::style::Question, title);
-    if (a == platform::answer::Yes) XWin.DialogChangedTF = -1;
 }
 
 // The current sounding as the RAW file "MiniVELT" in the data folder, queued for the main
@@ -211,8 +204,9 @@ void mnuAnalyzeSound_Click() {
     XWin.FusionMode = -1;
     XViews.ToolBoxOffset = kToolBoxOffset;
     try {
-        if (XViewLinks.ToolSkewT) XViewLinks.ToolSkewT();
-        else DialogStub("sounding Analyze toolbar", "Analyze_Sounding");
+        // The program installs the sounding toolbar; a build without it fails loudly.
+        if (!XViewLinks.ToolSkewT) throw HookMissing("XViewLinks.ToolSkewT");
+        XViewLinks.ToolSkewT();
     } catch (...) {
         XWin.FusionMode = fusion;
         throw;
@@ -234,8 +228,9 @@ void mnuDiagramSound_Click() {
     XViews.SoundingInSectionTF = -1;
     GetConfig("");
     XWin.DialogChangedTF = 0;
-    if (XViewLinks.Diagram) XViewLinks.Diagram();
-    else DialogStub("sounding diagram options window", "Sounding Diagram Options");
+    // The program installs the sounding diagram options; a build without them fails loudly.
+    if (!XViewLinks.Diagram) throw HookMissing("XViewLinks.Diagram");
+    XViewLinks.Diagram();
     if (XWin.DialogChangedTF) {
         XWin.DialogChangedTF = 0;
         SaveConfig("");
@@ -318,6 +313,7 @@ void InstallSectionSoundingViews() {
         if (SectionSoundingCommandsAvailable(1)) mnuSectionMap_Click();
     };
     XInterpLinks.RealTimeUpdate = mnuReal_Click;
+    XViewLinks.LineHighlight = [] { ToggleSelectedColumn(XDraw.GraphTop, XDraw.GraphBottom); };
     // A live section's time axis carries its soundings' date-times; other time sections keep
     // their numeric labels.
     XDrawHooks.RealTimeLabels = [] {
@@ -330,7 +326,12 @@ void RemoveSectionSoundingViews() {
     for (const char* name :
          {"mnuXSounding", "mnuPopupX_Full", "mnuPopupX_List", "mnuAnalyzeSound", "mnuDiagramSound", "mnuReal"})
         SectionMenuCommands.erase(name);
-    XViewLinks = {};
+    // The sounding diagram options and the sounding toolbar are the program's, installed once
+    // at start-up: they stay for the next section window.
+    SectionViewsLinks kept;
+    kept.Diagram = std::move(XViewLinks.Diagram);
+    kept.ToolSkewT = std::move(XViewLinks.ToolSkewT);
+    XViewLinks = std::move(kept);
     XDrawHooks.RealTimeLabels = nullptr;
 }
 

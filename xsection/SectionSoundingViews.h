@@ -5,8 +5,9 @@
 // comes back; "Full Screen" shows the wide skew-T's sounding there; "Data Listing",
 // "Analyze_Sounding" and "Diagram: Sounding Options" work on that sounding beside the section;
 // "&Composite Sounding Map" shows the map with the window's wide-screen ratio held at 1. Beside
-// them the Real-Time menu and the stop of live updating. Windows come through XViewLinks; each
-// has a plain default.
+// them the Real-Time menu and the stop of live updating. Windows come through XViewLinks: the
+// section window installs its own when it loads, the program the sounding diagram options and
+// the sounding toolbar at start-up.
 
 #include <cstdint>
 #include <functional>
@@ -50,9 +51,11 @@ struct SectionViewsLinks {
     // The listings window on the sounding that `load` makes the current one, modal.
     std::function<void(const std::function<void()>& load)> ListVelt;
     // The sounding diagram options and the sounding Analyze toolbar, modal; each sets
-    // XWin.DialogChangedTF when applied. Default: a question through the prompts.
+    // XWin.DialogChangedTF when applied. The program installs them and they stay installed
+    // while section windows come and go; a call of an empty one throws HookMissing.
     std::function<void()> Diagram, ToolSkewT;
-    // The highlight of the wide skew-T's column toggled (drawn in invert mode).
+    // The highlight of the wide skew-T's column toggled (drawn in invert mode); installed with
+    // the window's commands.
     std::function<void()> LineHighlight;
     // The window's size in twips, its drawing surface made current, its coordinate system
     // (left, top, right, bottom), its focus.

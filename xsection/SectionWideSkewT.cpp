@@ -8,6 +8,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
+#include "core/Hooks.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/Vb.h"
@@ -39,6 +40,7 @@
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
+#include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
 
 namespace velt {
@@ -321,6 +323,13 @@ SkewTPopupStates PicturePopupStates() {
     return p;
 }
 
+void ToggleSelectedColumn(int top, int bottom) {
+    if (!XView.WideSkewT) return;
+    const int s = XInput.SoundingNum;
+    if (s < 1 || !XDraw.PosX.allocated() || s > XDraw.PosX.ubound()) return;
+    CrossSection_LineHighlight(s, XDraw.PosX(s), top, bottom, 0);
+}
+
 void Picture1_MouseMove(float x, float y) {
     const int16_t keptFlag = Modes.CrossSectionFlag;
     const int keptTop = XDraw.GraphTop;
@@ -337,21 +346,18 @@ void Picture1_MouseMove(float x, float y) {
 
 namespace {
 
+// The sounding diagram options at a tab; the program installs them, a build without them fails
+// loudly.
 void DiagramOptions(int16_t tab) {
     XSkewT.OptionsTab = tab;
-    if (XSkewTLinks.DiagramOptions) {
-        XSkewTLinks.DiagramOptions(tab);
-        return;
-    }
-    platform::CurrentPrompts().MsgBox("The Sounding Diagram Options dialog is not part of this version yet.",
-                                      platform::style::Information, "Sounding Diagram Options ");
+    if (!XSkewTLinks.DiagramOptions) throw HookMissing("XSkewTLinks.DiagramOptions");
+    XSkewTLinks.DiagramOptions(tab);
 }
 
+// The analysis-box chooser, installed with the window's picture.
 void Chooser() {
-    if (XSkewTLinks.ThermoList) XSkewTLinks.ThermoList();
-    else
-        platform::CurrentPrompts().MsgBox("The Custom Data Display Selector is not part of this version yet.",
-                                          platform::style::Information, " Custom Data Display Selector");
+    if (!XSkewTLinks.ThermoList) throw HookMissing("XSkewTLinks.ThermoList");
+    XSkewTLinks.ThermoList();
 }
 
 // The same sounding drawn again: one back, then one on.

@@ -9,7 +9,8 @@
 // chooser button SSCommand19 on the picture.
 //
 // No widgets here: the window installs XSkewTLinks (the picture's surface, its placement, the
-// popup, the chooser window, the focus). Placement is in the window's unstretched units, those
+// popup, the chooser window, the focus), the program the sounding diagram options; an empty
+// one of the two dialogs throws HookMissing. Placement is in the window's unstretched units, those
 // of the section's picture; the section's layout values are logical (times ws), which is what
 // puts the picture right of the section on a wide screen.
 
@@ -57,9 +58,10 @@ struct WideSkewTLinks {
     std::function<platform::Surface*()> Picture;
     // The picture and its button placed and shown as XSkewT says.
     std::function<void()> Sync;
-    // The sounding diagram options at a tab (0 the first). Empty: a notice from the prompts.
+    // The sounding diagram options at a tab (0 the first): the program's, installed at start-up
+    // and kept while section windows come and go.
     std::function<void(int16_t tab)> DiagramOptions;
-    // The analysis-box chooser ThermoList, modal. Empty: a notice from the prompts.
+    // The analysis-box chooser ThermoList, modal.
     std::function<void()> ThermoList;
     // The popup menu at the pointer with these entries enabled.
     std::function<void(const SkewTPopupStates&)> Popup;
@@ -86,6 +88,10 @@ void HideSSCommand19();
 // for every drawing until the release; the label strip over the picture is cleared.
 void HoldSkewTScales();
 void ReleaseSkewTScales();
+
+// The column line of the sounding shown beside the section, drawn in invert mode on the
+// persistent picture: a second call takes it away again.
+void ToggleSelectedColumn(int top, int bottom);
 
 // The popup's enabled entries: the four that need a section only with one open.
 SkewTPopupStates PicturePopupStates();

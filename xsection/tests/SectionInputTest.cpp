@@ -23,6 +23,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionSounding.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/SectionViewFiles.h"
@@ -288,7 +289,9 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     PictureMouse(w, QEvent::MouseButtonRelease, x, y, Qt::RightButton);
     ASSERT_EQ(XInput.XTitleEditing, -1);
     EXPECT_TRUE(w.XaxisBox->isVisible());
-    EXPECT_FALSE(w.mnuRefresh->isEnabled());
+    for (const char* closed : {"mnuFile", "mnuEdit", "mnuDisplay", "mnuAnalyze", "mnuRefresh", "mnuInterpolate",
+                               "mnuOptions", "mnuHelp"})
+        EXPECT_FALSE(w.menus().Actions.at(closed)->isEnabled()) << closed;
     EXPECT_NE(w.InfoBox->text().toStdString().find("Press ENTER to display entered text."), std::string::npos);
 
     // Enter with an empty box: an empty typed title.
@@ -299,7 +302,8 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     EXPECT_EQ(XDraw.XTitle_s, "");
     EXPECT_FALSE(w.XaxisBox->isVisible());
     // The menus are back (Refresh then follows the menu rules: no analysis is chosen here).
-    EXPECT_TRUE(w.menuBar()->findChild<QMenu*>("mnuFile")->menuAction()->isEnabled());
+    for (const char* open : {"mnuFile", "mnuDisplay", "mnuAnalyze", "mnuOptions", "mnuHelp"})
+        EXPECT_TRUE(w.menus().Actions.at(open)->isEnabled()) << open;
 
     // Again with a text, then Esc: the automatic title comes back.
     PictureMouse(w, QEvent::MouseMove, x, y, Qt::NoButton);
@@ -310,6 +314,34 @@ TEST_F(SectionInputTest, TheXAxisTitleBoxTakesATypedTitleOrGivesTheAutomaticOneB
     EXPECT_EQ(XInput.XTitleEditing, 0);
     EXPECT_EQ(XDraw.CustomXTitle, 0);
     EXPECT_EQ(XDraw.XTitle_s, "");
+}
+
+// The right button on a single panel: right of the frame's left edge the section's own diagram
+// options, left of it the Analyze toolbar; neither the sounding diagram options.
+TEST_F(SectionInputTest, TheRightButtonOpensTheSectionsDiagramOptionsOrItsAnalyzeToolbar) {
+    auto& w = OpenTen();
+    int options = 0, toolbars = 0, soundingOptions = 0;
+    XMenu.DiagramX = [&] { ++options; };
+    XMenu.ToolXSection = [&] { ++toolbars; };
+    XViewLinks.Diagram = [&] { ++soundingOptions; };
+    const float y = (XDraw.GraphTop + XDraw.GraphBottom) / 2.0f;
+    const float inside = (XDraw.GraphLeft + XDraw.PosX(Section.iSetX)) / 2.0f, left = XDraw.GraphLeft / 2.0f;
+    ASSERT_GT(left, 0);
+    PictureMouse(w, QEvent::MouseMove, inside, y, Qt::NoButton);
+    ASSERT_EQ(XDraw.HoTitle, 0);
+    PictureMouse(w, QEvent::MouseButtonPress, inside, y, Qt::RightButton);
+    PictureMouse(w, QEvent::MouseButtonRelease, inside, y, Qt::RightButton);
+    EXPECT_EQ(options, 1);
+    EXPECT_EQ(toolbars, 0);
+    PictureMouse(w, QEvent::MouseMove, left, y, Qt::NoButton);
+    PictureMouse(w, QEvent::MouseButtonPress, left, y, Qt::RightButton);
+    PictureMouse(w, QEvent::MouseButtonRelease, left, y, Qt::RightButton);
+    EXPECT_EQ(options, 1);
+    EXPECT_EQ(toolbars, 1);
+    EXPECT_EQ(soundingOptions, 0);
+    XMenu.DiagramX = nullptr;
+    XMenu.ToolXSection = nullptr;
+    XViewLinks.Diagram = nullptr;
 }
 
 TEST_F(SectionInputTest, TheArrowsAndAClickStepTheSoundingBesideTheSectionWithWrapAround) {

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <filesystem>
 
+#include "core/Hooks.h"
 #include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -330,14 +331,18 @@ TEST_F(SectionMenusTest, CommandsOfTheFileDisplaysAndOptionsMenus) {
     EXPECT_EQ(Entry(w, "mnuColorize")->isChecked(), before != 0);
 
     // Custom View refuses while a timer run is active.
+    const auto fusion = XMenu.Fusion;
+    int customViews = 0;
+    XMenu.Fusion = [&] { ++customViews; };
     Modes.TimerActive = -1;
     prompts.answer(platform::answer::OK);
     Entry(w, "mnuCustom")->trigger();
     Modes.TimerActive = 0;
+    XMenu.Fusion = fusion;
     ASSERT_FALSE(prompts.asked().empty());
     EXPECT_EQ(prompts.asked().back().text, "End the timer before proceeding.");
     EXPECT_EQ(prompts.asked().back().title, "Download Timer is Running");
-    EXPECT_EQ(XMenuWords.FusionMSG, "");
+    EXPECT_EQ(customViews, 0);
 
     // The videos and the licence through the platform's openers.
     Entry(w, "mnuStdVid")->trigger();
@@ -461,13 +466,15 @@ namespace {
 TEST_F(SectionMenusTest, ItemsNamedAsTheMainWindowsRunTheSectionsOwnProcedures) {
     auto& w = Window();
     const auto snr = XMenu.ToolSNR;
-    XMenu.ToolSNR = nullptr;
-    prompts.answer(platform::answer::OK);
+    int thresholds = 0;
+    XMenu.ToolSNR = [&] { ++thresholds; };
     // SNR is enabled by a section with signal-to-noise data.
     Entry(w, "mnuSNR")->setEnabled(true);
     Entry(w, "mnuSNR")->trigger();
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked().back().text, "The signal-to-noise threshold window is not part of this version yet.");
+    EXPECT_EQ(thresholds, 1);
+    // A program without the window says which one it lacks instead of doing nothing.
+    XMenu.ToolSNR = nullptr;
+    EXPECT_THROW(section::mnuSNR_Click(), HookMissing);
     XMenu.ToolSNR = snr;
 
     const auto fusion = XMenu.Fusion;

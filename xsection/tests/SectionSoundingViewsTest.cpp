@@ -47,6 +47,7 @@
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "platform/Forms.h"
+#include "core/Hooks.h"
 #include "platform/KeyMouse.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/QuickFiles.h"
@@ -462,22 +463,27 @@ TEST_F(SectionSoundingViewsTest, SoundingOptionsDrawTheSameSoundingAgainOnlyWhen
     auto& w = OpenWindow(gts);
     ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
     const struct {
-        int answer;
+        bool applied;
         std::vector<int> plots;
         int16_t soundingNum;
-    } cases[] = {{platform::answer::No, {}, 3}, {platform::answer::Yes, {39}, 2}};
+    } cases[] = {{false, {}, 3}, {true, {39}, 2}};
     for (const auto& c : cases) {
         std::vector<int> plots;
         XInputLinks.WideSkewTplot = [&](int key) { plots.push_back(key); };
         XInput.SoundingNum = 3;
         XInput.ReloadSkewT = 0;
-        choose.answer(c.answer);
+        // The options window closed with or without Apply.
+        XViewLinks.Diagram = [&] { XWin.DialogChangedTF = c.applied ? -1 : 0; };
         Entry(w, "mnuDiagramSound")->trigger();
-        EXPECT_EQ(plots, c.plots) << c.answer;
+        EXPECT_EQ(plots, c.plots) << c.applied;
         EXPECT_EQ(XInput.SoundingNum, c.soundingNum) << "one step on from here shows the same sounding";
-        EXPECT_EQ(XInput.ReloadSkewT, c.answer == platform::answer::Yes ? -1 : 0);
+        EXPECT_EQ(XInput.ReloadSkewT, c.applied ? -1 : 0);
         EXPECT_EQ(XViews.SoundingInSectionTF, -1);
+        EXPECT_EQ(XWin.DialogChangedTF, 0);
     }
+    // A program without the options window says so instead of doing nothing.
+    XViewLinks.Diagram = nullptr;
+    EXPECT_THROW(mnuDiagramSound_Click(), HookMissing);
 }
 
 // The options window from the Real-Time menu: mask characters refused as typed, the checks of

@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -23,6 +25,7 @@
 #include "diagram/FontPalette.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/tests/DiagramFixture.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "sounding/CurrentSounding.h"
@@ -31,6 +34,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionKeys.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionWideSkewT.h"
 #include "xsection/SectionWindowFlow.h"
 #include "xsection/SectionWindowWords.h"
@@ -317,6 +321,11 @@ TEST_F(SectionWideSkewTTest, CompareModeHidesThePictureAndStepsNothing) {
 }
 
 TEST_F(SectionWideSkewTTest, ThePopupOffersOnlyDiagramOptionsAndCloseWithoutASection) {
+    // The sounding diagram options the program installs for the section at start-up, and the
+    // main window's opener of the same window.
+    int sectionOptions = 0, mainOptions = 0;
+    XViewLinks.Diagram = [&] { ++sectionOptions; };
+    CommandWindows.Diagram = [&] { ++mainOptions; };
     auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);
     w.endProgram = [] {};
     w.show();
@@ -333,11 +342,14 @@ TEST_F(SectionWideSkewTTest, ThePopupOffersOnlyDiagramOptionsAndCloseWithoutASec
     EXPECT_TRUE(w.menus().mnuPopupX->isVisible());
     for (const Entry& e : entries) EXPECT_EQ(enabled(e.name), e.withoutSection) << e.name;
     w.menus().mnuPopupX->hide();
-    // The right button without a section: the sounding diagram options of the menu.
-    prompts.answer(platform::answer::No);
+    // The right button without a section: the sounding diagram options of the menu, the ones
+    // the program installed for the section (not the main window's opener).
     Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 1000, 1000, Qt::RightButton);
-    ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0].rfind("The sounding diagram options window is not part of this version yet.", 0), 0u);
+    EXPECT_EQ(sectionOptions, 1);
+    EXPECT_EQ(mainOptions, 0);
+    EXPECT_EQ(XViews.SoundingInSectionTF, -1);
+    XViewLinks.Diagram = nullptr;
+    CommandWindows.Diagram = nullptr;
 
     prompts.answerFiles({dir.write("four.crx", DatasetText(FourDiffering()))});
     mnuOpenSection_Click();
@@ -357,11 +369,10 @@ TEST_F(SectionWideSkewTTest, ARightClickOnTheAnalysisBoxOpensOneDialogForEachSel
     Mouse(pic, pic->surface(), QEvent::MouseMove, 4500, 300, Qt::NoButton);
     ASSERT_EQ(Hot.Flags.HotAnalysisBox, 1);
     EXPECT_TRUE(pic->SSCommand19->isVisible()) << "the chooser button over the top of the classic box";
-    const size_t before = prompts.messages().size();
-    prompts.answer(platform::answer::OK);
+    std::vector<int16_t> tabs;
+    XSkewTLinks.DiagramOptions = [&](int16_t tab) { tabs.push_back(tab); };
     Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 4500, 300, Qt::RightButton);
-    ASSERT_EQ(prompts.messages().size(), before + 1);
-    EXPECT_EQ(prompts.messages().back(), "The Sounding Diagram Options dialog is not part of this version yet.");
+    EXPECT_EQ(tabs, (std::vector<int16_t>{4})) << "the options at the analysis box's tab";
     EXPECT_EQ(XSkewT.OptionsTab, 4);
     EXPECT_EQ(chooserShown, 0);
     // A move over the section hides the button.
@@ -380,6 +391,82 @@ TEST_F(SectionWideSkewTTest, ARightClickOnTheAnalysisBoxOpensOneDialogForEachSel
     Modes.CrossSectionFlag = -1;
     EXPECT_TRUE(std::filesystem::exists(ThermoFileName("")));
     Modes.CrossSectionFlag = 0;
+}
+
+// The program installs the sounding diagram options, the sounding toolbar, the title editor and
+// the restore notice once at start-up; closing a section window leaves them for the next one.
+TEST_F(SectionWideSkewTTest, TheProgramsDialogsStayInstalledWhenTheWindowIsClosedAndOpenedAgain) {
+    int options = 0, toolbars = 0;
+    std::vector<int16_t> tabs;
+    XViewLinks.Diagram = [&] { ++options; };
+    XViewLinks.ToolSkewT = [&] { ++toolbars; };
+    XSkewTLinks.DiagramOptions = [&](int16_t tab) { tabs.push_back(tab); };
+    XInputLinks.TitleEditor = [] {};
+    XInputLinks.RestoreNotice = [] { return false; };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        auto& w = OpenTwoPanels();
+        w.menus().Actions.at("mnuPopupX_Diag")->trigger();
+        EXPECT_EQ(options, round);
+        w.menus().Actions.at("mnuPopupX_Tool")->trigger();
+        EXPECT_EQ(toolbars, round);
+        // A right click on the skew-T away from its analysis box: the options at their first tab.
+        WideSkewTPicture* pic = WideSkewTPictureOf(w);
+        Mouse(pic, pic->surface(), QEvent::MouseMove, 4500, 4000, Qt::NoButton);
+        Mouse(pic, pic->surface(), QEvent::MouseButtonPress, 4500, 4000, Qt::RightButton);
+        EXPECT_EQ(tabs.size(), size_t(round));
+        platform::Forms::Unload(kSectionFormName);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(tabs, (std::vector<int16_t>{0, 0}));
+    EXPECT_TRUE(XInputLinks.TitleEditor);
+    EXPECT_TRUE(XInputLinks.RestoreNotice);
+    // What the window installed went with it.
+    EXPECT_FALSE(XSkewTLinks.Picture);
+    EXPECT_FALSE(XViewLinks.ShowCompositeMap);
+    XViewLinks = {};
+    XSkewTLinks = {};
+    XInputLinks = {};
+}
+
+// The composite map over a section with the skew-T beside it: the shown sounding's column line
+// (drawn in invert mode) is taken away before the map shows.
+TEST_F(SectionWideSkewTTest, TheCompositeMapTakesTheColumnLineAway) {
+    auto& w = OpenTwoPanels();
+    const QImage before = w.surface().image().copy();
+    const int s = XInput.SoundingNum;
+    ASSERT_GE(s, 1);
+    QImage atMap;
+    XViewLinks.ShowCompositeMap = [&] {
+        atMap = w.surface().image().copy();
+        Words.MSG.clear();
+    };
+    w.menus().Actions.at("mnuMap")->setEnabled(true);
+    w.menus().Actions.at("mnuMap")->trigger();
+    ASSERT_FALSE(atMap.isNull());
+    ASSERT_EQ(atMap.size(), before.size());
+    // Only the pixels of one column line changed: a narrow band down the panels.
+    int minX = before.width(), maxX = -1, minY = before.height(), maxY = -1;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != atMap.pixel(x, y)) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    ASSERT_GE(maxX, 0) << "nothing was taken away";
+    EXPECT_LE(maxX - minX, 6);
+    EXPECT_GT(maxY - minY, before.height() / 2);
+    // The line was there (black) before the map and is gone while it shows (the frame's left
+    // edge, black in both, may run along it).
+    long blackBefore = 0, blackAtMap = 0;
+    for (int y = minY; y <= maxY; ++y)
+        for (int x = minX; x <= maxX; ++x) {
+            blackBefore += before.pixel(x, y) == QColor(Qt::black).rgb();
+            blackAtMap += atMap.pixel(x, y) == QColor(Qt::black).rgb();
+        }
+    EXPECT_GT(blackBefore, 2 * blackAtMap) << blackBefore << " " << blackAtMap;
 }
 
 TEST_F(SectionWideSkewTTest, TheChooserButtonOpensTheChooserAndHidesItself) {

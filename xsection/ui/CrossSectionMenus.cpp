@@ -12,6 +12,7 @@
 #include "platform/QtServices.h"
 #include "platform/QtText.h"
 #include "sounding/ImageSave.h"
+#include "xsection/SectionInput.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionState.h"
@@ -257,6 +258,10 @@ void ApplySectionMenus(CrossSectionForm& form, const SectionMenuBar& bar) {
         if (act->isCheckable()) act->setChecked(state.checked);
         if (!state.caption.empty()) act->setText(platform::ToQString(state.caption));
     }
+    // A title being typed keeps its menus closed whatever the titles say.
+    if (!XInput.MenusEnabled)
+        for (const char* name : kTitleEntryClosedMenus)
+            if (const auto a = bar.Actions.find(name); a != bar.Actions.end() && a->second) a->second->setEnabled(false);
 }
 
 }  // namespace velt

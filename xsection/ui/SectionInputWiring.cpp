@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <algorithm>
+#include <utility>
 
 #include "core/DiagramDisplay.h"
 #include "core/DrawState.h"
@@ -20,6 +21,7 @@
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
+#include "xsection/SectionMenus.h"
 #include "xsection/SectionMiniSounding.h"
 #include "xsection/SectionSounding.h"
 #include "xsection/SectionState.h"
@@ -83,15 +85,20 @@ void InstallSectionInput(CrossSectionForm& form) {
         f->setFocus();
     };
     XInputLinks.EnableMenus = [f](bool on) {
-        for (const char* name : {"mnuFile", "mnuEdit", "mnuView"})
-            if (QMenu* m = f->menuBar()->findChild<QMenu*>(name)) m->menuAction()->setEnabled(on);
-        f->mnuRefresh->setEnabled(on);
+        for (const char* name : kTitleEntryClosedMenus) {
+            const auto a = f->menus().Actions.find(name);
+            if (a != f->menus().Actions.end() && a->second) a->second->setEnabled(on);
+        }
     };
     XInputLinks.HideSystemPointer = [](bool hide) {
         if (hide) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
         else if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     };
     XInputLinks.Properties = [] { mnuProperty_Click(); };
+    // The right button on the section: right of the frame's left edge the section's own diagram
+    // options (in compare mode those of the panel clicked), left of it the Analyze toolbar.
+    XInputLinks.DiagramOptions = [] { section::mnuDiagram_Click(); };
+    XInputLinks.AnalyzeToolbar = [] { section::mnuAnalyze_Click(); };
     XInputLinks.CompositeMap = [] {
         // The map reads pointer positions unstretched.
         const float ws = Screen.ws;
@@ -146,7 +153,15 @@ void InstallSectionInput(CrossSectionForm& form) {
 }
 
 void RemoveSectionInput() {
-    XInputLinks = {};
+    // The title editor and the restore notice are the program's, installed at start-up: they
+    // stay for the next section window.
+    SectionInputLinks kept;
+    kept.TitleEditor = std::move(XInputLinks.TitleEditor);
+    kept.RestoreNotice = std::move(XInputLinks.RestoreNotice);
+    XInputLinks = std::move(kept);
+    // A title being typed ends with its window.
+    XInput.XTitleEditing = 0;
+    XInput.MenusEnabled = true;
     XInterpLinks = {};
 }
 

@@ -75,17 +75,10 @@ void InstallSectionSoundingViewsWiring(CrossSectionForm& form) {
         f->cmdStop->setProperty("realTimeMenuWired", true);
         f->cmdStop->installEventFilter(new StopRightButton(f->cmdStop));
     }
-    XViewLinks.ShowMainWindow = [] {
-        try {
-            platform::Forms::Show("Sounding");
-        } catch (const std::out_of_range&) {
-            NotInThisVersion("The main sounding window");
-        }
-    };
+    XViewLinks.ShowMainWindow = [] { platform::Forms::Show("Sounding"); };
     XViewLinks.ShowCompositeMap = [] { platform::Forms::Show(kAreaMapFormName, true); };
     XViewLinks.ListVelt = [](const std::function<void()>& load) { ShowListVeltForSection(load); };
-    // The sounding diagram options of the main window when that window has installed them.
-    XViewLinks.Diagram = CommandWindows.Diagram;
+    // (The sounding diagram options and the sounding toolbar are the program's own links.)
     XViewLinks.WindowSize = [f](float& width, float& height) {
         width = float(f->width() * kTwips);
         height = float(f->height() * kTwips);

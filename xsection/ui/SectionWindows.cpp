@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/ProgramState.h"
+#include "core/Hooks.h"
 #include "core/StartupState.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
@@ -45,8 +46,8 @@ W* Named(W* w, const char* name) {
 // The program options as the DCAPE warning opens them: the window at its tab 2.
 void ShowProgramOptions() {
     FileCmd.ConfigTab = 2;
-    if (CommandWindows.Config) CommandWindows.Config();
-    else NotInThisVersion("Program Options");
+    if (!CommandWindows.Config) throw HookMissing("CommandWindows.Config");
+    CommandWindows.Config();
 }
 
 }  // namespace

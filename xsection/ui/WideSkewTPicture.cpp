@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 #include "core/ScreenMetrics.h"
 #include "mainwindow/HotSpots.h"
@@ -98,7 +99,10 @@ void InstallWideSkewT(CrossSectionForm& form) {
 }
 
 void RemoveWideSkewT() {
-    XSkewTLinks = {};
+    // The sounding diagram options are the program's: they stay for the next section window.
+    WideSkewTLinks kept;
+    kept.DiagramOptions = std::move(XSkewTLinks.DiagramOptions);
+    XSkewTLinks = std::move(kept);
     XInputLinks.WideSkewTplot = nullptr;
     XDrawHooks.WideSkewTplot = nullptr;
     XDrawHooks.HideSplitPicture = nullptr;
