@@ -120,9 +120,6 @@ void InstallProgramWindows(bool headless, const std::function<bool()>& unattende
         DiagramWin.DiagramLastTab = tab;
         RunSectionMenuCommand("mnuDiagramSound", "Diagram: Sounding Options");
     };
-    XInputLinks.DiagramOptions = [] {
-        RunSectionMenuCommand("mnuDiagramSound", "Diagram: Sounding Options");
-    };
     DownloadCode = RunListedDownload;
     CommandWindows.DownloadForm = ShowDownloadForm;
     // The alert editor of the Options menu, and the alert window an interactive load raises.
