@@ -208,15 +208,14 @@ void Meteogram(CrxSegment& s) {
     m[43] = static_cast<float>(vb::Sqr(2.0 * a.CAPEplus) / kKnotsToMetresPerSecond);
     m[44] = Missing(a.MeanRH, -999);
     m[45] = levels ? At(a.RHpct, 1, 0.0f) * 100 : kMeteoMissing;
-    // The Haines index of the fire-weather analysis: not computed in this version (0).
-    m[46] = levels ? 0.0f : kMeteoMissing;
+    m[46] = levels ? a.HainesIndex : kMeteoMissing;
     m[47] = a.MixHgt == -999 ? 0.0f : static_cast<float>((a.MixHgt - Snd.ElevF) * kFeetToMetres);
     m[48] = ZeroWhenMissing(a.VentIndexVal);
     m[49] = ZeroWhenMissing(a.WSpout1);
     m[50] = Missing(static_cast<float>(a.Ceiling), -999);
     m[51] = a.T1Gust;
     m[52] = Snd.WindLvl > 0 ? Snd.SPD(1) : 0.0f;
-    // The low-level wind-shear percentage is not computed in this version (0).
+    // No analysis gives the low-level wind shear as a percentage: the slot stays 0.
     m[53] = 0;
     m[54] = Missing(a.FogDisTmp, -999);
     m[55] = Missing(a.FogFSI, -999);

@@ -41,6 +41,7 @@ protected:
 TEST_F(DatasetBuilderTest, TheSegmentHoldsTheSoundingItsAnalysisAndTheMeteogram) {
     Analysed();
     const float t1 = Snd.TMP(1), td1 = Snd.DPT(1);
+    Analysis.HainesIndex = 5;  // the fire-weather analysis' Haines index goes to its slot
     CreateDataFile(0, 0);
     EXPECT_EQ(Section.iSetX, 1);
     const CrxSegment s = Written(1);
@@ -69,6 +70,7 @@ TEST_F(DatasetBuilderTest, TheSegmentHoldsTheSoundingItsAnalysisAndTheMeteogram)
     EXPECT_EQ(s.Meteo[70], td1);
     EXPECT_FLOAT_EQ(s.Meteo[71], t1 - td1);
     EXPECT_EQ(s.Meteo[61], Snd.DIR(1));
+    EXPECT_EQ(s.Meteo[46], 5);
     EXPECT_EQ(Section.LatX(1), static_cast<float>(Snd.LatDM));
     EXPECT_EQ(Section.LatHemX(1), "N");
 }
