@@ -139,12 +139,12 @@ void ClearDialogChange() {
     DiagramWin.OptionsChanged = 0;
     SevereWin.OptionsChanged = 0;
     FileCmd.ReplotNeeded = 0;
-    FileCmd.ApplyPressed = 0;
+    FileCmd.OptionsChanged = 0;
 }
 
 bool DialogChanged() {
     return FusionWin.ChangeFlag || DiagramWin.OptionsChanged || SevereWin.OptionsChanged || FileCmd.ReplotNeeded ||
-           FileCmd.ApplyPressed;
+           FileCmd.OptionsChanged;
 }
 
 // ---- Recent files -------------------------------------------------------------------------------
@@ -701,7 +701,6 @@ void Fusion::mnuProgram_Click() {
     TimersOff();
     // 1.
     ClearDialogChange();
-    FileCmd.ApplyPressed = 0;
     if (Words.MSG == "Tool") FileCmd.ConfigTab = FileCmd.ToolbarTab;
     Words.MSG.clear();
     // 2.
@@ -709,7 +708,6 @@ void Fusion::mnuProgram_Click() {
     // 3.
     if (DialogChanged()) {
         ClearDialogChange();
-        FileCmd.ReplotNeeded = 0;
         if (Words.OtherMSG == "SystemChange") {
             Words.OtherMSG.clear();
             Snd.VELTNAME.clear();

@@ -175,7 +175,7 @@ TEST_F(ConfigWindowTest, OpenedAtTheParcelTabOkKeepsAndSavesTheChoiceAndAsksForA
         c.Command1->click();
     });
     EXPECT_FLOAT_EQ(Pgm.CAPETempBase, 1);
-    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    EXPECT_EQ(FileCmd.OptionsChanged, -1);
     EXPECT_EQ(FileCmd.ConfigTab, kParcelTab);
     EXPECT_TRUE(Words.MSG.empty());
     // The choice is in the program preferences file.
@@ -217,7 +217,7 @@ TEST_F(ConfigWindowTest, CancelPutsTheOptionsBackEscF9AndTheCloseBoxLeaveTheEdit
         });
         EXPECT_FLOAT_EQ(Pgm.CAPETempBase, k.putBack ? 1 : 2);
         EXPECT_EQ(Pgm.CAPEBaseLevel_s, k.putBack ? "CCL" : "LFC");
-        EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+        EXPECT_EQ(FileCmd.OptionsChanged, 0);
         // Nothing was stored.
         EXPECT_FALSE(std::filesystem::exists(dir.file("VELT0.PGM")));
     }
@@ -316,7 +316,7 @@ TEST_F(ConfigWindowTest, OkWithoutAnyMixingHeightMethodRefusesAndStoresNothing) 
               "One or all PBL methods must be selected before continuing.  If all are selected, then the result "
               "will be averaged.");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
 }
 
 TEST_F(ConfigWindowTest, ADecoderAskingForAnElevationOpensTheDataProcessingTab) {
@@ -771,7 +771,7 @@ TEST_F(ConfigWindowTest, DisplayAndAlgorithmChoicesActAtOnceAndOkStoresThem) {
         Type(c.Text15, "3");
         c.Command1->click();
     });
-    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    EXPECT_EQ(FileCmd.OptionsChanged, -1);
     Pgm = {};
     GetProgram(0);
     EXPECT_EQ(Pgm.WindPlotRatio, 4);
@@ -1267,7 +1267,7 @@ TEST_F(ConfigWindowTest, TheSectionWindowsProgramOptionsOpenAtTheAskedTabAndAskF
     EXPECT_TRUE(seen);
     EXPECT_EQ(Pgm.CATtype, 2);
     EXPECT_EQ(XWin.DialogChangedTF, -1);
-    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
     XMenu = {};
     XMenuWords = {};
     XWin = {};
