@@ -53,6 +53,7 @@
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
+#include "tools/options/tests/ConfigWindowDriver.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/text/ui/NotePadWindow.h"
 
@@ -261,21 +262,12 @@ TEST_F(LidarWindowTest, ProgramOptionsChangedByOkDrawTheScanAgain) {
         LidarSet.SpeedUnit = "M/S";
         Pgm.CAPETempBase = 2;
         FileCmd.ConfigTab = kParcelTab;
-        bool seen = false;
-        std::function<void()> look = [&] {
-            auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
-            if (!c || !c->isVisible() || ConfigWin.Loading) {
-                QTimer::singleShot(10, look);
-                return;
-            }
-            seen = true;
-            if (change) c->Capeopt1->click();
-            c->Command1->click();
-        };
-        QTimer::singleShot(10, look);
-        platform::FindMenuItem(&w, "mnuProgram")->trigger();
+        EXPECT_TRUE(test::WhileConfigShown([&] { platform::FindMenuItem(&w, "mnuProgram")->trigger(); },
+                                           [&](Config& c) {
+                                               if (change) c.Capeopt1->click();
+                                               c.Command1->click();
+                                           }));
         QApplication::processEvents();
-        EXPECT_TRUE(seen);
         EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
         EXPECT_TRUE(Near(EastCell(w, 450), change ? Expected(2.5, 10) : knots));
         EXPECT_EQ(FileCmd.OptionsChanged, 0) << "the change is answered once";
