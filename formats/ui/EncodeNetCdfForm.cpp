@@ -135,15 +135,10 @@ EncodeNetCDF::EncodeNetCDF() : platform::Form("EncodeNetCDF") {
                    "Label1");
     Label1->setWordWrap(true);
     column->addWidget(Label1);
-    Label2 = Named(new QLabel("Processing 1 of 100", area), "Label2");
+    Label2 = encoderui::BuildProgressLine(area, column);
     Label2->hide();
-    column->addWidget(Label2);
-    auto* buttons = new QHBoxLayout();
-    Command1 = Named(new QPushButton("ENCODE SOUNDING DATA", area), "Command1");
-    Command2 = Named(new QPushButton("Cancel", area), "Command2");
-    Command3 = Named(new QPushButton("Help", area), "Command3");
-    for (QPushButton* b : {Command1, Command2, Command3}) buttons->addWidget(b);
-    column->addLayout(buttons);
+    const auto buttons = encoderui::BuildEncodeButtons(area, column);
+    Command1 = buttons[0], Command2 = buttons[1], Command3 = buttons[2];
 
     SSFrame4 = Named(new QGroupBox("File Path", area), "SSFrame4");
     auto* path = new QGridLayout(SSFrame4);

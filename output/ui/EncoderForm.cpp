@@ -64,6 +64,22 @@ void ChoosePlotted(const RangeRows& rows) {
     rows.plotted->setChecked(true);
 }
 
+QLabel* BuildProgressLine(QWidget* parent, QBoxLayout* into) {
+    auto* line = Named(new QLabel("Processing 1 of 100", parent), "Label2");
+    into->addWidget(line);
+    return line;
+}
+
+std::array<QPushButton*, 3> BuildEncodeButtons(QWidget* parent, QBoxLayout* into) {
+    auto* row = new QHBoxLayout();
+    const std::array<QPushButton*, 3> b{Named(new QPushButton("ENCODE SOUNDING DATA", parent), "Command1"),
+                                        Named(new QPushButton("Cancel", parent), "Command2"),
+                                        Named(new QPushButton("Help", parent), "Command3")};
+    for (QPushButton* button : b) row->addWidget(button);
+    into->addLayout(row);
+    return b;
+}
+
 void EndRunsAndClose(platform::Form& form) {
     Words.MSG.clear();
     Modes.MultiFileRun = 0;
@@ -125,18 +141,9 @@ void EncoderForm::BuildPreview(QWidget* parent, QBoxLayout* into) {
 }
 
 void EncoderForm::BuildRunButtons(QWidget* parent, QBoxLayout* into) {
-    Label2 = new QLabel("Processing 1 of 100", parent);
-    Label2->setObjectName("Label2");
-    into->addWidget(Label2);
-    auto* buttons = new QHBoxLayout();
-    Command1 = new QPushButton("ENCODE SOUNDING DATA", parent);
-    Command1->setObjectName("Command1");
-    Command2 = new QPushButton("Cancel", parent);
-    Command2->setObjectName("Command2");
-    Command3 = new QPushButton("Help", parent);
-    Command3->setObjectName("Command3");
-    for (QPushButton* b : {Command1, Command2, Command3}) buttons->addWidget(b);
-    into->addLayout(buttons);
+    Label2 = encoderui::BuildProgressLine(parent, into);
+    const auto buttons = encoderui::BuildEncodeButtons(parent, into);
+    Command1 = buttons[0], Command2 = buttons[1], Command3 = buttons[2];
 }
 
 QGroupBox* EncoderForm::BuildFileName(QWidget* parent, QLineEdit*& mask) {

@@ -48,6 +48,11 @@ void ShowRangeBoxes(const RangeRows& rows, bool on);
 // only for a file of several soundings.
 void ChoosePlotted(const RangeRows& rows);
 
+// The progress line of a run over several soundings ("Label2") and the row of the encode,
+// Cancel and Help buttons ("Command1" to "Command3"), added to `into`.
+QLabel* BuildProgressLine(QWidget* parent, QBoxLayout* into);
+std::array<QPushButton*, 3> BuildEncodeButtons(QWidget* parent, QBoxLayout* into);
+
 // A window's Cancel while nothing runs: a batch or timer run that opened it ends, the window
 // closes.
 void EndRunsAndClose(platform::Form& form);
