@@ -139,6 +139,15 @@ protected:
             if (q.kind == "MsgBox") t.push_back(q.title);
         return t;
     }
+    // The main window shown with `file` opened through File > Open.
+    SoundingWindow& OpenInMainWindow(const std::string& file) {
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({file});
+        Trigger(&main, "mnuOpen");
+        return main;
+    }
     static void Trigger(QWidget* window, const char* item) {
         QAction* a = platform::FindMenuItem(window, item);
         ASSERT_NE(a, nullptr) << item;
@@ -226,11 +235,7 @@ TEST_F(WindowHandOverTest, F6BringsBackTheMainWindowTheUserLeftAndItsExitEndsThe
 // those options read: OK after an edit redraws the main window, Cancel redraws nothing.
 TEST_F(WindowHandOverTest, TheSevereTableOpenedFromTheTropicalOptionsRedrawsOnlyAfterAnEdit) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({oun});
-    Trigger(&main, "mnuOpen");
+    OpenInMainWindow(oun);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     InstallSevereTable();
     RegisterTropicWindow();
@@ -277,11 +282,7 @@ TEST_F(WindowHandOverTest, TheSevereTableOpenedFromTheTropicalOptionsRedrawsOnly
 
 TEST_F(WindowHandOverTest, TheSoundingramItemHandsTheOpenSoundingToTheSoundingramWindow) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({oun});
-    Trigger(&main, "mnuOpen");
+    SoundingWindow& main = OpenInMainWindow(oun);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
     const float first = Snd.PRS(1);
