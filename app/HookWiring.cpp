@@ -143,7 +143,7 @@ void InstallLoadHooks() {
         if (MainView.SecurityChecker) MainView.SecurityChecker();
         if (MainView.EndProgram) MainView.EndProgram();
     };
-    LidarLinks.TakeRedrawRequest = [] { return std::exchange(ToolCmd.RedrawRequest, int16_t{0}) == -1; };
+    LidarLinks.TakeRedrawRequest = [] { return std::exchange(FileCmd.OptionsChanged, int16_t{0}) == -1; };
     LidarLinks.TakeWindowSwitch = [] { return std::exchange(XWin.WindowSwitch, int16_t{0}) == -1; };
     // The lidar batch saves its pictures as the section batch does.
     SectionBatchImage = [] {
@@ -250,7 +250,7 @@ void DiagramOptionsStub() {
                              "Select YES to apply them to this sounding again.";
     if (platform::CurrentPrompts().MsgBox(text, platform::style::YesNo + platform::style::Question,
                                           "Sounding Diagram Options ") == platform::answer::Yes)
-        FileCmd.ReplotNeeded = -1;
+        FileCmd.OptionsChanged = -1;
 }
 
 // The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
@@ -276,7 +276,7 @@ void InstallToolbarHosts() {
     };
     ToolbarHosts.HodoPlot = [] { HodoPlot(""); };
     ToolbarHosts.OptionWindow = [](const std::string& form) {
-        FileCmd.ReplotNeeded = 0;
+        FileCmd.OptionsChanged = 0;
         const auto it = CommandWindows.Dialogs.find(form);
         if (form == "Diagram") {
             if (CommandWindows.Diagram) {
@@ -290,8 +290,8 @@ void InstallToolbarHosts() {
             NotInThisVersion(form);
             return false;
         }
-        const bool changed = FileCmd.ReplotNeeded == -1;
-        FileCmd.ReplotNeeded = 0;
+        const bool changed = FileCmd.OptionsChanged == -1;
+        FileCmd.OptionsChanged = 0;
         return changed;
     };
     // The profile style dialog is the section's interval dialog in its "Meteo" mode. That

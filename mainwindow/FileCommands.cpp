@@ -157,7 +157,7 @@ void AfterEditor() {
 
 // The re-analysis and redraw after an option dialog changed what the analysis uses.
 void Reanalyse() {
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     if (SoundingLoaded()) PlaceProcessPanel();
     if (ReFitData) ReFitData();
     VeltCalc(0);
@@ -401,11 +401,11 @@ void NewSourceSounding() {
 // ---- Options menu ---------------------------------------------------------------------------------
 
 void OptionDialog(const std::string& dialog, const std::string& caption, bool reanalyse) {
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     auto it = CommandWindows.Dialogs.find(dialog);
     Window(it == CommandWindows.Dialogs.end() ? std::function<void()>() : it->second, caption);
-    if (reanalyse && FileCmd.ReplotNeeded) Reanalyse();
-    FileCmd.ReplotNeeded = 0;
+    if (reanalyse && FileCmd.OptionsChanged) Reanalyse();
+    FileCmd.OptionsChanged = 0;
 }
 
 void DiagramOptionsCommand() {
@@ -461,7 +461,7 @@ void ProgramOptionsCommand() {
     LogCheck("Sounding:mnuProgram:101");
     if (CommandWindows.HideDiagram) CommandWindows.HideDiagram();
     LogCheck("Sounding:mnuProgram:110");
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     if (Words.MSG == "Tool") FileCmd.ConfigTab = FileCmd.ToolbarTab;
     Words.MSG = "Sounding";
     Window(CommandWindows.Config, Caption("mnuProgram"));
@@ -471,11 +471,11 @@ void ProgramOptionsCommand() {
     const std::string& first = Pgm.DefaultDiagram_s;
     if (first == "Severe" || first == "Winter" || first == "Fire" || first == "Tropical") Display.DisplayMode_s = first;
     if (w.LayerAnalyzerOn) w.ReturnedFrom = "Config";
-    if (!FileCmd.ReplotNeeded) {
+    if (!FileCmd.OptionsChanged) {
         RedrawFrontLines(false);
         return;
     }
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     if (SoundingLoaded()) PlaceProcessPanel();
     if (Checked("mnuHodogram")) GetHodo3D();
     if (Checked("mnuHodograph") || Checked("mnuHodoFront")) {

@@ -24,8 +24,12 @@ class PictureWindow;
 // The state words of these commands. Flags hold -1/0. Tests reset the group with
 // `FileCmd = {}`.
 struct FileCommandState {
-    int16_t ReplotNeeded = 0;     // an editor or option dialog asks for a new analysis
-    int16_t ApplyPressed = 0;     // the option dialog that just closed was applied (its opener clears it first)
+    // An editor saved its data for plotting: its opener loads them again and analyses them.
+    int16_t ReplotNeeded = 0;
+    // The change report of the option dialogs: -1 when the dialog that just closed changed what
+    // its opener shows. The opener clears it before it shows the dialog and, when it is -1
+    // afterwards, clears it and brings its display up to date.
+    int16_t OptionsChanged = 0;
     int16_t ToolboxRebuild = 0;   // the Analyze toolbar redraws its boxes when next activated
     int16_t WideCapture = 0;      // the image includes the area right of the diagram
     std::string LastImagePath;    // the full path of the image the last save wrote (F$); "" when none
@@ -139,7 +143,7 @@ void NewRawSounding();        // mnuNewRaw
 void NewSourceSounding();     // mnuNewSource
 
 // ---- Options menu ------------------------------------------------------------------------------
-// Opens the named dialog; with `reanalyse` a dialog that set ReplotNeeded is followed by a new
+// Opens the named dialog; with `reanalyse` a dialog that set OptionsChanged is followed by a new
 // analysis and redraw.
 void OptionDialog(const std::string& dialog, const std::string& caption, bool reanalyse);
 void DiagramOptionsCommand();  // mnuDiag

@@ -109,6 +109,7 @@ void mnuMergeOne_Click() {
         ToolWindows.Supplemental();
     else
         NotInThisVersion("The supplemental-data editor");
+    FileCmd.ReplotNeeded = 0;  // the merged sounding is analysed already
     if (Words.MSG == "printlist") PrintMergedFiles();
     Words.MSG.clear();
     w.NewSoundingUnsaved = -1;

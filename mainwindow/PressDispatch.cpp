@@ -112,15 +112,15 @@ bool RightRegions(double y) {
         if (!f.HotFireRow[row]) continue;
         f.HotFireRow[row] = 0;
         FileCmd.OptionsTab = static_cast<int16_t>(row);
-        FileCmd.ReplotNeeded = 0;
+        FileCmd.OptionsChanged = 0;
         auto it = CommandWindows.Dialogs.find("FireAQoptions");
         if (it == CommandWindows.Dialogs.end() || !it->second) {
             NotInThisVersion("The Fire/AQ options");
             return true;
         }
         it->second();
-        if (FileCmd.ReplotNeeded == -1) {
-            FileCmd.ReplotNeeded = 0;
+        if (FileCmd.OptionsChanged == -1) {
+            FileCmd.OptionsChanged = 0;
             Grapher();
         }
         return true;
@@ -129,15 +129,15 @@ bool RightRegions(double y) {
         if (!f.HotTropicRow[row]) continue;
         f.HotTropicRow[row] = 0;
         FileCmd.OptionsTab = static_cast<int16_t>(row);
-        FileCmd.ReplotNeeded = 0;
+        FileCmd.OptionsChanged = 0;
         auto it = CommandWindows.Dialogs.find("TropicOptions");
         if (it == CommandWindows.Dialogs.end() || !it->second) {
             NotInThisVersion("The Tropical options");
             return true;
         }
         it->second();
-        if (FileCmd.ReplotNeeded == -1) {
-            FileCmd.ReplotNeeded = 0;
+        if (FileCmd.OptionsChanged == -1) {
+            FileCmd.OptionsChanged = 0;
             Grapher();
         }
         return true;

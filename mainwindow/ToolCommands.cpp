@@ -62,16 +62,16 @@ void ForcedFilter() {
 }  // namespace
 
 void mnuSevere_Click() {
-    ToolCmd.RedrawRequest = 0;
+    FileCmd.OptionsChanged = 0;
     Open(ToolWindows.Severe, "mnuSevere");
-    if (ToolCmd.RedrawRequest != -1) return;
+    if (FileCmd.OptionsChanged != -1) return;
     if (Modes.ScanMode == -1) {
         // The scanner shows the table's parameters: it alone is drawn again, without analysis.
         if (ToolWindows.ScannerScreenRefresh) ToolWindows.ScannerScreenRefresh();
-        ToolCmd.RedrawRequest = 0;
+        FileCmd.OptionsChanged = 0;
         return;
     }
-    ToolCmd.RedrawRequest = 0;
+    FileCmd.OptionsChanged = 0;
     PlaceProcessPanel();
     platform::SetProgramPointer(platform::kBusyPointer);
     if (ReFitData) ReFitData();
@@ -83,8 +83,8 @@ void mnuSevere_Click() {
 
 void mnuSupplemental_Click() {
     Open(ToolWindows.Supplemental, "mnuSupplemental");
-    if (ToolCmd.RedrawRequest != -1) return;
-    ToolCmd.RedrawRequest = 0;
+    if (FileCmd.ReplotNeeded != -1) return;
+    FileCmd.ReplotNeeded = 0;
     VeltCalc(0);
     if (Display.BosX != 0) {
         Grapher(false);

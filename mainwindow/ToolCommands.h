@@ -35,9 +35,6 @@ struct ToolWindowSet {
 inline ToolWindowSet ToolWindows;
 
 struct ToolCommandState {
-    // An option window or editor sets -1 when the user applied a change that needs a new
-    // analysis and redraw; the command tests and clears it.
-    int16_t RedrawRequest = 0;
     int16_t WindowMaximised = 0;  // the commands that take over the diagram maximised the window
     // The sounding count of the open file, handed to the Soaring window (which sees NumVelts 1).
     long test1 = 0;

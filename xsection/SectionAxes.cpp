@@ -1,6 +1,7 @@
 #include "xsection/SectionAxes.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "analysis/StandardAtmosphere.h"
@@ -66,6 +67,37 @@ void SideLabel(const Side& s, double y, const std::string& text, double rightGap
     else
         Prints(x.GraphLeft + x.base + rightGap + s.g, ly, text, Fore());
 }
+
+// A tick on the axis line: outward by `outside`, or, with merged walls, into the strip between
+// the walls by `merged`.
+void SideTick(const Side& s, double y, int outside, int merged) {
+    if (s.merged)
+        Lines(s.xa, y, s.xa - merged * s.d, y, Fore(), 0);
+    else
+        Lines(s.xa, y, s.xa + outside * s.d, y, Fore(), 0);
+}
+
+// A grid line across the panel at y.
+void GridLine(double y) { Lines(XDraw.GraphLeft, y, XDraw.GraphLeft + XDraw.base, y, GridColor(), 0); }
+
+// The axis line itself, which the section's other layers find in XDraw.AxisX.
+void AxisLine(const Side& s) {
+    XDraw.AxisX = float(s.xa);
+    Lines(s.xa, XDraw.GraphTop, s.xa, XDraw.GraphBottom, Fore(), 0);
+}
+
+// The height mode (AGL or MSL) under the last panel's scale: left of the axis by `leftShift` on
+// the left side, beside the graph on the right side of a tall enough picture.
+void HeightModeLabel(const Side& s, double leftShift) {
+    const SectionRenderState& x = XDraw;
+    if (s.d == 1)
+        Prints(s.xa - leftShift, x.GraphBottom - 50, x.DrawHeightMode, Fore());
+    else if (x.GraphBottom > 4000)
+        Prints(x.GraphLeft + x.base + 150, x.GraphBottom + 50, x.DrawHeightMode, Fore());
+}
+
+// A height in thousands (kilometres, thousands of feet) or as it is.
+std::string HeightText(long h, bool thousands) { return thousands ? vb::Str(float(h / 1000.0)) : vb::Str(h); }
 
 // Heights through the standard atmosphere, with the time-section shifts: AGL puts the ground on
 // the bottom edge, MSL the station's elevation.
@@ -228,12 +260,8 @@ void PressureAxis() {
     }
     auto level = [&](double p, bool labelled, const std::string& text) {
         const double y = SectionY(p);
-        if (left && (XOpts.DrawGridTF || (gridOnly && p >= 5)))
-            Lines(x.GraphLeft, y, x.GraphLeft + x.base, y, GridColor(), 0);
-        if (s.merged)
-            Lines(s.xa, y, s.xa - 40 * s.d, y, Fore(), 0);
-        else
-            Lines(s.xa, y, s.xa + 60 * s.d, y, Fore(), 0);
+        if (left && (XOpts.DrawGridTF || (gridOnly && p >= 5))) GridLine(y);
+        SideTick(s, y, 60, 40);
         if (labelled && !gridOnly) SideLabel(s, y, text, 60);
     };
     struct Range {
@@ -279,71 +307,67 @@ void PressureAxis() {
 
 // --- Heights -----------------------------------------------------------------------------------
 
+namespace {
+
+// One rung of a step ladder: the step for a top pressure below `top` (or at it, when inclusive).
+struct Rung {
+    float top;
+    int step;
+    bool inclusive = false;
+};
+
+// The step of the first rung the top pressure reaches; `last` above all of them.
+int Climb(std::initializer_list<Rung> ladder, float top, int last) {
+    for (const Rung& r : ladder)
+        if (r.inclusive ? top <= r.top : top < r.top) return r.step;
+    return last;
+}
+
+}  // namespace
+
 int MetresStep(int panels, float top) {
-    if (panels <= 1) {
-        if (top < 100) return 5000;
-        if (top <= 150) return 2000;
-        if (top < 500) return 1000;
-        if (top < 700) return 500;
-        if (top < 800) return 200;
-        if (top < 950) return 100;
-        if (top < 995) return 50;
-        return 20;
-    }
-    if (panels <= 3) {
-        if (top < 0.1f) return 10000;
-        if (top < 100) return 5000;
-        if (top <= 150) return 2000;
-        if (top < 500) return 1000;
-        if (top < 750) return 500;
-        if (top < 900) return 200;
-        if (top < 980) return 100;
-        return 50;
-    }
-    if (top < 10) return 10000;
-    if (top < 200) return 5000;
-    if (top < 500) return 2000;
-    if (top < 600) return 1000;
-    if (top < 800) return 500;
-    if (top < 870) return 250;
-    if (top < 900) return 200;
-    if (top < 970) return 100;
-    if (top < 980) return 50;
-    if (top < 1000) return 25;
-    return 10;
+    if (panels <= 1)
+        return Climb({{100, 5000}, {150, 2000, true}, {500, 1000}, {700, 500}, {800, 200}, {950, 100}, {995, 50}},
+                     top, 20);
+    if (panels <= 3)
+        return Climb({{0.1f, 10000}, {100, 5000}, {150, 2000, true}, {500, 1000}, {750, 500}, {900, 200}, {980, 100}},
+                     top, 50);
+    return Climb({{10, 10000},
+                  {200, 5000},
+                  {500, 2000},
+                  {600, 1000},
+                  {800, 500},
+                  {870, 250},
+                  {900, 200},
+                  {970, 100},
+                  {980, 50},
+                  {1000, 25}},
+                 top, 10);
 }
 
 int FeetStep(int panels, float top) {
-    if (panels <= 2) {
-        if (top < 0.1f) return 20000;
-        if (top < 50) return 10000;
-        if (top < 500) return 5000;
-        if (top < 700) return 2000;
-        if (top < 950) return 500;
-        if (top < 990) return 200;
-        return 50;
-    }
-    if (panels == 3) {
-        if (top < 10) return 25000;
-        if (top < 200) return 10000;
-        if (top < 500) return 5000;
-        if (top < 700) return 2000;
-        if (top < 900) return 1000;
-        if (top < 950) return 500;
-        if (top < 980) return 100;
-        if (top < 990) return 25;
-        return 10;
-    }
-    if (top < 0.1f) return 50000;
-    if (top < 10) return 25000;
-    if (top < 50) return 20000;
-    if (top < 300) return 10000;
-    if (top < 500) return 5000;
-    if (top < 750) return 2000;
-    if (top < 850) return 1000;
-    if (top < 970) return 500;
-    if (top < 990) return 200;
-    return 50;
+    if (panels <= 2)
+        return Climb({{0.1f, 20000}, {50, 10000}, {500, 5000}, {700, 2000}, {950, 500}, {990, 200}}, top, 50);
+    if (panels == 3)
+        return Climb({{10, 25000},
+                      {200, 10000},
+                      {500, 5000},
+                      {700, 2000},
+                      {900, 1000},
+                      {950, 500},
+                      {980, 100},
+                      {990, 25}},
+                     top, 10);
+    return Climb({{0.1f, 50000},
+                  {10, 25000},
+                  {50, 20000},
+                  {300, 10000},
+                  {500, 5000},
+                  {750, 2000},
+                  {850, 1000},
+                  {970, 500},
+                  {990, 200}},
+                 top, 50);
 }
 
 void HeightAxisMeters(int16_t Lastloop) {
@@ -361,25 +385,17 @@ void HeightAxisMeters(int16_t Lastloop) {
     for (long h = 0; h <= upper; h += step) {
         const double y = place.y(double(h));
         if (y < x.GraphTop + 10 || y > x.GraphBottom) continue;
-        const int len = s.merged ? (left ? 50 : 40) : (h % 1000 == 0 ? 60 : 30);
-        const int dir = s.merged ? -s.d : s.d;
-        Lines(s.xa, y, s.xa + len * dir, y, Fore(), 0);
+        SideTick(s, y, h % 1000 == 0 ? 60 : 30, left ? 50 : 40);
         if (h % 10 != 0) continue;
-        if (left && (XOpts.DrawGridTF || gridOnly)) Lines(x.GraphLeft, y, x.GraphLeft + x.base, y, GridColor(), 0);
-        if (!gridOnly) SideLabel(s, y, km ? vb::Str(float(h / 1000.0)) : vb::Str(h), 50);
+        if (left && (XOpts.DrawGridTF || gridOnly)) GridLine(y);
+        if (!gridOnly) SideLabel(s, y, HeightText(h, km), 50);
     }
     if (gridOnly) return;
-    x.AxisX = float(s.xa);
-    Lines(s.xa, x.GraphTop, s.xa, x.GraphBottom, Fore(), 0);
+    AxisLine(s);
     std::string unit = km ? "km" : " m";
     if (s.merged) unit += ", " + x.DrawHeightMode;
     Prints(left ? x.GraphLeft - s.o0 - 200 : x.GraphLeft - s.o0, x.GraphTop - 1.3 * x.TextHeightX, unit, Fore());
-    if (Lastloop != 0 && !s.merged) {
-        if (left)
-            Prints(s.xa - 250, x.GraphBottom - 50, x.DrawHeightMode, Fore());
-        else if (x.GraphBottom > 4000)
-            Prints(x.GraphLeft + x.base + 150, x.GraphBottom + 50, x.DrawHeightMode, Fore());
-    }
+    if (Lastloop != 0 && !s.merged) HeightModeLabel(s, 250);
 }
 
 void HeightAxisFeet(int16_t Lastloop) {
@@ -398,16 +414,12 @@ void HeightAxisFeet(int16_t Lastloop) {
     for (long h = 0; h <= upper; h += step) {
         const double y = place.y(double(h));
         if (y < x.GraphTop + 10 || y > x.GraphBottom) continue;
-        if (left && (XOpts.DrawGridTF || gridOnly)) Lines(x.GraphLeft, y, x.GraphLeft + x.base, y, GridColor(), 0);
-        if (s.merged)
-            Lines(s.xa, y, s.xa - (left ? 50 : 40) * s.d, y, Fore(), 0);
-        else
-            Lines(s.xa, y, s.xa + 60 * s.d, y, Fore(), 0);
-        if (!gridOnly) SideLabel(s, y, thousands ? vb::Str(float(h / 1000.0)) : vb::Str(h), 50);
+        if (left && (XOpts.DrawGridTF || gridOnly)) GridLine(y);
+        SideTick(s, y, 60, left ? 50 : 40);
+        if (!gridOnly) SideLabel(s, y, HeightText(h, thousands), 50);
     }
     if (gridOnly) return;
-    x.AxisX = float(s.xa);
-    Lines(s.xa, x.GraphTop, s.xa, x.GraphBottom, Fore(), 0);
+    AxisLine(s);
     const double ux = x.GraphLeft - s.o0 - (left ? 130 : 0) + (s.merged ? 100 : 0);
     Prints(ux, x.GraphTop - 1.25 * x.TextHeightX, thousands ? "ft" : "feet", Fore());
     if (thousands) {
@@ -415,12 +427,7 @@ void HeightAxisFeet(int16_t Lastloop) {
         Prints(ux + 60, x.GraphTop - x.TextHeightX, "x1000", Fore());
         SelectSectionTextFont();
     }
-    if (Lastloop != 0) {
-        if (left)
-            Prints(s.xa - 300, x.GraphBottom - 50, x.DrawHeightMode, Fore());
-        else if (x.GraphBottom > 4000)
-            Prints(x.GraphLeft + x.base + 150, x.GraphBottom + 50, x.DrawHeightMode, Fore());
-    }
+    if (Lastloop != 0) HeightModeLabel(s, 300);
 }
 
 void HeightAxisKmFt(int16_t Lastloop) {
@@ -460,25 +467,17 @@ void HeightAxisKmFt(int16_t Lastloop) {
         if (y < x.GraphTop + 10) break;
         if (y > x.GraphBottom) continue;
         Lines(X, y, X - 30, y, Fore(), 0);
+        const auto label = [&](const std::string& text) {
+            PrintRightShift(vb::CInt(X - 80), vb::CInt(y - x.TextHeightX / 2.0), text, Fore());
+        };
         if (h % 1000 == 0) {
             Lines(X, y, X - 70, y, Fore(), 0);
-            PrintRightShift(vb::CInt(X - 80), vb::CInt(y - x.TextHeightX / 2.0), vb::Str(h / 1000), Fore());
+            label(vb::Str(h / 1000));
         } else if (span < 150 && y < x.GraphBottom && h % (span < 100 ? 100 : 200) == 0) {
-            PrintRightShift(vb::CInt(X - 80), vb::CInt(y - x.TextHeightX / 2.0), vb::Str(float(h / 1000.0)), Fore());
+            label(HeightText(h, true));
         }
     }
-    int feetStep;
-    if (panels <= 2) {
-        feetStep = 200;
-        if (top < 950) feetStep = 500;
-        if (top < 700) feetStep = 2000;
-        if (top < 500) feetStep = 5000;
-        if (top < 50) feetStep = 10000;
-        if (top < 0.1f) feetStep = 20000;
-        if (top >= 990) feetStep = 50;
-    } else {
-        feetStep = FeetStep(panels, top);
-    }
+    const int feetStep = FeetStep(panels, top);
     const long ftUpper = vb::CLng(x.TopHeightFt);
     const HeightPlacer feet("FEET");
     for (long h = 0; h <= ftUpper; h += feetStep) {
@@ -487,7 +486,7 @@ void HeightAxisKmFt(int16_t Lastloop) {
         if (y > x.GraphBottom) continue;
         if (panels <= 2) Lines(X, y, X + 40, y, Fore(), 0);
         if (x.TopHeightFt >= 1000) Lines(X, y, X + 70, y, Fore(), 0);
-        Prints(X + 70, y - x.TextHeightX / 2.0, vb::Str(float(h / 1000.0)), Fore());
+        Prints(X + 70, y - x.TextHeightX / 2.0, HeightText(h, true), Fore());
     }
     Lines(X, x.GraphTop, X, x.GraphBottom, Fore(), 0);
     Prints(X - 150, x.GraphTop - 1.3 * x.TextHeightX, "km", Fore());

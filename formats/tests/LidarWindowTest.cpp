@@ -40,6 +40,7 @@
 #include "formats/SnrThreshold.h"
 #include "formats/ui/SpecialDataForms.h"
 #include "formats/ui/LidarWindow.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/ToolCommands.h"
 #include "xsection/SectionWindowWords.h"
@@ -54,6 +55,7 @@
 #include "sounding/CurrentSounding.h"
 #include "sounding/SoundingIndex.h"
 #include "tools/gradients/ui/GradientEditorWindow.h"
+#include "tools/options/tests/ConfigWindowDriver.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/ui/InfoWindows.h"
 #include "tools/text/ui/NotePadWindow.h"
@@ -132,6 +134,8 @@ protected:
         Gradient = {};
         ToolWindows = {};
         NotePadState = {};
+        FileCmd = {};
+        ConfigWin = {};
     }
     std::string user() const { return dir.path() + "/user"; }
     std::string data() const { return dir.path() + "/data"; }
@@ -244,6 +248,34 @@ TEST_F(LidarWindowTest, CellsFailingTheThresholdStayEmpty) {
     EXPECT_EQ(EastCell(w, 450), white);
     EXPECT_TRUE(w.lblNoDataV->isVisibleTo(w.VADpic));
     EXPECT_EQ(platform::FromQString(w.lblNoDataV->text()), kReduceSnr);
+}
+
+// Program Options changed by OK draw the shown scan again, once; options left as they were
+// draw nothing.
+TEST_F(LidarWindowTest, ProgramOptionsChangedByOkDrawTheScanAgain) {
+    RegisterOptionWindows();
+    VADRHI& w = Open();
+    OpenScan(w, Write(Ppi(0, [](int, int k) { return 0.5 * k; })));
+    const QRgb knots = Expected(2.5 / 0.514444, 10);
+    ASSERT_TRUE(Near(EastCell(w, 450), knots));
+    ASSERT_FALSE(Near(knots, Expected(2.5, 10))) << "the two units must look different";
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change);
+        // A unit set behind the picture shows only when the scan is drawn again.
+        LidarSet.SpeedUnit = "M/S";
+        Pgm.CAPETempBase = 2;
+        FileCmd.ConfigTab = kParcelTab;
+        EXPECT_TRUE(test::WhileConfigShown([&] { platform::FindMenuItem(&w, "mnuProgram")->trigger(); },
+                                           [&](Config& c) {
+                                               if (change) c.Capeopt1->click();
+                                               c.Command1->click();
+                                           }));
+        QApplication::processEvents();
+        EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
+        EXPECT_TRUE(Near(EastCell(w, 450), change ? Expected(2.5, 10) : knots));
+        EXPECT_EQ(FileCmd.OptionsChanged, 0) << "the change is answered once";
+        LidarSet.SpeedUnit = "KNOTS";
+    }
 }
 
 // "&SNR" opens the threshold dialog, and an applied value redraws the loaded scan from memory.

@@ -12,6 +12,7 @@
 #include "formats/BufrEncoderSettings.h"
 #include "formats/BufrWriter.h"
 #include "mainwindow/EncodeCommands.h"
+#include "output/ui/EncoderForm.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/Readouts.h"
 #include "platform/Events.h"
@@ -35,13 +36,8 @@ QLineEdit* Box(QWidget* parent, const char* name, const char* tip = nullptr) {
     return b;
 }
 
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-}
-
-std::string Text(const QLineEdit* b) { return platform::FromQString(b->text()); }
+using encoderui::Named;
+using encoderui::Text;
 
 // The whole text is selected when the box gets the focus.
 class SelectOnFocus : public QObject {
@@ -109,21 +105,11 @@ BUFRform::BUFRform() : platform::Form("BUFRform") {
     type->addWidget(Combo2, 1, 1);
     soundingColumn->addWidget(SSFrame2);
     SSFrame3 = Named(new QGroupBox("Processing Option", sounding), "SSFrame3");
-    auto* range = new QGridLayout(SSFrame3);
-    SSOption3 = Named(new QRadioButton(" Plotted sounding only", SSFrame3), "SSOption3");
-    SSOption4 = Named(new QRadioButton(" All soundings", SSFrame3), "SSOption4");
-    SSOption5 = Named(new QRadioButton(" Selected range of soundings", SSFrame3), "SSOption5");
-    Label8 = Named(new QLabel("From:", SSFrame3), "Label8");
-    Text3 = Box(SSFrame3, "Text3");
-    Label9 = Named(new QLabel("To:", SSFrame3), "Label9");
-    Text4 = Box(SSFrame3, "Text4");
-    range->addWidget(SSOption3, 0, 0, 1, 4);
-    range->addWidget(SSOption4, 1, 0, 1, 4);
-    range->addWidget(SSOption5, 2, 0, 1, 4);
-    range->addWidget(Label8, 3, 0);
-    range->addWidget(Text3, 3, 1);
-    range->addWidget(Label9, 3, 2);
-    range->addWidget(Text4, 3, 3);
+    const encoderui::RangeRows range = encoderui::BuildRangeRows(
+        SSFrame3, new QGridLayout(SSFrame3), {"SSOption3", "SSOption4", "SSOption5", "Label8", "Label9", "Text3", "Text4"}, 0);
+    SSOption3 = range.plotted, SSOption4 = range.all, SSOption5 = range.range;
+    Label8 = range.from, Label9 = range.to;
+    Text3 = range.first, Text4 = range.last;
     soundingColumn->addWidget(SSFrame3);
     SSTab1->addTab(sounding, "Sounding Data");
     column->addWidget(SSTab1);
@@ -182,10 +168,7 @@ void BUFRform::Form_Load() {
     (c.DataCategory == 2 ? SSOption1 : SSOption2)->setChecked(true);
     if (c.DataCategory != 2) c.DataCategory = 3;
     BuildSubTypes();
-    const bool several = Index.NumVelts > 1;
-    SSOption4->setEnabled(several);
-    SSOption5->setEnabled(several);
-    SSOption3->setChecked(true);
+    encoderui::ChoosePlotted(Range());
     SSOption_Click(3);
     const QScreen* screen = this->screen();
     if (screen && frameGeometry().top() < screen->geometry().top()) move(x(), 10);
@@ -203,9 +186,7 @@ void BUFRform::BuildSubTypes() {
 void BUFRform::SSOption_Click(int option) {
     bufr::EncoderChoices& c = bufr::BufrChoices;
     const bool range = option == 5;
-    for (QWidget* w : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Label9),
-                       static_cast<QWidget*>(Text4)})
-        w->setVisible(range);
+    encoderui::ShowRangeBoxes(Range(), range);
     SSFrame3->setFixedHeight((range ? kRangeShownTwips : kRangeHiddenTwips) / kTwipsPerPixel);
     if (option == 3) {
         c.EncodeRange = 1;
@@ -254,11 +235,7 @@ void BUFRform::SSCommand3_Click() {
         bufr::Writer.CancelRequested = -1;
         return;
     }
-    Words.MSG.clear();
-    Modes.MultiFileRun = 0;
-    Modes.TimerMode = 0;
-    hide();
-    Unload(platform::unloadmode::FormCode);
+    encoderui::EndRunsAndClose(*this);
 }
 
 void BUFRform::Form_KeyPress(int& KeyAscii) {
@@ -274,33 +251,15 @@ void RegisterBufrEncoderWindow() {
     platform::Forms::Register<BUFRform>("BUFRform");
     EncoderWindows.BUFRform = [] { platform::Forms::Show("BUFRform", true); };
     bufr::BufrEncoderHookSet& h = bufr::BufrEncoderHooks;
-    h.OpenSounding = [] {
-        Words.MSG.clear();
-        OpenSounding();
-    };
-    h.InfoBox = [](const std::string& text, const std::string& title) {
-        Words.MSG = text;
-        Words.MsgTitle = title;
-        InfoBoxx();
-    };
-    h.SaveAs = [](const std::string& filter, const std::string& proposed) -> std::optional<std::string> {
-        platform::FileDialogRequest r;
-        r.filter = filter;
-        r.initialFolder = Paths.DriveD;
-        r.fileName = proposed;
-        r.overwritePrompt = true;
-        std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(r);
+    h.OpenSounding = encoderui::OpenNextSounding;
+    h.InfoBox = encoderui::ShowNotice;
+    h.SaveAs = [](const std::string& filter, const std::string& proposed) {
+        std::optional<std::string> chosen = encoderui::AskSaveName(filter, proposed);
         if (chosen && !chosen->empty()) Paths.DriveFileName = *chosen;
-        else Words.MSG = "Cancel";
         return chosen;
     };
     h.DoEvents = [] { platform::DoEvents(); };
-    h.Progress = [](const std::string& text) {
-        if (auto* form = dynamic_cast<BUFRform*>(platform::Forms::Find("BUFRform"))) {
-            form->Label10->setText(platform::ToQString(text));
-            form->Label10->repaint();
-        }
-    };
+    h.Progress = encoderui::ProgressLine("BUFRform", &BUFRform::Label10);
 }
 
 }  // namespace velt

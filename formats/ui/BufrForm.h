@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "output/ui/EncoderForm.h"
 #include "platform/Forms.h"
 
 namespace velt {
@@ -45,6 +46,8 @@ public:
 
 private:
     void BuildSubTypes();
+    // The sounding choices and their range boxes.
+    encoderui::RangeRows Range() const { return {SSOption3, SSOption4, SSOption5, Label8, Label9, Text3, Text4}; }
     long first_ = 1, last_ = 1;
     bool running_ = false;
 };

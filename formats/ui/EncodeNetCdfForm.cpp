@@ -24,6 +24,7 @@
 #include "formats/NetCdfRadiometer.h"
 #include "formats/NetCdfWriter.h"
 #include "mainwindow/EncodeCommands.h"
+#include "output/ui/EncoderForm.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/Readouts.h"
 #include "platform/Events.h"
@@ -44,13 +45,8 @@ constexpr int kEncoderHeight = 5385, kTimerHeight = 7380;
 constexpr int kRangeOpening = 855, kRangeOneLine = 840, kRangeShown = 1335;
 constexpr const char* kTimerWord = "from DownloadTimerForm";
 
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(name);
-    return w;
-}
-
-std::string Text(const QLineEdit* b) { return platform::FromQString(b->text()); }
+using encoderui::Named;
+using encoderui::Text;
 
 // The whole text is selected when a box gets the focus; a box whose check fails when it loses
 // the focus gets it back.
@@ -117,26 +113,17 @@ EncodeNetCDF::EncodeNetCDF() : platform::Form("EncodeNetCDF") {
     auto* radiometerColumn = new QVBoxLayout(radiometer);
     SSFrame2 = Named(new QGroupBox("Processing Options", radiometer), "SSFrame2");
     auto* range = new QGridLayout(SSFrame2);
-    SSOption1 = Named(new QRadioButton(" Plotted sounding only", SSFrame2), "SSOption1");
-    SSOption2 = Named(new QRadioButton(" All soundings", SSFrame2), "SSOption2");
-    SSOption5 = Named(new QRadioButton(" Selected range of soundings", SSFrame2), "SSOption5");
-    Label5 = Named(new QLabel("From:", SSFrame2), "Label5");
-    Text3 = Named(new QLineEdit(SSFrame2), "Text3");
-    Label6 = Named(new QLabel("To:", SSFrame2), "Label6");
-    Text4 = Named(new QLineEdit(SSFrame2), "Text4");
+    const encoderui::RangeRows rows = encoderui::BuildRangeRows(
+        SSFrame2, range, {"SSOption1", "SSOption2", "SSOption5", "Label5", "Label6", "Text3", "Text4"}, 0);
+    SSOption1 = rows.plotted, SSOption2 = rows.all, SSOption5 = rows.range;
+    Label5 = rows.from, Label6 = rows.to;
+    Text3 = rows.first, Text4 = rows.last;
     Label3 = Named(new QLabel("The above options are only available when manually accessed from the File / Encode "
                               "Sounding As... menu.",
                               SSFrame2),
                    "Label3");
     Label3->setWordWrap(true);
     Label3->hide();
-    range->addWidget(SSOption1, 0, 0, 1, 4);
-    range->addWidget(SSOption2, 1, 0, 1, 4);
-    range->addWidget(SSOption5, 2, 0, 1, 4);
-    range->addWidget(Label5, 3, 0);
-    range->addWidget(Text3, 3, 1);
-    range->addWidget(Label6, 3, 2);
-    range->addWidget(Text4, 3, 3);
     range->addWidget(Label3, 4, 0, 1, 4);
     radiometerColumn->addWidget(SSFrame2);
     SSTab1->addTab(radiometer, "Radiometer Profiles");
@@ -148,15 +135,10 @@ EncodeNetCDF::EncodeNetCDF() : platform::Form("EncodeNetCDF") {
                    "Label1");
     Label1->setWordWrap(true);
     column->addWidget(Label1);
-    Label2 = Named(new QLabel("Processing 1 of 100", area), "Label2");
+    Label2 = encoderui::BuildProgressLine(area, column);
     Label2->hide();
-    column->addWidget(Label2);
-    auto* buttons = new QHBoxLayout();
-    Command1 = Named(new QPushButton("ENCODE SOUNDING DATA", area), "Command1");
-    Command2 = Named(new QPushButton("Cancel", area), "Command2");
-    Command3 = Named(new QPushButton("Help", area), "Command3");
-    for (QPushButton* b : {Command1, Command2, Command3}) buttons->addWidget(b);
-    column->addLayout(buttons);
+    const auto buttons = encoderui::BuildEncodeButtons(area, column);
+    Command1 = buttons[0], Command2 = buttons[1], Command3 = buttons[2];
 
     SSFrame4 = Named(new QGroupBox("File Path", area), "SSFrame4");
     auto* path = new QGridLayout(SSFrame4);
@@ -201,10 +183,7 @@ void EncodeNetCDF::Form_Load() {
     WHATFORM("EncodeNetCDF");
     SetKeyPreview(true);
     SSFrame2->setFixedHeight(kRangeOpening / kTwipsPerPixel);
-    const bool several = Index.NumVelts > 1;
-    SSOption2->setEnabled(several);
-    SSOption5->setEnabled(several);
-    SSOption1->setChecked(true);
+    encoderui::ChoosePlotted(Range());
     SSOption_Click(1);
     const bool timer = Words.MSG == kTimerWord;
     if (!timer) {
@@ -238,9 +217,7 @@ void EncodeNetCDF::LayoutFromTab() { layout_ = SSTab1->currentIndex() == 1 ? "RD
 
 void EncodeNetCDF::SSOption_Click(int option) {
     const bool range = option == 5;
-    for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Label6),
-                       static_cast<QWidget*>(Text4)})
-        w->setVisible(range);
+    encoderui::ShowRangeBoxes(Range(), range);
     SSFrame2->setFixedHeight((range ? kRangeShown : kRangeOneLine) / kTwipsPerPixel);
     if (option == 1) {
         netcdf::NetCdfRange.RangeMode = 1;
@@ -336,13 +313,8 @@ void EncodeNetCDF::Command2_Click() {
 }
 
 void EncodeNetCDF::SSCommand6_Click() {
-    const std::string b = Sys.NetCDFFolder;
     Words.MSG = "Identify Data Folder";
-    const std::string a = BrowseDirectory(Words.MSG);
-    std::string c = a.empty() ? b : a;
-    if (vb::Right(c, 2) == "//") c.pop_back();
-    Text8->setText(platform::ToQString(c));
-    Sys.NetCDFFolder = c;
+    encoderui::BrowseFolder(Text8, Sys.NetCDFFolder);
 }
 
 void EncodeNetCDF::Form_KeyPress(int& KeyAscii) {
@@ -359,29 +331,11 @@ void ShowNetCdfEncoder() { platform::Forms::Show("EncodeNetCDF", true); }
 void RegisterNetCdfEncoderWindow() {
     platform::Forms::Register<EncodeNetCDF>("EncodeNetCDF");
     EncoderWindows.EncodeNetCDF = ShowNetCdfEncoder;
-    netcdf::NetCdfEncoderHooks.SaveAs = [](const std::string& filter,
-                                           const std::string& proposed) -> std::optional<std::string> {
-        platform::FileDialogRequest r;
-        r.filter = filter;
-        r.initialFolder = Paths.DriveD;
-        r.fileName = proposed;
-        r.overwritePrompt = true;
-        std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(r);
-        if (!chosen || chosen->empty()) Words.MSG = "Cancel";
-        return chosen;
-    };
+    netcdf::NetCdfEncoderHooks.SaveAs = encoderui::AskSaveName;
     netcdf::RdxHookSet& h = netcdf::RdxHooks;
-    h.OpenSounding = [] {
-        Words.MSG.clear();
-        OpenSounding();
-    };
+    h.OpenSounding = encoderui::OpenNextSounding;
     h.DoEvents = [] { platform::DoEvents(); };
-    h.Progress = [](const std::string& text) {
-        if (auto* form = dynamic_cast<EncodeNetCDF*>(platform::Forms::Find("EncodeNetCDF"))) {
-            form->Label2->setText(platform::ToQString(text));
-            form->Label2->repaint();
-        }
-    };
+    h.Progress = encoderui::ProgressLine("EncodeNetCDF", &EncodeNetCDF::Label2);
 }
 
 }  // namespace velt

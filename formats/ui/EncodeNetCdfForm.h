@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "output/ui/EncoderForm.h"
 #include "platform/Forms.h"
 
 namespace velt {
@@ -49,6 +50,8 @@ public:
 
 private:
     void LayoutFromTab();
+    // The sounding choices and their range boxes.
+    encoderui::RangeRows Range() const { return {SSOption1, SSOption2, SSOption5, Label5, Label6, Text3, Text4}; }
     std::string layout_, icao_, wmo_, dtg_;
     long from_ = 1, to_ = 1;
 };

@@ -343,7 +343,7 @@ TEST_F(CommandsTest, TheWmoEncoderWarnsOnlyForMultiSoundingFilesAndRunsWithItsMa
 TEST_F(CommandsTest, TheSevereTableAppliedUnderTheScannerRedrawsOnlyTheScanner) {
     Small();
     int scanner = 0;
-    ToolWindows.Severe = [] { ToolCmd.RedrawRequest = -1; };
+    ToolWindows.Severe = [] { FileCmd.OptionsChanged = -1; };
     ToolWindows.ScannerScreenRefresh = [&] { ++scanner; };
     Modes.ScanMode = -1;
     Analysis.AllLvl = 0;  // a new analysis would fill it again
@@ -352,7 +352,7 @@ TEST_F(CommandsTest, TheSevereTableAppliedUnderTheScannerRedrawsOnlyTheScanner) 
     EXPECT_EQ(scanner, 1);
     EXPECT_EQ(Analysis.AllLvl, 0);
     EXPECT_EQ(MainWin.GrapherRuns, runs);
-    EXPECT_EQ(ToolCmd.RedrawRequest, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
 }
 
 TEST_F(CommandsTest, TheLidarWindowKeepsOnlyAHaloFileName) {

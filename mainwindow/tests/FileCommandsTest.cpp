@@ -614,7 +614,7 @@ TEST_F(FileCommandsTest, EditorsOptionsListingsAndAutoLoadAnswerAsTheyShould) {
     // Freezing Line Options: a re-analysis only when the dialog changed something.
     bool change = false;
     CommandWindows.Dialogs["FreezingOptions"] = [&] {
-        if (change) FileCmd.ReplotNeeded = -1;
+        if (change) FileCmd.OptionsChanged = -1;
     };
     long runs = MainWin.GrapherRuns;
     w.RunCommand("mnuFrz");

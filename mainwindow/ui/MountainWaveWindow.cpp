@@ -769,10 +769,10 @@ void MountainWave::mnuProgram_Click() {
     WHATSUB("mnuProgram_Click");
     StopReadoutTimer();
     Waves.RecalcWaves = 0;
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     if (!CommandWindows.Config) throw HookMissing("CommandWindows.Config");
     CommandWindows.Config();
-    if (FileCmd.ReplotNeeded) Waves.RecalcWaves = -1;
+    if (FileCmd.OptionsChanged) Waves.RecalcWaves = -1;
     if (Waves.RecalcWaves == -1) {
         // Changed program options: the mountain goes back to the default parameters.
         Snd.MtnFlag(1) = Snd.MtnFlag(2) = 0;

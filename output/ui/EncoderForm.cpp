@@ -14,6 +14,7 @@
 #include "mainwindow/Readouts.h"
 #include "platform/Events.h"
 #include "platform/KeyMouse.h"
+#include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "sounding/SoundingIndex.h"
 
@@ -26,28 +27,111 @@ QLineEdit* EncoderForm::Box(QWidget* parent, const char* name, int width) {
     return b;
 }
 
-std::string EncoderForm::Text(const QLineEdit* box) { return platform::FromQString(box->text()); }
+std::string EncoderForm::Text(const QLineEdit* box) { return encoderui::Text(box); }
+
+namespace encoderui {
+
+std::string Text(const QLineEdit* box) { return platform::FromQString(box->text()); }
+
+RangeRows BuildRangeRows(QWidget* parent, QGridLayout* grid, const std::array<const char*, 7>& names, int boxWidth) {
+    RangeRows r;
+    r.plotted = Named(new QRadioButton(" Plotted sounding only", parent), names[0]);
+    r.all = Named(new QRadioButton(" All soundings", parent), names[1]);
+    r.range = Named(new QRadioButton(" Selected range of soundings", parent), names[2]);
+    r.from = Named(new QLabel("From:", parent), names[3]);
+    r.first = Named(new QLineEdit(parent), names[5]);
+    r.to = Named(new QLabel("To:", parent), names[4]);
+    r.last = Named(new QLineEdit(parent), names[6]);
+    if (boxWidth > 0)
+        for (QLineEdit* b : {r.first, r.last}) b->setMaximumWidth(boxWidth);
+    grid->addWidget(r.plotted, 0, 0, 1, 4);
+    grid->addWidget(r.all, 1, 0, 1, 4);
+    grid->addWidget(r.range, 2, 0, 1, 4);
+    grid->addWidget(r.from, 3, 0);
+    grid->addWidget(r.first, 3, 1);
+    grid->addWidget(r.to, 3, 2);
+    grid->addWidget(r.last, 3, 3);
+    return r;
+}
+
+void ShowRangeBoxes(const RangeRows& rows, bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{rows.from, rows.first, rows.to, rows.last}) w->setVisible(on);
+}
+
+void ChoosePlotted(const RangeRows& rows) {
+    rows.all->setEnabled(Index.NumVelts > 1);
+    rows.range->setEnabled(Index.NumVelts > 1);
+    rows.plotted->setChecked(true);
+}
+
+QLabel* BuildProgressLine(QWidget* parent, QBoxLayout* into) {
+    auto* line = Named(new QLabel("Processing 1 of 100", parent), "Label2");
+    into->addWidget(line);
+    return line;
+}
+
+std::array<QPushButton*, 3> BuildEncodeButtons(QWidget* parent, QBoxLayout* into) {
+    auto* row = new QHBoxLayout();
+    const std::array<QPushButton*, 3> b{Named(new QPushButton("ENCODE SOUNDING DATA", parent), "Command1"),
+                                        Named(new QPushButton("Cancel", parent), "Command2"),
+                                        Named(new QPushButton("Help", parent), "Command3")};
+    for (QPushButton* button : b) row->addWidget(button);
+    into->addLayout(row);
+    return b;
+}
+
+void EndRunsAndClose(platform::Form& form) {
+    Words.MSG.clear();
+    Modes.MultiFileRun = 0;
+    Modes.TimerMode = 0;
+    form.hide();
+    form.Unload(platform::unloadmode::FormCode);
+}
+
+void OpenNextSounding() {
+    Words.MSG.clear();
+    OpenSounding();
+}
+
+void ShowNotice(const std::string& text, const std::string& title) {
+    Words.MSG = text;
+    Words.MsgTitle = title;
+    InfoBoxx();
+}
+
+std::optional<std::string> AskSaveName(const std::string& filter, const std::string& proposed) {
+    platform::FileDialogRequest r;
+    r.filter = filter;
+    r.initialFolder = Paths.DriveD;
+    r.fileName = proposed;
+    r.overwritePrompt = true;
+    std::optional<std::string> chosen = platform::CurrentPrompts().SaveFile(r);
+    if (!chosen || chosen->empty()) Words.MSG = "Cancel";
+    return chosen;
+}
+
+void BrowseFolder(QLineEdit* shown, std::string& folder) {
+    std::string chosen = BrowseDirectory("Identify Data Folder");
+    if (chosen.empty()) chosen = folder;
+    if (vb::Len(chosen) >= 2 && vb::Right(chosen, 2) == "//") chosen = vb::Left(chosen, vb::Len(chosen) - 1);
+    shown->setText(platform::ToQString(chosen));
+    folder = chosen;
+}
+
+}  // namespace encoderui
+
+namespace {
+
+constexpr std::array<const char*, 7> kRangeNames{"SSOption1", "SSOption2", "SSOption5", "Label5",
+                                                 "Label6",    "Text3",     "Text4"};
+
+}  // namespace
 
 void EncoderForm::BuildRange(QWidget* parent, QGridLayout* range) {
-    SSOption1 = new QRadioButton(" Plotted sounding only", parent);
-    SSOption1->setObjectName("SSOption1");
-    SSOption2 = new QRadioButton(" All soundings", parent);
-    SSOption2->setObjectName("SSOption2");
-    SSOption5 = new QRadioButton(" Selected range of soundings", parent);
-    SSOption5->setObjectName("SSOption5");
-    Label5 = new QLabel("From:", parent);
-    Label5->setObjectName("Label5");
-    Text3 = Box(parent, "Text3", 60);
-    Label6 = new QLabel("To:", parent);
-    Label6->setObjectName("Label6");
-    Text4 = Box(parent, "Text4", 60);
-    range->addWidget(SSOption1, 0, 0, 1, 4);
-    range->addWidget(SSOption2, 1, 0, 1, 4);
-    range->addWidget(SSOption5, 2, 0, 1, 4);
-    range->addWidget(Label5, 3, 0);
-    range->addWidget(Text3, 3, 1);
-    range->addWidget(Label6, 3, 2);
-    range->addWidget(Text4, 3, 3);
+    const encoderui::RangeRows r = encoderui::BuildRangeRows(parent, range, kRangeNames, 60);
+    SSOption1 = r.plotted, SSOption2 = r.all, SSOption5 = r.range;
+    Label5 = r.from, Label6 = r.to;
+    Text3 = r.first, Text4 = r.last;
 }
 
 void EncoderForm::BuildPreview(QWidget* parent, QBoxLayout* into) {
@@ -57,18 +141,9 @@ void EncoderForm::BuildPreview(QWidget* parent, QBoxLayout* into) {
 }
 
 void EncoderForm::BuildRunButtons(QWidget* parent, QBoxLayout* into) {
-    Label2 = new QLabel("Processing 1 of 100", parent);
-    Label2->setObjectName("Label2");
-    into->addWidget(Label2);
-    auto* buttons = new QHBoxLayout();
-    Command1 = new QPushButton("ENCODE SOUNDING DATA", parent);
-    Command1->setObjectName("Command1");
-    Command2 = new QPushButton("Cancel", parent);
-    Command2->setObjectName("Command2");
-    Command3 = new QPushButton("Help", parent);
-    Command3->setObjectName("Command3");
-    for (QPushButton* b : {Command1, Command2, Command3}) buttons->addWidget(b);
-    into->addLayout(buttons);
+    Label2 = encoderui::BuildProgressLine(parent, into);
+    const auto buttons = encoderui::BuildEncodeButtons(parent, into);
+    Command1 = buttons[0], Command2 = buttons[1], Command3 = buttons[2];
 }
 
 QGroupBox* EncoderForm::BuildFileName(QWidget* parent, QLineEdit*& mask) {
@@ -120,13 +195,11 @@ void EncoderForm::SetRangeOption(int option) {
 }
 
 void EncoderForm::ShowRangeBoxes(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label5, Label6, Text3, Text4}) w->setVisible(on);
+    encoderui::ShowRangeBoxes({SSOption1, SSOption2, SSOption5, Label5, Label6, Text3, Text4}, on);
 }
 
 void EncoderForm::LoadRange() {
-    SSOption2->setEnabled(Index.NumVelts > 1);
-    SSOption5->setEnabled(Index.NumVelts > 1);
-    SSOption1->setChecked(true);
+    encoderui::ChoosePlotted({SSOption1, SSOption2, SSOption5, Label5, Label6, Text3, Text4});
     SSOption_Click(1);
     Check1->setChecked(Sys.PreviewBeforeSave != 0);
 }
@@ -167,11 +240,7 @@ void EncoderForm::Command2_Click() {
         Words.MSG = "cancel";
         return;
     }
-    Words.MSG.clear();
-    Modes.MultiFileRun = 0;
-    Modes.TimerMode = 0;
-    hide();
-    Unload(platform::unloadmode::FormCode);
+    encoderui::EndRunsAndClose(*this);
 }
 
 void EncoderForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
@@ -181,31 +250,13 @@ void EncoderForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     }
 }
 
-void EncoderForm::BrowseFolder(QLineEdit* shown, std::string& folder) {
-    std::string chosen = BrowseDirectory("Identify Data Folder");
-    if (chosen.empty()) chosen = folder;
-    if (vb::Len(chosen) >= 2 && vb::Right(chosen, 2) == "//") chosen = vb::Left(chosen, vb::Len(chosen) - 1);
-    shown->setText(platform::ToQString(chosen));
-    folder = chosen;
-}
+void EncoderForm::BrowseFolder(QLineEdit* shown, std::string& folder) { encoderui::BrowseFolder(shown, folder); }
 
 void EncoderForm::InstallServices(EncoderServices& hooks, const std::string& formName) {
-    hooks.OpenSounding = [] {
-        Words.MSG.clear();
-        OpenSounding();
-    };
-    hooks.InfoBox = [](const std::string& text, const std::string& name) {
-        Words.MSG = text;
-        Words.MsgTitle = name;
-        InfoBoxx();
-    };
+    hooks.OpenSounding = encoderui::OpenNextSounding;
+    hooks.InfoBox = encoderui::ShowNotice;
     hooks.DoEvents = [] { platform::DoEvents(); };
-    hooks.Progress = [formName](const std::string& text) {
-        if (auto* form = dynamic_cast<EncoderForm*>(platform::Forms::Find(formName))) {
-            form->Label2->setText(platform::ToQString(text));
-            form->Label2->repaint();
-        }
-    };
+    hooks.Progress = encoderui::ProgressLine(formName, &EncoderForm::Label2);
 }
 
 }  // namespace velt

@@ -3,7 +3,8 @@
 // encode (the plotted one, all, or a From-To range), the preview box, the progress line and the
 // Encode / Cancel / Help buttons, the file-name and folder frames of the batch options, and the
 // services the runs ask of the window. Each window builds them where its layout wants them
-// and keeps what is its own.
+// and keeps what is its own. The BUFR and netCDF encoder windows, which name their controls
+// otherwise, build the same pieces through the functions of encoderui.
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -13,13 +14,70 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "output/encoders/EncoderRun.h"
 #include "platform/Forms.h"
+#include "platform/QtText.h"
 
 namespace velt {
+
+namespace encoderui {
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+std::string Text(const QLineEdit* box);
+
+// The three sounding choices and the From/To row of a window: rows 0 to 3 of a grid.
+struct RangeRows {
+    QRadioButton *plotted = nullptr, *all = nullptr, *range = nullptr;
+    QLabel *from = nullptr, *to = nullptr;
+    QLineEdit *first = nullptr, *last = nullptr;
+};
+// The controls' names in the order of RangeRows; boxWidth 0 leaves the boxes' width free.
+RangeRows BuildRangeRows(QWidget* parent, QGridLayout* grid, const std::array<const char*, 7>& names, int boxWidth);
+void ShowRangeBoxes(const RangeRows& rows, bool on);
+// The choices as a window opens: the plotted sounding (the caller runs its click), the others
+// only for a file of several soundings.
+void ChoosePlotted(const RangeRows& rows);
+
+// The progress line of a run over several soundings ("Label2") and the row of the encode,
+// Cancel and Help buttons ("Command1" to "Command3"), added to `into`.
+QLabel* BuildProgressLine(QWidget* parent, QBoxLayout* into);
+std::array<QPushButton*, 3> BuildEncodeButtons(QWidget* parent, QBoxLayout* into);
+
+// A window's Cancel while nothing runs: a batch or timer run that opened it ends, the window
+// closes.
+void EndRunsAndClose(platform::Form& form);
+
+// The runs' services: the next sounding opened without questions, a notice in the notice box,
+// the save dialog (MSG "Cancel" when nothing was chosen).
+void OpenNextSounding();
+void ShowNotice(const std::string& text, const std::string& title);
+std::optional<std::string> AskSaveName(const std::string& filter, const std::string& proposed);
+// The progress line `label` of the window `formName` while it is loaded.
+template <class F>
+std::function<void(const std::string&)> ProgressLine(const std::string& formName, QLabel* F::*label) {
+    return [formName, label](const std::string& text) {
+        if (auto* form = dynamic_cast<F*>(platform::Forms::Find(formName))) {
+            (form->*label)->setText(platform::ToQString(text));
+            (form->*label)->repaint();
+        }
+    };
+}
+
+// The folder picker of a File Path frame; cancelled, the stored folder stays. The chosen folder
+// is shown and stored.
+void BrowseFolder(QLineEdit* shown, std::string& folder);
+
+}  // namespace encoderui
 
 class EncoderForm : public platform::Form {
     Q_OBJECT

@@ -575,7 +575,7 @@ void SoundingramBatch::ConfigOptions() {
     Box("Configure up to 8 batch command options using the 'Configuration Options' panel's 'System Configuration' tab." +
             std::string(vb::CrLf2) + "For example:  VELT.EXE Soundingram,Config2",
         st::OKOnly, "Click Ok to continue");
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     const float limit = Cfg.MBLimit;
     FileCmd.ConfigTab = 3;
     Words.MSG.clear();

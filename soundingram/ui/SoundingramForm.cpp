@@ -669,10 +669,10 @@ void Soundingram::mnuBLO_Click() {
 }
 
 void Soundingram::mnuConfig_Click() {
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     platform::Forms::Show("Config", true);
-    if (FileCmd.ReplotNeeded) {
-        FileCmd.ReplotNeeded = 0;
+    if (FileCmd.OptionsChanged) {
+        FileCmd.OptionsChanged = 0;
         Words.MSG = "sizing";
         Frame();
         mnuRefreshG_Click();

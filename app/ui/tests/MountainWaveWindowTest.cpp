@@ -591,7 +591,7 @@ TEST_F(MountainWaveWindowTest, ChangedProgramOptionsResetTheMountainToTheDefault
     Snd.MtnFlag(1) = Snd.MtnFlag(2) = 1;
     Snd.MtnData.Height1 = 5000;
     const auto kept = CommandWindows.Config;
-    CommandWindows.Config = [] { FileCmd.ReplotNeeded = -1; };
+    CommandWindows.Config = [] { FileCmd.OptionsChanged = -1; };
     Trigger(wave, "mnuProgram");
     CommandWindows.Config = kept;
     EXPECT_EQ(Snd.MtnFlag(1), 0);

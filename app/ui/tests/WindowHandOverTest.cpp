@@ -47,7 +47,11 @@
 #include "core/PrintHooks.h"
 #include "core/settings/SystemConfig.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/DataDisplaySelector.h"
+#include "mainwindow/ToolCommands.h"
+#include "tools/diagram/ui/SevereWindow.h"
 #include "tools/options/ui/TitleEditorWindow.h"
+#include "tools/options/ui/TropicWindow.h"
 #include "tools/printing/PrintPlotState.h"
 #include "tools/printing/ui/PrintingInstall.h"
 #include "tools/printing/ui/QtPrintDevice.h"
@@ -60,6 +64,7 @@
 #include "automation/internet/InternetState.h"
 #include "platform/QtImageFiles.h"
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace velt {
 namespace {
@@ -134,6 +139,15 @@ protected:
         for (const auto& q : prompts.asked())
             if (q.kind == "MsgBox") t.push_back(q.title);
         return t;
+    }
+    // The main window shown with `file` opened through File > Open.
+    SoundingWindow& OpenInMainWindow(const std::string& file) {
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({file});
+        Trigger(&main, "mnuOpen");
+        return main;
     }
     static void Trigger(QWidget* window, const char* item) {
         QAction* a = platform::FindMenuItem(window, item);
@@ -218,13 +232,58 @@ TEST_F(WindowHandOverTest, F6BringsBackTheMainWindowTheUserLeftAndItsExitEndsThe
 
 // Displays > Soundingram with the Norman sounding open: the Soundingram window takes over with
 // that sounding in its first slot, its title above the empty panel, and the main window gone.
+// The severe-weather table opened from the Tropical options hands its change back in the word
+// those options read: OK after an edit redraws the main window, Cancel redraws nothing.
+TEST_F(WindowHandOverTest, TheSevereTableOpenedFromTheTropicalOptionsRedrawsOnlyAfterAnEdit) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    OpenInMainWindow(oun);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    InstallSevereTable();
+    RegisterTropicWindow();
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit);
+        bool tableSeen = false;
+        std::function<void()> table = [&] {
+            auto* s = dynamic_cast<Severe*>(platform::Forms::Find("Severe"));
+            if (!s || !s->isVisible()) {
+                QTimer::singleShot(10, table);
+                return;
+            }
+            tableSeen = true;
+            if (edit) {
+                auto* weight = dynamic_cast<QLineEdit*>(s->Box("Text1", 1));
+                ASSERT_NE(weight, nullptr);
+                weight->setText("7");
+            }
+            s->findChild<QPushButton*>(edit ? "SSCommand1" : "SSCommand2")->click();
+        };
+        std::function<void()> tropic = [&] {
+            auto* t = dynamic_cast<TropicOptions*>(platform::Forms::Find("TropicOptions"));
+            if (!t || !t->isVisible()) {
+                QTimer::singleShot(10, tropic);
+                return;
+            }
+            const long runs = MainWin.GrapherRuns;
+            QTimer::singleShot(10, table);
+            t->SSCommand10[1]->click();
+            EXPECT_EQ(MainWin.GrapherRuns > runs, edit);
+            EXPECT_EQ(FileCmd.OptionsChanged, 0) << "the Tropical options took the change";
+            platform::Forms::Unload("TropicOptions");
+        };
+        QTimer::singleShot(10, tropic);
+        FileCmd.OptionsTab = 1;
+        CommandWindows.Dialogs.at("TropicOptions")();
+        EXPECT_TRUE(tableSeen);
+        EXPECT_FALSE(platform::Forms::IsLoaded("Severe"));
+    }
+    ToolWindows.Severe = nullptr;
+    CommandWindows.Dialogs.clear();
+    ThermoListLinks = {};
+}
+
 TEST_F(WindowHandOverTest, TheSoundingramItemHandsTheOpenSoundingToTheSoundingramWindow) {
     VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({oun});
-    Trigger(&main, "mnuOpen");
+    SoundingWindow& main = OpenInMainWindow(oun);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
     const float first = Snd.PRS(1);

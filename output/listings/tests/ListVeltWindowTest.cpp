@@ -581,10 +581,10 @@ TEST_F(ListVeltWindowTest, ConfigureOnTheFogTabAnalysesAgainWhenTheTableWasAppli
     int shown = 0;
     CommandWindows.Dialogs["FogTable"] = [&] {
         ++shown;
-        EXPECT_EQ(FileCmd.ApplyPressed, 0);
+        EXPECT_EQ(FileCmd.OptionsChanged, 0);
         FogTbl.FogPredictorWeight(2, 1) = 9;
         Analysis.CAPEplus = -5;  // the new analysis computes it again
-        if (apply) FileCmd.ApplyPressed = -1;
+        if (apply) FileCmd.OptionsChanged = -1;
     };
     f.Command8->click();
     EXPECT_EQ(shown, 1);
@@ -593,7 +593,7 @@ TEST_F(ListVeltWindowTest, ConfigureOnTheFogTabAnalysesAgainWhenTheTableWasAppli
     apply = true;
     f.Command8->click();
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(FileCmd.ApplyPressed, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
     EXPECT_GT(Analysis.CAPEplus, 0);
     EXPECT_NE(f.Text2->toPlainText(), before);
     EXPECT_EQ(TextLines(ReadAll(user.file("FogTable.Dat")))[5].substr(53, 2), "9 ");

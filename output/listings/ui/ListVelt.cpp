@@ -970,13 +970,13 @@ void ListVelt::Command7_Click() {
 // shown modally. A table that was applied is used at once: the fog table after a new analysis.
 void ListVelt::Command8_Click() {
     const int16_t tab = List.ListTab;
-    FileCmd.ApplyPressed = 0;
+    FileCmd.OptionsChanged = 0;
     const std::string name = tab == 8 ? "FogTable" : "Severe";
     const auto it = CommandWindows.Dialogs.find(name);
     if (it == CommandWindows.Dialogs.end() || !it->second) throw HookMissing("CommandWindows.Dialogs[" + name + "]");
     it->second();
-    if (FileCmd.ApplyPressed == -1) {
-        FileCmd.ApplyPressed = 0;
+    if (FileCmd.OptionsChanged == -1) {
+        FileCmd.OptionsChanged = 0;
         List.ListTab = tab;
         if (tab == 8) Guarded([] { VeltCalc(0); });
         SizeListingControl();

@@ -855,7 +855,7 @@ TEST_F(FusionPanelCommandsTest, DownloadProgramOptionsAndTheVideo) {
     CommandWindows.Config = [] {
         Paths.CFGnum_s = "3";
         Words.OtherMSG = "SystemChange";
-        FileCmd.ReplotNeeded = -1;
+        FileCmd.OptionsChanged = -1;
     };
     w.mnuProgram->trigger();
     EXPECT_TRUE(fs::exists(dir.file("VELT3_CV0.FUS")));
@@ -1510,7 +1510,7 @@ TEST_F(FusionPanelCommandsTest, ProgramOptionsReanalyseTheSoundingAndStartTheWin
     bool change = false;
     CommandWindows.Config = [&change] {
         Snd.TMP(1) = -50;
-        if (change) FileCmd.ReplotNeeded = -1;
+        if (change) FileCmd.OptionsChanged = -1;
     };
     // No change: nothing reloaded, the window as it was.
     w.mnuProgram->trigger();

@@ -140,12 +140,12 @@ void ClearDialogChange() {
     DiagramWin.OptionsChanged = 0;
     SevereWin.OptionsChanged = 0;
     FileCmd.ReplotNeeded = 0;
-    FileCmd.ApplyPressed = 0;
+    FileCmd.OptionsChanged = 0;
 }
 
 bool DialogChanged() {
     return FusionWin.ChangeFlag || DiagramWin.OptionsChanged || SevereWin.OptionsChanged || FileCmd.ReplotNeeded ||
-           FileCmd.ApplyPressed;
+           FileCmd.OptionsChanged;
 }
 
 // ---- Recent files -------------------------------------------------------------------------------
@@ -702,7 +702,6 @@ void Fusion::mnuProgram_Click() {
     TimersOff();
     // 1.
     ClearDialogChange();
-    FileCmd.ApplyPressed = 0;
     if (Words.MSG == "Tool") FileCmd.ConfigTab = FileCmd.ToolbarTab;
     Words.MSG.clear();
     // 2.
@@ -710,7 +709,6 @@ void Fusion::mnuProgram_Click() {
     // 3.
     if (DialogChanged()) {
         ClearDialogChange();
-        FileCmd.ReplotNeeded = 0;
         if (Words.OtherMSG == "SystemChange") {
             Words.OtherMSG.clear();
             Snd.VELTNAME.clear();

@@ -474,14 +474,13 @@ void ShowSevere() {
 
 void InstallSevereTable() {
     platform::Forms::Register<Severe>("Severe");
-    ToolWindows.Severe = [] {
+    // Every opener reads the table's change in the option dialogs' one change report.
+    const auto show = [] {
         ShowSevere();
-        if (SevereWin.OptionsChanged == -1) ToolCmd.RedrawRequest = -1;
+        if (SevereWin.OptionsChanged == -1) FileCmd.OptionsChanged = -1;
     };
-    CommandWindows.Dialogs["Severe"] = [] {
-        ShowSevere();
-        if (SevereWin.OptionsChanged == -1) FileCmd.ApplyPressed = -1;
-    };
+    ToolWindows.Severe = show;
+    CommandWindows.Dialogs["Severe"] = show;
     ThermoListLinks.ShowSevere = [] { ShowSevere(); };
 }
 

@@ -258,7 +258,7 @@ TEST_F(AnalysisOptionWindowsTest, FogLayerBoxesClampWithABeepAndTheCloseBoxKeeps
     EXPECT_EQ(FogLayers.FogFillColor, defaults.FogFillColor);
     EXPECT_EQ(FogLayers.FogMaxBase, 0);
     EXPECT_EQ(test::ReadAll(file), stored);
-    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
     EXPECT_EQ(Analyses(), 0);
     RunTrace = {};
 }
@@ -278,7 +278,7 @@ TEST_F(AnalysisOptionWindowsTest, FogLayerSaveWithoutAnEditWritesTheFileAndTheMa
     EXPECT_TRUE(fs::exists(file));
     EXPECT_GE(Analyses(), 1);
     // The opener took the change report back.
-    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
     RunTrace = {};
 }
 
@@ -652,7 +652,7 @@ TEST_F(AnalysisOptionWindowsTest, FireAirQualityOptionsKeepWeightsUntilSaveAndNe
     });
     // Esc: the weights stay, the position is on disk.
     EXPECT_EQ(DisplayOpts.FireWt, fireBefore);
-    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
     DisplayOpts.FireAQLeft = 0;
     GetSounding();
     EXPECT_EQ(DisplayOpts.FireAQLeft, 3000);
@@ -732,7 +732,7 @@ TEST_F(AnalysisOptionWindowsTest, TropicalOptionsOpenOnThePanelsTabAndKeepWeight
         t.Spin(1, 1);
         t.Option1->setChecked(true);
         t.SSCommand5->click();
-        EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+        EXPECT_EQ(FileCmd.OptionsChanged, -1);
     });
     EXPECT_EQ(DisplayOpts.TropicTornadoWt(1), before.TropicTornadoWt(1) + 1);
     EXPECT_EQ(DisplayOpts.TropicUnit, "C");
@@ -1059,7 +1059,7 @@ TEST_F(FogTableTest, BoxesShowAndKeepTheirValuesAndOkRefusesRangesThatRunTheWron
     const long rh = Row(kAdvectionFog, "RH% (Mean: Sfc to 3000 ft)");
     EXPECT_FLOAT_EQ(FogTbl.FogThreshold2(kAdvectionFog, rh), 90);
     // The next opening shows the stored tables again; the radiation defaults pass OK.
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     RunTrace = {};
     RunTrace.On = true;
     WithTable([&](FogTable& t) {

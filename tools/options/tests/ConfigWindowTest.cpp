@@ -50,6 +50,7 @@
 #include "tools/options/DisplayPrefsTab.h"
 #include "tools/options/OptionsSnapshot.h"
 #include "tools/options/ParcelTab.h"
+#include "tools/options/tests/ConfigWindowDriver.h"
 #include "tools/options/ui/ConfigWindow.h"
 #include "tools/options/ui/PasswordWindow.h"
 #include "xsection/SectionMenus.h"
@@ -91,20 +92,7 @@ protected:
     }
     // Opens the window modally through the main window's entry and runs `inside` once it shows.
     void WhileShown(const std::function<void(Config&)>& inside) {
-        bool seen = false;
-        std::function<void()> look = [&] {
-            auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
-            // The window acts once its first activation is over.
-            if (!c || !c->isVisible() || ConfigWin.Loading) {
-                QTimer::singleShot(10, look);
-                return;
-            }
-            seen = true;
-            inside(*c);
-        };
-        QTimer::singleShot(10, look);
-        CommandWindows.Config();
-        EXPECT_TRUE(seen);
+        EXPECT_TRUE(test::WhileConfigShown([] { CommandWindows.Config(); }, inside));
         EXPECT_FALSE(platform::Forms::IsLoaded("Config"));
     }
     static void Type(QLineEdit* box, const std::string& text) {
@@ -175,7 +163,7 @@ TEST_F(ConfigWindowTest, OpenedAtTheParcelTabOkKeepsAndSavesTheChoiceAndAsksForA
         c.Command1->click();
     });
     EXPECT_FLOAT_EQ(Pgm.CAPETempBase, 1);
-    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    EXPECT_EQ(FileCmd.OptionsChanged, -1);
     EXPECT_EQ(FileCmd.ConfigTab, kParcelTab);
     EXPECT_TRUE(Words.MSG.empty());
     // The choice is in the program preferences file.
@@ -217,7 +205,7 @@ TEST_F(ConfigWindowTest, CancelPutsTheOptionsBackEscF9AndTheCloseBoxLeaveTheEdit
         });
         EXPECT_FLOAT_EQ(Pgm.CAPETempBase, k.putBack ? 1 : 2);
         EXPECT_EQ(Pgm.CAPEBaseLevel_s, k.putBack ? "CCL" : "LFC");
-        EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+        EXPECT_EQ(FileCmd.OptionsChanged, 0);
         // Nothing was stored.
         EXPECT_FALSE(std::filesystem::exists(dir.file("VELT0.PGM")));
     }
@@ -316,7 +304,7 @@ TEST_F(ConfigWindowTest, OkWithoutAnyMixingHeightMethodRefusesAndStoresNothing) 
               "One or all PBL methods must be selected before continuing.  If all are selected, then the result "
               "will be averaged.");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
 }
 
 TEST_F(ConfigWindowTest, ADecoderAskingForAnElevationOpensTheDataProcessingTab) {
@@ -771,7 +759,7 @@ TEST_F(ConfigWindowTest, DisplayAndAlgorithmChoicesActAtOnceAndOkStoresThem) {
         Type(c.Text15, "3");
         c.Command1->click();
     });
-    EXPECT_EQ(FileCmd.ReplotNeeded, -1);
+    EXPECT_EQ(FileCmd.OptionsChanged, -1);
     Pgm = {};
     GetProgram(0);
     EXPECT_EQ(Pgm.WindPlotRatio, 4);
@@ -1248,26 +1236,14 @@ TEST_F(ConfigWindowTest, OkWritesThePerUserWordOnlyWhereTheProgramFolderMayBeWri
 TEST_F(ConfigWindowTest, TheSectionWindowsProgramOptionsOpenAtTheAskedTabAndAskForARedraw) {
     Words.MSG = "Tool";
     XMenuWords.ii = kAlgorithmTab;
-    bool seen = false;
-    QTimer::singleShot(10, [&] {
-        std::function<void()> look = [&] {
-            auto* c = dynamic_cast<Config*>(platform::Forms::Find("Config"));
-            if (!c || !c->isVisible() || ConfigWin.Loading) {
-                QTimer::singleShot(10, look);
-                return;
-            }
-            seen = true;
-            EXPECT_EQ(c->SSTab1->currentIndex(), kAlgorithmTab);
-            c->CATopt2->click();
-            c->Command1->click();
-        };
-        look();
-    });
-    section::mnuProgram_Click();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(test::WhileConfigShown(section::mnuProgram_Click, [](Config& c) {
+        EXPECT_EQ(c.SSTab1->currentIndex(), kAlgorithmTab);
+        c.CATopt2->click();
+        c.Command1->click();
+    }));
     EXPECT_EQ(Pgm.CATtype, 2);
     EXPECT_EQ(XWin.DialogChangedTF, -1);
-    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
+    EXPECT_EQ(FileCmd.OptionsChanged, 0);
     XMenu = {};
     XMenuWords = {};
     XWin = {};

@@ -779,7 +779,7 @@ void Config::Command1_Click() {
     Paths.DriveX = driveX;
     Sys.LidarDataFolder = driveV;
     if (w.Changed) {
-        FileCmd.ReplotNeeded = -1;
+        FileCmd.OptionsChanged = -1;
         if (platform::Forms::IsLoaded("ToolSkewT")) platform::Forms::Unload("ToolSkewT");
     }
     // A display refresh that fails does not keep the window open.
@@ -854,11 +854,11 @@ void RegisterOptionWindows() {
     // and its redraw when OK changed anything.
     XMenu.Config = [] {
         FileCmd.ConfigTab = XMenuWords.ConfigTab;
-        FileCmd.ReplotNeeded = 0;
+        FileCmd.OptionsChanged = 0;
         ShowConfig();
         XMenuWords.ConfigTab = FileCmd.ConfigTab;
-        if (FileCmd.ReplotNeeded) {
-            FileCmd.ReplotNeeded = 0;
+        if (FileCmd.OptionsChanged) {
+            FileCmd.OptionsChanged = 0;
             XWin.DialogChangedTF = -1;
         }
     };

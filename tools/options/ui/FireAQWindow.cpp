@@ -250,7 +250,7 @@ void FireAQoptions::Form_Load() {
         move(2000 / kTwipsPerPixel, 1000 / kTwipsPerPixel);
     else
         move(d.FireAQLeft / kTwipsPerPixel, d.FireAQTop / kTwipsPerPixel);
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     saving_ = false;
     rangeTyped_ = false;
     std::string quick = kQuickName;
@@ -355,7 +355,7 @@ void FireAQoptions::SSCommand10_Click() {
     auto it = CommandWindows.Dialogs.find("FogTable");
     if (it == CommandWindows.Dialogs.end() || !it->second) return;
     it->second();
-    if (FileCmd.ReplotNeeded == -1) {
+    if (FileCmd.OptionsChanged == -1) {
         LoadRAWquick(kQuickName);
         VeltCalc(0);
         RedrawAnalyses();
@@ -375,7 +375,7 @@ void FireAQoptions::Form_Unload(int& /*Cancel*/) {
         // The box's text counts only when the user typed it: a shown "--" is no range.
         if (rangeTyped_) d.WindDirRange = platform::FromQString(Text1->text());
         d.FireAQUnit = Option1->isChecked() ? "C" : "F";
-        if (changed_) FileCmd.ReplotNeeded = -1;
+        if (changed_) FileCmd.OptionsChanged = -1;
     }
     SaveSounding();
 }

@@ -212,10 +212,10 @@ FogTable::FogTable() : platform::Form("FogTable") {
         platform::CurrentServices().OpenWebAddress(std::string(MakerVideoPage) + "FogIndexTable.mp4");
     });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        FileCmd.ReplotNeeded = 0;
+        FileCmd.OptionsChanged = 0;
         platform::Forms::Show("Fogs", true);
-        if (FileCmd.ReplotNeeded) fogsChanged_ = FileCmd.ReplotNeeded;
-        FileCmd.ReplotNeeded = 0;
+        if (FileCmd.OptionsChanged) fogsChanged_ = FileCmd.OptionsChanged;
+        FileCmd.OptionsChanged = 0;
     });
     connect(SSCommand5, &QPushButton::clicked, this, [] { platform::Forms::Show("Fogs", true); });
 }
@@ -427,9 +427,7 @@ void FogTable::SSCommand1_Click() {
     SaveTableFog(1);
     SaveTableFog(2);
     if ((!Snd.VELTNAME.empty() && edited_) || fogsChanged_ == -1) {
-        FileCmd.ReplotNeeded = -1;
-        // The listings window's Configure button reads its own change word.
-        FileCmd.ApplyPressed = -1;
+        FileCmd.OptionsChanged = -1;
     }
     Unload(platform::unloadmode::FormCode);
 }

@@ -180,7 +180,7 @@ void Fogs::SSCommand3_Click() {
 
 void Fogs::SSCommand4_Click() {
     SaveFogs();
-    FileCmd.ReplotNeeded = -1;
+    FileCmd.OptionsChanged = -1;
     Unload(platform::unloadmode::FormCode);
 }
 

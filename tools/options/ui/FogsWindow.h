@@ -4,7 +4,7 @@
 // colours of ice, freezing and wet fog. The window edits FogLayers directly (a box when it
 // loses the focus, a colour when it is chosen), so the next analysis uses the edits even when
 // the close box ends the window; only Save writes the .FOG file and reports the change to the
-// opener (FileCmd.ReplotNeeded -1). There is no Cancel button.
+// opener (FileCmd.OptionsChanged -1). There is no Cancel button.
 
 #include <QGroupBox>
 #include <QLabel>

@@ -44,7 +44,7 @@ FreezingOptions::FreezingOptions() : platform::Form("FreezingOptions") {
     setCentralWidget(area);
     for (QRadioButton* o : {Option1, Option2, Option3, Option4})
         connect(o, &QRadioButton::clicked, this, [this] {
-            if (!loading_) FileCmd.ReplotNeeded = -1;
+            if (!loading_) FileCmd.OptionsChanged = -1;
         });
     connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
 }
@@ -62,7 +62,7 @@ void FreezingOptions::Form_Load() {
     (Cfg.FreezingLevelPick_s == "Upper" ? Option1 : Option2)->setChecked(true);
     // A stored "0" (older files) means every level.
     (Cfg.FreezingLevels_s == "one" ? Option4 : Option3)->setChecked(true);
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     loading_ = false;
 }
 

@@ -201,7 +201,7 @@ void TropicOptions::Form_Load() {
         move(2000 / kTwipsPerPixel, 1000 / kTwipsPerPixel);
     else
         move(d.TropicLeft / kTwipsPerPixel, d.TropicTop / kTwipsPerPixel);
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     edited_ = saving_ = false;
     LoadWeights();
     const int tab = std::clamp<int>(FileCmd.OptionsTab - 1, 0, 4);
@@ -257,14 +257,14 @@ void TropicOptions::SSCommand10_Click(int index) {
         ShowListVeltOnSevere();
         return;
     }
-    FileCmd.ReplotNeeded = 0;
+    FileCmd.OptionsChanged = 0;
     if (!ToolWindows.Severe) {
         NotInThisVersion("The Severe Weather Parameter Configuration Table");
         return;
     }
     ToolWindows.Severe();
-    if (FileCmd.ReplotNeeded == -1) {
-        FileCmd.ReplotNeeded = 0;
+    if (FileCmd.OptionsChanged == -1) {
+        FileCmd.OptionsChanged = 0;
         Grapher(false);
         BossPlot();
     }
@@ -278,7 +278,7 @@ void TropicOptions::Form_Unload(int& /*Cancel*/) {
         for (int k = 0; k < 5; ++k)
             WeightGlobal(k) = static_cast<int16_t>(vb::CInt(vb::Val(platform::FromQString(Weight[k]->text()))));
         d.TropicUnit = Option1->isChecked() ? "C" : "F";
-        if (edited_) FileCmd.ReplotNeeded = -1;
+        if (edited_) FileCmd.OptionsChanged = -1;
     }
     SaveSounding();
 }

@@ -1269,7 +1269,7 @@ TEST_F(SupplementalTest, TheMainWindowCommandOpensTheEditorAndReanalyses) {
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
     EXPECT_FLOAT_EQ(Snd.ElevM, 400);
     // The command took the word and ran the analysis again.
-    EXPECT_EQ(ToolCmd.RedrawRequest, 0);
+    EXPECT_EQ(FileCmd.ReplotNeeded, 0);
     EXPECT_EQ(MainWin.SoundingAltered, -1);
 }
 

@@ -182,7 +182,7 @@ void Supplemental::Form_Load() {
     Label5->setVisible(s.ElevUnknown == 1);
     printList_ = false;
     accepted_ = false;
-    ToolCmd.RedrawRequest = 0;
+    FileCmd.ReplotNeeded = 0;
     Command3->setVisible(merge_);
     FrameDisplay->setVisible(merge_);
     const bool dropsonde = s.DropsondeFlag == 1 || Dropsonde.EOLDropsonde != 0;
@@ -253,7 +253,7 @@ void Supplemental::Command1_Click() {
     const bool moved = s.LatDM != keptLat_ || s.LonDM != keptLon_ || s.LatHem != keptLatHem_ || s.LonHem != keptLonHem_;
     if (out.RecalcFlag == -1 || moved) MainWin.SoundingAltered = -1;
     // The main window's command reruns the analysis on this word.
-    if (out.RecalcFlag == -1) ToolCmd.RedrawRequest = -1;
+    if (out.RecalcFlag == -1) FileCmd.ReplotNeeded = -1;
     if (FileCmd.CompositeShown == 0 && printList_) Words.MSG = "printlist";
     Unload(platform::unloadmode::FormCode);
 }
