@@ -24,7 +24,10 @@
 #include "sounding/SoundingListing.h"
 #include "xsection/BatchImageSettings.h"
 #include "xsection/BatchLoadOptions.h"
+#include "core/RuntimeError.h"
+#include "platform/Menus.h"
 #include "xsection/SectionIntervals.h"
+#include "xsection/SectionMenus.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionRecent.h"
 #include "xsection/LiveAppend.h"
@@ -571,6 +574,23 @@ TEST_F(CrossSectionFormTest, ItsActivationStopsTheMainWindowsReadoutBoxes) {
     EXPECT_EQ(Readout.XSectionHandover, -1);
     platform::Forms::Unload(kSectionFormName);
     Readout.XSectionHandover = 0;
+}
+
+// A menu command's run-time error is reported as the program's message; it does not run on out
+// of the window.
+TEST_F(CrossSectionFormTest, AMenuCommandsErrorIsReportedAndTheWindowGoesOn) {
+    auto& w = Window();
+    const auto kept = SectionMenuCommands["mnuLoad1"];
+    SectionMenuCommands["mnuLoad1"] = [] { vb::Raise(76, "Gradients/P_ Default.grd"); };
+    QAction* load = platform::FindMenuItem(&w, "mnuLoad1");
+    ASSERT_NE(load, nullptr);
+    prompts.clear();
+    prompts.answer(platform::answer::OK);
+    EXPECT_NO_THROW(load->trigger());
+    SectionMenuCommands["mnuLoad1"] = kept;
+    ASSERT_FALSE(prompts.asked().empty());
+    EXPECT_EQ(prompts.asked().back().text, "Drive and/or File Path does not exist.");
+    EXPECT_TRUE(platform::Forms::IsLoaded(kSectionFormName));
 }
 
 }  // namespace

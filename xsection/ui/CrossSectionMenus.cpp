@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "core/DrawState.h"
+#include "core/ErrorReporter.h"
+#include "core/RuntimeError.h"
 #include "core/PrintHooks.h"
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
@@ -109,7 +111,15 @@ struct Builder {
     }
     void Connect(QAction* a, std::function<void()> run) {
         if (!run) return;
-        QObject::connect(a, &QAction::triggered, &form, [run = std::move(run)] { run(); });
+        // A command's run-time error goes to the error reporter, as the main window's do; it
+        // never runs on out through the window's event handling.
+        QObject::connect(a, &QAction::triggered, &form, [run = std::move(run)] {
+            try {
+                run();
+            } catch (const vb::RuntimeError&) {
+                Errors();
+            }
+        });
     }
 };
 
