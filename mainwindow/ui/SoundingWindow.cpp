@@ -58,6 +58,7 @@
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/Scanner.h"
 #include "mainwindow/Sequencer.h"
+#include "sounding/LoadRequest.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/WeatherDisplays.h"
 #include "mainwindow/WindowSwitch.h"
@@ -179,6 +180,17 @@ void SoundingWindow::InstallDisplayCommands() {
     CommandWindows.METARdisplayer = METARdisplayer;
     DiagramLayers.YieldToEvents = [] { platform::DoEvents(); };
     SequencerWindow.DoEvents = [] { platform::DoEvents(); };
+    // A long listing gives the windows their turn; Esc there asks it to stop.
+    LoadHooks.DoEvents = [] { platform::DoEvents(); };
+    // A load that left no sounding shows the empty diagram here. The scanner draws its own
+    // screen, and a hidden window or one that another display uses keeps its picture.
+    LoadHooks.EmptyDiagram = [this](bool onlyIfNothingPlotted) {
+        if (onlyIfNothingPlotted && PlotState.PlotCount != 0) return;
+        if (!isVisible() || Modes.ScanMode || Modes.SoundingramMode || Modes.CustomViewMode) return;
+        Draw.DrawSurface = &view_->surface();
+        Graph("");
+        view_->update();
+    };
     SequencerWindow.Wait = [](int ms) { platform::Wait(ms); };
     SequencerWindow.Refresh = [this] { view_->repaint(); };
     SequencerWindow.Focus = [this] {
@@ -387,6 +399,8 @@ SoundingWindow::~SoundingWindow() {
     LayerWindow = {};
     SwitchWindows = {};
     DiagramLayers.YieldToEvents = nullptr;
+    LoadHooks.DoEvents = nullptr;
+    LoadHooks.EmptyDiagram = nullptr;
     ToolWindows.ScannerScreenRefresh = nullptr;
     Timer3 = {};
     FrontPanel.Apply = nullptr;
