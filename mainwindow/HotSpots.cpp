@@ -401,7 +401,8 @@ void RegionRows(double x, double y, PointerChoice& choice) {
             return;
         }
     }
-    if (Cfg.AnalysesBox && m.ToolPanelOn && Open(x, Layout.ToolLeft, Layout.ToolRight) &&
+    // The analyses strip, once a diagram with it was built.
+    if (Cfg.AnalysesBox && Layout.ToolRight > Layout.ToolLeft && Open(x, Layout.ToolLeft, Layout.ToolRight) &&
         Open(y, Layout.DiagTop, Layout.DiagBottom)) {
         f.HotToolStrip = 1;
         return;

@@ -70,9 +70,6 @@ struct HotModeWords {
     int16_t WideSkewTMode = 0;       // the cross-section window's wide sounding diagram asks
     int16_t ZoomMode = 0;            // clicks zoom (the zoom command)
     int16_t SequenceBoxOn = 0;       // the sequence strip is drawn (the load of a sequence)
-    // The analyses strip beside the diagram takes presses; no window sets it, so the strip
-    // stays without a region.
-    int16_t ToolPanelOn = 0;
     int16_t IceLegendOn = 0;         // 1 while the icing legend is drawn under the diagram
     int16_t IceHot = 0;              // the icing-legend item under the pointer (0, 1, 2)
     std::string A_s;                 // "set" before the icing legend is redrawn (its kind is Pgm.IceType)

@@ -22,6 +22,7 @@
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HodoDrags.h"
 #include "mainwindow/HodogramTurns.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/Hodogram3D.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LevelEdits.h"
@@ -204,7 +205,8 @@ void DiagramRightPress() {
         return;
     }
     if (f.HotToolStrip) {
-        if (Hot.Words.ToolPanelOn) {
+        // The strip shows the toolbar's profile panels, or the hazard column.
+        if (ToolReplay.WideGraphDrawn == -1) {
             ShowToolbarForMain();
         } else if (Pgm.VICAPSmode) {
             OptionDialog("HazardsOptions", "Hazards Display Options", false);

@@ -63,7 +63,6 @@ protected:
     }
     static void PlaceToolStrip() {
         Layout.ToolLeft = 7000, Layout.ToolRight = 7500;
-        Hot.Words.ToolPanelOn = -1;
     }
     static void Loaded(int16_t presLvl, int16_t windLvl) {
         Snd.VELTNAME = "A.RAW";

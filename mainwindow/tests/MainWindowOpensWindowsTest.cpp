@@ -20,8 +20,10 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/AnalysisReplay.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
@@ -177,6 +179,32 @@ TEST_F(MainWindowOpensWindowsTest, ARightPressOnTheTitleOfAListedFileOpensTheLoo
     EXPECT_EQ(Hot.Flags.HotTitle, 0);
     EXPECT_EQ(prompts.asked().size(), asked);
     platform::Forms::Unload("MovieLoop");
+}
+
+// A right press on the analyses strip without the toolbar's profile panels: the Hazards
+// Display Options with the cloud analyses on, else the note that they must be on.
+TEST_F(MainWindowOpensWindowsTest, ARightPressOnTheAnalysesStripOffersTheHazardsDisplay) {
+    const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
+    SoundingWindow& w = Open();
+    prompts.answerFiles({raw});
+    platform::FindMenuItem(&w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "ONE.RAW");
+    int hazards = 0;
+    const auto kept = CommandWindows.Dialogs["HazardsOptions"];
+    CommandWindows.Dialogs["HazardsOptions"] = [&] { ++hazards; };
+    const double x = Layout.DiagLeft + 1500, y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
+    ToolReplay.WideGraphDrawn = 0;
+    for (const bool vicaps : {true, false}) {
+        Pgm.VICAPSmode = vicaps ? -1 : 0;
+        if (!vicaps) prompts.answer(platform::answer::OK);
+        Hot.Flags.HotToolStrip = 1;
+        Readout.MouseX = x;
+        SoundingMouseDown(2, 0, x / Screen.ws, y);
+        EXPECT_EQ(hazards, 1) << vicaps;
+    }
+    EXPECT_EQ(prompts.asked().back().title, "Hazards display activation needed");
+    CommandWindows.Dialogs["HazardsOptions"] = kept;
+    Pgm.VICAPSmode = 0;
 }
 
 // The data-error options' "DeCoded Data Editor": the raw data editor opens on the faulty

@@ -460,9 +460,10 @@ TEST_F(ToolbarWindowTest, PressesOnTheDiagramOpenAndHideTheToolbar) {
     ASSERT_EQ(Snd.VELTNAME, "SMALL.RAW") << Words.StoredError;
     const double y = (Layout.DiagTop + Layout.DiagBottom) / 2.0;
     Hot.Flags.HotToolStrip = -1;
-    Hot.Words.ToolPanelOn = -1;
+    ToolReplay.WideGraphDrawn = -1;  // the strip shows profile panels
     SoundingMouseDown(2, 0, (Layout.DiagLeft + 50) / Screen.ws, y);
     QApplication::processEvents();
+    ToolReplay.WideGraphDrawn = 0;
     ASSERT_NE(Toolbar(), nullptr);
     EXPECT_TRUE(Toolbar()->isVisible());
     Hot = {};
