@@ -38,6 +38,7 @@
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/LayerProfiles.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/Readouts.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Sequencer.h"
 #include "mainwindow/ToolCommands.h"
@@ -537,6 +538,8 @@ void mnuScale_Click() {
         Lines(ws * left, b, ws * left + 100 / ws, b + 120, Draw.ForeColorNum, 1);
         Prints(ws * left + 30 / ws, Layout.DiagBottom + 150, i == 0 ? "1" : "2", Draw.ForeColorNum);
     }
+    // Right of the second bar's left edge the pointer's floating label stays away.
+    Readout.AnalyzerScrollLeft = static_cast<float>(ws * lefts[1]);
     DataEdges();
     a.LayerY0 = a.LayerY1 = a.ReadY0 = a.ReadY1 = a.SurfaceY;
     for (int i = 0; i < 2; ++i) SetBar(i, a.SurfaceY);

@@ -734,6 +734,19 @@ TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
     // Mean temperature of the one millibar at 700 mb: the level's 7.6 deg C.
     EXPECT_EQ(RowStarting(rows, " Mean Temp: ").substr(0, 15), " Mean Temp: 7.6");
 
+    // The pointer's floating label shows over the diagram, not over the bars and the panel.
+    Readout.MouseY = static_cast<float>(Skew(600, ""));
+    Readout.MouseX = static_cast<float>(Layout.DiagLeft + 1000);
+    FloatingBoxer();
+    EXPECT_TRUE(Readout.InfoInter.Visible);
+    Readout.InfoInter.Visible = false;
+    // A point of the diagram's scale just right of where the second bar stands on the screen.
+    double over = Layout.DiagLeft;
+    while (s.ToPixelX(over / Screen.ws) <= Bar(w, 1)->geometry().left() + 2) over += 10;
+    Readout.MouseX = static_cast<float>(over);
+    FloatingBoxer();
+    EXPECT_FALSE(Readout.InfoInter.Visible) << "the label over the second bar";
+
     // A bar dragged below the ground goes back to it.
     Bar(w, 0)->setValue(Bar(w, 0)->maximum());
     EXPECT_LE(LayerAnalyzer.LayerY0, LayerAnalyzer.SurfaceY + 0.5);
