@@ -881,4 +881,17 @@ RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, boo
     return RadiometerListing::NothingEnd;
 }
 
+void ShowChoosingHandedOverSounding(const std::string& handedOver, const std::function<void()>& show) {
+    const std::string kept = Sys.Autoload;
+    Sys.Autoload = handedOver;
+    Index.AutoloadDone = 0;
+    try {
+        show();
+    } catch (...) {
+        Sys.Autoload = kept;
+        throw;
+    }
+    Sys.Autoload = kept;
+}
+
 }  // namespace velt

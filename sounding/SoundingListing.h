@@ -8,6 +8,7 @@
 // asks for the number through platform::Prompts, so tests and unattended runs script it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -144,5 +145,11 @@ enum class RadiometerListing {
 };
 RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, bool scanFile, bool holdScanType,
                                      const std::string& request);
+
+// Runs `show` (a window that loads the queued file as it appears) with the file's listing
+// choosing the sounding `handedOver` names by itself (its file name, ".multiple." and its
+// listing line), as the automatic load at the start does; the user's own automatic-load
+// setting is put back afterwards, also when `show` throws.
+void ShowChoosingHandedOverSounding(const std::string& handedOver, const std::function<void()>& show);
 
 }  // namespace velt

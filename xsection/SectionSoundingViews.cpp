@@ -28,6 +28,7 @@
 #include "sounding/QuickFiles.h"
 #include "sounding/RawFile.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 #include "xsection/CompositeMap.h"
 #include "xsection/LiveCycle.h"
 #include "xsection/LiveSectionDates.h"
@@ -103,15 +104,14 @@ void mnuXSounding_Click() {
     if (XWin.SavedFontRatio > 0) Screen.FontRatio = XWin.SavedFontRatio;
     const bool expanding = Words.MSG == "ExpandMiniSounding";
     // A sounding to show has been written to its file, which the main window loads; without
-    // one the main window comes back with the single sounding it showed when it handed over
-    // (a sounding of a multi-sounding file is named with ".multiple." and its listing line,
-    // which the load cannot choose by itself: the window comes back empty then).
+    // one the main window comes back with the sounding it showed when it handed over (a
+    // sounding of a multi-sounding file is named with ".multiple." and its listing line: the
+    // main window cuts the name, and its listing chooses that line).
     Snd.PresLvl = Snd.WindLvl = 0;
     if (!XViews.ReloadName.empty() && XViews.ReloadTF) {
         Start.LoadQueue = XViews.ReloadName;
         if (!XViews.KeepFolder_s.empty()) Paths.DriveD = XViews.KeepFolder_s;
-    } else if (MainWin.CrossSectionVisited && !MainWin.HandOverName.empty() &&
-               MainWin.HandOverName.find(".multiple.") == std::string::npos) {
+    } else if (MainWin.CrossSectionVisited && !MainWin.HandOverName.empty()) {
         Start.LoadQueue = MainWin.HandOverName;
         if (!MainWin.HandOverDrive.empty()) Paths.DriveD = MainWin.HandOverDrive;
     } else {
@@ -153,7 +153,10 @@ void mnuXSounding_Click() {
     }
     XViews.ShowFlag = -1;
     LogCheck("CrossSection:mnuXSounding:900  LoadQueue = " + Start.LoadQueue);
-    Run(XViewLinks.ShowMainWindow);
+    if (Start.LoadQueue.find(".multiple.") != std::string::npos)
+        ShowChoosingHandedOverSounding(Start.LoadQueue, [] { Run(XViewLinks.ShowMainWindow); });
+    else
+        Run(XViewLinks.ShowMainWindow);
     // Once shown, the main window has taken what it loads.
     XViews.ReloadName.clear();
     XViews.ReloadTF = 0;

@@ -26,6 +26,7 @@
 #include "analysis/ShearWind.h"
 #include "diagram/PlotLayers.h"
 #include "sounding/SoundingIndex.h"
+#include "sounding/SoundingListing.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
 #include "core/Vb.h"
@@ -623,19 +624,11 @@ void Soundingram::mnuMain_Click() {
     // The listing of a multi-sounding file chooses the handed-over sounding by itself, as an
     // automatic load does (by its name with the marker and the listing line); the user's own
     // automatic-load setting is put back once the main window has loaded it.
-    const bool chooseByName = !Start.AutoloadSounding.empty() && !Start.LoadQueue.empty();
-    const std::string keptAutoload = Sys.Autoload;
-    if (chooseByName) {
-        Sys.Autoload = handedOver;
-        Index.AutoloadDone = 0;
-    }
-    try {
-        platform::Forms::Show("Sounding");
-    } catch (...) {
-        if (chooseByName) Sys.Autoload = keptAutoload;
-        throw;
-    }
-    if (chooseByName) Sys.Autoload = keptAutoload;
+    const auto showMain = [] { platform::Forms::Show("Sounding"); };
+    if (!Start.AutoloadSounding.empty() && !Start.LoadQueue.empty())
+        ShowChoosingHandedOverSounding(handedOver, showMain);
+    else
+        showMain();
     platform::SetScreenPointer(0);
 }
 

@@ -634,6 +634,43 @@ TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWind
     Sys = {};
 }
 
+// The same from the section window: Sounding Main Diagram (F6) brings back the listed
+// sounding the main window showed.
+TEST_F(WindowHandOverTest, TheSectionsMainDiagramReloadsTheListedSoundingTheMainWindowShowed) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallRawFinders();
+    InstallArchiveDecoders();
+    test::QueuedSelector selector;
+    ScopedSelector scopedSelector{selector};
+    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    QApplication::processEvents();
+    prompts.answerFiles({igra});
+    selector.soundings.push_back({2, false});
+    Trigger(&main, "mnuOpen");
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    ASSERT_EQ(Index.SoundingNum, 2);
+    const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
+    Trigger(&main, "mnuCross");
+    QApplication::processEvents();
+    auto* section = dynamic_cast<CrossSectionForm*>(platform::Forms::Find(kSectionFormName));
+    ASSERT_NE(section, nullptr);
+    prompts.clear();
+    Words.StoredError.clear();
+    Sys.Autoload = "USER.RAW";
+    const std::size_t offered = selector.offered.size();
+    Trigger(section, "mnuXSounding");
+    QApplication::processEvents();
+    EXPECT_EQ(Sys.Autoload, "USER.RAW") << "the user's automatic load";
+    auto* back = dynamic_cast<SoundingWindow*>(platform::Forms::Find("Sounding"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Snd.VELTNAME, name) << (prompts.messages().empty() ? Words.StoredError : prompts.messages()[0]);
+    EXPECT_EQ(Snd.VELTINFO, info);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(selector.offered.size(), offered) << "the file's soundings were offered again";
+    Sys = {};
+}
+
 // Coded bulletins come back at the sounding the main window showed, without being listed
 // again, whichever soundings the Soundingram read meanwhile.
 TEST_F(WindowHandOverTest, MainBringsBackTheBulletinSoundingTheMainWindowShowed) {
