@@ -363,4 +363,13 @@ void SoundingDblClick() {
     // Elsewhere in the margin the double click steps on: the stepping comes with the sequencer.
 }
 
+void SpecialOptionCommand() {
+    const std::optional<std::string> answer =
+        AskInput({"Special Test Value Entry", "0 to 6", vb::Trim(vb::Str(MainWin.SpecialTestValue))});
+    Words.OtherMSG.clear();
+    // A cancelled box answers the empty text, as an emptied one does.
+    const std::string typed = vb::Trim(answer.value_or(""));
+    MainWin.SpecialTestValue = typed.empty() ? 0 : vb::CInt(vb::Val(typed));
+}
+
 }  // namespace velt

@@ -23,5 +23,7 @@ void SoundingClick();
 // The double click in the left margin of a file of several soundings: the Scanner or the
 // Sequencer over their regions.
 void SoundingDblClick();
+// Special Option: the test value asked for, 0 to 6 (an empty answer gives 0).
+void SpecialOptionCommand();
 
 }  // namespace velt

@@ -106,6 +106,7 @@ struct MainWindowState {
     int16_t ReturnToMain = 0;
     int16_t GridMapMode = 0;
     int16_t QuickPlotRequest = 0;
+    int16_t SpecialTestValue = 0;    // the value of the Special Option item (0 to 6)
     int16_t SequenceLoaded = 0;
     int16_t AskForFile = 0;
     int16_t RefWindsOn = 0;

@@ -299,6 +299,19 @@ TEST_F(MainWindowOpensWindowsTest, TheSpecialTestItemTogglesTheNormalWindListing
     platform::FindMenuItem(&w, "mnuSoar")->trigger();
     EXPECT_TRUE(prompts.asked().empty());
     ThermalWind = {};
+
+    // Special Option asks for its test value; an emptied box gives 0.
+    QAction* special = platform::FindMenuItem(&w, "mnuSpecialOption");
+    ASSERT_NE(special, nullptr);
+    prompts.answerText("4").answerText("");
+    special->trigger();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].title, "Special Test Value Entry");
+    EXPECT_EQ(prompts.asked()[0].text, "0 to 6");
+    EXPECT_EQ(MainWin.SpecialTestValue, 4);
+    special->trigger();
+    EXPECT_EQ(prompts.asked().back().text, "0 to 6");
+    EXPECT_EQ(MainWin.SpecialTestValue, 0);
 }
 
 // Displays > WorldMap shows the station map in every main window, also in one that a

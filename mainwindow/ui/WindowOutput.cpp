@@ -21,6 +21,7 @@
 #include "diagram/WindowCapture.h"
 #include "mainwindow/EncodeCommands.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/KeyCommands.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/MainWindowState.h"
@@ -208,6 +209,7 @@ void InstallWindowOutput(SoundingWindow& window) {
     InstallCloudsWindow();
     InstallMultiLifter();
     MainMenuCommands["mnuX"] = [&window] { ToggleSpecialTest(window); };
+    MainMenuCommands["mnuSpecialOption"] = SpecialOptionCommand;
 }
 
 void RemoveWindowOutput() {
