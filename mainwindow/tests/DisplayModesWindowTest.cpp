@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -492,6 +493,47 @@ TEST_F(DisplayModesWindowTest, AStoppedPassOverAnotherFileMakesTheNextFilePrepar
     // The sequence of A holds A's first sounding.
     ReadSequenceFile(1);
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+}
+
+// A forward loop on the window's own timers: Timer2 holds each step for the movie time and
+// Timer4 pauses at the end of the file; events are handled while they run, so a Stop Loop
+// given during the pause ends the loop on the last sounding.
+TEST_F(DisplayModesWindowTest, ALoopWaitsOnTheWindowsTimersAndHandlesEventsMeanwhile) {
+    SoundingWindow& w = Open();
+    std::string text;
+    for (int k = 0; k < 3; ++k)
+        text += "VELT/CSV,  sounding " + std::to_string(k + 1) +
+                "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                "1000, 20, 10, 180, 10, 357\r\n850, 10, 5, 200, 20, 1857\r\n700, 0, -5, 220, 30, 3357\r\n";
+    OpenFile(w, dir.write("loop.csv", text), "sounding 1");
+    ASSERT_EQ(Index.NumVelts, 3);
+    auto* t2 = w.findChild<QTimer*>("Timer2");
+    auto* t4 = w.findChild<QTimer*>("Timer4");
+    ASSERT_NE(t2, nullptr);
+    ASSERT_NE(t4, nullptr);
+    const float movie = Pgm.MovieTime;
+    Pgm.MovieTime = 0.1f;
+    Sequencing.LoopForward = -1;
+    int pauses = 0;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!t4->isActive()) return;
+        ++pauses;
+        Sequencing.LoopStop = 1;
+    });
+    user.start();
+    ScrollSoundings(false, 600, 250);
+    ScrollSoundings(true, 600, 250);
+    user.stop();
+    Pgm.MovieTime = movie;
+    EXPECT_EQ(t2->interval(), 100);
+    EXPECT_EQ(t4->interval(), 500);
+    EXPECT_GE(pauses, 1) << "the pause let the events run";
+    EXPECT_FALSE(t2->isActive());
+    EXPECT_FALSE(t4->isActive());
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_TRUE(MainWin.LoopKey.empty());
 }
 
 TEST_F(DisplayModesWindowTest, TheQuickPlotChecksThatTheFileIsATimeSeries) {

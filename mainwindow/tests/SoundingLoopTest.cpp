@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -208,41 +210,54 @@ TEST_F(SoundingNavigationTest, AForwardLoopStopsAtTheLastSoundingOrGoesOnWithThe
     Sequencing.LoopForward = -1;
     services.requests.clear();
     shown.clear();
+    // With a hold of 0 only the pause is waited for: Timer4 for 500 ms.
+    std::vector<std::pair<int, int>> started;
     std::vector<int> waits;
-    SequencerWindow.Wait = [&](int ms) {
-        waits.push_back(ms);
+    SequencerWindow.StartTimer = [&](int n, int ms) { started.emplace_back(n, ms); };
+    SequencerWindow.WaitTimer = [&](int n) {
+        waits.push_back(n);
         if (waits.size() == 2) Sequencing.LoopStop = 1;  // Stop Loop during the second pause
     };
     Index.SoundingNum = 1;
     Click(651, 651);
-    EXPECT_EQ(waits, (std::vector<int>{500, 500}));
+    EXPECT_EQ(waits, (std::vector<int>{4, 4}));
+    EXPECT_EQ(std::count(started.begin(), started.end(), std::make_pair(4, 500)), 2);
+    EXPECT_EQ(std::count(started.begin(), started.end(), std::make_pair(2, 0)), 9) << "Timer2 at each step";
     EXPECT_EQ(shown, (std::vector<long>{2, 3, 4, 5, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(services.requests.empty());
-    SequencerWindow.Wait = nullptr;
+    SequencerWindow.StartTimer = nullptr;
+    SequencerWindow.WaitTimer = nullptr;
 }
 
-// The hold of a loop step counts from the step's start: a step of 0.3 s is held 0.7 s more
-// with a hold of 1 s, and one of 1.5 s not at all.
+// The hold of a loop step counts from the step's start: Timer2 is enabled as the step begins,
+// so a step of 0.3 s is held 0.7 s more with a hold of 1 s, and one of 1.5 s not at all.
 TEST_F(SoundingNavigationTest, ALoopHoldsEachStepFromItsStart) {
     OpenFile(3);
     Pgm.MovieTime = 1;
-    long long clock = 0;
+    long long clock = 0, due = -1;  // a stand-in for Timer2 on a clock of its own
     const std::vector<long long> takes = {300, 1500};
-    SequencerWindow.Milliseconds = [&] { return clock; };
     SequencerWindow.Refresh = [&] {
         shown.push_back(Index.SoundingNum);
         clock += takes[std::min(shown.size(), takes.size()) - 1];
     };
-    std::vector<int> waits;
-    SequencerWindow.Wait = [&](int ms) {
-        waits.push_back(ms);
-        clock += ms;
+    std::vector<int> intervals;
+    SequencerWindow.StartTimer = [&](int n, int ms) {
+        if (n != 2) return;
+        intervals.push_back(ms);
+        due = clock + ms;
+    };
+    std::vector<long long> waits;
+    SequencerWindow.WaitTimer = [&](int n) {
+        if (n != 2 || due <= clock) return;  // fired already
+        waits.push_back(due - clock);
+        clock = due;
     };
     Click(600, 600);
     EXPECT_EQ(shown, (std::vector<long>{2, 3}));
-    EXPECT_EQ(waits, std::vector<int>{700});
-    SequencerWindow.Milliseconds = nullptr;
-    SequencerWindow.Wait = nullptr;
+    EXPECT_EQ(intervals, (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(waits, std::vector<long long>{700});
+    SequencerWindow.StartTimer = nullptr;
+    SequencerWindow.WaitTimer = nullptr;
 }
 
 TEST_F(SoundingNavigationTest, TheScrollBoxSelectsTheSoundingUnderThePointer) {
