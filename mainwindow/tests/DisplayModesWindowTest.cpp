@@ -443,6 +443,27 @@ TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old));
     w.RunCommand("mnuSequencer");
     EXPECT_NE(Modified(first), old);
+
+    // Touched again and Esc during the pass: the plain display, and the next command prepares
+    // the file again.
+    w.RunCommand("mnuSounding");
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 100));
+    int turns = 0;
+    SequencerWindow.DoEvents = [&] {
+        if (++turns == 2) {
+            int esc = 27;
+            w.Form_KeyPress(esc);
+        }
+    };
+    w.RunCommand("mnuSequencer");
+    SequencerWindow.DoEvents = nullptr;
+    EXPECT_EQ(Display.SequencerOn, 0);
+    EXPECT_TRUE(Checked("mnuSounding"));
+    EXPECT_EQ(Sequencing.SeqKey, "");
+    ASSERT_TRUE(platform::SetFileModifiedTime(first, old));
+    w.RunCommand("mnuSequencer");
+    EXPECT_EQ(Display.SequencerOn, -1);
+    EXPECT_NE(Modified(first), old) << "prepared again after Esc";
 }
 
 // File A prepared completely, file B stopped by Esc at its second sounding, then A again: the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <tuple>
@@ -448,26 +449,62 @@ TEST_F(ScannerScaleTest, TheListingsRecordsGoToTheirTableRows) {
     for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(1);
     Snd.PRS(1) = 1000;
     Snd.VELTNAME = "SCAN.RAW";
-    Svr.SvrWxNum = 3;
-    const char* labels[] = {"", " CAPE Total", "        SCP", "      SWEAT"};
-    for (long r = 1; r <= 3; ++r) {
+    Svr.SvrWxNum = 5;
+    const char* labels[] = {"", " CAPE Total", "        SCP", "      SWEAT", "        EHI", "   0-3 SRH"};
+    for (long r = 1; r <= 5; ++r) {
         Svr.SvrWxLabel(r) = labels[r];
         Svr.SvrWxLow(r) = 1;
         Svr.SvrWxHigh(r) = 2;
     }
-    ListRecords({{1, " CAPE Total", 1500}, {3, "      SWEAT", 300}});
+    // Two rows without weight (2 and 4): every later row keeps its own record.
+    ListRecords({{1, " CAPE Total", 1500}, {3, "      SWEAT", 300}, {5, "   0-3 SRH", 250}});
     SaveRAWscanner(ScanFileName(1));
     LoadRAWscanner(ScanFileName(1));
-    const std::vector<std::string> values = {Scanning.ScanValue(1), Scanning.ScanValue(2), Scanning.ScanValue(3)};
-    EXPECT_EQ(values, (std::vector<std::string>{"1500", "--", "300"}));
-    EXPECT_EQ(Scanning.ScanLabel(2), "        SCP");
+    std::vector<std::string> values, shownLabels;
+    for (long r = 1; r <= 5; ++r) {
+        values.push_back(Scanning.ScanValue(r));
+        shownLabels.push_back(Scanning.ScanLabel(r));
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"1500", "--", "300", "--", "250"}));
+    EXPECT_EQ(shownLabels, (std::vector<std::string>(labels + 1, labels + 6)));
     EXPECT_EQ(Scanning.ScanBarCat(2), 0);
+    EXPECT_EQ(Scanning.ScanBarX(4), 0);
 
     SevereChecklist = {};
     SaveRAWscanner(ScanFileName(1));
     LoadRAWscanner(ScanFileName(1));
     EXPECT_EQ(Scanning.ScanValue(1), "--");
     EXPECT_EQ(Scanning.ScanValue(3), "--");
+    Svr = {};
+}
+
+// A sounding of wind levels only reads back from its scan file with one pressure level: the
+// standard pressure of the station's elevation, to two decimals.
+TEST_F(ScannerScaleTest, AWindOnlySoundingReadsBackWithOnePressureLevel) {
+    Snd = {};
+    Snd.VELTNAME = "PILOT.RAW";
+    Snd.ElevM = 357;
+    Snd.WindLvl = 3;
+    Snd.HGT.redim(3);
+    Snd.DIR.redim(3);
+    Snd.SPD.redim(3);
+    for (long i = 1; i <= 3; ++i) {
+        Snd.HGT(i) = 357 + 1000.0 * static_cast<double>(i - 1);
+        Snd.DIR(i) = static_cast<int16_t>(200 + 10 * i);
+        Snd.SPD(i) = static_cast<float>(10 * i);
+    }
+    Svr.SvrWxNum = 0;
+    SaveRAWscanner(ScanFileName(1));
+    Snd = {};
+    LoadRAWscanner(ScanFileName(1));
+    EXPECT_EQ(Snd.PresLvl, 0);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    ASSERT_GE(Snd.PRS.ubound(), 1);
+    // 357 m in the standard atmosphere: 1013.25 x (1 - 0.0065 x 357 / 288.15)^5.2559.
+    const double standard = 1013.25 * std::pow(1 - 0.0065 * 357 / 288.15, 5.2559);
+    EXPECT_NEAR(Snd.PRS(1), standard, 0.02);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), static_cast<float>(std::round(Snd.PRS(1) * 100) / 100));
+    EXPECT_EQ(Snd.DIR(3), 230);
     Svr = {};
 }
 
