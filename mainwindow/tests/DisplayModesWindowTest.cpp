@@ -809,6 +809,27 @@ TEST_F(LayerAnalyzerWindowTest, CtrlKeepsTheDepthOfTheLayerAndStopsItAtTheGround
     const double y0 = LayerAnalyzer.LayerY0;
     Move(w, 1, 600);
     EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY0, y0);
+
+    // Bar 0 above bar 1: with CTRL held on bar 0, "locked" shows beside the height row (on
+    // the screen only), and bar 0 moved down so far that bar 1 would go below the ground stays
+    // where it was, bar 1 goes to the ground and the click sounds.
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    Move(w, 0, 700);
+    Move(w, 1, 850);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const QImage kept = s.image().copy();
+    Control(w, 0, true);
+    EXPECT_EQ(LayerAnalyzer.LockShown, -1);
+    EXPECT_TRUE(s.image() == kept) << "the label is not in the kept picture";
+    const double at700 = LayerAnalyzer.LayerY0;
+    Move(w, 0, 900);
+    EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY0, at700);
+    EXPECT_EQ(Bar(w, 0)->value(), static_cast<int>(std::lround(at700)));
+    EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY1, LayerAnalyzer.SurfaceY);
+    EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "click_menu.wav"});
+    Control(w, 0, false);
+    EXPECT_EQ(LayerAnalyzer.LockShown, 0);
 }
 
 TEST_F(LayerAnalyzerWindowTest, TooLittleDataIsRefused) {
