@@ -159,9 +159,20 @@ protected:
         return copy;
     }
     bool Checked(const char* item) const { return MainView.Menus.Checked(item); }
+    // The user presses Esc while the pass lets events run for the turn-th time.
+    void EscOnTurn(SoundingWindow& w, int turn) {
+        turns = 0;
+        SequencerWindow.DoEvents = [this, &w, turn] {
+            if (++turns == turn) {
+                int esc = 27;
+                w.Form_KeyPress(esc);
+            }
+        };
+    }
 
     test::TempDir dir;
     std::string gts;
+    int turns = 0;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
@@ -293,13 +304,7 @@ TEST_F(DisplayModesWindowTest, TheScannerOnTheViennaArchiveFile) {
     // Touched again and Esc during the preparation: no control file, the plain display.
     fs::remove(ScanControlFileName());
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 200));
-    int turns = 0;
-    SequencerWindow.DoEvents = [&] {
-        if (++turns == 2) {
-            int esc = 27;
-            w.Form_KeyPress(esc);
-        }
-    };
+    EscOnTurn(w, 2);
     w.RunCommand("mnuScanner");
     SequencerWindow.DoEvents = nullptr;
     EXPECT_FALSE(fs::exists(ScanControlFileName()));
@@ -330,14 +335,8 @@ TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNex
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
     VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
-    int turns = 0;
     // The user presses Esc while the second sounding is prepared.
-    SequencerWindow.DoEvents = [&] {
-        if (++turns == 2) {
-            int esc = 27;
-            w.Form_KeyPress(esc);
-        }
-    };
+    EscOnTurn(w, 2);
     w.RunCommand("mnuScanner");
     EXPECT_EQ(Modes.ScanMode, 0);
     EXPECT_TRUE(Checked("mnuSounding"));
@@ -448,13 +447,7 @@ TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     // the file again.
     w.RunCommand("mnuSounding");
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 100));
-    int turns = 0;
-    SequencerWindow.DoEvents = [&] {
-        if (++turns == 2) {
-            int esc = 27;
-            w.Form_KeyPress(esc);
-        }
-    };
+    EscOnTurn(w, 2);
     w.RunCommand("mnuSequencer");
     SequencerWindow.DoEvents = nullptr;
     EXPECT_EQ(Display.SequencerOn, 0);
@@ -494,13 +487,7 @@ TEST_F(DisplayModesWindowTest, AStoppedPassOverAnotherFileMakesTheNextFilePrepar
         w.RunCommand(c.command);
         w.RunCommand("mnuSounding");
         OpenFile(w, b, "sounding 1");
-        int turns = 0;
-        SequencerWindow.DoEvents = [&] {
-            if (++turns == 2) {
-                int esc = 27;
-                w.Form_KeyPress(esc);
-            }
-        };
+        EscOnTurn(w, 2);
         w.RunCommand(c.command);
         SequencerWindow.DoEvents = nullptr;
         EXPECT_EQ(Modes.ScanMode, 0);
