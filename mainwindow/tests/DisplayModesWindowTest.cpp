@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -715,7 +716,11 @@ protected:
 
 TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
     SoundingWindow& w = OpenOun();
-    w.RunCommand("mnuScale");
+    // Displays > Layer Analyzer, Ctrl+L.
+    auto* item = w.findChild<QAction*>("mnuScale");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    item->trigger();
     ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
     ASSERT_NE(Bar(w, 0), nullptr);
     EXPECT_TRUE(Bar(w, 0)->isVisible());

@@ -440,6 +440,8 @@ void SoundingWindow::BuildMenus() {
     }
     // Filter Sounding Data using WMO Coded rules.
     actions_["mnuFilter"]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // The Layer Analyzer.
+    actions_["mnuScale"]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // The recent files at the foot of the File menu.
     QMenu* file = platform::FindMenuItem(this, "mnuFile")->menu();
     recent_ = std::make_unique<platform::MenuArray>(file, "mnuRecentFile", "-");
