@@ -35,6 +35,7 @@
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/WindowSwitch.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/RecentFiles.h"
 #include "platform/Prompts.h"
@@ -537,8 +538,10 @@ void OpenSounding() {
         Draw.DrawSurface = Draw.MainWindowSurface;
     auto finish = [&] {
         if (w.QuickPlotRequest) {
+            // The load's hand-over is taken up here: the quick plot's own opens must load.
             w.QuickPlotRequest = 0;
-            NotInThisVersion("The Time-Height Quick Plot");
+            Load.QuickPlotRun = 0;
+            mnuQuick_Click();
         } else {
             OpenCheckpoint("299");
         }

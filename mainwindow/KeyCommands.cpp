@@ -40,6 +40,7 @@
 #include "platform/Services.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
 #include "sounding/SoundingIndex.h"
 #include "sounding/TextHelpers.h"
 
@@ -194,6 +195,11 @@ void SoundingKeyDown(int& keyCode, int shift) {
 void SoundingKeyPress(int& keyAscii) {
     WHATSUB("Sounding:KeyPress");
     MainWindowState& w = MainWin;
+    // Esc while a long listing lets the windows have their turn asks the listing to stop.
+    if (keyAscii == kEsc && Load.ListingInProgress == -1) {
+        Words.MSG = "EscapeKey";
+        return;
+    }
     if (w.PlottingBusy || Minimised()) return;
     const std::string& form = Snd.DataForm_s;
     // Esc stops a scan at its next step (an archive scan also while it steps).

@@ -545,7 +545,7 @@ LoadStep ReadBinaryMessages(const std::string& word) {
 }
 
 LoadStep RefuseCrossSectionDataset() {
-    if (LoadHooks.EmptyDiagram) LoadHooks.EmptyDiagram();
+    if (LoadHooks.EmptyDiagram) LoadHooks.EmptyDiagram(true);
     platform::CurrentPrompts().MsgBox(Paths.DataFileName + "  is a VELT Cross-Section Dataset." +
                                           std::string(vb::CrLf2) +
                                           "Select the Displays Menu, and then the Cross-Section option.",

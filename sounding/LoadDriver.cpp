@@ -64,7 +64,7 @@ void FailurePath(int number, bool runtimeError) {
     }
     Snd.PresLvl = 0;
     Snd.WindLvl = 0;
-    if (LoadHooks.EmptyDiagram) LoadHooks.EmptyDiagram();
+    if (LoadHooks.EmptyDiagram) LoadHooks.EmptyDiagram(false);
     Load.RecalcNeeded = 0;
     Paths.DataFileName.clear();
     if (!Modes.MultiFileRun) Index.NumVelts = 0;

@@ -548,7 +548,7 @@ void EndOfLoad(LoadContext&) {
     Load.RecalcNeeded = Snd.VELTNAME.empty() ? 0 : -1;
     if (Snd.VELTNAME.empty() && !Modes.MountainWaveMode && Start.SoundingShown == -1 && LoadHooks.EmptyDiagram) {
         LogCheck("LoadSave:LoadData:920");
-        LoadHooks.EmptyDiagram();
+        LoadHooks.EmptyDiagram(true);
     }
     LogCheck("LoadSave:LoadData:999");
 }

@@ -18,12 +18,13 @@
 namespace velt {
 
 // What the load needs of the windows, installed by them: the empty diagram drawn after a load
-// left no sounding (when the main window shows its diagram and has plotted nothing yet), the
+// left no sounding (always after a failed load; at the load's end and before the section-dataset
+// warning only while no sounding has been drawn since the traces were last counted from 0), the
 // data editor offered for a run-on file (true when the user saved the file again), and the
 // turn a long listing gives the windows now and then (a key press there may leave MSG
 // "EscapeKey").
 struct LoadServices {
-    std::function<void()> EmptyDiagram;
+    std::function<void(bool onlyIfNothingPlotted)> EmptyDiagram;
     std::function<bool(const std::string& path)> EditRunOnFile;
     std::function<void()> DoEvents;
     // The main window's top menus switched off while a long listing runs, and given back at

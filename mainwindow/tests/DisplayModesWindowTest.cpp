@@ -581,6 +581,23 @@ TEST_F(DisplayModesWindowTest, TheQuickPlotChecksThatTheFileIsATimeSeries) {
     EXPECT_EQ(Switching.QuickPlotMode, -1);
     EXPECT_EQ(Modes.NoDataChecks, -1);
     Modes.NoDataChecks = 0;
+
+    // A file the load hands to the quick plot ends its open in the quick plot command.
+    Switching.QuickPlotMode = 0;
+    shown.clear();
+    Load.QuickPlotRun = -1;
+    {
+        Chooser chooser;
+        chooser.wanted = "sounding 2";
+        chooser.cancelFirst = true;
+        ScopedSelector scope(chooser);
+        prompts.answerFiles({file("series.csv", true)});
+        w.RunCommand("mnuOpen");
+    }
+    EXPECT_EQ(Load.QuickPlotRun, 0);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"CrossSection", "from Sounding"}}));
+    EXPECT_EQ(Switching.QuickPlotMode, -1);
+    Modes.NoDataChecks = 0;
 }
 
 TEST_F(DisplayModesWindowTest, TheLayerAnalyzerButtons) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/Graph.h"
 #include "diagram/HodoState.h"
 #include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
@@ -325,6 +327,62 @@ TEST_F(FormLoadReturnTest, OpeningAFileEndsTheZoomAndStartsItsHistoryAfresh) {
         for (std::size_t i = 1; i < stack->size(); ++i) EXPECT_FALSE((*stack)[i].has_value()) << i;
     }
     EXPECT_FLOAT_EQ(*MainWin.ZoomMBlimit[0], top);
+}
+
+// Pixels in which two pictures of one size differ.
+long Differing(const QImage& a, const QImage& b) {
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// An open that leaves no sounding before any was drawn shows the empty diagram; once one was
+// drawn, the window keeps its picture.
+TEST_F(FormLoadReturnTest, AnOpenThatLeavesNoSoundingShowsTheEmptyDiagram) {
+    Start.SoundingShown = -1;  // the program starts on the main window's diagram
+    SoundingWindow& w = Open();
+    // A file saved with a byte-order mark is refused.
+    const std::string path = Paths.DriveD + "marked.txt";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBFTTAA 72357 62001\r\n";
+    auto refused = [&] {
+        w.diagram()->surface().Cls();
+        const QImage before = w.diagram()->surface().image().copy();
+        prompts.answerFiles({path});
+        prompts.answer(platform::answer::OK);
+        w.RunCommand("mnuOpen");
+        EXPECT_EQ(prompts.asked().back().title, "Data contamination");
+        EXPECT_TRUE(Snd.VELTNAME.empty());
+        return Differing(w.diagram()->surface().image(), before);
+    };
+    EXPECT_GT(refused(), 1000) << "the diagram's lines were not drawn";
+    EXPECT_EQ(Draw.DrawSurface, &w.diagram()->surface());
+    PlotState.PlotCount = 1;
+    EXPECT_LT(refused(), 500) << "the diagram was drawn over the window's picture";
+}
+
+// Esc while a long archive listing gives the windows their turn offers to stop the listing.
+TEST_F(FormLoadReturnTest, EscDuringALongListingOffersToStopIt) {
+    VELT_REQUIRE_SAMPLE(sample, "igra2/AUM00011035_first3.txt");
+    const std::string three = test::ReadAll(sample);
+    std::string many;
+    for (int k = 0; k < 40; ++k) many += three;  // 120 soundings: the listing yields at the 100th
+    const std::string path = Paths.DriveD + "long_igra.txt";
+    std::ofstream(path, std::ios::binary) << many;
+    SoundingWindow& w = Open();
+    QApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")));
+    FirstChoice first;
+    ScopedSelector scope(first);
+    prompts.answerFiles({path});
+    prompts.answer(platform::answer::Yes);
+    w.RunCommand("mnuOpen");
+    bool asked = false;
+    for (const auto& q : prompts.asked()) asked = asked || q.text == "Cancel data loading process ?";
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(first.offered, 0) << "the stopped listing still offered its soundings";
+    EXPECT_EQ(Index.NumVelts, 0);
+    EXPECT_TRUE(Paths.DataFileName.empty());
+    EXPECT_EQ(Load.ListingInProgress, 0);
 }
 
 }  // namespace

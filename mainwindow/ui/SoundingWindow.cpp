@@ -60,6 +60,7 @@
 #include "mainwindow/MergeCommands.h"
 #include "mainwindow/Scanner.h"
 #include "mainwindow/Sequencer.h"
+#include "sounding/LoadRequest.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/WeatherDisplays.h"
 #include "mainwindow/WindowSwitch.h"
@@ -181,6 +182,17 @@ void SoundingWindow::InstallDisplayCommands() {
     CommandWindows.METARdisplayer = METARdisplayer;
     DiagramLayers.YieldToEvents = [] { platform::DoEvents(); };
     SequencerWindow.DoEvents = [] { platform::DoEvents(); };
+    // A long listing gives the windows their turn; Esc there asks it to stop.
+    LoadHooks.DoEvents = [] { platform::DoEvents(); };
+    // A load that left no sounding shows the empty diagram here. The scanner draws its own
+    // screen, and a hidden window or one that another display uses keeps its picture.
+    LoadHooks.EmptyDiagram = [this](bool onlyIfNothingPlotted) {
+        if (onlyIfNothingPlotted && PlotState.PlotCount != 0) return;
+        if (!isVisible() || Modes.ScanMode || Modes.SoundingramMode || Modes.CustomViewMode) return;
+        Draw.DrawSurface = &view_->surface();
+        Graph("");
+        view_->update();
+    };
     SequencerWindow.StartTimer = [this](int n, int ms) {
         if (auto* t = findChild<QTimer*>(QString("Timer%1").arg(n))) {
             t->setInterval(std::max(ms, 0));
@@ -402,6 +414,8 @@ SoundingWindow::~SoundingWindow() {
     LayerWindow = {};
     SwitchWindows = {};
     DiagramLayers.YieldToEvents = nullptr;
+    LoadHooks.DoEvents = nullptr;
+    LoadHooks.EmptyDiagram = nullptr;
     ToolWindows.ScannerScreenRefresh = nullptr;
     Timer3 = {};
     FrontPanel.Apply = nullptr;
