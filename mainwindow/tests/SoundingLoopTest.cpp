@@ -162,6 +162,39 @@ TEST_F(SoundingNavigationTest, StepsWrapAroundAtBothEnds) {
     EXPECT_EQ(Shown(), 5);
 }
 
+// A sounding that fails to load while errors are kept quietly (a loop that skips warnings):
+// the diagram is drawn empty instead of showing the last sounding, the diagram's top comes
+// back, and the next step loads the next sounding.
+TEST_F(SoundingNavigationTest, ASoundingThatFailsToLoadQuietlyLeavesAnEmptyDiagram) {
+    // Sounding 2 holds no level.
+    std::string text;
+    for (int k = 1; k <= 3; ++k)
+        text += "VELT/CSV,  sounding " + std::to_string(k) +
+                "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n" +
+                (k == 2 ? std::string()
+                        : "1000, " + std::to_string(10 + k) + ", 5, 180, 10, 357\r\n850, 5, 0, 200, 20, 1857\r\n"
+                          "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n");
+    prompts.answerFiles({scratch.write("soundings.csv", text)});
+    {
+        ScopedSelector scope{selector};
+        OpenSounding();
+    }
+    ASSERT_EQ(Index.NumVelts, 3);
+    prompts.clear();
+    Modes.QuietMode = -1;
+    Cfg.MBLimit = 200;
+    SequenceSounding(kStepForward);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Words.ErrorFlag, -1) << Words.StoredError;
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 200);
+    EXPECT_EQ(shown, std::vector<long>{2});
+    SequenceSounding(kStepForward);
+    EXPECT_EQ(Words.ErrorFlag, 0);
+    EXPECT_EQ(Shown(), 3);
+    Modes.QuietMode = 0;
+}
+
 TEST_F(SoundingNavigationTest, TheControlRowActsOnReleaseWithTheButtonPressed) {
     OpenFile(5);
     struct Case {
