@@ -541,5 +541,49 @@ TEST_F(ScannerScaleTest, AWindOnlySoundingReadsBackWithOnePressureLevel) {
     Svr = {};
 }
 
+// The underlay of two scanned soundings: their traces in the faded trace colours (each part
+// times 1.7 on a white screen, a 0 counted as 60, at most 255; times 0.6 on a black one), the
+// colours set back afterwards.
+TEST_F(ScannerScaleTest, TheUnderlayFadesTheTraceColours) {
+    Svr = {};
+    Svr.SvrWxNum = 0;
+    SevereChecklist = {};
+    Index.NumVelts = 2;
+    for (long n = 1; n <= 2; ++n) {
+        SmallSounding({1000, 850, 700, 500}, {0, 4900, 9900, 18300});
+        Snd.TMP(1) = 20.0f + static_cast<float>(n);
+        SaveRAWscanner(ScanFileName(n));
+    }
+    Control(500, 22, -30);
+    const long temp = platform::RGB(200, 0, 0), dew = platform::RGB(0, 100, 250);
+    struct Case {
+        int16_t screenColour;
+        long fadedTemp, fadedDew;
+    } cases[] = {
+        {15, platform::RGB(255, 102, 102), platform::RGB(102, 170, 255)},
+        {0, platform::RGB(120, 36, 36), platform::RGB(36, 60, 150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenColour);
+        Pgm.ScreenColor = c.screenColour;
+        Cfg.TempTraceColor = static_cast<int32_t>(temp);
+        Cfg.DewTraceColor = static_cast<int32_t>(dew);
+        screen.clearCalls();
+        ScannerPlotAll();
+        // The recording keeps six digits of a colour.
+        auto drawn = [this](long colour) {
+            for (const test::LineCall& l : test::LineCalls(screen))
+                if (std::abs(l.colour - colour) <= 50) return true;
+            return false;
+        };
+        EXPECT_TRUE(drawn(c.fadedTemp));
+        EXPECT_TRUE(drawn(c.fadedDew));
+        EXPECT_FALSE(drawn(temp));
+        EXPECT_EQ(Cfg.TempTraceColor, temp);
+        EXPECT_EQ(Cfg.DewTraceColor, dew);
+    }
+    Pgm = {};
+}
+
 }  // namespace
 }  // namespace velt
