@@ -19,6 +19,7 @@
 #include "decoders/CodedInstall.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "core/DrawState.h"
+#include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
@@ -219,6 +220,32 @@ TEST_F(SoundingNavigationTest, TheControlRowActsOnReleaseWithTheButtonPressed) {
         EXPECT_EQ(Shown(), c.to);
         for (bool pressed : Sequencing.Pressed) EXPECT_FALSE(pressed);
     }
+}
+
+// A pressed button is filled in red on a white screen and in light green on a black one,
+// and acts once however often it is pressed before its release.
+TEST_F(SoundingNavigationTest, APressedButtonShowsItsHighlight) {
+    OpenFile(5);
+    Index.SoundingNum = 3;
+    auto colourOf = [this](long number) {
+        screen.clearCalls();
+        Lines(0, 0, 10, 10, number, 2);
+        return test::LineCalls(screen).at(0).colour;
+    };
+    for (const auto& [screenColour, highlight] : {std::pair<int16_t, long>{15, 4}, {0, 10}}) {
+        SCOPED_TRACE(screenColour);
+        Pgm.ScreenColor = screenColour;
+        const long expected = colourOf(highlight);
+        screen.clearCalls();
+        ScrollSoundings(false, 300, 250);
+        ScrollSoundings(false, 300, 250);
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        ASSERT_EQ(lines.size(), 1u) << "a second press draws nothing";
+        EXPECT_EQ(lines[0].shape, "FilledBox");
+        EXPECT_EQ(lines[0].colour, expected);
+        ScrollSoundings(true, 300, 250);
+    }
+    EXPECT_EQ(Index.SoundingNum, 1);  // one step back for each release
 }
 
 TEST_F(SoundingNavigationTest, FirstAndLastWithTwoSoundings) {
