@@ -21,6 +21,8 @@
 #include "core/DrawState.h"
 #include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/TemperatureAxis.h"
+#include "diagram/Transforms.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/Scanner.h"
@@ -430,6 +432,32 @@ TEST_F(ScannerScaleTest, TheTopLadderAndTheEmagramRange) {
         EXPECT_FLOAT_EQ(Cfg.TempMin, -30);
         EXPECT_FLOAT_EQ(Layout.TempRange, 50);
     }
+}
+
+// A skew-T on its automatic scale: a very dry 500 mb level left of the frame moves the cold end
+// down ten at a time, the checks begun again at 800 mb after each change, until its dew point
+// is inside the frame, and no further.
+TEST_F(ScannerScaleTest, TheSkewTRangeTakesInADryLevelAloft) {
+    Cfg.AutoMBSelect = -1;
+    Cfg.DiagramType = 1;
+    Cfg.TempGridScaling_s = "AUTO";
+    vb::ItemWriter out;
+    out.writeText("SCAN").writeText("").writeWhole(300).writeWhole(1000).endLine();
+    for (int k = 1; k <= kScanLevels; ++k) {
+        const bool high = k >= 7;  // 250 mb and above: nothing
+        const float driest = k == 4 ? -120.0f : -23.0f, warmest = 20.0f - 8.0f * static_cast<float>(k - 1);
+        out.writeSingle(high ? 999.0f : driest).writeSingle(high ? -999.0f : warmest).endLine();
+    }
+    out.save(ScanControlFileName());
+    ScannerSizer();
+    EXPECT_EQ(Cfg.DiagramType, 1);
+    EXPECT_LE(Cfg.TempMin, -50);
+    EXPECT_GE(TempSkew(-120, 500), Layout.DiagLeft);
+    // Ten degrees warmer at the cold end would put that dew point outside again.
+    Cfg.TempMin += 10;
+    ScaleFactors();
+    EXPECT_LT(TempSkew(-120, 500), Layout.DiagLeft);
+    EXPECT_EQ(Words.MSG, "");
 }
 
 // The listing's compute-only run as the scanner makes it: it writes the records given
