@@ -126,12 +126,18 @@ void BM_ScannerPagingStep(benchmark::State& state) {
     Index.SoundingNum = 0;
     platform::ImageSurface image(966, 720);
     Draw.DrawSurface = Draw.MainWindowSurface = &image;
+    // As the window does: the current sounding goes on the screen only, over the kept picture.
+    ScannerWindow.AutoRedraw = [&image](bool on) {
+        image.SetPersistent(on);
+        if (!on) image.Refresh();
+    };
     Graph("");
     ScanBoxSetup();
     for (auto _ : state) {
         ScannerSequence(kStepForward);
-        benchmark::DoNotOptimize(image.image().constBits());
+        benchmark::DoNotOptimize(image.shown().constBits());
     }
+    ScannerWindow = {};
     Draw.DrawSurface = Draw.MainWindowSurface = nullptr;
     std::filesystem::remove_all(folder);
 }

@@ -1,7 +1,6 @@
 #include "mainwindow/Sequencer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -252,18 +251,18 @@ void LoopSoundings(int stepKey) {
     LoopPass pass;
     SoundingTitle();
     const int hold = static_cast<int>(vb::CLng(static_cast<double>(Pgm.MovieTime) * 1000));
-    auto now = [] {
-        if (SequencerWindow.Milliseconds) return SequencerWindow.Milliseconds();
-        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
-                                          .count());
+    auto start = [](int n, int ms) {
+        if (SequencerWindow.StartTimer) SequencerWindow.StartTimer(n, ms);
+    };
+    auto wait = [](int n) {
+        if (SequencerWindow.WaitTimer) SequencerWindow.WaitTimer(n);
     };
     bool first = true;
     while (Sequencing.LoopStop != 1) {
         Events();
         if (Sequencing.LoopStop == 1) break;
-        // The hold counts from the start of the step: a slow step is not held further.
-        const long long started = now();
+        // The hold runs from the start of the step: a slow step is not held further.
+        start(2, hold);
         if (Modes.ScanMode) {
             if (first) {
                 // The control row and the band beside the hodograph inset are not the loop's.
@@ -276,15 +275,13 @@ void LoopSoundings(int stepKey) {
         }
         first = false;
         if (SequencerWindow.Refresh) SequencerWindow.Refresh();
-        if (hold > 0 && SequencerWindow.Wait) {
-            const long long left = hold - (now() - started);
-            if (left > 0) SequencerWindow.Wait(static_cast<int>(left));
-        }
+        if (hold > 0) wait(2);
         const bool end = (stepKey == kStepBack && Index.SoundingNum == 1) ||
                          (stepKey == kStepForward && Index.SoundingNum == Index.NumVelts);
         if (end && Sequencing.LoopStop != 1) {
-            if (Sequencing.LoopForward && SequencerWindow.Wait) {
-                SequencerWindow.Wait(500);
+            if (Sequencing.LoopForward) {
+                start(4, 500);
+                wait(4);
             } else {
                 platform::CurrentServices().PlaySound(Paths.DriveP + "click_menu.wav", true);
                 mnuStopLoop_Click();

@@ -19,8 +19,11 @@ inline constexpr int kStepBack = 37, kStepForward = 39;
 // the main window (empty: nothing shown, no wait).
 struct SequencerWindowHooks {
     std::function<void()> DoEvents;          // lets pending window events run
-    std::function<void(int ms)> Wait;        // lets events run for ms milliseconds
-    std::function<long long()> Milliseconds; // a steady clock in ms (empty: the computer's)
+    // The window's one-shot timers Timer2 (a loop step's hold) and Timer4 (the pause at the
+    // end of the file): StartTimer enables timer n with an interval of ms; WaitTimer lets
+    // events run until it has fired (at once when it is no longer enabled).
+    std::function<void(int n, int ms)> StartTimer;
+    std::function<void(int n)> WaitTimer;
     std::function<void()> Refresh;           // repaints the window
     std::function<void()> Focus;             // gives the window the focus
     // The window's progress bar ProgressBar2 over the diagram frame (left, top and width in

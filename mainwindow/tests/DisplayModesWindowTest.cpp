@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -158,9 +160,20 @@ protected:
         return copy;
     }
     bool Checked(const char* item) const { return MainView.Menus.Checked(item); }
+    // The user presses Esc while the pass lets events run for the turn-th time.
+    void EscOnTurn(SoundingWindow& w, int turn) {
+        turns = 0;
+        SequencerWindow.DoEvents = [this, &w, turn] {
+            if (++turns == turn) {
+                int esc = 27;
+                w.Form_KeyPress(esc);
+            }
+        };
+    }
 
     test::TempDir dir;
     std::string gts;
+    int turns = 0;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scoped{prompts};
 };
@@ -292,13 +305,7 @@ TEST_F(DisplayModesWindowTest, TheScannerOnTheViennaArchiveFile) {
     // Touched again and Esc during the preparation: no control file, the plain display.
     fs::remove(ScanControlFileName());
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 200));
-    int turns = 0;
-    SequencerWindow.DoEvents = [&] {
-        if (++turns == 2) {
-            int esc = 27;
-            w.Form_KeyPress(esc);
-        }
-    };
+    EscOnTurn(w, 2);
     w.RunCommand("mnuScanner");
     SequencerWindow.DoEvents = nullptr;
     EXPECT_FALSE(fs::exists(ScanControlFileName()));
@@ -329,14 +336,8 @@ TEST_F(DisplayModesWindowTest, EscDuringTheScanReturnsToThePlainDisplayAndTheNex
     SoundingWindow& w = Open();
     VELT_REQUIRE_SAMPLE(sample, "temp/gts_TEMP_PILOT_part1.txt");
     VELT_SKIP_WITHOUT_SAMPLE(OpenBulletins(w), "temp/gts_TEMP_PILOT_part1.txt");
-    int turns = 0;
     // The user presses Esc while the second sounding is prepared.
-    SequencerWindow.DoEvents = [&] {
-        if (++turns == 2) {
-            int esc = 27;
-            w.Form_KeyPress(esc);
-        }
-    };
+    EscOnTurn(w, 2);
     w.RunCommand("mnuScanner");
     EXPECT_EQ(Modes.ScanMode, 0);
     EXPECT_TRUE(Checked("mnuSounding"));
@@ -442,6 +443,21 @@ TEST_F(DisplayModesWindowTest, TheSequencerPreparesAnUnchangedFileOnce) {
     ASSERT_TRUE(platform::SetFileModifiedTime(copy, old));
     w.RunCommand("mnuSequencer");
     EXPECT_NE(Modified(first), old);
+
+    // Touched again and Esc during the pass: the plain display, and the next command prepares
+    // the file again.
+    w.RunCommand("mnuSounding");
+    ASSERT_TRUE(platform::SetFileModifiedTime(copy, old - 100));
+    EscOnTurn(w, 2);
+    w.RunCommand("mnuSequencer");
+    SequencerWindow.DoEvents = nullptr;
+    EXPECT_EQ(Display.SequencerOn, 0);
+    EXPECT_TRUE(Checked("mnuSounding"));
+    EXPECT_EQ(Sequencing.SeqKey, "");
+    ASSERT_TRUE(platform::SetFileModifiedTime(first, old));
+    w.RunCommand("mnuSequencer");
+    EXPECT_EQ(Display.SequencerOn, -1);
+    EXPECT_NE(Modified(first), old) << "prepared again after Esc";
 }
 
 // File A prepared completely, file B stopped by Esc at its second sounding, then A again: the
@@ -472,13 +488,7 @@ TEST_F(DisplayModesWindowTest, AStoppedPassOverAnotherFileMakesTheNextFilePrepar
         w.RunCommand(c.command);
         w.RunCommand("mnuSounding");
         OpenFile(w, b, "sounding 1");
-        int turns = 0;
-        SequencerWindow.DoEvents = [&] {
-            if (++turns == 2) {
-                int esc = 27;
-                w.Form_KeyPress(esc);
-            }
-        };
+        EscOnTurn(w, 2);
         w.RunCommand(c.command);
         SequencerWindow.DoEvents = nullptr;
         EXPECT_EQ(Modes.ScanMode, 0);
@@ -492,6 +502,47 @@ TEST_F(DisplayModesWindowTest, AStoppedPassOverAnotherFileMakesTheNextFilePrepar
     // The sequence of A holds A's first sounding.
     ReadSequenceFile(1);
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
+}
+
+// A forward loop on the window's own timers: Timer2 holds each step for the movie time and
+// Timer4 pauses at the end of the file; events are handled while they run, so a Stop Loop
+// given during the pause ends the loop on the last sounding.
+TEST_F(DisplayModesWindowTest, ALoopWaitsOnTheWindowsTimersAndHandlesEventsMeanwhile) {
+    SoundingWindow& w = Open();
+    std::string text;
+    for (int k = 0; k < 3; ++k)
+        text += "VELT/CSV,  sounding " + std::to_string(k + 1) +
+                "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n"
+                "1000, 20, 10, 180, 10, 357\r\n850, 10, 5, 200, 20, 1857\r\n700, 0, -5, 220, 30, 3357\r\n";
+    OpenFile(w, dir.write("loop.csv", text), "sounding 1");
+    ASSERT_EQ(Index.NumVelts, 3);
+    auto* t2 = w.findChild<QTimer*>("Timer2");
+    auto* t4 = w.findChild<QTimer*>("Timer4");
+    ASSERT_NE(t2, nullptr);
+    ASSERT_NE(t4, nullptr);
+    const float movie = Pgm.MovieTime;
+    Pgm.MovieTime = 0.1f;
+    Sequencing.LoopForward = -1;
+    int pauses = 0;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!t4->isActive()) return;
+        ++pauses;
+        Sequencing.LoopStop = 1;
+    });
+    user.start();
+    ScrollSoundings(false, 600, 250);
+    ScrollSoundings(true, 600, 250);
+    user.stop();
+    Pgm.MovieTime = movie;
+    EXPECT_EQ(t2->interval(), 100);
+    EXPECT_EQ(t4->interval(), 500);
+    EXPECT_GE(pauses, 1) << "the pause let the events run";
+    EXPECT_FALSE(t2->isActive());
+    EXPECT_FALSE(t4->isActive());
+    EXPECT_EQ(Index.SoundingNum, 3);
+    EXPECT_TRUE(MainWin.LoopKey.empty());
 }
 
 TEST_F(DisplayModesWindowTest, TheQuickPlotChecksThatTheFileIsATimeSeries) {
@@ -682,7 +733,11 @@ protected:
 
 TEST_F(LayerAnalyzerWindowTest, TheRowsOfALayerInEitherOrder) {
     SoundingWindow& w = OpenOun();
-    w.RunCommand("mnuScale");
+    // Displays > Layer Analyzer, Ctrl+L.
+    auto* item = w.findChild<QAction*>("mnuScale");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    item->trigger();
     ASSERT_EQ(MainWin.LayerAnalyzerOn, -1);
     ASSERT_NE(Bar(w, 0), nullptr);
     EXPECT_TRUE(Bar(w, 0)->isVisible());
@@ -776,6 +831,27 @@ TEST_F(LayerAnalyzerWindowTest, CtrlKeepsTheDepthOfTheLayerAndStopsItAtTheGround
     const double y0 = LayerAnalyzer.LayerY0;
     Move(w, 1, 600);
     EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY0, y0);
+
+    // Bar 0 above bar 1: with CTRL held on bar 0, "locked" shows beside the height row (on
+    // the screen only), and bar 0 moved down so far that bar 1 would go below the ground stays
+    // where it was, bar 1 goes to the ground and the click sounds.
+    platform::RecordingServices services;
+    platform::ScopedServices scope(services);
+    Move(w, 0, 700);
+    Move(w, 1, 850);
+    const platform::ImageSurface& s = w.diagram()->surface();
+    const QImage kept = s.image().copy();
+    Control(w, 0, true);
+    EXPECT_EQ(LayerAnalyzer.LockShown, -1);
+    EXPECT_TRUE(s.image() == kept) << "the label is not in the kept picture";
+    const double at700 = LayerAnalyzer.LayerY0;
+    Move(w, 0, 900);
+    EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY0, at700);
+    EXPECT_EQ(Bar(w, 0)->value(), static_cast<int>(std::lround(at700)));
+    EXPECT_DOUBLE_EQ(LayerAnalyzer.LayerY1, LayerAnalyzer.SurfaceY);
+    EXPECT_EQ(services.requests, std::vector<std::string>{"PlaySound " + Paths.DriveP + "click_menu.wav"});
+    Control(w, 0, false);
+    EXPECT_EQ(LayerAnalyzer.LockShown, 0);
 }
 
 TEST_F(LayerAnalyzerWindowTest, TooLittleDataIsRefused) {

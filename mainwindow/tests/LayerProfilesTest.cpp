@@ -165,6 +165,35 @@ TEST_F(LayerProfilesTest, TheAnalyzerShowsTheMeanDepressionInFahrenheitBySize) {
     LayerAnalyzer = {};
 }
 
+// The winds of the isothermal sounding end at 3 km: a layer from 500 to 400 mb (above 5 km)
+// holds no wind level and shows the mean wind's missing form; one inside the winds its mean.
+TEST_F(LayerProfilesTest, ALayerWithoutWindLevelsHasNoMeanWind) {
+    Isothermal();
+    SliceGenerateRH();
+    DisplayOpts = {};
+    struct Case {
+        float bottom, top;
+        const char* mean;
+    } cases[] = {
+        {500, 400, " Mean Wind: --          "},
+        {1000, 900, " Mean Wind: 270/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        LayerAnalyzer = {};
+        LayerAnalyzer.ReadY0 = Skew(c.bottom, "");
+        LayerAnalyzer.ReadY1 = Skew(c.top, "");
+        screen.clearCalls();
+        SliceData(1);
+        std::string row = "(none)";
+        for (const std::string& call : screen.calls())
+            if (call.rfind("Print \" Mean Wind:", 0) == 0) row = call.substr(7, call.find("\" at ") - 7);
+        EXPECT_EQ(row.substr(0, std::string(c.mean).size()), c.mean) << row;
+    }
+    DisplayOpts = {};
+    LayerAnalyzer = {};
+}
+
 TEST_F(LayerProfilesTest, TheDirectPrintoutKeepsTheUsersTraceWidth) {
     Isothermal();
     std::string printed;

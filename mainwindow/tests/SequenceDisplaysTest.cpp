@@ -193,6 +193,25 @@ TEST_F(SequenceDisplaysTest, ASoundingWithoutWindsWritesItsPressureLinesOnly) {
     EXPECT_EQ(Snd.PresLvl, levels);
 }
 
+// "View Hodo Sequencer" on a sounding without winds: the notice, and the display stays.
+TEST_F(SequenceDisplaysTest, TheHodographSequencerRefusesASoundingWithoutWinds) {
+    SequenceFiles(2);
+    Index.SoundingNum = 1;
+    ReadSequenceFile(1);
+    Snd.WindLvl = 0;
+    const std::string height = Cfg.HeightMode_s;
+    prompts.answer(platform::answer::OK);
+    screen.clearCalls();
+    SequencerNotice();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "This sounding has no wind data.");
+    EXPECT_EQ(prompts.asked()[0].title, "Sequencer notice");
+    EXPECT_EQ(Sequencing.HodoSequencer, 0);
+    EXPECT_EQ(HodoSeq.SequenceShown, 0);
+    EXPECT_EQ(Cfg.HeightMode_s, height);
+    EXPECT_TRUE(screen.calls().empty());
+}
+
 TEST_F(SequenceDisplaysTest, TheProfileShiftsStopShortOfTheSurfaceValues) {
     platform::RecordingServices services;
     platform::ScopedServices scope(services);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,7 +19,10 @@
 #include "decoders/CodedInstall.h"
 #include "diagram/tests/DiagramFixture.h"
 #include "core/DrawState.h"
+#include "diagram/DrawPrimitives.h"
 #include "diagram/DrawText.h"
+#include "diagram/TemperatureAxis.h"
+#include "diagram/Transforms.h"
 #include "mainwindow/FileOpen.h"
 #include "mainwindow/HotSpots.h"
 #include "mainwindow/Scanner.h"
@@ -159,6 +165,39 @@ TEST_F(SoundingNavigationTest, StepsWrapAroundAtBothEnds) {
     EXPECT_EQ(Shown(), 5);
 }
 
+// A sounding that fails to load while errors are kept quietly (a loop that skips warnings):
+// the diagram is drawn empty instead of showing the last sounding, the diagram's top comes
+// back, and the next step loads the next sounding.
+TEST_F(SoundingNavigationTest, ASoundingThatFailsToLoadQuietlyLeavesAnEmptyDiagram) {
+    // Sounding 2 holds no level.
+    std::string text;
+    for (int k = 1; k <= 3; ++k)
+        text += "VELT/CSV,  sounding " + std::to_string(k) +
+                "\r\nLAT, 35.18, N\r\nLON, 97.44, W\r\nELEV, 357, m\r\nMISSING, -999\r\nVELT/DATA\r\n" +
+                (k == 2 ? std::string()
+                        : "1000, " + std::to_string(10 + k) + ", 5, 180, 10, 357\r\n850, 5, 0, 200, 20, 1857\r\n"
+                          "700, 0, -5, 220, 30, 3357\r\n500, -15, -25, 250, 40, 6000\r\n");
+    prompts.answerFiles({scratch.write("soundings.csv", text)});
+    {
+        ScopedSelector scope{selector};
+        OpenSounding();
+    }
+    ASSERT_EQ(Index.NumVelts, 3);
+    prompts.clear();
+    Modes.QuietMode = -1;
+    Cfg.MBLimit = 200;
+    SequenceSounding(kStepForward);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Words.ErrorFlag, -1) << Words.StoredError;
+    EXPECT_EQ(Snd.PresLvl, 0);
+    EXPECT_FLOAT_EQ(Cfg.MBLimit, 200);
+    EXPECT_EQ(shown, std::vector<long>{2});
+    SequenceSounding(kStepForward);
+    EXPECT_EQ(Words.ErrorFlag, 0);
+    EXPECT_EQ(Shown(), 3);
+    Modes.QuietMode = 0;
+}
+
 TEST_F(SoundingNavigationTest, TheControlRowActsOnReleaseWithTheButtonPressed) {
     OpenFile(5);
     struct Case {
@@ -185,6 +224,32 @@ TEST_F(SoundingNavigationTest, TheControlRowActsOnReleaseWithTheButtonPressed) {
     }
 }
 
+// A pressed button is filled in red on a white screen and in light green on a black one,
+// and acts once however often it is pressed before its release.
+TEST_F(SoundingNavigationTest, APressedButtonShowsItsHighlight) {
+    OpenFile(5);
+    Index.SoundingNum = 3;
+    auto colourOf = [this](long number) {
+        screen.clearCalls();
+        Lines(0, 0, 10, 10, number, 2);
+        return test::LineCalls(screen).at(0).colour;
+    };
+    for (const auto& [screenColour, highlight] : {std::pair<int16_t, long>{15, 4}, {0, 10}}) {
+        SCOPED_TRACE(screenColour);
+        Pgm.ScreenColor = screenColour;
+        const long expected = colourOf(highlight);
+        screen.clearCalls();
+        ScrollSoundings(false, 300, 250);
+        ScrollSoundings(false, 300, 250);
+        const std::vector<test::LineCall> lines = test::LineCalls(screen);
+        ASSERT_EQ(lines.size(), 1u) << "a second press draws nothing";
+        EXPECT_EQ(lines[0].shape, "FilledBox");
+        EXPECT_EQ(lines[0].colour, expected);
+        ScrollSoundings(true, 300, 250);
+    }
+    EXPECT_EQ(Index.SoundingNum, 1);  // one step back for each release
+}
+
 TEST_F(SoundingNavigationTest, FirstAndLastWithTwoSoundings) {
     OpenFile(2);
     Click(100, 100);
@@ -208,41 +273,54 @@ TEST_F(SoundingNavigationTest, AForwardLoopStopsAtTheLastSoundingOrGoesOnWithThe
     Sequencing.LoopForward = -1;
     services.requests.clear();
     shown.clear();
+    // With a hold of 0 only the pause is waited for: Timer4 for 500 ms.
+    std::vector<std::pair<int, int>> started;
     std::vector<int> waits;
-    SequencerWindow.Wait = [&](int ms) {
-        waits.push_back(ms);
+    SequencerWindow.StartTimer = [&](int n, int ms) { started.emplace_back(n, ms); };
+    SequencerWindow.WaitTimer = [&](int n) {
+        waits.push_back(n);
         if (waits.size() == 2) Sequencing.LoopStop = 1;  // Stop Loop during the second pause
     };
     Index.SoundingNum = 1;
     Click(651, 651);
-    EXPECT_EQ(waits, (std::vector<int>{500, 500}));
+    EXPECT_EQ(waits, (std::vector<int>{4, 4}));
+    EXPECT_EQ(std::count(started.begin(), started.end(), std::make_pair(4, 500)), 2);
+    EXPECT_EQ(std::count(started.begin(), started.end(), std::make_pair(2, 0)), 9) << "Timer2 at each step";
     EXPECT_EQ(shown, (std::vector<long>{2, 3, 4, 5, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(services.requests.empty());
-    SequencerWindow.Wait = nullptr;
+    SequencerWindow.StartTimer = nullptr;
+    SequencerWindow.WaitTimer = nullptr;
 }
 
-// The hold of a loop step counts from the step's start: a step of 0.3 s is held 0.7 s more
-// with a hold of 1 s, and one of 1.5 s not at all.
+// The hold of a loop step counts from the step's start: Timer2 is enabled as the step begins,
+// so a step of 0.3 s is held 0.7 s more with a hold of 1 s, and one of 1.5 s not at all.
 TEST_F(SoundingNavigationTest, ALoopHoldsEachStepFromItsStart) {
     OpenFile(3);
     Pgm.MovieTime = 1;
-    long long clock = 0;
+    long long clock = 0, due = -1;  // a stand-in for Timer2 on a clock of its own
     const std::vector<long long> takes = {300, 1500};
-    SequencerWindow.Milliseconds = [&] { return clock; };
     SequencerWindow.Refresh = [&] {
         shown.push_back(Index.SoundingNum);
         clock += takes[std::min(shown.size(), takes.size()) - 1];
     };
-    std::vector<int> waits;
-    SequencerWindow.Wait = [&](int ms) {
-        waits.push_back(ms);
-        clock += ms;
+    std::vector<int> intervals;
+    SequencerWindow.StartTimer = [&](int n, int ms) {
+        if (n != 2) return;
+        intervals.push_back(ms);
+        due = clock + ms;
+    };
+    std::vector<long long> waits;
+    SequencerWindow.WaitTimer = [&](int n) {
+        if (n != 2 || due <= clock) return;  // fired already
+        waits.push_back(due - clock);
+        clock = due;
     };
     Click(600, 600);
     EXPECT_EQ(shown, (std::vector<long>{2, 3}));
-    EXPECT_EQ(waits, std::vector<int>{700});
-    SequencerWindow.Milliseconds = nullptr;
-    SequencerWindow.Wait = nullptr;
+    EXPECT_EQ(intervals, (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(waits, std::vector<long long>{700});
+    SequencerWindow.StartTimer = nullptr;
+    SequencerWindow.WaitTimer = nullptr;
 }
 
 TEST_F(SoundingNavigationTest, TheScrollBoxSelectsTheSoundingUnderThePointer) {
@@ -356,6 +434,32 @@ TEST_F(ScannerScaleTest, TheTopLadderAndTheEmagramRange) {
     }
 }
 
+// A skew-T on its automatic scale: a very dry 500 mb level left of the frame moves the cold end
+// down ten at a time, the checks begun again at 800 mb after each change, until its dew point
+// is inside the frame, and no further.
+TEST_F(ScannerScaleTest, TheSkewTRangeTakesInADryLevelAloft) {
+    Cfg.AutoMBSelect = -1;
+    Cfg.DiagramType = 1;
+    Cfg.TempGridScaling_s = "AUTO";
+    vb::ItemWriter out;
+    out.writeText("SCAN").writeText("").writeWhole(300).writeWhole(1000).endLine();
+    for (int k = 1; k <= kScanLevels; ++k) {
+        const bool high = k >= 7;  // 250 mb and above: nothing
+        const float driest = k == 4 ? -120.0f : -23.0f, warmest = 20.0f - 8.0f * static_cast<float>(k - 1);
+        out.writeSingle(high ? 999.0f : driest).writeSingle(high ? -999.0f : warmest).endLine();
+    }
+    out.save(ScanControlFileName());
+    ScannerSizer();
+    EXPECT_EQ(Cfg.DiagramType, 1);
+    EXPECT_LE(Cfg.TempMin, -50);
+    EXPECT_GE(TempSkew(-120, 500), Layout.DiagLeft);
+    // Ten degrees warmer at the cold end would put that dew point outside again.
+    Cfg.TempMin += 10;
+    ScaleFactors();
+    EXPECT_LT(TempSkew(-120, 500), Layout.DiagLeft);
+    EXPECT_EQ(Words.MSG, "");
+}
+
 // The listing's compute-only run as the scanner makes it: it writes the records given
 // (row, label, value) to Weather.Txt and empties MSG.
 void ListRecords(std::vector<std::tuple<long, std::string, float>> records) {
@@ -433,20 +537,26 @@ TEST_F(ScannerScaleTest, TheListingsRecordsGoToTheirTableRows) {
     for (auto* a : {&Snd.PRS, &Snd.TMP, &Snd.DPT}) a->redim(1);
     Snd.PRS(1) = 1000;
     Snd.VELTNAME = "SCAN.RAW";
-    Svr.SvrWxNum = 3;
-    const char* labels[] = {"", " CAPE Total", "        SCP", "      SWEAT"};
-    for (long r = 1; r <= 3; ++r) {
+    Svr.SvrWxNum = 5;
+    const char* labels[] = {"", " CAPE Total", "        SCP", "      SWEAT", "        EHI", "   0-3 SRH"};
+    for (long r = 1; r <= 5; ++r) {
         Svr.SvrWxLabel(r) = labels[r];
         Svr.SvrWxLow(r) = 1;
         Svr.SvrWxHigh(r) = 2;
     }
-    ListRecords({{1, " CAPE Total", 1500}, {3, "      SWEAT", 300}});
+    // Two rows without weight (2 and 4): every later row keeps its own record.
+    ListRecords({{1, " CAPE Total", 1500}, {3, "      SWEAT", 300}, {5, "   0-3 SRH", 250}});
     SaveRAWscanner(ScanFileName(1));
     LoadRAWscanner(ScanFileName(1));
-    const std::vector<std::string> values = {Scanning.ScanValue(1), Scanning.ScanValue(2), Scanning.ScanValue(3)};
-    EXPECT_EQ(values, (std::vector<std::string>{"1500", "--", "300"}));
-    EXPECT_EQ(Scanning.ScanLabel(2), "        SCP");
+    std::vector<std::string> values, shownLabels;
+    for (long r = 1; r <= 5; ++r) {
+        values.push_back(Scanning.ScanValue(r));
+        shownLabels.push_back(Scanning.ScanLabel(r));
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"1500", "--", "300", "--", "250"}));
+    EXPECT_EQ(shownLabels, (std::vector<std::string>(labels + 1, labels + 6)));
     EXPECT_EQ(Scanning.ScanBarCat(2), 0);
+    EXPECT_EQ(Scanning.ScanBarX(4), 0);
 
     SevereChecklist = {};
     SaveRAWscanner(ScanFileName(1));
@@ -454,6 +564,80 @@ TEST_F(ScannerScaleTest, TheListingsRecordsGoToTheirTableRows) {
     EXPECT_EQ(Scanning.ScanValue(1), "--");
     EXPECT_EQ(Scanning.ScanValue(3), "--");
     Svr = {};
+}
+
+// A sounding of wind levels only reads back from its scan file with one pressure level: the
+// standard pressure of the station's elevation, to two decimals.
+TEST_F(ScannerScaleTest, AWindOnlySoundingReadsBackWithOnePressureLevel) {
+    Snd = {};
+    Snd.VELTNAME = "PILOT.RAW";
+    Snd.ElevM = 357;
+    Snd.WindLvl = 3;
+    Snd.HGT.redim(3);
+    Snd.DIR.redim(3);
+    Snd.SPD.redim(3);
+    for (long i = 1; i <= 3; ++i) {
+        Snd.HGT(i) = 357 + 1000.0 * static_cast<double>(i - 1);
+        Snd.DIR(i) = static_cast<int16_t>(200 + 10 * i);
+        Snd.SPD(i) = static_cast<float>(10 * i);
+    }
+    Svr.SvrWxNum = 0;
+    SaveRAWscanner(ScanFileName(1));
+    Snd = {};
+    LoadRAWscanner(ScanFileName(1));
+    EXPECT_EQ(Snd.PresLvl, 0);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    ASSERT_GE(Snd.PRS.ubound(), 1);
+    // 357 m in the standard atmosphere: 1013.25 x (1 - 0.0065 x 357 / 288.15)^5.2559.
+    const double standard = 1013.25 * std::pow(1 - 0.0065 * 357 / 288.15, 5.2559);
+    EXPECT_NEAR(Snd.PRS(1), standard, 0.02);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), static_cast<float>(std::round(Snd.PRS(1) * 100) / 100));
+    EXPECT_EQ(Snd.DIR(3), 230);
+    Svr = {};
+}
+
+// The underlay of two scanned soundings: their traces in the faded trace colours (each part
+// times 1.7 on a white screen, a 0 counted as 60, at most 255; times 0.6 on a black one), the
+// colours set back afterwards.
+TEST_F(ScannerScaleTest, TheUnderlayFadesTheTraceColours) {
+    Svr = {};
+    Svr.SvrWxNum = 0;
+    SevereChecklist = {};
+    Index.NumVelts = 2;
+    for (long n = 1; n <= 2; ++n) {
+        SmallSounding({1000, 850, 700, 500}, {0, 4900, 9900, 18300});
+        Snd.TMP(1) = 20.0f + static_cast<float>(n);
+        SaveRAWscanner(ScanFileName(n));
+    }
+    Control(500, 22, -30);
+    const long temp = platform::RGB(200, 0, 0), dew = platform::RGB(0, 100, 250);
+    struct Case {
+        int16_t screenColour;
+        long fadedTemp, fadedDew;
+    } cases[] = {
+        {15, platform::RGB(255, 102, 102), platform::RGB(102, 170, 255)},
+        {0, platform::RGB(120, 36, 36), platform::RGB(36, 60, 150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenColour);
+        Pgm.ScreenColor = c.screenColour;
+        Cfg.TempTraceColor = static_cast<int32_t>(temp);
+        Cfg.DewTraceColor = static_cast<int32_t>(dew);
+        screen.clearCalls();
+        ScannerPlotAll();
+        // The recording keeps six digits of a colour.
+        auto drawn = [this](long colour) {
+            for (const test::LineCall& l : test::LineCalls(screen))
+                if (std::abs(l.colour - colour) <= 50) return true;
+            return false;
+        };
+        EXPECT_TRUE(drawn(c.fadedTemp));
+        EXPECT_TRUE(drawn(c.fadedDew));
+        EXPECT_FALSE(drawn(temp));
+        EXPECT_EQ(Cfg.TempTraceColor, temp);
+        EXPECT_EQ(Cfg.DewTraceColor, dew);
+    }
+    Pgm = {};
 }
 
 }  // namespace

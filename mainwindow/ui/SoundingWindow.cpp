@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLabel>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <utility>
@@ -191,7 +193,20 @@ void SoundingWindow::InstallDisplayCommands() {
         Graph("");
         view_->update();
     };
-    SequencerWindow.Wait = [](int ms) { platform::Wait(ms); };
+    SequencerWindow.StartTimer = [this](int n, int ms) {
+        if (auto* t = findChild<QTimer*>(QString("Timer%1").arg(n))) {
+            t->setInterval(std::max(ms, 0));
+            t->start();
+        }
+    };
+    // The wait lets every event through (Stop Loop, Esc, the mouse) until the timer fires.
+    SequencerWindow.WaitTimer = [this](int n) {
+        auto* t = findChild<QTimer*>(QString("Timer%1").arg(n));
+        if (!t || !t->isActive()) return;
+        QEventLoop loop;
+        connect(t, &QTimer::timeout, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
     SequencerWindow.Refresh = [this] { view_->repaint(); };
     SequencerWindow.Focus = [this] {
         activateWindow();
@@ -439,6 +454,8 @@ void SoundingWindow::BuildMenus() {
     }
     // Filter Sounding Data using WMO Coded rules.
     actions_["mnuFilter"]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // The Layer Analyzer.
+    actions_["mnuScale"]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // The recent files at the foot of the File menu.
     QMenu* file = platform::FindMenuItem(this, "mnuFile")->menu();
     recent_ = std::make_unique<platform::MenuArray>(file, "mnuRecentFile", "-");
@@ -516,6 +533,12 @@ void SoundingWindow::BuildControls() {
         auto* t = new QTimer(this);
         t->setObjectName(name);
         t->setInterval(500);
+    }
+    // The loop's hold and end-of-file pause: each fires once and disables itself.
+    for (const char* name : {"Timer2", "Timer4"}) {
+        auto* t = findChild<QTimer*>(name);
+        t->setSingleShot(true);
+        connect(t, &QTimer::timeout, t, &QTimer::stop);
     }
     auto* t5 = new QTimer(this);
     t5->setObjectName("Timer5");
