@@ -3,6 +3,8 @@
 // entry checks refuse, the level commands, the station page, and what the saves write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -1326,18 +1328,67 @@ TEST_F(SupplementalTest, TheSpaghettiPlotDrawsTheMergeFilesAndKeepsTheSessionsTr
     // Applied in this session, not saved: the configuration file says 2.
     Cfg.TTdThickLines = 3;
     Cfg.TempTraceColor = 12345;
+    Cfg.TdLines = 1;
     Modes.MergeMode = -1;
+    Pgm.ScreenColor = 15;  // white screen: the sources' colours lighter
+    platform::RecordingSurface rec;
+    std::vector<std::string> drawn;
     EXPECT_TRUE(Shown([&](Supplemental& w) {
+        platform::Surface* keptDraw = Draw.DrawSurface;
+        platform::Surface* keptMain = Draw.MainWindowSurface;
+        Draw.DrawSurface = Draw.MainWindowSurface = &rec;
         w.SSOption2->click();
+        Draw.DrawSurface = keptDraw;
+        Draw.MainWindowSurface = keptMain;
+        drawn = rec.calls();
         w.SSOption1->click();
     }));
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    // The sources' temperature and dew-point traces (solid, width 1) and the composite's in
+    // pure red and green at thickness 3.
+    const auto traces = [&](long colour, int width) {
+        std::ostringstream number;  // as the recording writes its numbers
+        number << static_cast<double>(colour);
+        const std::string c = " c=" + number.str() + " ";
+        return std::count_if(drawn.begin(), drawn.end(), [&](const std::string& l) {
+            return l.rfind("Line ", 0) == 0 && l.find(c) != std::string::npos &&
+                   l.find(" w=" + std::to_string(width + Pgm.ThickLines) + " ") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(traces(platform::RGB(255, 102, 102), 1), 2 * traces(255, 3));
+    EXPECT_EQ(traces(platform::RGB(102, 218, 102), 1), 2 * traces(32768, 3));
+    EXPECT_GT(traces(255, 3), 0);
+    EXPECT_GT(traces(32768, 3), 0);
     EXPECT_EQ(Cfg.TTdThickLines, 3);
     EXPECT_EQ(Cfg.TempTraceColor, 12345);
+    EXPECT_EQ(Cfg.TdLines, 1);
     EXPECT_EQ(Cfg.TTdDots, DiagramConfig{}.TTdDots);
     // The composite is the current sounding again.
     EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+
+    // A missing source is named before anything is drawn: the composite stays the current
+    // sounding and the diagram is not drawn again.
+    fs::remove(MergeFileName(2));
+    Snd.TMP(1) = 30;
+    Snd.VELTINFO = "the composite as shown";
+    rec.clearCalls();
+    prompts.answer(answer::OK);
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        platform::Surface* keptDraw = Draw.DrawSurface;
+        platform::Surface* keptMain = Draw.MainWindowSurface;
+        Draw.DrawSurface = Draw.MainWindowSurface = &rec;
+        w.SSOption2->click();
+        Draw.DrawSurface = keptDraw;
+        Draw.MainWindowSurface = keptMain;
+    }));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "The merge file " + MergeFileName(2) + " could not be read.");
+    EXPECT_TRUE(rec.calls().empty()) << rec.calls().front();
+    EXPECT_EQ(Snd.VELTINFO, "the composite as shown");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 30);
+    EXPECT_EQ(Cfg.TTdThickLines, 3);
     Cfg = {};
+    Pgm = {};
 }
 
 // Merge file n made from the current (composite) sounding: its levels with `dT500` added to the
