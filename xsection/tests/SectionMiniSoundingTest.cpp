@@ -441,13 +441,25 @@ TEST_F(MiniSoundingTest, TheWindowsQuestionSaveExpandAndOpeners) {
         XMiniLinks.ShowMini();
     };
     auto title = [](platform::Form& f) { return f.windowTitle().toStdString(); };
-    // No: the window closes by itself, asked once.
+    // No: the window closes by itself, asked once, under the caption of its first activation.
+    struct CaptionAtQuestion : platform::ScriptedPrompts {
+        std::string caption;
+        int MsgBox(const platform::MessageBoxRequest& r) override {
+            if (platform::Form* f = platform::Forms::Find(kSoundingMiniName)) caption = f->windowTitle().toStdString();
+            return ScriptedPrompts::MsgBox(r);
+        }
+    };
     InterpolateAtCursor(2, 0.5);
-    prompts.answer(platform::answer::No);
-    show(kMiniInterpolated);
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Save this sounding?");
-    EXPECT_EQ(prompts.asked()[0].title, "Interpolated sounding");
+    CaptionAtQuestion atQuestion;
+    {
+        platform::ScopedPrompts scope{atQuestion};
+        atQuestion.answer(platform::answer::No);
+        show(kMiniInterpolated);
+    }
+    EXPECT_EQ(atQuestion.caption, " Interpolated sounding");
+    ASSERT_EQ(atQuestion.asked().size(), 1u);
+    EXPECT_EQ(atQuestion.asked()[0].text, "Save this sounding?");
+    EXPECT_EQ(atQuestion.asked()[0].title, "Interpolated sounding");
     EXPECT_EQ(Words.MSG, "Cancel");
     EXPECT_EQ(Words.AbortMSG, "Cancel");
 
