@@ -1332,14 +1332,18 @@ TEST_F(SupplementalTest, TheSpaghettiPlotDrawsTheMergeFilesAndKeepsTheSessionsTr
     Modes.MergeMode = -1;
     Pgm.ScreenColor = 15;  // white screen: the sources' colours lighter
     platform::RecordingSurface rec;
-    std::vector<std::string> drawn;
-    EXPECT_TRUE(Shown([&](Supplemental& w) {
+    // The spaghetti option drawn on the recording instead of the main window.
+    const auto spaghetti = [&](Supplemental& w) {
         platform::Surface* keptDraw = Draw.DrawSurface;
         platform::Surface* keptMain = Draw.MainWindowSurface;
         Draw.DrawSurface = Draw.MainWindowSurface = &rec;
         w.SSOption2->click();
         Draw.DrawSurface = keptDraw;
         Draw.MainWindowSurface = keptMain;
+    };
+    std::vector<std::string> drawn;
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        spaghetti(w);
         drawn = rec.calls();
         w.SSOption1->click();
     }));
@@ -1373,14 +1377,7 @@ TEST_F(SupplementalTest, TheSpaghettiPlotDrawsTheMergeFilesAndKeepsTheSessionsTr
     Snd.VELTINFO = "the composite as shown";
     rec.clearCalls();
     prompts.answer(answer::OK);
-    EXPECT_TRUE(Shown([&](Supplemental& w) {
-        platform::Surface* keptDraw = Draw.DrawSurface;
-        platform::Surface* keptMain = Draw.MainWindowSurface;
-        Draw.DrawSurface = Draw.MainWindowSurface = &rec;
-        w.SSOption2->click();
-        Draw.DrawSurface = keptDraw;
-        Draw.MainWindowSurface = keptMain;
-    }));
+    EXPECT_TRUE(Shown(spaghetti));
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].text, "The merge file " + MergeFileName(2) + " could not be read.");
     EXPECT_TRUE(rec.calls().empty()) << rec.calls().front();
