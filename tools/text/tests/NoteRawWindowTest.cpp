@@ -28,6 +28,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MergeCommands.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -1273,6 +1274,50 @@ TEST_F(SupplementalTest, TheMainWindowCommandOpensTheEditorAndReanalyses) {
     // The command took the word and ran the analysis again.
     EXPECT_EQ(FileCmd.ReplotNeeded, 0);
     EXPECT_EQ(MainWin.SoundingAltered, -1);
+}
+
+TEST_F(SupplementalTest, TheCompositeCommandOpensTheEditorInMergeModeAndPrintsTheList) {
+    SoundingWindow& main = OpenOnMainWindow();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    MainWin.SoundingAltered = 0;
+    // The dataset builder stands in: its merge leaves the current sounding as the composite and
+    // the list of the two soundings it merged.
+    MergeWindows.CrossSectionX = [] {
+        std::ofstream(Paths.DriveUser + kMergedFilesList, std::ios::binary)
+            << "2\r\n\"A.RAW\",\"first\"\r\n\"B.RAW\",\"second\"\r\n";
+        Words.MSG = "PlotNewX";
+    };
+    int shownHeight = 0;
+    bool merging = false;
+    std::function<void()> look = [&] {
+        auto* f = dynamic_cast<Supplemental*>(platform::Forms::Find("Supplemental"));
+        if (!f || !f->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        merging = f->mergeMode() && f->Command3->isVisible();
+        shownHeight = f->height() * 15;
+        f->SSCheck1->setChecked(true);
+        f->Command1->click();
+    };
+    QTimer::singleShot(10, look);
+    platform::RecordingSurface rec;
+    platform::Surface* keptDraw = Draw.DrawSurface;
+    platform::Surface* keptMain = Draw.MainWindowSurface;
+    Draw.DrawSurface = Draw.MainWindowSurface = &rec;
+    platform::FindMenuItem(&main, "mnuMergeOne")->trigger();
+    Draw.DrawSurface = keptDraw;
+    Draw.MainWindowSurface = keptMain;
+    MergeWindows = {};
+    EXPECT_TRUE(merging);
+    EXPECT_EQ(shownHeight, 7530);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(Modes.MergeMode, 0);
+    // The accepted print list: each merged sounding's name and information line on the diagram.
+    int listed = 0;
+    for (const std::string& call : rec.calls())
+        listed += call.find("A.RAW / first") != std::string::npos || call.find("B.RAW / second") != std::string::npos;
+    EXPECT_EQ(listed, 2);
 }
 
 TEST_F(SupplementalTest, TheCompositeIsRedrawnFromItsWorkFileOrTheMissingFileNamed) {
