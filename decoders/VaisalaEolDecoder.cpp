@@ -23,6 +23,7 @@
 #include "decoders/LevelCount.h"
 #include "decoders/ResearchDecoders.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/DropsondeMarks.h"
 #include "sounding/LevelPositions.h"
 #include "sounding/LoadState.h"
 #include "sounding/TextHelpers.h"
@@ -190,7 +191,10 @@ void LoadVaisalaEOL() {
     if (count > kMostLines) vb::Raise(vb::err::Overflow, "EOL line count " + std::to_string(count));
     Profile pr;
     pr.descending = count > 0 && Descending(lines.front());
-    if (pr.descending) Snd.DescendingFlag = -1;
+    if (pr.descending) {
+        Snd.DescendingFlag = -1;
+        Dropsonde.EOLDropsonde = -1;  // the station editor asks for a checked surface elevation
+    }
 
     long start = 0;
     for (long n = 1; n <= count && start == 0; ++n)

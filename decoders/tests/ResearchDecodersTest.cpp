@@ -16,6 +16,7 @@
 #include "decoders/ResearchDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/DropsondeMarks.h"
 #include "sounding/LevelPositions.h"
 #include "sounding/ProgressPanel.h"
 
@@ -523,6 +524,7 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
     EXPECT_DOUBLE_EQ(Snd.LatDM, 40.5833);
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
     EXPECT_EQ(Snd.DescendingFlag, 0);
+    EXPECT_EQ(Dropsonde.EOLDropsonde, 0);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
     EXPECT_EQ(Snd.LevelMode, 2);
@@ -546,6 +548,7 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
 TEST_F(ResearchDecodersTest, EolDropsondeRunsUpward) {
     Open("vaisala_eol_drop.txt");
     EXPECT_EQ(Snd.DescendingFlag, -1);
+    EXPECT_EQ(Dropsonde.EOLDropsonde, -1);
     EXPECT_EQ(Pressures(), (std::vector<float>{1000, 850, 700, 500}));
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
     // The track and times turn with the levels; the surface wind goes under the lowest wind.

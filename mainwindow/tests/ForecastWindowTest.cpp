@@ -21,6 +21,7 @@
 #include "analysis/ForecastRules.h"
 #include "analysis/Mixing.h"
 #include "analysis/UpwindForecast.h"
+#include "core/InputPrompt.h"
 #include "core/ItemFile.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagramDisplay.h"
@@ -422,6 +423,21 @@ TEST_F(ForecastWindowTest, SaveProposesTheForecastNameAndAnEmptyDescriptionSaves
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0].find(std::string(54, 'd')), std::string::npos);
         EXPECT_EQ(lines[0].find(std::string(55, 'd')), std::string::npos);
+        // The description is asked through the program's input prompt, in its forecast layout.
+        InputRequest asked;
+        InputWindow() = [&](const InputRequest& r) {
+            asked = r;
+            return std::optional<std::string>("typed description");
+        };
+        const std::string second = fs::path(file).parent_path().string() + "/second.RAW";
+        prompts.answerFiles({second});
+        w.SSCommand[8]->click();
+        InputWindow() = nullptr;
+        EXPECT_EQ(asked.caption, "Edit optional sounding description");
+        EXPECT_EQ(asked.OtherMSG, "Forecasted");
+        ASSERT_TRUE(fs::exists(second));
+        EXPECT_NE(Lines(second).at(0).find("typed description"), std::string::npos);
+        EXPECT_EQ(Words.OtherMSG, "Activate");
     });
 }
 

@@ -12,6 +12,7 @@
 #include "core/DiagramDisplay.h"
 #include "core/FolderAccess.h"
 #include "core/HelpAccess.h"
+#include "core/InputPrompt.h"
 #include "core/InputChecks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -99,13 +100,13 @@ void SetColour(QWidget* w, int qbColour) {
 
 void Beep() { platform::CurrentServices().Beep(); }
 
-// The description prompt of a forecast file: the caption and the preset text, at most 54
-// characters; Cancel gives an empty text. OtherMSG tells the prompt its forecast layout and
-// reads "Activate" once it has closed.
+// The description prompt of a forecast file: the caption and the preset text in the input
+// prompt's forecast layout, at most 54 characters; Cancel gives an empty text. OtherMSG reads
+// "Activate" once it has closed.
 std::string InputForm(const std::string& caption, const std::string& text) {
-    Words.OtherMSG = "Forecasted";
-    std::optional<std::string> answer = platform::CurrentPrompts().InputBox(caption, caption, text);
-    Words.OtherMSG = "Activate";
+    InputRequest ask{caption, "", text};
+    ask.OtherMSG = "Forecasted";
+    const std::optional<std::string> answer = AskInput(ask);
     if (!answer) return {};
     return answer->substr(0, kDescriptionLength);
 }

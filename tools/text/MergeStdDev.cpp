@@ -194,19 +194,25 @@ void DrawStdDevBars(const std::vector<StdDevLevel>& levels) {
     target.SetDrawWidth(1);
 }
 
-void MergeStandardDeviations() {
-    WHATSUB("MergeStandardDeviations");
-    const bool bars = Words.MSG == kBarsOnly;
-    std::vector<MergeSource> sources;
+bool ReadMergeSources(std::vector<MergeSource>& sources) {
+    sources.clear();
     for (long n = 1; n <= Section.iSetX; ++n) {
         try {
             sources.push_back(ReadMergeSource(n));
         } catch (const vb::RuntimeError&) {
             platform::CurrentPrompts().MsgBox("The merge file " + MergeFileName(n) + " could not be read.",
                                               platform::style::Exclamation, "Data error");
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void MergeStandardDeviations() {
+    WHATSUB("MergeStandardDeviations");
+    const bool bars = Words.MSG == kBarsOnly;
+    std::vector<MergeSource> sources;
+    if (!ReadMergeSources(sources)) return;
     const std::vector<StdDevLevel> levels = MergeStdDevTable(sources);
     if (bars) {
         // The height lookups of the table empty MSG; the caller's word stays.

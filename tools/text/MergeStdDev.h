@@ -32,6 +32,10 @@ struct MergeSource {
 // Merge file n; a missing or unreadable file raises its run-time error.
 MergeSource ReadMergeSource(long n);
 
+// Merge files 1..Section.iSetX into `sources`; false after the message that names the first
+// file that is missing or cannot be read.
+bool ReadMergeSources(std::vector<MergeSource>& sources);
+
 // One level of the table: the composite's value ("mean") and the deviation of each quantity
 // (0 temperature, 1 dew point, 2 wind speed); kNoStdDev (-9999) where missing.
 struct StdDevLevel {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -441,13 +442,25 @@ TEST_F(MiniSoundingTest, TheWindowsQuestionSaveExpandAndOpeners) {
         XMiniLinks.ShowMini();
     };
     auto title = [](platform::Form& f) { return f.windowTitle().toStdString(); };
-    // No: the window closes by itself, asked once.
+    // No: the window closes by itself, asked once, under the caption of its first activation.
+    struct CaptionAtQuestion : platform::ScriptedPrompts {
+        std::string caption;
+        int MsgBox(const platform::MessageBoxRequest& r) override {
+            if (platform::Form* f = platform::Forms::Find(kSoundingMiniName)) caption = f->windowTitle().toStdString();
+            return ScriptedPrompts::MsgBox(r);
+        }
+    };
     InterpolateAtCursor(2, 0.5);
-    prompts.answer(platform::answer::No);
-    show(kMiniInterpolated);
-    ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.asked()[0].text, "Save this sounding?");
-    EXPECT_EQ(prompts.asked()[0].title, "Interpolated sounding");
+    CaptionAtQuestion atQuestion;
+    {
+        platform::ScopedPrompts scope{atQuestion};
+        atQuestion.answer(platform::answer::No);
+        show(kMiniInterpolated);
+    }
+    EXPECT_EQ(atQuestion.caption, " Interpolated sounding");
+    ASSERT_EQ(atQuestion.asked().size(), 1u);
+    EXPECT_EQ(atQuestion.asked()[0].text, "Save this sounding?");
+    EXPECT_EQ(atQuestion.asked()[0].title, "Interpolated sounding");
     EXPECT_EQ(Words.MSG, "Cancel");
     EXPECT_EQ(Words.AbortMSG, "Cancel");
 
@@ -518,13 +531,18 @@ TEST_F(MiniSoundingTest, TheWindowsQuestionSaveExpandAndOpeners) {
     for (const Opener o : {Opener{&RunModes::SoundingramMode, false}, Opener{&RunModes::MountainWaveMode, true}}) {
         Modes.*o.mode = -1;
         Analysis.AllLvl = 0;
-        bool visibleExpand = true, openAfterF6 = false;
+        bool visibleExpand = true, openAfterF6 = false, openAfterEsc = true;
         WhenMiniShown([&](platform::Form& f) {
             visibleExpand = f.findChild<QPushButton*>("SSCommand1")->isVisible();
             caption = title(f);
             int key = platform::key::F1 + 5;
             f.Form_KeyDown(key, 0);
             openAfterF6 = platform::Forms::IsLoaded(kSoundingMiniName) && f.isVisible();
+            if (!openAfterF6) return;
+            // Esc closes it beside any opener.
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&f, &esc);
+            openAfterEsc = platform::Forms::IsLoaded(kSoundingMiniName) && f.isVisible();
         });
         const std::string name = Snd.VELTNAME;
         show(kMiniInterpolated);
@@ -533,6 +551,8 @@ TEST_F(MiniSoundingTest, TheWindowsQuestionSaveExpandAndOpeners) {
         EXPECT_EQ(caption, " " + name);
         EXPECT_EQ(Analysis.AllLvl, 0);
         EXPECT_EQ(openAfterF6, !o.f6Closes);
+        if (!o.f6Closes) EXPECT_FALSE(openAfterEsc);
+        EXPECT_EQ(Words.AbortMSG, "Cancel");
         EXPECT_TRUE(prompts.asked().empty());
     }
 }

@@ -109,8 +109,13 @@ TEST_F(InputFormTest, WhatEachCloseAnswers) {
             EXPECT_EQ(platform::FromQString(w.Label1->text()), "units");
             EXPECT_EQ(w.height() * 15, std::string(c.mode) == "2nd line" ? 1980 : 1350);
             Type(w.Text1, c.typed);
+            w.move(40, 30);
+            InputPlace = {};
             c.close(w);
             EXPECT_FALSE(w.isVisible());
+            // Every close leaves where the window stood (twips).
+            EXPECT_EQ(InputPlace.InputLeft, 40 * 15);
+            EXPECT_EQ(InputPlace.InputTop, 30 * 15);
         });
         EXPECT_TRUE(seen);
         EXPECT_EQ(got, c.want);
@@ -179,6 +184,8 @@ TEST_F(InputFormTest, NoCancelRefusesTheTitleBarCloseAndPasswordHidesTheText) {
     p.ModeMSG = "Password";
     Ask(p, [&](InputForm& w) {
         EXPECT_EQ(w.Text1->echoMode(), QLineEdit::Password);
+        Type(w.Text1, "abc");
+        EXPECT_EQ(platform::FromQString(w.Text1->displayText()), "***");
         EXPECT_EQ(w.Text1->width(), 2000 / 15);
         w.Command2->click();
     });

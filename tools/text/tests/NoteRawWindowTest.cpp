@@ -3,6 +3,8 @@
 // entry checks refuse, the level commands, the station page, and what the saves write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@
 #include "diagram/ReferenceCurves.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowState.h"
+#include "mainwindow/MergeCommands.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -1273,6 +1276,50 @@ TEST_F(SupplementalTest, TheMainWindowCommandOpensTheEditorAndReanalyses) {
     EXPECT_EQ(MainWin.SoundingAltered, -1);
 }
 
+TEST_F(SupplementalTest, TheCompositeCommandOpensTheEditorInMergeModeAndPrintsTheList) {
+    SoundingWindow& main = OpenOnMainWindow();
+    ASSERT_EQ(Snd.PresLvl, 3);
+    MainWin.SoundingAltered = 0;
+    // The dataset builder stands in: its merge leaves the current sounding as the composite and
+    // the list of the two soundings it merged.
+    MergeWindows.CrossSectionX = [] {
+        std::ofstream(Paths.DriveUser + kMergedFilesList, std::ios::binary)
+            << "2\r\n\"A.RAW\",\"first\"\r\n\"B.RAW\",\"second\"\r\n";
+        Words.MSG = "PlotNewX";
+    };
+    int shownHeight = 0;
+    bool merging = false;
+    std::function<void()> look = [&] {
+        auto* f = dynamic_cast<Supplemental*>(platform::Forms::Find("Supplemental"));
+        if (!f || !f->isVisible()) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        merging = f->mergeMode() && f->Command3->isVisible();
+        shownHeight = f->height() * 15;
+        f->SSCheck1->setChecked(true);
+        f->Command1->click();
+    };
+    QTimer::singleShot(10, look);
+    platform::RecordingSurface rec;
+    platform::Surface* keptDraw = Draw.DrawSurface;
+    platform::Surface* keptMain = Draw.MainWindowSurface;
+    Draw.DrawSurface = Draw.MainWindowSurface = &rec;
+    platform::FindMenuItem(&main, "mnuMergeOne")->trigger();
+    Draw.DrawSurface = keptDraw;
+    Draw.MainWindowSurface = keptMain;
+    MergeWindows = {};
+    EXPECT_TRUE(merging);
+    EXPECT_EQ(shownHeight, 7530);
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    EXPECT_EQ(Modes.MergeMode, 0);
+    // The accepted print list: each merged sounding's name and information line on the diagram.
+    int listed = 0;
+    for (const std::string& call : rec.calls())
+        listed += call.find("A.RAW / first") != std::string::npos || call.find("B.RAW / second") != std::string::npos;
+    EXPECT_EQ(listed, 2);
+}
+
 TEST_F(SupplementalTest, TheCompositeIsRedrawnFromItsWorkFileOrTheMissingFileNamed) {
     OpenOnMainWindow();
     ASSERT_EQ(Snd.PresLvl, 3);
@@ -1326,18 +1373,64 @@ TEST_F(SupplementalTest, TheSpaghettiPlotDrawsTheMergeFilesAndKeepsTheSessionsTr
     // Applied in this session, not saved: the configuration file says 2.
     Cfg.TTdThickLines = 3;
     Cfg.TempTraceColor = 12345;
+    Cfg.TdLines = 1;
     Modes.MergeMode = -1;
-    EXPECT_TRUE(Shown([&](Supplemental& w) {
+    Pgm.ScreenColor = 15;  // white screen: the sources' colours lighter
+    platform::RecordingSurface rec;
+    // The spaghetti option drawn on the recording instead of the main window.
+    const auto spaghetti = [&](Supplemental& w) {
+        platform::Surface* keptDraw = Draw.DrawSurface;
+        platform::Surface* keptMain = Draw.MainWindowSurface;
+        Draw.DrawSurface = Draw.MainWindowSurface = &rec;
         w.SSOption2->click();
+        Draw.DrawSurface = keptDraw;
+        Draw.MainWindowSurface = keptMain;
+    };
+    std::vector<std::string> drawn;
+    EXPECT_TRUE(Shown([&](Supplemental& w) {
+        spaghetti(w);
+        drawn = rec.calls();
         w.SSOption1->click();
     }));
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    // The sources' temperature and dew-point traces (solid, width 1) and the composite's in
+    // pure red and green at thickness 3.
+    const auto traces = [&](long colour, int width) {
+        std::ostringstream number;  // as the recording writes its numbers
+        number << static_cast<double>(colour);
+        const std::string c = " c=" + number.str() + " ";
+        return std::count_if(drawn.begin(), drawn.end(), [&](const std::string& l) {
+            return l.rfind("Line ", 0) == 0 && l.find(c) != std::string::npos &&
+                   l.find(" w=" + std::to_string(width + Pgm.ThickLines) + " ") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(traces(platform::RGB(255, 102, 102), 1), 2 * traces(255, 3));
+    EXPECT_EQ(traces(platform::RGB(102, 218, 102), 1), 2 * traces(32768, 3));
+    EXPECT_GT(traces(255, 3), 0);
+    EXPECT_GT(traces(32768, 3), 0);
     EXPECT_EQ(Cfg.TTdThickLines, 3);
     EXPECT_EQ(Cfg.TempTraceColor, 12345);
+    EXPECT_EQ(Cfg.TdLines, 1);
     EXPECT_EQ(Cfg.TTdDots, DiagramConfig{}.TTdDots);
     // The composite is the current sounding again.
     EXPECT_FLOAT_EQ(Snd.TMP(1), 22.2f);
+
+    // A missing source is named before anything is drawn: the composite stays the current
+    // sounding and the diagram is not drawn again.
+    fs::remove(MergeFileName(2));
+    Snd.TMP(1) = 30;
+    Snd.VELTINFO = "the composite as shown";
+    rec.clearCalls();
+    prompts.answer(answer::OK);
+    EXPECT_TRUE(Shown(spaghetti));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].text, "The merge file " + MergeFileName(2) + " could not be read.");
+    EXPECT_TRUE(rec.calls().empty()) << rec.calls().front();
+    EXPECT_EQ(Snd.VELTINFO, "the composite as shown");
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 30);
+    EXPECT_EQ(Cfg.TTdThickLines, 3);
     Cfg = {};
+    Pgm = {};
 }
 
 // Merge file n made from the current (composite) sounding: its levels with `dT500` added to the

@@ -1,6 +1,7 @@
 #include "tools/text/ui/InputFormWindow.h"
 
 #include <QFont>
+#include <QProxyStyle>
 
 #include "core/InputChecks.h"
 #include "core/Procedure.h"
@@ -20,6 +21,16 @@ constexpr int kTwips = 15;
 constexpr int kWidth = 4200;  // twips
 constexpr int kHeight = 1350;
 int Px(int twips) { return twips / kTwips; }
+
+// The masked field shows one "*" per character, whatever mark the platform's style would draw.
+class StarMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 }  // namespace
 
 InputRequest InputForm::Pending;
@@ -34,6 +45,9 @@ InputForm::InputForm() : platform::Form("InputForm") {
     Label1->setObjectName("Label1");
     Text1 = new QLineEdit(area);
     Text1->setObjectName("Text1");
+    auto* mask = new StarMaskStyle;
+    mask->setParent(Text1);
+    Text1->setStyle(mask);
     Label2 = new QLabel("Start with sounding #", area);
     Label2->setObjectName("Label2");
     Text2 = new QLineEdit(area);

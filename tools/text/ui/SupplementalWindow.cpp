@@ -319,10 +319,14 @@ struct TraceSettings {
 }  // namespace
 
 void Supplemental::SSOption2_Click() {
+    // Every source is read once before anything is drawn: a missing one is named and leaves the
+    // diagram and the current sounding (the composite) as they are.
+    std::vector<MergeSource> sources;
+    if (!ReadMergeSources(sources)) return;
     const TraceSettings kept = TraceSettings::Take();
     DiagramConfig& c = Cfg;
     c.TTdThickLines = 1;
-    c.TdLines = 0;
+    c.TdLines = 2;  // solid
     c.TTdDots = 0;
     c.TTdCircles = 0;
     c.MissingTdMark = 0;
@@ -346,6 +350,9 @@ void Supplemental::SSOption2_Click() {
         PlotSounding(0, 0, "", 1, 0);
     } catch (const vb::RuntimeError& e) {
         kept.PutBack();
+        // A source may have taken the current sounding's place: the composite comes back.
+        LoadRAWquick(kCompositeFile);
+        ParseLatLon();
         platform::CurrentPrompts().MsgBox(std::string("The merged soundings could not be drawn: ") + e.what(),
                                           platform::style::Exclamation, "Data error");
         return;
@@ -354,6 +361,8 @@ void Supplemental::SSOption2_Click() {
 }
 
 void Supplemental::SSOption3_Click() {
+    std::vector<MergeSource> sources;
+    if (!ReadMergeSources(sources)) return;
     const TraceSettings kept = TraceSettings::Take();
     DiagramConfig& c = Cfg;
     c.TempTraceColor = 255;
