@@ -1991,6 +1991,21 @@ TEST_F(MeteogramFixture, AFailedComputationLeavesTheAxisAndThePlotAsTheyWere) {
     EXPECT_EQ(XDraw.MeteogramXmode, 0);
 }
 
+// The panel sets the section's trend-projection switch from its own options while it draws and
+// gives the section its own setting back afterwards, a failed drawing included.
+TEST_F(MeteogramFixture, TheSectionsTrendSwitchIsItsOwnAgainAfterThePanel) {
+    XOpts.TrendProjections = -1;
+    Fusion& w = DrawView([](MeteogramOptions& o) { o.ProjectionOn = false; });
+    ASSERT_EQ(Section.iSetX, 11);
+    EXPECT_EQ(XOpts.TrendProjections, -1);
+    XOpts.TrendProjections = 7;
+    XForm.GridX = [](int16_t) { vb::Raise(vb::err::DivisionByZero, "injected"); };
+    EXPECT_THROW(w.MeteogramPanel(0), vb::RuntimeError);
+    XForm.GridX = nullptr;
+    EXPECT_EQ(XOpts.TrendProjections, 7);
+    XOpts.TrendProjections = 0;
+}
+
 }  // namespace
 }  // namespace velt
 

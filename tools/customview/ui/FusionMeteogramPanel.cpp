@@ -58,7 +58,7 @@ float SectionHours() {
 class MeteogramScope {
 public:
     MeteogramScope()
-        : left_(XDraw.GraphLeft), width_(XDraw.base), span_(XDraw.SpanX), edge_(XDraw.EdgeRight), gridX_(XForm.GridX), ownAnalysis_(!XAnalysisLinks.GraphMeteo), keptTimeAxis_(XDrawHooks.ClearPanelTimeAxis) {
+        : left_(XDraw.GraphLeft), width_(XDraw.base), span_(XDraw.SpanX), edge_(XDraw.EdgeRight), trend_(XOpts.TrendProjections), gridX_(XForm.GridX), ownAnalysis_(!XAnalysisLinks.GraphMeteo), keptTimeAxis_(XDrawHooks.ClearPanelTimeAxis) {
         XDraw.MeteogramXmode = -1;
         xtool::XTool.MeteogramXmode = -1;
         // Without the section window the panel runs the section's analyses itself.
