@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchWindows.h"
 #include "core/settings/HodographSettings.h"
+#include "mainwindow/DataDisplaySelector.h"
 #include "decoders/ArchiveDecoders.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -1087,6 +1089,45 @@ TEST_F(FusionWindowTest, SizesAndTextsOfTheDisplayPanels) {
     GetConfig("5");
     EXPECT_EQ(Cfg.ThermoDisplayType, 1);
     EXPECT_EQ(w.Picture1[4]->Label1->text().toStdString(), "Parameters");
+
+    // No custom list at all: the custom list editor opens first. Closed with nothing chosen, it
+    // says so once and the panel shows the classic list.
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("5");
+    ThermoBox.ThermoItems.redim(0);
+    ThermoBox.ThermoItemOption.redim(0);
+    ThermoBox.ThermoItemParam.redim(0);
+    SaveThermo("5");
+    const auto edited = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [edited] {
+        *edited = platform::Forms::IsLoaded("ThermoList");
+        ThermoSelector.SaveOnUnload = true;
+        ThermoSelector.cat.Column1Count = 0;
+        ThermoSelector.cat.Column2Count = 0;
+        platform::Forms::Unload("ThermoList");
+    });
+    listH = 0;
+    const std::size_t before = prompts.asked().size();
+    w.ParamListPanel(4);
+    EXPECT_TRUE(*edited);
+    ASSERT_EQ(prompts.asked().size(), before + 1);
+    EXPECT_EQ(prompts.asked().back().title, "No parameters were selected");
+    EXPECT_EQ(listH, 7486);
+    GetConfig("5");
+    EXPECT_EQ(Cfg.ThermoDisplayType, 1);
+    // A run that nobody watches opens no editor: the message and the classic list.
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("5");
+    ThermoBox.ThermoItems.redim(0);
+    SaveThermo("5");
+    Modes.BatchActive = -1;
+    listH = 0;
+    w.ParamListPanel(4);
+    Modes.BatchActive = 0;
+    EXPECT_FALSE(platform::Forms::IsLoaded("ThermoList"));
+    ASSERT_EQ(prompts.asked().size(), before + 2);
+    EXPECT_EQ(prompts.asked().back().text, "This paenl will therefore display the Classic view.");
+    EXPECT_EQ(listH, 7486);
     w.onNomogramScale = nullptr;
     w.onParamListScale = nullptr;
 }
