@@ -107,6 +107,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionLayers.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -1411,6 +1412,14 @@ TEST_F(FusionWindowTest, SectionPanelsOfARealTimeSectionMarkTheCurrentSounding) 
     w.HighlightSectionLine(2, "-1");
     EXPECT_EQ(FusionWin.HighlightedSounding, -1);
     for (std::size_t e = 0; e < panels.size(); ++e) EXPECT_EQ(column(panels[e], 2), plain2[e]);
+
+    // The terrain of a section panel goes to that panel's own file.
+    for (int panel : {0, 2}) {
+        w.CrossSectionPanel(panel);
+        Land();
+        EXPECT_TRUE(fs::exists(dir.file("VELTland_" + std::to_string(panel + 1) + ".txt"))) << panel;
+    }
+    EXPECT_FALSE(fs::exists(dir.file("VELTland_.txt")));
 
     // Only section panels: no panel shows the current sounding, so no marker is drawn.
     platform::Forms::Unload(kFusionFormName);

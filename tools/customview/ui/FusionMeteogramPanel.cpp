@@ -186,6 +186,7 @@ void Fusion::MeteogramPanel(int panel) {
     d.FusionPanel = static_cast<int16_t>(panel);
     d.FusionSuffix = Modes.CustomViewSuffix;
     XWin.FusionPanel_s = f.PanelTag;
+    XAnal.PanelNum_s = f.PanelTag;  // the panel's own terrain file
     XWin.FusionView_s = Modes.CustomViewSuffix;
     int16_t& projected = m.ProjectionPanels[size_t(panel)];
     XDrawHooks.ClearPanelTimeAxis = [&projected] { projected = 0; };
