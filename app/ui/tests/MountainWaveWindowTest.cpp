@@ -1097,6 +1097,13 @@ TEST_F(MountainWaveWindowTest, TheMountainsDialogSavesAndRestoresTheFilesMountai
     EXPECT_EQ(Snd.MtnData.Axis1, 0);
 
     Snd.MtnData.Height1 = 7000;
+    // A filtered sounding is no longer the file's: no Restore, the smaller window.
+    Display.FilteredFlag = -1;
+    auto& filtered = platform::Forms::Load<Mountains>(kMountainsForm);
+    EXPECT_TRUE(filtered.SSCommand5->isHidden());
+    EXPECT_EQ(filtered.height(), 4650 / 15);
+    platform::Forms::Unload(kMountainsForm);
+    Display.FilteredFlag = 0;
     auto& again = platform::Forms::Load<Mountains>(kMountainsForm);
     EXPECT_FALSE(again.SSCommand5->isHidden());
     EXPECT_EQ(again.height(), 5130 / 15);

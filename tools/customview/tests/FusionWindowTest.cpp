@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchWindows.h"
 #include "core/settings/HodographSettings.h"
+#include "mainwindow/DataDisplaySelector.h"
 #include "decoders/ArchiveDecoders.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
@@ -105,6 +107,7 @@
 #include "xsection/SectionInput.h"
 #include "xsection/SectionInterpolation.h"
 #include "xsection/SectionLayout.h"
+#include "xsection/SectionLayers.h"
 #include "xsection/SectionSoundingViews.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -1087,6 +1090,45 @@ TEST_F(FusionWindowTest, SizesAndTextsOfTheDisplayPanels) {
     GetConfig("5");
     EXPECT_EQ(Cfg.ThermoDisplayType, 1);
     EXPECT_EQ(w.Picture1[4]->Label1->text().toStdString(), "Parameters");
+
+    // No custom list at all: the custom list editor opens first. Closed with nothing chosen, it
+    // says so once and the panel shows the classic list.
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("5");
+    ThermoBox.ThermoItems.redim(0);
+    ThermoBox.ThermoItemOption.redim(0);
+    ThermoBox.ThermoItemParam.redim(0);
+    SaveThermo("5");
+    const auto edited = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [edited] {
+        *edited = platform::Forms::IsLoaded("ThermoList");
+        ThermoSelector.SaveOnUnload = true;
+        ThermoSelector.cat.Column1Count = 0;
+        ThermoSelector.cat.Column2Count = 0;
+        platform::Forms::Unload("ThermoList");
+    });
+    listH = 0;
+    const std::size_t before = prompts.asked().size();
+    w.ParamListPanel(4);
+    EXPECT_TRUE(*edited);
+    ASSERT_EQ(prompts.asked().size(), before + 1);
+    EXPECT_EQ(prompts.asked().back().title, "No parameters were selected");
+    EXPECT_EQ(listH, 7486);
+    GetConfig("5");
+    EXPECT_EQ(Cfg.ThermoDisplayType, 1);
+    // A run that nobody watches opens no editor: the message and the classic list.
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("5");
+    ThermoBox.ThermoItems.redim(0);
+    SaveThermo("5");
+    Modes.BatchActive = -1;
+    listH = 0;
+    w.ParamListPanel(4);
+    Modes.BatchActive = 0;
+    EXPECT_FALSE(platform::Forms::IsLoaded("ThermoList"));
+    ASSERT_EQ(prompts.asked().size(), before + 2);
+    EXPECT_EQ(prompts.asked().back().text, "This paenl will therefore display the Classic view.");
+    EXPECT_EQ(listH, 7486);
     w.onNomogramScale = nullptr;
     w.onParamListScale = nullptr;
 }
@@ -1370,6 +1412,14 @@ TEST_F(FusionWindowTest, SectionPanelsOfARealTimeSectionMarkTheCurrentSounding) 
     w.HighlightSectionLine(2, "-1");
     EXPECT_EQ(FusionWin.HighlightedSounding, -1);
     for (std::size_t e = 0; e < panels.size(); ++e) EXPECT_EQ(column(panels[e], 2), plain2[e]);
+
+    // The terrain of a section panel goes to that panel's own file.
+    for (int panel : {0, 2}) {
+        w.CrossSectionPanel(panel);
+        Land();
+        EXPECT_TRUE(fs::exists(dir.file("VELTland_" + std::to_string(panel + 1) + ".txt"))) << panel;
+    }
+    EXPECT_FALSE(fs::exists(dir.file("VELTland_.txt")));
 
     // Only section panels: no panel shows the current sounding, so no marker is drawn.
     platform::Forms::Unload(kFusionFormName);
@@ -1989,6 +2039,21 @@ TEST_F(MeteogramFixture, AFailedComputationLeavesTheAxisAndThePlotAsTheyWere) {
     EXPECT_EQ(XDraw.base, before.base);
     EXPECT_EQ(XDraw.SpanX, before.SpanX);
     EXPECT_EQ(XDraw.MeteogramXmode, 0);
+}
+
+// The panel sets the section's trend-projection switch from its own options while it draws and
+// gives the section its own setting back afterwards, a failed drawing included.
+TEST_F(MeteogramFixture, TheSectionsTrendSwitchIsItsOwnAgainAfterThePanel) {
+    XOpts.TrendProjections = -1;
+    Fusion& w = DrawView([](MeteogramOptions& o) { o.ProjectionOn = false; });
+    ASSERT_EQ(Section.iSetX, 11);
+    EXPECT_EQ(XOpts.TrendProjections, -1);
+    XOpts.TrendProjections = 7;
+    XForm.GridX = [](int16_t) { vb::Raise(vb::err::DivisionByZero, "injected"); };
+    EXPECT_THROW(w.MeteogramPanel(0), vb::RuntimeError);
+    XForm.GridX = nullptr;
+    EXPECT_EQ(XOpts.TrendProjections, 7);
+    XOpts.TrendProjections = 0;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ float SectionHours() {
 class MeteogramScope {
 public:
     MeteogramScope()
-        : left_(XDraw.GraphLeft), width_(XDraw.base), span_(XDraw.SpanX), edge_(XDraw.EdgeRight), gridX_(XForm.GridX), ownAnalysis_(!XAnalysisLinks.GraphMeteo), keptTimeAxis_(XDrawHooks.ClearPanelTimeAxis) {
+        : left_(XDraw.GraphLeft), width_(XDraw.base), span_(XDraw.SpanX), edge_(XDraw.EdgeRight), trend_(XOpts.TrendProjections), gridX_(XForm.GridX), ownAnalysis_(!XAnalysisLinks.GraphMeteo), keptTimeAxis_(XDrawHooks.ClearPanelTimeAxis) {
         XDraw.MeteogramXmode = -1;
         xtool::XTool.MeteogramXmode = -1;
         // Without the section window the panel runs the section's analyses itself.
@@ -186,6 +186,7 @@ void Fusion::MeteogramPanel(int panel) {
     d.FusionPanel = static_cast<int16_t>(panel);
     d.FusionSuffix = Modes.CustomViewSuffix;
     XWin.FusionPanel_s = f.PanelTag;
+    XAnal.PanelNum_s = f.PanelTag;  // the panel's own terrain file
     XWin.FusionView_s = Modes.CustomViewSuffix;
     int16_t& projected = m.ProjectionPanels[size_t(panel)];
     XDrawHooks.ClearPanelTimeAxis = [&projected] { projected = 0; };

@@ -290,15 +290,18 @@ void Fusion::ParamListPanel(int panel) {
     long n = 38;
     if (Cfg.ThermoDisplayType != 1) {
         GetThermo(FusionWin.PanelTag);
-        n = ThermoBox.ThermoItems.ubound();
-        const bool empty = n <= 0 || (n == 1 && ThermoBox.ThermoItems(1) == "Column2");
-        if (empty) {
+        n = ThermoBox.ThermoItems.allocated() ? ThermoBox.ThermoItems.ubound() : 0;
+        if (n <= 0 && !Modes.unattended()) {
+            // No custom list yet: the custom list editor asks for one. It saves and draws the
+            // chosen list, or tells that none was chosen and switches the panel to the classic
+            // list, so nothing is left to do here. A run that nobody watches gets no editor.
+            mnuPopupFusionParam_EditCustom_Click();
+            return;
+        }
+        if (n <= 0 || (n == 1 && ThermoBox.ThermoItems(1) == "Column2")) {
             platform::CurrentPrompts().MsgBox("This paenl will therefore display the Classic view.",
                                               platform::style::Information, "No parameters were selected");
-            // The classic list: the panel's own configuration set to the classic style.
-            Cfg.ThermoDisplayType = 1;
-            SaveConfig(FusionWin.PanelTag);
-            ParamListPanel(panel);
+            mnuPopupFusionParam_Classic_Click();
             return;
         }
     }

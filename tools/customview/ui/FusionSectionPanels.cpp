@@ -23,6 +23,7 @@
 #include "xsection/SectionAxes.h"
 #include "xsection/SectionDrawing.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionAnalysis.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMeteogram.h"
 #include "xsection/SectionPlacement.h"
@@ -75,6 +76,7 @@ void Fusion::CrossSectionPanel(int panel) {
     PanelFrame();
     if (!f.SectionView) Words.DataSet_s.clear();
     XWin.FusionPanel_s = f.PanelTag;
+    XAnal.PanelNum_s = f.PanelTag;  // the panel's own terrain file
     XWin.FusionView_s = Modes.CustomViewSuffix;
     XDraw.FusionPanel = static_cast<int16_t>(panel);
     XDraw.FusionSuffix = Modes.CustomViewSuffix;
