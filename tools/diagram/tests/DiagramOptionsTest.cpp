@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/KeyCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -134,6 +136,9 @@ TEST(DiagramSnapshotCopy, LimitsComeBackAsWholeMillibarsAndTheUsersLastChoicesSt
         Cfg.PTunits = "C";
         Cfg.AnalysesBoxWide = -1;
         Sys.CursorData = -1;
+        Sys.CursorGrid = -1;
+        Pgm.VICAPSmode = -1;
+        DiagramWin.MBlimitUser = 650;
         RestoreDiagram(s);
         EXPECT_FLOAT_EQ(Cfg.MBLimit, c.limitBack) << c.limit;
         EXPECT_FLOAT_EQ(Layout.MBbase, c.baseBack) << c.base;
@@ -143,10 +148,15 @@ TEST(DiagramSnapshotCopy, LimitsComeBackAsWholeMillibarsAndTheUsersLastChoicesSt
         EXPECT_EQ(Cfg.PTunits, "C");
         EXPECT_EQ(Cfg.AnalysesBoxWide, -1);
         EXPECT_EQ(Sys.CursorData, -1);
+        EXPECT_EQ(Sys.CursorGrid, -1);
+        EXPECT_EQ(Pgm.VICAPSmode, -1);
+        EXPECT_FLOAT_EQ(DiagramWin.MBlimitUser, 650);
     }
     Cfg = {};
     Sys = {};
     Layout = {};
+    Pgm = {};
+    DiagramWin = {};
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -294,20 +304,57 @@ TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
     SoundingWindow& w = OpenSounding(sample);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     const QImage skewT = Redrawn(w);
-    WhileShown(w, [&](Diagram& d) {
-        Click(d, "SSOption15");
-        EXPECT_EQ(Cfg.DiagramType, 0);
-        Esc(d);
-        EXPECT_FALSE(d.isVisible());
-    });
-    EXPECT_EQ(Cfg.DiagramType, 1);
-    EXPECT_EQ(Picture(w), skewT);
+    // Esc from a control, or the right button on the window's background.
+    const std::pair<const char*, std::function<void(Diagram&)>> leaves[] = {
+        {"Esc", [](Diagram& d) { Esc(d); }},
+        {"right click",
+         [](Diagram& d) {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::RightButton, Qt::RightButton,
+                               Qt::NoModifier);
+             QApplication::sendEvent(d.centralWidget(), &press);
+         }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        WhileShown(w, [&](Diagram& d) {
+            Click(d, "SSOption15");
+            EXPECT_EQ(Cfg.DiagramType, 0);
+            leave(d);
+            EXPECT_FALSE(d.isVisible()) << how;
+        });
+        EXPECT_EQ(Cfg.DiagramType, 1) << how;
+        EXPECT_EQ(Picture(w), skewT) << how;
+    }
     WhileShown(w, [&](Diagram& d) {
         Click(d, "SSOption15");
         Click(d, "SSCommand2");
     });
     EXPECT_EQ(Cfg.DiagramType, 0);
     EXPECT_NE(Picture(w), skewT);
+}
+
+// The main window's "D" and "W" keys show the window without blocking (the key returns with the
+// window up); the Options menu's command then hides it instead of opening it again.
+TEST_F(DiagramWindowTest, TheKeysShowTheWindowWithoutBlockingAndTheMenuCommandHidesIt) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    for (const char key : {'D', 'd', 'W'}) {
+        // A window shown modally would hold the key until this hides it.
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [] {
+            if (auto* f = platform::Forms::Find("Diagram")) f->hide();
+        });
+        release.start(3000);
+        int ascii = key;
+        SoundingKeyPress(ascii);
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr) << key;
+        EXPECT_TRUE(d->isVisible()) << key;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << key;
+        platform::FindMenuItem(&w, "mnuDiag")->trigger();
+        EXPECT_FALSE(d->isVisible()) << key;
+    }
 }
 
 TEST_F(DiagramWindowTest, SaveAsDefaultWritesTheConfigurationAndCloses) {
