@@ -23,6 +23,7 @@
 #include <string>
 
 #include "core/DiagramDisplay.h"
+#include "core/MakerAddresses.h"
 #include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -1292,6 +1293,11 @@ TEST_F(SevereWindowTest, EnterMovesDownTheTabAndABadDirectionWindowIsReported) {
         EXPECT_EQ(prompts.asked().back().title, "500 mb Wind Direction range problem");
         EXPECT_EQ(Svr.DirRange500_s, "90.5+10");
         dir->setText("350+20");
+        // The tutorial opens as a web address.
+        services.requests.clear();
+        Press(&s, "SSCommand5");
+        ASSERT_EQ(services.requests.size(), 1u);
+        EXPECT_EQ(services.requests[0], "OpenWebAddress " + std::string(MakerVideoPage) + "SevereWeatherTable.mp4");
         Press(&s, "SSCommand2");
     });
 }
