@@ -670,6 +670,13 @@ TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToT
         Click(d, "SSCommand16");
         EXPECT_EQ(Cfg.CustomLineText[2], "Freezing\xB0");
         EXPECT_EQ(platform::FromQString(label->text()), "Freezing\xB0");
+        // Leaving the box switches the buttons off; coming back switches them on again.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(label, &out);
+        EXPECT_FALSE(Enabled(d, "SSCommand16"));
+        EXPECT_FALSE(Enabled(d, "Label12"));
+        QApplication::sendEvent(label, &in);
+        EXPECT_TRUE(Enabled(d, "SSCommand16"));
         d.SSTab1->setCurrentIndex(8);
         EXPECT_FALSE(Enabled(d, "SSCommand16"));
         Click(d, "SSCommand2");

@@ -1622,6 +1622,11 @@ bool Diagram::eventFilter(QObject* watched, QEvent* e) {
             SetEnabled(heights ? "Label12" : "Label13", kNoIndex, true);
             for (int i = 0; i < 5; ++i) SetEnabled("SSCommand" + std::to_string((heights ? 16 : 21) + i), kNoIndex, true);
         }
+    } else if (e->type() == QEvent::FocusOut) {
+        // The character buttons take no focus: a click on them leaves it in the label box, and
+        // any other way out of the box switches them off.
+        for (int k = 0; k <= 8; ++k)
+            if (watched == Control("Line1Text", k)) SpecialCharsOff();
     }
     return platform::Form::eventFilter(watched, e);
 }
