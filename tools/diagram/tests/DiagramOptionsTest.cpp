@@ -358,6 +358,62 @@ TEST_F(DiagramWindowTest, TheKeysShowTheWindowWithoutBlockingAndTheMenuCommandHi
     }
 }
 
+// Each display mode, read when the window opens, takes away the options it cannot draw; the
+// main window's plain display keeps them.
+TEST_F(DiagramWindowTest, EachDisplayModeTakesAwayTheOptionsItCannotDraw) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    (void)w;
+    struct Case {
+        const char* mode;
+        std::function<void(int16_t)> set;
+        std::vector<const char*> disabled, hidden, enabled;
+    };
+    const Case cases[] = {
+        {"main", [](int16_t) {}, {}, {}, {"SSCheck6(0)", "SSCheck8", "SSCheck38(1)", "SSCursorData(0)", "SSCursorData(1)", "SSOption36", "SSOption4(2)", "SSCommand30"}},
+        {"scan", [](int16_t v) { Modes.ScanMode = v; },
+         {"SSCheck6(0)", "SSCheck6(1)", "SSOption18(2)", "SSCheck12", "SSOption45", "SSOption46", "SSCheck27(2)", "SSCheck38(1)",
+          "SSCheck38(4)", "SSCommand30", "SSCommand31", "SSCommand32", "SSCommand40"},
+         {"SSPanel5", "SpinButton4", "Label1(1)", "SSCheck35", "SSCheck27(0)", "SSCheck27(1)", "SSFrame33(0)", "SSFrame32",
+          "SSFrame34", "SSFrame35", "SSFrame27"},
+         {"SSCheck38(0)"}},
+        {"custom view", [](int16_t v) { Modes.CustomViewMode = v; },
+         {"SSCommand29", "SSCheck10", "SSCursorData(0)", "SSCursorData(1)", "SSCheck38(0)", "SSCheck38(4)", "SSCheck4",
+          "Option4(1)", "SSCheck22", "Frame2", "Option5(1)", "HodoLoc(2)", "SSFrame18", "Label2(2)"},
+         {"SSCommand1", "SSCommand4"},
+         {}},
+        {"wind diagram", [](int16_t v) { MainWin.UVWdisplay = v; },
+         // (the hodograph's place and dots follow " Plot Hodograph", which the opening applies last)
+         {"SSCheck6(0)", "SSCheck8", "SSCheck10", "SSCheck25", "SSCheck28", "SSCheck35", "SpinButton4", "SSCheck12",
+          "Option5(0)", "Option5(1)"},
+         {},
+         {}},
+        {"weather display", [](int16_t v) { Display.WxDisplay = v; }, {"SSCursorData(0)", "SSCursorData(1)"}, {}, {}},
+        {"soaring", [](int16_t v) { Modes.SoaringActive = v; },
+         {"SSOption36", "SSCursorData(0)", "SSCursorData(1)", "SSOption4(1)", "SSOption4(2)"}, {}, {}},
+        {"section", [](int16_t v) { Modes.CrossSectionFlag = v; },
+         {"SSOption36", "SSCheck6(0)", "SSCheck12", "SSOption4(1)", "SSOption4(2)"}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        platform::Forms::Unload("Diagram");
+        c.set(-1);
+        platform::Forms::Show("Diagram", false);
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr);
+        for (const char* name : c.disabled) EXPECT_FALSE(Enabled(*d, name)) << name;
+        for (const char* name : c.hidden) {
+            auto* hidden = Find<QWidget>(*d, name);
+            EXPECT_TRUE(hidden && hidden->isHidden()) << name;
+        }
+        for (const char* name : c.enabled) EXPECT_TRUE(Enabled(*d, name)) << name;
+        // The mode words count at the opening only: the window leaves in the plain display.
+        c.set(0);
+        platform::Forms::Unload("Diagram");
+    }
+}
+
 TEST_F(DiagramWindowTest, SaveAsDefaultWritesTheConfigurationAndCloses) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

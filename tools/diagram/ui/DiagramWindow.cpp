@@ -49,6 +49,7 @@
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/ThermoList.h"
@@ -414,7 +415,7 @@ void Diagram::BuildPresTempTab() {
     // A limit panel with its two arrows.
     auto panel = [&](int row, const char* label, const char* panelName, const char* spinName, const char* checkName,
                      auto onArrow, auto onCheck) {
-        lg->addWidget(new QLabel(label, limits), row, 0);
+        lg->addWidget(Add(new QLabel(label, limits), "Label1", row == 0 ? 0 : 1), row, 0);
         lg->addWidget(Add(new QLabel(limits), panelName), row, 1);
         auto* spin = Add(new QWidget(limits), spinName);
         auto* sv = new QVBoxLayout(spin);
@@ -434,13 +435,13 @@ void Diagram::BuildPresTempTab() {
         connect(check, &QAbstractButton::clicked, this, onCheck);
         lg->addWidget(check, row, 3);
     };
-    panel(0, "Upper limit", "SSPanel1", "SpinButton1", "SSCheck7", [this](bool down) { UpperLimitArrow(down); },
+    panel(0, "< Upper Millibar Limit >", "SSPanel1", "SpinButton1", "SSCheck7", [this](bool down) { UpperLimitArrow(down); },
           [this](bool on) {
               Cfg.AutoMBSelect = on ? -1 : 0;
               MBAutoSelect();
               SetChanged();
           });
-    panel(1, "Lower limit", "SSPanel5", "SpinButton4", "SSCheck35", [this](bool down) { BaseArrow(down); },
+    panel(1, "< Lower Millibar Limit >", "SSPanel5", "SpinButton4", "SSCheck35", [this](bool down) { BaseArrow(down); },
           [this](bool on) {
               Cfg.AutoMBSelect2 = on ? -1 : 0;
               MBAutoSelect();
@@ -1834,6 +1835,10 @@ void Diagram::Activate() {
     RefLineEnable();
     ElsewhereRestrict();
     CloseStylePicker();
+    if (MainWin.LayerAnalyzerOn) SetEnabled("SSOption36", kNoIndex, false);
+    if (SoundingLoaded()) SetEnabled("SSCursorData", 0, true);
+    // No readouts beside a weather display.
+    for (int i = 0; i < 2; ++i) SetEnabled("SSCursorData", i, !Display.WxDisplay);
     SetValue("SSCheck24", kNoIndex, Cfg.TempDualScale != 0);
     SkewT2();
     if (Cfg.TempUnits_s == "K") {
@@ -1866,6 +1871,8 @@ void Diagram::Activate() {
     SetValue(Cfg.PTunits == "K" ? "SSOption51" : "SSOption50", kNoIndex, true);
     AnalysesDataEnable();
     ISAOptionsEnable();
+    // The parcel readout needs a single sounding drawn to its end.
+    if (MainWin.OverlaysLeft < 5) SetEnabled("SSCursorData", 0, false);
     ReferenceTablesEnable();
     SetEnabled("SSCheck38", 4, Cfg.ShowSoundingTitle != 0);
     SetValue("SSCheck22", kNoIndex, Cfg.LogoImage != 0);
@@ -1873,13 +1880,19 @@ void Diagram::Activate() {
     for (const char* c : {"SSCommand29", "Text8"}) SetEnabled(c, kNoIndex, Cfg.LogoImage != 0);
     for (int k = 0; k <= 8; ++k) CustomLineEnable(k);
     SpecialCharsOff();
+    UVWRestrict();
     HodoTabEnable();
     ElsewhereRestrict();
     if (Modes.SoaringActive) {
-        SetEnabled("SSOption36", kNoIndex, false);
+        for (const auto& [name, index] : {std::pair{"SSOption36", kNoIndex}, std::pair{"SSCursorData", 0},
+                                          std::pair{"SSCursorData", 1}, std::pair{"SSOption4", 1}, std::pair{"SSOption4", 2}})
+            SetEnabled(name, index, false);
         SSTab1->setCurrentIndex(0);
     }
-    if (SectionSounding()) SetEnabled("SSOption36", kNoIndex, false);
+    if (SectionSounding())
+        for (const auto& [name, index] : {std::pair{"SSOption36", kNoIndex}, std::pair{"SSCheck6", 0},
+                                          std::pair{"SSCheck12", kNoIndex}, std::pair{"SSOption4", 1}, std::pair{"SSOption4", 2}})
+            SetEnabled(name, index, false);
     if (Modes.ScanMode || Display.SequencerOn) ScanRestrict();
 }
 
@@ -1912,25 +1925,64 @@ void Diagram::Deactivate() {
     DiagramWin.CursorTracking = -1;
 }
 
+// A diagram drawn in another window has no main-window decorations: the options that only the
+// main window draws are switched off and cannot be chosen.
 void Diagram::ElsewhereRestrict() {
     if (!DrawnElsewhere()) return;
     SetVisible("SSCommand1", kNoIndex, false);
     SetVisible("SSCommand4", kNoIndex, false);
-    SetEnabled("SSCheck10", kNoIndex, false);
     Cfg.SurfaceLine = 0;
     Sys.CursorData = 0;
     Sys.CursorGrid = 0;
     Cfg.ShowSoundingTitle = Cfg.ShowMETAR = Cfg.CursorLine = Cfg.ScrollerBar = Cfg.UTCOffsetText = 0;
     Cfg.ICAOLine = 0;
     Cfg.LogoImage = 0;
+    const std::pair<const char*, int> off[] = {
+        {"SSCommand29", kNoIndex}, {"SSCheck10", kNoIndex},    {"SSCursorData", 0}, {"SSCursorData", 1},
+        {"SSCheck38", 0},          {"SSCheck38", 1},           {"SSCheck38", 2},    {"SSCheck38", 3},
+        {"SSCheck38", 4},          {"SSCheck4", kNoIndex},     {"SSCheck22", kNoIndex}};
+    for (const auto& [name, index] : off) {
+        SetValue(name, index, false);
+        SetEnabled(name, index, false);
+    }
+    const std::pair<const char*, int> disabled[] = {{"Option4", 0}, {"Option4", 1},        {"Option4", 2},
+                                                    {"Frame2", kNoIndex}, {"Option5", 1},  {"HodoLoc", 2},
+                                                    {"SSFrame18", kNoIndex}, {"Label2", 2}};
+    for (const auto& [name, index] : disabled) SetEnabled(name, index, false);
 }
 
+// While the main diagram is the wind (UVW) diagram, the options of the thermodynamic diagram's
+// frame are not offered.
+void Diagram::UVWRestrict() {
+    const bool standard = MainWin.UVWdisplay == 0;
+    const std::pair<const char*, int> controls[] = {
+        {"SSCheck6", 0},      {"SSCheck8", kNoIndex}, {"SSCheck10", kNoIndex}, {"SSCheck25", kNoIndex},
+        {"SSCheck28", kNoIndex}, {"SSCheck35", kNoIndex}, {"SpinButton4", kNoIndex}, {"SSFrame33", 0},
+        {"SSFrame33", 1},     {"SSCheck12", kNoIndex}, {"HodoLoc", 0},         {"HodoLoc", 1},
+        {"HodoLoc", 2}};
+    for (const auto& [name, index] : controls) SetEnabled(name, index, standard);
+    for (int i = 0; i < 2; ++i) SetEnabled("Option5", i, standard && Cfg.AnalysesBox == -1);
+}
+
+// The scanner screen and the sequence display draw their own frame: what they cannot show is
+// switched off, disabled or hidden.
 void Diagram::ScanRestrict() {
     Cfg.ShadeGroundBlock = 0;
     Cfg.TempDualScale = 0;
     SetValue("SSCheck24", kNoIndex, false);
-    for (const char* c : {"SSCheck10", "SSCheck28", "SSCheck8", "SSCheck24"}) SetEnabled(c, kNoIndex, false);
-    for (const char* c : {"SSPanel5", "SpinButton4", "SSCheck35"}) SetVisible(c, kNoIndex, false);
+    const std::pair<const char*, int> disabled[] = {
+        {"SSCheck6", 0},       {"SSCheck6", 1},        {"SSOption16", 0},      {"SSOption16", 1},
+        {"SSOption18", 0},     {"SSOption18", 1},      {"SSOption18", 2},      {"SSCheck10", kNoIndex},
+        {"SSCheck12", kNoIndex}, {"SSCheck28", kNoIndex}, {"SSCheck8", kNoIndex}, {"SSOption45", kNoIndex},
+        {"SSOption46", kNoIndex}, {"SSCheck27", 2},    {"SSCheck24", kNoIndex}, {"SSCheck38", 1},
+        {"SSCheck38", 2},      {"SSCheck38", 3},       {"SSCheck38", 4},       {"SSCommand30", kNoIndex},
+        {"SSCommand31", kNoIndex}, {"SSCommand32", kNoIndex}, {"SSCommand40", kNoIndex}};
+    for (const auto& [name, index] : disabled) SetEnabled(name, index, false);
+    const std::pair<const char*, int> hidden[] = {
+        {"SSPanel5", kNoIndex}, {"SpinButton4", kNoIndex}, {"Label1", 1},          {"SSCheck35", kNoIndex},
+        {"SSCheck27", 0},       {"SSCheck27", 1},          {"SSFrame33", 0},       {"SSFrame33", 1},
+        {"SSFrame32", kNoIndex}, {"SSFrame35", kNoIndex},  {"SSFrame34", kNoIndex}, {"SSFrame27", kNoIndex}};
+    for (const auto& [name, index] : hidden) SetVisible(name, index, false);
 }
 
 void Diagram::SizeToTab() {
@@ -2131,6 +2183,7 @@ void Diagram::Apply() {
         DiagramWin.OptionsChanged = -1;
     }
     HodoTabEnable();
+    UVWRestrict();
 }
 
 void Diagram::Undo() {
