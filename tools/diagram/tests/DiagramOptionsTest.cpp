@@ -873,6 +873,7 @@ TEST_F(DiagramWindowTest, TheFocusChecksTheProfileAndAResizeOfTheEmagramShowsIts
     WhileShown(w, [&](Diagram& d) {
         EXPECT_TRUE(Enabled(d, "SSFrame26"));
         EXPECT_EQ(Find<QRadioButton>(d, "SSOption3(1)")->text().toStdString(), " 10 hPa");
+        EXPECT_EQ(Find<QCheckBox>(d, "SSCheck25")->text().toStdString(), " Always draw 925, 850, 250, 150 hPa pressure lines");
         const int16_t levels = Snd.PresLvl;
         Snd.PresLvl = 1;
         d.Form_Activate();

@@ -1871,6 +1871,7 @@ void Diagram::Activate() {
     SetValue(Cfg.PTunits == "K" ? "SSOption51" : "SSOption50", kNoIndex, true);
     AnalysesDataEnable();
     ISAOptionsEnable();
+    SetCaption("SSCheck25", kNoIndex, " Always draw 925, 850, 250, 150 " + Pgm.PressureUnits_s + " pressure lines");
     // The parcel readout needs a single sounding drawn to its end.
     if (MainWin.OverlaysLeft < 5) SetEnabled("SSCursorData", 0, false);
     ReferenceTablesEnable();
