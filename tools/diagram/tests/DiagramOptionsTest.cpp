@@ -414,6 +414,32 @@ TEST_F(DiagramWindowTest, EachDisplayModeTakesAwayTheOptionsItCannotDraw) {
     }
 }
 
+// The two cursor readouts are switched on the main diagram at once, without Apply.
+TEST_F(DiagramWindowTest, TheCursorChecksActOnTheMainDiagramAtOnce) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    Sys.CursorGrid = Sys.CursorData = -1;
+    Cursor.CursorGridOn = Cursor.CursorDataOn = Cursor.CursorDataFlag = -1;
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    WhileShown(w, [&](Diagram& d) {
+        ASSERT_TRUE(Find<QCheckBox>(d, "SSCursorData(1)")->isChecked());
+        const QImage before = Picture(w);
+        Click(d, "SSCursorData(1)");
+        EXPECT_EQ(Sys.CursorGrid, 0);
+        EXPECT_EQ(Cursor.CursorGridOn, 0);
+        const QImage without = Picture(w);
+        EXPECT_NE(without, before) << "the Diagram Data box is painted over";
+        Click(d, "SSCursorData(0)");
+        EXPECT_EQ(Sys.CursorData, 0);
+        EXPECT_EQ(Cursor.CursorDataOn, 0);
+        EXPECT_NE(Picture(w), without) << "the Parcel Data box is painted over";
+        EXPECT_EQ(d.Tag, "");
+        Click(d, "SSCursorData(1)");
+        EXPECT_EQ(Cursor.CursorGridOn, -1);
+        Click(d, "SSCommand2");
+    });
+}
+
 TEST_F(DiagramWindowTest, SaveAsDefaultWritesTheConfigurationAndCloses) {
     VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
     SoundingWindow& w = OpenSounding(sample);

@@ -42,7 +42,9 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/DrawPrimitives.h"
 #include "diagram/Graph.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "mainwindow/CompareCommands.h"
@@ -315,15 +317,25 @@ void Diagram::BuildFormatTab() {
         auto* c = Add(new QCheckBox(i == 0 ? " Parcel" : " Diagram", cursors), "SSCursorData", i);
         c->setToolTip(i == 0 ? "Continuous display of sounding data values" : "Continuous display of mouse cursor location");
         connect(c, &QAbstractButton::clicked, this, [i](bool on) {
+            // The readouts act on the main diagram at once, before any Apply.
             const bool quiet = Modes.MiniSoundingMode || DrawnElsewhere();
+            platform::Surface* const kept = Draw.DrawSurface;
+            if (Draw.MainWindowSurface) Draw.DrawSurface = Draw.MainWindowSurface;
+            const int16_t v = on ? -1 : 0;
             if (i == 0) {
-                Sys.CursorData = on ? -1 : 0;
+                Sys.CursorData = Cursor.CursorDataOn = Cursor.CursorDataFlag = v;
                 if (!quiet && !Modes.ScanMode && !Display.SequencerOn) CursorDataLabels();
-            } else {
-                if (Words.MSG == "start" || Modes.SoaringActive) return;
-                Sys.CursorGrid = on ? -1 : 0;
+            } else if (Words.MSG != "start" && !Modes.SoaringActive) {
+                Sys.CursorGrid = Cursor.CursorGridOn = v;
+                if (!on && !quiet) {
+                    // The readout's box goes, and with it the piece of the surface line it covered.
+                    const double x0 = GridBoxLeft + 10, y0 = GridBoxTop + (Snd.WindWFlag ? 100 : 0);
+                    Lines(x0, y0, x0 + 960, y0 + 1300, Draw.BackColorNum, 2);
+                    if (Cfg.SurfaceLine == -1 && SoundingLoaded()) SurfaceLinePlot(true);
+                }
                 if (!quiet) CursorGridLabels();
             }
+            Draw.DrawSurface = kept;
         });
         ch->addWidget(c);
     }
