@@ -30,6 +30,7 @@
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
@@ -463,6 +464,24 @@ TEST_F(DiagramWindowTest, PresTempArrowsUnitsAndTheDualScaleConflict) {
     Cfg.ShowMETAR = -1;
     WhileShown(w, [&](Diagram& d) {
         d.SSTab1->setCurrentIndex(1);
+        // The data's vertical mode is shown only.
+        const std::string vertical = Cfg.VerticalMode_s;
+        const int shown = vertical == "PR" ? 0 : 1;
+        ASSERT_TRUE(Find<QRadioButton>(d, shown == 0 ? "SSOption2(0)" : "SSOption2(1)")->isChecked());
+        Click(d, shown == 0 ? "SSOption2(1)" : "SSOption2(0)");
+        EXPECT_TRUE(Find<QRadioButton>(d, shown == 0 ? "SSOption2(0)" : "SSOption2(1)")->isChecked());
+        EXPECT_EQ(Cfg.VerticalMode_s, vertical);
+        EXPECT_EQ(d.Tag, "");
+        // The base's Auto-Select has the automatic base computed at once (1050 mb for a surface
+        // below it; the redraw then fits it to the sounding).
+        Layout.MBbase = 700;
+        Cfg.AutoMBSelect2 = 0;
+        Find<QCheckBox>(d, "SSCheck35")->setChecked(false);
+        Click(d, "SSCheck35");
+        EXPECT_EQ(Cfg.AutoMBSelect2, -1);
+        ASSERT_LT(Snd.PRS(1), 1050);
+        EXPECT_FLOAT_EQ(Layout.MBbase, 1050);
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel5")->text().toStdString(), "1050");
         Cfg.MBLimit = 600;
         Arrow(d, "SpinButton1", true);
         EXPECT_FLOAT_EQ(Cfg.MBLimit, 650);
@@ -489,6 +508,7 @@ TEST_F(DiagramWindowTest, PresTempArrowsUnitsAndTheDualScaleConflict) {
         Click(d, "SSOption9(1)");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "-22");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "86");
+        EXPECT_EQ(platform::FromQString(Find<QLabel>(d, "Label7")->text()), "\xB0" "F");
         Click(d, "SSOption9(2)");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "243");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "303");

@@ -452,20 +452,38 @@ void Diagram::BuildPresTempTab() {
               Cfg.AutoMBSelect = on ? -1 : 0;
               MBAutoSelect();
               SetChanged();
+              ShowLimits();
           });
     panel(1, "< Lower Millibar Limit >", "SSPanel5", "SpinButton4", "SSCheck35", [this](bool down) { BaseArrow(down); },
           [this](bool on) {
               Cfg.AutoMBSelect2 = on ? -1 : 0;
               MBAutoSelect();
+              // The base of the loaded sounding as the automatic choice gives it.
+              if (SoundingLoaded()) GetLBase();
               SetChanged();
+              qobject_cast<QLabel*>(Control("SSPanel5", kNoIndex))->setText(LimitText(vb::CInt(Layout.MBbase)));
           });
     g->addWidget(limits, 0, 0, 1, 2);
+
+    // The data's vertical coordinate, shown only: choosing either changes nothing.
+    auto* mode = Add(new QWidget(page), "SSFrame4");
+    auto* mh = new QHBoxLayout(mode);
+    const std::pair<const char*, const char*> modes[] = {{" Pressure mode", "Default mode"},
+                                                         {" Height mode", "Usually for Wind only data"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(modes[i].first, mode), "SSOption2", i);
+        b->setToolTip(modes[i].second);
+        mh->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this,
+                [this] { SetValue("SSOption2", Cfg.VerticalMode_s == "PR" ? 0 : 1, true); });
+    }
+    g->addWidget(mode, 4, 0, 1, 2);
 
     // Vertical grid unit and interval.
     auto* units = Add(new QWidget(page), "SSFrame3");
     auto* uv = new QVBoxLayout(units);
     constexpr const char* kYUnits[] = {"MB", "MT", "FT", "MI"};
-    constexpr const char* kYCaptions[] = {" Millibars", " Meters", " Feet", " Miles"};
+    constexpr const char* kYCaptions[] = {" Millibars", " Kilometers", " Feet", " Statute Miles"};
     for (int i = 0; i < 4; ++i) {
         auto* b = Add(new QRadioButton(kYCaptions[i], units), "SSOption1", i);
         uv->addWidget(b);
@@ -478,6 +496,7 @@ void Diagram::BuildPresTempTab() {
             SetChanged();
         });
     }
+    uv->addWidget(Add(new QLabel("(x1000)", units), "Label15"));
     auto* interval = new QWidget(page);
     auto* iv = new QVBoxLayout(interval);
     for (int i = 0; i < 2; ++i) {
@@ -544,12 +563,13 @@ void Diagram::BuildPresTempTab() {
     g->addWidget(scaling, 2, 0, 1, 2);
     int col = 0;
     for (const auto& [frame, label, panelName, spinName, which] :
-         {std::tuple{"SSFrame21", "Minimum", "SSPanel2", "SpinButton2", 0},
-          std::tuple{"SSFrame22", "Maximum", "SSPanel3", "SpinButton3", 1}}) {
+         {std::tuple{"SSFrame21", "Minimum Temperature", "SSPanel2", "SpinButton2", 0},
+          std::tuple{"SSFrame22", "Maximum Temperature", "SSPanel3", "SpinButton3", 1}}) {
         auto* f = Add(new QWidget(page), frame);
         auto* fh = new QHBoxLayout(f);
         fh->addWidget(new QLabel(label, f));
         fh->addWidget(Add(new QLabel(f), panelName));
+        fh->addWidget(Add(new QLabel(f), which == 0 ? "Label7" : "Label8"));
         auto* spin = Add(new QWidget(f), spinName);
         auto* spv = new QVBoxLayout(spin);
         for (const char* dir : {"Up", "Down"}) {
@@ -564,7 +584,7 @@ void Diagram::BuildPresTempTab() {
         fh->addWidget(spin);
         g->addWidget(f, 3, col++);
     }
-    g->setRowStretch(4, 1);
+    g->setRowStretch(5, 1);
 }
 
 namespace {
@@ -2110,6 +2130,7 @@ void Diagram::ManualSetTemps() {
     const double f = TempFactor(Cfg.TempUnits_s), o = TempOffset(Cfg.TempUnits_s);
     qobject_cast<QLabel*>(Control("SSPanel2", kNoIndex))->setText(LimitText(vb::Round(Cfg.TempMin * f + o, 1)));
     qobject_cast<QLabel*>(Control("SSPanel3", kNoIndex))->setText(LimitText(vb::Round(Cfg.TempMax * f + o, 1)));
+    for (const char* unit : {"Label7", "Label8"}) SetCaption(unit, kNoIndex, "\xB0" + Cfg.TempUnits_s);
 }
 
 void Diagram::TempUnitsClick(int index) {
