@@ -1147,6 +1147,54 @@ TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfr
     });
 }
 
+// The data-display selector's Options button opens this window on the Analyses Data tab, and its
+// severe-weather button closes the selector and opens the severe table.
+TEST_F(DiagramWindowTest, TheSelectorsButtonsOpenTheAnalysesDataTabAndTheSevereTable) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    (void)w;
+    DiagramWin.DiagramLastTab = 1;
+    int tab = -1;
+    bool severe = false, selectorClosed = false;
+    int looks = 0;
+    auto shown = [](const char* form) {
+        platform::Form* f = platform::Forms::Find(form);
+        return f && f->isVisible() ? f : nullptr;
+    };
+    // One look every 10 ms: the selector's buttons, then the windows they open.
+    std::function<void()> look = [&] {
+        if (++looks > 1000) {
+            platform::Forms::Unload("ThermoList");  // no window came: the test ends
+            return;
+        }
+        if (auto* d = dynamic_cast<Diagram*>(shown("Diagram"))) {
+            tab = d->SSTab1->currentIndex();
+            Click(*d, "SSCommand2");
+        } else if (auto* table = shown("Severe")) {
+            severe = true;
+            selectorClosed = !shown("ThermoList");
+            if (auto* b = table->findChild<QPushButton*>("SSCommand2")) b->click();
+            return;
+        } else if (auto* list = shown("ThermoList")) {
+            const char* button = tab < 0 ? "SSCommand11" : "SSCommand9";
+            if (auto* b = list->findChild<QPushButton*>(button)) {
+                QTimer::singleShot(10, look);
+                b->click();
+                return;
+            }
+        }
+        QTimer::singleShot(10, look);
+    };
+    QTimer::singleShot(10, look);
+    ShowThermoList();
+    EXPECT_EQ(tab, 4);
+    EXPECT_TRUE(severe);
+    EXPECT_TRUE(selectorClosed);
+    platform::Forms::Unload("ThermoList");
+    platform::Forms::Unload("Severe");
+}
+
 // ---- The severe-weather table -------------------------------------------------------------------
 
 TEST(SevereTableRules, DirectionWindowCheck) {
