@@ -328,7 +328,7 @@ void Diagram::BuildFormatTab() {
             } else if (Words.MSG != "start" && !Modes.SoaringActive) {
                 Sys.CursorGrid = Cursor.CursorGridOn = v;
                 if (!on && !quiet) {
-                    // The readout's box goes, and with it the piece of the surface line it covered.
+                    // The readout's box goes, and with it the stretch of the surface line it covered.
                     const double x0 = GridBoxLeft + 10, y0 = GridBoxTop + (Snd.WindWFlag ? 100 : 0);
                     Lines(x0, y0, x0 + 960, y0 + 1300, Draw.BackColorNum, 2);
                     if (Cfg.SurfaceLine == -1 && SoundingLoaded()) SurfaceLinePlot(true);
