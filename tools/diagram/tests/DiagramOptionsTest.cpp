@@ -1111,6 +1111,13 @@ TEST_F(DiagramWindowTest, TheLogoChooserRefusesWhatIsNoPictureAndDropsAMissingFi
     ASSERT_NE(logo, nullptr);
     EXPECT_TRUE(logo->isVisibleTo(&w));
     EXPECT_EQ(logo->pixmap().size(), QSize(40, 20));
+    // A logo file that no longer reads as a picture at the redraw gives an empty logo.
+    Cfg.LogoFile_s = text;
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        Click(d, "SSCommand6");
+    });
+    EXPECT_TRUE(logo->pixmap().isNull());
 }
 
 TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfrlMode) {
