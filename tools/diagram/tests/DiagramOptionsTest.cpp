@@ -24,6 +24,7 @@
 
 #include "core/DiagramDisplay.h"
 #include "core/MakerAddresses.h"
+#include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
@@ -437,6 +438,19 @@ TEST_F(DiagramWindowTest, TheCursorChecksActOnTheMainDiagramAtOnce) {
         EXPECT_EQ(d.Tag, "");
         Click(d, "SSCursorData(1)");
         EXPECT_EQ(Cursor.CursorGridOn, -1);
+        Click(d, "SSCommand2");
+    });
+}
+
+// A redraw of the diagram while the window stands open shows its Format tab.
+TEST_F(DiagramWindowTest, ARedrawOfTheDiagramShowsTheFormatTab) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(5);
+        Graph("");
+        EXPECT_EQ(d.SSTab1->currentIndex(), 0);
         Click(d, "SSCommand2");
     });
 }
