@@ -77,6 +77,7 @@
 #include "core/settings/HodographSettings.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/MergeCommands.h"
+#include "tools/diagram/DiagramOptionRules.h"
 #include "sounding/CoreHookInstall.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadRequest.h"
@@ -279,6 +280,8 @@ void InstallToolbarHosts() {
         FileCmd.OptionsChanged = 0;
         const auto it = CommandWindows.Dialogs.find(form);
         if (form == "Diagram") {
+            // The toolbar's right clicks ask for the tab of its traces.
+            if (Tool.OptionsPage > 0) DiagramWin.DiagramLastTab = Tool.OptionsPage;
             if (CommandWindows.Diagram) {
                 CommandWindows.Diagram();
             } else {

@@ -14,6 +14,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/DiagramLayers.h"
 #include "diagram/StabilityBar.h"
+#include "diagram/analyze/AnalyzeToolbar.h"
 #include "mainwindow/DisplayCommands.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/FileCommands.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/MainWindowView.h"
 #include "sounding/LoadRequest.h"
 #include "sounding/AnalysisState.h"
+#include "tools/diagram/DiagramOptionRules.h"
 
 namespace velt {
 namespace {
@@ -129,6 +131,21 @@ TEST_F(HookWiringTest, TheOpenCommandCountsTheAlertRulesMet) {
     AlertResults = {};
     Pgm = {};
     Analysis = {};
+}
+
+// The toolbar's right click on a trace button opens the diagram options on the traces' tab.
+TEST_F(HookWiringTest, TheToolbarOpensTheDiagramOptionsOnTheTabItAsksFor) {
+    InstallHooks();
+    ASSERT_TRUE(ToolbarHosts.OptionWindow.installed());
+    int16_t shownOn = -1;
+    CommandWindows.Diagram = [&] { shownOn = DiagramWin.DiagramLastTab; };
+    DiagramWin.DiagramLastTab = 6;
+    Tool.OptionsPage = 3;
+    ToolbarHosts.OptionWindow("Diagram");
+    EXPECT_EQ(shownOn, 3);
+    CommandWindows = {};
+    DiagramWin = {};
+    Tool = {};
 }
 
 }  // namespace

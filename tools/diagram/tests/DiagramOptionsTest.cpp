@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -22,12 +23,15 @@
 #include <string>
 
 #include "core/DiagramDisplay.h"
+#include "core/MakerAddresses.h"
+#include "diagram/Graph.h"
 #include "diagram/ReferenceCurves.h"
 #include "core/DiagramLayout.h"
 #include "core/DrawState.h"
 #include "core/ProgramState.h"
 #include "core/ScreenMetrics.h"
 #include "core/StartupState.h"
+#include "core/Vb.h"
 #include "core/settings/AnalysisBoxFiles.h"
 #include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
@@ -35,6 +39,7 @@
 #include "core/settings/SystemConfig.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
+#include "mainwindow/KeyCommands.h"
 #include "mainwindow/MainWindowState.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -134,6 +139,9 @@ TEST(DiagramSnapshotCopy, LimitsComeBackAsWholeMillibarsAndTheUsersLastChoicesSt
         Cfg.PTunits = "C";
         Cfg.AnalysesBoxWide = -1;
         Sys.CursorData = -1;
+        Sys.CursorGrid = -1;
+        Pgm.VICAPSmode = -1;
+        DiagramWin.MBlimitUser = 650;
         RestoreDiagram(s);
         EXPECT_FLOAT_EQ(Cfg.MBLimit, c.limitBack) << c.limit;
         EXPECT_FLOAT_EQ(Layout.MBbase, c.baseBack) << c.base;
@@ -143,10 +151,15 @@ TEST(DiagramSnapshotCopy, LimitsComeBackAsWholeMillibarsAndTheUsersLastChoicesSt
         EXPECT_EQ(Cfg.PTunits, "C");
         EXPECT_EQ(Cfg.AnalysesBoxWide, -1);
         EXPECT_EQ(Sys.CursorData, -1);
+        EXPECT_EQ(Sys.CursorGrid, -1);
+        EXPECT_EQ(Pgm.VICAPSmode, -1);
+        EXPECT_FLOAT_EQ(DiagramWin.MBlimitUser, 650);
     }
     Cfg = {};
     Sys = {};
     Layout = {};
+    Pgm = {};
+    DiagramWin = {};
 }
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -294,20 +307,152 @@ TEST_F(DiagramWindowTest, EscDiscardsAnUnappliedChangeAndCloseKeepsIt) {
     SoundingWindow& w = OpenSounding(sample);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     const QImage skewT = Redrawn(w);
-    WhileShown(w, [&](Diagram& d) {
-        Click(d, "SSOption15");
-        EXPECT_EQ(Cfg.DiagramType, 0);
-        Esc(d);
-        EXPECT_FALSE(d.isVisible());
-    });
-    EXPECT_EQ(Cfg.DiagramType, 1);
-    EXPECT_EQ(Picture(w), skewT);
+    // Esc from a control, or the right button on the window's background.
+    const std::pair<const char*, std::function<void(Diagram&)>> leaves[] = {
+        {"Esc", [](Diagram& d) { Esc(d); }},
+        {"right click",
+         [](Diagram& d) {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::RightButton, Qt::RightButton,
+                               Qt::NoModifier);
+             QApplication::sendEvent(d.centralWidget(), &press);
+         }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        WhileShown(w, [&](Diagram& d) {
+            Click(d, "SSOption15");
+            EXPECT_EQ(Cfg.DiagramType, 0);
+            leave(d);
+            EXPECT_FALSE(d.isVisible()) << how;
+        });
+        EXPECT_EQ(Cfg.DiagramType, 1) << how;
+        EXPECT_EQ(Picture(w), skewT) << how;
+    }
     WhileShown(w, [&](Diagram& d) {
         Click(d, "SSOption15");
         Click(d, "SSCommand2");
     });
     EXPECT_EQ(Cfg.DiagramType, 0);
     EXPECT_NE(Picture(w), skewT);
+}
+
+// The main window's "D" and "W" keys show the window without blocking (the key returns with the
+// window up); the Options menu's command then hides it instead of opening it again.
+TEST_F(DiagramWindowTest, TheKeysShowTheWindowWithoutBlockingAndTheMenuCommandHidesIt) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    for (const char key : {'D', 'd', 'W'}) {
+        // A window shown modally would hold the key until this hides it.
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [] {
+            if (auto* f = platform::Forms::Find("Diagram")) f->hide();
+        });
+        release.start(3000);
+        int ascii = key;
+        SoundingKeyPress(ascii);
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr) << key;
+        EXPECT_TRUE(d->isVisible()) << key;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << key;
+        platform::FindMenuItem(&w, "mnuDiag")->trigger();
+        EXPECT_FALSE(d->isVisible()) << key;
+    }
+}
+
+// Each display mode, read when the window opens, takes away the options it cannot draw; the
+// main window's plain display keeps them.
+TEST_F(DiagramWindowTest, EachDisplayModeTakesAwayTheOptionsItCannotDraw) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    (void)w;
+    struct Case {
+        const char* mode;
+        std::function<void(int16_t)> set;
+        std::vector<const char*> disabled, hidden, enabled;
+    };
+    const Case cases[] = {
+        {"main", [](int16_t) {}, {}, {}, {"SSCheck6(0)", "SSCheck8", "SSCheck38(1)", "SSCursorData(0)", "SSCursorData(1)", "SSOption36", "SSOption4(2)", "SSCommand30"}},
+        {"scan", [](int16_t v) { Modes.ScanMode = v; },
+         {"SSCheck6(0)", "SSCheck6(1)", "SSOption18(2)", "SSCheck12", "SSOption45", "SSOption46", "SSCheck27(2)", "SSCheck38(1)",
+          "SSCheck38(4)", "SSCommand30", "SSCommand31", "SSCommand32", "SSCommand40"},
+         {"SSPanel5", "SpinButton4", "Label1(1)", "SSCheck35", "SSCheck27(0)", "SSCheck27(1)", "SSFrame33(0)", "SSFrame32",
+          "SSFrame34", "SSFrame35", "SSFrame27"},
+         {"SSCheck38(0)"}},
+        {"custom view", [](int16_t v) { Modes.CustomViewMode = v; },
+         {"SSCommand29", "SSCheck10", "SSCursorData(0)", "SSCursorData(1)", "SSCheck38(0)", "SSCheck38(4)", "SSCheck4",
+          "Option4(1)", "SSCheck22", "Frame2", "Option5(1)", "HodoLoc(2)", "SSFrame18", "Label2(2)"},
+         {"SSCommand1", "SSCommand4"},
+         {}},
+        {"wind diagram", [](int16_t v) { MainWin.UVWdisplay = v; },
+         // (the hodograph's place and dots follow " Plot Hodograph", which the opening applies last)
+         {"SSCheck6(0)", "SSCheck8", "SSCheck10", "SSCheck25", "SSCheck28", "SSCheck35", "SpinButton4", "SSCheck12",
+          "Option5(0)", "Option5(1)"},
+         {},
+         {}},
+        {"weather display", [](int16_t v) { Display.WxDisplay = v; }, {"SSCursorData(0)", "SSCursorData(1)"}, {}, {}},
+        {"soaring", [](int16_t v) { Modes.SoaringActive = v; },
+         {"SSOption36", "SSCursorData(0)", "SSCursorData(1)", "SSOption4(1)", "SSOption4(2)"}, {}, {}},
+        {"section", [](int16_t v) { Modes.CrossSectionFlag = v; },
+         {"SSOption36", "SSCheck6(0)", "SSCheck12", "SSOption4(1)", "SSOption4(2)"}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        platform::Forms::Unload("Diagram");
+        c.set(-1);
+        platform::Forms::Show("Diagram", false);
+        auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+        ASSERT_NE(d, nullptr);
+        for (const char* name : c.disabled) EXPECT_FALSE(Enabled(*d, name)) << name;
+        for (const char* name : c.hidden) {
+            auto* hidden = Find<QWidget>(*d, name);
+            EXPECT_TRUE(hidden && hidden->isHidden()) << name;
+        }
+        for (const char* name : c.enabled) EXPECT_TRUE(Enabled(*d, name)) << name;
+        // The mode words count at the opening only: the window leaves in the plain display.
+        c.set(0);
+        platform::Forms::Unload("Diagram");
+    }
+}
+
+// The two cursor readouts are switched on the main diagram at once, without Apply.
+TEST_F(DiagramWindowTest, TheCursorChecksActOnTheMainDiagramAtOnce) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    Sys.CursorGrid = Sys.CursorData = -1;
+    Cursor.CursorGridOn = Cursor.CursorDataOn = Cursor.CursorDataFlag = -1;
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    WhileShown(w, [&](Diagram& d) {
+        ASSERT_TRUE(Find<QCheckBox>(d, "SSCursorData(1)")->isChecked());
+        const QImage before = Picture(w);
+        Click(d, "SSCursorData(1)");
+        EXPECT_EQ(Sys.CursorGrid, 0);
+        EXPECT_EQ(Cursor.CursorGridOn, 0);
+        const QImage without = Picture(w);
+        EXPECT_NE(without, before) << "the Diagram Data box is painted over";
+        Click(d, "SSCursorData(0)");
+        EXPECT_EQ(Sys.CursorData, 0);
+        EXPECT_EQ(Cursor.CursorDataOn, 0);
+        EXPECT_NE(Picture(w), without) << "the Parcel Data box is painted over";
+        EXPECT_EQ(d.Tag, "");
+        Click(d, "SSCursorData(1)");
+        EXPECT_EQ(Cursor.CursorGridOn, -1);
+        Click(d, "SSCommand2");
+    });
+}
+
+// A redraw of the diagram while the window stands open shows its Format tab.
+TEST_F(DiagramWindowTest, ARedrawOfTheDiagramShowsTheFormatTab) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    WhileShown(w, [&](Diagram& d) {
+        d.SSTab1->setCurrentIndex(5);
+        Graph("");
+        EXPECT_EQ(d.SSTab1->currentIndex(), 0);
+        Click(d, "SSCommand2");
+    });
 }
 
 TEST_F(DiagramWindowTest, SaveAsDefaultWritesTheConfigurationAndCloses) {
@@ -333,6 +478,24 @@ TEST_F(DiagramWindowTest, PresTempArrowsUnitsAndTheDualScaleConflict) {
     Cfg.ShowMETAR = -1;
     WhileShown(w, [&](Diagram& d) {
         d.SSTab1->setCurrentIndex(1);
+        // The data's vertical mode is shown only.
+        const std::string vertical = Cfg.VerticalMode_s;
+        const int shown = vertical == "PR" ? 0 : 1;
+        ASSERT_TRUE(Find<QRadioButton>(d, shown == 0 ? "SSOption2(0)" : "SSOption2(1)")->isChecked());
+        Click(d, shown == 0 ? "SSOption2(1)" : "SSOption2(0)");
+        EXPECT_TRUE(Find<QRadioButton>(d, shown == 0 ? "SSOption2(0)" : "SSOption2(1)")->isChecked());
+        EXPECT_EQ(Cfg.VerticalMode_s, vertical);
+        EXPECT_EQ(d.Tag, "");
+        // The base's Auto-Select has the automatic base computed at once (1050 mb for a surface
+        // below it; the redraw then fits it to the sounding).
+        Layout.MBbase = 700;
+        Cfg.AutoMBSelect2 = 0;
+        Find<QCheckBox>(d, "SSCheck35")->setChecked(false);
+        Click(d, "SSCheck35");
+        EXPECT_EQ(Cfg.AutoMBSelect2, -1);
+        ASSERT_LT(Snd.PRS(1), 1050);
+        EXPECT_FLOAT_EQ(Layout.MBbase, 1050);
+        EXPECT_EQ(Find<QLabel>(d, "SSPanel5")->text().toStdString(), "1050");
         Cfg.MBLimit = 600;
         Arrow(d, "SpinButton1", true);
         EXPECT_FLOAT_EQ(Cfg.MBLimit, 650);
@@ -359,6 +522,7 @@ TEST_F(DiagramWindowTest, PresTempArrowsUnitsAndTheDualScaleConflict) {
         Click(d, "SSOption9(1)");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "-22");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "86");
+        EXPECT_EQ(platform::FromQString(Find<QLabel>(d, "Label7")->text()), "\xB0" "F");
         Click(d, "SSOption9(2)");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel2")->text().toStdString(), "243");
         EXPECT_EQ(Find<QLabel>(d, "SSPanel3")->text().toStdString(), "303");
@@ -622,6 +786,13 @@ TEST_F(DiagramWindowTest, ReferenceLineValuesAreCheckedAndSpecialCharactersGoToT
         Click(d, "SSCommand16");
         EXPECT_EQ(Cfg.CustomLineText[2], "Freezing\xB0");
         EXPECT_EQ(platform::FromQString(label->text()), "Freezing\xB0");
+        // Leaving the box switches the buttons off; coming back switches them on again.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(label, &out);
+        EXPECT_FALSE(Enabled(d, "SSCommand16"));
+        EXPECT_FALSE(Enabled(d, "Label12"));
+        QApplication::sendEvent(label, &in);
+        EXPECT_TRUE(Enabled(d, "SSCommand16"));
         d.SSTab1->setCurrentIndex(8);
         EXPECT_FALSE(Enabled(d, "SSCommand16"));
         Click(d, "SSCommand2");
@@ -762,6 +933,7 @@ TEST_F(DiagramWindowTest, TheFocusChecksTheProfileAndAResizeOfTheEmagramShowsIts
     WhileShown(w, [&](Diagram& d) {
         EXPECT_TRUE(Enabled(d, "SSFrame26"));
         EXPECT_EQ(Find<QRadioButton>(d, "SSOption3(1)")->text().toStdString(), " 10 hPa");
+        EXPECT_EQ(Find<QCheckBox>(d, "SSCheck25")->text().toStdString(), " Always draw 925, 850, 250, 150 hPa pressure lines");
         const int16_t levels = Snd.PresLvl;
         Snd.PresLvl = 1;
         d.Form_Activate();
@@ -953,6 +1125,13 @@ TEST_F(DiagramWindowTest, TheLogoChooserRefusesWhatIsNoPictureAndDropsAMissingFi
     ASSERT_NE(logo, nullptr);
     EXPECT_TRUE(logo->isVisibleTo(&w));
     EXPECT_EQ(logo->pixmap().size(), QSize(40, 20));
+    // A logo file that no longer reads as a picture at the redraw gives an empty logo.
+    Cfg.LogoFile_s = text;
+    WhileShown(w, [&](Diagram& d) {
+        Click(d, "SSOption15");
+        Click(d, "SSCommand6");
+    });
+    EXPECT_TRUE(logo->pixmap().isNull());
 }
 
 TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfrlMode) {
@@ -987,6 +1166,54 @@ TEST_F(DiagramWindowTest, TheMetarCheckSwitchesTheCloudSchemeOnAndIsRefusedInCfr
         EXPECT_EQ(Cfg.ICAOEvery, 2);
         Click(d, "SSCommand2");
     });
+}
+
+// The data-display selector's Options button opens this window on the Analyses Data tab, and its
+// severe-weather button closes the selector and opens the severe table.
+TEST_F(DiagramWindowTest, TheSelectorsButtonsOpenTheAnalysesDataTabAndTheSevereTable) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    SoundingWindow& w = OpenSounding(sample);
+    ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
+    (void)w;
+    DiagramWin.DiagramLastTab = 1;
+    int tab = -1;
+    bool severe = false, selectorClosed = false;
+    int looks = 0;
+    auto shown = [](const char* form) {
+        platform::Form* f = platform::Forms::Find(form);
+        return f && f->isVisible() ? f : nullptr;
+    };
+    // One look every 10 ms: the selector's buttons, then the windows they open.
+    std::function<void()> look = [&] {
+        if (++looks > 1000) {
+            platform::Forms::Unload("ThermoList");  // no window came: the test ends
+            return;
+        }
+        if (auto* d = dynamic_cast<Diagram*>(shown("Diagram"))) {
+            tab = d->SSTab1->currentIndex();
+            Click(*d, "SSCommand2");
+        } else if (auto* table = shown("Severe")) {
+            severe = true;
+            selectorClosed = !shown("ThermoList");
+            if (auto* b = table->findChild<QPushButton*>("SSCommand2")) b->click();
+            return;
+        } else if (auto* list = shown("ThermoList")) {
+            const char* button = tab < 0 ? "SSCommand11" : "SSCommand9";
+            if (auto* b = list->findChild<QPushButton*>(button)) {
+                QTimer::singleShot(10, look);
+                b->click();
+                return;
+            }
+        }
+        QTimer::singleShot(10, look);
+    };
+    QTimer::singleShot(10, look);
+    ShowThermoList();
+    EXPECT_EQ(tab, 4);
+    EXPECT_TRUE(severe);
+    EXPECT_TRUE(selectorClosed);
+    platform::Forms::Unload("ThermoList");
+    platform::Forms::Unload("Severe");
 }
 
 // ---- The severe-weather table -------------------------------------------------------------------
@@ -1245,6 +1472,11 @@ TEST_F(SevereWindowTest, EnterMovesDownTheTabAndABadDirectionWindowIsReported) {
         EXPECT_EQ(prompts.asked().back().title, "500 mb Wind Direction range problem");
         EXPECT_EQ(Svr.DirRange500_s, "90.5+10");
         dir->setText("350+20");
+        // The tutorial opens as a web address.
+        services.requests.clear();
+        Press(&s, "SSCommand5");
+        ASSERT_EQ(services.requests.size(), 1u);
+        EXPECT_EQ(services.requests[0], "OpenWebAddress " + std::string(MakerVideoPage) + "SevereWeatherTable.mp4");
         Press(&s, "SSCommand2");
     });
 }

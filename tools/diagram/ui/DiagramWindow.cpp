@@ -42,13 +42,16 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "diagram/DiagramLayers.h"
+#include "diagram/DrawPrimitives.h"
 #include "diagram/Graph.h"
+#include "diagram/PlotLayers.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/SequencePlot.h"
 #include "mainwindow/CompareCommands.h"
 #include "mainwindow/DataDisplaySelector.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/FileOpen.h"
+#include "mainwindow/MainWindowState.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/Readouts.h"
 #include "mainwindow/ui/ThermoList.h"
@@ -314,15 +317,25 @@ void Diagram::BuildFormatTab() {
         auto* c = Add(new QCheckBox(i == 0 ? " Parcel" : " Diagram", cursors), "SSCursorData", i);
         c->setToolTip(i == 0 ? "Continuous display of sounding data values" : "Continuous display of mouse cursor location");
         connect(c, &QAbstractButton::clicked, this, [i](bool on) {
+            // The readouts act on the main diagram at once, before any Apply.
             const bool quiet = Modes.MiniSoundingMode || DrawnElsewhere();
+            platform::Surface* const kept = Draw.DrawSurface;
+            if (Draw.MainWindowSurface) Draw.DrawSurface = Draw.MainWindowSurface;
+            const int16_t v = on ? -1 : 0;
             if (i == 0) {
-                Sys.CursorData = on ? -1 : 0;
+                Sys.CursorData = Cursor.CursorDataOn = Cursor.CursorDataFlag = v;
                 if (!quiet && !Modes.ScanMode && !Display.SequencerOn) CursorDataLabels();
-            } else {
-                if (Words.MSG == "start" || Modes.SoaringActive) return;
-                Sys.CursorGrid = on ? -1 : 0;
+            } else if (Words.MSG != "start" && !Modes.SoaringActive) {
+                Sys.CursorGrid = Cursor.CursorGridOn = v;
+                if (!on && !quiet) {
+                    // The readout's box goes, and with it the stretch of the surface line it covered.
+                    const double x0 = GridBoxLeft + 10, y0 = GridBoxTop + (Snd.WindWFlag ? 100 : 0);
+                    Lines(x0, y0, x0 + 960, y0 + 1300, Draw.BackColorNum, 2);
+                    if (Cfg.SurfaceLine == -1 && SoundingLoaded()) SurfaceLinePlot(true);
+                }
                 if (!quiet) CursorGridLabels();
             }
+            Draw.DrawSurface = kept;
         });
         ch->addWidget(c);
     }
@@ -414,7 +427,7 @@ void Diagram::BuildPresTempTab() {
     // A limit panel with its two arrows.
     auto panel = [&](int row, const char* label, const char* panelName, const char* spinName, const char* checkName,
                      auto onArrow, auto onCheck) {
-        lg->addWidget(new QLabel(label, limits), row, 0);
+        lg->addWidget(Add(new QLabel(label, limits), "Label1", row == 0 ? 0 : 1), row, 0);
         lg->addWidget(Add(new QLabel(limits), panelName), row, 1);
         auto* spin = Add(new QWidget(limits), spinName);
         auto* sv = new QVBoxLayout(spin);
@@ -434,25 +447,43 @@ void Diagram::BuildPresTempTab() {
         connect(check, &QAbstractButton::clicked, this, onCheck);
         lg->addWidget(check, row, 3);
     };
-    panel(0, "Upper limit", "SSPanel1", "SpinButton1", "SSCheck7", [this](bool down) { UpperLimitArrow(down); },
+    panel(0, "< Upper Millibar Limit >", "SSPanel1", "SpinButton1", "SSCheck7", [this](bool down) { UpperLimitArrow(down); },
           [this](bool on) {
               Cfg.AutoMBSelect = on ? -1 : 0;
               MBAutoSelect();
               SetChanged();
+              ShowLimits();
           });
-    panel(1, "Lower limit", "SSPanel5", "SpinButton4", "SSCheck35", [this](bool down) { BaseArrow(down); },
+    panel(1, "< Lower Millibar Limit >", "SSPanel5", "SpinButton4", "SSCheck35", [this](bool down) { BaseArrow(down); },
           [this](bool on) {
               Cfg.AutoMBSelect2 = on ? -1 : 0;
               MBAutoSelect();
+              // The base of the loaded sounding as the automatic choice gives it.
+              if (SoundingLoaded()) GetLBase();
               SetChanged();
+              qobject_cast<QLabel*>(Control("SSPanel5", kNoIndex))->setText(LimitText(vb::CInt(Layout.MBbase)));
           });
     g->addWidget(limits, 0, 0, 1, 2);
+
+    // The data's vertical coordinate, shown only: choosing either changes nothing.
+    auto* mode = Add(new QWidget(page), "SSFrame4");
+    auto* mh = new QHBoxLayout(mode);
+    const std::pair<const char*, const char*> modes[] = {{" Pressure mode", "Default mode"},
+                                                         {" Height mode", "Usually for Wind only data"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = Add(new QRadioButton(modes[i].first, mode), "SSOption2", i);
+        b->setToolTip(modes[i].second);
+        mh->addWidget(b);
+        connect(b, &QAbstractButton::clicked, this,
+                [this] { SetValue("SSOption2", Cfg.VerticalMode_s == "PR" ? 0 : 1, true); });
+    }
+    g->addWidget(mode, 4, 0, 1, 2);
 
     // Vertical grid unit and interval.
     auto* units = Add(new QWidget(page), "SSFrame3");
     auto* uv = new QVBoxLayout(units);
     constexpr const char* kYUnits[] = {"MB", "MT", "FT", "MI"};
-    constexpr const char* kYCaptions[] = {" Millibars", " Meters", " Feet", " Miles"};
+    constexpr const char* kYCaptions[] = {" Millibars", " Kilometers", " Feet", " Statute Miles"};
     for (int i = 0; i < 4; ++i) {
         auto* b = Add(new QRadioButton(kYCaptions[i], units), "SSOption1", i);
         uv->addWidget(b);
@@ -465,6 +496,7 @@ void Diagram::BuildPresTempTab() {
             SetChanged();
         });
     }
+    uv->addWidget(Add(new QLabel("(x1000)", units), "Label15"));
     auto* interval = new QWidget(page);
     auto* iv = new QVBoxLayout(interval);
     for (int i = 0; i < 2; ++i) {
@@ -531,12 +563,13 @@ void Diagram::BuildPresTempTab() {
     g->addWidget(scaling, 2, 0, 1, 2);
     int col = 0;
     for (const auto& [frame, label, panelName, spinName, which] :
-         {std::tuple{"SSFrame21", "Minimum", "SSPanel2", "SpinButton2", 0},
-          std::tuple{"SSFrame22", "Maximum", "SSPanel3", "SpinButton3", 1}}) {
+         {std::tuple{"SSFrame21", "Minimum Temperature", "SSPanel2", "SpinButton2", 0},
+          std::tuple{"SSFrame22", "Maximum Temperature", "SSPanel3", "SpinButton3", 1}}) {
         auto* f = Add(new QWidget(page), frame);
         auto* fh = new QHBoxLayout(f);
         fh->addWidget(new QLabel(label, f));
         fh->addWidget(Add(new QLabel(f), panelName));
+        fh->addWidget(Add(new QLabel(f), which == 0 ? "Label7" : "Label8"));
         auto* spin = Add(new QWidget(f), spinName);
         auto* spv = new QVBoxLayout(spin);
         for (const char* dir : {"Up", "Down"}) {
@@ -551,7 +584,7 @@ void Diagram::BuildPresTempTab() {
         fh->addWidget(spin);
         g->addWidget(f, 3, col++);
     }
-    g->setRowStretch(4, 1);
+    g->setRowStretch(5, 1);
 }
 
 namespace {
@@ -1622,6 +1655,11 @@ bool Diagram::eventFilter(QObject* watched, QEvent* e) {
             SetEnabled(heights ? "Label12" : "Label13", kNoIndex, true);
             for (int i = 0; i < 5; ++i) SetEnabled("SSCommand" + std::to_string((heights ? 16 : 21) + i), kNoIndex, true);
         }
+    } else if (e->type() == QEvent::FocusOut) {
+        // The character buttons take no focus: a click on them leaves it in the label box, and
+        // any other way out of the box switches them off.
+        for (int k = 0; k <= 8; ++k)
+            if (watched == Control("Line1Text", k)) SpecialCharsOff();
     }
     return platform::Form::eventFilter(watched, e);
 }
@@ -1829,6 +1867,10 @@ void Diagram::Activate() {
     RefLineEnable();
     ElsewhereRestrict();
     CloseStylePicker();
+    if (MainWin.LayerAnalyzerOn) SetEnabled("SSOption36", kNoIndex, false);
+    if (SoundingLoaded()) SetEnabled("SSCursorData", 0, true);
+    // No readouts beside a weather display.
+    for (int i = 0; i < 2; ++i) SetEnabled("SSCursorData", i, !Display.WxDisplay);
     SetValue("SSCheck24", kNoIndex, Cfg.TempDualScale != 0);
     SkewT2();
     if (Cfg.TempUnits_s == "K") {
@@ -1861,6 +1903,9 @@ void Diagram::Activate() {
     SetValue(Cfg.PTunits == "K" ? "SSOption51" : "SSOption50", kNoIndex, true);
     AnalysesDataEnable();
     ISAOptionsEnable();
+    SetCaption("SSCheck25", kNoIndex, " Always draw 925, 850, 250, 150 " + Pgm.PressureUnits_s + " pressure lines");
+    // The parcel readout needs a single sounding drawn to its end.
+    if (MainWin.OverlaysLeft < 5) SetEnabled("SSCursorData", 0, false);
     ReferenceTablesEnable();
     SetEnabled("SSCheck38", 4, Cfg.ShowSoundingTitle != 0);
     SetValue("SSCheck22", kNoIndex, Cfg.LogoImage != 0);
@@ -1868,13 +1913,19 @@ void Diagram::Activate() {
     for (const char* c : {"SSCommand29", "Text8"}) SetEnabled(c, kNoIndex, Cfg.LogoImage != 0);
     for (int k = 0; k <= 8; ++k) CustomLineEnable(k);
     SpecialCharsOff();
+    UVWRestrict();
     HodoTabEnable();
     ElsewhereRestrict();
     if (Modes.SoaringActive) {
-        SetEnabled("SSOption36", kNoIndex, false);
+        for (const auto& [name, index] : {std::pair{"SSOption36", kNoIndex}, std::pair{"SSCursorData", 0},
+                                          std::pair{"SSCursorData", 1}, std::pair{"SSOption4", 1}, std::pair{"SSOption4", 2}})
+            SetEnabled(name, index, false);
         SSTab1->setCurrentIndex(0);
     }
-    if (SectionSounding()) SetEnabled("SSOption36", kNoIndex, false);
+    if (SectionSounding())
+        for (const auto& [name, index] : {std::pair{"SSOption36", kNoIndex}, std::pair{"SSCheck6", 0},
+                                          std::pair{"SSCheck12", kNoIndex}, std::pair{"SSOption4", 1}, std::pair{"SSOption4", 2}})
+            SetEnabled(name, index, false);
     if (Modes.ScanMode || Display.SequencerOn) ScanRestrict();
 }
 
@@ -1907,25 +1958,64 @@ void Diagram::Deactivate() {
     DiagramWin.CursorTracking = -1;
 }
 
+// A diagram drawn in another window has no main-window decorations: the options that only the
+// main window draws are switched off and cannot be chosen.
 void Diagram::ElsewhereRestrict() {
     if (!DrawnElsewhere()) return;
     SetVisible("SSCommand1", kNoIndex, false);
     SetVisible("SSCommand4", kNoIndex, false);
-    SetEnabled("SSCheck10", kNoIndex, false);
     Cfg.SurfaceLine = 0;
     Sys.CursorData = 0;
     Sys.CursorGrid = 0;
     Cfg.ShowSoundingTitle = Cfg.ShowMETAR = Cfg.CursorLine = Cfg.ScrollerBar = Cfg.UTCOffsetText = 0;
     Cfg.ICAOLine = 0;
     Cfg.LogoImage = 0;
+    const std::pair<const char*, int> off[] = {
+        {"SSCommand29", kNoIndex}, {"SSCheck10", kNoIndex},    {"SSCursorData", 0}, {"SSCursorData", 1},
+        {"SSCheck38", 0},          {"SSCheck38", 1},           {"SSCheck38", 2},    {"SSCheck38", 3},
+        {"SSCheck38", 4},          {"SSCheck4", kNoIndex},     {"SSCheck22", kNoIndex}};
+    for (const auto& [name, index] : off) {
+        SetValue(name, index, false);
+        SetEnabled(name, index, false);
+    }
+    const std::pair<const char*, int> disabled[] = {{"Option4", 0}, {"Option4", 1},        {"Option4", 2},
+                                                    {"Frame2", kNoIndex}, {"Option5", 1},  {"HodoLoc", 2},
+                                                    {"SSFrame18", kNoIndex}, {"Label2", 2}};
+    for (const auto& [name, index] : disabled) SetEnabled(name, index, false);
 }
 
+// While the main diagram is the wind (UVW) diagram, the options of the thermodynamic diagram's
+// frame are not offered.
+void Diagram::UVWRestrict() {
+    const bool standard = MainWin.UVWdisplay == 0;
+    const std::pair<const char*, int> controls[] = {
+        {"SSCheck6", 0},      {"SSCheck8", kNoIndex}, {"SSCheck10", kNoIndex}, {"SSCheck25", kNoIndex},
+        {"SSCheck28", kNoIndex}, {"SSCheck35", kNoIndex}, {"SpinButton4", kNoIndex}, {"SSFrame33", 0},
+        {"SSFrame33", 1},     {"SSCheck12", kNoIndex}, {"HodoLoc", 0},         {"HodoLoc", 1},
+        {"HodoLoc", 2}};
+    for (const auto& [name, index] : controls) SetEnabled(name, index, standard);
+    for (int i = 0; i < 2; ++i) SetEnabled("Option5", i, standard && Cfg.AnalysesBox == -1);
+}
+
+// The scanner screen and the sequence display draw their own frame: what they cannot show is
+// switched off, disabled or hidden.
 void Diagram::ScanRestrict() {
     Cfg.ShadeGroundBlock = 0;
     Cfg.TempDualScale = 0;
     SetValue("SSCheck24", kNoIndex, false);
-    for (const char* c : {"SSCheck10", "SSCheck28", "SSCheck8", "SSCheck24"}) SetEnabled(c, kNoIndex, false);
-    for (const char* c : {"SSPanel5", "SpinButton4", "SSCheck35"}) SetVisible(c, kNoIndex, false);
+    const std::pair<const char*, int> disabled[] = {
+        {"SSCheck6", 0},       {"SSCheck6", 1},        {"SSOption16", 0},      {"SSOption16", 1},
+        {"SSOption18", 0},     {"SSOption18", 1},      {"SSOption18", 2},      {"SSCheck10", kNoIndex},
+        {"SSCheck12", kNoIndex}, {"SSCheck28", kNoIndex}, {"SSCheck8", kNoIndex}, {"SSOption45", kNoIndex},
+        {"SSOption46", kNoIndex}, {"SSCheck27", 2},    {"SSCheck24", kNoIndex}, {"SSCheck38", 1},
+        {"SSCheck38", 2},      {"SSCheck38", 3},       {"SSCheck38", 4},       {"SSCommand30", kNoIndex},
+        {"SSCommand31", kNoIndex}, {"SSCommand32", kNoIndex}, {"SSCommand40", kNoIndex}};
+    for (const auto& [name, index] : disabled) SetEnabled(name, index, false);
+    const std::pair<const char*, int> hidden[] = {
+        {"SSPanel5", kNoIndex}, {"SpinButton4", kNoIndex}, {"Label1", 1},          {"SSCheck35", kNoIndex},
+        {"SSCheck27", 0},       {"SSCheck27", 1},          {"SSFrame33", 0},       {"SSFrame33", 1},
+        {"SSFrame32", kNoIndex}, {"SSFrame35", kNoIndex},  {"SSFrame34", kNoIndex}, {"SSFrame27", kNoIndex}};
+    for (const auto& [name, index] : hidden) SetVisible(name, index, false);
 }
 
 void Diagram::SizeToTab() {
@@ -2040,6 +2130,7 @@ void Diagram::ManualSetTemps() {
     const double f = TempFactor(Cfg.TempUnits_s), o = TempOffset(Cfg.TempUnits_s);
     qobject_cast<QLabel*>(Control("SSPanel2", kNoIndex))->setText(LimitText(vb::Round(Cfg.TempMin * f + o, 1)));
     qobject_cast<QLabel*>(Control("SSPanel3", kNoIndex))->setText(LimitText(vb::Round(Cfg.TempMax * f + o, 1)));
+    for (const char* unit : {"Label7", "Label8"}) SetCaption(unit, kNoIndex, "\xB0" + Cfg.TempUnits_s);
 }
 
 void Diagram::TempUnitsClick(int index) {
@@ -2126,6 +2217,7 @@ void Diagram::Apply() {
         DiagramWin.OptionsChanged = -1;
     }
     HodoTabEnable();
+    UVWRestrict();
 }
 
 void Diagram::Undo() {

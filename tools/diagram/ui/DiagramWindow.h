@@ -103,6 +103,7 @@ private:
     void Activate();
     void Deactivate();
     void ElsewhereRestrict();
+    void UVWRestrict();
     void ScanRestrict();
     void DiagramTypeClick(int16_t type);
     void WideBoxClick();
