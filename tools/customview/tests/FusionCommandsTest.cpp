@@ -25,6 +25,7 @@
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
+#include "automation/batch/RunDriver.h"
 #include "automation/batch/ViewStubs.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "automation/internet/ui/DownloadForm.h"
@@ -341,6 +342,62 @@ TEST_F(FusionCommandsTest, BatchImagesAreNamedFromTheFileAndTheInformationLine) 
                   std::to_string(w.Client->width()) + " " + std::to_string(w.Client->height()));
     }
     EXPECT_EQ(FileCmd.BatchImageNumber, 7);
+}
+
+// The batch processor with the view as its display and "File" as its output: one image of the
+// view for each of the three soundings of the archive file, named from the file and each
+// sounding's information line, left in F$ for the upload, as large as the window.
+TEST_F(FusionCommandsTest, ABatchRunSavesOneImageOfTheViewForEachSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    RegisterBatchWindows();
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    fs::create_directories(dir.file("pix"));
+    platform::QtImageFiles writer;
+    platform::ScopedImageFiles images(writer);
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    Sys.DownloadDisplay_s = "Custom";
+    Sys.DownloadDisplayOption_s = "File";
+    Sys.DownloadFileType_s = "PNG";
+    Sys.DownloadPixDrive_s = dir.file("pix") + "/";
+    Sys.MultipleSoundingsOption_s = "All";
+    Sys.BeepAfterBatch = 0;
+    Sys.ExitAfterBatch = 0;
+    Batch.CustomBatchKind_s = "SoundData";
+    // Each image as it is saved: its path and the window's size then.
+    std::vector<std::pair<std::string, QSize>> saved;
+    const auto save = BatchWindows.FusionSaveImage;
+    BatchWindows.FusionSaveImage = [&saved, save] {
+        save();
+        saved.emplace_back(Net.F_s, FusionWindow() ? FusionWindow()->Client->size() : QSize());
+    };
+    Sys.StartMode_s = "Now";
+    Sys.DownloadLocation_s = "PC";
+    Sys.DownloadNamePC_s = igra;
+    StartUpCode();
+
+    ASSERT_EQ(saved.size(), 3u) << ::testing::PrintToString(prompts.messages());
+    std::vector<std::string> names;
+    for (const auto& [path, size] : saved) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_EQ(fs::path(path).parent_path(), fs::path(dir.file("pix")));
+        const std::string base = fs::path(path).stem().string();
+        EXPECT_EQ(base.rfind("AUM00011035_first3_", 0), 0u) << base;
+        EXPECT_EQ(base.find_first_of(" /"), std::string::npos) << base;
+        EXPECT_EQ(base.find(".."), std::string::npos) << base;
+        names.push_back(base);
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h", QString::fromStdString(path)});
+        ASSERT_TRUE(identify.waitForFinished(20000));
+        EXPECT_EQ(identify.readAllStandardOutput().toStdString(),
+                  std::to_string(size.width()) + " " + std::to_string(size.height()));
+    }
+    // One image a sounding: three names.
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+    BatchWindows = {};
 }
 
 // ---- Views and the layout -----------------------------------------------------------------------
