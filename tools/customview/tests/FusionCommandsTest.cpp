@@ -1483,11 +1483,18 @@ TEST_F(FusionCommandsTest, StartDiagnosticLogInTheFolderChosen) {
     prompts.answerFolder(folder);
     w.mnuDiagLog->trigger();
     const int16_t on = Log.LogFlag;
-    Log = {};
-    EXPECT_EQ(on, -1);
-    EXPECT_NE(test::ReadAll(folder + std::string(kLogFileName)).find("Customer Started - Fusion"), std::string::npos);
     EXPECT_EQ(MsgTitles(), std::vector<std::string>{"The VELT Diagnostic Log file has been initiated."});
     EXPECT_TRUE(w.Timer1->isActive());
+    // Exit: its line in the log, the window gone and the program ended.
+    w.mnuExit->trigger();
+    QApplication::processEvents();
+    Log = {};
+    EXPECT_EQ(on, -1);
+    const std::string log = test::ReadAll(folder + std::string(kLogFileName));
+    EXPECT_NE(log.find("Customer Started - Fusion"), std::string::npos);
+    EXPECT_NE(log.find("Fusion/Activate:100  Unloading - will stop Log Now"), std::string::npos) << log;
+    EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(FusionPanelCommandsTest, SevereWeatherTableReloadsTheSoundingOnlyAfterAChange) {
