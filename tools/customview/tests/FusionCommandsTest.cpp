@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 
 #include "analysis/AlertCheck.h"
 #include "analysis/EngineState.h"
+#include "app/HookWiring.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
@@ -619,6 +621,25 @@ TEST_F(FusionCommandsTest, PanelSelectorReadsAndRefusesAsItShould) {
         EXPECT_TRUE(Tick(f, 1, 0)->isChecked());
         EXPECT_FALSE(Tick(f, 1, 1)->isChecked());
         EXPECT_EQ(f.Combo(1, 0)->currentText().toStdString(), "Soundingram");
+        platform::Forms::Unload(kFusionOptionsName);
+    }
+    // A count below zero is a damaged file too: the same fallback, not a row before the first.
+    {
+        WriteLayout({{"Sounding", "100", "100", "2000", "2000"}}, 0, "VELT0_CV0.FVS", "0,-1,1,0");
+        FusionOptions& f = Selector();
+        EXPECT_TRUE(Tick(f, 1, 0)->isChecked());
+        EXPECT_TRUE(Tick(f, 1, 1)->isEnabled());
+        EXPECT_FALSE(Tick(f, 1, 2)->isEnabled());
+        EXPECT_FALSE(Tick(f, 2, 0)->isChecked());
+        EXPECT_TRUE(Tick(f, 2, 0)->isEnabled());
+        EXPECT_EQ(f.Count, (std::array<int16_t, 3>{1, 0, 0}));
+        platform::Forms::Unload(kFusionOptionsName);
+    }
+    // The lists take no typing: a row's kind is only ever a chosen entry.
+    {
+        FusionOptions& f = Selector();
+        for (int c = 1; c <= 3; ++c)
+            for (int r = 0; r < 10; ++r) EXPECT_FALSE(f.Combo(c, r)->isEditable()) << c << "," << r;
         platform::Forms::Unload(kFusionOptionsName);
     }
     // Ten diagrams and ten nomograms pass; one display more is one too many.
@@ -1594,6 +1615,27 @@ TEST_F(FusionPanelCommandsTest, ProgramOptionsReanalyseTheSoundingAndStartTheWin
                             reinterpret_cast<const QRgb*>(hodograph.constBits()) + hodograph.width() * hodograph.height(),
                             [&](QRgb c) { return c != hodograph.pixel(0, 0); }),
               100);
+}
+
+// The Analyze toolbar that serves a panel reaches the view as the program wires it: the view's
+// hooks are installed before the start-up installs the lower layers' hooks, which must leave
+// them. The toolbar's redraw draws the panel; its right click opens the Program Options at the
+// toolbar's page through the view's command.
+TEST_F(FusionPanelCommandsTest, TheToolbarOfAPanelReachesTheViewInTheProgramsInstallOrder) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    InstallHooks();
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "8000", "6000"}});
+    const QImage blank = Blank(w, 0);
+    ToolbarHosts.ViewSounding(0);
+    EXPECT_NE(PanelShot(w, 0), blank) << "the toolbar's redraw draws the panel";
+    int16_t page = -1;
+    CommandWindows.Config = [&page] { page = FileCmd.ConfigTab; };
+    Tool.HostNotSounding = -1;
+    Tool.HostCrossSection = 0;
+    OpenProgramOptionsTab(2);
+    EXPECT_EQ(page, 2);
+    EXPECT_TRUE(Words.MSG.empty());
+    Tool.HostNotSounding = 0;
 }
 
 TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
