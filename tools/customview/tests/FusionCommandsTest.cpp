@@ -871,6 +871,42 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
     }
 }
 
+// A kind a pop-up command does not serve is a program error: its box with the panel's index,
+// the window cleared and the program ended. A panel of kind "-" does nothing.
+TEST_F(FusionPanelCommandsTest, AKindTheCommandDoesNotServeEndsTheProgram) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "5000", "4000"}, {"Text Box", "7000", "1000", "5000", "4000"},
+                         {"-", "1000", "6000", "5000", "4000"}});
+    const struct {
+        void (Fusion::*command)();
+        const char* title;
+    } cases[] = {{&Fusion::mnuPopupFusion_Full_Click, "Fusion Full Error"},
+                 {&Fusion::mnuPopupFusion_Diag_Click, "Fusion Diagram Error"},
+                 {&Fusion::mnuPopupFusion_Tool_Click, "Fusion Tool Error"},
+                 {&Fusion::mnuPopupFusion_Param_Click, "Fusion Param Error"},
+                 {&Fusion::mnuPopupFusion_List_Click, "Fusion List Error"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        // "-": nothing asked, nothing ended.
+        prompts.clear();
+        FusionWin.FusionPanel = 2;
+        (w.*c.command)();
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(programEnds, 0);
+        // The Text Box: the error, the window cleared, the program ended.
+        OpenFile(w, oun);
+        prompts.clear();
+        FusionWin.FusionPanel = 1;
+        (w.*c.command)();
+        EXPECT_EQ(MsgTitles(), std::vector<std::string>{c.title});
+        ASSERT_FALSE(prompts.messages().empty());
+        EXPECT_EQ(prompts.messages().back(), "Index = 1");
+        EXPECT_TRUE(Snd.VELTNAME.empty());
+        EXPECT_EQ(programEnds, 1);
+        programEnds = 0;
+    }
+}
+
 // ---- Menu commands --------------------------------------------------------------------------------
 
 TEST_F(FusionPanelCommandsTest, ClearScreenClipboardAndNewCrossSection) {
@@ -1818,6 +1854,13 @@ TEST_F(FusionCommandsTest, TheHelpItemsAskForTheirTopics) {
         ASSERT_EQ(prompts.messages().size(), 1u);
         EXPECT_NE(prompts.messages()[0].find(Paths.DriveP + c.page), std::string::npos) << prompts.messages()[0];
     }
+    // The Panel Selector's Help button.
+    FusionOptions& selector = Selector();
+    prompts.clear();
+    selector.Command3->click();
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find(Paths.DriveP + "help/2116.html"), std::string::npos) << prompts.messages()[0];
+    EXPECT_TRUE(platform::Forms::IsLoaded(kFusionOptionsName));
 }
 
 TEST_F(FusionCommandsTest, CustomViewsOffersToSaveAChangedLayoutFirst) {
