@@ -255,19 +255,20 @@ void DiagramOptionsStub() {
 }
 
 // The Analyze toolbar's three hosts: the main window, the cross-section's wide skew-T and a
-// Custom View panel (which draws nothing until the Custom View is built).
+// Custom View panel. The Custom View's entries are installed with its window, before the
+// start-up runs this: they are kept, and only a run without the view gets ones that do nothing.
 void InstallToolbarHosts() {
     ToolbarHosts.Grapher = [] { Grapher(false); };
     ToolbarHosts.WideSkewTplot = [](int mode) {
         if (XInputLinks.WideSkewTplot) XInputLinks.WideSkewTplot(mode);
     };
-    ToolbarHosts.ViewSounding = [](int) {};
+    if (!ToolbarHosts.ViewSounding.installed()) ToolbarHosts.ViewSounding = [](int) {};
     ToolbarHosts.MainProgramOptions = [] {
         FileCmd.ToolbarTab = Tool.OptionsTab;
         ProgramOptionsCommand();
     };
     ToolbarHosts.SectionProgramOptions = [] { section::mnuProgram_Click(); };
-    ToolbarHosts.FusionProgramOptions = [] {};
+    if (!ToolbarHosts.FusionProgramOptions.installed()) ToolbarHosts.FusionProgramOptions = [] {};
     ToolbarHosts.EnableMenu = [](const std::string& item, bool on) {
         MainView.Menus.Enable(item, on);
         if (MainView.Apply) MainView.Apply();

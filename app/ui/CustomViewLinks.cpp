@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "diagram/WaveDiagram.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowSwitch.h"
 #include "platform/Forms.h"
@@ -42,6 +43,11 @@ void InstallCustomView() {
         OnWindow([](Fusion& w) { Draw.DrawSurface = &w.Picture1[FusionWin.FusionPanel]->surface(); });
     };
     ToolbarHosts.ViewSounding = [](int panel) { OnWindow([panel](Fusion& w) { w.ViewSounding(panel); }); };
+    // The toolbar's right click on a panel: the view's Program Options at the toolbar's page.
+    ToolbarHosts.FusionProgramOptions = [] {
+        FileCmd.ToolbarTab = Tool.OptionsTab;
+        OnWindow([](Fusion& w) { w.mnuProgram_Click(); });
+    };
     // The section window's command: MSG holds "from CrossSection".
     XMenu.Fusion = [] { platform::Forms::Show(kFusionFormName); };
     // A live section drawn in the view is redrawn and titled by the view.

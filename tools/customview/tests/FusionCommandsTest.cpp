@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,9 +23,11 @@
 
 #include "analysis/AlertCheck.h"
 #include "analysis/EngineState.h"
+#include "app/HookWiring.h"
 #include "app/ui/CustomViewLinks.h"
 #include "automation/batch/BatchState.h"
 #include "automation/batch/BatchWindows.h"
+#include "automation/batch/RunDriver.h"
 #include "automation/batch/ViewStubs.h"
 #include "automation/ui/BatchWindowsInstall.h"
 #include "automation/internet/ui/DownloadForm.h"
@@ -343,6 +346,62 @@ TEST_F(FusionCommandsTest, BatchImagesAreNamedFromTheFileAndTheInformationLine) 
     EXPECT_EQ(FileCmd.BatchImageNumber, 7);
 }
 
+// The batch processor with the view as its display and "File" as its output: one image of the
+// view for each of the three soundings of the archive file, named from the file and each
+// sounding's information line, left in F$ for the upload, as large as the window.
+TEST_F(FusionCommandsTest, ABatchRunSavesOneImageOfTheViewForEachSounding) {
+    VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
+    InstallArchiveDecoders();
+    RegisterBatchWindows();
+    WriteLayout({{"Sounding", "1500", "1500", "6000", "4500"}});
+    fs::create_directories(dir.file("pix"));
+    platform::QtImageFiles writer;
+    platform::ScopedImageFiles images(writer);
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    Sys.DownloadDisplay_s = "Custom";
+    Sys.DownloadDisplayOption_s = "File";
+    Sys.DownloadFileType_s = "PNG";
+    Sys.DownloadPixDrive_s = dir.file("pix") + "/";
+    Sys.MultipleSoundingsOption_s = "All";
+    Sys.BeepAfterBatch = 0;
+    Sys.ExitAfterBatch = 0;
+    Batch.CustomBatchKind_s = "SoundData";
+    // Each image as it is saved: its path and the window's size then.
+    std::vector<std::pair<std::string, QSize>> saved;
+    const auto save = BatchWindows.FusionSaveImage;
+    BatchWindows.FusionSaveImage = [&saved, save] {
+        save();
+        saved.emplace_back(Net.F_s, FusionWindow() ? FusionWindow()->Client->size() : QSize());
+    };
+    Sys.StartMode_s = "Now";
+    Sys.DownloadLocation_s = "PC";
+    Sys.DownloadNamePC_s = igra;
+    StartUpCode();
+
+    ASSERT_EQ(saved.size(), 3u) << ::testing::PrintToString(prompts.messages());
+    std::vector<std::string> names;
+    for (const auto& [path, size] : saved) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_EQ(fs::path(path).parent_path(), fs::path(dir.file("pix")));
+        const std::string base = fs::path(path).stem().string();
+        EXPECT_EQ(base.rfind("AUM00011035_first3_", 0), 0u) << base;
+        EXPECT_EQ(base.find_first_of(" /"), std::string::npos) << base;
+        EXPECT_EQ(base.find(".."), std::string::npos) << base;
+        names.push_back(base);
+        QProcess identify;
+        identify.start("identify", {"-format", "%w %h", QString::fromStdString(path)});
+        ASSERT_TRUE(identify.waitForFinished(20000));
+        EXPECT_EQ(identify.readAllStandardOutput().toStdString(),
+                  std::to_string(size.width()) + " " + std::to_string(size.height()));
+    }
+    // One image a sounding: three names.
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+    BatchWindows = {};
+}
+
 // ---- Views and the layout -----------------------------------------------------------------------
 
 // Runs `act` on the chooser once it is shown.
@@ -562,6 +621,25 @@ TEST_F(FusionCommandsTest, PanelSelectorReadsAndRefusesAsItShould) {
         EXPECT_TRUE(Tick(f, 1, 0)->isChecked());
         EXPECT_FALSE(Tick(f, 1, 1)->isChecked());
         EXPECT_EQ(f.Combo(1, 0)->currentText().toStdString(), "Soundingram");
+        platform::Forms::Unload(kFusionOptionsName);
+    }
+    // A count below zero is a damaged file too: the same fallback, not a row before the first.
+    {
+        WriteLayout({{"Sounding", "100", "100", "2000", "2000"}}, 0, "VELT0_CV0.FVS", "0,-1,1,0");
+        FusionOptions& f = Selector();
+        EXPECT_TRUE(Tick(f, 1, 0)->isChecked());
+        EXPECT_TRUE(Tick(f, 1, 1)->isEnabled());
+        EXPECT_FALSE(Tick(f, 1, 2)->isEnabled());
+        EXPECT_FALSE(Tick(f, 2, 0)->isChecked());
+        EXPECT_TRUE(Tick(f, 2, 0)->isEnabled());
+        EXPECT_EQ(f.Count, (std::array<int16_t, 3>{1, 0, 0}));
+        platform::Forms::Unload(kFusionOptionsName);
+    }
+    // The lists take no typing: a row's kind is only ever a chosen entry.
+    {
+        FusionOptions& f = Selector();
+        for (int c = 1; c <= 3; ++c)
+            for (int r = 0; r < 10; ++r) EXPECT_FALSE(f.Combo(c, r)->isEditable()) << c << "," << r;
         platform::Forms::Unload(kFusionOptionsName);
     }
     // Ten diagrams and ten nomograms pass; one display more is one too many.
@@ -790,6 +868,42 @@ TEST_F(FusionPanelCommandsTest, FullScreenHandsTheWeatherPanelsToTheMainWindowIn
         EXPECT_EQ(Modes.CustomViewMode, 0);
         EXPECT_EQ(erased, 1) << "the toolbar's analysis boxes are erased before the hand-over";
         ToolWindows = {};
+    }
+}
+
+// A kind a pop-up command does not serve is a program error: its box with the panel's index,
+// the window cleared and the program ended. A panel of kind "-" does nothing.
+TEST_F(FusionPanelCommandsTest, AKindTheCommandDoesNotServeEndsTheProgram) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "5000", "4000"}, {"Text Box", "7000", "1000", "5000", "4000"},
+                         {"-", "1000", "6000", "5000", "4000"}});
+    const struct {
+        void (Fusion::*command)();
+        const char* title;
+    } cases[] = {{&Fusion::mnuPopupFusion_Full_Click, "Fusion Full Error"},
+                 {&Fusion::mnuPopupFusion_Diag_Click, "Fusion Diagram Error"},
+                 {&Fusion::mnuPopupFusion_Tool_Click, "Fusion Tool Error"},
+                 {&Fusion::mnuPopupFusion_Param_Click, "Fusion Param Error"},
+                 {&Fusion::mnuPopupFusion_List_Click, "Fusion List Error"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        // "-": nothing asked, nothing ended.
+        prompts.clear();
+        FusionWin.FusionPanel = 2;
+        (w.*c.command)();
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(programEnds, 0);
+        // The Text Box: the error, the window cleared, the program ended.
+        OpenFile(w, oun);
+        prompts.clear();
+        FusionWin.FusionPanel = 1;
+        (w.*c.command)();
+        EXPECT_EQ(MsgTitles(), std::vector<std::string>{c.title});
+        ASSERT_FALSE(prompts.messages().empty());
+        EXPECT_EQ(prompts.messages().back(), "Index = 1");
+        EXPECT_TRUE(Snd.VELTNAME.empty());
+        EXPECT_EQ(programEnds, 1);
+        programEnds = 0;
     }
 }
 
@@ -1426,11 +1540,18 @@ TEST_F(FusionCommandsTest, StartDiagnosticLogInTheFolderChosen) {
     prompts.answerFolder(folder);
     w.mnuDiagLog->trigger();
     const int16_t on = Log.LogFlag;
-    Log = {};
-    EXPECT_EQ(on, -1);
-    EXPECT_NE(test::ReadAll(folder + std::string(kLogFileName)).find("Customer Started - Fusion"), std::string::npos);
     EXPECT_EQ(MsgTitles(), std::vector<std::string>{"The VELT Diagnostic Log file has been initiated."});
     EXPECT_TRUE(w.Timer1->isActive());
+    // Exit: its line in the log, the window gone and the program ended.
+    w.mnuExit->trigger();
+    QApplication::processEvents();
+    Log = {};
+    EXPECT_EQ(on, -1);
+    const std::string log = test::ReadAll(folder + std::string(kLogFileName));
+    EXPECT_NE(log.find("Customer Started - Fusion"), std::string::npos);
+    EXPECT_NE(log.find("Fusion/Activate:100  Unloading - will stop Log Now"), std::string::npos) << log;
+    EXPECT_FALSE(platform::Forms::IsLoaded(kFusionFormName));
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(FusionPanelCommandsTest, SevereWeatherTableReloadsTheSoundingOnlyAfterAChange) {
@@ -1530,6 +1651,27 @@ TEST_F(FusionPanelCommandsTest, ProgramOptionsReanalyseTheSoundingAndStartTheWin
                             reinterpret_cast<const QRgb*>(hodograph.constBits()) + hodograph.width() * hodograph.height(),
                             [&](QRgb c) { return c != hodograph.pixel(0, 0); }),
               100);
+}
+
+// The Analyze toolbar that serves a panel reaches the view as the program wires it: the view's
+// hooks are installed before the start-up installs the lower layers' hooks, which must leave
+// them. The toolbar's redraw draws the panel; its right click opens the Program Options at the
+// toolbar's page through the view's command.
+TEST_F(FusionPanelCommandsTest, TheToolbarOfAPanelReachesTheViewInTheProgramsInstallOrder) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    InstallHooks();
+    Fusion& w = OpenOUN({{"Sounding", "1000", "1000", "8000", "6000"}});
+    const QImage blank = Blank(w, 0);
+    ToolbarHosts.ViewSounding(0);
+    EXPECT_NE(PanelShot(w, 0), blank) << "the toolbar's redraw draws the panel";
+    int16_t page = -1;
+    CommandWindows.Config = [&page] { page = FileCmd.ConfigTab; };
+    Tool.HostNotSounding = -1;
+    Tool.HostCrossSection = 0;
+    OpenProgramOptionsTab(2);
+    EXPECT_EQ(page, 2);
+    EXPECT_TRUE(Words.MSG.empty());
+    Tool.HostNotSounding = 0;
 }
 
 TEST_F(FusionPanelCommandsTest, FullScreenHandsTheDiagramPanelsToTheirWindows) {
@@ -1712,6 +1854,13 @@ TEST_F(FusionCommandsTest, TheHelpItemsAskForTheirTopics) {
         ASSERT_EQ(prompts.messages().size(), 1u);
         EXPECT_NE(prompts.messages()[0].find(Paths.DriveP + c.page), std::string::npos) << prompts.messages()[0];
     }
+    // The Panel Selector's Help button.
+    FusionOptions& selector = Selector();
+    prompts.clear();
+    selector.Command3->click();
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find(Paths.DriveP + "help/2116.html"), std::string::npos) << prompts.messages()[0];
+    EXPECT_TRUE(platform::Forms::IsLoaded(kFusionOptionsName));
 }
 
 TEST_F(FusionCommandsTest, CustomViewsOffersToSaveAChangedLayoutFirst) {

@@ -186,7 +186,11 @@ void FusionOptions::GetFusionX() {
         for (int k = 1; k <= 19; ++k) PanelText(k) = r.readString();
         for (int k = 1; k <= 19; ++k) PanelImage(k) = r.readString();
         r.readInteger();
-        for (int c = 1; c <= 3; ++c) Count[c - 1] = r.readInteger();
+        for (int c = 1; c <= 3; ++c) {
+            Count[c - 1] = r.readInteger();
+            // A count below zero has no rows either: a damaged file, read no further.
+            if (Count[c - 1] < 0) vb::Raise(vb::err::SubscriptOutOfRange);
+        }
         for (int c = 1; c <= 3; ++c) {
             for (int row = 0; row < Count[c - 1]; ++row) {
                 // An eleventh record of a column has no row: the reading stops there.
