@@ -2115,6 +2115,14 @@ TEST_F(FusionSequencingTest, TheBarButtonsAndTheKeysStepThroughTheSoundingsOfAFi
     Key(w.Picture1[0], Qt::Key_Up);
     EXPECT_EQ(Index.SoundingNum, 2);
     EXPECT_EQ(Snd.VELTINFO, info[2]);
+    // No panel takes the focus: the keys the window itself gets are the panels' keys.
+    Key(&w, Qt::Key_Right);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    Key(&w, Qt::Key_Left);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    Key(&w, Qt::Key_Down);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Snd.VELTINFO, info[2]);
 
     // The batch processor's step: SoundingNum k - 1 and its entry.
     Index.SoundingNum = 1;
@@ -2255,9 +2263,7 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
             n->hide();
         }
     });
-    int tab = 9;
-    w.Form_KeyPress(tab);
-    w.Picture1_KeyPress(9);
+    Key(&w, Qt::Key_Tab, "\t");
     EXPECT_EQ(caption, " " + dataset + " soundings");
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
 

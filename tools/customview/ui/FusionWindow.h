@@ -119,6 +119,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
 
