@@ -2272,6 +2272,20 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     platform::ImageSurface& plot = w.Picture1[0]->surface();
     const QPoint onThird(static_cast<int>(std::lround(plot.ToPixelXF(XDraw.PosX(3)))),
                          static_cast<int>(std::lround(plot.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0))));
+    const QImage unread = w.Picture1[0]->surface().image().copy();
+    MoveTo(w.Picture1[0], onThird);
+    EXPECT_EQ(XInput.PointedSounding, 3);
+    EXPECT_NE(w.Picture1[0]->surface().image(), unread) << "the read-out of sounding 3 on the panel";
+    // Between two columns the pointer points at no sounding; with the read-out switched off
+    // the pointer leaves it alone.
+    const int between = static_cast<int>(std::lround(plot.ToPixelXF((XDraw.PosX(1) + XDraw.PosX(2)) / 2.0)));
+    MoveTo(w.Picture1[0], QPoint(between, onThird.y()));
+    MoveTo(w.Picture1[0], QPoint(between + 1, onThird.y()));
+    EXPECT_EQ(XInput.PointedSounding, 0);
+    XOpts.CursorDataX = 0;
+    MoveTo(w.Picture1[0], onThird);
+    EXPECT_EQ(XInput.PointedSounding, 0);
+    XOpts.CursorDataX = -1;
     MoveTo(w.Picture1[0], onThird);
     EXPECT_EQ(XInput.PointedSounding, 3);
     prompts.clear();
