@@ -2413,10 +2413,28 @@ TEST_F(FusionSequencingTest, TextImageAndTimePanelsOpenTheirEditors) {
                 "\"\",\"\",\"\",\"\"", {"old text"});
     Fusion& w = Open("from Timer");
     ASSERT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "old text");
-    CommandWindows.Dialogs["ScreenTitleEditor"] = [] { TitleText.b_s = "new text"; };
+    // The program's text editor, in its Custom View form.
+    RegisterTitleEditorWindow();
+    std::string editorCaption, editorText;
+    QTimer::singleShot(0, [&] {
+        auto* e = dynamic_cast<ScreenTitleEditor*>(platform::Forms::Find("ScreenTitleEditor"));
+        ASSERT_NE(e, nullptr);
+        editorCaption = e->windowTitle().toStdString();
+        editorText = e->Text1->text().toStdString();
+        e->Text1->setText("new text");
+        e->Unload(platform::unloadmode::FormCode);
+    });
     w.PanelClick(0, 1, 0, 100, 100);
+    EXPECT_EQ(editorCaption, "Text editor");
+    EXPECT_EQ(editorText, "old text");
     EXPECT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "new text");
     EXPECT_EQ(CVLayout.LayoutChanged, -1);
+    CommandWindows.Dialogs.erase("ScreenTitleEditor");
+    // The same text again changes nothing.
+    CVLayout.LayoutChanged = 0;
+    CommandWindows.Dialogs["ScreenTitleEditor"] = [] { TitleText.b_s = TitleText.A_s; };
+    w.PanelClick(0, 2, 0, 100, 100);
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
     CommandWindows.Dialogs.erase("ScreenTitleEditor");
 
     CVLayout.LayoutChanged = 0;
