@@ -2506,6 +2506,13 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     EXPECT_EQ(w.Client->cursor().shape(), Qt::BitmapCursor);
     MoveTo(w.Backdrop, QPoint(12000 / 15, 9000 / 15));
     EXPECT_EQ(w.Client->cursor().shape(), Qt::ArrowCursor);
+    // Without the cursor file the toolkit's pointing hand stands in.
+    const std::string driveP = Paths.DriveP;
+    Paths.DriveP = dir.file("nocursor") + "/";
+    MoveTo(w.Backdrop, QPoint(1500 / 15, 1500 / 15));
+    EXPECT_EQ(FusionMotion.PointerShape, 99);
+    EXPECT_EQ(w.Client->cursor().shape(), Qt::PointingHandCursor);
+    Paths.DriveP = driveP;
 
     // A resize to 50 x 50 twips.
     w.PanelFinder(4500, 4500);
