@@ -2520,6 +2520,10 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     w.Client_MouseMove(1, 0, 1550, 1550);
     EXPECT_EQ(Sounds("thump.wav"), 1);
     EXPECT_EQ(w.Label4->text().toStdString(), " 50 x 50 ");
+    // The size read-out stands under the pointer, most of it to its left.
+    EXPECT_EQ(w.Label4->y(), std::lround((1550 + 150) / 15.0));
+    EXPECT_LT(w.Label4->x(), std::lround(1550 / 15.0) - w.Label4->width() / 2);
+    EXPECT_GT(w.Label4->x() + w.Label4->width(), std::lround(1550 / 15.0));
     w.Client_MouseUp(1, 0, 1550, 1550);
     EXPECT_EQ(CVLayout.PanelSize(0, 1), 200);
     EXPECT_EQ(CVLayout.PanelSize(0, 2), 200);
@@ -2530,6 +2534,8 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     w.Client_MouseDown(1, 0, 4600, 4600);
     w.Client_MouseMove(1, 0, 6000, 5000);
     EXPECT_EQ(w.Label4->text().toStdString(), " 6000 x 5000 ");
+    EXPECT_EQ(w.Label4->pos(), QPoint(6000 / 15, static_cast<int>(std::lround((5000 - 400) / 15.0))));
+    EXPECT_EQ(w.Picture1[1]->pos(), QPoint(6000 / 15, static_cast<int>(std::lround(5000 / 15.0))));
     w.Client_MouseUp(1, 0, 6000, 5000);
     EXPECT_EQ(CVLayout.PanelPlace(1, 1), 6000);
     EXPECT_EQ(CVLayout.PanelPlace(1, 2), 5000);
