@@ -2405,6 +2405,65 @@ TEST_F(FusionSequencingTest, ClickRulesOfThePanelKinds) {
     FusionWin.ArrangeMode = 0;
 }
 
+// Right clicks on the other diagram and nomogram kinds and on a parameter list, with a
+// sounding loaded.
+TEST_F(FusionSequencingTest, RightClicksOfTheOtherKinds) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Hodograph", "100", "100", "3000", "3000"},
+                 {"Mountain-Wave", "3200", "100", "3000", "3000"},
+                 {"Soundingram", "6300", "100", "6440", "3000"},
+                 {"Hail / No-Hail", "100", "3200", "3000", "3000"},
+                 {"Parameter List", "3200", "3200", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(oun).filename().string();
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    std::vector<std::string> ran, popped;
+    const auto record = [&](const char* name) { return [&ran, name] { ran.emplace_back(name); }; };
+    FusionPopups.Diag = record("Diagram Options");
+    FusionPopups.Tool = record("Analyses Toolbar");
+    FusionPopups.EditCustom = record("Edit Custom List");
+    w.onPopup = [&](QMenu* m) { popped.push_back(m->title().toStdString()); };
+    // The parameter list's panel reads the custom box style from its own configuration.
+    Cfg = {};
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("5");
+    Cfg.ThermoDisplayType = 1;
+    struct Click {
+        int panel;
+        double x;
+        std::vector<std::string> ran, popped;
+    };
+    const Click clicks[] = {
+        {0, 3000, {"Diagram Options"}, {}},
+        {1, 3000, {"Diagram Options"}, {}},
+        {2, 0.19 * 6440, {"Analyses Toolbar"}, {}},
+        {2, 0.5 * 6440, {"Diagram Options"}, {}},
+        {3, 3000, {}, {"Panel Options"}},
+        {4, 3000, {"Edit Custom List"}, {}},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(std::to_string(c.panel) + " at " + std::to_string(c.x));
+        ran.clear();
+        popped.clear();
+        w.PanelClick(c.panel, 2, 0, c.x, 1000);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(popped, c.popped);
+    }
+    w.PanelClick(3, 2, 0, 3000, 1000);
+    EXPECT_FALSE(w.mnuPopupFusion_Diag->isVisible()) << "the first nomograms' menu has no diagram options";
+    EXPECT_TRUE(w.mnuPopupFusion_List->isEnabled());
+    // With the classic style the parameter list's right click opens nothing.
+    Cfg.ThermoDisplayType = 1;
+    SaveConfig("5");
+    ran.clear();
+    w.PanelClick(4, 2, 0, 3000, 1000);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 // The editors of the text, image and clock panels.
 TEST_F(FusionSequencingTest, TextImageAndTimePanelsOpenTheirEditors) {
     WriteLayout({{"Text Box", "100", "100", "3000", "1500"},
