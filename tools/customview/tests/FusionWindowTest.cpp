@@ -2367,9 +2367,10 @@ TEST_F(FusionSequencingTest, ClickRulesOfThePanelKinds) {
     EXPECT_EQ(w.mnuPopupFusion_Tool->text().toStdString(), "Analyses Options") << "the meteogram's caption";
     EXPECT_TRUE(popped.empty());
 
-    // An empty panel tells what to do; a title panel has no options.
+    // An empty panel tells what to do (a press on the panel itself); a title panel has no
+    // options.
     prompts.clear();
-    w.PanelClick(3, 1, 0, 100, 100);
+    Press(w.Picture1[3], Qt::LeftButton);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Custom display options ...");
     w.PanelClick(5, 1, 0, 100, 100);
