@@ -2245,6 +2245,7 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     const int16_t panels = FusionWin.SectionPanelCount;
     const QImage first = w.Picture1[1]->surface().image().copy();
     const auto pressure = Snd.PRS(Snd.PresLvl);
+    const QImage sectionBefore = w.Picture1[0]->surface().image().copy();
     Press(w.Command5, Qt::LeftButton);
     EXPECT_EQ(Index.SoundingNum, 2);
     EXPECT_EQ(FusionWin.HighlightedSounding, 2) << "the marker on column 2";
@@ -2252,6 +2253,20 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     EXPECT_EQ(FusionWin.SectionPanelCount, panels) << "the panels are not counted again";
     EXPECT_NE(w.Picture1[1]->surface().image(), first) << "the sounding panel shows sounding 2";
     EXPECT_NE(Snd.PRS(Snd.PresLvl), pressure);
+    {
+        // Only the marker moved on the section panel: the analysis of the new sounding shows
+        // its progress off the panels.
+        GetSectionGeometry("1");
+        const platform::ImageSurface& s = w.Picture1[0]->surface();
+        const double c1 = s.ToPixelXF(XDraw.PosX(1)), c2 = s.ToPixelXF(XDraw.PosX(2));
+        const QImage after = s.image();
+        int elsewhere = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != sectionBefore.pixel(x, y) && std::abs(x - c1) > 3 && std::abs(x - c2) > 3)
+                    ++elsewhere;
+        EXPECT_EQ(elsewhere, 0);
+    }
 
     // Tab: the listing of the section's soundings in the report window.
     RegisterReportWindows();

@@ -125,6 +125,12 @@ void Fusion::BackdropBox(double x1, double y1, double x2, double y2, long colour
     Backdrop->update();
 }
 
+void Fusion::SectionSoundingOffPanels(int16_t k) {
+    Draw.DrawSurface = &BackdropSurface();
+    SectionSounding(k);
+    Draw.DrawSurface = &WindowSurface();
+}
+
 // ---- Arrange mode ------------------------------------------------------------------------------
 
 void Fusion::mnuArrange_Click() {
@@ -306,7 +312,7 @@ void Fusion::Client_MouseUp(int /*button*/, int /*shift*/, double x, double y) {
         FusionPicture* p = Picture1[m.SizePanel];
         l.PanelSize(m.SizePanel, 1) = static_cast<float>(std::max<double>(kMinimumSide, p->width() * Screen.TwipsX));
         l.PanelSize(m.SizePanel, 2) = static_cast<float>(std::max<double>(kMinimumSide, p->height() * Screen.TwipsY));
-        if (!Words.DataSet_s.empty()) SectionSounding(static_cast<int16_t>(Index.SoundingNum));
+        if (!Words.DataSet_s.empty()) SectionSoundingOffPanels(static_cast<int16_t>(Index.SoundingNum));
         FusionWin.SequenceRedraw = 0;
         ViewPanels(m.SizePanel);
     }
