@@ -53,7 +53,7 @@ float Height(int i) { return CVLayout.PanelSize(i, 2); }
 // plot geometry comes from the panel's own file), drawn on Draw.DrawSurface; the sounding under
 // the pointer is left in XInput.PointedSounding (0 when none). With the read-out switched off
 // nothing happens.
-void SectionPanelCursor(long x, long y) {
+void FusionCursor(long x, long y) {
     if (!XOpts.CursorDataX) return;
     // The horizontal cursor line belongs to the section window's own picture.
     XCursorDraw.PosiLineShown = 0;
@@ -396,10 +396,7 @@ void Fusion::Picture1_MouseMove(int index, int /*button*/, int /*shift*/, double
         Draw.DrawSurface = &Picture1[index]->surface();
         PanelFontScale(index);
         f.FusionPanel = static_cast<int16_t>(index);
-        if (FusionPointer.FusionCursor)
-            FusionPointer.FusionCursor(vb::CLng(x), vb::CLng(y));
-        else
-            SectionPanelCursor(vb::CLng(x), vb::CLng(y));
+        FusionCursor(vb::CLng(x), vb::CLng(y));
         Draw.DrawSurface = &Picture1[0]->surface();
     }
 }
