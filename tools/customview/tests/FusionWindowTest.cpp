@@ -2692,7 +2692,8 @@ TEST(FusionProjectionPercent, FromTheScrollBar) {
         int16_t percent;
     };
     for (const Case c : {Case{1000, 1000, 5}, Case{0, 1000, 90}, Case{500, 1000, 50}, Case{125, 1000, 88},
-                         Case{975, 1000, 5}, Case{945, 1000, 6}, Case{3, 8, 62}}) {
+                         Case{975, 1000, 5}, Case{945, 1000, 6}, Case{3, 8, 62},
+                         Case{0, 0, 90}}) {
         SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.maximum));
         EXPECT_EQ(ProjectionPercentOf(c.value, c.maximum), c.percent);
     }
