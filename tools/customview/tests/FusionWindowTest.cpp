@@ -2180,6 +2180,14 @@ TEST_F(FusionSequencingTest, TheBarButtonsAndTheKeysStepThroughTheSoundingsOfAFi
     Key(w.Picture1[0], Qt::Key_Up);
     EXPECT_EQ(Index.SoundingNum, 2);
     EXPECT_EQ(Snd.VELTINFO, info[2]);
+    // No panel takes the focus: the keys the window itself gets are the panels' keys.
+    Key(&w, Qt::Key_Right);
+    EXPECT_EQ(Index.SoundingNum, 3);
+    Key(&w, Qt::Key_Left);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    Key(&w, Qt::Key_Down);
+    EXPECT_EQ(Index.SoundingNum, 2);
+    EXPECT_EQ(Snd.VELTINFO, info[2]);
 
     // The batch processor's step: SoundingNum k - 1 and its entry.
     Index.SoundingNum = 1;
@@ -2302,6 +2310,7 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     const int16_t panels = FusionWin.SectionPanelCount;
     const QImage first = w.Picture1[1]->surface().image().copy();
     const auto pressure = Snd.PRS(Snd.PresLvl);
+    const QImage sectionBefore = w.Picture1[0]->surface().image().copy();
     Press(w.Command5, Qt::LeftButton);
     EXPECT_EQ(Index.SoundingNum, 2);
     EXPECT_EQ(FusionWin.HighlightedSounding, 2) << "the marker on column 2";
@@ -2309,6 +2318,20 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     EXPECT_EQ(FusionWin.SectionPanelCount, panels) << "the panels are not counted again";
     EXPECT_NE(w.Picture1[1]->surface().image(), first) << "the sounding panel shows sounding 2";
     EXPECT_NE(Snd.PRS(Snd.PresLvl), pressure);
+    {
+        // Only the marker moved on the section panel: the analysis of the new sounding shows
+        // its progress off the panels.
+        GetSectionGeometry("1");
+        const platform::ImageSurface& s = w.Picture1[0]->surface();
+        const double c1 = s.ToPixelXF(XDraw.PosX(1)), c2 = s.ToPixelXF(XDraw.PosX(2));
+        const QImage after = s.image();
+        int elsewhere = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != sectionBefore.pixel(x, y) && std::abs(x - c1) > 3 && std::abs(x - c2) > 3)
+                    ++elsewhere;
+        EXPECT_EQ(elsewhere, 0);
+    }
 
     // Tab: the listing of the section's soundings in the report window.
     RegisterReportWindows();
@@ -2320,9 +2343,7 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
             n->hide();
         }
     });
-    int tab = 9;
-    w.Form_KeyPress(tab);
-    w.Picture1_KeyPress(9);
+    Key(&w, Qt::Key_Tab, "\t");
     EXPECT_EQ(caption, " " + dataset + " soundings");
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
 
@@ -2331,6 +2352,20 @@ TEST_F(FusionSequencingTest, SectionStepsTabAndTheSectionJump) {
     platform::ImageSurface& plot = w.Picture1[0]->surface();
     const QPoint onThird(static_cast<int>(std::lround(plot.ToPixelXF(XDraw.PosX(3)))),
                          static_cast<int>(std::lround(plot.ToPixelYF((XDraw.GraphTop + XDraw.GraphBottom) / 2.0))));
+    const QImage unread = w.Picture1[0]->surface().image().copy();
+    MoveTo(w.Picture1[0], onThird);
+    EXPECT_EQ(XInput.PointedSounding, 3);
+    EXPECT_NE(w.Picture1[0]->surface().image(), unread) << "the read-out of sounding 3 on the panel";
+    // Between two columns the pointer points at no sounding; with the read-out switched off
+    // the pointer leaves it alone.
+    const int between = static_cast<int>(std::lround(plot.ToPixelXF((XDraw.PosX(1) + XDraw.PosX(2)) / 2.0)));
+    MoveTo(w.Picture1[0], QPoint(between, onThird.y()));
+    MoveTo(w.Picture1[0], QPoint(between + 1, onThird.y()));
+    EXPECT_EQ(XInput.PointedSounding, 0);
+    XOpts.CursorDataX = 0;
+    MoveTo(w.Picture1[0], onThird);
+    EXPECT_EQ(XInput.PointedSounding, 0);
+    XOpts.CursorDataX = -1;
     MoveTo(w.Picture1[0], onThird);
     EXPECT_EQ(XInput.PointedSounding, 3);
     prompts.clear();
@@ -2412,9 +2447,10 @@ TEST_F(FusionSequencingTest, ClickRulesOfThePanelKinds) {
     EXPECT_EQ(w.mnuPopupFusion_Tool->text().toStdString(), "Analyses Options") << "the meteogram's caption";
     EXPECT_TRUE(popped.empty());
 
-    // An empty panel tells what to do; a title panel has no options.
+    // An empty panel tells what to do (a press on the panel itself); a title panel has no
+    // options.
     prompts.clear();
-    w.PanelClick(3, 1, 0, 100, 100);
+    Press(w.Picture1[3], Qt::LeftButton);
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_EQ(prompts.asked()[0].title, "Custom display options ...");
     w.PanelClick(5, 1, 0, 100, 100);
@@ -2450,6 +2486,65 @@ TEST_F(FusionSequencingTest, ClickRulesOfThePanelKinds) {
     FusionWin.ArrangeMode = 0;
 }
 
+// Right clicks on the other diagram and nomogram kinds and on a parameter list, with a
+// sounding loaded.
+TEST_F(FusionSequencingTest, RightClicksOfTheOtherKinds) {
+    VELT_REQUIRE_SAMPLE(oun, "wyoming/OUN_2011052212.txt");
+    WriteLayout({{"Hodograph", "100", "100", "3000", "3000"},
+                 {"Mountain-Wave", "3200", "100", "3000", "3000"},
+                 {"Soundingram", "6300", "100", "6440", "3000"},
+                 {"Hail / No-Hail", "100", "3200", "3000", "3000"},
+                 {"Parameter List", "3200", "3200", "3000", "3000"}});
+    Fusion& w = Open("from Timer");
+    Paths.DriveD = fs::path(oun).parent_path().string() + "/";
+    Start.LoadQueue = fs::path(oun).filename().string();
+    Words.MSG = "from Timer";
+    w.mnuOpen_Click();
+    ASSERT_FALSE(Snd.VELTNAME.empty());
+    std::vector<std::string> ran, popped;
+    const auto record = [&](const char* name) { return [&ran, name] { ran.emplace_back(name); }; };
+    FusionPopups.Diag = record("Diagram Options");
+    FusionPopups.Tool = record("Analyses Toolbar");
+    FusionPopups.EditCustom = record("Edit Custom List");
+    w.onPopup = [&](QMenu* m) { popped.push_back(m->title().toStdString()); };
+    // The parameter list's panel reads the custom box style from its own configuration.
+    Cfg = {};
+    Cfg.ThermoDisplayType = 2;
+    SaveConfig("5");
+    Cfg.ThermoDisplayType = 1;
+    struct Click {
+        int panel;
+        double x;
+        std::vector<std::string> ran, popped;
+    };
+    const Click clicks[] = {
+        {0, 3000, {"Diagram Options"}, {}},
+        {1, 3000, {"Diagram Options"}, {}},
+        {2, 0.19 * 6440, {"Analyses Toolbar"}, {}},
+        {2, 0.5 * 6440, {"Diagram Options"}, {}},
+        {3, 3000, {}, {"Panel Options"}},
+        {4, 3000, {"Edit Custom List"}, {}},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(std::to_string(c.panel) + " at " + std::to_string(c.x));
+        ran.clear();
+        popped.clear();
+        w.PanelClick(c.panel, 2, 0, c.x, 1000);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(popped, c.popped);
+    }
+    w.PanelClick(3, 2, 0, 3000, 1000);
+    EXPECT_FALSE(w.mnuPopupFusion_Diag->isVisible()) << "the first nomograms' menu has no diagram options";
+    EXPECT_TRUE(w.mnuPopupFusion_List->isEnabled());
+    // With the classic style the parameter list's right click opens nothing.
+    Cfg.ThermoDisplayType = 1;
+    SaveConfig("5");
+    ran.clear();
+    w.PanelClick(4, 2, 0, 3000, 1000);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(prompts.asked().empty());
+}
+
 // The editors of the text, image and clock panels.
 TEST_F(FusionSequencingTest, TextImageAndTimePanelsOpenTheirEditors) {
     WriteLayout({{"Text Box", "100", "100", "3000", "1500"},
@@ -2458,10 +2553,28 @@ TEST_F(FusionSequencingTest, TextImageAndTimePanelsOpenTheirEditors) {
                 "\"\",\"\",\"\",\"\"", {"old text"});
     Fusion& w = Open("from Timer");
     ASSERT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "old text");
-    CommandWindows.Dialogs["ScreenTitleEditor"] = [] { TitleText.b_s = "new text"; };
+    // The program's text editor, in its Custom View form.
+    RegisterTitleEditorWindow();
+    std::string editorCaption, editorText;
+    QTimer::singleShot(0, [&] {
+        auto* e = dynamic_cast<ScreenTitleEditor*>(platform::Forms::Find("ScreenTitleEditor"));
+        ASSERT_NE(e, nullptr);
+        editorCaption = e->windowTitle().toStdString();
+        editorText = e->Text1->text().toStdString();
+        e->Text1->setText("new text");
+        e->Unload(platform::unloadmode::FormCode);
+    });
     w.PanelClick(0, 1, 0, 100, 100);
+    EXPECT_EQ(editorCaption, "Text editor");
+    EXPECT_EQ(editorText, "old text");
     EXPECT_EQ(CVLayout.PanelText(FusionWin.TextIndex(0)), "new text");
     EXPECT_EQ(CVLayout.LayoutChanged, -1);
+    CommandWindows.Dialogs.erase("ScreenTitleEditor");
+    // The same text again changes nothing.
+    CVLayout.LayoutChanged = 0;
+    CommandWindows.Dialogs["ScreenTitleEditor"] = [] { TitleText.b_s = TitleText.A_s; };
+    w.PanelClick(0, 2, 0, 100, 100);
+    EXPECT_EQ(CVLayout.LayoutChanged, 0);
     CommandWindows.Dialogs.erase("ScreenTitleEditor");
 
     CVLayout.LayoutChanged = 0;
@@ -2533,6 +2646,13 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     EXPECT_EQ(w.Client->cursor().shape(), Qt::BitmapCursor);
     MoveTo(w.Backdrop, QPoint(12000 / 15, 9000 / 15));
     EXPECT_EQ(w.Client->cursor().shape(), Qt::ArrowCursor);
+    // Without the cursor file the toolkit's pointing hand stands in.
+    const std::string driveP = Paths.DriveP;
+    Paths.DriveP = dir.file("nocursor") + "/";
+    MoveTo(w.Backdrop, QPoint(1500 / 15, 1500 / 15));
+    EXPECT_EQ(FusionMotion.PointerShape, 99);
+    EXPECT_EQ(w.Client->cursor().shape(), Qt::PointingHandCursor);
+    Paths.DriveP = driveP;
 
     // A resize to 50 x 50 twips.
     w.PanelFinder(4500, 4500);
@@ -2540,6 +2660,10 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     w.Client_MouseMove(1, 0, 1550, 1550);
     EXPECT_EQ(Sounds("thump.wav"), 1);
     EXPECT_EQ(w.Label4->text().toStdString(), " 50 x 50 ");
+    // The size read-out stands under the pointer, most of it to its left.
+    EXPECT_EQ(w.Label4->y(), std::lround((1550 + 150) / 15.0));
+    EXPECT_LT(w.Label4->x(), std::lround(1550 / 15.0) - w.Label4->width() / 2);
+    EXPECT_GT(w.Label4->x() + w.Label4->width(), std::lround(1550 / 15.0));
     w.Client_MouseUp(1, 0, 1550, 1550);
     EXPECT_EQ(CVLayout.PanelSize(0, 1), 200);
     EXPECT_EQ(CVLayout.PanelSize(0, 2), 200);
@@ -2550,6 +2674,8 @@ TEST_F(FusionSequencingTest, ArrangingMovesAndResizesPanelsWithTheHandles) {
     w.Client_MouseDown(1, 0, 4600, 4600);
     w.Client_MouseMove(1, 0, 6000, 5000);
     EXPECT_EQ(w.Label4->text().toStdString(), " 6000 x 5000 ");
+    EXPECT_EQ(w.Label4->pos(), QPoint(6000 / 15, static_cast<int>(std::lround((5000 - 400) / 15.0))));
+    EXPECT_EQ(w.Picture1[1]->pos(), QPoint(6000 / 15, static_cast<int>(std::lround(5000 / 15.0))));
     w.Client_MouseUp(1, 0, 6000, 5000);
     EXPECT_EQ(CVLayout.PanelPlace(1, 1), 6000);
     EXPECT_EQ(CVLayout.PanelPlace(1, 2), 5000);
@@ -2631,7 +2757,8 @@ TEST(FusionProjectionPercent, FromTheScrollBar) {
         int16_t percent;
     };
     for (const Case c : {Case{1000, 1000, 5}, Case{0, 1000, 90}, Case{500, 1000, 50}, Case{125, 1000, 88},
-                         Case{975, 1000, 5}, Case{945, 1000, 6}, Case{3, 8, 62}}) {
+                         Case{975, 1000, 5}, Case{945, 1000, 6}, Case{3, 8, 62},
+                         Case{0, 0, 90}}) {
         SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.maximum));
         EXPECT_EQ(ProjectionPercentOf(c.value, c.maximum), c.percent);
     }

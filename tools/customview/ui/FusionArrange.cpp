@@ -29,6 +29,8 @@
 #include "sounding/SoundingIndex.h"
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
+#include "xsection/SectionCursorDrawing.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionMeteogram.h"
@@ -47,18 +49,20 @@ float Top(int i) { return CVLayout.PanelPlace(i, 2); }
 float Width(int i) { return CVLayout.PanelSize(i, 1); }
 float Height(int i) { return CVLayout.PanelSize(i, 2); }
 
-// Without the section window's cursor read-out: the sounding whose column lies nearest to x on
-// the plot the panel last drew (0 when it drew none).
-int NearestSectionSounding(int panel, long x) {
-    GetSectionGeometry(vb::Trim(vb::Str(panel + 1)));
-    const SectionRenderState& d = XDraw;
-    int best = 0;
-    double distance = 0;
-    for (long k = 1; k <= d.PosX.ubound() && k <= Section.iSetX; ++k) {
-        const double gap = std::abs(d.PosX(k) - double(x));
-        if (best == 0 || gap < distance) best = static_cast<int>(k), distance = gap;
-    }
-    return best;
+// The section window's cursor read-out on the Cross-Section panel the pointer is over (its
+// plot geometry comes from the panel's own file), drawn on Draw.DrawSurface; the sounding under
+// the pointer is left in XInput.PointedSounding (0 when none). With the read-out switched off
+// nothing happens.
+void FusionCursor(long x, long y) {
+    if (!XOpts.CursorDataX) return;
+    // The horizontal cursor line belongs to the section window's own picture.
+    XCursorDraw.PosiLineShown = 0;
+    XDraw.FusionPanel = FusionWin.FusionPanel;
+    XDraw.FusionSuffix = Modes.CustomViewSuffix;
+    XInput.PointedSounding = 0;
+    SectionCursor(static_cast<float>(x), static_cast<float>(y));
+    XInput.PointedSounding = std::max(0, XDraw.ReadoutSounding);
+    if (XDraw.ReadoutSounding == -1) XDraw.ReadoutSounding = 0;
 }
 
 // The single fixed border a panel carries while the panels are arranged: a frame over the
@@ -119,6 +123,12 @@ void Fusion::BackdropBox(double x1, double y1, double x2, double y2, long colour
     Lines(x1, y1, x2, y2, colour, box);
     Draw.DrawSurface = kept;
     Backdrop->update();
+}
+
+void Fusion::SectionSoundingOffPanels(int16_t k) {
+    Draw.DrawSurface = &BackdropSurface();
+    SectionSounding(k);
+    Draw.DrawSurface = &WindowSurface();
 }
 
 // ---- Arrange mode ------------------------------------------------------------------------------
@@ -302,7 +312,7 @@ void Fusion::Client_MouseUp(int /*button*/, int /*shift*/, double x, double y) {
         FusionPicture* p = Picture1[m.SizePanel];
         l.PanelSize(m.SizePanel, 1) = static_cast<float>(std::max<double>(kMinimumSide, p->width() * Screen.TwipsX));
         l.PanelSize(m.SizePanel, 2) = static_cast<float>(std::max<double>(kMinimumSide, p->height() * Screen.TwipsY));
-        if (!Words.DataSet_s.empty()) SectionSounding(static_cast<int16_t>(Index.SoundingNum));
+        if (!Words.DataSet_s.empty()) SectionSoundingOffPanels(static_cast<int16_t>(Index.SoundingNum));
         FusionWin.SequenceRedraw = 0;
         ViewPanels(m.SizePanel);
     }
@@ -386,10 +396,7 @@ void Fusion::Picture1_MouseMove(int index, int /*button*/, int /*shift*/, double
         Draw.DrawSurface = &Picture1[index]->surface();
         PanelFontScale(index);
         f.FusionPanel = static_cast<int16_t>(index);
-        if (FusionPointer.FusionCursor)
-            FusionPointer.FusionCursor(vb::CLng(x), vb::CLng(y));
-        else
-            XInput.PointedSounding = NearestSectionSounding(index, vb::CLng(x));
+        FusionCursor(vb::CLng(x), vb::CLng(y));
         Draw.DrawSurface = &Picture1[0]->surface();
     }
 }

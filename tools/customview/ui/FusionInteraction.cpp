@@ -305,7 +305,7 @@ void Fusion::PanelClick(int panel, int button, int /*shift*/, double x, double y
         HighlightSectionLine(k, "");
         Index.SoundingNum = k;
         Label3->setText(platform::ToQString(vb::Str(Index.SoundingNum) + "  of " + vb::Str(long(Section.iSetX))));
-        SectionSounding(k);
+        SectionSoundingOffPanels(k);
         f.SequenceRedraw = -1;
         ViewPanels(-1);
         Titles();

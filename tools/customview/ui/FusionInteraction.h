@@ -42,12 +42,9 @@ struct FusionPopupCommands {
 inline FusionPopupCommands FusionPopups;
 
 // What the pointer over the panels asks of the panel drawers: a Meteogram panel drawn again
-// (after its projection scroll bar moved), and the section cursor at (x, y) of the
-// Cross-Section panel FusionPanel, which leaves the sounding nearest the pointer in
-// XInput.PointedSounding.
+// (after its projection scroll bar moved).
 struct FusionPointerLinks {
     std::function<void(int panel)> MeteogramPanel;
-    std::function<void(long x, long y)> FusionCursor;
 };
 inline FusionPointerLinks FusionPointer;
 

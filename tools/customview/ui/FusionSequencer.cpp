@@ -87,7 +87,7 @@ void Fusion::SequenceFusion(int test) {
         if (f.SectionView) {
             const auto k = static_cast<int16_t>(Index.SoundingNum);
             HighlightSectionLine(k, "");
-            SectionSounding(k);
+            SectionSoundingOffPanels(k);
             f.SequenceRedraw = -1;
             ViewPanels(-1);
             Titles();

@@ -541,7 +541,18 @@ void Fusion::Form_KeyPress(int& KeyAscii) {
         KeyAscii = 0;
         FusionWin.SoundingListRequest = -1;
         Guarded([this] { mnuOpen_Click(); });
+    } else if (KeyAscii == 9) {
+        // No panel takes the focus: the window's Tab is the panels' Tab, which lists the
+        // section's soundings.
+        KeyAscii = 0;
+        Guarded([this] { Picture1_KeyPress(9); });
     }
+}
+
+void Fusion::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+    // The keys the window gets are the panels' keys: the arrows step.
+    const int code = KeyCode;
+    Guarded([this, code] { Picture1_KeyDown(code); });
 }
 
 bool Fusion::eventFilter(QObject* watched, QEvent* e) {

@@ -119,6 +119,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
     void Form_Unload(int& Cancel) override;
 
@@ -363,6 +364,9 @@ private:
     // The window background that carries the handles and the pointer frame, in twips.
     platform::ImageSurface& BackdropSurface();
     void BackdropBox(double x1, double y1, double x2, double y2, long colour, int box);
+    // SectionSounding for the steps that draw only some panels again: what the analysis of
+    // the sounding shows while it runs goes to the window background, not onto a panel.
+    void SectionSoundingOffPanels(int16_t k);
 public:
     platform::SurfaceView* Backdrop = nullptr;
 private:
