@@ -89,6 +89,8 @@ struct MainCommandWindows {
     std::function<void()> Hodogram3D;
     // The diagram options: shown modally, or hidden when open.
     std::function<void()> Diagram;
+    // The diagram options of a Custom View panel: its Apply writes the panel's own settings.
+    std::function<void(const std::string& panel)> DiagramForPanel;
     std::function<bool()> DiagramVisible;
     std::function<void()> HideDiagram;
     // Shown without blocking the main window (its "D" and "W" keys).

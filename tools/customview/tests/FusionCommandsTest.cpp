@@ -718,7 +718,7 @@ TEST_F(FusionPanelCommandsTest, DiagramOptionsStandBesideThePanelAndRedrawOnlyIt
     ASSERT_EQ(w.width(), 1280);
     ASSERT_EQ(w.height(), 960);
     std::vector<std::pair<int32_t, int32_t>> places;
-    CommandWindows.Diagram = [&] {
+    CommandWindows.DiagramForPanel = [&](const std::string&) {
         places.emplace_back(Sys.DiagramDlgLeft, Sys.DiagramDlgTop);
         Cfg.DiagramType = 0;  // an emagram for this panel
         FusionWin.ChangeFlag = -1;
@@ -727,7 +727,7 @@ TEST_F(FusionPanelCommandsTest, DiagramOptionsStandBesideThePanelAndRedrawOnlyIt
     FusionWin.FusionPanel = 0;
     w.mnuPopupFusion_Diag_Click();
     FusionWin.FusionPanel = 1;
-    CommandWindows.Diagram = [&] { places.emplace_back(Sys.DiagramDlgLeft, Sys.DiagramDlgTop); };
+    CommandWindows.DiagramForPanel = [&](const std::string&) { places.emplace_back(Sys.DiagramDlgLeft, Sys.DiagramDlgTop); };
     w.mnuPopupFusion_Diag_Click();
     // Left of the right-hand panel: 12000 - 7000 - 200; the low panel's dialog raised to end
     // at 95 % of the window's height: 0.95 x 14400 - 7300.
@@ -1029,9 +1029,11 @@ TEST_F(FusionPanelCommandsTest, ThePanelMenusRunTheViewsCommandsWithTheProgramsW
     ModalCloser closer;
     // The toolbar serves the panel it was opened from.
     int16_t hostPanel = -1, hostNotSounding = 0;
+    std::string optionsPanel = "none";
     closer.onShown = [&] {
         hostPanel = Tool.CurrentPanel;
         hostNotSounding = Tool.HostNotSounding;
+        optionsPanel = DiagramWin.CurrentPanel_s;
     };
     w.PanelClick(0, 1, 0, 100, 100);
     ASSERT_NE(popped, nullptr);
@@ -1043,6 +1045,7 @@ TEST_F(FusionPanelCommandsTest, ThePanelMenusRunTheViewsCommandsWithTheProgramsW
         a->trigger();
     }
     EXPECT_EQ(closer.shown, (std::vector<std::string>{"ToolSkewT", "Diagram"}));
+    EXPECT_EQ(optionsPanel, "1") << "the diagram options work on the panel's own settings";
     EXPECT_EQ(hostPanel, 0);
     EXPECT_EQ(hostNotSounding, -1);
     EXPECT_TRUE(prompts.asked().empty()) << prompts.asked().front().text;

@@ -180,7 +180,10 @@ void Fusion::mnuPopupFusion_Diag_Click() {
     // 3.
     ClearDialogChange();
     if (kind == "Sounding") {
-        OpenHook(CommandWindows.Diagram, "Diagram Options");
+        if (CommandWindows.DiagramForPanel)
+            CommandWindows.DiagramForPanel(tag);
+        else
+            OpenHook(CommandWindows.Diagram, "Diagram Options");
         if (DialogChanged()) {
             SaveConfig(tag);
             ViewSounding(p);

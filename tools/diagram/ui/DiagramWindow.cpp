@@ -2330,6 +2330,7 @@ void InstallDiagramOptions() {
         DiagramWin.CurrentPanel_s.clear();
         ShowDiagramModal();
     };
+    CommandWindows.DiagramForPanel = ShowDiagramForPanel;
     CommandWindows.DiagramVisible = [] {
         auto* f = platform::Forms::Find("Diagram");
         return f && f->isVisible();
