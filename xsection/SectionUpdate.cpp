@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
@@ -175,9 +176,9 @@ void ListSource(const std::string& kind) {
     Load.LiveUpdate = 0;
 }
 
-// Reads sounding `number` of the coded file's listing again, as a run that steps through the
-// soundings of a file takes each one: without a choice.
-void LoadCodedEntry(long number, const std::string& entry, bool required = true) {
+// Reads sounding `number` of the source file's listing again (its listing line `entry`), as a
+// run that steps through the soundings of a file takes each one: without a choice.
+void LoadListedEntry(long number, const std::string& entry, bool required = true) {
     ChosenSounding c;
     c.folder = DataPathX();
     c.name = XData.SourceFileX(1);
@@ -194,7 +195,7 @@ void LoadCodedEntry(long number, const std::string& entry, bool required = true)
     } stepped;
     VeltLoad();
     if (required && (Paths.DataFileName.empty() || Words.MSG == "ERROR"))
-        vb::Raise(vb::err::InputPastEnd, "coded sounding " + std::to_string(number));
+        vb::Raise(vb::err::InputPastEnd, "listed sounding " + std::to_string(number));
     Snd.VELTNAME = Paths.DataFileName;
     Index.SelectedHeader.clear();
 }
@@ -288,7 +289,7 @@ void UpdateDistance() {
             Section.UpdatingDataset = -1;
             // The file is listed as the load lists it for a run that steps through its
             // soundings, so that a listing number reads that sounding again below.
-            LoadCodedEntry(1, "", false);
+            LoadListedEntry(1, "", false);
             std::vector<std::string> listing;
             for (long i = 1; i <= Index.NumVelts; ++i) listing.push_back(Index.SoundingList(i));
             const long listed = Index.NumVelts;
@@ -315,7 +316,7 @@ void UpdateDistance() {
                     Placeholder(k);
                 } else {
                     // The listing of the file as it was read for this update.
-                    LoadCodedEntry(found, listing[static_cast<std::size_t>(found - 1)]);
+                    LoadListedEntry(found, listing[static_cast<std::size_t>(found - 1)]);
                     Engine.RecalcMode = 0;
                     Words.LoadType_s = "VELTCROS";
                     VeltCalc(0);
@@ -461,33 +462,32 @@ void UpdateIime() {
         ListSource(kind);
         SetProgress(20);
         const long n = Section.iSetX;
-        // A file caught while a download rewrites it lists nothing: the section stays as it is.
-        if (Index.NumVelts < 1) {
-            TooFew();
-            return;
-        }
         // Step 6: the model kinds whose listing is rebuilt by their decoders, which this
         // version does not have.
         if (kind == "MAPS" || kind == "RUC" || vb::Left(kind, 6) == "BUFKIT") {
             limitation();
             return;
         }
+        // Step 8's decoder by kind: of the kinds the kind test lets pass, only the archive
+        // soundings have one here; the others end before any sounding is read, as they would at
+        // the first one.
+        if (kind != "GSD") {
+            limitation();
+            return;
+        }
+        // A file caught while a download rewrites it lists nothing: the section stays as it is.
+        if (Index.NumVelts < 1) {
+            TooFew();
+            return;
+        }
+        std::vector<std::string> listing;
+        for (long i = 1; i <= Index.NumVelts; ++i) listing.push_back(Index.SoundingList(i));
         SetProgress(30);
         const long count = std::min<long>(Index.NumVelts, n);
-        // Step 8: each sounding of the file in its order.
+        // Step 8: each sounding of the file in its order, taken by its listing line.
         for (long j = 1; j <= count; ++j) {
-            if (kind != "GSD") {
-                limitation();
-                return;
-            }
-            Modes.MultiFileRun = -1;
             Sys.Autoload.clear();
-            Index.SoundingNum = j;
-            Snd.VELTNAME = name;
-            Snd.DataForm_s = kind;
-            Paths.DriveFileName = DataPathX() + name;
-            Paths.DataFileName = name;
-            if (!ReadListedSounding()) vb::Raise(vb::err::InputPastEnd, "sounding " + std::to_string(j));
+            LoadListedEntry(j, listing[static_cast<std::size_t>(j - 1)]);
             Snd.VELTNAME = name;
             Engine.RecalcMode = 0;
             Words.LoadType_s = "VELTCROS";

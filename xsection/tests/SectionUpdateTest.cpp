@@ -12,11 +12,13 @@
 
 #include "core/ProgramState.h"
 #include "platform/Forms.h"
+#include "xsection/SectionCommands.h"
 #include "xsection/SectionUpdate.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionUpdateForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
 
 namespace velt::test {
 namespace {
@@ -332,6 +334,127 @@ TEST_F(SectionUpdateTest, ATimeSectionWhoseFileNowListsNoSoundingIsKept) {
     EXPECT_EQ(choose.messages()[0].rfind("nkx.txt  has one of the following problems ...", 0), 0u) << "the load's own";
     EXPECT_EQ(choose.messages()[1], "Less than 2 soundings could be found.\r\n\r\nThis cross-section was not updated.");
     EXPECT_EQ(choose.asked()[1].title, "Update error ...");
+    EXPECT_TRUE(ReadAll(dir.file("time.crx")) == b);
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// The real San Diego archive sounding with two more soundings after it, 12 hours apart.
+std::string ThreeArchiveSoundings(const std::string& nkx) {
+    const std::string one = ReadAll(nkx);
+    const std::string valid = "   RAOB     12     30    JUN   2023";
+    std::string text = one;
+    for (const char* later : {"   RAOB      0      1    JUL   2023", "   RAOB     12      1    JUL   2023"}) {
+        std::string next = one;
+        const std::size_t at = next.find(valid);
+        if (at == std::string::npos) return {};
+        next.replace(at, valid.size(), later);
+        text += next;
+    }
+    return text;
+}
+
+// A time section of the three archive soundings, saved by the create dialog as time.crx.
+class ArchiveTimeSectionTest : public SectionUpdateTest {
+protected:
+    void Build(const std::string& nkx) {
+        const std::string three = ThreeArchiveSoundings(nkx);
+        ASSERT_FALSE(three.empty());
+        fs::create_directories(dir.file("data"));
+        dir.write("data/nkx.txt", three);
+        OpenCreateDialog();
+        SSOption2_Click();
+        cmdStart_Click();
+        choose.wanted = {"RAOB sounding valid at: 12Z, 30", "RAOB sounding valid at: 0Z, 1 ",
+                         "RAOB sounding valid at: 12Z, 1 "};
+        choose.answerFiles({dir.file("data/nkx.txt")});
+        cmdADD_Click();
+        choose.answerFiles({dir.file("time.crx")});
+        cmdSAVE_Click();
+        ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(choose.messages());
+        ResetSection();
+        RegisterSectionWindows();  // the window links again, as the program has them
+        Paths.DriveX = dir.path() + "/";
+        choose.clear();
+    }
+    // The section updated from its file cut to its first `now` soundings.
+    void Run(const std::string& nkx, long now);
+    // The file now holds its first `n` soundings.
+    void Keep(long n) {
+        const std::string three = ReadAll(dir.file("data/nkx.txt"));
+        std::size_t end = 0;
+        for (long k = 0; k < n; ++k) end = three.find("RAOB sounding valid at:", end + 1);
+        dir.write("data/nkx.txt", end == std::string::npos ? three : three.substr(0, end));
+    }
+};
+
+TEST_F(ArchiveTimeSectionTest, AFileThatNowHoldsFewerSoundingsGivesASectionOfThoseAndTheCreateWindow) {
+    VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
+    Run(nkx, 2);
+}
+
+TEST_F(ArchiveTimeSectionTest, AFileThatNowHoldsOneSoundingGivesThatOneWithoutTheCompletionMessage) {
+    VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
+    Run(nkx, 1);
+}
+
+void ArchiveTimeSectionTest::Run(const std::string& nkx, long now) {
+    {
+        Build(nkx);
+        auto& w = OpenWindow("time.crx");
+        ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+        Keep(now);
+        bool createShown = false;
+        const auto show = XWindowLinks.ShowCreateDialog;
+        XWindowLinks.ShowCreateDialog = [&] {
+            QTimer::singleShot(0, [&] {
+                createShown = platform::Forms::IsLoaded(kCreateDialogName);
+                platform::Forms::Unload(kCreateDialogName);
+            });
+            show();
+        };
+        // One sounding left: no completion message, but the window for the intervals still opens.
+        choose.answer(kOK);
+        Update(w, Go);
+        XWindowLinks.ShowCreateDialog = show;
+        if (now > 1) {
+            ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+            EXPECT_EQ(choose.asked()[0].title, "Update complete ...");
+            EXPECT_EQ(choose.asked()[0].text, "time.crx has been successfully updated with 2 new soundings,\n"
+                                              "but you must first manually set the soundings' time intervals ...\r\n\r\n"
+                                              "Press OK to continue.");
+        } else {
+            // The window then redraws the one sounding it has, which a time axis cannot span.
+            ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+            EXPECT_EQ(choose.asked()[0].title, "Cross-Section creation error ...");
+        }
+        EXPECT_TRUE(createShown);
+        EXPECT_NE(ReadAll(dir.file("time.crx")).find("\"Files included = 000" + std::to_string(now) + "\""),
+                  std::string::npos);
+    }
+}
+
+// A kind that this version does not read again: refused after its listing, the file untouched.
+TEST_F(ArchiveTimeSectionTest, ANoaaSectionIsRefusedAndKeptAsItWas) {
+    VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
+    Build(nkx);
+    std::string b = ReadAll(dir.file("time.crx"));
+    for (std::size_t at = b.find("\"GSD\",\"nkx.txt\""); at != std::string::npos; at = b.find("\"GSD\",\"nkx.txt\"", at))
+        b.replace(at, 5, "\"NOAA\"");
+    dir.write("time.crx", b);
+    auto& w = OpenWindow("time.crx");
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    // The listing comes first: the loader, which has no reader of that kind, says so itself.
+    choose.answer(kOK).answer(kOK);
+    Update(w, Go);
+    ASSERT_EQ(choose.asked().size(), 2u) << ::testing::PrintToString(choose.messages());
+    EXPECT_NE(choose.asked()[0].text.find("nkx.txt  has insufficient"), std::string::npos);
+    EXPECT_EQ(choose.asked()[1].title, "Program limitation");
+    EXPECT_EQ(choose.asked()[1].text, "NOAA data can not be updated.  Contact NIV for assistance.");
     EXPECT_TRUE(ReadAll(dir.file("time.crx")) == b);
 }
 
