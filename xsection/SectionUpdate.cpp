@@ -462,16 +462,12 @@ void UpdateIime() {
         ListSource(kind);
         SetProgress(20);
         const long n = Section.iSetX;
-        // Step 6: the model kinds whose listing is rebuilt by their decoders, which this
-        // version does not have.
-        if (kind == "MAPS" || kind == "RUC" || vb::Left(kind, 6) == "BUFKIT") {
-            limitation();
-            return;
-        }
-        // Step 8's decoder by kind: of the kinds the kind test lets pass, only the archive
-        // soundings have one here; the others end before any sounding is read, as they would at
-        // the first one.
-        if (kind != "GSD") {
+        // Step 6: the grid-point kinds' listing lines are those their header builders make,
+        // which is how the load's listing has just written them.
+        // Step 8's decoder by kind: a kind the kind test lets pass without a decoder of its own
+        // ends before any sounding is read, as it would at the first one.
+        const bool decoded = kind == "MAPS" || kind == "RUC" || vb::Left(kind, 6) == "BUFKIT" || kind == "GSD";
+        if (!decoded) {
             limitation();
             return;
         }

@@ -458,5 +458,58 @@ TEST_F(ArchiveTimeSectionTest, ANoaaSectionIsRefusedAndKeptAsItWas) {
     EXPECT_TRUE(ReadAll(dir.file("time.crx")) == b);
 }
 
+// A time section of three forecast hours of the real BUFKIT file: the update takes the file's
+// first three soundings, decoded by the model decoder, and asks for the time intervals.
+TEST_F(SectionUpdateTest, AModelTimeSectionIsRebuiltFromTheFirstSoundingsOfItsFile) {
+    VELT_REQUIRE_SAMPLE(buf, "bufkit/rap_oun.buf");
+    fs::create_directories(dir.file("data"));
+    fs::copy_file(buf, dir.file("data/rap_oun.buf"));
+    OpenCreateDialog();
+    SSOption2_Click();
+    cmdStart_Click();
+    choose.wanted = {"723570 - OUN  -  03", "723570 - OUN  -  04", "723570 - OUN  -  05"};
+    choose.answerFiles({dir.file("data/rap_oun.buf")});
+    cmdADD_Click();
+    choose.answerFiles({dir.file("model.crx")});
+    cmdSAVE_Click();
+    ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(choose.messages());
+    ResetSection();
+    RegisterSectionWindows();
+    Paths.DriveX = dir.path() + "/";
+    choose.clear();
+    const std::string before = ReadAll(dir.file("model.crx"));
+    ASSERT_NE(before.find("DTG: 2018-12-19 07:00:00"), std::string::npos);
+
+    auto& w = OpenWindow("model.crx");
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    bool createShown = false;
+    const auto show = XWindowLinks.ShowCreateDialog;
+    XWindowLinks.ShowCreateDialog = [&] {
+        QTimer::singleShot(0, [&] {
+            createShown = platform::Forms::IsLoaded(kCreateDialogName);
+            platform::Forms::Unload(kCreateDialogName);
+        });
+        show();
+    };
+    choose.answer(kOK);
+    Update(w, Go);
+    XWindowLinks.ShowCreateDialog = show;
+    ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+    EXPECT_EQ(choose.asked()[0].title, "Update complete ...");
+    EXPECT_EQ(choose.asked()[0].text.rfind("model.crx has been successfully updated with 3 new soundings,\n", 0), 0u);
+    EXPECT_TRUE(createShown);
+    const std::string now = ReadAll(dir.file("model.crx"));
+    EXPECT_NE(now.find("\"Files included = 0003\""), std::string::npos);
+    // The file's first three hours now, in its order.
+    const std::size_t h0 = now.find("DTG: 2018-12-19 04:00:00"), h1 = now.find("DTG: 2018-12-19 05:00:00"),
+                      h2 = now.find("DTG: 2018-12-19 06:00:00");
+    ASSERT_NE(h0, std::string::npos) << now.substr(0, 600);
+    ASSERT_NE(h1, std::string::npos);
+    ASSERT_NE(h2, std::string::npos);
+    EXPECT_LT(h0, h1);
+    EXPECT_LT(h1, h2);
+    EXPECT_EQ(now.find("DTG: 2018-12-19 07:00:00"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velt::test
