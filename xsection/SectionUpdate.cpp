@@ -30,6 +30,7 @@
 #include "xsection/CreateDialogModel.h"
 #include "xsection/DatasetBuilder.h"
 #include "xsection/DatasetSaver.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionOpen.h"
@@ -250,9 +251,11 @@ void mnuUpdateSection_Click() {
             throw;
         }
     }
-    // Step 6: the dataset as its file now holds it, drawn again.
+    // Step 6: the dataset as its file now holds it, drawn again, dated as a dataset (no live
+    // file mask).
     XUpdate.AutoUpdateFlag = 0;
     XUpdate.UpdateRunning = 0;
+    Live.Mask1 = 0;
     HidePanel();
     CrossSection_Initialize();
     mnuRefresh_Click();

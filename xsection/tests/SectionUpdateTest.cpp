@@ -12,6 +12,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/Forms.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionUpdate.h"
 #include "xsection/SectionViewFiles.h"
@@ -89,6 +90,23 @@ protected:
         EXPECT_FALSE(platform::Forms::IsLoaded(kUpdateDialogName));
     }
     static void Go(CrossSectionUpdateForm& d) { d.OKButton->click(); }
+    // Update with one box answered; whether the create window opened at the end (it is closed
+    // as soon as it shows).
+    bool UpdateSeeingTheCreateWindow(CrossSectionForm& w) {
+        bool shown = false;
+        const auto show = XWindowLinks.ShowCreateDialog;
+        XWindowLinks.ShowCreateDialog = [&] {
+            QTimer::singleShot(0, [&] {
+                shown = platform::Forms::IsLoaded(kCreateDialogName);
+                platform::Forms::Unload(kCreateDialogName);
+            });
+            show();
+        };
+        choose.answer(kOK);
+        Update(w, Go);
+        XWindowLinks.ShowCreateDialog = show;
+        return shown;
+    }
     std::vector<std::string> Titles() const {
         std::vector<std::string> t;
         for (const auto& q : choose.asked()) t.push_back(q.title);
@@ -119,6 +137,7 @@ TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAr
     const std::string oldBytes = ReadAll(dir.file("five.crx"));
     // The third station's bulletins are no longer in the file.
     Replace(copy, "72249", "72299");
+    Live.Mask1 = 5;  // a live file mask left from an earlier section
 
     choose.answer(kOK).answer(kOK);
     Update(w, Go);
@@ -143,6 +162,7 @@ TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAr
     EXPECT_EQ(Infos(), (std::vector<std::string>{before[0], before[1], before[3], before[4]}));
     EXPECT_EQ(XUpdate.UpdateRunning, 0);
     EXPECT_EQ(XUpdate.AutoUpdateFlag, 0);
+    EXPECT_EQ(Live.Mask1, 0);
     EXPECT_FALSE(XUpdate.PanelVisible);
     EXPECT_EQ(Paths.DriveD.find(dir.file("data")), std::string::npos) << "the data folder is put back";
 }
@@ -403,42 +423,29 @@ TEST_F(ArchiveTimeSectionTest, AFileThatNowHoldsOneSoundingGivesThatOneWithoutTh
 }
 
 void ArchiveTimeSectionTest::Run(const std::string& nkx, long now) {
-    {
-        Build(nkx);
-        auto& w = OpenWindow("time.crx");
-        ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
-        Keep(now);
-        bool createShown = false;
-        const auto show = XWindowLinks.ShowCreateDialog;
-        XWindowLinks.ShowCreateDialog = [&] {
-            QTimer::singleShot(0, [&] {
-                createShown = platform::Forms::IsLoaded(kCreateDialogName);
-                platform::Forms::Unload(kCreateDialogName);
-            });
-            show();
-        };
-        // One sounding left: no completion message, but the window for the intervals still opens.
-        choose.answer(kOK);
-        Update(w, Go);
-        XWindowLinks.ShowCreateDialog = show;
-        if (now > 1) {
-            ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
-            EXPECT_EQ(choose.asked()[0].title, "Update complete ...");
-            EXPECT_EQ(choose.asked()[0].text, "time.crx has been successfully updated with 2 new soundings,\n"
-                                              "but you must first manually set the soundings' time intervals ...\r\n\r\n"
-                                              "Press OK to continue.");
-        } else {
-            // The window then redraws the one sounding it has, which a time axis cannot span.
-            ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
-            EXPECT_EQ(choose.asked()[0].title, "Cross-Section creation error ...");
-        }
-        EXPECT_TRUE(createShown);
-        EXPECT_NE(ReadAll(dir.file("time.crx")).find("\"Files included = 000" + std::to_string(now) + "\""),
-                  std::string::npos);
+    Build(nkx);
+    auto& w = OpenWindow("time.crx");
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    Keep(now);
+    // One sounding left: no completion message, but the window for the intervals still opens.
+    const bool createShown = UpdateSeeingTheCreateWindow(w);
+    if (now > 1) {
+        ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(choose.asked()[0].title, "Update complete ...");
+        EXPECT_EQ(choose.asked()[0].text, "time.crx has been successfully updated with 2 new soundings,\n"
+                                          "but you must first manually set the soundings' time intervals ...\r\n\r\n"
+                                          "Press OK to continue.");
+    } else {
+        // The window then redraws the one sounding it has, which a time axis cannot span.
+        ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(choose.asked()[0].title, "Cross-Section creation error ...");
     }
+    EXPECT_TRUE(createShown);
+    EXPECT_NE(ReadAll(dir.file("time.crx")).find("\"Files included = 000" + std::to_string(now) + "\""),
+              std::string::npos);
 }
 
-// A kind that this version does not read again: refused after its listing, the file untouched.
+// A kind that has no decoder here: refused after its listing, the file untouched.
 TEST_F(ArchiveTimeSectionTest, ANoaaSectionIsRefusedAndKeptAsItWas) {
     VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
     Build(nkx);
@@ -482,18 +489,7 @@ TEST_F(SectionUpdateTest, AModelTimeSectionIsRebuiltFromTheFirstSoundingsOfItsFi
 
     auto& w = OpenWindow("model.crx");
     ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
-    bool createShown = false;
-    const auto show = XWindowLinks.ShowCreateDialog;
-    XWindowLinks.ShowCreateDialog = [&] {
-        QTimer::singleShot(0, [&] {
-            createShown = platform::Forms::IsLoaded(kCreateDialogName);
-            platform::Forms::Unload(kCreateDialogName);
-        });
-        show();
-    };
-    choose.answer(kOK);
-    Update(w, Go);
-    XWindowLinks.ShowCreateDialog = show;
+    const bool createShown = UpdateSeeingTheCreateWindow(w);
     ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
     EXPECT_EQ(choose.asked()[0].title, "Update complete ...");
     EXPECT_EQ(choose.asked()[0].text.rfind("model.crx has been successfully updated with 3 new soundings,\n", 0), 0u);
