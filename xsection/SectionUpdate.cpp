@@ -7,6 +7,8 @@
 
 #include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/Hooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -16,6 +18,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DrawPrimitives.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
 #include "sounding/AnalysisState.h"
@@ -33,6 +36,7 @@
 #include "xsection/LiveSectionState.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -496,9 +500,13 @@ void UpdateIime() {
         }
         Modes.MultiFileRun = 0;
         Section.iSetX = static_cast<int16_t>(count);
-        // Step 9: completion.
+        // Step 9: completion. The plotting area is covered in grey (on the screen only) while
+        // the soundings' time intervals are set.
         SaveWholeDataset();
         if (Words.MSG == "Cancel") return;
+        if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(false);
+        if (Draw.DrawSurface)
+            Lines(Layout.DiagLeft, Layout.DiagTop, Layout.DiagLeft + Layout.DiagWidth, Layout.DiagBottom, 8, 2);
     } catch (const platform::UnexpectedPrompt&) {
         throw;
     } catch (const std::exception&) {
@@ -515,6 +523,7 @@ void UpdateIime() {
                 "Press OK to continue.",
             st::Information, "Update complete ...");
     }
+    if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(true);
     if (!XWindowLinks.ShowCreateDialog) throw HookMissing("XWindowLinks.ShowCreateDialog");
     XWindowLinks.ShowCreateDialog();
 }

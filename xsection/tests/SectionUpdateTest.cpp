@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "platform/Forms.h"
 #include "xsection/LiveSectionState.h"
@@ -91,13 +92,17 @@ protected:
     }
     static void Go(CrossSectionUpdateForm& d) { d.OKButton->click(); }
     // Update with one box answered; whether the create window opened at the end (it is closed
-    // as soon as it shows).
+    // as soon as it shows), and the colour the section window showed then in the middle of its
+    // plotting area (plotCentre).
     bool UpdateSeeingTheCreateWindow(CrossSectionForm& w) {
         bool shown = false;
         const auto show = XWindowLinks.ShowCreateDialog;
         XWindowLinks.ShowCreateDialog = [&] {
             QTimer::singleShot(0, [&] {
                 shown = platform::Forms::IsLoaded(kCreateDialogName);
+                const platform::ImageSurface& s = w.surface();
+                plotCentre = s.shown().pixel(static_cast<int>((Layout.DiagLeft + Layout.DiagWidth / 2) / s.TwipsPerPixelX()),
+                                             static_cast<int>((Layout.DiagTop + Layout.DiagBottom) / 2 / s.TwipsPerPixelY()));
                 platform::Forms::Unload(kCreateDialogName);
             });
             show();
@@ -118,6 +123,7 @@ protected:
         return out;
     }
     bool dialogShown = false;
+    QRgb plotCentre = 0;
 };
 
 void Replace(const std::string& path, const std::string& from, const std::string& to) {
@@ -435,6 +441,8 @@ void ArchiveTimeSectionTest::Run(const std::string& nkx, long now) {
         EXPECT_EQ(choose.asked()[0].text, "time.crx has been successfully updated with 2 new soundings,\n"
                                           "but you must first manually set the soundings' time intervals ...\r\n\r\n"
                                           "Press OK to continue.");
+        // The plotting area covered in grey while the intervals are set.
+        EXPECT_EQ(plotCentre & 0xFFFFFF, 0x808080u);
     } else {
         // The window then redraws the one sounding it has, which a time axis cannot span.
         ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
