@@ -589,6 +589,20 @@ TEST_F(SectionMenusTest, BatchLoadOptionsSaveTheFilesATimeSectionBatchReadsBack)
     // The Batch & Timer choice is not the batch's.
     EXPECT_EQ(Sys.BeepAfterBatch, 0);
     EXPECT_EQ(BatchImage.BatchBeep, -1) << "closing reads the saved file back";
+
+    // What a time-section batch reads at its start: the panels' analyses and the picture's name.
+    XWin.PanelCode = vb::Array<int16_t>(4);
+    XWin.PanelName_s = vb::Array<std::string>(4);
+    BatchImage = {};
+    CrossSection_ReadBatchAuto();
+    XWin.TimeSectionBatch = -1;
+    GetBatchImage(kTimeSectionBatch);
+    XWin.TimeSectionBatch = 0;
+    EXPECT_EQ(XWin.PanelCode(4), 7);
+    EXPECT_EQ(XWin.PanelName_s(4), "Relative Humidity");
+    EXPECT_EQ(BatchImage.BatchImageType, "PNG");
+    EXPECT_EQ(BatchImage.BatchMode_s, "Manual");
+    EXPECT_EQ(BatchImage.BatchImageName, "Mine");
     BatchImage = {};
 }
 
