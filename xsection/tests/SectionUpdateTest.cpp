@@ -47,11 +47,13 @@ protected:
         fs::copy_file(gts, copy, fs::copy_options::overwrite_existing);
         return copy;
     }
-    // A distance section of the wanted stations of `source`, saved by the create dialog as
-    // `name` in the section folder.
-    void BuildSection(const std::string& source, std::vector<std::string> stations, const std::string& name) {
+    // A distance section (or a time section) of the wanted stations (or listing lines) of
+    // `source`, saved by the create dialog as `name` in the section folder.
+    void BuildSection(const std::string& source, std::vector<std::string> stations, const std::string& name,
+                      bool time = false) {
         OpenCreateDialog();
-        SSOption1_Click();
+        if (time) SSOption2_Click();
+        else SSOption1_Click();
         cmdStart_Click();
         choose.wanted = std::move(stations);
         choose.answerFiles({source});
@@ -60,6 +62,7 @@ protected:
         cmdSAVE_Click();
         ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(choose.messages());
         ResetSection();
+        RegisterSectionWindows();  // the window links again, as the program has them
         Paths.DriveX = dir.path() + "/";
         choose.clear();
     }
@@ -392,20 +395,10 @@ protected:
         ASSERT_FALSE(three.empty());
         fs::create_directories(dir.file("data"));
         dir.write("data/nkx.txt", three);
-        OpenCreateDialog();
-        SSOption2_Click();
-        cmdStart_Click();
-        choose.wanted = {"RAOB sounding valid at: 12Z, 30", "RAOB sounding valid at: 0Z, 1 ",
-                         "RAOB sounding valid at: 12Z, 1 "};
-        choose.answerFiles({dir.file("data/nkx.txt")});
-        cmdADD_Click();
-        choose.answerFiles({dir.file("time.crx")});
-        cmdSAVE_Click();
-        ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(choose.messages());
-        ResetSection();
-        RegisterSectionWindows();  // the window links again, as the program has them
-        Paths.DriveX = dir.path() + "/";
-        choose.clear();
+        BuildSection(dir.file("data/nkx.txt"),
+                     {"RAOB sounding valid at: 12Z, 30", "RAOB sounding valid at: 0Z, 1 ",
+                      "RAOB sounding valid at: 12Z, 1 "},
+                     "time.crx", true);
     }
     // The section updated from its file cut to its first `now` soundings.
     void Run(const std::string& nkx, long now);
@@ -479,19 +472,8 @@ TEST_F(SectionUpdateTest, AModelTimeSectionIsRebuiltFromTheFirstSoundingsOfItsFi
     VELT_REQUIRE_SAMPLE(buf, "bufkit/rap_oun.buf");
     fs::create_directories(dir.file("data"));
     fs::copy_file(buf, dir.file("data/rap_oun.buf"));
-    OpenCreateDialog();
-    SSOption2_Click();
-    cmdStart_Click();
-    choose.wanted = {"723570 - OUN  -  03", "723570 - OUN  -  04", "723570 - OUN  -  05"};
-    choose.answerFiles({dir.file("data/rap_oun.buf")});
-    cmdADD_Click();
-    choose.answerFiles({dir.file("model.crx")});
-    cmdSAVE_Click();
-    ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(choose.messages());
-    ResetSection();
-    RegisterSectionWindows();
-    Paths.DriveX = dir.path() + "/";
-    choose.clear();
+    BuildSection(dir.file("data/rap_oun.buf"), {"723570 - OUN  -  03", "723570 - OUN  -  04", "723570 - OUN  -  05"},
+                 "model.crx", true);
     const std::string before = ReadAll(dir.file("model.crx"));
     ASSERT_NE(before.find("DTG: 2018-12-19 07:00:00"), std::string::npos);
 
