@@ -37,8 +37,8 @@ void WriteLandFile(const std::string& panel, const std::vector<int>& colX, const
 // levels of the soundings, columns at least 125 twips and values 55 twips apart. Remembered in
 // PrintSourceParam and PrintSourceData so that the window can write them again.
 struct SectionValuePlotState {
-    std::string PrintSourceParam;
-    int16_t PrintSourceData = 0;
+    std::string PrintSourceParam;  // PrintDataItem in the batch image settings file
+    int16_t PrintSourceData = 0;   // PrintDataOn in the batch image settings file
 };
 inline SectionValuePlotState XValues;
 void PrintCrossData();

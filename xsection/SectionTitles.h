@@ -56,6 +56,8 @@ struct SectionTitleState {
     std::string PanelTitle3_s, PanelTitle4_s;
     // Another window is over the section: no titles are drawn.
     int16_t HoldTitles = 0;
+    // BatchTitle: the title switch of a batch picture (SectionTitle in the batch image
+    // settings file; a switch, not a title text).
     int16_t BatchLoad = 0, BatchTitle = 0, AutoLoading = 0;
     int16_t PrintValuesTF = 0;
     // The Auto-Load entry's tick: the open dataset is the one shown at the next start.

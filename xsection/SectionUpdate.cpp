@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
+#include "core/DiagramLayout.h"
+#include "core/DrawState.h"
 #include "core/Hooks.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
@@ -15,6 +18,7 @@
 #include "core/Vb.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
+#include "diagram/DrawPrimitives.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenPointer.h"
 #include "sounding/AnalysisState.h"
@@ -29,8 +33,10 @@
 #include "xsection/CreateDialogModel.h"
 #include "xsection/DatasetBuilder.h"
 #include "xsection/DatasetSaver.h"
+#include "xsection/LiveSectionState.h"
 #include "xsection/SectionCommands.h"
 #include "xsection/SectionDataset.h"
+#include "xsection/SectionDrawing.h"
 #include "xsection/SectionOpen.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
@@ -175,9 +181,9 @@ void ListSource(const std::string& kind) {
     Load.LiveUpdate = 0;
 }
 
-// Reads sounding `number` of the coded file's listing again, as a run that steps through the
-// soundings of a file takes each one: without a choice.
-void LoadCodedEntry(long number, const std::string& entry, bool required = true) {
+// Reads sounding `number` of the source file's listing again (its listing line `entry`), as a
+// run that steps through the soundings of a file takes each one: without a choice.
+void LoadListedEntry(long number, const std::string& entry, bool required = true) {
     ChosenSounding c;
     c.folder = DataPathX();
     c.name = XData.SourceFileX(1);
@@ -194,7 +200,7 @@ void LoadCodedEntry(long number, const std::string& entry, bool required = true)
     } stepped;
     VeltLoad();
     if (required && (Paths.DataFileName.empty() || Words.MSG == "ERROR"))
-        vb::Raise(vb::err::InputPastEnd, "coded sounding " + std::to_string(number));
+        vb::Raise(vb::err::InputPastEnd, "listed sounding " + std::to_string(number));
     Snd.VELTNAME = Paths.DataFileName;
     Index.SelectedHeader.clear();
 }
@@ -249,9 +255,11 @@ void mnuUpdateSection_Click() {
             throw;
         }
     }
-    // Step 6: the dataset as its file now holds it, drawn again.
+    // Step 6: the dataset as its file now holds it, drawn again, dated as a dataset (no live
+    // file mask).
     XUpdate.AutoUpdateFlag = 0;
     XUpdate.UpdateRunning = 0;
+    Live.Mask1 = 0;
     HidePanel();
     CrossSection_Initialize();
     mnuRefresh_Click();
@@ -288,7 +296,7 @@ void UpdateDistance() {
             Section.UpdatingDataset = -1;
             // The file is listed as the load lists it for a run that steps through its
             // soundings, so that a listing number reads that sounding again below.
-            LoadCodedEntry(1, "", false);
+            LoadListedEntry(1, "", false);
             std::vector<std::string> listing;
             for (long i = 1; i <= Index.NumVelts; ++i) listing.push_back(Index.SoundingList(i));
             const long listed = Index.NumVelts;
@@ -315,7 +323,7 @@ void UpdateDistance() {
                     Placeholder(k);
                 } else {
                     // The listing of the file as it was read for this update.
-                    LoadCodedEntry(found, listing[static_cast<std::size_t>(found - 1)]);
+                    LoadListedEntry(found, listing[static_cast<std::size_t>(found - 1)]);
                     Engine.RecalcMode = 0;
                     Words.LoadType_s = "VELTCROS";
                     VeltCalc(0);
@@ -461,33 +469,28 @@ void UpdateIime() {
         ListSource(kind);
         SetProgress(20);
         const long n = Section.iSetX;
+        // Step 6: the grid-point kinds' listing lines are those their header builders make,
+        // which is how the load's listing has just written them.
+        // Step 8's decoder by kind: a kind the kind test lets pass without a decoder of its own
+        // ends before any sounding is read, as it would at the first one.
+        const bool decoded = kind == "MAPS" || kind == "RUC" || vb::Left(kind, 6) == "BUFKIT" || kind == "GSD";
+        if (!decoded) {
+            limitation();
+            return;
+        }
         // A file caught while a download rewrites it lists nothing: the section stays as it is.
         if (Index.NumVelts < 1) {
             TooFew();
             return;
         }
-        // Step 6: the model kinds whose listing is rebuilt by their decoders, which this
-        // version does not have.
-        if (kind == "MAPS" || kind == "RUC" || vb::Left(kind, 6) == "BUFKIT") {
-            limitation();
-            return;
-        }
+        std::vector<std::string> listing;
+        for (long i = 1; i <= Index.NumVelts; ++i) listing.push_back(Index.SoundingList(i));
         SetProgress(30);
         const long count = std::min<long>(Index.NumVelts, n);
-        // Step 8: each sounding of the file in its order.
+        // Step 8: each sounding of the file in its order, taken by its listing line.
         for (long j = 1; j <= count; ++j) {
-            if (kind != "GSD") {
-                limitation();
-                return;
-            }
-            Modes.MultiFileRun = -1;
             Sys.Autoload.clear();
-            Index.SoundingNum = j;
-            Snd.VELTNAME = name;
-            Snd.DataForm_s = kind;
-            Paths.DriveFileName = DataPathX() + name;
-            Paths.DataFileName = name;
-            if (!ReadListedSounding()) vb::Raise(vb::err::InputPastEnd, "sounding " + std::to_string(j));
+            LoadListedEntry(j, listing[static_cast<std::size_t>(j - 1)]);
             Snd.VELTNAME = name;
             Engine.RecalcMode = 0;
             Words.LoadType_s = "VELTCROS";
@@ -497,9 +500,13 @@ void UpdateIime() {
         }
         Modes.MultiFileRun = 0;
         Section.iSetX = static_cast<int16_t>(count);
-        // Step 9: completion.
+        // Step 9: completion. The plotting area is covered in grey (on the screen only) while
+        // the soundings' time intervals are set.
         SaveWholeDataset();
         if (Words.MSG == "Cancel") return;
+        if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(false);
+        if (Draw.DrawSurface)
+            Lines(Layout.DiagLeft, Layout.DiagTop, Layout.DiagLeft + Layout.DiagWidth, Layout.DiagBottom, 8, 2);
     } catch (const platform::UnexpectedPrompt&) {
         throw;
     } catch (const std::exception&) {
@@ -516,6 +523,7 @@ void UpdateIime() {
                 "Press OK to continue.",
             st::Information, "Update complete ...");
     }
+    if (XDrawHooks.PersistentDrawing) XDrawHooks.PersistentDrawing(true);
     if (!XWindowLinks.ShowCreateDialog) throw HookMissing("XWindowLinks.ShowCreateDialog");
     XWindowLinks.ShowCreateDialog();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,15 @@ TEST_F(EncodeCsvTest, TheBatchExportWritesOneFileOrReportsAMissingFolder) {
     EXPECT_EQ(text.substr(text.size() - 10), "   1857\r\r\n");
     EXPECT_EQ(Encoders.CSVPending, 0);
     EXPECT_EQ(Export.LastCsvPath, dir.file("VELT_OUN_20110522_1200.CSV"));
+
+    // A folder of the caller's own: the file goes there, and the path handed on is that one.
+    std::filesystem::create_directory(dir.file("merged"));
+    std::filesystem::remove(dir.file("VELT_OUN_20110522_1200.CSV"));
+    ExportAndEncodeCSV(dir.file("merged"));
+    EXPECT_EQ(Words.MSG, "VELT_OUN_20110522_1200.CSV");
+    EXPECT_EQ(Export.LastCsvPath, dir.file("merged/VELT_OUN_20110522_1200.CSV"));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("merged/VELT_OUN_20110522_1200.CSV")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("VELT_OUN_20110522_1200.CSV")));
 
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope(prompts);

@@ -621,6 +621,35 @@ TEST_F(WmoEncoderTest, TheBatchRouteWritesOneMessageNamedByTheMask) {
     WmoEncoderHooks = {};
 }
 
+// The station number of the batch message: the sounding's own when it has five characters and
+// is not "00000", else the stored default when that is one, else "00000"; the sounding keeps
+// its own number afterwards.
+TEST_F(WmoEncoderTest, TheBatchMessageTakesTheDefaultNumberOnlyWhenTheSoundingHasNone) {
+    const struct {
+        const char *own, *fallback, *coded;
+    } cases[] = {
+        {"72250", "72357", "72250"}, {"00000", "72357", "72357"}, {"", "72357", "72357"},
+        {"1234", "72357", "72357"},  {"00000", "0", "00000"},     {"00000", "1234", "00000"},
+    };
+    std::filesystem::create_directory(dir.path() + "/out");
+    WmoEncoderHooks.Filter = [] {};
+    vb::Array2<float> table;
+    WmoEncoderHooks.FilterWinds = [&] { return &table; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + " / " + c.fallback);
+        StandardSounding();
+        Snd.SoundingDTG2 = "DTG: 2011-05-21 12:00:00";
+        Snd.WMO_s = c.own;
+        Sys.WMOEncodeNumber_s = c.fallback;
+        Sys.WMOFileMask_s = "T.TXT";
+        Sys.WMOEncodeFolder = dir.path() + "/out";
+        ExportAndEncodeWMO();
+        const std::string text = ReadAll(dir.path() + "/out/T.TXT");
+        EXPECT_EQ(text.substr(0, 18), "TTAA  71122 " + std::string(c.coded) + " ");
+        EXPECT_EQ(Snd.WMO_s, c.own);
+    }
+}
+
 TEST_F(WmoEncoderTest, TheWindowsEntryChecks) {
     Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
     EXPECT_EQ(CheckWMOnumber("1001").result, 0);  // station 01001 of the shipped list

@@ -735,5 +735,34 @@ TEST_F(SoundingramBatchRunTest, AnAddressIsDownloadedIntoTheDownloadFolderAndOpe
     }
 }
 
+// A token name takes the station of the data file; a station text that holds a path cannot
+// lead the picture out of its folder.
+TEST_F(SoundingramBatchRunTest, ATokenNameFromTheDataStaysInTheImageFolder) {
+    VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
+    std::string text = ReadAll(nkx);
+    const std::string id = "           NKX    ";
+    const std::size_t at = text.find(id);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, id.size(), "          ../x    ");
+    fs::create_directories(dir.path() + "/in");
+    std::ofstream(dir.path() + "/in/NKX_odd.txt", std::ios::binary) << text;
+    Prepare(dir.path() + "/in/", "NKX*.txt", "Last");
+    gram::GetSoundingramBatch();
+    GetBatchImage(kSoundingramBatch);
+    BatchImage.BatchMode_s = "Manual/Tokens";
+    BatchImage.ImageTokens = "@ICAO_@Y@M@D";
+    SaveBatchImage(kSoundingramBatch);
+    BatchImage = {};
+    GramBatch = {};
+    prompts.clear();
+    Run();
+    ASSERT_EQ(GramNow.GramLoaded, 1) << Words.StoredError;
+    EXPECT_TRUE(prompts.asked().empty()) << prompts.asked()[0].text;
+    std::vector<std::string> saved;
+    for (const auto& e : fs::directory_iterator(images)) saved.push_back(e.path().filename().string());
+    EXPECT_EQ(saved, std::vector<std::string>{".._x_20230630.PNG"}) << Words.StoredError;
+    EXPECT_FALSE(fs::exists(dir.path() + "/x_20230630.PNG"));
+}
+
 }  // namespace
 }  // namespace velt::test

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include <filesystem>
+#include <utility>
 
 #include "analysis/AlertCheck.h"
 #include "tools/printing/PrintCommand.h"
@@ -17,17 +18,21 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <filesystem>
+#include <utility>
 
 #include "core/Hooks.h"
 #include "core/StartupState.h"
+#include "core/settings/DiagramConfig.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
 #include "core/DrawState.h"
 #include "diagram/AnalysisLayout.h"
 #include "mainwindow/CompareCommands.h"
+#include "mainwindow/FileCommands.h"
 #include "mainwindow/MainWindowView.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Services.h"
+#include "sounding/SoundingIndex.h"
 #include "xsection/SectionCompare.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionLayout.h"
@@ -40,6 +45,7 @@
 #include "xsection/SectionWindowWords.h"
 #include "xsection/SectionToolbar.h"
 #include "xsection/BatchImageSettings.h"
+#include "xsection/BatchLoadOptions.h"
 #include "xsection/ui/CrossSectionBatchForm.h"
 #include "xsection/ui/DiagramXForm.h"
 #include "xsection/ui/ToolXSectionForm.h"
@@ -583,6 +589,20 @@ TEST_F(SectionMenusTest, BatchLoadOptionsSaveTheFilesATimeSectionBatchReadsBack)
     // The Batch & Timer choice is not the batch's.
     EXPECT_EQ(Sys.BeepAfterBatch, 0);
     EXPECT_EQ(BatchImage.BatchBeep, -1) << "closing reads the saved file back";
+
+    // What a time-section batch reads at its start: the panels' analyses and the picture's name.
+    XWin.PanelCode = vb::Array<int16_t>(4);
+    XWin.PanelName_s = vb::Array<std::string>(4);
+    BatchImage = {};
+    CrossSection_ReadBatchAuto();
+    XWin.TimeSectionBatch = -1;
+    GetBatchImage(kTimeSectionBatch);
+    XWin.TimeSectionBatch = 0;
+    EXPECT_EQ(XWin.PanelCode(4), 7);
+    EXPECT_EQ(XWin.PanelName_s(4), "Relative Humidity");
+    EXPECT_EQ(BatchImage.BatchImageType, "PNG");
+    EXPECT_EQ(BatchImage.BatchMode_s, "Manual");
+    EXPECT_EQ(BatchImage.BatchImageName, "Mine");
     BatchImage = {};
 }
 
@@ -708,6 +728,63 @@ TEST_F(SectionMenusTest, BatchLoadOptionsCheckTheTokenNameAndChooseTheFolders) {
     EXPECT_TRUE(exportOffAgain);
     // Nothing was saved: closing read the file back.
     EXPECT_EQ(BatchImage.BatchImageType, "None");
+    BatchImage = {};
+}
+
+// The buttons that lead to other windows: the two upload logons, the export settings of the
+// time-height batch, the program options on their batch tab, help and the video.
+TEST_F(SectionMenusTest, BatchLoadOptionsButtonsOpenTheirWindows) {
+    auto& w = WithDataset();
+    platform::RecordingServices services;
+    platform::ScopedServices scopedServices(services);
+    BatchImage = {};
+    Pgm.HelpType = "CHM";
+    const std::string keptProgramFolder = std::exchange(Paths.DriveP, std::string(VELT_SOURCE_DIR) + "/share/");
+    std::vector<std::string> logons;
+    long exportCount = 0;
+    int16_t configTab = 0;
+    const auto keptLinks = BatchLoadWindows;
+    const auto keptConfig = CommandWindows.Config;
+    BatchLoadWindows.FtpSettings = [&](const std::string& kind) { logons.push_back(kind); };
+    BatchLoadWindows.ExportSettings = [&] { exportCount = Index.NumVelts; };
+    CommandWindows.Config = [&] {
+        configTab = FileCmd.ConfigTab;
+        Cfg.MBLimit = 250;  // the options window saved another top
+    };
+    Index.NumVelts = 3;
+    Cfg.MBLimit = 100;
+    std::string configNote;
+    QTimer::singleShot(0, [&] {
+        CrossSectionBatchForm* f = BatchWindow();
+        ASSERT_NE(f, nullptr);
+        emit f->Combo2->textActivated("PNG");
+        f->SSCommand15->click();
+        f->SScheck7->click();
+        f->SSCommand18->click();
+        f->SSCommand7->click();
+        prompts.answer(platform::answer::OK);
+        f->SSCommand1->click();
+        configNote = prompts.asked().back().text;
+        prompts.answer(platform::answer::OK);  // the recording opener shows no page: the notice
+        f->SSCommand25->click();
+        prompts.answer(platform::answer::OK);
+        f->Command2->click();
+        f->Command4->click();
+    });
+    Entry(w, "mnuBatchLoad")->trigger();
+    BatchLoadWindows = keptLinks;
+    CommandWindows.Config = keptConfig;
+    EXPECT_EQ(logons, (std::vector<std::string>{"BatchXXimage", "BatchXXdata"}));
+    EXPECT_EQ(exportCount, -1) << "the export settings window is told it is no export run";
+    EXPECT_EQ(Index.NumVelts, 3);
+    EXPECT_EQ(configNote,
+              "Configure up to 8 batch command options using the 'Configuration Options' section found on the next panel.");
+    EXPECT_EQ(configTab, 3);
+    EXPECT_EQ(Cfg.MBLimit, 100) << "the upper limit comes back";
+    EXPECT_NE(std::find(services.requests.begin(), services.requests.end(), "ShowHelpTopic 2025"), services.requests.end());
+    EXPECT_EQ(services.requests.back(), "OpenWebAddress https://www.example.com/velt/videos/StandardCrossSection.mp4");
+    Pgm.HelpType.clear();
+    Paths.DriveP = keptProgramFolder;
     BatchImage = {};
 }
 

@@ -10,13 +10,17 @@
 #include <functional>
 #include <string>
 
+#include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "platform/Forms.h"
+#include "xsection/LiveSectionState.h"
+#include "xsection/SectionCommands.h"
 #include "xsection/SectionUpdate.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/TexasSectionWindow.h"
 #include "xsection/ui/CrossSectionForm.h"
 #include "xsection/ui/CrossSectionUpdateForm.h"
+#include "xsection/ui/CrossSectionXForm.h"
 
 namespace velt::test {
 namespace {
@@ -43,11 +47,13 @@ protected:
         fs::copy_file(gts, copy, fs::copy_options::overwrite_existing);
         return copy;
     }
-    // A distance section of the wanted stations of `source`, saved by the create dialog as
-    // `name` in the section folder.
-    void BuildSection(const std::string& source, std::vector<std::string> stations, const std::string& name) {
+    // A distance section (or a time section) of the wanted stations (or listing lines) of
+    // `source`, saved by the create dialog as `name` in the section folder.
+    void BuildSection(const std::string& source, std::vector<std::string> stations, const std::string& name,
+                      bool time = false) {
         OpenCreateDialog();
-        SSOption1_Click();
+        if (time) SSOption2_Click();
+        else SSOption1_Click();
         cmdStart_Click();
         choose.wanted = std::move(stations);
         choose.answerFiles({source});
@@ -56,6 +62,7 @@ protected:
         cmdSAVE_Click();
         ASSERT_EQ(Words.MSG, "PlotNewX") << ::testing::PrintToString(choose.messages());
         ResetSection();
+        RegisterSectionWindows();  // the window links again, as the program has them
         Paths.DriveX = dir.path() + "/";
         choose.clear();
     }
@@ -87,6 +94,27 @@ protected:
         EXPECT_FALSE(platform::Forms::IsLoaded(kUpdateDialogName));
     }
     static void Go(CrossSectionUpdateForm& d) { d.OKButton->click(); }
+    // Update with one box answered; whether the create window opened at the end (it is closed
+    // as soon as it shows), and the colour the section window showed then in the middle of its
+    // plotting area (plotCentre).
+    bool UpdateSeeingTheCreateWindow(CrossSectionForm& w) {
+        bool shown = false;
+        const auto show = XWindowLinks.ShowCreateDialog;
+        XWindowLinks.ShowCreateDialog = [&] {
+            QTimer::singleShot(0, [&] {
+                shown = platform::Forms::IsLoaded(kCreateDialogName);
+                const platform::ImageSurface& s = w.surface();
+                plotCentre = s.shown().pixel(static_cast<int>((Layout.DiagLeft + Layout.DiagWidth / 2) / s.TwipsPerPixelX()),
+                                             static_cast<int>((Layout.DiagTop + Layout.DiagBottom) / 2 / s.TwipsPerPixelY()));
+                platform::Forms::Unload(kCreateDialogName);
+            });
+            show();
+        };
+        choose.answer(kOK);
+        Update(w, Go);
+        XWindowLinks.ShowCreateDialog = show;
+        return shown;
+    }
     std::vector<std::string> Titles() const {
         std::vector<std::string> t;
         for (const auto& q : choose.asked()) t.push_back(q.title);
@@ -98,6 +126,7 @@ protected:
         return out;
     }
     bool dialogShown = false;
+    QRgb plotCentre = 0;
 };
 
 void Replace(const std::string& path, const std::string& from, const std::string& to) {
@@ -117,6 +146,7 @@ TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAr
     const std::string oldBytes = ReadAll(dir.file("five.crx"));
     // The third station's bulletins are no longer in the file.
     Replace(copy, "72249", "72299");
+    Live.Mask1 = 5;  // a live file mask left from an earlier section
 
     choose.answer(kOK).answer(kOK);
     Update(w, Go);
@@ -141,6 +171,7 @@ TEST_F(SectionUpdateTest, AStationGoneFromTheBulletinKeepsItsPlaceAndTheOthersAr
     EXPECT_EQ(Infos(), (std::vector<std::string>{before[0], before[1], before[3], before[4]}));
     EXPECT_EQ(XUpdate.UpdateRunning, 0);
     EXPECT_EQ(XUpdate.AutoUpdateFlag, 0);
+    EXPECT_EQ(Live.Mask1, 0);
     EXPECT_FALSE(XUpdate.PanelVisible);
     EXPECT_EQ(Paths.DriveD.find(dir.file("data")), std::string::npos) << "the data folder is put back";
 }
@@ -333,6 +364,137 @@ TEST_F(SectionUpdateTest, ATimeSectionWhoseFileNowListsNoSoundingIsKept) {
     EXPECT_EQ(choose.messages()[1], "Less than 2 soundings could be found.\r\n\r\nThis cross-section was not updated.");
     EXPECT_EQ(choose.asked()[1].title, "Update error ...");
     EXPECT_TRUE(ReadAll(dir.file("time.crx")) == b);
+}
+
+}  // namespace
+}  // namespace velt::test
+
+namespace velt::test {
+namespace {
+
+// The real San Diego archive sounding with two more soundings after it, 12 hours apart.
+std::string ThreeArchiveSoundings(const std::string& nkx) {
+    const std::string one = ReadAll(nkx);
+    const std::string valid = "   RAOB     12     30    JUN   2023";
+    std::string text = one;
+    for (const char* later : {"   RAOB      0      1    JUL   2023", "   RAOB     12      1    JUL   2023"}) {
+        std::string next = one;
+        const std::size_t at = next.find(valid);
+        if (at == std::string::npos) return {};
+        next.replace(at, valid.size(), later);
+        text += next;
+    }
+    return text;
+}
+
+// A time section of the three archive soundings, saved by the create dialog as time.crx.
+class ArchiveTimeSectionTest : public SectionUpdateTest {
+protected:
+    void Build(const std::string& nkx) {
+        const std::string three = ThreeArchiveSoundings(nkx);
+        ASSERT_FALSE(three.empty());
+        fs::create_directories(dir.file("data"));
+        dir.write("data/nkx.txt", three);
+        BuildSection(dir.file("data/nkx.txt"),
+                     {"RAOB sounding valid at: 12Z, 30", "RAOB sounding valid at: 0Z, 1 ",
+                      "RAOB sounding valid at: 12Z, 1 "},
+                     "time.crx", true);
+    }
+    // The section updated from its file cut to its first `now` soundings.
+    void Run(const std::string& nkx, long now);
+    // The file now holds its first `n` soundings.
+    void Keep(long n) {
+        const std::string three = ReadAll(dir.file("data/nkx.txt"));
+        std::size_t end = 0;
+        for (long k = 0; k < n; ++k) end = three.find("RAOB sounding valid at:", end + 1);
+        dir.write("data/nkx.txt", end == std::string::npos ? three : three.substr(0, end));
+    }
+};
+
+TEST_F(ArchiveTimeSectionTest, AFileThatNowHoldsFewerSoundingsGivesASectionOfThoseAndTheCreateWindow) {
+    VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
+    Run(nkx, 2);
+}
+
+TEST_F(ArchiveTimeSectionTest, AFileThatNowHoldsOneSoundingGivesThatOneWithoutTheCompletionMessage) {
+    VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
+    Run(nkx, 1);
+}
+
+void ArchiveTimeSectionTest::Run(const std::string& nkx, long now) {
+    Build(nkx);
+    auto& w = OpenWindow("time.crx");
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    Keep(now);
+    // One sounding left: no completion message, but the window for the intervals still opens.
+    const bool createShown = UpdateSeeingTheCreateWindow(w);
+    if (now > 1) {
+        ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(choose.asked()[0].title, "Update complete ...");
+        EXPECT_EQ(choose.asked()[0].text, "time.crx has been successfully updated with 2 new soundings,\n"
+                                          "but you must first manually set the soundings' time intervals ...\r\n\r\n"
+                                          "Press OK to continue.");
+        // The plotting area covered in grey while the intervals are set.
+        EXPECT_EQ(plotCentre & 0xFFFFFF, 0x808080u);
+    } else {
+        // The window then redraws the one sounding it has, which a time axis cannot span.
+        ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(choose.asked()[0].title, "Cross-Section creation error ...");
+    }
+    EXPECT_TRUE(createShown);
+    EXPECT_NE(ReadAll(dir.file("time.crx")).find("\"Files included = 000" + std::to_string(now) + "\""),
+              std::string::npos);
+}
+
+// A kind that has no decoder here: refused after its listing, the file untouched.
+TEST_F(ArchiveTimeSectionTest, ANoaaSectionIsRefusedAndKeptAsItWas) {
+    VELT_REQUIRE_SAMPLE(nkx, "gsd/NKX_obs_2023063012.txt");
+    Build(nkx);
+    std::string b = ReadAll(dir.file("time.crx"));
+    for (std::size_t at = b.find("\"GSD\",\"nkx.txt\""); at != std::string::npos; at = b.find("\"GSD\",\"nkx.txt\"", at))
+        b.replace(at, 5, "\"NOAA\"");
+    dir.write("time.crx", b);
+    auto& w = OpenWindow("time.crx");
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    // The listing comes first: the loader, which has no reader of that kind, says so itself.
+    choose.answer(kOK).answer(kOK);
+    Update(w, Go);
+    ASSERT_EQ(choose.asked().size(), 2u) << ::testing::PrintToString(choose.messages());
+    EXPECT_NE(choose.asked()[0].text.find("nkx.txt  has insufficient"), std::string::npos);
+    EXPECT_EQ(choose.asked()[1].title, "Program limitation");
+    EXPECT_EQ(choose.asked()[1].text, "NOAA data can not be updated.  Contact NIV for assistance.");
+    EXPECT_TRUE(ReadAll(dir.file("time.crx")) == b);
+}
+
+// A time section of three forecast hours of the real BUFKIT file: the update takes the file's
+// first three soundings, decoded by the model decoder, and asks for the time intervals.
+TEST_F(SectionUpdateTest, AModelTimeSectionIsRebuiltFromTheFirstSoundingsOfItsFile) {
+    VELT_REQUIRE_SAMPLE(buf, "bufkit/rap_oun.buf");
+    fs::create_directories(dir.file("data"));
+    fs::copy_file(buf, dir.file("data/rap_oun.buf"));
+    BuildSection(dir.file("data/rap_oun.buf"), {"723570 - OUN  -  03", "723570 - OUN  -  04", "723570 - OUN  -  05"},
+                 "model.crx", true);
+    const std::string before = ReadAll(dir.file("model.crx"));
+    ASSERT_NE(before.find("DTG: 2018-12-19 07:00:00"), std::string::npos);
+
+    auto& w = OpenWindow("model.crx");
+    ASSERT_EQ(Section.iSetX, 3) << ::testing::PrintToString(choose.messages());
+    const bool createShown = UpdateSeeingTheCreateWindow(w);
+    ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+    EXPECT_EQ(choose.asked()[0].title, "Update complete ...");
+    EXPECT_EQ(choose.asked()[0].text.rfind("model.crx has been successfully updated with 3 new soundings,\n", 0), 0u);
+    EXPECT_TRUE(createShown);
+    const std::string now = ReadAll(dir.file("model.crx"));
+    EXPECT_NE(now.find("\"Files included = 0003\""), std::string::npos);
+    // The file's first three hours now, in its order.
+    const std::size_t h0 = now.find("DTG: 2018-12-19 04:00:00"), h1 = now.find("DTG: 2018-12-19 05:00:00"),
+                      h2 = now.find("DTG: 2018-12-19 06:00:00");
+    ASSERT_NE(h0, std::string::npos) << now.substr(0, 600);
+    ASSERT_NE(h1, std::string::npos);
+    ASSERT_NE(h2, std::string::npos);
+    EXPECT_LT(h0, h1);
+    EXPECT_LT(h1, h2);
+    EXPECT_EQ(now.find("DTG: 2018-12-19 07:00:00"), std::string::npos);
 }
 
 }  // namespace

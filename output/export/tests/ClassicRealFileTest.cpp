@@ -343,6 +343,8 @@ TEST_F(ClassicRealFileTest, WithTheTimerActiveTheMenuExportsTheCurrentSoundingOn
     SoundingWindow& w = Open();
     OpenFile(w, igra);
     ASSERT_EQ(Index.NumVelts, 3) << Words.StoredError;
+    const long current = Index.SoundingNum;
+    const float bottom = Snd.PRS(1);
     Modes.TimerActive = -1;
     prompts.clear();
     prompts.answer(platform::answer::OK);
@@ -359,6 +361,9 @@ TEST_F(ClassicRealFileTest, WithTheTimerActiveTheMenuExportsTheCurrentSoundingOn
     EXPECT_EQ(Closing(), "File " + report + " has been created with 1 sounding processed.");
     EXPECT_NE(ReadAll(report).find("\"NUMBER OF SOUNDINGS LISTED = \",1\r\n"), std::string::npos);
     EXPECT_EQ(Index.NumVelts, 3);
+    // The sounding shown before the export is the one shown after it.
+    EXPECT_EQ(Index.SoundingNum, current);
+    EXPECT_FLOAT_EQ(Snd.PRS(1), bottom);
 }
 
 // "Cancel" while the run opens its first sounding: the run ends before the next one, no report
