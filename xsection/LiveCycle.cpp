@@ -362,9 +362,12 @@ void CrossSectionRealTimer() {
             return;
         }
         const float limit = std::nearbyint(Cfg.MBLimit);
+        const long keptNum = Index.SoundingNum;
         if (XView.AppendKind != 0) CrossSection_AppendProcessorM();
         else CrossSection_AppendProcessorS();
         Cfg.MBLimit = limit;
+        // The view goes on showing its sounding, within the section as it now stands.
+        if (Modes.CustomViewMode) Index.SoundingNum = std::min<long>(keptNum, Section.iSetX);
         if (Words.ErrorMSG == "error") terminate = true;
     }
     if (terminate) {

@@ -594,6 +594,18 @@ TEST_F(LiveAppendTest, RebuildThenExtend) {
 }
 
 // The ends of the window are inside it: a window of 10:17 to 11:29 exactly keeps both files.
+// The dataset a new live section starts from: its three header records and nothing else.
+TEST_F(LiveAppendTest, AnEmptyTimeSectionIsItsThreeHeaderRecords) {
+    const std::string text = EmptyTimeSectionHeader(XView.AppendFolder_s, start);
+    const std::vector<std::string> lines = SplitLines(text);
+    ASSERT_EQ(lines.size(), 3u) << text;
+    EXPECT_EQ(lines[1], "\"\",\"" + XView.AppendFolder_s + "\",\"Created:  03-01-2026  09:00:00\"");
+    EXPECT_EQ(lines[2], "\"RT\",\"TIME\",\"FORWARD\",\"Files included = 0000\",0,\"Minutes\"");
+    EXPECT_NE(lines[0].find("\" CROSS-SECTION DATASET FILE\""), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 6), "\"-123\"");
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
 TEST_F(LiveAppendTest, FilesAtTheWindowEndsAreIncluded) {
     Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 29, 0);
     XView.PlotLastHours = 1;
@@ -861,6 +873,64 @@ TEST_F(LiveCycleTest, CountdownAcrossMidnightAndAfterAShorterInterval) {
     XView.UpdateSeconds = 2;
     Tick(3);
     EXPECT_EQ(label, "Next update in: 2 seconds ") << "a shortened interval starts again at once";
+    // After midnight the count still reaches 0 and the cycle runs.
+    Copy(At(10, 17));
+    Copy(At(10, 29));
+    Tick(1);
+    EXPECT_EQ(label, "Next update in: 1 second ");
+    EXPECT_EQ(Section.iSetX, 0);
+    Tick(1);
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+}
+
+// Uploads go with the images written; "None" writes and sends nothing, whatever the naming.
+TEST_F(LiveCycleTest, UploadsFollowTheImagesAndNoneWritesNothing) {
+    XView.FTPImageXTF = -1;
+    Copy(At(10, 17));
+    Copy(At(10, 29));
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+    EXPECT_EQ(uploads, std::vector<std::string>{XView.AppendImageFolder_s + "rt_1.PNG"});
+
+    XView.AppendImageType_s = "None";
+    Copy(At(10, 41));
+    Tick(5);
+    ASSERT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(images.size(), 1u);
+    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Live.RTimagePending, -1) << "the diagram is new; only its image is not wanted";
+}
+
+// While the Custom View shows the section, its current sounding stays the one it showed, but
+// never beyond the soundings the section keeps.
+TEST_F(LiveCycleTest, ACustomViewKeepsItsSoundingWithinTheSection) {
+    Modes.CustomViewMode = -1;
+    int rendered = 0;
+    LiveCycleUi.CustomViewFuser = [&] { ++rendered; };
+    SevenFileRebuild();
+    ASSERT_EQ(Section.iSetX, 7);
+    struct Row {
+        long minutes;
+        std::string arrived;
+        long shown, kept;
+        int16_t count;
+    };
+    // 12 minutes on one file more; 71 minutes on one more again, and the two oldest are cut.
+    const Row rows[] = {{12, At(11, 41), 3, 3, 8}, {71, At(11, 53), 8, 7, 7}};
+    for (const Row& r : rows) {
+        Minutes(r.minutes);
+        Copy(r.arrived);
+        Index.SoundingNum = r.shown;
+        Words.MSG = "Timer Call";
+        CrossSectionRealTimer();
+        ASSERT_EQ(Section.iSetX, r.count) << r.minutes;
+        EXPECT_EQ(Index.SoundingNum, r.kept) << r.minutes;
+    }
+    EXPECT_EQ(rendered, 2);
+    Modes.CustomViewMode = 0;
 }
 
 TEST_F(LiveCycleTest, ImageNames) {
@@ -912,6 +982,12 @@ TEST_F(LiveCycleTest, UnreachableFolderInATimedCycle) {
     fs::remove_all(XView.AppendFolder_s);
     Tick(5);
     EXPECT_TRUE(prompts.asked().empty());
+    // The cause first, then what the search made of it.
+    EXPECT_EQ(Words.StoredError.rfind("The following PATH could not be found or accessed ...\r\n\r\n" +
+                                          XView.AppendFolder_s + "/",
+                                      0),
+              0u)
+        << Words.StoredError;
     EXPECT_NE(Words.StoredError.find("There are no data files in "), std::string::npos) << Words.StoredError;
     EXPECT_EQ(Live.RTrunning, -1);
     EXPECT_EQ(Live.RTbusy, 0);
