@@ -1106,6 +1106,16 @@ TEST_F(LiveSectionTest, OptionsMaskChecksAndTheCurrentDiagramTest) {
         EXPECT_EQ(BadMaskCharacter(r.mask), r.bad) << r.mask;
     }
 
+    // The token check with its message; radiometer files need no minutes.
+    for (int16_t kind : {0, 1}) {
+        XView.AppendKind = kind;
+        prompts.clear();
+        if (kind == 0) prompts.answer(platform::answer::OK);
+        EXPECT_EQ(MaskTokenCheck("YYYYMMDDHH"), kind == 1);
+        EXPECT_EQ(Titles(), kind == 1 ? std::vector<std::string>{} : std::vector<std::string>{" File Mask error"});
+    }
+    XView.AppendKind = 0;
+
     const std::string folder = XView.AppendFolder_s;
     auto dataset = [&](const std::string& firstName) {
         dir.write("live.crx", EmptyTimeSectionHeader(folder, vb::DateSerial(2026, 3, 1)) + "1,\"" + firstName +
