@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "sounding/LoadDriver.h"
 #include "sounding/SoundingIndex.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "diagram/AnalysisLayout.h"
 #include "xsection/CrxFile.h"
@@ -28,6 +31,7 @@
 #include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionSoundingViews.h"
+#include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionTestSupport.h"
@@ -593,6 +597,37 @@ TEST_F(LiveAppendTest, RebuildThenExtend) {
     EXPECT_EQ(Occurrences(d.text, "20070825_1100.txt"), 0);
 }
 
+// A rebuild in the section window: its progress bar under the diagram runs and is hidden at
+// the end, the notice stands on the diagram, and the countdown's timer starts again.
+TEST_F(LiveAppendTest, TheSectionWindowShowsTheRebuild) {
+    platform::RecordingSurface screen;  // 9660 x 7200 twips
+    Draw.DrawSurface = &screen;
+    std::vector<std::pair<bool, int>> bar;
+    SectionWindow.Show = [&] { bar.emplace_back(SectionWindow.ProgressVisible, SectionWindow.ProgressValue); };
+    std::vector<bool> timer;
+    XViewLinks.Timer3 = [&](bool on) { timer.push_back(on); };
+    SevenFileRebuild();
+    const std::vector<std::string> calls = screen.calls();
+    Draw.DrawSurface = nullptr;
+    SectionWindow = {};
+    XViewLinks = {};
+    ASSERT_EQ(Section.iSetX, 7);
+    ASSERT_GE(bar.size(), 3u);
+    EXPECT_EQ(bar.front(), std::make_pair(true, 0));
+    EXPECT_NE(std::find(bar.begin(), bar.end(), std::make_pair(true, 100)), bar.end());
+    EXPECT_EQ(bar.back(), std::make_pair(false, 0));
+    EXPECT_EQ(timer, (std::vector<bool>{false, true}));
+    std::string box, text;
+    for (const auto& c : calls) {
+        if (box.empty() && c.rfind("Line ", 0) == 0) box = c;
+        if (c.find("Processing data ...") != std::string::npos) text = c;
+    }
+    // 2400 x 1000 around the middle of the width, 800 above the middle of the height, in
+    // palette colour 4; the text in white, centred in it.
+    EXPECT_EQ(box, "Line 3630 2300 6030 3300 c=128 FilledBox w=1 mode=13");
+    EXPECT_EQ(text, "Print \"Processing data ...\" at 3889.5 2701 c=1.67772e+07");
+}
+
 // The ends of the window are inside it: a window of 10:17 to 11:29 exactly keeps both files.
 // The dataset a new live section starts from: its three header records and nothing else.
 TEST_F(LiveAppendTest, AnEmptyTimeSectionIsItsThreeHeaderRecords) {
@@ -673,10 +708,19 @@ TEST_F(LiveAppendTest, RelativeBaseTimeWindowAndItsError) {
     EXPECT_NEAR(w.start, vb::DateSerial(2007, 8, 25) + vb::TimeSerial(10, 30, 0), 1e-9);
 
     Live.BaseTime = 0;
+    Sys.AutoType = "XSectionRT";
+    bool stopShown = true;
+    XViewLinks.StopVisible = [&](bool shown) { stopShown = shown; };
+    fs::remove(SectionViewFileName(""));
     prompts.answer(platform::answer::OK);
     CrossSection_AppendProcessorS();
+    XViewLinks = {};
     EXPECT_EQ(Words.ErrorMSG, "error");
     EXPECT_EQ(Titles(), std::vector<std::string>{"Base time error"});
+    // The section window: updating ends, its settings are saved, its stop button goes.
+    EXPECT_EQ(Sys.AutoType, "");
+    EXPECT_TRUE(fs::exists(SectionViewFileName(""))) << SectionViewFileName("");
+    EXPECT_FALSE(stopShown);
 }
 
 // A radiometer section: the scans of the newest level-2 file, read here by a scan reader of our
