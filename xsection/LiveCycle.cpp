@@ -230,8 +230,8 @@ void CrossSectionRealTimer() {
     // A cycle of the countdown shows no box: its refusals and messages are kept for the log.
     const bool timed = Words.MSG == "Timer Call";
     Live.RTtimerCall = timed ? -1 : 0;
-    // Entry refusals.
-    if (Section.Method == "DISTANCE") {
+    // Entry refusals, of the section window only.
+    if (!Modes.CustomViewMode && Section.Method == "DISTANCE") {
         const int a = LiveBox("The current diagram can not be used with the Real-Time module." + std::string(vb::CrLf2) +
                                   "Select OK to clear the diagram and proceed to the Real-Time menu, or select "
                                   "Cancel to return the current diagram.",
@@ -242,7 +242,7 @@ void CrossSectionRealTimer() {
         Live.Mask1 = 0;
         mnuRefresh_Click();
     }
-    if (XWin.ZoomedTF) {
+    if (!Modes.CustomViewMode && XWin.ZoomedTF) {
         LiveBox("Select the RESOTRE menu option before starting real-time processing.", st::OKOnly,
                 "Diagram has been zoomed...");
         Words.MSG.clear();

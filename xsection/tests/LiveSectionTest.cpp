@@ -1058,6 +1058,20 @@ TEST_F(LiveCycleTest, RefusalsOfAZoomedOrDistanceSection) {
     CrossSectionRealTimer();
     EXPECT_EQ(Titles(), std::vector<std::string>{"Real-Time Displays"});
     EXPECT_EQ(Words.DataSet_s, "live.crx") << "Cancel keeps the diagram";
+
+    // The Custom View refuses neither: its cycle goes on to the search.
+    Modes.CustomViewMode = -1;
+    XWin.ZoomedTF = -1;
+    Copy(At(10, 17));
+    prompts.clear();
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    Modes.CustomViewMode = 0;
+    XWin.ZoomedTF = 0;
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.DataSet_s, "live.crx");
+    EXPECT_EQ(Live.AppendCount, 1);
+    EXPECT_EQ(Section.iSetX, 1);
 }
 
 // An alert rule line as the alert editor writes it (90 columns).
