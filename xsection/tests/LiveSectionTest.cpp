@@ -195,13 +195,25 @@ TEST(LiveMaskRules, DatesReadAtThePositions) {
 
 TEST_F(LiveSectionTest, MissingMaskIsReportedAndKeepsThePositions) {
     XView.AppendMask_s.clear();
-    Live.Mask1 = 3;
-    prompts.answer(platform::answer::OK);
-    GetMask(0);
-    EXPECT_EQ(Words.OtherMSG, "error");
-    EXPECT_EQ(Live.Mask1, 3);
-    ASSERT_EQ(Titles(), std::vector<std::string>{"Real-time DTG mask is not available"});
-    EXPECT_EQ(prompts.asked().back().text, "Use the Real-Time display screen to establish the DTG mask.");
+    // The section window's stop button goes; the Custom View keeps its own.
+    for (int16_t view : {0, -1}) {
+        SCOPED_TRACE(view);
+        Modes.CustomViewMode = view;
+        bool stopShown = true;
+        XViewLinks.StopVisible = [&](bool shown) { stopShown = shown; };
+        Live.Mask1 = 3;
+        Words.OtherMSG.clear();
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        GetMask(0);
+        XViewLinks = {};
+        Modes.CustomViewMode = 0;
+        EXPECT_EQ(Words.OtherMSG, "error");
+        EXPECT_EQ(Live.Mask1, 3);
+        ASSERT_EQ(Titles(), std::vector<std::string>{"Real-time DTG mask is not available"});
+        EXPECT_EQ(prompts.asked().back().text, "Use the Real-Time display screen to establish the DTG mask.");
+        EXPECT_EQ(stopShown, view != 0);
+    }
 }
 
 // Outside a live run the masks stand at the fields of the first profile's date-time, in its
