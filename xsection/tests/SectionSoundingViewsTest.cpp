@@ -555,6 +555,29 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
         }
         EXPECT_EQ(XView.AppendMask_s, "") << "nothing taken over";
 
+        // A relative base time that is no date, and an empty image name.
+        Control<QRadioButton>(f, "Option2")->click();
+        Control<QLineEdit>(f, "Text3")->setText("2007-02-30");
+        Control<QLineEdit>(f, "Text4")->setText("1130");
+        choose.clear();
+        choose.answer(platform::answer::OK);
+        save->click();
+        ASSERT_EQ(choose.asked().size(), 1u);
+        EXPECT_EQ(choose.asked()[0].title, "Date/Time error");
+        EXPECT_EQ(choose.asked()[0].text, "The DTG data '2007-02-30  1130' is not valid or an incorrect format.");
+        Control<QRadioButton>(f, "Option1")->click();
+        Control<QComboBox>(f, "Combo2")->setCurrentText("PNG");
+        Control<QRadioButton>(f, "Option8")->click();
+        Control<QLineEdit>(f, "Text5")->setText("");
+        choose.clear();
+        choose.answer(platform::answer::OK);
+        save->click();
+        ASSERT_EQ(choose.asked().size(), 1u);
+        EXPECT_EQ(choose.asked()[0].text, "Your image filename must be corrected.");
+        EXPECT_EQ(choose.asked()[0].title, "");
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_EQ(XView.AppendMask_s, "") << "nothing taken over";
+
         // The spin buttons stop at their bounds with the thump sound.
         services.requests.clear();
         f.SpinDown(1);  // plot last hours at 0
