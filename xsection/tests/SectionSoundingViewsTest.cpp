@@ -838,6 +838,20 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
     EXPECT_EQ(Live.RTrunning, 0) << "StopTimer stops the countdown";
     EXPECT_EQ(Words.DataSet_s, "live.crx") << "the live section is kept";
 
+    // Terminate: real-time processing left, the section emptied, the live section no longer
+    // opened at start-up.
+    Sys.AutoType = "XSectionRT";
+    OnOptions([&](AppendSoundingsForm& f) { Control<QPushButton>(f, "SSCommand8")->click(); });
+    Entry(w, "mnuReal")->trigger();
+    EXPECT_EQ(Modes.RealTimeMode, 0);
+    EXPECT_EQ(Live.SectionRT, "");
+    EXPECT_EQ(Words.DataSet_s, "");
+    EXPECT_EQ(Section.iSetX, 0);
+    EXPECT_EQ(Live.RTrunning, 0);
+    EXPECT_EQ(Live.RTstopShown, 0);
+    EXPECT_FALSE(w.cmdStop->isVisibleTo(&w));
+    EXPECT_EQ(Sys.AutoType, "");
+
     w.findChild<QTimer*>("Timer3")->stop();
     Live = {};
     XView = {};
