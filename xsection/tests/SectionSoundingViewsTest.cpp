@@ -559,22 +559,20 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
         Control<QRadioButton>(f, "Option2")->click();
         Control<QLineEdit>(f, "Text3")->setText("2007-02-30");
         Control<QLineEdit>(f, "Text4")->setText("1130");
-        choose.clear();
-        choose.answer(platform::answer::OK);
-        save->click();
-        ASSERT_EQ(choose.asked().size(), 1u);
-        EXPECT_EQ(choose.asked()[0].title, "Date/Time error");
-        EXPECT_EQ(choose.asked()[0].text, "The DTG data '2007-02-30  1130' is not valid or an incorrect format.");
+        // The one box that Save Settings shows, as "title: text".
+        auto refused = [&] {
+            choose.clear();
+            choose.answer(platform::answer::OK);
+            save->click();
+            return choose.asked().size() == 1 ? choose.asked()[0].title + ": " + choose.asked()[0].text
+                                              : ::testing::PrintToString(choose.messages());
+        };
+        EXPECT_EQ(refused(), "Date/Time error: The DTG data '2007-02-30  1130' is not valid or an incorrect format.");
         Control<QRadioButton>(f, "Option1")->click();
         Control<QComboBox>(f, "Combo2")->setCurrentText("PNG");
         Control<QRadioButton>(f, "Option8")->click();
         Control<QLineEdit>(f, "Text5")->setText("");
-        choose.clear();
-        choose.answer(platform::answer::OK);
-        save->click();
-        ASSERT_EQ(choose.asked().size(), 1u);
-        EXPECT_EQ(choose.asked()[0].text, "Your image filename must be corrected.");
-        EXPECT_EQ(choose.asked()[0].title, "");
+        EXPECT_EQ(refused(), ": Your image filename must be corrected.");
         EXPECT_TRUE(save->isEnabled());
         EXPECT_EQ(XView.AppendMask_s, "") << "nothing taken over";
 

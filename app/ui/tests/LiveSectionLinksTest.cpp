@@ -43,6 +43,18 @@ namespace fs = std::filesystem;
 const std::string kUser = "rtuser";
 const std::string kPass = "Tst-live-5521";
 
+// An FTP server on 127.0.0.1 serving `root`, kept as the logon of section images.
+bool StartImagesFtp(LoopbackServer& ftp, const std::string& root) {
+    if (!ftp.StartFtp(root, kUser, kPass)) return false;
+    Net.FTPkind = "XXimage";
+    Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+    Net.FTPuser = kUser;
+    Net.FTPpassword = kPass;
+    SaveFTP();
+    Net = {};
+    return true;
+}
+
 TEST(LiveSectionLinks, TheImageGoesUpWithTheSectionImagesLogon) {
     TempDir dir;
     for (const char* d : {"cfg", "user", "ftp", "img"}) fs::create_directories(dir.file(d));
@@ -57,13 +69,7 @@ TEST(LiveSectionLinks, TheImageGoesUpWithTheSectionImagesLogon) {
     platform::ScopedServices scopedServices(services);
     RegisterInternetWindows();
     LoopbackServer ftp;
-    ASSERT_TRUE(ftp.StartFtp(dir.file("ftp"), kUser, kPass));
-    Net.FTPkind = "XXimage";
-    Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
-    Net.FTPuser = kUser;
-    Net.FTPpassword = kPass;
-    SaveFTP();
-    Net = {};
+    ASSERT_TRUE(StartImagesFtp(ftp, dir.file("ftp")));
 
     InstallSectionNotices([] { return false; });
     ASSERT_TRUE(LiveCycleUi.UploadImage);
@@ -277,13 +283,7 @@ TEST_F(LiveSectionAlertMail, CyclesUploadTheirImagesToTheServer) {
     for (const char* d : {"ftp", "img"}) fs::create_directories(dir.file(d));
     RegisterInternetWindows();
     LoopbackServer ftp;
-    ASSERT_TRUE(ftp.StartFtp(dir.file("ftp"), kUser, kPass));
-    Net.FTPkind = "XXimage";
-    Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
-    Net.FTPuser = kUser;
-    Net.FTPpassword = kPass;
-    SaveFTP();
-    Net = {};
+    ASSERT_TRUE(StartImagesFtp(ftp, dir.file("ftp")));
     InstallSectionNotices([] { return true; });
     XView.AppendImageType_s = "PNG";
     XView.AppendImageFolder_s = dir.file("img") + "/";
