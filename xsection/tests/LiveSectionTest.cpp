@@ -960,6 +960,26 @@ TEST_F(LiveCycleTest, UploadsFollowTheImagesAndNoneWritesNothing) {
     EXPECT_EQ(Live.RTimagePending, -1) << "the diagram is new; only its image is not wanted";
 }
 
+// The image of a new diagram: the writer told to leave the panels' edge out ("hide") when the
+// window shows more than one panel; the word is gone afterwards.
+TEST_F(LiveCycleTest, AnImageOfSeveralPanelsIsWrittenWithHide) {
+    for (int16_t panels : {1, 2}) {
+        XView.SectionPanels = panels;
+        std::string word = "unset";
+        LiveCycleUi.SaveImage = [&](const std::string&) {
+            word = Words.MSG;
+            return true;
+        };
+        Live.RTimagePending = -1;
+        Words.MSG = "GetImage";
+        Timer3Code();
+        EXPECT_EQ(word, panels > 1 ? "hide" : "") << panels;
+        EXPECT_EQ(Words.MSG, "") << panels;
+        EXPECT_EQ(Live.RTimagePending, 0) << panels;
+    }
+    XView.SectionPanels = 1;
+}
+
 // While the Custom View shows the section, its current sounding stays the one it showed, but
 // never beyond the soundings the section keeps.
 TEST_F(LiveCycleTest, ACustomViewKeepsItsSoundingWithinTheSection) {
