@@ -118,22 +118,6 @@ void InsufficientNotice() {
     Sound("notify.wav");
 }
 
-// The notice stays for `seconds` of elapsed time (midnight included); the window's events run.
-void HoldNotice(double seconds) {
-    if (LiveCycleUi.Hold) {
-        LiveCycleUi.Hold(seconds);
-        return;
-    }
-    const double from = LiveSecondsOfDay();
-    for (;;) {
-        double elapsed = LiveSecondsOfDay() - from;
-        if (elapsed < 0) elapsed += 86400;
-        if (elapsed >= seconds) return;
-        platform::DoEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-}
-
 void StartCountdown() {
     Live.RTstartTime = static_cast<long>(std::llround(LiveSecondsOfDay() + 1));
     Timer3(true);
@@ -153,6 +137,21 @@ void RaiseTimer3(const std::string& word) {
 }
 
 }  // namespace
+
+void HoldLiveNotice(double seconds) {
+    if (LiveCycleUi.Hold) {
+        LiveCycleUi.Hold(seconds);
+        return;
+    }
+    const double from = LiveSecondsOfDay();
+    for (;;) {
+        double elapsed = LiveSecondsOfDay() - from;
+        if (elapsed < 0) elapsed += 86400;
+        if (elapsed >= seconds) return;
+        platform::DoEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
 
 double LiveSecondsOfDay() {
     const vb::Date now = LiveClock.Local ? LiveClock.Local() : vb::Now();
@@ -390,7 +389,7 @@ void CrossSectionRealTimer() {
         InsufficientNotice();
         Live.RTimagePending = 0;
         restart = true;
-        HoldNotice(6);
+        HoldLiveNotice(6);
     }
     Snapshot();
     if (Live.RTrunning == 0 || startedNow || restart) StartCountdown();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -938,6 +939,23 @@ TEST_F(LiveCycleTest, CountdownAcrossMidnightAndAfterAShorterInterval) {
     Tick(1);
     EXPECT_EQ(Section.iSetX, 2);
     EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+}
+
+// The notice's hold ends after its seconds of elapsed time, also when midnight falls inside it.
+TEST_F(LiveCycleTest, TheNoticeIsHeldSixSecondsAcrossMidnight) {
+    LiveCycleUi.Hold = nullptr;
+    for (double first : {vb::TimeSerial(12, 0, 0), vb::TimeSerial(23, 59, 57)}) {
+        int reads = 0;
+        clock = vb::DateSerial(2026, 3, 1) + first;
+        LiveClock.Local = [&] {
+            if (++reads > 100) throw std::runtime_error("the hold does not end");
+            const vb::Date now = clock;
+            clock += 1 / 86400.0;
+            return now;
+        };
+        EXPECT_NO_THROW(HoldLiveNotice(6)) << first;
+        EXPECT_EQ(reads, 7) << first;  // the start, then one read a second up to 6 seconds
+    }
 }
 
 // Uploads go with the images written; "None" writes and sends nothing, whatever the naming.
