@@ -712,6 +712,31 @@ TEST_F(LiveAppendTest, TrimmingEverythingOldKeepsTheNamesInStep) {
     EXPECT_EQ(Occurrences(d.text, At(13, 30)), 1);
 }
 
+// A rebuild while updating runs (the count set back to 0) starts again from the header: the
+// dataset holds each sounding once and as many blocks as its count says.
+TEST_F(LiveAppendTest, ARebuildWhileUpdatingRunsStartsFromTheHeader) {
+    SevenFileRebuild();
+    Section.iSetX = 0;
+    Run();
+    const Dataset d = Read();
+    EXPECT_EQ(d.files, "Files included = 0007");
+    ASSERT_EQ(d.blocks.size(), 7u);
+    EXPECT_EQ(Occurrences(d.text, At(10, 17)), 1);
+    EXPECT_EQ(Section.iSetX, 7);
+}
+
+// A full section takes nothing more; the dataset stays as it is.
+TEST_F(LiveAppendTest, AFullSectionAppendsNothing) {
+    SevenFileRebuild();
+    const std::string before = ReadAll(dir.file("live.crx"));
+    Copy(At(11, 41));
+    Section.iSetX = kSectionLimit;
+    CrossSection_AppendOneFile(At(11, 41), 101);
+    EXPECT_EQ(Section.iSetX, kSectionLimit);
+    EXPECT_EQ(Words.ErrorMSG, "");
+    EXPECT_TRUE(ReadAll(dir.file("live.crx")) == before);
+}
+
 TEST_F(LiveAppendTest, RelativeBaseTimeWindowAndItsError) {
     Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(12, 0, 0);
     LiveWindow w = AppendWindow(clock);
