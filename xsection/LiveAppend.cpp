@@ -1,5 +1,6 @@
 #include "xsection/LiveAppend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -7,11 +8,15 @@
 #include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
 #include "core/DiagnosticLog.h"
+#include "core/DrawState.h"
 #include "core/ItemFile.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/settings/SystemConfig.h"
 #include "core/Vb.h"
+#include "diagram/DrawPrimitives.h"
+#include "diagram/DrawText.h"
+#include "diagram/FontPalette.h"
 #include "platform/Events.h"
 #include "platform/Prompts.h"
 #include "sounding/HeaderBuilders.h"
@@ -28,9 +33,9 @@
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionLayout.h"
 #include "xsection/SectionSoundingViews.h"
-#include "xsection/LiveCycle.h"
 #include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
+#include "xsection/LiveCycle.h"
 
 namespace velt {
 
@@ -49,8 +54,58 @@ long long Seconds(vb::Date d) { return std::llround(d * 86400.0); }
 bool Inside(vb::Date t, const LiveWindow& w) { return Seconds(t) >= Seconds(w.start) && Seconds(t) <= Seconds(w.end); }
 bool Before(vb::Date t, const LiveWindow& w) { return Seconds(t) < Seconds(w.start); }
 
+// The progress of a run: the Custom View's bar while the view draws the section, else the
+// section window's bar under the diagram, redrawn only when what it shows changes.
 void Progress(bool shown, long value, long max) {
-    if (LiveAppendUi.Progress) LiveAppendUi.Progress(shown, value, max);
+    if (Modes.CustomViewMode) {
+        if (LiveAppendUi.Progress) LiveAppendUi.Progress(shown, value, max);
+        return;
+    }
+    const int percent = shown && max > 0 ? static_cast<int>(std::clamp(value, 0L, max) * 100 / max) : 0;
+    if (SectionWindow.ProgressVisible == shown && SectionWindow.ProgressValue == percent) return;
+    SectionWindow.ProgressVisible = shown;
+    SectionWindow.ProgressValue = percent;
+    if (SectionWindow.Show) SectionWindow.Show();
+}
+
+// "Processing data ..." while a section is rebuilt: the Custom View's own notice, or on the
+// section window's diagram white text in a box of palette colour 4, centred on (x, y).
+constexpr std::string_view kProcessing = "Processing data ...";
+void ProcessingNotice(double x, double y, bool byCentreLine) {
+    if (Modes.CustomViewMode) {
+        if (LiveAppendUi.Notice) LiveAppendUi.Notice(true, std::string(kProcessing));
+        return;
+    }
+    if (!Draw.DrawSurface) return;
+    Fontz(FontArialC);
+    Lines(x - 1200, y - 500, x + 1200, y + 500, 4, 2);
+    TransY();
+    if (byCentreLine) {
+        CenterText(kProcessing, static_cast<int16_t>(x), static_cast<int16_t>(y - 50), 15);
+    } else {
+        const TextSize size = PrintSizer(kProcessing);
+        Prints(x - size.Width / 2, y - size.Height / 2, kProcessing, 15);
+    }
+}
+void SurfaceCentre(double& x, double& y) {
+    const platform::Surface& s = *Draw.DrawSurface;
+    x = s.ScaleLeft() + s.ScaleWidth() / 2;
+    y = s.ScaleTop() + s.ScaleHeight() / 2;
+}
+void EndNotice() {
+    if (Modes.CustomViewMode && LiveAppendUi.Notice) LiveAppendUi.Notice(false, "");
+}
+
+// The countdown's timer switched off and on again.
+void RestartTimer3() {
+    if (Modes.CustomViewMode) {
+        if (LiveAppendUi.RestartTimer3) LiveAppendUi.RestartTimer3();
+        return;
+    }
+    if (XViewLinks.Timer3) {
+        XViewLinks.Timer3(false);
+        XViewLinks.Timer3(true);
+    }
 }
 
 // Chooses nothing in a file of several soundings: a live section takes single-sounding files.
@@ -88,12 +143,14 @@ void BaseTimeError() {
         LiveBox("Contact NIV for assistance", st::Exclamation, "Timer end problem");
         return;
     }
-    if (LiveAppendUi.SaveCrossSection) LiveAppendUi.SaveCrossSection();
+    SaveCrossSection("");
     if (XViewLinks.StopVisible) XViewLinks.StopVisible(false);
 }
 
 void Rebuild(const LiveWindow& w) {
-    if (LiveAppendUi.Notice) LiveAppendUi.Notice(true, "Processing data ...");
+    double x = 0, y = 0;
+    if (Draw.DrawSurface) SurfaceCentre(x, y);
+    ProcessingNotice(x, y - 800, false);
     Section.iSetX = 0;
     Live.Rebuilding = true;
     bool originSet = false;
@@ -124,7 +181,7 @@ void Rebuild(const LiveWindow& w) {
     Live.Rebuilding = false;
     if (!Live.RTrunning && Section.iSetX > 0) vb::WriteFileAtomic(DatasetPath(), Live.DatasetText);
     Live.DatasetText.clear();
-    if (LiveAppendUi.RestartTimer3) LiveAppendUi.RestartTimer3();
+    RestartTimer3();
 }
 
 // The first run of soundings older than the window cut out of the dataset file.
@@ -294,7 +351,9 @@ void CrossSection_AppendProcessorM() {
         std::string text = vb::ReadFileBytes(DatasetPath());
         XDraw.SectionBusy = -1;
         Section.iSetX = 0;
-        if (LiveAppendUi.Notice) LiveAppendUi.Notice(true, "Processing data ...");
+        double x = 0, y = 0;
+        if (Draw.DrawSurface) SurfaceCentre(x, y);
+        ProcessingNotice(x, y, true);
         for (long c = 1; c <= scans; ++c) {
             if (ProcessScan(c)) text += vb::ReadFileBytes(SegmentFileName(Section.iSetX));
             Progress(true, c, scans);
@@ -308,10 +367,10 @@ void CrossSection_AppendProcessorM() {
             AppendSoundingFile();
             Words.MSG.clear();
         }
-        if (LiveAppendUi.RestartTimer3) LiveAppendUi.RestartTimer3();
+        RestartTimer3();
     }
     Progress(false, 0, 0);
-    if (LiveAppendUi.Notice) LiveAppendUi.Notice(false, "");
+    EndNotice();
     Section.AppendFile = 0;
     Live.DatasetText.clear();
 }
@@ -388,7 +447,7 @@ void CrossSection_AppendProcessorS() {
         else Rebuild(w);
     }
     Progress(false, 0, 0);
-    if (LiveAppendUi.Notice) LiveAppendUi.Notice(false, "");
+    EndNotice();
     Live.DatasetText.clear();
 }
 

@@ -27,12 +27,13 @@ inline LiveClocks LiveClock;
 // The time of the live section's clock: XView.TimeZone_s "Local" or "UTC".
 vb::Date LiveNow();
 
-// What the window shows of an append run (each may be left empty).
+// What the Custom View shows of an append run while it draws the section (each may be left
+// empty). The section window shows its own: the progress bar under the diagram, the notice
+// drawn on the diagram and its Timer3.
 struct LiveAppendLinks {
-    std::function<void(bool shown, long value, long max)> Progress;  // ProgressBar1 under the diagram
+    std::function<void(bool shown, long value, long max)> Progress;  // the view's progress bar
     std::function<void(bool shown, const std::string& text)> Notice;  // "Processing data ..."
     std::function<void()> RestartTimer3;  // the countdown starts again
-    std::function<void()> SaveCrossSection;  // the section settings written
 };
 inline LiveAppendLinks LiveAppendUi;
 

@@ -118,22 +118,6 @@ void InsufficientNotice() {
     Sound("notify.wav");
 }
 
-// The notice stays for `seconds` of elapsed time (midnight included); the window's events run.
-void HoldNotice(double seconds) {
-    if (LiveCycleUi.Hold) {
-        LiveCycleUi.Hold(seconds);
-        return;
-    }
-    const double from = LiveSecondsOfDay();
-    for (;;) {
-        double elapsed = LiveSecondsOfDay() - from;
-        if (elapsed < 0) elapsed += 86400;
-        if (elapsed >= seconds) return;
-        platform::DoEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-}
-
 void StartCountdown() {
     Live.RTstartTime = static_cast<long>(std::llround(LiveSecondsOfDay() + 1));
     Timer3(true);
@@ -153,6 +137,21 @@ void RaiseTimer3(const std::string& word) {
 }
 
 }  // namespace
+
+void HoldLiveNotice(double seconds) {
+    if (LiveCycleUi.Hold) {
+        LiveCycleUi.Hold(seconds);
+        return;
+    }
+    const double from = LiveSecondsOfDay();
+    for (;;) {
+        double elapsed = LiveSecondsOfDay() - from;
+        if (elapsed < 0) elapsed += 86400;
+        if (elapsed >= seconds) return;
+        platform::DoEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
 
 double LiveSecondsOfDay() {
     const vb::Date now = LiveClock.Local ? LiveClock.Local() : vb::Now();
@@ -230,8 +229,8 @@ void CrossSectionRealTimer() {
     // A cycle of the countdown shows no box: its refusals and messages are kept for the log.
     const bool timed = Words.MSG == "Timer Call";
     Live.RTtimerCall = timed ? -1 : 0;
-    // Entry refusals.
-    if (Section.Method == "DISTANCE") {
+    // Entry refusals, of the section window only.
+    if (!Modes.CustomViewMode && Section.Method == "DISTANCE") {
         const int a = LiveBox("The current diagram can not be used with the Real-Time module." + std::string(vb::CrLf2) +
                                   "Select OK to clear the diagram and proceed to the Real-Time menu, or select "
                                   "Cancel to return the current diagram.",
@@ -242,7 +241,7 @@ void CrossSectionRealTimer() {
         Live.Mask1 = 0;
         mnuRefresh_Click();
     }
-    if (XWin.ZoomedTF) {
+    if (!Modes.CustomViewMode && XWin.ZoomedTF) {
         LiveBox("Select the RESOTRE menu option before starting real-time processing.", st::OKOnly,
                 "Diagram has been zoomed...");
         Words.MSG.clear();
@@ -362,9 +361,12 @@ void CrossSectionRealTimer() {
             return;
         }
         const float limit = std::nearbyint(Cfg.MBLimit);
+        const long keptNum = Index.SoundingNum;
         if (XView.AppendKind != 0) CrossSection_AppendProcessorM();
         else CrossSection_AppendProcessorS();
         Cfg.MBLimit = limit;
+        // The view goes on showing its sounding, within the section as it now stands.
+        if (Modes.CustomViewMode) Index.SoundingNum = std::min<long>(keptNum, Section.iSetX);
         if (Words.ErrorMSG == "error") terminate = true;
     }
     if (terminate) {
@@ -387,7 +389,7 @@ void CrossSectionRealTimer() {
         InsufficientNotice();
         Live.RTimagePending = 0;
         restart = true;
-        HoldNotice(6);
+        HoldLiveNotice(6);
     }
     Snapshot();
     if (Live.RTrunning == 0 || startedNow || restart) StartCountdown();

@@ -66,6 +66,10 @@ void RTXstop();
 // The stop button and the countdown label placed.
 void RTXcontrols();
 
+// The notice of too few soundings kept for `seconds` of elapsed time by the live section's
+// clock, midnight included, the window's events running meanwhile (LiveCycleUi.Hold instead
+// when it is installed).
+void HoldLiveNotice(double seconds);
 // Seconds after local midnight, with fractions, by the live section's clock.
 double LiveSecondsOfDay();
 // "Next update in:" + the count + " second(s) ".

@@ -46,9 +46,12 @@ bool ListFolder(const std::string& folder, std::vector<Listed>& out) {
     return true;
 }
 
+// The text of the path problem of the running search (empty when the folder could be listed).
+std::string pathProblemText;
+
 void PathProblem(const std::string& folder) {
-    LiveBox("The following PATH could not be found or accessed ..." + std::string(vb::CrLf2) + folder,
-            platform::style::Exclamation, "Path problem");
+    pathProblemText = "The following PATH could not be found or accessed ..." + std::string(vb::CrLf2) + folder;
+    LiveBox(pathProblemText, platform::style::Exclamation, "Path problem");
 }
 
 // The leading digits of a field as a number (0 when it starts with none).
@@ -182,6 +185,7 @@ void CrossSection_AppendSearch() {
     Words.ErrorMSG.clear();
     Words.MSG = "Save all files";
     LogCheck("TimerCode:AppendSearch:100");
+    pathProblemText.clear();
     if (XView.AppendKind != 0) GetAppendFilex();
     else GetAppendFiles("");
     LogCheck("TimerCode:AppendSearch:200");
@@ -195,6 +199,9 @@ void CrossSection_AppendSearch() {
         else
             text += "The data file mask (" + XView.AppendMask_s + ") may be incorrect.";
         LiveBox(text, platform::style::Exclamation, "Date File Error");
+        // Kept instead of shown: the missing folder, the cause, stays first in the stored text.
+        if (Words.StoredError == text && !pathProblemText.empty())
+            Words.StoredError = pathProblemText + std::string(vb::CrLf2) + text;
         return;
     }
     LogCheck("TimerCode:AppendSearch:300");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,10 @@
 #include "sounding/LoadDriver.h"
 #include "sounding/SoundingIndex.h"
 #include "core/settings/ProgramPreferences.h"
+#include "core/settings/SystemConfig.h"
 #include "core/Vb.h"
 #include "platform/Prompts.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 #include "diagram/AnalysisLayout.h"
 #include "xsection/CrxFile.h"
@@ -28,6 +32,7 @@
 #include "xsection/LiveTimeLabels.h"
 #include "xsection/SectionDataset.h"
 #include "xsection/SectionSoundingViews.h"
+#include "xsection/SectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/SectionWindowWords.h"
 #include "xsection/tests/SectionTestSupport.h"
@@ -191,13 +196,25 @@ TEST(LiveMaskRules, DatesReadAtThePositions) {
 
 TEST_F(LiveSectionTest, MissingMaskIsReportedAndKeepsThePositions) {
     XView.AppendMask_s.clear();
-    Live.Mask1 = 3;
-    prompts.answer(platform::answer::OK);
-    GetMask(0);
-    EXPECT_EQ(Words.OtherMSG, "error");
-    EXPECT_EQ(Live.Mask1, 3);
-    ASSERT_EQ(Titles(), std::vector<std::string>{"Real-time DTG mask is not available"});
-    EXPECT_EQ(prompts.asked().back().text, "Use the Real-Time display screen to establish the DTG mask.");
+    // The section window's stop button goes; the Custom View keeps its own.
+    for (int16_t view : {0, -1}) {
+        SCOPED_TRACE(view);
+        Modes.CustomViewMode = view;
+        bool stopShown = true;
+        XViewLinks.StopVisible = [&](bool shown) { stopShown = shown; };
+        Live.Mask1 = 3;
+        Words.OtherMSG.clear();
+        prompts.clear();
+        prompts.answer(platform::answer::OK);
+        GetMask(0);
+        XViewLinks = {};
+        Modes.CustomViewMode = 0;
+        EXPECT_EQ(Words.OtherMSG, "error");
+        EXPECT_EQ(Live.Mask1, 3);
+        ASSERT_EQ(Titles(), std::vector<std::string>{"Real-time DTG mask is not available"});
+        EXPECT_EQ(prompts.asked().back().text, "Use the Real-Time display screen to establish the DTG mask.");
+        EXPECT_EQ(stopShown, view != 0);
+    }
 }
 
 // Outside a live run the masks stand at the fields of the first profile's date-time, in its
@@ -593,7 +610,50 @@ TEST_F(LiveAppendTest, RebuildThenExtend) {
     EXPECT_EQ(Occurrences(d.text, "20070825_1100.txt"), 0);
 }
 
+// A rebuild in the section window: its progress bar under the diagram runs and is hidden at
+// the end, the notice stands on the diagram, and the countdown's timer starts again.
+TEST_F(LiveAppendTest, TheSectionWindowShowsTheRebuild) {
+    platform::RecordingSurface screen;  // 9660 x 7200 twips
+    Draw.DrawSurface = &screen;
+    std::vector<std::pair<bool, int>> bar;
+    SectionWindow.Show = [&] { bar.emplace_back(SectionWindow.ProgressVisible, SectionWindow.ProgressValue); };
+    std::vector<bool> timer;
+    XViewLinks.Timer3 = [&](bool on) { timer.push_back(on); };
+    SevenFileRebuild();
+    const std::vector<std::string> calls = screen.calls();
+    Draw.DrawSurface = nullptr;
+    SectionWindow = {};
+    XViewLinks = {};
+    ASSERT_EQ(Section.iSetX, 7);
+    ASSERT_GE(bar.size(), 3u);
+    EXPECT_EQ(bar.front(), std::make_pair(true, 0));
+    EXPECT_NE(std::find(bar.begin(), bar.end(), std::make_pair(true, 100)), bar.end());
+    EXPECT_EQ(bar.back(), std::make_pair(false, 0));
+    EXPECT_EQ(timer, (std::vector<bool>{false, true}));
+    std::string box, text;
+    for (const auto& c : calls) {
+        if (box.empty() && c.rfind("Line ", 0) == 0) box = c;
+        if (c.find("Processing data ...") != std::string::npos) text = c;
+    }
+    // 2400 x 1000 around the middle of the width, 800 above the middle of the height, in
+    // palette colour 4; the text in white, centred in it.
+    EXPECT_EQ(box, "Line 3630 2300 6030 3300 c=128 FilledBox w=1 mode=13");
+    EXPECT_EQ(text, "Print \"Processing data ...\" at 3889.5 2701 c=1.67772e+07");
+}
+
 // The ends of the window are inside it: a window of 10:17 to 11:29 exactly keeps both files.
+// The dataset a new live section starts from: its three header records and nothing else.
+TEST_F(LiveAppendTest, AnEmptyTimeSectionIsItsThreeHeaderRecords) {
+    const std::string text = EmptyTimeSectionHeader(XView.AppendFolder_s, start);
+    const std::vector<std::string> lines = SplitLines(text);
+    ASSERT_EQ(lines.size(), 3u) << text;
+    EXPECT_EQ(lines[1], "\"\",\"" + XView.AppendFolder_s + "\",\"Created:  03-01-2026  09:00:00\"");
+    EXPECT_EQ(lines[2], "\"RT\",\"TIME\",\"FORWARD\",\"Files included = 0000\",0,\"Minutes\"");
+    EXPECT_NE(lines[0].find("\" CROSS-SECTION DATASET FILE\""), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 6), "\"-123\"");
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
 TEST_F(LiveAppendTest, FilesAtTheWindowEndsAreIncluded) {
     Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(11, 29, 0);
     XView.PlotLastHours = 1;
@@ -652,6 +712,31 @@ TEST_F(LiveAppendTest, TrimmingEverythingOldKeepsTheNamesInStep) {
     EXPECT_EQ(Occurrences(d.text, At(13, 30)), 1);
 }
 
+// A rebuild while updating runs (the count set back to 0) starts again from the header: the
+// dataset holds each sounding once and as many blocks as its count says.
+TEST_F(LiveAppendTest, ARebuildWhileUpdatingRunsStartsFromTheHeader) {
+    SevenFileRebuild();
+    Section.iSetX = 0;
+    Run();
+    const Dataset d = Read();
+    EXPECT_EQ(d.files, "Files included = 0007");
+    ASSERT_EQ(d.blocks.size(), 7u);
+    EXPECT_EQ(Occurrences(d.text, At(10, 17)), 1);
+    EXPECT_EQ(Section.iSetX, 7);
+}
+
+// A full section takes nothing more; the dataset stays as it is.
+TEST_F(LiveAppendTest, AFullSectionAppendsNothing) {
+    SevenFileRebuild();
+    const std::string before = ReadAll(dir.file("live.crx"));
+    Copy(At(11, 41));
+    Section.iSetX = kSectionLimit;
+    CrossSection_AppendOneFile(At(11, 41), 101);
+    EXPECT_EQ(Section.iSetX, kSectionLimit);
+    EXPECT_EQ(Words.ErrorMSG, "");
+    EXPECT_TRUE(ReadAll(dir.file("live.crx")) == before);
+}
+
 TEST_F(LiveAppendTest, RelativeBaseTimeWindowAndItsError) {
     Live.BaseTime = vb::DateSerial(2007, 8, 25) + vb::TimeSerial(12, 0, 0);
     LiveWindow w = AppendWindow(clock);
@@ -661,10 +746,19 @@ TEST_F(LiveAppendTest, RelativeBaseTimeWindowAndItsError) {
     EXPECT_NEAR(w.start, vb::DateSerial(2007, 8, 25) + vb::TimeSerial(10, 30, 0), 1e-9);
 
     Live.BaseTime = 0;
+    Sys.AutoType = "XSectionRT";
+    bool stopShown = true;
+    XViewLinks.StopVisible = [&](bool shown) { stopShown = shown; };
+    fs::remove(SectionViewFileName(""));
     prompts.answer(platform::answer::OK);
     CrossSection_AppendProcessorS();
+    XViewLinks = {};
     EXPECT_EQ(Words.ErrorMSG, "error");
     EXPECT_EQ(Titles(), std::vector<std::string>{"Base time error"});
+    // The section window: updating ends, its settings are saved, its stop button goes.
+    EXPECT_EQ(Sys.AutoType, "");
+    EXPECT_TRUE(fs::exists(SectionViewFileName(""))) << SectionViewFileName("");
+    EXPECT_FALSE(stopShown);
 }
 
 // A radiometer section: the scans of the newest level-2 file, read here by a scan reader of our
@@ -861,6 +955,101 @@ TEST_F(LiveCycleTest, CountdownAcrossMidnightAndAfterAShorterInterval) {
     XView.UpdateSeconds = 2;
     Tick(3);
     EXPECT_EQ(label, "Next update in: 2 seconds ") << "a shortened interval starts again at once";
+    // After midnight the count still reaches 0 and the cycle runs.
+    Copy(At(10, 17));
+    Copy(At(10, 29));
+    Tick(1);
+    EXPECT_EQ(label, "Next update in: 1 second ");
+    EXPECT_EQ(Section.iSetX, 0);
+    Tick(1);
+    EXPECT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+}
+
+// The notice's hold ends after its seconds of elapsed time, also when midnight falls inside it.
+TEST_F(LiveCycleTest, TheNoticeIsHeldSixSecondsAcrossMidnight) {
+    LiveCycleUi.Hold = nullptr;
+    for (double first : {vb::TimeSerial(12, 0, 0), vb::TimeSerial(23, 59, 57)}) {
+        int reads = 0;
+        clock = vb::DateSerial(2026, 3, 1) + first;
+        LiveClock.Local = [&] {
+            if (++reads > 100) throw std::runtime_error("the hold does not end");
+            const vb::Date now = clock;
+            clock += 1 / 86400.0;
+            return now;
+        };
+        EXPECT_NO_THROW(HoldLiveNotice(6)) << first;
+        EXPECT_EQ(reads, 7) << first;  // the start, then one read a second up to 6 seconds
+    }
+}
+
+// Uploads go with the images written; "None" writes and sends nothing, whatever the naming.
+TEST_F(LiveCycleTest, UploadsFollowTheImagesAndNoneWritesNothing) {
+    XView.FTPImageXTF = -1;
+    Copy(At(10, 17));
+    Copy(At(10, 29));
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 2);
+    EXPECT_EQ(images, std::vector<std::string>{"rt_1.PNG"});
+    EXPECT_EQ(uploads, std::vector<std::string>{XView.AppendImageFolder_s + "rt_1.PNG"});
+
+    XView.AppendImageType_s = "None";
+    Copy(At(10, 41));
+    Tick(5);
+    ASSERT_EQ(Section.iSetX, 3);
+    EXPECT_EQ(images.size(), 1u);
+    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Live.RTimagePending, -1) << "the diagram is new; only its image is not wanted";
+}
+
+// The image of a new diagram: the writer told to leave the panels' edge out ("hide") when the
+// window shows more than one panel; the word is gone afterwards.
+TEST_F(LiveCycleTest, AnImageOfSeveralPanelsIsWrittenWithHide) {
+    for (int16_t panels : {1, 2}) {
+        XView.SectionPanels = panels;
+        std::string word = "unset";
+        LiveCycleUi.SaveImage = [&](const std::string&) {
+            word = Words.MSG;
+            return true;
+        };
+        Live.RTimagePending = -1;
+        Words.MSG = "GetImage";
+        Timer3Code();
+        EXPECT_EQ(word, panels > 1 ? "hide" : "") << panels;
+        EXPECT_EQ(Words.MSG, "") << panels;
+        EXPECT_EQ(Live.RTimagePending, 0) << panels;
+    }
+    XView.SectionPanels = 1;
+}
+
+// While the Custom View shows the section, its current sounding stays the one it showed, but
+// never beyond the soundings the section keeps.
+TEST_F(LiveCycleTest, ACustomViewKeepsItsSoundingWithinTheSection) {
+    Modes.CustomViewMode = -1;
+    int rendered = 0;
+    LiveCycleUi.CustomViewFuser = [&] { ++rendered; };
+    SevenFileRebuild();
+    ASSERT_EQ(Section.iSetX, 7);
+    struct Row {
+        long minutes;
+        std::string arrived;
+        long shown, kept;
+        int16_t count;
+    };
+    // 12 minutes on one file more; 71 minutes on one more again, and the two oldest are cut.
+    const Row rows[] = {{12, At(11, 41), 3, 3, 8}, {71, At(11, 53), 8, 7, 7}};
+    for (const Row& r : rows) {
+        Minutes(r.minutes);
+        Copy(r.arrived);
+        Index.SoundingNum = r.shown;
+        Words.MSG = "Timer Call";
+        CrossSectionRealTimer();
+        ASSERT_EQ(Section.iSetX, r.count) << r.minutes;
+        EXPECT_EQ(Index.SoundingNum, r.kept) << r.minutes;
+    }
+    EXPECT_EQ(rendered, 2);
+    Modes.CustomViewMode = 0;
 }
 
 TEST_F(LiveCycleTest, ImageNames) {
@@ -912,6 +1101,12 @@ TEST_F(LiveCycleTest, UnreachableFolderInATimedCycle) {
     fs::remove_all(XView.AppendFolder_s);
     Tick(5);
     EXPECT_TRUE(prompts.asked().empty());
+    // The cause first, then what the search made of it.
+    EXPECT_EQ(Words.StoredError.rfind("The following PATH could not be found or accessed ...\r\n\r\n" +
+                                          XView.AppendFolder_s + "/",
+                                      0),
+              0u)
+        << Words.StoredError;
     EXPECT_NE(Words.StoredError.find("There are no data files in "), std::string::npos) << Words.StoredError;
     EXPECT_EQ(Live.RTrunning, -1);
     EXPECT_EQ(Live.RTbusy, 0);
@@ -938,6 +1133,20 @@ TEST_F(LiveCycleTest, RefusalsOfAZoomedOrDistanceSection) {
     CrossSectionRealTimer();
     EXPECT_EQ(Titles(), std::vector<std::string>{"Real-Time Displays"});
     EXPECT_EQ(Words.DataSet_s, "live.crx") << "Cancel keeps the diagram";
+
+    // The Custom View refuses neither: its cycle goes on to the search.
+    Modes.CustomViewMode = -1;
+    XWin.ZoomedTF = -1;
+    Copy(At(10, 17));
+    prompts.clear();
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    Modes.CustomViewMode = 0;
+    XWin.ZoomedTF = 0;
+    EXPECT_TRUE(prompts.asked().empty());
+    EXPECT_EQ(Words.DataSet_s, "live.crx");
+    EXPECT_EQ(Live.AppendCount, 1);
+    EXPECT_EQ(Section.iSetX, 1);
 }
 
 // An alert rule line as the alert editor writes it (90 columns).
@@ -1029,6 +1238,16 @@ TEST_F(LiveSectionTest, OptionsMaskChecksAndTheCurrentDiagramTest) {
         EXPECT_EQ(MaskInOrder(r.mask), r.inOrder) << r.mask;
         EXPECT_EQ(BadMaskCharacter(r.mask), r.bad) << r.mask;
     }
+
+    // The token check with its message; radiometer files need no minutes.
+    for (int16_t kind : {0, 1}) {
+        XView.AppendKind = kind;
+        prompts.clear();
+        if (kind == 0) prompts.answer(platform::answer::OK);
+        EXPECT_EQ(MaskTokenCheck("YYYYMMDDHH"), kind == 1);
+        EXPECT_EQ(Titles(), kind == 1 ? std::vector<std::string>{} : std::vector<std::string>{" File Mask error"});
+    }
+    XView.AppendKind = 0;
 
     const std::string folder = XView.AppendFolder_s;
     auto dataset = [&](const std::string& firstName) {

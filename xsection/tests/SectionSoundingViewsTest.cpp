@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QMouseEvent>
 #include <QTimer>
@@ -505,6 +506,7 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
     XView.UpdateSecondsPart = 59;
     Sys.AutoType = "XSectionRT";
     bool ran = false;
+    QRect screen;
     OnOptions([&](AppendSoundingsForm& f) {
         ran = true;
         auto* save = Control<QPushButton>(f, "SSCommand5");
@@ -551,6 +553,27 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
             EXPECT_EQ(choose.asked()[0].text, r.text) << r.mask;
             EXPECT_TRUE(save->isEnabled()) << r.mask;
         }
+        EXPECT_EQ(XView.AppendMask_s, "") << "nothing taken over";
+
+        // A relative base time that is no date, and an empty image name.
+        Control<QRadioButton>(f, "Option2")->click();
+        Control<QLineEdit>(f, "Text3")->setText("2007-02-30");
+        Control<QLineEdit>(f, "Text4")->setText("1130");
+        // The one box that Save Settings shows, as "title: text".
+        auto refused = [&] {
+            choose.clear();
+            choose.answer(platform::answer::OK);
+            save->click();
+            return choose.asked().size() == 1 ? choose.asked()[0].title + ": " + choose.asked()[0].text
+                                              : ::testing::PrintToString(choose.messages());
+        };
+        EXPECT_EQ(refused(), "Date/Time error: The DTG data '2007-02-30  1130' is not valid or an incorrect format.");
+        Control<QRadioButton>(f, "Option1")->click();
+        Control<QComboBox>(f, "Combo2")->setCurrentText("PNG");
+        Control<QRadioButton>(f, "Option8")->click();
+        Control<QLineEdit>(f, "Text5")->setText("");
+        EXPECT_EQ(refused(), ": Your image filename must be corrected.");
+        EXPECT_TRUE(save->isEnabled());
         EXPECT_EQ(XView.AppendMask_s, "") << "nothing taken over";
 
         // The spin buttons stop at their bounds with the thump sound.
@@ -646,12 +669,30 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
         Pgm.AlertCount = 0;
         Pgm.AlertRules.redim(0);
 
-        // A mask in lower case passes and is stored as typed.
+        // A search interval of 0 h 0 min 0 s is taken as 0 seconds.
         mask->setText("yyyymmdd#hhnn####");
+        for (int i = 0; i < 24; ++i) f.SpinDown(4);
+        for (int i = 0; i < 59; ++i) f.SpinDown(5);
+        for (int i = 0; i < 59; ++i) f.SpinDown(3);
+        choose.clear();
+        save->click();
+        EXPECT_TRUE(choose.asked().empty()) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(XView.UpdateSeconds, 0);
+        for (int i = 0; i < 24; ++i) f.SpinUp(4);
+        for (int i = 0; i < 59; ++i) f.SpinUp(5);
+        for (int i = 0; i < 59; ++i) f.SpinUp(3);
+
+        // A mask in lower case passes and is stored as typed; radiometer content takes the
+        // current system time base whatever option is chosen.
+        Control<QRadioButton>(f, "Option2")->click();
+        content->setCurrentIndex(1);
         choose.clear();
         save->click();
         EXPECT_TRUE(choose.asked().empty()) << ::testing::PrintToString(choose.messages());
         EXPECT_FALSE(save->isEnabled());
+        // Left far beyond the screen: the position kept for the next opening is on the screen.
+        f.move(4000, 3000);
+        screen = f.screen()->availableGeometry();
         Control<QPushButton>(f, "SSCommand2")->setEnabled(true);
         Control<QPushButton>(f, "SSCommand2")->click();
     });
@@ -662,6 +703,8 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
     EXPECT_FALSE(platform::Forms::IsLoaded(kAppendSoundingsForm));
     EXPECT_FALSE(fs::exists(dir.file("RTXautoload.txt"))) << "no auto-start after reboot";
     EXPECT_EQ(Sys.AutoType, "") << "StopTimer: the live section no longer opens at start-up";
+    EXPECT_TRUE(screen.contains(XView.AppendLeft / 15, XView.AppendTop / 15))
+        << XView.AppendLeft << " " << XView.AppendTop;
 
     // Read back from the view file.
     XView = {};
@@ -672,6 +715,7 @@ TEST_F(SectionSoundingViewsTest, TheRealTimeOptionsWindowChecksAndSavesItsSettin
     EXPECT_EQ(XView.PlotLastHours, 0);
     EXPECT_EQ(XView.UpdateSeconds, 24 * 3600 + 59 * 60 + 59);
     EXPECT_EQ(XView.DateBase, 1);
+    EXPECT_EQ(XView.AppendKind, 1);
     EXPECT_EQ(XView.ImageNaming_s, "Manual/Tokens");
     EXPECT_EQ(XView.ImageTokens_s, "RT_@Y@M@D.png");
     EXPECT_EQ(XView.AppendImageType_s, "PNG");
@@ -717,6 +761,20 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
             EXPECT_EQ(edit->selectedText(), edit->text()) << box;
             EXPECT_FALSE(edit->text().isEmpty()) << box;
         }
+        // A folder without a matching file: said so, and the window stays open.
+        const std::string none = dir.path() + "/none/";
+        fs::create_directories(none);
+        dir.write("none/readme.txt", "no sounding");
+        Control<QLineEdit>(f, "Text1")->setText(QString::fromStdString(none));
+        Control<QLineEdit>(f, "Text2")->setText("yyyymmdd#hhnn####");
+        choose.clear();
+        choose.answer(platform::answer::OK);
+        Control<QPushButton>(f, "SSCommand7")->click();
+        ASSERT_TRUE(platform::Forms::IsLoaded(kAppendSoundingsForm));
+        ASSERT_EQ(choose.asked().size(), 1u) << ::testing::PrintToString(choose.messages());
+        EXPECT_EQ(choose.asked()[0].title, " File search results");
+        EXPECT_EQ(choose.asked()[0].text, "No data files were found in " + none);
+        EXPECT_EQ(choose.asked()[0].style, 0);
         choose.answerFolder(dir.path() + "/data");
         Control<QPushButton>(f, "SSCommand4")->click();
         EXPECT_EQ(choose.asked().back().text, "Browse for Cross-Section Data Folder");
@@ -777,6 +835,20 @@ TEST_F(SectionSoundingViewsTest, StartWithANewDiagramRunsOneCycleOnCopiesOfAReal
     Entry(w, "mnuReal")->trigger();
     EXPECT_EQ(Live.RTrunning, 0) << "StopTimer stops the countdown";
     EXPECT_EQ(Words.DataSet_s, "live.crx") << "the live section is kept";
+
+    // Terminate: real-time processing left, the section emptied, the live section no longer
+    // opened at start-up.
+    Sys.AutoType = "XSectionRT";
+    OnOptions([&](AppendSoundingsForm& f) { Control<QPushButton>(f, "SSCommand8")->click(); });
+    Entry(w, "mnuReal")->trigger();
+    EXPECT_EQ(Modes.RealTimeMode, 0);
+    EXPECT_EQ(Live.SectionRT, "");
+    EXPECT_EQ(Words.DataSet_s, "");
+    EXPECT_EQ(Section.iSetX, 0);
+    EXPECT_EQ(Live.RTrunning, 0);
+    EXPECT_EQ(Live.RTstopShown, 0);
+    EXPECT_FALSE(w.cmdStop->isVisibleTo(&w));
+    EXPECT_EQ(Sys.AutoType, "");
 
     w.findChild<QTimer*>("Timer3")->stop();
     Live = {};

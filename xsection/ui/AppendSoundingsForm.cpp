@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -679,8 +680,15 @@ void AppendSoundingsForm::Form_KeyDown(int& KeyCode, int) {
 
 void AppendSoundingsForm::Form_Unload(int&) {
     // Stored as 16-bit twips: a window beyond that is brought back onto the screen first.
-    XView.AppendLeft = static_cast<int16_t>(std::clamp(x() * kTwips, 0, 32767));
-    XView.AppendTop = static_cast<int16_t>(std::clamp(y() * kTwips, 0, 32767));
+    QPoint at = pos();
+    auto fits = [](int v) { return v * kTwips >= -32768 && v * kTwips <= 32767; };
+    if (!fits(at.x()) || !fits(at.y())) {
+        const QRect g = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600);
+        at.setX(std::clamp(at.x(), g.left(), std::max(g.left(), g.right() - width())));
+        at.setY(std::clamp(at.y(), g.top(), std::max(g.top(), g.bottom() - height())));
+    }
+    XView.AppendLeft = static_cast<int16_t>(std::clamp(at.x() * kTwips, -32768, 32767));
+    XView.AppendTop = static_cast<int16_t>(std::clamp(at.y() * kTwips, -32768, 32767));
     if ((Words.MSG == "Terminate" || Words.MSG == "End Timer") && Sys.AutoType == "XSectionRT") {
         Sys.AutoType.clear();
         SaveCrossSection("");

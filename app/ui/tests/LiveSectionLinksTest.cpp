@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -42,6 +43,18 @@ namespace fs = std::filesystem;
 const std::string kUser = "rtuser";
 const std::string kPass = "Tst-live-5521";
 
+// An FTP server on 127.0.0.1 serving `root`, kept as the logon of section images.
+bool StartImagesFtp(LoopbackServer& ftp, const std::string& root) {
+    if (!ftp.StartFtp(root, kUser, kPass)) return false;
+    Net.FTPkind = "XXimage";
+    Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
+    Net.FTPuser = kUser;
+    Net.FTPpassword = kPass;
+    SaveFTP();
+    Net = {};
+    return true;
+}
+
 TEST(LiveSectionLinks, TheImageGoesUpWithTheSectionImagesLogon) {
     TempDir dir;
     for (const char* d : {"cfg", "user", "ftp", "img"}) fs::create_directories(dir.file(d));
@@ -56,13 +69,7 @@ TEST(LiveSectionLinks, TheImageGoesUpWithTheSectionImagesLogon) {
     platform::ScopedServices scopedServices(services);
     RegisterInternetWindows();
     LoopbackServer ftp;
-    ASSERT_TRUE(ftp.StartFtp(dir.file("ftp"), kUser, kPass));
-    Net.FTPkind = "XXimage";
-    Net.FTPhost = "127.0.0.1:" + std::to_string(ftp.port());
-    Net.FTPuser = kUser;
-    Net.FTPpassword = kPass;
-    SaveFTP();
-    Net = {};
+    ASSERT_TRUE(StartImagesFtp(ftp, dir.file("ftp")));
 
     InstallSectionNotices([] { return false; });
     ASSERT_TRUE(LiveCycleUi.UploadImage);
@@ -253,6 +260,58 @@ TEST_F(LiveSectionAlertMail, ACycleThatRaisesAWarningMailsTheAlertToTheServer) {
     // The same newest sounding again: no second mail.
     CrossSection_WxWarningProcessor();
     EXPECT_TRUE(ReadStoredMail(dir.file("sink"), 2).raw.empty());
+
+    // With the window still open the next cycle runs: a newer sounding (of another day) mails
+    // its alert, and the open window comes to the front instead of a second one.
+    const platform::Form* open = platform::Forms::Find("WeatherAlert");
+    std::string text = ReadAll(sample);
+    text.replace(text.find("22 May"), 6, "23 May");
+    dir.write("data/20070825_1041.txt", text);
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    const StoredMail second = ReadStoredMail(dir.file("sink"), 2);
+    ASSERT_FALSE(second.raw.empty()) << Mail.Status;
+    EXPECT_EQ(second.headers("Subject"), std::vector<std::string>{"Live alert for 20070825_1041.txt"});
+    EXPECT_EQ(platform::Forms::Find("WeatherAlert"), open);
+    EXPECT_EQ(Live.RTbusy, 0);
+}
+
+// Cycles with uploads on: each new diagram's image, named in sequence, reaches the FTP server.
+TEST_F(LiveSectionAlertMail, CyclesUploadTheirImagesToTheServer) {
+    ASSERT_FALSE(sample.empty()) << "wyoming/OUN_2011052212.txt";
+    for (const char* d : {"ftp", "img"}) fs::create_directories(dir.file(d));
+    RegisterInternetWindows();
+    LoopbackServer ftp;
+    ASSERT_TRUE(StartImagesFtp(ftp, dir.file("ftp")));
+    InstallSectionNotices([] { return true; });
+    XView.AppendImageType_s = "PNG";
+    XView.AppendImageFolder_s = dir.file("img") + "/";
+    XView.ImageNaming_s = "Manual";
+    XView.AppendImageMode_s = "sequence";
+    XView.AppendImageName_s = "rt";
+    XView.FTPImageXTF = -1;
+    LiveCycleUi.SaveImage = [](const std::string& path) {
+        std::ofstream(path, std::ios::binary) << "image of " << Section.iSetX;
+        return true;
+    };
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { platform::Forms::Unload("FTPing"); });
+    guard.start(60000);
+    Copy("20070825_1017.txt");
+    Copy("20070825_1029.txt");
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 2) << Words.StoredError;
+    Copy("20070825_1041.txt");
+    Words.MSG = "Timer Call";
+    CrossSectionRealTimer();
+    ASSERT_EQ(Section.iSetX, 3) << Words.StoredError;
+    EXPECT_TRUE(guard.isActive()) << "the transfer window closed by itself";
+    EXPECT_EQ(ReadAll(dir.file("ftp/rt_1.PNG")), "image of 2");
+    EXPECT_EQ(ReadAll(dir.file("ftp/rt_2.PNG")), "image of 3");
+    EXPECT_EQ(ReadAll(dir.file("ftp/rt_2.PNG")), ReadAll(dir.file("img/rt_2.PNG")));
 }
 
 }  // namespace
