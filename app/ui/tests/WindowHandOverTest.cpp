@@ -121,6 +121,19 @@ protected:
         Paths.DriveAllUsers = tables;
     }
     // A small sounding written as a RAW file of the data folder.
+    // The main window with sounding n of a multi-sounding file opened through File > Open (the
+    // selector answers n).
+    SoundingWindow& OpenListed(const std::string& file, test::QueuedSelector& selector, long n) {
+        InstallRawFinders();
+        InstallArchiveDecoders();
+        auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
+        platform::Forms::Show("Sounding");
+        QApplication::processEvents();
+        prompts.answerFiles({file});
+        selector.soundings.push_back({n, false});
+        Trigger(&main, "mnuOpen");
+        return main;
+    }
     std::string SmallRaw(const std::string& name) {
         struct Builder : test::PipelineTest {
             using test::PipelineTest::SetSounding;
@@ -453,16 +466,9 @@ TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
     int ended = 0;
     MainView.EndProgram = [&] { ++ended; };
-    InstallRawFinders();
-    InstallArchiveDecoders();
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({igra});
-    selector.soundings.push_back({2, false});
-    Trigger(&main, "mnuOpen");
+    SoundingWindow& main = OpenListed(igra, selector, 2);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     Trigger(&main, "mnuGram");
     auto* gram = dynamic_cast<Soundingram*>(platform::Forms::Find(kGramFormName));
@@ -602,18 +608,11 @@ TEST_F(WindowHandOverTest, TheSoundingramsOutputItemsWorkOnTheHeldSounding) {
 // window showed when it handed over: the same file and the same sounding, without a box.
 TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWindowShowed) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
-    InstallRawFinders();
-    InstallArchiveDecoders();
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
     int ended = 0;
     MainView.EndProgram = [&] { ++ended; };
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({igra});
-    selector.soundings.push_back({2, false});
-    Trigger(&main, "mnuOpen");
+    SoundingWindow& main = OpenListed(igra, selector, 2);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
     Trigger(&main, "mnuGram");
@@ -638,16 +637,9 @@ TEST_F(WindowHandOverTest, MainReloadsTheSoundingOfAMultiSoundingFileTheMainWind
 // sounding the main window showed.
 TEST_F(WindowHandOverTest, TheSectionsMainDiagramReloadsTheListedSoundingTheMainWindowShowed) {
     VELT_REQUIRE_SAMPLE(igra, "igra2/AUM00011035_first3.txt");
-    InstallRawFinders();
-    InstallArchiveDecoders();
     test::QueuedSelector selector;
     ScopedSelector scopedSelector{selector};
-    auto& main = platform::Forms::Load<SoundingWindow>("Sounding");
-    platform::Forms::Show("Sounding");
-    QApplication::processEvents();
-    prompts.answerFiles({igra});
-    selector.soundings.push_back({2, false});
-    Trigger(&main, "mnuOpen");
+    SoundingWindow& main = OpenListed(igra, selector, 2);
     ASSERT_FALSE(Snd.VELTNAME.empty()) << Words.StoredError;
     ASSERT_EQ(Index.SoundingNum, 2);
     const std::string name = Snd.VELTNAME, info = Snd.VELTINFO;
