@@ -16,10 +16,13 @@
 #include "core/settings/ProgramPreferences.h"
 #include "diagram/FontPalette.h"
 #include "core/CoreHooks.h"
+#include "core/DiagnosticLog.h"
+#include "core/RuntimeError.h"
 #include "decoders/ArchiveDecoders.h"
 #include "decoders/BulletinDecoders.h"
 #include "decoders/CodedInstall.h"
 #include "decoders/NationalDecoders.h"
+#include "decoders/RadiometerDecoders.h"
 #include "decoders/RadiosondeDecoders.h"
 #include "decoders/ResearchDecoders.h"
 #include "decoders/LoadCsv.h"
@@ -54,6 +57,7 @@
 #include "platform/Forms.h"
 #include "platform/Prompts.h"
 #include "xsection/CreateDialogModel.h"
+#include "xsection/LiveAppend.h"
 #include "xsection/SectionInput.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
@@ -97,6 +101,35 @@ namespace velt {
 
 namespace {
 
+// A live radiometer section reads each scan of the newest level-2 file with the scan decoder,
+// from the lines the live search's listing kept. A timed cycle has nobody to answer a box: the
+// decoder runs without its data checks, and whatever way a scan fails, it ends as the refusal
+// the section expects (MSG "RDX_error") with no ErrorMSG left to stop the cycle.
+void InstallLiveScanDecoder() {
+    LiveScans.LoadRadiometricScans = [] {
+        struct Quiet {
+            int16_t kept = Modes.NoDataChecks;
+            Quiet() { Modes.NoDataChecks = -1; }
+            ~Quiet() { Modes.NoDataChecks = kept; }
+        };
+        bool failed = false;
+        {
+            Quiet quiet;
+            try {
+                LoadRadiometricScans();
+            } catch (const vb::RuntimeError& e) {
+                // A record too short for its heights: this scan is refused, the others still read.
+                LogWrite("LiveScans:LoadRadiometricScans  scan " + vb::CStr(Index.SoundingNum) + ": " + e.what());
+                failed = true;
+            }
+        }
+        if (failed || Words.ErrorMSG == "error" || Words.MSG == "RDX_error") {
+            Words.ErrorMSG.clear();
+            Words.MSG = "RDX_error";
+        }
+    };
+}
+
 // The load's common end tells the analysis that the load is over; the raw data files the load
 // does not know go to the recognition cascade of the decoders; a long listing greys the main
 // window's top menus while it runs; the refit before a new analysis goes to the decoders.
@@ -118,6 +151,7 @@ void InstallLoadHooks() {
     InstallServiceDecoders();
     InstallBulletinDecoders();
     InstallRadiosondeDecoders();
+    InstallLiveScanDecoder();
     // netCDF and HDF5 files are read through their dump utilities; the grid map owns where a
     // netCDF read goes on, and a new GRIB grid of the main window opens it too.
     InstallNetCdfReaders();

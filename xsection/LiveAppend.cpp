@@ -266,7 +266,7 @@ bool ProcessScan(long scan) {
     Sys.Autoload.clear();
     Index.SoundingNum = scan;
     Words.MSG.clear();
-    LoadRadiometricScans();
+    LiveScans.LoadRadiometricScans();
     Modes.MultiFileRun = keptRun;
     if (Words.MSG == "RDX_error") {
         Words.MSG.clear();

@@ -49,10 +49,14 @@ long WholeMinutes(vb::Date a, vb::Date b);
 
 void CrossSection_AppendProcessorS();
 
-// The decoder of radiometer scans: reads scan Index.SoundingNum of Paths.DriveFileName into the
-// current sounding, or leaves MSG "RDX_error". Until the radiometer decoders install theirs,
-// every scan is refused, so a radiometer section is refused scan by scan.
-inline std::function<void()> LoadRadiometricScans = [] { Words_RDXError(); };
+// The decoder of radiometer scans: LoadRadiometricScans reads scan Index.SoundingNum of
+// Paths.DriveFileName into the current sounding, or leaves MSG "RDX_error". Until the program
+// installs the radiometer decoder, every scan is refused, so a radiometer section is refused
+// scan by scan.
+struct LiveScanDecoder {
+    std::function<void()> LoadRadiometricScans = [] { Words_RDXError(); };
+};
+inline LiveScanDecoder LiveScans;
 // CrossSection.AppendProcessorM: the section shows the scans of the newest radiometer file,
 // rebuilt when the file is new to it, else extended by the scans later than its newest.
 void CrossSection_AppendProcessorM();

@@ -777,7 +777,7 @@ protected:
         Words.LoadType_s = "BOSS";
         VeltLoad();
         norman = Snd;
-        LoadRadiometricScans = [this] {
+        LiveScans.LoadRadiometricScans = [this] {
             if (Index.SoundingNum == rejected) {
                 Words.MSG = "RDX_error";
                 return;
@@ -787,7 +787,7 @@ protected:
         };
     }
     void TearDown() override {
-        LoadRadiometricScans = [] { Words_RDXError(); };
+        LiveScans = {};
         LiveAppendTest::TearDown();
     }
     // The file's scans, one a minute from 10:00, as the search lists them.

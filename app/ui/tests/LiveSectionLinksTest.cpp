@@ -1,6 +1,7 @@
 // A live section's links as the program installs them: the transfer window sends the image
 // with the logon kept for section images, to a real FTP server on 127.0.0.1; a cycle whose
-// newest sounding meets the alert rule mails the alert to a real SMTP sink on 127.0.0.1.
+// newest sounding meets the alert rule mails the alert to a real SMTP sink on 127.0.0.1; a
+// radiometer section reads the scans of its newest level-2 file with the program's scan decoder.
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,11 @@
 #include "platform/Prompts.h"
 #include "platform/Services.h"
 #include "sounding/CurrentSounding.h"
+#include "sounding/LoadState.h"
+#include "sounding/SoundingIndex.h"
 #include "xsection/LiveAppend.h"
 #include "xsection/LiveCycle.h"
+#include "xsection/LiveSearch.h"
 #include "xsection/LiveSectionState.h"
 #include "xsection/SectionViewFiles.h"
 #include "xsection/tests/SectionTestSupport.h"
@@ -312,6 +316,110 @@ TEST_F(LiveSectionAlertMail, CyclesUploadTheirImagesToTheServer) {
     EXPECT_EQ(ReadAll(dir.file("ftp/rt_1.PNG")), "image of 2");
     EXPECT_EQ(ReadAll(dir.file("ftp/rt_2.PNG")), "image of 3");
     EXPECT_EQ(ReadAll(dir.file("ftp/rt_2.PNG")), ReadAll(dir.file("img/rt_2.PNG")));
+}
+
+// A radiometer file of record-typed scans ("*_lv2.csv"): the heights once, then for each scan its
+// GPS, surface, profile (401 to 404) and integrated records in the scan mode "Zenith".
+struct RadiometerScans {
+    static constexpr int kHeights = 10;
+    struct Scan {
+        int minute;               // after 10:00 on 2007-08-25
+        bool badSurface = false;       // a surface record whose type field is not "201"
+        int profileValues = kHeights;  // values of the temperature record
+    };
+    std::vector<Scan> scans;
+
+    std::string text() const {
+        auto values = [](const std::string& head, int count, auto value) {
+            std::string s = head;
+            for (int c = 1; c <= count; ++c) s += "," + value(c);
+            return s;
+        };
+        std::string t = "Record,Date/Time,Code,Tamb(K),Rh(%),Pres(mb),Tir(K),Rain,Quality\r\n"
+                        "Record,Date/Time,30,GPS Status Quality\r\n" +
+                        values("Record,Date/Time,400,LV2 Processor", kHeights,
+                               [](int c) { return vb::Format((c - 1) * 0.25, "0.000"); }) +
+                        "\r\n";
+        int record = 1;
+        for (const Scan& s : scans) {
+            const std::string stamp = "08/25/07 10:" + vb::Format(s.minute, "00") + ":00";
+            auto line = [&](const std::string& rest) { t += std::to_string(record++) + "," + stamp + "," + rest + "\r\n"; };
+            const double warm = s.minute * 0.1;
+            line("31,GPS,3512.00,-9726.00,x,x,x,x,357");
+            line(std::string(s.badSurface ? "201x" : "201") + ",290.0,50.0,965.0,263.15,0.0");
+            line(values("401,Zenith", s.profileValues, [&](int c) { return vb::Format(300.15 + warm - 2.0 * (c - 1), "0.00"); }));
+            line(values("402,Zenith", kHeights, [](int c) { return vb::Format(9.0 - 0.5 * c, "0.000"); }));
+            line(values("403,Zenith", kHeights, [](int) { return std::string("0.000"); }));
+            line(values("404,Zenith", kHeights, [](int) { return std::string("60.000"); }));
+            line("301,1.80,0.00,-1,0,0");
+        }
+        return t;
+    }
+};
+
+// A live radiometer section as the program wires it: the live search lists the newest level-2
+// file of the append folder in the section's scan mode, and each scan is read into a sounding
+// of the section by the radiometer decoder, without a box for a scan it cannot read.
+class LiveRadiometerScans : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        Live = {};
+        XView = {};
+        XView.AppendKind = 1;
+        XView.AppendFolder_s = dir.file("data");
+        fs::create_directories(XView.AppendFolder_s);
+        Words.DataSet_s = "radio.crx";
+        Load.RadioScanDataType_s = "Zenith";
+        Pgm.RDXElevFlag = 0;  // the GPS elevation
+    }
+    void TearDown() override {
+        Live = {};
+        XView = {};
+        SectionTest::TearDown();
+    }
+    // One cycle's work on the radiometer file: the search, then the scans.
+    void Cycle() {
+        CrossSection_AppendSearch();
+        ASSERT_EQ(Words.ErrorMSG, "");
+        CrossSection_AppendProcessorM();
+    }
+    static std::vector<std::string> Information() {
+        std::vector<std::string> v;
+        for (long i = 1; i <= Section.iSetX; ++i) v.push_back(XData.InfoX(i));
+        return v;
+    }
+};
+
+TEST_F(LiveRadiometerScans, TheScansOfTheNewestFileBecomeTheSectionsSoundings) {
+    // Scan 3's surface record is damaged and scan 4's temperatures stop short: both are refused,
+    // quietly, and the others still read.
+    RadiometerScans file;
+    file.scans = {{0}, {5}, {10, true}, {15, false, 4}, {20}};
+    dir.write("data/SITE_20070825_lv2.csv", file.text());
+    Cycle();
+    EXPECT_EQ(Information(), (std::vector<std::string>{"Zenith  Date/Time: 08/25/07 10:00:00",
+                                                        "Zenith  Date/Time: 08/25/07 10:05:00",
+                                                        "Zenith  Date/Time: 08/25/07 10:20:00"}));
+    EXPECT_EQ(Words.ErrorMSG, "");
+    EXPECT_EQ(Words.MSG, "");
+    EXPECT_EQ(Modes.NoDataChecks, 0);
+    EXPECT_TRUE(prompts.asked().empty());
+    const std::string dataset = ReadAll(dir.file("radio.crx"));
+    EXPECT_NE(dataset.find("Files included = 0003"), std::string::npos) << dataset.substr(0, 300);
+    // The decoded levels, not a copy of one sounding: the scan's surface temperature.
+    EXPECT_NE(dataset.find("Zenith  Date/Time: 08/25/07 10:20:00"), std::string::npos);
+    EXPECT_FLOAT_EQ(Snd.TMP(1), 29.0f);
+
+    // Updating runs: the file grown by a scan adds that scan alone.
+    Live.RTrunning = -1;
+    file.scans.push_back({25});
+    dir.write("data/SITE_20070825_lv2.csv", file.text());
+    Cycle();
+    ASSERT_EQ(Section.iSetX, 4);
+    EXPECT_EQ(XData.InfoX(4), "Zenith  Date/Time: 08/25/07 10:25:00");
+    EXPECT_NE(ReadAll(dir.file("radio.crx")).find("Files included = 0004"), std::string::npos);
+    EXPECT_TRUE(prompts.asked().empty());
 }
 
 }  // namespace
