@@ -798,6 +798,8 @@ RadiometerListing ListRadiometerFile(std::string_view text, long headerLine, boo
     Index.NumVelts = 0;
     // The scan decoder counts the heights of each newly listed file again.
     Load.RDXLevels = 0;
+    // The position record is looked for in this file, not taken from the one listed before.
+    Load.RDXFirst31 = 0;
     if (!holdScanType) Load.RadioScanDataType_s.clear();
     ClearLineBuffer();
     Index.SoundingList.redim(1000);

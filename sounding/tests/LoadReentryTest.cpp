@@ -142,12 +142,24 @@ TEST_F(LoadReentryTest, AScanFileListsTheProfilesOfTheChosenMode) {
     EXPECT_EQ(Load.SoundingStartLines(2), 8);
     EXPECT_EQ(Paths.DataFileName, "scans.csv");
 
+    // Another scan file, its position record a line further down: the decoder reads that one.
+    std::vector<std::string> later = SplitLines(kScanFile);
+    later.insert(later.begin() + 3, "Record,Date/Time,41,Tkbb(K)");
+    prompts.answerFiles({dir.write("later.csv", Join(later))});
+    selector.scanModes.push_back("Angle15N");
+    selector.soundings.push_back({1, false});
+    Index = {};
+    LoadData();
+    ASSERT_EQ(Load.FileFormat, "RadioCSVscans");
+    EXPECT_EQ(Load.RDXFirst31, 5);
+    EXPECT_EQ(reads, 2);
+
     // One record: no choice, its index written at once.
     prompts.answerFiles({dir.write("one.csv", Join({"Record,Date/Time,50", "Rec,Tamb,Rh,Pres,Tir",
                                                     "1,06/12/19 13:45:00,11,profile"}))});
     Index = {};
     LoadData();
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 3);
     EXPECT_EQ(ReadAll(dir.file("DATM.LST")), "\"" + dir.path() + "/\",\"one.csv\",1,\"RadioCSV\",18,\"Radiometric\",\"\"\r\n"
                                               "\"1,06/12/19 13:45:00,11,profile\"\r\n");
 
@@ -156,7 +168,7 @@ TEST_F(LoadReentryTest, AScanFileListsTheProfilesOfTheChosenMode) {
     Index = {};
     selector.scanModes.push_back("");
     LoadData();
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 3);
     EXPECT_EQ(Paths.DataFileName, "");
     EXPECT_EQ(Words.OtherMSG, "NoScan");
 }
