@@ -22,6 +22,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupState.h"
 #include "core/settings/ProgramPreferences.h"
+#include "app/tests/support/SourceScan.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/tests/SoundingWindowFixture.h"
 #include "mainwindow/ui/SoundingWindow.h"
@@ -37,61 +38,13 @@ namespace velt {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Closing;
+using test::ReadText;
+using test::SkipSpace;
+const auto IsWord = test::IsWordChar;
+const auto IsDigit = test::IsDigitChar;
 
 // ---- The topic numbers of the sources --------------------------------------------------------
-
-bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// The code of a source file with its comments gone and every string or character literal
-// reduced to "", so that numbers and names inside texts are not taken for code.
-std::string CodeOnly(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        if (s.compare(i, 2, "//") == 0) {
-            const std::size_t end = s.find('\n', i);
-            i = end == std::string::npos ? s.size() : end;
-        } else if (s.compare(i, 2, "/*") == 0) {
-            const std::size_t end = s.find("*/", i + 2);
-            i = end == std::string::npos ? s.size() : end + 2;
-            out += ' ';
-        } else if (s.compare(i, 2, "R\"") == 0 && (i == 0 || !IsWord(s[i - 1]))) {
-            const std::size_t open = s.find('(', i + 2);
-            const std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
-            const std::size_t end = open == std::string::npos ? std::string::npos : s.find(close, open);
-            i = end == std::string::npos ? s.size() : end + close.size();
-            out += "\"\"";
-        } else if (s[i] == '"' || (s[i] == '\'' && !(i > 0 && IsDigit(s[i - 1])))) {
-            // (a quote after a digit separates the digits of a number)
-            const char quote = s[i];
-            std::size_t j = i + 1;
-            while (j < s.size() && s[j] != quote && s[j] != '\n') j += s[j] == '\\' ? 2 : 1;
-            i = j + 1;
-            out += "\"\"";
-        } else {
-            out += s[i++];
-        }
-    }
-    return out;
-}
-
-std::size_t SkipSpace(const std::string& c, std::size_t i) {
-    while (i < c.size() && std::isspace(static_cast<unsigned char>(c[i]))) ++i;
-    return i;
-}
-
-// The index of the bracket that closes the one at i (npos when it is not closed).
-std::size_t Closing(const std::string& c, std::size_t i) {
-    const char open = c[i], close = open == '(' ? ')' : open == '[' ? ']' : '}';
-    int depth = 0;
-    for (std::size_t j = i; j < c.size(); ++j) {
-        if (c[j] == open) ++depth;
-        if (c[j] == close && --depth == 0) return j;
-    }
-    return std::string::npos;
-}
 
 // The whole-number literal that starts at i, when one does (not part of a name or a fraction).
 bool IntegerAt(const std::string& c, std::size_t i, int& value) {
@@ -225,30 +178,12 @@ std::vector<int> RowTopicsOf(const std::string& c, const RowTopics& rows) {
     return found;
 }
 
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Every topic number the program's sources open, with the files that open it. The platform
 // layer is left out: it passes the topics it is given and holds none of its own.
 std::map<int, std::set<std::string>> UsedTopics() {
-    const fs::path root = VELT_SOURCE_DIR;
     std::map<int, std::set<std::string>> used;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().filename().string();
-        if (it->is_directory()) {
-            if (name == "build" || name == "tests" || name == "bench" || name == "fuzz" || name == "platform" ||
-                name[0] == '.')
-                it.disable_recursion_pending();
-            continue;
-        }
-        const std::string ext = it->path().extension().string();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string rel = fs::relative(it->path(), root).generic_string();
-        const std::string code = CodeOnly(ReadText(it->path()));
+    for (const std::string& rel : test::ProgramSources(false)) {
+        const std::string code = test::CodeOnly(test::ReadText(std::string(VELT_SOURCE_DIR) + "/" + rel));
         for (const auto& [topic, how] : TopicsOf(code)) used[topic].insert(rel + " (" + how + ")");
         for (const RowTopics& rows : kRowTopics) {
             if (rel != rows.file) continue;
