@@ -23,6 +23,9 @@
 #include "analysis/tests/PipelineTestSupport.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
+#include "core/settings/HodographSettings.h"
+#include "analysis/HodoGeometry.h"
+#include "diagram/HodoState.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
@@ -113,6 +116,12 @@ protected:
         Pgm = {};
         Screen = {};
         Refs = {};
+        // The hodograph view a test switches on.
+        Layout = {};
+        Hodo = {};
+        HodoView = {};
+        HodoWork = {};
+        HodoGeo = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
