@@ -914,8 +914,9 @@ void SurfaceLine(bool lineOnly) {
 void PlotSounding(long TraceColour, int16_t UseTraceColour, const std::string& WindFlag, float Scale, int16_t Focus) {
     WHATSUB("PlotSounding");
     LogCheck("VELT/PlotSounding:100");
-    // Under a lifted layer the sounding as it was before the lift, in the background grey.
-    if (On(Modes.LiftedSoundingFlag) && On(PlotState.LiftShowOriginal)) PlotGreySounding(Pgm.ScreenColor == 15 ? 7 : 8);
+    // Under a lifted layer the sounding as it was before the lift, in the background grey, when
+    // the lifting window's "Display original sounding" is ticked (kept in the system settings).
+    if (On(Modes.LiftedSoundingFlag) && On(Sys.MultiLifterOriginal)) PlotGreySounding(Pgm.ScreenColor == 15 ? 7 : 8);
     const bool windsWanted = WindFlag != "NO";
     long tColour, dColour;
     if (UseTraceColour != 0) {

@@ -37,7 +37,6 @@ struct PlotLayerState {
     int16_t OverlayDrawing = 0;    // an overlaid sounding is drawn
     int16_t ScanHighlight = 0;     // the scanner draws the sounding it highlights
     int16_t MixingRun = 0;         // the interactive mixing redraws the diagram
-    int16_t LiftShowOriginal = 0;  // the lifting window shows the sounding as loaded under a lifted layer
     std::string DragState_s;       // "Isounding" while the user drags a point of a trace
     // The pressure levels the layer lifter keeps from before the lift (1..OrigLvl); element 1
     // of OrigPRS is the surface pressure as loaded. Unallocated while nothing is lifted.

@@ -222,6 +222,16 @@ void InstallSectionAnalysis() {
     };
     XAnalysisLinks.CategoryLegend = CategoryLegend;
     XAnalysisLinks.GraphMeteo = GraphMeteo;
+    // The cursor line of the pointed sounding, drawn by inversion: the driver takes it off and
+    // puts it back around what it draws over it.
+    XAnalysisLinks.LineHighlight = [] {
+        const SectionRenderState& d = XDraw;
+        if (d.LastCursorSounding < 1 || d.LastCursorSounding > Section.iSetX) return;
+        if (long(d.PosX.size()) <= d.LastCursorSounding) return;
+        CrossSection_LineHighlight(d.LastCursorSounding, d.PosX(d.LastCursorSounding), d.GraphTop, d.GraphBottom, 1);
+    };
+    // After a fault the driver resets its list and the window draws the section afresh.
+    XAnalysisLinks.MnuRefresh = mnuRefresh_Click;
 }
 
 void RemoveSectionAnalysis() {
@@ -238,6 +248,8 @@ void RemoveSectionAnalysis() {
     XDrawHooks.WindsPlotLabel = nullptr;
     XDrawHooks.WeatherSymbols = nullptr;
     XAnalysisLinks.Legends = nullptr;
+    XAnalysisLinks.LineHighlight = nullptr;
+    XAnalysisLinks.MnuRefresh = nullptr;
     XAnalysisLinks.CategoryLegend = nullptr;
     XAnalysisLinks.GraphMeteo = nullptr;
 }

@@ -283,7 +283,7 @@ TEST_F(TraceLinesTest, UnderALiftedLayerTheTracesStartWithTheCopyInTheBackground
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown);
         screen.clearCalls();
-        PlotState.LiftShowOriginal = shown ? -1 : 0;
+        Sys.MultiLifterOriginal = shown ? -1 : 0;  // the lifting window's "Display original sounding"
         PlotSounding(0, 0, "NO", 1, 0);
         const auto lines = test::LineCalls(screen);
         ASSERT_FALSE(lines.empty());

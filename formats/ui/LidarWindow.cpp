@@ -366,7 +366,7 @@ void VADRHI::BuildControls() {
     Check3->setObjectName("Check3");
     static const char* kRanges[] = {"10", "20", "30", "40", "50", "60"};
     for (int i = 0; i < 6; ++i) Option5[i] = option(SSFrame1, "Option5(" + std::to_string(i) + ")", kRanges[i]);
-    wndTool = frame("wndTool", "");
+    wndTool = frame("wndTool", "Vertical Component");
     Check1 = new QCheckBox(" RHI  Wind Speed", wndTool);
     Check1->setObjectName("Check1");
     wndTool->hide();
@@ -410,7 +410,8 @@ void VADRHI::BuildControls() {
     inFrame(Check2, 8, 14, 110);
     inFrame(Check3, 8, 34, 110);
     for (int i = 0; i < 6; ++i) inFrame(Option5[i], 120 + 44 * (i % 3), 14 + 20 * (i / 3), 44);
-    inFrame(Check1, 8, 14, 140);
+    // Below the frame's title.
+    inFrame(Check1, 8, 17, 140);
     inFrame(Check4, 8, 14, 100);
     inFrame(Command3, 8, 36, 100, 22);
     inFrame(Command1, 8, 16, 160, 24);

@@ -23,6 +23,9 @@
 #include "analysis/tests/PipelineTestSupport.h"
 #include "core/DiagramDisplay.h"
 #include "core/DiagramLayout.h"
+#include "core/settings/HodographSettings.h"
+#include "analysis/HodoGeometry.h"
+#include "diagram/HodoState.h"
 #include "core/DrawState.h"
 #include "core/Procedure.h"
 #include "core/ScreenMetrics.h"
@@ -113,6 +116,12 @@ protected:
         Pgm = {};
         Screen = {};
         Refs = {};
+        // The hodograph view a test switches on.
+        Layout = {};
+        Hodo = {};
+        HodoView = {};
+        HodoWork = {};
+        HodoGeo = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;
@@ -801,10 +810,11 @@ TEST_F(CompareCommandsTest, RefreshUnderALiftedLayerDrawsTheSoundingBeforeTheLif
     PlotState.OrigPRS(2) = 850, PlotState.OrigTMP(2) = 15, PlotState.OrigDPT(2) = 5;
     Cfg.TdLines = 2;
     Modes.LiftedSoundingFlag = -1;
-    PlotState.LiftShowOriginal = 0;  // the traces themselves draw no grey copy
+    Sys.MultiLifterOriginal = 0;  // the traces themselves draw no grey copy
     platform::RecordingSurface rec;
     Recorded(rec, w, "mnuRefreshed");
     Modes.LiftedSoundingFlag = 0;
+    Sys.MultiLifterOriginal = SystemConfig{}.MultiLifterOriginal;
     const DiagramPoint a = PlaceState(25, 1000), b = PlaceState(15, 850);
     bool grey = false;
     for (const test::LineCall& l : test::LineCalls(rec))

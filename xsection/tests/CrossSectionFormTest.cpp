@@ -28,6 +28,8 @@
 #include "xsection/BatchLoadOptions.h"
 #include "core/RuntimeError.h"
 #include "platform/Menus.h"
+#include "xsection/SectionAnalysis.h"
+#include "xsection/SectionColorize.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionOpen.h"
@@ -647,6 +649,50 @@ TEST_F(CrossSectionFormTest, TheLogoStandsWhereTheSectionOptionsPutIt) {
     Modes.CustomViewMode = 0;
     EXPECT_FALSE(logo->isHidden());
     EXPECT_EQ(logo->pos(), at);
+}
+
+// A colour fill paints where the logo stands: the logo is gone while the fill paints and comes
+// back as the options want it when the fill is done.
+TEST_F(CrossSectionFormTest, AColourFillTakesTheLogoAwayWhileItPaints) {
+    XForm.GraphX = nullptr;
+    auto& w = Window();
+    OpenFile(Write("ten.crx", Along(10)));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const std::string file = dir.path() + "/logo.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(file)));
+    auto* logo = w.findChild<QLabel*>("Image2");
+    ASSERT_NE(logo, nullptr);
+    SectionGrid grid(20, 20);
+    for (int i = 1; i <= 20; ++i)
+        for (int j = 1; j <= 20; ++j) grid(i, j) = float(i);
+    for (const int16_t on : {int16_t(-1), int16_t(0)}) {
+        SCOPED_TRACE(on ? "logo on" : "logo off");
+        XView.LogoTF = -1;
+        XView.LogoPlace_s = "Up";
+        XView.LogoFile_s = file;
+        ShareSectionView();
+        XForm.GraphX("");
+        ASSERT_FALSE(logo->isHidden());
+        XView.LogoTF = on;
+        ShareSectionView();
+        SectionColorFill f = XAnal.Fill;
+        f.GX_s = "TMP";
+        f.Grid = &grid;
+        f.Area.iMax = f.Area.iMaxPanel = f.Area.jMax = 20;
+        f.MaxC = 20;
+        f.MinC = 1;
+        f.GetNames = [](int) { return std::pair<std::string, std::string>{"Temperature", "C"}; };
+        bool painting = false, shownWhilePainting = false;
+        f.Yield = [&] {
+            painting = true;
+            shownWhilePainting = shownWhilePainting || !logo->isHidden();
+        };
+        Colorize(f, "");
+        ASSERT_TRUE(painting) << "the fill paints its cells";
+        EXPECT_FALSE(shownWhilePainting);
+        EXPECT_EQ(logo->isHidden(), on == 0);
+    }
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "xsection/SectionMenus.h"
 #include "xsection/SectionPanels.h"
 #include "xsection/SectionTitles.h"
+#include "xsection/SectionToolbar.h"
+#include "xsection/SectionLayout.h"
 #include "xsection/SectionAnalysisSetup.h"
 #include "sounding/FloodBars.h"
 #include "sounding/ImageSave.h"
@@ -123,6 +125,22 @@ void CrossSectionForm::Install() {
     InstallSoundingCommands(true);
     XDrawHooks.Titles = [] { CrossSection_Titles(); };
     XDrawHooks.Logo = [this](const LogoPlacement& logo) { PlaceLogo(logo); };
+    // A colour fill paints under the logo and the progress bar: the logo goes while it paints
+    // and comes back as the options want it; the bar goes when the fill is done. The analyses'
+    // toolbar is hidden when the analyses are reset after a fault.
+    XAnal.Fill.HideLogo = [this] {
+        if (!Draw.PrintFlag) Image2->hide();
+    };
+    XAnal.Fill.RestoreLogo = [this] {
+        if (!Draw.PrintFlag) Image2->setVisible(XOpts.LogoTF != 0 && !Image2->pixmap().isNull());
+    };
+    XAnal.Fill.HideProgress = [this] {
+        SectionWindow.ProgressVisible = false;
+        ShowProgress();
+    };
+    XAnalysisLinks.HideToolbar = [] {
+        if (platform::Form* toolbar = platform::Forms::Find(kSectionToolbarForm)) toolbar->hide();
+    };
     // The section is drawn into this window's picture unless a drawing was installed before the
     // window loaded (the tests count the redraws that way).
     if (!XForm.GraphX) {
@@ -247,6 +265,8 @@ void CrossSectionForm::Form_Unload(int& /*Cancel*/) {
     XTitles.Apply = nullptr;
     XDrawHooks.Titles = nullptr;
     XDrawHooks.Logo = nullptr;
+    XAnal.Fill.HideLogo = XAnal.Fill.RestoreLogo = XAnal.Fill.HideProgress = nullptr;
+    XAnalysisLinks.HideToolbar = nullptr;
     XMenu.Picture = nullptr;
     XMenu.CopyToClipboard = nullptr;
     XMenu.PrintPlot = nullptr;

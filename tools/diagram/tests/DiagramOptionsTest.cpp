@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -37,6 +39,7 @@
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SettingsFile.h"
 #include "core/settings/SystemConfig.h"
+#include "formats/ui/LidarWindow.h"
 #include "core/tests/support/TestSupport.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/KeyCommands.h"
@@ -1214,6 +1217,142 @@ TEST_F(DiagramWindowTest, TheSelectorsButtonsOpenTheAnalysesDataTabAndTheSevereT
     EXPECT_TRUE(selectorClosed);
     platform::Forms::Unload("ThermoList");
     platform::Forms::Unload("Severe");
+}
+
+// A button's or label's text as the user reads it: "&&" shows one ampersand, a single "&" only
+// marks the access key.
+std::string ShownText(const QString& text) {
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return platform::FromQString(shown);
+}
+
+// The first visible control of `top` that lies outside its parent, as "name (x,y w x h) in
+// parent (w x h)"; empty when every one fits.
+std::string Overflowing(const QWidget& top) {
+    for (const QWidget* c : top.findChildren<QWidget*>()) {
+        const QWidget* parent = c->parentWidget();
+        if (!parent || !c->isVisibleTo(&top) || c->isWindow()) continue;
+        // A scrolled page and its viewport are the scroll area's own business.
+        if (qobject_cast<const QScrollArea*>(parent) || qobject_cast<const QScrollArea*>(parent->parentWidget())) continue;
+        if (!parent->rect().contains(c->geometry()))
+            return c->objectName().toStdString() + " (" + std::to_string(c->x()) + "," + std::to_string(c->y()) + " " +
+                   std::to_string(c->width()) + " x " + std::to_string(c->height()) + ") in " +
+                   parent->objectName().toStdString() + " (" + std::to_string(parent->width()) + " x " +
+                   std::to_string(parent->height()) + ")";
+    }
+    return {};
+}
+
+// What the frames of the option window and of the lidar window are titled, and what the
+// controls say and tip, read from the windows themselves; every control still lies inside its
+// parent on every tab with the titles in place.
+TEST_F(DiagramWindowTest, FramesCarryTheirTitlesAndControlsTheirTextsAndTips) {
+    enum What { Title, Text, Tip };
+    struct Shown {
+        const char* window;
+        const char* name;
+        What what;
+        const char* expected;
+    };
+    const Shown rows[] = {
+        // Format tab
+        {"Diagram", "SSFrame27", Title, "Cursor Data"},
+        {"Diagram", "SSCheck8", Tip, "Enables wind plot depiction"},
+        {"Diagram", "SSCheck10", Tip, "Draws & labels surface sounding position"},
+        {"Diagram", "SSCheck25", Tip, "Plots all standard TTAA pressure reference levels"},
+        {"Diagram", "SSCheck25", Text, " Always draw 925, 850, 250, 150 hPa pressure lines"},
+        // Pres & Temp tab
+        {"Diagram", "SSPanel1", Tip, "Select upper limit of sounding diagram"},
+        {"Diagram", "SSCheck7", Tip, "Automatically selects top pressure level"},
+        {"Diagram", "SSPanel5", Tip, "Select lower limit of sounding diagram"},
+        {"Diagram", "SSCheck35", Tip, "Automatically selects base pressure level"},
+        {"Diagram", "SSOption9(0)", Tip, "Celsius temperature scale"},
+        {"Diagram", "SSOption9(1)", Tip, "Fahrenheit temperature scale"},
+        {"Diagram", "SSOption9(2)", Tip, "Kelvin temperature scale"},
+        {"Diagram", "SSCheck24", Tip, "Displays both scales"},
+        {"Diagram", "SSOption8(0)", Tip, "Presets temperature scale interval"},
+        {"Diagram", "SSOption8(1)", Tip, "Presets temperature scale interval"},
+        {"Diagram", "SSPanel2", Tip, "Sets minimum temperature (left)"},
+        {"Diagram", "SSPanel3", Tip, "Sets maximum temperature (right)"},
+        // Adiabats tab
+        {"Diagram", "AdiabatsHeading", Text, "Adiabats"},
+        {"Diagram", "MixingRatiosHeading", Text, "Mixing Ratios"},
+        {"Diagram", "HighlightHeading", Text, "--------- Plot and highlight a user-specified reference line ---------"},
+        // Sounding Data tab
+        {"Diagram", "SSFrame26", Title, "T/Td Lines"},
+        {"Diagram", "SSFrame24", Title, "T/Td Plots"},
+        {"Diagram", "SSFrame25(0)", Title, "Wind Plots"},
+        {"Diagram", "SSFrame25(1)", Title, "Wind Display"},
+        {"Diagram", "SSFrame25(2)", Title, "Wind Speed"},
+        {"Diagram", "SSFrame25(3)", Title, "Wind Plot Orientation"},
+        {"Diagram", "SSOption34(0)", Text, " Shafts & Feathers"},
+        // Analyses Data tab
+        {"Diagram", "SSFrame36", Title, "Data displayed in upper-right sounding diagram"},
+        {"Diagram", "SSFrame28", Title, "Classic Displays"},
+        {"Diagram", "SSCheck17", Text, " Energy (CAPE) & Helicity indices. "},
+        {"Diagram", "SSFrame19", Title, "Heights"},
+        {"Diagram", "SSFrame30", Title, "Units"},
+        {"Diagram", "SSOption37", Tip, "Metric data units"},
+        {"Diagram", "SSOption38", Tip, "English data units"},
+        {"Diagram", "SSOption38", Text, " English "},
+        {"Diagram", "SSFrame50", Title, "PT / ePT Units"},
+        {"Diagram", "Label20", Text, "cursor Parcel Data box"},
+        // Displays tab
+        {"Diagram", "SSCheck38(4)", Text, " Add UTC Time Offset (Local Day & Time) text."},
+        {"Diagram", "SSFrame18", Title, "Standard Atmosphere"},
+        {"Diagram", "SSFrame10", Title, "+/-"},
+        {"Diagram", "Frame2", Title, "Logo display"},
+        // Hodograph tab
+        {"Diagram", "SSFrame33(0)", Title, "Plot Location"},
+        {"Diagram", "SSFrame32", Title, " Axes Origin"},
+        {"Diagram", "SSFrame34", Title, "Range"},
+        {"Diagram", "Label28(0)", Text, "km, AGL"},
+        {"Diagram", "SSFrame35", Title, " Axes Scaling"},
+        {"Diagram", "SSFrame33(1)", Title, "Data Dots"},
+        // The lidar scan window's vertical-wind frame
+        {kLidarWindowName, "wndTool", Title, "Vertical Component"},
+    };
+    Pgm.PressureUnits_s = "hPa";
+    RegisterLidarWindow();
+    platform::Forms::Load<SoundingWindow>("Sounding");
+    platform::Forms::Show("Sounding");
+    platform::Forms::Show("Diagram", false);
+    platform::Forms::Load(kLidarWindowName);
+    QApplication::processEvents();
+    for (const Shown& r : rows) {
+        SCOPED_TRACE(std::string(r.window) + " " + r.name);
+        platform::Form* window = platform::Forms::Find(r.window);
+        ASSERT_NE(window, nullptr);
+        QWidget* c = window->findChild<QWidget*>(r.name);
+        if (!c) {
+            ADD_FAILURE() << "no such control";
+            continue;
+        }
+        std::string read;
+        if (r.what == Tip) {
+            read = platform::FromQString(c->toolTip());
+        } else if (r.what == Title) {
+            auto* frame = qobject_cast<QGroupBox*>(c);
+            read = frame ? ShownText(frame->title()) : "(not a titled frame)";
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            read = ShownText(b->text());
+        } else if (auto* l = qobject_cast<QLabel*>(c)) {
+            read = ShownText(l->text());
+        }
+        EXPECT_EQ(read, r.expected);
+    }
+    auto* d = dynamic_cast<Diagram*>(platform::Forms::Find("Diagram"));
+    ASSERT_NE(d, nullptr);
+    for (int tab = 0; tab < d->SSTab1->count(); ++tab) {
+        d->SSTab1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(Overflowing(*d), "") << "tab " << tab;
+    }
+    platform::Forms::Unload(kLidarWindowName);
 }
 
 // ---- The severe-weather table -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QImage>
@@ -106,6 +107,9 @@ bool SoundingLoaded() { return !Snd.VELTNAME.empty(); }
 // The example panels of the nine reference lines: 0..5 and 7..9 (6 is the trace samples').
 int LinePanelIndex(int line) { return line <= 6 ? line - 1 : line; }
 constexpr int kExampleWidth = 48, kExampleHeight = 12;
+
+// The width of an entry box that takes three characters.
+int ThreeCharacterWidth(const QWidget& box) { return box.fontMetrics().horizontalAdvance("0000") + 12; }
 
 // A limit as the panels show it.
 QString LimitText(double v) { return platform::ToQString(vb::CStr(v)); }
@@ -219,13 +223,16 @@ void Diagram::BuildFormatTab() {
     struct Flag {
         const char* name;
         const char* caption;
+        const char* tip;
         int16_t DiagramConfig::*setting;
     };
-    for (const Flag& f : {Flag{"SSCheck8", " Wind Plot Box", &DiagramConfig::WindPlotsBox},
-                          Flag{"SSCheck10", " Draw surface line", &DiagramConfig::SurfaceLine},
+    for (const Flag& f : {Flag{"SSCheck8", " Wind Plot Box", "Enables wind plot depiction", &DiagramConfig::WindPlotsBox},
+                          Flag{"SSCheck10", " Draw surface line", "Draws & labels surface sounding position",
+                               &DiagramConfig::SurfaceLine},
                           Flag{"SSCheck25", " Always draw 925, 850, 250, 150 mb pressure lines",
-                               &DiagramConfig::AllTTAALines}}) {
+                               "Plots all standard TTAA pressure reference levels", &DiagramConfig::AllTTAALines}}) {
         auto* c = Add(new QCheckBox(f.caption, page), f.name);
+        c->setToolTip(f.tip);
         auto setting = f.setting;
         connect(c, &QAbstractButton::clicked, this, [this, setting](bool on) {
             Cfg.*setting = on ? -1 : 0;
@@ -311,7 +318,7 @@ void Diagram::BuildFormatTab() {
         g->addLayout(row);
     }
     // The cursor readouts act on the main window at once.
-    auto* cursors = Add(new QWidget(page), "SSFrame27");
+    auto* cursors = Add(new QGroupBox("Cursor Data", page), "SSFrame27");
     auto* ch = new QHBoxLayout(cursors);
     for (int i = 0; i < 2; ++i) {
         auto* c = Add(new QCheckBox(i == 0 ? " Parcel" : " Diagram", cursors), "SSCursorData", i);
@@ -463,6 +470,11 @@ void Diagram::BuildPresTempTab() {
               SetChanged();
               qobject_cast<QLabel*>(Control("SSPanel5", kNoIndex))->setText(LimitText(vb::CInt(Layout.MBbase)));
           });
+    for (const auto& [name, tip] : {std::pair{"SSPanel1", "Select upper limit of sounding diagram"},
+                                    std::pair{"SSCheck7", "Automatically selects top pressure level"},
+                                    std::pair{"SSPanel5", "Select lower limit of sounding diagram"},
+                                    std::pair{"SSCheck35", "Automatically selects base pressure level"}})
+        Control(name, kNoIndex)->setToolTip(tip);
     g->addWidget(limits, 0, 0, 1, 2);
 
     // The data's vertical coordinate, shown only: choosing either changes nothing.
@@ -514,12 +526,16 @@ void Diagram::BuildPresTempTab() {
     // Temperature grid: units, dual scale, interval, scaling and the manual range.
     auto* temps = Add(new QWidget(page), "SSFrame7");
     auto* tv = new QVBoxLayout(temps);
+    constexpr const char* kScaleTips[] = {"Celsius temperature scale", "Fahrenheit temperature scale",
+                                          "Kelvin temperature scale"};
     for (int i = 0; i < 3; ++i) {
         auto* b = Add(new QRadioButton(temps), "SSOption9", i);
+        b->setToolTip(kScaleTips[i]);
         tv->addWidget(b);
         connect(b, &QAbstractButton::clicked, this, [this, i] { TempUnitsClick(i); });
     }
     auto* dual = Add(new QCheckBox(" Dual scale", temps), "SSCheck24");
+    dual->setToolTip("Displays both scales");
     connect(dual, &QAbstractButton::clicked, this, [this, dual](bool on) {
         Cfg.TempDualScale = on ? -1 : 0;
         SetChanged();
@@ -535,6 +551,7 @@ void Diagram::BuildPresTempTab() {
     tv->addWidget(dual);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(temps), "SSOption8", i);
+        b->setToolTip("Presets temperature scale interval");
         tv->addWidget(b);
         connect(b, &QAbstractButton::clicked, this, [this, i] {
             Cfg.TempGridInterval = i == 0 ? 10 : 1;
@@ -562,13 +579,15 @@ void Diagram::BuildPresTempTab() {
     }
     g->addWidget(scaling, 2, 0, 1, 2);
     int col = 0;
-    for (const auto& [frame, label, panelName, spinName, which] :
-         {std::tuple{"SSFrame21", "Minimum Temperature", "SSPanel2", "SpinButton2", 0},
-          std::tuple{"SSFrame22", "Maximum Temperature", "SSPanel3", "SpinButton3", 1}}) {
+    for (const auto& [frame, label, panelName, tip, spinName, which] :
+         {std::tuple{"SSFrame21", "Minimum Temperature", "SSPanel2", "Sets minimum temperature (left)", "SpinButton2", 0},
+          std::tuple{"SSFrame22", "Maximum Temperature", "SSPanel3", "Sets maximum temperature (right)", "SpinButton3", 1}}) {
         auto* f = Add(new QWidget(page), frame);
         auto* fh = new QHBoxLayout(f);
         fh->addWidget(new QLabel(label, f));
-        fh->addWidget(Add(new QLabel(f), panelName));
+        auto* value = Add(new QLabel(f), panelName);
+        value->setToolTip(tip);
+        fh->addWidget(value);
         fh->addWidget(Add(new QLabel(f), which == 0 ? "Label7" : "Label8"));
         auto* spin = Add(new QWidget(f), spinName);
         auto* spv = new QVBoxLayout(spin);
@@ -662,9 +681,8 @@ Qt::PenStyle PenStyleOf(int16_t style) { return style == 2 ? Qt::DashLine : styl
 void Diagram::BuildAnalysesDataTab() {
     QWidget* page = Page(4);
     auto* g = new QGridLayout(page);
-    auto* frame = Add(new QWidget(page), "SSFrame36");
+    auto* frame = Add(new QGroupBox("Data displayed in upper-right sounding diagram", page), "SSFrame36");
     auto* fv = new QGridLayout(frame);
-    fv->addWidget(new QLabel("Data displayed in upper-right sounding diagram", frame), 0, 0, 1, 2);
     const std::pair<const char*, int16_t> types[] = {{"SSOption54", 0}, {"SSOption45", 1}, {"SSOption46", 2}};
     for (const auto& [name, type] : types) {
         auto* b = Add(new QRadioButton(type == 0 ? " >>      No Data Displays" : " >>", frame), name);
@@ -677,9 +695,8 @@ void Diagram::BuildAnalysesDataTab() {
         fv->addWidget(b, 1 + t, 0);
     }
     fv->addWidget(Add(new QLabel("No Display", frame), "Label14"), 1, 1);
-    auto* classic = Add(new QWidget(frame), "SSFrame28");
+    auto* classic = Add(new QGroupBox("Classic Displays", frame), "SSFrame28");
     auto* cv = new QVBoxLayout(classic);
-    cv->addWidget(new QLabel("Classic Displays", classic));
     struct Flag {
         const char* name;
         const char* caption;
@@ -690,7 +707,7 @@ void Diagram::BuildAnalysesDataTab() {
                                &DiagramConfig::ThermoMain},
                           Flag{"SSCheck16", "  European indices (Boyden, S, KO)", "European severe weather indicators",
                                &DiagramConfig::ThermoEurope},
-                          Flag{"SSCheck17", " Energy (CAPE) & Helicity indices. ", "Key severe weather indicators",
+                          Flag{"SSCheck17", " Energy (CAPE) && Helicity indices. ", "Key severe weather indicators",
                                &DiagramConfig::ThermoCAPE},
                           Flag{"SSCheck18", " Fog formation indices.", "Fog occurrence indicators",
                                &DiagramConfig::ThermoFog}}) {
@@ -730,6 +747,7 @@ void Diagram::BuildAnalysesDataTab() {
     g->addWidget(transparent, 1, 0);
     struct Pair {
         const char* frame;
+        const char* title;
         const char* first;
         const char* second;
         const char* captions[2];
@@ -738,16 +756,16 @@ void Diagram::BuildAnalysesDataTab() {
         std::string DiagramConfig::*setting;
     };
     const Pair pairs[] = {
-        {"SSFrame19", "SSOption41", "SSOption42", {" MSL", " AGL"}, {"Mean sea level - based ", "Above ground level - based"},
-         {"MSL", "AGL"}, &DiagramConfig::ThermoRef_s},
-        {"SSFrame20", "SSOption37", "SSOption38", {" Metric", " English"}, {"Metric units", "English units"}, {"M", "F"},
-         &DiagramConfig::ThermoUnits_s},
-        {"SSFrame40", "SSOption51", "SSOption50", {" \u00B0K", " \u00B0C"}, {"Kelvin", "Celsius"}, {"K", "C"},
+        {"SSFrame19", "Heights", "SSOption41", "SSOption42", {" MSL", " AGL"},
+         {"Mean sea level - based ", "Above ground level - based"}, {"MSL", "AGL"}, &DiagramConfig::ThermoRef_s},
+        {"SSFrame30", "Units", "SSOption37", "SSOption38", {" Metric", " English "}, {"Metric data units", "English data units"},
+         {"M", "F"}, &DiagramConfig::ThermoUnits_s},
+        {"SSFrame50", "PT / ePT Units", "SSOption51", "SSOption50", {" \u00B0K", " \u00B0C"}, {"Kelvin", "Celsius"}, {"K", "C"},
          &DiagramConfig::PTunits},
     };
     int col = 0;
     for (const Pair& p : pairs) {
-        auto* f = Add(new QWidget(page), p.frame);
+        auto* f = Add(new QGroupBox(p.title, page), p.frame);
         auto* pv = new QVBoxLayout(f);
         for (int i = 0; i < 2; ++i) {
             auto* b = Add(new QRadioButton(p.captions[i], f), i == 0 ? p.first : p.second);
@@ -762,7 +780,9 @@ void Diagram::BuildAnalysesDataTab() {
         }
         g->addWidget(f, 2, col++);
     }
-    g->setRowStretch(3, 1);
+    // The potential temperatures of the cursor readout's box take the same unit.
+    g->addWidget(Add(new QLabel("cursor Parcel Data box", page), "Label20"), 3, 2);
+    g->setRowStretch(4, 1);
 }
 
 void Diagram::AnalysesDataEnable() {
@@ -796,7 +816,7 @@ void Diagram::BuildDisplaysTab() {
         {" Display a horizontal cursor indicator reference line.", "Drawn in a dark grey color", &DiagramConfig::CursorLine},
         {" Display scroller bar below sounding diagram.", "Used only for multi-sounding datafiles",
          &DiagramConfig::ScrollerBar},
-        {" Add UTC Time Offset (Local Day & Time) text.",
+        {" Add UTC Time Offset (Local Day && Time) text.",
          "The UTC Time Offset option is located in Program Options (Dates & Fonts tab).", &DiagramConfig::UTCOffsetText}};
     for (int i = 0; i < 5; ++i) {
         auto* c = Add(new QCheckBox(checks[i].caption, page), "SSCheck38", i);
@@ -813,7 +833,7 @@ void Diagram::BuildDisplaysTab() {
         });
         g->addWidget(c);
     }
-    auto* isa = Add(new QWidget(page), "SSFrame18");
+    auto* isa = Add(new QGroupBox("Standard Atmosphere", page), "SSFrame18");
     auto* iv = new QHBoxLayout(isa);
     auto* icao = Add(new QCheckBox(" ISA Sounding", isa), "SSCheck4");
     icao->setToolTip("ICAO International Standard Atmosphere (ISA)");
@@ -825,7 +845,7 @@ void Diagram::BuildDisplaysTab() {
         SetChanged();
     });
     iv->addWidget(icao);
-    auto* bands = Add(new QWidget(isa), "SSFrame10");
+    auto* bands = Add(new QGroupBox("+/-", isa), "SSFrame10");
     auto* bv = new QHBoxLayout(bands);
     const std::string pm(1, '\xB1'), deg(1, '\xB0');
     const std::string bandCaptions[] = {" None", pm + "5" + deg, pm + "10" + deg};
@@ -841,7 +861,7 @@ void Diagram::BuildDisplaysTab() {
     iv->addWidget(bands);
     g->addWidget(isa);
     g->addWidget(Add(new QLabel("The Compare / ISA menu option temporarily over-rides above settings.", page), "Label2", 2));
-    auto* logo = Add(new QWidget(page), "Frame2");
+    auto* logo = Add(new QGroupBox("Logo display", page), "Frame2");
     auto* lv = new QVBoxLayout(logo);
     auto* show = Add(new QCheckBox(" Display logo ...", logo), "SSCheck22");
     show->setToolTip("Logo image will not print to paper.");
@@ -852,21 +872,26 @@ void Diagram::BuildDisplaysTab() {
         SetEnabled("SSOption40", 1, on);
         SetChanged();
     });
-    lv->addWidget(show);
+    auto* find = Add(new QPushButton("Find image", logo), "SSCommand29");
+    connect(find, &QPushButton::clicked, this, [this] { FindLogo(); });
+    auto* top = new QHBoxLayout;
+    top->addWidget(show);
+    top->addStretch();
+    top->addWidget(find);
+    lv->addLayout(top);
     auto* file = Add(new QLineEdit(logo), "Text8");
     file->setMaxLength(200);
     file->setReadOnly(true);
     lv->addWidget(file);
-    auto* find = Add(new QPushButton("Find image", logo), "SSCommand29");
-    connect(find, &QPushButton::clicked, this, [this] { FindLogo(); });
-    lv->addWidget(find);
+    auto* places = new QHBoxLayout;
+    lv->addLayout(places);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " Lower-left diagram corner" : " Below diagram center", logo), "SSOption40", i);
         connect(b, &QAbstractButton::clicked, this, [this, i] {
             Cfg.LogoPosition = static_cast<int16_t>(i);
             SetChanged();
         });
-        lv->addWidget(b);
+        places->addWidget(b);
     }
     g->addWidget(logo);
     g->addStretch();
@@ -953,13 +978,23 @@ void Diagram::ISAOptionsEnable() {
 
 void Diagram::BuildAdiabatsTab() {
     QWidget* page = Page(2);
-    auto* g = new QHBoxLayout(page);
+    auto* g = new QGridLayout(page);
+    // The two adiabat families stand under one heading, the mixing ratios under their own;
+    // the highlighted lines of all three follow under the heading line.
+    auto heading = [&](const char* name, const char* text, int row, int column, int span) {
+        auto* l = Add(new QLabel(text, page), name);
+        l->setAlignment(Qt::AlignCenter);
+        g->addWidget(l, row, column, 1, span);
+    };
+    heading("AdiabatsHeading", "Adiabats", 0, 0, 2);
+    heading("MixingRatiosHeading", kFamilies[2].heading, 0, 2, 1);
+    heading("HighlightHeading", "--------- Plot and highlight a user-specified reference line ---------", 2, 0, 3);
     const DiagramConfig defaults;
     for (int f = 0; f < 3; ++f) {
         const Family& fam = kFamilies[f];
         auto* box = Add(new QWidget(page), fam.frame);
         auto* v = new QVBoxLayout(box);
-        v->addWidget(new QLabel(fam.heading, box));
+        if (f < 2) v->addWidget(new QLabel(fam.heading, box));
         const std::pair<const char*, int16_t> counts[] = {{fam.all, 2}, {fam.some, 1}, {fam.none, 0}};
         const char* captions[] = {" All Lines", " Some", " No Lines"};
         const char* tips[] = {"All lines", "Some lines", "No lines"};
@@ -1019,14 +1054,14 @@ void Diagram::BuildAdiabatsTab() {
             SetChanged();
         });
         v->addWidget(labels);
-        auto* plot = Add(new QCheckBox(box), fam.plot);
+        auto* plot = Add(new QCheckBox(page), fam.plot);
         plot->setToolTip(fam.plotTip);
         connect(plot, &QAbstractButton::clicked, this, [this, f](bool on) {
             Cfg.*kFamilies[f].refPlot = on ? -1 : 0;
             SetChanged();
             RefLineEnable();
         });
-        auto* value = Add(new QLineEdit(box), fam.box);
+        auto* value = Add(new QLineEdit(page), fam.box);
         value->setToolTip(fam.boxTip);
         connect(value, &QLineEdit::textEdited, this, [this] { SetChanged(); });
         connect(value, &QLineEdit::editingFinished, this, [this, value, f] {
@@ -1036,7 +1071,7 @@ void Diagram::BuildAdiabatsTab() {
             else
                 platform::CurrentServices().Beep();
         });
-        auto* refLabel = Add(new QCheckBox(box), fam.labelCheck);
+        auto* refLabel = Add(new QCheckBox(page), fam.labelCheck);
         refLabel->setToolTip("Enables label display");
         connect(refLabel, &QAbstractButton::clicked, this, [this, f](bool on) {
             Cfg.*kFamilies[f].refLabel = on ? -1 : 0;
@@ -1046,10 +1081,10 @@ void Diagram::BuildAdiabatsTab() {
         row->addWidget(plot);
         row->addWidget(value);
         row->addWidget(refLabel);
-        row->addWidget(Add(new QLabel("Label", box), fam.label));
-        v->addLayout(row);
+        row->addWidget(Add(new QLabel("Label", page), fam.label));
+        g->addLayout(row, 3, f);
         v->addStretch();
-        g->addWidget(box);
+        g->addWidget(box, 1, f);
     }
     auto* picker = Add(new QWidget(page), "SSPanel4");
     auto* pv = new QVBoxLayout(picker);
@@ -1072,7 +1107,8 @@ void Diagram::BuildAdiabatsTab() {
     connect(set, &QPushButton::clicked, this, [this] { CloseStylePicker(); });
     pv->addWidget(set);
     picker->setVisible(false);
-    g->addWidget(picker);
+    g->addWidget(picker, 1, 3);
+    g->setRowStretch(4, 1);
 }
 
 void Diagram::CloseStylePicker() {
@@ -1184,7 +1220,7 @@ void Diagram::BuildSoundingDataTab() {
     });
     g->addWidget(profiles, 2, 3, 4, 1);
 
-    auto* lines = Add(new QWidget(page), "SSFrame26");
+    auto* lines = Add(new QGroupBox("T/Td Lines", page), "SSFrame26");
     auto* lv = new QVBoxLayout(lines);
     lv->addWidget(Add(new QLabel("Thickness", lines), "Label2", 1));
     auto* thickness = Add(new QComboBox(lines), "Combo2");
@@ -1220,8 +1256,11 @@ void Diagram::BuildSoundingDataTab() {
     lv->addWidget(missing);
     g->addWidget(lines, 6, 0, 1, 2);
 
-    auto* plots = new QWidget(page);
-    auto* pv = new QVBoxLayout(plots);
+    // The marks of the temperature and dew-point traces, and the wind plots.
+    auto* marks = Add(new QGroupBox("T/Td Plots", page), "SSFrame24");
+    auto* winds = Add(new QGroupBox("Wind Plots", page), "SSFrame25", 0);
+    auto* pv = new QVBoxLayout(marks);
+    auto* wv = new QVBoxLayout(winds);
     struct Flag {
         const char* name;
         int index;
@@ -1236,7 +1275,9 @@ void Diagram::BuildSoundingDataTab() {
                           Flag{"SSCheck5", 0, " Shafts", "Draw wind plot shafts", &DiagramConfig::WindShafts, true},
                           Flag{"SSCheck5", 1, " Dots", "Identify wind height location with dots", &DiagramConfig::WindDots,
                                true}}) {
-        auto* c = Add(new QCheckBox(f.caption, plots), f.name, f.index);
+        const bool wind = f.index != kNoIndex;
+        QGroupBox* group = wind ? winds : marks;
+        auto* c = Add(new QCheckBox(f.caption, group), f.name, f.index);
         c->setToolTip(f.tip);
         auto setting = f.setting;
         const bool enable = f.enable;
@@ -1245,15 +1286,18 @@ void Diagram::BuildSoundingDataTab() {
             SetChanged();
             if (enable) DataPlotEnable();
         });
-        pv->addWidget(c);
+        (wind ? wv : pv)->addWidget(c);
     }
-    g->addWidget(plots, 6, 2, 1, 2);
+    auto* plotColumn = new QVBoxLayout;
+    plotColumn->addWidget(marks);
+    plotColumn->addWidget(winds);
+    g->addLayout(plotColumn, 6, 2);
 
-    auto* display = Add(new QWidget(page), "SSFrame25", 1);
+    auto* display = Add(new QGroupBox("Wind Display", page), "SSFrame25", 1);
     auto* dv = new QVBoxLayout(display);
     for (int i = 0; i < 2; ++i) {
+        // The doubled ampersand shows as one.
         auto* b = Add(new QRadioButton(i == 0 ? " Shafts && Feathers" : " Varible Shafts", display), "SSOption34", i);
-        b->setText(i == 0 ? " Shafts & Feathers" : " Varible Shafts");
         b->setToolTip(i == 0 ? "Convential wind plot display" : "Without feathers");
         connect(b, &QAbstractButton::clicked, this, [this, i] {
             Cfg.WindDisplay_s = i == 0 ? "Flags" : "Shafts";
@@ -1261,8 +1305,10 @@ void Diagram::BuildSoundingDataTab() {
         });
         dv->addWidget(b);
     }
-    g->addWidget(display, 7, 0);
-    auto* speed = Add(new QWidget(page), "SSFrame25", 2);
+    auto* windColumn = new QVBoxLayout;
+    windColumn->addWidget(display);
+    g->addLayout(windColumn, 6, 3);
+    auto* speed = Add(new QGroupBox("Wind Speed", page), "SSFrame25", 2);
     auto* sv = new QVBoxLayout(speed);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " KTS" : " M/S", speed), "SSOption32", i);
@@ -1274,11 +1320,11 @@ void Diagram::BuildSoundingDataTab() {
         });
         sv->addWidget(b);
     }
-    g->addWidget(speed, 7, 1);
-    auto* orientation = new QWidget(page);
-    auto* ov = new QVBoxLayout(orientation);
+    windColumn->addWidget(speed);
+    auto* orientation = Add(new QGroupBox("Wind Plot Orientation", page), "SSFrame25", 3);
+    auto* ov = new QHBoxLayout(orientation);
     for (int i = 0; i < 2; ++i) ov->addWidget(Add(new QRadioButton(" Vertically aligned", orientation), "SSOption10", i));
-    g->addWidget(orientation, 7, 2);
+    g->addWidget(orientation, 7, 0, 1, 4);
     g->setRowStretch(8, 1);
 }
 
@@ -1290,7 +1336,12 @@ void Diagram::DataPlotEnable() {
 
 void Diagram::BuildHodographTab() {
     QWidget* page = Page(5);
-    auto* g = new QVBoxLayout(page);
+    // The plot's switches and marks on the left, its axes on the right.
+    auto* columns = new QHBoxLayout(page);
+    auto* g = new QVBoxLayout;
+    auto* axes = new QVBoxLayout;
+    columns->addLayout(g);
+    columns->addLayout(axes);
     auto* plot = Add(new QCheckBox(" Plot Hodograph", page), "SSCheck27", 2);
     plot->setToolTip("Draw over plotted sounding");
     connect(plot, &QAbstractButton::clicked, this, [this, plot](bool on) {
@@ -1306,8 +1357,8 @@ void Diagram::BuildHodographTab() {
         HodoTabEnable();
     });
     g->addWidget(plot);
-    auto* where = Add(new QWidget(page), "SSFrame33", 0);
-    auto* wv = new QHBoxLayout(where);
+    auto* where = Add(new QGroupBox("Plot Location", page), "SSFrame33", 0);
+    auto* wv = new QVBoxLayout(where);
     constexpr const char* kWhere[] = {" Upper-left", " Upper-right", " Right-screen"};
     for (int i = 0; i < 3; ++i) {
         auto* b = Add(new QRadioButton(kWhere[i], where), "HodoLoc", i);
@@ -1349,7 +1400,7 @@ void Diagram::BuildHodographTab() {
             g->addWidget(configure);
         }
     }
-    auto* origin = Add(new QWidget(page), "SSFrame32");
+    auto* origin = Add(new QGroupBox(" Axes Origin", page), "SSFrame32");
     auto* ov = new QHBoxLayout(origin);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " Centered" : " Data-Dependent", origin), "SSOption13", i);
@@ -1359,13 +1410,13 @@ void Diagram::BuildHodographTab() {
             SetChanged();
         });
     }
-    g->addWidget(origin);
-    auto* range = Add(new QWidget(page), "SSFrame34");
+    axes->addWidget(origin);
+    auto* range = Add(new QGroupBox("Range", page), "SSFrame34");
     auto* rg = new QGridLayout(range);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? "Same as Sounding" : "Custom range", range), "SSOption7", i);
         b->setToolTip("Axes remain fixed");
-        rg->addWidget(b, 0, i);
+        rg->addWidget(b, i, 0, 1, 3);
         connect(b, &QAbstractButton::clicked, this, [this, i] {
             Cfg.HodoDepthMode_s = i == 0 ? "All" : "Limit";
             SetEnabled("Text13", 0, i == 1);
@@ -1374,12 +1425,13 @@ void Diagram::BuildHodographTab() {
         });
     }
     for (int i = 0; i < 2; ++i) {
-        rg->addWidget(Add(new QLabel(i == 0 ? "Top:" : "Base:", range), "Label28", i + 2), i + 1, 0);
+        rg->addWidget(Add(new QLabel(i == 0 ? "Top:" : "Base:", range), "Label28", i + 2), i + 2, 0);
         auto* box = Add(new QLineEdit(range), "Text13", i);
         box->setMaxLength(3);
+        box->setMaximumWidth(ThreeCharacterWidth(*box));
         box->setToolTip("kilometers");
-        rg->addWidget(box, i + 1, 1);
-        rg->addWidget(new QLabel("km, AGL", range), i + 1, 2);
+        rg->addWidget(box, i + 2, 1);
+        rg->addWidget(Add(new QLabel("km, AGL", range), "Label28", i), i + 2, 2);
         connect(box, &QLineEdit::textEdited, this, [this] { SetChanged(); });
         connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
             const float v = static_cast<float>(vb::Val(box->text().toStdString()));
@@ -1390,8 +1442,8 @@ void Diagram::BuildHodographTab() {
             box->setText(platform::ToQString(vb::Trim(vb::Str(i == 0 ? Cfg.HodoDepthTop : Cfg.HodoDepthBase))));
         });
     }
-    g->addWidget(range);
-    auto* scaling = Add(new QWidget(page), "SSFrame35");
+    axes->addWidget(range);
+    auto* scaling = Add(new QGroupBox(" Axes Scaling", page), "SSFrame35");
     auto* sh = new QHBoxLayout(scaling);
     auto* manual = Add(new QCheckBox(" Manual scaling", scaling), "SSCheck37");
     manual->setToolTip("Fix axes max wind value");
@@ -1399,6 +1451,7 @@ void Diagram::BuildHodographTab() {
     sh->addWidget(Add(new QLabel("Max limit:", scaling), "Label18"));
     auto* maxWind = Add(new QLineEdit(scaling), "Text4");
     maxWind->setMaxLength(3);
+    maxWind->setMaximumWidth(ThreeCharacterWidth(*maxWind));
     maxWind->setAlignment(Qt::AlignCenter);
     maxWind->setToolTip("wind speed");
     sh->addWidget(maxWind);
@@ -1413,9 +1466,9 @@ void Diagram::BuildHodographTab() {
         Cfg.HodoMaxWind = HodoMaxWindFrom(maxWind->text().toStdString());
         maxWind->setText(QString::number(Cfg.HodoMaxWind));
     });
-    g->addWidget(scaling);
-    auto* dots = Add(new QWidget(page), "SSFrame33", 1);
-    auto* dv = new QHBoxLayout(dots);
+    axes->addWidget(scaling);
+    auto* dots = Add(new QGroupBox("Data Dots", page), "SSFrame33", 1);
+    auto* dv = new QVBoxLayout(dots);
     for (int i = 0; i < 2; ++i) {
         auto* b = Add(new QRadioButton(i == 0 ? " Each wind point" : " Each kilometer, AGL", dots), "SSOption6", i);
         b->setToolTip(i == 0 ? "Closed circles" : "Open circles with numbers");
@@ -1427,6 +1480,7 @@ void Diagram::BuildHodographTab() {
     }
     g->addWidget(dots);
     g->addStretch();
+    axes->addStretch();
 }
 
 void Diagram::HodoTabEnable() {
@@ -1436,7 +1490,8 @@ void Diagram::HodoTabEnable() {
     for (const auto& [name, index] : {std::pair{"SSCheck27", 0}, std::pair{"SSCheck27", 1}, std::pair{"SSOption13", 0},
                                       std::pair{"SSOption13", 1}, std::pair{"SSOption7", 0}, std::pair{"SSOption7", 1},
                                       std::pair{"SSOption6", 0}, std::pair{"SSOption6", 1}, std::pair{"SSFrame33", 0},
-                                      std::pair{"SSFrame33", 1}, std::pair{"Label28", 2}, std::pair{"Label28", 3}})
+                                      std::pair{"SSFrame33", 1}, std::pair{"Label28", 0}, std::pair{"Label28", 1},
+                                      std::pair{"Label28", 2}, std::pair{"Label28", 3}})
         SetEnabled(name, index, on);
     for (const char* c : {"SSCheck37", "Text4", "SSFrame32", "SSFrame34", "SSFrame35", "SSCommand33"})
         SetEnabled(c, kNoIndex, on);
@@ -1770,6 +1825,7 @@ void Diagram::SetCaption(std::string_view name, int index, const std::string& ca
     QWidget* w = Control(name, index);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(platform::ToQString(caption));
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(platform::ToQString(caption));
+    if (auto* f = qobject_cast<QGroupBox*>(w)) f->setTitle(platform::ToQString(caption));
 }
 
 void Diagram::SetText(std::string_view name, int index, const std::string& text) {
