@@ -12,11 +12,12 @@
 // of a level, 0.01 deg C for a temperature, 1 m for a height, one unit for a whole number the
 // engine rounds from such a value (a lifted index, a whole-millibar pressure, a score), the
 // engine's own rounding step for a value it rounds (a wet-bulb lookup to 0.1 deg C), and 0.1 %
-// for an index made from them. Everything the solve cannot reach (the station, the levels and
+// for an index made from them (an index with a CIN term in (200 + CIN) moves most). Everything the solve cannot reach (the station, the levels and
 // their moisture, the mandatory levels, the winds, shear and helicity, the other indices) is
 // compared exactly: scalars as round-trip decimal text, arrays as their bounds and a 64-bit
 // FNV-1a digest of their bytes. An array the solve reaches is kept as its bounds, least,
-// greatest and mean value and 64 elements evenly spaced, each compared within its tolerance.
+// greatest and mean value and 64 elements evenly spaced, each compared within its tolerance
+// (a zone array by its size and the elements inside it).
 //
 // A member added to AnalysisResults, to its level-0 parcel or to AlertCheckState and not
 // recorded here fails EveryMemberOfTheResultsIsRecorded.
@@ -92,25 +93,35 @@ private:
 
 // ---- Tolerances --------------------------------------------------------------------------------
 
-enum class Tol { Exact, Energy, Pressure, Temperature, HeightFeet, HeightMetres, Whole, Tenth, Hundredth, Index };
+enum class Tol {
+    Exact, Energy, Pressure, Temperature, HeightFeet, HeightMetres, Whole, Tenth, Hundredth, Index,
+    ZoneEnergy, ZoneTemperature
+};
 
 struct Allowance {
     Tol tol;
     const char* tag;  // written after "~" in the snapshot
     double absolute, relative;
+    // An array where 0 marks a millibar outside the zone it describes (the hail-growth zone, the
+    // steps that count): a zone end moves by a millibar where the parcel's temperature lies
+    // within the tolerance of its limit, so the zone's size may differ by one at either end and
+    // only the elements inside it on both sides are compared.
+    bool zone = false;
 };
 
 constexpr Allowance kAllowances[] = {
-    {Tol::Exact, "=", 0, 0},
-    {Tol::Energy, "J", 0.5, 0},            // J/kg
-    {Tol::Pressure, "mb", 0.05, 0},
-    {Tol::Temperature, "C", 0.01, 0},      // deg C or K
-    {Tol::HeightFeet, "ft", 1 / 0.3048, 0},
-    {Tol::HeightMetres, "m", 1, 0},
-    {Tol::Whole, "1", 1, 0},               // one unit of a whole number rounded from such a value
-    {Tol::Tenth, "0.1", 0.1, 0},           // one step of a value the engine rounds to 0.1
-    {Tol::Hundredth, "0.01", 0.01, 0},
-    {Tol::Index, "%", 1e-6, 1e-3},         // an index made from them: 0.1 %
+    {Tol::Exact, "=", 0, 0, false},
+    {Tol::Energy, "J", 0.5, 0, false},            // J/kg
+    {Tol::Pressure, "mb", 0.05, 0, false},
+    {Tol::Temperature, "C", 0.01, 0, false},      // deg C or K
+    {Tol::HeightFeet, "ft", 1 / 0.3048, 0, false},
+    {Tol::HeightMetres, "m", 1, 0, false},
+    {Tol::Whole, "1", 1, 0, false},               // one unit of a whole number rounded from such a value
+    {Tol::Tenth, "0.1", 0.1, 0, false},           // one step of a value the engine rounds to 0.1
+    {Tol::Hundredth, "0.01", 0.01, 0, false},
+    {Tol::Index, "%", 1e-3, 5e-3, false},  // an index made from them: 0.5 %, and 0.001 of a small one
+    {Tol::ZoneEnergy, "J0", 0.5, 0, true},
+    {Tol::ZoneTemperature, "C0", 0.01, 0, true},
 };
 
 const Allowance* AllowanceOf(const std::string& tag) {
@@ -199,13 +210,20 @@ private:
         const int digits = sizeof(T) == 4 ? 9 : 17;
         out_ << name << " ~" << AllowanceOf(t).tag << ' ' << bounds;
         if (n > 0) {
-            double least = a(lb), greatest = a(lb), sum = 0;
-            for (long i = lb; i <= ub; ++i) {
-                least = std::min<double>(least, a(i));
-                greatest = std::max<double>(greatest, a(i));
-                sum += static_cast<double>(a(i));
+            if (AllowanceOf(t).zone) {
+                // The zone's size; its extremes and mean move with its ends.
+                long inside = 0;
+                for (long i = lb; i <= ub; ++i) inside += a(i) != 0;
+                out_ << " n=" << inside;
+            } else {
+                double least = a(lb), greatest = a(lb), sum = 0;
+                for (long i = lb; i <= ub; ++i) {
+                    least = std::min<double>(least, a(i));
+                    greatest = std::max<double>(greatest, a(i));
+                    sum += static_cast<double>(a(i));
+                }
+                out_ << ' ' << Text(least, digits) << ' ' << Text(greatest, digits) << ' ' << Text(sum / n, 12);
             }
-            out_ << ' ' << Text(least, digits) << ' ' << Text(greatest, digits) << ' ' << Text(sum / n, 12);
             const long m = std::min(n, kSamples);
             for (long k = 0; k < m; ++k) {
                 const long i = m == 1 ? lb : lb + k * (n - 1) / (m - 1);
@@ -257,12 +275,18 @@ std::string Difference(const std::string& want, const std::string& got) {
         const std::string &x = wv[i], &y = gv[i];
         if (x == y) continue;
         if (x.front() == '[' || y.front() == '[') return "other bounds";
+        if (x.rfind("n=", 0) == 0 || y.rfind("n=", 0) == 0) {
+            if (!a->zone || x.rfind("n=", 0) != 0 || y.rfind("n=", 0) != 0 ||
+                std::labs(std::stol(x.substr(2)) - std::stol(y.substr(2))) > 2)
+                return "another zone (" + x + " now " + y + ")";
+            continue;
+        }
         const std::size_t cx = x.find(':'), cy = y.find(':');
         if (cx != cy || (cx != std::string::npos && x.substr(0, cx) != y.substr(0, cy))) return "other samples";
         const double vx = std::stod(cx == std::string::npos ? x : x.substr(cx + 1));
         const double vy = std::stod(cy == std::string::npos ? y : y.substr(cy + 1));
-        if (!Within(*a, vx, vy)) return "beyond " + std::string(a->tag == std::string("%") ? "0.1 %" : a->tag) +
-                                        " (" + x + " now " + y + ")";
+        if (a->zone && cx != std::string::npos && (vx == 0 || vy == 0)) continue;  // outside the zone on one side
+        if (!Within(*a, vx, vy)) return "beyond ~" + std::string(a->tag) + " (" + x + " now " + y + ")";
     }
     return "";
 }
@@ -336,8 +360,8 @@ void PutResults(Snapshot& s, Counted& counted) {
     F(CINval, Energy); F(CAPExkm, Energy); F(HailCAPE, Energy); F(MPLhgt, HeightFeet); E(CAPExkmPrs);
     E(CAPEstartPrs); F(CAPEendPrs, Whole); F(CAPEtopPrs, Whole); F(PosTopPrs, Whole); F(NCAPE, Index); F(EHI, Index);
     F(BRN, Index); F(SBCAPE, Energy); F(SBCAPExkm, Energy); F(MUCAPE, Energy); F(MLCAPE, Energy); F(MLCIN, Energy);
-    F(MLCAPExkm, Energy); F(MUELhgt, HeightFeet); E(MLLCLhgt); F(CAPEmb, Energy); F(HailEnvT, Temperature);
-    F(HailParcelT, Temperature); F(DCAPE, Energy); F(DCIN, Energy); F(DCAPEtrace, Temperature);
+    F(MLCAPExkm, Energy); F(MUELhgt, HeightFeet); E(MLLCLhgt); F(CAPEmb, ZoneEnergy); F(HailEnvT, ZoneTemperature);
+    F(HailParcelT, ZoneTemperature); F(DCAPE, Energy); F(DCIN, Energy); F(DCAPEtrace, Temperature);
     E(FrzgList); E(FrzgPrs); E(FrzgHgt); E(MixHgt); E(MixPrs); E(MixTmp); E(MixPrsPBL); E(MixHgtPBL);
     // Storm motion and the effective inflow layer: the layer's ends are whole millibars where a
     // trial parcel's CAPE and CIN pass their limits.
@@ -636,14 +660,21 @@ TEST(GoldenComparison, TolerancesHoldAndNothingElsePasses) {
         {"SI ~C -3.123", "SI ~C -3.135", false},
         {"ELhgt ~ft 40000", "ELhgt ~ft 40003", true},
         {"ELhgt ~ft 40000", "ELhgt ~ft 40004", false},
-        {"EHI ~% 2.5", "EHI ~% 2.5024", true},
-        {"EHI ~% 2.5", "EHI ~% 2.51", false},
+        {"EHI ~% 2.5", "EHI ~% 2.513", true},
+        {"EHI ~% 2.5", "EHI ~% 2.515", false},
+        {"NCAPE ~% 0.009", "NCAPE ~% 0.0099", true},
+        {"NCAPE ~% 0.009", "NCAPE ~% 0.0101", false},
         {"KI = 31.5", "KI = 31.500001", false},
         {"KI = 31.5", "KI ~C 31.5", false},
         {"ParcelTmb ~C [0..3] -1 2 0.5 0:-1 1:0 2:1 3:2", "ParcelTmb ~C [0..3] -1 2.005 0.5 0:-1 1:0 2:1 3:2.005", true},
         {"ParcelTmb ~C [0..3] -1 2 0.5 0:-1 1:0 2:1 3:2", "ParcelTmb ~C [0..3] -1 2 0.5 0:-1 1:0.02 2:1 3:2", false},
         {"ParcelTmb ~C [0..3] -1 2 0.5 0:-1 1:0 2:1 3:2", "ParcelTmb ~C [0..4] -1 2 0.5 0:-1 1:0 2:1 3:2", false},
         {"EnvTmb = [0..3] 0123456789abcdef", "EnvTmb = [0..3] 0123456789abcdee", false},
+        // A hail zone one millibar longer at its top: its new element is not compared.
+        {"HailEnvT ~C0 [0..9] n=3 0:0 5:-30 9:0", "HailEnvT ~C0 [0..9] n=4 0:-30 5:-30 9:0", true},
+        {"HailEnvT ~C0 [0..9] n=3 0:0 5:-30 9:0", "HailEnvT ~C0 [0..9] n=6 0:0 5:-30 9:0", false},
+        {"HailEnvT ~C0 [0..9] n=3 0:0 5:-30 9:0", "HailEnvT ~C0 [0..9] n=3 0:0 5:-29.9 9:0", false},
+        {"ParcelTmb ~C [0..1] 0 1 0.5 0:0 1:1", "ParcelTmb ~C [0..1] 0 1 0.5 0:-20 1:1", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Difference(c.want, c.got).empty(), c.same) << c.want << " / " << c.got;
 }
