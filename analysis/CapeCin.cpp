@@ -132,8 +132,9 @@ void Integrate(Integration& s) {
     a.PosTopPrs = static_cast<int16_t>(s.start);
     const long interval = Pgm.CAPEInterval < 1 ? 1 : Pgm.CAPEInterval;  // a 0 step would never end
 
+    SaturatedAdiabat adiabat(thetaE);
     for (long p = s.start; p >= Snd.PRS(top); p -= interval) {
-        double Tp = p > Pd ? theta * vb::Pow(p / 1000.0, 0.2856) : LiftSat(thetaE, p) + KelvinOffset;
+        double Tp = p > Pd ? theta * DryAdiabatAtMillibar(p) : adiabat.At(p) + KelvinOffset;
         a.ParcelTmb(p) = static_cast<float>(Tp - KelvinOffset);
         if (s.virt) {
             double r = a.MixRatio(k);

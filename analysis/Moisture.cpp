@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/Constants.h"
 #include "core/Vb.h"
@@ -23,10 +24,14 @@ bool OverIce() { return Pgm.SatVaporPres_s == "Ice"; }
 
 }  // namespace
 
-double VaporOver(double T, bool ice) {
+// The Goff-Gratch vapour pressure, and with `slope` also its derivative de/dT (mb/K) in closed
+// form from the same powers of ten: the value is the one VaporOver gives, bit for bit (the
+// 32-bit steps of the formula are held, the derivative ignores them).
+template <bool WithSlope>
+double VaporWith(double T, bool ice, double* slope) {
     float Tk = vb::CSng(T + 273.16);
     if (Tk < 0) Tk = 0;
-    double s;
+    double s, ds = 0;
     if (ice && T <= 0) {
         // Ice: log10 e = -9.09685 (T0/T - 1) - 3.56654 log10(T0/T) + 0.87682 (1 - T/T0) + log10 6.1114
         double r = 0;
@@ -36,17 +41,37 @@ double VaporOver(double T, bool ice) {
             first = -9.09685 * (r - 1);
         }
         s = first - 3.56654 * Log10(r) + 0.87682 * (1 - Tk / 273.16) + 0.78614;
+        if constexpr (WithSlope) {
+            if (Tk > 0) {
+                const double dr = -r / Tk;
+                ds = -9.09685 * dr - 3.56654 * dr / (r * static_cast<double>(Ln10)) - 0.87682 / 273.16;
+            }
+        }
     } else {
         float X = Tk < 1 ? 1.0f : static_cast<float>(1 - 273.16 / Tk);
         double g = Tk / 273.16;
-        double t = std::min(-8.2969 * (g - 1), 300.0);
-        float powX = static_cast<float>(Pow10(4.76955 * X) - 1);
-        s = 10.79574 * X - 5.028 * Log10(g) + 1.50475e-4 * (1 - Pow10(t)) + 0.42873e-3 * powX + 0.78614;
+        const double tRaw = -8.2969 * (g - 1);
+        double t = std::min(tRaw, 300.0);
+        const double p10X = Pow10(4.76955 * X), p10t = Pow10(t);
+        float powX = static_cast<float>(p10X - 1);
+        s = 10.79574 * X - 5.028 * Log10(g) + 1.50475e-4 * (1 - p10t) + 0.42873e-3 * powX + 0.78614;
+        if constexpr (WithSlope) {
+            const double ln10 = static_cast<double>(Ln10);
+            const double dX = Tk < 1 ? 0 : 273.16 / (static_cast<double>(Tk) * Tk);
+            const double dt = tRaw < 300.0 ? -8.2969 / 273.16 : 0;
+            ds = 10.79574 * dX - 5.028 / (static_cast<double>(Tk) * ln10) - 1.50475e-4 * ln10 * p10t * dt +
+                 0.42873e-3 * ln10 * 4.76955 * p10X * dX;
+        }
     }
     float y = vb::CSng(static_cast<double>(Ln10) * s);
-    if (y > kMaxExponent) y = kMaxExponent;
-    return vb::Exp(y);
+    const bool capped = y > kMaxExponent;
+    if (capped) y = kMaxExponent;
+    const double e = vb::Exp(y);
+    if constexpr (WithSlope) *slope = capped ? 0 : e * static_cast<double>(Ln10) * ds;
+    return e;
 }
+
+double VaporOver(double T, bool ice) { return VaporWith<false>(T, ice, nullptr); }
 
 double Vapor(double T) { return VaporOver(T, OverIce()); }
 
@@ -81,6 +106,42 @@ MoistureResult Moisture(double P, double T) {
     return MoistureWith(P, T, OverIce(), [P] { return DryFactor(P); });
 }
 
+namespace {
+
+// A table of a pure function of the whole millibar, grown as far as it is asked.
+template <double (*F)(long)>
+double Tabled(long p) {
+    static std::vector<double> values;
+    static std::vector<bool> known;
+    const auto k = static_cast<std::size_t>(p);
+    if (p < 1 || p > 200000) return F(p);
+    if (k >= values.size()) {
+        values.resize(k + 1);
+        known.resize(k + 1);
+    }
+    if (!known[k]) {
+        values[k] = F(p);
+        known[k] = true;
+    }
+    return values[k];
+}
+
+double DryFactorOf(long p) { return DryFactor(static_cast<double>(p)); }
+double DryAdiabatOf(long p) { return vb::Pow(static_cast<double>(p) / 1000.0, 0.2856); }
+
+}  // namespace
+
+double DryFactorAtMillibar(long p) { return Tabled<DryFactorOf>(p); }
+double DryAdiabatAtMillibar(long p) { return Tabled<DryAdiabatOf>(p); }
+
+ThetaEAtPressure::ThetaEAtPressure(double P, double factor, bool factorFailed)
+    : P_(P), factor_(factor), factorFailed_(factorFailed), ice_(OverIce()) {}
+
+ThetaEAtPressure ThetaEAtPressure::AtMillibar(long p) {
+    if (p < 1) return ThetaEAtPressure(static_cast<double>(p));
+    return ThetaEAtPressure(static_cast<double>(p), DryFactorAtMillibar(p), false);
+}
+
 ThetaEAtPressure::ThetaEAtPressure(double P) : P_(P), ice_(OverIce()) {
     if (P == 0) return;
     try {
@@ -93,6 +154,35 @@ ThetaEAtPressure::ThetaEAtPressure(double P) : P_(P), ice_(OverIce()) {
 double ThetaEAtPressure::operator()(double T) const {
     if (factorFailed_) return kMoistureFailed;
     return MoistureWith(P_, T, ice_, [this] { return factor_; }).thetaE;
+}
+
+ThetaEAtPressure::Sloped ThetaEAtPressure::WithSlope(double T) const {
+    // Moisture's steps for theta-e, each with its derivative: theta-e = Tk F exp(L w / (cp Tk)).
+    Sloped r;
+    if (factorFailed_ || P_ == 0) {
+        r.thetaE = factorFailed_ ? kMoistureFailed : (*this)(T);
+        return r;
+    }
+    try {
+        const float Tk = vb::CSng(T + 273.16);
+        double de = 0;
+        const double e = VaporWith<true>(T, ice_, &de);
+        const double d = P_ - e;
+        const double w = d == 0 ? 0.0 : vb::Checked(0.62198 * e / d);
+        const double dw = d == 0 ? 0.0 : 0.62198 * P_ * de / (d * d);
+        const double z = vb::Div(-2651.899 * w, Tk);
+        const double E = std::fabs(z) > 80 ? 0.0 : std::exp(z);
+        const double theta = Tk * factor_;
+        r.thetaE = E == 0 ? 0.0 : vb::Checked(theta / E);
+        const double dz = -2651.899 * (dw / Tk - w / (static_cast<double>(Tk) * Tk));
+        r.slope = r.thetaE * (1 / static_cast<double>(Tk) - dz);
+        r.e = e;
+        r.de = de;
+    } catch (const vb::RuntimeError&) {
+        r.thetaE = kMoistureFailed;
+        r.slope = 0;
+    }
+    return r;
 }
 
 float SpecificHumidity(double P, double T) {

@@ -31,14 +31,32 @@ MoistureResult Moisture(double P, double T);
 class ThetaEAtPressure {
 public:
     explicit ThetaEAtPressure(double P);
+    // The same at a whole millibar, the dry-adiabat factor taken from a table of them.
+    static ThetaEAtPressure AtMillibar(long p);
     double operator()(double T) const;
 
+    // Theta-e at T as operator() gives it, with its derivative d(theta-e)/dT (K/K) in closed
+    // form and the vapour pressure at T (mb) with its derivative: what a Newton step of the
+    // saturated adiabat needs, from one saturation vapour pressure. slope 0 after a failure.
+    struct Sloped {
+        double thetaE = 0, slope = 0;
+        double e = 0, de = 0;
+    };
+    Sloped WithSlope(double T) const;
+    double pressure() const { return P_; }
+
 private:
+    ThetaEAtPressure(double P, double factor, bool factorFailed);
     double P_;
     double factor_ = 0;
     bool factorFailed_ = false;
     bool ice_;
 };
+
+// (1000/p)^0.2856, the dry-adiabat factor of theta, at whole millibar p >= 1, and p^0.2856 /
+// 1000^0.2856 as (p/1000)^0.2856; both as the moisture formulas compute them, kept in tables.
+double DryFactorAtMillibar(long p);
+double DryAdiabatAtMillibar(long p);
 
 // Specific humidity (kg/kg) at P of air saturated at T (T the dew point gives the actual
 // value); -999 after a failure.

@@ -1,5 +1,6 @@
 #include "analysis/VeltCalc.h"
 
+#include "analysis/Adiabats.h"
 #include "analysis/EngineState.h"
 #include "analysis/IndexBattery.h"
 #include "analysis/LevelArrays.h"
@@ -207,6 +208,7 @@ void VeltCalc(int16_t quick) {
     Words.ErrorMSG.clear();
     Modes.BlankData = 0;
     const RunStep step;
+    const AdiabatRun adiabats;  // the parcels of this run share their saturated ascents
     CalcCheck([] { return "099 - DataSet$: " + Words.DataSet_s; });
     CalcCheck([] { return "100 - File: " + Snd.VELTNAME; });
     CalcCheck([] { return "101 - Info: " + Snd.VELTINFO; });
