@@ -239,14 +239,18 @@ float SaturatedTemperature(double thetaEIn, double PIn, double guess) {
 
 // ---- The saturated adiabat at whole millibars --------------------------------------------------
 
-// The millibars of one adiabat solved so far: the temperature at p, and whether its solve failed.
+// The millibars of one adiabat solved so far: the temperature at p, its theta (K, the
+// temperature over the dry-adiabat factor, which the next guess carries on), and whether its
+// solve failed.
 struct SaturatedAdiabat::Millibars {
     std::vector<float> T;
+    std::vector<double> theta;
     std::vector<uint8_t> state;  // 0 not solved, 1 solved, 2 failed
     void reach(long p) {
         const auto n = static_cast<std::size_t>(p) + 1;
         if (state.size() < n) {
             T.resize(n);
+            theta.resize(n);
             state.resize(n);
         }
     }
@@ -283,9 +287,9 @@ AdiabatRun::AdiabatRun() {
 }
 AdiabatRun::~AdiabatRun() { --Shared().runs; }
 
-SaturatedAdiabat::SaturatedAdiabat(double thetaE) : thetaE_(vb::CSng(thetaE)) {
+SaturatedAdiabat::SaturatedAdiabat(double thetaE) : thetaE_(vb::CSng(thetaE)), ice_(Pgm.SatVaporPres_s == "Ice") {
     if (Shared().runs > 0) {
-        millibars_ = &Shared().adiabats[AdiabatKey{std::bit_cast<uint32_t>(thetaE_), Pgm.SatVaporPres_s == "Ice"}];
+        millibars_ = &Shared().adiabats[AdiabatKey{std::bit_cast<uint32_t>(thetaE_), ice_}];
     } else {
         own_ = std::make_unique<Millibars>();
         millibars_ = own_.get();
@@ -310,34 +314,37 @@ float SaturatedAdiabat::At(long p) {
 
 void SaturatedAdiabat::solve(long p) {
     Millibars& m = *millibars_;
-    // The guess: the solved millibars next to p on one side carried on in theta (the temperature
-    // over the dry-adiabat factor), which changes slowly along an adiabat; without any, the
-    // first guess of a single solve.
-    auto solved = [&m](long q) { return m.solved(q); };
-    const int side = solved(p + 1) ? 1 : solved(p - 1) ? -1 : 0;
+    // The guess: the solved millibars next to p on one side carried on in theta, which changes
+    // slowly along an adiabat; without any, the first guess of a single solve.
+    const int side = m.solved(p + 1) ? 1 : m.solved(p - 1) ? -1 : 0;
+    const double factor = DryFactorAtMillibar(p);
     double guess;
     if (side == 0) {
         guess = LiftSatFirstGuess(thetaE_, static_cast<float>(p));
     } else {
-        auto theta = [&](long q) { return (m.T[static_cast<std::size_t>(q)] + 273.16) * DryFactorAtMillibar(q); };
+        auto theta = [&m](long q) { return m.theta[static_cast<std::size_t>(q)]; };
         const long q1 = p + side, q2 = p + 2 * side, q3 = p + 3 * side;
         double th = theta(q1);
-        if (solved(q2) && solved(q3)) th = 3 * theta(q1) - 3 * theta(q2) + theta(q3);
-        else if (solved(q2)) th = 2 * theta(q1) - theta(q2);
-        guess = th / DryFactorAtMillibar(p) - 273.16;
+        if (m.solved(q2) && m.solved(q3)) th = 3 * theta(q1) - 3 * theta(q2) + theta(q3);
+        else if (m.solved(q2)) th = 2 * theta(q1) - theta(q2);
+        guess = th / factor - 273.16;
     }
-    const ThetaEAtPressure at = ThetaEAtPressure::AtMillibar(p);
     const auto k = static_cast<std::size_t>(p);
-    if (const std::optional<double> T = NewtonSaturated(at, thetaE_, guess);
-        T && std::isfinite(*T) && std::fabs(*T) <= std::numeric_limits<float>::max()) {
-        m.T[k] = static_cast<float>(*T);
-        m.state[k] = 1;
-        return;
+    float T = 0;
+    if (const std::optional<double> t = NewtonSaturated(ThetaEAtPressure::AtMillibar(p, ice_), thetaE_, guess);
+        t && std::isfinite(*t) && std::fabs(*t) <= std::numeric_limits<float>::max()) {
+        T = static_cast<float>(*t);
+    } else {
+        T = SearchSaturated(thetaE_, static_cast<float>(p), guess);
+        if (Words.MSG == word::LiftSatError) {
+            m.T[k] = 0;
+            m.state[k] = 2;
+            return;
+        }
     }
-    const float T = SearchSaturated(thetaE_, static_cast<float>(p), guess);
-    const bool failed = Words.MSG == word::LiftSatError;
-    m.T[k] = failed ? 0 : T;
-    m.state[k] = failed ? 2 : 1;
+    m.T[k] = T;
+    m.theta[k] = (T + 273.16) * factor;
+    m.state[k] = 1;
 }
 
 float LiftMix(double w, double P) {

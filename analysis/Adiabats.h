@@ -47,6 +47,7 @@ public:
 private:
     void solve(long p);
     float thetaE_;
+    bool ice_;
     Millibars* millibars_ = nullptr;
     std::unique_ptr<Millibars> own_;
 };

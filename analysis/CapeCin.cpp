@@ -1,6 +1,9 @@
 #include "analysis/CapeCin.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "analysis/Adiabats.h"
 #include "analysis/Constants.h"
@@ -163,10 +166,62 @@ void Integrate(Integration& s) {
 
 }  // namespace
 
+namespace {
+
+// The environment of the last PreCAPE and what it was made from: the parcel passes of a run and
+// the trial parcels of a search ask for it again and again over an unchanged profile.
+struct KeptEnvironment {
+    bool kept = false;
+    long lower = 0, upper = 0, top = 0;
+    bool virt = false;
+    long lb = 0, ub = 0, vlb = 0, vub = 0;  // the arrays it was written into
+    std::vector<float> prs, tmp, tv;        // levels lower..top
+    long from = 0, to = 0;                  // the whole millibars written, from down to to
+    std::vector<float> env, envV;
+};
+
+KeptEnvironment& Kept() {
+    thread_local KeptEnvironment kept;
+    return kept;
+}
+
+template <class T>
+std::vector<float> Levels(const vb::Array<T>& a, long lower, long top) {
+    std::vector<float> v;
+    if (top < lower || !a.allocated() || lower < a.lbound() || top > a.ubound()) return v;
+    v.assign(a.data() + (lower - a.lbound()), a.data() + (top - a.lbound()) + 1);
+    return v;
+}
+
+bool SameBits(const std::vector<float>& x, const std::vector<float>& y) {
+    return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(float)) == 0);
+}
+
+long Lower(const vb::Array<float>& a) { return a.allocated() ? a.lbound() : 0; }
+long Upper(const vb::Array<float>& a) { return a.allocated() ? a.ubound() : -1; }
+
+}  // namespace
+
 void PreCAPE(long lower, long upper) {
     auto& a = Analysis;
     const long top = Snd.PresLvl;
     const bool virt = Virtual();
+    KeptEnvironment& k = Kept();
+    std::vector<float> prs = Levels(Snd.PRS, lower, top), tmp = Levels(Snd.TMP, lower, top),
+                       tv = virt ? Levels(a.VirtTemp, lower, top) : std::vector<float>{};
+    // Only a range inside the levels it compares is kept (the loop reads no other level).
+    const bool complete = lower >= 0 && upper <= top && !prs.empty() && prs.size() == tmp.size() &&
+                          (!virt || tv.size() == prs.size());
+    if (complete && k.kept && k.lower == lower && k.upper == upper && k.top == top && k.virt == virt &&
+        k.lb == Lower(a.EnvTmb) && k.ub == Upper(a.EnvTmb) && k.vlb == Lower(a.EnvTvmb) &&
+        k.vub == Upper(a.EnvTvmb) && SameBits(k.prs, prs) && SameBits(k.tmp, tmp) && SameBits(k.tv, tv)) {
+        for (long p = k.from, i = 0; p >= k.to; --p, ++i) {
+            a.EnvTmb(p) = k.env[static_cast<std::size_t>(i)];
+            if (virt) a.EnvTvmb(p) = k.envV[static_cast<std::size_t>(i)];
+        }
+        return;
+    }
+    k.kept = false;
     long L = lower, U = lower + 1;
     bool recompute = true;
     double T1 = 0, lnP1 = 0, slope = 0, Tv1 = 0, slopeV = 0;
@@ -174,7 +229,10 @@ void PreCAPE(long lower, long upper) {
         const double m = ln1 == ln2 ? 0 : (a1 - a2) / (ln1 - ln2);
         return m == 0 ? 0.001 : m;
     };
-    for (long p = vb::CInt(Snd.PRS(lower)); p >= static_cast<long>(vb::Int(Snd.PRS(upper))); --p) {
+    const long from = vb::CInt(Snd.PRS(lower));
+    long written = from + 1;  // nothing written yet
+    std::vector<float> env, envV;
+    for (long p = from; p >= static_cast<long>(vb::Int(Snd.PRS(upper))); --p) {
         if (p == 0 || U > top) break;
         while (p < Snd.PRS(U) && U < top) {
             ++L;
@@ -195,7 +253,13 @@ void PreCAPE(long lower, long upper) {
         const double lnp = std::log(static_cast<double>(p));
         a.EnvTmb(p) = static_cast<float>(vb::Round(T1 - (lnP1 - lnp) * slope - 273.16, 3));
         if (virt) a.EnvTvmb(p) = static_cast<float>(vb::Round(Tv1 - (lnP1 - lnp) * slopeV - 273.16, 3));
+        env.push_back(a.EnvTmb(p));
+        if (virt) envV.push_back(a.EnvTvmb(p));
+        written = p;
     }
+    if (!complete) return;
+    k = {true, lower, upper, top, virt, Lower(a.EnvTmb), Upper(a.EnvTmb), Lower(a.EnvTvmb), Upper(a.EnvTvmb),
+         std::move(prs), std::move(tmp), std::move(tv), from, written, std::move(env), std::move(envV)};
 }
 
 void CAPE() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <limits>
 
 #include "analysis/Constants.h"
 #include "core/Vb.h"
@@ -108,38 +108,43 @@ MoistureResult Moisture(double P, double T) {
 
 namespace {
 
-// A table of a pure function of the whole millibar, grown as far as it is asked.
-template <double (*F)(long)>
-double Tabled(long p) {
-    static std::vector<double> values;
-    static std::vector<bool> known;
-    const auto k = static_cast<std::size_t>(p);
-    if (p < 1 || p > 200000) return F(p);
-    if (k >= values.size()) {
-        values.resize(k + 1);
-        known.resize(k + 1);
-    }
-    if (!known[k]) {
-        values[k] = F(p);
-        known[k] = true;
-    }
-    return values[k];
-}
-
-double DryFactorOf(long p) { return DryFactor(static_cast<double>(p)); }
 double DryAdiabatOf(long p) { return vb::Pow(static_cast<double>(p) / 1000.0, 0.2856); }
+
+// The two dry-adiabat powers of the whole millibars a sounding reaches, each made when first
+// asked for.
+constexpr long kTabledMillibars = 1100;
+struct MillibarPowers {
+    double factor[kTabledMillibars + 1];
+    double adiabat[kTabledMillibars + 1];
+    MillibarPowers() {
+        for (long p = 0; p <= kTabledMillibars; ++p) factor[p] = adiabat[p] = std::numeric_limits<double>::quiet_NaN();
+    }
+};
+MillibarPowers& Powers() {
+    static MillibarPowers powers;
+    return powers;
+}
 
 }  // namespace
 
-double DryFactorAtMillibar(long p) { return Tabled<DryFactorOf>(p); }
-double DryAdiabatAtMillibar(long p) { return Tabled<DryAdiabatOf>(p); }
+double DryFactorAtMillibar(long p) {
+    if (p < 1 || p > kTabledMillibars) return DryFactor(static_cast<double>(p));
+    double& v = Powers().factor[p];
+    if (std::isnan(v)) v = DryFactor(static_cast<double>(p));
+    return v;
+}
+double DryAdiabatAtMillibar(long p) {
+    if (p < 1 || p > kTabledMillibars) return DryAdiabatOf(p);
+    double& v = Powers().adiabat[p];
+    if (std::isnan(v)) v = DryAdiabatOf(p);
+    return v;
+}
 
-ThetaEAtPressure::ThetaEAtPressure(double P, double factor, bool factorFailed)
-    : P_(P), factor_(factor), factorFailed_(factorFailed), ice_(OverIce()) {}
+ThetaEAtPressure::ThetaEAtPressure(double P, double factor, bool ice) : P_(P), factor_(factor), ice_(ice) {}
 
-ThetaEAtPressure ThetaEAtPressure::AtMillibar(long p) {
+ThetaEAtPressure ThetaEAtPressure::AtMillibar(long p, bool ice) {
     if (p < 1) return ThetaEAtPressure(static_cast<double>(p));
-    return ThetaEAtPressure(static_cast<double>(p), DryFactorAtMillibar(p), false);
+    return ThetaEAtPressure(static_cast<double>(p), DryFactorAtMillibar(p), ice);
 }
 
 ThetaEAtPressure::ThetaEAtPressure(double P) : P_(P), ice_(OverIce()) {

@@ -31,8 +31,9 @@ MoistureResult Moisture(double P, double T);
 class ThetaEAtPressure {
 public:
     explicit ThetaEAtPressure(double P);
-    // The same at a whole millibar, the dry-adiabat factor taken from a table of them.
-    static ThetaEAtPressure AtMillibar(long p);
+    // The same at a whole millibar with the vapour-pressure branch given (ice: over ice at or
+    // below 0 deg C), the dry-adiabat factor taken from a table of them.
+    static ThetaEAtPressure AtMillibar(long p, bool ice);
     double operator()(double T) const;
 
     // Theta-e at T as operator() gives it, with its derivative d(theta-e)/dT (K/K) in closed
@@ -46,7 +47,7 @@ public:
     double pressure() const { return P_; }
 
 private:
-    ThetaEAtPressure(double P, double factor, bool factorFailed);
+    ThetaEAtPressure(double P, double factor, bool ice);
     double P_;
     double factor_ = 0;
     bool factorFailed_ = false;

@@ -18,6 +18,10 @@ void WetBulb() {
     {
         KeepParcelLevel kept(vb::CInt(Engine.LPLindex));
         Engine.LPLindex = kNoParcelLevel;
+        // Each solve starts from the level below: its wet bulb lay as far from the mean of its
+        // temperature and dew point as this one's will, nearly enough.
+        bool below = false;
+        double offset = 0;
         for (long i = 1; i <= Snd.PresLvl; ++i) {
             const float T = Snd.TMP(i), Td = Snd.DPT(i), P = Snd.PRS(i);
             if (Td == kMissingDewPoint || P <= 1) {
@@ -31,9 +35,13 @@ void WetBulb() {
                 const double thetaE = Moisture(Pc, Tc).thetaE;
                 const double mean = (T + static_cast<double>(Td)) / 2;
                 Engine.x = mean;
-                WB(i) = LiftSat(thetaE, P);
-                if (Words.MSG == word::LiftSatError) WB(i) = static_cast<float>(mean);
+                WB(i) = SaturatedTemperature(thetaE, P, below ? mean + offset : mean);
+                below = Words.MSG != word::LiftSatError;
+                if (below) offset = WB(i) - mean;
+                else WB(i) = static_cast<float>(mean);
+                continue;
             }
+            below = false;
         }
     }
     Analysis.WBZprs = 0;
