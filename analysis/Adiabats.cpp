@@ -239,23 +239,39 @@ float SaturatedTemperature(double thetaEIn, double PIn, double guess) {
 
 // ---- The saturated adiabat at whole millibars --------------------------------------------------
 
-// The millibars of one adiabat solved so far: the temperature at p, its theta (K, the
-// temperature over the dry-adiabat factor, which the next guess carries on), and whether its
-// solve failed.
+// The millibars of one adiabat solved so far, a window of them that grows at either end by many
+// millibars at a time: the temperature at each, its theta (K, the temperature over the
+// dry-adiabat factor, which the next guess carries on), and whether its solve failed.
 struct SaturatedAdiabat::Millibars {
+    long lo = 1;  // the millibar of element 0
     std::vector<float> T;
     std::vector<double> theta;
     std::vector<uint8_t> state;  // 0 not solved, 1 solved, 2 failed
+    std::size_t slot(long q) const { return static_cast<std::size_t>(q - lo); }
+    bool holds(long q) const { return q >= lo && q - lo < static_cast<long>(state.size()); }
+    bool solved(long q) const { return holds(q) && state[slot(q)] == 1; }
+    // Makes p one of the window's millibars.
     void reach(long p) {
-        const auto n = static_cast<std::size_t>(p) + 1;
-        if (state.size() < n) {
-            T.resize(n);
-            theta.resize(n);
-            state.resize(n);
+        const long n = static_cast<long>(state.size());
+        const long grow = std::max<long>(64, n);
+        if (n == 0) {
+            lo = std::max<long>(1, p - grow / 2);
+            T.assign(static_cast<std::size_t>(p - lo + grow / 2), 0.0f);
+            theta.assign(T.size(), 0.0);
+            state.assign(T.size(), 0);
+        } else if (p < lo) {
+            const long newLo = std::max<long>(1, std::min(p, lo - grow));
+            const auto more = static_cast<std::size_t>(lo - newLo);
+            T.insert(T.begin(), more, 0.0f);
+            theta.insert(theta.begin(), more, 0.0);
+            state.insert(state.begin(), more, 0);
+            lo = newLo;
+        } else {
+            const auto size = static_cast<std::size_t>(std::max(p - lo + 1, n + grow));
+            T.resize(size);
+            theta.resize(size);
+            state.resize(size);
         }
-    }
-    bool solved(long q) const {
-        return q >= 1 && static_cast<std::size_t>(q) < state.size() && state[static_cast<std::size_t>(q)] == 1;
     }
 };
 
@@ -300,11 +316,11 @@ SaturatedAdiabat::~SaturatedAdiabat() = default;
 
 float SaturatedAdiabat::At(long p) {
     Words.MSG.clear();
-    Millibars& m = *millibars_;
     if (p < 1) return LiftSat(thetaE_, static_cast<double>(p));
-    m.reach(p + 1);
-    const auto k = static_cast<std::size_t>(p);
-    if (m.state[k] == 0) solve(p);
+    Millibars& m = *millibars_;
+    if (!m.holds(p)) m.reach(p);
+    if (m.state[m.slot(p)] == 0) solve(p);
+    const std::size_t k = m.slot(p);
     if (m.state[k] == 2) {
         Words.MSG = word::LiftSatError;
         return 0;
@@ -317,21 +333,22 @@ void SaturatedAdiabat::solve(long p) {
     // The guess: the solved millibars next to p on one side carried on in theta, which changes
     // slowly along an adiabat; without any, the first guess of a single solve.
     const int side = m.solved(p + 1) ? 1 : m.solved(p - 1) ? -1 : 0;
-    const double factor = DryFactorAtMillibar(p);
+    const ThetaEAtPressure at = ThetaEAtPressure::AtMillibar(p, ice_);
+    const double factor = at.factor();
     double guess;
     if (side == 0) {
         guess = LiftSatFirstGuess(thetaE_, static_cast<float>(p));
     } else {
-        auto theta = [&m](long q) { return m.theta[static_cast<std::size_t>(q)]; };
+        auto theta = [&m](long q) { return m.theta[m.slot(q)]; };
         const long q1 = p + side, q2 = p + 2 * side, q3 = p + 3 * side;
         double th = theta(q1);
         if (m.solved(q2) && m.solved(q3)) th = 3 * theta(q1) - 3 * theta(q2) + theta(q3);
         else if (m.solved(q2)) th = 2 * theta(q1) - theta(q2);
         guess = th / factor - 273.16;
     }
-    const auto k = static_cast<std::size_t>(p);
+    const std::size_t k = m.slot(p);
     float T = 0;
-    if (const std::optional<double> t = NewtonSaturated(ThetaEAtPressure::AtMillibar(p, ice_), thetaE_, guess);
+    if (const std::optional<double> t = NewtonSaturated(at, thetaE_, guess);
         t && std::isfinite(*t) && std::fabs(*t) <= std::numeric_limits<float>::max()) {
         T = static_cast<float>(*t);
     } else {
@@ -355,7 +372,7 @@ float LiftMix(double w, double P) {
     int evaluations = 0;
     do {
         T += direction * step;
-        error = std::fabs(Moisture(P, T).w - target);
+        error = std::fabs(MixingRatioOf(P, T) - target);
         ++evaluations;
         if (error > previous) {
             step -= 0.01;

@@ -111,7 +111,8 @@ void Descend(const std::vector<long>& sources, long b, DescentProgress& progress
                 a.DCAPEtrace(p) = static_cast<float>(Tp - KelvinOffset);
             }
             if (p > start) {
-                const double E = -kGasConstant * vb::Log(p / q) * ((Tp + TpPrev) - (Te + TePrev)) / 2;
+                const double E = -kGasConstant * LnRatioOfMillibars(static_cast<long>(q), p) *
+                                 ((Tp + TpPrev) - (Te + TePrev)) / 2;
                 (E > 0 ? pos : neg) += E;
             }
             q = p;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "analysis/Constants.h"
 #include "core/Vb.h"
@@ -111,33 +110,35 @@ namespace {
 double DryAdiabatOf(long p) { return vb::Pow(static_cast<double>(p) / 1000.0, 0.2856); }
 
 // The two dry-adiabat powers of the whole millibars a sounding reaches, each made when first
-// asked for.
+// asked for (neither power is ever 0, which marks one not made yet).
 constexpr long kTabledMillibars = 1100;
-struct MillibarPowers {
-    double factor[kTabledMillibars + 1];
-    double adiabat[kTabledMillibars + 1];
-    MillibarPowers() {
-        for (long p = 0; p <= kTabledMillibars; ++p) factor[p] = adiabat[p] = std::numeric_limits<double>::quiet_NaN();
-    }
-};
-MillibarPowers& Powers() {
-    static MillibarPowers powers;
-    return powers;
-}
+double g_factors[kTabledMillibars + 1];
+double g_adiabats[kTabledMillibars + 1];
 
 }  // namespace
 
 double DryFactorAtMillibar(long p) {
     if (p < 1 || p > kTabledMillibars) return DryFactor(static_cast<double>(p));
-    double& v = Powers().factor[p];
-    if (std::isnan(v)) v = DryFactor(static_cast<double>(p));
+    double& v = g_factors[p];
+    if (v == 0) v = DryFactor(static_cast<double>(p));
     return v;
 }
 double DryAdiabatAtMillibar(long p) {
     if (p < 1 || p > kTabledMillibars) return DryAdiabatOf(p);
-    double& v = Powers().adiabat[p];
-    if (std::isnan(v)) v = DryAdiabatOf(p);
+    double& v = g_adiabats[p];
+    if (v == 0) v = DryAdiabatOf(p);
     return v;
+}
+
+double LnRatioOfMillibars(long p, long q) {
+    // ln(q / p) of two whole millibars next to each other, as vb::Log(q / p) gives it.
+    static double up[kTabledMillibars + 2], down[kTabledMillibars + 2];
+    const auto ln = [](long a, long b) { return vb::Log(static_cast<double>(a) / static_cast<double>(b)); };
+    if (p >= 1 && p <= kTabledMillibars) {
+        if (q == p + 1) return up[p] != 0 ? up[p] : (up[p] = ln(q, p));
+        if (q == p - 1 && q >= 1) return down[p] != 0 ? down[p] : (down[p] = ln(q, p));
+    }
+    return ln(q, p);
 }
 
 ThetaEAtPressure::ThetaEAtPressure(double P, double factor, bool ice) : P_(P), factor_(factor), ice_(ice) {}
@@ -192,12 +193,41 @@ ThetaEAtPressure::Sloped ThetaEAtPressure::WithSlope(double T) const {
 
 float SpecificHumidity(double P, double T) {
     try {
-        double es = Vapor(T);
+        return SpecificHumidityOf(P, Vapor(T));
+    } catch (const vb::RuntimeError&) {
+        return -999.0f;
+    }
+}
+
+float SpecificHumidityOf(double P, double es) {
+    try {
         double d = P - 0.37802 * es;
         return d == 0 ? 0.0f : vb::CSng(0.62198 * es / d);
     } catch (const vb::RuntimeError&) {
         return -999.0f;
     }
+}
+
+double MixingRatioOf(double P, double T) {
+    // Moisture's mixing ratio is made before its theta and theta-e and stays as made (0 when
+    // its vapour pressure or its quotient failed).
+    try {
+        const double e = VaporOver(T, OverIce());
+        return P - e == 0 ? 0.0 : vb::Checked(0.62198 * e / (P - e));
+    } catch (const vb::RuntimeError&) {
+        return 0;
+    }
+}
+
+double MoistureTheta(double P, double T) {
+    // Moisture's theta is Tk (1000/P)^0.2856 once its vapour pressure, mixing ratio and exponent
+    // are made, and none of them fails for a finite temperature below a million degrees with a
+    // kelvin value other than 0; elsewhere Moisture itself says what it gives.
+    if (std::isfinite(T) && std::fabs(T) < 1e6 && std::isfinite(P) && P > 0) {
+        const float Tk = static_cast<float>(T + 273.16);
+        if (Tk != 0) return Tk * DryFactor(P);
+    }
+    return Moisture(P, T).theta;
 }
 
 }  // namespace velt

@@ -45,6 +45,7 @@ public:
     };
     Sloped WithSlope(double T) const;
     double pressure() const { return P_; }
+    double factor() const { return factor_; }
 
 private:
     ThetaEAtPressure(double P, double factor, bool ice);
@@ -58,9 +59,20 @@ private:
 // 1000^0.2856 as (p/1000)^0.2856; both as the moisture formulas compute them, kept in tables.
 double DryFactorAtMillibar(long p);
 double DryAdiabatAtMillibar(long p);
+// vb::Log(q / p) of whole millibars (p >= 1, q > 0), the ratios of neighbouring millibars kept in
+// a table; the layer energies of the parcels take it at every step.
+double LnRatioOfMillibars(long p, long q);
 
 // Specific humidity (kg/kg) at P of air saturated at T (T the dew point gives the actual
 // value); -999 after a failure.
 float SpecificHumidity(double P, double T);
+// The same from the saturation vapour pressure es (mb) at T that the caller has.
+float SpecificHumidityOf(double P, double es);
+
+// Moisture(P, T).w alone.
+double MixingRatioOf(double P, double T);
+
+// Moisture(P, T).theta, without its vapour pressure where that cannot change it.
+double MoistureTheta(double P, double T);
 
 }  // namespace velt
