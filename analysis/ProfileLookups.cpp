@@ -87,6 +87,16 @@ double RoundResult(double v, int code, int16_t precise, bool asFloat) {
 
 class LevelLogs;
 
+// Levels 1..n of a level array for a scan that reads each of them: the range is checked once
+// (error 9 as any reading beyond it), and element k of the answer is level k.
+template <class T>
+const T* Levels(const vb::Array<T>& a, long n) {
+    if (n < 1) return nullptr;
+    (void)a(1);
+    (void)a(n);
+    return a.data() + (1 - a.lbound()) - 1;
+}
+
 // Where a pressure lies on the profile, as GetTEMP finds it: outside it, at a level, or between
 // (or beyond the end pair of) two levels, whose logarithms the interpolation takes when it needs
 // them (once per lookup object when it keeps them).
@@ -136,17 +146,21 @@ long FirstBelow(float P, long n, long& hint) {
 Place Locate(float P, bool falling, long& hint, LevelLogs* logs) {
     Place w;
     const long n = Snd.PresLvl;
-    // A pressure up to 0.005 mb above the surface still counts as inside the profile.
+    // A pressure up to 0.005 mb above the surface still counts as inside the profile (the
+    // rounding compared never puts a pressure at or below the surface's above it).
     if (!Modes.LiftedSoundingFlag &&
-        (P < Snd.PRS(n) || vb::RoundEven(P * 100.0) > vb::RoundEven(Snd.PRS(1) * 100.0)))
+        (P < Snd.PRS(n) ||
+         (P > Snd.PRS(1) && vb::RoundEven(P * 100.0) > vb::RoundEven(Snd.PRS(1) * 100.0))))
         return w;
     w.inside = true;
     // Strictly falling pressures (P a number): the first level below P, and any level at P just
     // under it, are the only candidates the scans find.
     const bool bisect = falling && P == P;
     const long below = bisect ? FirstBelow(P, n, hint) : n + 1;
+    // The scans read levels 1..n, checked once here.
+    const float* prs = Levels(Snd.PRS, n);
     for (long k = bisect ? std::max(below - 1, 1L) : 1; k <= (bisect ? std::min(below - 1, n) : n); ++k) {
-        if (Snd.PRS(k) == P) {
+        if (prs[k] == P) {
             w.at = k;
             return w;  // a level's own value; no pair needed
         }
@@ -158,9 +172,9 @@ Place Locate(float P, bool falling, long& hint, LevelLogs* logs) {
         L = below - 1;
     } else {
         for (long k = 1; k <= n && U == 0; ++k)
-            if (Snd.PRS(k) < P) U = k;
+            if (prs[k] < P) U = k;
         for (long k = n; k >= 1 && L == 0; --k)
-            if (Snd.PRS(k) >= P) L = k;
+            if (prs[k] >= P) L = k;
     }
     if (U == 1) L = 1, U = 2;
     if (L == n) L = n - 1, U = n;
@@ -276,12 +290,12 @@ double GetPRESS(double heightM) {
     const long n = Snd.PresLvl;
     if (n < 2) return static_cast<float>(StandardPressure(heightM, "METER"));
     const double Hf = vb::RoundEven(heightM / kFoot);
-    const auto& Z = Analysis.LvlHgt;
+    const int32_t* Z = Levels(Analysis.LvlHgt, n);
     long U = 0, L = 0;
     for (long k = 1; k <= n && U == 0; ++k)
-        if (Z(k) >= Hf) U = k;
+        if (Z[k] >= Hf) U = k;
     for (long k = n; k >= 1 && L == 0; --k)
-        if (Z(k) < Hf) L = k;
+        if (Z[k] < Hf) L = k;
     return PressureBetween(L, U, Hf, [](long k) { return vb::Log(Snd.PRS(k)); });
 }
 
