@@ -608,6 +608,7 @@ TEST_F(GoldenResults, TheBundledSampleInEveryRunMatchesItsSnapshot) {
 struct RealCase {
     test::RealSoundingFile file;
     bool everyMethod;
+    friend void PrintTo(const RealCase& c, std::ostream* os) { *os << c.file.sample; }
 };
 
 class GoldenRealSoundings : public GoldenResults, public ::testing::WithParamInterface<RealCase> {};
