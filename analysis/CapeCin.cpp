@@ -1,6 +1,10 @@
 #include "analysis/CapeCin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "analysis/Adiabats.h"
 #include "analysis/Constants.h"
@@ -26,7 +30,18 @@ bool Virtual() { return Pgm.CAPETempBase != 1; }
 // Energy (J/kg) of the layer from q up to p between a parcel and its environment (K), from the
 // mean of their differences at the two ends.
 double LayerEnergy(double q, double p, double Tp, double TpPrev, double Te, double TePrev) {
-    return kGasConstant * vb::Log(q / p) * ((Tp + TpPrev) - (Te + TePrev)) / 2;
+    // The steps run on whole millibars: their logarithms come from a table.
+    const long pm = static_cast<long>(p), qm = static_cast<long>(q);
+    const double ln = pm == p && qm == q && pm >= 1 && qm >= 1 ? LnRatioOfMillibars(pm, qm) : vb::Log(q / p);
+    return kGasConstant * ln * ((Tp + TpPrev) - (Te + TePrev)) / 2;
+}
+
+// Element p of a per-millibar array: checked, or (Fast) inside a range the integration has
+// checked before its loop (see vb::Array::unchecked).
+template <bool Fast>
+float& At(vb::Array<float>& a, long p) {
+    if constexpr (Fast) return a.unchecked(p);
+    else return a(p);
 }
 
 // The running state of one integration.
@@ -42,15 +57,16 @@ struct Integration {
 
 // Energy inside the hail-growth zone: environment at or below -10 deg C, parcel at or above
 // -30 deg C, the parcel clipped at -10 and the environment at -30.
+template <bool Fast>
 void HailZone(Integration& s, long p, double E, double envC) {
     auto& a = Analysis;
-    const double parcelC = a.ParcelTmb(p);
+    const double parcelC = At<Fast>(a.ParcelTmb, p);
     if (!(E > 0 && envC <= -10 && parcelC >= -30)) return;
     double Tph = parcelC, Teh = envC;
     if (parcelC >= -10) Tph = -10;
     if (envC <= -30) Teh = -30;
-    a.HailEnvT(p) = static_cast<float>(Teh);
-    a.HailParcelT(p) = static_cast<float>(Tph);
+    At<Fast>(a.HailEnvT, p) = static_cast<float>(Teh);
+    At<Fast>(a.HailParcelT, p) = static_cast<float>(Tph);
     Tph += KelvinOffset;
     Teh += KelvinOffset;
     if (s.hailStarted)
@@ -61,11 +77,12 @@ void HailZone(Integration& s, long p, double E, double envC) {
 }
 
 // Where the step's energy counts; returns it as counted (below the CCL the CCL base turns it).
+template <bool Fast>
 double CountStep(const Integration& s, long p, double E) {
     auto& a = Analysis;
     auto add = [](float& total, double e) { total = static_cast<float>(total + e); };
     if (s.virt) {
-        a.CAPEmb(p) = static_cast<float>(E);
+        At<Fast>(a.CAPEmb, p) = static_cast<float>(E);
         if (E > 0) {
             add(a.CAPEplus, E);
             if (p >= a.CAPExkmPrs) add(a.CAPExkm, E);
@@ -77,19 +94,19 @@ double CountStep(const Integration& s, long p, double E) {
         // lies above its LCL.
         if (E > 0) {
             if (p < a.LCLprs) {
-                a.CAPEmb(p) = static_cast<float>(E);
+                At<Fast>(a.CAPEmb, p) = static_cast<float>(E);
                 add(a.CAPEplus, E);
                 if (p >= a.CAPExkmPrs) add(a.CAPExkm, E);
             }
         } else if (p < a.LCLprs || a.LPLccl < a.LCLprs) {
-            a.CAPEmb(p) = static_cast<float>(E);
+            At<Fast>(a.CAPEmb, p) = static_cast<float>(E);
             add(a.CINval, E);
         }
     } else {
         // Below the CCL a parcel warmer than its environment is heated from the ground, not
         // buoyant: its energy counts against it.
         if (p > a.CCLprs) E = -E;
-        a.CAPEmb(p) = static_cast<float>(E);
+        At<Fast>(a.CAPEmb, p) = static_cast<float>(E);
         if (E > 0) {
             if (p < a.CCLprs) add(a.CAPEplus, E);
         } else {
@@ -97,6 +114,40 @@ double CountStep(const Integration& s, long p, double E) {
         }
     }
     return E;
+}
+
+// The steps of the integration, from the start up to the top level: the parcel on its dry then
+// its saturated adiabat, and the energy of each step against the environment.
+template <bool Fast>
+void Steps(Integration& s, SaturatedAdiabat& adiabat, double theta, double Pd, long k, long interval) {
+    auto& a = Analysis;
+    const long top = Snd.PresLvl;
+    for (long p = s.start; p >= Snd.PRS(top); p -= interval) {
+        double Tp = p > Pd ? theta * DryAdiabatAtMillibar(p) : adiabat.At(p) + KelvinOffset;
+        float& parcel = At<Fast>(a.ParcelTmb, p);
+        parcel = static_cast<float>(Tp - KelvinOffset);
+        if (s.virt) {
+            double r = a.MixRatio(k);
+            if (!(p > a.LCLprs)) {
+                const double e = Vapor(parcel);
+                r = kEpsilon * vb::Div(e, p - e);
+            }
+            parcel = static_cast<float>(
+                vb::Round((KelvinOffset + parcel) * (1 + r / kEpsilon) / (1 + r) - KelvinOffset, 3));
+            Tp = KelvinOffset + parcel;
+        }
+        if (p < a.CAPEendPrs) continue;  // above the EL nothing counts
+        const double envC = At<Fast>(s.virt ? a.EnvTvmb : a.EnvTmb, p);
+        const double Te = KelvinOffset + envC;
+        double E = s.first ? 0 : LayerEnergy(s.q, p, Tp, s.TpPrev, Te, s.TePrev);
+        HailZone<Fast>(s, p, E, envC);
+        if (!s.first) E = CountStep<Fast>(s, p, E);
+        s.q = p;
+        s.TpPrev = Tp;
+        s.TePrev = Te;
+        s.first = false;
+        if (E > 0) a.PosTopPrs = static_cast<int16_t>(p);
+    }
 }
 
 // The integration from the parcel's start to the top of the sounding; nothing when no usable
@@ -132,32 +183,61 @@ void Integrate(Integration& s) {
     a.PosTopPrs = static_cast<int16_t>(s.start);
     const long interval = Pgm.CAPEInterval < 1 ? 1 : Pgm.CAPEInterval;  // a 0 step would never end
 
-    for (long p = s.start; p >= Snd.PRS(top); p -= interval) {
-        double Tp = p > Pd ? theta * vb::Pow(p / 1000.0, 0.2856) : LiftSat(thetaE, p) + KelvinOffset;
-        a.ParcelTmb(p) = static_cast<float>(Tp - KelvinOffset);
-        if (s.virt) {
-            double r = a.MixRatio(k);
-            if (!(p > a.LCLprs)) {
-                const double e = Vapor(a.ParcelTmb(p));
-                r = kEpsilon * vb::Div(e, p - e);
-            }
-            a.ParcelTmb(p) = static_cast<float>(
-                vb::Round((KelvinOffset + a.ParcelTmb(p)) * (1 + r / kEpsilon) / (1 + r) - KelvinOffset, 3));
-            Tp = KelvinOffset + a.ParcelTmb(p);
-        }
-        if (p < a.CAPEendPrs) continue;  // above the EL nothing counts
-        const double envC = s.virt ? a.EnvTvmb(p) : a.EnvTmb(p);
-        const double Te = KelvinOffset + envC;
-        double E = s.first ? 0 : LayerEnergy(s.q, p, Tp, s.TpPrev, Te, s.TePrev);
-        HailZone(s, p, E, envC);
-        if (!s.first) E = CountStep(s, p, E);
-        s.q = p;
-        s.TpPrev = Tp;
-        s.TePrev = Te;
-        s.first = false;
-        if (E > 0) a.PosTopPrs = static_cast<int16_t>(p);
-    }
+    SaturatedAdiabat adiabat(thetaE);
+    // The loop's millibars lie between the start and the first whole millibar at or above the
+    // top level's pressure; where every array it writes holds them, it reads them unchecked.
+    const long lowest = static_cast<long>(std::ceil(Snd.PRS(top)));
+    const long counted = std::max<long>(lowest, a.CAPEendPrs);
+    const bool fast = a.ParcelTmb.covers(lowest, s.start) && (s.virt ? a.EnvTvmb : a.EnvTmb).covers(counted, s.start) &&
+                      a.CAPEmb.covers(counted, s.start) && a.HailEnvT.covers(counted, s.start) &&
+                      a.HailParcelT.covers(counted, s.start);
+    if (fast) Steps<true>(s, adiabat, theta, Pd, k, interval);
+    else Steps<false>(s, adiabat, theta, Pd, k, interval);
     a.CAPEtopPrs = a.CAPEendPrs;
+}
+
+}  // namespace
+
+namespace {
+
+// The environment of the last PreCAPE and what it was made from: the parcel passes of a run and
+// the trial parcels of a search ask for it again and again over an unchanged profile.
+struct KeptEnvironment {
+    bool kept = false;
+    long lower = 0, upper = 0, top = 0;
+    bool virt = false;
+    long lb = 0, ub = 0, vlb = 0, vub = 0;  // the arrays it was written into
+    std::vector<float> prs, tmp, tv;        // levels lower..top
+    long from = 0, to = 0;                  // the whole millibars written, from down to to
+    std::vector<float> env, envV;
+};
+
+KeptEnvironment& Kept() {
+    thread_local KeptEnvironment kept;
+    return kept;
+}
+
+// Levels lower..top of a level array as plain memory, nullptr when it does not hold them.
+const float* Levels(const vb::Array<float>& a, long lower, long top) {
+    if (top < lower || !a.covers(lower, top)) return nullptr;
+    return a.data() + (lower - a.lbound());
+}
+
+bool SameBits(const std::vector<float>& kept, const float* now) {
+    return now && (kept.empty() || std::memcmp(kept.data(), now, kept.size() * sizeof(float)) == 0);
+}
+
+long Lower(const vb::Array<float>& a) { return a.allocated() ? a.lbound() : 0; }
+long Upper(const vb::Array<float>& a) { return a.allocated() ? a.ubound() : -1; }
+
+// The kept values of whole millibars from down to to, into an array that holds them.
+void PutBack(vb::Array<float>& a, const std::vector<float>& kept, long from, long to) {
+    if (from < to) return;
+    if (!a.covers(to, from)) {
+        for (long p = from, i = 0; p >= to; --p, ++i) a(p) = kept[static_cast<std::size_t>(i)];
+        return;
+    }
+    for (long p = from, i = 0; p >= to; --p, ++i) a.unchecked(p) = kept[static_cast<std::size_t>(i)];
 }
 
 }  // namespace
@@ -166,6 +246,19 @@ void PreCAPE(long lower, long upper) {
     auto& a = Analysis;
     const long top = Snd.PresLvl;
     const bool virt = Virtual();
+    KeptEnvironment& k = Kept();
+    const float *prs = Levels(Snd.PRS, lower, top), *tmp = Levels(Snd.TMP, lower, top),
+                *tv = virt ? Levels(a.VirtTemp, lower, top) : nullptr;
+    // Only a range inside the levels it compares is kept (the loop reads no other level).
+    const bool complete = lower >= 0 && upper <= top && prs && tmp && (!virt || tv);
+    if (complete && k.kept && k.lower == lower && k.upper == upper && k.top == top && k.virt == virt &&
+        k.lb == Lower(a.EnvTmb) && k.ub == Upper(a.EnvTmb) && k.vlb == Lower(a.EnvTvmb) &&
+        k.vub == Upper(a.EnvTvmb) && SameBits(k.prs, prs) && SameBits(k.tmp, tmp) && (!virt || SameBits(k.tv, tv))) {
+        PutBack(a.EnvTmb, k.env, k.from, k.to);
+        if (virt) PutBack(a.EnvTvmb, k.envV, k.from, k.to);
+        return;
+    }
+    k.kept = false;
     long L = lower, U = lower + 1;
     bool recompute = true;
     double T1 = 0, lnP1 = 0, slope = 0, Tv1 = 0, slopeV = 0;
@@ -173,7 +266,10 @@ void PreCAPE(long lower, long upper) {
         const double m = ln1 == ln2 ? 0 : (a1 - a2) / (ln1 - ln2);
         return m == 0 ? 0.001 : m;
     };
-    for (long p = vb::CInt(Snd.PRS(lower)); p >= static_cast<long>(vb::Int(Snd.PRS(upper))); --p) {
+    const long from = vb::CInt(Snd.PRS(lower));
+    long written = from + 1;  // nothing written yet
+    std::vector<float> env, envV;
+    for (long p = from; p >= static_cast<long>(vb::Int(Snd.PRS(upper))); --p) {
         if (p == 0 || U > top) break;
         while (p < Snd.PRS(U) && U < top) {
             ++L;
@@ -194,7 +290,15 @@ void PreCAPE(long lower, long upper) {
         const double lnp = std::log(static_cast<double>(p));
         a.EnvTmb(p) = static_cast<float>(vb::Round(T1 - (lnP1 - lnp) * slope - 273.16, 3));
         if (virt) a.EnvTvmb(p) = static_cast<float>(vb::Round(Tv1 - (lnP1 - lnp) * slopeV - 273.16, 3));
+        env.push_back(a.EnvTmb(p));
+        if (virt) envV.push_back(a.EnvTvmb(p));
+        written = p;
     }
+    if (!complete) return;
+    const std::size_t n = static_cast<std::size_t>(top - lower + 1);
+    k = {true, lower, upper, top, virt, Lower(a.EnvTmb), Upper(a.EnvTmb), Lower(a.EnvTvmb), Upper(a.EnvTvmb),
+         std::vector<float>(prs, prs + n), std::vector<float>(tmp, tmp + n),
+         virt ? std::vector<float>(tv, tv + n) : std::vector<float>{}, from, written, std::move(env), std::move(envV)};
 }
 
 void CAPE() {
@@ -269,18 +373,20 @@ void MultiLiftCalc() {
     auto& a = Analysis;
     const double P = Engine.LiftPrs;
     Snd.PRS(0) = Engine.LiftPrs;
-    Snd.TMP(0) = static_cast<float>(GetTEMP(P, quantity::Temperature, 0));
-    Snd.DPT(0) = static_cast<float>(GetTEMP(P, quantity::DewPoint, 0));
-    a.WetBulbT(0) = static_cast<float>(GetTEMP(P, quantity::WetBulb, 0));
-    a.ThetaE(0) = static_cast<float>(GetTEMP(P, quantity::ThetaE, 0));
-    a.Theta(0) = static_cast<float>(GetTEMP(P, quantity::Theta, 0));
-    a.RHpct(0) = static_cast<float>(GetTEMP(P, quantity::RelHumidity, 0));
-    a.VirtTemp(0) = static_cast<float>(GetTEMP(P, quantity::VirtualTemp, 0));
-    a.MixRatio(0) = static_cast<float>(GetTEMP(P, quantity::MixingRatio, 0) / 1000);
+    // Nine quantities at one pressure of levels 1 up, which level 0 is not among: one search.
+    const ProfileLookup at;
+    Snd.TMP(0) = static_cast<float>(at(P, quantity::Temperature));
+    Snd.DPT(0) = static_cast<float>(at(P, quantity::DewPoint));
+    a.WetBulbT(0) = static_cast<float>(at(P, quantity::WetBulb));
+    a.ThetaE(0) = static_cast<float>(at(P, quantity::ThetaE));
+    a.Theta(0) = static_cast<float>(at(P, quantity::Theta));
+    a.RHpct(0) = static_cast<float>(at(P, quantity::RelHumidity));
+    a.VirtTemp(0) = static_cast<float>(at(P, quantity::VirtualTemp));
+    a.MixRatio(0) = static_cast<float>(at(P, quantity::MixingRatio) / 1000);
     a.SatVapPrs(0) = static_cast<float>(Vapor(Snd.TMP(0)));
     a.VapPrs(0) = static_cast<float>(Vapor(Snd.DPT(0)));
     // The level's own height, so that a saturated parcel's LCL lies there.
-    a.LvlHgt(0) = vb::CLng(GetTEMP(P, quantity::Height, 0));
+    a.LvlHgt(0) = vb::CLng(at(P, quantity::Height));
 }
 
 }  // namespace velt

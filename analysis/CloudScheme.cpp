@@ -177,10 +177,12 @@ void LevelGrid() {
     r.GridMoist.redim(kGridLvlMax);
     a.GridLvl = 0;
     const long top = Snd.PresLvl;
-    const ProfileLookup look;  // the profile stays as it is while the grid is built
+    // The profile stays as it is while the grid is built: its levels are walked up with it.
+    const ProfileLookup look;
+    const PressureLookup pressureAt;
     for (long i = 0; i <= kGridLvlMax; ++i) {
         const double hft = 100.0 * static_cast<double>(i);
-        const double P = GetPRESS(Snd.ElevM + 0.3048 * hft);
+        const double P = pressureAt(Snd.ElevM + 0.3048 * hft);
         a.GridT(i) = static_cast<float>(look(P, quantity::Temperature, 1));
         if (a.GridT(i) == kMissingTemp) break;
         r.GridTw(i) = static_cast<float>(look(P, quantity::WetBulb, 1));

@@ -89,7 +89,7 @@ float DewpointMR(float P, float T, float w) {
     float evaluated = T;
     for (int evaluations = 0; std::fabs(difference) >= 0.0001 && evaluations < 101; ++evaluations) {
         evaluated = T;
-        difference = Moisture(P, evaluated).w - w;
+        difference = MixingRatioOf(P, evaluated) - w;
         if ((direction == 1 && difference < 0) || (direction == -1 && difference > 0)) {
             direction = -direction;
             step /= 10;

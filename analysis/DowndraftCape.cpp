@@ -103,15 +103,17 @@ void Descend(const std::vector<long>& sources, long b, DescentProgress& progress
         if (a.WetBulbT(k) == kMissingDewPoint) continue;
         const double thetaE = Moisture(Snd.PRS(k), a.WetBulbT(k)).thetaE;
         double pos = 0, neg = 0, q = 0, TpPrev = 0, TePrev = 0;
+        SaturatedAdiabat adiabat(thetaE);
         for (long p = start; p <= surface; ++p) {
-            const double Tp = LiftSat(thetaE, p) + KelvinOffset;
+            const double Tp = adiabat.At(p) + KelvinOffset;
             const double Te = KelvinOffset + (virt ? a.EnvTvmb(p) : a.EnvTmb(p));
             if (trace) {
                 a.DCAPEtrace(0) = static_cast<float>(start);
                 a.DCAPEtrace(p) = static_cast<float>(Tp - KelvinOffset);
             }
             if (p > start) {
-                const double E = -kGasConstant * vb::Log(p / q) * ((Tp + TpPrev) - (Te + TePrev)) / 2;
+                const double E = -kGasConstant * LnRatioOfMillibars(static_cast<long>(q), p) *
+                                 ((Tp + TpPrev) - (Te + TePrev)) / 2;
                 (E > 0 ? pos : neg) += E;
             }
             q = p;

@@ -138,11 +138,17 @@ int32_t ConvertHeight(int mode, double H) {
 int16_t BasePres(double v) { return vb::CInt(10000 * std::fabs(v + 999)); }
 
 float LapseRate1000ft(long k) {
+    const PressureLookup pressureAt;
+    const ProfileLookup temperatureAt;
+    return LapseRate1000ft(k, pressureAt, temperatureAt);
+}
+
+float LapseRate1000ft(long k, const PressureLookup& pressureAt, const ProfileLookup& temperatureAt) {
     const long i = Analysis.AllToPT(k);
     const long n = Snd.PresLvl;
     const auto& Z = Analysis.LvlHgt;
-    auto tempAt = [](double heightFt, float fallback) {
-        const double t = GetTEMP(GetPRESS(heightFt * kFoot), quantity::Temperature, 0);
+    auto tempAt = [&](double heightFt, float fallback) {
+        const double t = temperatureAt(pressureAt(heightFt * kFoot), quantity::Temperature, 0);
         return t == kMissingTemp ? static_cast<double>(fallback) : t;
     };
     double Tb = 0, Tt = 0, depth = 0;

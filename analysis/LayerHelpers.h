@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "analysis/ProfileLookups.h"
+
 namespace velt {
 
 struct LayerThickness {
@@ -44,5 +46,7 @@ int16_t BasePres(double v);
 // Temperature fall per 1000 ft (deg C) at merged level k, which must carry a pressure level:
 // over the 1000 ft above it, or the 1000 ft below the top level; 0 for a layer under 1 ft.
 float LapseRate1000ft(long k);
+// The same for many levels of one profile, its lookups made once by the caller.
+float LapseRate1000ft(long k, const PressureLookup& pressureAt, const ProfileLookup& temperatureAt);
 
 }  // namespace velt

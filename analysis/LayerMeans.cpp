@@ -1,6 +1,8 @@
 #include "analysis/LayerMeans.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/ClassicIndices.h"
@@ -10,12 +12,30 @@
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
 namespace velt {
 
 namespace {
+
+// The saturation vapour pressure of the temperatures and dew points the layer means read, which
+// the profile lookups give to a tenth of a degree: the same values come back from millibar to
+// millibar and from one mean to the next, and are taken once.
+double RememberedVapor(double T) {
+    struct Kept {
+        uint64_t bits = 0;
+        bool ice = false, used = false;
+        double e = 0;
+    };
+    static Kept kept[256];
+    const bool ice = Pgm.SatVaporPres_s == "Ice";
+    const uint64_t bits = std::bit_cast<uint64_t>(T);
+    Kept& k = kept[(bits ^ bits >> 29 ^ bits >> 43) & 255];
+    if (!k.used || k.bits != bits || k.ice != ice) k = {bits, ice, true, Vapor(T)};
+    return k.e;
+}
 
 struct Sums {
     double t = 0, dpd = 0, rh = 0, tv = 0, rho = 0;
@@ -32,7 +52,7 @@ struct Sums {
         ++nt;
         if (MissingDew(Td)) return;
         dpd += T - Td;
-        rh += Vapor(Td) / Vapor(T);
+        rh += RememberedVapor(Td) / RememberedVapor(T);
         tv += Tv;
         rho += rhoP;
         ++nh;

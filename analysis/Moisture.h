@@ -31,17 +31,48 @@ MoistureResult Moisture(double P, double T);
 class ThetaEAtPressure {
 public:
     explicit ThetaEAtPressure(double P);
+    // The same at a whole millibar with the vapour-pressure branch given (ice: over ice at or
+    // below 0 deg C), the dry-adiabat factor taken from a table of them.
+    static ThetaEAtPressure AtMillibar(long p, bool ice);
     double operator()(double T) const;
 
+    // Theta-e at T as operator() gives it, with its derivative d(theta-e)/dT (K/K) in closed
+    // form and the vapour pressure at T (mb) with its derivative: what a Newton step of the
+    // saturated adiabat needs, from one saturation vapour pressure. slope 0 after a failure.
+    struct Sloped {
+        double thetaE = 0, slope = 0;
+        double e = 0, de = 0;
+    };
+    Sloped WithSlope(double T) const;
+    double pressure() const { return P_; }
+    double factor() const { return factor_; }
+
 private:
+    ThetaEAtPressure(double P, double factor, bool ice);
     double P_;
     double factor_ = 0;
     bool factorFailed_ = false;
     bool ice_;
 };
 
+// (1000/p)^0.2856, the dry-adiabat factor of theta, at whole millibar p >= 1, and p^0.2856 /
+// 1000^0.2856 as (p/1000)^0.2856; both as the moisture formulas compute them, kept in tables.
+double DryFactorAtMillibar(long p);
+double DryAdiabatAtMillibar(long p);
+// vb::Log(q / p) of whole millibars (p >= 1, q > 0), the ratios of neighbouring millibars kept in
+// a table; the layer energies of the parcels take it at every step.
+double LnRatioOfMillibars(long p, long q);
+
 // Specific humidity (kg/kg) at P of air saturated at T (T the dew point gives the actual
 // value); -999 after a failure.
 float SpecificHumidity(double P, double T);
+// The same from the saturation vapour pressure es (mb) at T that the caller has.
+float SpecificHumidityOf(double P, double es);
+
+// Moisture(P, T).w alone.
+double MixingRatioOf(double P, double T);
+
+// Moisture(P, T).theta, without its vapour pressure where that cannot change it.
+double MoistureTheta(double P, double T);
 
 }  // namespace velt

@@ -157,7 +157,7 @@ void LCL() {
     do {
         Ps -= 0.1;
         Tdry = theta * vb::Pow(Ps / 1000, 0.2856) - KelvinOffset;
-        d = 1000 * (wp - Moisture(Ps, Tdry).w);
+        d = 1000 * (wp - MixingRatioOf(Ps, Tdry));
         if (firstSign == 2) firstSign = vb::Sgn(d);
         else if (vb::Sgn(d) != firstSign) break;
         if (!(Ps > first)) break;
@@ -229,7 +229,7 @@ void CCL() {
     // Secant refinement on the line, mixing ratios in g/kg; damped where the air is warm.
     double P2 = a.CCLprs;
     try {
-        auto residual = [&](double p) { return 1000 * (wp - Moisture(p, line(p)).w); };
+        auto residual = [&](double p) { return 1000 * (wp - MixingRatioOf(p, line(p))); };
         double P1 = P2;
         double D = residual(P1);
         double s = a.CCLtemp > 30 ? 0.01 : a.CCLtemp > 20 ? 0.05 : 0.1;
@@ -315,10 +315,19 @@ void Cap() {
         const LclBracket b = AroundLcl();
         cap = Te(b.i) + b.f * (Te(b.j) - Te(b.i)) - a.LCLtemp;
     }
+    // Above the LCL each level's saturated solve starts from the level below's answer.
+    bool saturated = false;
+    double below = 0;
     for (long l = k + 1; l <= top && Snd.PRS(l) > a.LFCprs; ++l) {
         const float P = Snd.PRS(l);
-        const double Tp = P >= a.LCLprs ? thp / vb::Pow(vb::Div(1000, P), 0.2856) - 273.16
-                                        : LiftSat(a.ParcelThetaE, P);
+        double Tp;
+        if (P >= a.LCLprs) {
+            Tp = thp / vb::Pow(vb::Div(1000, P), 0.2856) - 273.16;
+        } else {
+            Tp = saturated ? SaturatedTemperature(a.ParcelThetaE, P, below) : LiftSat(a.ParcelThetaE, P);
+            saturated = Words.MSG != word::LiftSatError;
+            below = Tp;
+        }
         if (Te(l) - Tp > cap) cap = Te(l) - Tp;
     }
     a.CAPval = static_cast<float>(cap);

@@ -11,6 +11,7 @@
 #include "analysis/VeltCalc.h"
 #include "core/ErrorReporter.h"
 #include "core/Vb.h"
+#include "core/settings/ProgramPreferences.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -46,6 +47,8 @@ void PressureLevelArrays() {
     a.LWP = 0;
 
     float sPrev = 0;  // standard height of the level below, feet
+    const bool overIce = Pgm.SatVaporPres_s == "Ice";
+    const bool standardIce = Engine.RHiceMethod == "Standard";
     for (long i = 1; i <= n; ++i) {
         const float P = Snd.PRS(i), T = Snd.TMP(i), Td = Snd.DPT(i);
         const bool missing = Td == kMissingDewPoint;
@@ -65,19 +68,21 @@ void PressureLevelArrays() {
             a.ThetaE(i) = a.Theta(i);
         } else {
             // Humidity over water whatever the saturation setting; over ice by the method chosen.
+            // Over water above 0 deg C the setting gives the same vapour pressures, which are
+            // then taken once.
             e = VaporOver(Td, false);
             a.VapPrs(i) = static_cast<float>(e);
-            const double es = VaporOver(T, false);
+            const double es = (!overIce || T > 0) && m.thetaE != kMoistureFailed ? m.e : VaporOver(T, false);
             a.RHpct(i) = vb::CSng(vb::Div(e, es));
             a.AbsHum(i) = vb::CSng(a.RHpct(i) * 6.112 * std::exp(17.67 * T / (T + 243.5)) * 2.1674 * 100 / (T + 273.15));
-            a.RHicePct(i) = Engine.RHiceMethod == "Standard" ? vb::CSng(vb::Div(e, VaporOver(T, true))) : RHice(T, Td);
-            a.SpecHum(i) = SpecificHumidity(P, Td);
+            a.RHicePct(i) = standardIce ? vb::CSng(vb::Div(e, VaporOver(T, true))) : RHice(T, Td);
+            a.SpecHum(i) = !overIce || Td > 0 ? SpecificHumidityOf(P, e) : SpecificHumidity(P, Td);
             double w = kEpsilon * vb::Div(e, P - e);
             if (w < 0) w = 0;
             a.MixRatio(i) = static_cast<float>(w);
             w = a.MixRatio(i);
             a.VirtTemp(i) = vb::CSng(Tk * (1 + w / kEpsilon) / (1 + w));
-            a.ThetaV(i) = static_cast<float>(Moisture(P, a.VirtTemp(i) - KelvinOffset).theta);
+            a.ThetaV(i) = static_cast<float>(MoistureTheta(P, a.VirtTemp(i) - KelvinOffset));
 
             a.RefracN(i) = vb::CSng((77.6 / Tk) * (P + 4810 * e / Tk));
             if (Refractivity(i) > kRefracBad) {

@@ -1,7 +1,12 @@
 #include "analysis/ProfileLookups.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include "analysis/Moisture.h"
 #include "analysis/StandardAtmosphere.h"
@@ -80,105 +85,261 @@ double RoundResult(double v, int code, int16_t precise, bool asFloat) {
     }
 }
 
-// GetTEMP, with the levels found by bisection when the pressures are known to fall strictly.
-double TempAt(double pressure, int code, int16_t precise, bool falling) {
-    const float P = static_cast<float>(pressure);
-    const bool known = code >= 1 && code <= 24;
-    double result = code == quantity::Temperature || code == quantity::ParcelTemp ? 9999.0 : 999.9;
-    bool asFloat = true;  // the stored values and the interpolation are 32-bit
+class LevelLogs;
+
+// Levels 1..n of a level array for a scan that reads each of them: the range is checked once
+// (error 9 as any reading beyond it), and element k of the answer is level k.
+template <class T>
+const T* Levels(const vb::Array<T>& a, long n) {
+    if (n < 1) return nullptr;
+    (void)a(1);
+    (void)a(n);
+    return a.data() + (1 - a.lbound()) - 1;
+}
+
+// Where a pressure lies on the profile, as GetTEMP finds it: outside it, at a level, or between
+// (or beyond the end pair of) two levels, whose logarithms the interpolation takes when it needs
+// them (once per lookup object when it keeps them).
+struct Place {
+    bool inside = false;  // inside the profile (or extrapolated in a lifted copy)
+    long at = 0;          // the first level whose pressure is P, 0 for none
+    long L = 0, U = 0;    // the level pair, 0 when it cannot be formed
+    LevelLogs* logs = nullptr;
+    bool logged = false;
+    double lnL = 0, lnU = 0, lnP = 0;
+};
+
+// The logarithm of a level's pressure, each taken once per lookup object.
+class LevelLogs {
+public:
+    double operator()(long k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (i >= logs_.size()) logs_.resize(static_cast<std::size_t>(Snd.PresLvl) + 2, kUnknown);
+        double& v = logs_[i];
+        if (std::isnan(v)) v = vb::Log(Snd.PRS(k));
+        return v;
+    }
+
+private:
+    static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> logs_;
+};
+
+// The first level from 1 up whose pressure is below P (n + 1 for none), the pressures falling
+// strictly: from the level found last when P lies next to it, else by bisection.
+long FirstBelow(float P, long n, long& hint) {
+    auto below = [&](long k) { return k > n || Snd.PRS(k) < P; };
+    for (long k : {hint, hint + 1, hint - 1}) {
+        if (k >= 1 && k <= n + 1 && below(k) && (k == 1 || !below(k - 1))) return hint = k;
+    }
+    long lo = 1, hi = n + 1;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo) / 2;
+        if (Snd.PRS(mid) < P) hi = mid;
+        else lo = mid + 1;
+    }
+    return hint = hi;
+}
+
+// GetTEMP's search for the levels of P: by bisection when the pressures are known to fall
+// strictly, otherwise by its scans from both ends.
+Place Locate(float P, bool falling, long& hint, LevelLogs* logs) {
+    Place w;
     const long n = Snd.PresLvl;
-
-    auto answer = [&]() { return RoundResult(result, code, precise, asFloat); };
-    if (n == 0 || !known || (code == quantity::LiquidWaterColumn && !Snd.LiquidWaterFlag) ||
-        (code == quantity::VapourDensity && !Snd.VaporDensityFlag))
-        return answer();
-    // A pressure up to 0.005 mb above the surface still counts as inside the profile.
+    // A pressure up to 0.005 mb above the surface still counts as inside the profile (the
+    // rounding compared never puts a pressure at or below the surface's above it).
     if (!Modes.LiftedSoundingFlag &&
-        (P < Snd.PRS(n) || vb::RoundEven(P * 100.0) > vb::RoundEven(Snd.PRS(1) * 100.0)))
-        return answer();
-
+        (P < Snd.PRS(n) ||
+         (P > Snd.PRS(1) && vb::RoundEven(P * 100.0) > vb::RoundEven(Snd.PRS(1) * 100.0))))
+        return w;
+    w.inside = true;
     // Strictly falling pressures (P a number): the first level below P, and any level at P just
-    // under it, are the only candidates the scans below can find.
+    // under it, are the only candidates the scans find.
     const bool bisect = falling && P == P;
-    long below = n + 1;
-    if (bisect) {
-        long lo = 1;
-        while (lo < below) {
-            const long mid = lo + (below - lo) / 2;
-            if (Snd.PRS(mid) < P) below = mid;
-            else lo = mid + 1;
+    const long below = bisect ? FirstBelow(P, n, hint) : n + 1;
+    // The scans read levels 1..n, checked once here.
+    const float* prs = Levels(Snd.PRS, n);
+    for (long k = bisect ? std::max(below - 1, 1L) : 1; k <= (bisect ? std::min(below - 1, n) : n); ++k) {
+        if (prs[k] == P) {
+            w.at = k;
+            return w;  // a level's own value; no pair needed
         }
     }
-
-    if (code != quantity::ParcelTemp) {
-        for (long k = bisect ? std::max(below - 1, 1L) : 1; k <= (bisect ? std::min(below - 1, n) : n); ++k) {
-            if (Snd.PRS(k) != P) continue;
-            if (code != quantity::Temperature && Snd.DPT(k) == kMissingDewPoint) return answer();
-            result = LevelValue(code, k);
-            if (code == quantity::ThetaESaturatedWetBulb && result == kMoistureFailed) result = 999.9;
-            asFloat = code != quantity::ThetaESaturatedWetBulb;
-            return answer();
-        }
-    } else {
-        if (P <= Snd.PRS(1) && P >= Snd.PRS(n)) result = Analysis.ParcelTmb(static_cast<long>(std::floor(P)));
-        return answer();
-    }
-
-    // Interpolation between the bracketing levels, or extrapolation from the end pair.
-    if (n < 2) return answer();
+    if (n < 2) return w;
     long U = 0, L = 0;
     if (bisect) {
         U = below <= n ? below : 0;
         L = below - 1;
     } else {
         for (long k = 1; k <= n && U == 0; ++k)
-            if (Snd.PRS(k) < P) U = k;
+            if (prs[k] < P) U = k;
         for (long k = n; k >= 1 && L == 0; --k)
-            if (Snd.PRS(k) >= P) L = k;
+            if (prs[k] >= P) L = k;
     }
     if (U == 1) L = 1, U = 2;
     if (L == n) L = n - 1, U = n;
-    if (U == 0 || L == 0) return answer();
+    if (U == 0 || L == 0) return w;
+    w.L = L;
+    w.U = U;
+    w.logs = logs;
+    return w;
+}
+
+bool KnownQuantity(int code) {
+    return code >= 1 && code <= 24 && !(code == quantity::LiquidWaterColumn && !Snd.LiquidWaterFlag) &&
+           !(code == quantity::VapourDensity && !Snd.VaporDensityFlag);
+}
+
+// GetTEMP's answer for a quantity at a pressure it has located.
+double ValueAt(Place& w, float P, int code, int16_t precise) {
+    double result = code == quantity::Temperature || code == quantity::ParcelTemp ? 9999.0 : 999.9;
+    bool asFloat = true;  // the stored values and the interpolation are 32-bit
+    auto answer = [&]() { return RoundResult(result, code, precise, asFloat); };
+    if (!w.inside || !KnownQuantity(code)) return answer();
+    const long n = Snd.PresLvl;
+    if (code == quantity::ParcelTemp) {
+        if (P <= Snd.PRS(1) && P >= Snd.PRS(n)) result = Analysis.ParcelTmb(static_cast<long>(std::floor(P)));
+        return answer();
+    }
+    if (w.at != 0) {
+        const long k = w.at;
+        if (code != quantity::Temperature && Snd.DPT(k) == kMissingDewPoint) return answer();
+        result = LevelValue(code, k);
+        if (code == quantity::ThetaESaturatedWetBulb && result == kMoistureFailed) result = 999.9;
+        asFloat = code != quantity::ThetaESaturatedWetBulb;
+        return answer();
+    }
+    // Interpolation between the bracketing levels, or extrapolation from the end pair.
+    if (w.L == 0) return answer();
+    const long L = w.L, U = w.U;
     if (DewPointTestBetween(code) && (Snd.DPT(L) == kMissingDewPoint || Snd.DPT(U) == kMissingDewPoint))
         return answer();
     const double vL = LevelValue(code, L), vU = LevelValue(code, U);
-    const double lnL = vb::Log(Snd.PRS(L));
-    double s = vb::Div(vL - vU, lnL - vb::Log(Snd.PRS(U)));
+    if (!w.logged) {
+        w.lnL = w.logs ? (*w.logs)(L) : vb::Log(Snd.PRS(L));
+        w.lnU = w.logs ? (*w.logs)(U) : vb::Log(Snd.PRS(U));
+        w.lnP = vb::Log(P);
+        w.logged = true;
+    }
+    double s = vb::Div(vL - vU, w.lnL - w.lnU);
     if (s == 0) s = 0.001;
-    result = static_cast<float>(vL - (lnL - vb::Log(P)) * s);
+    result = static_cast<float>(vL - (w.lnL - w.lnP) * s);
     return answer();
+}
+
+double TempAt(double pressure, int code, int16_t precise) {
+    const float P = static_cast<float>(pressure);
+    Place none;
+    if (Snd.PresLvl == 0 || !KnownQuantity(code)) return ValueAt(none, P, code, precise);
+    long hint = 0;
+    Place w = Locate(P, false, hint, nullptr);
+    return ValueAt(w, P, code, precise);
 }
 
 }  // namespace
 
-double GetTEMP(double pressure, int code, int16_t precise) { return TempAt(pressure, code, precise, false); }
+double GetTEMP(double pressure, int code, int16_t precise) { return TempAt(pressure, code, precise); }
 
-ProfileLookup::ProfileLookup() {
+struct ProfileLookup::Memory {
+    LevelLogs logs;
+    long hint = 0;
+    bool placed = false;
+    float P = 0;  // the pressure placed last, and where it lies
+    Place place;
+};
+
+ProfileLookup::ProfileLookup() : memory_(std::make_unique<Memory>()) {
     const long n = Snd.PresLvl;
     falling_ = n >= 1;
     for (long k = 1; k < n && falling_; ++k) falling_ = Snd.PRS(k) > Snd.PRS(k + 1);
 }
 
-double ProfileLookup::operator()(double P, int code, int16_t precise) const {
-    return TempAt(P, code, precise, falling_);
+ProfileLookup::~ProfileLookup() = default;
+
+double ProfileLookup::operator()(double pressure, int code, int16_t precise) const {
+    const float P = static_cast<float>(pressure);
+    Place none;
+    if (Snd.PresLvl == 0 || !KnownQuantity(code)) return ValueAt(none, P, code, precise);
+    Memory& m = *memory_;
+    if (!m.placed || std::bit_cast<uint32_t>(m.P) != std::bit_cast<uint32_t>(P)) {
+        m.place = Locate(P, falling_, m.hint, &m.logs);
+        m.P = P;
+        m.placed = true;
+    }
+    return ValueAt(m.place, P, code, precise);
 }
+
+namespace {
+
+// GetPRESS between levels L and U (or beyond the end pair), the logarithms given by `ln`.
+template <class Logs>
+double PressureBetween(long L, long U, double Hf, const Logs& ln) {
+    const long n = Snd.PresLvl;
+    const auto& Z = Analysis.LvlHgt;
+    if (U == 1) L = 1, U = 2;
+    if (L == n) L = n - 1, U = n;
+    const double dz = static_cast<double>(Z(U)) - Z(L);
+    if (dz < 0.00001) return Snd.PRS(U);
+    const double lnL = ln(L);
+    return vb::Exp(lnL + (ln(U) - lnL) * (Hf - Z(L)) / dz);
+}
+
+}  // namespace
 
 double GetPRESS(double heightM) {
     const long n = Snd.PresLvl;
     if (n < 2) return static_cast<float>(StandardPressure(heightM, "METER"));
     const double Hf = vb::RoundEven(heightM / kFoot);
-    const auto& Z = Analysis.LvlHgt;
+    const int32_t* Z = Levels(Analysis.LvlHgt, n);
     long U = 0, L = 0;
     for (long k = 1; k <= n && U == 0; ++k)
-        if (Z(k) >= Hf) U = k;
+        if (Z[k] >= Hf) U = k;
     for (long k = n; k >= 1 && L == 0; --k)
-        if (Z(k) < Hf) L = k;
-    if (U == 1) L = 1, U = 2;
-    if (L == n) L = n - 1, U = n;
-    const double dz = static_cast<double>(Z(U)) - Z(L);
-    if (dz < 0.00001) return Snd.PRS(U);
-    const double lnL = vb::Log(Snd.PRS(L));
-    return vb::Exp(lnL + (vb::Log(Snd.PRS(U)) - lnL) * (Hf - Z(L)) / dz);
+        if (Z[k] < Hf) L = k;
+    return PressureBetween(L, U, Hf, [](long k) { return vb::Log(Snd.PRS(k)); });
+}
+
+struct PressureLookup::Memory {
+    LevelLogs logs;
+    long hint = 1;
+};
+
+PressureLookup::PressureLookup() : memory_(std::make_unique<Memory>()) {
+    const long n = Snd.PresLvl;
+    rising_ = n >= 2;
+    for (long k = 1; k < n && rising_; ++k) rising_ = Analysis.LvlHgt(k) < Analysis.LvlHgt(k + 1);
+}
+
+PressureLookup::~PressureLookup() = default;
+
+double PressureLookup::operator()(double heightM) const {
+    if (!rising_) return GetPRESS(heightM);
+    const long n = Snd.PresLvl;
+    const double Hf = vb::RoundEven(heightM / kFoot);
+    const auto& Z = Analysis.LvlHgt;
+    // With the heights rising strictly, the first level at or above Hf (n + 1 for none) has the
+    // last level below it just under it: near the one found last, else by bisection.
+    long& h = memory_->hint;
+    auto atOrAbove = [&](long k) { return k > n || Z(k) >= Hf; };
+    long U = 0;
+    for (long k : {h, h + 1, h - 1}) {
+        if (k >= 1 && k <= n + 1 && atOrAbove(k) && (k == 1 || !atOrAbove(k - 1))) {
+            U = k;
+            break;
+        }
+    }
+    if (U == 0) {
+        long lo = 1, hi = n + 1;
+        while (lo < hi) {
+            const long mid = lo + (hi - lo) / 2;
+            if (Z(mid) >= Hf) hi = mid;
+            else lo = mid + 1;
+        }
+        U = hi;
+    }
+    h = U;
+    const long L = U - 1;
+    return PressureBetween(L, U > n ? 0 : U, Hf, [this](long k) { return memory_->logs(k); });
 }
 
 int32_t GetHeight(double pressure) {

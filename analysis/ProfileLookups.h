@@ -6,6 +6,7 @@
 // arithmetic failure (two levels with one pressure) reaches the caller's error trap.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace velt {
@@ -51,21 +52,45 @@ inline constexpr int ThetaESaturatedWetBulb = 24;  // K: saturated theta-e at th
 double GetTEMP(double P, int code, int16_t precise);
 
 // GetTEMP for many pressures while the profile stays as it is: where the pressures fall strictly
-// from level 1 up (checked once, when made) the levels are found by bisection, otherwise by
-// GetTEMP's own scans; the answers are GetTEMP's.
+// from level 1 up (checked once, when made) the levels are found next to the ones found last or
+// by bisection, otherwise by GetTEMP's own scans; each level's logarithm is taken once, and
+// several quantities at one pressure share its search. The answers are GetTEMP's.
 class ProfileLookup {
 public:
     ProfileLookup();
+    ~ProfileLookup();
+    ProfileLookup(const ProfileLookup&) = delete;
+    ProfileLookup& operator=(const ProfileLookup&) = delete;
     double operator()(double P, int code, int16_t precise = 0) const;
 
 private:
+    struct Memory;
     bool falling_ = false;
+    std::unique_ptr<Memory> memory_;
 };
 
 // Pressure (mb) at a height in metres above mean sea level; extrapolates beyond the profile,
 // and with fewer than two pressure levels gives the standard atmosphere. Never fails for lack
 // of data.
 double GetPRESS(double heightM);
+
+// GetPRESS for many heights while the profile stays as it is: where the level heights rise
+// strictly (checked once, when made) the levels are found next to the ones found last or by
+// bisection, each level's logarithm taken once; otherwise by GetPRESS itself. The answers are
+// GetPRESS's.
+class PressureLookup {
+public:
+    PressureLookup();
+    ~PressureLookup();
+    PressureLookup(const PressureLookup&) = delete;
+    PressureLookup& operator=(const PressureLookup&) = delete;
+    double operator()(double heightM) const;
+
+private:
+    struct Memory;
+    bool rising_ = false;
+    std::unique_ptr<Memory> memory_;
+};
 
 // Height in whole feet above mean sea level at pressure P (mb); kNoHeight above the top level or
 // without merged levels. Empties MSG; leaves "QC-CANCEL" there after an arithmetic failure.

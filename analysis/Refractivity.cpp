@@ -15,12 +15,12 @@ int16_t Refractivity(long i) {
     // level's mixing ratio, searched with a step that halves and turns at each overshoot.
     const double target = Analysis.MixRatio(i);
     double T = i == 1 ? Snd.DPT(1) : Engine.RefracDewPoint;
-    double D = target - Moisture(1000, T).w;
+    double D = target - MixingRatioOf(1000, T);
     double step = 8;
     const double tolerance = target < 0.1 ? target / 10 : target / 100;
     for (int pass = 0; std::fabs(D) >= tolerance && pass < 1001; ++pass) {
         T += step;
-        const double next = target - Moisture(1000, T).w;
+        const double next = target - MixingRatioOf(1000, T);
         if (std::fabs(next) > std::fabs(D)) step *= -0.5;
         D = next;
         if (std::fabs(T) > 100) step = -step;

@@ -1,5 +1,8 @@
 #include "analysis/SourcePreparation.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "analysis/EngineState.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/ProfileLookups.h"
@@ -17,17 +20,19 @@ namespace {
 
 constexpr double kFoot = 0.3048;  // m
 
-// Winds reported at a pressure level get the height of that level (metres above ground).
+// Winds reported at a pressure level get the height of that level (metres above ground): the
+// first pressure level of that pressure, found in a table of the levels made once.
 void HeightsOfPressureWinds(long n) {
     if (Snd.VSFLoaded || Modes.XSoundingMode) return;
     if (Snd.WindLvl > 0 && Snd.WindLvl < Snd.PresLvl) Snd.HGT.redimPreserve(Snd.PresLvl);
+    if (n < 1) return;
+    std::unordered_map<double, long> firstLevel;
+    firstLevel.reserve(static_cast<std::size_t>(std::max<long>(Snd.PresLvl, 0)));
+    for (long j = 1; j <= Snd.PresLvl; ++j) firstLevel.try_emplace(static_cast<double>(Snd.PRS(j)), j);
     for (long i = 1; i <= n; ++i) {
-        for (long j = 1; j <= Snd.PresLvl; ++j) {
-            if (Snd.PRS(j) == Snd.HT(i)) {
-                Snd.HGT(i) = (Analysis.LvlHgt(j) - Snd.ElevF) * kFoot;
-                break;
-            }
-        }
+        const auto at = firstLevel.find(Snd.HT(i));
+        if (at == firstLevel.end()) continue;
+        Snd.HGT(i) = (Analysis.LvlHgt(at->second) - Snd.ElevF) * kFoot;
     }
 }
 

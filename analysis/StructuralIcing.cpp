@@ -137,11 +137,13 @@ void IcingVELT() {
     auto& a = Analysis;
     a.IceLvl.redim(a.AllLvl);
     if (Snd.PresLvl == 0) return;
+    const PressureLookup pressureAt;
+    const ProfileLookup temperatureAt;
     for (long i = 1; i <= a.AllLvl; ++i) {
         const float T = a.AllTMP(i), Td = a.AllDPT(i);
         if (!HasPressure(i) || T > 0 || T < -22 || Td == kMissingDewPoint) continue;
         const float s = T - Td;
-        const bool steep = LapseRate1000ft(i) > 2;
+        const bool steep = LapseRate1000ft(i, pressureAt, temperatureAt) > 2;
         int16_t code = 0;
         if (T > -8) {
             if (s <= 1) code = steep ? 32 : 21;

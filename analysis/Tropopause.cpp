@@ -1,5 +1,7 @@
 #include "analysis/Tropopause.h"
 
+#include <vector>
+
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/ProfileLookups.h"
 #include "sounding/AnalysisState.h"
@@ -32,6 +34,44 @@ double TempAbove(long c, double metres) {
 
 enum class Test { Pass, Fail, End };
 
+// Whether the level heights never fall from level 1 to the top: then the height above a level
+// grows with the level above it, and so does every test of it below.
+bool HeightsNeverFall() {
+    for (long k = 1; k < Snd.PresLvl; ++k)
+        if (Analysis.LvlHgt(k + 1) < Analysis.LvlHgt(k)) return false;
+    return true;
+}
+
+// The first level from `from` up (n + 1 for none) where `reached(level)` holds, a test that once
+// true stays true further up when `grows`: then found by doubling steps and a bisection, else
+// level by level.
+template <class Reached>
+long FirstReaching(long from, bool grows, const Reached& reached) {
+    const long n = Snd.PresLvl;
+    if (!grows) {
+        long v = from;
+        while (v <= n && !reached(v)) ++v;
+        return v;
+    }
+    if (from > n || reached(from)) return from;
+    long lo = from, step = 1;  // reached(lo) is false
+    long hi = from + 1;
+    while (hi <= n && !reached(hi)) {
+        lo = hi;
+        step *= 2;
+        hi = lo + step;
+    }
+    if (hi > n) {
+        if (!reached(n)) return n + 1;
+        hi = n;
+    }
+    while (hi - lo > 1) {  // reached(hi) holds, reached(lo) does not
+        const long mid = lo + (hi - lo) / 2;
+        (reached(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 // The two tests of the search and the one thing they hand each other: whether the 2 km test
 // that ran last (with no 1 km test after it) had its window end at the top level, which ends
 // the search at the next 1 km test.
@@ -45,8 +85,7 @@ public:
         const long n = Snd.PresLvl;
         if (c + 1 > n) return Test::End;
         if (Lapse(c, c + 1) > 2) return Test::Fail;
-        long w = c + 1;
-        while (w <= n && !(Km(c, w) > 2)) ++w;
+        const long w = FirstReaching(c + 1, heightsRise_, [c](long v) { return Km(c, v) > 2; });
         if (w > n) {
             TakeFirstEmpty(c);
             return Test::End;
@@ -67,8 +106,7 @@ public:
         windowAtTop_ = false;
         if (atTop) return Test::End;
         const long n = Snd.PresLvl;
-        long v = k + 1;
-        while (v <= n && Km(k, v) < 1) ++v;
+        const long v = FirstReaching(k + 1, heightsRise_, [k](long u) { return !(Km(k, u) < 1); });
         if (v > n) return Test::End;
         for (long j = k + 1; j <= v - 1; ++j)
             if (Lapse(k, j) <= 3) return Test::Fail;
@@ -128,6 +166,7 @@ private:
     }
 
     bool windowAtTop_ = false;
+    bool heightsRise_ = HeightsNeverFall();
 };
 
 // A first tropopause below 500 mb gives way to the second; without one it stands only in a
@@ -163,11 +202,17 @@ void FinalCheck() {
 float TropoStart() {
     TraceCall("TropoStart");
     const long n = Snd.PresLvl;
+    // The levels where the temperature rises again, in order: the only ends a cooling layer has.
+    std::vector<long> rising;
+    for (long j = 2; j <= n; ++j)
+        if (Snd.TMP(j) > Snd.TMP(j - 1)) rising.push_back(j);
+    std::size_t first = 0;  // the first of them above the level looked at
     for (long i = 1; i <= n - 1; ++i) {
+        while (first < rising.size() && rising[first] <= i) ++first;
         if (!(Snd.TMP(i + 1) < Snd.TMP(i))) continue;
         const long c = i;  // the layer's base stays at the first cooling level
-        for (long j = i + 1; j <= n; ++j) {
-            if (!(Snd.TMP(j) > Snd.TMP(j - 1))) continue;
+        for (std::size_t r = first; r < rising.size(); ++r) {
+            const long j = rising[r];
             const double d = (static_cast<double>(Analysis.LvlHgt(j - 1)) - Analysis.LvlHgt(c)) * kFoot / 1000;
             const float fall = Snd.TMP(c) - Snd.TMP(j - 1);
             if (d >= 2 && fall / d > 2) return Snd.PRS(j - 1);

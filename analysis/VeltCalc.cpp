@@ -1,5 +1,9 @@
 #include "analysis/VeltCalc.h"
 
+#include <utility>
+#include <vector>
+
+#include "analysis/Adiabats.h"
 #include "analysis/EngineState.h"
 #include "analysis/IndexBattery.h"
 #include "analysis/LevelArrays.h"
@@ -136,6 +140,26 @@ void LevelFrame() {
     CalcCheck("124");
 }
 
+// What the last refresh of the parcel inputs was made from and what it made: a search re-runs
+// the parcel step once for every trial parcel over the same levels.
+struct KeptParcelInputs {
+    bool kept = false;
+    bool ice = false;
+    std::vector<float> prs, tmp;  // levels 1..n
+    std::vector<float> theta, e, thetaES;
+};
+
+KeptParcelInputs& KeptInputs() {
+    thread_local KeptParcelInputs kept;
+    return kept;
+}
+
+// Levels 1..n of an array, empty when it does not hold them.
+std::vector<float> LevelsOf(const vb::Array<float>& a, long n) {
+    if (n < 1 || !a.covers(1, n)) return {};
+    return std::vector<float>(a.data() + (1 - a.lbound()), a.data() + (n - a.lbound()) + 1);
+}
+
 // The parcel recomputations need the potential temperatures of the levels as they are now.
 void RefreshParcelInputs() {
     auto& a = Analysis;
@@ -144,12 +168,30 @@ void RefreshParcelInputs() {
     a.Theta.redim(n);
     a.SatVapPrs.redim(n);
     a.ThetaES.redim(n);
+    KeptParcelInputs& k = KeptInputs();
+    std::vector<float> prs = LevelsOf(Snd.PRS, n), tmp = LevelsOf(Snd.TMP, n);
+    const bool ice = Pgm.SatVaporPres_s == "Ice";
+    const bool complete = n >= 1 && prs.size() == static_cast<std::size_t>(n) && tmp.size() == prs.size();
+    if (complete && k.kept && k.ice == ice && k.prs == prs && k.tmp == tmp) {
+        // The same levels give the same values (compared as values: a level's NaN never matches).
+        for (long i = 1; i <= n; ++i) {
+            const auto j = static_cast<std::size_t>(i - 1);
+            a.Theta(i) = k.theta[j];
+            a.SatVapPrs(i) = k.e[j];
+            a.ThetaES(i) = k.thetaES[j];
+        }
+        return;
+    }
+    k.kept = false;
     for (long i = 1; i <= n; ++i) {
         const MoistureResult m = Moisture(Snd.PRS(i), Snd.TMP(i));
         a.Theta(i) = static_cast<float>(m.theta);
         a.SatVapPrs(i) = static_cast<float>(m.e);
         a.ThetaES(i) = static_cast<float>(m.thetaE);
     }
+    if (!complete) return;
+    k = {true, ice, std::move(prs), std::move(tmp), LevelsOf(a.Theta, n), LevelsOf(a.SatVapPrs, n),
+         LevelsOf(a.ThetaES, n)};
 }
 
 StageEnd Stages(int16_t quick) {
@@ -207,6 +249,7 @@ void VeltCalc(int16_t quick) {
     Words.ErrorMSG.clear();
     Modes.BlankData = 0;
     const RunStep step;
+    const AdiabatRun adiabats;  // the parcels of this run share their saturated ascents
     CalcCheck([] { return "099 - DataSet$: " + Words.DataSet_s; });
     CalcCheck([] { return "100 - File: " + Snd.VELTNAME; });
     CalcCheck([] { return "101 - Info: " + Snd.VELTINFO; });

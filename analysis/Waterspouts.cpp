@@ -7,6 +7,7 @@
 #include "analysis/BatteryNeighbours.h"
 #include "analysis/ClassicIndices.h"
 #include "analysis/Constants.h"
+#include "analysis/EngineState.h"
 #include "analysis/LayerHelpers.h"
 #include "analysis/Moisture.h"
 #include "analysis/ProfileLookups.h"
@@ -49,9 +50,13 @@ void WaterSpoutCalc() {
     double sum = 0;
     long count = 0;
     const ProfileLookup at;
+    // Each millibar's lift to 1000 mb starts from the one below it.
+    bool below = false;
     for (long p = static_cast<long>(vb::Int(Snd.PRS(1))); p >= top; --p) {
         const float P = static_cast<float>(p);
-        const float tw = WetBulbTheta(P, static_cast<float>(at(P, quantity::WetBulb)));
+        const float Tw = static_cast<float>(at(P, quantity::WetBulb));
+        const float tw = below ? WetBulbTheta(P, Tw, Engine.x) : WetBulbTheta(P, Tw);
+        below = tw != -999;
         if (tw == -999) continue;
         sum += tw;
         ++count;

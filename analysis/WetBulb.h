@@ -15,6 +15,9 @@ void WetBulb();
 // -999 when Tw is the missing marker 999.9 or the saturated adiabat cannot be followed to
 // 1000 mb. Leaves the lifted temperature in Engine.x.
 float WetBulbTheta(float P, float Tw);
+// The same with the saturated solve started from `guess` (deg C at 1000 mb), as a walk up a
+// profile starts each level from the lift of the level before.
+float WetBulbTheta(float P, float Tw, double guess);
 // The same at pressure P of the loaded sounding, from its wet-bulb temperature there.
 float WetBulbTheta(float P);
 

@@ -6,17 +6,28 @@
 // sounding (no saturated-adiabat solve kept from the run before), except the re-run after an
 // edit. The turbulence analysis runs with its boundary-layer term. The runs have the cloud and
 // precipitation scheme on, as by default, beside one with it off; the scheme is also timed alone.
+// And the full run on each real one-second ascent of the shared test data (the Vaisala MW41
+// export and the ARM netCDF file), and one surface-parcel pass alone on the real Norman
+// listing, each opened once through the program's load road.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "analysis/Adiabats.h"
 #include "analysis/CloudScheme.h"
 #include "analysis/Turbulence.h"
+#include "analysis/EngineState.h"
 #include "analysis/VeltCalc.h"
+#include "analysis/tests/RealSoundings.h"
+#include "bench/BenchGui.h"
+#include "bench/BenchScratch.h"
 #include "bench/ResampledProfile.h"
 #include "core/ProgramState.h"
 #include "core/settings/ProgramPreferences.h"
+#include "platform/Prompts.h"
+#include "platform/QtServices.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 
@@ -137,5 +148,90 @@ void BM_CloudPrecipAnalysis(benchmark::State& state) {
     velt::Pgm = {};
 }
 BENCHMARK(BM_CloudPrecipAnalysis)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A real sounding as its load left it, put back before each run.
+struct OpenedSounding {
+    bool opened = false;
+    velt::CurrentSounding snd;
+    velt::Folders paths;
+};
+
+OpenedSounding Open(const velt::test::RealSoundingFile& file) {
+    OpenedSounding o;
+    const std::string path = (std::filesystem::path(VELT_TESTDATA_DIR) / file.sample).string();
+    if (!std::filesystem::exists(path)) return o;
+    velt::bench::EnsureGuiApplication();
+    platform::QtServices services;
+    platform::ScopedServices useServices(services);
+    platform::ScriptedPrompts prompts(false);
+    platform::ScopedPrompts usePrompts(prompts);
+    const std::string scratch = velt::bench::ScratchFolder("velt-bench-open");
+    velt::Pgm = {};
+    o.opened = velt::test::OpenRealSounding(path, std::string(VELT_SHARE_DIR) + "/", scratch);
+    o.snd = velt::Snd;
+    o.paths = velt::Paths;
+    std::filesystem::remove_all(scratch);
+    return o;
+}
+
+void PutBack(const OpenedSounding& o) {
+    velt::Snd = o.snd;
+    velt::Paths = o.paths;
+    velt::Analysis = {};
+    velt::Engine = {};
+    velt::Words = {};
+}
+
+// The full run as the program makes it when the file is opened, with the default options.
+void RunOpened(benchmark::State& state, const velt::test::RealSoundingFile& file) {
+    const OpenedSounding o = Open(file);
+    if (!o.opened) {
+        state.SkipWithError("the sample is not available or did not load");
+        return;
+    }
+    velt::Pgm = {};
+    for (auto _ : state) {
+        state.PauseTiming();
+        PutBack(o);
+        velt::ForgetSaturatedSolves();
+        state.ResumeTiming();
+        velt::VeltCalc(0);
+        benchmark::DoNotOptimize(std::as_const(velt::Analysis.CAPEplus));
+    }
+    if (velt::Words.MSG == "QC-ERROR" || velt::Analysis.AllLvl < o.snd.PresLvl) state.SkipWithError("the run did not finish");
+    state.counters["levels"] = o.snd.PresLvl;
+    velt::Pgm = {};
+}
+
+void BM_VeltCalcMw41Export(benchmark::State& state) { RunOpened(state, velt::test::kMw41Export); }
+BENCHMARK(BM_VeltCalcMw41Export)->Unit(benchmark::kMillisecond);
+
+void BM_VeltCalcArmNetCdf(benchmark::State& state) { RunOpened(state, velt::test::kArmNetCdf); }
+BENCHMARK(BM_VeltCalcArmNetCdf)->Unit(benchmark::kMillisecond);
+
+// One surface-parcel pass alone (its LCL, LFC, EL, cap, CAPE and CIN) on the analysed Norman
+// listing, as the windows that lift one parcel again ask for it.
+void BM_SurfaceParcelPassNorman(benchmark::State& state) {
+    const OpenedSounding o = Open(velt::test::kNormanListing);
+    if (!o.opened) {
+        state.SkipWithError("the sample is not available or did not load");
+        return;
+    }
+    velt::Pgm = {};
+    PutBack(o);
+    velt::VeltCalc(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        velt::ForgetSaturatedSolves();
+        velt::Pgm.LPLmode = 1;
+        velt::Engine.RecalcMode = 12;
+        state.ResumeTiming();
+        velt::VeltCalc(0);
+        benchmark::DoNotOptimize(std::as_const(velt::Analysis.CAPEplus));
+    }
+    if (velt::Words.MSG == "QC-ERROR" || !(velt::Analysis.SBCAPE > 0)) state.SkipWithError("the pass did not finish");
+    velt::Pgm = {};
+}
+BENCHMARK(BM_SurfaceParcelPassNorman)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -426,8 +426,49 @@ namespace {
 // below |x| 10^(1 - significant) / 2, or `slack` s / 2 scaled by 10^decimals to s. Wherever the
 // computed s (within 1.2e-16 s) lies more than slack s from a half, the written value rounds to
 // the same whole N as s does, and the text's N / 10^decimals, read back correctly rounded, is the
-// quotient of two exact doubles. Large values (slack s past a half), zero (its sign) and values
-// near a half take the text.
+// quotient of two exact doubles; a zero N is written "0.00" after a "-" exactly when x is below
+// zero, and reads back as a zero of that sign. Large values (slack s past a half) and values near
+// a half take the text.
+// The 32-bit value's text to 7 digits, rounded to `decimals` places, read back: its 7 digits are
+// the whole N7 nearest x 10^k (halves to even, as the text is written), exact in 64 bits while
+// k <= 12; the places drop from N7 away from zero when the first dropped digit is 5 or more, as
+// the mask rounds; the text read back is N / 10^decimals. False where that does not hold.
+bool RoundFloatAsWritten(double x, int decimals, double& out) {
+    const double a = std::fabs(x);
+    if (!(a > 0) || !std::isfinite(a) || decimals > 22) return false;
+    int k = 6 - static_cast<int>(std::floor(std::log10(a)));
+    for (int tries = 0; tries < 3; ++tries) {
+        if (k < 0 || k > 12) return false;
+        const double M = a * kPow10[k];
+        if (M < 1e6) ++k;
+        else if (M >= 1e7) --k;
+        else break;
+    }
+    if (k < 0 || k > 12) return false;
+    const double M = a * kPow10[k];
+    if (!(M >= 1e6 && M < 1e7)) return false;
+    double n7 = std::floor(M);
+    const double frac = M - n7;
+    if (frac > 0.5 || (frac == 0.5 && std::fmod(n7, 2.0) != 0)) n7 += 1;
+    double n;
+    if (k <= decimals) {
+        n = n7 * kPow10[decimals - k];
+        if (!(n < 9007199254740992.0)) return false;
+    } else {
+        const int drop = k - decimals;
+        if (drop > 8) {
+            n = 0;  // all seven digits lie beyond the places, the first of them more than one away
+        } else {
+            const double unit = kPow10[drop];
+            const double q = std::floor(n7 / unit);
+            const double r = n7 - q * unit;
+            n = r >= 5 * kPow10[drop - 1] ? q + 1 : q;
+        }
+    }
+    out = x < 0 ? -(n / kPow10[decimals]) : n / kPow10[decimals];
+    return true;
+}
+
 double RoundAsWritten(double x, int decimals, int significant, double slack) {
     if (decimals >= 0 && decimals <= 22 && std::isfinite(x)) {
         const double scale = kPow10[decimals];
@@ -437,7 +478,12 @@ double RoundAsWritten(double x, int decimals, int significant, double slack) {
         if (std::fabs(frac - 0.5) > s * slack) {
             const double n = frac > 0.5 ? whole + 1 : whole;
             if (n != 0) return x < 0 ? -(n / scale) : n / scale;
+            return x < 0 ? -0.0 : 0.0;
         }
+        // Near a half: a 32-bit value's seven digits, without the text.
+        double out;
+        if (significant == 7 && static_cast<double>(static_cast<float>(x)) == x && RoundFloatAsWritten(x, decimals, out))
+            return out;
     }
     const std::string mask = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
     return Val(FormatNumber(x, mask, significant));

@@ -1,7 +1,9 @@
 #pragma once
 // Bounds-checked arrays with the program's own indexing: `redim(n)` gives elements 0..n
 // (level arrays use 1..count, element 0 for the synthetic level), `redim(lo, hi)` any lower
-// bound (per-millibar arrays). A bad index raises run-time error 9, never undefined behaviour.
+// bound (per-millibar arrays). A bad index raises run-time error 9, never undefined behaviour;
+// only an inner loop over a range checked once (require, then unchecked) reads without a test,
+// and only in release builds.
 
 #include <algorithm>
 #include <cstddef>
@@ -60,6 +62,23 @@ public:
     T& operator[](long i) { return data_[check(i)]; }
     const T& operator[](long i) const { return data_[check(i)]; }
 
+    // Raises error 9 unless the elements lo..hi all exist; an inner loop over them may then use
+    // unchecked(). Nothing is asked of an empty range (hi < lo).
+    void require(long lo, long hi) const {
+        if (hi < lo) return;
+        check(lo);
+        check(hi);
+    }
+    // Whether the elements lo..hi all exist (an empty range always does).
+    bool covers(long lo, long hi) const noexcept {
+        return hi < lo || (allocated_ && lo >= lb_ && hi - lb_ < static_cast<long>(data_.size()));
+    }
+    // Element i of a range the caller has made sure of (require): checked as operator() is in
+    // the debug and sanitizer builds, which raise error 9 for any slip; not checked in release
+    // builds (NDEBUG), where an inner loop should not pay a test per element.
+    T& unchecked(long i) { return data_[fast(i)]; }
+    const T& unchecked(long i) const { return data_[fast(i)]; }
+
     // Fill every element with one value.
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
 
@@ -79,6 +98,13 @@ private:
         if (!allocated_ || k < 0 || k >= static_cast<long>(data_.size()))
             Raise(err::SubscriptOutOfRange, "index " + std::to_string(i));
         return static_cast<std::size_t>(k);
+    }
+    std::size_t fast(long i) const {
+#ifdef NDEBUG
+        return static_cast<std::size_t>(i - lb_);
+#else
+        return check(i);
+#endif
     }
 
     std::vector<T> data_;

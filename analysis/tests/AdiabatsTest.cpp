@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -155,6 +156,125 @@ TEST_F(AdiabatsTest, LiftMixFindsTheTemperatureOfAMixingRatio) {
         const double w = 1000 * Moisture(c.P, c.T).w;
         EXPECT_NEAR(LiftMix(w, c.P), c.T, 0.02) << c.P;
     }
+}
+
+
+// ---- Newton's method on the saturated adiabat -----------------------------------------------------
+
+// The temperature whose theta-e at P is thetaE, by bisection to the last bit: the root the
+// solves are measured against.
+double RootOf(double thetaE, double P) {
+    const ThetaEAtPressure at(P);
+    double lo = -270, hi = 60;
+    for (int n = 0; n < 200 && hi - lo > 1e-12; ++n) {
+        const double mid = (lo + hi) / 2;
+        (at(mid) < thetaE && Vapor(mid) < P ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// The derivative in closed form against the slope of theta-e between two close temperatures,
+// over water and over ice, warm and cold, low and high; theta-e itself bit for bit.
+TEST_F(AdiabatsTest, ThetaESlopeInClosedFormMatchesTheCurve) {
+    for (const char* setting : {"Water", "Ice"}) {
+        Pgm.SatVaporPres_s = setting;
+        for (double P : {1050.0, 700.0, 300.0, 50.0, 5.0}) {
+            const ThetaEAtPressure at(P);
+            for (double T : {-90.0, -45.0, -12.0, -0.5, 0.5, 12.0, 28.0, 40.0}) {
+                if (Vapor(T) >= P / 2) continue;  // no saturated air there
+                const ThetaEAtPressure::Sloped v = at.WithSlope(T);
+                EXPECT_EQ(std::bit_cast<uint64_t>(v.thetaE), std::bit_cast<uint64_t>(at(T))) << setting << P << " " << T;
+                // Steps wide against the 32-bit kelvin temperature the formulas take.
+                const double h = 0.05;
+                const double curve = (at(T + h) - at(T - h)) / (2 * h);
+                EXPECT_NEAR(v.slope, curve, 2e-3 * curve + 1e-6) << setting << " " << P << " mb " << T << " C";
+                const double eCurve = (Vapor(T + h) - Vapor(T - h)) / (2 * h);
+                EXPECT_NEAR(v.de, eCurve, 2e-3 * eCurve + 1e-12) << setting << " " << P << " mb " << T << " C";
+            }
+        }
+    }
+}
+
+// From guesses near and far, over water and over ice, from the tropics to the stratosphere: the
+// answer lies inside the 0.01 K window of theta-e, and within a thousandth of a degree of the
+// root.
+TEST_F(AdiabatsTest, TheSolveEndsInsideTheWindowFromAnyGuess) {
+    struct Case {
+        double thetaE, P;
+    };
+    const Case cases[] = {{375, 1050}, {335.44, 1000}, {323.05, 850}, {350, 500}, {300, 400}, {320, 200},
+                          {330, 100}, {345, 20}, {360, 3}, {260, 900}, {290, 600}};
+    for (const char* setting : {"Water", "Ice"}) {
+        Pgm.SatVaporPres_s = setting;
+        for (const Case& c : cases) {
+            const double root = RootOf(c.thetaE, c.P);
+            for (double guess : {-120.0, -60.0, -20.0, 0.0, 25.0, 50.0}) {
+                SCOPED_TRACE(testing::Message() << setting << " " << c.thetaE << " K at " << c.P << " mb from " << guess);
+                Words.MSG = "stale";
+                const float T = SaturatedTemperature(c.thetaE, c.P, guess);
+                EXPECT_EQ(Words.MSG, "");
+                EXPECT_LT(std::fabs(Moisture(c.P, T).thetaE - static_cast<float>(c.thetaE)), 0.01);
+                EXPECT_NEAR(T, root, 1e-3);
+            }
+        }
+    }
+}
+
+// The adiabat at whole millibars, up from a cloud base and down again below it: every millibar
+// in the window and at the root, asked twice the same bits.
+TEST_F(AdiabatsTest, AnAdiabatAtWholeMillibarsKeepsToTheRoot) {
+    Engine.LPLindex = kNoParcelLevel;
+    Engine.x = 10;
+    for (const char* setting : {"Water", "Ice"}) {
+        Pgm.SatVaporPres_s = setting;
+        for (double thetaE : {300.0, 335.0, 370.0}) {
+            SaturatedAdiabat a(thetaE);
+            std::vector<float> up;
+            for (long p = 900; p >= 5; --p) up.push_back(a.At(p));
+            for (long p = 901; p <= 1050; ++p) {
+                const float T = a.At(p);
+                EXPECT_NEAR(T, RootOf(static_cast<float>(thetaE), static_cast<double>(p)), 1e-3) << p;
+            }
+            for (long p = 900, i = 0; p >= 5; --p, ++i) {
+                SCOPED_TRACE(testing::Message() << setting << " " << thetaE << " K at " << p << " mb");
+                const float T = up[static_cast<std::size_t>(i)];
+                EXPECT_EQ(Words.MSG, "");
+                EXPECT_LT(std::fabs(Moisture(static_cast<double>(p), T).thetaE - static_cast<float>(thetaE)), 0.01);
+                if (p % 25 == 0) {
+                    EXPECT_NEAR(T, RootOf(static_cast<float>(thetaE), static_cast<double>(p)), 1e-3);
+                }
+                EXPECT_EQ(std::bit_cast<uint32_t>(a.At(p)), std::bit_cast<uint32_t>(T));
+            }
+        }
+    }
+}
+
+// During a run the parcels on one theta-e read one adiabat; the next run starts with none, so
+// what a run gives never depends on the runs before it. Outside a run each object solves its own.
+TEST_F(AdiabatsTest, ARunSharesItsAdiabatsAndTheNextStartsAfresh) {
+    Engine.LPLindex = kNoParcelLevel;
+    Engine.x = 0;
+    const double thetaE = 333.3;
+    auto from = [&](long bottom, long top) {
+        SaturatedAdiabat a(thetaE);
+        std::vector<uint32_t> bits;
+        for (long p = bottom; p >= top; --p) bits.push_back(std::bit_cast<uint32_t>(a.At(p)));
+        return bits;
+    };
+    const std::vector<uint32_t> alone = from(850, 600);  // its own, begun at 850 mb
+    std::vector<uint32_t> shared;
+    {
+        const AdiabatRun run;
+        from(940, 600);             // another parcel of the run, begun lower
+        shared = from(850, 600);    // reads what that one solved
+        EXPECT_EQ(shared, from(850, 600));
+    }
+    EXPECT_NE(shared, alone);  // begun elsewhere, the chain ends elsewhere in the window
+    {
+        const AdiabatRun run;
+        EXPECT_EQ(from(850, 600), alone);  // nothing kept from the run before
+    }
+    EXPECT_EQ(from(850, 600), alone);
 }
 
 }  // namespace

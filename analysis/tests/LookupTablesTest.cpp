@@ -149,8 +149,9 @@ TEST_F(LookupTablesTest, AMissingFolderIsReportedAndWritesNothing) {
 }
 
 TEST_F(LookupTablesTest, AnAdiabatThatCannotBeFollowedIsReportedNotWrittenAsZero) {
-    // The table's own adiabats are followed from first guesses that always work; a search that
-    // fails (here from guesses far off) must stop the table instead of writing 0 deg C.
+    // The table's own adiabats are followed from first guesses that always work, and so is the
+    // steep one of 60 deg C from a guess 40 K off; a search that fails (here from a guess far
+    // off) must stop the table instead of writing 0 deg C.
     Engine.LPLindex = kNoParcelLevel;
     struct Case {
         float thetaW, p;
@@ -158,7 +159,7 @@ TEST_F(LookupTablesTest, AnAdiabatThatCannotBeFollowedIsReportedNotWrittenAsZero
         const char* detail;  // empty: the adiabat is followed
     };
     for (const Case& c : {Case{20, 500, 0, ""}, Case{20, 500, 1e4, "no saturated adiabat of 20 deg C at 500 mb"},
-                          Case{60, 500, 0, "no saturated adiabat of 60 deg C at 500 mb"}}) {
+                          Case{60, 500, 0, ""}}) {
         SCOPED_TRACE(testing::Message() << c.thetaW << " at " << c.p << " from " << c.guess);
         try {
             const float T = SaturatedAdiabatAt(c.thetaW, c.p, c.guess);

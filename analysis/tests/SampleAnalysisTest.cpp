@@ -1,7 +1,7 @@
 // The analysis on its own: this program links the libraries up to velt_analysis and nothing
 // above them (no diagram, no app/). It installs the few hooks the analysis run reaches itself
 // and analyses the bundled sample sounding, which gives the parcel levels and energies the
-// program has always given it.
+// program has always given it (the energies as the saturated adiabat's root gives them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,11 +41,11 @@ TEST(SampleAnalysis, TheSampleGivesItsCapeLclAndLfcWithoutTheLayersAbove) {
     EXPECT_EQ(Words.ErrorFlag, 0);
     EXPECT_FALSE(asked.empty());  // the long searches asked where to show their progress
     const AnalysisResults& a = Analysis;
-    EXPECT_EQ(a.CAPEplus, 1772.9917f);
-    EXPECT_EQ(a.SBCAPE, 1772.9917f);
-    EXPECT_EQ(a.MUCAPE, 1772.9917f);
-    EXPECT_EQ(a.MLCAPE, 1444.43835f);
-    EXPECT_EQ(a.CINval, -124.130913f);
+    EXPECT_EQ(a.CAPEplus, 1773.21289f);
+    EXPECT_EQ(a.SBCAPE, 1773.21289f);
+    EXPECT_EQ(a.MUCAPE, 1773.21289f);
+    EXPECT_EQ(a.MLCAPE, 1444.54724f);
+    EXPECT_EQ(a.CINval, -124.132858f);
     EXPECT_EQ(a.LCLprs, 858.071899f);
     EXPECT_EQ(a.LCLtemp, 16.0282803f);
     EXPECT_EQ(a.LCLhgt, 4702);

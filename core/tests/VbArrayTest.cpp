@@ -58,3 +58,28 @@ TEST(VbArray, TwoDimensions) {
     t.redimPreserve(4, 5);
     EXPECT_EQ(t(2, 3), 5);
 }
+
+// An inner loop checks its range once: require raises error 9 for a range that does not exist,
+// and in a checked build (this one) an unchecked read outside it still raises error 9.
+TEST(VbArray, ARangeCheckedOnceBeforeTheLoop) {
+    Array<float> mb(100, 1050);
+    mb(500) = 2;
+    struct Case {
+        long lo, hi;
+        int error;
+    };
+    for (const Case& c : {Case{100, 1050, 0}, Case{99, 1050, 9}, Case{100, 1051, 9}, Case{700, 600, 0}}) {
+        EXPECT_EQ(ErrorOf([&] { mb.require(c.lo, c.hi); }), c.error) << c.lo << ".." << c.hi;
+        EXPECT_EQ(mb.covers(c.lo, c.hi), c.error == 0) << c.lo << ".." << c.hi;
+    }
+    mb.require(400, 600);
+    EXPECT_EQ(mb.unchecked(500), 2);
+    mb.unchecked(501) = 3;
+    EXPECT_EQ(mb(501), 3);
+    Array<float> none;
+    EXPECT_EQ(ErrorOf([&] { none.require(0, 0); }), 9);
+    EXPECT_FALSE(none.covers(0, 0));
+#ifndef NDEBUG
+    EXPECT_EQ(ErrorOf([&] { mb.unchecked(1051); }), 9);
+#endif
+}
