@@ -114,14 +114,15 @@ TEST_F(MeiseiTest, Rs06LinesThatGiveNoLevel) {
     EXPECT_EQ(Paths.DataFileName, "");
 }
 
-TEST_F(MeiseiTest, Rs06FaultNamesTheDecoder) {
+TEST_F(MeiseiTest, Rs06FaultNamesTheDecoderAndTheFile) {
     std::vector<std::string> lines = Lines("meisei_rs06.txt");
     lines[3].replace(7, 7, " 97x.00");
-    prompts.answerFiles({dir.write(kRs06Name, Join(lines))});
+    const std::string file = dir.write(kRs06Name, Join(lines));
+    prompts.answerFiles({file});
     prompts.answer(1);
     VeltLoad();
     ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadMeisei_RS_06 error = 13");
+    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadMeisei_RS_06 error = 13\r\n\r\nFile: " + file);
     EXPECT_EQ(Paths.DataFileName, "");
 }
 

@@ -187,11 +187,12 @@ TEST_F(RadiosondeDecodersTest, AFaultOfADecoderWithoutATrapNamesTheDecoder) {
     // A data line with too few decimal points: the wind column is not there.
     std::vector<std::string> lines = SplitLines(ReadAll(Fixture("radiosonde/sippican_rtso.txt")));
     lines[9] = vb::Left(lines[9], 40);
-    prompts.answerFiles({dir.write("short.txt", Join(lines))});
+    const std::string file = dir.write("short.txt", Join(lines));
+    prompts.answerFiles({file});
     prompts.answer(1);
     VeltLoad();
     ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadSippicanRTSO error = 5");
+    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadSippicanRTSO error = 5\r\n\r\nFile: " + file);
     EXPECT_EQ(Paths.DataFileName, "");
 }
 

@@ -750,14 +750,24 @@ TEST_F(SondeFileDecodersTest, FileOpenReadsTheFilesAndReportsWhatADecoderLeavesT
     EXPECT_EQ(Paths.DataFileName, "intermet_spot_gps.txt");
 
     // A "GMT" date-time without its slashes: the end step's fault reaches the load driver,
-    // which names the decoder and loads nothing.
+    // which names the decoder and the file and loads nothing; a timer run keeps the same text.
     Lines lines = FixtureLines("intermet_physical.txt");
     lines[0] = Over(lines[0], 24, "2012-06-15 14:05:09 GMT");
+    const std::string physical = dir.write("physical.txt", Join(lines));
+    const std::string text = "Unexpected error from LoadIMET error = 5\r\n\r\nFile: " + physical;
     prompts.clear();
-    prompts.answerFiles({dir.write("physical.txt", Join(lines))});
+    prompts.answerFiles({physical});
     prompts.answer(1);
     VeltLoad();
-    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Unexpected error from LoadIMET error = 5"}));
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{text}));
+    EXPECT_EQ(Paths.DataFileName, "");
+    prompts.clear();
+    prompts.answerFiles({physical});
+    Modes.TimerMode = -1;
+    VeltLoad();
+    Modes.TimerMode = 0;
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(Words.StoredError, text);
     EXPECT_EQ(Paths.DataFileName, "");
 }
 
