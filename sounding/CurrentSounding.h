@@ -131,6 +131,9 @@ struct CurrentSounding {
     // when the source gives none.
     std::string SondeGroup_s;
     int16_t SndYear = -1, SndMonth = -1, SndDay = -1, SndHour = -1, SndMinute = -1;
+    // The second of the sounding's time: 0 until a reader sets it (-1 unknown, where the output
+    // names take the clock's); a reset keeps what the last reader set.
+    int16_t SndSecond = 0;
     // Local launch hour 0-23 where the source gives one; -1 none.
     int16_t LaunchHourLocal = -1;
     std::string DataForm_s;  // source format word ("RAW" after a RAW load)

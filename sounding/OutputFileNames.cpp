@@ -78,7 +78,7 @@ SoundingTime SoundingDateParts() {
         }
     }
     t.year = Snd.SndYear, t.month = Snd.SndMonth, t.day = Snd.SndDay;
-    t.hour = Snd.SndHour, t.minute = Snd.SndMinute;
+    t.hour = Snd.SndHour, t.minute = Snd.SndMinute, t.second = Snd.SndSecond;
     const bool coded = Snd.DataForm_s == "CODED" || Snd.DataForm_s == "DropSonde";
     if (coded && t.day < 0 && Coded.ObsDay >= 1 && Coded.ObsHour >= 0) {
         // The date group gives the day and the hour of the observation.
