@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -81,6 +82,29 @@ std::optional<SharpRecord> ReadSharpRecord(ItemList& in) {
     r.direction = in.number();
     r.speed = in.number();
     return r;
+}
+
+// A record of the NSHARP %RAW% section: six numbers, then the omega item of the layout that has
+// one (not used).
+struct NsharpRecord {
+    double pressure = 0, height = 0, temperature = 0, dewPoint = 0, direction = 0, speed = 0;
+};
+enum class RecordRead { Record, End, Cut };
+// The next record; End at its "%END%" item; Cut where one of the six items is not a number or
+// the file ends before them (a cut or damaged file), which ends the table as "%END%" does.
+RecordRead ReadNsharpRecord(ItemList& in, bool omega, NsharpRecord& r) {
+    if (in.atEnd()) return RecordRead::Cut;
+    const std::string first = in.read();
+    if (BeginsWith(first, "%END%")) return RecordRead::End;
+    double v[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        const std::string item = i == 0 ? first : in.atEnd() ? std::string() : in.read();
+        if (!vb::IsNumeric(item)) return RecordRead::Cut;
+        v[i] = vb::CDbl(item);
+    }
+    if (omega && !in.atEnd()) in.read();
+    r = {v[0], v[1], v[2], v[3], v[4], v[5]};
+    return RecordRead::Record;
 }
 
 // The warning of a file without its data section; MSG then holds the answer.
@@ -247,12 +271,17 @@ void LoadSHARP_N() {
     frame::SizeLevels(static_cast<long>(lines.size()), frame::PT | frame::Winds);
     Snd.PresLvl = 0;
     Snd.WindLvl = 0;
-    for (;;) {
-        const std::string& first = in.read();
-        if (BeginsWith(first, "%END%")) break;
-        const double pressure = vb::CDbl(first), height = in.number(), temperature = in.number(), dewPoint = in.number(),
-                     direction = in.number(), speed = in.number();
-        if (omega) in.read();
+    for (long record = 1;; ++record) {
+        NsharpRecord r;
+        const RecordRead read = ReadNsharpRecord(in, omega, r);
+        if (read == RecordRead::End) break;
+        if (read == RecordRead::Cut) {
+            LogCheck("LoadSave:LoadSHARP_N:800  the table ends at record " + std::to_string(record) +
+                     ", which is not all numbers");
+            break;
+        }
+        const double pressure = r.pressure, height = r.height, temperature = r.temperature, dewPoint = r.dewPoint,
+                     direction = r.direction, speed = r.speed;
         const bool noneKept = Snd.PresLvl == 0;
         const int16_t t = AddLevel(Snd.PresLvl);
         Snd.PRS(t) = static_cast<float>(pressure);

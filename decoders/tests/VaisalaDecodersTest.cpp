@@ -211,6 +211,46 @@ TEST_F(VaisalaDecodersTest, RealMw41ExportIsRecognisedAndDecoded) {
     EXPECT_NEAR(LevelTrack.LevelLon(1), -105.1477, 1e-9);
 }
 
+// The real export cut inside the row of second 1000, or with one byte of that row damaged, loads
+// the rows before it as the file that ends before that row loads them, without an error.
+TEST_F(VaisalaDecodersTest, ACutOrDamagedRealExportKeepsItsCompleteRows) {
+    VELT_REQUIRE_SAMPLE(path, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    const std::string text = ReadAll(path);
+    const std::size_t row = text.find("\n        1000 ");
+    ASSERT_NE(row, std::string::npos);
+    struct Loaded {
+        std::vector<float> p;
+        std::vector<double> h;
+        std::vector<std::string> boxes;
+        std::string name;
+    };
+    auto load = [&](const std::string& name, const std::string& bytes) {
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({dir.write(name, bytes)});
+        VeltLoad();
+        return Loaded{Pressures(), Heights(), prompts.messages(), Paths.DataFileName};
+    };
+    const Loaded before = load("before.txt", text.substr(0, row + 1));
+    ASSERT_GT(before.p.size(), 500u);
+    ASSERT_LT(before.p.size(), 3450u);
+    std::string damaged = text;
+    damaged[row + 31] = 'x';  // in the row's pressure
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"cut.txt", text.substr(0, row + 41)}, {"damaged.txt", damaged}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded got = load(c.name, c.bytes);
+        EXPECT_EQ(got.boxes, std::vector<std::string>{});
+        EXPECT_EQ(got.name, c.name);
+        EXPECT_EQ(got.p, before.p);
+        EXPECT_EQ(got.h, before.h);
+    }
+}
+
 // A line of the older fixed-column export: each text right-aligned to end at its column.
 struct Column {
     long end;
@@ -885,11 +925,12 @@ TEST_F(VaisalaDecodersTest, EmptyExportsAreTold) {
     }
 }
 
-// A field that is no number ends the decoder with the run-time error for the load driver.
-TEST_F(VaisalaDecodersTest, FieldThatIsNoNumberRisesToTheLoad) {
+// A field that is no number ends the fixed-column table there (a first row so leaves no level);
+// in the XML export it ends the decoder with the run-time error for the load driver.
+TEST_F(VaisalaDecodersTest, FieldThatIsNoNumber) {
     Hand("bad.txt", Joined({"Elapsed time HeightMSL     P  Temp  Dewp   RH Speed   Dir", "units",
                             Mw("0", "1500.4", "85x.0", "293.2", "295.0", "5.144", "163")}));
-    EXPECT_THROW(LoadVaisalaMW(), vb::RuntimeError);
+    EXPECT_NO_THROW(LoadVaisalaMW());
     EXPECT_EQ(Snd.PresLvl, 0);
     // An XML row without its height.
     Hand("bad.xml", "<SynchronizedSoundingData>\r\n<Row Pressure=\"850\" />\r\n");
