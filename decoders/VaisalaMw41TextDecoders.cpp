@@ -174,7 +174,7 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
     frame::TrimLevels(groups);
     if (Modes.OzoneMergeRun != 0) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 2;
 }

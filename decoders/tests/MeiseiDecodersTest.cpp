@@ -85,7 +85,7 @@ TEST_F(MeiseiTest, Rs06LevelsSurfaceOptionsAndDate) {
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2015-03-10 03:00:00");
         EXPECT_EQ(Snd.DTGHour, 12);
         EXPECT_EQ(Snd.VELTINFO, "kept");
-        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.CSVLevelSource, 2);
         EXPECT_EQ(Snd.PresLvlX, c.levels);
     }
     // The last file read, its lines joined with carriage returns.
@@ -148,7 +148,7 @@ TEST_F(MeiseiTest, SnjStationLevelsAndWinds) {
     EXPECT_EQ(Heights(), (std::vector<double>{0, 689, 1989}));
     EXPECT_EQ(Directions(), (std::vector<int16_t>{270, 280, 360}));
     EXPECT_EQ(Speeds(), (std::vector<float>{5, 15, 10}));
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     // A station the list does not hold: no name and no position.
     std::vector<std::string> lines = Lines("meisei_snj.txt");
@@ -184,7 +184,7 @@ TEST_F(MeiseiTest, CsvHeaderGateAndClock) {
     EXPECT_NEAR(Snd.SPD(1), 5 / 0.514444, 1e-4);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // five levels, three winds
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 }  // namespace

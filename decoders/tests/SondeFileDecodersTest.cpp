@@ -107,7 +107,7 @@ TEST_F(SondeFileDecodersTest, PhysicalValuesReport) {
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
     EXPECT_FLOAT_EQ(Snd.Latitude, 39.07f);
     EXPECT_FLOAT_EQ(Snd.Longitude, 104.31f);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 0);
     EXPECT_EQ(Snd.HT.ubound(), 0);
     EXPECT_EQ(Retrieved(), JoinedWithCarriageReturns(FixtureLines("intermet_physical.txt")));
@@ -299,7 +299,7 @@ TEST_F(SondeFileDecodersTest, InterMetLogFile) {
     EXPECT_FLOAT_EQ(Snd.Latitude, 33.27f);
     EXPECT_FLOAT_EQ(Snd.ElevF, static_cast<float>(1612 / 0.3048));
     EXPECT_EQ(Snd.PresLvlX, 3);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Retrieved(), ReadAll(Fixture("radiosonde/intermet_log.txt")));
 
     const std::string row = Line("intermet_log.txt", 5);
@@ -353,7 +353,7 @@ TEST_F(SondeFileDecodersTest, InterMetOzonesondeFile) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2012-06-15 14:05:09");
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 0);
 
     // One row without ozone drops the column and leaves the flags; no rows at all keep it.
@@ -498,7 +498,7 @@ TEST_F(SondeFileDecodersTest, PtuOzoneTabRows) {
     EXPECT_FLOAT_EQ(Snd.ElevM, 1612);
     EXPECT_FLOAT_EQ(Snd.ElevF, 5289);
     EXPECT_EQ(Snd.HT.ubound(), 1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     struct Case {
         std::string what, units;

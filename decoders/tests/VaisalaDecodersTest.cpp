@@ -174,7 +174,7 @@ TEST_F(VaisalaDecodersTest, RealMw41ExportIsRecognisedAndDecoded) {
     EXPECT_EQ(Snd.VELTINFO, "DTG: 2020-02-18 22:19:51");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2020-02-18 22:19:51");
     EXPECT_FLOAT_EQ(Snd.ElevM, 1608);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_EQ(Snd.LatHem, "N");
@@ -437,7 +437,7 @@ TEST_F(VaisalaDecodersTest, EdtListing) {
     EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 5);
     EXPECT_EQ(LevelTrack.HasLevelPositions, 0);  // a level without position
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 TEST_F(VaisalaDecodersTest, EdtPositionColumns) {
