@@ -215,6 +215,18 @@ std::map<std::string, Reader>& Readers() {
     return readers;
 }
 
+// A file the load does not read: the box, or in the quiet modes the text kept for the run's log;
+// no file name is left for the caller.
+void TellRefusal(const std::string& text, const std::string& title) {
+    if (Modes.quiet()) {
+        Words.StoredError = text;
+        Words.ErrorFlag = -1;
+    } else {
+        platform::CurrentPrompts().MsgBox(text, st::Exclamation, title);
+    }
+    Paths.DataFileName.clear();
+}
+
 // How a refused format is named to the user.
 std::string FormatName(const std::string& dataForm) {
     if (dataForm == form::Coded) return "coded TEMP/PILOT message";
@@ -353,13 +365,7 @@ void RefuseFormat(const std::string& dataForm) {
     const std::string text = Paths.DataFileName + " holds " + name + " data." + std::string(vb::CrLf2) +
                              "This version of VELT cannot read " + name + " data yet, so no sounding was loaded from it.";
     LogCheck("LoadSave:LoadData:600  refused = " + dataForm);
-    if (Modes.quiet()) {
-        Words.StoredError = text;
-        Words.ErrorFlag = -1;
-    } else {
-        platform::CurrentPrompts().MsgBox(text, st::Exclamation, "Data format not available");
-    }
-    Paths.DataFileName.clear();
+    TellRefusal(text, "Data format not available");
 }
 
 namespace {
@@ -557,13 +563,7 @@ LoadStep RefuseCompressedArchive(const std::string& kind) {
     const std::string text = Paths.DataFileName + " is a compressed archive (" + kind + "), not a sounding file." +
                              std::string(vb::CrLf2) + "Unpack it first, then open the file it holds.";
     LogCheck("LoadSave:LoadData:610  compressed = " + kind);
-    if (Modes.quiet()) {
-        Words.StoredError = text;
-        Words.ErrorFlag = -1;
-    } else {
-        platform::CurrentPrompts().MsgBox(text, st::Exclamation, "Compressed data file");
-    }
-    Paths.DataFileName.clear();
+    TellRefusal(text, "Compressed data file");
     return LoadStep::CommonEnd;
 }
 

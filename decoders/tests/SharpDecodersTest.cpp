@@ -149,39 +149,12 @@ TEST_F(SharpDecodersTest, ACutOrDamagedRealFileKeepsItsCompleteRecords) {
     const std::string text = ReadAll(path);
     const std::size_t record = text.find("\n 500.00,");
     ASSERT_NE(record, std::string::npos);
-    struct Loaded {
-        std::vector<float> p;
-        std::vector<double> h;
-        std::vector<std::string> boxes;
-        std::string name;
-    };
-    auto load = [&](const std::string& name, const std::string& bytes) {
-        Snd = {};
-        Index = {};
-        prompts.clear();
-        Open(dir.write(name, bytes));
-        Loaded l{{}, {}, prompts.messages(), Paths.DataFileName};
-        for (long i = 1; i <= Snd.PresLvl; ++i) l.p.push_back(Snd.PRS(i));
-        for (long i = 1; i <= Snd.WindLvl; ++i) l.h.push_back(Snd.HGT(i));
-        return l;
-    };
-    const Loaded before = load("before.OAX", text.substr(0, record + 1) + "%END%\r\n");
+    const Opened before = OpenWritten("before.OAX", text.substr(0, record + 1) + "%END%\r\n");
     ASSERT_GT(before.p.size(), 20u);
     ASSERT_LT(before.p.size(), 150u);
     std::string damaged = text;
     damaged[record + 14] = 'x';  // in the record's height
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {{"cut.OAX", text.substr(0, record + 25)}, {"damaged.OAX", damaged}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Loaded got = load(c.name, c.bytes);
-        EXPECT_EQ(got.boxes, std::vector<std::string>{});
-        EXPECT_EQ(got.name, c.name);
-        EXPECT_EQ(got.p, before.p);
-        EXPECT_EQ(got.h, before.h);
-    }
+    ExpectTheLevelsOf(before, {{"cut.OAX", text.substr(0, record + 25)}, {"damaged.OAX", damaged}});
 }
 
 TEST_F(SharpDecodersTest, NsharpRecordsAndTheOmegaLayout) {

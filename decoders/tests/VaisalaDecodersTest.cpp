@@ -218,37 +218,12 @@ TEST_F(VaisalaDecodersTest, ACutOrDamagedRealExportKeepsItsCompleteRows) {
     const std::string text = ReadAll(path);
     const std::size_t row = text.find("\n        1000 ");
     ASSERT_NE(row, std::string::npos);
-    struct Loaded {
-        std::vector<float> p;
-        std::vector<double> h;
-        std::vector<std::string> boxes;
-        std::string name;
-    };
-    auto load = [&](const std::string& name, const std::string& bytes) {
-        Snd = {};
-        Index = {};
-        prompts.clear();
-        prompts.answerFiles({dir.write(name, bytes)});
-        VeltLoad();
-        return Loaded{Pressures(), Heights(), prompts.messages(), Paths.DataFileName};
-    };
-    const Loaded before = load("before.txt", text.substr(0, row + 1));
+    const Opened before = OpenWritten("before.txt", text.substr(0, row + 1));
     ASSERT_GT(before.p.size(), 500u);
     ASSERT_LT(before.p.size(), 3450u);
     std::string damaged = text;
     damaged[row + 31] = 'x';  // in the row's pressure
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {{"cut.txt", text.substr(0, row + 41)}, {"damaged.txt", damaged}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Loaded got = load(c.name, c.bytes);
-        EXPECT_EQ(got.boxes, std::vector<std::string>{});
-        EXPECT_EQ(got.name, c.name);
-        EXPECT_EQ(got.p, before.p);
-        EXPECT_EQ(got.h, before.h);
-    }
+    ExpectTheLevelsOf(before, {{"cut.txt", text.substr(0, row + 41)}, {"damaged.txt", damaged}});
 }
 
 // A line of the older fixed-column export: each text right-aligned to end at its column.

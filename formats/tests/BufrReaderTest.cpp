@@ -72,7 +72,20 @@ MessageSpec Consolidated(const Encoder& shipped, double lat = 35.18, double lon 
     return m;
 }
 
-class BufrReaderTest : public BufrTest {};
+class BufrReaderTest : public BufrTest {
+protected:
+    // One subset of `list` with the values `v`, written as a file and decoded: the decoded text.
+    std::string DecodeSubset(const std::vector<std::string>& list, Values v) {
+        Encoder e = encoder();
+        e.Subset(list, v);
+        MessageSpec m;
+        m.descriptors = list;
+        m.data = e.Data();
+        Decode(Message(m));
+        EXPECT_EQ(Words.MSG, "good");
+        return Decoded();
+    }
+};
 
 TEST_F(BufrReaderTest, ATwoLevelTempBecomesOneSoundingOfTwoLines) {
     Decode(Message(Temp(encoder())));
@@ -296,7 +309,6 @@ TEST_F(BufrReaderTest, PressuresUnderTheScaleOperatorAreWrittenInHectopascals) {
         std::vector<std::string> list = {"001001", "001002", "1" + vb::Format(static_cast<int>(group.size()), "00") + "000",
                                          "031001"};
         list.insert(list.end(), group.begin(), group.end());
-        Encoder e = encoder();
         Values v;
         v.numbers = {{"001001", {72}},
                      {"001002", {327}},
@@ -304,13 +316,7 @@ TEST_F(BufrReaderTest, PressuresUnderTheScaleOperatorAreWrittenInHectopascals) {
                      {c.pressure, {94051, 85000, 50000}},
                      {"012101", {288.15, 280.15, 260.15}},
                      {"012103", {283.15, 270.15, 240.15}}};
-        e.Subset(list, v);
-        MessageSpec m;
-        m.descriptors = list;
-        m.data = e.Data();
-        Decode(Message(m));
-        ASSERT_EQ(Words.MSG, "good");
-        const std::string text = Decoded();
+        const std::string text = DecodeSubset(list, v);
         const auto lines = DataLines(text);
         ASSERT_EQ(lines.size(), 1u) << text;
         ASSERT_EQ(lines[0].size(), 3u) << text;
@@ -331,20 +337,13 @@ TEST_F(BufrReaderTest, ControlCharactersOfATextElementAreBlanks) {
     const std::vector<std::string> list = {"001011", "301001", "301021", "101000", "031001", "303014"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info);
-        Encoder e = encoder();
         Values v;
         v.texts = {{"001011", {c.name}}};
         v.numbers = {{"001001", {72}},           {"001002", {1}},          {"005001", {50}},
                      {"006001", {10}},           {"031001", {2}},          {"007004", {100000, 85000}},
                      {"012001", {293.2, 283.2}}, {"012003", {283.2, 273.2}}, {"011001", {0, 270}},
                      {"011002", {5, 10}}};
-        e.Subset(list, v);
-        MessageSpec m;
-        m.descriptors = list;
-        m.data = e.Data();
-        Decode(Message(m));
-        ASSERT_EQ(Words.MSG, "good");
-        const std::string text = Decoded();
+        const std::string text = DecodeSubset(list, v);
         const std::string first = text.substr(0, text.find('\r'));
         EXPECT_EQ(first, "VELT/CSV/BUFR,  " + std::string(c.info));
         for (char ch : text) {
