@@ -34,6 +34,8 @@ protected:
     void TearDown() override {
         Pgm = {};
         Log = {};
+        // The decoders are run without the load's reset, which clears the dropsonde marks.
+        Dropsonde = {};
         DecoderTest::TearDown();
     }
     // The file through the cascade, and the Vaisala recogniser when the cascade passes.
