@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/RuntimeError.h"
+#include "core/tests/support/TestSupport.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/OutputFileNames.h"
@@ -92,6 +94,13 @@ TEST_F(OutputFileNames, TheClockFillsWhatTheSoundingLacks) {
     EXPECT_EQ(DTGandICAOcreator("@Y@M@D@H@N@S"), "20110522120709");
     Snd.SoundingDTG2 = "05/22/2011 12:07:09";
     EXPECT_EQ(DTGandICAOcreator("@Y@M@D@H@N@S"), "20110522120709");
+}
+
+// A coded date text whose year does not fit its 16-bit field raises the overflow, which the
+// export reports, instead of naming the file with a wrapped year.
+TEST_F(OutputFileNames, ACodedYearBeyondItsFieldRaisesTheOverflow) {
+    Load.DecodedDTG_s = "12Z 05 Jan 9E99";
+    EXPECT_EQ(velt::test::ErrorOf([] { DTGandICAOcreator("@Y"); }), vb::err::Overflow);
 }
 
 TEST_F(OutputFileNames, ACodedSoundingTakesItsDateFromItsDateText) {
