@@ -18,7 +18,8 @@
 //      Levels are counted with AddLevel (decoders/LevelCount.h); the level gate is
 //      frame::BelowLastPressure / frame::AboveLastHeight.
 //   3. End, in this order: frame::TrimLevels(groups) once; Snd.CSVLevelSource = 2 where the
-//      format sets it (the VELT/CSV writer then writes the decoded levels one for one); the track and time flags (LevelTrack.HasLevelPositions, LevelTrack.LevelTimeMode);
+//      format sets it (the VELT/CSV writer then writes the decoded levels one for one); the
+//      track and time flags (LevelTrack.HasLevelPositions, LevelTrack.LevelTimeMode);
 //      ElevUnknown and the header (frame::DTG2, frame::DTG2FromInfo, frame::ListLineDTG,
 //      frame::SetLatitude / SetLongitude); retrieve.dat (frame::WriteRetrieveJoined,
 //      WriteRetrieveLines or CopyToRetrieve); CommonLevelsWinds().

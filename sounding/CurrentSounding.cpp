@@ -25,7 +25,6 @@ void ClearData() {
     keep.DataForm_s = std::move(Snd.DataForm_s);
     keep.LoadResult = std::move(Snd.LoadResult);
     keep.OzoneUnitName = std::move(Snd.OzoneUnitName);
-    keep.SndSecond = Snd.SndSecond;
     Snd = std::move(keep);
     Analysis = AnalysisResults{};
     LevelTrack = LevelPositions{};

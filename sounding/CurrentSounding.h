@@ -132,7 +132,7 @@ struct CurrentSounding {
     std::string SondeGroup_s;
     int16_t SndYear = -1, SndMonth = -1, SndDay = -1, SndHour = -1, SndMinute = -1;
     // The second of the sounding's time: 0 until a reader sets it (-1 unknown, where the output
-    // names take the clock's); a reset keeps what the last reader set.
+    // names take the clock's).
     int16_t SndSecond = 0;
     // Local launch hour 0-23 where the source gives one; -1 none.
     int16_t LaunchHourLocal = -1;

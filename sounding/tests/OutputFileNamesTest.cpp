@@ -84,10 +84,10 @@ TEST_F(OutputFileNames, TheClockFillsWhatTheSoundingLacks) {
     EXPECT_EQ(DTGandICAOcreator("@N@S"), "0842");
     Snd.SndSecond = -1;
     EXPECT_EQ(DTGandICAOcreator("@N@S"), "0809");
-    // A reset of the sounding keeps the second a reader set.
+    // The next sounding does not inherit the second of the one before.
     Snd.SndSecond = 42;
     ClearData();
-    EXPECT_EQ(DTGandICAOcreator("@S"), "42");
+    EXPECT_EQ(DTGandICAOcreator("@S"), "00");
     Snd = {};
     // The date text of a reader wins over the stored parts.
     Snd.SoundingDTG2 = "DTG: 2011-05-22 12:07:09";
