@@ -100,6 +100,11 @@ int SayWhatTheMainWindowShowed(velt::SoundingWindow& window, const std::string& 
         std::fflush(stderr);
         return velt::exitcode::NothingLoaded;
     }
+    // What the run kept instead of asking (a station the command named that the file lacks).
+    if (!velt::Words.StoredError.empty()) {
+        std::printf("velt: %s\n", platform::ShownUtf8(velt::Words.StoredError).c_str());
+        std::fflush(stdout);
+    }
     const std::string picture = velt::Paths.DriveUser + "Sounding.png";
     if (!window.diagram() || !window.diagram()->surface().image().save(platform::PathToQString(picture), "PNG")) {
         std::fprintf(stderr, "velt: its diagram could not be written to %s\n", picture.c_str());

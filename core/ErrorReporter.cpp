@@ -46,8 +46,9 @@ std::string BadSoundingText() {
            "Correct the data error or send the datafile to NIV for assistance.";
 }
 
-// MSG and MsgStyle for an error number; the unexpected ones also drop the sounding.
-void ComposeMessage(int number, float x) {
+// MSG and MsgStyle for an error number; the unexpected ones also drop the sounding, and name
+// `file` when the failure happened while it was read.
+void ComposeMessage(int number, float x, const std::string& file) {
     std::string& msg = Words.MSG;
     int style = st::Exclamation;
     switch (number) {
@@ -126,6 +127,7 @@ void ComposeMessage(int number, float x) {
             break;
         default:
             msg = "Unexpected error from " + Proc.WhatSub + " error = " + vb::CStr(number);
+            if (!file.empty()) msg += Crlf2() + "File: " + file;
             style = st::Critical;
             // The reset below would take unsaved edits with it: the sounding as it stands
             // goes to recover.raw in the user folder first.
@@ -159,11 +161,13 @@ int PendingErrorNumber() {
 
 void Errors() { Errors(0); }
 
-void Errors(int number, float x) {
+void Errors(int number, float x) { ErrorsOnFile(number, x, {}); }
+
+void ErrorsOnFile(int number, float x, const std::string& file) {
     platform::SetProgramPointer(platform::kDefaultPointer);
     int pending = PendingErrorNumber();
     if (pending != 0) number = pending;
-    ComposeMessage(number, x);
+    ComposeMessage(number, x, file);
     if (Modes.quiet()) {
         Words.StoredError = Words.MSG;
         Words.ErrorFlag = -1;

@@ -32,6 +32,9 @@ void Errors();
 // of 2010 and 2221 name: a pressure, 32 bits like every pressure of a sounding, and written as
 // such (" 1013.2", never the digits its widening to 64 bits would show).
 void Errors(int number, float x = 0);
+// The same for a failure while `file` was read: the unexpected-error text names the file
+// after the procedure, so that a batch log says which input failed.
+void ErrorsOnFile(int number, float x, const std::string& file);
 
 // The error number of the exception being handled: a run-time error's own number, 7 for
 // memory exhausted, 51 for any other failure, 0 outside a catch block. A question no test

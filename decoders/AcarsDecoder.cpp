@@ -93,7 +93,7 @@ void Decode() {
     frame::TrimLevels(frame::PT | frame::Winds);
     Snd.HT.redim(1);
     Snd.LaunchHeight = vb::CInt(Snd.HGT(1));
-    Snd.LevelMode = 1;
+    Snd.CSVLevelSource = 1;
 }
 
 }  // namespace

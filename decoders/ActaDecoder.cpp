@@ -47,7 +47,7 @@ void Decode() {
     frame::WriteRetrieveJoined(raw);
     // The list line "DTG: yyyy-mm-dd hh:nn:00" is the profile's date-time group.
     if (vb::Left(Snd.VELTINFO, 4) == "DTG:" && vb::Len(Snd.VELTINFO) == 24) Snd.SoundingDTG2 = Snd.VELTINFO;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
 }
 

@@ -57,7 +57,7 @@ void Decode() {
     Snd.DIR(1) = Snd.DIR(2);
     Snd.SPD(1) = Snd.SPD(2) / 2;
     frame::TrimProfilerWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     Snd.WindWFlag = -1;
 }

@@ -204,7 +204,7 @@ void LoadBOMII() {
     Snd.DIR.redimPreserve(Snd.WindLvl);
     Snd.SPD.redimPreserve(Snd.WindLvl);
     DateTimeText();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 }  // namespace velt

@@ -157,7 +157,7 @@ void LoadBOM() {
     Snd.ElevUnknown = 0;
     Load.FileFormat = "RAW";
     Snd.DataForm_s = "BOM";
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 }  // namespace velt

@@ -195,7 +195,7 @@ void LoadBUFKIT(int16_t noCloudFrac) {
     Snd.CLOUDFRAC.redimPreserve(Snd.PresLvl);
     out.add(" ");
     frame::WriteRetrieveJoined(out.text);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     CommonLevelsWinds();
     frame::DTG2FromInfo();
     Mountain();

@@ -299,7 +299,7 @@ void LoadCards6300() {
     }
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "CARDS 6300";
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     TrimLists();
     DateFromInfo();
     Snd.WMO_s = vb::Left(Snd.VELTINFO, 5);

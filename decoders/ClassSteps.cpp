@@ -99,7 +99,7 @@ bool SurfaceWindCopy(bool tell) {
 }
 
 void Finish() {
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;
     Load.TextArray.erase();

@@ -287,6 +287,7 @@ void ListLineDTG() {
     Snd.SndDay = static_cast<int16_t>(vb::Day(d));
     Snd.SndHour = static_cast<int16_t>(vb::Hour(d));
     Snd.SndMinute = static_cast<int16_t>(vb::Minute(d));
+    Snd.SndSecond = static_cast<int16_t>(vb::Second(d));
 }
 
 void SetLatitude(double signedDegrees) {

@@ -17,8 +17,9 @@
 //      range), rounding through a display pattern with frame::Rounded (halves away from zero).
 //      Levels are counted with AddLevel (decoders/LevelCount.h); the level gate is
 //      frame::BelowLastPressure / frame::AboveLastHeight.
-//   3. End, in this order: frame::TrimLevels(groups) once; Snd.LevelMode = 2 where the format
-//      sets it; the track and time flags (LevelTrack.HasLevelPositions, LevelTrack.LevelTimeMode);
+//   3. End, in this order: frame::TrimLevels(groups) once; Snd.CSVLevelSource = 2 where the
+//      format sets it (the VELT/CSV writer then writes the decoded levels one for one); the
+//      track and time flags (LevelTrack.HasLevelPositions, LevelTrack.LevelTimeMode);
 //      ElevUnknown and the header (frame::DTG2, frame::DTG2FromInfo, frame::ListLineDTG,
 //      frame::SetLatitude / SetLongitude); retrieve.dat (frame::WriteRetrieveJoined,
 //      WriteRetrieveLines or CopyToRetrieve); CommonLevelsWinds().
@@ -31,7 +32,7 @@
 // Every array here is bounds-checked (error 9).
 //
 // Where the fields live: the station position is LatDM/LatHem and LonDM/LonHem, the decoders'
-// level word is Snd.LevelMode, the per-level GPS track and time are LevelTrack.LevelLat,
+// level word is Snd.CSVLevelSource, the per-level GPS track and time are LevelTrack.LevelLat,
 // LevelLon and LevelSeconds with LevelTrack.HasLevelPositions and LevelTrack.LevelTimeMode,
 // the pressure-keyed winds are PWindPRS, PWindDIR, PWindSPD (count PresLvlX) with WindLvlBase,
 // the date parts SndYear .. SndMinute.

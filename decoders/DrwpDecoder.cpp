@@ -80,7 +80,7 @@ void Decode() {
         Modes.GroundBlockOff = -1;
     }
     frame::TrimProfilerWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.WindWFlag = -1;
 }
 

@@ -214,7 +214,7 @@ void Finish(Reading& r) {
     }
     Load.FileFormat = "RAW";
     Snd.DataForm_s = "ENSCI";
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ void LoadFCST() {
         ForecastDate();
         Load.FileFormat = "RAW";
         Snd.DataForm_s = "FCST";
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
     } catch (const vb::RuntimeError&) {
         // Ends quietly; what was stored stays. The counts are set only once the table is read.
     }
@@ -266,7 +266,7 @@ void LoadNOAAREADY() {
                                vb::Mid(info, t + 10, 2) + vb::Mid(info, t + 12, 3) + ":" + vb::Mid(info, t + 15, 2) + ":00";
         Load.FileFormat = "RAW";
         Snd.DataForm_s = "NOAAREADY";
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
     } catch (const vb::RuntimeError&) {
         // Ends quietly, as the forecast texts do.
     }

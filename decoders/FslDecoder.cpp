@@ -218,7 +218,7 @@ void LoadFSL() {
     PositionFrom(header, h);
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "FSL";
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     TrimLists();
     DupeHeightChecker();
     vb::WriteFileAtomic(Paths.DriveUser + std::string(kRetrieveFileName), retrieve + "\r\n");

@@ -78,7 +78,7 @@ void Decode(int16_t layout) {
     frame::TrimLevels(frame::PT);
     frame::WriteRetrieveJoined(raw);
     TitleDate();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
 }
 

@@ -179,7 +179,7 @@ void ReadData(const Heading& h, long lineCount, bool table) {
 
 void GrawEnd(const Heading& h) {
     frame::TrimLevels(frame::PT | frame::Winds);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     if (Snd.ElevM == kNoElevation) {
         Snd.ElevM = 0;
         Snd.ElevF = 0;

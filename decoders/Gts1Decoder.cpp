@@ -109,7 +109,7 @@ void LoadGTS1() {
     Snd.HGT.redimPreserve(n);
     Snd.DIR.redimPreserve(n);
     CommonLevelsWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 
     const std::string t = FirstLine(5);
     Snd.SoundingDTG2 = "DTG: " + vb::Mid(t, 1, 4) + "-" + vb::Mid(t, 5, 2) + "-" + vb::Mid(t, 7, 2) + " " + vb::Mid(t, 9, 2) + ":" +

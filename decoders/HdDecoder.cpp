@@ -152,7 +152,7 @@ void LoadHD() {
     CommonLevelsWinds();
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = Snd.WindLvl == 0 ? 1 : 0;
 }
 

@@ -292,7 +292,7 @@ void LoadIMET() {
         // The levels read before the fault stay.
     }
     frame::TrimLevels(frame::PT | frame::Winds);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     GmtDateTime();
 }
@@ -330,7 +330,7 @@ void LoadIMET2() {
         CommonLevelsWinds();
         Snd.VELTINFO.clear();
         Snd.SoundingDTG2.clear();
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
         Snd.ElevUnknown = 0;
     } catch (const vb::RuntimeError&) {
         Snd.PresLvl = 0;
@@ -370,7 +370,7 @@ void LoadIMET_SpotTime() {
         if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
         frame::TrimLevels(frame::Track);
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     Snd.ElevUnknown = 0;
     CommonLevelsWinds();

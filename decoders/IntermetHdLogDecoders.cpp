@@ -198,7 +198,7 @@ void LoadIMET_HD() {
         LevelTrack.HasLevelPositions = -1;
         if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     Snd.ElevUnknown = 0;
     CommonLevelsWinds();
@@ -212,7 +212,7 @@ void LoadIMET_LOG() {
     } catch (const vb::RuntimeError&) {
         // No level counted: the counts stay as the entry left them.
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     ConvertCoord2();
 }

@@ -222,7 +222,7 @@ void LoadIMET_Ozone() {
     }
     Load.FileFormat = "RAW";
     Snd.DataForm_s = "IMETozone";
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;
     frame::DTG2FromInfo();

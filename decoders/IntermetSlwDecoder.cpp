@@ -157,7 +157,7 @@ void LoadIMET_SLW() {
     } catch (const vb::RuntimeError&) {
         // No level: the counts stay as the entry left them.
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevF = static_cast<float>(Snd.ElevM / kFeetToMetres);
     ConvertCoord2();
     Snd.VELTINFO += " - DTG: " + dateText;

@@ -148,7 +148,7 @@ void LoadKomolineKEPL() {
         // The levels decoded before the faulty line stay.
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevF = vb::CSng(Snd.ElevM / kFeetToMetres);
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;

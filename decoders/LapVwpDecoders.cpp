@@ -98,7 +98,7 @@ void DecodeLap() {
     Snd.SoundingDTG2 = vb::Right(Snd.VELTINFO, 24);
     frame::TrimProfilerWinds();
     frame::WriteRetrieveJoined(text);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     Snd.WindWFlag = -1;
 }
@@ -206,7 +206,7 @@ void DecodeVwp() {
     Snd.LonDMS = MinSec(2, Snd.LonDM);
     AddSurfaceWind();
     frame::TrimLevels(frame::Winds);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.WindWFlag = 0;
 }
 

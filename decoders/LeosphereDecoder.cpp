@@ -190,7 +190,7 @@ void Decode() {
     AddSurfaceWind();
     frame::WriteRetrieveJoined(raw);
     frame::DTG2FromInfo();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevM = 0;
     Snd.ElevUnknown = 1;
     Snd.WindWFlag = -1;

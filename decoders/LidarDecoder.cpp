@@ -56,7 +56,7 @@ void Decode() {
     frame::DTG2FromInfo();
     frame::TrimProfilerWinds();
     frame::WriteRetrieveJoined(raw);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     Snd.WindWFlag = -1;
 }

@@ -1008,7 +1008,7 @@ void CsvReading::afterData() {
     }
     // 5.
     Snd.WindLvlSave = Snd.WindLvl;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     // 6. Kelvin to Celsius.
     if (k_.temperature == "K") {
         for (long i = 1; i <= Snd.PresLvl; ++i) {

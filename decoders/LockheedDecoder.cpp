@@ -144,7 +144,7 @@ void LoadLockheed(const std::string& kind) {
             Snd.ElevM = vb::CSng(Snd.HGT(1));
             for (long i = 1; i <= Snd.WindLvl; ++i) Snd.HGT(i) -= Snd.ElevM;
         }
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
         Snd.ElevF = vb::CSng(Snd.ElevM / kFeetToMetres);
     } catch (const vb::RuntimeError&) {
         // The file ends the decoding where it failed: no counts, no retrieve.dat.

@@ -302,7 +302,7 @@ void LoadMeisei_RS_06() {
     Rs06Surface();
     for (long w = 1; w <= Snd.WindLvl; ++w) Snd.SPD(w) = vb::CSng(frame::Rounded(Snd.SPD(w), 1));
     frame::TrimLevels(frame::PT | frame::Winds);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Rs06DateTime();
     CommonLevelsWinds();
 }
@@ -321,7 +321,7 @@ void LoadMeisei_SNJ() {
     Snd.PresLvl = levels;
     Snd.WindLvl = winds;
     frame::TrimLevels(frame::PT | frame::Winds);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     CommonLevelsWinds();
 }
 
@@ -337,7 +337,7 @@ void LoadMeisei_CSV() {
         else if (k >= kCsvFirstDataLine) CsvLine(line, gate);
     }
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
     sondeclock::SecondsSinceFirstLevel(Snd.PresLvl);

@@ -86,7 +86,7 @@ void LoadMeteomodem() {
     CommonLevelsWinds();
     Snd.LaunchHeightFlag = -1;
     if (i >= 1) Snd.ElevM = vb::CSng(Snd.HGT(1));
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 2;
 }

@@ -72,7 +72,7 @@ void Decode() {
     AddSurfaceWind();
     frame::WriteRetrieveJoined(raw);
     frame::DTG2FromInfo();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     Snd.WindWFlag = -1;
 }

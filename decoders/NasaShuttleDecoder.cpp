@@ -148,7 +148,7 @@ void LoadNASAshuttle() {
     Snd.PWindDIR.redimPreserve(0);
     Snd.PWindSPD.redimPreserve(0);
     Snd.ElevUnknown = 0;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LaunchTime();
 }
 

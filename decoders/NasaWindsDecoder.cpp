@@ -48,7 +48,7 @@ void Decode() {
     frame::TrimProfilerWinds();
     AddSurfaceWind();
     frame::WriteRetrieveJoined(raw);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     Snd.WindWFlag = -1;
 }

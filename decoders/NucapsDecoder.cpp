@@ -115,7 +115,7 @@ void Header() {
         station = vb::Mid(header, at, semicolon - at) + " / ";
     }
     Snd.VELTINFO = station + Snd.SoundingDTG2;
-    Snd.LevelMode = 1;
+    Snd.CSVLevelSource = 1;
 }
 
 void Decode() {

@@ -179,7 +179,7 @@ void LoadPisharoty() {
         Snd.DPT(1) = MeanDewPoint(Snd.DPT(1), Snd.DPT(2));
     }
     CommonLevelsWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 2;
 }

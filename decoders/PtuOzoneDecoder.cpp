@@ -213,7 +213,7 @@ void LoadPTU_OZONE() {
     frame::TrimLevels(frame::PT | frame::Winds | frame::Ozone);
     Load.FileFormat = "RAW";
     Snd.DataForm_s = "PTU/Ozone";
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     CommonLevelsWinds();
 }
 

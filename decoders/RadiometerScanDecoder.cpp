@@ -119,7 +119,7 @@ public:
         Snd.VDEN.redimPreserve(Snd.PresLvl);
         Snd.LiquidWaterFlag = -1;
         Snd.VaporDensityFlag = -1;
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
         Load.TextArray.erase();
         const long t = vb::InStr(Snd.VELTINFO, "Time:");
         if (t > 10 && vb::Len(Snd.VELTINFO) > 20) {

@@ -119,7 +119,7 @@ void Finish(bool csv) {
         Snd.LiquidWaterFlag = -1;
         Snd.VaporDensityFlag = -1;
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Check("900");
     for (long i = 1; i <= Snd.PresLvl; ++i) Snd.PRS(i) = static_cast<float>(frame::Rounded(Snd.PRS(i), 1));
     const std::string& info = Snd.VELTINFO;

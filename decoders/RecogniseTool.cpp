@@ -103,7 +103,7 @@ void PrintSounding() {
               << "\n  position: " << N(s.LatDM) << " " << s.LatHem << "  " << N(s.LonDM) << " " << s.LonHem << "  ElevM "
               << vb::FileNumber(s.ElevM) << "  ElevF " << vb::FileNumber(s.ElevF) << "  ElevUnknown " << s.ElevUnknown << "\n  WMO: " << s.WMO_s
               << "  StationID: " << s.StationID << "\n";
-    std::cout << "  LevelMode " << s.LevelMode << "  LevelPosFlag " << t.HasLevelPositions << "  LevelTimeMode " << t.LevelTimeMode
+    std::cout << "  CSVLevelSource " << s.CSVLevelSource << "  LevelPosFlag " << t.HasLevelPositions << "  LevelTimeMode " << t.LevelTimeMode
               << "  OzoneFlag " << s.OzoneFlag << " " << s.OzoneUnitName << " " << s.OzoneName << "  SurfaceFixFlag "
               << s.SurfaceFixFlag << "\n";
     if (s.PresLvl > 0) std::cout << "  level PRS TMP DPT OZONE LevelTime LevelLat LevelLon\n";

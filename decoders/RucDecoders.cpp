@@ -169,7 +169,7 @@ void ReadGridPoint(bool ruc) {
     Snd.LonDM = std::abs(lon);
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = ruc ? "RUC" : "MAPS";
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     if (ruc) ValidDate();
     frame::TrimLevels(frame::PT | frame::Winds);
     for (auto* a : {&Snd.PWindPRS, &Snd.PWindDIR, &Snd.PWindSPD}) a->redimPreserve(Snd.PresLvlX);
@@ -243,7 +243,7 @@ void LoadMAPsRUC() {
     if (Snd.PresLvl == 0) return;
     frame::TrimLevels(frame::PT | frame::Winds);
     Snd.ElevUnknown = 0;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 void InstallRucDecoders() {

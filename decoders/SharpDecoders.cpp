@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DiagnosticLog.h"
 #include "core/Procedure.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
@@ -83,6 +84,29 @@ std::optional<SharpRecord> ReadSharpRecord(ItemList& in) {
     return r;
 }
 
+// A record of the NSHARP %RAW% section: six numbers, then the omega item of the layout that has
+// one (not used).
+struct NsharpRecord {
+    double pressure = 0, height = 0, temperature = 0, dewPoint = 0, direction = 0, speed = 0;
+};
+enum class RecordRead { Record, End, Cut };
+// The next record; End at its "%END%" item; Cut where one of the six items is not a number or
+// the file ends before them (a cut or damaged file), which ends the table as "%END%" does.
+RecordRead ReadNsharpRecord(ItemList& in, bool omega, NsharpRecord& r) {
+    if (in.atEnd()) return RecordRead::Cut;
+    const std::string first = in.read();
+    if (BeginsWith(first, "%END%")) return RecordRead::End;
+    double v[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        const std::string item = i == 0 ? first : in.atEnd() ? std::string() : in.read();
+        if (!vb::IsNumeric(item)) return RecordRead::Cut;
+        v[i] = vb::CDbl(item);
+    }
+    if (omega && !in.atEnd()) in.read();
+    r = {v[0], v[1], v[2], v[3], v[4], v[5]};
+    return RecordRead::Record;
+}
+
 // The warning of a file without its data section; MSG then holds the answer.
 void Incomplete(const std::string& text) {
     Words.MSG = text;
@@ -116,6 +140,52 @@ void Room(long n, long& capacity, long step, bool pressureWinds) {
 }
 
 float FeetOf(float metres) { return static_cast<float>(vb::RoundEven(metres / kFeetToMetres)); }
+
+// The blank-separated words of a text.
+std::vector<std::string> BlankSeparated(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// The date-time text of an NSHARP title ("140616/1900"): its word that holds a "/", else its
+// last 13 characters.
+std::string TitleDateTime(const std::string& title) {
+    for (const std::string& w : BlankSeparated(title))
+        if (Contains(w, "/")) return w;
+    return vb::Trim(vb::Right(title, 13));
+}
+
+// A title's position written as latitude, comma, longitude ("36.25,-86.56"): the two numbers
+// either side of the first comma that has a number on each side, and where the latitude starts.
+struct TitlePosition {
+    double lat = 0, lon = 0;
+    long latStart = 0;  // 1-based; 0 when the title has none
+};
+TitlePosition CommaPosition(const std::string& line) {
+    TitlePosition p;
+    for (std::size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', comma + 1)) {
+        std::size_t end = comma;
+        while (end > 0 && line[end - 1] == ' ') --end;
+        std::size_t start = end;
+        while (start > 0 && line[start - 1] != ' ') --start;
+        std::size_t from = line.find_first_not_of(' ', comma + 1);
+        if (from == std::string::npos) from = line.size();
+        const std::size_t to = std::min(line.find(' ', from), line.size());
+        const std::string lat = line.substr(start, end - start), lon = line.substr(from, to - from);
+        if (lat.empty() || lon.empty() || !vb::IsNumeric(lat) || !vb::IsNumeric(lon)) continue;
+        p.lat = vb::Val(lat);
+        p.lon = vb::Val(lon);
+        p.latStart = static_cast<long>(start) + 1;
+        return p;
+    }
+    return p;
+}
 
 }  // namespace
 
@@ -177,7 +247,11 @@ void LoadSHARP(std::string& stationKey) {
 void LoadSHARP_N() {
     WHATSUB("LoadSHARP_N");
     const std::string title = frame::FirstLine(2);
+    // The station as "K" and the title's three letters, or as the title writes it ("OAX"), which
+    // is how the shipped station list holds the upper-air stations.
     const std::string key = "K" + vb::Mid(title, 2, 3);
+    const std::vector<std::string> titleWords = BlankSeparated(title);
+    const std::string ownKey = titleWords.empty() ? std::string() : titleWords.front();
     Snd.HT.redim(0);
     Recogniser.x = -1;
     Snd.ElevUnknown = 0;
@@ -197,12 +271,17 @@ void LoadSHARP_N() {
     frame::SizeLevels(static_cast<long>(lines.size()), frame::PT | frame::Winds);
     Snd.PresLvl = 0;
     Snd.WindLvl = 0;
-    for (;;) {
-        const std::string& first = in.read();
-        if (BeginsWith(first, "%END%")) break;
-        const double pressure = vb::CDbl(first), height = in.number(), temperature = in.number(), dewPoint = in.number(),
-                     direction = in.number(), speed = in.number();
-        if (omega) in.read();
+    for (long record = 1;; ++record) {
+        NsharpRecord r;
+        const RecordRead read = ReadNsharpRecord(in, omega, r);
+        if (read == RecordRead::End) break;
+        if (read == RecordRead::Cut) {
+            LogCheck("LoadSave:LoadSHARP_N:800  the table ends at record " + std::to_string(record) +
+                     ", which is not all numbers");
+            break;
+        }
+        const double pressure = r.pressure, height = r.height, temperature = r.temperature, dewPoint = r.dewPoint,
+                     direction = r.direction, speed = r.speed;
         const bool noneKept = Snd.PresLvl == 0;
         const int16_t t = AddLevel(Snd.PresLvl);
         Snd.PRS(t) = static_cast<float>(pressure);
@@ -225,9 +304,15 @@ void LoadSHARP_N() {
         if (direction < -998) --Snd.WindLvl;
     }
     if (Snd.PresLvl == 0) return;
+    std::string listed;
     if (ListedStationByKey(key)) {
-        Snd.StationID = key;
-        Snd.VELTINFO += " - " + vb::Trim(vb::Right(title, 13));
+        listed = key;
+    } else if (!ownKey.empty() && ownKey != key && ListedStationByKey(ownKey)) {
+        listed = ownKey;
+    }
+    if (!listed.empty()) {
+        Snd.StationID = listed;
+        Snd.VELTINFO += " - " + TitleDateTime(title);
     } else {
         const std::string line = vb::Trim(title);
         const long dot = vb::InStr(line, ".");
@@ -238,8 +323,14 @@ void LoadSHARP_N() {
             // The name stops before the latitude's first character (its sign or blank).
             Snd.VELTINFO = vb::Trim(vb::Left(line, std::max(0L, dot - 4)));
             const long semi = vb::InStr(line, ";");
+            const TitlePosition comma = CommaPosition(line);
             double lat = 0, lon = 0;
-            if (semi > 0) {
+            if (comma.latStart > 0) {
+                // Latitude and longitude joined by a comma, whatever their digits.
+                Snd.VELTINFO = vb::Trim(vb::Left(line, comma.latStart - 1));
+                lat = comma.lat;
+                lon = comma.lon;
+            } else if (semi > 0) {
                 lon = vb::Val(vb::Mid(line, semi + 1));
                 const long lastDot = vb::InStrRev(vb::Left(line, semi - 1), ".");
                 const long from = std::max(1L, lastDot - 3);

@@ -144,7 +144,7 @@ void LoadSippicanDGPS() {
     DupePressureChecker();
     DupeHeightChecker();
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;

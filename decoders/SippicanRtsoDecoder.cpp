@@ -252,7 +252,7 @@ void Decode(Form form) {
     }
     frame::TrimLevels(form == Form::Full ? frame::PT | frame::Winds : frame::PT);
     Snd.ElevUnknown = 0;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     DateTimeText(form);
 }
 

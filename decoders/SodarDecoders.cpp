@@ -73,7 +73,7 @@ void DecodeRemTech() {
     frame::WriteRetrieveJoined(raw);
     frame::DTG2FromInfo();
     Snd.ElevM = 0;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     Snd.WindWFlag = -1;
 }
@@ -116,7 +116,7 @@ void DecodeScintec() {
     frame::WriteRetrieveJoined(raw);
     AddSurfaceWind();
     frame::DTG2FromInfo();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
     Snd.WindWFlag = -1;
 }

@@ -141,7 +141,7 @@ void LoadTLP() {
     DateGroup();
     frame::TrimLevels(frame::PT | frame::Winds);
     Snd.HT.redimPreserve(Snd.WindLvl);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 }  // namespace velt

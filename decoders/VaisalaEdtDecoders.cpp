@@ -155,7 +155,7 @@ void LoadVaisalaEDT() {
     if (merge) LevelTrack.MergeTime.redimPreserve(Snd.PresLvl);
     CommonLevelsWinds();
     if (Snd.WindLvl == 0) Snd.ElevUnknown = 1;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = track ? -1 : 0;
     if (Snd.WindLvl == Snd.PresLvl) LevelTrack.LevelTimeMode = 2;
 }
@@ -210,7 +210,7 @@ void LoadVaisalaEDT_GPS() {
         frame::TrimLevels(groups);
         CommonLevelsWinds();
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 2;
     Load.TextArray.erase();
@@ -275,7 +275,7 @@ void LoadVaisalaEDT2() {
     Snd.VELTINFO = vb::Trim(vb::Mid(Load.TextArray(2), 13)) + " / " + Snd.SoundingDTG2;
     frame::SetLatitude(vb::CDbl(vb::Trim(vb::Mid(Load.TextArray(3), 5))));
     frame::SetLongitude(vb::CDbl(vb::Trim(vb::Mid(Load.TextArray(4), 5))));
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = Snd.WindLvl == 0 ? 1 : 0;
 }
 

@@ -221,7 +221,7 @@ void LoadVaisalaEOL() {
         frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
         if (pr.descending) Upward();
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
     Load.TextArray.erase();

@@ -113,7 +113,7 @@ void LoadVaisalaDigicora() {
     if (Snd.PresLvl == 0) return;
     Finish(groups);
     UtcDate();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;
 }
@@ -184,7 +184,7 @@ void LoadVaisalaRS(int mode) {
     if (Snd.PresLvl == 0) return;
     Finish(groups);
     UtcDate();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 void LoadVaisalaRS92() {
@@ -274,7 +274,7 @@ void LoadVaisalaRS92() {
                                            frame::Span(Snd.VELTINFO, k + 4, 2) + " " + vb::Format(vb::Val(frame::Span(Snd.VELTINFO, u - 6, 2)), "00") +
                                            frame::Span(Snd.VELTINFO, u - 4, 3) + ":00");
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 }  // namespace velt

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DiagnosticLog.h"
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
@@ -153,8 +154,18 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
         }
         if (vb::Len(line) < 10) break;
         ++k;
-        if (layout == Layout::Tabs) StoreTabLine(line, k);
-        else StoreColumnLine(line, k, plan);
+        try {
+            if (layout == Layout::Tabs) StoreTabLine(line, k);
+            else StoreColumnLine(line, k, plan);
+        } catch (const vb::RuntimeError& e) {
+            if (e.number() != vb::err::TypeMismatch) throw;
+            // A row whose fields are not all numbers (a file cut inside its last row, a damaged
+            // byte) ends the table; the complete rows before it are the sounding.
+            --k;
+            LogCheck("LoadSave:" + std::string(name) + ":800  the table ends at line " + std::to_string(n + 1) +
+                     ", which is not all numbers");
+            break;
+        }
         // The sonde must climb: pressure falling and height rising from the last kept level.
         if (k > 1 && (!(Snd.PRS(k) < Snd.PRS(k - 1)) || !(Snd.HGT(k) > Snd.HGT(k - 1)))) --k;
     }
@@ -163,7 +174,7 @@ void LoadMw41Text(Layout layout, const char* name, const char* noData) {
     frame::TrimLevels(groups);
     if (Modes.OzoneMergeRun != 0) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 2;
 }

@@ -148,7 +148,7 @@ void WmoListing() {
     }
     frame::TrimLevels(frame::PT | frame::Winds);
     CommonLevelsWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
 }
 
@@ -281,7 +281,7 @@ void LoadVaisalaGAUS() {
     if (Snd.PresLvl == 0) return;
     frame::TrimLevels(frame::PT | frame::Winds | frame::Track);
     if (Snd.WindLvl == 0) Snd.ElevUnknown = 1;
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
 }
@@ -320,7 +320,7 @@ void LoadVaisalaOzone() {
         frame::TrimLevels(frame::PT | frame::Winds | frame::Track | frame::Ozone);
         CommonLevelsWinds();
     }
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     if (Snd.PresLvl == Snd.WindLvl) LevelTrack.LevelTimeMode = 2;
 }

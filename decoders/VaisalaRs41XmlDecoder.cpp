@@ -116,7 +116,7 @@ void LoadVaisalaRS41() {
     frame::TrimLevels(groups);
     if (merge) LevelTrack.MergeTime.redimPreserve(k);
     CommonLevelsWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     LevelTrack.HasLevelPositions = -1;
     LevelTrack.LevelTimeMode = 0;
 }

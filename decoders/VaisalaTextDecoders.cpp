@@ -70,7 +70,7 @@ void LoadVaisalaText(int layout) {
     }
     if (Snd.PresLvl == 0) return;
     Finish(groups);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 void LoadVaisalaText92() {
@@ -126,7 +126,7 @@ void LoadVaisalaText92() {
         // "Date: dd.mm.yyyy" with the time at character 28.
         Snd.VELTINFO = "DTG: " + vb::Mid(date, 12, 4) + "-" + vb::Mid(date, 9, 2) + "-" + vb::Mid(date, 6, 2) + " " + vb::Mid(date, 28, 8);
         Snd.SoundingDTG2 = Snd.VELTINFO;
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
         LevelTrack.HasLevelPositions = -1;
         LevelTrack.LevelTimeMode = 2;
         Snd.ElevUnknown = 0;
@@ -175,7 +175,7 @@ void LoadVaisalaUMQ() {
     if (Snd.PresLvl == 0) return;
     Finish(groups);
     UtcDate();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 void LoadVaisalaPTU() {
@@ -217,7 +217,7 @@ void LoadVaisalaPTU() {
     if (const long u = vb::InStr(start, "UTC"); u > 0) DateBeforeUtc(start, u);
     Snd.VELTINFO = station.empty() ? start : station + " // " + start;
     frame::TrimLevels(frame::PT);
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
 }
 
 }  // namespace velt

@@ -178,7 +178,7 @@ void LoadNCAR4DWX() {
         frame::WriteRetrieveJoined(text);
         if (vb::Mid(Snd.VELTINFO, 14, 1) == "Z")
             Snd.SoundingDTG2 = frame::DTG2(vb::Left(Snd.VELTINFO, 10) + " " + vb::Mid(Snd.VELTINFO, 12, 2) + ":00:00");
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
         Snd.ElevUnknown = 0;
     } catch (const vb::RuntimeError&) {
         // Nothing decoded: the counts never stand over arrays that were not filled.

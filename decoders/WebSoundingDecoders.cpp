@@ -190,7 +190,7 @@ void LoadTwisterData() {
         frame::CopyToRetrieve(Paths.DriveFileName);
         CommonLevelsWinds();
         frame::DTG2FromInfo();
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
         Snd.ElevUnknown = 0;
     } catch (const vb::RuntimeError&) {
         // Quietly nothing.
@@ -313,7 +313,7 @@ void LoadWxcaster() {
     Snd.PresLvl = Snd.WindLvl = static_cast<int16_t>(n);
     frame::TrimLevels(frame::PT | frame::Winds);
     CommonLevelsWinds();
-    Snd.LevelMode = 2;
+    Snd.CSVLevelSource = 2;
     Snd.ElevUnknown = 0;
 }
 

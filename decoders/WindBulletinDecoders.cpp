@@ -102,7 +102,7 @@ void ReadWindBulletin(bool fixedColumns) {
         Snd.SPD.redimPreserve(n);
         Snd.VVEL.redimPreserve(n);
         AddSurfaceWind();
-        Snd.LevelMode = 2;
+        Snd.CSVLevelSource = 2;
         Snd.ElevUnknown = 0;
         Snd.WindWFlag = -1;
     } catch (const vb::RuntimeError&) {

@@ -171,7 +171,6 @@ void LoadWSI() {
     if (Load.c_s != "NODATA") SortData("");
     Load.FileFormat = "OTHER";
     Snd.DataForm_s = "WSI";
-    Snd.LevelMode = 2;
     Snd.CSVLevelSource = 2;
     Snd.PRS.redimPreserve(Snd.PresLvl);
     Snd.TMP.redimPreserve(Snd.PresLvl);

@@ -269,7 +269,6 @@ void LoadUWYO() {
             Snd.DIR.redimPreserve(Snd.WindLvl);
             Snd.SPD.redimPreserve(Snd.WindLvl);
         }
-        Snd.LevelMode = 2;
         Snd.CSVLevelSource = 2;
         CommonLevelsWinds();
     }

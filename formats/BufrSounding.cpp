@@ -264,14 +264,16 @@ void PutElementData(const std::string& d, float value, const std::string& text, 
         return;
     }
     if (d == "007004" || d == "010004") {
+        const float hPa = vb::CSng(Hectopascals(value, b.ElemScale));
         if (missing) {
             a.RecPres = 0;
         } else if (d == "010004" && b.Is309070) {
-            a.GroundPres = vb::CSng(value * 100.0);
-            a.RecPres = value;
+            a.GroundPres = vb::CSng(hPa * 100.0);
+            a.RecPres = hPa;
         } else {
-            a.RecPres = value;
+            a.RecPres = hPa;
         }
+        if (!missing && b.ElemScale >= 0) a.PascalPressures = true;
         Bookkeeping("pr", a.RecPres, firstPass);
         return;
     }
@@ -393,6 +395,8 @@ void MakeBUFRheader() {
     a.SavedElev = Snd.ElevM;
 }
 
+double Hectopascals(double converted, int scale) { return scale >= 0 ? converted / 100 : converted; }
+
 void WriteLevelRecord() {
     const AssemblyState& a = A();
     AnalysisResults& r = Analysis;
@@ -414,7 +418,7 @@ void WriteLevelRecord() {
     Snd.CSVLevelSource = 1;
     r.AllLvl = 1;
     std::string line;
-    Assembly.Csv.EncodeCSVdata(line, "", "");
+    Assembly.Csv.EncodeCSVdata(line, a.PascalPressures ? "0.00" : "", "");
     Bufr.DecodedText_s += line;
     r.AllLvl = levels;
 }
@@ -434,6 +438,7 @@ void ResetBUFRsounding() {
     a.PrevKey_s.clear();
     a.SiteName_s.clear();
     a.FcstText_s.clear();
+    a.PascalPressures = false;
     a.InfoLine1_s.clear();
     a.InfoLine2_s.clear();
     Snd.VELTINFO.clear();

@@ -16,6 +16,11 @@ namespace velt::bufr {
 void PutElementData(const std::string& d, float value, const std::string& text, std::string& firstPass,
                     std::string& out);
 
+// A pressure element (007004, 010004) as the walk converted it, in hPa: the value is Pa where a
+// scale operator (202129 of the compressed sequences, 207001 of the high-resolution level group)
+// lifted the element's scale to 0 or more, hPa where it stays negative (the table's -1).
+double Hectopascals(double converted, int scale);
+
 // Builds the information line, the DTG and the INFO lines and appends the VELT/CSV header of
 // the sounding to Bufr.DecodedText_s; keeps the position for the compressed header.
 void MakeBUFRheader();

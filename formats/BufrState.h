@@ -132,6 +132,9 @@ struct AssemblyState {
     double FirstValue = 0, NextFirstValue = 0;
     float GroundPres = 0;
     vb::Array<float> PresList;  // pressures written in a 309070 sounding, grown as needed
+    // The sounding's pressures were read to the pascal (a scale operator lifted their scale):
+    // its data lines keep the hundredths of a hectopascal.
+    bool PascalPressures = false;
     float DewGuess = 9999;
     // Station header.
     std::string WMOblock_s, WMOstation_s, SiteName_s, FcstText_s;

@@ -93,9 +93,7 @@ void StoreCompressed(const std::string& d, long s, double v, const std::string& 
     ReaderState& b = Bufr;
     AnalysisResults& r = Analysis;
     if (d == "007004" && !b.Is309065) {
-        // hPa: the value is Pa where the sequence's scale operator (202129 in 309064 and
-        // 309066) lifts the element's scale to 0 or more, hPa where it stays negative.
-        r.AllPRS(s) = vb::CSng(b.ElemScale >= 0 ? v / 100 : v);
+        r.AllPRS(s) = vb::CSng(Hectopascals(v, b.ElemScale));
     } else if (d == "012101" && !b.Is309065) {
         r.AllTMP(s) = vb::CSng(v - kKelvin);
     } else if (d == "012103" && !b.Is309065) {
@@ -226,6 +224,9 @@ void Element(const std::string& d, long pass, long passes) {
     if (IsCharacterUnit(b.ElemUnit_s)) {
         b.A_s = ReadFileData(b.ElemBits, "C").text;
         if (Failed()) return;
+        // Some files fill a text with NULs: control characters are blanks, trimmed with the rest.
+        for (char& c : b.A_s)
+            if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
     } else if (vb::Left(b.ElemUnit_s, 6) == "Table#") {
         ReadFileData(b.ElemBits, "I");
         return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/BitStrings.h"
+#include "core/TextSplit.h"
 #include "core/ProgramState.h"
 #include "core/VbDate.h"
 #include "formats/GridArrays.h"
@@ -148,6 +149,30 @@ Parameter LookUpParameter(unsigned category, unsigned number) {
     }
 }
 
+// The refusal of a data representation other than simple packing: the file (in the box's title
+// and here) and the packing by its name and template number.
+std::string UnreadPacking(unsigned number) {
+    const char* name = "a packing";
+    switch (number) {
+        case 1: name = "matrix values"; break;
+        case 2: name = "complex packing"; break;
+        case 3: name = "complex packing with spatial differencing"; break;
+        case 4: name = "IEEE floating point values"; break;
+        case 41: name = "PNG compression"; break;
+        case 42: name = "CCSDS compression"; break;
+        case 50: name = "spectral packing"; break;
+        case 51: name = "spherical harmonics packing"; break;
+        case 61: name = "simple packing with logarithm pre-processing"; break;
+        case 200: name = "run length packing"; break;
+        default: break;
+    }
+    const std::string crlf2(vb::CrLf2);
+    return SplitPath(Grib.GRIBfile_s).name + " packs its GRIB-2 data with " + name + " (data representation template 5." +
+           std::to_string(number) + "), which VELT does not read." + crlf2 +
+           "Only simple packing (template 5.0) can be read: repack the file with simple packing, or request it so "
+           "from the data source.";
+}
+
 }  // namespace
 
 void Grib2Section4() {
@@ -225,7 +250,9 @@ void Grib2Section5() {
     const long s = g.SecPtr;
     if (Octet(s + 5) != 5) return RefuseContact("There is a GRIB-2, Section 5 format problem.");
     const double representation = Octets(s + 10, 2);
-    if (g.SkipField == -1 || g.DTGscan == -1) return Accept();
+    if (g.SkipField == -1) return Accept();
+    // The data are read as simple packing only: a field of another packing is refused by the
+    // scan already, so that no map opens on a grid whose soundings cannot be made.
     if (representation == 40) {
         const std::string crlf2(vb::CrLf2);
         DecoderNotice("VELT does not process this format, since it requires" + crlf2 +
@@ -233,11 +260,12 @@ void Grib2Section5() {
                           "Request data source to use standard gridding formats.",
                       platform::style::OKOnly + platform::style::Exclamation, "Data contains JPEG2000 data compression");
         g.GRIBstatus_s = "error";
-        Words.ErrorMSG = "GridError";
+        if (g.Gen == -1) Words.ErrorMSG = "GridError";
         return;
     }
-    // Every other template is read as simple packing; octets 6 to 9 (the number of points)
-    // are not used.
+    if (representation != 0) return Refuse(UnreadPacking(static_cast<unsigned>(representation)));
+    if (g.DTGscan == -1) return Accept();
+    // Octets 6 to 9 (the number of points) are not used.
     std::string word;
     for (int k = 12; k <= 15; ++k) word += static_cast<char>(Octet(s + k));
     g.RefValue = BitsToSingle(BytesToBits(word));

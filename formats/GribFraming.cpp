@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ItemFile.h"
+#include "core/ProgramState.h"
 #include "core/RuntimeError.h"
 #include "core/Vb.h"
 #include "decoders/DecoderHelpers.h"
@@ -69,6 +70,7 @@ double SignedOctets(long position, int count) {
 void Refuse(const std::string& text) {
     DecoderNotice(text, platform::style::OKOnly + platform::style::Exclamation, Grib.GRIBfile_s + "  [problem]");
     Grib.GRIBstatus_s = "error";
+    if (Grib.Gen == -1) Words.ErrorMSG = "GridError";
 }
 
 void RefuseContact(const std::string& line) { Refuse(line + std::string(vb::CrLf2) + std::string(kContact)); }

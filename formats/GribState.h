@@ -106,7 +106,8 @@ double SignedOctets(long position, int count);
 
 // A refusal of the reader: the exclamation box titled with the file name and "  [problem]",
 // or, in a run nobody watches, the text kept in StoredError (ErrorFlag -1); either way
-// GRIBstatus$ becomes "error".
+// GRIBstatus$ becomes "error", and in a generation run ErrorMSG "GridError", so that the map
+// makes no sounding of the fields read so far.
 void Refuse(const std::string& text);
 // The same with the paragraph break and "Contact NIV for assistance." after `line`.
 void RefuseContact(const std::string& line);

@@ -226,8 +226,9 @@ std::string EncodeAWIPSheader(const AwipsBoxes& boxes) {
                                        {"latLonVars", "staLat,staLon"}};
     for (const Attr& g : globals) C += T + T + ":" + g.name + " = " + Q(g.value) + " ;" + E;
 
-    const double lat = Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
-    const double lon = Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
+    // A position without its hemisphere is not known: the layout's fill value, never 0 N 0 E.
+    const double lat = Snd.LatHem.empty() ? kAwipsMissing : Snd.LatHem == "S" ? -Snd.LatDM : Snd.LatDM;
+    const double lon = Snd.LonHem.empty() ? kAwipsMissing : Snd.LonHem == "W" ? -Snd.LonDM : Snd.LonDM;
     C += "data:" + E + E;
     C += " nStaticIds = 1 ;" + E + " staticIds = " + Q(id) + " ;" + E + " lastRecord = -1 ;" + E;
     C += " invTime =" + vb::Str(syn) + " ;" + E + " prevRecord = -1 ;" + E + " inventory = 1 ;" + E;

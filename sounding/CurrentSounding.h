@@ -131,6 +131,9 @@ struct CurrentSounding {
     // when the source gives none.
     std::string SondeGroup_s;
     int16_t SndYear = -1, SndMonth = -1, SndDay = -1, SndHour = -1, SndMinute = -1;
+    // The second of the sounding's time: 0 until a reader sets it (-1 unknown, where the output
+    // names take the clock's).
+    int16_t SndSecond = 0;
     // Local launch hour 0-23 where the source gives one; -1 none.
     int16_t LaunchHourLocal = -1;
     std::string DataForm_s;  // source format word ("RAW" after a RAW load)
@@ -169,15 +172,15 @@ struct CurrentSounding {
     int16_t DescendingFlag = 0;
 
     // What the CSV reader leaves besides the levels: -1 when the sounding is a profile of user
-    // column 1 alone (its wind levels hold only heights), the wind-level count as loaded, the
-    // level mode (2: common levels), and the display format of each user column.
+    // column 1 alone (its wind levels hold only heights), the wind-level count as loaded, and
+    // the display format of each user column.
     int16_t ProfileOnly = 0;
     int16_t WindLvlSave = 0;
-    int16_t LevelMode = 0;
     vb::Array<std::string> ExtraScale{1, 3};
 
     // The levels the CSV writer writes: 1 the merged levels of the analysis, 2 the sounding's
-    // own levels (only when PresLvl equals WindLvl), 3 a winds-only profile.
+    // own levels (only when PresLvl equals WindLvl), 3 a winds-only profile. The raw-data
+    // decoders set 2: their levels are the instrument's own.
     int16_t CSVLevelSource = 1;
 
     // -1 after an HDF5 lidar profile was converted and loaded: its levels are range gates with

@@ -29,6 +29,9 @@ namespace {
 
 namespace st = platform::style;
 
+// The first bytes of a gzip file and of a zip archive.
+constexpr std::string_view kGzipSignature = "\x1F\x8B";
+constexpr std::string_view kZipSignature = "PK\x03\x04";
 // The first bytes of an HDF5 file.
 constexpr std::string_view kHdf5Signature = "\x89HDF";
 // The BUFR and GRIB end marker is sought this far back from the end, the start marker this far
@@ -212,6 +215,18 @@ std::map<std::string, Reader>& Readers() {
     return readers;
 }
 
+// A file the load does not read: the box, or in the quiet modes the text kept for the run's log;
+// no file name is left for the caller.
+void TellRefusal(const std::string& text, const std::string& title) {
+    if (Modes.quiet()) {
+        Words.StoredError = text;
+        Words.ErrorFlag = -1;
+    } else {
+        platform::CurrentPrompts().MsgBox(text, st::Exclamation, title);
+    }
+    Paths.DataFileName.clear();
+}
+
 // How a refused format is named to the user.
 std::string FormatName(const std::string& dataForm) {
     if (dataForm == form::Coded) return "coded TEMP/PILOT message";
@@ -229,6 +244,11 @@ Recognition RecogniseFormat(std::string_view bytes, const std::vector<std::strin
 Recognition RecogniseFormat(const FileSample& sample, const std::vector<std::string>& lines) {
     const std::string_view bytes = sample.head;
     Recognition r;
+    if (BeginsWith(bytes, kGzipSignature) || BeginsWith(bytes, kZipSignature)) {
+        r.kind = FormatKind::CompressedArchive;
+        r.dataForm = BeginsWith(bytes, kGzipSignature) ? "gzip" : "zip";
+        return r;
+    }
     if (BeginsWith(bytes, kVsfMagic)) {
         r.kind = FormatKind::Vsf;
         return r;
@@ -345,13 +365,7 @@ void RefuseFormat(const std::string& dataForm) {
     const std::string text = Paths.DataFileName + " holds " + name + " data." + std::string(vb::CrLf2) +
                              "This version of VELT cannot read " + name + " data yet, so no sounding was loaded from it.";
     LogCheck("LoadSave:LoadData:600  refused = " + dataForm);
-    if (Modes.quiet()) {
-        Words.StoredError = text;
-        Words.ErrorFlag = -1;
-    } else {
-        platform::CurrentPrompts().MsgBox(text, st::Exclamation, "Data format not available");
-    }
-    Paths.DataFileName.clear();
+    TellRefusal(text, "Data format not available");
 }
 
 namespace {
@@ -548,6 +562,15 @@ LoadStep ReadBinaryMessages(const std::string& word) {
     return ReadCsvFile();
 }
 
+// An archive as distributed (an IGRA station file, a day of bulletins) is no sounding file yet.
+LoadStep RefuseCompressedArchive(const std::string& kind) {
+    const std::string text = Paths.DataFileName + " is a compressed archive (" + kind + "), not a sounding file." +
+                             std::string(vb::CrLf2) + "Unpack it first, then open the file it holds.";
+    LogCheck("LoadSave:LoadData:610  compressed = " + kind);
+    TellRefusal(text, "Compressed data file");
+    return LoadStep::CommonEnd;
+}
+
 LoadStep RefuseCrossSectionDataset() {
     if (LoadHooks.EmptyDiagram) LoadHooks.EmptyDiagram(true);
     platform::CurrentPrompts().MsgBox(Paths.DataFileName + "  is a VELT Cross-Section Dataset." +
@@ -708,6 +731,8 @@ LoadStep DispatchFormat(LoadContext& ctx) {
     // Only the hand-over of a converted binary file names the source of the text it reads.
     Load.SourceForm_s.clear();
     switch (r.kind) {
+        case FormatKind::CompressedArchive:
+            return RefuseCompressedArchive(r.dataForm);
         case FormatKind::Vsf:
             return ReadVsfFile(ctx);
         case FormatKind::Hdf5:

@@ -25,6 +25,7 @@ inline constexpr long kRunOnLength = 1000;
 
 // Where the cascade sends a file.
 enum class FormatKind {
+    CompressedArchive,    // a gzip or zip archive (DataForm "gzip" or "zip"): refused, to be unpacked first
     Vsf,                  // the program's binary sounding file
     Hdf5,                 // an HDF5 lidar file ("SigmaSpace")
     NetCdfBinary,         // a classic binary netCDF file

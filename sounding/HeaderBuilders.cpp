@@ -105,7 +105,7 @@ FslInfo FSLinfo(std::string_view kind, const std::string& header, bool newFormat
     } else if (newFormat) {
         f.D_s = hour + "Z  " + vb::Mid(header, 16, 2) + vb::Mid(header, 23, 4) + vb::Mid(header, 30, 5);
     } else {
-        int16_t month = static_cast<int16_t>(vb::Val(vb::Trim(vb::Mid(header, 23, 4))));
+        int16_t month = vb::CInt(vb::Val(vb::Trim(vb::Mid(header, 23, 4))));
         f.D_s = hour + "Z  " + vb::Mid(header, 16, 2) + " " + MonthTable_s(month, "") + vb::Mid(header, 28, 5);
     }
     // Without the station in the list, the identifier the header carries.
@@ -156,7 +156,9 @@ void GsdPosition(const std::string& s, GsdHeader& h) {
     h.LonHem = vb::Mid(t, lon, 1);
 }
 
-int16_t Whole(const std::string& text) { return static_cast<int16_t>(vb::Val(text)); }
+// A whole number of a header field: beyond the 16-bit range the overflow error, which the load
+// reports naming the file.
+int16_t Whole(const std::string& text) { return vb::CInt(vb::Val(text)); }
 
 }  // namespace
 
@@ -292,9 +294,9 @@ BufkitHeader BUFKITinfo(const std::string& member, const std::string& l1, const 
         date = "DTG: " + std::string(yy > "40" ? "19" : "20") + yy + "-" + mm + "-" + dd + " " + hh + ":00:00";
         const int y = static_cast<int>(vb::Val(yy));
         h.year = static_cast<int16_t>(y > 40 ? 1900 + y : 2000 + y);
-        h.month = static_cast<int16_t>(vb::Val(mm));
-        h.day = static_cast<int16_t>(vb::Val(dd));
-        h.hour = static_cast<int16_t>(vb::Val(hh));
+        h.month = vb::CInt(vb::Val(mm));
+        h.day = vb::CInt(vb::Val(dd));
+        h.hour = vb::CInt(vb::Val(hh));
     }
     if (!member.empty()) {
         const bool signedLabel = BeginsWith(member, "+") || BeginsWith(member, "-");
@@ -683,11 +685,11 @@ RadioDTG DTG_RadioScans(const std::string& record) {
     r.text = "Date/Time: " + formatted;
     r.valid = when.has_value();
     if (r.valid) {
-        r.month = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 1, 2)));
-        r.day = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 4, 2)));
-        r.year = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 7, 2)));
-        r.hour = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 10, 2)));
-        r.minute = static_cast<int16_t>(vb::Val(vb::Mid(formatted, 13, 2)));
+        r.month = vb::CInt(vb::Val(vb::Mid(formatted, 1, 2)));
+        r.day = vb::CInt(vb::Val(vb::Mid(formatted, 4, 2)));
+        r.year = vb::CInt(vb::Val(vb::Mid(formatted, 7, 2)));
+        r.hour = vb::CInt(vb::Val(vb::Mid(formatted, 10, 2)));
+        r.minute = vb::CInt(vb::Val(vb::Mid(formatted, 13, 2)));
     }
     return r;
 }

@@ -596,7 +596,7 @@ void LoadData() {
         throw;
     } catch (...) {
         LogCheck("LoadSave:LoadData:990");
-        Errors();
+        ErrorsOnFile(0, 0, Paths.DriveFileName);
         Paths.DataFileName.clear();
     }
 }

@@ -42,12 +42,12 @@ std::string BaseName(const std::string& path) {
 void DateFromCodedText() {
     const std::string& dtg = Load.DecodedDTG_s;
     if (vb::Len(dtg) != 15 || Snd.SndDay != -1) return;
-    Snd.SndYear = static_cast<int16_t>(vb::Val(vb::Right(dtg, 4)));
+    Snd.SndYear = vb::CInt(vb::Val(vb::Right(dtg, 4)));
     int16_t month = -1;
     MonthTable_s(month, vb::Mid(dtg, 8, 3));
     Snd.SndMonth = month;
-    Snd.SndDay = static_cast<int16_t>(vb::Val(vb::Mid(dtg, 5, 2)));
-    Snd.SndHour = static_cast<int16_t>(vb::Val(vb::Mid(dtg, 1, 2)));
+    Snd.SndDay = vb::CInt(vb::Val(vb::Mid(dtg, 5, 2)));
+    Snd.SndHour = vb::CInt(vb::Val(vb::Mid(dtg, 1, 2)));
 }
 
 char Mid1(const std::string& text, long at) { return text[static_cast<std::size_t>(at - 1)]; }
@@ -78,7 +78,7 @@ SoundingTime SoundingDateParts() {
         }
     }
     t.year = Snd.SndYear, t.month = Snd.SndMonth, t.day = Snd.SndDay;
-    t.hour = Snd.SndHour, t.minute = Snd.SndMinute;
+    t.hour = Snd.SndHour, t.minute = Snd.SndMinute, t.second = Snd.SndSecond;
     const bool coded = Snd.DataForm_s == "CODED" || Snd.DataForm_s == "DropSonde";
     if (coded && t.day < 0 && Coded.ObsDay >= 1 && Coded.ObsHour >= 0) {
         // The date group gives the day and the hour of the observation.

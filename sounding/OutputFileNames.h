@@ -14,7 +14,7 @@ struct SoundingTime {
     int year = -1, month = -1, day = -1, hour = -1, minute = -1, second = -1;
 };
 // The sounding's parts: its "DTG: yyyy-mm-dd hh:nn:ss" text when complete; else each part the
-// reader stored (SndYear ... SndMinute), and for a coded message (which has no such text) the
+// reader stored (SndYear ... SndSecond), and for a coded message (which has no such text) the
 // day and hour of its date group (on the hour), with the month and year of a "91919" group or
 // of the data file where the month-and-year option takes them from there.
 SoundingTime SoundingDateParts();

@@ -157,6 +157,19 @@ TEST_F(MainWindowRunTest, AFileWithAWmoNumberDrawsThatSounding) {
     EXPECT_GT(colours.size(), 8u) << "the diagram is drawn, not a blank picture";
 }
 
+// A WMO number the file does not hold: the first sounding is drawn, and the run says that the
+// station was not found.
+TEST_F(MainWindowRunTest, AFileWithoutTheWmoNumberDrawsItsFirstSoundingAndSaysSo) {
+    VELT_REQUIRE_SAMPLE(gts, "temp/gts_TEMP_PILOT_part1.txt");
+    const Run r = Velt(gts + "(12345)");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("velt: 12345 could not be found...  The first sounding found will be processed.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(Caption(r.out), " VELT") << r.out;
+    EXPECT_TRUE(fs::exists(path("user") + "Sounding.png"));
+}
+
 // A BUFR TEMP of the WMO sequence on the command line: the reader decodes it and the window
 // shows the sounding it wrote as VELT/CSV text.
 TEST_F(MainWindowRunTest, ABufrTempOnTheCommandLineIsDecodedAndDrawn) {

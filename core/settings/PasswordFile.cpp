@@ -185,8 +185,11 @@ bool PasswordMatches(std::string_view typed) {
 bool SavePasswordFile(std::string_view password) {
     try {
         if (password.empty()) {
+            // The file the start reads is found in any letter case (copied from Windows): every
+            // spelling of it goes, or the next start would still ask.
             std::error_code ec;
-            std::filesystem::remove(Paths.DriveP + std::string(kPasswordFile), ec);
+            for (std::string file = FilePath(); !ec && std::filesystem::exists(file, ec); file = FilePath())
+                std::filesystem::remove(file, ec);
             StartPassword = {};
             return !ec;
         }

@@ -104,7 +104,7 @@ TEST_F(AircraftDecodersTest, AcarsReportsInFileOrderWithTheLaterOfTwoAtOnePressu
     EXPECT_EQ(Modes.GroundBlockOff, -1);
     EXPECT_EQ(AircraftSurface.SurfaceAdded, 0);
     EXPECT_EQ(Snd.LaunchHeight, 1524);
-    EXPECT_EQ(Snd.LevelMode, 1);
+    EXPECT_EQ(Snd.CSVLevelSource, 1);
     EXPECT_EQ(Snd.HT.ubound(), 1);
     EXPECT_EQ(Index.NumVelts, 1);
     // The next sounding starts at the ground again until its decoder says otherwise.
@@ -187,7 +187,7 @@ TEST_F(AircraftDecodersTest, NucapsLevelsAndHeader) {
     EXPECT_EQ(Snd.LatHem, "N");
     EXPECT_DOUBLE_EQ(Snd.LonDM, 97.47);
     EXPECT_EQ(Snd.LonHem, "W");
-    EXPECT_EQ(Snd.LevelMode, 1);
+    EXPECT_EQ(Snd.CSVLevelSource, 1);
     EXPECT_EQ(Snd.PresLvlX, 0);
 }
 
@@ -278,7 +278,7 @@ TEST_F(AircraftDecodersTest, LapTimesFromTheListing) {
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindWFlag, -1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     const std::vector<std::string> l = LapFile();
     std::string raw;
     for (long n = 3; n <= 11; ++n) raw += l[static_cast<std::size_t>(n - 1)] + "\r";
@@ -368,7 +368,7 @@ TEST_F(AircraftDecodersTest, VwpRowsAboveTheStationAndMissingFieldsDropOnlyTheir
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019/01/12 06:30:00");
     EXPECT_EQ(Snd.VELTINFO, "SDUS35 KBOU 121200 // DTG: 2019/01/12 06:30:00");
     EXPECT_EQ(Snd.WindWFlag, 0);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvl, 0);
 }
 

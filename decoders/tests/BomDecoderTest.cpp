@@ -52,7 +52,7 @@ TEST_F(BomDecoderTest, TheKeyValueFileGivesLevelsWithTheirWinds) {
     EXPECT_EQ(Snd.StationID, "NKX");
     EXPECT_FLOAT_EQ(Snd.ElevM, 128);
     EXPECT_FLOAT_EQ(Snd.Latitude, 32.51f);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     ASSERT_EQ(Snd.PresLvl, 3);
     EXPECT_EQ(Snd.PresLvlX, Snd.PresLvl);
     EXPECT_EQ(Snd.WindLvl, 0);
@@ -141,7 +141,7 @@ TEST_F(Bom2Test, RowsOfTheChosenTimeBecomeLevels) {
     EXPECT_EQ(Snd.SoundingDTG, "05/03/2018 23:30");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2018-03-05 23:30:00");
     EXPECT_EQ(Snd.WMO_s, "94610");
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     ASSERT_EQ(Snd.PresLvl, 3);
     EXPECT_FLOAT_EQ(Snd.PRS(1), 1005);
     EXPECT_FLOAT_EQ(Snd.DPT(2), kMissingDewPoint);

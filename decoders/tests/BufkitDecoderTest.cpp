@@ -94,7 +94,7 @@ TEST_F(BufkitDecoderTest, TheRealRapFileOpenedAndSteppedToItsLastSounding) {
     EXPECT_EQ(Snd.CloudFracFlag, -1);
     EXPECT_EQ(Snd.OmegaFlag, -1);
     EXPECT_EQ(Snd.PresLvlX, 50);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     struct Level {
         long n;
         float prs, tmp, dpt;

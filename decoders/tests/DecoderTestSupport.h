@@ -58,6 +58,35 @@ protected:
             if (then) then();
         });
     }
+    // What File > Open of `bytes` written as `name` left: the levels, the boxes, the file name.
+    struct Opened {
+        std::vector<float> p;
+        std::vector<double> h;
+        std::vector<std::string> boxes;
+        std::string name;
+    };
+    Opened OpenWritten(const std::string& name, const std::string& bytes) {
+        Snd = {};
+        Index = {};
+        prompts.clear();
+        prompts.answerFiles({dir.write(name, bytes)});
+        VeltLoad();
+        Opened o{{}, {}, prompts.messages(), Paths.DataFileName};
+        for (long i = 1; i <= Snd.PresLvl; ++i) o.p.push_back(Snd.PRS(i));
+        for (long i = 1; i <= Snd.WindLvl; ++i) o.h.push_back(Snd.HGT(i));
+        return o;
+    }
+    // Each damaged file (name, bytes) opens without a box and with the levels of `intact`.
+    void ExpectTheLevelsOf(const Opened& intact, const std::vector<std::pair<std::string, std::string>>& damaged) {
+        for (const auto& [name, bytes] : damaged) {
+            SCOPED_TRACE(name);
+            const Opened got = OpenWritten(name, bytes);
+            EXPECT_EQ(got.boxes, std::vector<std::string>{});
+            EXPECT_EQ(got.name, name);
+            EXPECT_EQ(got.p, intact.p);
+            EXPECT_EQ(got.h, intact.h);
+        }
+    }
     std::vector<std::string> ListedTitles() const {
         std::vector<std::string> t;
         for (long i = 1; i <= Index.NumVelts; ++i) t.push_back(Index.SoundingList(i));

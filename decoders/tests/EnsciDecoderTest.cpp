@@ -50,7 +50,7 @@ TEST_F(EnsciTest, LevelsWindsOzoneAndHeader) {
     EXPECT_DOUBLE_EQ(Snd.HT(1), 0);  // the first PT level's height
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // three levels, one wind
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 TEST_F(EnsciTest, ColumnsStationAndFaults) {

@@ -44,7 +44,7 @@ TEST_F(GrawTest, ReportLevelsThresholdsAndHeader) {
     EXPECT_EQ(Snd.ElevUnknown, 0);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 0);
     std::string raw;
     for (const std::string& l : Lines("graw_report.txt")) raw += l + "\r";

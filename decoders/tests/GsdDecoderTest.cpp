@@ -361,5 +361,32 @@ TEST_F(GsdDecoderTest, ADamagedBlockIsRefusedAsAGsdDataProblem) {
     EXPECT_EQ(ErrorOf([] { LoadGSD(); }), vb::err::SubscriptOutOfRange);
 }
 
+// A date line whose year reads 99999 (a fuzzer's find): the number does not fit the date's
+// 16-bit field, so the load stops with the overflow and names the file; no sounding is kept.
+TEST_F(GsdDecoderTest, ADateBeyondItsFieldIsRefusedNamingTheFile) {
+    InstallArchiveDecoders();
+    const std::string file = Fixture("gsd/date_overflow.txt");
+    for (int16_t timer : {0, -1}) {
+        SCOPED_TRACE(timer);
+        Index = {};
+        Words.StoredError.clear();
+        prompts.clear();
+        prompts.answerFiles({file});
+        if (!timer) prompts.answer(platform::answer::OK);
+        Modes.TimerMode = timer;
+        VeltLoad();
+        Modes.TimerMode = 0;
+        const std::string text = "Unexpected error from MonthConverter error = 6\r\n\r\nFile: " + file;
+        if (timer) {
+            EXPECT_TRUE(prompts.messages().empty());
+            EXPECT_EQ(Words.StoredError, text);
+        } else {
+            EXPECT_EQ(prompts.messages(), std::vector<std::string>{text});
+        }
+        EXPECT_EQ(Paths.DataFileName, "");
+        EXPECT_EQ(Snd.PresLvl, 0);
+    }
+}
+
 }  // namespace
 }  // namespace velt::test

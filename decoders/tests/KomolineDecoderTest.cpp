@@ -44,7 +44,7 @@ TEST_F(KomolineTest, HeaderLevelsAndAngles) {
     EXPECT_EQ(Seconds(), (std::vector<double>{0, 4, 6}));
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 3);
     EXPECT_EQ(ReadAll(frame::RetrievePath()), ReadAll(Fixture("radiosonde/komoline.txt")));
 }

@@ -85,7 +85,7 @@ TEST_F(MeiseiTest, Rs06LevelsSurfaceOptionsAndDate) {
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2015-03-10 03:00:00");
         EXPECT_EQ(Snd.DTGHour, 12);
         EXPECT_EQ(Snd.VELTINFO, "kept");
-        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.CSVLevelSource, 2);
         EXPECT_EQ(Snd.PresLvlX, c.levels);
     }
     // The last file read, its lines joined with carriage returns.
@@ -114,14 +114,15 @@ TEST_F(MeiseiTest, Rs06LinesThatGiveNoLevel) {
     EXPECT_EQ(Paths.DataFileName, "");
 }
 
-TEST_F(MeiseiTest, Rs06FaultNamesTheDecoder) {
+TEST_F(MeiseiTest, Rs06FaultNamesTheDecoderAndTheFile) {
     std::vector<std::string> lines = Lines("meisei_rs06.txt");
     lines[3].replace(7, 7, " 97x.00");
-    prompts.answerFiles({dir.write(kRs06Name, Join(lines))});
+    const std::string file = dir.write(kRs06Name, Join(lines));
+    prompts.answerFiles({file});
     prompts.answer(1);
     VeltLoad();
     ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadMeisei_RS_06 error = 13");
+    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadMeisei_RS_06 error = 13\r\n\r\nFile: " + file);
     EXPECT_EQ(Paths.DataFileName, "");
 }
 
@@ -147,7 +148,7 @@ TEST_F(MeiseiTest, SnjStationLevelsAndWinds) {
     EXPECT_EQ(Heights(), (std::vector<double>{0, 689, 1989}));
     EXPECT_EQ(Directions(), (std::vector<int16_t>{270, 280, 360}));
     EXPECT_EQ(Speeds(), (std::vector<float>{5, 15, 10}));
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     // A station the list does not hold: no name and no position.
     std::vector<std::string> lines = Lines("meisei_snj.txt");
@@ -183,7 +184,7 @@ TEST_F(MeiseiTest, CsvHeaderGateAndClock) {
     EXPECT_NEAR(Snd.SPD(1), 5 / 0.514444, 1e-4);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);  // five levels, three winds
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(MeteomodemTest, LevelsGateAndFileNameDate) {
     EXPECT_EQ(Snd.LaunchHeightFlag, -1);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 3);
 
     // A humidity above 100 per cent: no dew point (DewPointCalc warns and answers -999).

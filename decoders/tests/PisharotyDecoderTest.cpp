@@ -42,7 +42,7 @@ TEST_F(PisharotyTest, HeaderLevelsAndSurfaceFix) {
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NE");
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 3);
 }
 

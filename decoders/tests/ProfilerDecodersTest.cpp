@@ -141,7 +141,7 @@ TEST_F(ProfilerDecodersTest, MitsubishiProfileFromTheListing) {
     EXPECT_EQ(Verticals(), (std::vector<float>{0.0f, -0.2f, 0.1f, 0.0f}));
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindWFlag, -1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.VELTINFO, "STN1 / DTG: 2016-05-11 10:20:30");
     EXPECT_EQ(Snd.SoundingDTG, "2016-05-11 10:20:30");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2016-05-11 10:20:30");
@@ -230,7 +230,7 @@ TEST_F(ProfilerDecodersTest, RemTechBlockLowestLevelFirst) {
     EXPECT_FLOAT_EQ(Snd.ElevM, 0);
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_EQ(Snd.WindWFlag, -1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     const std::vector<std::string> lines = RemTechFile();
     std::string raw;
     for (std::size_t i = 0; i < 15; ++i) raw += lines[i] + "\r";

@@ -146,7 +146,7 @@ TEST_F(RadiometerDecodersTest, CsvObservationThroughTheLoad) {
     EXPECT_EQ(Snd.WindLvl, 0);
     EXPECT_EQ(Snd.LiquidWaterFlag, -1);
     EXPECT_EQ(Snd.VaporDensityFlag, -1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.LatLonFormat, "dec");
     EXPECT_FLOAT_EQ(Snd.PRS(1), 1000.0f);
     EXPECT_FLOAT_EQ(Snd.TMP(1), 15.0f);

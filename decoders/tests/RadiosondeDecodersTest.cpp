@@ -80,7 +80,7 @@ TEST_F(RadiosondeDecodersTest, FlightReportTable) {
     EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 30);
     EXPECT_DOUBLE_EQ(LevelTrack.LevelLat(4), -39.54);
     EXPECT_EQ(Snd.PresLvlX, 4);
-    EXPECT_EQ(Snd.LevelMode, 0);
+    EXPECT_EQ(Snd.CSVLevelSource, 1);
 
     // A blank field anywhere in the table: no level at all.
     const std::string row = SplitLines(ReadAll(Fixture("radiosonde/flight_report.txt")))[7];
@@ -141,7 +141,7 @@ TEST_F(RadiosondeDecodersTest, SippicanFullResolutionReport) {
     EXPECT_EQ(Snd.OzoneUnitName, "nbar");
     EXPECT_EQ(Snd.OzoneName, "Ozone");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2012-06-15 14:05:09");
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.ElevUnknown, 0);
 }
 
@@ -187,11 +187,12 @@ TEST_F(RadiosondeDecodersTest, AFaultOfADecoderWithoutATrapNamesTheDecoder) {
     // A data line with too few decimal points: the wind column is not there.
     std::vector<std::string> lines = SplitLines(ReadAll(Fixture("radiosonde/sippican_rtso.txt")));
     lines[9] = vb::Left(lines[9], 40);
-    prompts.answerFiles({dir.write("short.txt", Join(lines))});
+    const std::string file = dir.write("short.txt", Join(lines));
+    prompts.answerFiles({file});
     prompts.answer(1);
     VeltLoad();
     ASSERT_EQ(prompts.messages().size(), 1u);
-    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadSippicanRTSO error = 5");
+    EXPECT_EQ(prompts.messages()[0], "Unexpected error from LoadSippicanRTSO error = 5\r\n\r\nFile: " + file);
     EXPECT_EQ(Paths.DataFileName, "");
 }
 
@@ -246,7 +247,7 @@ TEST_F(RadiosondeDecodersTest, SippicanDgpsReport) {
     EXPECT_FLOAT_EQ(Snd.SPD(1), 9.7f);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     prompts.answer(1);
     Open("sippican_dgps_knots.txt");
@@ -267,7 +268,7 @@ TEST_F(RadiosondeDecodersTest, LockheedWindFile) {
     EXPECT_EQ(Snd.PresLvl, 0);
     EXPECT_FLOAT_EQ(Snd.ElevM, 150);
     EXPECT_NEAR(Snd.ElevF, 150 / 0.3048, 1e-3);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     std::string raw;
     for (const std::string& l : SplitLines(ReadAll(Fixture("radiosonde/lockheed_wind.txt")))) raw += l + "\r";
     EXPECT_EQ(ReadAll(frame::RetrievePath()), raw + "\r\n");

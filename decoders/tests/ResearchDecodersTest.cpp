@@ -34,6 +34,8 @@ protected:
     void TearDown() override {
         Pgm = {};
         Log = {};
+        // The decoders are run without the load's reset, which clears the dropsonde marks.
+        Dropsonde = {};
         DecoderTest::TearDown();
     }
     // The file through the cascade, and the Vaisala recogniser when the cascade passes.
@@ -160,7 +162,7 @@ TEST_F(ResearchDecodersTest, ClassFile) {
     ASSERT_EQ(prompts.messages(), std::vector<std::string>{kSurfaceWindText});
     EXPECT_EQ(Titles()[0], "No 'surface' wind");
 
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
     EXPECT_EQ(Snd.PresLvlX, 0);
@@ -257,7 +259,7 @@ TEST_F(ResearchDecodersTest, ClassWithoutItsSeparatorChangesNoLevel) {
     LoadCLASS();
     EXPECT_EQ(Snd.PresLvl, 3);
     EXPECT_EQ(Snd.VELTINFO, "kept");
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
 }
 
@@ -286,7 +288,7 @@ TEST_F(ResearchDecodersTest, TaskFile) {
     EXPECT_EQ(Directions(), (std::vector<int>{180, 180, 360, 190, 200}));
     EXPECT_EQ(prompts.messages(), std::vector<std::string>{kSurfaceWindText});
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     // An elapsed time written one character wider: that line's columns follow its point.
     const std::string line = FixtureLines("task.txt")[12];
@@ -316,7 +318,7 @@ TEST_F(ResearchDecodersTest, NasaShuttleTable) {
     EXPECT_FLOAT_EQ(Snd.ElevM, 30);
     EXPECT_EQ(Heights(), (std::vector<double>{0, 121.9, 274.3}));
     EXPECT_EQ(Directions(), (std::vector<int>{270, 360, 280}));
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.WindLvlBase, 0);
     EXPECT_EQ(Snd.PresLvlX, 0);
 
@@ -386,7 +388,7 @@ TEST_F(ResearchDecodersTest, HdTableWithTheTypedElevation) {
     EXPECT_EQ(Snd.VELTINFO, "");
     EXPECT_EQ(Snd.ElevUnknown, 0);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 TEST_F(ResearchDecodersTest, HdRefusalAndUnattendedRuns) {
@@ -434,7 +436,7 @@ TEST_F(ResearchDecodersTest, GermanLayoutOneSoundingsFromTheListing) {
     EXPECT_FLOAT_EQ(Snd.DPT(1), DewPointCalc(1013, 10, 80, 0, "RH"));
     EXPECT_FLOAT_EQ(Snd.ElevM, 150);
     EXPECT_EQ(Snd.WindLvl, 0);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     const std::vector<std::string> lines = FixtureLines("german_layout1.txt");
     EXPECT_EQ(ReadAll(frame::RetrievePath()), lines[0] + "\r" + lines[1] + "\r" + lines[2] + "\r" + lines[3] + "\r" + lines[4] + "\r\r\n");
 
@@ -527,7 +529,7 @@ TEST_F(ResearchDecodersTest, EolAscendingSounding) {
     EXPECT_EQ(Dropsonde.EOLDropsonde, 0);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_FALSE(Load.TextArray.allocated());
     EXPECT_TRUE(prompts.asked().empty());
 
@@ -596,7 +598,7 @@ TEST_F(ResearchDecodersTest, VaisalaWmoListing) {
         EXPECT_EQ(Snd.VELTINFO, "DTG: 2008-05-20 11:05:00");
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2008-05-20 11:05:00");
         EXPECT_EQ(Snd.PresLvlX, 4);
-        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.CSVLevelSource, 2);
     };
     check();
     // retrieve.dat holds the single-spaced text, which decodes the same.
@@ -644,7 +646,7 @@ TEST_F(ResearchDecodersTest, VaisalaGausListing) {
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     // A humidity above 100 has no dew point (DewPointCalc warns and answers -999): missing.
     std::vector<std::string> lines = FixtureLines("vaisala_gaus.txt");

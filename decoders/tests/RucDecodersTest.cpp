@@ -148,7 +148,7 @@ TEST_F(RucDecodersTest, ARucFileOpenedAndSteppedToItsSecondSounding) {
     EXPECT_EQ(Snd.LatHem, "N");
     EXPECT_DOUBLE_EQ(Snd.LonDM, 104.87);
     EXPECT_EQ(Snd.LonHem, "W");
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.WindUnitMS, 0);
     // The significant line at 800 hPa adds nothing; the wind-only lines are height levels.
     ASSERT_EQ(Snd.PresLvl, 2);
@@ -266,7 +266,7 @@ TEST_F(RucDecodersTest, APressureAltitudeTable) {
     EXPECT_EQ(Snd.HGT(1), 0);
     EXPECT_EQ(Snd.HGT(2), 442);
     EXPECT_EQ(Snd.HGT(3), 1113);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 TEST_F(RucDecodersTest, APressureAltitudeTableMarksMissingDewPointsAndNorthAsThreeSixty) {

@@ -64,9 +64,17 @@ protected:
     }
 };
 
+std::vector<std::string> Nsharp(const std::string& title, const std::string& columns, const std::vector<std::string>& records) {
+    std::vector<std::string> lines{"%TITLE%", title, "", columns, "------", "%RAW%"};
+    lines.insert(lines.end(), records.begin(), records.end());
+    lines.push_back("%END%");
+    return lines;
+}
+
 TEST_F(SharpDecodersTest, TheRealNsharpFileOpened) {
     VELT_REQUIRE_SAMPLE(path, "sharp/14061619.OAX");
-    // The shipped list names the station "OAX", so the built key "KOAX" is not found there.
+    // The shipped list names the station "OAX", as the title writes it: the built key "KOAX" is
+    // not there, the title's own identifier is.
     ASSERT_TRUE(vb::FileExists(std::string(VELT_SOURCE_DIR) + "/share/VELT.STN"));
     dir.write("VELT.STN", ReadAll(std::string(VELT_SOURCE_DIR) + "/share/VELT.STN"));
     Open(path);
@@ -74,7 +82,13 @@ TEST_F(SharpDecodersTest, TheRealNsharpFileOpened) {
     EXPECT_EQ(Recogniser.x, 1);
     EXPECT_EQ(Index.NumVelts, 1);
     EXPECT_FALSE(Paths.DataFileName.empty());
-    EXPECT_EQ(Snd.VELTINFO, " OAX   140616/1900 ");
+    EXPECT_EQ(Snd.VELTINFO, "72558 - OAX - OMAHA/VALLEY, NE - 140616/1900");
+    EXPECT_EQ(Snd.WMO_s, "72558");
+    EXPECT_EQ(Snd.StationID, "OAX");
+    EXPECT_DOUBLE_EQ(Snd.LatDM, 41.31);
+    EXPECT_EQ(Snd.LatHem, "N");
+    EXPECT_DOUBLE_EQ(Snd.LonDM, 96.36);
+    EXPECT_EQ(Snd.LonHem, "W");
     ASSERT_EQ(Snd.PresLvl, 150);
     ASSERT_EQ(Snd.WindLvl, 69);
     EXPECT_EQ(Snd.ElevM, 350);
@@ -117,13 +131,30 @@ TEST_F(SharpDecodersTest, TheRealNsharpFileOpened) {
     EXPECT_DOUBLE_EQ(Snd.LatDM, 41.31);
     EXPECT_EQ(Snd.LonHem, "W");
     EXPECT_EQ(Snd.PresLvl, 150);
+
+    // A listed station whose title carries its position too: the information line takes the
+    // title's date-time, not its last characters.
+    dir.write("VELT.STN", ReadAll(std::string(VELT_SOURCE_DIR) + "/share/VELT.STN"));
+    Write("bna.txt", Nsharp(" BNA 140728/0000 36.25,-86.56", "LEVEL", {"990, 210, 25, 20, 180, 10", "850, 1500, 18, 10, 200, 20"}));
+    LoadSHARP_N();
+    EXPECT_EQ(Snd.VELTINFO, "72327 - BNA - NASHVILLE/OLD HICKORY, TN - 140728/0000");
+    EXPECT_EQ(Snd.StationID, "BNA");
 }
 
-std::vector<std::string> Nsharp(const std::string& title, const std::string& columns, const std::vector<std::string>& records) {
-    std::vector<std::string> lines{"%TITLE%", title, "", columns, "------", "%RAW%"};
-    lines.insert(lines.end(), records.begin(), records.end());
-    lines.push_back("%END%");
-    return lines;
+// The real file cut inside its %RAW% record of 500 mb, or with a byte of that record damaged,
+// loads the records before it, as the file that ends with "%END%" before that record loads
+// them, without an error.
+TEST_F(SharpDecodersTest, ACutOrDamagedRealFileKeepsItsCompleteRecords) {
+    VELT_REQUIRE_SAMPLE(path, "sharp/14061619.OAX");
+    const std::string text = ReadAll(path);
+    const std::size_t record = text.find("\n 500.00,");
+    ASSERT_NE(record, std::string::npos);
+    const Opened before = OpenWritten("before.OAX", text.substr(0, record + 1) + "%END%\r\n");
+    ASSERT_GT(before.p.size(), 20u);
+    ASSERT_LT(before.p.size(), 150u);
+    std::string damaged = text;
+    damaged[record + 14] = 'x';  // in the record's height
+    ExpectTheLevelsOf(before, {{"cut.OAX", text.substr(0, record + 25)}, {"damaged.OAX", damaged}});
 }
 
 TEST_F(SharpDecodersTest, NsharpRecordsAndTheOmegaLayout) {
@@ -169,7 +200,14 @@ TEST_F(SharpDecodersTest, NsharpTitleLineOfAnUnlistedStation) {
     for (const Case& c : {Case{" XYZ   140616/1900 ", "", " XYZ   140616/1900 ", "", "", 0, 0},
                           Case{"short", " A LONGER THIRD LINE", " A LONGER THIRD LINE", "", "", 0, 0},
                           Case{"CAPE TOWN -33.97  18.60", "", "CAPE TOWN", "S", "E", 33.97, 18.6},
-                          Case{"RESOLUTE 74.72;-94.98", "", "RESOLUTE", "N", "W", 74.72, 94.98}}) {
+                          Case{"RESOLUTE 74.72;-94.98", "", "RESOLUTE", "N", "W", 74.72, 94.98},
+                          // Latitude and longitude joined by a comma: the two numbers either
+                          // side of it, whatever their digits.
+                          Case{" BNA 140728/0000 36.25,-86.56", "", "BNA 140728/0000", "N", "W", 36.25, 86.56},
+                          Case{" OUN 140728/0000 35.22,-97.44", "", "OUN 140728/0000", "N", "W", 35.22, 97.44},
+                          Case{" GTF 140728/0000 47.5,-111.3", "", "GTF 140728/0000", "N", "W", 47.5, 111.3},
+                          Case{" PPG 140728/0000 -14.33, -170.71", "", "PPG 140728/0000", "S", "W", 14.33, 170.71},
+                          Case{" ST. JOHN'S, NF 47.67,-52.75", "", "ST. JOHN'S, NF", "N", "W", 47.67, 52.75}}) {
         SCOPED_TRACE(c.title);
         Snd.VELTINFO = "before";
         Snd.LatHem = Snd.LonHem = "";

@@ -106,7 +106,7 @@ TEST_F(SondeFileDecodersTest, PhysicalValuesReport) {
     EXPECT_EQ(Snd.LatHem + Snd.LonHem, "NW");
     EXPECT_FLOAT_EQ(Snd.Latitude, 39.07f);
     EXPECT_FLOAT_EQ(Snd.Longitude, 104.31f);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 0);
     EXPECT_EQ(Snd.HT.ubound(), 0);
     EXPECT_EQ(Retrieved(), JoinedWithCarriageReturns(FixtureLines("intermet_physical.txt")));
@@ -298,7 +298,7 @@ TEST_F(SondeFileDecodersTest, InterMetLogFile) {
     EXPECT_FLOAT_EQ(Snd.Latitude, 33.27f);
     EXPECT_FLOAT_EQ(Snd.ElevF, static_cast<float>(1612 / 0.3048));
     EXPECT_EQ(Snd.PresLvlX, 3);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Retrieved(), ReadAll(Fixture("radiosonde/intermet_log.txt")));
 
     const std::string row = Line("intermet_log.txt", 5);
@@ -352,7 +352,7 @@ TEST_F(SondeFileDecodersTest, InterMetOzonesondeFile) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2012-06-15 14:05:09");
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 0);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.PresLvlX, 0);
 
     // One row without ozone drops the column and leaves the flags; no rows at all keep it.
@@ -512,7 +512,7 @@ TEST_F(SondeFileDecodersTest, PtuOzoneTabRows) {
     EXPECT_FLOAT_EQ(Snd.ElevM, 1612);
     EXPECT_FLOAT_EQ(Snd.ElevF, 5289);
     EXPECT_EQ(Snd.HT.ubound(), 1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 
     struct Case {
         std::string what, units;
@@ -764,14 +764,24 @@ TEST_F(SondeFileDecodersTest, FileOpenReadsTheFilesAndReportsWhatADecoderLeavesT
     EXPECT_EQ(Paths.DataFileName, "intermet_spot_gps.txt");
 
     // A "GMT" date-time without its slashes: the end step's fault reaches the load driver,
-    // which names the decoder and loads nothing.
+    // which names the decoder and the file and loads nothing; a timer run keeps the same text.
     Lines lines = FixtureLines("intermet_physical.txt");
     lines[0] = Over(lines[0], 24, "2012-06-15 14:05:09 GMT");
+    const std::string physical = dir.write("physical.txt", Join(lines));
+    const std::string text = "Unexpected error from LoadIMET error = 5\r\n\r\nFile: " + physical;
     prompts.clear();
-    prompts.answerFiles({dir.write("physical.txt", Join(lines))});
+    prompts.answerFiles({physical});
     prompts.answer(1);
     VeltLoad();
-    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Unexpected error from LoadIMET error = 5"}));
+    EXPECT_EQ(prompts.messages(), (std::vector<std::string>{text}));
+    EXPECT_EQ(Paths.DataFileName, "");
+    prompts.clear();
+    prompts.answerFiles({physical});
+    Modes.TimerMode = -1;
+    VeltLoad();
+    Modes.TimerMode = 0;
+    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(Words.StoredError, text);
     EXPECT_EQ(Paths.DataFileName, "");
 }
 

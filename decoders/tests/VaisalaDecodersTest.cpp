@@ -174,7 +174,7 @@ TEST_F(VaisalaDecodersTest, RealMw41ExportIsRecognisedAndDecoded) {
     EXPECT_EQ(Snd.VELTINFO, "DTG: 2020-02-18 22:19:51");
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2020-02-18 22:19:51");
     EXPECT_FLOAT_EQ(Snd.ElevM, 1608);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(LevelTrack.HasLevelPositions, -1);
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
     EXPECT_EQ(Snd.LatHem, "N");
@@ -209,6 +209,21 @@ TEST_F(VaisalaDecodersTest, RealMw41ExportIsRecognisedAndDecoded) {
     }
     EXPECT_NEAR(LevelTrack.LevelLat(1), 40.5878, 1e-9);
     EXPECT_NEAR(LevelTrack.LevelLon(1), -105.1477, 1e-9);
+}
+
+// The real export cut inside the row of second 1000, or with one byte of that row damaged, loads
+// the rows before it as the file that ends before that row loads them, without an error.
+TEST_F(VaisalaDecodersTest, ACutOrDamagedRealExportKeepsItsCompleteRows) {
+    VELT_REQUIRE_SAMPLE(path, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    const std::string text = ReadAll(path);
+    const std::size_t row = text.find("\n        1000 ");
+    ASSERT_NE(row, std::string::npos);
+    const Opened before = OpenWritten("before.txt", text.substr(0, row + 1));
+    ASSERT_GT(before.p.size(), 500u);
+    ASSERT_LT(before.p.size(), 3450u);
+    std::string damaged = text;
+    damaged[row + 31] = 'x';  // in the row's pressure
+    ExpectTheLevelsOf(before, {{"cut.txt", text.substr(0, row + 41)}, {"damaged.txt", damaged}});
 }
 
 // A line of the older fixed-column export: each text right-aligned to end at its column.
@@ -397,7 +412,7 @@ TEST_F(VaisalaDecodersTest, EdtListing) {
     EXPECT_DOUBLE_EQ(LevelTrack.LevelSeconds(3), 5);
     EXPECT_EQ(LevelTrack.HasLevelPositions, 0);  // a level without position
     EXPECT_EQ(LevelTrack.LevelTimeMode, 2);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 TEST_F(VaisalaDecodersTest, EdtPositionColumns) {
@@ -885,11 +900,12 @@ TEST_F(VaisalaDecodersTest, EmptyExportsAreTold) {
     }
 }
 
-// A field that is no number ends the decoder with the run-time error for the load driver.
-TEST_F(VaisalaDecodersTest, FieldThatIsNoNumberRisesToTheLoad) {
+// A field that is no number ends the fixed-column table there (a first row so leaves no level);
+// in the XML export it ends the decoder with the run-time error for the load driver.
+TEST_F(VaisalaDecodersTest, FieldThatIsNoNumber) {
     Hand("bad.txt", Joined({"Elapsed time HeightMSL     P  Temp  Dewp   RH Speed   Dir", "units",
                             Mw("0", "1500.4", "85x.0", "293.2", "295.0", "5.144", "163")}));
-    EXPECT_THROW(LoadVaisalaMW(), vb::RuntimeError);
+    EXPECT_NO_THROW(LoadVaisalaMW());
     EXPECT_EQ(Snd.PresLvl, 0);
     // An XML row without its height.
     Hand("bad.xml", "<SynchronizedSoundingData>\r\n<Row Pressure=\"850\" />\r\n");

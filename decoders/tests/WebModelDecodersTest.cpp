@@ -130,7 +130,7 @@ TEST_F(WebModelDecodersTest, ForecastTextOfOneTime) {
     EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2011-06-14 06:00:00");
     EXPECT_EQ(Snd.DataForm_s, "FCST");
     EXPECT_EQ(Load.FileFormat, "RAW");
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     // The decoded text: the place line, then every line after the two it reads itself.
     const std::string r = Retrieve();
     EXPECT_EQ(r.substr(0, 29), "\rSounding for location: KDEN\r");
@@ -308,7 +308,7 @@ TEST_F(WebModelDecodersTest, TwisterDataPage) {
     EXPECT_FLOAT_EQ(Snd.TMP(1), 20);
     EXPECT_FLOAT_EQ(Snd.DPT(1), 15);
     EXPECT_EQ(Retrieve(), file);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
 }
 
 TEST_F(WebModelDecodersTest, TwisterDataLimitsAndBadPages) {
@@ -542,7 +542,7 @@ TEST_F(WebModelDecodersTest, VirtualSoundingsListedAndChosen) {
             EXPECT_FLOAT_EQ(Snd.PRS(i), c.prs[static_cast<std::size_t>(i - 1)]) << i;
             EXPECT_EQ(Snd.HGT(i), c.hgt[static_cast<std::size_t>(i - 1)]) << i;
         }
-        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.CSVLevelSource, 2);
     }
     // The first sounding's level 2: 105 % taken as 100 % (the dew point is the temperature),
     // 10 m/s as 19 kt, direction 0 as 360; a calm keeps its direction.

@@ -125,7 +125,7 @@ TEST_F(WindProfilerTest, DrwpProfileWithItsSurfaceRule) {
         EXPECT_EQ(Modes.GroundBlockOff, c.groundBlockOff);
         EXPECT_EQ(Snd.PresLvl, 0);
         EXPECT_EQ(Snd.WindWFlag, -1);
-        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.CSVLevelSource, 2);
         EXPECT_EQ(Snd.ElevUnknown, 1);
         EXPECT_EQ(Snd.VELTINFO, "Station ABC / 2019-03-05 12:30:00");
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-03-05 12:30:00");
@@ -223,7 +223,7 @@ TEST_F(WindProfilerTest, AmpTableUnderItsSurfaceLevel) {
     EXPECT_EQ(Speeds(3), (std::vector<float>{9.719f, 19.438f, 9.719f}));
     EXPECT_EQ(Verticals(3), (std::vector<float>{0, 0.972f, -0.972f}));
     EXPECT_EQ(Snd.WindWFlag, -1);
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_TRUE(prompts.messages().empty());
 }
 
@@ -557,7 +557,7 @@ TEST_F(WindProfilerTest, ActaProfileInMetresAboveItsFirstLevel) {
         EXPECT_NEAR(Snd.HGT(2), 60.96, 1e-9);
         EXPECT_NEAR(Snd.HGT(3), 274.32, 1e-9);
         EXPECT_EQ(Directions(), (std::vector<int>{360, 270, 90}));
-        EXPECT_EQ(Snd.LevelMode, 2);
+        EXPECT_EQ(Snd.CSVLevelSource, 2);
         EXPECT_EQ(Snd.SoundingDTG2, "DTG: 2019-05-13 09:05:00");
     }
     // A longer list line is not the date-time group.

@@ -68,7 +68,7 @@ TEST_F(WsiDecoderTest, TheProductOpensWithItsStationLevelsAndWinds) {
     EXPECT_TRUE(prompts.messages().empty()) << prompts.messages()[0];
     EXPECT_EQ(Snd.DataForm_s, "WSI");
     EXPECT_EQ(Load.FileFormat, "OTHER");
-    EXPECT_EQ(Snd.LevelMode, 2);
+    EXPECT_EQ(Snd.CSVLevelSource, 2);
     EXPECT_EQ(Snd.WMO_s, "72357");
     EXPECT_EQ(Snd.StationID, "OUN");
     EXPECT_FLOAT_EQ(Snd.ElevM, 357);

@@ -226,7 +226,7 @@ TEST_F(WyomingDecoderTest, EqualPressuresAreReportedAndRemovedWithoutAsking) {
                    {Row("966.0", "345", "22.2", "21.0", "180", "7"), Row("950.0", "480", "21.0", "20.0", "185", "15"),
                     Row("950.0", "490", "20.5", "19.0", "190", "18")}));
     EXPECT_EQ(Snd.PresLvl, 3);
-    EXPECT_EQ(Snd.LevelMode, 0);
+    EXPECT_EQ(Snd.CSVLevelSource, 1);
     EXPECT_EQ(Snd.PresLvlX, 0);
     EXPECT_EQ(Helpers.DupeAction, -1);
 }

@@ -100,6 +100,7 @@ Encoder::Element Encoder::Lookup(const std::string& d) const {
     if (Numeric(e)) {
         e.width += widthChange_;
         e.scale += scaleChange_;
+        e.reference *= referenceFactor_;
     }
     return e;
 }
@@ -212,6 +213,12 @@ void Encoder::Walk(const std::vector<std::string>& list, Values* values, long su
         } else if (d[0] == '2') {
             if (x == 1) widthChange_ = y == 0 ? 0 : y - 128;
             else if (x == 2) scaleChange_ = y == 0 ? 0 : y - 128;
+            else if (x == 7) {
+                // Scale, reference and width together, as 207YYY increases them.
+                scaleChange_ = y;
+                referenceFactor_ = std::pow(10.0, y);
+                widthChange_ = (10 * y + 2) / 3;
+            }
             else throw std::runtime_error("operator " + d + " is not written here");
         } else {
             Walk(Members(d), values, subsets, compressed);

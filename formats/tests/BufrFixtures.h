@@ -2,7 +2,7 @@
 // Small BUFR messages for the reader's tests, written the way a BUFR encoder writes them: the
 // sections of edition 3 or 4 and the data bits of section 4, each element coded by the BUFR
 // rule (raw = value x 10^scale - reference, all ones when missing) with the widths of the
-// shipped table B and the width and scale operators 201 and 202 applied, sequences expanded
+// shipped table B and the operators 201, 202 and 207 applied, sequences expanded
 // from the shipped table D. Uncompressed and compressed data.
 
 #include <cstdint>
@@ -74,6 +74,7 @@ private:
     std::map<std::string, std::vector<std::string>> d_;
     std::vector<bool> bits_;
     int widthChange_ = 0, scaleChange_ = 0;
+    double referenceFactor_ = 1;
 };
 
 }  // namespace velt::bufr::test

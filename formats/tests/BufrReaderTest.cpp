@@ -12,6 +12,7 @@
 
 #include "core/ProgramState.h"
 #include "core/RuntimeError.h"
+#include "core/Vb.h"
 #include "formats/BufrReader.h"
 #include "formats/BufrState.h"
 #include "formats/BufrTables.h"
@@ -71,7 +72,20 @@ MessageSpec Consolidated(const Encoder& shipped, double lat = 35.18, double lon 
     return m;
 }
 
-class BufrReaderTest : public BufrTest {};
+class BufrReaderTest : public BufrTest {
+protected:
+    // One subset of `list` with the values `v`, written as a file and decoded: the decoded text.
+    std::string DecodeSubset(const std::vector<std::string>& list, Values v) {
+        Encoder e = encoder();
+        e.Subset(list, v);
+        MessageSpec m;
+        m.descriptors = list;
+        m.data = e.Data();
+        Decode(Message(m));
+        EXPECT_EQ(Words.MSG, "good");
+        return Decoded();
+    }
+};
 
 TEST_F(BufrReaderTest, ATwoLevelTempBecomesOneSoundingOfTwoLines) {
     Decode(Message(Temp(encoder())));
@@ -273,6 +287,71 @@ TEST_F(BufrReaderTest, TableUpdatesChangeTheLaterMessagesOfTheFileOnly) {
     ASSERT_FALSE(prompts.asked().empty());
     EXPECT_EQ(Texts().front(), "Table-B update error in PutTableData for 000015\r\n\r\nSend this data file to NIV for assistance.");
     EXPECT_EQ(Words.MSG, "error");
+}
+
+// The level group of the high-resolution TEMP sequences (207001 007004 207000): the operator
+// lifts the pressure's scale to 0, so the value read is in Pa; the levels are written in hPa as
+// the compressed forms write them, to the hundredth the file carries. The non-coordinate
+// pressure 010004 the same way; without the operator the value is hPa to the tenth already.
+TEST_F(BufrReaderTest, PressuresUnderTheScaleOperatorAreWrittenInHectopascals) {
+    struct Case {
+        const char* pressure;
+        bool lifted;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {{"007004", true, {"940.51", "850.00", "500.00"}},
+                          {"010004", true, {"940.51", "850.00", "500.00"}},
+                          {"007004", false, {"940.5", "850.0", "500.0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pressure) + (c.lifted ? " under 207001" : ""));
+        std::vector<std::string> group = {c.pressure, "012101", "012103"};
+        if (c.lifted) group = {"207001", c.pressure, "207000", "012101", "012103"};
+        std::vector<std::string> list = {"001001", "001002", "1" + vb::Format(static_cast<int>(group.size()), "00") + "000",
+                                         "031001"};
+        list.insert(list.end(), group.begin(), group.end());
+        Values v;
+        v.numbers = {{"001001", {72}},
+                     {"001002", {327}},
+                     {"031001", {3}},
+                     {c.pressure, {94051, 85000, 50000}},
+                     {"012101", {288.15, 280.15, 260.15}},
+                     {"012103", {283.15, 270.15, 240.15}}};
+        const std::string text = DecodeSubset(list, v);
+        const auto lines = DataLines(text);
+        ASSERT_EQ(lines.size(), 1u) << text;
+        ASSERT_EQ(lines[0].size(), 3u) << text;
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(Fields(lines[0][k])[0], c.written[k]) << k;
+        ExpectLevel(lines[0][1], {850, 7, -3});
+    }
+}
+
+// A station identifier filled with NULs (as one real file has it) is no name: neither the
+// sounding's information line nor its listing begins with control characters; control
+// characters inside a name count as blanks.
+TEST_F(BufrReaderTest, ControlCharactersOfATextElementAreBlanks) {
+    struct Case {
+        std::string name;
+        const char* info;  // the text after the tag of the first header line
+    };
+    const Case cases[] = {{std::string(9, '\0'), ""}, {"OUN" + std::string(6, '\0'), "OUN"}, {"NOR\x01MAN\t\r ", "NOR MAN"}};
+    const std::vector<std::string> list = {"001011", "301001", "301021", "101000", "031001", "303014"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info);
+        Values v;
+        v.texts = {{"001011", {c.name}}};
+        v.numbers = {{"001001", {72}},           {"001002", {1}},          {"005001", {50}},
+                     {"006001", {10}},           {"031001", {2}},          {"007004", {100000, 85000}},
+                     {"012001", {293.2, 283.2}}, {"012003", {283.2, 273.2}}, {"011001", {0, 270}},
+                     {"011002", {5, 10}}};
+        const std::string text = DecodeSubset(list, v);
+        const std::string first = text.substr(0, text.find('\r'));
+        EXPECT_EQ(first, "VELT/CSV/BUFR,  " + std::string(c.info));
+        for (char ch : text) {
+            if (ch == '\r' || ch == '\n') continue;
+            EXPECT_GE(static_cast<unsigned char>(ch), 32u) << text;
+        }
+        ASSERT_EQ(DataLines(text).size(), 1u) << text;
+    }
 }
 
 TEST_F(BufrReaderTest, TwoSubsetsGiveTwoSoundingsEachWithItsOwnLines) {

@@ -269,34 +269,61 @@ TEST_F(GribSections2, DataRepresentation) {
     }
 }
 
-TEST_F(GribSections2, JpegPackingRefusedOnlyWhenItsDataAreRead) {
+// Only simple packing is read. Another packing of a field the sounding uses is refused by the
+// scan already (no map opens on a grid that cannot be read), JPEG 2000 with its own box; a
+// refusal of a generation run, whatever its reason, leaves GridError, so that the map makes no
+// sounding of what was read before it.
+TEST_F(GribSections2, PackingsTheDataPassCannotReadAreRefusedInTheScan) {
+    const std::string jpeg = "VELT does not process this format, since it requires\r\n\r\n"
+                             "acquisition of very expensive 3rd-party software.\r\n\r\n"
+                             "Request data source to use standard gridding formats.";
+    const std::string complex = "eta.grb packs its GRIB-2 data with complex packing with spatial differencing (data "
+                                "representation template 5.3), which VELT does not read.\r\n\r\nOnly simple packing "
+                                "(template 5.0) can be read: repack the file with simple packing, or request it so from "
+                                "the data source.";
+    Section compressed = Packing();
+    compressed.put(22, 1, 1);  // octet 22 of a longer section: a compression factor
     struct Case {
         const char* what;
-        int16_t dtgScan, skip;
-        bool refused;
+        Section section;
+        bool generation;
+        int16_t skip;
+        std::string text, title;  // text "" when accepted
     };
-    const Case cases[] = {{"data pass", 0, 0, true}, {"first pass", -1, 0, false}, {"a product passed over", 0, -1, false}};
+    const Case cases[] = {
+        {"simple packing, scan", Packing(0), false, 0, "", ""},
+        {"simple packing, generation", Packing(0), true, 0, "", ""},
+        {"JPEG 2000, scan", Packing(40), false, 0, jpeg, "Data contains JPEG2000 data compression"},
+        {"JPEG 2000, generation", Packing(40), true, 0, jpeg, "Data contains JPEG2000 data compression"},
+        {"JPEG 2000 of a product passed over", Packing(40), false, -1, "", ""},
+        {"complex packing, scan", Packing(3), false, 0, complex, "/data/eta.grb  [problem]"},
+        {"complex packing, generation", Packing(3), true, 0, complex, "/data/eta.grb  [problem]"},
+        {"complex packing of a product passed over", Packing(3), true, -1, "", ""},
+        {"another refusal of a generation run", compressed, true, 0,
+         "Found an unknown GRIB-2 data compression factor." + kContact, "/data/eta.grb  [problem]"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Grib = ReaderState{};
         Words = {};
         prompts.clear();
-        AtSection(Packing(40).bytes + Section(6, 6).put(6, 255, 1).bytes);
-        Grib.DTGscan = c.dtgScan;
+        AtSection(c.section.bytes + Section(6, 6).put(6, 255, 1).bytes);
+        Grib.GRIBfile_s = "/data/eta.grb";
+        Grib.Gen = c.generation ? -1 : 0;
+        Grib.DTGscan = c.generation ? 0 : -1;
         Grib.SkipField = c.skip;
         Grib2Section5();
-        if (!c.refused) {
+        if (c.text.empty()) {
             EXPECT_EQ(Grib.GRIBstatus_s, "");
             EXPECT_TRUE(Texts().empty());
             EXPECT_EQ(Grib.SecPtr, 22);
+            EXPECT_EQ(Words.ErrorMSG, "");
             continue;
         }
         EXPECT_EQ(Grib.GRIBstatus_s, "error");
-        EXPECT_EQ(Words.ErrorMSG, "GridError");
-        EXPECT_EQ(Texts(), std::vector<std::string>{"VELT does not process this format, since it requires\r\n\r\n"
-                                                    "acquisition of very expensive 3rd-party software.\r\n\r\n"
-                                                    "Request data source to use standard gridding formats."});
-        EXPECT_EQ(Titles(), std::vector<std::string>{"Data contains JPEG2000 data compression"});
+        EXPECT_EQ(Words.ErrorMSG, c.generation ? "GridError" : "");
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(Titles(), std::vector<std::string>{c.title});
         EXPECT_EQ(Grib.SecPtr, 1);
     }
 }
@@ -305,6 +332,7 @@ TEST_F(GribSections2, JpegPackingRefusedOnlyWhenItsDataAreRead) {
 TEST_F(GribSections2, JpegPackingInATimerRun) {
     AtSection(Packing(40).bytes + Section(6, 6).put(6, 255, 1).bytes);
     Modes.TimerActive = -1;
+    Grib.Gen = -1;
     Grib2Section5();
     EXPECT_TRUE(prompts.asked().empty());
     EXPECT_EQ(Grib.GRIBstatus_s, "error");

@@ -174,30 +174,33 @@ std::string PatchedModelFile(const std::string& path, int number, void (*patch)(
 
 using GribDriverRealRefusals = test::GribTest;
 
-// Every product packed with JPEG 2000 (template 5.40): the scan run lists the file, the
-// generation run stops at the first product it reads with the JPEG 2000 box and GridError.
-TEST_F(GribDriverRealRefusals, JpegPackedProductsStopTheGenerationRun) {
+// Every product packed with JPEG 2000 (template 5.40): the scan run stops at the first product
+// with the JPEG 2000 box and opens no map; so does one packed with complex packing (5.2).
+TEST_F(GribDriverRealRefusals, ProductsOfAnotherPackingAreRefusedByTheScan) {
     VELT_REQUIRE_SAMPLE(path, "grib/eta_2004120812_f24.grb");
-    const std::string file = PatchedModelFile(path, 5, [](std::string& b, std::size_t s) { b[s + 10] = 40; });
-    Paths.DriveFileName = UseFile(file, "eta_jpeg.grb");
-    Paths.DataFileName = "eta_jpeg.grb";
-    Load.LoadedForm_s = "GRIB";
-    GRIDdecoder();
-    ASSERT_EQ(Grib.GRIBstatus_s, "");
-    EXPECT_TRUE(prompts.asked().empty());
-    EXPECT_EQ(Grib.GRIBcount, 154);
-    ASSERT_EQ(Grib.DTGcount, 1);
-
-    Grids.GridPick.redim(4, 2);
-    for (int k = 1; k <= 4; ++k) Grids.GridPick(k, 1) = Grids.GridPick(k, 2) = 30;
-    Grids.Grid5D(0, 1, 1, 1, 1) = 1.0;
-    Words.MSG = "generating";
-    GRIDdecoder();
-    EXPECT_EQ(Grib.GRIBstatus_s, "error");
-    EXPECT_EQ(Words.ErrorMSG, "GridError");
-    EXPECT_EQ(Titles(), std::vector<std::string>{"Data contains JPEG2000 data compression"});
-    EXPECT_EQ(Paths.DataFileName, "");
-    EXPECT_EQ(Load.LoadedForm_s, "");
+    struct Case {
+        void (*packing)(std::string&, std::size_t);
+        const char* title;
+    };
+    const Case cases[] = {{[](std::string& b, std::size_t s) { b[s + 10] = 40; }, "Data contains JPEG2000 data compression"},
+                          {[](std::string& b, std::size_t s) { b[s + 10] = 2; }, "eta_other.grb  [problem]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Grib = ReaderState{};
+        Words = {};
+        prompts.clear();
+        Paths.DriveFileName = UseFile(PatchedModelFile(path, 5, c.packing), "eta_other.grb");
+        Paths.DataFileName = "eta_other.grb";
+        Load.LoadedForm_s = "GRIB";
+        GRIDdecoder();
+        EXPECT_EQ(Grib.GRIBstatus_s, "error");
+        EXPECT_EQ(Words.ErrorMSG, "");
+        const std::vector<std::string> titles = Titles();
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_TRUE(titles[0].ends_with(c.title)) << titles[0];
+        EXPECT_EQ(Paths.DataFileName, "");
+        EXPECT_EQ(Load.LoadedForm_s, "");
+    }
 }
 
 // A bit map indicator other than 255 in every section 6: the driver does not test the status

@@ -180,6 +180,31 @@ TEST_F(NetCdfEncoderTest, TheSampleBecomesAnAwipsFileThatNcdumpReads) {
     EXPECT_EQ(DumpValue(dump, "tdMan").substr(0, 4), "8.5,");
 }
 
+// A sounding whose position has no hemisphere is at no known place: the station's latitude or
+// longitude is the layout's fill value, which ncdump shows as missing, not 0.
+TEST_F(NetCdfEncoderTest, AnUnknownPositionIsWrittenAsTheFillValue) {
+    OpenSample();
+    struct Case {
+        const char *latHem, *lonHem, *lat, *lon;
+    };
+    for (const Case& c : {Case{"", "", "_", "_"}, Case{"N", "", "36.3", "_"}, Case{"", "W", "_", "-97.2"}}) {
+        SCOPED_TRACE(std::string(c.latHem) + "/" + c.lonHem);
+        Snd.LatHem = c.latHem;
+        Snd.LonHem = c.lonHem;
+        const std::optional<std::string> C = netcdf::EncodeAWIPS(kBoxes);
+        ASSERT_TRUE(C.has_value());
+        const std::string out = Paths.DriveD + "unplaced.nc";
+        std::filesystem::remove(out);
+        prompts.clear();
+        prompts.answerFiles({out});
+        ASSERT_TRUE(netcdf::MakeNetCDFfile(*C));
+        const std::string dump = Shell("ncdump '" + out + "'");
+        EXPECT_NE(dump.find("staLat:_FillValue = 99999.f ;"), std::string::npos) << dump.substr(0, 400);
+        EXPECT_EQ(DumpValue(dump, "staLat"), c.lat);
+        EXPECT_EQ(DumpValue(dump, "staLon"), c.lon);
+    }
+}
+
 TEST_F(NetCdfEncoderTest, ASoundingWithoutSignificantLevelsStillMakesAFile) {
     OpenSample();
     netcdf::AWIPSlevels();

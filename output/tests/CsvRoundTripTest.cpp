@@ -5,7 +5,9 @@
 
 #include "analysis/VeltCalc.h"
 #include "core/Vb.h"
+#include "decoders/DecoderFind.h"
 #include "decoders/LoadCsv.h"
+#include "decoders/ResearchDecoders.h"
 #include "decoders/tests/DecoderTestSupport.h"
 #include "output/encoders/CsvExport.h"
 #include "sounding/EncoderFlags.h"
@@ -123,6 +125,79 @@ TEST_F(CsvRoundTripTest, AnAnalysedRealSoundingWrittenByTheBatchExportReopensWit
     EXPECT_EQ(w, Snd.WindLvl);
     EXPECT_GT(p, 60);
     EXPECT_GT(w, 40);
+}
+
+// A raw decoder's levels are the instrument's own: the real MW41 export, opened, analysed and
+// written by the batch export, gives one line per level of the sounding with that level's
+// values, its height the one the analysis gives the level (the merged levels, written before,
+// carry their heights in whole feet: the second row read 1640 m for a level of 1639 m).
+TEST_F(CsvRoundTripTest, AnInstrumentsOwnLevelsAreWrittenOneForOne) {
+    VELT_REQUIRE_SAMPLE(path, "vaisala/vaisala_mw41_edt_20200218_2219.txt");
+    InstallRawFinders();
+    InstallResearchDecoders();
+    prompts.answerFiles({path});
+    VeltLoad();
+    ASSERT_EQ(Snd.DataForm_s, "Vaisala MW");
+    ASSERT_EQ(Snd.PresLvl, 3450);
+    ASSERT_EQ(Snd.WindLvl, 3450);
+    Index.NumVelts = 1;
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    ASSERT_EQ(Snd.PresLvl, 3450);
+    struct Level {
+        std::string p, t, td, dir, spd, gpm;
+    };
+    std::vector<Level> decoded;
+    for (long i = 1; i <= Snd.PresLvl; ++i)
+        decoded.push_back({vb::Format(Snd.PRS(i), "0.0"), vb::Format(Snd.TMP(i), "0.0"), vb::Format(Snd.DPT(i), "0.0"),
+                           vb::CStr(Snd.DIR(i)), vb::Format(Snd.SPD(i), "0.0"),
+                           vb::CStr(static_cast<long>(vb::RoundEven(Snd.HGT(i) + Snd.ElevM)))});
+    Sys.CSVFileMask_s = "MW41_@Y@M@D_@H@N.CSV";
+    Sys.CSVEncodeFolder = dir.path() + "/";
+    ExportAndEncodeCSV();
+    ASSERT_EQ(Words.MSG, "MW41_20200218_2219.CSV");
+    const std::vector<Row> rows = DataRows(ReadAll(dir.file(Words.MSG)));
+    ASSERT_EQ(rows.size(), decoded.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < rows.size() && differing < 5; ++i) {
+        const Row& r = rows[i];
+        const Level& l = decoded[i];
+        const bool same = r.p == l.p && r.t == l.t && r.td == l.td && r.dir == l.dir && r.spd == l.spd && r.gpm == l.gpm;
+        if (!same) ++differing;
+        EXPECT_TRUE(same) << "row " << i + 1 << ": " << r.p << " " << r.t << " " << r.td << " " << r.dir << " " << r.spd
+                          << " " << r.gpm << ", decoded " << l.p << " " << l.t << " " << l.td << " " << l.dir << " " << l.spd
+                          << " " << l.gpm;
+    }
+}
+
+// Levels of a listing whose wind levels are fewer than its temperature levels (five and three)
+// cannot be written one for one: the writer writes the analysis' merged levels.
+TEST_F(CsvRoundTripTest, FewerWindLevelsThanTemperatureLevelsWriteTheMergedLevels) {
+    InstallRawFinders();
+    InstallResearchDecoders();
+    prompts.answerFiles({Fixture("radiosonde/edt_five_levels_three_winds.txt")});
+    VeltLoad();
+    ASSERT_EQ(Snd.DataForm_s, "Vaisala EDT");
+    ASSERT_EQ(Snd.PresLvl, 5);
+    ASSERT_EQ(Snd.WindLvl, 3);
+    Index.NumVelts = 1;
+    Snd.SoundingDTG2 = "DTG: 2020-02-18 22:19:51";
+    VeltCalc(0);
+    ASSERT_NE(Words.MSG, "QC-ERROR");
+    Sys.CSVFileMask_s = "EDT_@Y@M@D_@H@N.CSV";
+    Sys.CSVEncodeFolder = dir.path() + "/";
+    ExportAndEncodeCSV();
+    ASSERT_EQ(Words.MSG, "EDT_20200218_2219.CSV");
+    const std::vector<Row> rows = DataRows(ReadAll(dir.file(Words.MSG)));
+    EXPECT_EQ(Snd.CSVLevelSource, 1);
+    ASSERT_EQ(static_cast<long>(rows.size()), Analysis.AllLvl);
+    for (long i = 1; i <= Analysis.AllLvl; ++i) {
+        SCOPED_TRACE(i);
+        // A merged level of a wind alone has no pressure.
+        const double p = Analysis.AllPRS(i) == 0 ? -999 : Analysis.AllPRS(i);
+        EXPECT_NEAR(vb::Val(rows[static_cast<std::size_t>(i - 1)].p), p, 0.05);
+        EXPECT_EQ(rows[static_cast<std::size_t>(i - 1)].gpm, vb::CStr(static_cast<long>(vb::RoundEven(Snd.HT(i) * kFeetToMetres))));
+    }
 }
 
 }  // namespace

@@ -155,6 +155,11 @@ TEST_F(GsdEncoderTest, DataLinesMergeLevelsOfOnePressureAndMarkTheirKinds) {
          {{1000, 20, 15, 364}, {925.02f, 18, 12, 2500}, {850, 10, 5, 4921}},
          {{9, 10000}, {5, 9250}, {4, 8500}},
          0},
+        // 850.02 mb is written as 850.0 too: its wind and the 850 mb temperature level are one line.
+        {"a wind level a hair off a temperature level",
+         {{1000, 20, 15, 364}, {850.02f, 10, 5, 4921, 220, 25}, {850, 10, 5, 4922}, {700, 0, -10, 9882}},
+         {{9, 10000}, {8, 9250}, {4, 8500}, {4, 7000}},
+         25},
         {"two equal greatest speeds and a calm",
          {{1000, 20, 15, 364, 180, 0}, {900, 14, 8, 3281, 200, 30}, {850, 10, 5, 4921, 220, 30}, {700, 0, -10, 9882}},
          {{9, 10000}, {4, 9250}, {8, 9000}, {4, 8500}, {4, 7000}},

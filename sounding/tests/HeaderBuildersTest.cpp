@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "core/RuntimeError.h"
@@ -179,6 +180,27 @@ TEST_F(HeaderBuildersTest, GsdHeadersByKind) {
         }
         EXPECT_FALSE(h.placed);  // a listing reads no position
     }
+}
+
+// A date field whose number does not fit its 16-bit field (a damaged file) raises the overflow
+// that the load reports naming the file, never a wrapped number.
+TEST_F(HeaderBuildersTest, DateFieldsBeyondTheirRangeRaiseTheOverflow) {
+    const std::string l2 = "      1  23062  72357  35.21N 97.45W    357  99999";
+    const std::string l3 = "      2   2500   3300    300    300  99999      3";
+    const std::string l4 = "      3        OUN                99999     kt";
+    const struct {
+        const char* what;
+        std::function<void()> read;
+    } cases[] = {
+        {"GSD radiosonde year", [] { GSDheader("RAOB sounding valid at:", "   RAOB     12     30    JUN  99999", "RAOB", ""); }},
+        {"GSD model day", [] { GSDheader("NAM analysis", "NAM      00  40000         Feb     2023", "model", ""); }},
+        {"FSL month number", [&] {
+             const std::vector<std::string> lines = {
+                 "    " + Columns({{1, "254"}, {9, " 6"}, {16, "30"}, {23, "9E99"}, {28, " 2023"}}), l2, l3, l4};
+             FSLinfo("FSL", FSLheaderText(lines, 0, "FSL", false), false);
+         }},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.read), vb::err::Overflow) << c.what;
 }
 
 TEST_F(HeaderBuildersTest, GsdStationLinesGiveThePositionByLettersOrBySigns) {

@@ -392,6 +392,41 @@ TEST_F(LoadDriverTest, FilesForOtherWindowsAreRefusedWithTheirPointer) {
     EXPECT_EQ(Paths.DataFileName, "");
 }
 
+// An archive as distributed (gzip or zip) is named as such, whatever it holds; a timer run keeps
+// the same text for its log.
+TEST_F(LoadDriverTest, ACompressedArchiveIsToldToBeUnpackedFirst) {
+    struct Case {
+        const char* fixture;
+        const char* name;
+        const char* kind;
+    };
+    for (const Case& c : {Case{"archive/member.txt.gz", "member.txt.gz", "gzip"}, Case{"archive/member.zip", "member.zip", "zip"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string text = std::string(c.name) + " is a compressed archive (" + c.kind +
+                                 "), not a sounding file.\r\n\r\nUnpack it first, then open the file it holds.";
+        const std::string path = dir.write(c.name, ReadAll(Fixture(c.fixture)));
+        Words = {};  // the queued load of the case before leaves its load word
+        prompts.clear();
+        Choose(path);
+        prompts.answer(1);
+        VeltLoad();
+        EXPECT_EQ(prompts.messages(), std::vector<std::string>{text});
+        EXPECT_EQ(Titles(), std::vector<std::string>{"Compressed data file"});
+        EXPECT_EQ(Paths.DataFileName, "");
+
+        prompts.clear();
+        Words.StoredError.clear();
+        Modes.TimerMode = -1;
+        Paths.DriveD = dir.path() + "/";
+        Start.LoadQueue = c.name;
+        VeltLoad();
+        Modes.TimerMode = 0;
+        EXPECT_TRUE(prompts.asked().empty());
+        EXPECT_EQ(Words.StoredError, text);
+        EXPECT_EQ(Paths.DataFileName, "");
+    }
+}
+
 TEST_F(LoadDriverTest, AForecastReRunsTheCodedFinishOnTheSoundingInMemory) {
     std::vector<std::string> calls;
     auto record = [&](const char* name) { return [&calls, name] { calls.push_back(name); }; };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/RuntimeError.h"
+#include "core/tests/support/TestSupport.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
 #include "sounding/OutputFileNames.h"
@@ -46,7 +48,7 @@ TEST_F(OutputFileNames, MasksOfAKnownSounding) {
         // Only the year token is found in small letters; each token once.
         {"KOUN", 2019, "", "@y@m@icao", "2019@m@icao"},
         {"KOUN", 2019, "", "@D@D_@Y@Y", "05@D_2019@Y"},
-        {"KOUN", 2019, "", "@S", "09"},  // the second is never stored: the clock's
+        {"KOUN", 2019, "", "@S", "00"},  // the stored second: 0 until a reader sets one
         {"KOUN", 2019, "C:\\in\\bulletin.20190105.txt", "@FILENAME", "bulletin.20190105"},
         {"KOUN", 2019, "/in/bulletin.20190105.txt", "@FILENAME.csv", "bulletin.20190105.csv"},
         {"KOUN", 2019, "/in/plain", "@FILENAME", "plain"},
@@ -73,15 +75,32 @@ TEST_F(OutputFileNames, TheClockFillsWhatTheSoundingLacks) {
     // Day known, minute not.
     Date(2019, 1, 5, 12, -1);
     EXPECT_EQ(DTGandICAOcreator("@Y@M@D_@H@N"), "20190105_1208");
-    // Nothing known.
+    // Nothing known: the second is the stored one, the clock's only where a reader left it
+    // unknown.
     Snd = {};
-    EXPECT_EQ(DTGandICAOcreator("@Y@M@D_@H@N@S"), "20260304_070809");
+    EXPECT_EQ(DTGandICAOcreator("@Y@M@D_@H@N@S"), "20260304_070800");
     EXPECT_EQ(FileNames.DayHour, "0407");
+    Snd.SndSecond = 42;
+    EXPECT_EQ(DTGandICAOcreator("@N@S"), "0842");
+    Snd.SndSecond = -1;
+    EXPECT_EQ(DTGandICAOcreator("@N@S"), "0809");
+    // The next sounding does not inherit the second of the one before.
+    Snd.SndSecond = 42;
+    ClearData();
+    EXPECT_EQ(DTGandICAOcreator("@S"), "00");
+    Snd = {};
     // The date text of a reader wins over the stored parts.
     Snd.SoundingDTG2 = "DTG: 2011-05-22 12:07:09";
     EXPECT_EQ(DTGandICAOcreator("@Y@M@D@H@N@S"), "20110522120709");
     Snd.SoundingDTG2 = "05/22/2011 12:07:09";
     EXPECT_EQ(DTGandICAOcreator("@Y@M@D@H@N@S"), "20110522120709");
+}
+
+// A coded date text whose year does not fit its 16-bit field raises the overflow, which the
+// export reports, instead of naming the file with a wrapped year.
+TEST_F(OutputFileNames, ACodedYearBeyondItsFieldRaisesTheOverflow) {
+    Load.DecodedDTG_s = "12Z 05 Jan 9E99";
+    EXPECT_EQ(velt::test::ErrorOf([] { DTGandICAOcreator("@Y"); }), vb::err::Overflow);
 }
 
 TEST_F(OutputFileNames, ACodedSoundingTakesItsDateFromItsDateText) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup/StartPassword.h"
 #include "app/startup/tests/StartupTestSupport.h"
@@ -42,6 +43,25 @@ TEST_F(StartPasswordTest, TheFileKeepsASaltedHashNeverThePassword) {
     ASSERT_TRUE(SavePasswordFile(""));  // an empty password removes the file
     EXPECT_FALSE(fs::exists(prog("VELT.ABC")));
     EXPECT_FALSE(StartPassword.PasswordSet);
+}
+
+// A file copied from Windows in other letters is read at the start; removing the password removes
+// that file, and every other spelling of it, so that no password is asked at the next start.
+TEST_F(StartPasswordTest, RemovingThePasswordRemovesTheFileInAnyLetterCase) {
+    ASSERT_TRUE(SavePasswordFile("Cumulus17"));
+    const std::string hashed = File();
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{"velt.abc"}, std::vector<std::string>{"Velt.Abc", "VELT.ABC"}}) {
+        SCOPED_TRACE(names.front());
+        fs::remove(prog("VELT.ABC"));
+        for (const std::string& name : names) write("prog/" + name, hashed);
+        ReadPasswordFile();
+        ASSERT_TRUE(StartPassword.PasswordSet);
+        ASSERT_TRUE(SavePasswordFile(""));
+        for (const std::string& name : names) EXPECT_FALSE(fs::exists(prog(name))) << name;
+        ReadPasswordFile();
+        EXPECT_FALSE(StartPassword.PasswordSet);
+    }
 }
 
 TEST_F(StartPasswordTest, AWrongAnswerThenTheRightOneStarts) {

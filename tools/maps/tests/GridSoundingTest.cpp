@@ -122,6 +122,24 @@ TEST_F(GridSoundingTest, RealGribFileGivesTheSoundingAtAGridPoint) {
     EXPECT_EQ(Snd.VELTINFO.substr(Snd.VELTINFO.size() - tail.size()), tail);
 }
 
+// A grid the scan read whose data the click cannot decode (the file now packs its fields with
+// complex packing): the generation run's refusal leaves GridError, so that no sounding is made
+// of the empty fields; one box, no decoded file.
+TEST_F(GridSoundingTest, ARefusalOfTheClickMakesNoSounding) {
+    const std::string file = dir.write("data/profile.grb2", vb::ReadFileBytes(test::Fixture("grib/profile_simple.grb2")));
+    OpenRealGrid(file);
+    ASSERT_TRUE(prompts.asked().empty()) << prompts.messages().front();
+    dir.write("data/profile.grb2", vb::ReadFileBytes(test::Fixture("grib/profile_complex.grb2")));
+    GridMap.CursorLat = 35.2f;
+    GridMap.CursorLon = -97.4f;
+    EXPECT_FALSE(GenerateAtCursor(" 2011-05-22 12:00:00 Z", false));
+    EXPECT_EQ(Words.ErrorMSG, "GridError");
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].find("(data representation template 5.3)"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Paths.DriveUser + "DecodedBINARYfile.txt"));
+    EXPECT_EQ(Snd.PresLvl, 0);
+}
+
 // A transect point beyond the grid's eastern columns: the finder's box once, GridError, no file;
 // the data folder is kept when no sounding had come from the grid yet, and the transect stops.
 TEST_F(GridSoundingTest, LocationOutsideTheGridMakesNoSounding) {
