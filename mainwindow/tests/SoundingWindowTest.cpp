@@ -329,6 +329,30 @@ TEST_F(SoundingWindowTest, InTimerModeABadSoundingAsksNothing) {
     (void)raw;
 }
 
+// A file named on the command line is loaded as File > Open loads it: the windows that save
+// it again know the format it came in.
+TEST_F(SoundingWindowTest, AFileNamedOnTheCommandLineKnowsItsFormat) {
+    SmallRaw("START.RAW", {{1000, 20, 10}, {925, 15, 5}, {850, 10, 0}, {700, 0, -10}});
+    Start.LoadQueue = "START.RAW";
+    Start.CommandLineFolder = data() + "/";
+    Open();
+    ASSERT_EQ(Snd.VELTNAME, "START.RAW") << Words.StoredError;
+    EXPECT_EQ(Load.FileFormat, "RAW");
+
+    // The window comes back later (from the section window) to a file of another folder: it is
+    // read there, not in the folder of the command line's file.
+    const std::string other = dir.path() + "/other/";
+    fs::create_directories(other);
+    fs::rename(data() + "/START.RAW", other + "LATER.RAW");
+    CloseSoundingWindow();
+    Snd = {};
+    Start.LoadQueue = "LATER.RAW";
+    Paths.DriveD = other;
+    Open();
+    EXPECT_EQ(Snd.VELTNAME, "LATER.RAW") << Words.StoredError;
+    EXPECT_EQ(Paths.DriveD, other);
+}
+
 TEST_F(SoundingWindowTest, TheTitleAreaOfAMultiSoundingFile) {
     const std::string raw = SmallRaw("ONE.RAW", {{1000, 20, 10}, {850, 10, 0}, {700, 0, -10}, {500, -15, -30}});
     SoundingWindow& w = Open();

@@ -1089,7 +1089,9 @@ void SoundingWindow::Form_Load() {
         } else if (!Start.LoadQueue.empty()) {
             LogCheck("Sounding/Load:262");
             if (Snd.VELTNAME.empty()) Grapher(false);
-            Paths.DriveD = Start.CommandLineFolder.empty() ? Paths.DriveD : Start.CommandLineFolder;
+            // The folder of a file named on the command line serves that first load only; a
+            // window coming back later loads from the folder it handed over.
+            if (!Start.CommandLineFolder.empty()) Paths.DriveD = std::exchange(Start.CommandLineFolder, {});
             OpenSounding();
         } else if (drawAtEnd) {
             LogCheck("Sounding/Load:263");
