@@ -26,6 +26,7 @@
 
 #include "analysis/AlertCheck.h"
 #include "analysis/LookupTables.h"
+#include "analysis/ThermalWindFronts.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagnosticLog.h"
@@ -41,6 +42,8 @@
 #include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/HodoFront.h"
+#include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
@@ -59,6 +62,7 @@
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
+#include "platform/ImageSurface.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
@@ -351,6 +355,44 @@ TEST_F(SoundingWindowTest, AFileNamedOnTheCommandLineKnowsItsFormat) {
     Open();
     EXPECT_EQ(Snd.VELTNAME, "LATER.RAW") << Words.StoredError;
     EXPECT_EQ(Paths.DriveD, other);
+}
+
+// The frontal view's interval panel sits above the wind table, not over its headings.
+TEST_F(SoundingWindowTest, TheFrontalIntervalPanelLeavesTheTableHeadingsClear) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    // The frontal view's states go back as they were, so that the next window opens plain.
+    struct Kept {
+        decltype(Layout) layout = Layout;
+        decltype(HodoView) view = HodoView;
+        decltype(HodoFront) front = HodoFront;
+        decltype(FrontPanel) panel = FrontPanel;
+        decltype(FrontButtons) buttons = FrontButtons;
+        decltype(ThermalWind) thermal = ThermalWind;
+        ~Kept() {
+            CloseSoundingWindow();
+            Layout = layout;
+            HodoView = view;
+            HodoFront = front;
+            FrontPanel = panel;
+            FrontButtons = buttons;
+            ThermalWind = thermal;
+        }
+    } kept;
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& w = Open();
+    w.resize(1590, 950);
+    QApplication::processEvents();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    RunCommandOf(w, "mnuHodoFront");
+    QApplication::processEvents();
+    auto* panel = w.findChild<QFrame*>("SSPanel4");
+    auto* view = w.findChild<platform::SurfaceView*>("SoundingDiagram");
+    ASSERT_TRUE(panel && view);
+    ASSERT_TRUE(panel->isVisible());
+    // The table's frame begins 500 units down the diagram.
+    EXPECT_LE(panel->geometry().bottom(), view->surface().ToPixelY(500));
 }
 
 TEST_F(SoundingWindowTest, TheTitleAreaOfAMultiSoundingFile) {
