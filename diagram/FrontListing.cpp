@@ -82,9 +82,11 @@ void FrontConfigSummary(int16_t& slope) {
     const int16_t interval = vb::CInt(Hodo.ThermalWindInterval);
     Prints(left, y, "Thermal wind interval =" + (interval == 101 ? std::string(" 100 ") : vb::Str(interval) + " ") + unit,
            colour);
-    const std::string mode = std::string(60, ' ') + "Thermal wind mode = " + Hodo.ThermalWindMode_s;
-    Prints(left, y + 110, mode, colour);
-    FrontPanel.ModeCaption = mode;
+    // The window's caption leads with blanks; drawn with them the line would run into the
+    // right column, so the diagram draws the words alone.
+    const std::string words = "Thermal wind mode = " + Hodo.ThermalWindMode_s;
+    Prints(left, y + 110, words, colour);
+    FrontPanel.ModeCaption = std::string(60, ' ') + words;
     if (FrontPanel.Apply) FrontPanel.Apply();
     Prints(left, y + 220, "Frontal slope = 1/" + vb::Trim(vb::Str(slope)), colour);
     Prints(right, y, "Gradient threshold = " + vb::Format(Hodo.FrontGradientMin, "0.000") + " \xB0" "C/nm", colour);

@@ -403,7 +403,10 @@ void PlotPrsHgt() {
         const double x0 = Layout.DiagLeft - (!lastRange && P == 1000 ? 240 : 190);
         std::string unit;
         const long long k = heightAt(P, unit);
-        if (k > 0) Prints(x0 + 220, y - lift, vb::CStr(k) + unit, Draw.ColorNumber);
+        // The label stands above its isobar; at the diagram's top isobar that would put it
+        // over the title, so it goes just below the line there.
+        const double ty = y - lift < Layout.DiagTop ? y + 10 : y - lift;
+        if (k > 0) Prints(x0 + 220, ty, vb::CStr(k) + unit, Draw.ColorNumber);
     };
 
     const float top = Cfg.MBLimit;

@@ -208,6 +208,14 @@ FormatKind NativeKind(std::string_view bytes) {
     return FormatKind::NativeBad;
 }
 
+// The kind of one of its own files and the format class it loads as, so that the windows
+// that save the sounding again know it came as RAW (or as coded text).
+void SetNativeKind(Recognition& r, std::string_view bytes) {
+    r.kind = NativeKind(bytes);
+    if (r.kind == FormatKind::NativeRaw) r.fileFormat = form::Raw;
+    if (r.kind == FormatKind::NativeCoded) r.fileFormat = form::Coded;
+}
+
 // ---- Readers ---------------------------------------------------------------------------
 
 std::map<std::string, Reader>& Readers() {
@@ -300,9 +308,7 @@ Recognition RecogniseFormat(const FileSample& sample, const std::vector<std::str
         r.fileFormat = form::Raw;
         return r;
     }
-    r.kind = NativeKind(bytes);
-    if (r.kind == FormatKind::NativeRaw) r.fileFormat = form::Raw;
-    if (r.kind == FormatKind::NativeCoded) r.fileFormat = form::Coded;
+    SetNativeKind(r, bytes);
     return r;
 }
 
@@ -717,7 +723,7 @@ LoadStep DispatchFormat(LoadContext& ctx) {
     if (ctx.nativeOnly) {
         // The raw recognisers passed the file on: only the program's own tests remain.
         r = Recognition{};
-        r.kind = NativeKind(ctx.sample.head);
+        SetNativeKind(r, ctx.sample.head);
         ctx.nativeOnly = false;
     }
     if (ctx.radiometerReentry) {

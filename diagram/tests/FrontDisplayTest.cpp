@@ -153,11 +153,14 @@ TEST_F(FrontDisplayTest, TheSettingsSummary) {
         FrontConfigSummary(slope);
         const std::string mode = std::string(60, ' ') + "Thermal wind mode = Automatic";
         for (const std::string& line :
-             {std::string(c.intervalLine), mode, std::string("Frontal slope = 1/80"),
+             {std::string(c.intervalLine), std::string("Thermal wind mode = Automatic"), std::string("Frontal slope = 1/80"),
               std::string("Gradient threshold = 0.040 \xB0" "C/nm"), std::string("Lower frontal limit = 1000 m, AGL"),
               std::string("Angular threshold = 10 degrees")})
             EXPECT_TRUE(HasText(screen, line)) << line;
         EXPECT_EQ(FrontPanel.ModeCaption, mode);
+        // The blanks that lead the window's caption would push the drawn line into the right
+        // column, over "Lower frontal limit": the diagram draws the words alone.
+        EXPECT_FALSE(HasText(screen, mode));
     }
 }
 

@@ -150,9 +150,14 @@ TEST_F(HeightAxesTest, HeightsBesideThePressureAxisInMetresAboveGround) {
     const std::vector<std::string> expected{"5181 m ", "3860 m ", "2743 m ", "1694 m ", "790 m "};
     EXPECT_EQ(test::Texts(screen), expected);
     EXPECT_EQ(Grid.LabelLevel, 100);
-    const test::PrintCall first = test::PrintCalls(screen).front();
+    const std::vector<test::PrintCall> labels = test::PrintCalls(screen);
+    const test::PrintCall& first = labels.front();
     EXPECT_EQ(first.x, Layout.DiagLeft - 190 + 220);
-    EXPECT_FLOAT_EQ(static_cast<float>(first.y), Skew(500, "") - 65);
+    // A label stands above its isobar, but the top isobar's stays inside the diagram, under
+    // its line, clear of the title above.
+    EXPECT_NEAR(labels[1].y, Skew(600, "") - 65, 0.01);
+    EXPECT_GE(first.y, Layout.DiagTop);
+    EXPECT_GE(first.y, Skew(500, ""));
 }
 
 TEST_F(HeightAxesTest, ThePressureUnitWordGoesAtTheTopOrOnTheTephigramAtTheBottom) {

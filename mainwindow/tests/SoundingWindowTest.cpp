@@ -26,6 +26,7 @@
 
 #include "analysis/AlertCheck.h"
 #include "analysis/LookupTables.h"
+#include "analysis/ThermalWindFronts.h"
 #include "analysis/tests/PipelineTestSupport.h"
 #include "analysis/tests/WyomingListing.h"
 #include "core/DiagnosticLog.h"
@@ -41,6 +42,8 @@
 #include "diagram/DiagramLayers.h"
 #include "diagram/PlotLayers.h"
 #include "core/tests/support/TestSupport.h"
+#include "diagram/HodoFront.h"
+#include "diagram/HodoState.h"
 #include "diagram/ReferenceCurves.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
@@ -59,6 +62,7 @@
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/ui/SoundingWindow.h"
 #include "platform/Forms.h"
+#include "platform/ImageSurface.h"
 #include "platform/Menus.h"
 #include "platform/Prompts.h"
 #include "sounding/CurrentSounding.h"
@@ -327,6 +331,68 @@ TEST_F(SoundingWindowTest, InTimerModeABadSoundingAsksNothing) {
     EXPECT_EQ(Words.MSG, "BadSounding");
     EXPECT_TRUE(prompts.asked().empty());
     (void)raw;
+}
+
+// A file named on the command line is loaded as File > Open loads it: the windows that save
+// it again know the format it came in.
+TEST_F(SoundingWindowTest, AFileNamedOnTheCommandLineKnowsItsFormat) {
+    SmallRaw("START.RAW", {{1000, 20, 10}, {925, 15, 5}, {850, 10, 0}, {700, 0, -10}});
+    Start.LoadQueue = "START.RAW";
+    Start.CommandLineFolder = data() + "/";
+    Open();
+    ASSERT_EQ(Snd.VELTNAME, "START.RAW") << Words.StoredError;
+    EXPECT_EQ(Load.FileFormat, "RAW");
+
+    // The window comes back later (from the section window) to a file of another folder: it is
+    // read there, not in the folder of the command line's file.
+    const std::string other = dir.path() + "/other/";
+    fs::create_directories(other);
+    fs::rename(data() + "/START.RAW", other + "LATER.RAW");
+    CloseSoundingWindow();
+    Snd = {};
+    Start.LoadQueue = "LATER.RAW";
+    Paths.DriveD = other;
+    Open();
+    EXPECT_EQ(Snd.VELTNAME, "LATER.RAW") << Words.StoredError;
+    EXPECT_EQ(Paths.DriveD, other);
+}
+
+// The frontal view's interval panel sits above the wind table, not over its headings.
+TEST_F(SoundingWindowTest, TheFrontalIntervalPanelLeavesTheTableHeadingsClear) {
+    VELT_REQUIRE_SAMPLE(sample, "wyoming/OUN_2011052212.txt");
+    // The frontal view's states go back as they were, so that the next window opens plain.
+    struct Kept {
+        decltype(Layout) layout = Layout;
+        decltype(HodoView) view = HodoView;
+        decltype(HodoFront) front = HodoFront;
+        decltype(FrontPanel) panel = FrontPanel;
+        decltype(FrontButtons) buttons = FrontButtons;
+        decltype(ThermalWind) thermal = ThermalWind;
+        ~Kept() {
+            CloseSoundingWindow();
+            Layout = layout;
+            HodoView = view;
+            HodoFront = front;
+            FrontPanel = panel;
+            FrontButtons = buttons;
+            ThermalWind = thermal;
+        }
+    } kept;
+    const std::string raw = WyomingRaw(sample);
+    SoundingWindow& w = Open();
+    w.resize(1590, 950);
+    QApplication::processEvents();
+    prompts.answerFiles({raw});
+    Item(w, "mnuOpen")->trigger();
+    ASSERT_EQ(Snd.VELTNAME, "OUN_2011052212.RAW") << Words.StoredError;
+    RunCommandOf(w, "mnuHodoFront");
+    QApplication::processEvents();
+    auto* panel = w.findChild<QFrame*>("SSPanel4");
+    auto* view = w.findChild<platform::SurfaceView*>("SoundingDiagram");
+    ASSERT_TRUE(panel && view);
+    ASSERT_TRUE(panel->isVisible());
+    // The table's frame begins 500 units down the diagram.
+    EXPECT_LE(panel->geometry().bottom(), view->surface().ToPixelY(500));
 }
 
 TEST_F(SoundingWindowTest, TheTitleAreaOfAMultiSoundingFile) {

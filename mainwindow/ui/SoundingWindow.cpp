@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QKeySequence>
 #include <QProgressBar>
+#include <QGridLayout>
 #include <QVBoxLayout>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -650,10 +651,15 @@ void SoundingWindow::InstallHodographControls() {
     auto* panel = new QFrame(view_);
     panel->setObjectName("SSPanel4");
     panel->setFrameShape(QFrame::Panel);
-    auto* column = new QVBoxLayout(panel);
+    // The caption over one row of the three buttons: the panel stays in the strip above the
+    // wind table instead of covering its headings.
+    auto* column = new QGridLayout(panel);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(2);
     auto* caption = new QLabel("Thermal wind interval", panel);
     caption->setObjectName("Label13");
-    column->addWidget(caption);
+    column->addWidget(caption, 0, 0, 1, 3);
+    int slot = 0;
     const struct {
         const char *name, *caption, *tip;
         std::function<void()> click;
@@ -671,7 +677,7 @@ void SoundingWindow::InstallHodographControls() {
         const std::string name = b.name;
         if (name == "SSCommand17" || name == "SSCommand18" || name == "SSCommand20") {
             w->setParent(panel);
-            column->addWidget(w);
+            column->addWidget(w, 1, slot++);
             w->show();
         }
         connect(w, &QPushButton::clicked, this, [this, click = b.click] {
@@ -1089,7 +1095,9 @@ void SoundingWindow::Form_Load() {
         } else if (!Start.LoadQueue.empty()) {
             LogCheck("Sounding/Load:262");
             if (Snd.VELTNAME.empty()) Grapher(false);
-            Paths.DriveD = Start.CommandLineFolder.empty() ? Paths.DriveD : Start.CommandLineFolder;
+            // The folder of a file named on the command line serves that first load only; a
+            // window coming back later loads from the folder it handed over.
+            if (!Start.CommandLineFolder.empty()) Paths.DriveD = std::exchange(Start.CommandLineFolder, {});
             OpenSounding();
         } else if (drawAtEnd) {
             LogCheck("Sounding/Load:263");

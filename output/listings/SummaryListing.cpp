@@ -73,9 +73,10 @@ bool WindCells(ListGrid& g, long row, long i) {
     const float d = Analysis.LvlDir(i), s = Analysis.LvlSpd(i);
     if (d < 0 || (d == 0 && s != 0)) return false;
     if (d == 0) {
-        // A calm reads "n/a" across the two cells.
-        g.Text(row, 6) = " n";
-        g.Text(row, 7) = "/a ";
+        // A calm reads "n/a" in the direction cell; the speed cell stays empty, so that the
+        // words are not split over two columns in the window or on paper.
+        g.Text(row, 6) = "n/a";
+        g.Text(row, 7).clear();
         return true;
     }
     switch (List.WindFormat) {

@@ -134,7 +134,9 @@ TEST_F(SummaryListingTest, MissingDewPointCalmAndWindOnlyLevels) {
     EXPECT_EQ(grid.Text(3, 3), "-40.0");
     EXPECT_EQ(grid.Text(3, 4), "m");
     EXPECT_EQ(grid.Text(3, 5), "");
-    EXPECT_EQ(grid.Text(3, 6) + grid.Text(3, 7), " n/a ");
+    // A calm: the words stand whole in the direction cell, the speed cell is empty.
+    EXPECT_EQ(grid.Text(3, 6), "n/a");
+    EXPECT_EQ(grid.Text(3, 7), "");
     EXPECT_EQ(grid.Text(4, 3), "");  // wind only: no temperature
     EXPECT_FALSE(grid.Text(4, 2).empty());
     EXPECT_EQ(grid.Text(4, 6), "90");
