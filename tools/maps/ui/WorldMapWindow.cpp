@@ -205,6 +205,8 @@ WorldMap::WorldMap() : platform::Form("WorldMap") {
     grid->addWidget(Label2, 9, 0);
     grid->addWidget(Label5, 10, 0);
     grid->addWidget(SSPanel1, 10, 1);
+    // The height a larger window gives goes to the map's rows, not to the captions above and below it.
+    for (int row = 1; row <= 8; ++row) grid->setRowStretch(row, 1);
     setCentralWidget(area);
 
     QMenuBar* bar = menuBar();
