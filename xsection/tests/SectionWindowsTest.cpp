@@ -22,6 +22,7 @@
 #include "xsection/SectionState.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionWindows.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -75,6 +76,8 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
     int ended = 0;
     window->endProgram = [&ended] { ++ended; };
     EXPECT_EQ(window->windowTitle().toStdString(), "  VELT Cross-Section");
+    QApplication::processEvents();
+    EXPECT_EQ(test::ControlsThatDoNotFit(*window), std::vector<std::string>{});
     // The hand-over word has been taken (the drawing leaves its own side word): a fresh, blank
     // section.
     EXPECT_NE(Words.MSG, "from Sounding");
@@ -87,6 +90,9 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
 
 TEST_F(SectionWindowsTest, TheDialogWindowShowsWhatItsProceduresSet) {
     auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::ControlsThatDoNotFit(dialog), std::vector<std::string>{});
     EXPECT_FALSE(dialog.cmdStart->isEnabled());
     EXPECT_TRUE(dialog.Frame1->isHidden());
     dialog.SSOption2->click();

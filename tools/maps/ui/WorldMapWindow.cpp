@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -194,13 +193,8 @@ WorldMap::WorldMap() : platform::Form("WorldMap") {
                                                      SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSFrame1, Label7})
         side->addWidget(w);
     side->addStretch();
-    // The side column is as wide as its longest caption: a button's own hint leaves less room
-    // than its text and the style's margins take.
-    for (QPushButton* b : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand8}) {
-        const int margins = 2 * (b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
-                                 b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + margins);
-    }
+    // The side column is as wide as its longest caption.
+    for (QPushButton* b : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand8}) platform::FitCaption(*b);
     grid->addLayout(side, 1, 1, 8, 1);
     grid->addWidget(Label2, 9, 0);
     grid->addWidget(Label5, 10, 0);
