@@ -37,6 +37,8 @@ protected:
         Reset();
         // The section window reads and writes its settings files: none are kept here.
         Paths.SettingsWritable = 0;
+        // What the hand-overs write for the next window stays in the scratch folder.
+        Paths.DriveUser = dir.path() + "/";
         RegisterSectionWindows();
     }
     void TearDown() override {
@@ -59,6 +61,7 @@ protected:
         Paths = {};
         Pgm = {};
     }
+    test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
 };
