@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
 #include <stdexcept>
 
 #include "platform/Events.h"
@@ -226,6 +228,15 @@ std::vector<std::string> Forms::LoadedNames() {
     for (const auto& [n, f] : loaded())
         if (f) names.push_back(n);
     return names;
+}
+
+void FitCaption(QPushButton& b) {
+    QString shown = b.text();
+    shown.replace("&&", QString(QChar(1))).remove('&').replace(QChar(1), '&');
+    const QStyle* style = b.style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &b));
+    b.setMinimumWidth(shown.isEmpty() ? 0 : b.fontMetrics().horizontalAdvance(shown) + margins);
 }
 
 }  // namespace platform

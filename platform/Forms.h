@@ -15,6 +15,8 @@
 
 #include "platform/KeyMouse.h"
 
+class QPushButton;
+
 namespace platform {
 
 class Surface;
@@ -141,5 +143,10 @@ private:
     static std::map<std::string, Factory>& factories();
     static std::map<std::string, QPointer<Form>>& loaded();
 };
+
+// Makes a push button at least as wide as its caption and the style's margins need: a layout
+// gives a button its size hint, which leaves a few pixels less than that. Called after the caption
+// is set.
+void FitCaption(QPushButton& b);
 
 }  // namespace platform

@@ -182,9 +182,12 @@ TEST_F(CloudsWindowTest, TheTableShowsAtMostNineLayersAndOnlyApplyKeepsWhatItSho
             EXPECT_TRUE(c.txtBaseHgt[k]->isHidden()) << k;
         }
         EXPECT_EQ(c.cmdAdd[0]->text().toStdString(), "Add");
-        EXPECT_EQ(c.Label6->text().toStdString().substr(0, 15), "Type   Heights\r");
+        EXPECT_EQ(c.Label6->text().toStdString().substr(0, 15), "Type   Heights\n");
         c.cmdClouds->click();
         EXPECT_EQ(c.width(), kCloudsWideWidth / 15);
+        // The typical clouds stand one a line, inside their place.
+        EXPECT_LE(c.Label6->sizeHint().width(), c.Label6->width());
+        EXPECT_LE(c.Label6->sizeHint().height(), c.Label6->height());
         EXPECT_EQ(c.cmdClouds->text().toStdString(), "< Close");
         c.cmdClouds->click();
         EXPECT_EQ(c.width(), kCloudsWidth / 15);

@@ -215,6 +215,43 @@ TEST_F(SoundingWindowTest, AFirstStartTakesTheDefaultPlacementWithoutARedrawAndC
     EXPECT_FALSE(fs::exists(file));
 }
 
+// The sample drawn at the first start, at the default size and maximised, is the picture a
+// resize to that size draws: one title, readout boxes whose texts fit them.
+TEST_F(SoundingWindowTest, TheFirstStartDrawsTheSampleAsAResizeToItsSizeDraws) {
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    };
+    const auto picture = [](SoundingWindow& w) { return w.diagram()->surface().picture()->copy(); };
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "default size");
+        CloseSoundingWindow();
+        Reset();
+        SetUp();
+        if (maximised) std::ofstream(user() + "/" + kWindowStateFile) << "2\r\n";
+        Paths.DriveD = std::string(VELT_BIN_DIR) + "/";
+        Start.LoadQueue = "SAMPLE.RAW";
+        SoundingWindow& w = Open();
+        settle();
+        ASSERT_EQ(Snd.VELTNAME, "SAMPLE.RAW") << Words.StoredError;
+        ASSERT_EQ(w.WindowState(), maximised ? platform::windowstate::Maximized : platform::windowstate::Normal);
+        MainWin.FreshStart = 0;
+        const QImage first = picture(w);
+        const QSize size = w.size();
+        if (maximised) {
+            w.showNormal();
+            settle();
+            w.showMaximized();
+        } else {
+            w.resize(size + QSize(150, 100));
+            settle();
+            w.resize(size);
+        }
+        settle();
+        ASSERT_EQ(w.size(), size);
+        EXPECT_TRUE(first == picture(w));
+    }
+}
+
 TEST_F(SoundingWindowTest, ATooShortStateFileKeepsWhatItAppliedAndTheLoadGoesOn) {
     std::ofstream(user() + "/" + kWindowStateFile) << "0,2100,1500\r\n";
     SoundingWindow& w = Open();

@@ -72,7 +72,7 @@ std::string TypicalCloudsText() {
     std::string t;
     for (const char* line : {"Type   Heights", "----   -------", "  ST    1 - 035", "  SC   15 - 065", "  NS    1 - 100",
                              "  CU   15 - 065", "  CB    1 - 400", "  AC   65 - 230", "  AS   65 - 230", "  CI  165 - 450"})
-        t += std::string(line) + "\r";
+        t += std::string(line) + "\n";  // a label breaks its lines at line feeds only
     return t;
 }
 

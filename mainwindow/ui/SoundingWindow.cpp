@@ -845,8 +845,9 @@ void SoundingWindow::ApplyDisplayModeMarks() {
     }
 }
 
-void SoundingWindow::ApplyWindowStateFile() {
+bool SoundingWindow::ApplyWindowStateFile() {
     double values[WsFieldCount] = {0, TopTwips(), LeftTwips(), WidthTwips(), HeightTwips(), Screen.FontRatio};
+    bool ratio = false;
     LogCheck("Sounding/Load:154");
     const int applied = ReadWindowStateFile(Paths.DriveUser, [&](int field, double v) {
         values[field] = v;
@@ -862,12 +863,35 @@ void SoundingWindow::ApplyWindowStateFile() {
                 break;
             case WsFontRatio:
                 Screen.FontRatio = static_cast<float>(v);
+                ratio = true;
                 LogCheck("Sounding/Load:156");
                 SetFonts();
                 break;
         }
     });
     if (applied >= 0) LogCheck("Sounding/Load:157");
+    return ratio;
+}
+
+// The resize that follows the showing of a fresh start changes nothing but the stretch, and
+// draws nothing: a diagram the load draws before it at the screen's stretch and text scale
+// would get its title and readout boxes drawn over it at another stretch, and texts too large
+// for a small window. So the normal geometry is recorded here, with the screen's values for the
+// maximised window, and the first size is drawn as a resize to it draws (a text scale the
+// window-state file gave stays).
+void SoundingWindow::ScaleFirstNormalSize(bool keepFontRatio) {
+    MainWindowState& w = MainWin;
+    w.NormalWidth = static_cast<float>(WidthTwips());
+    w.NormalHeight = static_cast<float>(HeightTwips());
+    w.NormalFontRatio = Screen.FontRatio;
+    w.NormalXStretch = Screen.ws;
+    w.NormalSized = -1;
+    if (!keepFontRatio)
+        Screen.FontRatio = NormalResizeFontRatio(WidthTwips(), HeightTwips(), w.NormalWidth, w.NormalHeight,
+                                                 Cfg.HodoLocation_s, Cfg.ThermoColumns, Screen.ws);
+    else if (Cfg.ThermoColumns == 1 && Cfg.HodoLocation_s != "Wide")
+        Screen.ws = 1;
+    Guarded([] { SetFonts(); });
 }
 
 void SoundingWindow::ReturnToListedSounding() {
@@ -981,9 +1005,10 @@ void SoundingWindow::Form_Load() {
     LogCheck("Sounding/Load:150");
     // 12. The placement the last run left.
     auto setWideBox = [] { Cfg.AnalysesBoxBoth = Cfg.AnalysesBox && Cfg.AnalysesBoxWide ? -1 : 0; };
+    bool fileRatio = false;
     if (w.FreshStart) {
         LogCheck("Sounding/Load:152");
-        ApplyWindowStateFile();
+        fileRatio = ApplyWindowStateFile();
         setWideBox();
     }
     // Back from the cross-section window: the window stands where, and as large as, the user
@@ -1001,6 +1026,8 @@ void SoundingWindow::Form_Load() {
         SetGeometryTwips(left.top, left.left, left.width, left.height);
         if (left.maximised) showMaximized();
         Guarded([] { SetFonts(); });
+    } else if (w.FreshStart && WindowState() == platform::windowstate::Normal) {
+        ScaleFirstNormalSize(fileRatio);
     }
     // The picture takes the client area's size at once, so the first drawing fills it.
     view_->surface().Resize(width(), std::max(1, height() - menuBar()->sizeHint().height()));

@@ -70,7 +70,10 @@ private:
     void QueueResize();
     void ResizeHandler();
     void ApplyDisplayModeMarks();
-    void ApplyWindowStateFile();
+    // Whether the file gave the window its font ratio.
+    bool ApplyWindowStateFile();
+    // A normal window's first size takes the scale values a resize to it gives.
+    void ScaleFirstNormalSize(bool keepFontRatio);
     // Form_Load's return from the cross-section or the Soundingram window: the sounding of a
     // multi-sounding file they hand back.
     void ReturnToListedSounding();

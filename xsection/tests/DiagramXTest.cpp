@@ -32,6 +32,7 @@
 #include "diagram/Gradients.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "xsection/SectionIntervals.h"
 #include "xsection/SectionOptions.h"
 #include "xsection/SectionState.h"
@@ -289,6 +290,16 @@ TEST_F(DiagramXTest, FillingTheControlsOfADistanceAndATimeSection) {
             EXPECT_FALSE(Enabled(f, "SSCommand4"));
             EXPECT_EQ(Control<QGroupBox>(f, "WaterFrame")->title(), "Water && Hail");
             EXPECT_EQ(Control<QLabel>(f, "Label6(0)")->text(), "Winds will be plotted every 1 profiles.");
+            // Every page's controls fit the window, the section's x-axes frame among them.
+            auto* tabs = Control<QTabWidget>(f, "SSTab1");
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                EXPECT_EQ(test::ControlsThatDoNotFit(f), std::vector<std::string>{})
+                    << c.method << ": " << tabs->tabText(page).toStdString();
+            }
+            tabs->setCurrentIndex(shown);
         });
     }
 }

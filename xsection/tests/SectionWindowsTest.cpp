@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -22,6 +24,7 @@
 #include "xsection/SectionState.h"
 #include "xsection/tests/SectionDatasetFixtures.h"
 #include "xsection/ui/CrossSectionXForm.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "xsection/ui/FileXInfoForm.h"
 #include "xsection/ui/SectionWindows.h"
 #include "xsection/ui/CrossSectionForm.h"
@@ -36,6 +39,8 @@ protected:
         Reset();
         // The section window reads and writes its settings files: none are kept here.
         Paths.SettingsWritable = 0;
+        // What the hand-overs write for the next window stays in the scratch folder.
+        Paths.DriveUser = dir.path() + "/";
         RegisterSectionWindows();
     }
     void TearDown() override {
@@ -58,6 +63,7 @@ protected:
         Paths = {};
         Pgm = {};
     }
+    test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
 };
@@ -75,6 +81,19 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
     int ended = 0;
     window->endProgram = [&ended] { ++ended; };
     EXPECT_EQ(window->windowTitle().toStdString(), "  VELT Cross-Section");
+    QApplication::processEvents();
+    EXPECT_EQ(test::ControlsThatDoNotFit(*window), std::vector<std::string>{});
+    {
+        // The first drawing fills the picture: its drawn pixels reach across most of it.
+        const QImage& image = window->surface().image();
+        const QRgb back = image.pixel(image.width() - 1, image.height() - 1);
+        int right = 0, bottom = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != back) right = std::max(right, x), bottom = std::max(bottom, y);
+        EXPECT_GT(right, image.width() * 3 / 4);
+        EXPECT_GT(bottom, image.height() * 3 / 4);
+    }
     // The hand-over word has been taken (the drawing leaves its own side word): a fresh, blank
     // section.
     EXPECT_NE(Words.MSG, "from Sounding");
@@ -87,6 +106,9 @@ TEST_F(SectionWindowsTest, TheMainWindowsCrossSectionCommandHandsOverToTheSectio
 
 TEST_F(SectionWindowsTest, TheDialogWindowShowsWhatItsProceduresSet) {
     auto& dialog = platform::Forms::Load<CrossSectionXForm>(kCreateDialogName);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::ControlsThatDoNotFit(dialog), std::vector<std::string>{});
     EXPECT_FALSE(dialog.cmdStart->isEnabled());
     EXPECT_TRUE(dialog.Frame1->isHidden());
     dialog.SSOption2->click();

@@ -284,9 +284,11 @@ void CrossSectionXForm::Sync() {
                                    ButtonControl{cmdDelete, &d.cmdDelete}, ButtonControl{cmdUp, &d.cmdUp},
                                    ButtonControl{cmdDown, &d.cmdDown}}) {
         b.w->setText(ButtonCaption(b.c->Caption));
+        platform::FitCaption(*b.w);
         Apply(b.w, *b.c);
     }
     cmdRemove->setText(ButtonCaption(d.cmdRemove.Caption));
+    platform::FitCaption(*cmdRemove);
     Apply(cmdRemove, d.cmdRemove);
     Apply(Frame1, d.Frame1);
     ListArea->setVisible(d.Height > kChooserHeight);

@@ -111,8 +111,11 @@ struct Builder {
         controls[name] = w;
         return w;
     }
+    // A check box and a button keep the width their captions need: a narrow page would cut them.
     QCheckBox* Check(const char* name, const char* caption, const char* tip, QLayout* into) {
-        return Add(new QCheckBox(Q(caption)), name, tip, into);
+        auto* c = Add(new QCheckBox(Q(caption)), name, tip, into);
+        c->setMinimumWidth(c->sizeHint().width());
+        return c;
     }
     QRadioButton* Option(const char* name, const char* caption, const char* tip, QLayout* into) {
         return Add(new QRadioButton(Q(caption)), name, tip, into);
@@ -121,7 +124,9 @@ struct Builder {
         return Add(new QLabel(Q(caption)), name, tip, into);
     }
     QPushButton* Button(const char* name, const char* caption, const char* tip, QLayout* into) {
-        return Add(new QPushButton(Q(caption)), name, tip, into);
+        auto* b = Add(new QPushButton(Q(caption)), name, tip, into);
+        platform::FitCaption(*b);
+        return b;
     }
     // A frame with its caption; its options form one group.
     QGroupBox* Frame(const char* name, const char* caption, QLayout* into, bool across = false) {
@@ -205,7 +210,9 @@ QWidget* DiagramXForm::BuildFormat() {
     auto* limit = new QHBoxLayout;
     l->addLayout(limit);
     b.Label("Label1", "Upper Millibar Limit", nullptr, limit);
-    b.Label("SSPanel1", "", "Select upper limit of cross-section diagram", limit);
+    QLabel* limitShown = b.Label("SSPanel1", "", "Select upper limit of cross-section diagram", limit);
+    // Room for the longest limit it shows.
+    limitShown->setMinimumWidth(limitShown->fontMetrics().horizontalAdvance("1000") + 2 * limitShown->frameWidth() + 4);
     Text1 = b.Add(new QLineEdit, "Text1", "Range = 100 to 1000", limit);
     Text1->hide();
     QWidget* spin1 = b.Spin("SpinButton1", "Select upper limit of cross-section diagram", limit);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -85,19 +86,25 @@ bool Exists(const std::string& path) { return std::filesystem::exists(vb::Resolv
 // ---- The picture ------------------------------------------------------------------------------
 
 MapPicture::MapPicture(QWidget* parent) : QWidget(parent), surface_(kMapPixels, kMapPixels) {
-    setFixedSize(kMapPixels, kMapPixels);
+    // The map keeps its square and its drawing; a larger window shows it larger.
+    setMinimumSize(kMapPixels, kMapPixels);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     surface_.onChanged = [this] { update(); };
 }
 
+int MapPicture::Side() const { return std::max(1, std::min(width(), height())); }
+
 QPointF MapPicture::MapPoint(const QPointF& pixel) const {
     const auto& v = GridMap;
-    return {v.MapX1 + pixel.x() * (v.MapX2 - v.MapX1) / width(), v.MapY1 - pixel.y() * (v.MapY1 - v.MapY2) / height()};
+    const double side = Side();
+    return {v.MapX1 + pixel.x() * (v.MapX2 - v.MapX1) / side, v.MapY1 - pixel.y() * (v.MapY1 - v.MapY2) / side};
 }
 
 void MapPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, surface_.image());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(0, 0, Side(), Side()), surface_.image());
 }
 
 namespace {
@@ -144,7 +151,7 @@ WorldMap::WorldMap() : platform::Form("WorldMap") {
     Label4 = Named(new QLabel("Select desired DTG", area), "Label4");
     Label5 = Named(new QLabel("...progressbar info ...", area), "Label5");
     Label6 = Named(new QLabel("GRIB Version ?", area), "Label6");
-    Label7 = Named(new QLabel("After generated sounding is plotted and dispalyed -- press the TAB Key for quick return.", area),
+    Label7 = Named(new QLabel("After generated sounding is plotted and displayed -- press the TAB Key for quick return.", area),
                    "Label7");
     Label7->setWordWrap(true);
     Label8 = Named(new QLabel("GRIB Map ?", area), "Label8");
@@ -186,10 +193,14 @@ WorldMap::WorldMap() : platform::Form("WorldMap") {
                                                      SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSFrame1, Label7})
         side->addWidget(w);
     side->addStretch();
+    // The side column is as wide as its longest caption.
+    for (QPushButton* b : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand8}) platform::FitCaption(*b);
     grid->addLayout(side, 1, 1, 8, 1);
     grid->addWidget(Label2, 9, 0);
     grid->addWidget(Label5, 10, 0);
     grid->addWidget(SSPanel1, 10, 1);
+    // The height a larger window gives goes to the map's rows, not to the captions above and below it.
+    for (int row = 1; row <= 8; ++row) grid->setRowStretch(row, 1);
     setCentralWidget(area);
 
     QMenuBar* bar = menuBar();

@@ -26,8 +26,9 @@ namespace velt {
 
 inline constexpr int16_t kWorldMapHelpTopic = 1313;
 
-// The map picture: a fixed-size image whose scale runs from (MapX1, MapY1) at the top left to
-// (MapX2, MapY2) at the bottom right; its mouse events go to the window in map units.
+// The map picture: a square image whose scale runs from (MapX1, MapY1) at the top left to
+// (MapX2, MapY2) at the bottom right, shown as large as the widget allows; its mouse events go
+// to the window in map units.
 class MapPicture : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public:
     platform::ImageSurface& surface() { return surface_; }
     // The map position of a pixel of the picture.
     QPointF MapPoint(const QPointF& pixel) const;
+    // The side of the square the map is shown in, in pixels of the widget.
+    int Side() const;
     std::function<void(int button, double x, double y)> onDown, onMove, onUp;
 
 protected:

@@ -8,11 +8,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/BatteryNeighbours.h"
 #include "core/ProgramState.h"
@@ -43,6 +45,7 @@
 #include "platform/Prompts.h"
 #include "platform/QtText.h"
 #include "platform/Services.h"
+#include "platform/tests/support/QtTestSupport.h"
 #include "sounding/AnalysisState.h"
 #include "sounding/CurrentSounding.h"
 #include "sounding/LoadState.h"
@@ -383,6 +386,9 @@ TEST_F(AnalysisOptionWindowsTest, LoopOptionsKeepTheHoldTimeInTenthsAndTheContin
         Pgm.MovieTime = c.from;
         WhileShown<MovieLoop>(w, "mnuLoop", "MovieLoop", [&](MovieLoop& m) {
             EXPECT_EQ(m.windowTitle().toStdString(), " Sounding Loop Options");
+            // Its notes stand on their lines: the window fits the screen and its controls fit it.
+            EXPECT_LE(m.frameGeometry().width(), m.screen()->availableGeometry().width());
+            EXPECT_EQ(test::ControlsThatDoNotFit(m), std::vector<std::string>{});
             QPushButton* b = c.up ? m.SSCommand1 : m.SSCommand2;
             b->click();
             EXPECT_EQ(m.Label4->text().toStdString(), c.first);

@@ -28,8 +28,9 @@ QCheckBox* Check(const char* name, const char* caption, const char* tip, QWidget
 
 QString Lines(std::initializer_list<std::string> lines, bool lastBreak = false) {
     std::string t;
-    for (const std::string& l : lines) t += (t.empty() ? "" : "\r") + l;
-    if (lastBreak) t += "\r";
+    // A label breaks its lines at line feeds only: a carriage return would make one long line.
+    for (const std::string& l : lines) t += (t.empty() ? "" : "\n") + l;
+    if (lastBreak) t += "\n";
     return platform::ToQString(t);
 }
 }  // namespace
