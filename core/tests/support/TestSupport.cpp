@@ -63,18 +63,19 @@ bool Set(const char* variable) {
 std::string RealSample(const std::string& relative) { return RealSampleUnder(VELT_TESTDATA_DIR, relative); }
 
 std::string RealSampleUnder(const std::string& folder, const std::string& relative) {
+    // Skipping is decided before the file is looked for, so that the skip switch makes a clone
+    // with the folder run as one without it.
+    if (SkippingRealDataUnder(folder)) return {};
     fs::path p = fs::path(folder) / relative;
     if (fs::exists(p)) return p.string();
     // The real-data checks must not vanish unnoticed where the data belong: a missing sample
-    // fails the test unless skipping is allowed.
-    if (!SkippingRealDataUnder(folder)) {
-        if (Set(kRequireRealDataVariable))
-            ADD_FAILURE() << "real sample " << p.string() << " is missing, and " << kRequireRealDataVariable
-                          << " asks for every real sample";
-        else
-            ADD_FAILURE() << "real sample " << p.string() << " is missing; set " << kSkipRealDataVariable
-                          << "=1 to skip the tests that read real data";
-    }
+    // fails the test.
+    if (Set(kRequireRealDataVariable))
+        ADD_FAILURE() << "real sample " << p.string() << " is missing, and " << kRequireRealDataVariable
+                      << " asks for every real sample";
+    else
+        ADD_FAILURE() << "real sample " << p.string() << " is missing; set " << kSkipRealDataVariable
+                      << "=1 to skip the tests that read real data";
     return {};
 }
 
