@@ -43,6 +43,7 @@
 #include "diagram/tests/ControlImage.h"
 #include <QPlainTextEdit>
 #include "tools/text/ui/NotePadWindow.h"
+#include "diagram/AnalysisReplay.h"
 #include "diagram/analyze/AnalyzeToolbar.h"
 #include "diagram/analyze/ui/ToolSkewT.h"
 #include "core/settings/ProgramPreferences.h"
@@ -111,6 +112,8 @@ std::vector<std::string> Lines(const std::string& path) {
 class ForecastWindowTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
+        // Every test starts from a real sounding.
+        VELT_SKIP_WITHOUT_REAL_DATA();
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
@@ -123,9 +126,12 @@ protected:
         RegisterSoundingWindow();
     }
     void TearDown() override {
-        for (const char* f : {"ForecastAutoSave", kForecastForm})
+        for (const char* f : {"ForecastAutoSave", kForecastForm, kToolbarForm})
             if (platform::Forms::IsLoaded(f)) platform::Forms::Unload(f);
         CloseSoundingWindow();
+        // The Analyze toolbar a test installed goes with it, or a later replay opens its window.
+        ToolbarWindow = keptToolbar;
+        AnalyzeToolbar = keptAnalyze;
         Reset();
     }
     static void Reset() {
@@ -134,6 +140,7 @@ protected:
         Index = {};
         Words = {};
         Modes = {};
+        Display = {};
         MainWin = {};
         Sys = {};
         Cfg = {};
@@ -148,6 +155,10 @@ protected:
         Paths = {};
         Paths.DriveAllUsers = tables;
     }
+
+    // The Analyze toolbar's hooks as the test found them.
+    ToolbarWindowHooks keptToolbar = ToolbarWindow;
+    AnalyzeToolbarHooks keptAnalyze = AnalyzeToolbar;
 
     // The main window with the Norman sounding opened through File > Open.
     SoundingWindow* OpenNorman() {

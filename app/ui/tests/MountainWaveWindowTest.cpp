@@ -29,6 +29,7 @@
 #include "core/PrintHooks.h"
 #include "core/ScreenMetrics.h"
 #include "core/settings/DiagramConfig.h"
+#include "core/DiagnosticLog.h"
 #include "core/DiagramDisplay.h"
 #include "core/settings/ProgramPreferences.h"
 #include "core/settings/SystemConfig.h"
@@ -76,11 +77,18 @@ namespace fs = std::filesystem;
 class MountainWaveWindowTest : public test::SoundingWindowFixture {
 protected:
     void SetUp() override {
+        // The tests start from the Norman sounding in the main window; a fixture below that makes
+        // its own data says so.
+        if (readsRealFiles) {
+            VELT_SKIP_WITHOUT_REAL_DATA();
+        }
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/user/";
         Paths.DriveAllUsers = Tables();
         Paths.DriveD = dir.path() + "/data/";
+        // A video that does not open is written to the log (the program folder's, in the program).
+        Log.DriveLog = dir.path() + "/";
         fs::create_directories(Paths.DriveUser);
         fs::create_directories(Paths.DriveD);
         RegisterSoundingWindow();
@@ -108,6 +116,7 @@ protected:
         Modes = {};
         Start = {};
         Load = {};
+        Log = {};
         MainWin = {};
         Cfg = {};
         Sys = {};
@@ -169,6 +178,7 @@ protected:
         return test::Texts(rec);
     }
 
+    bool readsRealFiles = true;
     bool keptQuitOnLastWindow = true;
     int ended = 0;
     test::TempDir dir;
@@ -1342,9 +1352,15 @@ TEST_F(MountainWaveWindowTest, TheDiagramOptionsUndoHideAndSaveAsDefault) {
     EXPECT_EQ(WaveCfg.WaveVVUnit_s, "m/s");
 }
 
+// The wave window's option dialogs without a sounding.
+class MountainWaveOptionsTest : public MountainWaveWindowTest {
+protected:
+    MountainWaveOptionsTest() { readsRealFiles = false; }
+};
+
 // In the Custom View Apply saves the panel's own file and closes; Save as Default and Undo are
 // not offered.
-TEST_F(MountainWaveWindowTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsFile) {
+TEST_F(MountainWaveOptionsTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsFile) {
     Paths.DriveConfigs = dir.path() + "/user/";
     Modes.CustomViewMode = -1;
     WaveCustomView.PanelTag = [] { return std::string("2"); };
@@ -1374,6 +1390,7 @@ TEST_F(MountainWaveWindowTest, TheDiagramOptionsOfACustomViewPanelSaveThePanelsF
 
 class WaveListTest : public MountainWaveWindowTest {
 protected:
+    WaveListTest() { readsRealFiles = false; }
     // n merged levels; the waves are added with Wave().
     static void Levels(long n) {
         Analysis.AllLvl = static_cast<int32_t>(n);
@@ -1632,6 +1649,7 @@ TEST_F(WaveListingTest, TheListingShowsTheWaveAndItsDownrangeTable) {
 
 // The print command prints the listing's text through the word "WaveListing".
 TEST_F(WaveListingTest, PrintPrintsTheListingsText) {
+    VELT_SKIP_WITHOUT_REAL_DATA();
     ASSERT_NE(OpenWave(), nullptr) << Words.StoredError;
     HandOver();
     printing::InstallPrinting();
