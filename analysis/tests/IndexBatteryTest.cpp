@@ -24,10 +24,14 @@ namespace ans = platform::answer;
 class IndexBatteryTest : public test::ParcelTest {
 protected:
     test::TempDir dir;
+    // The hooks as the program installed them: a test that puts its own in puts these back.
+    AnalysisHookSet keptHooks = AnalysisHooks;
 
     void TearDown() override {
         Draw = {};
         Display = {};
+        Log = {};
+        AnalysisHooks = keptHooks;
         test::ParcelTest::TearDown();
     }
     // The log on, in a fresh file.
@@ -210,7 +214,6 @@ TEST_F(IndexBatteryTest, ATrialRunLeavesTheOuterRunsProgressStep) {
     };
     prompts.answer(ans::OK);
     VeltCalc(1);  // quick: no downdraft search, whose progress goes the same way
-    AnalysisHooks.ProgressBox.uninstall();
     EXPECT_EQ(steps, 1);
     EXPECT_TRUE(Called("pass 3"));
     EXPECT_EQ(Words.MSG, "QC-ERROR");

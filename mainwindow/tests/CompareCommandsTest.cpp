@@ -103,6 +103,7 @@ protected:
         Start = {};
         Load = {};
         Display = {};
+        Layout = {};  // the hodograph view leaves its mark here
         MainWin = {};
         Comparing = {};
         CompareWindows = {};

@@ -111,6 +111,7 @@ protected:
         Start = {};
         Load = {};
         Display = {};
+        Layout = {};  // the layer analyzer marks itself on here
         MainWin = {};
         Proc = {};
         Screen = {};

@@ -57,6 +57,7 @@ protected:
         MainWin = {};
         MainView.Menus = MenuModel();
         Sequencing = {};
+        keptWindow_ = SequencerWindow;
         SequencerWindow = {};
         Coded = {};
         ClearCodedParts();
@@ -68,6 +69,9 @@ protected:
         Sequencing = {};
         Coded = {};
         Pgm = {};
+        // The window's hooks as the program had them: a test's own capture its "this" and must
+        // not outlive it.
+        SequencerWindow = keptWindow_;
         DiagramTest::TearDown();
     }
     // The bulletin file opened at its first sounding, as File > Open leaves it.
@@ -80,6 +84,7 @@ protected:
         prompts.clear();  // the open dialog
     }
 
+    SequencerWindowHooks keptWindow_;
     FirstSounding selector;
     platform::ScriptedPrompts prompts;  // any box not answered here fails the test
     platform::ScopedPrompts scopedPrompts{prompts};

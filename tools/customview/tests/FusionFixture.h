@@ -85,6 +85,8 @@ class FusionFixture : public AdiabatTablesFixture {
 protected:
     void SetUp() override {
         Reset();
+        keptCommands_ = CommandWindows;
+        keptLinks_ = FusionLinks;
         previousScreen_ = SetScreenProvider(&screen_);
         Paths.DriveP = std::string(VELT_SOURCE_DIR) + "/share/";
         Paths.DriveUser = Paths.DriveConfigs = dir.path() + "/";
@@ -103,7 +105,10 @@ protected:
         platform::Forms::UnloadAll(platform::unloadmode::FormCode);
         QApplication::processEvents();
         SetScreenProvider(previousScreen_);
-        CommandWindows = {};
+        // The main window's commands as the program installed them once for every test, and
+        // the view's links without this test's capture.
+        CommandWindows = keptCommands_;
+        FusionLinks = keptLinks_;
         Reset();
     }
     static void Reset() {
@@ -150,6 +155,8 @@ protected:
     TempDir dir;
     Screen1280 screen_;
     ScreenProvider* previousScreen_ = nullptr;
+    MainCommandWindows keptCommands_;
+    FusionProgramLinks keptLinks_;
     platform::ScriptedPrompts prompts{false};
     platform::ScopedPrompts scoped{prompts};
     int programEnds = 0;
