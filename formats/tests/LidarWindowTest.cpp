@@ -101,6 +101,8 @@ protected:
         Reset();
         Paths.DriveP = std::string(VELT_BIN_DIR) + "/";
         Paths.DriveConfigs = Paths.DriveUser = user() + "/";
+        // Program Options' OK saves the settings, which also writes their summary here.
+        Paths.DriveAllUsers = user() + "/";
         fs::create_directories(user());
         fs::create_directories(data());
         Sys.LidarDataFolder = data() + "/";

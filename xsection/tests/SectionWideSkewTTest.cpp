@@ -73,6 +73,10 @@ TEST(WideSkewTPlacement, ThePictureStandsRightOfTheSectionOverAllPanels) {
         int16_t colourBarVertical;
         float left, top, height;
     };
+    // The plot saves the skew-T's settings and analyses: into a folder of the test's own.
+    test::TempDir dir;
+    Paths = {};
+    Paths.DriveUser = Paths.DriveConfigs = Paths.DriveAllUsers = dir.path() + "/";
     const Case cases[] = {
         {"one panel", 1, 0, 600 + 4400 - 600 - 250, 270 - 100, 3970 + 300 - 270},
         {"one panel, vertical colour bar", 1, -1, 600 + 4400 - 600, 270 - 100, 3970 + 300 - 270},
@@ -109,6 +113,7 @@ TEST(WideSkewTPlacement, ThePictureStandsRightOfTheSectionOverAllPanels) {
     XOpts = {};
     SectionView = {};
     XSkewT = {};
+    Paths = {};
 }
 
 class SectionWideSkewTTest : public SectionWindowTest {

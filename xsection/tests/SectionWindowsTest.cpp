@@ -36,6 +36,8 @@ protected:
         Reset();
         // The section window reads and writes its settings files: none are kept here.
         Paths.SettingsWritable = 0;
+        // What a hand-over leaves for the next window goes to the user folder.
+        Paths.DriveUser = Paths.DriveConfigs = Paths.DriveD = Paths.DriveX = dir.path() + "/";
         RegisterSectionWindows();
     }
     void TearDown() override {
@@ -58,6 +60,7 @@ protected:
         Paths = {};
         Pgm = {};
     }
+    test::TempDir dir;
     platform::ScriptedPrompts prompts;
     platform::ScopedPrompts scope{prompts};
 };

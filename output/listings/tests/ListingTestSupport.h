@@ -29,6 +29,8 @@ protected:
         Reset();
         Paths.DriveUser = user.path() + "/";
         Paths.DriveConfigs = config.path() + "/";
+        // A settings save also writes their summary into the all-users folder.
+        Paths.DriveAllUsers = config.path() + "/";
     }
     void TearDown() override { Reset(); }
     static void Reset() {
