@@ -41,6 +41,9 @@ protected:
         Reset();
     }
     static void Reset() {
+        // All of the current sounding, with what its readers keep beside it (positions, times,
+        // the dropsonde mark).
+        ClearData();
         Snd = {};
         Analysis = {};
         Words = {};

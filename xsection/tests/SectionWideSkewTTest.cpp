@@ -119,6 +119,9 @@ TEST(WideSkewTPlacement, ThePictureStandsRightOfTheSectionOverAllPanels) {
 class SectionWideSkewTTest : public SectionWindowTest {
 protected:
     void SetUp() override {
+        XSkewT = {};
+        XDraw = {};
+        WindColumn = {};
         SectionWindowTest::SetUp();
         // The diagram's tables and background curves, as the start-up leaves them.
         Paths.DriveAllUsers = TableFolder();
@@ -126,6 +129,16 @@ protected:
         SetFonts();
         Curves();
     }
+    void TearDown() override {
+        SectionWindowTest::TearDown();
+        XViewLinks = keptLinks;
+        // What a drawing of the skew-T picture leaves: its own state, the section drawing's (the
+        // column line shown) and the wind column's mode.
+        XSkewT = {};
+        XDraw = {};
+        WindColumn = {};
+    }
+    SectionViewsLinks keptLinks = XViewLinks;
     // The window with the four soundings open, the skew-T on, in two panels, drawn.
     CrossSectionForm& OpenTwoPanels() {
         auto& w = platform::Forms::Load<CrossSectionForm>(kSectionFormName);

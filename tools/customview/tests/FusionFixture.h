@@ -35,6 +35,9 @@
 #include "tools/customview/CustomViewFiles.h"
 #include "tools/customview/CustomViewLayout.h"
 #include "tools/customview/ui/FusionWindow.h"
+#include "xsection/SectionDataset.h"
+#include "xsection/SectionLayout.h"
+#include "xsection/SectionState.h"
 
 namespace velt::test {
 
@@ -131,6 +134,10 @@ protected:
         AlertResults = {};
         Net = {};
         Refs = {};  // the window loads the reference curves itself
+        // What a section panel's dataset leaves.
+        Section = {};
+        XData = {};
+        XDraw = {};
         const std::string tables = Paths.DriveAllUsers;
         Paths = {};
         Paths.DriveAllUsers = tables;

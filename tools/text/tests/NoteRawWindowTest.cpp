@@ -1069,6 +1069,7 @@ class SupplementalTest : public NoteRawTest {
 protected:
     void SetUp() override {
         NoteRawTest::SetUp();
+        if (IsSkipped()) return;
         RegisterSupplementalWindow();
         LoadFixture(3);
         prompts.clear();
