@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/settings/FogTables.h"
 #include "mainwindow/FileCommands.h"
 #include "mainwindow/ToolCommands.h"
 #include "output/listings/ListingState.h"
@@ -15,6 +16,7 @@
 #include "platform/Prompts.h"
 #include "platform/tests/support/QtTestSupport.h"
 #include "tools/diagram/ui/SevereWindow.h"
+#include "tools/options/FogTableRules.h"
 #include "tools/options/ui/FogTableWindow.h"
 
 namespace velt::test {
@@ -34,6 +36,9 @@ protected:
         QApplication::processEvents();
         CommandWindows = {};
         ToolWindows = {};
+        // The fog table the window read, and its window's notice mark.
+        FogTbl = {};
+        FogTableState = {};
         ListingTest::TearDown();
     }
 };
