@@ -104,6 +104,7 @@ protected:
         Load = {};
         Display = {};
         MainWin = {};
+        Pgm = {};  // the first display a test configured
         Sys.AutoAnalysisLoad = 0;
         ToolReplay = {};
         Log = {};

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 
-#include "core/DiagramLayout.h"
 #include "core/ProgramState.h"
 #include "platform/Forms.h"
 #include "xsection/SectionAnalysis.h"
@@ -22,8 +21,6 @@ protected:
         // The settings dump the window writes stays in the test's folder too.
         Paths.DriveAllUsers = dir.path() + "/";
         Paths.SettingsWritable = -1;
-        // A mini sounding of the section lays out a sounding diagram of its own.
-        Layout = {};
         RegisterSectionWindows();
     }
     void TearDown() override {
@@ -31,7 +28,6 @@ protected:
         QApplication::processEvents();
         XAnal = {};
         XForm = {};
-        Layout = {};
         TexasSectionTest::TearDown();
     }
 };
