@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "analysis/MountainWaveResults.h"
@@ -99,6 +100,7 @@ protected:
         MainView.EndProgram = [this] { ++ended; };
     }
     void TearDown() override {
+        modalPolls.clear();
         MainView.EndProgram = nullptr;
         QApplication::setQuitOnLastWindowClosed(keptQuitOnLastWindow);
         Modes.MountainWaveMode = 0;
@@ -160,14 +162,23 @@ protected:
         Trigger(&main, "mnuWave");
         return dynamic_cast<MountainWave*>(platform::Forms::Find(kMountainWaveForm));
     }
-    // Acts on the modal form `name` once its loop runs; the action closes it.
+    // Acts on the modal form `name` once it shows; the action closes it. A timer of the test's
+    // own looks for it and goes with the test: an action whose form has not shown yet waits for
+    // it, and one whose form never showed acts in no later test.
     template <class F>
-    static void OnModal(const char* name, std::function<void(F&)> act) {
-        QTimer::singleShot(0, [name, act] {
-            if (auto* f = dynamic_cast<F*>(platform::Forms::Find(name))) act(*f);
+    void OnModal(const char* name, std::function<void(F&)> act) {
+        QTimer* poll = modalPolls.emplace_back(std::make_unique<QTimer>()).get();
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+            auto* f = dynamic_cast<F*>(platform::Forms::Find(name));
+            if (!f || !f->isVisible()) return;
+            poll->stop();
+            act(*f);
         });
+        poll->start();
     }
-    static void OnModal(const char* name, std::function<void(Mountains&)> act) { OnModal<Mountains>(name, act); }
+    void OnModal(const char* name, std::function<void(Mountains&)> act) { OnModal<Mountains>(name, act); }
+    std::vector<std::unique_ptr<QTimer>> modalPolls;
     // The texts of a redraw of the diagram on a recording surface.
     static std::vector<std::string> RedrawnTexts() {
         platform::RecordingSurface rec(1288, 960);
